@@ -1,0 +1,57 @@
+# Helpers shared by the folders' CMakeLists: source globbing and resource embedding.
+
+# All .cpp files below a folder, found again whenever a file is added.
+function(qv_glob_sources out)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND all ${found})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# Embeds every file below resources/<deliverable> into target. Each file is
+# registered under its path relative to that folder ("dialogs/main.dlg").
+function(qv_embed_resources target deliverable)
+  set(root ${CMAKE_SOURCE_DIR}/resources/${deliverable})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/*)
+  list(SORT files)
+  set(asm "${CMAKE_CURRENT_BINARY_DIR}/${deliverable}_resources.S")
+  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${deliverable}_resources.cpp")
+  set(a "  .section .rodata\n")
+  set(decl "")
+  set(table "")
+  set(i 0)
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${root} ${f})
+    set(sym "qv_res_${deliverable}_${i}")
+    string(APPEND a "  .global ${sym}\n  .global ${sym}_end\n  .balign 16\n${sym}:\n  .incbin \"${f}\"\n${sym}_end:\n  .byte 0\n")
+    string(APPEND decl "extern const char ${sym}[];\nextern const char ${sym}_end[];\n")
+    string(APPEND table "  {\"${rel}\", ${sym}, ${sym}_end},\n")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  string(APPEND a "  .section .note.GNU-stack,\"\",@progbits\n")
+  file(CONFIGURE OUTPUT ${asm} CONTENT "${a}")
+  file(CONFIGURE OUTPUT ${cpp} CONTENT
+"#include \"platform/resources.h\"
+extern \"C\" {
+${decl}}
+namespace {
+struct Entry { const char* name; const char* begin; const char* end; };
+const Entry entries[] = {
+${table}  {nullptr, nullptr, nullptr}
+};
+const bool registered = [] {
+  for (const Entry* e = entries; e->name; ++e)
+    RegisterResource(\"${deliverable}\", e->name, e->begin, static_cast<size_t>(e->end - e->begin));
+  return true;
+}();
+}
+")
+  set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS "${files}")
+  target_sources(${target} PRIVATE ${asm} ${cpp})
+endfunction()
+
+function(qv_warnings target)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${QV_WARNINGS}>)
+endfunction()

@@ -1,0 +1,328 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/codepage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int CauseOf(int err) {
+  switch (err) {
+    case ENOENT: return CFileException::fileNotFound;
+    case ENOTDIR: case ENAMETOOLONG: return CFileException::badPath;
+    case EACCES: case EPERM: case EROFS: case EISDIR: return CFileException::accessDenied;
+    case EMFILE: case ENFILE: return CFileException::tooManyOpenFiles;
+    case ENOSPC: return CFileException::diskFull;
+    default: return CFileException::genericException;
+  }
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+int LastSeparator(const char* path) {
+  int at = -1;
+  for (int i = 0; path[i]; ++i)
+    if (IsSeparator(path[i])) at = i;
+  return at;
+}
+
+}  // namespace
+
+CFile::~CFile() { Close(); }
+
+BOOL CFile::Open(const char* fileName, UINT flags, CFileException* error) {
+  Close();
+  path_ = fileName;
+  text_ = (flags & typeText) != 0;
+  const bool create = flags & modeCreate;
+  const bool keep = flags & modeNoTruncate;
+  const bool write = flags & (modeWrite | modeReadWrite);
+  const char* mode = "rb";
+  if (create && !(keep && FileExists(fileName))) mode = "w+b";
+  else if (write) mode = "r+b";
+  f_ = std::fopen(fileName, mode);
+  if (!f_) {
+    if (error) {
+      error->m_cause = CauseOf(errno);
+      error->m_lOsError = errno;
+      error->m_strFileName = fileName;
+    }
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CFile::Close() {
+  if (f_) std::fclose(f_);
+  f_ = nullptr;
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+  if (!f_ || count == 0) return 0;
+  return static_cast<UINT>(std::fread(buffer, 1, count, f_));
+}
+
+BOOL CFile::Write(const void* buffer, UINT count) {
+  if (!f_) return FALSE;
+  if (count == 0) return TRUE;
+  return std::fwrite(buffer, 1, count, f_) == count;
+}
+
+int64_t CFile::Seek(int64_t offset, UINT from) {
+  if (!f_) return -1;
+  int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
+  if (fseeko(f_, offset, whence) != 0) return -1;
+  return ftello(f_);
+}
+
+int64_t CFile::GetLength() const {
+  if (!f_) return 0;
+  std::fflush(f_);
+  struct stat st {};
+  if (fstat(fileno(f_), &st) != 0) return 0;
+  return st.st_size;
+}
+
+BOOL CFile::SetLength(int64_t length) {
+  if (!f_) return FALSE;
+  std::fflush(f_);
+  return ftruncate(fileno(f_), length) == 0;
+}
+
+int64_t CFile::GetPosition() const { return f_ ? ftello(f_) : 0; }
+
+BOOL CFile::Flush() { return f_ && std::fflush(f_) == 0; }
+
+CString CFile::GetFileName() const { return PathName(path_); }
+
+BOOL CFile::Remove(const char* fileName) { return std::remove(fileName) == 0; }
+
+BOOL CFile::Rename(const char* oldName, const char* newName) { return std::rename(oldName, newName) == 0; }
+
+BOOL CStdioFile::Open(const char* fileName, UINT flags, CFileException* error) {
+  if (!CFile::Open(fileName, flags, error)) return FALSE;
+  text_ = (flags & typeBinary) == 0;
+  return TRUE;
+}
+
+BOOL CStdioFile::ReadString(CString& line) {
+  line.Empty();
+  if (!f_) return FALSE;
+  int c = std::fgetc(f_);
+  if (c == EOF) return FALSE;
+  std::string& s = line.str();
+  while (c != EOF && c != '\n') {
+    s += static_cast<char>(c);
+    c = std::fgetc(f_);
+  }
+  if (text_ && !s.empty() && s.back() == '\r') s.pop_back();
+  return TRUE;
+}
+
+void CStdioFile::WriteString(const char* text) {
+  if (!f_ || !text) return;
+  if (!text_) {
+    std::fputs(text, f_);
+    return;
+  }
+  for (const char* p = text; *p; ++p) {
+    if (*p == '\n') std::fputc('\r', f_);
+    std::fputc(*p, f_);
+  }
+}
+
+bool MatchFilePattern(const char* pattern, const char* name) {
+  // Iterative wildcard match with backtracking to the last '*'.
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      star = pattern++;
+      resume = name;
+    } else if (*pattern == '?' ||
+               (*pattern && FoldLower1252(static_cast<unsigned char>(*pattern)) ==
+                                FoldLower1252(static_cast<unsigned char>(*name)))) {
+      ++pattern;
+      ++name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  // "*.*" matches names without a dot too, as on Windows.
+  if (std::strcmp(pattern, ".*") == 0) return true;
+  return *pattern == '\0';
+}
+
+BOOL CFileFind::FindFile(const char* pattern) {
+  Close();
+  CString pat = pattern && *pattern ? pattern : "*.*";
+  int sep = LastSeparator(pat);
+  folder_ = sep >= 0 ? pat.Left(sep) : CString(".");
+  if (sep == 0) folder_ = "/";
+  CString mask = sep >= 0 ? pat.Mid(sep + 1) : pat;
+  std::error_code ec;
+  fs::directory_iterator it(folder_.GetString(), ec);
+  if (ec) return FALSE;
+  for (const char* dots : {".", ".."})
+    if (MatchFilePattern(mask, dots) && mask.FindOneOf("*?") >= 0) names_.push_back(dots);
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::string n = it->path().filename().string();
+    if (MatchFilePattern(mask, n.c_str())) names_.push_back(CString(n));
+  }
+  auto first = std::find_if(names_.begin(), names_.end(), [](const CString& n) { return n != "." && n != ".."; });
+  std::sort(first, names_.end(),
+            [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+  return !names_.empty();
+}
+
+BOOL CFileFind::FindNextFile() {
+  if (next_ >= names_.size()) return FALSE;
+  current_ = names_[next_++];
+  return next_ < names_.size();
+}
+
+void CFileFind::Close() {
+  names_.clear();
+  next_ = 0;
+  current_.Empty();
+}
+
+CString CFileFind::GetFileName() const { return current_; }
+
+CString CFileFind::GetFilePath() const { return JoinPath(folder_, current_); }
+
+CString CFileFind::GetFileTitle() const {
+  int dot = current_.ReverseFind('.');
+  return dot > 0 ? current_.Left(dot) : current_;
+}
+
+int64_t CFileFind::GetLength() const {
+  struct stat st {};
+  return stat(GetFilePath(), &st) == 0 ? st.st_size : 0;
+}
+
+BOOL CFileFind::IsDirectory() const { return FolderExists(GetFilePath()); }
+
+BOOL CFileFind::IsDots() const { return current_ == "." || current_ == ".."; }
+
+BOOL CFileFind::IsReadOnly() const { return IsReadOnlyFile(GetFilePath()); }
+
+BOOL CFileFind::GetLastWriteTime(std::time_t& t) const {
+  struct stat st {};
+  if (stat(GetFilePath(), &st) != 0) return FALSE;
+  t = st.st_mtime;
+  return TRUE;
+}
+
+CString JoinPath(const char* folder, const char* name) {
+  CString f = folder;
+  CString n = name;
+  n.TrimLeft("/\\");
+  if (f.IsEmpty()) return n;
+  if (n.IsEmpty()) return f;
+  f.TrimRight("/\\");
+  if (f.IsEmpty()) f = "";
+  return f + "/" + n;
+}
+
+CString NativePath(const char* path) {
+  CString p = path;
+  p.Replace('\\', '/');
+  return p;
+}
+
+CString PathFolder(const char* path) {
+  int sep = LastSeparator(path);
+  return sep < 0 ? CString() : CString(path, sep == 0 ? 1 : sep);
+}
+
+CString PathName(const char* path) {
+  int sep = LastSeparator(path);
+  return CString(path + sep + 1);
+}
+
+bool FileExists(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CreateFolder(const char* path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return FolderExists(path);
+}
+
+bool IsReadOnlyFile(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool SetReadOnlyFile(const char* path, bool readOnly) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return false;
+  mode_t m = st.st_mode & 07777;
+  m = readOnly ? (m & ~(S_IWUSR | S_IWGRP | S_IWOTH)) : (m | S_IWUSR);
+  return chmod(path, m) == 0;
+}
+
+int64_t FreeDiskSpace(const char* path) {
+  struct statvfs v {};
+  if (statvfs(path, &v) != 0) return -1;
+  return static_cast<int64_t>(v.f_bavail) * static_cast<int64_t>(v.f_frsize);
+}
+
+bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
+  if (failIfExists && FileExists(to)) return false;
+  CFile in;
+  if (!in.Open(from, CFile::modeRead)) return false;
+  std::vector<char> data(static_cast<size_t>(in.GetLength()));
+  if (!data.empty() && in.Read(data.data(), static_cast<UINT>(data.size())) != data.size()) return false;
+  in.Close();
+  return WriteFileAtomically(to, data.data(), data.size());
+}
+
+bool WriteFileAtomically(const char* path, const void* data, size_t size) {
+  CString temp = CString(path) + ".~new";
+  int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  size_t left = size;
+  bool ok = true;
+  while (ok && left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temp, path) != 0) {
+    std::remove(temp);
+    return false;
+  }
+  return true;
+}

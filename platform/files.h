@@ -1,0 +1,120 @@
+// Files: CFile, CStdioFile, CFileFind and the free functions the code uses.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/wintypes.h"
+
+class CFileException {
+public:
+  enum { none = 0, genericException, fileNotFound, badPath, tooManyOpenFiles, accessDenied,
+         invalidFile, removeCurrentDir, directoryFull, badSeek, hardIO, sharingViolation,
+         lockViolation, diskFull, endOfFile };
+  int m_cause = none;
+  int m_lOsError = 0;
+  CString m_strFileName;
+};
+
+class CFile {
+public:
+  enum OpenFlags : UINT {
+    modeRead = 0x0000, modeWrite = 0x0001, modeReadWrite = 0x0002,
+    shareCompat = 0x0000, shareExclusive = 0x0010, shareDenyWrite = 0x0020,
+    shareDenyRead = 0x0030, shareDenyNone = 0x0040, modeNoInherit = 0x0080,
+    modeCreate = 0x1000, modeNoTruncate = 0x2000, typeText = 0x4000, typeBinary = 0x8000,
+  };
+  enum SeekPosition { begin = 0, current = 1, end = 2 };
+
+  CFile() = default;
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+  virtual ~CFile();
+
+  // Returns false (and fills error when given) instead of throwing.
+  virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
+  virtual void Close();
+  void Abort() { Close(); }
+  bool IsOpen() const { return f_ != nullptr; }
+
+  virtual UINT Read(void* buffer, UINT count);
+  // Returns false when not every byte was written (a full disk).
+  virtual BOOL Write(const void* buffer, UINT count);
+  virtual int64_t Seek(int64_t offset, UINT from);
+  void SeekToBegin() { Seek(0, begin); }
+  int64_t SeekToEnd() { return Seek(0, end); }
+  int64_t GetLength() const;
+  BOOL SetLength(int64_t length);
+  int64_t GetPosition() const;
+  BOOL Flush();
+  const CString& GetFilePath() const { return path_; }
+  CString GetFileName() const;
+
+  static BOOL Remove(const char* fileName);
+  static BOOL Rename(const char* oldName, const char* newName);
+
+protected:
+  FILE* f_ = nullptr;
+  CString path_;
+  bool text_ = false;
+};
+
+// Text files: CR LF on disk, "\n" in memory, unless opened with typeBinary.
+class CStdioFile : public CFile {
+public:
+  BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr) override;
+  // Reads one line without its line end; false at the end of the file.
+  BOOL ReadString(CString& line);
+  void WriteString(const char* text);
+};
+
+// Finds files by a pattern with * and ?, matched without regard to case as
+// on Windows. Directories "." and ".." are reported as on Windows.
+class CFileFind {
+public:
+  BOOL FindFile(const char* pattern = nullptr);
+  BOOL FindNextFile();
+  void Close();
+  CString GetFileName() const;
+  CString GetFilePath() const;
+  CString GetFileTitle() const;
+  CString GetRoot() const { return folder_; }
+  int64_t GetLength() const;
+  BOOL IsDirectory() const;
+  BOOL IsDots() const;
+  BOOL IsReadOnly() const;
+  BOOL GetLastWriteTime(std::time_t& t) const;
+
+private:
+  CString folder_;
+  std::vector<CString> names_;
+  size_t next_ = 0;
+  CString current_;
+};
+
+// Wildcard match of a file name, case-insensitive as on Windows.
+bool MatchFilePattern(const char* pattern, const char* name);
+
+// The one path builder: joins a folder and a name with the native separator.
+CString JoinPath(const char* folder, const char* name);
+// Turns Windows separators in a stored path into native ones.
+CString NativePath(const char* path);
+// The folder part and the name part of a path (either separator).
+CString PathFolder(const char* path);
+CString PathName(const char* path);
+
+bool FileExists(const char* path);
+bool FolderExists(const char* path);
+// Creates the folder and any missing parents.
+bool CreateFolder(const char* path);
+bool IsReadOnlyFile(const char* path);
+bool SetReadOnlyFile(const char* path, bool readOnly);
+// Bytes free on the volume holding path; -1 when unknown.
+int64_t FreeDiskSpace(const char* path);
+// Copies a file; when failIfExists is set an existing target is kept.
+bool CopyFileTo(const char* from, const char* to, bool failIfExists = false);
+// Writes data to a file by writing beside it and then replacing it, so a
+// failed write leaves the old file as it was.
+bool WriteFileAtomically(const char* path, const void* data, size_t size);

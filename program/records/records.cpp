@@ -1,0 +1,1 @@
+// The record model of the current data format, shared by Quorvane and ConvertQV.

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/afx.h"
+
+namespace {
+
+struct FoldCase { const char* in; const char* upper; const char* lower; };
+
+TEST(CStringCase, Windows1252Folding) {
+  const FoldCase cases[] = {
+      {"abcXYZ", "ABCXYZ", "abcxyz"},
+      {"\xE9t\xE9", "\xC9T\xC9", "\xE9t\xE9"},                // été
+      {"\xF7\xD7", "\xF7\xD7", "\xF7\xD7"},                    // division and multiplication signs stay
+      {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF"},
+      {"\xDF\xB5", "\xDF\xB5", "\xDF\xB5"},                    // sharp s and micro have no upper case
+      {"O'Brien-2", "O'BRIEN-2", "o'brien-2"},
+  };
+  for (const auto& c : cases) {
+    CString up = c.in, low = c.in;
+    EXPECT_STREQ(up.MakeUpper(), c.upper) << c.in;
+    EXPECT_STREQ(low.MakeLower(), c.lower) << c.in;
+    EXPECT_EQ(CString(c.upper).CompareNoCase(c.lower), 0) << c.in;
+  }
+  EXPECT_LT(CString("apple").CompareNoCase("BANANA"), 0);
+  EXPECT_GT(CString("\xE9").CompareNoCase("Z"), 0);
+}
+
+TEST(CStringFormat, PrintfCodesAndCStringArguments) {
+  CString name = "Smith", s;
+  s.Format("%s, %-5s|%05d|%.2f|%c|%x", name, "Al", 42, 3.14159, 'Q', 255);
+  EXPECT_STREQ(s, "Smith, Al   |00042|3.14|Q|ff");
+  s.Format("%s", CString(std::string(3000, 'x')));
+  EXPECT_EQ(s.GetLength(), 3000);
+  s.AppendFormat("%d", 7);
+  EXPECT_EQ(s.Right(2), CString("x7"));
+}
+
+struct TrimCase { const char* in; const char* set; const char* both; const char* left; const char* right; };
+
+TEST(CStringTrim, WhitespaceAndSets) {
+  const TrimCase cases[] = {
+      {"  a b \t\r\n", nullptr, "a b", "a b \t\r\n", "  a b"},
+      {"", nullptr, "", "", ""},
+      {"--x--", "-", "x", "x--", "--x"},
+      {"., x ,.", ". ,", "x", "x ,.", "., x"},
+      {"xyz", "xyz", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    CString b = c.in, l = c.in, r = c.in;
+    if (c.set) {
+      b.Trim(c.set); l.TrimLeft(c.set); r.TrimRight(c.set);
+    } else {
+      b.Trim(); l.TrimLeft(); r.TrimRight();
+    }
+    EXPECT_STREQ(b, c.both) << c.in;
+    EXPECT_STREQ(l, c.left) << c.in;
+    EXPECT_STREQ(r, c.right) << c.in;
+  }
+}
+
+TEST(CStringEdit, SubstringsSearchAndChanges) {
+  CString s = "Troop 123, Anytown";
+  EXPECT_STREQ(s.Left(5), "Troop");
+  EXPECT_STREQ(s.Left(99), s);
+  EXPECT_STREQ(s.Mid(6, 3), "123");
+  EXPECT_STREQ(s.Mid(40), "");
+  EXPECT_STREQ(s.Right(7), "Anytown");
+  EXPECT_EQ(s.Find(','), 9);
+  EXPECT_EQ(s.Find("town"), 14);
+  EXPECT_EQ(s.Find('x'), -1);
+  EXPECT_EQ(s.ReverseFind('o'), 15);
+  EXPECT_EQ(s.FindOneOf("0123456789"), 6);
+  EXPECT_STREQ(s.SpanExcluding(","), "Troop 123");
+  EXPECT_STREQ(CString("123abc").SpanIncluding("0123456789"), "123");
+
+  CString t = "a-b-c";
+  EXPECT_EQ(t.Replace("-", "--"), 2);
+  EXPECT_STREQ(t, "a--b--c");
+  EXPECT_EQ(t.Remove('-'), 4);
+  t.Insert(1, "XY");
+  t.Delete(0, 1);
+  EXPECT_STREQ(t, "XYbc");
+
+  char* buf = t.GetBuffer(20);
+  std::strcpy(buf, "filled");
+  t.ReleaseBuffer();
+  EXPECT_EQ(t.GetLength(), 6);
+  EXPECT_TRUE(CString("b") > CString("a"));
+  EXPECT_TRUE(CString("a") + 'b' + "c" == "abc");
+}
+
+TEST(CodePage, Utf8RoundTrip) {
+  const std::string bytes = "Caf\xE9 \x80 \x93quoted\x94 \x85";
+  std::string utf8 = Utf8From1252(bytes);
+  EXPECT_EQ(utf8, "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\xA6");
+  EXPECT_EQ(Utf8To1252(utf8), bytes);
+  EXPECT_EQ(Utf8To1252("\xE4\xB8\xAD!"), "?!");   // not in the code page
+  EXPECT_EQ(Utf8To1252("\xC3"), "?");             // cut short
+}
+
+TEST(Collections, ArrayAndListOrder) {
+  CStringArray a;
+  a.Add("one");
+  a.Add("three");
+  a.InsertAt(1, "two");
+  a.SetAtGrow(4, "five");
+  ASSERT_EQ(a.GetSize(), 5);
+  EXPECT_STREQ(a[1], "two");
+  EXPECT_TRUE(a[3].IsEmpty());
+  a.RemoveAt(3);
+  EXPECT_STREQ(a.GetAt(3), "five");
+
+  CStringList l;
+  l.AddTail("b");
+  l.AddHead("a");
+  POSITION c = l.AddTail("c");
+  l.InsertBefore(c, "bb");
+  CString joined;
+  for (POSITION p = l.GetHeadPosition(); p;) joined += l.GetNext(p);
+  EXPECT_STREQ(joined, "abbbc");
+  l.RemoveAt(l.Find("bb"));
+  EXPECT_EQ(l.GetCount(), 3);
+  EXPECT_STREQ(l.GetTail(), "c");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "platform/afx.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+TEST(StdioFile, TextModeWritesCrLfAndReadsLines) {
+  CString folder = MakeTempFolder("stdio");
+  CString path = JoinPath(folder, "notes.txt");
+  {
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    f.WriteString("first\nsecond\n\nlast");
+  }
+  EXPECT_EQ(ReadBytes(path), "first\r\nsecond\r\n\r\nlast");
+
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeRead | CFile::typeText));
+  CString line;
+  std::vector<std::string> lines;
+  while (f.ReadString(line)) lines.push_back(line.str());
+  EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "", "last"}));
+}
+
+TEST(File, OpenModesAndRecords) {
+  CString path = JoinPath(MakeTempFolder("modes"), "data.bin");
+  CFile f;
+  CFileException e;
+  EXPECT_FALSE(f.Open(path, CFile::modeRead, &e));
+  EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeReadWrite));
+  ASSERT_TRUE(f.Write("abcdef", 6));
+  f.Close();
+  // No-truncate keeps the bytes; a seek past the end grows the file on write.
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
+  EXPECT_EQ(f.GetLength(), 6);
+  f.Seek(8, CFile::begin);
+  f.Write("Z", 1);
+  EXPECT_EQ(f.GetLength(), 9);
+  f.Close();
+  EXPECT_EQ(ReadBytes(path), std::string("abcdef\0\0Z", 9));
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite));
+  EXPECT_EQ(f.GetLength(), 0);
+}
+
+TEST(FileFind, PatternsIgnoreCase) {
+  CString folder = MakeTempFolder("find");
+  for (const char* n : {"Scout.QV4", "adult.qv4", "notes.txt", "README"}) WriteBytes(JoinPath(folder, n), "x");
+  CreateFolder(JoinPath(folder, "Photo"));
+
+  struct Case { const char* pattern; std::vector<std::string> names; };
+  const Case cases[] = {
+      {"*.qv4", {"adult.qv4", "Scout.QV4"}},
+      {"SCOUT.qv4", {"Scout.QV4"}},
+      {"?otes.*", {"notes.txt"}},
+      {"*.*", {".", "..", "adult.qv4", "notes.txt", "Photo", "README", "Scout.QV4"}},
+      {"*.bak", {}},
+  };
+  for (const auto& c : cases) {
+    CFileFind find;
+    std::vector<std::string> got;
+    BOOL more = find.FindFile(JoinPath(folder, c.pattern));
+    while (more) {
+      more = find.FindNextFile();
+      got.push_back(find.GetFileName().str());
+    }
+    EXPECT_EQ(got, c.names) << c.pattern;
+  }
+  CFileFind find;
+  ASSERT_TRUE(find.FindFile(JoinPath(folder, "photo")));
+  find.FindNextFile();
+  EXPECT_TRUE(find.IsDirectory());
+}
+
+TEST(Paths, JoinAndSplit) {
+  EXPECT_STREQ(JoinPath("/data/", "\\Scout.qv4"), "/data/Scout.qv4");
+  EXPECT_STREQ(JoinPath("", "x"), "x");
+  EXPECT_STREQ(NativePath("Archive 1\\Scout.qv4a"), "Archive 1/Scout.qv4a");
+  EXPECT_STREQ(PathFolder("/a/b/c.txt"), "/a/b");
+  EXPECT_STREQ(PathName("C:\\x\\c.txt"), "c.txt");
+}
+
+TEST(Files, AtomicWriteKeepsOldFileOnFailure) {
+  CString folder = MakeTempFolder("atomic");
+  CString path = JoinPath(folder, "Preferences.zel");
+  ASSERT_TRUE(WriteFileAtomically(path, "old", 3));
+  ASSERT_TRUE(WriteFileAtomically(path, "new!", 4));
+  EXPECT_EQ(ReadBytes(path), "new!");
+  EXPECT_FALSE(WriteFileAtomically(JoinPath(folder, "missing/x.zel"), "x", 1));
+  EXPECT_TRUE(SetReadOnlyFile(path, true));
+  EXPECT_TRUE(IsReadOnlyFile(path));
+  EXPECT_GT(FreeDiskSpace(folder), 0);
+}
+
+TEST(Clock, TestClockAndFormat) {
+  CTime fixed(2026, 12, 12, 9, 5, 0);
+  SetTestClock(fixed.GetTime());
+  CTime now = CTime::GetCurrentTime();
+  EXPECT_EQ(now.GetYear(), 2026);
+  EXPECT_EQ(now.GetDayOfWeek(), 7);  // a Saturday
+  EXPECT_STREQ(now.Format("%m/%d/%Y %I:%M %p"), "12/12/2026 09:05 AM");
+  AdvanceTestClock(61000);
+  EXPECT_EQ(GetTickCount(), 61000u);
+  EXPECT_EQ((CTime::GetCurrentTime() - fixed).GetTotalSeconds(), 61);
+  EXPECT_EQ(CTimeSpan(1, 2, 3, 4).GetTotalSeconds(), 93784);
+  ClearTestClock();
+}
+
+TEST(Process, ProgramFolderAndStart) {
+  EXPECT_TRUE(FolderExists(ProgramFolder()));
+  int code = -1;
+  EXPECT_TRUE(StartProgram("sh", {"-c", "exit 3"}, true, &code));
+  EXPECT_EQ(code, 3);
+  EXPECT_FALSE(StartProgram("no-such-program-here", {}, true, &code));
+  RecordedShellOpens().clear();
+  ShellOpen("https://example.org");
+  ASSERT_EQ(RecordedShellOpens().size(), 1u);
+}
+
+}  // namespace

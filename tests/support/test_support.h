@@ -1,0 +1,13 @@
+// Helpers shared by every test runner.
+#pragma once
+#include <string>
+
+#include "platform/afx.h"
+
+// The temporary program folder of this test process (QUORVANE_HOME).
+CString TestHome();
+// A fresh empty folder below the test home.
+CString MakeTempFolder(const char* name);
+// Whole file contents as bytes; empty when missing.
+std::string ReadBytes(const char* path);
+bool WriteBytes(const char* path, const std::string& bytes);
