@@ -5,6 +5,7 @@
 #include "platform/collections.h"
 #include "platform/cstring.h"
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 #include "platform/wintypes.h"

@@ -1,0 +1,54 @@
+#include "platform/msgbox.h"
+
+#include <deque>
+
+namespace {
+
+MessageBoxHandler& Handler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
+
+std::deque<int>& Answers() {
+  static std::deque<int> answers;
+  return answers;
+}
+
+int HeadlessAnswer(const char* text, const char* caption, UINT type) {
+  MessageBoxRecord r{text ? text : "", caption ? caption : "", type, 0, true};
+  if (!Answers().empty()) {
+    r.answer = Answers().front();
+    Answers().pop_front();
+  } else {
+    r.expected = false;
+    r.answer = (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+  }
+  RecordedMessageBoxes().push_back(r);
+  return r.answer;
+}
+
+}  // namespace
+
+int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) { return MessageBoxEx(text, QV_PRODUCT_NAME, type); }
+
+int MessageBoxEx(const char* text, const char* caption, UINT type) {
+  if (!caption) caption = QV_PRODUCT_NAME;
+  if (Handler()) return Handler()(text, caption, type);
+  return HeadlessAnswer(text, caption, type);
+}
+
+void MessageBeep(UINT) {}
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+
+void QueueMessageBoxAnswer(int answer) { Answers().push_back(answer); }
+
+std::vector<MessageBoxRecord>& RecordedMessageBoxes() {
+  static std::vector<MessageBoxRecord> recorded;
+  return recorded;
+}
+
+void ClearMessageBoxes() {
+  RecordedMessageBoxes().clear();
+  Answers().clear();
+}
