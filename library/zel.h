@@ -3,3 +3,4 @@
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/record_parts.h"
