@@ -2,7 +2,10 @@
 #pragma once
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/code_tables.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/record_formatters.h"
