@@ -7,3 +7,4 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/record_parts.h"
+#include "library/foundation/text_scrambling.h"
