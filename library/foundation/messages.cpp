@@ -10,8 +10,10 @@
 
 namespace {
 
+// Information boxes sound the standard beep, the others their icon's.
 int Box(const CString& text, const CString& caption, UINT type) {
-  MessageBeep(type & MB_ICONMASK);
+  UINT icon = type & MB_ICONMASK;
+  MessageBeep(icon == MB_ICONINFORMATION ? MB_OK : icon);
   return MessageBoxEx(text, caption, type);
 }
 
