@@ -13,3 +13,4 @@
 #include "library/foundation/sorting.h"
 #include "library/foundation/statistics.h"
 #include "library/foundation/string_utils.h"
+#include "library/foundation/text_scrambling.h"
