@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/string_utils.h"
 #include "program/records/record_dates.h"
 #include "program/records/record_text.h"
 
@@ -68,8 +70,7 @@ int CUserList::FindActivityType(const CString& type) const {
 }
 
 int CUserList::AddActivityType(const CString& name, const CString& unit, int color, int minPercent, int credit) {
-  CString trimmed = name;
-  trimmed.Trim(' ');
+  CString trimmed = RemoveChars(name, " ", " ");
   if (trimmed.IsEmpty()) return -1;
   int slot = FindMatching(ActivityType, trimmed, 0, ACTIVITY_TYPES);
   if (slot < 0) slot = FindEmptySlot(ActivityType, 0, ACTIVITY_TYPES);
@@ -174,9 +175,9 @@ CString CUserList::ParseTrainingCode(const CString& entry) {
     start += 4;
   else
     start = text.Left(1) == "(" ? 1 : 0;
-  // The code runs up to the closing parenthesis, at most 9 characters.
-  CString code = text.Mid(start).SpanExcluding(")");
-  return code.Left(9);
+  char code[10];
+  ParseString(1, sizeof code, text.Mid(start), code, ")", false);
+  return code;
 }
 
 bool CUserList::AnyTrainingExpires() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/cstring.h"
+#include "program/records/record_file.h"
 
 // One fundraiser with its items and prices (cents).
 struct FUNDRAISER_DEFINITION {
@@ -81,8 +82,10 @@ static_assert(offsetof(USER_LISTS, ActivityReserved) == 34984);
 static_assert(offsetof(USER_LISTS, FundraiserDefinition) == 35080);
 static_assert(offsetof(USER_LISTS, FundraiserInProgress) == 176080);
 
-class CUserList : public USER_LISTS {
+class CUserList : public USER_LISTS, public COneRecordFile<CUserList, DataFileId::UserList> {
 public:
+  CUserList() { Reset(); }
+  // Every byte zero, then the built-in defaults.
   void Reset();
 
   // Activity types.
