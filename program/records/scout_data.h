@@ -57,6 +57,7 @@ struct SCOUT_DATA {
   char HistoryTitle[SCOUT_HISTORY][20];
   char HistoryFrom[SCOUT_HISTORY][9];
   char HistoryTo[SCOUT_HISTORY][9];
+  char Padding1362[2];
   char EmergencyContact[2][30];
   PHONE_NUMBER EmergencyPhone[2];
   char Doctor[30];
