@@ -33,9 +33,6 @@ CAdvancementDefinitions AdvancementDefinitions;
 
 namespace {
 
-// Built before the main window opens; resources are registered ahead of this.
-[[maybe_unused]] const bool built = (AdvancementDefinitions.Reset(), true);
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -84,7 +81,7 @@ public:
   CDefinitionReader(const char* file, CString& error) : file_(file), error_(error) {}
 
   bool Read(std::vector<DEFINITION_LINE>& lines) {
-    const EmbeddedResource* res = FindResource(CString("advancement/") + file_);
+    const EmbeddedResource* res = FindResource((CString("advancement/") + file_).str());
     if (!res) return Fail(0, "missing");
     CString why;
     if (ParseDefinitionText(res->data, lines, why)) return true;
@@ -325,7 +322,7 @@ bool ParseDefinitionText(std::string_view text, std::vector<DEFINITION_LINE>& li
 }
 
 bool BuildAdvancementDefinitions(CAdvancementDefinitions& d, CString& error) {
-  std::memset(&d, 0, sizeof d);
+  std::memset(static_cast<void*>(&d), 0, sizeof d);
   using D = CAdvancementDefinitions;
   AWARD_TABLES varsity{d.VarsityFirstReq, d.VarsityLastReq, D::VARSITY_AWARDS,
                        d.VarsityAwardName, d.VarsityCatalog, D::VARSITY_AWARDS,

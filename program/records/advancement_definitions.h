@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -84,6 +85,7 @@ public:
   int32_t PriestFirst[DUTY_TO_GOD_CATEGORIES];
   int32_t PriestLast[DUTY_TO_GOD_CATEGORIES];
 
+  CAdvancementDefinitions() { Reset(); }
   // Builds the whole object from the built-in data.
   void Reset();
   // (Re)writes name, catalogue number, year and requirement list of every
@@ -94,8 +96,10 @@ public:
 static_assert(offsetof(CAdvancementDefinitions, UnitWord) == 36);
 static_assert(offsetof(CAdvancementDefinitions, SwimmingLevel) == 66);
 static_assert(offsetof(CAdvancementDefinitions, RankName) == 600);
-static_assert(sizeof(CAdvancementDefinitions) == 324176);
+static_assert(std::is_standard_layout_v<CAdvancementDefinitions> && sizeof(CAdvancementDefinitions) == 324176);
 
+// Built by its constructor during static initialisation, before the main
+// window opens; the embedded resources are registered ahead of it.
 extern CAdvancementDefinitions AdvancementDefinitions;
 
 // Reset's work with its outcome: false and the file and line at fault in error
