@@ -237,8 +237,8 @@ bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool /*
   if (CheckDiskSpace(size, target)) return true;
   if (report) {
     CString text;
-    text.Format("Insufficient space to copy file:\t\n\n%s\n(%d KB required)", sourceFile,
-                static_cast<int>(std::max<int64_t>(1, size / 1024)));
+    text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)", sourceFile,
+                static_cast<long long>(std::max<int64_t>(1, size / 1024)));
     Message(text, "Info");
   }
   return false;

@@ -1,14 +1,19 @@
 #include "library/foundation/messages.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/string_utils.h"
 #include "library/reporting/report_aborted.h"
 
 namespace {
 
+// Information boxes sound the standard beep, the others their icon's.
 int Box(const CString& text, const CString& caption, UINT type) {
-  MessageBeep(type & MB_ICONMASK);
+  UINT icon = type & MB_ICONMASK;
+  MessageBeep(icon == MB_ICONINFORMATION ? MB_OK : icon);
   return MessageBoxEx(text, caption, type);
 }
 
@@ -18,6 +23,27 @@ ExitProgramHandler& ExitHandler() {
 }
 
 constexpr int kFormattedLimit = 1000;
+
+CString CleanEmail(const CString& text) { return RemoveChars(FilterString(text, " ", false), "@.;,", "@.;,"); }
+
+bool CheckEmail(const CString& text, int maximum, const char* countFormat) {
+  if (text.IsEmpty()) return false;
+  char addresses[3][60];
+  int count = ParseString(3, 60, text, addresses, ";,", false);
+  if (count > maximum) {
+    CString message;
+    message.Format(countFormat, maximum, maximum == 1 ? "" : "es");
+    Message(message, "Info");
+    return true;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!ValidateEmail(addresses[i])) {
+      Message("Invalid email address.", "Info");
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -99,6 +125,17 @@ void GotoPrev(CString what, int& index, int last, int first) {
     Message("Beginning of file - wrapping around to last " + what, "Info");
     index = last;
   }
+}
+
+bool BadEmail(CString& text, int maximum) {
+  text = CleanEmail(text);
+  return CheckEmail(text, maximum, "You cannot enter more than %d email address%s in this field.");
+}
+
+bool BadEmail(char* text, int maximum) {
+  CString clean = CleanEmail(text);
+  std::strcpy(text, clean);
+  return CheckEmail(clean, maximum, "You cannot enter more than %d email address%s for an individual.");
 }
 
 void AbortReport(CString text) {

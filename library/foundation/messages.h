@@ -29,6 +29,11 @@ void MissingField(CString name, bool forScoutNET);
 void OutOfBounds(CString name, CString low, CString high);
 void GotoNext(CString what, int& index, int last, int first);
 void GotoPrev(CString what, int& index, int last, int first);
+// Cleans the typed addresses in place (blanks and stray separators out) and
+// tells the user when there are more than maximum or one is not an address.
+// True when bad.
+bool BadEmail(CString& text, int maximum);
+bool BadEmail(char* text, int maximum);
 // Shows only the first failure of a report.
 void AbortReport(CString text);
 // Marks the data damaged and offers to end the program.

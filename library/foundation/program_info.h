@@ -20,3 +20,17 @@ CString GetProductName();
 CString GetProductVersion();
 CString GetProductComments();
 CString GetInternalName();
+
+// Qt draws every window in its own style: there is no manifest to write.
+void EnableWinXPThemes();
+void Pause(unsigned long milliseconds);
+// Runs a program file and waits for its end; any other file goes to the
+// desktop's handler for it, which cannot be waited for.
+void ShellExecuteWait(CString file);
+// A number from low to high; seeding with -1 seeds from the clock. The same
+// seed gives the same sequence.
+int GetRandomNumber(int low, int high, bool seed, int seedValue);
+// Opens the help topic file whose name begins with topic, from the Help
+// folder of the program folder.
+void ViewHelp(CString topic);
+bool CopyToClipboard(CString text);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/cstring.h"
+
 // Copies as much of text as the field holds (leaving room for the
 // terminator) and zero-fills the rest, so no old bytes stay behind it.
 template <size_t N>
@@ -12,3 +14,6 @@ void CopyText(char (&field)[N], const char* text) {
     std::memcpy(field, text, length);
   std::memset(field + length, 0, N - length);
 }
+
+// Equal without regard to case (the Windows-1252 fold).
+inline bool SameText(const char* a, const char* b) { return CompareNoCase1252(a, b) == 0; }

@@ -1,4 +1,4 @@
-// The first test runs before any other test of this runner changes a global.
+// Every test of this runner that changes a global puts it back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/zel.h"
+#include "tests/library/foundation5/settings_guard.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST(LibraryGlobals, StartFromTheirLoadValues) {
 }
 
 TEST(BuiltinSettings, RecordKeyIsAPermutationOfTheSixtySevenCharacters) {
+  SettingsGuard guard;
   std::string key = BuiltinSetting("RecordKey").str();
   std::string expected = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# ";
   std::string sortedKey = key, sortedExpected = expected;
@@ -56,6 +58,7 @@ TEST(BuiltinSettings, UnknownNameIsEmpty) {
 }
 
 TEST(BuiltinSettings, FileInTheProgramFolderOverridesSingleNames) {
+  SettingsGuard guard;
   CString path = JoinPath(TestHome(), "builtin_settings.txt");
   std::string builtinKey = BuiltinSetting("RecordKey").str();
   ASSERT_TRUE(WriteBytes(path, "# local values\r\nPassphrase= two words \r\nRecordKey=short\r\n"));

@@ -118,6 +118,32 @@ TEST(CannedMessages, TextsCaptionsAndResults) {
   }
 }
 
+TEST(CannedMessages, BadEmailCleansAndCounts) {
+  CString text = "  jo@example.org ;";
+  EXPECT_FALSE(BadEmail(text, 1));
+  EXPECT_EQ(text, CString("jo@example.org"));
+
+  CString empty = " ;, @";
+  EXPECT_FALSE(BadEmail(empty, 1));
+  EXPECT_TRUE(empty.IsEmpty());
+
+  CString two = "a@b.org; c@d.org";
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(BadEmail(two, 1));
+  char buffer[60] = "a@b.org,c@d.org,e@f.org,g@h.org";
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(BadEmail(buffer, 2));
+  char bad[60] = " .no-at-sign.org ";
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(BadEmail(bad, 1));
+  EXPECT_STREQ(bad, "no-at-sign.org");
+  EXPECT_EQ(Boxes(), (std::vector<Shown>{
+                         {"You cannot enter more than 1 email address in this field.", "Info", kInfo},
+                         {"You cannot enter more than 2 email addresses for an individual.", "Info", kInfo},
+                         {"Invalid email address.", "Info", kInfo},
+                     }));
+}
+
 TEST(CannedMessages, GotoWrapsAroundWithAMessage) {
   int index = 4;
   GotoNext("scout", index, 5, 0);
