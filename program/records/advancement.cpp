@@ -76,9 +76,10 @@ int CAdvancement::SetPartialBadge(int badge, const char* flags, const CString& s
   if (merge) {
     // Keep the earliest start and the latest progress; a merge without a
     // start date leaves the stored one.
-    if (!start.IsEmpty() && (!PartialStart[slot][0] || std::strcmp(start, PartialStart[slot]) < 0))
+    const size_t dateBytes = sizeof PartialStart[slot];
+    if (!start.IsEmpty() && (!PartialStart[slot][0] || std::strncmp(start, PartialStart[slot], dateBytes) < 0))
       CopyText(PartialStart[slot], start);
-    if (std::strcmp(lastProgress, PartialProgress[slot]) > 0) CopyText(PartialProgress[slot], lastProgress);
+    if (std::strncmp(lastProgress, PartialProgress[slot], dateBytes) > 0) CopyText(PartialProgress[slot], lastProgress);
     if (!remarks.IsEmpty()) CopyText(PartialRemarks[slot], remarks);
     for (int i = 0; i < PARTIAL_FLAGS; ++i)
       PartialFlags[slot][i] = (PartialFlags[slot][i] || (flags && flags[i])) ? 1 : 0;

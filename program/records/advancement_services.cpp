@@ -29,19 +29,22 @@ constexpr int kWildlifeBadge = 51;    // Fish and Wildlife
 constexpr int kSoilBadge = 106;       // Soil and Water
 
 // Date the badge was earned in Advancement, empty when it is not placed.
-const char* EarnedDate(int badge) {
-  for (int s = 0; s < BADGE_PLACES; ++s)
-    if (Advancement.BadgeNumber[s] == badge) return Advancement.BadgeDate[s];
-  return "";
+CString EarnedDate(int badge) {
+  for (int s = 0; s < BADGE_PLACES; ++s) {
+    const char* date = Advancement.BadgeDate[s];
+    if (Advancement.BadgeNumber[s] == badge)
+      return CString(date, static_cast<int>(strnlen(date, sizeof Advancement.BadgeDate[s])));
+  }
+  return CString();
 }
 
-const char* EarlierDate(const char* a, const char* b) {
-  if (!*a) return b;
-  if (!*b) return a;
-  return std::strcmp(a, b) <= 0 ? a : b;
+CString EarlierDate(const CString& a, const CString& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return a <= b ? a : b;
 }
 
-const char* LaterDate(const char* a, const char* b) { return std::strcmp(a, b) >= 0 ? a : b; }
+CString LaterDate(const CString& a, const CString& b) { return a >= b ? a : b; }
 
 }  // namespace
 
@@ -72,12 +75,12 @@ void SyncSeaScoutBadgeDates(int record, const CString& folder) {
 void CheckWorldConservationAward(int record) {
   for (const auto& name : Advancement.AwardName)
     if (CompareNoCase1252(name, "World Conserv", 13) == 0) return;
-  const char* world = EarnedDate(kWorldBadge);
-  const char* environment = EarnedDate(kEnvironmentBadge);
+  const CString world = EarnedDate(kWorldBadge);
+  const CString environment = EarnedDate(kEnvironmentBadge);
   // Either of the two conservation badges will do; the earlier one counts.
-  const char* conservation = EarlierDate(EarnedDate(kWildlifeBadge), EarnedDate(kSoilBadge));
-  if (!*world || !*environment || !*conservation) return;
-  CString date = LaterDate(LaterDate(world, environment), conservation);
+  const CString conservation = EarlierDate(EarnedDate(kWildlifeBadge), EarnedDate(kSoilBadge));
+  if (world.IsEmpty() || environment.IsEmpty() || conservation.IsEmpty()) return;
+  const CString date = LaterDate(LaterDate(world, environment), conservation);
 
   CScoutData scout;
   scout.Read(record);
