@@ -12,19 +12,29 @@ endfunction()
 
 # Embeds every file below resources/<deliverable> into target. Each file is
 # registered under its path relative to that folder ("dialogs/main.dlg").
+# ONLY <folder> embeds just that subfolder, EXCEPT <folder> leaves it out, so a
+# library shared by both programs can carry its own part of the resources.
 function(qv_embed_resources target deliverable)
+  cmake_parse_arguments(arg "" "ONLY;EXCEPT" "" ${ARGN})
   set(root ${CMAKE_SOURCE_DIR}/resources/${deliverable})
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/*)
+  if(arg_ONLY)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${arg_ONLY}/*)
+  else()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/*)
+  endif()
+  if(arg_EXCEPT)
+    list(FILTER files EXCLUDE REGEX "^${root}/${arg_EXCEPT}/")
+  endif()
   list(SORT files)
-  set(asm "${CMAKE_CURRENT_BINARY_DIR}/${deliverable}_resources.S")
-  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${deliverable}_resources.cpp")
+  set(asm "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.S")
+  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
   set(a "  .section .rodata\n")
   set(decl "")
   set(table "")
   set(i 0)
   foreach(f IN LISTS files)
     file(RELATIVE_PATH rel ${root} ${f})
-    set(sym "qv_res_${deliverable}_${i}")
+    set(sym "qv_res_${target}_${i}")
     string(APPEND a "  .global ${sym}\n  .global ${sym}_end\n  .balign 16\n${sym}:\n  .incbin \"${f}\"\n${sym}_end:\n  .byte 0\n")
     string(APPEND decl "extern const char ${sym}[];\nextern const char ${sym}_end[];\n")
     string(APPEND table "  {\"${rel}\", ${sym}, ${sym}_end},\n")
@@ -41,11 +51,12 @@ struct Entry { const char* name; const char* begin; const char* end; };
 const Entry entries[] = {
 ${table}  {nullptr, nullptr, nullptr}
 };
-const bool registered = [] {
+// Registered ahead of ordinary static objects, which may look resources up
+// while they are built.
+__attribute__((constructor(101))) void RegisterAll() {
   for (const Entry* e = entries; e->name; ++e)
     RegisterResource(\"${deliverable}\", e->name, e->begin, static_cast<size_t>(e->end - e->begin));
-  return true;
-}();
+}
 }
 ")
   set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS "${files}")

@@ -90,3 +90,25 @@ inline bool CRect::IntersectRect(const RECT& a, const RECT& b) {
   if (IsRectEmpty()) { SetRectEmpty(); return false; }
   return true;
 }
+
+// A font as Windows describes it; records keep these bytes as they stand.
+constexpr int LF_FACESIZE = 32;
+constexpr LONG FW_NORMAL = 400, FW_BOLD = 700;
+constexpr BYTE DEFAULT_CHARSET = 1;
+struct LOGFONT {
+  LONG lfHeight;  // negative: character height in logical units
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  char lfFaceName[LF_FACESIZE];
+};
+static_assert(sizeof(LOGFONT) == 60);

@@ -1,5 +1,89 @@
 #include "library/foundation/program_info.h"
 
-CString ProductName() { return QV_PRODUCT_NAME; }
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <thread>
+#include <unistd.h>
 
-CString ProductVersion() { return QV_VERSION; }
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "platform/clipboard.h"
+
+namespace {
+
+std::map<CString, CString>& VersionStrings() {
+  static std::map<CString, CString> strings = {
+      {"CompanyName", "Quorvane Software"},
+      {"LegalCopyright", "Copyright (C) Quorvane Software"},
+      {"ProductName", QV_PRODUCT_NAME},
+      {"ProductVersion", QV_VERSION},
+      {"Comments", ""},
+      {"InternalName", QV_PRODUCT_NAME},
+  };
+  return strings;
+}
+
+}  // namespace
+
+CString ProductName() { return GetProductName(); }
+
+CString ProductVersion() { return GetProductVersion(); }
+
+CString GetVersionStringData(CString key) {
+  auto it = VersionStrings().find(key);
+  return it == VersionStrings().end() ? CString() : it->second;
+}
+
+void SetVersionStringData(CString key, CString value) { VersionStrings()[key] = value; }
+
+CString GetCompanyName() { return GetVersionStringData("CompanyName"); }
+CString GetCopyright() { return GetVersionStringData("LegalCopyright"); }
+CString GetProductName() { return GetVersionStringData("ProductName"); }
+CString GetProductVersion() { return GetVersionStringData("ProductVersion"); }
+CString GetProductComments() { return GetVersionStringData("Comments"); }
+CString GetInternalName() { return GetVersionStringData("InternalName"); }
+
+void EnableWinXPThemes() {}
+
+void Pause(unsigned long milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+void ShellExecuteWait(CString file) {
+  if (FileExists(file) && access(file, X_OK) == 0)
+    StartProgram(file, {}, true);
+  else
+    ShellOpen(file);
+}
+
+int GetRandomNumber(int low, int high, bool seed, int seedValue) {
+  static uint32_t state = 1;
+  if (seed) {
+    if (seedValue == -1) {
+      auto now = std::chrono::system_clock::now().time_since_epoch();
+      seedValue = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+    state = static_cast<uint32_t>(seedValue);
+  }
+  state = state * 214013u + 2531011u;
+  int next = static_cast<int>((state >> 16) & 0x7FFF);
+  int span = high - low + 1;
+  return span > 0 ? low + next % span : low;
+}
+
+void ViewHelp(CString topic) {
+  CString help = JoinPath(FileDir[0], "Help");
+  CFileFind find;
+  if (!find.FindFile(JoinPath(help, topic + "*.html"))) {
+    Message("Unable to locate topic file. You may need to reinstall the program.\n\n"
+            "If you continue to have difficulty, please contact Quorvane Software.",
+            "Info");
+    return;
+  }
+  find.FindNextFile();
+  ShellOpen(JoinPath(help, find.GetFileName()));
+}
+
+bool CopyToClipboard(CString text) {
+  SetClipboardText(text);
+  return true;
+}

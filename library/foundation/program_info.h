@@ -1,6 +1,36 @@
-// The product's name and version, from the build in place of a version block.
+// Program information: the running program's version strings (from the build
+// in place of a version block), list and combo item data, starting programs,
+// help topics and the clipboard.
 #pragma once
 #include "platform/afx.h"
 
 CString ProductName();
 CString ProductVersion();
+
+// One field of the running program's version strings ("ProductName",
+// "ProductVersion", "CompanyName", "LegalCopyright", "Comments",
+// "InternalName"); empty when it has no such field.
+CString GetVersionStringData(CString key);
+// A program whose version strings differ from the main program's (the
+// converter) sets its own at start.
+void SetVersionStringData(CString key, CString value);
+CString GetCompanyName();
+CString GetCopyright();
+CString GetProductName();
+CString GetProductVersion();
+CString GetProductComments();
+CString GetInternalName();
+
+// Qt draws every window in its own style: there is no manifest to write.
+void EnableWinXPThemes();
+void Pause(unsigned long milliseconds);
+// Runs a program file and waits for its end; any other file goes to the
+// desktop's handler for it, which cannot be waited for.
+void ShellExecuteWait(CString file);
+// A number from low to high; seeding with -1 seeds from the clock. The same
+// seed gives the same sequence.
+int GetRandomNumber(int low, int high, bool seed, int seedValue);
+// Opens the help topic file whose name begins with topic, from the Help
+// folder of the program folder.
+void ViewHelp(CString topic);
+bool CopyToClipboard(CString text);

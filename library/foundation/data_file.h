@@ -1,0 +1,36 @@
+// Record files: headerless files of fixed-length records, where record n
+// lies at n times the record length. Every data file goes through DataFile.
+#pragma once
+#include "platform/afx.h"
+
+// Modes of DataFile.
+constexpr int DATA_READ = 0;    // read record n into the buffer
+constexpr int DATA_WRITE = 1;   // write the buffer as record n
+constexpr int DATA_CREATE = 4;  // write record n of a file being created (record 0 starts it afresh)
+
+// Reads or writes one record of length bytes at record number n, which must
+// lie in first..last. A failure is reported to the user; when fatal is set
+// it also marks the data damaged. With enabled false nothing happens and the
+// call succeeds. An empty folder means the open data set's folder; a name
+// without "." gets the open data set's extension.
+bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
+              int n, int first, int last);
+// Writes count copies of the record as records 0 to count-1 of a new file.
+bool CreateRecords(bool enabled, CString folder, CString file, void* record, unsigned length, int count);
+// The full path of a data file in the given data set.
+CString BuildPath(CString file, CString folder, int set);
+// False, after telling the user, when the record is of a newer format.
+bool CheckFileVersion(int fileVersion, int supportedVersion);
+
+// Scrambling of the personal records with the record key; zero bytes stay
+// zero and no other byte becomes zero. start is the record number.
+void EncryptRecord(void* record, int length, int start);
+void DecryptRecord(void* record, int length, int start);
+
+// The library's working folders under the program folder (ProgramFolder of
+// platform/process.h is the program folder itself).
+CString CustomFolder();
+CString TempFolder();
+CString TempDecryptFolder();
+void EraseTempFolder();
+void EraseTempDecryptFolder();

@@ -1,0 +1,361 @@
+#include "library/foundation/file_utils.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CString TrimFolder(CString folder) {
+  folder.TrimLeft(' ');
+  folder.TrimRight(" /\\");
+  return folder;
+}
+
+bool SameFolder(const CString& a, const CString& b) {
+  std::error_code ec;
+  return a.CompareNoCase(b) == 0 || fs::equivalent(a.GetString(), b.GetString(), ec);
+}
+
+std::vector<CString> SplitPatterns(const char* patterns) {
+  std::vector<CString> out;
+  CString all = patterns ? patterns : "";
+  for (int start = 0; start <= all.GetLength() && out.size() < 20;) {
+    int comma = all.Find(',', start);
+    if (comma < 0) comma = all.GetLength();
+    CString one = all.Mid(start, comma - start);
+    one.Trim();
+    if (!one.IsEmpty()) out.push_back(one.Left(259));
+    start = comma + 1;
+  }
+  return out;
+}
+
+std::vector<CString> Matches(const CString& pattern) {
+  std::vector<CString> names;
+  CFileFind find;
+  for (bool more = find.FindFile(pattern); more;) {
+    more = find.FindNextFile();
+    names.push_back(find.GetFileName());
+  }
+  return names;
+}
+
+// Nanoseconds since 1970; 0 when unknown.
+int64_t LastWriteTime(const CString& path) {
+  struct stat st {};
+  if (stat(path, &st) != 0) return 0;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The nearest folder of path that exists, for asking about its volume.
+CString ExistingPart(CString path) {
+  while (!path.IsEmpty() && !FolderExists(path) && !FileExists(path)) {
+    CString up = PathFolder(path);
+    if (up == path) break;
+    path = up;
+  }
+  return path.IsEmpty() ? CString(".") : path;
+}
+
+// Windows text mode hands CR LF over as a single newline.
+int GetTextChar(FILE* file) {
+  int c = std::getc(file);
+  if (c == '\r') {
+    int next = std::getc(file);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, file);
+  }
+  return c;
+}
+
+// Status lines arrive with the window model.
+void ShowStatus(CStatic*, const CString&) {}
+
+bool IsStop(int c, const char* delimiters) { return c == '\n' || (c && std::strchr(delimiters, c)); }
+
+}  // namespace
+
+bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder) {
+  source = TrimFolder(source);
+  target = TrimFolder(target);
+  if (source.IsEmpty() || target.IsEmpty()) return false;
+  if (SameFolder(source, target)) {
+    Message("Source folder must be different from destination folder.", "Info");
+    return false;
+  }
+  CString from = subfolder.IsEmpty() ? source : JoinPath(source, subfolder);
+  CString to = subfolder.IsEmpty() ? target : JoinPath(target, subfolder);
+  for (const CString& pattern : SplitPatterns(patterns)) {
+    for (const CString& name : Matches(JoinPath(from, pattern))) {
+      CString sourcePath = JoinPath(from, name);
+      if (name.CompareNoCase("readme.txt") == 0 || !FileExists(sourcePath)) continue;
+      CString targetPath = JoinPath(to, name);
+      ShowStatus(status, subfolder.IsEmpty() ? "Copying:   " + name : "Copying:   " + JoinPath(subfolder, name));
+      TurnOffReadOnlyFlag(targetPath);
+      std::remove(targetPath);
+      if (!CheckDiskSpace(sourcePath, targetPath, false, false)) return false;
+      if (!CopyFileTo(sourcePath, targetPath)) return false;
+    }
+  }
+  return true;
+}
+
+bool FileExists(CString folder, CString file, bool report) {
+  CString path = file.IsEmpty() ? folder : JoinPath(folder, file);
+  if (!Matches(path).empty()) return true;
+  if (report) Error(GetFileName(path), "File Not Found");
+  return false;
+}
+
+bool FindFile(CString file, CString& folder, bool newest, bool reset) {
+  static CString bestFolder;
+  static int64_t bestTime = 0;
+  if (reset) {
+    bestFolder.Empty();
+    bestTime = 0;
+  }
+  CString here = folder;
+  here.Trim();
+  here.TrimRight("/\\");
+  if (here.IsEmpty()) here += '/';
+  std::vector<CString> found = Matches(JoinPath(here, file));
+  if (!found.empty() && FileExists(JoinPath(here, found.front()))) {
+    int64_t time = LastWriteTime(JoinPath(here, found.front()));
+    if (time > bestTime) {
+      bestFolder = here;
+      bestTime = time;
+      if (!newest) {
+        folder = here;
+        return true;
+      }
+    }
+  }
+  std::error_code ec;
+  std::vector<CString> subfolders;
+  for (fs::directory_iterator it(here.GetString(), fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) subfolders.push_back(CString(it->path().filename().string()));
+  }
+  std::sort(subfolders.begin(), subfolders.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+  for (const CString& sub : subfolders) {
+    CString inner = JoinPath(here, sub);
+    if (FindFile(file, inner, newest, false) && !newest) {
+      folder = inner;
+      return true;
+    }
+  }
+  if (bestFolder.IsEmpty()) return false;
+  folder = bestFolder;
+  return true;
+}
+
+std::vector<CString> FixedDriveRoots() {
+  std::vector<CString> roots;
+  if (const char* home = std::getenv("HOME"); home && FolderExists(home)) roots.push_back(home);
+  for (const char* mounts : {"/media", "/mnt"})
+    if (FolderExists(mounts)) roots.push_back(mounts);
+  return roots;
+}
+
+bool FindFileAllDrives(CString file, CString& folder, bool newest) {
+  CString found;
+  bool any = false;
+  bool first = true;
+  for (const CString& root : FixedDriveRoots()) {
+    CString where = root;
+    if (FindFile(file, where, newest, first)) {
+      found = where;
+      any = true;
+      if (!newest) break;
+    }
+    first = false;
+  }
+  folder = found;
+  return any;
+}
+
+bool InsertDiskette(char, int) { return true; }
+
+void TurnOffReadOnlyFlag(CString path) {
+  if (IsReadOnlyFile(path)) SetReadOnlyFile(path, false);
+}
+
+void TurnOffArchiveFlag(CString) {}
+
+bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders) {
+  ShowStatus(status, "Erasing Files...");
+  folder = TrimFolder(folder);
+  std::vector<CString> names = Matches(JoinPath(folder, pattern));
+  for (const CString& name : names) {
+    CString path = JoinPath(folder, name);
+    if (FolderExists(path)) continue;
+    TurnOffReadOnlyFlag(path);
+    if (std::remove(path) != 0) return false;
+  }
+  if (!subfolders) return true;
+  for (const CString& name : names) {
+    CString path = JoinPath(folder, name);
+    if (IsDefaultFolder(name) || !FolderExists(path)) continue;
+    if (!EraseFiles(path, pattern, nullptr, true)) return false;
+    if (rmdir(path) != 0) return false;
+  }
+  return true;
+}
+
+bool WipeFile(CString path) {
+  FILE* f = std::fopen(path, "r+b");
+  if (!f) return false;
+  std::fseek(f, 0, SEEK_END);
+  long size = std::ftell(f);
+  std::rewind(f);
+  std::vector<char> blanks(static_cast<size_t>(size > 0 ? size : 0), ' ');
+  bool ok = blanks.empty() || std::fwrite(blanks.data(), blanks.size(), 1, f) == 1;
+  ok = std::fflush(f) == 0 && ok;
+  if (ok) fsync(fileno(f));
+  std::fclose(f);
+  return std::remove(path) == 0 && ok;
+}
+
+bool MakeDirectory(CString path) {
+  if (path.IsEmpty() || FolderExists(path)) return true;
+  if (CreateFolder(path)) return true;
+  Error("Unable to create folder.", "Error");
+  return false;
+}
+
+bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool /*offerErase: diskettes only*/) {
+  int64_t size = GetFileSize(sourceFile, "");
+  if (CheckDiskSpace(size, target)) return true;
+  if (report) {
+    CString text;
+    text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)", sourceFile,
+                static_cast<long long>(std::max<int64_t>(1, size / 1024)));
+    Message(text, "Info");
+  }
+  return false;
+}
+
+bool CheckDiskSpace(int64_t bytes, CString target) {
+  if (target.IsEmpty()) return true;
+  int64_t free = FreeDiskSpace(ExistingPart(target));
+  return free < 0 || bytes < free;
+}
+
+int64_t GetFileSize(CString file, CString folder) {
+  std::error_code ec;
+  auto size = fs::file_size((folder.IsEmpty() ? file : JoinPath(folder, file)).GetString(), ec);
+  return ec ? 0 : static_cast<int64_t>(size);
+}
+
+CString GetFileName(CString path) { return PathName(path); }
+
+CString GetFolderName(CString path) { return PathFolder(path); }
+
+void CleanFileName(char* name, bool underscores) {
+  for (char* p = name; *p; ++p) {
+    if (std::strchr("/\\:*?\"<>|", *p)) *p = underscores ? '_' : ' ';
+    else if (*p == ' ' && underscores) *p = '_';
+  }
+  CString clean = name;
+  clean.Trim(' ');
+  std::memmove(name, clean.GetString(), static_cast<size_t>(clean.GetLength()) + 1);
+}
+
+CString GetCDSerialNumber(CString path) {
+  struct statvfs v {};
+  CString serial;
+  if (statvfs(ExistingPart(path), &v) == 0) serial.Format("%lX", static_cast<unsigned long>(v.f_fsid));
+  return serial;
+}
+
+void ParseCommandLine(const char* commandLine, char arguments[][260], int count) {
+  if (count <= 0) return;
+  std::memset(arguments, 0, static_cast<size_t>(count) * 260);
+  int slot = 0;
+  bool quoted = false;
+  std::string current;
+  auto finish = [&] {
+    if (current.empty()) return;
+    std::strncpy(arguments[slot++], current.c_str(), 259);
+    current.clear();
+  };
+  const char* p = commandLine ? commandLine : "";
+  for (; *p && slot < count; ++p) {
+    if (slot == count - 1 && !quoted && current.empty()) {
+      while (*p == ' ') ++p;
+      for (; *p && *p != '"'; ++p) current += *p;
+      if (*p == '"' && current.empty()) {
+        for (++p; *p && *p != '"'; ++p) current += *p;
+      }
+      break;
+    }
+    if (*p == '"') {
+      quoted = !quoted;
+      if (!quoted) finish();
+    } else if (*p == ' ' && !quoted) {
+      finish();
+    } else {
+      current += *p;
+    }
+  }
+  if (slot < count) finish();
+}
+
+CString GetAppDataFolder() {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) return config;
+  const char* home = std::getenv("HOME");
+  return JoinPath(home ? home : "", ".config");
+}
+
+bool IsDefaultFolder(CString name) { return name == "." || name == ".."; }
+
+int ReadText(FILE* file, char* buffer, int size) {
+  std::memset(buffer, 0, static_cast<size_t>(size) + 1);
+  int n = 0;
+  for (int c; n < size && (c = GetTextChar(file)) != EOF;) buffer[n++] = static_cast<char>(c);
+  return n;
+}
+
+bool ReadLine(FILE* file, char* buffer, int size, const char* trailing) {
+  int n = 0;
+  int c = 0;
+  while (n < size - 1 && (c = GetTextChar(file)) != EOF) {
+    buffer[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[n] = '\0';
+  if (n == 0 && c == EOF) return false;
+  while (n > 0 && buffer[n - 1] && std::strchr(trailing, buffer[n - 1])) buffer[--n] = '\0';
+  return true;
+}
+
+char ReadField(FILE* file, char* buffer, int size, const char* delimiters, bool skipRest) {
+  std::memset(buffer, 0, static_cast<size_t>(size) + 1);
+  int c = 0;
+  for (int i = 0; i < size; ++i) {
+    c = GetTextChar(file);
+    if (c == EOF) return 0;
+    buffer[i] = static_cast<char>(c);
+    if (IsStop(c, delimiters)) return static_cast<char>(c);
+  }
+  if (size > 0) buffer[size - 1] = '\0';
+  if (skipRest) {
+    do c = GetTextChar(file);
+    while (c != EOF && !IsStop(c, delimiters));
+    if (c == EOF) return 0;
+  }
+  return static_cast<char>(c);
+}
+
+int EjectVolume(CString) { return 1; }
+
+CString DefaultTargetPath(CString file) { return file.IsEmpty() ? CString(FileDir[0]) : JoinPath(FileDir[0], file); }

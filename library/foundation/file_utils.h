@@ -1,0 +1,71 @@
+// Files and folders: copying by pattern, finding, erasing, testing, creating
+// folders, room on a target, and reading delimited text. Paths are native;
+// there are no drive letters or diskettes here.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/afx.h"
+
+class CStatic;
+
+// Copies every file of source (or source/subfolder) that matches one of the
+// comma-separated patterns to the same place under target; "readme.txt" is
+// never copied. The target subfolder must exist.
+bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder);
+// True when folder/file (or the folder alone for an empty file) matches an
+// entry; wildcards allowed. Tells the user when report is set.
+bool FileExists(CString folder, CString file, bool report);
+// Searches the folder tree for the file; folder is the start and receives
+// the folder found. With newest, the most recently written copy wins; reset
+// forgets the best copy of earlier calls.
+bool FindFile(CString file, CString& folder, bool newest, bool reset);
+// FindFile over every place that holds users' files (FixedDriveRoots).
+bool FindFileAllDrives(CString file, CString& folder, bool newest);
+// The roots a whole-computer search goes through: the home folder and the
+// mount points of other disks, those that exist.
+std::vector<CString> FixedDriveRoots();
+// There are no diskette drives: always true, nothing asked.
+bool InsertDiskette(char drive, int diskNumber);
+void TurnOffReadOnlyFlag(CString path);
+// Files here carry no archive attribute: nothing to do.
+void TurnOffArchiveFlag(CString path);
+// Deletes the files of folder that match pattern; with subfolders, also the
+// matching folders with all they hold.
+bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders);
+// Overwrites the file with blanks, then deletes it.
+bool WipeFile(CString path);
+// Creates the folder with its missing parents; tells the user on failure.
+bool MakeDirectory(CString path);
+// Room on the target's volume for the source file; tells the user when not
+// and report is set.
+bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool offerErase);
+bool CheckDiskSpace(int64_t bytes, CString target);
+// Size of folder/file (of file alone when folder is empty); 0 when missing.
+int64_t GetFileSize(CString file, CString folder);
+CString GetFileName(CString path);
+CString GetFolderName(CString path);
+// Replaces in place the characters a file name may not hold (by "_" with
+// underscores, blanks included; else by blanks), then trims blanks.
+void CleanFileName(char* name, bool underscores);
+// Identifies the volume that holds path (upper-case hexadecimal).
+CString GetCDSerialNumber(CString path);
+// Splits a command line into at most count arguments of up to 259 characters.
+void ParseCommandLine(const char* commandLine, char arguments[][260], int count);
+// The user's folder for application settings.
+CString GetAppDataFolder();
+bool IsDefaultFolder(CString name);
+// Text reading as the Windows text mode gives it: CR LF comes as "\n".
+// Reads up to size characters into buffer (size+1 bytes); the count read.
+int ReadText(FILE* file, char* buffer, int size);
+// Reads one line (at most size-1 characters) and removes every character of
+// trailing from its end; false at the end of the file.
+bool ReadLine(FILE* file, char* buffer, int size, const char* trailing);
+// Reads one field of up to size characters into buffer (size+1 bytes); the
+// result is the delimiter or newline that ended it (kept in the buffer), 0 at
+// the end of the file.
+char ReadField(FILE* file, char* buffer, int size, const char* delimiters, bool skipRest);
+// There are no removable volumes to take offline here: 1.
+int EjectVolume(CString drive);
+// The program folder, or program folder/file.
+CString DefaultTargetPath(CString file);

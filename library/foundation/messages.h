@@ -1,0 +1,46 @@
+// The library's message and question boxes and its canned validation messages.
+#pragma once
+#include <functional>
+
+#include "platform/afx.h"
+
+void Message(CString text, CString caption);
+void Error(CString text, CString caption);
+bool YesNo(CString text, CString caption, bool yesIsDefault);
+bool OKCancel(CString text, CString caption, bool okIsDefault);
+// The platform's code of the button pressed: IDYES, IDNO or IDCANCEL.
+int YesNoCancel(CString text, CString caption, int extraStyle);
+bool SaveChanges(CString text, CString caption);
+
+// Formats with printf rules into at most 1,000 characters, then shows it like Message.
+void ShowFormattedMessage(const CString& text, const CString& caption);
+template <class... A>
+void FormatMessageA(const char* format, CString caption, const A&... args) {
+  CString text;
+  text.Format(format, args...);
+  ShowFormattedMessage(text, caption);
+}
+
+void BadDate();
+bool BadDateOrder(CString start, CString end, bool bothRequired);
+// kind: 0 scouts, 1 adults, 2 activities, 3 contacts.
+bool FileEmpty(int count, int kind);
+void MissingField(CString name, bool forScoutNET);
+void OutOfBounds(CString name, CString low, CString high);
+void GotoNext(CString what, int& index, int last, int first);
+void GotoPrev(CString what, int& index, int last, int first);
+// Cleans the typed addresses in place (blanks and stray separators out) and
+// tells the user when there are more than maximum or one is not an address.
+// True when bad.
+bool BadEmail(CString& text, int maximum);
+bool BadEmail(char* text, int maximum);
+// Shows only the first failure of a report.
+void AbortReport(CString text);
+// Marks the data damaged and offers to end the program.
+void FatalError();
+
+// Ends the program at once, without any clean-up. A test installs a handler
+// in place of the end; then it returns, and so does its caller.
+void ExitProgram();
+using ExitProgramHandler = std::function<void()>;
+void SetExitProgramHandler(ExitProgramHandler handler);

@@ -1,0 +1,3 @@
+#include "library/reporting/report_aborted.h"
+
+bool ReportAborted = false;

@@ -1,0 +1,57 @@
+#include "program/records/record_file.h"
+
+#include <cstring>
+
+#include "library/foundation/data_file.h"
+
+namespace {
+
+const char* FileNameOf(const DATA_FILE& file, int kind) { return kind == 1 ? file.AdultFileName : file.FileName; }
+int LastRecordOf(const DATA_FILE& file, int kind) { return kind == 1 ? file.AdultLastRecord : file.LastRecord; }
+
+int32_t RecordVersion(const void* record) {
+  int32_t version;
+  std::memcpy(&version, record, sizeof version);
+  return version;
+}
+
+}  // namespace
+
+bool ReadDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder) {
+  const bool enabled = InOpenSet(file);
+  const int length = static_cast<int>(file.RecordBytes);
+  bool ok = DataFile(true, enabled, DATA_READ, folder, FileNameOf(file, kind), record, file.RecordBytes, n, 0,
+                     LastRecordOf(file, kind));
+  // Only a record that was read is unscrambled: a set without the file, or a
+  // failed open, leaves the plain record in memory as it was.
+  if (!ok || !enabled)
+    return ok;
+  if (file.Scrambled)
+    DecryptRecord(record, length, n);
+  if (file.VersionTested)
+    ok = CheckFileVersion(RecordVersion(record), kCurrentRecordVersion);
+  return ok;
+}
+
+bool WriteDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder) {
+  const int length = static_cast<int>(file.RecordBytes);
+  if (file.Scrambled)
+    EncryptRecord(record, length, n);
+  const bool ok = DataFile(true, InOpenSet(file), DATA_WRITE, folder, FileNameOf(file, kind), record,
+                           file.RecordBytes, n, 0, LastRecordOf(file, kind));
+  if (file.Scrambled)
+    DecryptRecord(record, length, n);
+  return ok;
+}
+
+bool CreateDataRecord(const DATA_FILE& file, int kind, void* record, const CString& folder) {
+  const int length = static_cast<int>(file.RecordBytes);
+  if (file.Scrambled)
+    EncryptRecord(record, length, 0);
+  const bool ok =
+      DataFile(true, InOpenSet(file), DATA_CREATE, folder, FileNameOf(file, kind), record, file.RecordBytes, 0, 0, 0);
+  // The reset record stays usable in memory after the file is made.
+  if (file.Scrambled)
+    DecryptRecord(record, length, 0);
+  return ok;
+}

@@ -1,0 +1,94 @@
+// The accessors of the record classes. Every class is its record layout plus
+// one of the bases below, which read, write and create its file through
+// DataFile as its catalogue row says: the flag of the open set as the enabled
+// flag, fatal failures, scrambling around the transfer for personal files and
+// the format-version test where the catalogue asks for it.
+//
+//   class CTourPermit : public TOUR_PERMIT_RECORD,
+//                       public COneRecordFile<CTourPermit, DataFileId::TourPermit> { ... };
+//
+// The derived class supplies Reset() (for paired classes Reset(bool keepKind)
+// and the Kind field); Create resets it first.
+#pragma once
+#include <cstdint>
+
+#include "platform/afx.h"
+#include "program/records/record_catalogue.h"
+
+// kind 0 addresses the file's first name and range, 1 the adult file of a
+// paired class. An empty folder means the open set's folder.
+bool ReadDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder);
+bool WriteDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder);
+// Truncates the file and writes the (already reset) record as its only record.
+bool CreateDataRecord(const DATA_FILE& file, int kind, void* record, const CString& folder);
+
+template <class Record, DataFileId Id>
+class CRecordFileStatics {
+ public:
+  static constexpr const DATA_FILE& Catalogue = CatalogueEntry(Id);
+  static constexpr const char* FileName = Catalogue.FileName;
+  static constexpr const bool (&InFileSet)[4] = Catalogue.InFileSet;
+
+ protected:
+  Record& Self() {
+    static_assert(sizeof(Record) == Catalogue.RecordBytes, "record layout and catalogue disagree");
+    return static_cast<Record&>(*this);
+  }
+};
+
+// A file of one record (record 0), rewritten whole on every write.
+template <class Record, DataFileId Id>
+class COneRecordFile : public CRecordFileStatics<Record, Id> {
+  using Base = CRecordFileStatics<Record, Id>;
+
+ public:
+  bool Read(const CString& folder = CString()) { return ReadDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder); }
+  bool Write(const CString& folder = CString()) { return WriteDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder); }
+  bool Create(const CString& folder = CString()) {
+    Base::Self().Reset();
+    return CreateDataRecord(Base::Catalogue, 0, &Base::Self(), folder);
+  }
+};
+
+// A file of one record per member or activity: record n is slot n.
+template <class Record, DataFileId Id>
+class CMemberRecordFile : public CRecordFileStatics<Record, Id> {
+  using Base = CRecordFileStatics<Record, Id>;
+
+ public:
+  bool Read(int record, const CString& folder = CString()) {
+    return ReadDataRecord(Base::Catalogue, 0, &Base::Self(), record, folder);
+  }
+  bool Write(int record, const CString& folder = CString()) {
+    return WriteDataRecord(Base::Catalogue, 0, &Base::Self(), record, folder);
+  }
+  bool Create(const CString& folder = CString()) {
+    Base::Self().Reset();
+    return CreateDataRecord(Base::Catalogue, 0, &Base::Self(), folder);
+  }
+};
+
+// One class serving a scout file and an adult file: the Kind int at the end
+// of the record (0 scout, 1 adult) chooses the file and its last record.
+template <class Record, DataFileId Id>
+class CPairedRecordFile : public CRecordFileStatics<Record, Id> {
+  using Base = CRecordFileStatics<Record, Id>;
+
+ public:
+  static constexpr const char* ScoutFileName = Base::Catalogue.FileName;
+  static constexpr const char* AdultFileName = Base::Catalogue.AdultFileName;
+
+  bool Read(int record, const CString& folder = CString()) {
+    return ReadDataRecord(Base::Catalogue, FileKind(), &Base::Self(), record, folder);
+  }
+  bool Write(int record, const CString& folder = CString()) {
+    return WriteDataRecord(Base::Catalogue, FileKind(), &Base::Self(), record, folder);
+  }
+  bool Create(const CString& folder = CString()) {
+    Base::Self().Reset(true);
+    return CreateDataRecord(Base::Catalogue, FileKind(), &Base::Self(), folder);
+  }
+
+ private:
+  int FileKind() { return Base::Self().Kind == 0 ? 0 : 1; }
+};

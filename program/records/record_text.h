@@ -1,0 +1,19 @@
+// Text fields of the records: fixed, zero-terminated arrays.
+#pragma once
+#include <cstddef>
+#include <cstring>
+
+#include "platform/cstring.h"
+
+// Copies as much of text as the field holds (leaving room for the
+// terminator) and zero-fills the rest, so no old bytes stay behind it.
+template <size_t N>
+void CopyText(char (&field)[N], const char* text) {
+  const size_t length = text ? strnlen(text, N - 1) : 0;
+  if (length > 0)
+    std::memcpy(field, text, length);
+  std::memset(field + length, 0, N - length);
+}
+
+// Equal without regard to case (the Windows-1252 fold).
+inline bool SameText(const char* a, const char* b) { return CompareNoCase1252(a, b) == 0; }

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/reporting/report_aborted.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using Boxes = std::vector<std::pair<std::string, std::string>>;  // text, caption
+
+Boxes Shown() {
+  Boxes out;
+  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
+  return out;
+}
+
+// The library globals a record file depends on, restored after each test.
+class RecordFileTest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::memcpy(savedDir, FileDir, sizeof FileDir);
+    std::memcpy(savedExt, FileExt, sizeof FileExt);
+    std::memcpy(savedKey, EncodeString, sizeof EncodeString);
+    folder = MakeTempFolder("records");
+    std::strcpy(FileDir[0], TestHome());
+    std::strcpy(FileDir[1], folder);
+    std::strcpy(FileExt[1], ".qv4");
+    std::strcpy(FileExt[2], ".qv4a");
+    FileSet = 1;
+    DataFilesDamaged = RepairDataFiles = false;
+    SetExitProgramHandler([] {});
+  }
+  void TearDown() override {
+    std::memcpy(FileDir, savedDir, sizeof FileDir);
+    std::memcpy(FileExt, savedExt, sizeof FileExt);
+    std::memcpy(EncodeString, savedKey, sizeof EncodeString);
+    FileSet = 1;
+    DataFilesDamaged = RepairDataFiles = ReportAborted = false;
+    SetExitProgramHandler(nullptr);
+  }
+  // Answers every box in order: No to the fatal question, OK to the rest.
+  static void Answer(const Boxes& boxes) {
+    for (const auto& b : boxes) QueueMessageBoxAnswer(b.second == "Fatal Error" ? IDNO : IDOK);
+  }
+
+  CString folder;
+  char savedDir[4][260];
+  char savedExt[4][10];
+  char savedKey[68];
+};
+
+// What a file looks like before a call.
+enum class State { Two, Missing, NoFolder, Full, Blocked };
+
+struct Row {
+  const char* name;
+  int mode, n, first, last;
+  bool fatal, enabled, damaged, repairing;
+  State state;
+  bool result;
+  std::vector<const char*> captions;  // the boxes shown, in order
+  std::string after;                  // file bytes after; "-" for no file
+  std::string buffer = "WXYZ";        // the caller's buffer after the call
+  bool damagedAfter = false;
+  const char* file = "ScoutData";
+};
+
+const char* const kOpen = "Unable to Open File";
+const char* const kRead = "Unable to Read File";
+const char* const kWrite = "Unable to Write File";
+const char* const kFatal = "Fatal Error";
+const char* const kStays = "Database Error";
+const std::string kTwo = "AAAABBBB";
+
+TEST_F(RecordFileTest, ErrorMatrix) {
+  using S = State;
+  const std::vector<Row> rows = {
+      // name                      mode n  first last fatal enab  dmg    rep    state      result captions  after
+      {"read record 1",              0, 1, 0, 249, true,  true,  false, false, S::Two,     true,  {}, kTwo, "BBBB"},
+      {"read disabled, no file",     0, 1, 0, 249, true,  false, false, false, S::Missing, true,  {}, "-"},
+      {"write disabled, no folder",  1, 0, 0, 0,   true,  false, false, false, S::NoFolder, true, {}, "-"},
+      {"fatal while damaged",        0, 1, 0, 249, true,  true,  true,  false, S::Two,     false, {}, kTwo, "WXYZ", true},
+      {"fatal write while damaged",  1, 0, 0, 0,   true,  true,  true,  false, S::Two,     false, {}, kTwo, "WXYZ", true},
+      {"not fatal while damaged",    0, 1, 0, 249, false, true,  true,  false, S::Two,     true,  {}, kTwo, "BBBB", true},
+      {"fatal while repairing",      0, 0, 0, 249, true,  true,  true,  true,  S::Two,     true,  {}, kTwo, "AAAA", true},
+      {"read past end",              0, 3, 0, 249, false, true,  false, false, S::Two,     false, {}, kTwo},
+      {"read past end, fatal",       0, 3, 0, 249, true,  true,  false, false, S::Two,     false, {kRead, kFatal, kStays}, kTwo, "WXYZ", true},
+      {"read past end, repairing",   0, 3, 0, 249, true,  true,  false, true,  S::Two,     false, {}, kTwo},
+      {"read missing file",          0, 0, 0, 249, false, true,  false, false, S::Missing, false, {kOpen}, "-"},
+      {"read missing file, fatal",   0, 0, 0, 249, true,  true,  false, false, S::Missing, false, {kOpen, kFatal, kStays}, "-", "WXYZ", true},
+      {"read missing, repairing",    0, 0, 0, 249, true,  true,  false, true,  S::Missing, false, {}, "-"},
+      {"missing preferences",        0, 0, 0, 0,   false, true,  false, false, S::Missing, false, {}, "-", "WXYZ", false, "preferences.ZEL"},
+      {"record -1",                  0, -1, 0, 249, false, true, false, false, S::Two,     false, {"Record Out of Range: -1"}, kTwo},
+      {"record 250, fatal",          0, 250, 0, 249, true, true, false, false, S::Two,     false, {"Record Out of Range: 250", kFatal, kStays}, kTwo, "WXYZ", true},
+      {"record 250, repairing",      1, 250, 0, 249, true, true, false, true,  S::Two,     false, {"Record Out of Range: 250"}, kTwo},
+      {"rewrite single record",      1, 0, 0, 0,   true,  true,  false, false, S::Two,     true,  {}, "WXYZ"},
+      {"write record 1",             1, 1, 0, 249, true,  true,  false, false, S::Two,     true,  {}, "AAAAWXYZ"},
+      {"write record 0 of many",     1, 0, 0, 249, true,  true,  false, false, S::Two,     true,  {}, "WXYZBBBB"},
+      {"write past the end",         1, 3, 0, 249, true,  true,  false, false, S::Two,     true,  {}, kTwo + std::string(4, '\0') + "WXYZ"},
+      {"write single, no file",      1, 0, 0, 0,   true,  true,  false, false, S::Missing, true,  {}, "WXYZ"},
+      {"write record, no file",      1, 1, 0, 249, false, true,  false, false, S::Missing, false, {kOpen}, "-"},
+      {"create record 0",            4, 0, 0, 1000, true, true,  false, false, S::Two,     true,  {}, "WXYZ"},
+      {"create record 0, no file",   4, 0, 0, 1000, true, true,  false, false, S::Missing, true,  {}, "WXYZ"},
+      {"create record 5, no file",   4, 5, 0, 1000, false, true, false, false, S::Missing, false, {kOpen}, "-"},
+      {"create record 0 off range",  4, 0, 1, 1000, false, true, false, false, S::Two,     false, {"Record Out of Range: 0"}, kTwo},
+      {"single, no folder",          1, 0, 0, 0,   false, true,  false, false, S::NoFolder, false, {kOpen}, "-"},
+      {"single, no folder, fatal",   1, 0, 0, 0,   true,  true,  false, false, S::NoFolder, false, {kOpen, kFatal, kStays}, "-", "WXYZ", true},
+      {"failed rewrite keeps file",  1, 0, 0, 0,   false, true,  false, false, S::Blocked, false, {kWrite}, kTwo},
+      {"failed create keeps file",   4, 0, 0, 1000, true, true,  false, false, S::Blocked, false, {kWrite, kFatal, kStays}, kTwo, "WXYZ", true},
+      {"failed rewrite, repairing",  1, 0, 0, 0,   true,  true,  false, true,  S::Blocked, false, {}, kTwo},
+      {"disk full",                  1, 1, 0, 249, false, true,  false, false, S::Full,    false, {kWrite}, "-"},
+      {"disk full, fatal",           4, 2, 0, 1000, true, true,  false, false, S::Full,    false, {kWrite, kFatal, kStays}, "-", "WXYZ", true},
+      {"other mode",                 2, 1, 0, 249, false, true,  false, false, S::Two,     true,  {}, kTwo},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ClearMessageBoxes();
+    CString dir = MakeTempFolder("matrix");
+    CString file = r.file;
+    CString path = JoinPath(dir, file.Find('.') < 0 ? file + ".qv4" : file);
+    if (r.state == State::NoFolder) {
+      dir = JoinPath(dir, "gone");
+      path = JoinPath(dir, file + ".qv4");
+    }
+    if (r.state == State::Two || r.state == State::Blocked) WriteBytes(path, kTwo);
+    if (r.state == State::Blocked) CreateFolder(path + ".~new");
+    if (r.state == State::Full) std::filesystem::create_symlink("/dev/full", path.GetString());
+    DataFilesDamaged = r.damaged;
+    RepairDataFiles = r.repairing;
+
+    Boxes expected;
+    for (const char* caption : r.captions) {
+      std::string text = path.str();
+      if (caption == kFatal)
+        text = "A problem has occurred that is preventing you from working with these data files. Would you like to "
+               "exit the program at this time?";
+      if (caption == kStays)
+        text = "You will only have access to the 'File/Restore' and 'File/Repair' menu items until this problem is "
+               "resolved.";
+      expected.emplace_back(text, caption);
+    }
+    Answer(expected);
+
+    char buffer[5] = "WXYZ";
+    if (r.mode == 0) std::memcpy(buffer, "WXYZ", 4);
+    EXPECT_EQ(DataFile(r.fatal, r.enabled, r.mode, dir, file, buffer, 4, r.n, r.first, r.last), r.result);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(std::string(buffer, 4), r.buffer);
+    EXPECT_EQ(DataFilesDamaged, r.damagedAfter);
+    if (r.state != State::Full) {
+      EXPECT_EQ(FileExists(path) ? ReadBytes(path) : "-", r.after);
+      EXPECT_FALSE(FileExists(path + ".~new"));
+    }
+  }
+}
+
+TEST_F(RecordFileTest, EmptyFolderMeansTheOpenDataSet) {
+  char record[6] = "hello";
+  ASSERT_TRUE(DataFile(true, true, 4, "", "UnitInfo", record, 6, 0, 0, 0));
+  EXPECT_EQ(ReadBytes(JoinPath(folder, "UnitInfo.qv4")), std::string("hello\0", 6));
+  char back[6] = {};
+  ASSERT_TRUE(DataFile(true, true, 0, "", "UnitInfo", back, 6, 0, 0, 0));
+  EXPECT_STREQ(back, "hello");
+}
+
+TEST_F(RecordFileTest, ReadOnlyFilesAreMadeWritable) {
+  CString path = JoinPath(folder, "Lists.qv4");
+  WriteBytes(path, "ABCD");
+  SetReadOnlyFile(path, true);
+  char buffer[4];
+  ASSERT_TRUE(DataFile(true, true, 0, folder, "Lists", buffer, 4, 0, 0, 0));
+  EXPECT_FALSE(IsReadOnlyFile(path));
+}
+
+TEST_F(RecordFileTest, BuildPathResolvesBareNamesInTheSet) {
+  std::strcpy(FileDir[2], "/data/Archive 3");
+  EXPECT_EQ(BuildPath("ScoutData", "", 2), CString("/data/Archive 3/ScoutData.qv4a"));
+  EXPECT_EQ(BuildPath("notes.txt", "", 2), CString("/data/Archive 3/notes.txt"));
+  EXPECT_EQ(BuildPath("ScoutData", "/elsewhere", 1), CString("/elsewhere/ScoutData.qv4"));
+  FileExt[3][0] = '\0';
+  std::strcpy(FileDir[3], "/transfer");
+  EXPECT_EQ(BuildPath("ScoutData", "", 3), CString("/transfer/ScoutData"));
+}
+
+TEST_F(RecordFileTest, DataFileFollowsFileSet) {
+  CString archive = MakeTempFolder("Archive 1");
+  std::strcpy(FileDir[2], archive);
+  FileSet = 2;
+  char record[4] = {'a', 'r', 'c', 'h'};
+  ASSERT_TRUE(DataFile(true, true, 1, "", "ScoutData", record, 4, 0, 0, 0));
+  EXPECT_EQ(ReadBytes(JoinPath(archive, "ScoutData.qv4a")), "arch");
+  EXPECT_FALSE(FileExists(JoinPath(folder, "ScoutData.qv4")));
+}
+
+TEST_F(RecordFileTest, CreateRecordsWritesCopiesUpToRecord1000) {
+  char record[3] = {'x', '\0', 'y'};
+  EXPECT_TRUE(CreateRecords(true, folder, "Empty", record, 3, 0));
+  EXPECT_FALSE(FileExists(JoinPath(folder, "Empty.qv4")));
+
+  WriteBytes(JoinPath(folder, "Three.qv4"), std::string(30, 'o'));
+  EXPECT_TRUE(CreateRecords(true, folder, "Three", record, 3, 3));
+  EXPECT_EQ(ReadBytes(JoinPath(folder, "Three.qv4")), std::string("x\0yx\0yx\0y", 9));
+
+  EXPECT_TRUE(CreateRecords(false, folder, "Disabled", record, 3, 3));
+  EXPECT_FALSE(FileExists(JoinPath(folder, "Disabled.qv4")));
+
+  CString path = JoinPath(folder, "Big.qv4");
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(CreateRecords(true, folder, "Big", record, 3, 1002));
+  EXPECT_EQ(ReadBytes(path).size(), 1001u * 3);
+  ASSERT_EQ(Shown().size(), 3u);
+  EXPECT_EQ(Shown()[0], std::make_pair(path.str(), std::string("Record Out of Range: 1001")));
+  EXPECT_TRUE(DataFilesDamaged);
+}
+
+TEST_F(RecordFileTest, CheckFileVersion) {
+  EXPECT_TRUE(CheckFileVersion(0, 0));
+  EXPECT_TRUE(CheckFileVersion(2, 3));
+  EXPECT_FALSE(DataFilesDamaged);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(CheckFileVersion(1, 0));
+  EXPECT_TRUE(DataFilesDamaged);
+  EXPECT_EQ(Shown(), (Boxes{{"You are running an older version of Quorvane that does not recognize this newer file "
+                             "format.\n\nYou must install the latest update patch from the Quorvane website before "
+                             "you can work with this data.",
+                             "Info"}}));
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+TEST_F(RecordFileTest, ScramblingByteByByte) {
+  std::strcpy(EncodeString, "ABC");
+  // 0xBE + 'B' wraps to zero, so 'B' is added once more.
+  std::string plain = Bytes({0x00, 0xBE, 0xBF, 0xFF, 0x78});
+  struct Case {
+    int start;
+    std::string scrambled;
+  };
+  for (const Case& c : {Case{0, Bytes({0x00, 0x42, 0x02, 0x40, 0xBA})}, Case{2, Bytes({0x00, 0xFF, 0x01, 0x42, 0xB9})},
+                        Case{5, Bytes({0x00, 0xFF, 0x01, 0x42, 0xB9})}}) {
+    SCOPED_TRACE(c.start);
+    std::string record = plain;
+    EncryptRecord(record.data(), 5, c.start);
+    EXPECT_EQ(record, c.scrambled);
+    DecryptRecord(record.data(), 5, c.start);
+    EXPECT_EQ(record, plain);
+  }
+}
+
+TEST_F(RecordFileTest, ScramblingKeepsZerosAndRoundTrips) {
+  ASSERT_TRUE(LoadRecordKey());
+  std::string zeros(40, '\0');
+  EncryptRecord(zeros.data(), 40, 7);
+  EXPECT_EQ(zeros, std::string(40, '\0'));
+
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  for (int start : {0, 1, 66, 67, 249, 1000}) {
+    SCOPED_TRACE(start);
+    std::string record = all;
+    EncryptRecord(record.data(), 256, start);
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(record[i] == 0, all[i] == 0) << i;
+    std::string other = record;
+    DecryptRecord(other.data(), 256, start + 1);
+    EXPECT_NE(other, all);
+    DecryptRecord(record.data(), 256, start);
+    EXPECT_EQ(record, all);
+  }
+  std::string same = "Smith";
+  std::string moved = same;
+  EncryptRecord(same.data(), 5, 0);
+  EncryptRecord(moved.data(), 5, 1);
+  EXPECT_NE(same, moved);
+  std::string untouched = "abc";
+  EncryptRecord(untouched.data(), 0, 0);
+  DecryptRecord(untouched.data(), -1, 0);
+  EXPECT_EQ(untouched, "abc");
+}
+
+// A scrambled record written by another program following the same layout reads back plain.
+TEST_F(RecordFileTest, ScrambledRecordFileBuiltByteByByte) {
+  std::strcpy(EncodeString, "AB");
+  // Two 4-byte records: "Al" + 2 zeros at record 0, "Bo" + 2 zeros at record 1, scrambled with start = record.
+  std::string disk = Bytes({'A' + 'A', 'l' + 'B', 0, 0, 'B' + 'B', 'o' + 'A', 0, 0});
+  WriteBytes(JoinPath(folder, "ParentData.qv4"), disk);
+  char record[4];
+  ASSERT_TRUE(DataFile(true, true, 0, "", "ParentData", record, 4, 1, 0, 499));
+  DecryptRecord(record, 4, 1);
+  EXPECT_EQ(std::string(record, 4), std::string("Bo\0\0", 4));
+
+  char write[4] = {'C', 'y', 0, 0};
+  EncryptRecord(write, 4, 2);
+  ASSERT_TRUE(DataFile(true, true, 1, "", "ParentData", write, 4, 2, 0, 499));
+  EXPECT_EQ(ReadBytes(JoinPath(folder, "ParentData.qv4")), disk + Bytes({'C' + 'A', 'y' + 'B', 0, 0}));
+}
+
+TEST_F(RecordFileTest, WorkingFolders) {
+  EXPECT_EQ(TempFolder(), JoinPath(TestHome(), "Temp"));
+  EXPECT_EQ(TempDecryptFolder(), JoinPath(TestHome(), "TempDecrypt"));
+  CString custom = CustomFolder();
+  EXPECT_EQ(custom, JoinPath(TestHome(), "User Defined"));
+  EXPECT_TRUE(FolderExists(custom));
+
+  CreateFolder(JoinPath(TempFolder(), "inner"));
+  WriteBytes(JoinPath(TempFolder(), "a.tmp"), "x");
+  WriteBytes(JoinPath(JoinPath(TempFolder(), "inner"), "b"), "y");
+  SetReadOnlyFile(JoinPath(TempFolder(), "a.tmp"), true);
+  EraseTempFolder();
+  EXPECT_FALSE(FolderExists(TempFolder()));
+  CreateFolder(TempDecryptFolder());
+  WriteBytes(JoinPath(TempDecryptFolder(), "ScoutData.qv4"), "x");
+  EraseTempDecryptFolder();
+  EXPECT_FALSE(FolderExists(TempDecryptFolder()));
+  EraseTempFolder();  // already gone: nothing happens
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+Boxes Shown() {
+  Boxes out;
+  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
+  return out;
+}
+
+void Touch(const CString& path, const std::string& bytes = "x") {
+  CreateFolder(PathFolder(path));
+  WriteBytes(path, bytes);
+}
+
+void SetAge(const CString& path, int secondsAgo) {
+  auto when = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsAgo);
+  std::filesystem::last_write_time(path.GetString(), when);
+}
+
+TEST(FilterCopy, CopiesMatchesButNeverTheReadme) {
+  CString from = MakeTempFolder("copy-from");
+  CString to = MakeTempFolder("copy-to");
+  Touch(JoinPath(from, "ScoutData.qv4"), "scouts");
+  Touch(JoinPath(from, "notes.txt"), "notes");
+  Touch(JoinPath(from, "README.TXT"));
+  Touch(JoinPath(from, "photo.bmp"));
+  Touch(JoinPath(to, "ScoutData.qv4"), "old");
+  SetReadOnlyFile(JoinPath(to, "ScoutData.qv4"), true);
+
+  EXPECT_TRUE(FilterCopy(from, to + "/", "*.qv4, *.TXT", nullptr, ""));
+  EXPECT_EQ(ReadBytes(JoinPath(to, "ScoutData.qv4")), "scouts");
+  EXPECT_EQ(ReadBytes(JoinPath(to, "notes.txt")), "notes");
+  EXPECT_FALSE(FileExists(JoinPath(to, "README.TXT")));
+  EXPECT_FALSE(FileExists(JoinPath(to, "photo.bmp")));
+
+  Touch(JoinPath(from, "Photo/kid.jpg"), "jpg");
+  CreateFolder(JoinPath(to, "Photo"));
+  EXPECT_TRUE(FilterCopy(from, to, "*.jpg,*.gif", nullptr, "Photo"));
+  EXPECT_EQ(ReadBytes(JoinPath(to, "Photo/kid.jpg")), "jpg");
+  EXPECT_TRUE(FilterCopy(from, to, "*.none", nullptr, ""));
+  EXPECT_FALSE(FilterCopy("", to, "*.*", nullptr, ""));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+TEST(FilterCopy, RefusesTheSameFolder) {
+  CString from = MakeTempFolder("Same");
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(FilterCopy(from, JoinPath(TestHome(), "same"), "*.*", nullptr, ""));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(FilterCopy(from, JoinPath(from, "."), "*.*", nullptr, ""));
+  EXPECT_EQ(Shown(), (Boxes(2, {"Source folder must be different from destination folder.", "Info"})));
+}
+
+TEST(Files, ExistsWithPatternsAndReport) {
+  CString folder = MakeTempFolder("exists");
+  Touch(JoinPath(folder, "Data.qv4"));
+  EXPECT_TRUE(FileExists(folder, "data.QV4", true));
+  EXPECT_TRUE(FileExists(folder, "*.qv4", true));
+  EXPECT_TRUE(FileExists(folder, "", true));
+  EXPECT_FALSE(FileExists(folder, "*.bak", false));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(FileExists(folder, "Missing.qv4", true));
+  EXPECT_EQ(Shown(), (Boxes{{"Missing.qv4", "File Not Found"}}));
+}
+
+TEST(Files, FindFileFirstOrNewest) {
+  CString root = MakeTempFolder("find");
+  Touch(JoinPath(root, "a/deep/QV.ini"));
+  Touch(JoinPath(root, "b/QV.ini"));
+  Touch(JoinPath(root, "c/other.txt"));
+  SetAge(JoinPath(root, "a/deep/QV.ini"), 100);
+  SetAge(JoinPath(root, "b/QV.ini"), 1000);
+
+  CString folder = root;
+  EXPECT_TRUE(FindFile("qv.INI", folder, false, true));
+  EXPECT_EQ(folder, JoinPath(root, "a/deep"));
+  folder = root;
+  EXPECT_TRUE(FindFile("QV.ini", folder, true, true));
+  EXPECT_EQ(folder, JoinPath(root, "a/deep"));
+  SetAge(JoinPath(root, "b/QV.ini"), 10);
+  folder = root;
+  EXPECT_TRUE(FindFile("QV.ini", folder, true, true));
+  EXPECT_EQ(folder, JoinPath(root, "b"));
+  folder = JoinPath(root, "c");
+  EXPECT_FALSE(FindFile("QV.ini", folder, false, true));
+
+  CString home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", root, 1);
+  EXPECT_TRUE(FindFileAllDrives("other.txt", folder, false));
+  EXPECT_EQ(folder, JoinPath(root, "c"));
+  EXPECT_FALSE(FindFileAllDrives("nowhere-to-be-found.xyz", folder, true));
+  EXPECT_EQ(folder, CString());
+  setenv("HOME", home, 1);
+}
+
+TEST(Files, EraseFilesAndFolders) {
+  CString folder = MakeTempFolder("erase");
+  Touch(JoinPath(folder, "a.tmp"));
+  Touch(JoinPath(folder, "b.keep"));
+  Touch(JoinPath(folder, "sub/c.tmp"));
+  SetReadOnlyFile(JoinPath(folder, "a.tmp"), true);
+  EXPECT_TRUE(EraseFiles(folder, "*.tmp", nullptr, false));
+  EXPECT_FALSE(FileExists(JoinPath(folder, "a.tmp")));
+  EXPECT_TRUE(FileExists(JoinPath(folder, "b.keep")));
+  EXPECT_TRUE(FileExists(JoinPath(folder, "sub/c.tmp")));
+  EXPECT_TRUE(EraseFiles(folder + "/", "*.*", nullptr, true));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.GetString()));
+}
+
+TEST(Files, WipeMakeAndSizes) {
+  CString folder = MakeTempFolder("wipe");
+  CString path = JoinPath(folder, "secret.txt");
+  Touch(path, "password");
+  EXPECT_EQ(GetFileSize("secret.txt", folder), 8);
+  EXPECT_EQ(GetFileSize(path, ""), 8);
+  EXPECT_TRUE(WipeFile(path));
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(WipeFile(path));
+  EXPECT_EQ(GetFileSize(path, ""), 0);
+
+  EXPECT_TRUE(MakeDirectory(JoinPath(folder, "A/B/D")));
+  EXPECT_TRUE(FolderExists(JoinPath(folder, "A/B/D")));
+  Touch(JoinPath(folder, "plain"));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(MakeDirectory(JoinPath(folder, "plain/below")));
+  EXPECT_EQ(Shown(), (Boxes{{"Unable to create folder.", "Error"}}));
+
+  EXPECT_EQ(GetFileName("/a/b/c.txt"), CString("c.txt"));
+  EXPECT_EQ(GetFileName("c.txt"), CString("c.txt"));
+  EXPECT_EQ(GetFolderName("/a/b/c.txt"), CString("/a/b"));
+  EXPECT_EQ(GetFolderName("c.txt"), CString());
+}
+
+TEST(Files, DiskSpace) {
+  CString folder = MakeTempFolder("space");
+  CString small = JoinPath(folder, "small.bak");
+  Touch(small, std::string(5000, 'z'));
+  EXPECT_TRUE(CheckDiskSpace(small, JoinPath(folder, "not/yet/there.bak"), true, true));
+  EXPECT_TRUE(CheckDiskSpace(int64_t{1} << 62, ""));
+  EXPECT_FALSE(CheckDiskSpace(int64_t{1} << 62, folder));
+
+  // A sparse file bigger than the disk takes no room itself.
+  CString huge = JoinPath(folder, "huge.bak");
+  Touch(huge, "");
+  ASSERT_EQ(truncate(huge, int64_t{1} << 43), 0);
+  EXPECT_FALSE(CheckDiskSpace(huge, folder, false, false));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(CheckDiskSpace(huge, folder, true, false));
+  EXPECT_EQ(Shown(), (Boxes{{"Insufficient space to copy file:\t\n\n" + huge.str() + "\n(8589934592 KB required)",
+                             "Info"}}));
+}
+
+TEST(Files, CleanFileName) {
+  struct Case {
+    const char* in;
+    bool underscores;
+    const char* out;
+  };
+  for (const Case& c : {Case{"a:b", true, "a_b"}, Case{"a:b", false, "a b"}, Case{" x?y ", true, "_x_y_"},
+                        Case{" x?y ", false, "x y"}, Case{"<Fall|2024>", false, "Fall 2024"},
+                        Case{"a/b\\c\"d*e", true, "a_b_c_d_e"}}) {
+    char name[32];
+    std::strcpy(name, c.in);
+    CleanFileName(name, c.underscores);
+    EXPECT_STREQ(name, c.out) << c.in;
+  }
+}
+
+TEST(Files, ParseCommandLine) {
+  char args[3][260];
+  ParseCommandLine("\"/home/unit data/QV\" one  two three", args, 2);
+  EXPECT_STREQ(args[0], "/home/unit data/QV");
+  EXPECT_STREQ(args[1], "one  two three");
+
+  ParseCommandLine("convertqv   \"/data/my unit\"", args, 3);
+  EXPECT_STREQ(args[0], "convertqv");
+  EXPECT_STREQ(args[1], "/data/my unit");
+  EXPECT_STREQ(args[2], "");
+
+  ParseCommandLine("a b", args, 3);
+  EXPECT_STREQ(args[0], "a");
+  EXPECT_STREQ(args[1], "b");
+  EXPECT_STREQ(args[2], "");
+}
+
+// A delimited text file as a Windows program writes it: CR LF line ends.
+TEST(Files, ReadingDelimitedText) {
+  CString path = JoinPath(MakeTempFolder("text"), "import.txt");
+  WriteBytes(path, "Smith,John,\"x\"\r\nLongfieldvalue,b\r\nlast;line  \r\n");
+  FILE* f = std::fopen(path, "rb");
+  ASSERT_NE(f, nullptr);
+  char field[8];
+  EXPECT_EQ(ReadField(f, field, 7, ",", false), ',');
+  EXPECT_STREQ(field, "Smith,");
+  EXPECT_EQ(ReadField(f, field, 7, ",", false), ',');
+  EXPECT_EQ(ReadField(f, field, 7, ",", false), '\n');
+  EXPECT_STREQ(field, "\"x\"\n");
+  EXPECT_EQ(ReadField(f, field, 7, ",", true), ',');  // cut to 6 characters, the rest skipped
+  EXPECT_STREQ(field, "Longfi");
+  char line[64];
+  EXPECT_TRUE(ReadLine(f, line, 64, "\n"));
+  EXPECT_STREQ(line, "b");
+  EXPECT_TRUE(ReadLine(f, line, 64, " \n"));
+  EXPECT_STREQ(line, "last;line");
+  EXPECT_FALSE(ReadLine(f, line, 64, "\n"));
+  EXPECT_EQ(ReadField(f, field, 7, ",", false), 0);
+  std::rewind(f);
+  char all[64];
+  EXPECT_EQ(ReadText(f, all, 63), 44);
+  EXPECT_STREQ(all, "Smith,John,\"x\"\nLongfieldvalue,b\nlast;line  \n");
+  std::rewind(f);
+  EXPECT_EQ(ReadText(f, all, 5), 5);
+  EXPECT_STREQ(all, "Smith");
+  std::fclose(f);
+}
+
+TEST(Files, SmallHelpers) {
+  char saved[260];
+  std::strcpy(saved, FileDir[0]);
+  std::strcpy(FileDir[0], "/opt/qv");
+  EXPECT_EQ(DefaultTargetPath(""), CString("/opt/qv"));
+  EXPECT_EQ(DefaultTargetPath("backup.bak"), CString("/opt/qv/backup.bak"));
+  std::strcpy(FileDir[0], saved);
+  EXPECT_TRUE(IsDefaultFolder("."));
+  EXPECT_TRUE(IsDefaultFolder(".."));
+  EXPECT_FALSE(IsDefaultFolder("..."));
+  EXPECT_TRUE(InsertDiskette('A', 2));
+  EXPECT_FALSE(GetCDSerialNumber(TestHome()).IsEmpty());
+  EXPECT_EQ(EjectVolume("/media/usb"), 1);
+  EXPECT_FALSE(GetAppDataFolder().IsEmpty());
+}
+
+}  // namespace

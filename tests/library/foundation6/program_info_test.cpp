@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/stat.h>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/program_info.h"
+#include "platform/clipboard.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+TEST(ProgramInfo, VersionStringsFromTheBuild) {
+  EXPECT_EQ(GetProductName(), CString(QV_PRODUCT_NAME));
+  EXPECT_EQ(GetProductVersion(), CString(QV_VERSION));
+  EXPECT_EQ(ProductName(), GetProductName());
+  EXPECT_EQ(GetCompanyName(), CString("Quorvane Software"));
+  EXPECT_EQ(GetInternalName(), CString(QV_PRODUCT_NAME));
+  EXPECT_FALSE(GetCopyright().IsEmpty());
+  EXPECT_TRUE(GetProductComments().IsEmpty());
+  EXPECT_TRUE(GetVersionStringData("NoSuchField").IsEmpty());
+  SetVersionStringData("ProductName", "ConvertQV");
+  EXPECT_EQ(GetProductName(), CString("ConvertQV"));
+  SetVersionStringData("ProductName", QV_PRODUCT_NAME);
+}
+
+TEST(ProgramInfo, RandomNumbersRepeatForTheSameSeed) {
+  int first = GetRandomNumber(1, 6, true, 42);
+  std::vector<int> run;
+  for (int i = 0; i < 20; ++i) run.push_back(GetRandomNumber(1, 6, false, 0));
+  EXPECT_EQ(GetRandomNumber(1, 6, true, 42), first);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(GetRandomNumber(1, 6, false, 0), run[static_cast<size_t>(i)]);
+  std::vector<int> seen(7);
+  for (int i = 0; i < 600; ++i) {
+    int n = GetRandomNumber(1, 6, false, 0);
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, 6);
+    ++seen[static_cast<size_t>(n)];
+  }
+  for (int n = 1; n <= 6; ++n) EXPECT_GT(seen[static_cast<size_t>(n)], 50) << n;
+  EXPECT_EQ(GetRandomNumber(9, 9, true, -1), 9);
+}
+
+TEST(ProgramInfo, HelpTopicsComeFromTheHelpFolder) {
+  char saved[260];
+  std::strcpy(saved, FileDir[0]);
+  CString program = MakeTempFolder("helpprog");
+  std::strcpy(FileDir[0], program);
+  RecordedShellOpens().clear();
+
+  QueueMessageBoxAnswer(IDOK);
+  ViewHelp("03.14");
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("Unable to locate topic file. You may need to reinstall the "
+                                                    "program.\n\nIf you continue to have difficulty, please contact "
+                                                    "Quorvane Software."));
+  EXPECT_EQ(RecordedMessageBoxes()[0].caption, CString("Info"));
+
+  CString help = JoinPath(program, "Help");
+  CreateFolder(help);
+  WriteBytes(JoinPath(help, "03.14 Scouts b.html"), "b");
+  WriteBytes(JoinPath(help, "03.14 Scouts a.html"), "a");
+  WriteBytes(JoinPath(help, "03.15 Adults.html"), "c");
+  ViewHelp("03.14");
+  EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{JoinPath(help, "03.14 Scouts a.html")});
+  std::strcpy(FileDir[0], saved);
+  RecordedShellOpens().clear();
+}
+
+TEST(ProgramInfo, ClipboardAndThemes) {
+  EXPECT_TRUE(CopyToClipboard("20240315"));
+  EXPECT_EQ(ClipboardText(), CString("20240315"));
+  EnableWinXPThemes();
+}
+
+TEST(ProgramInfo, ShellExecuteWaitWaitsForAProgram) {
+  CString folder = MakeTempFolder("wait");
+  CString script = JoinPath(folder, "install.sh");
+  CString done = JoinPath(folder, "done");
+  WriteBytes(script, "#!/bin/sh\nsleep 0.2\necho ok > '" + done.str() + "'\n");
+  chmod(script, 0755);
+  ShellExecuteWait(script);
+  EXPECT_EQ(ReadBytes(done), "ok\n");
+
+  RecordedShellOpens().clear();
+  CString document = JoinPath(folder, "report.html");
+  WriteBytes(document, "<html/>");
+  ShellExecuteWait(document);
+  EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{document});
+  RecordedShellOpens().clear();
+}
+
+}  // namespace
