@@ -110,6 +110,7 @@ HGDIOBJ GetStockObject(int index) {
     case ANSI_FIXED_FONT: case ANSI_VAR_FONT: case SYSTEM_FONT: case DEFAULT_GUI_FONT:
       h = CreateGdiObject(GdiKind::Font);
       h->font.lfHeight = -11;
+      h->font.lfWeight = FW_NORMAL;
       CopyFace(h->font, index == ANSI_FIXED_FONT ? "Courier New" : "MS Sans Serif");
       break;
     default: return nullptr;
@@ -207,7 +208,7 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
                        BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
                        BYTE nQuality, BYTE nPitchAndFamily, const char* lpszFacename) {
-  LOGFONT lf;
+  LOGFONT lf = {};
   lf.lfHeight = nHeight;
   lf.lfWidth = nWidth;
   lf.lfEscapement = nEscapement;
@@ -226,8 +227,9 @@ BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientatio
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, const char* lpszFaceName, CDC* pDC) {
-  LOGFONT lf;
+  LOGFONT lf = {};
   lf.lfHeight = nPointSize;
+  lf.lfWeight = FW_NORMAL;
   CopyFace(lf, lpszFaceName);
   return CreatePointFontIndirect(&lf, pDC);
 }

@@ -7,30 +7,14 @@
 #include "platform/object.h"
 #include "platform/window.h"
 
-constexpr int LF_FACESIZE = 32;
-constexpr LONG FW_DONTCARE = 0, FW_THIN = 100, FW_LIGHT = 300, FW_NORMAL = 400, FW_REGULAR = 400,
-               FW_MEDIUM = 500, FW_SEMIBOLD = 600, FW_BOLD = 700, FW_HEAVY = 900;
-constexpr BYTE ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, OUT_DEFAULT_PRECIS = 0,
+// LOGFONT itself is in wintypes.h: records store it.
+constexpr LONG FW_DONTCARE = 0, FW_THIN = 100, FW_LIGHT = 300, FW_REGULAR = 400, FW_MEDIUM = 500,
+               FW_SEMIBOLD = 600, FW_HEAVY = 900;
+constexpr BYTE ANSI_CHARSET = 0, SYMBOL_CHARSET = 2, OUT_DEFAULT_PRECIS = 0,
                OUT_TT_PRECIS = 4, CLIP_DEFAULT_PRECIS = 0, DEFAULT_QUALITY = 0, PROOF_QUALITY = 2,
                DEFAULT_PITCH = 0, FIXED_PITCH = 1, VARIABLE_PITCH = 2, FF_DONTCARE = 0x00, FF_ROMAN = 0x10,
                FF_SWISS = 0x20, FF_MODERN = 0x30, FF_SCRIPT = 0x40, FF_DECORATIVE = 0x50;
 
-struct LOGFONT {
-  LONG lfHeight = 0;  // negative: character height in pixels; positive: cell height
-  LONG lfWidth = 0;
-  LONG lfEscapement = 0;
-  LONG lfOrientation = 0;
-  LONG lfWeight = FW_NORMAL;
-  BYTE lfItalic = 0;
-  BYTE lfUnderline = 0;
-  BYTE lfStrikeOut = 0;
-  BYTE lfCharSet = ANSI_CHARSET;
-  BYTE lfOutPrecision = 0;
-  BYTE lfClipPrecision = 0;
-  BYTE lfQuality = 0;
-  BYTE lfPitchAndFamily = 0;
-  char lfFaceName[LF_FACESIZE] = {};
-};
 using LPLOGFONT = LOGFONT*;
 
 constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5,
@@ -68,7 +52,7 @@ class CGdiObject;
 // A drawing object. Bitmaps hold 32-bit pixels (0x00RRGGBB, top row first).
 struct GdiObject {
   GdiKind kind = GdiKind::Font;
-  LOGFONT font;
+  LOGFONT font = {};
   LOGPEN pen;
   LOGBRUSH brush;
   int width = 0, height = 0;
