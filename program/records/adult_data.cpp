@@ -45,7 +45,7 @@ void CAdultData::AddLeadership(int positionCode, const CString& from, const CStr
   if (HistoryName[last][0]) {
     if (announce)
       Message("Leadership History is full. Deleting oldest position to make room for new one.", "Info");
-    if (std::strcmp(from, HistoryFrom[last]) < 0) return;
+    if (std::strncmp(from, HistoryFrom[last], sizeof HistoryFrom[last]) < 0) return;
   }
   const bool known = positionCode >= 0 && positionCode < POSITION_SLOTS;
   CopyText(HistoryName[last], known ? UserList.AdultPosition[positionCode] : "");
@@ -111,7 +111,8 @@ void CAdultData::ReconcileTraining(const char* code, const char* counselorDate) 
   if (!counselorDate[0]) return;
   const char* latest = nullptr;
   for (int i = 0; i < ADULT_TRAINING; ++i)
-    if (SameText(TrainingCode[i], code) && (!latest || CompareNoCase1252(TrainingDate[i], latest) > 0))
+    if (SameText(TrainingCode[i], code) &&
+        (!latest || CompareNoCase1252(TrainingDate[i], latest, sizeof TrainingDate[i]) > 0))
       latest = TrainingDate[i];
-  if (!latest || CompareNoCase1252(latest, counselorDate) < 0) AddTraining(code, counselorDate);
+  if (!latest || CompareNoCase1252(latest, counselorDate, sizeof TrainingDate[0]) < 0) AddTraining(code, counselorDate);
 }

@@ -22,7 +22,7 @@ bool CMBCData::Read(int record, const CString& folder, bool reconcile) {
   if (!adult.Read(AdultLink, folder, false)) return true;
   // The adult's training is where courses are kept; take any later date over.
   auto takeLater = [](char (&date)[9], const char* adultDate) {
-    if (CompareNoCase1252(adultDate, date) > 0) CopyText(date, adultDate);
+    if (CompareNoCase1252(adultDate, date, sizeof date) > 0) CopyText(date, adultDate);
   };
   for (int i = 0; i < ADULT_TRAINING; ++i) {
     if (SameText(adult.TrainingCode[i], "D76")) takeLater(OrientationDate, adult.TrainingDate[i]);

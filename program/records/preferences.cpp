@@ -27,12 +27,13 @@ LOGFONT PointFont(int tenthsOfAPoint, const char* face) {
   return font;
 }
 
-// Stores a password field as the data access passwords are kept.
+// Stores a password field as the data access passwords are kept. Before the
+// key is loaded (the reset at program load) nothing is stored, never the
+// password in clear.
 template <size_t N>
 void StoreScrambled(char (&field)[N], const CString& plain) {
-  CopyText(field, plain);
-  if (EncodeString[0] != '\0')
-    EncodeName(field, EncodeString, 1, 0);
+  CopyText(field, EncodeString[0] != '\0' ? plain.GetString() : "");
+  EncodeName(field, EncodeString, 1, 0);
 }
 
 }  // namespace

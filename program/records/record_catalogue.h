@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/afx.h"
-
 // Rows of the catalogue, one per record class.
 enum class DataFileId {
   Preferences,

@@ -36,7 +36,7 @@ void CScoutData::AddLeadership(int positionCode, int credit, const CString& from
   if (HistoryTitle[last][0] != '\0') {
     if (announce)
       Message("Leadership History is full. Deleting oldest position to make room for new one.", "Info");
-    if (std::strcmp(from, HistoryFrom[last]) < 0)
+    if (std::strncmp(from, HistoryFrom[last], sizeof HistoryFrom[last]) < 0)
       return;
   }
   HistoryCredit[last] = credit;

@@ -158,7 +158,8 @@ TEST_F(AdultRecordTest, ResetsSetLinksAndPatrols) {
   EXPECT_EQ(BytesOf(AdultData, kAdultBytes), adult.bytes());
 
   POCData.Reset();
-  EXPECT_EQ(BytesOf(POCData, kPOCBytes), RecordImage(kPOCBytes).Int(1000, -1).Int(1604, -1).Int(1608, -1).Int(1612, -1).bytes());
+  const RecordImage poc = RecordImage(kPOCBytes).Int(1000, -1).Int(1604, -1).Int(1608, -1).Int(1612, -1);
+  EXPECT_EQ(BytesOf(POCData, kPOCBytes), poc.bytes());
   MBCData.Reset();
   EXPECT_EQ(BytesOf(MBCData, kMBCBytes), RecordImage(kMBCBytes).Int(968, -1).Int(972, -1).Int(976, -1).bytes());
 
