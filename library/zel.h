@@ -16,3 +16,4 @@
 #include "library/foundation/statistics.h"
 #include "library/foundation/string_utils.h"
 #include "library/foundation/text_scrambling.h"
+#include "library/foundation/time_functions.h"
