@@ -18,6 +18,12 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Test peers from the npm registry: node-pkware, another implementation of the implode format.
+peers="$(dirname "$0")/../tests/peers"
+if command -v npm >/dev/null && [ ! -d "$peers/node_modules/node-pkware" ]; then
+  npm ci --prefix "$peers" --no-audit --no-fund --silent
+fi
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=""

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "library/foundation/date_functions.h"
+#include "library/foundation/time_functions.h"
 #include "tests/library/dates10/today.h"
 
 namespace {

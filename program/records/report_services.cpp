@@ -1,0 +1,48 @@
+// The report framework's services that the records call, kept here until the
+// framework defines them itself.
+#include "program/records/report_services.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "library/foundation/sorting.h"
+#include "program/records/advancement_definitions.h"
+#include "program/records/unit_info.h"
+#include "program/records/user_list.h"
+
+namespace {
+
+constexpr int kTitleBytes = 25;
+
+}  // namespace
+
+void BuildBadgeOrder() {
+  constexpr int kBadges = CAdvancementDefinitions::BADGES;
+  char names[kBadges][21] = {};
+  int numbers[kBadges] = {};
+  int count = 0;
+  for (int badge = 1; badge < kBadges; ++badge) {
+    const char* name = AdvancementDefinitions.BadgeName[badge];
+    if (!name[0]) continue;
+    std::strncpy(names[count], name, sizeof names[count] - 1);
+    numbers[count++] = badge;
+  }
+  BubbleSort(StringAscending, count, names, sizeof names[0], numbers, sizeof numbers[0]);
+  std::memset(AdvancementDefinitions.BadgeOrder, 0, sizeof AdvancementDefinitions.BadgeOrder);
+  std::memcpy(AdvancementDefinitions.BadgeOrder, numbers, sizeof numbers[0] * static_cast<size_t>(count));
+}
+
+void PatrolAdvisorTitle(int positionCode, char* title, int patrol) {
+  if (positionCode != PATROL_ADVISOR_POSITION) {
+    const bool known = positionCode >= 0 && positionCode < POSITION_SLOTS;
+    std::snprintf(title, kTitleBytes, "%.19s", known ? UserList.AdultPosition[positionCode] : "");
+    return;
+  }
+  const bool inUnit = patrol >= 0 && patrol <= UNIT_PATROLS;
+  char name[sizeof UnitInfo.PatrolName[0]] = {};
+  if (inUnit) std::strncpy(name, UnitInfo.PatrolName[patrol], sizeof name - 1);
+  const size_t length = std::strlen(name);
+  const char* form = length <= 7 ? "Patrol Advisor - %s" : length <= 11 ? "Patrol Adv - %s"
+                   : length <= 15 ? "Ptrl Adv-%s" : "PA - %s";
+  std::snprintf(title, kTitleBytes, form, name);
+}

@@ -1,0 +1,19 @@
+// Other implementations of the implode stream format, run as programs.
+#pragma once
+#include <string>
+
+#include "platform/afx.h"
+
+namespace peer {
+
+// Debian's dynamite: an independent decoder (binary literal coding only).
+bool HaveDynamite();
+bool DynamiteExplode(const std::string& packed, std::string& plain);
+
+// node-pkware (installed by scripts/setup.sh below tests/peers): a port of
+// another implementation, both directions and both literal codings.
+bool HaveNodePkware();
+bool NodeExplode(const std::string& packed, std::string& plain);
+bool NodeImplode(const std::string& plain, bool ascii, unsigned dictionarySize, std::string& packed);
+
+}  // namespace peer
