@@ -95,6 +95,11 @@ constexpr const DATA_FILE& CatalogueEntry(DataFileId id) { return DataFileCatalo
 // The file's flag for the open data set (FileSet); false outside 0..3.
 bool InOpenSet(const DATA_FILE& file);
 
+// Writes the preferences and every one-record file of the open set (at
+// shut-down and before a set switch); nothing while the data are damaged.
+// The per-member files are written by their dialogs.
+void SaveAllDataFiles();
+
 // Appends prefix + name of every data file of the set to names, in the order
 // that backups list them; the caller leaves room for 31 more entries.
 void DataFileNames(char names[][50], int* count, int set, const char* prefix);

@@ -6,18 +6,16 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/msgbox.h"
+#include "platform/headless.h"
 
 namespace {
 
-// A message box that no test expected fails the test that showed it, with its text.
-class UnexpectedBoxes : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { ClearMessageBoxes(); }
+// A message box or dialog that no test expected, and anything the headless
+// user could not do, fails the test that caused it.
+class HeadlessProblems : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { ResetHeadlessState(); }
   void OnTestEnd(const testing::TestInfo&) override {
-    for (const auto& box : RecordedMessageBoxes())
-      if (!box.expected)
-        ADD_FAILURE() << "unexpected message box \"" << box.caption.GetString() << "\": " << box.text.GetString();
-    ClearMessageBoxes();
+    for (const auto& problem : TakeHeadlessProblems()) ADD_FAILURE() << problem.GetString();
   }
 };
 
@@ -31,7 +29,7 @@ int main(int argc, char** argv) {
   setenv("TZ", "America/Chicago", 1);
   tzset();
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedBoxes);
+  testing::UnitTest::GetInstance()->listeners().Append(new HeadlessProblems);
   int result = RUN_ALL_TESTS();
   std::filesystem::remove_all(home);
   return result;

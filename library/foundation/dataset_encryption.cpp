@@ -1,0 +1,337 @@
+#include "library/foundation/dataset_encryption.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/messages.h"
+
+namespace {
+
+const char kEncrypting[] = "Encrypting Data";
+const char kDecrypting[] = "Decrypting Data";
+const char kValidating[] = "Validating Decryption";
+const char kDetaching[] = "Detaching Encryption Password";
+const char kAttaching[] = "Attaching Encryption Password";
+
+// Written before encryption and looked for after it: a wrong password cannot
+// reproduce it.
+const char kMarkerText[] = "ZEL backup decrypted";
+const char kEscrowError[] = "Error attaching password";
+constexpr int kPassphraseLength = 20;
+constexpr int kEscrowKeyBits = 1024;
+constexpr size_t kStringBuffer = 2000;
+
+// Key derivation and cipher of the encrypted body.
+constexpr unsigned char kMagic[4] = {'Z', 'E', 'L', 1};
+constexpr uint32_t kIterations = 600000;
+constexpr uint32_t kMostIterations = 10000000;  // a damaged count must not stall us
+constexpr size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
+constexpr size_t kHeaderSize = sizeof kMagic + 4 + kSaltSize + kNonceSize;
+constexpr size_t kPiece = 1 << 20;  // the cipher takes int lengths
+
+enum class Crypt { ok, noMemory, failed };
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+bool HavePassphrase() { return BuiltinSetting("EncryptionPassphrase").GetLength() == kPassphraseLength; }
+
+bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t iterations, unsigned char* key) {
+  return PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
+                           static_cast<int>(iterations), EVP_sha256(), static_cast<int>(kKeySize), key) == 1;
+}
+
+// Runs the cipher over data in pieces, appending to out.
+bool Update(EVP_CIPHER_CTX* ctx, bool encrypt, const unsigned char* data, size_t size, std::string& out) {
+  for (size_t at = 0; at < size; at += kPiece) {
+    const int n = static_cast<int>(std::min(kPiece, size - at));
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(n) + 16);
+    auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
+    int written = 0;
+    const int ok = encrypt ? EVP_EncryptUpdate(ctx, to, &written, data + at, n)
+                           : EVP_DecryptUpdate(ctx, to, &written, data + at, n);
+    out.resize(start + static_cast<size_t>(written));
+    if (ok != 1) return false;
+  }
+  return true;
+}
+
+Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sealed) {
+  unsigned char header[kHeaderSize];
+  std::memcpy(header, kMagic, sizeof kMagic);
+  for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<unsigned char>(kIterations >> (8 * i));
+  unsigned char* salt = header + 8;
+  unsigned char* nonce = salt + kSaltSize;
+  unsigned char key[kKeySize];
+  if (RAND_bytes(salt, kSaltSize + kNonceSize) != 1 || !DeriveKey(passphrase, salt, kIterations, key))
+    return Crypt::failed;
+  CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!ctx) {
+    OPENSSL_cleanse(key, sizeof key);
+    return Crypt::noMemory;
+  }
+  sealed.assign(reinterpret_cast<char*>(header), kHeaderSize);
+  int unused = 0;
+  unsigned char tag[kTagSize];
+  const bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+                  EVP_EncryptUpdate(ctx.get(), nullptr, &unused, header, kHeaderSize) == 1 &&
+                  Update(ctx.get(), true, reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), sealed) &&
+                  EVP_EncryptFinal_ex(ctx.get(), tag, &unused) == 1 &&
+                  EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1;
+  OPENSSL_cleanse(key, sizeof key);
+  sealed.append(reinterpret_cast<char*>(tag), kTagSize);
+  return ok ? Crypt::ok : Crypt::failed;
+}
+
+// Fails for another passphrase and for any change to the bytes.
+Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& plain) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
+  if (sealed.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
+  uint32_t iterations = 0;
+  for (int i = 0; i < 4; ++i) iterations |= static_cast<uint32_t>(bytes[4 + i]) << (8 * i);
+  if (iterations == 0 || iterations > kMostIterations) return Crypt::failed;
+  const unsigned char* salt = bytes + 8;
+  const unsigned char* nonce = salt + kSaltSize;
+  unsigned char key[kKeySize];
+  if (!DeriveKey(passphrase, salt, iterations, key)) return Crypt::failed;
+  CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!ctx) {
+    OPENSSL_cleanse(key, sizeof key);
+    return Crypt::noMemory;
+  }
+  const size_t body = sealed.size() - kHeaderSize - kTagSize;
+  unsigned char tag[kTagSize];
+  std::memcpy(tag, bytes + kHeaderSize + body, kTagSize);
+  plain.clear();
+  int unused = 0;
+  const bool ok = EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+                  EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1 &&
+                  Update(ctx.get(), false, bytes + kHeaderSize, body, plain) &&
+                  EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+                  EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
+  OPENSSL_cleanse(key, sizeof key);
+  return ok ? Crypt::ok : Crypt::failed;
+}
+
+bool ReadWhole(const CString& path, std::string& data) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+  data.resize(static_cast<size_t>(file.GetLength()));
+  return data.empty() || file.Read(data.data(), static_cast<UINT>(data.size())) == data.size();
+}
+
+bool Append(const CString& path, const void* data, size_t size) {
+  CFile file;
+  if (!file.Open(path, CFile::modeReadWrite | CFile::typeBinary)) return false;
+  file.SeekToEnd();
+  return file.Write(data, static_cast<UINT>(size)) && file.Flush();
+}
+
+// Cuts the last bytes off a file; false when it cannot be opened or cut.
+bool CutEnd(const CString& path, int64_t bytes) {
+  CFile file;
+  return file.Open(path, CFile::modeReadWrite | CFile::typeBinary) &&
+         file.SetLength(std::max<int64_t>(0, file.GetLength() - bytes));
+}
+
+std::string Base64(const std::string& bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
+
+bool FromBase64(const std::string& text, std::string& bytes) {
+  if (text.size() % 4 != 0) return false;
+  bytes.assign(3 * text.size() / 4 + 1, '\0');
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (n < 0) return false;
+  const size_t padding = static_cast<size_t>(std::count(text.end() - std::min<size_t>(2, text.size()), text.end(), '='));
+  bytes.resize(static_cast<size_t>(n) - padding);
+  return true;
+}
+
+// The password encrypted with the built-in escrow key: exactly 128 bytes.
+bool EscrowBlock(const CString& password, unsigned char* block) {
+  std::string der;
+  if (!FromBase64(BuiltinSetting("EscrowPublicKey").str(), der)) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(der.data());
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(d2i_PUBKEY(nullptr, &p, static_cast<long>(der.size())),
+                                                          EVP_PKEY_free);
+  if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || EVP_PKEY_get_bits(key.get()) != kEscrowKeyBits)
+    return false;
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key.get(), nullptr),
+                                                                  EVP_PKEY_CTX_free);
+  size_t size = ESCROW_BLOCK_SIZE;
+  return ctx && EVP_PKEY_encrypt_init(ctx.get()) == 1 &&
+         EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_OAEP_PADDING) == 1 &&
+         EVP_PKEY_CTX_set_rsa_oaep_md(ctx.get(), EVP_sha256()) == 1 &&
+         EVP_PKEY_CTX_set_rsa_mgf1_md(ctx.get(), EVP_sha256()) == 1 &&
+         EVP_PKEY_encrypt(ctx.get(), block, &size, reinterpret_cast<const unsigned char*>(password.GetString()),
+                          static_cast<size_t>(password.GetLength())) == 1 &&
+         size == ESCROW_BLOCK_SIZE;
+}
+
+}  // namespace
+
+CString GenerateFullPassword(CString password) {
+  std::string full = BuiltinSetting("EncryptionPassphrase").str();
+  const int length = password.GetLength();
+  if (length > 0)
+    for (size_t i = 0; i < full.size(); ++i)
+      full[i] = static_cast<char>(static_cast<unsigned char>(full[i]) +
+                                  static_cast<unsigned char>(password[static_cast<int>(i % static_cast<size_t>(length))]));
+  return CString(full.c_str());
+}
+
+bool SetSuccessMessage(CString path) {
+  char marker[SUCCESS_MARKER_SIZE] = {};
+  std::memcpy(marker, kMarkerText, sizeof kMarkerText);
+  return Append(path, marker, sizeof marker);
+}
+
+bool EncryptData(CString path, CString password, bool attachEscrow) {
+  if (!SetSuccessMessage(path)) {
+    Message("Unable to initialize database for encryption.", kEncrypting);
+    return false;
+  }
+  if (!HavePassphrase()) {
+    Message("Unable to generate encryption encryption key.", kEncrypting);
+    return false;
+  }
+  std::string plain, sealed;
+  if (!ReadWhole(path, plain)) {
+    Message("Unable to read file for encryption.", kEncrypting);
+    return false;
+  }
+  switch (Seal(GenerateFullPassword(password), plain, sealed)) {
+    case Crypt::noMemory: Message("Unable to allocate memory for encryption.", kEncrypting); return false;
+    case Crypt::failed: Message("Unable to encrypt file.", kEncrypting); return false;
+    case Crypt::ok: break;
+  }
+  if (!WriteFileAtomically(path, sealed.data(), sealed.size())) {
+    Message("Unable to write encrypted file.", kEncrypting);
+    return false;
+  }
+  return attachEscrow ? AttachPassword(path, password) : true;
+}
+
+int DecryptData(CString path, CString password, bool escrowAttached) {
+  if (escrowAttached) DetachPassword(path);
+  if (!HavePassphrase()) {
+    Message("Unable to generate encryption key.", kDecrypting);
+    return DECRYPT_FAILED;
+  }
+  std::string sealed, plain;
+  if (!ReadWhole(path, sealed)) {
+    FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
+    return DECRYPT_FAILED;
+  }
+  switch (Unseal(GenerateFullPassword(password), sealed, plain)) {
+    case Crypt::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
+    case Crypt::failed:
+      FormatMessageA("Unable to decrypt file:\n\n%s", kDecrypting, GetFileName(path));
+      return DECRYPT_WRONG_PASSWORD;
+    case Crypt::ok: break;
+  }
+  if (!WriteFileAtomically(path, plain.data(), plain.size())) {
+    FormatMessageA("Unable to write decrypted file:\n\n%s", kDecrypting, GetFileName(path));
+    return DECRYPT_FAILED;
+  }
+  return ValidateDecryption(path);
+}
+
+bool AttachPassword(CString path, CString password) {
+  unsigned char block[ESCROW_BLOCK_SIZE] = {};
+  if (!password.IsEmpty() && !EscrowBlock(password, block)) {
+    std::memset(block, 0, sizeof block);
+    std::memcpy(block, kEscrowError, sizeof kEscrowError);
+  }
+  if (Append(path, block, sizeof block)) return true;
+  Message("Unable to attach password to database.", kAttaching);
+  return false;
+}
+
+bool DetachPassword(CString path) {
+  if (!FileExists(path)) {
+    FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
+    return false;
+  }
+  if (CutEnd(path, ESCROW_BLOCK_SIZE)) return true;
+  Message("Unable to detach password.", kDetaching);
+  return false;
+}
+
+int ValidateDecryption(CString path) {
+  if (!FileExists(path)) {
+    FormatMessageA("Unable to locate decrypted file:\n\n%s", kValidating, GetFileName(path));
+    return DECRYPT_FAILED;
+  }
+  std::string data;
+  if (!ReadWhole(path, data)) {
+    FormatMessageA("Unable read decrypted file:\n\n%s", kValidating, GetFileName(path));
+    return DECRYPT_FAILED;
+  }
+  if (data.size() < SUCCESS_MARKER_SIZE ||
+      std::memcmp(data.data() + data.size() - SUCCESS_MARKER_SIZE, kMarkerText, sizeof kMarkerText) != 0) {
+    FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
+    return DECRYPT_WRONG_PASSWORD;
+  }
+  if (CutEnd(path, SUCCESS_MARKER_SIZE)) return DECRYPT_OK;
+  FormatMessageA("Unable to detach success message:\n\n%s", kValidating, GetFileName(path));
+  return DECRYPT_FAILED;
+}
+
+bool EncryptString(CString& text, CString password) {
+  const char caption[] = "Encrypting String";
+  if (!HavePassphrase()) {
+    Message("Unable to generate encryption encryption key.", caption);
+    return false;
+  }
+  std::string sealed;
+  switch (Seal(GenerateFullPassword(password), text.str(), sealed)) {
+    case Crypt::noMemory: Message("Unable to allocate memory for encryption.", caption); return false;
+    case Crypt::failed: Message("Unable to encrypt string.", caption); return false;
+    case Crypt::ok: break;
+  }
+  std::string encoded = Base64(sealed);
+  if (encoded.size() >= kStringBuffer) {
+    Message("Unable to write encrypted string.", caption);
+    return false;
+  }
+  text = CString(std::move(encoded));
+  return true;
+}
+
+int DecryptString(CString& text, CString password) {
+  const char caption[] = "Decrypting String";
+  if (!HavePassphrase()) {
+    Message("Unable to generate encryption key.", caption);
+    return 1;
+  }
+  std::string sealed, plain;
+  Crypt result = FromBase64(text.str(), sealed) ? Unseal(GenerateFullPassword(password), sealed, plain) : Crypt::failed;
+  switch (result) {
+    case Crypt::noMemory: Message("Unable to allocate memory for decryption.", caption); return 1;
+    case Crypt::failed: Message("Unable to decrypt string.", caption); return 2;
+    case Crypt::ok: break;
+  }
+  if (plain.size() >= kStringBuffer) {
+    Message("Unable to write decrypted string.", caption);
+    return 1;
+  }
+  text = CString(plain.c_str());
+  return 1;
+}

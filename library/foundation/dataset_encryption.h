@@ -1,0 +1,35 @@
+// Whole-file encryption of backups: a key derived from the user's encryption
+// password, a marker that proves the password after decryption, and an escrow
+// block that carries the password encrypted with the built-in public key.
+//
+// An encrypted file: "ZEL" 1, the key derivation's iteration count (uint32),
+// its salt (16 bytes), the nonce (12), the AES-256-GCM ciphertext of the plain
+// file and its success marker, the tag (16); then, when attached, the
+// 128-byte escrow block (RSA-1024 OAEP with SHA-256, not covered by the tag).
+#pragma once
+#include "platform/afx.h"
+
+// Results of DecryptData and ValidateDecryption.
+constexpr int DECRYPT_OK = 0;
+constexpr int DECRYPT_FAILED = 1;          // a message was shown
+constexpr int DECRYPT_WRONG_PASSWORD = 2;  // or damaged data; a message was shown
+
+constexpr int SUCCESS_MARKER_SIZE = 100;
+constexpr int ESCROW_BLOCK_SIZE = 128;
+
+// The built-in passphrase mixed with the password, character by character.
+CString GenerateFullPassword(CString password);
+// Appends the 100-byte success marker.
+bool SetSuccessMessage(CString path);
+bool EncryptData(CString path, CString password, bool attachEscrow);
+int DecryptData(CString path, CString password, bool escrowAttached);
+// Appends the 128-byte escrow block.
+bool AttachPassword(CString path, CString password);
+// Removes the last 128 bytes.
+bool DetachPassword(CString path);
+// Checks and removes the success marker.
+int ValidateDecryption(CString path);
+// The encrypted text is base64, so it holds no zero bytes.
+bool EncryptString(CString& text, CString password);
+// 1 done or failed with a message, 2 wrong password.
+int DecryptString(CString& text, CString password);

@@ -1,0 +1,8 @@
+// The window layer in one include: windows, controls, dialogs, drawing objects.
+#pragma once
+#include "platform/afx.h"
+#include "platform/commctl.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/gdiobj.h"
+#include "platform/window.h"

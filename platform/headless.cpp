@@ -1,0 +1,455 @@
+#include "platform/headless.h"
+
+#include <deque>
+
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/msgbox.h"
+#include "platform/winsys.h"
+
+namespace {
+
+struct Expectation {
+  UINT templateId = 0;  // 0: a property sheet
+  CString caption;
+  bool anyCaption = true;
+  DialogScript script;
+};
+
+std::deque<Expectation>& Expectations() {
+  static auto* all = new std::deque<Expectation>;
+  return *all;
+}
+
+CString Describe(CWnd* wnd) {
+  CString caption;
+  wnd->GetWindowText(caption);
+  CString text;
+  if (wnd->m_hWnd->templateId) text.Format("dialog %u \"%s\"", wnd->m_hWnd->templateId, caption.GetString());
+  else text.Format("window \"%s\"", caption.GetString());
+  return text;
+}
+
+bool Matches(const Expectation& e, CWnd* wnd) {
+  if (e.templateId) return e.templateId == wnd->m_hWnd->templateId;
+  if (wnd->m_hWnd->templateId) return false;
+  if (e.anyCaption) return true;
+  CString caption;
+  wnd->GetWindowText(caption);
+  return caption == e.caption;
+}
+
+void Settle() {
+  PumpPostedMessages();
+  PaintInvalidWindows();
+  PumpPostedMessages();
+}
+
+class CHeadlessWindowSystem : public CWindowSystem {
+public:
+  void RunModalLoop(CWnd* wnd) override {
+    Settle();
+    if (!wnd->ContinueModal()) return;
+    auto& queue = Expectations();
+    if (queue.empty() || !Matches(queue.front(), wnd)) {
+      ReportWindowFault("unexpected " + Describe(wnd));
+      wnd->EndModalLoop(IDCANCEL);
+      return;
+    }
+    Expectation e = std::move(queue.front());
+    queue.pop_front();
+    CHeadlessUser user(wnd);
+    e.script(user);
+    Settle();
+    if (wnd->ContinueModal()) {
+      ReportWindowFault("the script left " + Describe(wnd) + " open");
+      wnd->EndModalLoop(IDCANCEL);
+    }
+  }
+
+  int RunMessageLoop() override {
+    Settle();
+    return 0;
+  }
+
+  CSize DialogBaseUnits(int pointSize, const char*) override {
+    // Average character width and height of the font at 96 pixels per inch.
+    return CSize((pointSize * 3 + 2) / 4, (pointSize * 13 + 4) / 8);
+  }
+
+  CRect WorkArea() override { return CRect(0, 0, 1280, 984); }
+};
+
+CWindowSystem*& Installed() {
+  static CWindowSystem* system = nullptr;
+  return system;
+}
+
+}  // namespace
+
+CWindowSystem& WindowSystem() {
+  static CHeadlessWindowSystem headless;
+  return Installed() ? *Installed() : headless;
+}
+
+void SetWindowSystem(CWindowSystem* system) { Installed() = system; }
+
+void ExpectDialog(UINT templateId, DialogScript script) {
+  Expectation e;
+  e.templateId = templateId;
+  e.script = std::move(script);
+  Expectations().push_back(std::move(e));
+}
+
+void ExpectPropertySheet(DialogScript script, const char* caption) {
+  Expectation e;
+  e.anyCaption = caption == nullptr;
+  e.caption = caption ? caption : "";
+  e.script = std::move(script);
+  Expectations().push_back(std::move(e));
+}
+
+int PendingDialogScripts() { return static_cast<int>(Expectations().size()); }
+
+std::vector<CString> TakeHeadlessProblems() {
+  std::vector<CString> problems;
+  for (const auto& box : RecordedMessageBoxes())
+    if (!box.expected) problems.push_back("unexpected message box \"" + box.caption + "\": " + box.text);
+  for (const auto& fault : RecordedWindowFaults()) problems.push_back(fault);
+  for (const auto& e : Expectations()) {
+    CString text;
+    if (e.templateId) text.Format("expected dialog %u never opened", e.templateId);
+    else text = "expected property sheet never opened";
+    problems.push_back(text);
+  }
+  ResetHeadlessState();
+  return problems;
+}
+
+void ResetHeadlessState() {
+  ClearMessageBoxes();
+  RecordedWindowFaults().clear();
+  Expectations().clear();
+  ResetMessageQueue();
+  SetFocusWindow(nullptr);
+  SetActiveWindowHandle(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+
+CHeadlessUser::CHeadlessUser(CWnd* window) : window_(window) {}
+
+HWND CHeadlessUser::Control(UINT id) const {
+  HWND root = window_->m_hWnd;
+  HWND h = nullptr;
+  // Controls of the visible pages first, so that a sheet finds the page shown.
+  std::vector<HWND> stack{root};
+  while (!stack.empty() && !h) {
+    HWND w = stack.back();
+    stack.pop_back();
+    for (HWND c : w->children) {
+      if (c->id == id && (c->Visible() || !h)) h = c;
+      if (c->kind == WindowKind::Dialog && c->Visible()) stack.push_back(c);
+    }
+  }
+  if (!h) {
+    CString text;
+    text.Format("%s has no control %u", Describe(window_).GetString(), id);
+    ReportWindowFault(text);
+  }
+  return h;
+}
+
+HWND CHeadlessUser::Reachable(UINT id, const char* action) const {
+  if (!IsWindow(window_->m_hWnd)) {
+    CString text;
+    text.Format("cannot %s control %u: the window is gone", action, id);
+    ReportWindowFault(text);
+    return nullptr;
+  }
+  HWND h = Control(id);
+  if (!h) return nullptr;
+  const char* why = nullptr;
+  for (HWND w = h; w; w = w->parent) {
+    if (!w->Visible()) why = "hidden";
+    else if (!w->Enabled()) why = "disabled";
+  }
+  if (!why && (window_->m_nFlags & WF_MODALLOOP) && !window_->ContinueModal()) why = "in a dialog that has ended";
+  if (why) {
+    CString text;
+    text.Format("cannot %s control %u of %s: it is %s", action, id, Describe(window_).GetString(), why);
+    ReportWindowFault(text);
+    return nullptr;
+  }
+  return h;
+}
+
+void CHeadlessUser::Settle() { ::Settle(); }
+
+void CHeadlessUser::Mouse(HWND h, UINT message, WPARAM keys, CPoint p) {
+  MSG m;
+  m.hwnd = h;
+  m.message = message;
+  m.wParam = keys;
+  m.lParam = MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+  DeliverInput(m);
+}
+
+void CHeadlessUser::Click(UINT id) {
+  HWND h = Reachable(id, "click");
+  if (!h) return;
+  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
+  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  Settle();
+}
+
+void CHeadlessUser::DoubleClick(UINT id) {
+  HWND h = Reachable(id, "double-click");
+  if (!h) return;
+  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
+  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, CPoint(2, 2));
+  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  Settle();
+}
+
+void CHeadlessUser::RightClick(UINT id) {
+  HWND h = Reachable(id, "right-click");
+  if (!h) return;
+  Mouse(h, WM_RBUTTONDOWN, MK_RBUTTON, CPoint(2, 2));
+  Mouse(h, WM_RBUTTONUP, 0, CPoint(2, 2));
+  CPoint screen(2, 2);
+  CWnd::FromHandle(h)->ClientToScreen(&screen);
+  SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+  Settle();
+}
+
+void CHeadlessUser::Focus(UINT id) {
+  HWND h = Reachable(id, "click into");
+  if (!h) return;
+  if (GetFocusWindow() != h) {
+    // A click in a field: the focus moves there and the caret goes to the end.
+    if (h->kind == WindowKind::Edit) {
+      Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
+      Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+      int end = h->text.GetLength();
+      if (GetFocusWindow() == h) SendMessage(h, EM_SETSEL, static_cast<WPARAM>(end), end);
+    } else {
+      SetFocusWindow(h);
+    }
+  }
+  Settle();
+}
+
+void CHeadlessUser::Type(UINT id, const char* text) {
+  HWND h = Reachable(id, "type into");
+  if (!h) return;
+  if (h->kind == WindowKind::ComboBox && (h->style & 0x3) == CBS_DROPDOWNLIST) {
+    CString fault;
+    fault.Format("cannot type into control %u: it is a drop-down list", id);
+    ReportWindowFault(fault);
+    return;
+  }
+  Focus(id);
+  if (GetFocusWindow() == h) {
+    if (h->kind == WindowKind::ComboBox) SendMessage(h, CB_SETEDITSEL, 0, MAKELONG(0, 0xFFFF));
+    else SendMessage(h, EM_SETSEL, 0, -1);
+  }
+  if (*text) TypeKeys(text);
+  else PressKey(VK_DELETE);
+}
+
+void CHeadlessUser::TypeKeys(const char* text) {
+  for (const char* p = text; *p; ++p) {
+    HWND f = GetFocusWindow();
+    if (!f) {
+      ReportWindowFault(CString("typed \"") + text + "\" with no control focused");
+      return;
+    }
+    if (*p == '\n') {
+      PressKey(VK_RETURN);
+      continue;
+    }
+    MSG m;
+    m.hwnd = f;
+    m.message = WM_CHAR;
+    m.wParam = static_cast<unsigned char>(*p);
+    m.lParam = 1;
+    DeliverInput(m);
+    Settle();
+  }
+}
+
+void CHeadlessUser::PressKey(UINT vk) {
+  HWND f = GetFocusWindow();
+  HWND target = f ? f : window_->m_hWnd;
+  if (!IsWindow(target)) return;
+  MSG m;
+  m.hwnd = target;
+  m.message = WM_KEYDOWN;
+  m.wParam = vk;
+  m.lParam = 1;
+  if (!CWnd::WalkPreTranslateTree(TopLevelOf(target), &m)) {
+    DispatchMessage(&m);
+    // What TranslateMessage turns into characters.
+    char c = vk == VK_RETURN ? '\r' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 0x1B : vk == VK_TAB ? '\t' : vk == VK_SPACE ? ' ' : 0;
+    if (c && IsWindow(target)) {
+      MSG ch = m;
+      ch.message = WM_CHAR;
+      ch.wParam = static_cast<unsigned char>(c);
+      DeliverInput(ch);
+    }
+  }
+  if (IsWindow(target)) {
+    m.message = WM_KEYUP;
+    DeliverInput(m);
+  }
+  Settle();
+}
+
+void CHeadlessUser::ShiftTab() {
+  SetKeyHeld(VK_SHIFT, true);
+  PressKey(VK_TAB);
+  SetKeyHeld(VK_SHIFT, false);
+}
+
+void CHeadlessUser::Close() {
+  if (!IsWindow(window_->m_hWnd)) return;
+  window_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  Settle();
+}
+
+void CHeadlessUser::Choose(UINT id, const char* itemText) {
+  HWND h = Control(id);
+  if (!h) return;
+  int index = static_cast<int>(SendMessage(h, h->kind == WindowKind::ComboBox ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT,
+                                           static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(itemText)));
+  // FINDSTRINGEXACT ignores case: insist on the exact text.
+  if (index >= 0 && h->items[static_cast<size_t>(index)].text != itemText) {
+    index = -1;
+    for (size_t i = 0; i < h->items.size(); ++i)
+      if (h->items[i].text == itemText) index = static_cast<int>(i);
+  }
+  if (index < 0) {
+    CString fault;
+    fault.Format("control %u has no item \"%s\"", id, itemText);
+    ReportWindowFault(fault);
+    return;
+  }
+  ChooseIndex(id, index);
+}
+
+void CHeadlessUser::ChooseIndex(UINT id, int index) {
+  HWND h = Reachable(id, "choose in");
+  if (!h) return;
+  if (index < 0 || index >= static_cast<int>(h->items.size())) {
+    CString fault;
+    fault.Format("control %u has no item %d", id, index);
+    ReportWindowFault(fault);
+    return;
+  }
+  if (h->kind == WindowKind::ComboBox) {
+    if (!h->dropped) Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));  // opens the list
+    if (!IsWindow(h)) return;
+    if (h->curSel != index) {
+      SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(index));
+      NotifyParent(h, CBN_SELCHANGE);
+    }
+    NotifyParent(h, CBN_SELENDOK);
+    SendMessage(h, CB_SHOWDROPDOWN, FALSE);
+  } else {
+    // The user scrolls the item into view, then clicks it.
+    CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
+    RECT r;
+    if (box->GetItemRect(index, &r) < 0 || r.top < 0) box->SetTopIndex(index);
+    box->GetItemRect(index, &r);
+    CRect client;
+    box->GetClientRect(&client);
+    if (r.top >= client.bottom) box->SetTopIndex(index);
+    box->GetItemRect(index, &r);
+    Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, r.top + 1));
+    Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
+  }
+  Settle();
+}
+
+void CHeadlessUser::ToggleItem(UINT id, int index) {
+  HWND h = Reachable(id, "choose in");
+  if (!h || h->kind != WindowKind::ListBox) return;
+  CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
+  box->SetTopIndex(index);
+  RECT r;
+  box->GetItemRect(index, &r);
+  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, CPoint(2, r.top + 1));
+  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
+  Settle();
+}
+
+void CHeadlessUser::DoubleClickItem(UINT id, int index) {
+  ChooseIndex(id, index);
+  HWND h = Reachable(id, "double-click in");
+  if (!h) return;
+  if (h->kind == WindowKind::ComboBox) {
+    NotifyParent(h, CBN_DBLCLK);
+  } else {
+    RECT r;
+    static_cast<CListBox*>(CWnd::FromHandle(h))->GetItemRect(index, &r);
+    Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, CPoint(2, r.top + 1));
+    Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
+  }
+  Settle();
+}
+
+void CHeadlessUser::Wait(uint32_t milliseconds) {
+  RunFor(milliseconds);
+  Settle();
+}
+
+void CHeadlessUser::AnswerNextBox(int answer) { QueueMessageBoxAnswer(answer); }
+
+CString CHeadlessUser::Caption() const {
+  CString s;
+  if (IsWindow(window_->m_hWnd)) window_->GetWindowText(s);
+  return s;
+}
+
+CString CHeadlessUser::Text(UINT id) const {
+  CString s;
+  if (HWND h = Control(id)) CWnd::FromHandle(h)->GetWindowText(s);
+  return s;
+}
+
+bool CHeadlessUser::IsEnabled(UINT id) const {
+  HWND h = Control(id);
+  return h && h->Enabled();
+}
+
+bool CHeadlessUser::IsVisible(UINT id) const {
+  HWND h = Control(id);
+  return h && IsWindowVisible(h);
+}
+
+int CHeadlessUser::Checked(UINT id) const {
+  HWND h = Control(id);
+  return h ? static_cast<int>(SendMessage(h, BM_GETCHECK)) : 0;
+}
+
+std::vector<CString> CHeadlessUser::Items(UINT id) const {
+  std::vector<CString> items;
+  if (HWND h = Control(id))
+    for (const auto& item : h->items) items.push_back(item.text);
+  return items;
+}
+
+CString CHeadlessUser::Selection(UINT id) const {
+  HWND h = Control(id);
+  if (!h || h->curSel < 0 || h->curSel >= static_cast<int>(h->items.size())) return CString();
+  return h->items[static_cast<size_t>(h->curSel)].text;
+}
+
+UINT CHeadlessUser::FocusId() const {
+  HWND f = GetFocusWindow();
+  return f ? f->id : 0;
+}
+
+bool CHeadlessUser::Ended() const { return !IsWindow(window_->m_hWnd) || !window_->ContinueModal(); }

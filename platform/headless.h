@@ -1,0 +1,99 @@
+// The headless window system and the scripts that play the user in tests.
+//
+//   ExpectDialog(16070, [](CHeadlessUser& user) {
+//     user.Type(16068, "Smith");     // click into the field and type
+//     user.Click(IDOK);              // leaving the field fires EN_KILLFOCUS first
+//   });
+//   CGetText dlg(...);
+//   EXPECT_EQ(dlg.DoModal(), IDOK);
+//
+// Every modal dialog takes the next expected script; a dialog nobody expected,
+// a script that leaves its dialog open, an expectation never met and a control
+// a user could not have reached are recorded as faults, which fail the test.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/window.h"
+
+class CHeadlessUser;
+using DialogScript = std::function<void(CHeadlessUser&)>;
+
+// The next modal dialog must be the one with this template id.
+void ExpectDialog(UINT templateId, DialogScript script);
+// The next modal dialog must be a property sheet (with this caption when given).
+void ExpectPropertySheet(DialogScript script, const char* caption = nullptr);
+// Scripts not yet used.
+int PendingDialogScripts();
+
+// Everything a test must fail on: unexpected message boxes and dialogs,
+// faults, expected dialogs that never came. Clears them.
+std::vector<CString> TakeHeadlessProblems();
+// Back to a clean state between tests (boxes, scripts, queue, timers, faults).
+void ResetHeadlessState();
+
+// The user at one dialog (or any window): acts through the same messages a
+// person's mouse and keyboard cause, and reads what the screen shows.
+class CHeadlessUser {
+public:
+  explicit CHeadlessUser(CWnd* window);
+
+  CWnd* Window() const { return window_; }
+  // The control with the id in the window or its visible pages; a fault when missing.
+  HWND Control(UINT id) const;
+  CWnd* Item(UINT id) const { return CWnd::FromHandle(Control(id)); }
+
+  // Mouse.
+  void Click(UINT id);
+  void DoubleClick(UINT id);
+  // Clicks into a field (the focus moves there, firing kill-focus on the one left).
+  void Focus(UINT id);
+  // Picks the item with exactly this text in a combo box or list box.
+  void Choose(UINT id, const char* itemText);
+  void ChooseIndex(UINT id, int index);
+  // Ctrl-click (extended lists) or click (multiple-selection lists) on an item.
+  void ToggleItem(UINT id, int index);
+  void DoubleClickItem(UINT id, int index);
+  void RightClick(UINT id);
+
+  // Keyboard.
+  // Clicks into the field, selects its text and types over it.
+  void Type(UINT id, const char* text);
+  // Types at the focus, key by key.
+  void TypeKeys(const char* text);
+  void PressKey(UINT vk);
+  void Tab() { PressKey(VK_TAB); }
+  void ShiftTab();
+  void Enter() { PressKey(VK_RETURN); }
+  void Escape() { PressKey(VK_ESCAPE); }
+  // The close box of the window (or Alt+F4).
+  void Close();
+  void HoldKey(int vk, bool held) { SetKeyHeld(vk, held); }
+
+  // Time passes: timers fire on the test clock, posted messages run.
+  void Wait(uint32_t milliseconds);
+  // The answer to the next message box.
+  void AnswerNextBox(int answer);
+
+  // What the user sees.
+  CString Caption() const;
+  CString Text(UINT id) const;
+  bool IsEnabled(UINT id) const;
+  bool IsVisible(UINT id) const;
+  int Checked(UINT id) const;
+  std::vector<CString> Items(UINT id) const;
+  // Text of the selected item of a combo box or list box ("" for none).
+  CString Selection(UINT id) const;
+  UINT FocusId() const;
+  // The dialog has ended (EndDialog ran).
+  bool Ended() const;
+
+private:
+  // A control the user can reach now; faults and nullptr otherwise.
+  HWND Reachable(UINT id, const char* action) const;
+  void Settle();
+  void Mouse(HWND h, UINT message, WPARAM keys, CPoint p);
+
+  CWnd* window_;
+};

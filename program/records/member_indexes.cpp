@@ -1,0 +1,259 @@
+#include "program/records/member_indexes.h"
+
+#include <cstring>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "program/records/protected_fields.h"
+#include "program/records/record_text.h"
+
+CScoutIndex ScoutIndex;
+CAdultIndex AdultIndex;
+CPOCIndex POCIndex;
+CMBCIndex MBCIndex;
+CParentIndex ParentIndex;
+
+namespace {
+
+CString PersonKey(const char* last, const char* first) {
+  CString key;
+  key.Format("%-19s%s", last, first);
+  return key;
+}
+
+CString NameCaption(const char* last, const char* first) {
+  CString caption;
+  caption.Format("%s, %s", last, first);
+  return caption;
+}
+
+// Scouts and adults: the same name fields and the same display.
+template <class Index>
+int AddPerson(Index& index, const char* last, const char* first, const char* middleInitial, const char* suffix,
+              bool askOnDuplicate, int slot, const char* fullMessage, const char* duplicateQuestion) {
+  int taken = -1;
+  const int position = index.Insert(PersonKey(last, first), slot, fullMessage,
+                                    askOnDuplicate ? duplicateQuestion : nullptr, NameCaption(last, first), &taken);
+  if (position == 0)
+    return 0;
+  CopyText(index.LastName[taken], last);
+  CopyText(index.FirstName[taken], first);
+  CopyText(index.Initial[taken], middleInitial);
+  CopyText(index.Suffix[taken], suffix);
+  return position;
+}
+
+template <class Index>
+int RemovePerson(Index& index, int position) {
+  const int slot = index.TakeOut(position);
+  if (slot < 0)
+    return slot;
+  CopyText(index.LastName[slot], "");
+  CopyText(index.FirstName[slot], "");
+  CopyText(index.Initial[slot], "");
+  CopyText(index.Suffix[slot], "");
+  return slot;
+}
+
+template <class Index>
+CString PersonName(const Index& index, int slot, bool protect, CString (*lastName)(int),
+                   CString (*firstName)(int, bool)) {
+  CString name;
+  if (!Index::ValidSlot(slot))
+    return name;
+  const bool formal = FormalNameOnReports != 0;
+  if (protect && formal)
+    name.Format("%s, %s %s %s", lastName(slot), firstName(slot, true), index.Initial[slot], index.Suffix[slot]);
+  else if (protect)
+    name.Format("%s, %s", lastName(slot), firstName(slot, true));
+  else if (formal)
+    name.Format("%s,   %s %s %s", index.LastName[slot], index.FirstName[slot], index.Initial[slot],
+                index.Suffix[slot]);
+  else
+    name.Format("%s,   %s", index.LastName[slot], index.FirstName[slot]);
+  return name;
+}
+
+}  // namespace
+
+// Scouts.
+
+void CScoutIndex::Reset() {
+  std::memset(static_cast<SCOUT_INDEX*>(this), 0, sizeof(SCOUT_INDEX));
+  ResetOrder();
+}
+
+int CScoutIndex::Add(const char* last, const char* first, const char* middleInitial, const char* suffix,
+                     bool askOnDuplicate, int slot) {
+  return AddPerson(*this, last, first, middleInitial, suffix, askOnDuplicate, slot,
+                   "The maximum number of scouts has already been reached.",
+                   "Duplicate Name in Scout File - Save anyway?");
+}
+
+int CScoutIndex::Remove(int position, bool clearAll) {
+  const int slot = RemovePerson(*this, position);
+  if (slot < 0 || !clearAll)
+    return slot;
+  // The Order of the Arrow value is kept.
+  for (int32_t* flags : {Rank, OAFlag, MOSLevel, BoyScout, Varsity, Venturer, SeaScout, Changed[0], Changed[1],
+                         SwimmingLevel})
+    flags[slot] = 0;
+  CopyText(RankDate[slot], "");
+  return slot;
+}
+
+CString CScoutIndex::GetName(int slot, bool protect) const {
+  return PersonName(*this, slot, protect, GetScoutLastName, GetScoutFirstName);
+}
+
+CString CScoutIndex::KeyOf(int slot) const { return PersonKey(LastName[slot], FirstName[slot]); }
+
+// Adults.
+
+void CAdultIndex::Reset() {
+  std::memset(static_cast<ADULT_INDEX*>(this), 0, sizeof(ADULT_INDEX));
+  ResetOrder();
+}
+
+int CAdultIndex::Add(const char* last, const char* first, const char* middleInitial, const char* suffix,
+                     bool askOnDuplicate, int slot) {
+  return AddPerson(*this, last, first, middleInitial, suffix, askOnDuplicate, slot,
+                   "The maximum number of adults has already been reached.",
+                   "Duplicate Name in Adult File - Save anyway?");
+}
+
+int CAdultIndex::Remove(int position, bool clearAll) {
+  const int slot = RemovePerson(*this, position);
+  if (slot < 0 || !clearAll)
+    return slot;
+  // The Order of the Arrow value and the swimming level are kept.
+  for (int32_t* flags : {LeaderReports, OAFlag, MOSLevel})
+    flags[slot] = 0;
+  return slot;
+}
+
+CString CAdultIndex::GetName(int slot, bool protect) const {
+  return PersonName(*this, slot, protect, GetAdultLastName, GetAdultFirstName);
+}
+
+CString CAdultIndex::KeyOf(int slot) const { return PersonKey(LastName[slot], FirstName[slot]); }
+
+// Points of contact.
+
+void CPOCIndex::Reset() {
+  std::memset(static_cast<POC_INDEX*>(this), 0, sizeof(POC_INDEX));
+  for (int32_t& category : Category)
+    category = -1;
+  ResetOrder();
+}
+
+int CPOCIndex::Add(const char* last, const char* first, const char* middleInitial, const char* title,
+                   int byOrganization, bool askOnDuplicate, int slot) {
+  const bool organization = byOrganization == 1;
+  const CString key = organization ? CString(last) : PersonKey(last, first);
+  const CString caption = organization ? CString(last) : NameCaption(last, first);
+  int taken = -1;
+  const int position = Insert(key, slot, "The maximum number of POCs has already been reached.",
+                              askOnDuplicate ? "Duplicate Entry in POC File - Save anyway?" : nullptr, caption, &taken);
+  if (position == 0)
+    return 0;
+  CopyText(Organization[taken], organization ? last : "");
+  CopyText(LastName[taken], organization ? "" : last);
+  CopyText(FirstName[taken], organization ? "" : first);
+  CopyText(Initial[taken], organization ? "" : middleInitial);
+  CopyText(Title[taken], organization ? "" : title);
+  ByOrganization[taken] = byOrganization;
+  return position;
+}
+
+int CPOCIndex::Remove(int position, bool clearAll) {
+  const int slot = TakeOut(position);
+  if (slot < 0)
+    return slot;
+  CopyText(LastName[slot], "");
+  CopyText(FirstName[slot], "");
+  CopyText(Initial[slot], "");
+  CopyText(Title[slot], "");
+  if (clearAll) {
+    Category[slot] = -1;
+    ByOrganization[slot] = 0;
+    CopyText(Organization[slot], "");
+  }
+  return slot;
+}
+
+CString CPOCIndex::GetName(int slot, bool always) const {
+  CString name;
+  if (!ValidSlot(slot))
+    return name;
+  if (ByOrganization[slot] == 1 && !always)
+    name = Organization[slot];
+  else if (FormalNameOnReports)
+    name.Format("%s,   %s %s %s", LastName[slot], Title[slot], FirstName[slot], Initial[slot]);
+  else
+    name.Format("%s,   %s", LastName[slot], FirstName[slot]);
+  return name;
+}
+
+CString CPOCIndex::KeyOf(int slot) const {
+  return ByOrganization[slot] == 1 ? CString(Organization[slot]) : PersonKey(LastName[slot], FirstName[slot]);
+}
+
+// Merit badge counselors.
+
+void CMBCIndex::Reset() {
+  std::memset(static_cast<MBC_INDEX*>(this), 0, sizeof(MBC_INDEX));
+  ResetOrder();
+}
+
+int CMBCIndex::Add(const char* last, const char* first, bool askOnDuplicate, int slot) {
+  int taken = -1;
+  const int position = Insert(PersonKey(last, first), slot, "The maximum number of MBCs has already been reached.",
+                              askOnDuplicate ? "Duplicate Name in MBC File - Save anyway?" : nullptr,
+                              NameCaption(last, first), &taken);
+  if (position == 0)
+    return 0;
+  CopyText(LastName[taken], last);
+  CopyText(FirstName[taken], first);
+  return position;
+}
+
+int CMBCIndex::Remove(int position, bool clearAll) {
+  const int slot = TakeOut(position);
+  if (slot < 0)
+    return slot;
+  CopyText(LastName[slot], "");
+  CopyText(FirstName[slot], "");
+  if (clearAll)
+    Active[slot] = 0;
+  return slot;
+}
+
+CString CMBCIndex::GetName(int slot) const {
+  CString name;
+  if (ValidSlot(slot))
+    name.Format("%s,   %s", LastName[slot], FirstName[slot]);
+  return name;
+}
+
+CString CMBCIndex::KeyOf(int slot) const { return PersonKey(LastName[slot], FirstName[slot]); }
+
+// Family records.
+
+void CParentIndex::Reset() { std::memset(static_cast<PARENT_INDEX*>(this), 0, sizeof(PARENT_INDEX)); }
+
+int CParentIndex::Add() {
+  for (int record = 0; record < FAMILY_RECORDS; ++record) {
+    if (InUse[record] != 0)
+      continue;
+    InUse[record] = 1;
+    return record;
+  }
+  Error("Error in parent file.  Cannot save data.", "Parent File");
+  return -1;
+}
+
+void CParentIndex::Remove(int record) {
+  if (record >= 0 && record < FAMILY_RECORDS)
+    InUse[record] = 0;
+}

@@ -1,0 +1,263 @@
+#include "program/records/protected_fields.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "library/foundation/messages.h"
+#include "program/records/adult_data.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
+#include "program/records/poc_data.h"
+#include "program/records/preferences.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
+
+namespace {
+
+// Reports never show more stars than this, whatever the value's length.
+constexpr int kMostStars = 49;
+
+enum class Sensitive { SSN, BirthDate, License, SpecialNeeds, OtherMedical, Remarks };
+
+int HiddenOnReports(Sensitive kind) {
+  const HIDDEN_FIELDS& hidden = Preferences.HiddenFields;
+  switch (kind) {
+    case Sensitive::SSN: return hidden.HideSSN;
+    case Sensitive::BirthDate: return hidden.HideBirthDate;
+    case Sensitive::License: return hidden.HideLicense;
+    case Sensitive::SpecialNeeds: return hidden.HideSpecialNeeds;
+    case Sensitive::OtherMedical: return hidden.HideOtherMedical;
+    case Sensitive::Remarks: return hidden.HideRemarks;
+  }
+  return 0;
+}
+
+int ProtectedForUser(Sensitive kind) {
+  switch (kind) {
+    case Sensitive::SSN: return UnitInfo.ProtectSSN;
+    case Sensitive::BirthDate: return UnitInfo.ProtectBirthDate;
+    case Sensitive::License: return UnitInfo.ProtectLicense;
+    case Sensitive::SpecialNeeds: return UnitInfo.ProtectSpecialNeeds;
+    case Sensitive::OtherMedical: return UnitInfo.ProtectOtherMedical;
+    case Sensitive::Remarks: return UnitInfo.ProtectRemarks;
+  }
+  return 0;
+}
+
+CString GetSensitive(const char* field, Sensitive kind, CWnd* control, bool forTransfer) {
+  return GetProtectedValue(HiddenOnReports(kind), ProtectedForUser(kind), field, control, forTransfer);
+}
+
+template <size_t N>
+void SetSensitive(char (&field)[N], Sensitive kind, const CString& value) {
+  if (ProtectedForUser(kind) == 0)
+    CopyText(field, value);
+}
+
+CString Email(const char* first, const char* second, int which) {
+  return GetProtectedValue(Preferences.HiddenFields.HideEmail, 0, which == 0 ? first : second, nullptr, false);
+}
+
+CString LastInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.LastNameInitial); }
+CString FirstInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.FirstNameInitial); }
+
+const FULL_NAME& FamilyName(int person) {
+  return person == 2 ? ParentData.Alternate.Name : ParentData.Parent[person].Name;
+}
+FAMILY_PERSON& FamilyPerson(int person) { return person == 2 ? ParentData.Alternate : ParentData.Parent[person]; }
+
+}  // namespace
+
+CString GetProtectedValue(int hidden, int isProtected, const CString& value, CWnd* control, bool forTransfer) {
+  if (control)
+    return value;
+  if (forTransfer)
+    return isProtected ? CString() : value;
+  if (hidden)
+    return CString('*', std::min(value.GetLength(), kMostStars));
+  return value;
+}
+
+CString InitialOnly(const CString& name, int toInitial) {
+  return toInitial != 0 ? name.Left(1) : name;
+}
+
+bool CheckReportProtectedFields(int blocked, const CString& fieldNames, const CString& reportName) {
+  if (blocked == 0)
+    return false;
+  if (reportName.IsEmpty())
+    FormatMessageA("%s are hidden on your copy of the database.", "Protected Fields", fieldNames);
+  else
+    FormatMessageA(
+        "The %s Report includes some of the sensitive data fields in your system.\n\nOnly users who have access to "
+        "the following sensitive fields are allowed to run this report:\n\n%s",
+        "Protected Fields", reportName, fieldNames);
+  return true;
+}
+
+// Scouts.
+
+CString GetScoutLastName(int slot) {
+  if (slot == -1)
+    return LastInitial(ScoutData.Name.Last);
+  return CScoutIndex::ValidSlot(slot) ? LastInitial(ScoutIndex.LastName[slot]) : CString();
+}
+
+CString GetScoutFirstName(int slot, bool firstName) {
+  if (slot == -1)
+    return FirstInitial(firstName ? ScoutData.Name.First : ScoutData.Name.Nickname);
+  return CScoutIndex::ValidSlot(slot) ? FirstInitial(ScoutIndex.FirstName[slot]) : CString();
+}
+
+CString GetScoutEmail(int which) { return Email(ScoutData.Email1, ScoutData.Email2, which); }
+
+CString GetScoutSSN(CWnd* control, bool forTransfer) {
+  return GetSensitive(ScoutData.SSN, Sensitive::SSN, control, forTransfer);
+}
+CString GetScoutDOB(CWnd* control, bool forTransfer) {
+  return GetSensitive(ScoutData.BirthDate, Sensitive::BirthDate, control, forTransfer);
+}
+CString GetScoutDriversLicense(CWnd* control, bool forTransfer) {
+  return GetSensitive(ScoutData.LicenseNumber, Sensitive::License, control, forTransfer);
+}
+CString GetScoutSpecialNeeds(CWnd* control, bool forTransfer) {
+  return GetSensitive(ScoutData.SpecialNeedsDescription, Sensitive::SpecialNeeds, control, forTransfer);
+}
+CString GetScoutOtherMedical(CWnd* control, bool forTransfer) {
+  return GetSensitive(ScoutData.OtherMedical, Sensitive::OtherMedical, control, forTransfer);
+}
+CString GetScoutRemarks(CWnd* control, bool forTransfer) {
+  return GetSensitive(ScoutData.Remarks, Sensitive::Remarks, control, forTransfer);
+}
+
+void SetScoutSSN(const CString& value) { SetSensitive(ScoutData.SSN, Sensitive::SSN, value); }
+void SetScoutDOB(const CString& value) { SetSensitive(ScoutData.BirthDate, Sensitive::BirthDate, value); }
+void SetScoutDriversLicense(const CString& value) {
+  SetSensitive(ScoutData.LicenseNumber, Sensitive::License, value);
+}
+void SetScoutSpecialNeeds(const CString& value) {
+  SetSensitive(ScoutData.SpecialNeedsDescription, Sensitive::SpecialNeeds, value);
+}
+void SetScoutOtherMedical(const CString& value) {
+  SetSensitive(ScoutData.OtherMedical, Sensitive::OtherMedical, value);
+}
+void SetScoutRemarks(const CString& value) { SetSensitive(ScoutData.Remarks, Sensitive::Remarks, value); }
+
+// Adults.
+
+CString GetAdultLastName(int slot) {
+  if (slot == -1)
+    return LastInitial(AdultData.Name.Last);
+  return CAdultIndex::ValidSlot(slot) ? LastInitial(AdultIndex.LastName[slot]) : CString();
+}
+
+CString GetAdultFirstName(int slot, bool firstName) {
+  if (slot == -1)
+    return FirstInitial(firstName ? AdultData.Name.First : AdultData.Name.Nickname);
+  return CAdultIndex::ValidSlot(slot) ? FirstInitial(AdultIndex.FirstName[slot]) : CString();
+}
+
+CString GetAdultSpouseName() { return FirstInitial(AdultData.SpouseName); }
+
+CString GetAdultEmail(int which) { return Email(AdultData.Email1, AdultData.Email2, which); }
+
+CString GetAdultSSN(CWnd* control, bool forTransfer) {
+  return GetSensitive(AdultData.SSN, Sensitive::SSN, control, forTransfer);
+}
+CString GetAdultDOB(CWnd* control, bool forTransfer) {
+  return GetSensitive(AdultData.BirthDate, Sensitive::BirthDate, control, forTransfer);
+}
+CString GetAdultDriversLicense(CWnd* control, bool forTransfer) {
+  return GetSensitive(AdultData.LicenseNumber, Sensitive::License, control, forTransfer);
+}
+CString GetAdultSpecialNeeds(CWnd* control, bool forTransfer) {
+  return GetSensitive(AdultData.SpecialNeeds, Sensitive::SpecialNeeds, control, forTransfer);
+}
+CString GetAdultOtherMedical(CWnd* control, bool forTransfer) {
+  return GetSensitive(AdultData.OtherMedical, Sensitive::OtherMedical, control, forTransfer);
+}
+CString GetAdultRemarks(CWnd* control, bool forTransfer) {
+  return GetSensitive(AdultData.Remarks, Sensitive::Remarks, control, forTransfer);
+}
+
+void SetAdultSSN(const CString& value) { SetSensitive(AdultData.SSN, Sensitive::SSN, value); }
+void SetAdultDOB(const CString& value) { SetSensitive(AdultData.BirthDate, Sensitive::BirthDate, value); }
+void SetAdultDriversLicense(const CString& value) {
+  SetSensitive(AdultData.LicenseNumber, Sensitive::License, value);
+}
+void SetAdultSpecialNeeds(const CString& value) {
+  SetSensitive(AdultData.SpecialNeeds, Sensitive::SpecialNeeds, value);
+}
+void SetAdultOtherMedical(const CString& value) {
+  SetSensitive(AdultData.OtherMedical, Sensitive::OtherMedical, value);
+}
+void SetAdultRemarks(const CString& value) { SetSensitive(AdultData.Remarks, Sensitive::Remarks, value); }
+
+// Family record: person 0 and 1 the parents, 2 the alternate relative.
+
+CString GetParent1LastName() { return LastInitial(FamilyName(0).Last); }
+CString GetParent2LastName() { return LastInitial(FamilyName(1).Last); }
+CString GetAltRelativeLastName() { return LastInitial(FamilyName(2).Last); }
+
+CString GetParent1FirstName(bool firstName) {
+  return FirstInitial(firstName ? FamilyName(0).First : FamilyName(0).Nickname);
+}
+CString GetParent2FirstName(bool firstName) {
+  return FirstInitial(firstName ? FamilyName(1).First : FamilyName(1).Nickname);
+}
+CString GetAltRelativeFirstName(bool firstName) {
+  return FirstInitial(firstName ? FamilyName(2).First : FamilyName(2).Nickname);
+}
+CString GetAltRelativeSpouseName() { return FirstInitial(ParentData.AlternateSpouse); }
+
+CString GetParent1Email(int which) { return Email(FamilyPerson(0).Email1, FamilyPerson(0).Email2, which); }
+CString GetParent2Email(int which) { return Email(FamilyPerson(1).Email1, FamilyPerson(1).Email2, which); }
+CString GetAltRelativeEmail(int which) { return Email(FamilyPerson(2).Email1, FamilyPerson(2).Email2, which); }
+
+CString GetParent1SSN(CWnd* control, bool forTransfer) {
+  return GetSensitive(FamilyPerson(0).SSN, Sensitive::SSN, control, forTransfer);
+}
+CString GetParent2SSN(CWnd* control, bool forTransfer) {
+  return GetSensitive(FamilyPerson(1).SSN, Sensitive::SSN, control, forTransfer);
+}
+CString GetAltRelativeSSN(CWnd* control, bool forTransfer) {
+  return GetSensitive(FamilyPerson(2).SSN, Sensitive::SSN, control, forTransfer);
+}
+void SetParent1SSN(const CString& value) { SetSensitive(FamilyPerson(0).SSN, Sensitive::SSN, value); }
+void SetParent2SSN(const CString& value) { SetSensitive(FamilyPerson(1).SSN, Sensitive::SSN, value); }
+void SetAltRelativeSSN(const CString& value) { SetSensitive(FamilyPerson(2).SSN, Sensitive::SSN, value); }
+
+CString GetParent1DriversLicense(CWnd* control, bool forTransfer) {
+  return GetSensitive(FamilyPerson(0).LicenseNumber, Sensitive::License, control, forTransfer);
+}
+CString GetParent2DriversLicense(CWnd* control, bool forTransfer) {
+  return GetSensitive(FamilyPerson(1).LicenseNumber, Sensitive::License, control, forTransfer);
+}
+CString GetAltRelativeDriversLicense(CWnd* control, bool forTransfer) {
+  return GetSensitive(FamilyPerson(2).LicenseNumber, Sensitive::License, control, forTransfer);
+}
+void SetParent1DriversLicense(const CString& value) {
+  SetSensitive(FamilyPerson(0).LicenseNumber, Sensitive::License, value);
+}
+void SetParent2DriversLicense(const CString& value) {
+  SetSensitive(FamilyPerson(1).LicenseNumber, Sensitive::License, value);
+}
+void SetAltRelativeDriversLicense(const CString& value) {
+  SetSensitive(FamilyPerson(2).LicenseNumber, Sensitive::License, value);
+}
+
+// Contacts and counselors.
+
+CString GetPOCEmail(int which) { return Email(POCData.Email1, POCData.Email2, which); }
+CString GetPOCRemarks(CWnd* control, bool forTransfer) {
+  return GetSensitive(POCData.Remarks, Sensitive::Remarks, control, forTransfer);
+}
+void SetPOCRemarks(const CString& value) { SetSensitive(POCData.Remarks, Sensitive::Remarks, value); }
+
+CString GetMBCEmail(int which) { return Email(MBCData.Email1, MBCData.Email2, which); }
+CString GetMBCRemarks(CWnd* control, bool forTransfer) {
+  return GetSensitive(MBCData.Remarks, Sensitive::Remarks, control, forTransfer);
+}
+void SetMBCRemarks(const CString& value) { SetSensitive(MBCData.Remarks, Sensitive::Remarks, value); }
