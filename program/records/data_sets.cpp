@@ -8,7 +8,7 @@
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/poc_data.h"
-#include "program/records/preferences.h"
+#include "program/records/record_catalogue.h"
 #include "program/records/recharter_info.h"
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
@@ -50,24 +50,6 @@ void ResetActiveOnlyFiles() {
 }
 
 }  // namespace
-
-void SaveAllDataFiles() {
-  if (DataFilesDamaged) return;
-  Preferences.Write(FileDir[0]);
-  ScoutIndex.Write();
-  ParentIndex.Write();
-  EagleHonorRoll.Write();
-  AdultIndex.Write();
-  POCIndex.Write();
-  MBCIndex.Write();
-  Activity.Write();
-  ActivityTotals.Write();
-  UnitInfo.Write();
-  RecharterInfo.Write();
-  TourPermit.Write();
-  DBAccess.Write();
-  UserList.Write();
-}
 
 bool SwitchFileSet(int set) {
   if (set == FileSet) return true;

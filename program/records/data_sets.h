@@ -1,10 +1,7 @@
-// The open data set: saving its one-record files, switching between the
-// active data, an archive and the transfer set, and the empty-database test.
+// The open data set: switching between the active data, an archive and the
+// transfer set, and the empty-database test.
 #pragma once
 
-// Writes the preferences and every one-record file of the open set; nothing
-// while the data are damaged.
-void SaveAllDataFiles();
 // Saves the open set and opens set (1 active, 2 archive, 3 transfer) from its
 // folder in FileDir. False, with nothing changed, when the folder holds no
 // data of that set; false also when the data are damaged afterwards.

@@ -90,7 +90,7 @@ int ListedSlot(const Index& index, int position) {
 
 }  // namespace
 
-void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
+void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* /*progress*/) {
   CScoutIndex& index = ScoutIndex;
   ClearNames(index);
   std::memset(index.Initial, 0, sizeof index.Initial);
@@ -109,7 +109,7 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
     complete = s >= 0 && ScoutData.Read(s) && Advancement.Read(s) && ScoutOA.Read(s) && ScoutMOS.Read(s);
-    if (!complete) break;
+    if (!complete) continue;
     photos.Note(s, ScoutData.PhotoNumber);
     SetLdsUnitGroupsByAge(s, FieldText(ScoutData.BirthDate));
     CopyNames(index, s, ScoutData.Name, lists, p);
@@ -125,14 +125,13 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
     index.SeaScout[s] = ScoutData.SeaScout;
     index.SwimmingLevel[s] = ScoutData.SwimmingLevel;
     if (clearChangedFlags) index.Changed[0][s] = index.Changed[1][s] = 0;
-    StepProgress(progress);
   }
   if (!complete) return;
   SortByName(index, count, lists);
   DeleteUnusedPhotos("Scout", photos);
 }
 
-void RebuildAdultIndex(CProgressBar* progress) {
+void RebuildAdultIndex(CProgressBar* /*progress*/) {
   CAdultIndex& index = AdultIndex;
   ClearNames(index);
   std::memset(index.Initial, 0, sizeof index.Initial);
@@ -149,7 +148,7 @@ void RebuildAdultIndex(CProgressBar* progress) {
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
     complete = s >= 0 && AdultData.Read(s, CString(), true) && AdultOA.Read(s) && AdultMOS.Read(s);
-    if (!complete) break;
+    if (!complete) continue;
     photos.Note(s, AdultData.PhotoNumber);
     CopyNames(index, s, AdultData.Name, lists, p);
     index.LeaderReports[s] = AdultData.LeaderReports;
@@ -157,14 +156,13 @@ void RebuildAdultIndex(CProgressBar* progress) {
     index.OAValue[s] = AdultOA.Active;
     index.MOSLevel[s] = AdultMOS.GetLevel();
     index.SwimmingLevel[s] = AdultData.SwimmingLevel;
-    StepProgress(progress);
   }
   if (!complete) return;
   SortByName(index, count, lists);
   DeleteUnusedPhotos("Adult", photos);
 }
 
-void RefreshMBCIndex(CProgressBar* progress) {
+void RefreshMBCIndex(CProgressBar* /*progress*/) {
   CMBCIndex& index = MBCIndex;
   ClearNames(index);
   std::memset(index.Active, 0, sizeof index.Active);
@@ -174,12 +172,11 @@ void RefreshMBCIndex(CProgressBar* progress) {
     CopyText(index.LastName[s], MBCData.Name.Last);
     CopyText(index.FirstName[s], MBCData.Name.First);
     index.Active[s] = MBCData.Active;
-    StepProgress(progress);
   }
   index.Write();
 }
 
-void RefreshPOCIndex(CProgressBar* progress) {
+void RefreshPOCIndex(CProgressBar* /*progress*/) {
   CPOCIndex& index = POCIndex;
   ClearNames(index);
   std::memset(index.Title, 0, sizeof index.Title);
@@ -197,7 +194,6 @@ void RefreshPOCIndex(CProgressBar* progress) {
     index.Category[s] = POCData.Category;
     index.ByOrganization[s] = POCData.ListByOrganization;
     CopyText(index.Organization[s], POCData.Organization);
-    StepProgress(progress);
   }
   index.Write();
 }

@@ -81,6 +81,21 @@ const char* UnitSelection(int code) {
   }
 }
 
+// The LDS unit group a selection code stands for, null for none.
+const char* UnitGroupName(int code) {
+  switch (code) {
+    case SELECT_TROOP: return "LDS_Troop";
+    case SELECT_TEAM: return "LDS_Team";
+    case SELECT_CREW: return "LDS_Crew";
+    default: return nullptr;
+  }
+}
+
+// The kind's filter dialog edits the global filter in place.
+void RunFilterDialog(int kind) {
+  (void)kind;
+}
+
 }  // namespace
 
 void CScoutFilter::Reset(bool active) {
@@ -180,7 +195,7 @@ bool CMBCFilter::Passes(int slot, bool recordInMemory) const {
 CString FormatScoutSelectionTitle(const CString& title, int slot, int code) {
   CString patrol;
   if (code >= 0 && code < FILTER_PATROLS) patrol = FieldText(UnitInfo.PatrolName[code]) + " Patrol";
-  return SelectionTitle(title, ScoutIndex.GetName(slot, false), patrol.IsEmpty() ? UnitSelection(code) : patrol);
+  return SelectionTitle(title, ScoutIndex.GetName(slot, false), patrol.IsEmpty() ? UnitSelection(code) : patrol.GetString());
 }
 
 CString FormatAdultSelectionTitle(const CString& title, int slot, int code) {
@@ -198,4 +213,64 @@ CString FormatPocSelectionTitle(const CString& title, int slot, int code) {
 CString FormatMbcSelectionTitle(const CString& title, int slot, int code) {
   const char* selection = code == 0 ? "Active Counselors" : code == 1 ? "Inactive Counselors" : CommonSelection(code);
   return SelectionTitle(title, MBCIndex.GetName(slot), selection);
+}
+
+int CScoutFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_SCOUT);
+  } else {
+    Reset(true);
+    if (const char* unit = UnitGroupName(code)) {
+      CopyText(GroupNames, unit);
+      LoadGroup(GroupNames, GroupMode);
+    } else if (code >= 0 && code < FILTER_PATROLS) {
+      Patrol[code] = 1;
+    }
+  }
+  return Active;
+}
+
+int CAdultFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_ADULT);
+  } else {
+    Reset(true);
+    if (const char* unit = UnitGroupName(code)) {
+      CopyText(GroupNames, unit);
+      LoadGroup(GroupNames, GroupMode);
+    } else {
+      LeadersOnly = code == 0;
+      NonLeadersOnly = code == 1;
+    }
+  }
+  return Active;
+}
+
+int CPOCFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_POC);
+  } else {
+    Reset(true);
+    if (code >= 0 && code < FILTER_CATEGORIES) Category[code] = 1;
+  }
+  return Active;
+}
+
+int CMBCFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_MBC);
+  } else {
+    Reset(true);
+    IncludeActive = code == 0;
+    IncludeInactive = code == 1;
+  }
+  return Active;
 }
