@@ -5,6 +5,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/statistics.h"
 #include "library/foundation/time_functions.h"
+#include "platform/window.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
@@ -261,6 +262,7 @@ void CActivityTotals::ClearAdultTotals(int adult) {
 // The progress bar steps once per activity when the bar control is there to
 // take the step.
 void RecalcActivityTotals(CProgressBar* /*progress*/) {
+  CWaitCursor wait;
   for (int scout = 0; scout < ATTEND_SCOUTS; ++scout)
     ActivityTotals.ClearScoutDerived(scout);
   std::memset(ActivityTotals.AdultSummerCamps, 0, sizeof ActivityTotals.AdultSummerCamps);

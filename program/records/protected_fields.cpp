@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "library/foundation/messages.h"
+#include "platform/controls.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
@@ -68,11 +69,44 @@ const FULL_NAME& FamilyName(int person) {
 }
 FAMILY_PERSON& FamilyPerson(int person) { return person == 2 ? ParentData.Alternate : ParentData.Parent[person]; }
 
+// The box of stars that stands in for a protected control; it goes with its
+// window, as the page that shows it never owns it.
+class CProtectedEdit : public CEdit {
+ protected:
+  void PostNcDestroy() override { delete this; }
+};
+
+// Puts a disabled box of stars where the control was, with its identifier,
+// so the page's data exchange fills the box and the value cannot be seen or
+// edited.
+void ReplaceByStars(CWnd* control) {
+  CWnd* parent = control->GetParent();
+  if (!parent)
+    return;
+  RECT rect;
+  control->GetWindowRect(&rect);
+  parent->ScreenToClient(&rect);
+  rect.top += 6;
+  const UINT id = static_cast<UINT>(control->GetDlgCtrlID());
+  control->DestroyWindow();
+  CEdit* stars = new CProtectedEdit;
+  if (!stars->Create(WS_CHILD | WS_VISIBLE, rect, parent, id)) {
+    delete stars;
+    return;
+  }
+  stars->SetFont(parent->GetFont(), FALSE);
+  stars->EnableWindow(FALSE);
+  stars->SetPasswordChar('*');
+}
+
 }  // namespace
 
 CString GetProtectedValue(int hidden, int isProtected, const CString& value, CWnd* control, bool forTransfer) {
-  if (control)
+  if (control) {
+    if (isProtected && control->IsWindowEnabled())
+      ReplaceByStars(control);
     return value;
+  }
   if (forTransfer)
     return isProtected ? CString() : value;
   if (hidden)
