@@ -1,0 +1,17 @@
+#include "tests/library/pictures13/control_host.h"
+
+#include "tests/support/test_support.h"
+
+BOOL CControlHost::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (m_attach) m_attach(*this);
+  return TRUE;
+}
+
+void LoadControlTemplates() {
+  static bool loaded = [] {
+    CString path = JoinPath(QV_SOURCE_DIR, "tests/library/pictures13/fixtures/controls.dlg");
+    return RegisterDialogTemplates(ReadBytes(path), path);
+  }();
+  (void)loaded;
+}
