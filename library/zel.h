@@ -1,5 +1,6 @@
 // ZEL: the exported interface of the shared library, in one include.
 #pragma once
+#include "library/foundation/backup_container.h"
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/code_tables.h"
 #include "library/foundation/data_file.h"
