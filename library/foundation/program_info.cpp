@@ -8,6 +8,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
 #include "platform/afxwin.h"
 #include "platform/clipboard.h"
 
@@ -147,6 +148,19 @@ bool ItemDataSelected(CComboBox& box, int data) {
 int GetItemDataIndex(CListBox& box, int data) { return IndexOfData(box, data); }
 
 int GetItemDataIndex(CComboBox& box, int data) { return IndexOfData(box, data); }
+
+void SetGroupToolTip(CToolTipCtrl& tooltip, CWnd* control, CString groupNames, int combineWithAnd) {
+  tooltip.DelTool(control);
+  char names[10][50];
+  int count = ParseString(10, 50, groupNames, names, "\t", false);
+  CString text = "Current Group Selection:  ";
+  if (count == 0) text += "None";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += combineWithAnd ? "  and  " : "  or  ";
+    text += names[i];
+  }
+  tooltip.AddTool(control, text.Left(499));
+}
 
 bool DeleteLBString(CString itemName, CListBox& box) {
   if (NoneSelected(itemName, box)) return false;

@@ -6,6 +6,8 @@
 
 class CComboBox;
 class CListBox;
+class CToolTipCtrl;
+class CWnd;
 
 CString ProductName();
 CString ProductVersion();
@@ -37,6 +39,9 @@ bool ItemDataSelected(CComboBox& box, int data);
 // Index of the first entry with the item data; -1 when none.
 int GetItemDataIndex(CListBox& box, int data);
 int GetItemDataIndex(CComboBox& box, int data);
+// Shows the member groups of a filter (tab-separated names) as the
+// control's tool tip, joined by "and" when combineWithAnd is not 0, else "or".
+void SetGroupToolTip(CToolTipCtrl& tooltip, CWnd* control, CString groupNames, int combineWithAnd);
 // Deletes the selected entry and selects the one now in its place (or the
 // new last one); false after telling the user when none is selected.
 bool DeleteLBString(CString itemName, CListBox& box);

@@ -138,6 +138,28 @@ TEST_F(Form, DeleteLBStringSelectsTheNextOrTheLast) {
   EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("No group selected."));
 }
 
+TEST_F(Form, GroupToolTip) {
+  Run([](CHeadlessUser& user, CEdit&, CComboBox& combo, CListBox&, CListBox&) {
+    CToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(user.Window()));
+    auto shown = [&] {
+      CString text;
+      tip.GetText(text, &combo);
+      return text;
+    };
+    SetGroupToolTip(tip, &combo, "Eagles\tHawks", 1);
+    EXPECT_EQ(shown(), CString("Current Group Selection:  Eagles  and  Hawks"));
+    SetGroupToolTip(tip, &combo, "Eagles\tHawks", 0);
+    EXPECT_EQ(shown(), CString("Current Group Selection:  Eagles  or  Hawks"));
+    EXPECT_EQ(tip.GetToolCount(), 1);
+    SetGroupToolTip(tip, &combo, "", 0);
+    EXPECT_EQ(shown(), CString("Current Group Selection:  None"));
+    SetGroupToolTip(tip, &combo, "g1\tg2\tg3\tg4\tg5\tg6\tg7\tg8\tg9\tg10\tg11", 0);
+    EXPECT_EQ(shown(), CString("Current Group Selection:  g1  or  g2  or  g3  or  g4  or  g5  or  g6  or  g7  or  g8  "
+                               "or  g9  or  g10"));
+  });
+}
+
 UINT ShownFrame(CHeadlessUser& user) {
   HBITMAP shown = static_cast<CStatic*>(user.Item(CSuccess::kPictureId))->GetBitmap();
   return shown ? shown->resourceId : 0;
