@@ -10,10 +10,6 @@ std::unique_ptr<CWnd> MakeCommonControlWrapper(WindowKind kind);
 // The windows (tool tips, pop-ups) a window owns.
 std::vector<HWND> OwnedWindows(HWND owner);
 
-struct SYSTEMTIME {
-  WORD wYear = 0, wMonth = 0, wDayOfWeek = 0, wDay = 0, wHour = 0, wMinute = 0, wSecond = 0, wMilliseconds = 0;
-};
-
 struct NMUPDOWN {
   NMHDR hdr;
   int iPos = 0;
