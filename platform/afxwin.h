@@ -5,4 +5,6 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/gdiobj.h"
+#include "platform/propsheet.h"
+#include "platform/winres.h"
 #include "platform/window.h"

@@ -25,6 +25,8 @@ public:
     s_ += t.s_;
   }
 
+  // The string-table entry (platform/winres.h); false when there is none.
+  int LoadString(unsigned int id);
   int GetLength() const { return static_cast<int>(s_.size()); }
   bool IsEmpty() const { return s_.empty(); }
   void Empty() { s_.clear(); }

@@ -20,9 +20,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-namespace {
-
-// One font object per template font, shared by every dialog that uses it.
 HFONT TemplateFont(int pointSize, const CString& face) {
   static auto* fonts = new std::map<CString, CFont*>;
   CString key;
@@ -39,8 +36,6 @@ void FocusControl(HWND h) {
   SetFocusWindow(h);
   if (IsWindow(h) && h->kind == WindowKind::Edit) SendMessage(h, EM_SETSEL, 0, -1);
 }
-
-}  // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -89,6 +84,30 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, HWND parent, bool asCh
   return TRUE;
 }
 
+INT_PTR RunModalWindow(CWnd& wnd, CWnd* parent, const std::function<BOOL(HWND owner)>& create) {
+  HWND owner = parent ? TopLevelOf(parent->m_hWnd) : GetActiveWindowHandle();
+  HWND previousFocus = GetFocusWindow();
+  HWND previousActive = GetActiveWindowHandle();
+  bool ownerEnabled = IsWindow(owner) && ::IsWindowEnabled(owner);
+  if (ownerEnabled) ::EnableWindow(owner, FALSE);
+  wnd.m_nModalResult = -1;
+  wnd.m_nFlags |= WF_CONTINUEMODAL;
+  if (create(owner)) {
+    SetActiveWindowHandle(wnd.m_hWnd);
+    if (wnd.ContinueModal()) wnd.ShowWindow(SW_SHOW);
+    wnd.RunModalLoop();
+  }
+  wnd.m_nFlags &= ~WF_CONTINUEMODAL;
+  // The owner comes back before the dialog goes, as Windows does: the focus
+  // leaves the dialog's control while the dialog still exists.
+  if (ownerEnabled && IsWindow(owner)) ::EnableWindow(owner, TRUE);
+  if (IsWindow(wnd.m_hWnd)) wnd.ShowWindow(SW_HIDE);
+  SetActiveWindowHandle(IsWindow(previousActive) ? previousActive : owner);
+  SetFocusWindow(IsWindow(previousFocus) ? previousFocus : (IsWindow(owner) ? owner : nullptr));
+  if (IsWindow(wnd.m_hWnd)) wnd.DestroyWindow();
+  return wnd.m_nModalResult;
+}
+
 INT_PTR CDialog::DoModal() {
   const DialogTemplate* t = FindDialogTemplate(m_nIDTemplate);
   if (!t) {
@@ -97,27 +116,7 @@ INT_PTR CDialog::DoModal() {
     ReportWindowFault(text);
     return -1;
   }
-  HWND owner = m_pParentWnd ? TopLevelOf(m_pParentWnd->m_hWnd) : GetActiveWindowHandle();
-  HWND previousFocus = GetFocusWindow();
-  HWND previousActive = GetActiveWindowHandle();
-  bool ownerEnabled = IsWindow(owner) && ::IsWindowEnabled(owner);
-  if (ownerEnabled) ::EnableWindow(owner, FALSE);
-  m_nModalResult = -1;
-  m_nFlags |= WF_CONTINUEMODAL;
-  if (CreateFromTemplate(*t, owner, false)) {
-    SetActiveWindowHandle(m_hWnd);
-    if (ContinueModal()) ShowWindow(SW_SHOW);
-    RunModalLoop();
-  }
-  m_nFlags &= ~WF_CONTINUEMODAL;
-  // The owner comes back before the dialog goes, as Windows does: the focus
-  // leaves the dialog's control while the dialog still exists.
-  if (ownerEnabled && IsWindow(owner)) ::EnableWindow(owner, TRUE);
-  if (IsWindow(m_hWnd)) ShowWindow(SW_HIDE);
-  SetActiveWindowHandle(IsWindow(previousActive) ? previousActive : owner);
-  SetFocusWindow(IsWindow(previousFocus) ? previousFocus : (IsWindow(owner) ? owner : nullptr));
-  if (IsWindow(m_hWnd)) DestroyWindow();
-  return m_nModalResult;
+  return RunModalWindow(*this, m_pParentWnd, [&](HWND owner) { return CreateFromTemplate(*t, owner, false); });
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {

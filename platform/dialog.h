@@ -1,5 +1,7 @@
 // Dialogs built from templates, and dialog data exchange (DDX/DDV).
 #pragma once
+#include <functional>
+
 #include "platform/controls.h"
 #include "platform/dlgtemplate.h"
 #include "platform/window.h"
@@ -43,6 +45,15 @@ protected:
   afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 };
+
+// Runs a window modally: disables the owner, creates the window through
+// create (which runs its initialisation), runs the modal loop, then gives the
+// owner back its focus and destroys the window. Returns the modal result.
+INT_PTR RunModalWindow(CWnd& wnd, CWnd* parent, const std::function<BOOL(HWND owner)>& create);
+// Gives a control the focus as the dialog manager does (an edit's text selected).
+void FocusControl(HWND h);
+// The template font of a dialog, shared by all dialogs using it.
+HFONT TemplateFont(int pointSize, const CString& face);
 
 // Tab, Enter, Esc and the arrow keys of a dialog, as the dialog manager
 // handles them; TRUE when the key was used.

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "platform/resources.h"
+#include "platform/restext.h"
 
 namespace {
 
@@ -97,51 +98,7 @@ const Kind kinds[] = {
 
 const DWORD defaultDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-// Splits a line into words; quoted texts keep their blanks and escapes.
-bool Tokenize(std::string_view line, std::vector<CString>& words, std::vector<bool>& quoted, CString& error) {
-  size_t i = 0;
-  while (i < line.size()) {
-    char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '|' || c == ',') { ++i; continue; }
-    if (c == '#') break;
-    if (c == '"') {
-      std::string text;
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char d = line[i++];
-        if (d == '"') { closed = true; break; }
-        if (d == '\\' && i < line.size()) {
-          char e = line[i++];
-          text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
-        } else {
-          text += d;
-        }
-      }
-      if (!closed) {
-        error = "unterminated text";
-        return false;
-      }
-      words.push_back(CString(Utf8To1252(text)));
-      quoted.push_back(true);
-      continue;
-    }
-    size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '|' &&
-           line[i] != ',' && line[i] != '"')
-      ++i;
-    words.push_back(CString(line.substr(start, i - start)));
-    quoted.push_back(false);
-  }
-  return true;
-}
-
-bool Number(const CString& word, long& value) {
-  if (word.IsEmpty()) return false;
-  char* end = nullptr;
-  value = std::strtol(word, &end, 0);
-  return *end == 0;
-}
+bool Number(const CString& word, long& value) { return ResourceNumber(word, value); }
 
 bool Id(const CString& word, int& id) {
   long v = 0;
@@ -298,27 +255,12 @@ bool ParseDialogTemplates(std::string_view text, const char* source, std::vector
                           CString& error) {
   DialogTemplate current;
   bool open = false;
-  int lineNo = 0;
-  auto fail = [&](const CString& what) {
-    error.Format("%s:%d: %s", source, lineNo, what.GetString());
-    return false;
-  };
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    std::vector<CString> w;
-    std::vector<bool> quoted;
-    CString problem;
-    if (!Tokenize(line, w, quoted, problem)) return fail(problem);
-    if (w.empty()) continue;
+  bool ok = ForEachResourceLine(text, source, error, [&](int lineNo, std::vector<CString>& w, CString& problem) {
     if (w[0] == "DIALOG") {
-      if (open) return fail("DIALOG inside a dialog (END missing)");
       long id = 0;
-      if (w.size() < 2 || !Number(w[1], id) || id <= 0 || id > 0xFFFF) return fail("DIALOG needs a numeric id");
+      if (open) problem = "DIALOG inside a dialog (END missing)";
+      else if (w.size() < 2 || !Number(w[1], id) || id <= 0 || id > 0xFFFF) problem = "DIALOG needs a numeric id";
+      if (!problem.IsEmpty()) return false;
       current = DialogTemplate();
       current.id = static_cast<UINT>(id);
       current.caption = w.size() > 2 ? w[2] : CString();
@@ -326,40 +268,60 @@ bool ParseDialogTemplates(std::string_view text, const char* source, std::vector
       current.source = source;
       current.line = lineNo;
       open = true;
-      continue;
+      return true;
     }
-    if (!open) return fail("line outside a DIALOG block");
+    if (!open) {
+      problem = "line outside a DIALOG block";
+      return false;
+    }
     if (w[0] == "END") {
-      if (current.size.cx <= 0 || current.size.cy <= 0) return fail("dialog without a SIZE");
+      if (current.size.cx <= 0 || current.size.cy <= 0) {
+        problem = "dialog without a SIZE";
+        return false;
+      }
       out.push_back(std::move(current));
       open = false;
     } else if (w[0] == "SIZE") {
       long cx = 0, cy = 0;
-      if (w.size() != 3 || !Number(w[1], cx) || !Number(w[2], cy) || cx <= 0 || cy <= 0)
-        return fail("SIZE needs width and height");
+      if (w.size() != 3 || !Number(w[1], cx) || !Number(w[2], cy) || cx <= 0 || cy <= 0) {
+        problem = "SIZE needs width and height";
+        return false;
+      }
       current.size = CSize(static_cast<int>(cx), static_cast<int>(cy));
     } else if (w[0] == "FONT") {
       long pt = 0;
-      if (w.size() != 3 || !Number(w[1], pt) || pt <= 0) return fail("FONT needs a point size and a face");
+      if (w.size() != 3 || !Number(w[1], pt) || pt <= 0) {
+        problem = "FONT needs a point size and a face";
+        return false;
+      }
       current.pointSize = static_cast<int>(pt);
       current.face = w[2];
     } else if (w[0] == "STYLE" || w[0] == "EXSTYLE") {
       DWORD style = 0, ex = 0;
-      if (!Styles(w, 1, style, ex, problem)) return fail(problem);
+      if (!Styles(w, 1, style, ex, problem)) return false;
       if (w[0] == "STYLE") current.style = style;
       current.exStyle |= ex;
     } else if (w[0] == "CAPTION") {
-      if (w.size() != 2) return fail("CAPTION needs one text");
+      if (w.size() != 2) {
+        problem = "CAPTION needs one text";
+        return false;
+      }
       current.caption = w[1];
     } else {
       DialogControl c;
-      if (!ParseControl(w, c, problem)) return fail(problem);
+      if (!ParseControl(w, c, problem)) return false;
       c.line = lineNo;
       current.controls.push_back(c);
     }
+    return true;
+  });
+  if (ok && open) {
+    int lines = 1;
+    for (char c : text) lines += c == '\n';
+    error.Format("%s:%d: END missing", source, lines);
+    return false;
   }
-  if (open) return fail("END missing");
-  return true;
+  return ok;
 }
 
 const DialogTemplate* FindDialogTemplate(UINT id) { return Templates().Find(id); }

@@ -3,11 +3,18 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/commctl.h"
 #include "platform/dialog.h"
 #include "platform/msgbox.h"
+#include "platform/winres.h"
 #include "platform/winsys.h"
 
 namespace {
+
+std::deque<UINT>& MenuChoices() {
+  static auto* all = new std::deque<UINT>;
+  return *all;
+}
 
 struct Expectation {
   UINT templateId = 0;  // 0: a property sheet
@@ -78,6 +85,31 @@ public:
   }
 
   CRect WorkArea() override { return CRect(0, 0, 1280, 984); }
+
+  UINT TrackPopupMenu(CMenu& menu, UINT, CPoint, CWnd*) override {
+    std::vector<CString> shown;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
+      CString text;
+      menu.GetMenuString(i, text, MF_BYPOSITION);
+      shown.push_back(text);
+    }
+    RecordedPopupMenus().push_back(shown);
+    if (MenuChoices().empty()) {
+      ReportWindowFault("unexpected pop-up menu");
+      return 0;
+    }
+    UINT choice = MenuChoices().front();
+    MenuChoices().pop_front();
+    UINT state = menu.GetMenuState(choice, MF_BYCOMMAND);
+    if (state == 0xFFFFFFFF || (state & (MF_GRAYED | MF_DISABLED))) {
+      CString fault;
+      fault.Format("cannot choose command %u from the pop-up menu: it is %s", choice,
+                   state == 0xFFFFFFFF ? "not there" : "disabled");
+      ReportWindowFault(fault);
+      return 0;
+    }
+    return choice;
+  }
 };
 
 CWindowSystem*& Installed() {
@@ -109,6 +141,13 @@ void ExpectPropertySheet(DialogScript script, const char* caption) {
   Expectations().push_back(std::move(e));
 }
 
+void ChooseFromNextPopupMenu(UINT command) { MenuChoices().push_back(command); }
+
+std::vector<std::vector<CString>>& RecordedPopupMenus() {
+  static auto* all = new std::vector<std::vector<CString>>;
+  return *all;
+}
+
 int PendingDialogScripts() { return static_cast<int>(Expectations().size()); }
 
 std::vector<CString> TakeHeadlessProblems() {
@@ -116,6 +155,11 @@ std::vector<CString> TakeHeadlessProblems() {
   for (const auto& box : RecordedMessageBoxes())
     if (!box.expected) problems.push_back("unexpected message box \"" + box.caption + "\": " + box.text);
   for (const auto& fault : RecordedWindowFaults()) problems.push_back(fault);
+  for (UINT choice : MenuChoices()) {
+    CString text;
+    text.Format("pop-up menu choice %u never used", choice);
+    problems.push_back(text);
+  }
   for (const auto& e : Expectations()) {
     CString text;
     if (e.templateId) text.Format("expected dialog %u never opened", e.templateId);
@@ -130,6 +174,8 @@ void ResetHeadlessState() {
   ClearMessageBoxes();
   RecordedWindowFaults().clear();
   Expectations().clear();
+  MenuChoices().clear();
+  RecordedPopupMenus().clear();
   ResetMessageQueue();
   SetFocusWindow(nullptr);
   SetActiveWindowHandle(nullptr);
@@ -315,6 +361,10 @@ void CHeadlessUser::ShiftTab() {
 
 void CHeadlessUser::Close() {
   if (!IsWindow(window_->m_hWnd)) return;
+  if (!CanCloseFromSystemMenu(window_->m_hWnd)) {
+    ReportWindowFault("cannot close " + Describe(window_) + ": it has no close box");
+    return;
+  }
   window_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
   Settle();
 }
@@ -453,3 +503,58 @@ UINT CHeadlessUser::FocusId() const {
 }
 
 bool CHeadlessUser::Ended() const { return !IsWindow(window_->m_hWnd) || !window_->ContinueModal(); }
+
+void CHeadlessUser::SelectPage(int index, UINT tabId) {
+  HWND tab = Reachable(tabId, "click a tab of");
+  if (!tab) return;
+  if (index < 0 || index >= static_cast<int>(tab->items.size())) {
+    CString fault;
+    fault.Format("control %u has no tab %d", tabId, index);
+    ReportWindowFault(fault);
+    return;
+  }
+  SetFocusWindow(tab);
+  UserSelectTab(tab, index);
+  Settle();
+}
+
+void CHeadlessUser::Spin(UINT id, int steps) {
+  HWND spin = Reachable(id, "spin");
+  if (!spin) return;
+  for (int i = 0; i < (steps < 0 ? -steps : steps) && IsWindow(spin); ++i) UserSpin(spin, steps < 0 ? -1 : 1);
+  Settle();
+}
+
+void CHeadlessUser::PickDay(UINT id, int year, int month, int day) {
+  HWND calendar = Reachable(id, "pick a day in");
+  if (!calendar) return;
+  SYSTEMTIME t;
+  t.wYear = static_cast<WORD>(year);
+  t.wMonth = static_cast<WORD>(month);
+  t.wDay = static_cast<WORD>(day);
+  UserPickDay(calendar, t);
+  Settle();
+}
+
+void CHeadlessUser::ClickRow(UINT id, int row, bool doubleClick) {
+  HWND list = Reachable(id, "click a row of");
+  if (!list) return;
+  if (row < 0 || row >= static_cast<int>(list->items.size())) {
+    CString fault;
+    fault.Format("control %u has no row %d", id, row);
+    ReportWindowFault(fault);
+    return;
+  }
+  UserClickListRow(list, row, doubleClick);
+  Settle();
+}
+
+CString CHeadlessUser::ToolTip(UINT id) const {
+  HWND control = Control(id);
+  if (!control) return CString();
+  for (HWND tip : OwnedWindows(TopLevelOf(control)))
+    if (tip->kind == WindowKind::ToolTip && tip->active)
+      for (const ToolTipEntry& t : tip->tools)
+        if (t.tool == control) return t.text;
+  return CString();
+}

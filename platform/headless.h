@@ -24,6 +24,10 @@ using DialogScript = std::function<void(CHeadlessUser&)>;
 void ExpectDialog(UINT templateId, DialogScript script);
 // The next modal dialog must be a property sheet (with this caption when given).
 void ExpectPropertySheet(DialogScript script, const char* caption = nullptr);
+// The command to choose from the next pop-up (context) menu; every pop-up
+// menu shown is recorded with the texts of its items.
+void ChooseFromNextPopupMenu(UINT command);
+std::vector<std::vector<CString>>& RecordedPopupMenus();
 // Scripts not yet used.
 int PendingDialogScripts();
 
@@ -56,6 +60,16 @@ public:
   void ToggleItem(UINT id, int index);
   void DoubleClickItem(UINT id, int index);
   void RightClick(UINT id);
+  // Clicks a tab of a property sheet (or of the tab control with the id).
+  void SelectPage(int index, UINT tabId = AFX_IDC_TAB_CONTROL);
+  // Clicks a spin button's arrow: +1 up, -1 down, repeated for larger steps.
+  void Spin(UINT id, int steps);
+  // Clicks a day in a month calendar.
+  void PickDay(UINT id, int year, int month, int day);
+  // Clicks (or double-clicks) a row of a list control.
+  void ClickRow(UINT id, int row, bool doubleClick = false);
+  // The tool tip a window of this dialog shows for the control ("" for none).
+  CString ToolTip(UINT id) const;
 
   // Keyboard.
   // Clicks into the field, selects its text and types over it.

@@ -118,6 +118,8 @@ HWND CreateWindowState(WindowKind kind, const char* className, const char* text,
 
 BOOL IsWindow(HWND h) { return h && LiveWindows().count(h) != 0; }
 
+std::vector<HWND> AllWindows() { return std::vector<HWND>(LiveWindows().begin(), LiveWindows().end()); }
+
 BOOL DestroyWindow(HWND h) {
   if (!IsWindow(h) || h->destroying) return FALSE;
   h->destroying = true;

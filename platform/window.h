@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cstring.h"
+#include "platform/msgbox.h"
 #include "platform/object.h"
 #include "platform/winconst.h"
 #include "platform/wintypes.h"
@@ -442,6 +443,16 @@ public:
   void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
   CFont* GetFont() const;
 
+  // The window's own scroll bars (SB_HORZ, SB_VERT) or, for a scroll bar, itself (SB_CTL).
+  BOOL SetScrollInfo(int nBar, SCROLLINFO* lpScrollInfo, BOOL bRedraw = TRUE);
+  BOOL GetScrollInfo(int nBar, SCROLLINFO* lpScrollInfo, UINT nMask = SIF_ALL);
+  int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+  int GetScrollPos(int nBar) const;
+  void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+  void GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const;
+  int GetScrollLimit(int nBar);
+  void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+
   // Menus.
   CMenu* GetMenu() const;
   BOOL SetMenu(CMenu* pMenu);
@@ -599,6 +610,7 @@ struct WindowState {
   std::unique_ptr<CWnd> wrapper;  // the object made for a control created from a template
   HFONT font = nullptr;
   HMENU menu = nullptr;
+  HMENU systemMenu = nullptr;  // made on first GetSystemMenu
   LONG_PTR userData = 0;
   UINT templateId = 0;     // dialogs built from a template
   CSize baseUnits;         // dialog units: average character width and height of the font
@@ -659,6 +671,8 @@ HWND CreateWindowState(WindowKind kind, const char* className, const char* text,
                        const CRect& rect, HWND parent, UINT id);
 WindowKind WindowKindOfClass(const char* className);
 BOOL IsWindow(HWND h);
+// Every window that exists, in no particular order.
+std::vector<HWND> AllWindows();
 // Widths of the frame, caption and menu bar around the client area
 // (left, top, right, bottom), from the window's style.
 CRect NonClientEdges(HWND h);

@@ -20,6 +20,9 @@ public:
   // The application's message loop; returns the exit code of WM_QUIT.
   virtual int RunMessageLoop() = 0;
 
+  // A pop-up menu at a screen point; returns the command chosen, 0 for none.
+  virtual UINT TrackPopupMenu(class CMenu& menu, UINT flags, CPoint point, CWnd* owner) = 0;
+
   // Metrics.
   virtual CSize DialogBaseUnits(int pointSize, const char* face) = 0;
   virtual CRect WorkArea() = 0;

@@ -37,6 +37,9 @@ constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
 
 struct POINT { LONG x = 0, y = 0; };
+struct SYSTEMTIME {
+  WORD wYear = 0, wMonth = 0, wDayOfWeek = 0, wDay = 0, wHour = 0, wMinute = 0, wSecond = 0, wMilliseconds = 0;
+};
 struct SIZE { LONG cx = 0, cy = 0; };
 struct RECT { LONG left = 0, top = 0, right = 0, bottom = 0; };
 

@@ -78,8 +78,13 @@ class CPairedRecordFile : public CRecordFileStatics<Record, Id> {
   static constexpr const char* ScoutFileName = Base::Catalogue.FileName;
   static constexpr const char* AdultFileName = Base::Catalogue.AdultFileName;
 
+  // The record read belongs to the file it came from, whatever kind a record
+  // never written there (all zeros) holds, so the next access stays with it.
   bool Read(int record, const CString& folder = CString()) {
-    return ReadDataRecord(Base::Catalogue, FileKind(), &Base::Self(), record, folder);
+    const int kind = FileKind();
+    const bool read = ReadDataRecord(Base::Catalogue, kind, &Base::Self(), record, folder);
+    Base::Self().Kind = kind;
+    return read;
   }
   bool Write(int record, const CString& folder = CString()) {
     return WriteDataRecord(Base::Catalogue, FileKind(), &Base::Self(), record, folder);

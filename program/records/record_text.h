@@ -17,3 +17,10 @@ void CopyText(char (&field)[N], const char* text) {
 
 // Equal without regard to case (the Windows-1252 fold).
 inline bool SameText(const char* a, const char* b) { return CompareNoCase1252(a, b) == 0; }
+
+// A record's text field as a CString, bounded by the field even when a
+// damaged record lacks its terminator.
+template <size_t N>
+CString FieldText(const char (&field)[N]) {
+  return CString(field, static_cast<int>(strnlen(field, N)));
+}

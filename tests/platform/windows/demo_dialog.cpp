@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
   ON_CBN_SELCHANGE(1004, OnSelChangeUnit)
   ON_WM_TIMER()
   ON_BN_CLICKED(1011, OnDetails)
+  ON_BN_CLICKED(1012, OnOptions)
   ON_COMMAND(ID_DEMO_POSTED, OnPosted)
 END_MESSAGE_MAP()
 
@@ -105,3 +106,58 @@ void CDemoDlg::OnDetails() {
 }
 
 void CDemoDlg::OnPosted() { m_log.push_back("posted"); }
+
+BOOL CDemoPage::OnInitDialog() {
+  m_log.push_back("init " + GetCaption());
+  return CPropertyPage::OnInitDialog();
+}
+
+BOOL CDemoPage::OnSetActive() {
+  m_log.push_back("active " + GetCaption());
+  return CPropertyPage::OnSetActive();
+}
+
+BOOL CDemoPage::OnApply() {
+  m_log.push_back("apply " + GetCaption());
+  return CPropertyPage::OnApply();
+}
+
+void CDemoGeneral::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, 3001, m_nickname);
+  DDX_Check(pDX, 3002, m_camps);
+}
+
+BOOL CDemoDetailsPage::OnInitDialog() {
+  BOOL result = CDemoPage::OnInitDialog();
+  auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(3102));
+  spin->SetBuddy(GetDlgItem(3101));
+  spin->SetRange(0, 99);
+  spin->SetPos(m_years);
+  return result;
+}
+
+void CDemoDetailsPage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, 3101, m_years);
+  DDV_MinMaxInt(pDX, m_years, 0, 99);
+}
+
+void CDemoNotes::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, 3201, m_notes); }
+
+CDemoSheet::CDemoSheet(CWnd* parent, std::vector<CString>& log)
+    : CPropertySheet("Options", parent), m_general(log), m_details(log), m_notes(log) {
+  m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  AddPage(&m_general);
+  AddPage(&m_details);
+  AddPage(&m_notes);
+}
+
+void CDemoDlg::OnOptions() {
+  CDemoSheet sheet(this, m_log);
+  sheet.m_general.m_nickname = m_nickname;
+  sheet.m_details.m_years = m_years;
+  if (sheet.DoModal() != IDOK) return;
+  m_nickname = sheet.m_general.m_nickname;
+  m_years = sheet.m_details.m_years;
+  // A page never shown has no window and nothing to give back.
+  m_log.push_back(IsWindow(sheet.m_notes.m_hWnd) ? "notes had a window" : "notes never loaded");
+}

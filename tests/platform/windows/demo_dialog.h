@@ -17,6 +17,55 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override;
 };
 
+// Three pages that log their life, so tests see which were ever created.
+class CDemoPage : public CPropertyPage {
+public:
+  CDemoPage(UINT id, std::vector<CString>& log) : CPropertyPage(id), m_log(log) {}
+  BOOL OnInitDialog() override;
+  BOOL OnSetActive() override;
+  BOOL OnApply() override;
+
+protected:
+  std::vector<CString>& m_log;
+};
+
+class CDemoGeneral : public CDemoPage {
+public:
+  explicit CDemoGeneral(std::vector<CString>& log) : CDemoPage(9010, log) {}
+  CString m_nickname;
+  int m_camps = 0;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CDemoDetailsPage : public CDemoPage {
+public:
+  explicit CDemoDetailsPage(std::vector<CString>& log) : CDemoPage(9011, log) {}
+  int m_years = 0;
+  BOOL OnInitDialog() override;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CDemoNotes : public CDemoPage {
+public:
+  explicit CDemoNotes(std::vector<CString>& log) : CDemoPage(9012, log) {}
+  CString m_notes;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+};
+
+class CDemoSheet : public CPropertySheet {
+public:
+  CDemoSheet(CWnd* parent, std::vector<CString>& log);
+  CDemoGeneral m_general;
+  CDemoDetailsPage m_details;
+  CDemoNotes m_notes;
+};
+
 class CDemoDlg : public CDialog {
 public:
   enum { IDD = 9001 };
@@ -29,6 +78,8 @@ public:
   int m_active = 0;
   int m_kind = 0;
   CString m_remarks;
+  CString m_nickname;  // from the options sheet
+  int m_years = 0;
   std::vector<CString> m_chosen;  // list items selected at OK
   std::vector<CString> m_log;     // handler calls, in order
   int m_ticks = 0;
@@ -42,6 +93,7 @@ protected:
   afx_msg void OnSelChangeUnit();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnDetails();
+  afx_msg void OnOptions();
   afx_msg void OnPosted();
   DECLARE_MESSAGE_MAP()
 

@@ -192,3 +192,42 @@ TEST_F(DemoDialog, MissingTemplateIsAFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DemoDialog, PropertySheetCreatesPagesOnlyWhenShown) {
+  CDemoDlg dlg;
+  ExpectDialog(CDemoDlg::IDD, [](CHeadlessUser& user) {
+    user.Click(1012);
+    user.Click(IDOK);
+  });
+  ExpectPropertySheet([&dlg](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), CString("Options"));
+    EXPECT_EQ(user.Items(AFX_IDC_TAB_CONTROL), (Log{"General", "Details", "Notes"}));
+    EXPECT_FALSE(user.IsVisible(ID_APPLY_NOW));
+    EXPECT_EQ(user.FocusId(), 3001u);  // the first control of the page shown
+    user.Type(3001, "Bear");
+    user.SelectPage(1);
+    EXPECT_EQ(user.Text(3101), CString("0"));
+    user.Spin(3102, 3);                // the spin writes its buddy
+    EXPECT_EQ(user.Text(3101), CString("3"));
+    user.Type(3101, "150");
+    user.AnswerNextBox(IDOK);
+    user.SelectPage(2);                // refused: the page does not validate
+    EXPECT_EQ(user.Text(3101), CString("150"));
+    user.Type(3101, "12");
+    user.SelectPage(0);
+    EXPECT_EQ(user.Text(3001), CString("Bear"));
+    user.Click(IDOK);
+    EXPECT_TRUE(dlg.m_log.size() > 0);
+  }, "Options");
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_nickname, CString("Bear"));
+  EXPECT_EQ(dlg.m_years, 12);
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("Please enter an integer between 0 and 99."));
+  EXPECT_EQ(dlg.m_log, (Log{"init", "posted", "init General", "active General", "init Details", "active Details",
+                            "active General", "apply General", "apply Details", "notes never loaded"}));
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+#include "library/foundation/backup_container.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/implode.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/string_utils.h"
+#include "platform/controls.h"
+
+namespace {
+
+const char kBackupCaption[] = "File Backup";
+const char kWorkFileName[] = "~~~.$$$";
+constexpr UINT kEntryHeaderSize = sizeof(ZIP_ENTRY_HEADER);
+constexpr size_t kCopyBlock = 32000;
+constexpr int kMaxPatterns = 20, kPatternSize = 50;
+const char kHeaderCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890./-&#()\xAE ";
+
+// What the implode callbacks work on.
+struct ZIP_STREAM {
+  CFile* input;       // the source file, or the open container
+  CFile* output;      // the work file, or the file being restored
+  uint64_t count;     // compressed bytes written, or those of the entry still unread
+  uint32_t crc;       // running CRC of the plain bytes
+  bool truncated;     // the container ended inside the entry
+};
+
+// Which reader runs: they differ in their questions and in folder creation.
+enum class Reader { current, old, list };
+
+void ShowStatus(CStatic* status, const CString& text) {
+  if (!status) return;
+  status->SetWindowText(text);
+  status->UpdateWindow();
+}
+
+CString TrimFolder(const CString& folder) { return RemoveChars(folder, "\\/ ", " "); }
+
+CString ProgramFile(const char* name) { return JoinPath(FileDir[0][0] ? FileDir[0] : ProgramFolder(), name); }
+
+CString WorkFile() { return TEMP_ZIP_FILE.IsEmpty() ? ProgramFile(kWorkFileName) : TEMP_ZIP_FILE; }
+
+// The header text left-justified in its 99-character field.
+void HeaderField(const char* text, char* field) {
+  std::memset(field, ' ', ZIP_HEADER_LENGTH);
+  std::memcpy(field, text, std::min<size_t>(std::strlen(text), ZIP_HEADER_LENGTH));
+  field[ZIP_HEADER_LENGTH] = '\0';
+}
+
+bool IsPicture(const CString& path) {
+  const CString last = path.Right(3);
+  return last.CompareNoCase("bmp") == 0 || last.CompareNoCase("gif") == 0 || last.CompareNoCase("jpg") == 0;
+}
+
+void PutLE32(unsigned char* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+uint32_t GetLE32(const unsigned char* at) {
+  return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
+}
+
+unsigned ZipReadCallback(char* buffer, unsigned* size, void* param) {
+  auto* z = static_cast<ZIP_STREAM*>(param);
+  const unsigned got = z->input->Read(buffer, *size);
+  z->crc = UpdateCrc32(z->crc, buffer, got);
+  return got;
+}
+
+bool ZipWriteCallback(char* buffer, unsigned* size, void* param) {
+  auto* z = static_cast<ZIP_STREAM*>(param);
+  z->count += *size;
+  return z->output->Write(buffer, *size) && z->count <= UINT32_MAX;
+}
+
+// Reads count bytes; a short read (an empty one too, unless allowed) tells
+// the user that the container is cut short.
+bool ReadChecked(CFile& file, void* buffer, UINT count, UINT& got, bool zeroAllowed) {
+  got = file.Read(buffer, count);
+  if (got == count || (got == 0 && zeroAllowed)) return true;
+  Message("This set of files has become damaged (truncated) and is unusable.", "Info");
+  return false;
+}
+
+// Hands out the entry's bytes only, never those of the next entry.
+unsigned EntryReadCallback(char* buffer, unsigned* size, void* param) {
+  auto* z = static_cast<ZIP_STREAM*>(param);
+  const UINT want = static_cast<UINT>(std::min<uint64_t>(*size, z->count));
+  UINT got = 0;
+  if (want == 0) return 0;
+  if (!ReadChecked(*z->input, buffer, want, got, false)) {
+    z->truncated = true;
+    return 0;
+  }
+  z->count -= got;
+  return got;
+}
+
+bool PlainWriteCallback(char* buffer, unsigned* size, void* param) {
+  auto* z = static_cast<ZIP_STREAM*>(param);
+  z->crc = UpdateCrc32(z->crc, buffer, *size);
+  return z->output->Write(buffer, *size);
+}
+
+enum class Append { ok, failed, diskFull };
+
+Append WriteFailure() { return errno == ENOSPC || errno == EDQUOT ? Append::diskFull : Append::failed; }
+
+// Appends the entry header and the compressed work file to the container;
+// the first entry creates it with the header text. A full disk is an error:
+// the container is always a work file, so no earlier backup is touched.
+Append AppendZipEntry(const unsigned char* entry, uint32_t compressedSize, const CString& container, bool first,
+                      const char* header) {
+  CFile work, zip;
+  if (!work.Open(WorkFile(), CFile::modeRead | CFile::typeBinary)) return Append::failed;
+  if (first) {
+    if (!zip.Open(container, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return Append::failed;
+    if (!zip.Write(header, static_cast<UINT>(std::strlen(header)))) return WriteFailure();
+  } else {
+    if (!zip.Open(container, CFile::modeWrite | CFile::typeBinary)) return Append::failed;
+    zip.SeekToEnd();
+  }
+  if (!zip.Write(entry, kEntryHeaderSize)) return WriteFailure();
+  std::vector<char> block(kCopyBlock);
+  uint64_t left = compressedSize;
+  for (UINT n; (n = work.Read(block.data(), kCopyBlock)) > 0; left -= n) {
+    if (n > left) return Append::failed;
+    if (!zip.Write(block.data(), n)) return WriteFailure();
+  }
+  if (left != 0) return Append::failed;
+  return zip.Flush() ? Append::ok : WriteFailure();
+}
+
+// An entry may only lead to a place below the target folder.
+bool SafeEntryName(const char* name) {
+  if (*name == '\\' || *name == '/' || std::strchr(name, ':')) return false;
+  const char* part = name;
+  for (const char* p = name;; ++p) {
+    if (*p == '\\' || *p == '/' || *p == '\0') {
+      if (p - part == 2 && part[0] == '.' && part[1] == '.') return false;
+      if (*p == '\0') return true;
+      part = p + 1;
+    }
+  }
+}
+
+// Expands one entry into path; the CRC of what came out goes to crc.
+bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, const CString& path, uint32_t& crc, bool& truncated) {
+  CFile out;
+  if (!out.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+  ZIP_STREAM z{&zip, &out, compressedSize, 0xFFFFFFFFu, false};
+  bool ok = compressedSize == 0 || Explode(EntryReadCallback, PlainWriteCallback, &z) == CMP_NO_ERROR;
+  ok = ok && z.count == 0 && out.Flush();
+  crc = ~z.crc;
+  truncated = z.truncated;
+  return ok;
+}
+
+bool AskHeader(Reader reader, const char* container, const CString& expected, const CString& found) {
+  CString text;
+  if (reader == Reader::list) {
+    text.Format("This file is not in a valid format.\n\nFile:  %s\n\nFile Format:\t%s\nExpected Format:\t%s"
+                "\n\nThis file may be damaged or it may have been created by an incompatible version of the "
+                "software. Please ensure that you and all other leaders with whom you are exchanging data have "
+                "downloaded and installed the latest program update.\n\nContinue anyway?",
+                container, found, expected);
+    return YesNo(text, "Invalid File Format", false);
+  }
+  text.Format("This file appears to have been made with a different program or version.\n\nFile:  %s\n\n"
+              "Your current program:\t%s\nThis file created using:\t%s\n\nContinue anyway?",
+              container, expected, found);
+  return YesNo(text, "File Version", reader == Reader::current);
+}
+
+// Creates the folders an entry name asks for below the target.
+void MakeEntryFolders(Reader reader, const CString& target, const char* name) {
+  if (reader == Reader::old) {
+    char parts[2][50];
+    if (ParseString(2, 50, name, parts, "\\", false) == 2) MakeDirectory(JoinPath(target, parts[0]));
+    return;
+  }
+  const CString whole = name;
+  const int last = whole.ReverseFind('\\');
+  if (last > 0) MakeDirectory(JoinPath(target, NativePath(whole.Left(last))));
+}
+
+bool IsDataFile(const char* name) {
+  return (FileExt[1][0] && std::strstr(name, FileExt[1])) || (FileExt[2][0] && std::strstr(name, FileExt[2]));
+}
+
+// The readers' common steps. Each entry is expanded beside its place and put
+// there only once its CRC is right, so a damaged entry never replaces a file.
+bool ExpandContainer(Reader reader, const char* container, CString target, const CString& expected,
+                     const char* kindWord) {
+  CFile zip;
+  if (!zip.Open(container, CFile::modeRead | CFile::typeBinary)) {
+    CString text;
+    text.Format("Unable to open %s file:\n\n%s", kindWord, container);
+    Message(text, "Info");
+    return false;
+  }
+  std::string head(static_cast<size_t>(expected.GetLength()), '\0');
+  UINT got = 0;
+  if (!ReadChecked(zip, head.data(), static_cast<UINT>(head.size()), got, false)) return false;
+  if (head != expected.str() &&
+      !AskHeader(reader, container, expected, FilterString(CString(head), kHeaderCharacters, true)))
+    return false;
+
+  for (;;) {
+    unsigned char raw[kEntryHeaderSize];
+    if (!ReadChecked(zip, raw, kEntryHeaderSize, got, true) ||
+        (got > 0 && !std::memchr(raw + 8, '\0', ZIP_NAME_SIZE))) {
+      CString text;
+      text.Format("Unable to read file header:\n\n%s", container);
+      Error(text, "Invalid File Header");
+      return false;
+    }
+    if (got == 0) return true;
+    const uint32_t compressedSize = GetLE32(raw), storedCrc = GetLE32(raw + 4);
+    const char* name = reinterpret_cast<const char*>(raw + 8);
+    if (!SafeEntryName(name)) {
+      CString text;
+      text.Format("Unable to restore %s:\n\n%s\n\nIts name points outside the target folder.", name, container);
+      Error(text, "Invalid File Name");
+      return false;
+    }
+    MakeEntryFolders(reader, target, name);
+    const CString output = JoinPath(target, NativePath(name));
+    const CString part = output + ".part";
+    const bool dataFile = IsDataFile(name);
+    const int64_t next = zip.GetPosition() + compressedSize;
+    uint32_t crc = 0;
+    bool truncated = false;
+    bool expanded = ExpandZipEntry(zip, compressedSize, part, crc, truncated);
+    if (expanded && crc == storedCrc) {
+      if (CFile::Rename(part, output)) continue;
+      expanded = false;
+    }
+    CFile::Remove(part);
+    CString text;
+    if (!expanded) {
+      if (truncated && !dataFile) return false;
+      text.Format("Unable to decompress %s:\n\n%s\n%s%s", dataFile ? "data file" : "file", name, container,
+                  dataFile ? "" : "\n\nDo you wish to continue?");
+    } else {
+      text.Format("%s appears to be damaged:\n\n%s\n%s%s", dataFile ? "Data file" : "File", name, container,
+                  dataFile ? "" : "\n\nDo you wish to continue?");
+    }
+    const char* caption = expanded ? "CRC Error" : "Decompression Error";
+    if (dataFile) {
+      Error(text, caption);
+      return false;
+    }
+    if (!YesNo(text, caption, false)) return false;
+    zip.Seek(next, CFile::begin);
+  }
+}
+
+}  // namespace
+
+void GetZipHeader(char* header, CString programName, CString version) {
+  std::memset(header, 0, ZIP_HEADER_LENGTH + 1);
+  std::snprintf(header, ZIP_HEADER_LENGTH + 1, "%s   %s", programName.GetString(), version.GetString());
+  for (int i = ZIP_HEADER_LENGTH - 1; i >= 0 && header[i] == '\0'; --i) header[i] = ' ';
+}
+
+bool CompressFileA(unsigned long* crc, unsigned long* compressedSize, const char* sourcePath,
+                   const char* destinationPath) {
+  CFile in, out;
+  if (!in.Open(sourcePath, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary) ||
+      !out.Open(destinationPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
+    return false;
+  *crc = 0;
+  *compressedSize = 0;
+  if (in.GetLength() == 0) return true;
+  ZIP_STREAM z{&in, &out, 0, 0xFFFFFFFFu, false};
+  const unsigned type = IsPicture(sourcePath) ? CMP_BINARY : CMP_ASCII;
+  if (Implode(ZipReadCallback, ZipWriteCallback, &z, type, CMP_DICT_4096) != CMP_NO_ERROR || !out.Flush())
+    return false;
+  *crc = ~z.crc;
+  *compressedSize = static_cast<unsigned long>(z.count);
+  return true;
+}
+
+bool CompressFileToZIP(const char* containerPath, const char* sourceFolder, const char* entryName, bool first,
+                       const char* header) {
+  const CString work = WorkFile();
+  unsigned char entry[kEntryHeaderSize] = {};
+  unsigned long crc = 0, size = 0;
+  CString text;
+  const bool fits = std::strlen(entryName) < ZIP_NAME_SIZE;
+  if (!fits || !CompressFileA(&crc, &size, JoinPath(sourceFolder, NativePath(entryName)), work)) {
+    text.Format("Unable to compress file: %s", entryName);
+    Error(text, kBackupCaption);
+    CFile::Remove(work);
+    return false;
+  }
+  PutLE32(entry, static_cast<uint32_t>(size));
+  PutLE32(entry + 4, static_cast<uint32_t>(crc));
+  std::memcpy(entry + 8, entryName, std::strlen(entryName));
+  const Append result = AppendZipEntry(entry, static_cast<uint32_t>(size), containerPath, first, header);
+  CFile::Remove(work);
+  if (result == Append::ok) return true;
+  if (result == Append::diskFull) text.Format("Disk full while accessing %s.", containerPath);
+  else text.Format("Unable to add file to backup: %s", entryName);
+  Error(text, kBackupCaption);
+  return false;
+}
+
+bool ZipFileList(const char* headerText, CString sourceFolder, const char fileNames[][50], int count,
+                 CString targetFolder, CString targetFileName, CStatic* status) {
+  sourceFolder = TrimFolder(sourceFolder);
+  targetFolder = TrimFolder(targetFolder);
+  if (sourceFolder.IsEmpty() || targetFolder.IsEmpty()) return false;
+  const CString container = ProgramFile("compressed.tmp");
+  char header[ZIP_HEADER_LENGTH + 1];
+  HeaderField(headerText, header);
+  bool ok = true;
+  for (int i = 0; ok && i < count; ++i) {
+    ok = FileExists(sourceFolder, fileNames[i], true);
+    if (ok) {
+      ShowStatus(status, CString("Compressing:   ") + fileNames[i]);
+      ok = CompressFileToZIP(container, sourceFolder, fileNames[i], i == 0, header);
+    }
+  }
+  if (ok) {
+    const CString destination = targetFileName.IsEmpty() ? targetFolder : JoinPath(targetFolder, targetFileName);
+    ShowStatus(status, "Copying file to target location.");
+    ok = CheckDiskSpace(container, destination, true, true);
+    // The copy goes beside the destination first: a failed copy keeps the old file.
+    if (ok && !CopyFileTo(container, destination)) {
+      Message("Unable to copy file.", "Info");
+      ok = false;
+    }
+  }
+  CFile::Remove(container);
+  return ok;
+}
+
+bool UnzipFileList(const char* headerText, const char* containerPath, CString targetFolder, const char* kindWord) {
+  char header[ZIP_HEADER_LENGTH + 1];
+  HeaderField(headerText, header);
+  return ExpandContainer(Reader::list, containerPath, targetFolder, header, kindWord);
+}
+
+bool FilterCopyZip(CString sourceFolder, CString targetFolder, const char* patterns, bool& first, const char* header,
+                   CStatic* status, CString subfolder) {
+  sourceFolder = TrimFolder(sourceFolder);
+  targetFolder = TrimFolder(targetFolder);
+  if (sourceFolder.IsEmpty() || targetFolder.IsEmpty()) return false;
+  const CString container = JoinPath(targetFolder, "backup.tmp");
+  char list[kMaxPatterns][kPatternSize];
+  const int count = ParseString(kMaxPatterns, kPatternSize, patterns, list, ",", false);
+  const CString folder = subfolder.IsEmpty() ? sourceFolder : JoinPath(sourceFolder, subfolder);
+  for (int i = 0; i < count; ++i) {
+    CFileFind find;
+    for (BOOL more = find.FindFile(JoinPath(folder, list[i])); more;) {
+      more = find.FindNextFile();
+      const CString name = find.GetFileName();
+      if (find.IsDirectory() || name.CompareNoCase("readme.txt") == 0) continue;
+      const CString entry = subfolder.IsEmpty() ? name : subfolder + "\\" + name;
+      ShowStatus(status, "Compressing:   " + entry);
+      if (!CompressFileToZIP(container, sourceFolder, entry, first, header)) return false;
+      first = false;
+    }
+  }
+  return true;
+}
+
+bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseNames[][50], int count, int fileSet,
+                    bool& first, const char* header, CStatic* status) {
+  sourceFolder = TrimFolder(sourceFolder);
+  targetFolder = TrimFolder(targetFolder);
+  if (sourceFolder.IsEmpty() || targetFolder.IsEmpty() || fileSet < 0 || fileSet > 3) return false;
+  const CString container = JoinPath(targetFolder, "backup.tmp");
+  for (int i = 0; i < count; ++i) {
+    const CString entry = CString(baseNames[i]) + FileExt[fileSet];
+    const CString path = JoinPath(sourceFolder, entry);
+    if (!FileExists(path)) {
+      Error(path, "File Not Found");
+      return false;
+    }
+    ShowStatus(status, "Compressing:   " + entry);
+    if (!CompressFileToZIP(container, sourceFolder, entry, first, header)) return false;
+    first = false;
+  }
+  return true;
+}
+
+bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord) {
+  return ExpandContainer(Reader::current, containerPath, targetFolder, header, kindWord);
+}
+
+bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,
+                          const char* kindWord) {
+  return ExpandContainer(Reader::old, containerPath, targetFolder, header, kindWord);
+}

@@ -1,0 +1,53 @@
+// The backup container: a 99-character header text, then for each file a
+// 184-byte entry header and the file's implode stream. There is no trailer:
+// the file ends after the last entry.
+#pragma once
+#include <cstdint>
+
+#include "platform/afx.h"
+
+class CStatic;
+
+constexpr int ZIP_HEADER_LENGTH = 99;
+constexpr int ZIP_NAME_SIZE = 176;
+
+struct ZIP_ENTRY_HEADER {
+  uint32_t CompressedSize;  // data bytes that follow this header
+  uint32_t Crc;             // PKZIP CRC-32 of the plain file; 0 for an empty file
+  char Name[ZIP_NAME_SIZE];  // "file" or "folder\file", zero-terminated
+};
+static_assert(sizeof(ZIP_ENTRY_HEADER) == 184);
+
+// Fills the 100-byte buffer with "name   version" padded with blanks to 99
+// characters.
+void GetZipHeader(char* header, CString programName, CString version);
+
+// Builds a container of the named files of source, with the header text,
+// and copies it to targetFolder/targetFileName (to targetFolder when no name
+// is given).
+bool ZipFileList(const char* headerText, CString sourceFolder, const char fileNames[][50], int count,
+                 CString targetFolder, CString targetFileName, CStatic* status);
+// Restores a container built by ZipFileList into the target folder.
+bool UnzipFileList(const char* headerText, const char* containerPath, CString targetFolder, const char* kindWord);
+
+// Add the files of source (or source/subfolder) matching the comma-separated
+// patterns, or the data files of a set, to "backup.tmp" in the target folder.
+// The first file added creates it with the header; first is then cleared, so
+// several calls build one container.
+bool FilterCopyZip(CString sourceFolder, CString targetFolder, const char* patterns, bool& first, const char* header,
+                   CStatic* status, CString subfolder);
+bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseNames[][50], int count, int fileSet,
+                    bool& first, const char* header, CStatic* status);
+
+// Adds sourceFolder/entryName to the container (creating it when first).
+bool CompressFileToZIP(const char* containerPath, const char* sourceFolder, const char* entryName, bool first,
+                       const char* header);
+// Restores every entry of the container into the target folder.
+bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord);
+// The same for the earlier editions' sets: one folder level is created.
+bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,
+                          const char* kindWord);
+
+// Compresses one file into one implode stream; CRC and size out.
+bool CompressFileA(unsigned long* crc, unsigned long* compressedSize, const char* sourcePath,
+                   const char* destinationPath);

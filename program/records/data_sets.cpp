@@ -1,0 +1,70 @@
+#include "program/records/data_sets.h"
+
+#include "library/foundation/data_location.h"
+#include "library/foundation/globals.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_records.h"
+#include "program/records/db_access.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_indexes.h"
+#include "program/records/poc_data.h"
+#include "program/records/record_catalogue.h"
+#include "program/records/recharter_info.h"
+#include "program/records/tour_permit.h"
+#include "program/records/unit_info.h"
+#include "program/records/user_list.h"
+
+namespace {
+
+constexpr int kActiveSet = 1;
+
+void ReadOpenSet() {
+  ScoutIndex.Read();
+  ParentIndex.Read();
+  EagleHonorRoll.Read();
+  AdultIndex.Read();
+  POCIndex.Read();
+  MBCIndex.Read();
+  Activity.Read();
+  ActivityTotals.Read();
+  RecharterInfo.Read();
+  TourPermit.Read();
+  UnitInfo.Read();
+  DBAccess.Read();
+  UserList.Read();
+}
+
+// Files only the active set has: their reads in another set do nothing, so
+// what the active set left in them is cleared.
+void ResetActiveOnlyFiles() {
+  EagleHonorRoll.Reset();
+  POCIndex.Reset();
+  POCData.Reset();
+  MBCIndex.Reset();
+  MBCData.Reset();
+  Activity.Reset();
+  ActivityDesc.Reset();
+  Attend.Reset();
+  RecharterInfo.Reset();
+  TourPermit.Reset();
+}
+
+}  // namespace
+
+bool SwitchFileSet(int set) {
+  if (set == FileSet) return true;
+  if (set < kActiveSet || set > 3 || !CheckVersion(FileDir[set], set, false, true)) return false;
+  SaveAllDataFiles();
+  if (set != kActiveSet) ResetActiveOnlyFiles();
+  FileSet = set;
+  ReadOpenSet();
+  // Patrols belong to the active unit; archived and transferred scouts have none.
+  if (FileSet != kActiveSet)
+    for (int32_t& patrol : UnitInfo.Patrol) patrol = UNIT_NO_PATROL;
+  return !DataFilesDamaged;
+}
+
+bool IsDatabaseEmpty() {
+  return ScoutIndex.Listed() == 0 && AdultIndex.Listed() == 0 && MBCIndex.Listed() == 0 && POCIndex.Listed() == 0 &&
+         Activity.Listed() == 0;
+}

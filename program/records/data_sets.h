@@ -1,0 +1,10 @@
+// The open data set: switching between the active data, an archive and the
+// transfer set, and the empty-database test.
+#pragma once
+
+// Saves the open set and opens set (1 active, 2 archive, 3 transfer) from its
+// folder in FileDir. False, with nothing changed, when the folder holds no
+// data of that set; false also when the data are damaged afterwards.
+bool SwitchFileSet(int set);
+// True when no scout, adult, counselor, contact or activity exists.
+bool IsDatabaseEmpty();

@@ -1,0 +1,199 @@
+#include "program/records/index_rebuild.h"
+
+#include <cstring>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/member_photos.h"
+#include "library/foundation/sorting.h"
+#include "platform/files.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_records.h"
+#include "program/records/advancement_services.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_groups.h"
+#include "program/records/member_indexes.h"
+#include "program/records/oa_mos_fund.h"
+#include "program/records/poc_data.h"
+#include "program/records/preferences.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+
+namespace {
+
+constexpr int kPhotoKinds = 4;  // picture types 1-3 are kept; 0 is none
+
+// Which photo files of a member kind the walked members use.
+template <int N>
+struct PHOTO_USE {
+  bool Used[N][kPhotoKinds] = {};
+  void Note(int slot, int kind) {
+    if (kind > PICTURE_NONE && kind < kPhotoKinds) Used[slot][kind] = true;
+  }
+};
+
+// The names a rebuild sorts by, in position order.
+template <int N>
+struct NAME_LISTS {
+  char Last[N][20] = {};
+  char First[N][16] = {};
+};
+
+// The first-name column: the nickname unless the formal-name option is on
+// (or the member has none).
+const char* FirstNameColumn(const FULL_NAME& name) {
+  return Preferences.FormalName || !name.Nickname[0] ? name.First : name.Nickname;
+}
+
+template <class Index, int N>
+void CopyNames(Index& index, int slot, const FULL_NAME& name, NAME_LISTS<N>& lists, int position) {
+  CopyText(index.LastName[slot], name.Last);
+  CopyText(index.FirstName[slot], FirstNameColumn(name));
+  CopyText(index.Initial[slot], name.Initial);
+  CopyText(index.Suffix[slot], name.Suffix);
+  CopyText(lists.Last[position - 1], index.LastName[slot]);
+  CopyText(lists.First[position - 1], index.FirstName[slot]);
+}
+
+template <class Index>
+void ClearNames(Index& index) {
+  std::memset(index.LastName, 0, sizeof index.LastName);
+  std::memset(index.FirstName, 0, sizeof index.FirstName);
+}
+
+template <class Index, int N>
+void SortByName(Index& index, int count, NAME_LISTS<N>& lists) {
+  MultipleSort(count, lists.Last, sizeof lists.Last[0], StringAscending, lists.First, sizeof lists.First[0],
+               StringAscending, &index.Order[1], sizeof index.Order[0], nullptr);
+}
+
+// The photo files of slots and kinds no member uses. Only after a pass that
+// reached every member of an index read whole: with damaged data the index
+// may not list members whose photos are still wanted.
+template <int N>
+void DeleteUnusedPhotos(const char* prefix, const PHOTO_USE<N>& photos) {
+  if (DataFilesDamaged) return;
+  for (int slot = 0; slot < N; ++slot)
+    for (int kind = PICTURE_NONE + 1; kind < kPhotoKinds; ++kind) {
+      if (photos.Used[slot][kind]) continue;
+      CString path = GetPhotoPath(kind, prefix, slot, FileSet);
+      if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
+    }
+}
+
+// The slot at a position of the index; -1 when a damaged index holds
+// something that is no slot.
+template <class Index>
+int ListedSlot(const Index& index, int position) {
+  const int slot = index.SlotAt(position);
+  return Index::ValidSlot(slot) ? slot : -1;
+}
+
+}  // namespace
+
+void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* /*progress*/) {
+  CScoutIndex& index = ScoutIndex;
+  ClearNames(index);
+  std::memset(index.Initial, 0, sizeof index.Initial);
+  std::memset(index.Suffix, 0, sizeof index.Suffix);
+  std::memset(index.RankDate, 0, sizeof index.RankDate);
+  for (auto* flags : {index.Rank, index.OAFlag, index.OAValue, index.MOSLevel, index.BoyScout, index.Varsity,
+                      index.Venturer, index.SeaScout, index.SwimmingLevel})
+    std::memset(flags, 0, sizeof index.Rank);
+
+  static PHOTO_USE<SCOUT_SLOTS> photos;
+  static NAME_LISTS<SCOUT_SLOTS> lists;
+  photos = {};
+  lists = {};
+  const int count = index.Listed();
+  bool complete = true;
+  for (int p = 1; p <= count && complete; ++p) {
+    const int s = ListedSlot(index, p);
+    complete = s >= 0 && ScoutData.Read(s) && Advancement.Read(s) && ScoutOA.Read(s) && ScoutMOS.Read(s);
+    if (!complete) continue;
+    photos.Note(s, ScoutData.PhotoNumber);
+    SetLdsUnitGroupsByAge(s, FieldText(ScoutData.BirthDate));
+    CopyNames(index, s, ScoutData.Name, lists, p);
+    index.Rank[s] = HighestRank;
+    CopyText(index.RankDate[s], RankDatesTable[HighestRank]);
+    index.OAFlag[s] = ScoutOA.OrdealDate[0] ? 1 : 0;
+    index.OAValue[s] = ScoutOA.Active;
+    index.MOSLevel[s] = ScoutMOS.GetLevel();
+    SetDefaultPrograms(false);
+    index.BoyScout[s] = ScoutData.BoyScout;
+    index.Varsity[s] = ScoutData.Varsity;
+    index.Venturer[s] = ScoutData.Venturer;
+    index.SeaScout[s] = ScoutData.SeaScout;
+    index.SwimmingLevel[s] = ScoutData.SwimmingLevel;
+    if (clearChangedFlags) index.Changed[0][s] = index.Changed[1][s] = 0;
+  }
+  if (!complete) return;
+  SortByName(index, count, lists);
+  DeleteUnusedPhotos("Scout", photos);
+}
+
+void RebuildAdultIndex(CProgressBar* /*progress*/) {
+  CAdultIndex& index = AdultIndex;
+  ClearNames(index);
+  std::memset(index.Initial, 0, sizeof index.Initial);
+  std::memset(index.Suffix, 0, sizeof index.Suffix);
+  for (auto* flags : {index.LeaderReports, index.OAFlag, index.OAValue, index.MOSLevel, index.SwimmingLevel})
+    std::memset(flags, 0, sizeof index.LeaderReports);
+
+  static PHOTO_USE<ADULT_SLOTS> photos;
+  static NAME_LISTS<ADULT_SLOTS> lists;
+  photos = {};
+  lists = {};
+  const int count = index.Listed();
+  bool complete = true;
+  for (int p = 1; p <= count && complete; ++p) {
+    const int s = ListedSlot(index, p);
+    complete = s >= 0 && AdultData.Read(s, CString(), true) && AdultOA.Read(s) && AdultMOS.Read(s);
+    if (!complete) continue;
+    photos.Note(s, AdultData.PhotoNumber);
+    CopyNames(index, s, AdultData.Name, lists, p);
+    index.LeaderReports[s] = AdultData.LeaderReports;
+    index.OAFlag[s] = AdultOA.OrdealDate[0] ? 1 : 0;
+    index.OAValue[s] = AdultOA.Active;
+    index.MOSLevel[s] = AdultMOS.GetLevel();
+    index.SwimmingLevel[s] = AdultData.SwimmingLevel;
+  }
+  if (!complete) return;
+  SortByName(index, count, lists);
+  DeleteUnusedPhotos("Adult", photos);
+}
+
+void RefreshMBCIndex(CProgressBar* /*progress*/) {
+  CMBCIndex& index = MBCIndex;
+  ClearNames(index);
+  std::memset(index.Active, 0, sizeof index.Active);
+  for (int p = 1; p <= index.Listed(); ++p) {
+    const int s = ListedSlot(index, p);
+    if (s < 0 || !MBCData.Read(s, CString(), true)) break;
+    CopyText(index.LastName[s], MBCData.Name.Last);
+    CopyText(index.FirstName[s], MBCData.Name.First);
+    index.Active[s] = MBCData.Active;
+  }
+  index.Write();
+}
+
+void RefreshPOCIndex(CProgressBar* /*progress*/) {
+  CPOCIndex& index = POCIndex;
+  ClearNames(index);
+  std::memset(index.Title, 0, sizeof index.Title);
+  std::memset(index.Initial, 0, sizeof index.Initial);
+  std::memset(index.Category, 0, sizeof index.Category);
+  std::memset(index.ByOrganization, 0, sizeof index.ByOrganization);
+  std::memset(index.Organization, 0, sizeof index.Organization);
+  for (int p = 1; p <= index.Listed(); ++p) {
+    const int s = ListedSlot(index, p);
+    if (s < 0 || !POCData.Read(s)) break;
+    CopyText(index.LastName[s], POCData.Name.Last);
+    CopyText(index.FirstName[s], POCData.Name.First);
+    CopyText(index.Title[s], POCData.Name.Title);
+    CopyText(index.Initial[s], POCData.Name.Initial);
+    index.Category[s] = POCData.Category;
+    index.ByOrganization[s] = POCData.ListByOrganization;
+    CopyText(index.Organization[s], POCData.Organization);
+  }
+  index.Write();
+}

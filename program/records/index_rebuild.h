@@ -1,0 +1,16 @@
+// Rebuilding and refreshing the member indexes from the member records, at
+// start-up, after the formal-name option changes and after imports.
+#pragma once
+
+class CProgressBar;
+
+// Rebuild the names and per-slot facts of the index from the member records
+// of the open set, re-sort it by last and first name and delete the photos of
+// unused record numbers. The index is not written: the caller writes it.
+// progress, when given, steps once per member.
+void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress);
+void RebuildAdultIndex(CProgressBar* progress);
+// Copy the names and flags of each listed member into the index, keeping its
+// order, and write the index.
+void RefreshMBCIndex(CProgressBar* progress);
+void RefreshPOCIndex(CProgressBar* progress);

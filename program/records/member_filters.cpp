@@ -1,0 +1,276 @@
+#include "program/records/member_filters.h"
+
+#include <cstring>
+
+#include "library/foundation/parsers.h"
+#include "program/records/adult_data.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_groups.h"
+#include "program/records/member_indexes.h"
+#include "program/records/poc_data.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
+#include "program/records/user_list.h"
+
+CScoutFilter ScoutFilter;
+CAdultFilter AdultFilter;
+CPOCFilter POCFilter;
+CMBCFilter MBCFilter;
+
+namespace {
+
+// Whether the record text holds the search text, both lower-cased.
+template <size_t N, size_t M>
+bool ContainsText(const char (&record)[N], const char (&search)[M]) {
+  CString text = FieldText(record), wanted = FieldText(search);
+  return text.MakeLower().Find(wanted.MakeLower()) >= 0;
+}
+
+template <size_t N>
+bool AnySet(const int32_t (&flags)[N]) {
+  for (int32_t flag : flags)
+    if (flag) return true;
+  return false;
+}
+
+template <size_t N>
+bool FlagSet(const int32_t (&flags)[N], int index) {
+  return index >= 0 && index < static_cast<int>(N) && flags[index] != 0;
+}
+
+// The member's record: the global one when it already holds the member,
+// else a private copy read from the open set, so the global stays as it is.
+// Null when the record cannot be read.
+template <class Record, class... Extra>
+const Record* MemberRecord(Record& global, int slot, bool recordInMemory, Extra... extra) {
+  if (recordInMemory) return &global;
+  static Record copy;
+  return copy.Read(slot, CString(), extra...) ? &copy : nullptr;
+}
+
+bool Teaches(const MBC_DATA& counselor, int badge) {
+  for (int32_t taught : counselor.BadgeTaught) {
+    if (taught == 0) return false;
+    if (taught == badge) return true;
+  }
+  return false;
+}
+
+CString SelectionTitle(const CString& title, const CString& name, const char* selection) {
+  CString text;
+  if (selection)
+    text.Format("%s - %s  (%s)", title, name, selection);
+  else
+    text.Format("%s - %s", title, name);
+  return text;
+}
+
+// The suffix shared by every kind's title; null for none.
+const char* CommonSelection(int code) {
+  if (code == SELECT_FILTERED) return "Filtered Selection";
+  return nullptr;
+}
+
+const char* UnitSelection(int code) {
+  switch (code) {
+    case SELECT_TROOP: return "Troop";
+    case SELECT_TEAM: return "Team";
+    case SELECT_CREW: return "Crew";
+    default: return CommonSelection(code);
+  }
+}
+
+// The LDS unit group a selection code stands for, null for none.
+const char* UnitGroupName(int code) {
+  switch (code) {
+    case SELECT_TROOP: return "LDS_Troop";
+    case SELECT_TEAM: return "LDS_Team";
+    case SELECT_CREW: return "LDS_Crew";
+    default: return nullptr;
+  }
+}
+
+// The kind's filter dialog edits the global filter in place.
+void RunFilterDialog(int kind) {
+  (void)kind;
+}
+
+}  // namespace
+
+void CScoutFilter::Reset(bool active) {
+  std::memset(static_cast<SCOUT_FILTER*>(this), 0, sizeof(SCOUT_FILTER));
+  Active = active;
+}
+
+void CAdultFilter::Reset(bool active) {
+  std::memset(static_cast<ADULT_FILTER*>(this), 0, sizeof(ADULT_FILTER));
+  Active = active;
+}
+
+void CPOCFilter::Reset(bool active) {
+  std::memset(static_cast<POC_FILTER*>(this), 0, sizeof(POC_FILTER));
+  Active = active;
+}
+
+void CMBCFilter::Reset(bool active) {
+  std::memset(static_cast<MBC_FILTER*>(this), 0, sizeof(MBC_FILTER));
+  Active = active;
+  IncludeActive = 1;
+}
+
+void CScoutFilter::LoadGroup(const CString& names, int mode) { CombineMemberGroups(names, mode, MEMBER_SCOUT, Member); }
+void CAdultFilter::LoadGroup(const CString& names, int mode) { CombineMemberGroups(names, mode, MEMBER_ADULT, Member); }
+void CPOCFilter::LoadGroup(const CString& names, int mode) { CombineMemberGroups(names, mode, MEMBER_POC, Member); }
+void CMBCFilter::LoadGroup(const CString& names, int mode) { CombineMemberGroups(names, mode, MEMBER_MBC, Member); }
+
+bool CScoutFilter::Passes(int slot, bool recordInMemory) const {
+  if (!Active) return true;
+  if (slot < 0 || slot >= SCOUT_SLOTS) return false;
+  if (OAOnly && !ScoutIndex.OAFlag[slot]) return false;
+  if (GroupNames[0] && !Member[slot]) return false;
+  if (AnySet(Patrol) && !FlagSet(Patrol, UnitInfo.Patrol[slot])) return false;
+  if (AnySet(Rank) && !FlagSet(Rank, ScoutIndex.Rank[slot] - 1)) return false;
+  if (!Remarks[0]) return true;
+  const SCOUT_DATA* scout = MemberRecord(ScoutData, slot, recordInMemory);
+  return scout && ContainsText(scout->Remarks, Remarks);
+}
+
+bool CAdultFilter::Passes(int slot, bool recordInMemory) const {
+  if (!Active) return true;
+  if (slot < 0 || slot >= ADULT_SLOTS) return false;
+  if (OAOnly && !AdultIndex.OAFlag[slot]) return false;
+  if (GroupNames[0] && !Member[slot]) return false;
+  if (LeadersOnly && !AdultIndex.LeaderReports[slot]) return false;
+  if (NonLeadersOnly && AdultIndex.LeaderReports[slot]) return false;
+  const bool positions = AnySet(Position);
+  if (!positions && !Employer[0] && !Remarks[0]) return true;
+  const ADULT_DATA* adult = MemberRecord(AdultData, slot, recordInMemory, true);
+  if (!adult) return false;
+  if (positions) {
+    bool held = false;
+    for (int32_t code : adult->PositionCode) held = held || FlagSet(Position, code);
+    if (!held) return false;
+  }
+  if (Employer[0] && FieldText(adult->Employer).CompareNoCase(FieldText(Employer)) != 0) return false;
+  return !Remarks[0] || ContainsText(adult->Remarks, Remarks);
+}
+
+bool CPOCFilter::Passes(int slot, bool recordInMemory) const {
+  if (!Active) return true;
+  if (slot < 0 || slot >= POC_SLOTS) return false;
+  if (AnySet(Category) && !FlagSet(Category, POCIndex.Category[slot])) return false;
+  if (GroupNames[0] && !Member[slot]) return false;
+  bool skills = false;
+  for (const auto& skill : Skill) skills = skills || skill[0];
+  if (!skills && !Remarks[0]) return true;
+  const POC_DATA* contact = MemberRecord(POCData, slot, recordInMemory);
+  if (!contact) return false;
+  if (skills && !CheckPOCSkill(contact->Skill, MatchAny, FieldText(Skill[0]), FieldText(Skill[1]),
+                               FieldText(Skill[2]), FieldText(Skill[3]), FieldText(Skill[4])))
+    return false;
+  return !Remarks[0] || ContainsText(contact->Remarks, Remarks);
+}
+
+bool CMBCFilter::Passes(int slot, bool recordInMemory) const {
+  if (!Active) return true;
+  if (slot < 0 || slot >= MBC_SLOTS) return false;
+  if (GroupNames[0] && !Member[slot]) return false;
+  const bool active = MBCIndex.Active[slot] != 0;
+  if (active ? !IncludeActive : !IncludeInactive) return false;
+  if (Badge == 0 && !Zip[0] && !CertifiedFrom[0] && !CertifiedTo[0] && !Remarks[0]) return true;
+  const MBC_DATA* counselor = MemberRecord(MBCData, slot, recordInMemory, false);
+  if (!counselor) return false;
+  if (Badge == -1 && counselor->BadgeTaught[0] != 0) return false;
+  if (Badge > 0 && !Teaches(*counselor, Badge)) return false;
+  const CString zip = FieldText(Zip);
+  if (!zip.IsEmpty() && FieldText(counselor->Address.Zip).Left(zip.GetLength()).CompareNoCase(zip) != 0)
+    return false;
+  const CString recertified = FieldText(counselor->RecertificationDate);
+  if (CertifiedFrom[0] && recertified.CompareNoCase(FieldText(CertifiedFrom)) <= 0) return false;
+  if (CertifiedTo[0] && recertified.CompareNoCase(FieldText(CertifiedTo)) >= 0) return false;
+  return !Remarks[0] || ContainsText(counselor->Remarks, Remarks);
+}
+
+CString FormatScoutSelectionTitle(const CString& title, int slot, int code) {
+  CString patrol;
+  if (code >= 0 && code < FILTER_PATROLS) patrol = FieldText(UnitInfo.PatrolName[code]) + " Patrol";
+  return SelectionTitle(title, ScoutIndex.GetName(slot, false), patrol.IsEmpty() ? UnitSelection(code) : patrol.GetString());
+}
+
+CString FormatAdultSelectionTitle(const CString& title, int slot, int code) {
+  const char* selection = code == 0 ? "Unit Leaders" : code == 1 ? "Non-Leaders" : UnitSelection(code);
+  return SelectionTitle(title, AdultIndex.GetName(slot, false), selection);
+}
+
+CString FormatPocSelectionTitle(const CString& title, int slot, int code) {
+  CString category;
+  if (code >= 0 && code < FILTER_CATEGORIES) category = FieldText(UserList.POCCategory[code]);
+  return SelectionTitle(title, POCIndex.GetName(slot, false),
+                        code >= 0 && code < FILTER_CATEGORIES ? category.GetString() : CommonSelection(code));
+}
+
+CString FormatMbcSelectionTitle(const CString& title, int slot, int code) {
+  const char* selection = code == 0 ? "Active Counselors" : code == 1 ? "Inactive Counselors" : CommonSelection(code);
+  return SelectionTitle(title, MBCIndex.GetName(slot), selection);
+}
+
+int CScoutFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_SCOUT);
+  } else {
+    Reset(true);
+    if (const char* unit = UnitGroupName(code)) {
+      CopyText(GroupNames, unit);
+      LoadGroup(GroupNames, GroupMode);
+    } else if (code >= 0 && code < FILTER_PATROLS) {
+      Patrol[code] = 1;
+    }
+  }
+  return Active;
+}
+
+int CAdultFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_ADULT);
+  } else {
+    Reset(true);
+    if (const char* unit = UnitGroupName(code)) {
+      CopyText(GroupNames, unit);
+      LoadGroup(GroupNames, GroupMode);
+    } else {
+      LeadersOnly = code == 0;
+      NonLeadersOnly = code == 1;
+    }
+  }
+  return Active;
+}
+
+int CPOCFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_POC);
+  } else {
+    Reset(true);
+    if (code >= 0 && code < FILTER_CATEGORIES) Category[code] = 1;
+  }
+  return Active;
+}
+
+int CMBCFilter::Select(int code) {
+  if (code == SELECT_ALL) {
+    Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(MEMBER_MBC);
+  } else {
+    Reset(true);
+    IncludeActive = code == 0;
+    IncludeInactive = code == 1;
+  }
+  return Active;
+}

@@ -1,0 +1,133 @@
+#include "program/records/record_passes.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/member_photos.h"
+#include "platform/files.h"
+#include "program/records/adult_data.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
+#include "program/records/poc_data.h"
+#include "program/records/record_text.h"
+#include "program/records/report_services.h"
+#include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
+
+namespace {
+
+// The slots an index lists.
+template <class Index>
+std::vector<bool> ListedSlots(const Index& index) {
+  std::vector<bool> listed(Index::Capacity, false);
+  for (int p = 1; p <= index.Listed(); ++p)
+    if (Index::ValidSlot(index.SlotAt(p))) listed[static_cast<size_t>(index.SlotAt(p))] = true;
+  return listed;
+}
+
+void DeleteQuietly(const CString& path) {
+  if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
+}
+
+void DeleteOrphans(const std::vector<bool>& listed, const char* prefix) {
+  const CString folder = FileDir[FileSet];
+  for (size_t n = 0; n < listed.size(); ++n) {
+    if (listed[n]) continue;
+    const int record = static_cast<int>(n);
+    for (int kind = PICTURE_BMP; kind <= PICTURE_JPG; ++kind) DeleteQuietly(GetPhotoPath(kind, prefix, record, FileSet));
+    CString attendance;
+    attendance.Format("%sAttend%03d%s", prefix, record, FileExt[FileSet]);
+    DeleteQuietly(JoinPath(folder, attendance));
+  }
+}
+
+void ReplaceAreaCode(PHONE_NUMBER& phone, const CString& oldCode, const CString& newCode) {
+  if (FieldText(phone.AreaCode) == oldCode) CopyText(phone.AreaCode, newCode);
+}
+
+template <size_t N>
+void ReplaceAreaCodes(PHONE_NUMBER (&phones)[N], const CString& oldCode, const CString& newCode) {
+  for (PHONE_NUMBER& phone : phones) ReplaceAreaCode(phone, oldCode, newCode);
+}
+
+void ReplaceFamilyAreaCodes(const CString& oldCode, const CString& newCode) {
+  ReplaceAreaCodes(ParentData.Parent[0].Phone, oldCode, newCode);
+  ReplaceAreaCodes(ParentData.Parent[1].Phone, oldCode, newCode);
+  ReplaceAreaCodes(ParentData.Alternate.Phone, oldCode, newCode);
+  for (PHONE_NUMBER* phone : {&ParentData.HomePhone, &ParentData.AlternateHomePhone})
+    ReplaceAreaCode(*phone, oldCode, newCode);
+}
+
+void ChangeScoutAreaCodes(const CString& oldCode, const CString& newCode) {
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+    const int s = ScoutIndex.SlotAt(p);
+    if (!ScoutData.Read(s)) return;
+    // A scout without a family record has only his own phones.
+    const int family = ScoutData.FamilyRecord;
+    const bool hasFamily = family >= 0 && family < FAMILY_RECORDS;
+    if (hasFamily && !ParentData.Read(family)) return;
+    ReplaceAreaCodes(ScoutData.Phone, oldCode, newCode);
+    ReplaceAreaCodes(ScoutData.EmergencyPhone, oldCode, newCode);
+    for (PHONE_NUMBER* phone : {&ScoutData.DoctorPhone, &ScoutData.InsurancePhone})
+      ReplaceAreaCode(*phone, oldCode, newCode);
+    ScoutData.Write(s);
+    if (!hasFamily) continue;
+    ReplaceFamilyAreaCodes(oldCode, newCode);
+    ParentData.Write(family);
+  }
+}
+
+void ChangeAdultAreaCodes(const CString& oldCode, const CString& newCode) {
+  for (int p = 1; p <= AdultIndex.Listed(); ++p) {
+    const int s = AdultIndex.SlotAt(p);
+    if (!AdultData.Read(s)) return;
+    ReplaceAreaCodes(AdultData.Phone, oldCode, newCode);
+    for (PHONE_NUMBER* phone : {&AdultData.EmergencyPhone1, &AdultData.EmergencyPhone2, &AdultData.DoctorPhone,
+                                &AdultData.InsurancePhone})
+      ReplaceAreaCode(*phone, oldCode, newCode);
+    AdultData.Write(s);
+  }
+}
+
+// Counselors and contacts keep only their four phones.
+template <class Index, class Record>
+void ChangePhoneListAreaCodes(const Index& index, Record& record, const CString& oldCode, const CString& newCode) {
+  for (int p = 1; p <= index.Listed(); ++p) {
+    const int s = index.SlotAt(p);
+    if (!record.Read(s)) return;
+    ReplaceAreaCodes(record.Phone, oldCode, newCode);
+    record.Write(s);
+  }
+}
+
+}  // namespace
+
+void DeleteOrphanMemberFiles() {
+  if (DataFilesDamaged) return;
+  DeleteOrphans(ListedSlots(ScoutIndex), "Scout");
+  DeleteOrphans(ListedSlots(AdultIndex), "Adult");
+}
+
+void UpdatePatrolAdvisorPositions() {
+  for (int p = 1; p <= AdultIndex.Listed(); ++p) {
+    const int s = AdultIndex.SlotAt(p);
+    if (!AdultData.Read(s)) return;
+    for (int i = 0; i < ADULT_POSITIONS; ++i)
+      if (AdultData.PositionCode[i] == PATROL_ADVISOR_POSITION)
+        PatrolAdvisorTitle(PATROL_ADVISOR_POSITION, AdultData.PositionTitle[i], AdultData.PositionPatrol[i]);
+    AdultData.Write(s);
+  }
+}
+
+void ChangeDefaultAreaCode(const CString& oldCode, const CString& newCode) {
+  ChangeScoutAreaCodes(oldCode, newCode);
+  ChangeAdultAreaCodes(oldCode, newCode);
+  ChangePhoneListAreaCodes(MBCIndex, MBCData, oldCode, newCode);
+  ChangePhoneListAreaCodes(POCIndex, POCData, oldCode, newCode);
+  ReplaceAreaCode(UnitInfo.CharterPhone, oldCode, newCode);
+  ReplaceAreaCode(UnitInfo.MeetingPhone, oldCode, newCode);
+  UnitInfo.Write();
+}
