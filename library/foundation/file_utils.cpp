@@ -9,6 +9,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "platform/afxwin.h"
 
 namespace fs = std::filesystem;
 
@@ -77,8 +78,9 @@ int GetTextChar(FILE* file) {
   return c;
 }
 
-// Status lines arrive with the window model.
-void ShowStatus(CStatic*, const CString&) {}
+void ShowStatus(CStatic* status, const CString& text) {
+  if (status) status->SetWindowText(text);
+}
 
 bool IsStop(int c, const char* delimiters) { return c == '\n' || (c && std::strchr(delimiters, c)); }
 

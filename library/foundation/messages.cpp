@@ -6,7 +6,9 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
+#include "library/foundation/success_dlg.h"
 #include "library/reporting/report_aborted.h"
+#include "platform/afxwin.h"
 
 namespace {
 
@@ -102,6 +104,37 @@ void MissingField(CString name, bool forScoutNET) {
   Message(text, "Info");
 }
 
+bool MissingField(CString name, CEdit& edit, bool forScoutNET) {
+  CString text;
+  edit.GetWindowText(text);
+  if (!RemoveChars(text, " ", " ").IsEmpty()) return false;
+  MissingField(name, forScoutNET);
+  edit.SetFocus();
+  return true;
+}
+
+namespace {
+
+bool ReportNoneSelected(const CString& what, CWnd& box) {
+  CString text;
+  text.Format("No %s selected.", what);
+  Message(text, "Info");
+  box.SetFocus();
+  return true;
+}
+
+}  // namespace
+
+bool NoneSelected(CString what, CComboBox& box) {
+  return box.GetCurSel() < 0 && ReportNoneSelected(what, box);
+}
+
+bool NoneSelected(CString what, CListBox& box) {
+  for (int i = 0; i < box.GetCount(); ++i)
+    if (box.GetSel(i) > 0) return false;
+  return ReportNoneSelected(what, box);
+}
+
 void OutOfBounds(CString name, CString low, CString high) {
   CString text;
   if (!low.IsEmpty() && !high.IsEmpty())
@@ -159,6 +192,11 @@ void FatalError() {
   Message("You will only have access to the 'File/Restore' and 'File/Repair' menu items until this problem is "
           "resolved.",
           "Database Error");
+}
+
+void Success(CString text, CString caption, int interval) {
+  CSuccess box(text, caption, interval, nullptr);
+  box.DoModal();
 }
 
 void ExitProgram() {

@@ -4,6 +4,10 @@
 
 #include "platform/afx.h"
 
+class CComboBox;
+class CEdit;
+class CListBox;
+
 void Message(CString text, CString caption);
 void Error(CString text, CString caption);
 bool YesNo(CString text, CString caption, bool yesIsDefault);
@@ -26,6 +30,11 @@ bool BadDateOrder(CString start, CString end, bool bothRequired);
 // kind: 0 scouts, 1 adults, 2 activities, 3 contacts.
 bool FileEmpty(int count, int kind);
 void MissingField(CString name, bool forScoutNET);
+// True, after telling the user and focusing the edit, when it holds only blanks.
+bool MissingField(CString name, CEdit& edit, bool forScoutNET);
+// True, after telling the user and focusing the box, when nothing is selected.
+bool NoneSelected(CString what, CComboBox& box);
+bool NoneSelected(CString what, CListBox& box);
 void OutOfBounds(CString name, CString low, CString high);
 void GotoNext(CString what, int& index, int last, int first);
 void GotoPrev(CString what, int& index, int last, int first);
@@ -38,6 +47,10 @@ bool BadEmail(char* text, int maximum);
 void AbortReport(CString text);
 // Marks the data damaged and offers to end the program.
 void FatalError();
+
+// The animated success box: a check mark drawn frame by frame every
+// interval milliseconds; it stays until the user presses OK.
+void Success(CString text, CString caption, int interval);
 
 // Ends the program at once, without any clean-up. A test installs a handler
 // in place of the end; then it returns, and so does its caller.

@@ -8,6 +8,8 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "platform/afxwin.h"
 #include "platform/clipboard.h"
 
 namespace {
@@ -85,5 +87,86 @@ void ViewHelp(CString topic) {
 
 bool CopyToClipboard(CString text) {
   SetClipboardText(text);
+  return true;
+}
+
+namespace {
+
+bool IsMultiple(const CListBox& box) { return (box.GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+
+template <class Box>
+int IndexOfData(const Box& box, int data) {
+  for (int i = 0; i < box.GetCount(); ++i)
+    if (static_cast<int>(box.GetItemData(i)) == data) return i;
+  return -1;
+}
+
+}  // namespace
+
+void SetColumnWidth(CListBox& box, int width, int minimumColumns) {
+  if (width == 0) width = -minimumColumns;
+  if (width < 0) {
+    CRect rect;
+    box.GetWindowRect(&rect);
+    width = (rect.Width() - 4) / -width;
+  }
+  box.SetColumnWidth(width);
+}
+
+bool SelectItemData(CComboBox& box, UINT data, bool firstWhenMissing) {
+  int index = IndexOfData(box, static_cast<int>(data));
+  box.SetCurSel(index >= 0 || !firstWhenMissing ? index : 0);
+  return index >= 0;
+}
+
+bool SelectItemData(CListBox& box, UINT data, bool firstWhenMissing) {
+  int index = IndexOfData(box, static_cast<int>(data));
+  int chosen = index >= 0 || !firstWhenMissing ? index : 0;
+  box.SetCurSel(chosen);
+  if (chosen >= 0 && chosen < box.GetCount() && IsMultiple(box)) box.SetSel(chosen, TRUE);
+  return index >= 0;
+}
+
+int ItemsSelected(CListBox& box) {
+  int count = 0;
+  for (int i = 0; i < box.GetCount(); ++i)
+    if (box.GetSel(i) > 0) ++count;
+  return count;
+}
+
+bool ItemDataSelected(CListBox& box, int data) {
+  for (int i = 0; i < box.GetCount(); ++i)
+    if (box.GetSel(i) > 0 && static_cast<int>(box.GetItemData(i)) == data) return true;
+  return false;
+}
+
+bool ItemDataSelected(CComboBox& box, int data) {
+  int index = box.GetCurSel();
+  return index >= 0 && static_cast<int>(box.GetItemData(index)) == data;
+}
+
+int GetItemDataIndex(CListBox& box, int data) { return IndexOfData(box, data); }
+
+int GetItemDataIndex(CComboBox& box, int data) { return IndexOfData(box, data); }
+
+void SetGroupToolTip(CToolTipCtrl& tooltip, CWnd* control, CString groupNames, int combineWithAnd) {
+  tooltip.DelTool(control);
+  char names[10][50];
+  int count = ParseString(10, 50, groupNames, names, "\t", false);
+  CString text = "Current Group Selection:  ";
+  if (count == 0) text += "None";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += combineWithAnd ? "  and  " : "  or  ";
+    text += names[i];
+  }
+  tooltip.AddTool(control, text.Left(499));
+}
+
+bool DeleteLBString(CString itemName, CListBox& box) {
+  if (NoneSelected(itemName, box)) return false;
+  int index = box.GetCurSel();
+  box.DeleteString(static_cast<UINT>(index));
+  int count = box.GetCount();
+  if (count > 0) box.SetCurSel(index < count ? index : count - 1);
   return true;
 }

@@ -4,6 +4,11 @@
 #pragma once
 #include "platform/afx.h"
 
+class CComboBox;
+class CListBox;
+class CToolTipCtrl;
+class CWnd;
+
 CString ProductName();
 CString ProductVersion();
 
@@ -20,6 +25,26 @@ CString GetProductName();
 CString GetProductVersion();
 CString GetProductComments();
 CString GetInternalName();
+
+// Column width of a multi-column list box: width > 0 in pixels, width < 0 as
+// a count of columns over the box's width.
+void SetColumnWidth(CListBox& box, int width, int minimumColumns);
+// Selects the first entry with the item data; else entry 0 when
+// firstWhenMissing is set, or nothing. True when found.
+bool SelectItemData(CComboBox& box, UINT data, bool firstWhenMissing);
+bool SelectItemData(CListBox& box, UINT data, bool firstWhenMissing);
+int ItemsSelected(CListBox& box);
+bool ItemDataSelected(CListBox& box, int data);
+bool ItemDataSelected(CComboBox& box, int data);
+// Index of the first entry with the item data; -1 when none.
+int GetItemDataIndex(CListBox& box, int data);
+int GetItemDataIndex(CComboBox& box, int data);
+// Shows the member groups of a filter (tab-separated names) as the
+// control's tool tip, joined by "and" when combineWithAnd is not 0, else "or".
+void SetGroupToolTip(CToolTipCtrl& tooltip, CWnd* control, CString groupNames, int combineWithAnd);
+// Deletes the selected entry and selects the one now in its place (or the
+// new last one); false after telling the user when none is selected.
+bool DeleteLBString(CString itemName, CListBox& box);
 
 // Qt draws every window in its own style: there is no manifest to write.
 void EnableWinXPThemes();
