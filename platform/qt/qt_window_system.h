@@ -1,0 +1,25 @@
+// The Qt window system: real windows behind the window model. This header
+// holds no Qt, so programs and tools call it like any other platform header.
+#pragma once
+#include "platform/window.h"
+
+// Starts Qt (a QApplication unless one exists), the Fusion style, and puts
+// the Qt window system, its message boxes, clipboard and desktop hand-over
+// behind the model. argc and argv must live as long as the program.
+bool InstallQtWindowSystem(int& argc, char** argv);
+// Back to the headless window system; the QApplication stays.
+void RemoveQtWindowSystem();
+bool QtWindowSystemInstalled();
+
+// Runs what Qt and the model have waiting (events, posted messages, due
+// timers, peer updates) without waiting for more.
+void ProcessQtEvents();
+
+// Writes the window as it shows on the screen (client area) to a PNG file.
+bool SaveWindowPicture(HWND h, const char* path);
+
+// One running copy per user: true when this process is the first. A second
+// start asks the first to bring its main window to the front, then gets false.
+bool ClaimSingleInstance(const char* name);
+// Gives the claim up (the program ends; tests start again).
+void ReleaseSingleInstance();
