@@ -13,6 +13,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/home_page.h"
 #include "library/foundation/implode.h"
+#include "library/foundation/list_loaders.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
@@ -25,3 +26,4 @@
 #include "library/foundation/string_utils.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/foundation/time_functions.h"
+#include "library/foundation/window_layout.h"

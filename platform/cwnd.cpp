@@ -645,6 +645,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   int code = static_cast<short>(HIWORD(wParam));
   HWND control = reinterpret_cast<HWND>(lParam);
+  // Menus (code 0) and accelerators (code 1) are both plain commands.
+  if (!control) code = CN_COMMAND;
   // Commands from a control that a user cannot use are dropped, as Windows does.
   if (control && IsWindow(control) && !control->Enabled() && code == BN_CLICKED) return FALSE;
   return OnCmdMsg(id, code, nullptr, nullptr);

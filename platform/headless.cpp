@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/commctl.h"
 #include "platform/dialog.h"
@@ -22,6 +23,11 @@ struct Expectation {
   bool anyCaption = true;
   DialogScript script;
 };
+
+std::deque<DialogScript>& MainWindowScripts() {
+  static auto* all = new std::deque<DialogScript>;
+  return *all;
+}
 
 std::deque<Expectation>& Expectations() {
   static auto* all = new std::deque<Expectation>;
@@ -76,7 +82,16 @@ public:
 
   int RunMessageLoop() override {
     Settle();
-    return 0;
+    CWnd* main = AfxGetMainWnd();
+    if (main && !MainWindowScripts().empty()) {
+      DialogScript script = std::move(MainWindowScripts().front());
+      MainWindowScripts().pop_front();
+      CHeadlessUser user(main);
+      script(user);
+      Settle();
+    }
+    int code = TakeQuitCode();
+    return code < 0 ? 0 : code;
   }
 
   CSize DialogBaseUnits(int pointSize, const char*) override {
@@ -141,6 +156,8 @@ void ExpectPropertySheet(DialogScript script, const char* caption) {
   Expectations().push_back(std::move(e));
 }
 
+void ExpectMainWindow(DialogScript script) { MainWindowScripts().push_back(std::move(script)); }
+
 void ChooseFromNextPopupMenu(UINT command) { MenuChoices().push_back(command); }
 
 std::vector<std::vector<CString>>& RecordedPopupMenus() {
@@ -155,6 +172,7 @@ std::vector<CString> TakeHeadlessProblems() {
   for (const auto& box : RecordedMessageBoxes())
     if (!box.expected) problems.push_back("unexpected message box \"" + box.caption + "\": " + box.text);
   for (const auto& fault : RecordedWindowFaults()) problems.push_back(fault);
+  if (!MainWindowScripts().empty()) problems.push_back("the main window's script never ran");
   for (UINT choice : MenuChoices()) {
     CString text;
     text.Format("pop-up menu choice %u never used", choice);
@@ -175,6 +193,7 @@ void ResetHeadlessState() {
   RecordedWindowFaults().clear();
   Expectations().clear();
   MenuChoices().clear();
+  MainWindowScripts().clear();
   RecordedPopupMenus().clear();
   ResetMessageQueue();
   SetFocusWindow(nullptr);
@@ -557,4 +576,59 @@ CString CHeadlessUser::ToolTip(UINT id) const {
       for (const ToolTipEntry& t : tip->tools)
         if (t.tool == control) return t.text;
   return CString();
+}
+
+namespace {
+
+// Brings the pop-up holding the command up to date, as opening it does.
+bool UpdatedMenuItem(CWnd* window, UINT command, HMENU& owner, int& position) {
+  if (!IsWindow(window->m_hWnd) || !window->m_hWnd->menu) return false;
+  HMENU bar = window->m_hWnd->menu;
+  if (!FindMenuItem(bar, command, MF_BYCOMMAND, owner, position)) return false;
+  if (owner != bar) {
+    window->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(owner), 0);
+    if (!FindMenuItem(bar, command, MF_BYCOMMAND, owner, position)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CHeadlessUser::ChooseMenu(UINT command) {
+  HMENU owner = nullptr;
+  int position = 0;
+  CString fault;
+  if (!UpdatedMenuItem(window_, command, owner, position)) {
+    fault.Format("%s has no menu command %u", Describe(window_).GetString(), command);
+  } else if (owner->items[static_cast<size_t>(position)].flags & (MF_GRAYED | MF_DISABLED)) {
+    fault.Format("cannot choose menu command %u of %s: it is disabled", command, Describe(window_).GetString());
+  } else if (!window_->IsWindowEnabled()) {
+    fault.Format("cannot choose menu command %u: %s is disabled", command, Describe(window_).GetString());
+  }
+  if (!fault.IsEmpty()) {
+    ReportWindowFault(fault);
+    return;
+  }
+  window_->SendMessage(WM_COMMAND, command, 0);
+  Settle();
+}
+
+CString CHeadlessUser::MenuText(UINT command) {
+  HMENU owner = nullptr;
+  int position = 0;
+  return UpdatedMenuItem(window_, command, owner, position) ? owner->items[static_cast<size_t>(position)].text : CString();
+}
+
+bool CHeadlessUser::MenuEnabled(UINT command) {
+  HMENU owner = nullptr;
+  int position = 0;
+  return UpdatedMenuItem(window_, command, owner, position) &&
+         !(owner->items[static_cast<size_t>(position)].flags & (MF_GRAYED | MF_DISABLED));
+}
+
+bool CHeadlessUser::MenuChecked(UINT command) {
+  HMENU owner = nullptr;
+  int position = 0;
+  return UpdatedMenuItem(window_, command, owner, position) &&
+         (owner->items[static_cast<size_t>(position)].flags & MF_CHECKED);
 }

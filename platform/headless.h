@@ -28,6 +28,9 @@ void ExpectPropertySheet(DialogScript script, const char* caption = nullptr);
 // menu shown is recorded with the texts of its items.
 void ChooseFromNextPopupMenu(UINT command);
 std::vector<std::vector<CString>>& RecordedPopupMenus();
+// The application's message loop (CWinApp::Run) hands the main window to
+// this script; without one the loop only runs what is posted.
+void ExpectMainWindow(DialogScript script);
 // Scripts not yet used.
 int PendingDialogScripts();
 
@@ -70,6 +73,14 @@ public:
   void ClickRow(UINT id, int row, bool doubleClick = false);
   // The tool tip a window of this dialog shows for the control ("" for none).
   CString ToolTip(UINT id) const;
+
+  // Chooses a command of the window's menu bar, as a user opening its menu
+  // would: the menu is brought up to date first; disabled items cannot be chosen.
+  void ChooseMenu(UINT command);
+  // The state of a menu bar item after an update: "" when it is not there.
+  CString MenuText(UINT command);
+  bool MenuEnabled(UINT command);
+  bool MenuChecked(UINT command);
 
   // Keyboard.
   // Clicks into the field, selects its text and types over it.

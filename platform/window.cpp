@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/winres.h"
 #include "platform/winsys.h"
 
 const CRuntimeClass CObject::classCObject = {"CObject", nullptr, nullptr};
@@ -80,6 +81,7 @@ WindowKind WindowKindOfClass(const char* className) {
       {"SysTabControl32", WindowKind::Tab}, {"SysMonthCal32", WindowKind::MonthCal},
       {"SysDateTimePick32", WindowKind::DateTime}, {"ToolbarWindow32", WindowKind::ToolBar},
       {"msctls_statusbar32", WindowKind::StatusBar}, {"#32770", WindowKind::Dialog},
+      {"AfxFrame", WindowKind::Frame}, {"AfxView", WindowKind::View}, {"AfxHtmlView", WindowKind::View},
   };
   if (!className) return WindowKind::Window;
   for (const auto& n : names)
@@ -570,14 +572,20 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 
 void CCmdUI::Enable(BOOL bOn) {
   m_bEnableChanged = TRUE;
+  if (m_pMenu) m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
   if (m_pOther) m_pOther->EnableWindow(bOn);
 }
 
 void CCmdUI::SetCheck(int nCheck) {
+  if (m_pMenu) m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
   if (m_pOther) m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
 }
 
 void CCmdUI::SetText(const char* text) {
+  if (m_pMenu) {
+    UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
+    m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)), m_nID, text);
+  }
   if (m_pOther) m_pOther->SetWindowText(text);
 }
 

@@ -691,6 +691,8 @@ void NotifyParent(HWND control, int code);
 void PumpPostedMessages();
 bool HasPostedMessages();
 void PostQuitMessage(int exitCode);
+// The exit code of a WM_QUIT that was pumped, -1 when none; clears it.
+int TakeQuitCode();
 // Drops posted messages and timers (between tests).
 void ResetMessageQueue();
 

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <tuple>
 
+#include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
+#include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 
 const char CDate8::HotKeys[12] = "CNOXW*";
@@ -72,12 +74,28 @@ int Number(const char* text) {
 
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CDate8, CEdit)
+
+BEGIN_MESSAGE_MAP(CDate8, CEdit)
+  ON_WM_KILLFOCUS()
+  ON_WM_CHAR()
+  ON_COMMAND(CDate8::kToday, OnToday)
+  ON_COMMAND(CDate8::kSame, OnSame)
+  ON_COMMAND(CDate8::kTransfer, OnTransfer)
+  ON_COMMAND(CDate8::kComplete, OnComplete)
+  ON_COMMAND(CDate8::kWaived, OnWaived)
+  ON_COMMAND(CDate8::kNA, OnNA)
+  ON_COMMAND(CDate8::kOldRules, OnOldRules)
+  ON_COMMAND(CDate8::kCopy, OnCopy)
+  ON_COMMAND(CDate8::kPaste, OnPaste)
+END_MESSAGE_MAP()
+
 CDate8::CDate8(CString allowed, bool pastOnly) : pastOnly_(pastOnly) {
   CopyText(allowed_, allowed);
   Empty();
 }
 
-CDate8::CDate8(const CDate8& other) { CopyHeld(other); }
+CDate8::CDate8(const CDate8& other) : CEdit() { CopyHeld(other); }
 
 CDate8& CDate8::operator=(CDate8 other) {
   CopyHeld(other);
@@ -92,6 +110,38 @@ void CDate8::CopyHeld(const CDate8& other) {
   month_ = other.month_;
   day_ = other.day_;
   year_ = other.year_;
+}
+
+bool CDate8::SubclassEdit(UINT id, CWnd* parent, CString allowed, int pastOnly) {
+  if (id == 0 || !parent || !parent->IsKindOf(RUNTIME_CLASS(CDialog)) || !SubclassDlgItem(id, parent)) return false;
+  attached_ = true;
+  CopyText(allowed_, allowed);
+  pastOnly_ = pastOnly != 0;
+  LimitText(10);
+  return true;
+}
+
+void CDate8::GetData(CString& out) {
+  if (!attached_) return;
+  GetWindowText(text_);
+  text_.Trim();
+  out = GetDate(text_);
+  if (out.IsEmpty()) out = text_;
+}
+
+void CDate8::SetData(CString& in) {
+  if (!attached_) return;
+  text_ = Display(in, false, 0);
+  if (text_.IsEmpty()) text_ = in;
+  SetWindowText(text_);
+}
+
+void DDX_Date(CDataExchange* dx, CDate8& control, CString& value) {
+  if (!control.m_hWnd) return;
+  if (dx->m_bSaveAndValidate)
+    control.GetData(value);
+  else
+    control.SetData(value);
 }
 
 void CDate8::Empty() {
@@ -223,6 +273,18 @@ int CDate8::ResolveYear(int twoDigits, int month, int day) const {
     year += 100;
   }
   return year;
+}
+
+bool CDate8::Valid(const char* fieldName) {
+  if (!Validate(text_)) {
+    Message("Invalid date.", "Info");
+  } else if (value_[0] == '\0' && fieldName) {
+    MissingField(fieldName, false);
+  } else {
+    return true;
+  }
+  if (m_hWnd) SetFocus();
+  return false;
 }
 
 CString CDate8::Format(CString typed) { return Validate(typed) ? Display(false, 0) : typed; }
@@ -394,6 +456,87 @@ bool CDate8::operator<=(const CDate8& other) const {
 bool CDate8::operator>(const CDate8& other) const { return other < *this; }
 bool CDate8::operator>=(const CDate8& other) const { return other <= *this; }
 bool CDate8::operator==(const CDate8& other) const { return std::strcmp(value_, other.value_) == 0; }
+
+void CDate8::OnKillFocus(CWnd* newWnd) {
+  if (attached_) {
+    GetWindowText(text_);
+    CString shown = Format(text_);
+    if (shown != text_) {
+      text_ = shown;
+      SetWindowText(text_);
+    }
+  }
+  CEdit::OnKillFocus(newWnd);
+}
+
+// Letters pick special entries (or today, or the last date) over the whole
+// field; "+" and "-" step a shown date by a day.
+void CDate8::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (!attached_) {
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    return;
+  }
+  char c = static_cast<char>(nChar);
+  if (IsLetter(c)) {
+    int start, end;
+    GetSel(start, end);
+    if (GetWindowTextLength() == 0 || (start == 0 && end >= GetWindowTextLength())) {
+      char letter[2] = {c, '\0'};
+      ShowEntry(letter);
+    }
+    return;
+  }
+  if ((c == '+' || c == '=') && StepShownDate(1)) return;
+  if ((c == '-' || c == '_') && StepShownDate(-1)) return;
+  CEdit::OnChar(nChar, nRepCnt, nFlags);
+}
+
+// The field shows a date as mm/dd/yy: it moves by the days and becomes the
+// last date. The shown text is read first, so a date typed over the held one
+// is the one that moves.
+bool CDate8::StepShownDate(int days) {
+  CString shown;
+  GetWindowText(shown);
+  if (shown.GetLength() != 8 || !Validate(shown) || !HoldsDate()) return false;
+  *this += days;
+  CopyText(LastDate, value_);
+  text_ = Display(false, 0);
+  SetWindowText(text_);
+  SetSel(text_.GetLength(), text_.GetLength());
+  return true;
+}
+
+void CDate8::ShowEntry(const char* letter) {
+  text_ = Format(letter);
+  SetWindowText(text_);
+  SetSel(text_.GetLength(), text_.GetLength());
+}
+
+void CDate8::OnToday() { ShowEntry("T"); }
+void CDate8::OnSame() { ShowEntry("S"); }
+void CDate8::OnTransfer() { ShowEntry("X"); }
+void CDate8::OnComplete() { ShowEntry("C"); }
+void CDate8::OnWaived() { ShowEntry("W"); }
+void CDate8::OnNA() { ShowEntry("N"); }
+void CDate8::OnOldRules() { ShowEntry("O"); }
+
+// The shown text is taken as the held date before it is copied.
+void CDate8::OnCopy() {
+  SetFocus();
+  SetSel(0, -1);
+  CString shown;
+  GetWindowText(shown);
+  Validate(shown);
+  if (value_[0] == '\0') return;
+  CopyText(LastDate, value_);
+  CopyToClipboard(Display(false, 0));
+}
+
+void CDate8::OnPaste() {
+  SetFocus();
+  if (LastDate[0] == '\0') return;
+  ShowEntry(Display(CString(LastDate), false, 0));
+}
 
 CString GetTodaysDate(bool display) {
   CTime now = CTime::GetCurrentTime();

@@ -1,16 +1,24 @@
 // CDate8: the one date type. Dates are stored as eight digits yyyymmdd or as
 // one of the special-entry words; the class checks typed dates, shows them and
-// computes with them.
+// computes with them, and as an edit control of a dialog takes typed dates.
 #pragma once
-#include "platform/afx.h"
+#include "platform/afxwin.h"
 
-class CDate8 {
+class CDataExchange;
+
+class CDate8 : public CEdit {
+  DECLARE_DYNAMIC(CDate8)
 public:
   // The special-entry letters in table order and their stored words.
   static const char HotKeys[12];
   static const char Text[6][9];
   // The last date entered in any attached date control; "Same Date" reads it.
   static char LastDate[12];
+
+  // Commands of the control's context menu (menu 16047).
+  static constexpr UINT kMenuId = 16047;
+  static constexpr UINT kToday = 16173, kSame = 16174, kTransfer = 16175, kComplete = 16176, kWaived = 16177,
+                        kNA = 16178, kOldRules = 16179, kCopy = 16091, kPaste = 16092, kCalendar = 16093;
 
   // allowed: the special-entry letters accepted besides a date (of
   // "CNOXW*"). pastOnly marks dates that never lie in the future (birth
@@ -20,7 +28,13 @@ public:
   // A copy takes the held date only, never the allowed letters or the window.
   CDate8(const CDate8& other);
   CDate8& operator=(CDate8 other);
-  virtual ~CDate8() = default;
+  ~CDate8() override = default;
+
+  // Attaches the object to a dialog's edit control (at most 10 characters).
+  bool SubclassEdit(UINT id, CWnd* parent, CString allowed, int pastOnly);
+  // The stored form of the control's text; an invalid entry as typed.
+  void GetData(CString& out);
+  void SetData(CString& in);
 
   void Empty();
   void SetDate(CString date);
@@ -35,6 +49,9 @@ public:
   int GetYear(CString date, bool fourDigits);
 
   bool Validate(CString typed);
+  // The dialog-side check of the control's text as last read: "Invalid
+  // date." or, with a field name, the missing-field message for no date.
+  bool Valid(const char* fieldName);
   CString Format(CString typed);
 
   // format: 0 mm/dd/yy, 1 mm/dd/yyyy, 2 "Jan 5, 2024", 3 "January 5, 2024",
@@ -76,7 +93,23 @@ public:
   bool operator>=(const CDate8& other) const;
   bool operator==(const CDate8& other) const;
 
+protected:
+  afx_msg void OnKillFocus(CWnd* newWnd);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnToday();
+  afx_msg void OnSame();
+  afx_msg void OnTransfer();
+  afx_msg void OnComplete();
+  afx_msg void OnWaived();
+  afx_msg void OnNA();
+  afx_msg void OnOldRules();
+  afx_msg void OnCopy();
+  afx_msg void OnPaste();
+  DECLARE_MESSAGE_MAP()
+
 private:
+  void ShowEntry(const char* letter);
+  bool StepShownDate(int days);
   void CopyHeld(const CDate8& other);
   bool HoldsDate() const { return value_[0] >= '0' && value_[0] <= '9'; }
   void SetParts(int year, int month, int day);
@@ -99,3 +132,6 @@ private:
 
 // Today's date: "MM/DD/YY" when display is true, else yyyymmdd.
 CString GetTodaysDate(bool display);
+
+// Fills the control from value, or with saving reads it back into value.
+void DDX_Date(CDataExchange* dx, CDate8& control, CString& value);

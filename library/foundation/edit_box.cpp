@@ -10,6 +10,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
+#include "platform/dialog.h"
 
 namespace {
 
@@ -104,11 +105,154 @@ bool CheckTime(CString& text) {
 
 bool IsEmptyText(const char* text) { return !text || !*text; }
 
+int NumberLength(int value) {
+  CString text;
+  text.Format("%d", value);
+  return text.GetLength();
+}
+
+// The label, then the field `steps` tab stops after it, gets the focus.
+void FocusAfter(CWnd& label, int steps) {
+  label.SetFocus();
+  CWnd* dialog = label.GetParent();
+  for (int i = 0; i < steps && dialog; ++i) dialog->SendMessage(WM_NEXTDLGCTL, 0, 0);
+}
+
+// The shared steps of BadPhoneNumber once the number is known not to be empty.
+bool BadPhoneParts(CWnd& label, bool noLabel, CString& area, CString& number, CString& extension,
+                   bool areaRequired) {
+  area = FilterString(area, kDigits, true);
+  extension = FilterString(extension, kDigits, true);
+  if (noLabel) {
+    MissingField("Phone Label", false);
+    label.SetFocus();
+    return true;
+  }
+  if (areaRequired && area.IsEmpty()) {
+    MissingField(USTroop ? "Area Code" : "Country Code", false);
+    FocusAfter(label, 1);
+    return true;
+  }
+  if (!area.IsEmpty() && USTroop && area.GetLength() != 3) {
+    Message("Area code must be 3 digits", "Info");
+    FocusAfter(label, 1);
+    return true;
+  }
+  if (CheckPhoneNumber(number)) return false;
+  Message("Invalid Phone Number", "Info");
+  FocusAfter(label, 2);
+  return true;
+}
+
+void TrimAll(CString& area, CString& number, CString& extension) {
+  area.Trim();
+  number.Trim();
+  extension.Trim();
+}
+
 }  // namespace
+
+IMPLEMENT_DYNAMIC(CEditBox, CEdit)
+
+BEGIN_MESSAGE_MAP(CEditBox, CEdit)
+  ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
 
 CEditBox::CEditBox(int type, int minimum, int maximum, int decimals, CString prefix, CString suffix)
     : type_(type), minimum_(minimum), maximum_(maximum), decimals_(std::clamp(decimals, 0, 9)),
       prefix_(prefix), suffix_(suffix) {}
+
+bool CEditBox::SubclassEdit(UINT id, CWnd* parent, int type, int minimum, int maximum, int decimals,
+                            CString prefix, CString suffix) {
+  if (id == 0 || !parent || !parent->IsKindOf(RUNTIME_CLASS(CDialog)) || !SubclassDlgItem(id, parent)) return false;
+  type_ = type;
+  if (type == kNumber || type == kMarker) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    prefix_ = prefix;
+    suffix_ = suffix;
+    decimals_ = std::clamp(decimals, 0, 9);
+  }
+  SetEditLimit();
+  return true;
+}
+
+void CEditBox::SetEditLimit() {
+  switch (type_) {
+    case kPhone: LimitText(13); break;
+    case kSSAN: LimitText(11); break;
+    case kZip: LimitText(10); break;
+    case kTime: LimitText(8); break;
+    case kNumber:
+    case kMarker:
+      LimitText(prefix_.GetLength() + suffix_.GetLength() + std::max(NumberLength(minimum_), NumberLength(maximum_)) +
+                (decimals_ > 0 ? 1 : 0));
+      break;
+    default: break;
+  }
+}
+
+void CEditBox::GetData(CString& out) {
+  GetWindowText(text_);
+  text_.Trim();
+  text_ = Format(text_);
+  out = text_;
+}
+
+void CEditBox::GetData(int& out) {
+  GetWindowText(text_);
+  out = GetValue(text_);
+  text_ = Display(out, true);
+}
+
+void DDX_EditBox(CDataExchange* dx, CEditBox& box, CString& value) {
+  if (!box.m_hWnd) return;
+  if (dx->m_bSaveAndValidate)
+    box.GetData(value);
+  else
+    box.SetData(value);
+}
+
+void DDX_EditBox(CDataExchange* dx, CEditBox& box, int& value) {
+  if (!box.m_hWnd) return;
+  if (dx->m_bSaveAndValidate)
+    box.GetData(value);
+  else
+    box.SetData(value);
+}
+
+void CEditBox::SetNewMin(int minimum) {
+  minimum_ = minimum;
+  KeepWithin(minimum, true);
+}
+
+void CEditBox::SetNewMax(int maximum) {
+  maximum_ = maximum;
+  KeepWithin(maximum, false);
+}
+
+void CEditBox::KeepWithin(int bound, bool below) {
+  if (m_hWnd) {
+    int value;
+    GetData(value);
+    if (below ? value < bound : value > bound) SetData(bound);
+    SetEditLimit();
+  }
+}
+
+void CEditBox::OnKillFocus(CWnd* newWnd) {
+  CString shown;
+  GetWindowText(shown);
+  text_ = shown;
+  text_.Trim();
+  Format(text_);
+  if (shown != text_) SetWindowText(text_);
+  CEdit::OnKillFocus(newWnd);
+}
+
+void CEditBox::FocusBox() {
+  if (m_hWnd) SetFocus();
+}
 
 int CEditBox::GetValue(CString text) const {
   if (text.IsEmpty()) return 0;
@@ -192,6 +336,7 @@ bool CEditBox::Valid(const char* fieldName, bool required) {
   trimmed.Trim();
   if (required && trimmed.IsEmpty()) {
     MissingField(fieldName ? fieldName : "", false);
+    FocusBox();
     return false;
   }
   const char* problem = nullptr;
@@ -212,6 +357,7 @@ bool CEditBox::Valid(const char* fieldName, bool required) {
   }
   if (!problem) return true;
   Message(problem, "Info");
+  FocusBox();
   return false;
 }
 
@@ -226,6 +372,7 @@ bool CEditBox::ValidRange(const char* fieldName, bool wholeBounds) {
   else
     text.Format("Value must be be between %s and %s", low, high);
   Message(text, "Info");
+  FocusBox();
   return false;
 }
 
@@ -239,9 +386,43 @@ CString CEditBox::BoundText(int bound, bool whole) const {
   return text;
 }
 
-void CEditBox::SetData(const CString& in) { text_ = in; }
+void CEditBox::SetData(const CString& in) {
+  text_ = in;
+  if (m_hWnd) SetWindowText(text_);
+}
 
-void CEditBox::SetData(const int& in) { text_ = Display(in, type_ != kMarker); }
+void CEditBox::SetData(const int& in) {
+  text_ = Display(in, type_ != kMarker);
+  if (m_hWnd) SetWindowText(text_);
+}
+
+bool BadPhoneNumber(CComboBox& label, CString& area, CString& number, CString& extension, bool areaRequired) {
+  CString labelText;
+  if (label.GetCurSel() >= 0) label.GetLBText(label.GetCurSel(), labelText);
+  TrimAll(area, number, extension);
+  if (number.IsEmpty()) {
+    label.SetCurSel(0);
+    area.Empty();
+    extension.Empty();
+    return false;
+  }
+  return BadPhoneParts(label, labelText.IsEmpty(), area, number, extension, areaRequired);
+}
+
+bool BadPhoneNumber(CComboBox& label, CString& area, CString& number, bool areaRequired) {
+  CString extension;
+  return BadPhoneNumber(label, area, number, extension, areaRequired);
+}
+
+bool BadPhoneNumber(CStatic& label, CString& area, CString& number, CString& extension, bool areaRequired) {
+  TrimAll(area, number, extension);
+  if (number.IsEmpty()) {
+    area.Empty();
+    extension.Empty();
+    return false;
+  }
+  return BadPhoneParts(label, false, area, number, extension, areaRequired);
+}
 
 bool ValidPhone(const char* area, const char* number, const char* extension) {
   if (IsEmptyText(area)) return IsEmptyText(number) && IsEmptyText(extension);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "library/foundation/code_tables.h"
+#include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/string_utils.h"
 
@@ -149,9 +150,7 @@ void BuildVehicle(char lines[][600], int32_t codes[][200], int& count, const VEH
   std::memcpy(codes[count], kVehicleColumnCodes, sizeof(kVehicleColumnCodes));
   CString line = kBlankVehicle;
   if (vehicle && !(Text(vehicle->Year).IsEmpty() && Text(vehicle->Make).IsEmpty() && Text(vehicle->Model).IsEmpty())) {
-    CString belts;
-    if (vehicle->SeatBelts != 0)
-      belts.Format("%d", vehicle->SeatBelts);
+    CString belts = CNumber.Display(vehicle->SeatBelts, false);
     line.Format("  %s  %s  %s\t%s\t%s\t%s\t%s\t%s\t%s", Text(vehicle->Year), Text(vehicle->Make),
                 Text(vehicle->Model), belts, Text(vehicle->License), vehicle->TrailerHitch ? "Yes" : "",
                 Text(vehicle->PerPerson), Text(vehicle->PerAccident), Text(vehicle->Property));
