@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "library/foundation/calendar_dlg.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
@@ -79,6 +80,7 @@ IMPLEMENT_DYNAMIC(CDate8, CEdit)
 BEGIN_MESSAGE_MAP(CDate8, CEdit)
   ON_WM_KILLFOCUS()
   ON_WM_CHAR()
+  ON_WM_RBUTTONDOWN()
   ON_COMMAND(CDate8::kToday, OnToday)
   ON_COMMAND(CDate8::kSame, OnSame)
   ON_COMMAND(CDate8::kTransfer, OnTransfer)
@@ -88,6 +90,7 @@ BEGIN_MESSAGE_MAP(CDate8, CEdit)
   ON_COMMAND(CDate8::kOldRules, OnOldRules)
   ON_COMMAND(CDate8::kCopy, OnCopy)
   ON_COMMAND(CDate8::kPaste, OnPaste)
+  ON_COMMAND(CDate8::kCalendar, OnCalendar)
 END_MESSAGE_MAP()
 
 CDate8::CDate8(CString allowed, bool pastOnly) : pastOnly_(pastOnly) {
@@ -512,6 +515,28 @@ void CDate8::ShowEntry(const char* letter) {
   SetSel(text_.GetLength(), text_.GetLength());
 }
 
+// The special entries this field allows come after the first separator.
+void CDate8::OnRButtonDown(UINT, CPoint point) {
+  CMenu menu;
+  if (!menu.LoadMenu(kMenuId)) return;
+  CMenu* popup = menu.GetSubMenu(0);
+  if (!popup) return;
+  if (allowed_[0] != '\0') {
+    static const struct {
+      char letter;
+      UINT command;
+      const char* text;
+    } kEntries[] = {{'C', kComplete, "Complete"}, {'N', kNA, "N/A"},      {'O', kOldRules, "Old Rules"},
+                    {'X', kTransfer, "Transfer"}, {'W', kWaived, "Waived"}};
+    UINT at = 3;
+    for (const auto& entry : kEntries)
+      if (std::strchr(allowed_, entry.letter)) popup->InsertMenu(at++, MF_BYPOSITION | MF_STRING, entry.command, entry.text);
+    popup->InsertMenu(at, MF_BYPOSITION | MF_SEPARATOR);
+  }
+  ClientToScreen(&point);
+  popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
 void CDate8::OnToday() { ShowEntry("T"); }
 void CDate8::OnSame() { ShowEntry("S"); }
 void CDate8::OnTransfer() { ShowEntry("X"); }
@@ -536,6 +561,18 @@ void CDate8::OnPaste() {
   SetFocus();
   if (LastDate[0] == '\0') return;
   ShowEntry(Display(CString(LastDate), false, 0));
+}
+
+// Opens below the field (above it near the bottom of the screen); a picked
+// day is pasted.
+void CDate8::OnCalendar() {
+  CRect field;
+  GetWindowRect(&field);
+  CCalendar calendar(field.left, field.bottom, field.top, GetParent());
+  GetWindowText(calendar.m_Date);
+  if (calendar.DoModal() != IDOK || calendar.m_Date.IsEmpty()) return;
+  CopyText(LastDate, calendar.m_Date);
+  OnPaste();
 }
 
 CString GetTodaysDate(bool display) {

@@ -96,6 +96,7 @@ public:
 protected:
   afx_msg void OnKillFocus(CWnd* newWnd);
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnToday();
   afx_msg void OnSame();
   afx_msg void OnTransfer();
@@ -105,6 +106,7 @@ protected:
   afx_msg void OnOldRules();
   afx_msg void OnCopy();
   afx_msg void OnPaste();
+  afx_msg void OnCalendar();
   DECLARE_MESSAGE_MAP()
 
 private:

@@ -3,6 +3,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/picture.h"
+#include "platform/app.h"
 
 namespace {
 
@@ -60,4 +61,10 @@ void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CSt
   TurnOffReadOnlyFlag(file);
   std::string bytes = WithCrLf(page);
   WriteFileAtomically(file, bytes.data(), bytes.size());
+}
+
+void CreateBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText) {
+  CRect window = ScreenWorkArea();
+  if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->GetWindowRect(&window);
+  WriteBackgroundHTML(picture, colour, leftText, rightText, window.Size());
 }

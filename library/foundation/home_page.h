@@ -13,3 +13,6 @@ CSize HomePageBox(CSize window);
 // Silent: an unreadable picture takes the whole box, and a page that cannot
 // be written leaves the previous one in place.
 void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText, CSize window);
+// Writes the page for the main window as it stands now (the screen's working
+// area while there is none). Red is the colour's low byte.
+void CreateBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText);

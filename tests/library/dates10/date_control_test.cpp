@@ -206,3 +206,65 @@ TEST_F(DateControl, AttachesOnlyToDialogItems) {
   date.GetData(out);
   EXPECT_EQ(out, "kept");
 }
+
+TEST_F(DateControl, ContextMenuOffersTheAllowedEntries) {
+  Run("XCWO", [](CHeadlessUser& user) {
+    ChooseFromNextPopupMenu(CDate8::kOldRules);
+    user.RightClick(kField);
+    EXPECT_EQ(user.Text(kField), "OldRules");
+  });
+  ASSERT_EQ(RecordedPopupMenus().size(), 1u);
+  EXPECT_EQ(RecordedPopupMenus()[0],
+            (std::vector<CString>{"Today", "Same Date", "", "Complete", "Old Rules", "Transfer", "Waived", "",
+                                  "Copy Date", "Paste Date", "", "Calendar"}));
+  EXPECT_EQ(value, "OldRules");
+}
+
+TEST_F(DateControl, ContextMenuWithoutEntries) {
+  for (const char* allowed : {"", "*"}) {
+    RecordedPopupMenus().clear();
+    Run(allowed, [](CHeadlessUser& user) {
+      ChooseFromNextPopupMenu(CDate8::kToday);
+      user.RightClick(kField);
+      EXPECT_EQ(user.Text(kField), "06/15/25");
+    });
+    std::vector<CString> items = {"Today", "Same Date", "", "Copy Date", "Paste Date", "", "Calendar"};
+    if (*allowed) items.insert(items.begin() + 3, "");
+    ASSERT_EQ(RecordedPopupMenus().size(), 1u);
+    EXPECT_EQ(RecordedPopupMenus()[0], items) << allowed;
+  }
+}
+
+TEST_F(DateControl, CalendarPicksADay) {
+  Run("", [](CHeadlessUser& user) {
+    user.Type(kField, "3/5/8");
+    ExpectDialog(16112, [](CHeadlessUser& calendar) {
+      SYSTEMTIME shown;
+      EXPECT_TRUE(static_cast<CMonthCalCtrl*>(calendar.Item(1001))->GetCurSel(&shown));
+      EXPECT_EQ(shown.wYear * 10000 + shown.wMonth * 100 + shown.wDay, 20080305);
+      SYSTEMTIME day;
+      day.wYear = 2008;
+      day.wMonth = 3;
+      day.wDay = 21;
+      UserPickDay(calendar.Control(1001), day);
+      EXPECT_TRUE(calendar.Ended());
+    });
+    ChooseFromNextPopupMenu(CDate8::kCalendar);
+    user.RightClick(kField);
+    EXPECT_EQ(user.Text(kField), "03/21/08");
+    EXPECT_STREQ(CDate8::LastDate, "20080321");
+  });
+  EXPECT_EQ(value, "20080321");
+}
+
+TEST_F(DateControl, CalendarClosedWithoutADayChangesNothing) {
+  Run("", [](CHeadlessUser& user) {
+    user.Type(kField, "3/5/8");
+    ExpectDialog(16112, [](CHeadlessUser& calendar) { calendar.Escape(); });
+    ChooseFromNextPopupMenu(CDate8::kCalendar);
+    user.RightClick(kField);
+    // The field lost the focus to the calendar, which left it alone.
+    EXPECT_EQ(user.Text(kField), "03/05/08");
+  });
+  EXPECT_STREQ(CDate8::LastDate, "20080305");
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "library/foundation/home_page.h"
+#include "platform/afxwin.h"
+#include "platform/app.h"
 #include "tests/library/pictures13/data_set_fixture.h"
 #include "tests/library/pictures13/picture_fixtures.h"
 
@@ -131,6 +133,29 @@ TEST_F(HomePage, APageThatCannotBeWrittenLeavesTheOldOneSilently) {
   WriteBackgroundHTML("x.jpg", RGB(1, 2, 3), "", "", CSize(1024, 768));
   EXPECT_EQ(Page(), "old page");
   EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CHomeApp : public CWinApp {
+public:
+  CHomeApp() : CWinApp("Home") {}
+};
+
+TEST_F(HomePage, TakesTheSizeOfTheMainWindow) {
+  Picture("unit.bmp", 1600, 1200);
+  CHomeApp app;
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "Window", "Quorvane", WS_OVERLAPPEDWINDOW, 50, 40, 1024, 768, nullptr, nullptr));
+  app.m_pMainWnd = &frame;
+  CreateBackgroundHTML("unit.bmp", RGB(0, 0, 0), "", "");
+  EXPECT_NE(PictureLine().find(" width=640 height=480>"), std::string::npos) << PictureLine();
+  frame.MoveWindow(0, 0, 1280, 1024);
+  CreateBackgroundHTML("unit.bmp", RGB(0, 0, 0), "", "");
+  EXPECT_NE(PictureLine().find(" width=800 height=600>"), std::string::npos) << PictureLine();
+  frame.DestroyWindow();
 }
 
 }  // namespace
