@@ -11,6 +11,7 @@
 #include "platform/gdi.h"
 #include "platform/shell.h"
 #include "platform/msgbox.h"
+#include "platform/process.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -429,6 +430,7 @@ void ResetHeadlessState() {
   RecordedPopupMenus().clear();
   RecordedPrintJobs().clear();
   RecordedMails().clear();
+  RecordedShellOpens().clear();
   PaintLogs().clear();
   Answers<FileDialogRequest>().clear();
   Answers<FolderDialogRequest>().clear();
