@@ -194,6 +194,25 @@ TEST_F(Form, ColumnWidthFromTheWidestEntry) {
   });
 }
 
+TEST_F(Form, CopyingAndErasingShowTheirStatus) {
+  CString from = MakeTempFolder("status-from");
+  CString to = MakeTempFolder("status-to");
+  WriteBytes(JoinPath(from, "notes.txt"), "n");
+  CreateFolder(JoinPath(from, "Photo"));
+  CreateFolder(JoinPath(to, "Photo"));
+  WriteBytes(JoinPath(from, "Photo/kid.jpg"), "j");
+  Run([&](CHeadlessUser& user, CEdit&, CComboBox&, CListBox&, CListBox&) {
+    CStatic status;
+    ASSERT_TRUE(status.Create("", WS_CHILD | WS_VISIBLE, CRect(7, 100, 120, 110), user.Window(), 200));
+    EXPECT_TRUE(FilterCopy(from, to, "*.txt", &status, ""));
+    EXPECT_EQ(user.Text(200), CString("Copying:   notes.txt"));
+    EXPECT_TRUE(FilterCopy(from, to, "*.jpg", &status, "Photo"));
+    EXPECT_EQ(user.Text(200), JoinPath("Copying:   Photo", "kid.jpg"));
+    EXPECT_TRUE(EraseFiles(to, "*.txt", &status, false));
+    EXPECT_EQ(user.Text(200), CString("Erasing Files..."));
+  });
+}
+
 TEST(SelectFile, StartsInTheDeepestExistingFolder) {
   CString folder = MakeTempFolder("select");
   ExpectFileDialog([&](FileDialogRequest& request) {
