@@ -368,7 +368,7 @@ BOOL CWnd::IsZoomed() const { return (GetStyle() & WS_MAXIMIZE) != 0; }
 
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const {
   if (!IsWindow(m_hWnd) || !wp) return FALSE;
-  wp->flags = 0;
+  wp->flags = IsIconic() && m_hWnd->restoreToMaximized ? WPF_RESTORETOMAXIMIZED : 0;
   wp->showCmd = IsIconic() ? SW_SHOWMINIMIZED : IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
   wp->rcNormalPosition = m_hWnd->rect;
   return TRUE;
@@ -378,6 +378,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* wp) {
   if (!IsWindow(m_hWnd) || !wp) return FALSE;
   MoveWindow(&wp->rcNormalPosition);
   if (IsWindowVisible() || wp->showCmd != SW_SHOWNORMAL) ShowWindow(static_cast<int>(wp->showCmd));
+  m_hWnd->restoreToMaximized = (wp->flags & WPF_RESTORETOMAXIMIZED) != 0;
   return TRUE;
 }
 
