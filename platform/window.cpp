@@ -112,7 +112,12 @@ HWND CreateWindowState(WindowKind kind, const char* className, const char* text,
   if (h->baseUnits.cx == 0) h->baseUnits = DialogBaseUnits(8, "MS Sans Serif");
   h->itemHeight = h->baseUnits.cy;
   if (kind == WindowKind::Edit && (style & ES_PASSWORD)) h->passwordChar = '*';
-  if (kind == WindowKind::Spin) { h->lower = 100; h->upper = 0; }
+  if (kind == WindowKind::Spin) {
+    h->lower = 100;
+    h->upper = 0;
+    // An automatic buddy is the control made just before the spin button.
+    if ((style & UDS_AUTOBUDDY) && parent && parent->children.size() > 1) h->buddy = parent->children[parent->children.size() - 2];
+  }
   LiveWindows().insert(h);
   WindowSystem().WindowCreated(h);
   return h;
