@@ -404,7 +404,21 @@ CWnd* CWnd::GetLastActivePopup() const {
   HWND a = GetActiveWindowHandle();
   for (HWND w = a; w; w = w->owner)
     if (w == m_hWnd) return FromHandle(a);
-  return const_cast<CWnd*>(this);
+  // Another program is in front: the innermost pop-up this window owns that
+  // can still take input (the modal one).
+  HWND last = m_hWnd;
+  int lastDepth = 0;
+  for (HWND h : AllWindows()) {
+    if (h->parent || !h->Visible() || !h->Enabled() || h->destroying) continue;
+    int depth = 1;
+    HWND w = h->owner;
+    for (; w && w != m_hWnd; w = w->owner) ++depth;
+    if (w == m_hWnd && depth > lastDepth) {
+      last = h;
+      lastDepth = depth;
+    }
+  }
+  return FromHandle(last);
 }
 
 // ---------------------------------------------------------------------------

@@ -26,12 +26,14 @@ public:
   // running copy's frame: stored through lParam (an HWND*), ending the search.
   static BOOL searcher(HWND hWnd, LPARAM lParam);
 
+  // Runs the single-instance check once per frame.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // The first call shows the window as it was left last time.
+  void ActivateFrame(int nCmdShow = -1) override;
+
 protected:
   CPersistentFrame();
   ~CPersistentFrame() override;
-
-  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-  void ActivateFrame(int nCmdShow = -1) override;
 
   afx_msg void OnDestroy();
   afx_msg void OnTimer(UINT_PTR nIDEvent);
