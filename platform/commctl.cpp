@@ -6,6 +6,7 @@
 
 #include "platform/gdiobj.h"
 #include "platform/resources.h"
+#include "platform/useraction.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -361,7 +362,7 @@ std::unique_ptr<CWnd> MakeCommonControlWrapper(WindowKind kind) {
 }
 
 // ---------------------------------------------------------------------------
-// What users do to the controls.
+// What users do to the common controls (declared in useraction.h).
 
 void UserSpin(HWND spin, int delta) {
   if (!IsWindow(spin)) return;

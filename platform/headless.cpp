@@ -10,6 +10,7 @@
 #include "platform/commdlg.h"
 #include "platform/gdi.h"
 #include "platform/shell.h"
+#include "platform/useraction.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/winres.h"
@@ -492,58 +493,23 @@ HWND CHeadlessUser::Reachable(UINT id, const char* action) const {
 
 void CHeadlessUser::Settle() { ::Settle(); }
 
-void CHeadlessUser::Mouse(HWND h, UINT message, WPARAM keys, CPoint p) {
-  MSG m;
-  m.hwnd = h;
-  m.message = message;
-  m.wParam = keys;
-  m.lParam = MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
-  DeliverInput(m);
-}
-
 void CHeadlessUser::Click(UINT id) {
-  HWND h = Reachable(id, "click");
-  if (!h) return;
-  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  if (HWND h = Reachable(id, "click")) UserClick(h);
   Settle();
 }
 
 void CHeadlessUser::DoubleClick(UINT id) {
-  HWND h = Reachable(id, "double-click");
-  if (!h) return;
-  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  if (HWND h = Reachable(id, "double-click")) UserDoubleClick(h);
   Settle();
 }
 
 void CHeadlessUser::RightClick(UINT id) {
-  HWND h = Reachable(id, "right-click");
-  if (!h) return;
-  Mouse(h, WM_RBUTTONDOWN, MK_RBUTTON, CPoint(2, 2));
-  Mouse(h, WM_RBUTTONUP, 0, CPoint(2, 2));
-  CPoint screen(2, 2);
-  CWnd::FromHandle(h)->ClientToScreen(&screen);
-  SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+  if (HWND h = Reachable(id, "right-click")) UserRightClick(h);
   Settle();
 }
 
 void CHeadlessUser::Focus(UINT id) {
-  HWND h = Reachable(id, "click into");
-  if (!h) return;
-  if (GetFocusWindow() != h) {
-    // A click in a field: the focus moves there and the caret goes to the end.
-    if (h->kind == WindowKind::Edit) {
-      Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
-      Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
-      int end = h->text.GetLength();
-      if (GetFocusWindow() == h) SendMessage(h, EM_SETSEL, static_cast<WPARAM>(end), end);
-    } else {
-      SetFocusWindow(h);
-    }
-  }
+  if (HWND h = Reachable(id, "click into")) UserClickInto(h);
   Settle();
 }
 
@@ -557,59 +523,25 @@ void CHeadlessUser::Type(UINT id, const char* text) {
     return;
   }
   Focus(id);
-  if (GetFocusWindow() == h) {
-    if (h->kind == WindowKind::ComboBox) SendMessage(h, CB_SETEDITSEL, 0, MAKELONG(0, 0xFFFF));
-    else SendMessage(h, EM_SETSEL, 0, -1);
-  }
+  UserSelectAll(h);
   if (*text) TypeKeys(text);
   else PressKey(VK_DELETE);
 }
 
 void CHeadlessUser::TypeKeys(const char* text) {
   for (const char* p = text; *p; ++p) {
-    HWND f = GetFocusWindow();
-    if (!f) {
+    if (!GetFocusWindow()) {
       ReportWindowFault(CString("typed \"") + text + "\" with no control focused");
       return;
     }
-    if (*p == '\n') {
-      PressKey(VK_RETURN);
-      continue;
-    }
-    MSG m;
-    m.hwnd = f;
-    m.message = WM_CHAR;
-    m.wParam = static_cast<unsigned char>(*p);
-    m.lParam = 1;
-    DeliverInput(m);
+    if (*p == '\n') UserPressKey(VK_RETURN);
+    else UserTypeChar(static_cast<unsigned char>(*p));
     Settle();
   }
 }
 
 void CHeadlessUser::PressKey(UINT vk) {
-  HWND f = GetFocusWindow();
-  HWND target = f ? f : window_->m_hWnd;
-  if (!IsWindow(target)) return;
-  MSG m;
-  m.hwnd = target;
-  m.message = WM_KEYDOWN;
-  m.wParam = vk;
-  m.lParam = 1;
-  if (!CWnd::WalkPreTranslateTree(TopLevelOf(target), &m)) {
-    DispatchMessage(&m);
-    // What TranslateMessage turns into characters.
-    char c = vk == VK_RETURN ? '\r' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 0x1B : vk == VK_TAB ? '\t' : vk == VK_SPACE ? ' ' : 0;
-    if (c && IsWindow(target)) {
-      MSG ch = m;
-      ch.message = WM_CHAR;
-      ch.wParam = static_cast<unsigned char>(c);
-      DeliverInput(ch);
-    }
-  }
-  if (IsWindow(target)) {
-    m.message = WM_KEYUP;
-    DeliverInput(m);
-  }
+  UserPressKey(vk, window_->m_hWnd);
   Settle();
 }
 
@@ -625,7 +557,7 @@ void CHeadlessUser::Close() {
     ReportWindowFault("cannot close " + Describe(window_) + ": it has no close box");
     return;
   }
-  window_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  UserCloseWindow(window_->m_hWnd);
   Settle();
 }
 
@@ -658,55 +590,19 @@ void CHeadlessUser::ChooseIndex(UINT id, int index) {
     ReportWindowFault(fault);
     return;
   }
-  if (h->kind == WindowKind::ComboBox) {
-    if (!h->dropped) Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));  // opens the list
-    if (!IsWindow(h)) return;
-    if (h->curSel != index) {
-      SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(index));
-      NotifyParent(h, CBN_SELCHANGE);
-    }
-    NotifyParent(h, CBN_SELENDOK);
-    SendMessage(h, CB_SHOWDROPDOWN, FALSE);
-  } else {
-    // The user scrolls the item into view, then clicks it.
-    CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
-    RECT r;
-    if (box->GetItemRect(index, &r) < 0 || r.top < 0) box->SetTopIndex(index);
-    box->GetItemRect(index, &r);
-    CRect client;
-    box->GetClientRect(&client);
-    if (r.top >= client.bottom) box->SetTopIndex(index);
-    box->GetItemRect(index, &r);
-    Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, r.top + 1));
-    Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
-  }
+  UserChooseItem(h, index);
   Settle();
 }
 
 void CHeadlessUser::ToggleItem(UINT id, int index) {
   HWND h = Reachable(id, "choose in");
-  if (!h || h->kind != WindowKind::ListBox) return;
-  CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
-  box->SetTopIndex(index);
-  RECT r;
-  box->GetItemRect(index, &r);
-  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, CPoint(2, r.top + 1));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
+  if (h && h->kind == WindowKind::ListBox) UserToggleItem(h, index);
   Settle();
 }
 
 void CHeadlessUser::DoubleClickItem(UINT id, int index) {
   ChooseIndex(id, index);
-  HWND h = Reachable(id, "double-click in");
-  if (!h) return;
-  if (h->kind == WindowKind::ComboBox) {
-    NotifyParent(h, CBN_DBLCLK);
-  } else {
-    RECT r;
-    static_cast<CListBox*>(CWnd::FromHandle(h))->GetItemRect(index, &r);
-    Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, CPoint(2, r.top + 1));
-    Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
-  }
+  if (HWND h = Reachable(id, "double-click in")) UserDoubleClickItem(h, index);
   Settle();
 }
 

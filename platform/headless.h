@@ -136,7 +136,6 @@ private:
   // A control the user can reach now; faults and nullptr otherwise.
   HWND Reachable(UINT id, const char* action) const;
   void Settle();
-  void Mouse(HWND h, UINT message, WPARAM keys, CPoint p);
 
   CWnd* window_;
 };
