@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
+#include "library/foundation/window_layout.h"
 
 namespace {
 
-constexpr int IDC_PROMPT = 16065, IDC_TEXT = 16068;
 // The edit box grows by this many pixels for every character it allows.
 constexpr int kPixelsPerCharacter = 6;
 
@@ -27,11 +27,7 @@ void CGetText::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CGetText::OnInitDialog() {
   CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_TEXT));
-  CRect rect;
-  edit->GetWindowRect(&rect);
-  ScreenToClient(&rect);
-  const int grow = kPixelsPerCharacter * m_maxLength / 2;
-  edit->MoveWindow(rect.left - grow, rect.top, rect.Width() + 2 * grow, rect.Height());
+  ResizeControl(edit, kPixelsPerCharacter * m_maxLength, 0, true, false);
   SetWindowText(m_caption);
   SetDlgItemText(IDC_PROMPT, m_prompt);
   edit->LimitText(m_maxLength);

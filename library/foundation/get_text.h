@@ -5,6 +5,7 @@
 class CGetText : public CDialog {
  public:
   enum { IDD = 16070 };
+  static constexpr UINT IDC_PROMPT = 16065, IDC_TEXT = 16068;
   CGetText(CString text, int maxLength, CString caption, CString prompt, bool password, CWnd* parent);
 
   // The initial text; after OK the entered text.
