@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/files.h"
-#include "platform/gdiobj.h"
+#include "platform/gdi.h"
 #include "platform/process.h"
 #include "platform/winsys.h"
 
@@ -117,7 +117,13 @@ BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) 
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
   ON_WM_CREATE()
+  ON_WM_PAINT()
 END_MESSAGE_MAP()
+
+void CView::OnPaint() {
+  CPaintDC dc(this);
+  OnDraw(&dc);
+}
 
 CView::~CView() {
   if (m_pDocument) m_pDocument->RemoveView(this);

@@ -74,6 +74,7 @@ public:
 
 protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+  afx_msg void OnPaint();
   DECLARE_MESSAGE_MAP()
 };
 

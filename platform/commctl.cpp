@@ -6,6 +6,7 @@
 
 #include "platform/gdiobj.h"
 #include "platform/resources.h"
+#include "platform/useraction.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -361,7 +362,7 @@ std::unique_ptr<CWnd> MakeCommonControlWrapper(WindowKind kind) {
 }
 
 // ---------------------------------------------------------------------------
-// What users do to the controls.
+// What users do to the common controls (declared in useraction.h).
 
 void UserSpin(HWND spin, int delta) {
   if (!IsWindow(spin)) return;
@@ -456,15 +457,7 @@ int CProgressCtrl::OffsetPos(int n) { return static_cast<int>(SendMessage(PBM_DE
 int CProgressCtrl::SetStep(int n) { return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(n))); }
 int CProgressCtrl::StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
 
-BOOL CSpinButtonCtrl::Create(DWORD s, const RECT& r, CWnd* p, UINT id) {
-  if (!CWnd::Create("msctls_updown32", nullptr, s, r, p, id)) return FALSE;
-  if ((s & UDS_AUTOBUDDY) && m_hWnd->parent) {
-    const auto& c = m_hWnd->parent->children;
-    auto at = std::find(c.begin(), c.end(), m_hWnd);
-    if (at != c.begin()) m_hWnd->buddy = *(at - 1);
-  }
-  return TRUE;
-}
+BOOL CSpinButtonCtrl::Create(DWORD s, const RECT& r, CWnd* p, UINT id) { return CWnd::Create("msctls_updown32", nullptr, s, r, p, id); }
 void CSpinButtonCtrl::SetRange32(int lo, int hi) { SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lo), hi); }
 void CSpinButtonCtrl::GetRange(int& lo, int& hi) const {
   ::SendMessage(m_hWnd, WM_USER + 112, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));

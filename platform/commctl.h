@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/useraction.h"
 #include "platform/window.h"
 
 // The wrapper object for a window of a common-control kind; nullptr for others.
@@ -204,13 +205,3 @@ private:
   HGDIOBJ strip_ = nullptr;  // every image side by side
 };
 constexpr UINT ILC_MASK = 0x1, ILC_COLOR = 0, ILC_COLOR8 = 0x8, ILC_COLOR24 = 0x18, ILC_COLOR32 = 0x20;
-
-// Headless and Qt peers call these when the user works a common control.
-// The spin button moved by delta steps (notifying UDN_DELTAPOS and WM_VSCROLL).
-void UserSpin(HWND spin, int delta);
-// The user picked a day in a month calendar (MCN_SELCHANGE, MCN_SELECT).
-void UserPickDay(HWND calendar, const SYSTEMTIME& day);
-// The user clicked a tab (TCN_SELCHANGING, which may refuse, then TCN_SELCHANGE).
-void UserSelectTab(HWND tab, int index);
-// The user clicked a row of a list control (LVN_ITEMCHANGED, NM_CLICK; NM_DBLCLK when doubled).
-void UserClickListRow(HWND list, int index, bool doubleClick);

@@ -368,7 +368,7 @@ BOOL CWnd::IsZoomed() const { return (GetStyle() & WS_MAXIMIZE) != 0; }
 
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const {
   if (!IsWindow(m_hWnd) || !wp) return FALSE;
-  wp->flags = 0;
+  wp->flags = IsIconic() && m_hWnd->restoreToMaximized ? WPF_RESTORETOMAXIMIZED : 0;
   wp->showCmd = IsIconic() ? SW_SHOWMINIMIZED : IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
   wp->rcNormalPosition = m_hWnd->rect;
   return TRUE;
@@ -378,6 +378,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* wp) {
   if (!IsWindow(m_hWnd) || !wp) return FALSE;
   MoveWindow(&wp->rcNormalPosition);
   if (IsWindowVisible() || wp->showCmd != SW_SHOWNORMAL) ShowWindow(static_cast<int>(wp->showCmd));
+  m_hWnd->restoreToMaximized = (wp->flags & WPF_RESTORETOMAXIMIZED) != 0;
   return TRUE;
 }
 
@@ -403,7 +404,21 @@ CWnd* CWnd::GetLastActivePopup() const {
   HWND a = GetActiveWindowHandle();
   for (HWND w = a; w; w = w->owner)
     if (w == m_hWnd) return FromHandle(a);
-  return const_cast<CWnd*>(this);
+  // Another program is in front: the innermost pop-up this window owns that
+  // can still take input (the modal one).
+  HWND last = m_hWnd;
+  int lastDepth = 0;
+  for (HWND h : AllWindows()) {
+    if (h->parent || !h->Visible() || !h->Enabled() || h->destroying) continue;
+    int depth = 1;
+    HWND w = h->owner;
+    for (; w && w != m_hWnd; w = w->owner) ++depth;
+    if (w == m_hWnd && depth > lastDepth) {
+      last = h;
+      lastDepth = depth;
+    }
+  }
+  return FromHandle(last);
 }
 
 // ---------------------------------------------------------------------------

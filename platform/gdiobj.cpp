@@ -94,7 +94,7 @@ HGDIOBJ GetStockObject(int index) {
   auto pen = [&](int style, COLORREF c) {
     h = CreateGdiObject(GdiKind::Pen);
     h->pen.lopnStyle = static_cast<UINT>(style);
-    h->pen.lopnWidth.x = 1;
+    h->pen.lopnWidth.x = 0;  // one pixel at any scale
     h->pen.lopnColor = c;
   };
   switch (index) {

@@ -1,12 +1,18 @@
 #include "platform/headless.h"
 
 #include <deque>
+#include <map>
 
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/commctl.h"
 #include "platform/dialog.h"
+#include "platform/commdlg.h"
+#include "platform/gdi.h"
+#include "platform/shell.h"
+#include "platform/useraction.h"
 #include "platform/msgbox.h"
+#include "platform/process.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -23,6 +29,25 @@ struct Expectation {
   bool anyCaption = true;
   DialogScript script;
 };
+
+// Answers for the system dialogs, each kind in its queue.
+template <class Request>
+std::deque<std::function<bool(Request&)>>& Answers() {
+  static auto* all = new std::deque<std::function<bool(Request&)>>;
+  return *all;
+}
+
+template <class Request>
+bool Answer(Request& request, const char* what) {
+  auto& queue = Answers<Request>();
+  if (queue.empty()) {
+    ReportWindowFault(CString("unexpected ") + what);
+    return false;
+  }
+  auto answer = std::move(queue.front());
+  queue.pop_front();
+  return answer(request);
+}
 
 std::deque<DialogScript>& MainWindowScripts() {
   static auto* all = new std::deque<DialogScript>;
@@ -51,6 +76,162 @@ bool Matches(const Expectation& e, CWnd* wnd) {
   wnd->GetWindowText(caption);
   return caption == e.caption;
 }
+
+std::map<HWND, std::vector<CString>>& PaintLogs() {
+  static auto* all = new std::map<HWND, std::vector<CString>>;
+  return *all;
+}
+
+CString Hex(COLORREF c) {
+  CString s;
+  s.Format("%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+  return s;
+}
+
+CString Box(const CRect& r) {
+  CString s;
+  s.Format("%d,%d,%d,%d", r.left, r.top, r.right, r.bottom);
+  return s;
+}
+
+int CharHeight(const LOGFONT& f) {
+  if (f.lfHeight < 0) return -f.lfHeight;
+  if (f.lfHeight > 0) return (f.lfHeight * 4 + 2) / 5;
+  return 13;
+}
+
+// Draws nothing: writes each call as a line of text. Text measures with a
+// fixed average width, half the character height, so layouts are the same
+// on every machine.
+class CRecordingSurface : public CDrawSurface {
+public:
+  CRecordingSurface(SurfaceKind kind, CSize size, CSize dpi, std::vector<CString>* log)
+      : kind_(kind), size_(size), dpi_(dpi), log_(log) {}
+
+  SurfaceKind Kind() const override { return kind_; }
+  CSize PixelSize() const override { return size_; }
+  CPoint PrintOffset() const override { return offset_; }
+  CSize PaperSize() const override { return paper_.cx ? paper_ : size_; }
+  CSize PixelsPerInch() const override { return dpi_; }
+
+  CSize MeasureText(const LOGFONT& font, const char*, int length) override {
+    TEXTMETRIC tm = Metrics(font);
+    return CSize(length * tm.tmAveCharWidth, tm.tmHeight);
+  }
+
+  TEXTMETRIC Metrics(const LOGFONT& font) override {
+    TEXTMETRIC tm;
+    int h = CharHeight(font);
+    tm.tmHeight = h + (h + 4) / 5;
+    tm.tmAscent = tm.tmHeight * 4 / 5;
+    tm.tmDescent = tm.tmHeight - tm.tmAscent;
+    tm.tmInternalLeading = tm.tmHeight - h;
+    tm.tmAveCharWidth = font.lfWidth > 0 ? font.lfWidth : (h + 1) / 2 + (font.lfWeight >= FW_BOLD ? 1 : 0);
+    tm.tmMaxCharWidth = tm.tmAveCharWidth * 2;
+    tm.tmWeight = font.lfWeight;
+    tm.tmItalic = font.lfItalic;
+    return tm;
+  }
+
+  void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color, const COLORREF* bk) override {
+    CString line;
+    line.Format("text %d,%d \"%s\" %s %d %d %s", p.x, p.y, CString(text, length).GetString(), font.lfFaceName,
+                font.lfHeight, font.lfWeight, Hex(color).GetString());
+    if (font.lfEscapement) line.AppendFormat(" turned %d", font.lfEscapement / 10);
+    if (bk) line += " on " + Hex(*bk);
+    Add(line);
+  }
+
+  void Line(CPoint a, CPoint b, const LOGPEN& pen) override {
+    if (pen.lopnStyle == PS_NULL) return;
+    CString line;
+    line.Format("line %d,%d-%d,%d %d %s", a.x, a.y, b.x, b.y, pen.lopnWidth.x, Hex(pen.lopnColor).GetString());
+    Add(line);
+  }
+
+  void Rectangle(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) override { Shape("rect", r, pen, brush); }
+  void Ellipse(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) override { Shape("ellipse", r, pen, brush); }
+
+  void Polygon(const std::vector<CPoint>& points, const LOGPEN& pen, const LOGBRUSH* brush) override {
+    CString line = "polygon";
+    for (const CPoint& p : points) line.AppendFormat(" %d,%d", p.x, p.y);
+    line += " " + (pen.lopnStyle == PS_NULL ? CString("none") : Hex(pen.lopnColor));
+    line += " " + (brush ? Hex(brush->lbColor) : CString("none"));
+    Add(line);
+  }
+
+  void Fill(const CRect& r, COLORREF color) override { Add("fill " + Box(r) + " " + Hex(color)); }
+
+  void SetPixel(CPoint p, COLORREF color) override {
+    CString line;
+    line.Format("pixel %d,%d %s", p.x, p.y, Hex(color).GetString());
+    Add(line);
+  }
+
+  COLORREF GetPixel(CPoint) override { return RGB(255, 255, 255); }
+
+  void Image(const CRect& target, const GdiObject& bitmap, const CRect& source, DWORD rop) override {
+    CString line = "image " + Box(target);
+    if (bitmap.resourceId) line.AppendFormat(" %u", bitmap.resourceId);
+    else line.AppendFormat(" %dx%d", bitmap.width, bitmap.height);
+    line += " from " + Box(source);
+    if (rop != SRCCOPY) line.AppendFormat(" rop %08X", rop);
+    Add(line);
+  }
+
+  void Clip(const CRect*) override {}
+  void SelectBitmap(GdiObject* bitmap) override {
+    if (kind_ == SurfaceKind::Memory && bitmap) size_ = CSize(bitmap->width, bitmap->height);
+  }
+
+  bool StartDocument(const char* name) override {
+    if (kind_ != SurfaceKind::Printer || job_ >= 0) return false;
+    RecordedPrintJobs().push_back(PrintJob{printer_, name, {}, false, false});
+    job_ = static_cast<int>(RecordedPrintJobs().size()) - 1;
+    return true;
+  }
+
+  bool StartPage() override {
+    if (job_ < 0) return false;
+    auto& pages = RecordedPrintJobs()[static_cast<size_t>(job_)].pages;
+    pages.emplace_back();
+    log_ = &pages.back();
+    return true;
+  }
+
+  bool EndPage() override {
+    log_ = nullptr;
+    return job_ >= 0;
+  }
+
+  bool EndDocument(bool aborted) override {
+    if (job_ < 0) return false;
+    PrintJob& job = RecordedPrintJobs()[static_cast<size_t>(job_)];
+    job.finished = !aborted;
+    job.aborted = aborted;
+    job_ = -1;
+    return true;
+  }
+
+  CString printer_;
+  CPoint offset_;
+  CSize paper_;
+
+private:
+  void Shape(const char* what, const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) {
+    Add(CString(what) + " " + Box(r) + " " + (pen.lopnStyle == PS_NULL ? CString("none") : Hex(pen.lopnColor)) + " " +
+        (brush ? Hex(brush->lbColor) : CString("none")));
+  }
+
+  void Add(const CString& line) {
+    if (log_) log_->push_back(line);
+  }
+
+  SurfaceKind kind_;
+  CSize size_, dpi_;
+  std::vector<CString>* log_;
+  int job_ = -1;
+};
 
 void Settle() {
   PumpPostedMessages();
@@ -100,6 +281,47 @@ public:
   }
 
   CRect WorkArea() override { return CRect(0, 0, 1280, 984); }
+
+  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
+    return AnswerMessageBoxHeadlessly(text, caption, type);
+  }
+
+  void WindowDestroyed(HWND h) override { PaintLogs().erase(h); }
+
+  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override {
+    CRect client;
+    CWnd::FromHandle(h)->GetClientRect(&client);
+    return std::make_unique<CRecordingSurface>(SurfaceKind::Window, client.Size(), CSize(96, 96), &PaintLogs()[h]);
+  }
+
+  std::unique_ptr<CDrawSurface> CreateMemorySurface() override {
+    return std::make_unique<CRecordingSurface>(SurfaceKind::Memory, CSize(1, 1), CSize(96, 96), nullptr);
+  }
+
+  // One printer, "Headless Printer": 600 dots per inch, a quarter inch it cannot print round the paper.
+  std::unique_ptr<CDrawSurface> CreatePrinterSurface(const PrinterSettings& printer) override {
+    if (!printer.name.IsEmpty() && printer.name != "Headless Printer") return nullptr;
+    CSize paper = printer.paperSize == 5 ? CSize(5100, 8400) : printer.paperSize == 9 ? CSize(4961, 7016) : CSize(5100, 6600);
+    if (printer.orientation == 2) paper = CSize(paper.cy, paper.cx);
+    auto surface = std::make_unique<CRecordingSurface>(SurfaceKind::Printer, CSize(paper.cx - 300, paper.cy - 300),
+                                                       CSize(600, 600), nullptr);
+    surface->printer_ = "Headless Printer";
+    surface->offset_ = CPoint(150, 150);
+    surface->paper_ = paper;
+    return surface;
+  }
+
+  std::vector<CString> PrinterNames() override { return {"Headless Printer"}; }
+
+  bool ChooseFile(FileDialogRequest& r) override { return Answer(r, r.open ? "open-file dialog" : "save-file dialog"); }
+  bool ChooseFolder(FolderDialogRequest& r) override { return Answer(r, "folder dialog"); }
+  bool ChooseColor(ColorDialogRequest& r) override { return Answer(r, "colour dialog"); }
+  bool ChooseFont(FontDialogRequest& r) override { return Answer(r, "font dialog"); }
+
+  bool SendMail(const MailRequest& mail) override {
+    RecordedMails().push_back(mail);
+    return true;
+  }
 
   UINT TrackPopupMenu(CMenu& menu, UINT, CPoint, CWnd*) override {
     std::vector<CString> shown;
@@ -156,12 +378,24 @@ void ExpectPropertySheet(DialogScript script, const char* caption) {
   Expectations().push_back(std::move(e));
 }
 
+void ExpectFileDialog(std::function<bool(FileDialogRequest&)> a) { Answers<FileDialogRequest>().push_back(std::move(a)); }
+void ExpectFolderDialog(std::function<bool(FolderDialogRequest&)> a) { Answers<FolderDialogRequest>().push_back(std::move(a)); }
+void ExpectColorDialog(std::function<bool(ColorDialogRequest&)> a) { Answers<ColorDialogRequest>().push_back(std::move(a)); }
+void ExpectFontDialog(std::function<bool(FontDialogRequest&)> a) { Answers<FontDialogRequest>().push_back(std::move(a)); }
+
 void ExpectMainWindow(DialogScript script) { MainWindowScripts().push_back(std::move(script)); }
 
 void ChooseFromNextPopupMenu(UINT command) { MenuChoices().push_back(command); }
 
 std::vector<std::vector<CString>>& RecordedPopupMenus() {
   static auto* all = new std::vector<std::vector<CString>>;
+  return *all;
+}
+
+std::vector<CString>& RecordedPaint(HWND h) { return PaintLogs()[h]; }
+
+std::vector<PrintJob>& RecordedPrintJobs() {
+  static auto* all = new std::vector<PrintJob>;
   return *all;
 }
 
@@ -173,6 +407,10 @@ std::vector<CString> TakeHeadlessProblems() {
     if (!box.expected) problems.push_back("unexpected message box \"" + box.caption + "\": " + box.text);
   for (const auto& fault : RecordedWindowFaults()) problems.push_back(fault);
   if (!MainWindowScripts().empty()) problems.push_back("the main window's script never ran");
+  if (!Answers<FileDialogRequest>().empty()) problems.push_back("expected file dialog never opened");
+  if (!Answers<FolderDialogRequest>().empty()) problems.push_back("expected folder dialog never opened");
+  if (!Answers<ColorDialogRequest>().empty()) problems.push_back("expected colour dialog never opened");
+  if (!Answers<FontDialogRequest>().empty()) problems.push_back("expected font dialog never opened");
   for (UINT choice : MenuChoices()) {
     CString text;
     text.Format("pop-up menu choice %u never used", choice);
@@ -195,6 +433,14 @@ void ResetHeadlessState() {
   MenuChoices().clear();
   MainWindowScripts().clear();
   RecordedPopupMenus().clear();
+  RecordedPrintJobs().clear();
+  RecordedMails().clear();
+  RecordedShellOpens().clear();
+  PaintLogs().clear();
+  Answers<FileDialogRequest>().clear();
+  Answers<FolderDialogRequest>().clear();
+  Answers<ColorDialogRequest>().clear();
+  Answers<FontDialogRequest>().clear();
   ResetMessageQueue();
   SetFocusWindow(nullptr);
   SetActiveWindowHandle(nullptr);
@@ -251,58 +497,23 @@ HWND CHeadlessUser::Reachable(UINT id, const char* action) const {
 
 void CHeadlessUser::Settle() { ::Settle(); }
 
-void CHeadlessUser::Mouse(HWND h, UINT message, WPARAM keys, CPoint p) {
-  MSG m;
-  m.hwnd = h;
-  m.message = message;
-  m.wParam = keys;
-  m.lParam = MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
-  DeliverInput(m);
-}
-
 void CHeadlessUser::Click(UINT id) {
-  HWND h = Reachable(id, "click");
-  if (!h) return;
-  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  if (HWND h = Reachable(id, "click")) UserClick(h);
   Settle();
 }
 
 void CHeadlessUser::DoubleClick(UINT id) {
-  HWND h = Reachable(id, "double-click");
-  if (!h) return;
-  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, CPoint(2, 2));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
+  if (HWND h = Reachable(id, "double-click")) UserDoubleClick(h);
   Settle();
 }
 
 void CHeadlessUser::RightClick(UINT id) {
-  HWND h = Reachable(id, "right-click");
-  if (!h) return;
-  Mouse(h, WM_RBUTTONDOWN, MK_RBUTTON, CPoint(2, 2));
-  Mouse(h, WM_RBUTTONUP, 0, CPoint(2, 2));
-  CPoint screen(2, 2);
-  CWnd::FromHandle(h)->ClientToScreen(&screen);
-  SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+  if (HWND h = Reachable(id, "right-click")) UserRightClick(h);
   Settle();
 }
 
 void CHeadlessUser::Focus(UINT id) {
-  HWND h = Reachable(id, "click into");
-  if (!h) return;
-  if (GetFocusWindow() != h) {
-    // A click in a field: the focus moves there and the caret goes to the end.
-    if (h->kind == WindowKind::Edit) {
-      Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));
-      Mouse(h, WM_LBUTTONUP, 0, CPoint(2, 2));
-      int end = h->text.GetLength();
-      if (GetFocusWindow() == h) SendMessage(h, EM_SETSEL, static_cast<WPARAM>(end), end);
-    } else {
-      SetFocusWindow(h);
-    }
-  }
+  if (HWND h = Reachable(id, "click into")) UserClickInto(h);
   Settle();
 }
 
@@ -316,59 +527,25 @@ void CHeadlessUser::Type(UINT id, const char* text) {
     return;
   }
   Focus(id);
-  if (GetFocusWindow() == h) {
-    if (h->kind == WindowKind::ComboBox) SendMessage(h, CB_SETEDITSEL, 0, MAKELONG(0, 0xFFFF));
-    else SendMessage(h, EM_SETSEL, 0, -1);
-  }
+  UserSelectAll(h);
   if (*text) TypeKeys(text);
   else PressKey(VK_DELETE);
 }
 
 void CHeadlessUser::TypeKeys(const char* text) {
   for (const char* p = text; *p; ++p) {
-    HWND f = GetFocusWindow();
-    if (!f) {
+    if (!GetFocusWindow()) {
       ReportWindowFault(CString("typed \"") + text + "\" with no control focused");
       return;
     }
-    if (*p == '\n') {
-      PressKey(VK_RETURN);
-      continue;
-    }
-    MSG m;
-    m.hwnd = f;
-    m.message = WM_CHAR;
-    m.wParam = static_cast<unsigned char>(*p);
-    m.lParam = 1;
-    DeliverInput(m);
+    if (*p == '\n') UserPressKey(VK_RETURN);
+    else UserTypeChar(static_cast<unsigned char>(*p));
     Settle();
   }
 }
 
 void CHeadlessUser::PressKey(UINT vk) {
-  HWND f = GetFocusWindow();
-  HWND target = f ? f : window_->m_hWnd;
-  if (!IsWindow(target)) return;
-  MSG m;
-  m.hwnd = target;
-  m.message = WM_KEYDOWN;
-  m.wParam = vk;
-  m.lParam = 1;
-  if (!CWnd::WalkPreTranslateTree(TopLevelOf(target), &m)) {
-    DispatchMessage(&m);
-    // What TranslateMessage turns into characters.
-    char c = vk == VK_RETURN ? '\r' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 0x1B : vk == VK_TAB ? '\t' : vk == VK_SPACE ? ' ' : 0;
-    if (c && IsWindow(target)) {
-      MSG ch = m;
-      ch.message = WM_CHAR;
-      ch.wParam = static_cast<unsigned char>(c);
-      DeliverInput(ch);
-    }
-  }
-  if (IsWindow(target)) {
-    m.message = WM_KEYUP;
-    DeliverInput(m);
-  }
+  UserPressKey(vk, window_->m_hWnd);
   Settle();
 }
 
@@ -384,7 +561,7 @@ void CHeadlessUser::Close() {
     ReportWindowFault("cannot close " + Describe(window_) + ": it has no close box");
     return;
   }
-  window_->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  UserCloseWindow(window_->m_hWnd);
   Settle();
 }
 
@@ -417,55 +594,19 @@ void CHeadlessUser::ChooseIndex(UINT id, int index) {
     ReportWindowFault(fault);
     return;
   }
-  if (h->kind == WindowKind::ComboBox) {
-    if (!h->dropped) Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));  // opens the list
-    if (!IsWindow(h)) return;
-    if (h->curSel != index) {
-      SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(index));
-      NotifyParent(h, CBN_SELCHANGE);
-    }
-    NotifyParent(h, CBN_SELENDOK);
-    SendMessage(h, CB_SHOWDROPDOWN, FALSE);
-  } else {
-    // The user scrolls the item into view, then clicks it.
-    CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
-    RECT r;
-    if (box->GetItemRect(index, &r) < 0 || r.top < 0) box->SetTopIndex(index);
-    box->GetItemRect(index, &r);
-    CRect client;
-    box->GetClientRect(&client);
-    if (r.top >= client.bottom) box->SetTopIndex(index);
-    box->GetItemRect(index, &r);
-    Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, r.top + 1));
-    Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
-  }
+  UserChooseItem(h, index);
   Settle();
 }
 
 void CHeadlessUser::ToggleItem(UINT id, int index) {
   HWND h = Reachable(id, "choose in");
-  if (!h || h->kind != WindowKind::ListBox) return;
-  CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
-  box->SetTopIndex(index);
-  RECT r;
-  box->GetItemRect(index, &r);
-  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, CPoint(2, r.top + 1));
-  Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
+  if (h && h->kind == WindowKind::ListBox) UserToggleItem(h, index);
   Settle();
 }
 
 void CHeadlessUser::DoubleClickItem(UINT id, int index) {
   ChooseIndex(id, index);
-  HWND h = Reachable(id, "double-click in");
-  if (!h) return;
-  if (h->kind == WindowKind::ComboBox) {
-    NotifyParent(h, CBN_DBLCLK);
-  } else {
-    RECT r;
-    static_cast<CListBox*>(CWnd::FromHandle(h))->GetItemRect(index, &r);
-    Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, CPoint(2, r.top + 1));
-    Mouse(h, WM_LBUTTONUP, 0, CPoint(2, r.top + 1));
-  }
+  if (HWND h = Reachable(id, "double-click in")) UserDoubleClickItem(h, index);
   Settle();
 }
 

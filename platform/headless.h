@@ -31,6 +31,24 @@ std::vector<std::vector<CString>>& RecordedPopupMenus();
 // The application's message loop (CWinApp::Run) hands the main window to
 // this script; without one the loop only runs what is posted.
 void ExpectMainWindow(DialogScript script);
+// What headless drawing recorded: one line per call ("text 10,20 \"Name\"
+// Arial -13 400 000000", "line 0,0-10,0 1 000000", "rect 0,0,5,5 000000 FFFFFF",
+// "fill 0,0,5,5 C0C0C0", "image 0,0,48,48 16162", ...), in device pixels.
+std::vector<CString>& RecordedPaint(HWND h);
+struct PrintJob {
+  CString printer;
+  CString document;
+  std::vector<std::vector<CString>> pages;  // drawing of each page
+  bool finished = false;
+  bool aborted = false;
+};
+std::vector<PrintJob>& RecordedPrintJobs();
+// The answers to the next system dialogs: each gets the request (title,
+// initial values) and fills in the user's choice, returning false for Cancel.
+void ExpectFileDialog(std::function<bool(struct FileDialogRequest&)> answer);
+void ExpectFolderDialog(std::function<bool(struct FolderDialogRequest&)> answer);
+void ExpectColorDialog(std::function<bool(struct ColorDialogRequest&)> answer);
+void ExpectFontDialog(std::function<bool(struct FontDialogRequest&)> answer);
 // Scripts not yet used.
 int PendingDialogScripts();
 
@@ -118,7 +136,6 @@ private:
   // A control the user can reach now; faults and nullptr otherwise.
   HWND Reachable(UINT id, const char* action) const;
   void Settle();
-  void Mouse(HWND h, UINT message, WPARAM keys, CPoint p);
 
   CWnd* window_;
 };

@@ -112,7 +112,12 @@ HWND CreateWindowState(WindowKind kind, const char* className, const char* text,
   if (h->baseUnits.cx == 0) h->baseUnits = DialogBaseUnits(8, "MS Sans Serif");
   h->itemHeight = h->baseUnits.cy;
   if (kind == WindowKind::Edit && (style & ES_PASSWORD)) h->passwordChar = '*';
-  if (kind == WindowKind::Spin) { h->lower = 100; h->upper = 0; }
+  if (kind == WindowKind::Spin) {
+    h->lower = 100;
+    h->upper = 0;
+    // An automatic buddy is the control made just before the spin button.
+    if ((style & UDS_AUTOBUDDY) && parent && parent->children.size() > 1) h->buddy = parent->children[parent->children.size() - 2];
+  }
   LiveWindows().insert(h);
   WindowSystem().WindowCreated(h);
   return h;
@@ -401,8 +406,11 @@ BOOL ShowWindow(HWND h, int cmd) {
   if (show) style |= WS_VISIBLE;
   else style &= ~WS_VISIBLE;
   style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
-  if (cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE) style |= WS_MINIMIZE;
+  bool minimize = cmd == SW_SHOWMINIMIZED || cmd == SW_MINIMIZE || cmd == SW_SHOWMINNOACTIVE;
+  if (minimize && !(h->style & WS_MINIMIZE)) h->restoreToMaximized = (h->style & WS_MAXIMIZE) != 0;
+  if (minimize) style |= WS_MINIMIZE;
   else if (cmd == SW_SHOWMAXIMIZED) style |= WS_MAXIMIZE;
+  else if (cmd == SW_RESTORE && (h->style & WS_MINIMIZE) && h->restoreToMaximized) style |= WS_MAXIMIZE;
   else if (cmd != SW_RESTORE && cmd != SW_SHOWNORMAL) style |= h->style & (WS_MINIMIZE | WS_MAXIMIZE);
   if (style == h->style) return wasVisible;
   h->style = style;

@@ -73,6 +73,7 @@ struct WINDOWPLACEMENT {
   POINT ptMinPosition, ptMaxPosition;
   RECT rcNormalPosition;
 };
+constexpr UINT WPF_SETMINPOSITION = 0x1, WPF_RESTORETOMAXIMIZED = 0x2;
 
 struct SCROLLINFO {
   UINT cbSize = sizeof(SCROLLINFO);
@@ -615,6 +616,7 @@ struct WindowState {
   UINT templateId = 0;     // dialogs built from a template
   CSize baseUnits;         // dialog units: average character width and height of the font
   bool redraw = true;
+  bool restoreToMaximized = false;  // minimised from the maximised state
   bool destroying = false;
   bool needsPaint = false;
   int paintCount = 0;      // WM_PAINT messages delivered

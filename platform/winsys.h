@@ -2,6 +2,9 @@
 // or the Qt one. It mirrors windows as peers, runs modal loops and shows the
 // system's own dialogs. Nothing here includes a toolkit header.
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "platform/window.h"
 
 
@@ -20,8 +23,29 @@ public:
   // The application's message loop; returns the exit code of WM_QUIT.
   virtual int RunMessageLoop() = 0;
 
+  // A message box (text, caption, MB_ buttons, icon and default button bits);
+  // returns the button pressed.
+  virtual int ShowMessageBox(const char* text, const char* caption, UINT type) = 0;
+  virtual void Beep(UINT) {}
+
   // A pop-up menu at a screen point; returns the command chosen, 0 for none.
   virtual UINT TrackPopupMenu(class CMenu& menu, UINT flags, CPoint point, CWnd* owner) = 0;
+
+  // The system's dialogs; each returns false when the user cancels.
+  virtual bool ChooseFile(struct FileDialogRequest& request) = 0;
+  virtual bool ChooseFolder(struct FolderDialogRequest& request) = 0;
+  virtual bool ChooseColor(struct ColorDialogRequest& request) = 0;
+  virtual bool ChooseFont(struct FontDialogRequest& request) = 0;
+  // Hands a message to the desktop's mail program; false when none takes it.
+  virtual bool SendMail(const struct MailRequest& mail) = 0;
+
+  // Drawing surfaces: a window's client area, a bitmap in memory, a printer.
+  virtual std::unique_ptr<class CDrawSurface> CreateWindowSurface(HWND h) = 0;
+  virtual std::unique_ptr<class CDrawSurface> CreateMemorySurface() = 0;
+  // nullptr when the printer cannot be opened.
+  virtual std::unique_ptr<class CDrawSurface> CreatePrinterSurface(const struct PrinterSettings& printer) = 0;
+  // The printers there are, the default first.
+  virtual std::vector<CString> PrinterNames() = 0;
 
   // Metrics.
   virtual CSize DialogBaseUnits(int pointSize, const char* face) = 0;

@@ -360,4 +360,19 @@ char ReadField(FILE* file, char* buffer, int size, const char* delimiters, bool 
 
 int EjectVolume(CString) { return 1; }
 
+bool SelectFile(CString& path, CString filter) {
+  CString folder = path;
+  while (!folder.IsEmpty() && !FolderExists(folder)) {
+    CString up = PathFolder(folder);
+    folder = up == folder ? CString() : up;
+  }
+  CString filters = filter.IsEmpty() ? CString() : filter + "|" + filter + "||";
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     filter.IsEmpty() ? nullptr : filters.GetString());
+  dialog.m_ofn.lpstrInitialDir = folder.IsEmpty() ? nullptr : folder.GetString();
+  if (dialog.DoModal() != IDOK) return false;
+  path = dialog.GetPathName();
+  return true;
+}
+
 CString DefaultTargetPath(CString file) { return file.IsEmpty() ? CString(FileDir[0]) : JoinPath(FileDir[0], file); }

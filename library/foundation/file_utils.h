@@ -67,5 +67,8 @@ bool ReadLine(FILE* file, char* buffer, int size, const char* trailing);
 char ReadField(FILE* file, char* buffer, int size, const char* delimiters, bool skipRest);
 // There are no removable volumes to take offline here: 1.
 int EjectVolume(CString drive);
+// The open-file dialog, starting in the deepest existing folder of path and
+// offering the one filter pattern given; true with path set on OK.
+bool SelectFile(CString& path, CString filter);
 // The program folder, or program folder/file.
 CString DefaultTargetPath(CString file);

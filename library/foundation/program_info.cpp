@@ -1,5 +1,6 @@
 #include "library/foundation/program_info.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -51,10 +52,12 @@ void EnableWinXPThemes() {}
 void Pause(unsigned long milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void ShellExecuteWait(CString file) {
-  if (FileExists(file) && access(file, X_OK) == 0)
-    StartProgram(file, {}, true);
-  else
+  if (!FileExists(file) || access(file, X_OK) != 0) {
     ShellOpen(file);
+    return;
+  }
+  StartProgram(file, {}, true);
+  if (CWnd* main = AfxGetMainWnd()) main->SetForegroundWindow();
 }
 
 int GetRandomNumber(int low, int high, bool seed, int seedValue) {
@@ -101,15 +104,28 @@ int IndexOfData(const Box& box, int data) {
   return -1;
 }
 
+// The count of columns that fit the widest entry, at least minimum and one.
+int ColumnsThatFit(CListBox& box, int innerWidth, int minimum) {
+  CClientDC dc(&box);
+  CFont* old = dc.SelectObject(box.GetFont());
+  int widest = 0;
+  for (int i = 0; i < box.GetCount(); ++i) {
+    CString text;
+    box.GetText(i, text);
+    widest = std::max(widest, static_cast<int>(dc.GetTextExtent(text).cx));
+  }
+  dc.SelectObject(old);
+  return std::max({innerWidth / (widest * 80 / 100 + 10), minimum, 1});
+}
+
 }  // namespace
 
 void SetColumnWidth(CListBox& box, int width, int minimumColumns) {
-  if (width == 0) width = -minimumColumns;
-  if (width < 0) {
-    CRect rect;
-    box.GetWindowRect(&rect);
-    width = (rect.Width() - 4) / -width;
-  }
+  CRect rect;
+  box.GetWindowRect(&rect);
+  int inner = rect.Width() - 4;
+  if (width == 0) width = -ColumnsThatFit(box, inner, minimumColumns);
+  if (width < 0) width = inner / -width;
   box.SetColumnWidth(width);
 }
 

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "library/foundation/get_text.h"
+#include "library/foundation/messages.h"
+
 namespace {
 
 // 52 letters, 10 digits, 4 punctuation characters and the blank.
@@ -65,4 +68,15 @@ int DecodeName(char* text, const char* key, int repeat, int sum) {
     std::memset(text + part, 0, static_cast<size_t>(l) - part);
   }
   return sum;
+}
+
+bool CheckPassword(const char* stored, const char* key, CString prompt) {
+  if (!*stored) return true;
+  for (;;) {
+    char entry[kLimit + 1] = "";
+    if (!GetText(entry, 19, "Enter Password", prompt, true)) return false;
+    EncodeName(entry, key, 1, 0);
+    if (std::strcmp(entry, stored) == 0) return true;
+    Message("Invalid password.", "Info");
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "library/foundation/data_location.h"
 #include "library/foundation/globals.h"
+#include "platform/afxwin.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
@@ -54,6 +55,7 @@ void ResetActiveOnlyFiles() {
 bool SwitchFileSet(int set) {
   if (set == FileSet) return true;
   if (set < kActiveSet || set > 3 || !CheckVersion(FileDir[set], set, false, true)) return false;
+  CWaitCursor wait;
   SaveAllDataFiles();
   if (set != kActiveSet) ResetActiveOnlyFiles();
   FileSet = set;

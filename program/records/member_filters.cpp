@@ -3,7 +3,13 @@
 #include <cstring>
 
 #include "library/foundation/parsers.h"
+#include "library/foundation/sorting.h"
+#include "platform/afxwin.h"
 #include "program/records/adult_data.h"
+#include "program/records/dialogs/adult_filter_dlg.h"
+#include "program/records/dialogs/mbc_filter_dlg.h"
+#include "program/records/dialogs/poc_filter_dlg.h"
+#include "program/records/dialogs/scout_filter_dlg.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_groups.h"
 #include "program/records/member_indexes.h"
@@ -93,7 +99,13 @@ const char* UnitGroupName(int code) {
 
 // The kind's filter dialog edits the global filter in place.
 void RunFilterDialog(int kind) {
-  (void)kind;
+  switch (kind) {
+    case MEMBER_SCOUT: CScoutFilterDlg(nullptr).DoModal(); break;
+    case MEMBER_ADULT: CAdultFilterDlg(nullptr).DoModal(); break;
+    case MEMBER_POC: CPOCFilterDlg(nullptr).DoModal(); break;
+    case MEMBER_MBC: CMBCFilterDlg(nullptr).DoModal(); break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -273,4 +285,65 @@ int CMBCFilter::Select(int code) {
     IncludeInactive = code == 1;
   }
   return Active;
+}
+
+namespace {
+
+void AddChoice(CComboBox* combo, const char* text, int code) {
+  combo->SetItemData(combo->AddString(text), static_cast<DWORD_PTR>(static_cast<intptr_t>(code)));
+}
+
+void AddUnitChoices(CComboBox* combo) {
+  if (!UnitInfo.LDSUnit) return;
+  AddChoice(combo, "Troop", SELECT_TROOP);
+  AddChoice(combo, "Team", SELECT_TEAM);
+  AddChoice(combo, "Crew", SELECT_CREW);
+}
+
+void AddFilteredChoice(CComboBox* combo, bool withFiltered) {
+  if (withFiltered) AddChoice(combo, "Filtered Selection", SELECT_FILTERED);
+}
+
+}  // namespace
+
+void FillScoutFilterCombo(CComboBox* combo, bool withFiltered) {
+  combo->ResetContent();
+  AddChoice(combo, " All Scouts", SELECT_ALL);
+  AddUnitChoices(combo);
+  for (int patrol = 0; patrol < FILTER_PATROLS; ++patrol)
+    if (UnitInfo.PatrolName[patrol][0]) AddChoice(combo, FieldText(UnitInfo.PatrolName[patrol]), patrol);
+  AddFilteredChoice(combo, withFiltered);
+}
+
+void FillAdultFilterCombo(CComboBox* combo, bool withFiltered) {
+  combo->ResetContent();
+  AddChoice(combo, " All Adults", SELECT_ALL);
+  AddChoice(combo, "Adult Leaders", 0);
+  AddChoice(combo, "Non-Leaders", 1);
+  AddUnitChoices(combo);
+  AddFilteredChoice(combo, withFiltered);
+}
+
+void FillPocFilterCombo(CComboBox* combo, bool withFiltered) {
+  combo->ResetContent();
+  AddChoice(combo, " All Points of Contact", SELECT_ALL);
+  char names[FILTER_CATEGORIES][sizeof UserList.POCCategory[0]] = {};
+  int numbers[FILTER_CATEGORIES] = {};
+  int count = 0;
+  for (int category = 0; category < FILTER_CATEGORIES; ++category) {
+    if (!UserList.POCCategory[category][0]) continue;
+    CopyText(names[count], FieldText(UserList.POCCategory[category]));
+    numbers[count++] = category;
+  }
+  BubbleSort(StringAscending, count, names, sizeof names[0], numbers, sizeof numbers[0]);
+  for (int i = 0; i < count; ++i) AddChoice(combo, names[i], numbers[i]);
+  AddFilteredChoice(combo, withFiltered);
+}
+
+void FillMbcFilterCombo(CComboBox* combo, bool withFiltered) {
+  combo->ResetContent();
+  AddChoice(combo, " All Counselors", SELECT_ALL);
+  AddChoice(combo, "Active Counselors", 0);
+  AddChoice(combo, "Inactive Counselors", 1);
+  AddFilteredChoice(combo, withFiltered);
 }

@@ -6,6 +6,8 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/parsers.h"
 #include "platform/files.h"
+#include "program/records/dialogs/select_unit_dlg.h"
+#include "program/records/dialogs/select_units_dlg.h"
 #include "program/records/preferences.h"
 #include "program/records/record_dates.h"
 #include "program/records/scout_data.h"
@@ -154,6 +156,21 @@ void SetLdsGroupMember(int kind, int slot, const CString& unitWord, bool member)
   ReadMemberGroup(name, group);
   *byte = member ? 1 : 0;
   WriteMemberGroup(name, group);
+}
+
+void SetLdsUnitGroups(int kind, int slot, const CString& dateOfBirth) {
+  if (!UnitInfo.LDSUnit) return;
+  if (kind == MEMBER_ADULT) {
+    CSelectUnitsDlg dlg(nullptr);
+    dlg.DoModal();
+    const bool in[3] = {dlg.m_Troop != 0, dlg.m_Team != 0, dlg.m_Crew != 0};
+    for (int u = 0; u < 3; ++u) SetLdsGroupMember(MEMBER_ADULT, slot, kUnitWords[u], in[u]);
+  } else if (kind == MEMBER_SCOUT) {
+    CSelectUnitDlg dlg(dateOfBirth, nullptr);
+    int unit = -1;
+    if (dlg.DoModal() == IDOK) unit = dlg.m_Troop ? 0 : dlg.m_Team ? 1 : dlg.m_Crew ? 2 : -1;
+    SetScoutUnit(slot, unit);
+  }
 }
 
 void SetLdsUnitGroupsByAge(int slot, const CString& dateOfBirth) {

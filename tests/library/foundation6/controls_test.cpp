@@ -2,11 +2,14 @@
 // driven through the headless window system.
 #include <gtest/gtest.h>
 
+#include "library/foundation/file_utils.h"
+#include "library/foundation/fyi_dlg.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/success_dlg.h"
 #include "platform/afxwin.h"
 #include "platform/headless.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -158,6 +161,132 @@ TEST_F(Form, GroupToolTip) {
     EXPECT_EQ(shown(), CString("Current Group Selection:  g1  or  g2  or  g3  or  g4  or  g5  or  g6  or  g7  or  g8  "
                                "or  g9  or  g10"));
   });
+}
+
+TEST_F(Form, ColumnWidthFromTheWidestEntry) {
+  Run([](CHeadlessUser&, CEdit&, CComboBox&, CListBox& list, CListBox&) {
+    // The model keeps no column width; a list box that remembers what it was told.
+    struct Recorder : CWnd {
+      int width = -1;
+      LRESULT WindowProc(UINT message, WPARAM w, LPARAM l) override {
+        if (message == LB_SETCOLUMNWIDTH) width = static_cast<int>(w);
+        return CWnd::WindowProc(message, w, l);
+      }
+    } recorder;
+    recorder.SubclassWindow(list.m_hWnd);
+    CRect rect;
+    list.GetWindowRect(&rect);
+    const int inner = rect.Width() - 4;
+    SetColumnWidth(list, 40, 0);
+    EXPECT_EQ(recorder.width, 40);
+    SetColumnWidth(list, -3, 0);
+    EXPECT_EQ(recorder.width, inner / 3);
+    CClientDC dc(&list);
+    CFont* old = dc.SelectObject(list.GetFont());
+    int widest = dc.GetTextExtent(CString("Troop")).cx;
+    dc.SelectObject(old);
+    int fit = std::max(1, inner / (widest * 80 / 100 + 10));
+    SetColumnWidth(list, 0, 0);
+    EXPECT_EQ(recorder.width, inner / fit);
+    SetColumnWidth(list, 0, fit + 2);
+    EXPECT_EQ(recorder.width, inner / (fit + 2));
+    recorder.UnsubclassWindow();
+  });
+}
+
+TEST_F(Form, CopyingAndErasingShowTheirStatus) {
+  CString from = MakeTempFolder("status-from");
+  CString to = MakeTempFolder("status-to");
+  WriteBytes(JoinPath(from, "notes.txt"), "n");
+  CreateFolder(JoinPath(from, "Photo"));
+  CreateFolder(JoinPath(to, "Photo"));
+  WriteBytes(JoinPath(from, "Photo/kid.jpg"), "j");
+  Run([&](CHeadlessUser& user, CEdit&, CComboBox&, CListBox&, CListBox&) {
+    CStatic status;
+    ASSERT_TRUE(status.Create("", WS_CHILD | WS_VISIBLE, CRect(7, 100, 120, 110), user.Window(), 200));
+    EXPECT_TRUE(FilterCopy(from, to, "*.txt", &status, ""));
+    EXPECT_EQ(user.Text(200), CString("Copying:   notes.txt"));
+    EXPECT_TRUE(FilterCopy(from, to, "*.jpg", &status, "Photo"));
+    EXPECT_EQ(user.Text(200), JoinPath("Copying:   Photo", "kid.jpg"));
+    EXPECT_TRUE(EraseFiles(to, "*.txt", &status, false));
+    EXPECT_EQ(user.Text(200), CString("Erasing Files..."));
+  });
+}
+
+TEST(SelectFile, StartsInTheDeepestExistingFolder) {
+  CString folder = MakeTempFolder("select");
+  ExpectFileDialog([&](FileDialogRequest& request) {
+    EXPECT_TRUE(request.open);
+    EXPECT_EQ(request.initialFolder, folder);
+    EXPECT_EQ(request.filters, (std::vector<std::pair<CString, CString>>{{"*.csv", "*.csv"}}));
+    EXPECT_TRUE(request.flags & OFN_HIDEREADONLY);
+    request.chosen = {JoinPath(folder, "scouts.csv")};
+    return true;
+  });
+  CString path = JoinPath(folder, "not/there/yet.csv");
+  EXPECT_TRUE(SelectFile(path, "*.csv"));
+  EXPECT_EQ(path, JoinPath(folder, "scouts.csv"));
+  ExpectFileDialog([](FileDialogRequest&) { return false; });
+  EXPECT_FALSE(SelectFile(path, ""));
+  EXPECT_EQ(path, JoinPath(folder, "scouts.csv"));
+}
+
+struct NoteLayout {
+  int dialogHeight, textHeight, textToButtons, buttonsToBottom, checkToButtons;
+};
+
+NoteLayout Layout(CHeadlessUser& user) {
+  auto rect = [&](UINT id) {
+    CRect r;
+    user.Item(id)->GetWindowRect(&r);
+    return r;
+  };
+  CRect dialog;
+  user.Window()->GetWindowRect(&dialog);
+  CRect text = rect(CFYI::kTextId), ok = rect(IDCANCEL), check = rect(CFYI::kCheckId);
+  return {dialog.Height(), text.Height(), static_cast<int>(ok.top - text.bottom),
+          static_cast<int>(dialog.bottom - ok.bottom), static_cast<int>(ok.top - check.top)};
+}
+
+TEST(FYINote, FitsItsTextAndRemembersTheChoice) {
+  CString many;
+  for (int i = 0; i < 30; ++i) many += "Scouts and leaders read this line of the note. ";
+  NoteLayout shortNote{}, longNote{};
+  int templateHeight = 0;
+  int dontShow = -1;
+  ExpectDialog(CFYI::IDD, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), CString("System Message - Tip"));
+    EXPECT_EQ(user.Text(CFYI::kTextId), CString("Short."));
+    EXPECT_EQ(user.Checked(CFYI::kCheckId), 1);
+    EXPECT_TRUE(user.IsVisible(IDOK));
+    shortNote = Layout(user);
+    CRect units(0, 0, 10, 12);  // the text control's height in the template
+    user.Window()->MapDialogRect(&units);
+    templateHeight = units.Height();
+    user.Click(IDOK);
+  });
+  CFYI one("Tip", "Short.", &dontShow, true, nullptr);
+  EXPECT_EQ(one.DoModal(), IDOK);
+  EXPECT_EQ(dontShow, 0);
+
+  ExpectDialog(CFYI::IDD, [&](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsVisible(IDOK));
+    EXPECT_EQ(user.Text(IDCANCEL), CString("OK"));
+    longNote = Layout(user);
+    user.Click(CFYI::kCheckId);
+    user.Click(IDCANCEL);
+  });
+  CFYI two("Warning", many, &dontShow, false, nullptr);
+  EXPECT_EQ(two.DoModal(), IDCANCEL);
+  EXPECT_EQ(dontShow, 1);
+
+  EXPECT_LT(shortNote.textHeight, templateHeight);  // one line: shrinks
+  EXPECT_LT(shortNote.textHeight, longNote.textHeight);
+  EXPECT_GT(longNote.dialogHeight - shortNote.dialogHeight, 0);
+  EXPECT_EQ(longNote.dialogHeight - shortNote.dialogHeight, longNote.textHeight - shortNote.textHeight);
+  EXPECT_EQ(shortNote.textToButtons, longNote.textToButtons);
+  EXPECT_EQ(shortNote.buttonsToBottom, longNote.buttonsToBottom);
+  EXPECT_EQ(shortNote.checkToButtons, longNote.checkToButtons);
 }
 
 UINT ShownFrame(CHeadlessUser& user) {

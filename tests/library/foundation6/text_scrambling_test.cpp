@@ -4,6 +4,7 @@
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/text_scrambling.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -83,6 +84,34 @@ TEST(TextScrambling, CharacterOutsideTheAlphabet) {
   EXPECT_EQ(text[2], ',');
   char scrambled[8] = "a,b";
   EXPECT_EQ(DecodeName(scrambled, kTurned, 1, 0), 0);
+}
+
+TEST(CheckPassword, AsksUntilTheRightPasswordOrCancel) {
+  std::string key = RecordKey();
+  char stored[32] = "Hiker 7";
+  EncodeName(stored, key.c_str(), 1, 0);
+
+  EXPECT_TRUE(CheckPassword("", key.c_str(), "Administrator password:"));  // no dialog at all
+
+  auto enter = [](const char* password) {
+    ExpectDialog(16070, [password](CHeadlessUser& user) {
+      EXPECT_EQ(user.Caption(), CString("Enter Password"));
+      EXPECT_EQ(user.Text(16065), CString("Administrator password:"));
+      EXPECT_EQ(user.Text(16068), CString());
+      user.Type(16068, password);
+      user.Click(IDOK);
+    });
+  };
+  enter("hiker 7");
+  QueueMessageBoxAnswer(IDOK);
+  enter("Hiker 7");
+  EXPECT_TRUE(CheckPassword(stored, key.c_str(), "Administrator password:"));
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("Invalid password."));
+  EXPECT_EQ(RecordedMessageBoxes()[0].caption, CString("Info"));
+
+  ExpectDialog(16070, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  EXPECT_FALSE(CheckPassword(stored, key.c_str(), "Administrator password:"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 constexpr UINT IDD_CONTROL_HOST = 9301;
 constexpr UINT IDC_HOST_EDIT = 100;
+constexpr UINT IDC_HOST_TEXT = 101;
 
 class CControlHost : public CDialog {
 public:

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "platform/dlgtemplate.h"
 #include "tests/support/test_support.h"
@@ -125,6 +129,88 @@ TEST(DialogTemplates, LintFindsDuplicatesOutsidersAndOverlaps) {
   EXPECT_EQ(problems[1], CString("lint.dlg:8: dialog 5 control 8: overlaps control 7 of line 6"));
   EXPECT_EQ(problems[2], CString("lint.dlg:8: dialog 5 control 8: overlaps control 7 of line 7"));
   EXPECT_EQ(problems[3], CString("lint.dlg:10: dialog 5 control 10: lies outside the 100x50 template"));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SourceFacts {
+  std::vector<long> templates;                        // IDD values
+  std::map<std::string, long> symbols;                // NAME = number
+  std::vector<std::pair<std::string, int>> uses;      // control id text, line
+  std::set<std::string> created;                      // ids given to Create at run time
+};
+
+bool IsNumber(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), ::isdigit); }
+
+void ReadFacts(const fs::path& file, SourceFacts& facts) {
+  static const std::regex idd(R"(\bIDD\s*=\s*(\d+))");
+  static const std::regex symbol(R"(\b([A-Z][A-Z0-9_]*)\s*=\s*(\d+)\b)");
+  static const std::regex define(R"(#define\s+([A-Z][A-Z0-9_]*)\s+(\d+)\b)");
+  // The control id of calls and message-map entries that name a control of the dialog.
+  static const std::regex use(
+      R"(\b(?:DDX_\w+\(\s*pDX\s*,|GetDlgItem\(|(?:Set|Get)DlgItem(?:Text|Int)\(|CheckDlgButton\(|IsDlgButtonChecked\(|SubclassDlgItem\(|SendDlgItemMessage\(|ON_(?:BN|EN|CBN|LBN|STN)_\w+\(|ON_CONTROL\(\s*\w+\s*,|ON_NOTIFY\(\s*\w+\s*,)\s*([A-Za-z0-9_]+))");
+  static const std::regex word(R"(\b[A-Z][A-Z0-9_]*\b|\b\d+\b)");
+  std::ifstream in(file);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::smatch m;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), idd); it != std::sregex_iterator(); ++it)
+      facts.templates.push_back(std::stol((*it)[1]));
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), symbol); it != std::sregex_iterator(); ++it)
+      facts.symbols[(*it)[1]] = std::stol((*it)[2]);
+    if (std::regex_search(line, m, define)) facts.symbols[m[1]] = std::stol(m[2]);
+    bool creates = line.find("Create(") != std::string::npos || line.find("CreateEx(") != std::string::npos;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), use); it != std::sregex_iterator(); ++it)
+      facts.uses.emplace_back((*it)[1], number);
+    if (creates)
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), word);
+           it != std::sregex_iterator(); ++it)
+        facts.created.insert(it->str());
+  }
+}
+
+// Every dialog of the programs has its template, and every control its code
+// names is in it (or is made at run time).
+TEST(DialogTemplates, ControlsTheCodeUsesExist) {
+  std::map<UINT, DialogTemplate> templates;
+  fs::path root(QV_SOURCE_DIR);
+  std::error_code none;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "resources", none))
+    if (entry.path().extension() == ".dlg")
+      for (auto& t : ParseFile(entry.path())) templates[t.id] = t;
+  std::map<fs::path, SourceFacts> byStem;
+  for (const char* area : {"library", "program", "converter"})
+    for (const auto& entry : fs::recursive_directory_iterator(root / area, none)) {
+      auto ext = entry.path().extension();
+      if (ext == ".h" || ext == ".cpp") ReadFacts(entry.path(), byStem[entry.path().parent_path() / entry.path().stem()]);
+    }
+  for (const auto& [stem, facts] : byStem) {
+    if (facts.templates.empty()) continue;
+    std::vector<const DialogTemplate*> mine;
+    for (long id : facts.templates) {
+      auto it = templates.find(static_cast<UINT>(id));
+      if (it == templates.end()) ADD_FAILURE() << stem.string() << ": dialog " << id << " has no template in resources/";
+      else mine.push_back(&it->second);
+    }
+    if (mine.size() != facts.templates.size()) continue;
+    for (const auto& [name, line] : facts.uses) {
+      long id = 0;
+      if (IsNumber(name)) id = std::stol(name);
+      else if (auto s = facts.symbols.find(name); s != facts.symbols.end()) id = s->second;
+      else if (DWORD v = 0; LookupTemplateName(name.c_str(), v)) id = static_cast<long>(v);
+      else continue;  // a variable or an expression
+      if (facts.created.count(name)) continue;
+      bool found = std::any_of(mine.begin(), mine.end(), [&](const DialogTemplate* t) { return t->Find(static_cast<int>(id)); });
+      EXPECT_TRUE(found) << stem.string() << " line " << line << ": control " << name << " (" << id
+                         << ") is in none of its templates";
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "library/foundation/data_file.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
+#include "program/records/dialogs/select_unit_dlg.h"
+#include "program/records/dialogs/select_units_dlg.h"
 #include "program/records/member_groups.h"
 #include "program/records/preferences.h"
 #include "program/records/scout_data.h"
@@ -193,6 +196,56 @@ TEST_F(MemberGroupTest, AnLdsUnitsScoutsFollowTheirAge) {
   UnitInfo.LDSUnit = 0;
   SetLdsUnitGroupsByAge(21, "20100101");
   EXPECT_EQ(Group("LDS_Team.mbr").substr(20, 2), std::string(2, 0));
+  ClearTestClock();
+}
+
+TEST_F(MemberGroupTest, AnLdsUnitAsksForTheUnitsOfANewMember) {
+  SetTestClock(CTime(2025, 6, 15, 12, 0, 0).GetTime());
+  auto in = [&](const char* unit, int at) {
+    std::string bytes = Group((std::string("LDS_") + unit + ".mbr").c_str());
+    return bytes.size() == 3800 && bytes[static_cast<size_t>(at)] == 1;
+  };
+  // Not an LDS unit: no question.
+  SetLdsUnitGroups(MEMBER_ADULT, 1, "");
+  EXPECT_TRUE(Group("LDS_Troop.mbr").empty());
+  UnitInfo.LDSUnit = 1;
+
+  ExpectDialog(CSelectUnitsDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Select Unit(s)");
+    EXPECT_EQ(user.Checked(1001) + user.Checked(1002) + user.Checked(1003), 3);
+    user.Click(1002);
+    user.Click(IDOK);
+  });
+  SetLdsUnitGroups(MEMBER_ADULT, 1, "");
+  EXPECT_TRUE(in("Troop", 251) && !in("Team", 251) && in("Crew", 251));
+  // Closed without OK, the boxes stay ticked.
+  ExpectDialog(CSelectUnitsDlg::IDD, [](CHeadlessUser& user) {
+    user.Click(1001);
+    user.Click(IDCANCEL);
+  });
+  SetLdsUnitGroups(MEMBER_ADULT, 1, "");
+  EXPECT_TRUE(in("Troop", 251) && in("Team", 251) && in("Crew", 251));
+
+  // A scout of 15 is offered the Team; he may be put elsewhere.
+  ExpectDialog(CSelectUnitDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(1002), 1);
+    EXPECT_EQ(user.Checked(1001) + user.Checked(1003), 0);
+    user.Click(IDOK);
+  });
+  SetLdsUnitGroups(MEMBER_SCOUT, 4, "20100101");
+  EXPECT_TRUE(!in("Troop", 4) && in("Team", 4) && !in("Crew", 4));
+  ExpectDialog(CSelectUnitDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(1001), 1);
+    user.Click(1003);
+    user.Click(IDOK);
+  });
+  SetLdsUnitGroups(MEMBER_SCOUT, 4, "20150101");
+  EXPECT_TRUE(!in("Troop", 4) && !in("Team", 4) && in("Crew", 4));
+  ExpectDialog(CSelectUnitDlg::IDD, [](CHeadlessUser& user) { user.Escape(); });
+  SetLdsUnitGroups(MEMBER_SCOUT, 4, "20100101");
+  EXPECT_TRUE(!in("Troop", 4) && !in("Team", 4) && !in("Crew", 4));
+  // Other kinds are not asked.
+  SetLdsUnitGroups(MEMBER_MBC, 4, "");
   ClearTestClock();
 }
 

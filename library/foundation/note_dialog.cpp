@@ -1,0 +1,76 @@
+#include "library/foundation/note_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "library/foundation/messages.h"
+#include "platform/files.h"
+
+namespace {
+
+// Space left between the check box and the dialog's bottom edge, in pixels.
+constexpr int kBelowCheckBox = 5;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CNote, CDialog)
+  ON_BN_CLICKED(IDC_DISPLAY_OPTION, OnDisplayOption)
+END_MESSAGE_MAP()
+
+CNote::CNote(CString caption, CString path, bool showOption, CWnd* parent)
+    : CDialog(IDD, parent), m_Caption(caption), m_Path(path), m_ShowOption(showOption) {}
+
+BOOL CNote::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(m_Caption);
+  if (!ReadNote()) {
+    CString text;
+    text.Format("Unable to read file: %s", m_Path);
+    Message(text, "Info");
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
+  CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_TEXT));
+  edit->LimitText(0);
+  edit->SetWindowText(m_Text);
+  if (m_ShowOption) PostMessage(WM_COMMAND, MAKELONG(IDC_DISPLAY_OPTION, BN_CLICKED));
+  return TRUE;
+}
+
+// Reads the file as text; every line end (LF or CR LF) becomes CR LF for the
+// edit box.
+bool CNote::ReadNote() {
+  CFile file;
+  if (!file.Open(m_Path, CFile::modeRead | CFile::typeBinary)) return false;
+  std::string bytes(static_cast<size_t>(std::max<int64_t>(0, file.GetLength())), '\0');
+  bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 16);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    if (bytes[i] == '\n') text += '\r';
+    text += bytes[i];
+  }
+  m_Text = CString(text);
+  return true;
+}
+
+void CNote::OnDisplayOption() {
+  CWnd* box = GetDlgItem(IDC_DONT_DISPLAY);
+  box->ShowWindow(SW_SHOW);
+  CRect check;
+  box->GetWindowRect(&check);
+  CRect dialog;
+  GetWindowRect(&dialog);
+  MoveWindow(dialog.left, dialog.top, dialog.Width(), check.bottom + kBelowCheckBox - dialog.top);
+}
+
+void CNote::OnOK() {
+  m_DontDisplay = static_cast<int>(IsDlgButtonChecked(IDC_DONT_DISPLAY));
+  EndDialog(IDOK);
+}
+
+void CNote::OnCancel() {
+  m_DontDisplay = static_cast<int>(IsDlgButtonChecked(IDC_DONT_DISPLAY));
+  EndDialog(IDCANCEL);
+}

@@ -1,0 +1,193 @@
+#include "library/foundation/persistent_frame.h"
+
+#include <sstream>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
+#include "platform/files.h"
+#include "platform/gdi.h"
+#include "platform/process.h"
+#include "platform/single_instance.h"
+
+const char kInstanceGuid[] = "{6B1E3F52-9C4A-4D87-A2E5-3F0C71B9D4E8}";
+
+CString InstanceMarkerName(const CString& name) { return name + "-" + kInstanceGuid; }
+
+UINT PreviousInstanceMessage() {
+  static const UINT id = RegisterWindowMessage(CString("WMU_PREVIOUS_INSTANCE-") + kInstanceGuid);
+  return id;
+}
+
+namespace {
+
+// Registered when the library is loaded, as every copy expects.
+const UINT registeredAtLoad = PreviousInstanceMessage();
+
+constexpr UINT_PTR kRepaintTimer = 1, kSettleTimer = 2;
+constexpr UINT kRepaintDelay = 500;
+// How long a later copy waits for the running one to answer.
+constexpr int kAnswerTimeout = 200;
+
+// In the running copy, for a later one: finds this copy's frame, restores it
+// when minimised and brings its last active pop-up to the front.
+bool BringFrameForward() {
+  HWND found = nullptr;
+  for (HWND h : AllWindows())
+    if (!h->parent && !h->destroying && !CPersistentFrame::searcher(h, reinterpret_cast<LPARAM>(&found))) break;
+  if (!found) return false;
+  CWnd* frame = CWnd::FromHandle(found);
+  if (frame->IsIconic()) frame->ShowWindow(SW_RESTORE);
+  frame->GetLastActivePopup()->SetForegroundWindow();
+  return true;
+}
+
+}  // namespace
+
+const char CPersistentFrame::s_profileHeading[] = "Window size";
+const char CPersistentFrame::s_profileRect[] = "Rect";
+const char CPersistentFrame::s_profileIcon[] = "Iconic";
+const char CPersistentFrame::s_profileMax[] = "Maximized";
+const CRect CPersistentFrame::s_rectDefault(20, 20, 600, 400);
+
+IMPLEMENT_DYNAMIC(CPersistentFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CPersistentFrame, CFrameWnd)
+  ON_WM_DESTROY()
+  ON_WM_TIMER()
+  ON_WM_SETFOCUS()
+  ON_WM_PALETTECHANGED()
+  ON_REGISTERED_MESSAGE(PreviousInstanceMessage(), OnPreviousInstance)
+END_MESSAGE_MAP()
+
+CPersistentFrame::CPersistentFrame() {
+  (void)registeredAtLoad;
+  CString folder = ProgramFolder();
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", folder.GetString());
+  TEMP_ZIP_FILE = JoinPath(folder, "~~~.$$$");
+}
+
+CPersistentFrame::~CPersistentFrame() = default;
+
+BOOL CPersistentFrame::searcher(HWND hWnd, LPARAM lParam) {
+  UINT message = PreviousInstanceMessage();
+  if (static_cast<UINT>(::SendMessage(hWnd, message, 0, 0)) != message) return TRUE;
+  *reinterpret_cast<HWND*>(lParam) = hWnd;
+  return FALSE;
+}
+
+BOOL CPersistentFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!m_bInstanceTested) {
+    m_bInstanceTested = true;
+    CString name = InstanceMarkerName(GetProductName());
+    if (CreateInstanceMarker(name)) {
+      ListenForLaterInstances(name, BringFrameForward);
+    } else if (AskFirstInstance(name, kAnswerTimeout)) {
+      ExitProgram();
+      return FALSE;
+    }
+  }
+  return CFrameWnd::PreCreateWindow(cs);
+}
+
+bool ParsePlacementRect(const CString& text, CRect& rect) {
+  // Blank-separated, so a five-character number (a window on a monitor to the
+  // left of or above the main one) does not shift the fields after it.
+  std::istringstream in(text.str());
+  long left, top, right, bottom;
+  if (!(in >> left >> top >> right >> bottom)) return false;
+  rect.SetRect(left, top, right, bottom);
+  return true;
+}
+
+void CPersistentFrame::RestorePlacement(int& nCmdShow) {
+  CWinApp* app = AfxGetApp();
+  CRect normal = s_rectDefault;
+  bool iconic = false, maximized = true;
+  if (app) {
+    if (!ParsePlacementRect(app->GetProfileString(s_profileHeading, s_profileRect), normal)) normal = s_rectDefault;
+    iconic = app->GetProfileInt(s_profileHeading, s_profileIcon, 0) != 0;
+    maximized = app->GetProfileInt(s_profileHeading, s_profileMax, 1) != 0;
+  }
+  WINDOWPLACEMENT wp;
+  if (iconic) {
+    nCmdShow = SW_SHOWMINNOACTIVE;
+    wp.flags = maximized ? WPF_RESTORETOMAXIMIZED : WPF_SETMINPOSITION;
+  } else if (maximized) {
+    nCmdShow = SW_SHOWMAXIMIZED;
+    wp.flags = WPF_RESTORETOMAXIMIZED;
+  } else {
+    nCmdShow = SW_SHOWNORMAL;
+    wp.flags = WPF_SETMINPOSITION;
+  }
+  wp.showCmd = static_cast<UINT>(nCmdShow);
+  wp.ptMinPosition = CPoint(0, 0);
+  wp.ptMaxPosition = CPoint(-GetSystemMetrics(SM_CXBORDER), -GetSystemMetrics(SM_CYBORDER));
+  wp.rcNormalPosition = normal;
+  SetWindowPlacement(&wp);
+}
+
+void CPersistentFrame::ActivateFrame(int nCmdShow) {
+  if (m_bFirstTime) {
+    m_bFirstTime = FALSE;
+    RestorePlacement(nCmdShow);
+  }
+  CFrameWnd::ActivateFrame(nCmdShow);
+}
+
+void CPersistentFrame::SavePlacement() {
+  WINDOWPLACEMENT wp;
+  CWinApp* app = AfxGetApp();
+  if (!app || !GetWindowPlacement(&wp)) return;
+  int iconic = 0, maximized = 0;
+  if (wp.showCmd == SW_SHOWMAXIMIZED) {
+    maximized = 1;
+  } else if (wp.showCmd == SW_SHOWMINIMIZED) {
+    iconic = 1;
+    maximized = wp.flags != 0;
+  }
+  const RECT& r = wp.rcNormalPosition;
+  CString text;
+  text.Format("%04d %04d %04d %04d", static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+              static_cast<int>(r.bottom));
+  app->WriteProfileString(s_profileHeading, s_profileRect, text);
+  app->WriteProfileInt(s_profileHeading, s_profileIcon, iconic);
+  app->WriteProfileInt(s_profileHeading, s_profileMax, maximized);
+}
+
+void CPersistentFrame::OnDestroy() {
+  SavePlacement();
+  EnableWinXPThemes();
+  CFrameWnd::OnDestroy();
+}
+
+void CPersistentFrame::OnPaletteChanged(CWnd* pFocusWnd) {
+  CFrameWnd::OnPaletteChanged(pFocusWnd);
+  // Another program in front changed a palette display's colours: repaint
+  // once it has settled.
+  if (GetForegroundWindow()) return;
+  CClientDC dc(this);
+  if (!(dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE)) return;
+  SetTimer(kRepaintTimer, kRepaintDelay);
+  m_bRepaintPending = true;
+}
+
+void CPersistentFrame::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == kRepaintTimer) {
+    KillTimer(kRepaintTimer);
+    Invalidate(TRUE);
+  } else if (nIDEvent == kSettleTimer) {
+    KillTimer(kSettleTimer);
+    m_bRepaintPending = false;
+  }
+  CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CPersistentFrame::OnSetFocus(CWnd* pOldWnd) {
+  CFrameWnd::OnSetFocus(pOldWnd);
+  if (!m_bRepaintPending) return;
+  Invalidate(TRUE);
+  SetTimer(kSettleTimer, kRepaintDelay);
+}
+
+LRESULT CPersistentFrame::OnPreviousInstance(WPARAM, LPARAM) { return PreviousInstanceMessage(); }

@@ -1,0 +1,58 @@
+// The main window's base: it keeps its placement in the application's
+// profile between runs, lets only one copy of the program run (a later start
+// brings the running copy to the front and ends), and repaints itself after
+// another program changed the display's palette.
+#pragma once
+#include "platform/app.h"
+
+// Shared by every copy of the program and its registered message.
+extern const char kInstanceGuid[];
+// "<name>-<GUID>": the name of the marker that only one copy holds.
+CString InstanceMarkerName(const CString& name);
+// The id of the registered message "WMU_PREVIOUS_INSTANCE-<GUID>", by which
+// a running copy's frame makes itself known.
+UINT PreviousInstanceMessage();
+
+class CPersistentFrame : public CFrameWnd {
+  DECLARE_DYNAMIC(CPersistentFrame)
+public:
+  static const char s_profileHeading[];
+  static const char s_profileRect[];
+  static const char s_profileIcon[];
+  static const char s_profileMax[];
+  static const CRect s_rectDefault;
+
+  // A top-level window answering the registered message with its id is the
+  // running copy's frame: stored through lParam (an HWND*), ending the search.
+  static BOOL searcher(HWND hWnd, LPARAM lParam);
+
+  // Runs the single-instance check once per frame.
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // The first call shows the window as it was left last time.
+  void ActivateFrame(int nCmdShow = -1) override;
+
+protected:
+  CPersistentFrame();
+  ~CPersistentFrame() override;
+
+  afx_msg void OnDestroy();
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+  afx_msg LRESULT OnPreviousInstance(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+  BOOL m_bFirstTime = TRUE;
+  bool m_bRepaintPending = false;
+  bool m_bInstanceTested = false;
+  // Filled by the derived frame and shown as the window's title.
+  CString m_strWindowTitle;
+
+private:
+  void RestorePlacement(int& nCmdShow);
+  void SavePlacement();
+};
+
+// Reads the "Rect" text of the profile: four numbers starting at characters
+// 0, 5, 10 and 15. False when the text is empty.
+bool ParsePlacementRect(const CString& text, CRect& rect);

@@ -1,0 +1,131 @@
+#include "platform/useraction.h"
+
+#include "platform/controls.h"
+
+namespace {
+
+void Mouse(HWND h, UINT message, WPARAM keys, CPoint p) {
+  MSG m;
+  m.hwnd = h;
+  m.message = message;
+  m.wParam = keys;
+  m.lParam = MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+  DeliverInput(m);
+}
+
+// Scrolls a list box's item into view, as a user does before clicking it.
+CPoint ItemPoint(HWND list, int index) {
+  CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(list));
+  RECT r;
+  CRect client;
+  box->GetClientRect(&client);
+  if (box->GetItemRect(index, &r) < 0 || r.top < 0 || r.top >= client.bottom) box->SetTopIndex(index);
+  box->GetItemRect(index, &r);
+  return CPoint(2, r.top + 1);
+}
+
+}  // namespace
+
+void UserClick(HWND h, CPoint p, WPARAM keys) {
+  Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON | keys, p);
+  if (IsWindow(h)) Mouse(h, WM_LBUTTONUP, keys, p);
+}
+
+void UserDoubleClick(HWND h, CPoint p) {
+  UserClick(h, p);
+  if (!IsWindow(h)) return;
+  Mouse(h, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+  if (IsWindow(h)) Mouse(h, WM_LBUTTONUP, 0, p);
+}
+
+void UserRightClick(HWND h, CPoint p) {
+  Mouse(h, WM_RBUTTONDOWN, MK_RBUTTON, p);
+  if (!IsWindow(h)) return;
+  Mouse(h, WM_RBUTTONUP, 0, p);
+  CPoint screen = p;
+  CWnd::FromHandle(h)->ClientToScreen(&screen);
+  if (IsWindow(h))
+    SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h),
+                MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+}
+
+void UserClickInto(HWND h) {
+  if (GetFocusWindow() == h) return;
+  if (h->kind != WindowKind::Edit) {
+    SetFocusWindow(h);
+    return;
+  }
+  UserClick(h);
+  int end = IsWindow(h) ? h->text.GetLength() : 0;
+  if (GetFocusWindow() == h) SendMessage(h, EM_SETSEL, static_cast<WPARAM>(end), end);
+}
+
+void UserSelectAll(HWND h) {
+  if (GetFocusWindow() != h) return;
+  if (h->kind == WindowKind::ComboBox) SendMessage(h, CB_SETEDITSEL, 0, MAKELONG(0, 0xFFFF));
+  else SendMessage(h, EM_SETSEL, 0, -1);
+}
+
+void UserTypeChar(unsigned char c) {
+  MSG m;
+  m.hwnd = GetFocusWindow();
+  m.message = WM_CHAR;
+  m.wParam = c;
+  m.lParam = 1;
+  DeliverInput(m);
+}
+
+void UserPressKey(UINT vk, HWND fallback) {
+  HWND target = GetFocusWindow() ? GetFocusWindow() : fallback;
+  if (!IsWindow(target)) return;
+  MSG m;
+  m.hwnd = target;
+  m.message = WM_KEYDOWN;
+  m.wParam = vk;
+  m.lParam = 1;
+  if (!CWnd::WalkPreTranslateTree(TopLevelOf(target), &m)) {
+    DispatchMessage(&m);
+    // What TranslateMessage turns into characters.
+    char c = vk == VK_RETURN ? '\r' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 0x1B : vk == VK_TAB ? '\t' : vk == VK_SPACE ? ' ' : 0;
+    if (c && IsWindow(target)) {
+      MSG ch = m;
+      ch.message = WM_CHAR;
+      ch.wParam = static_cast<unsigned char>(c);
+      DeliverInput(ch);
+    }
+  }
+  if (IsWindow(target)) {
+    m.message = WM_KEYUP;
+    DeliverInput(m);
+  }
+}
+
+void UserCloseWindow(HWND h) { SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void UserChooseItem(HWND box, int index) {
+  if (box->kind != WindowKind::ComboBox) {
+    UserClick(box, ItemPoint(box, index));
+    return;
+  }
+  if (!box->dropped) Mouse(box, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(2, 2));  // opens the list
+  if (!IsWindow(box)) return;
+  if (box->curSel != index) {
+    SendMessage(box, CB_SETCURSEL, static_cast<WPARAM>(index));
+    NotifyParent(box, CBN_SELCHANGE);
+  }
+  if (!IsWindow(box)) return;
+  NotifyParent(box, CBN_SELENDOK);
+  if (IsWindow(box)) SendMessage(box, CB_SHOWDROPDOWN, FALSE);
+}
+
+void UserToggleItem(HWND list, int index) { UserClick(list, ItemPoint(list, index), MK_CONTROL); }
+
+void UserDoubleClickItem(HWND box, int index) {
+  if (box->kind == WindowKind::ComboBox) {
+    NotifyParent(box, CBN_DBLCLK);
+    return;
+  }
+  CPoint p = ItemPoint(box, index);
+  Mouse(box, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+  if (IsWindow(box)) Mouse(box, WM_LBUTTONUP, 0, p);
+}

@@ -1,0 +1,37 @@
+// What a person does to windows, as the messages it causes. The headless
+// user of the tests and the Qt peers both act through these, so both drive
+// the model the same way.
+#pragma once
+#include "platform/window.h"
+
+struct SYSTEMTIME;
+
+// Mouse on a window (client coordinates): press and release.
+void UserClick(HWND h, CPoint p = CPoint(2, 2), WPARAM keys = 0);
+void UserDoubleClick(HWND h, CPoint p = CPoint(2, 2));
+// Right click; the window then gets WM_CONTEXTMENU.
+void UserRightClick(HWND h, CPoint p = CPoint(2, 2));
+// A click into a field: the focus moves there (kill-focus first where it
+// was) and an edit's caret goes to the end.
+void UserClickInto(HWND h);
+// Selects the whole text of the field with the focus (before typing over it).
+void UserSelectAll(HWND h);
+// A character typed at the focus (through PreTranslateMessage).
+void UserTypeChar(unsigned char c);
+// A key pressed and released at the focus, or at fallback when nothing has it.
+void UserPressKey(UINT vk, HWND fallback = nullptr);
+// The close box of a top-level window.
+void UserCloseWindow(HWND h);
+// Picks an item of a combo box (drop, select, close) or list box (click).
+void UserChooseItem(HWND box, int index);
+// Ctrl-click on an item of an extended or multiple-selection list box.
+void UserToggleItem(HWND list, int index);
+void UserDoubleClickItem(HWND box, int index);
+// A spin button's arrow, delta steps (UDN_DELTAPOS, then WM_VSCROLL/WM_HSCROLL).
+void UserSpin(HWND spin, int delta);
+// A day picked in a month calendar (MCN_SELCHANGE, MCN_SELECT).
+void UserPickDay(HWND calendar, const SYSTEMTIME& day);
+// A tab clicked (TCN_SELCHANGING, which may refuse, then TCN_SELCHANGE).
+void UserSelectTab(HWND tab, int index);
+// A row of a list control clicked (LVN_ITEMCHANGED, NM_CLICK; NM_DBLCLK when doubled).
+void UserClickListRow(HWND list, int index, bool doubleClick);

@@ -1,0 +1,24 @@
+#include "program/records/dialogs/select_unit_dlg.h"
+
+#include "library/foundation/date8.h"
+
+namespace {
+
+constexpr int IDC_TROOP = 1001;
+
+}  // namespace
+
+CSelectUnitDlg::CSelectUnitDlg(const CString& dateOfBirth, CWnd* parent) : CDialog(IDD, parent) {
+  const int age = CDate8().ComputeYears(dateOfBirth, GetTodaysDate(false));
+  m_unit = age < 14 ? 0 : age < 16 ? 1 : 2;
+}
+
+void CSelectUnitDlg::DoDataExchange(CDataExchange* pDX) { DDX_Radio(pDX, IDC_TROOP, m_unit); }
+
+void CSelectUnitDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  m_Troop = m_unit == 0;
+  m_Team = m_unit == 1;
+  m_Crew = m_unit == 2;
+  EndDialog(IDOK);
+}

@@ -1,0 +1,371 @@
+// The configuration file, the data-set checks, the numbered archives and
+// copying a set's files, on temporary folder trees.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_location.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/locate_files_dialog.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/selection_dialog.h"
+#include "platform/afxwin.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+std::vector<std::string> Told() {
+  std::vector<std::string> out;
+  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
+  return out;
+}
+
+void SetSlot(int slot, const CString& folder) { std::strcpy(FileDir[slot], folder); }
+
+// A program folder with the frame's settings, and the globals put back after.
+class DataLocation : public testing::Test {
+protected:
+  void SetUp() override {
+    std::memcpy(savedDirs_, FileDir, sizeof FileDir);
+    std::memcpy(savedExts_, FileExt, sizeof FileExt);
+    savedName_ = ConfigFileName;
+    program_ = MakeTempFolder("program");
+    SetSlot(0, program_);
+    ASSERT_TRUE(SetDataSetGlobals());
+    SetSlot(1, "");
+    SetSlot(2, "");
+    DataFilesDamaged = false;
+    SetExitProgramHandler([] {});
+  }
+  void TearDown() override {
+    std::memcpy(FileDir, savedDirs_, sizeof FileDir);
+    std::memcpy(FileExt, savedExts_, sizeof FileExt);
+    ConfigFileName = savedName_;
+    DataFilesDamaged = false;
+    SetExitProgramHandler(nullptr);
+  }
+
+  CString ConfigPath() const { return JoinPath(program_, "config.zel"); }
+  static CString Folder(const CString& parent, const char* name) {
+    CString folder = JoinPath(parent, name);
+    CreateFolder(folder);
+    return folder;
+  }
+  static void Touch(const CString& folder, const char* name, const std::string& bytes = "x") {
+    ASSERT_TRUE(WriteBytes(JoinPath(folder, name), bytes));
+  }
+
+  CString program_;
+
+private:
+  char savedDirs_[4][260];
+  char savedExts_[4][10];
+  CString savedName_;
+};
+
+}  // namespace
+
+TEST_F(DataLocation, FrameSettings) {
+  EXPECT_EQ(ConfigFileName, "config.zel");
+  EXPECT_STREQ(FileExt[0], ".exe");
+  EXPECT_STREQ(FileExt[1], ".qv4");
+  EXPECT_STREQ(FileExt[2], ".qv4a");
+  EXPECT_STREQ(FileExt[3], ".qv4t");
+  EXPECT_EQ(FileSet, 1);
+  EXPECT_EQ(CString(FileDir[3]), program_);
+  EXPECT_EQ(std::strlen(EncodeString), 67u);
+}
+
+TEST_F(DataLocation, ConfigurationRoundTrip) {
+  CString active = Folder(MakeTempFolder("data"), "My Unit");
+  CString archive = Folder(active, "Archive 7");
+  SetSlot(1, active);
+  SetSlot(2, archive);
+  ASSERT_TRUE(ConfigFile(1));
+  EXPECT_EQ(ReadBytes(ConfigPath()), active.str() + "\n" + archive.str() + "\n");
+
+  SetSlot(1, "elsewhere");
+  SetSlot(2, "elsewhere too");
+  ASSERT_TRUE(ConfigFile(0));
+  EXPECT_EQ(CString(FileDir[1]), active);
+  EXPECT_EQ(CString(FileDir[2]), archive);
+  EXPECT_TRUE(Told().empty());
+}
+
+TEST_F(DataLocation, TheArchiveBecomesANumberedFolderOfTheActiveData) {
+  CString old = MakeTempFolder("old");
+  Folder(old, "Archive 7");
+  CString active = MakeTempFolder("data");
+  struct Case {
+    std::string secondLine;
+    const char* archive;
+  } cases[] = {
+      {(JoinPath(old, "Archive 7") + "\r").str(), "Archive 7"},  // an old data folder that still exists
+      {"Archive 12", "Archive 12"},                              // a name inside the active folder
+      {JoinPath(old, "Archive 9").str(), "Archive 1"},           // gone
+      {old.str(), "Archive 1"},                                  // no number
+      {(JoinPath(old, "Archive 7") + "\\").str(), "Archive 7"},
+      {"", "Archive 1"},
+  };
+  Folder(active, "Archive 12");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteBytes(ConfigPath(), (active + "\\\r\n").str() + c.secondLine + "\n"));
+    ASSERT_TRUE(ConfigFile(0));
+    EXPECT_EQ(CString(FileDir[1]), active) << c.secondLine;
+    EXPECT_EQ(CString(FileDir[2]), JoinPath(active, c.archive)) << c.secondLine;
+  }
+  EXPECT_TRUE(Told().empty());
+}
+
+TEST_F(DataLocation, TheDistrictProgramKeepsLineTwo) {
+  ASSERT_TRUE(WriteBytes(ConfigPath(), "/data/unit\n/somewhere/else/\n"));
+  ASSERT_TRUE(WOLKConfigFile(0));
+  EXPECT_STREQ(FileDir[1], "/data/unit");
+  EXPECT_STREQ(FileDir[2], "/somewhere/else");
+}
+
+TEST_F(DataLocation, DamagedConfigurationFiles) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool write;  // false: no file at all
+    std::string active;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"missing", "", false, "before", {"Error: Unable to open Configuration File."}},
+      {"empty", "", true, "", {"Error: Could not read data path from Configuration File."}},
+      {"blank line", "\r\n/x/Archive 3\n", true, "", {"Error: Could not read data path from Configuration File."}},
+      {"no line end", "/data/unit", true, "/data/unit", {}},
+      {"zero byte", std::string("/data/unit\0garbage\n", 19), true, "/data/unit", {}},
+      {"overlong", std::string(300, 'a') + "\n/x\n", true, std::string(258, 'a'), {}},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    std::remove(ConfigPath());
+    if (c.write) {
+      ASSERT_TRUE(WriteBytes(ConfigPath(), c.bytes));
+    }
+    SetSlot(1, "before");
+    SetSlot(2, "archive before");
+    for (size_t i = 0; i < c.told.size(); ++i) QueueMessageBoxAnswer(IDOK);
+    EXPECT_TRUE(ConfigFile(0)) << c.name;
+    EXPECT_EQ(std::string(FileDir[1]), c.active) << c.name;
+    if (!c.write) {
+      EXPECT_STREQ(FileDir[2], "archive before");
+    }
+    EXPECT_EQ(Told(), c.told) << c.name;
+  }
+}
+
+TEST_F(DataLocation, AFailedWriteKeepsTheOldFile) {
+  ASSERT_TRUE(WriteBytes(ConfigPath(), "/data/unit\n/data/unit/Archive 2\n"));
+  // A folder where the new file would go: the replace cannot happen.
+  ASSERT_TRUE(CreateFolder(ConfigPath() + ".~new"));
+  SetSlot(1, "/new/place");
+  SetSlot(2, "/new/place/Archive 1");
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);  // do not end the program
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ConfigFile(1));
+  EXPECT_EQ(ReadBytes(ConfigPath()), "/data/unit\n/data/unit/Archive 2\n");
+  EXPECT_TRUE(DataFilesDamaged);
+  ASSERT_GE(Told().size(), 2u);
+  EXPECT_EQ(Told()[0], "Error: Unable to write Configuration File.");
+  EXPECT_EQ(RecordedMessageBoxes()[1].caption, "Fatal Error");
+}
+
+TEST_F(DataLocation, CheckVersionLooksAtTheSetsExtension) {
+  CString folder = MakeTempFolder("archived");
+  Touch(folder, "Scout.QV4A");
+  EXPECT_FALSE(CheckVersion(folder, 1, false, false));
+  EXPECT_TRUE(CheckVersion(folder, 2, false, false));
+
+  struct Case {
+    CString folder;
+    bool atStartup;
+    std::string told;
+  } cases[] = {
+      {folder, true,
+       "ACTIVE Data Files: Unable to locate ACTIVE Data Files at " + folder.str() +
+           ".\n\nStartup will now search for data files."},
+      {"", true, "ACTIVE Data Files: Unable to locate ACTIVE Data Files.\n\nStartup will now search for data files."},
+      {folder, false, "File Version: Unable to locate ACTIVE Data Files at " + folder.str() + "."},
+      {"", false, "File Version: Unable to locate ACTIVE Data Files."},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(CheckVersion(c.folder, 1, c.atStartup, true));
+    EXPECT_EQ(Told(), std::vector<std::string>{c.told});
+  }
+}
+
+TEST_F(DataLocation, FilesExistAsksBeforeOverwriting) {
+  CString folder = MakeTempFolder("target");
+  EXPECT_FALSE(FilesExist(folder, 2));
+  Touch(folder, "Scout.qv4a");
+  EXPECT_FALSE(FilesExist(folder, 1));  // other set: nothing to ask
+  QueueMessageBoxAnswer(IDNO);
+  EXPECT_TRUE(FilesExist(folder, 2));
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_FALSE(FilesExist(folder, 2));
+  ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+  EXPECT_EQ(Told()[0], "Overwrite Files?: Folder contains Archive data files. Do you wish to overwrite them?");
+  EXPECT_EQ(RecordedMessageBoxes()[0].type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON2));
+}
+
+TEST_F(DataLocation, ArchiveNumbering) {
+  CString active = MakeTempFolder("data");
+  SetSlot(1, active);
+  for (const char* name : {"Archive 1", "Archive 3", "Archive 100", "Archive 101", "Archive 0", "Other"})
+    Folder(active, name);
+  Touch(active, "Archive 5");  // a file, not an archive folder
+
+  EXPECT_EQ(BuildArchivePath(3), JoinPath(active, "Archive 3"));
+  char names[100][20];
+  ASSERT_EQ(GetArchiveList(names, false), 3);
+  EXPECT_STREQ(names[0], "Archive 1");
+  EXPECT_STREQ(names[1], "Archive 3");
+  EXPECT_STREQ(names[2], "Archive 100");
+  ASSERT_EQ(GetArchiveList(names, true), 3);
+  EXPECT_STREQ(names[2], "Archive 100\t\t100\n");
+
+  struct Case {
+    CString folder;
+    int number;
+  } cases[] = {
+      {JoinPath(active, "Archive 3"), 3}, {"Archive 100", 100}, {"Archive 0", 1},
+      {"Other", 1},                       {"Archive 9", 1},     {JoinPath(active, "Archive 101"), 101},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetArchiveNumber(c.folder), c.number) << c.folder.str();
+    EXPECT_EQ(GetArchiveName(c.folder), "Archive " + std::to_string(c.number));
+  }
+}
+
+TEST_F(DataLocation, SelectArchiveOffersTheArchivesWithTheCurrentOneChosen) {
+  CString active = MakeTempFolder("data");
+  SetSlot(1, active);
+  for (const char* name : {"Archive 2", "Archive 4", "Archive 10"}) Folder(active, name);
+  SetSlot(2, JoinPath(active, "Archive 4"));
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Open Archive");
+    EXPECT_EQ(user.Text(CGetSelection::IDC_UPPER), "\nOpen Archive");
+    EXPECT_EQ(user.Text(IDOK), "Select");
+    EXPECT_EQ(user.Text(CGetSelection::IDC_SECOND), "Cancel");
+    EXPECT_EQ(user.Items(CGetSelection::IDC_LIST),
+              (std::vector<CString>{"Archive 10\t", "Archive 2\t", "Archive 4\t"}));
+    EXPECT_EQ(user.Selection(CGetSelection::IDC_LIST), "Archive 4\t");
+    user.Choose(CGetSelection::IDC_LIST, "Archive 10\t");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(SelectArchive("Open Archive"), 10);
+
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) { user.Click(CGetSelection::IDC_SECOND); });
+  EXPECT_EQ(SelectArchive("Open Archive"), 0);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) { user.Close(); });
+  EXPECT_EQ(SelectArchive("Open Archive"), 0);
+}
+
+TEST_F(DataLocation, CopyFileListCopiesTheSetsFiles) {
+  CString source = MakeTempFolder("restore");
+  CString target = MakeTempFolder("active");
+  Touch(source, "Scout.qv4", "scouts");
+  Folder(source, "Photo");
+  Touch(JoinPath(source, "Photo"), "Index.qv4", "photos");
+  Touch(target, "Scout.qv4", "old");
+  SetReadOnlyFile(JoinPath(target, "Scout.qv4"), true);
+  const char names[][50] = {"Scout", "Photo\\Index"};
+  CStatic status;
+  ASSERT_TRUE(status.Create("", WS_CHILD, CRect(0, 0, 10, 10), nullptr));
+  EXPECT_TRUE(CopyFileList(source + "/", " " + target, names, 2, 1, &status));
+  EXPECT_EQ(ReadBytes(JoinPath(target, "Scout.qv4")), "scouts");
+  EXPECT_EQ(ReadBytes(JoinPath(JoinPath(target, "Photo"), "Index.qv4")), "photos");
+  CString shown;
+  status.GetWindowText(shown);
+  EXPECT_EQ(shown, "Copying:   Photo\\Index.qv4");
+  status.DestroyWindow();
+}
+
+TEST_F(DataLocation, CopyFileListRefusals) {
+  CString source = MakeTempFolder("restore");
+  CString empty = MakeTempFolder("empty");
+  CString target = MakeTempFolder("active");
+  Touch(source, "Scout.qv4", "scouts");
+  Touch(target, "Adult.qv4", "kept");
+  const char names[][50] = {"Scout", "Adult"};
+  struct Case {
+    CString from;
+    CString to;
+    std::string told;
+  } cases[] = {
+      {source, source + "/", "Info: Source folder must be different from destination folder."},
+      {source, target, "File Restore: Unable to locate file:  Adult\n\nBackup files either missing or damaged."},
+      {empty, target, "File Version: Unable to locate ACTIVE Data Files at " + empty.str() + "."},
+  };
+  for (const Case& c : cases) {
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(CopyFileList(c.from, c.to, names, 2, 1, nullptr));
+    EXPECT_EQ(Told(), std::vector<std::string>{c.told});
+  }
+  EXPECT_EQ(ReadBytes(JoinPath(target, "Adult.qv4")), "kept");
+  EXPECT_FALSE(CopyFileList("  ", target, names, 2, 1, nullptr));
+  EXPECT_TRUE(Told().size() == 1);
+}
+
+TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
+  CString data = Folder(Folder(program_, "Data"), "Troop 12");
+  Touch(data, "UnitInfo.qv4");
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  EXPECT_EQ(CString(FileDir[1]), data);
+  EXPECT_EQ(Told(), std::vector<std::string>{"Active Data Files: Data files appear to be located at " + data.str() +
+                                             ". Save new location?"});
+  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n\n");
+  EXPECT_FALSE(DataFilesDamaged);
+
+  ClearMessageBoxes();
+  SetSlot(1, "");
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  EXPECT_STREQ(FileDir[1], "");
+  EXPECT_TRUE(DataFilesDamaged);
+  ASSERT_EQ(Told().size(), 2u);
+  EXPECT_EQ(Told()[1], "Info: Search was unable to locate data files. You will only have access to the "
+                       "'File>Restore' and 'File>Repair' menu items.");
+}
+
+TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFails) {
+  ExpectDialog(CLocateFiles::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(WaitCursorDepth(), 0);  // the user is asked with the normal cursor
+    user.Click(IDCANCEL);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  EXPECT_TRUE(DataFilesDamaged);
+  EXPECT_EQ(Told(), std::vector<std::string>{"Error: Search was unable to locate data files. You will only have "
+                                             "access to the 'File>Restore' and 'File>Repair' menu items."});
+}
+
+TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {
+  const char* savedHome = std::getenv("HOME");
+  std::string keepHome = savedHome ? savedHome : "";
+  CString home = MakeTempFolder("home");
+  CString data = Folder(Folder(home, "Scouting"), "Troop 12");
+  Touch(data, "UnitInfo.qv4");
+  setenv("HOME", home, 1);
+  ExpectDialog(CLocateFiles::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  setenv("HOME", keepHome.c_str(), 1);
+  EXPECT_EQ(CString(FileDir[1]), data);
+  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n\n");
+  EXPECT_FALSE(DataFilesDamaged);
+}

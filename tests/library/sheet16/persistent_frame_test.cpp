@@ -1,0 +1,287 @@
+// The main window's placement kept in the profile between runs, and the rule
+// that only one copy runs: a later copy (a child process here) asks the first
+// to come forward and ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/persistent_dialog.h"
+#include "library/foundation/persistent_frame.h"
+#include "library/foundation/program_info.h"
+#include "platform/app.h"
+#include "platform/headless.h"
+#include "platform/single_instance.h"
+
+namespace {
+
+class CTestFrame : public CPersistentFrame {};
+
+class CTestApp : public CWinApp {
+public:
+  CTestApp() : CWinApp("PlacementTest") {}
+};
+
+class Frame : public testing::Test {
+protected:
+  void SetUp() override {
+    std::filesystem::remove(app.ProfilePath().str());
+    CloseInstanceMarkers();
+  }
+  void TearDown() override { CloseInstanceMarkers(); }
+
+  // A new frame, shown for the first time as the program shows it.
+  CTestFrame* Open() {
+    auto* frame = new CTestFrame;
+    EXPECT_TRUE(frame->LoadFrame(0));
+    frame->ActivateFrame();
+    return frame;
+  }
+  void Store(const char* rect, int iconic, int maximized) {
+    if (rect) app.WriteProfileString("Window size", "Rect", rect);
+    app.WriteProfileInt("Window size", "Iconic", iconic);
+    app.WriteProfileInt("Window size", "Maximized", maximized);
+  }
+  CString Stored(const char* entry) { return app.GetProfileString("Window size", entry, "(none)"); }
+
+  static CRect Normal(CWnd* frame) {
+    WINDOWPLACEMENT wp;
+    frame->GetWindowPlacement(&wp);
+    return wp.rcNormalPosition;
+  }
+
+  CTestApp app;
+};
+
+TEST_F(Frame, ConstructionNamesTheProgramFolderAndTheContainerWorkFile) {
+  FileDir[0][0] = '\0';
+  auto* frame = new CTestFrame;
+  EXPECT_EQ(CString(FileDir[0]), ProgramFolder());
+  EXPECT_EQ(TEMP_ZIP_FILE, JoinPath(ProgramFolder(), "~~~.$$$"));
+  delete frame;
+}
+
+TEST_F(Frame, FirstRunOpensMaximisedOverTheDefaultRectangle) {
+  CTestFrame* frame = Open();
+  EXPECT_TRUE(frame->IsZoomed());
+  EXPECT_FALSE(frame->IsIconic());
+  EXPECT_EQ(Normal(frame), CRect(20, 20, 600, 400));
+  frame->DestroyWindow();
+  EXPECT_EQ(Stored("Rect"), CString("0020 0020 0600 0400"));
+  EXPECT_EQ(Stored("Iconic"), CString("0"));
+  EXPECT_EQ(Stored("Maximized"), CString("1"));
+}
+
+struct Restored {
+  const char* rect;
+  int iconic, maximized;
+  CRect normal;
+  bool shownIconic, shownZoomed;
+};
+
+TEST_F(Frame, RestoresWhatTheProfileHolds) {
+  const Restored cases[] = {
+      {"0100 0050 0900 0700", 0, 0, CRect(100, 50, 900, 700), false, false},
+      {"0100 0050 0900 0700", 0, 1, CRect(100, 50, 900, 700), false, true},
+      {"0100 0050 0900 0700", 1, 0, CRect(100, 50, 900, 700), true, false},
+      {"", 0, 0, CRect(20, 20, 600, 400), false, false},
+      // A window on a monitor to the left: the five-character number does
+      // not shift the fields after it, and neither do two of them.
+      {"-0020 0030 0600 0400", 0, 0, CRect(-20, 30, 600, 400), false, false},
+      {"-1200 -0030 -0100 0400", 0, 0, CRect(-1200, -30, -100, 400), false, false},
+      {"0100 0050", 0, 0, CRect(20, 20, 600, 400), false, false},
+  };
+  for (const Restored& c : cases) {
+    SCOPED_TRACE(c.rect);
+    Store(c.rect, c.iconic, c.maximized);
+    CTestFrame* frame = Open();
+    EXPECT_EQ(Normal(frame), c.normal);
+    EXPECT_EQ(static_cast<bool>(frame->IsIconic()), c.shownIconic);
+    EXPECT_EQ(static_cast<bool>(frame->IsZoomed()), c.shownZoomed);
+    frame->DestroyWindow();
+    CloseInstanceMarkers();
+  }
+}
+
+TEST_F(Frame, ClosedMinimisedFromMaximisedComesBackMinimisedRestoringToMaximised) {
+  Store("0100 0050 0900 0700", 0, 1);
+  CTestFrame* frame = Open();
+  frame->ShowWindow(SW_MINIMIZE);
+  frame->DestroyWindow();
+  EXPECT_EQ(Stored("Iconic"), CString("1"));
+  EXPECT_EQ(Stored("Maximized"), CString("1"));
+  CloseInstanceMarkers();
+
+  frame = Open();
+  EXPECT_TRUE(frame->IsIconic());
+  EXPECT_EQ(Normal(frame), CRect(100, 50, 900, 700));
+  frame->ShowWindow(SW_RESTORE);
+  EXPECT_TRUE(frame->IsZoomed());
+  frame->DestroyWindow();
+}
+
+TEST_F(Frame, StoresTheNormalRectangleAndState) {
+  Store("0100 0050 0900 0700", 0, 0);
+  CTestFrame* frame = Open();
+  frame->MoveWindow(30, 40, 500, 300);
+  frame->ShowWindow(SW_MINIMIZE);
+  frame->DestroyWindow();
+  EXPECT_EQ(Stored("Rect"), CString("0030 0040 0530 0340"));
+  EXPECT_EQ(Stored("Iconic"), CString("1"));
+  EXPECT_EQ(Stored("Maximized"), CString("0"));
+  CloseInstanceMarkers();
+
+  frame = Open();
+  frame->ShowWindow(SW_RESTORE);
+  frame->MoveWindow(-1200, -30, 700, 500);
+  frame->DestroyWindow();
+  EXPECT_EQ(Stored("Rect"), CString("-1200 -030 -500 0470"));
+  EXPECT_EQ(Stored("Iconic"), CString("0"));
+  EXPECT_EQ(Stored("Maximized"), CString("0"));
+  CloseInstanceMarkers();
+  frame = Open();
+  EXPECT_EQ(Normal(frame), CRect(-1200, -30, -500, 470));
+  frame->DestroyWindow();
+}
+
+TEST_F(Frame, LaterActivationsPassTheShowCommandOn) {
+  CTestFrame* frame = Open();
+  frame->ActivateFrame(SW_SHOWNORMAL);
+  EXPECT_FALSE(frame->IsZoomed());
+  frame->DestroyWindow();
+}
+
+TEST_F(Frame, TheFrameAnswersTheRegisteredMessageWithItsId) {
+  CTestFrame* frame = Open();
+  UINT message = PreviousInstanceMessage();
+  EXPECT_GE(message, 0xC000u);
+  EXPECT_EQ(message, RegisterWindowMessage(CString("WMU_PREVIOUS_INSTANCE-") + kInstanceGuid));
+  EXPECT_EQ(static_cast<UINT>(frame->SendMessage(message)), message);
+  HWND found = nullptr;
+  EXPECT_FALSE(CPersistentFrame::searcher(frame->m_hWnd, reinterpret_cast<LPARAM>(&found)));
+  EXPECT_EQ(found, frame->m_hWnd);
+  frame->DestroyWindow();
+}
+
+TEST(InstanceMarker, OneHolderPerName) {
+  CloseInstanceMarkers();
+  EXPECT_TRUE(CreateInstanceMarker("Marker test-{GUID}"));
+  EXPECT_FALSE(CreateInstanceMarker("Marker test-{GUID}"));
+  EXPECT_TRUE(CreateInstanceMarker("Another/name"));
+  CloseInstanceMarkers();
+  EXPECT_TRUE(CreateInstanceMarker("Marker test-{GUID}"));
+  CloseInstanceMarkers();
+}
+
+TEST(InstanceMarker, NobodyListeningMeansNoAnswer) {
+  CloseInstanceMarkers();
+  EXPECT_FALSE(AskFirstInstance("Nobody-{GUID}", 50));
+}
+
+// A later copy as its own process: it opens a frame, which either ends the
+// copy (exit code 42) or opens (exit code 0).
+pid_t StartLaterCopy() {
+  pid_t pid = fork();
+  if (pid == 0) {
+    SetExitProgramHandler([] { _exit(42); });
+    auto* frame = new CTestFrame;
+    _exit(frame->LoadFrame(0) ? 0 : 1);
+  }
+  return pid;
+}
+
+// Answers the later copy's requests until it ends; its exit code.
+int ServeUntilEnd(pid_t pid) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    AnswerInstanceRequests();
+    usleep(1000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Frame, ALaterCopyRestoresTheFirstAndEnds) {
+  CTestFrame* frame = Open();
+  frame->ShowWindow(SW_MINIMIZE);
+  EXPECT_EQ(ServeUntilEnd(StartLaterCopy()), 42);
+  EXPECT_FALSE(frame->IsIconic());
+  EXPECT_TRUE(frame->IsZoomed());
+  EXPECT_EQ(CWnd::GetActiveWindow(), frame);
+  frame->DestroyWindow();
+}
+
+TEST_F(Frame, ALaterCopyBringsTheFirstCopysDialogToTheFront) {
+  static const bool loaded = RegisterDialogTemplates(R"(
+DIALOG 30701 "Busy"
+SIZE 100 40
+DEFPUSHBUTTON IDOK "OK" 25 20 50 14
+END
+)",
+                                                     "persistent_frame_test");
+  ASSERT_TRUE(loaded);
+  CTestFrame* frame = Open();
+  frame->ShowWindow(SW_MINIMIZE);
+  ExpectDialog(30701, [&](CHeadlessUser& user) {
+    SetActiveWindowHandle(nullptr);  // another program is in front
+    EXPECT_EQ(ServeUntilEnd(StartLaterCopy()), 42);
+    EXPECT_FALSE(frame->IsIconic());
+    EXPECT_EQ(CWnd::GetActiveWindow(), user.Window());
+    user.Click(IDOK);
+  });
+  CDialog busy(30701, frame);
+  EXPECT_EQ(busy.DoModal(), IDOK);
+  frame->DestroyWindow();
+}
+
+TEST_F(Frame, ALaterCopyStartsWhenTheFirstDoesNotAnswer) {
+  CTestFrame* frame = Open();
+  // Nobody serves the socket: the later copy waits 200 ms and opens.
+  pid_t pid = StartLaterCopy();
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  frame->DestroyWindow();
+}
+
+TEST_F(Frame, ALaterCopyStartsWhileTheFirstHasNoFrameYet) {
+  ASSERT_TRUE(CreateInstanceMarker(InstanceMarkerName(GetProductName())));
+  ASSERT_TRUE(ListenForLaterInstances(InstanceMarkerName(GetProductName()), [] { return false; }));
+  EXPECT_EQ(ServeUntilEnd(StartLaterCopy()), 0);
+}
+
+class CSingleDialog : public CPersistentDialog {
+public:
+  CSingleDialog() : CPersistentDialog(30702, nullptr) {}
+};
+
+TEST_F(Frame, ASecondCopyOfADialogProgramClosesAtOnce) {
+  static const bool loaded = RegisterDialogTemplates(R"(
+DIALOG 30702 "Converter Test"
+SIZE 100 40
+DEFPUSHBUTTON IDOK "OK" 25 20 50 14
+END
+)",
+                                                     "persistent_frame_test");
+  ASSERT_TRUE(loaded);
+  ExpectDialog(30702, [](CHeadlessUser& user) {
+    // Already running: this copy closes without showing itself.
+    CSingleDialog second;
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+    user.Click(IDOK);
+  });
+  CSingleDialog first;
+  EXPECT_EQ(first.DoModal(), IDOK);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/afxwin.h"
+#include "platform/headless.h"
+#include "tests/platform/windows/demo_dialog.h"
+
+namespace {
+
+using Log = std::vector<CString>;
+
+class CControlsDlg : public CDialog {
+public:
+  CControlsDlg() : CDialog(9020) {}
+  Log m_log;
+  CString m_day;
+  CString m_notes;
+  CString m_unit;
+
+protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(4003));
+    spin->SetRange(0, 5);
+    spin->SetPos(4);
+    auto* list = static_cast<CListCtrl*>(GetDlgItem(4004));
+    list->InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+    list->InsertColumn(1, "Patrol", LVCFMT_LEFT, 60);
+    for (const char* name : {"Ames", "Baker", "Cole"}) list->SetItemData(list->InsertItem(list->GetItemCount(), name), 7);
+    list->SetItemText(1, 1, "Eagles");
+    auto* unit = static_cast<CComboBox*>(GetDlgItem(4007));
+    for (const char* u : {"Troop", "Crew", "Team"}) unit->AddString(u);
+    m_tips.Create(this);
+    m_tips.AddTool(GetDlgItem(4002), "Years in the unit");
+    m_tips.Activate(TRUE);
+    return TRUE;
+  }
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Text(pDX, 4006, m_notes);
+    DDX_CBString(pDX, 4007, m_unit);
+  }
+  afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar) {
+    if (code == SB_THUMBPOSITION) {
+      CString s;
+      s.Format("scroll %u from %d", pos, bar ? bar->GetDlgCtrlID() : 0);
+      m_log.push_back(s);
+    }
+    CDialog::OnVScroll(code, pos, bar);
+  }
+  afx_msg void OnItemChanged(NMHDR* hdr, LRESULT*) {
+    auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
+    if (nm->uNewState & LVIS_SELECTED) m_log.push_back("selected " + static_cast<CListCtrl*>(GetDlgItem(4004))->GetItemText(nm->iItem, 0));
+  }
+  afx_msg void OnDoubleClick(NMHDR*, LRESULT*) { m_log.push_back("double"); }
+  afx_msg void OnDaySelected(NMHDR* hdr, LRESULT*) {
+    auto* nm = reinterpret_cast<NMSELCHANGE*>(hdr);
+    m_day.Format("%04d%02d%02d", nm->stSelStart.wYear, nm->stSelStart.wMonth, nm->stSelStart.wDay);
+    OnOK();
+  }
+  DECLARE_MESSAGE_MAP()
+
+private:
+  CToolTipCtrl m_tips;
+};
+
+BEGIN_MESSAGE_MAP(CControlsDlg, CDialog)
+  ON_WM_VSCROLL()
+  ON_NOTIFY(LVN_ITEMCHANGED, 4004, OnItemChanged)
+  ON_NOTIFY(NM_DBLCLK, 4004, OnDoubleClick)
+  ON_NOTIFY(MCN_SELECT, 4005, OnDaySelected)
+END_MESSAGE_MAP()
+
+TEST(CommonControls, WorkAsAUserWorksThem) {
+  LoadDemoTemplates();
+  CControlsDlg dlg;
+  ExpectDialog(9020, [&dlg](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(4002), CString("4"));  // the spin writes its buddy
+    user.Spin(4003, 3);                        // stops at the top of the range
+    EXPECT_EQ(user.Text(4002), CString("5"));
+    user.Spin(4003, -2);
+    EXPECT_EQ(user.Text(4002), CString("3"));
+    EXPECT_EQ(user.ToolTip(4002), CString("Years in the unit"));
+
+    auto* list = static_cast<CListCtrl*>(user.Item(4004));
+    EXPECT_EQ(list->GetItemText(1, 1), CString("Eagles"));
+    user.ClickRow(4004, 2);
+    user.ClickRow(4004, 0, true);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_EQ(list->GetSelectedCount(), 1u);
+
+    auto* progress = static_cast<CProgressCtrl*>(user.Item(4001));
+    progress->SetRange(0, 10);
+    progress->SetStep(4);
+    progress->StepIt();
+    progress->StepIt();
+    progress->StepIt();  // past the end: starts again
+    EXPECT_EQ(progress->GetPos(), 2);
+
+    EXPECT_EQ(user.Items(4007), (Log{"Crew", "Team", "Troop"}));
+    user.Type(4007, "Tr");
+    EXPECT_EQ(static_cast<CComboBox*>(user.Item(4007))->GetCurSel(), -1);
+    user.Type(4006, "Line one\nLine two");  // Enter stays in the field
+    EXPECT_FALSE(user.Ended());
+    user.PickDay(4005, 2024, 3, 9);         // picking a day closes the dialog
+    EXPECT_TRUE(user.Ended());
+    (void)dlg;
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_day, CString("20240309"));
+  EXPECT_EQ(dlg.m_notes, CString("Line one\r\nLine two"));
+  EXPECT_EQ(dlg.m_unit, CString("Tr"));
+  EXPECT_EQ(dlg.m_log, (Log{"scroll 5 from 4003", "scroll 4 from 4003", "scroll 3 from 4003", "selected Cole",
+                            "selected Ames", "double"}));
+}
+
+TEST(Keyboard, TabOrderRadioArrowsAndDefaultButton) {
+  LoadDemoTemplates();
+  CDemoDlg dlg;
+  ExpectDialog(CDemoDlg::IDD, [](CHeadlessUser& user) {
+    std::vector<UINT> order;
+    for (int i = 0; i < 10; ++i) {
+      order.push_back(user.FocusId());
+      user.Tab();
+    }
+    // Statics and unchecked radios are skipped; the checked radio holds the group's stop.
+    EXPECT_EQ(order, (std::vector<UINT>{1001, 1002, 1003, 1004, 1005, 1006, 1009, 1011, 1012, IDOK}));
+    user.ShiftTab();  // back from Cancel
+    EXPECT_EQ(user.FocusId(), static_cast<UINT>(IDOK));
+    user.Focus(1006);
+    user.PressKey(VK_DOWN);  // arrows move through the group and check
+    EXPECT_EQ(user.Checked(1007), BST_CHECKED);
+    EXPECT_EQ(user.Checked(1006), BST_UNCHECKED);
+    user.Focus(1002);
+    user.Type(1002, "15");
+    user.Enter();  // the default button
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_kind, 1);
+  EXPECT_EQ(dlg.m_age, 15);
+}
+
+}  // namespace

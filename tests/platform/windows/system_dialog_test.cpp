@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "platform/afxwin.h"
+#include "platform/headless.h"
+#include "tests/platform/windows/demo_dialog.h"
+
+namespace {
+
+TEST(SystemDialogs, FileDialogGetsTheFiltersAndGivesThePath) {
+  ExpectFileDialog([](FileDialogRequest& r) {
+    EXPECT_FALSE(r.open);
+    EXPECT_EQ(r.title, CString("Save As"));
+    EXPECT_EQ(r.fileName, CString("report"));
+    EXPECT_EQ(r.filters, (std::vector<std::pair<CString, CString>>{{"Text (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}}));
+    r.chosen = {"/tmp/out/roster"};
+    return true;
+  });
+  CFileDialog save(FALSE, "txt", "report", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                   "Text (*.txt)|*.txt|All Files (*.*)|*.*||");
+  ASSERT_EQ(save.DoModal(), IDOK);
+  EXPECT_EQ(save.GetPathName(), CString("/tmp/out/roster.txt"));  // the default extension added
+  EXPECT_EQ(save.GetFileName(), CString("roster.txt"));
+  EXPECT_EQ(save.GetFileTitle(), CString("roster"));
+  EXPECT_EQ(save.GetFileExt(), CString("txt"));
+
+  ExpectFileDialog([](FileDialogRequest&) { return false; });
+  CFileDialog open(TRUE);
+  EXPECT_EQ(open.DoModal(), IDCANCEL);
+
+  CFileDialog unexpected(TRUE);
+  EXPECT_EQ(unexpected.DoModal(), IDCANCEL);
+  std::vector<CString> problems = TakeHeadlessProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], CString("unexpected open-file dialog"));
+}
+
+struct Browse {
+  CString status;
+  CString refused;
+};
+
+int BrowseCallback(HWND hwnd, UINT msg, LPARAM lParam, LPARAM data) {
+  auto* b = reinterpret_cast<Browse*>(data);
+  if (msg == BFFM_INITIALIZED) {
+    SendMessage(hwnd, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>("/home/unit/data"));
+    SendMessage(hwnd, BFFM_SETSTATUSTEXT, 0, reinterpret_cast<LPARAM>("/home/unit/data"));
+  } else if (msg == BFFM_SELCHANGED) {
+    char path[260];
+    SHGetPathFromIDList(reinterpret_cast<LPCITEMIDLIST>(lParam), path);
+    SendMessage(hwnd, BFFM_ENABLEOK, 0, CString(path) != b->refused);
+  }
+  return 0;
+}
+
+TEST(SystemDialogs, FolderBrowserTalksToItsCallback) {
+  Browse b;
+  b.refused = "/proc";
+  char display[260] = {};
+  BROWSEINFO info;
+  info.lpszTitle = "Current location";
+  info.pszDisplayName = display;
+  info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
+  info.lpfn = BrowseCallback;
+  info.lParam = reinterpret_cast<LPARAM>(&b);
+  ExpectFolderDialog([](FolderDialogRequest& r) {
+    EXPECT_EQ(r.title, CString("Current location"));
+    EXPECT_EQ(r.selection, CString("/home/unit/data"));
+    EXPECT_EQ(r.status, CString("/home/unit/data"));
+    r.chosen = "/home/unit/backup";
+    return true;
+  });
+  LPITEMIDLIST pidl = SHBrowseForFolder(&info);
+  ASSERT_NE(pidl, nullptr);
+  char path[260];
+  EXPECT_TRUE(SHGetPathFromIDList(pidl, path));
+  EXPECT_STREQ(path, "/home/unit/backup");
+  EXPECT_STREQ(display, "backup");
+  LPMALLOC shell;
+  SHGetMalloc(&shell);
+  shell->Free(pidl);
+  shell->Release();
+
+  ExpectFolderDialog([](FolderDialogRequest& r) {
+    r.chosen = "/proc";
+    return true;
+  });
+  EXPECT_EQ(SHBrowseForFolder(&info), nullptr);  // the callback kept OK disabled
+}
+
+TEST(SystemDialogs, ColourAndFontDialogs) {
+  ExpectColorDialog([](ColorDialogRequest& r) {
+    EXPECT_EQ(r.color, RGB(32, 96, 64));
+    r.color = RGB(0, 127, 0);
+    r.custom[0] = RGB(1, 1, 1);
+    return true;
+  });
+  CColorDialog colour(RGB(32, 96, 64));
+  ASSERT_EQ(colour.DoModal(), IDOK);
+  EXPECT_EQ(colour.GetColor(), RGB(0, 127, 0));
+  EXPECT_EQ(CColorDialog::GetSavedCustomColors()[0], RGB(1, 1, 1));
+
+  LOGFONT initial = {};
+  initial.lfHeight = -13;
+  std::snprintf(initial.lfFaceName, LF_FACESIZE, "Arial");
+  ExpectFontDialog([](FontDialogRequest& r) {
+    EXPECT_STREQ(r.font.lfFaceName, "Arial");
+    EXPECT_TRUE(r.flags & CF_INITTOLOGFONTSTRUCT);
+    std::snprintf(r.font.lfFaceName, LF_FACESIZE, "Times New Roman");
+    r.font.lfHeight = -16;
+    r.font.lfWeight = FW_BOLD;
+    return true;
+  });
+  CFontDialog font(&initial);
+  ASSERT_EQ(font.DoModal(), IDOK);
+  EXPECT_EQ(font.GetFaceName(), CString("Times New Roman"));
+  EXPECT_EQ(font.GetSize(), 120);  // 16 pixels are 12 points
+  EXPECT_TRUE(font.IsBold());
+}
+
+// A print dialog extended the way the report viewer extends it.
+class CMyPrintDialog : public CPrintDialog {
+public:
+  CMyPrintDialog() : CPrintDialog(FALSE, PD_RETURNDC | PD_HIDEPRINTTOFILE | PD_COLLATE) {
+    m_pd.nMinPage = 1;
+    m_pd.nMaxPage = 9;
+    m_pd.nFromPage = 1;
+    m_pd.nToPage = 9;
+  }
+  int m_color = 0;
+  BOOL OnInitDialog() override {
+    CPrintDialog::OnInitDialog();
+    SetDlgItemText(IDC_PRINT_SELECTION, "Current Page  (page 3)");
+    CRect r;
+    GetDlgItem(IDC_PRINT_SELECTION)->GetWindowRect(&r);
+    ScreenToClient(&r);
+    r.OffsetRect(0, 35);
+    m_colorBox.Create("Color printing", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, r, this, 16146);
+    return TRUE;
+  }
+  void OnOK() override {
+    m_color = m_colorBox.GetCheck();
+    CPrintDialog::OnOK();
+  }
+
+private:
+  CButton m_colorBox;
+};
+
+TEST(SystemDialogs, PrintDialogIsADialogCodeCanExtend) {
+  CMyPrintDialog print;
+  ExpectDialog(PRINTDLGORD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_PRINT_PRINTER), (std::vector<CString>{"Headless Printer"}));
+    EXPECT_EQ(user.Selection(IDC_PRINT_PRINTER), CString("Headless Printer"));
+    EXPECT_FALSE(user.IsVisible(IDC_PRINT_TO_FILE));
+    EXPECT_EQ(user.Checked(IDC_PRINT_COLLATE), BST_CHECKED);
+    EXPECT_EQ(user.Text(IDC_PRINT_SELECTION), CString("Current Page  (page 3)"));
+    user.Click(IDC_PRINT_PAGES);
+    user.Type(IDC_PRINT_FROM, "2");
+    user.Type(IDC_PRINT_TO, "12");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);  // outside the range: refused
+    user.Type(IDC_PRINT_TO, "4");
+    user.Type(IDC_PRINT_COPIES, "2");
+    user.Click(16146);
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(print.DoModal(), IDOK);
+  EXPECT_TRUE(print.PrintRange());
+  EXPECT_EQ(print.GetFromPage(), 2);
+  EXPECT_EQ(print.GetToPage(), 4);
+  EXPECT_EQ(print.GetCopies(), 2);
+  EXPECT_EQ(print.m_color, 1);
+  EXPECT_EQ(print.GetDeviceName(), CString("Headless Printer"));
+  ASSERT_NE(print.GetPrinterDC(), nullptr);
+  EXPECT_TRUE(print.GetPrinterDC()->IsPrinting());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("This value is not within the page range.\nEnter a number between 1 and 9."));
+}
+
+TEST(SystemDialogs, PrintSetupChoosesPaperAndOrientation) {
+  CPrintDialog setup(TRUE);
+  ExpectDialog(PRNSETUPDLGORD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(IDC_PRINT_PORTRAIT), BST_CHECKED);
+    user.Choose(IDC_PRINT_PAPER, "Legal");
+    user.Click(IDC_PRINT_LANDSCAPE);
+    user.Enter();
+  });
+  ASSERT_EQ(setup.DoModal(), IDOK);
+  EXPECT_EQ(setup.GetDevMode()->dmPaperSize, DMPAPER_LEGAL);
+  EXPECT_EQ(setup.GetDevMode()->dmOrientation, DMORIENT_LANDSCAPE);
+  HDC dc = setup.CreatePrinterDC();
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(dc->GetDeviceCaps(PHYSICALWIDTH), 8400);  // legal paper, turned
+  delete dc;
+}
+
+TEST(SystemDialogs, TheirTemplatesAreSound) {
+  RegisterSystemDialogTemplates();
+  for (UINT id : {PRINTDLGORD, PRNSETUPDLGORD}) {
+    const DialogTemplate* t = FindDialogTemplate(id);
+    ASSERT_NE(t, nullptr);
+    for (const auto& problem : LintDialogTemplate(*t)) ADD_FAILURE() << problem.GetString();
+  }
+}
+
+TEST(Shell, MailAndOpeningAreHandedToTheDesktop) {
+  MailRequest mail;
+  mail.subject = "Campout";
+  mail.body = "Bring a flashlight.";
+  mail.recipients = {{"Pat Smith", "pat@example.org", MailRecipient::To}};
+  mail.attachments = {"/tmp/permission.pdf"};
+  EXPECT_TRUE(HandOverMail(mail));
+  ASSERT_EQ(RecordedMails().size(), 1u);
+  EXPECT_EQ(RecordedMails()[0].recipients[0].address, CString("pat@example.org"));
+
+  RecordedShellOpens().clear();
+  EXPECT_GT(reinterpret_cast<uintptr_t>(ShellExecute(nullptr, "open", "https://example.org/faq", nullptr, nullptr, SW_SHOWNORMAL)), 32u);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(ShellExecute(nullptr, "print", "x.pdf", nullptr, nullptr, SW_SHOWNORMAL)), 2u);
+  ASSERT_EQ(RecordedShellOpens().size(), 1u);
+}
+
+}  // namespace
