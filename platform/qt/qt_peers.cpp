@@ -40,6 +40,7 @@
 #include "platform/clipboard.h"
 #include "platform/commctl.h"
 #include "platform/gdiobj.h"
+#include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
@@ -129,6 +130,23 @@ public:
   using CTopLevel::CTopLevel;
   void accept() override {}
   void reject() override {}
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    QDialog::paintEvent(e);
+    if (HWND h = PeerWindow(this); h && PaintsItself(h)) PaintPeer(h, this);
+  }
+};
+
+// A dialog inside another (a page): paints on its background when it draws itself.
+class CPagePeer : public QWidget {
+public:
+  using QWidget::QWidget;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    if (HWND h = PeerWindow(this); h && PaintsItself(h)) PaintPeer(h, this);
+  }
 };
 
 // Windows that draw themselves through WM_PAINT.
@@ -405,7 +423,7 @@ QWidget* MakeWidget(HWND h) {
   }
   if (QWidget* bar = MakeFrameChild(h, parent)) return bar;
   switch (h->kind) {
-    case WindowKind::Dialog: return new QWidget(parent);
+    case WindowKind::Dialog: return new CPagePeer(parent);
     case WindowKind::Button: return MakeButton(h, parent);
     case WindowKind::Static: return MakeStatic(h, parent);
     case WindowKind::Edit: return MakeEdit(h, parent);
@@ -880,7 +898,7 @@ void SyncItems(HWND h, QWidget* w, UINT bits) {
   }
 }
 
-void ShowTopLevel(HWND h, QWidget* w) {
+void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   if (!h->Visible()) {
     w->hide();
     return;
@@ -889,16 +907,18 @@ void ShowTopLevel(HWND h, QWidget* w) {
   bool modal = object && (object->m_nFlags & (WF_CONTINUEMODAL | WF_MODALLOOP));
   if (!w->isVisible() && w->windowModality() != (modal ? Qt::ApplicationModal : Qt::NonModal))
     w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  bool shown = true;
   if (h->style & WS_MINIMIZE) w->showMinimized();
   else if (h->style & WS_MAXIMIZE) w->showMaximized();
   else if (w->isMinimized() || w->isMaximized()) w->showNormal();
   else if (!w->isVisible()) w->show();
-  else return;
+  else shown = false;
+  if (!shown && !activate) return;
   w->raise();
   w->activateWindow();
 }
 
-void Sync(HWND h, QWidget* w, UINT bits, std::vector<HWND>& topLevels) {
+void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& topLevels) {
   if (bits & WCH_FONT) w->setFont(WindowFont(h));
   if (bits & WCH_RECT) SyncGeometry(h, w);
   if (bits & WCH_TEXT) SyncText(h, w);
@@ -909,7 +929,7 @@ void Sync(HWND h, QWidget* w, UINT bits, std::vector<HWND>& topLevels) {
   if (bits & WCH_IMAGE) SyncImage(h, w);
   if (bits & WCH_STYLE) SyncStyle(h, w);
   if (bits & WCH_PAINT) w->update();
-  if (TopLevel(h) && (bits & WCH_STYLE)) topLevels.push_back(h);
+  if (TopLevel(h) && (bits & (WCH_STYLE | WCH_ACTIVE))) topLevels.emplace_back(h, bits);
 }
 
 // Takes the click focus from Qt: the model moves the focus on a click, after
@@ -969,6 +989,7 @@ void PeerDestroyed(HWND h) {
   Peer* p = PeerOf(h);
   if (!p) return;
   h->peer = nullptr;
+  ForgetCanvas(h);
   Hub& hub = TheHub();
   hub.dirty.erase(std::remove(hub.dirty.begin(), hub.dirty.end(), h), hub.dirty.end());
   if (QWidget* w = p->widget) {
@@ -985,7 +1006,7 @@ void FlushPeers() {
   hub.flushQueued = false;
   if (hub.dirty.empty()) return;
   ++hub.syncing;
-  std::vector<HWND> topLevels;
+  std::vector<std::pair<HWND, UINT>> topLevels;
   while (!hub.dirty.empty()) {
     std::vector<HWND> batch;
     batch.swap(hub.dirty);
@@ -998,8 +1019,8 @@ void FlushPeers() {
     }
   }
   // Windows appear once their controls are in place; the focus follows the model's.
-  for (HWND h : topLevels)
-    if (QWidget* w = PeerWidget(h)) ShowTopLevel(h, w);
+  for (auto [h, bits] : topLevels)
+    if (QWidget* w = PeerWidget(h)) ShowTopLevel(h, w, (bits & WCH_ACTIVE) != 0);
   QWidget* focus = PeerWidget(GetFocusWindow());
   // Setting the focus activates its window, as SetFocus does on Windows,
   // unless one of Qt's own modal windows (a message box) is up.

@@ -16,5 +16,7 @@ void StopPeerInput();
 // the peers follow, as the headless user's actions settle (qt_system.cpp).
 void AfterInput();
 
-// Paints a model window's peer through its WM_PAINT handler (qt_draw.cpp).
+// Paints a model window's peer through its WM_PAINT handler, and lets its
+// canvas go with the window (qt_draw.cpp).
 void PaintPeer(HWND h, QWidget* widget);
+void ForgetCanvas(HWND h);

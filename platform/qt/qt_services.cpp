@@ -57,7 +57,9 @@ QWidget* BoxOwner() {
   return QApplication::activeWindow();
 }
 
-int ShowMessageBox(const char* text, const char* caption, UINT type) {
+}  // namespace
+
+int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
   FlushPeers();
   QMessageBox box(BoxOwner());
   box.setWindowTitle(ToQt(caption));
@@ -84,6 +86,8 @@ int ShowMessageBox(const char* text, const char* caption, UINT type) {
   AfterInput();
   return answer;
 }
+
+namespace {
 
 bool PlaceOnClipboard(const CString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -138,13 +142,11 @@ CString PathFromQt(const QString& path) {
 }
 
 void InstallQtServices() {
-  SetMessageBoxHandler(ShowMessageBox);
   SetClipboardHandler(PlaceOnClipboard);
   SetShellOpenHandler(OpenOnDesktop);
 }
 
 void RemoveQtServices() {
-  SetMessageBoxHandler(nullptr);
   SetClipboardHandler(nullptr);
   SetShellOpenHandler(nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
@@ -91,6 +92,24 @@ public:
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
+
+  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
+    return ShowQtMessageBox(text, caption, type);
+  }
+  void Beep(UINT) override { QApplication::beep(); }
+
+  bool ChooseFile(FileDialogRequest& request) override { return QtChooseFile(request); }
+  bool ChooseFolder(FolderDialogRequest& request) override { return QtChooseFolder(request); }
+  bool ChooseColor(ColorDialogRequest& request) override { return QtChooseColor(request); }
+  bool ChooseFont(FontDialogRequest& request) override { return QtChooseFont(request); }
+  bool SendMail(const MailRequest& mail) override { return QtSendMail(mail); }
+
+  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return QtWindowSurface(h); }
+  std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return QtMemorySurface(); }
+  std::unique_ptr<CDrawSurface> CreatePrinterSurface(const PrinterSettings& printer) override {
+    return QtPrinterSurface(printer);
+  }
+  std::vector<CString> PrinterNames() override { return QtPrinterNames(); }
 
   UINT TrackPopupMenu(CMenu& menu, UINT, CPoint point, CWnd*) override {
     if (!IsMenu(menu.m_hMenu)) return 0;

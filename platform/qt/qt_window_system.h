@@ -1,7 +1,14 @@
 // The Qt window system: real windows behind the window model. This header
 // holds no Qt, so programs and tools call it like any other platform header.
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "platform/window.h"
+
+class CDrawSurface;
+class CImage;
+struct PrinterSettings;
 
 // Starts Qt (a QApplication unless one exists), the Fusion style, and puts
 // the Qt window system, its message boxes, clipboard and desktop hand-over
@@ -18,8 +25,11 @@ void ProcessQtEvents();
 // Writes the window as it shows on the screen (client area) to a PNG file.
 bool SaveWindowPicture(HWND h, const char* path);
 
-// One running copy per user: true when this process is the first. A second
-// start asks the first to bring its main window to the front, then gets false.
-bool ClaimSingleInstance(const char* name);
-// Gives the claim up (the program ends; tests start again).
-void ReleaseSingleInstance();
+// Pages drawn as on a printer of this resolution with the paper of the
+// settings and no unprintable edge, each kept as a picture when it ends
+// (print preview, tests). Needs no display: Qt starts offscreen if need be.
+std::unique_ptr<CDrawSurface> CreatePageImageSurface(const PrinterSettings& page, int dotsPerInch,
+                                                     std::vector<CImage>* pages);
+// Pages written to a PDF file through the same drawing; the file is
+// replaced only when the document ends complete. nullptr without Qt.
+std::unique_ptr<CDrawSurface> CreatePdfSurface(const char* path, const PrinterSettings& page, int dotsPerInch = 600);
