@@ -282,6 +282,10 @@ public:
 
   CRect WorkArea() override { return CRect(0, 0, 1280, 984); }
 
+  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
+    return AnswerMessageBoxHeadlessly(text, caption, type);
+  }
+
   void WindowDestroyed(HWND h) override { PaintLogs().erase(h); }
 
   std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override {

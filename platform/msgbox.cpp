@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "platform/winsys.h"
+
 namespace {
 
 MessageBoxHandler& Handler() {
@@ -14,7 +16,9 @@ std::deque<int>& Answers() {
   return answers;
 }
 
-int HeadlessAnswer(const char* text, const char* caption, UINT type) {
+}  // namespace
+
+int AnswerMessageBoxHeadlessly(const char* text, const char* caption, UINT type) {
   MessageBoxRecord r{text ? text : "", caption ? caption : "", type, 0, true};
   if (!Answers().empty()) {
     r.answer = Answers().front();
@@ -27,17 +31,23 @@ int HeadlessAnswer(const char* text, const char* caption, UINT type) {
   return r.answer;
 }
 
-}  // namespace
-
 int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) { return MessageBoxEx(text, QV_PRODUCT_NAME, type); }
 
 int MessageBoxEx(const char* text, const char* caption, UINT type) {
   if (!caption) caption = QV_PRODUCT_NAME;
   if (Handler()) return Handler()(text, caption, type);
-  return HeadlessAnswer(text, caption, type);
+  return WindowSystem().ShowMessageBox(text, caption, type);
 }
 
-void MessageBeep(UINT) {}
+void MessageBeep(UINT type) {
+  RecordedBeeps().push_back(type);
+  WindowSystem().Beep(type);
+}
+
+std::vector<UINT>& RecordedBeeps() {
+  static auto* beeps = new std::vector<UINT>;
+  return *beeps;
+}
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
@@ -50,5 +60,6 @@ std::vector<MessageBoxRecord>& RecordedMessageBoxes() {
 
 void ClearMessageBoxes() {
   RecordedMessageBoxes().clear();
+  RecordedBeeps().clear();
   Answers().clear();
 }

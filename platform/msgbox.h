@@ -36,7 +36,8 @@ int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 int MessageBoxEx(const char* text, const char* caption, UINT type = MB_OK);
 void MessageBeep(UINT type);
 
-// The window system shows the box and returns the button pressed.
+// The window system (CWindowSystem::ShowMessageBox) shows the box and returns
+// the button pressed; a handler set here takes precedence over it.
 using MessageBoxHandler = std::function<int(const char* text, const char* caption, UINT type)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
@@ -45,4 +46,9 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 // IDCANCEL (or IDOK when that is its only button).
 void QueueMessageBoxAnswer(int answer);
 std::vector<MessageBoxRecord>& RecordedMessageBoxes();
+// Clears the boxes, the answers and the beeps.
 void ClearMessageBoxes();
+// What the headless window system does with a box: the next queued answer.
+int AnswerMessageBoxHeadlessly(const char* text, const char* caption, UINT type);
+// Every MessageBeep, oldest first (MB_OK, MB_ICONEXCLAMATION, ...).
+std::vector<UINT>& RecordedBeeps();

@@ -23,6 +23,11 @@ public:
   // The application's message loop; returns the exit code of WM_QUIT.
   virtual int RunMessageLoop() = 0;
 
+  // A message box (text, caption, MB_ buttons, icon and default button bits);
+  // returns the button pressed.
+  virtual int ShowMessageBox(const char* text, const char* caption, UINT type) = 0;
+  virtual void Beep(UINT) {}
+
   // A pop-up menu at a screen point; returns the command chosen, 0 for none.
   virtual UINT TrackPopupMenu(class CMenu& menu, UINT flags, CPoint point, CWnd* owner) = 0;
 
