@@ -11,7 +11,8 @@ BOOL CControlHost::OnInitDialog() {
 void LoadControlTemplates() {
   static bool loaded = [] {
     CString path = JoinPath(QV_SOURCE_DIR, "tests/library/pictures13/fixtures/controls.dlg");
-    return RegisterDialogTemplates(ReadBytes(path), path);
+    return RegisterDialogTemplates(ReadBytes(path), path) &&
+           RegisterStringTable("STRINGTABLE\n102 \"https://example.org/troop42\"\nEND\n", "controls");
   }();
   (void)loaded;
 }

@@ -7,6 +7,7 @@
 constexpr UINT IDD_CONTROL_HOST = 9301;
 constexpr UINT IDC_HOST_EDIT = 100;
 constexpr UINT IDC_HOST_TEXT = 101;
+constexpr UINT IDC_HOST_LINK = 102;  // has a string resource
 
 class CControlHost : public CDialog {
 public:
