@@ -92,7 +92,7 @@ void DrawPicture(CWnd& window, const CImage& picture, bool fit, bool centre, boo
     CSize outer(drawn.cx + frame.Width() - area.Width(), drawn.cy + frame.Height() - area.Height());
     CPoint corner = frame.TopLeft();
     if (centre) corner = CPoint(frame.left + (frame.Width() - outer.cx) / 2, frame.top + (frame.Height() - outer.cy) / 2);
-    window.MoveWindow(corner.x, corner.y, outer.cx, outer.cy);
+    if (!(CRect(corner, outer) == frame)) window.MoveWindow(corner.x, corner.y, outer.cx, outer.cy);
   } else if (fit && centre) {
     target.OffsetRect((area.Width() - drawn.cx) / 2, (area.Height() - drawn.cy) / 2);
   }
