@@ -55,4 +55,5 @@
 #include "library/foundation/tab_dialog.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/foundation/time_functions.h"
+#include "library/foundation/tip_of_the_day.h"
 #include "library/foundation/window_layout.h"
