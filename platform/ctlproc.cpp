@@ -297,6 +297,7 @@ bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
       SendMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, 0);
       SendMessage(h, WM_LBUTTONUP, 0, 0);
       return true;
+    case WM_NCHITTEST: r = ButtonType(h) == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT; return true;
     case WM_LBUTTONDOWN:
       if (ButtonType(h) == BS_GROUPBOX) return true;
       h->pushed = true;
@@ -343,6 +344,7 @@ bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
 
 bool StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
+    case WM_NCHITTEST: r = (h->style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT; return true;
     case WM_LBUTTONDOWN: return true;
     case WM_LBUTTONUP:
       if (h->style & SS_NOTIFY) NotifyParent(h, STN_CLICKED);
@@ -783,6 +785,7 @@ LRESULT DefaultWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       }
       return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTCLIENT;
     case WM_CONTEXTMENU: case WM_MOUSEWHEEL:
       if (h->parent) return SendMessage(h->parent, msg, w, l);
       return 0;

@@ -84,7 +84,10 @@ BOOL CDC::RestoreDC(int nSavedDC) {
   if (bitmap_ != objects[3] && surface_) surface_->SelectBitmap(IsGdiObject(objects[3]) ? objects[3] : nullptr);
   bitmap_ = objects[3];
   saved_.resize(static_cast<size_t>(index));
-  if (surface_) surface_->Clip(state_.clipped ? &state_.clip : nullptr);
+  if (surface_) {
+    surface_->Clip(state_.clipped ? &state_.clip : nullptr);
+    surface_->Mix(state_.rop2);
+  }
   return TRUE;
 }
 
@@ -118,6 +121,12 @@ COLORREF CDC::SetBkColor(COLORREF c) { return std::exchange(state_.bkColor, c); 
 int CDC::SetBkMode(int m) { return std::exchange(state_.bkMode, m); }
 UINT CDC::SetTextAlign(UINT f) { return std::exchange(state_.textAlign, f); }
 int CDC::SetStretchBltMode(int) { return COLORONCOLOR; }
+
+int CDC::SetROP2(int nDrawMode) {
+  int old = std::exchange(state_.rop2, nDrawMode);
+  if (surface_ && old != nDrawMode) surface_->Mix(nDrawMode);
+  return old;
+}
 
 int CDC::SetMapMode(int nMapMode) {
   int old = state_.mapMode;

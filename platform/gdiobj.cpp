@@ -1,6 +1,8 @@
 #include "platform/gdiobj.h"
 
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <memory>
 #include <unordered_set>
 
@@ -369,3 +371,31 @@ HBITMAP LoadBitmapResource(UINT id) {
   if (h) h->resourceId = id;
   return h;
 }
+
+HCURSOR LoadCursorResource(UINT id) {
+  static auto* cursors = new std::map<UINT, HCURSOR>;
+  HCURSOR& c = (*cursors)[id];
+  if (!c) {
+    c = CreateGdiObject(GdiKind::Cursor);
+    c->resourceId = id;
+    c->stock = true;
+  }
+  return c;
+}
+
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+  return LoadCursorResource(static_cast<UINT>(reinterpret_cast<uintptr_t>(name) & 0xFFFF));
+}
+
+namespace {
+
+HCURSOR& CurrentCursor() {
+  static HCURSOR current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+HCURSOR SetCursor(HCURSOR cursor) { return std::exchange(CurrentCursor(), cursor); }
+HCURSOR GetCursor() { return CurrentCursor(); }
+BOOL DestroyCursor(HCURSOR) { return TRUE; }
