@@ -139,21 +139,21 @@ bool FilesExist(CString folder, int set) {
 }
 
 bool UpdateDataLocation(CString baseName) {
-  CString folder;
+  CString folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
+  bool found;
   {
     CWaitCursor wait;
-    CString file = baseName + FileExt[1];
-    folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
     // A fresh search: an earlier search's best folder must not answer this one.
-    if (!FindFile(file, folder, false, true)) {
-      CLocateFiles locate(baseName);
-      if (locate.DoModal() != IDOK) {
-        Error(kNotFound, "Error");
-        DataFilesDamaged = true;
-        return true;
-      }
-      folder = locate.m_FoundFolder;
+    found = FindFile(baseName + FileExt[1], folder, false, true);
+  }
+  if (!found) {
+    CLocateFiles locate(baseName);
+    if (locate.DoModal() != IDOK) {
+      Error(kNotFound, "Error");
+      DataFilesDamaged = true;
+      return true;
     }
+    folder = locate.m_FoundFolder;
   }
   CString question;
   question.Format("Data files appear to be located at %s. Save new location?", folder);

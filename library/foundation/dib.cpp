@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "library/foundation/messages.h"
 
@@ -64,9 +65,6 @@ bool CDib::ComputeMetrics() {
   int64_t size = h.biSizeImage ? h.biSizeImage : (h.biBitCount * width + 31) / 32 * 4 * height;
   if (size > kMaxImage) return false;
   m_dwSizeImage = static_cast<DWORD>(size);
-  m_lpvColorTable = m_nColorTableEntries
-                        ? reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(m_lpBMIH) + sizeof(BITMAPINFOHEADER))
-                        : nullptr;
   return true;
 }
 
@@ -81,6 +79,27 @@ BOOL CDib::AttachMemory(const void* header, size_t size) {
   }
   m_lpImage = static_cast<const BYTE*>(header) + GetSizeHeader();
   return TRUE;
+}
+
+BOOL CDib::Draw(CDC* pDC, CPoint origin, CSize size) const {
+  if (!pDC || !m_lpBMIH || !m_lpImage) return FALSE;
+  // The drawing layer reads bitmaps as files: put one together in memory.
+  BITMAPFILEHEADER file{};
+  file.bfType = DIB_FILE_TYPE;
+  file.bfOffBits = static_cast<DWORD>(sizeof file) + static_cast<DWORD>(GetSizeHeader());
+  std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
+  bytes.append(reinterpret_cast<const char*>(m_lpBMIH), static_cast<size_t>(GetSizeHeader()));
+  bytes.append(reinterpret_cast<const char*>(m_lpImage), m_dwSizeImage);
+  CBitmap bitmap;
+  if (!bitmap.Attach(ReadBitmapFile(bytes.data(), bytes.size()))) return FALSE;
+  CDC memory;
+  if (!memory.CreateCompatibleDC(pDC)) return FALSE;
+  CBitmap* old = memory.SelectObject(&bitmap);
+  pDC->SetStretchBltMode(COLORONCOLOR);
+  CSize source = bitmap.GetBitmapDimension();
+  BOOL drawn = pDC->StretchBlt(origin.x, origin.y, size.cx, size.cy, &memory, 0, 0, source.cx, source.cy, SRCCOPY);
+  memory.SelectObject(old);
+  return drawn;
 }
 
 BOOL CDib::Read(CFile* pFile) {
@@ -103,7 +122,7 @@ BOOL CDib::Read(CFile* pFile) {
     m_ownedHeader.resize(sizeof info + table);
     m_lpBMIH = reinterpret_cast<const BITMAPINFOHEADER*>(m_ownedHeader.data());
     m_ownedImage.resize(m_dwSizeImage);
-    ok = ComputeMetrics() && ReadExactly(pFile, m_ownedHeader.data() + sizeof info, table) &&
+    ok = ReadExactly(pFile, m_ownedHeader.data() + sizeof info, table) &&
          pFile->Seek(file.bfOffBits, CFile::begin) == file.bfOffBits &&
          ReadExactly(pFile, m_ownedImage.data(), m_dwSizeImage);
   }
@@ -130,7 +149,6 @@ BOOL CDib::Write(CFile* pFile) const {
 }
 
 void CDib::Empty() {
-  m_lpvColorTable = nullptr;
   m_lpImage = nullptr;
   m_lpBMIH = nullptr;
   m_ownedHeader.clear();

@@ -59,6 +59,9 @@ public:
   // bitmap resource holds them after its file header; size bytes in all.
   // The memory is borrowed: it must outlive the bitmap.
   BOOL AttachMemory(const void* header, size_t size);
+  // Draws the whole bitmap stretched to origin and size (uncompressed
+  // bitmaps only).
+  BOOL Draw(CDC* pDC, CPoint origin, CSize size) const;
   BOOL Read(CFile* pFile);
   BOOL Write(CFile* pFile) const;
   void Empty();
@@ -73,7 +76,6 @@ private:
   // does not describe a bitmap.
   bool ComputeMetrics();
 
-  const RGBQUAD* m_lpvColorTable = nullptr;
   const BYTE* m_lpImage = nullptr;
   const BITMAPINFOHEADER* m_lpBMIH = nullptr;
   std::vector<BYTE> m_ownedHeader;  // header and colour table, when owned

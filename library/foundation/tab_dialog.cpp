@@ -11,17 +11,11 @@ constexpr UINT_PTR kSelectorTimer = 0;
 constexpr int kMargin = 10, kLittleMargin = 15, kTaller = 10;
 constexpr int kMinBigWidth = 75, kMinLittleWidth = 50, kLittleHeight = 17, kTightGap = 5;
 
-// The caption as drawn: "&&" shows one ampersand, a single one none.
-CString Drawn(const char* caption) {
-  CString shown;
-  for (const char* p = caption; *p; ++p) {
-    if (*p == '&') {
-      if (p[1] != '&') continue;
-      ++p;
-    }
-    shown += *p;
-  }
-  return shown;
+// Width of a caption as a button draws it (ampersands not counted).
+int CaptionWidth(CDC& dc, const char* caption) {
+  CRect r(0, 0, 0, 0);
+  dc.DrawText(caption, -1, &r, DT_CALCRECT | DT_SINGLELINE);
+  return r.Width();
 }
 
 }  // namespace
@@ -191,11 +185,11 @@ void CTabDialog::CreateButtons() {
   {
     CClientDC dc(this);
     for (int i = 0; i < m_nBigButtons; ++i) {
-      CSize size = dc.GetTextExtent(Drawn(m_BigCaptions[i]));
-      m_CaptionRects[i] = CRect(0, 0, size.cx, size.cy);
-      bigWidths[i] = size.cx;
+      m_CaptionRects[i] = CRect(0, 0, 0, 0);
+      dc.DrawText(m_BigCaptions[i], -1, &m_CaptionRects[i], DT_CALCRECT | DT_SINGLELINE);
+      bigWidths[i] = m_CaptionRects[i].right - m_CaptionRects[i].left;
     }
-    for (int i = 0; i < m_nLittleButtons; ++i) littleWidths[i] = dc.GetTextExtent(Drawn(m_LittleCaptions[i])).cx;
+    for (int i = 0; i < m_nLittleButtons; ++i) littleWidths[i] = CaptionWidth(dc, m_LittleCaptions[i]);
   }
   RECT bigRects[kMaxBig], littleRects[kMaxLittle];
   LayoutButtonBar(area, bigWidths, m_nBigButtons, littleWidths, m_nLittleButtons, bigRects, littleRects);

@@ -4,6 +4,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
+#include "library/foundation/progress_bar.h"
 #include "library/foundation/sorting.h"
 #include "platform/files.h"
 #include "program/records/adult_data.h"
@@ -80,6 +81,10 @@ void DeleteUnusedPhotos(const char* prefix, const PHOTO_USE<N>& photos) {
     }
 }
 
+void StepProgress(CProgressBar* progress) {
+  if (progress) progress->Increment(0);
+}
+
 // The slot at a position of the index; -1 when a damaged index holds
 // something that is no slot.
 template <class Index>
@@ -90,7 +95,7 @@ int ListedSlot(const Index& index, int position) {
 
 }  // namespace
 
-void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* /*progress*/) {
+void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
   CScoutIndex& index = ScoutIndex;
   ClearNames(index);
   std::memset(index.Initial, 0, sizeof index.Initial);
@@ -125,13 +130,14 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* /*progress*/) {
     index.SeaScout[s] = ScoutData.SeaScout;
     index.SwimmingLevel[s] = ScoutData.SwimmingLevel;
     if (clearChangedFlags) index.Changed[0][s] = index.Changed[1][s] = 0;
+    StepProgress(progress);
   }
   if (!complete) return;
   SortByName(index, count, lists);
   DeleteUnusedPhotos("Scout", photos);
 }
 
-void RebuildAdultIndex(CProgressBar* /*progress*/) {
+void RebuildAdultIndex(CProgressBar* progress) {
   CAdultIndex& index = AdultIndex;
   ClearNames(index);
   std::memset(index.Initial, 0, sizeof index.Initial);
@@ -156,13 +162,14 @@ void RebuildAdultIndex(CProgressBar* /*progress*/) {
     index.OAValue[s] = AdultOA.Active;
     index.MOSLevel[s] = AdultMOS.GetLevel();
     index.SwimmingLevel[s] = AdultData.SwimmingLevel;
+    StepProgress(progress);
   }
   if (!complete) return;
   SortByName(index, count, lists);
   DeleteUnusedPhotos("Adult", photos);
 }
 
-void RefreshMBCIndex(CProgressBar* /*progress*/) {
+void RefreshMBCIndex(CProgressBar* progress) {
   CMBCIndex& index = MBCIndex;
   ClearNames(index);
   std::memset(index.Active, 0, sizeof index.Active);
@@ -172,11 +179,12 @@ void RefreshMBCIndex(CProgressBar* /*progress*/) {
     CopyText(index.LastName[s], MBCData.Name.Last);
     CopyText(index.FirstName[s], MBCData.Name.First);
     index.Active[s] = MBCData.Active;
+    StepProgress(progress);
   }
   index.Write();
 }
 
-void RefreshPOCIndex(CProgressBar* /*progress*/) {
+void RefreshPOCIndex(CProgressBar* progress) {
   CPOCIndex& index = POCIndex;
   ClearNames(index);
   std::memset(index.Title, 0, sizeof index.Title);
@@ -194,6 +202,7 @@ void RefreshPOCIndex(CProgressBar* /*progress*/) {
     index.Category[s] = POCData.Category;
     index.ByOrganization[s] = POCData.ListByOrganization;
     CopyText(index.Organization[s], POCData.Organization);
+    StepProgress(progress);
   }
   index.Write();
 }

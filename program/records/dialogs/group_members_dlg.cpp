@@ -5,9 +5,9 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/get_text.h"
+#include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
-#include "library/foundation/string_utils.h"
 #include "platform/files.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
@@ -244,10 +244,9 @@ void CGroupMembersDlg::OnDelete() {
 
 void CGroupMembersDlg::OnImport() {
   CString folder = "C:\\Program Files\\Quorvane 2005";
-  if (!GetText(folder, 259, "Quorvane 2005 Program Location", "Please select the location of your QV2005 installation",
-               false))
+  if (!GetPath(folder, "Quorvane 2005 Program Location", "Please select the location of your QV2005 installation",
+               false, CString()))
     return;
-  folder = RemoveChars(folder, " \\/", " ");
   FilterCopy(JoinPath(NativePath(folder), "User Defined"), CustomFolder(), "*.mbr", nullptr, CString());
   FillGroups(m_name);
 }

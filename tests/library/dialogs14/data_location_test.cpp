@@ -2,6 +2,7 @@
 // copying a set's files, on temporary folder trees.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -341,11 +342,30 @@ TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
                        "'File>Restore' and 'File>Repair' menu items.");
 }
 
-TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenThePogramFolderFails) {
-  ExpectDialog(CLocateFiles::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFails) {
+  ExpectDialog(CLocateFiles::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(WaitCursorDepth(), 0);  // the user is asked with the normal cursor
+    user.Click(IDCANCEL);
+  });
   QueueMessageBoxAnswer(IDOK);
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   EXPECT_TRUE(DataFilesDamaged);
   EXPECT_EQ(Told(), std::vector<std::string>{"Error: Search was unable to locate data files. You will only have "
                                              "access to the 'File>Restore' and 'File>Repair' menu items."});
+}
+
+TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {
+  const char* savedHome = std::getenv("HOME");
+  std::string keepHome = savedHome ? savedHome : "";
+  CString home = MakeTempFolder("home");
+  CString data = Folder(Folder(home, "Scouting"), "Troop 12");
+  Touch(data, "UnitInfo.qv4");
+  setenv("HOME", home, 1);
+  ExpectDialog(CLocateFiles::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  setenv("HOME", keepHome.c_str(), 1);
+  EXPECT_EQ(CString(FileDir[1]), data);
+  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n\n");
+  EXPECT_FALSE(DataFilesDamaged);
 }

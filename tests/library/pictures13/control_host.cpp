@@ -2,6 +2,10 @@
 
 #include "tests/support/test_support.h"
 
+BEGIN_MESSAGE_MAP(CControlHost, CDialog)
+  ON_COMMAND(16152, OnListChanged)
+END_MESSAGE_MAP()
+
 BOOL CControlHost::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_attach) m_attach(*this);
@@ -11,7 +15,8 @@ BOOL CControlHost::OnInitDialog() {
 void LoadControlTemplates() {
   static bool loaded = [] {
     CString path = JoinPath(QV_SOURCE_DIR, "tests/library/pictures13/fixtures/controls.dlg");
-    return RegisterDialogTemplates(ReadBytes(path), path);
+    return RegisterDialogTemplates(ReadBytes(path), path) &&
+           RegisterStringTable("STRINGTABLE\n102 \"https://example.org/troop42\"\nEND\n", "controls");
   }();
   (void)loaded;
 }

@@ -8,6 +8,7 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/get_text.h"
+#include "library/foundation/location_dialog.h"
 #include "platform/headless.h"
 #include "program/records/dialogs/group_members_dlg.h"
 #include "program/records/dialogs/scout_filter_dlg.h"
@@ -256,10 +257,11 @@ TEST_F(GroupDialogTest, GroupsOfTheEarlierEditionAreImported) {
     EXPECT_EQ(user.Items(IDC_GROUP), (Items{" New Group", "Camp", "Hike", "Old"}));
     user.Click(IDCANCEL);
   });
-  ExpectDialog(CGetText::IDD, [&](CHeadlessUser& user) {
+  ExpectDialog(CGetPath::IDD, [&](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Quorvane 2005 Program Location");
-    EXPECT_EQ(user.Text(IDC_TEXT), "C:\\Program Files\\Quorvane 2005");
-    user.Type(IDC_TEXT, old + "/");
+    EXPECT_EQ(user.Text(CGetPath::IDC_PROMPT), "Please select the location of your QV2005 installation");
+    EXPECT_EQ(user.Text(CGetPath::IDC_PATH), "C:\\Program Files\\Quorvane 2005");
+    user.Type(CGetPath::IDC_PATH, old);
     user.Click(IDOK);
   });
   CGroupMembersDlg(nullptr).DoModal();

@@ -8,6 +8,7 @@
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/member_photos.h"
+#include "library/foundation/progress_bar.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -122,8 +123,11 @@ TEST_F(IndexRebuildTest, ScoutIndexIsRebuiltFromTheRecordsAndSorted) {
   ASSERT_TRUE(ScoutOA.Write(2));
   MakePhotos("Scout");
 
-  RebuildScoutIndex(false, nullptr);
+  CProgressBar progress;
+  progress.m_nMaximum = 10;
+  RebuildScoutIndex(false, &progress);
 
+  EXPECT_EQ(progress.m_nCurrent, 3);
   // Smith's padded key sorts before Smithe; the nickname fills the first-name column.
   EXPECT_EQ(ScoutOrder(), "Adams Smith Smithe ");
   EXPECT_STREQ(ScoutIndex.FirstName[2], "Bobby");
@@ -244,8 +248,11 @@ TEST_F(IndexRebuildTest, CounselorAndContactRefreshesKeepTheirOrderAndWriteTheIn
   CopyText(MBCData.Name.Last, "Baker");
   ASSERT_TRUE(MBCData.Write(1));
 
-  RefreshMBCIndex(nullptr);
+  CProgressBar progress;
+  progress.m_nMaximum = 10;
+  RefreshMBCIndex(&progress);
 
+  EXPECT_EQ(progress.m_nCurrent, 2);
   EXPECT_EQ(MBCIndex.Order[1], 0);
   EXPECT_STREQ(MBCIndex.LastName[0], "Zimmer");
   EXPECT_EQ(MBCIndex.Active[0], 1);
