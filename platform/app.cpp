@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/cursor.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"

@@ -9,7 +9,6 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
-IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
 
 CWnd* TemporaryWrapper(HWND h) {
   if (!IsWindow(h)) return nullptr;
@@ -278,81 +277,4 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
   bOutside = pt.y < 0 || i >= GetCount();
   if (i >= GetCount()) i = GetCount() - 1;
   return static_cast<UINT>(i < 0 ? 0 : i);
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-constexpr UINT kCheckMask = 0x3, kDisabled = 0x100;
-
-}  // namespace
-
-BEGIN_MESSAGE_MAP(CCheckListBox, CListBox)
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONDBLCLK()
-  ON_WM_KEYDOWN()
-END_MESSAGE_MAP()
-
-BOOL CCheckListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-  return CListBox::Create(dwStyle | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, rect, pParentWnd, nID);
-}
-
-void CCheckListBox::SetCheck(int nIndex, int nCheck) {
-  if (!IsWindow(m_hWnd) || nIndex < 0 || nIndex >= GetCount()) return;
-  UINT& state = m_hWnd->items[static_cast<size_t>(nIndex)].state;
-  state = (state & ~kCheckMask) | (static_cast<UINT>(nCheck) & kCheckMask);
-  Invalidate();
-}
-
-int CCheckListBox::GetCheck(int nIndex) const {
-  if (!IsWindow(m_hWnd) || nIndex < 0 || nIndex >= GetCount()) return 0;
-  return static_cast<int>(m_hWnd->items[static_cast<size_t>(nIndex)].state & kCheckMask);
-}
-
-void CCheckListBox::Enable(int nIndex, BOOL bEnabled) {
-  if (!IsWindow(m_hWnd) || nIndex < 0 || nIndex >= GetCount()) return;
-  UINT& state = m_hWnd->items[static_cast<size_t>(nIndex)].state;
-  state = bEnabled ? (state & ~kDisabled) : (state | kDisabled);
-}
-
-BOOL CCheckListBox::IsEnabled(int nIndex) const {
-  if (!IsWindow(m_hWnd) || nIndex < 0 || nIndex >= GetCount()) return FALSE;
-  return !(m_hWnd->items[static_cast<size_t>(nIndex)].state & kDisabled);
-}
-
-void CCheckListBox::Toggle(int index) {
-  if (!IsEnabled(index)) return;
-  bool three = m_nStyle == BS_AUTO3STATE || m_nStyle == BS_3STATE;
-  if (m_nStyle == BS_AUTOCHECKBOX || m_nStyle == BS_AUTO3STATE) SetCheck(index, (GetCheck(index) + 1) % (three ? 3 : 2));
-  NotifyParent(m_hWnd, CLBN_CHKCHANGE);
-}
-
-void CCheckListBox::OnLButtonDown(UINT nFlags, CPoint point) {
-  BOOL outside = TRUE;
-  int index = static_cast<int>(ItemFromPoint(point, outside));
-  if (!outside && point.x < kCheckWidth) {
-    SetFocus();
-    Toggle(index);
-  }
-  CListBox::OnLButtonDown(nFlags, point);
-}
-
-void CCheckListBox::OnLButtonDblClk(UINT nFlags, CPoint point) {
-  BOOL outside = TRUE;
-  int index = static_cast<int>(ItemFromPoint(point, outside));
-  if (!outside && point.x < kCheckWidth) {
-    Toggle(index);
-    return;
-  }
-  CListBox::OnLButtonDblClk(nFlags, point);
-}
-
-void CCheckListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  if (nChar == VK_SPACE) {
-    int caret = GetCaretIndex();
-    if (caret >= 0 && caret < GetCount()) Toggle(caret);
-    return;
-  }
-  CListBox::OnKeyDown(nChar, nRepCnt, nFlags);
 }

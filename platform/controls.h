@@ -144,32 +144,3 @@ public:
   // The item under a point in client coordinates; bOutside is set when none is.
   UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
 };
-
-// A list box whose items carry check boxes. The check (0, 1, 2 for the third
-// state) and whether an item can be checked live with the item.
-constexpr int CLBN_CHKCHANGE = 40;
-
-class CCheckListBox : public CListBox {
-  DECLARE_DYNAMIC(CCheckListBox)
-public:
-  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-  void SetCheckStyle(UINT nStyle) { m_nStyle = nStyle; }
-  UINT GetCheckStyle() const { return m_nStyle; }
-  void SetCheck(int nIndex, int nCheck);
-  int GetCheck(int nIndex) const;
-  void Enable(int nIndex, BOOL bEnabled = TRUE);
-  BOOL IsEnabled(int nIndex) const;
-  // Width of the check box area at the left of each item, in pixels.
-  static constexpr int kCheckWidth = 13;
-
-protected:
-  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-  DECLARE_MESSAGE_MAP()
-
-private:
-  // Toggles the item's check as the style says and tells the parent.
-  void Toggle(int index);
-  UINT m_nStyle = BS_AUTOCHECKBOX;
-};

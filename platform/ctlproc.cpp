@@ -344,7 +344,6 @@ bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
 
 bool StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
-    case WM_NCHITTEST: r = (h->style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT; return true;
     case WM_LBUTTONDOWN: return true;
     case WM_LBUTTONUP:
       if (h->style & SS_NOTIFY) NotifyParent(h, STN_CLICKED);

@@ -695,7 +695,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
   int code = message == WM_COMMAND ? static_cast<short>(HIWORD(wParam))
              : message == WM_NOTIFY ? static_cast<int>(reinterpret_cast<NMHDR*>(lParam)->code)
                                     : 0;
-  UINT key = WM_REFLECT_BASE + (ctlColor ? WM_CTLCOLORSTATIC : message);
+  UINT key = REFLECTED_MESSAGE_BASE + (ctlColor ? WM_CTLCOLORSTATIC : message);
   for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
     for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
       if (e->nMessage != key || e->nCode != code) continue;

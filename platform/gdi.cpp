@@ -76,6 +76,7 @@ int CDC::SaveDC() {
 BOOL CDC::RestoreDC(int nSavedDC) {
   int index = nSavedDC < 0 ? static_cast<int>(saved_.size()) + nSavedDC : nSavedDC - 1;
   if (index < 0 || index >= static_cast<int>(saved_.size())) return FALSE;
+  int rop2 = state_.rop2;
   state_ = saved_[static_cast<size_t>(index)].first;
   const auto& objects = saved_[static_cast<size_t>(index)].second;
   font_ = objects[0];
@@ -86,7 +87,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
   saved_.resize(static_cast<size_t>(index));
   if (surface_) {
     surface_->Clip(state_.clipped ? &state_.clip : nullptr);
-    surface_->Mix(state_.rop2);
+    if (state_.rop2 != rop2) surface_->Mix(state_.rop2);
   }
   return TRUE;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <map>
-#include <utility>
 #include <memory>
 #include <unordered_set>
 
@@ -372,30 +371,16 @@ HBITMAP LoadBitmapResource(UINT id) {
   return h;
 }
 
-HCURSOR LoadCursorResource(UINT id) {
-  static auto* cursors = new std::map<UINT, HCURSOR>;
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+  static auto* cursors = new std::map<uintptr_t, HCURSOR>;
+  uintptr_t id = reinterpret_cast<uintptr_t>(name) & 0xFFFF;
   HCURSOR& c = (*cursors)[id];
   if (!c) {
     c = CreateGdiObject(GdiKind::Cursor);
-    c->resourceId = id;
+    c->resourceId = static_cast<UINT>(id);
     c->stock = true;
   }
   return c;
 }
 
-HCURSOR LoadCursor(HINSTANCE, const char* name) {
-  return LoadCursorResource(static_cast<UINT>(reinterpret_cast<uintptr_t>(name) & 0xFFFF));
-}
-
-namespace {
-
-HCURSOR& CurrentCursor() {
-  static HCURSOR current = nullptr;
-  return current;
-}
-
-}  // namespace
-
-HCURSOR SetCursor(HCURSOR cursor) { return std::exchange(CurrentCursor(), cursor); }
-HCURSOR GetCursor() { return CurrentCursor(); }
 BOOL DestroyCursor(HCURSOR) { return TRUE; }

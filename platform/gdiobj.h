@@ -148,8 +148,7 @@ public:
 HBITMAP ReadBitmapFile(const char* bytes, size_t size);
 HBITMAP LoadBitmapResource(UINT id);
 
-// Cursors: the standard ones by number, the program's by resource id. The
-// window system shows the one set last.
+// The system's standard cursors by number (the program's own: cursor.h).
 #define MAKEINTRESOURCE(i) (reinterpret_cast<const char*>(static_cast<uintptr_t>(i)))
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
@@ -159,9 +158,6 @@ HBITMAP LoadBitmapResource(UINT id);
 #define IDC_NO MAKEINTRESOURCE(32648)
 #define IDC_HAND MAKEINTRESOURCE(32649)
 HCURSOR LoadCursor(HINSTANCE instance, const char* name);
-HCURSOR LoadCursorResource(UINT id);
-HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
 BOOL DestroyCursor(HCURSOR cursor);
 
 // System colours (the classic scheme).

@@ -31,7 +31,7 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
                WM_APP = 0x8000;
 constexpr UINT DM_GETDEFID = WM_USER + 0, DM_SETDEFID = WM_USER + 1;
 // Messages a parent reflects back to the control that sent them.
-constexpr UINT WM_REFLECT_BASE = 0xBC00;
+constexpr UINT REFLECTED_MESSAGE_BASE = 0xBC00;
 // WM_NCHITTEST results.
 constexpr int HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2;
 // The framework's idle message, sent to a modal window while its queue is empty.

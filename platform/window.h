@@ -275,18 +275,18 @@ protected:                                      \
   QV_MSG_ENTRY(WM_DRAWITEM, 0, 0, 0, self->OnDrawItem(static_cast<int>(a.wParam), reinterpret_cast<DRAWITEMSTRUCT*>(a.lParam)))
 // An owner-drawn control draws itself: its DrawItem gets the reflected WM_DRAWITEM.
 #define ON_WM_DRAWITEM_REFLECT() \
-  QV_MSG_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, 0xFFFF, self->DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(a.lParam)))
+  QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_DRAWITEM, 0, 0, 0xFFFF, self->DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(a.lParam)))
 
 // Notifications reflected to the control that sent them (its own map handles them).
-#define ON_CONTROL_REFLECT(code, fn) QV_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0xFFFF, self->fn())
+#define ON_CONTROL_REFLECT(code, fn) QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_COMMAND, code, 0, 0xFFFF, self->fn())
 #define ON_CONTROL_REFLECT_EX(code, fn)                                                          \
-  {WM_REFLECT_BASE + WM_COMMAND, code, 0, 0xFFFF,                                               \
+  {REFLECTED_MESSAGE_BASE + WM_COMMAND, code, 0, 0xFFFF,                                               \
    [](CCmdTarget* t, AFX_MSGARGS&) -> bool { return static_cast<ThisClass*>(t)->fn() != 0; }},
 #define ON_NOTIFY_REFLECT(code, fn)                                                                \
-  QV_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<int>(code), 0, 0xFFFF,                      \
+  QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_NOTIFY, static_cast<int>(code), 0, 0xFFFF,                      \
                self->fn(static_cast<NMHDR*>(a.extra), &a.result))
 #define ON_WM_CTLCOLOR_REFLECT()                                                                  \
-  QV_MSG_ENTRY(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0xFFFF,                                 \
+  QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_CTLCOLORSTATIC, 0, 0, 0xFFFF,                                 \
                a.result = reinterpret_cast<LRESULT>(self->CtlColor(reinterpret_cast<CDC*>(a.wParam), a.message - 0x0132)))
 #define ON_WM_INITMENUPOPUP()                                                             \
   QV_MSG_ENTRY(WM_INITMENUPOPUP, 0, 0, 0,                                                \

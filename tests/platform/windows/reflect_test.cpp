@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afxwin.h"
+#include "platform/checklist.h"
 #include "platform/headless.h"
 #include "tests/platform/windows/demo_dialog.h"
 
@@ -47,7 +48,6 @@ protected:
     m_link.SubclassDlgItem(5001, this);
     m_list.SubclassDlgItem(5002, this);
     for (const char* item : {"Camping", "Hiking", "Swimming"}) m_list.AddString(item);
-    m_list.Enable(2, FALSE);
     return TRUE;
   }
   afx_msg void OnCheckChange() { m_log.push_back("checks changed"); }
@@ -65,7 +65,7 @@ TEST(Reflection, ControlsHandleTheirOwnClicksAndColours) {
   CLinksDlg dlg;
   ExpectDialog(9030, [&dlg](CHeadlessUser& user) {
     user.Click(5001);
-    user.Click(5003);  // a plain static lets the click through: no notification
+    user.Click(5003);  // without SS_NOTIFY a static tells its parent nothing
     HWND link = user.Control(5001);
     CClientDC dc(&dlg);
     HBRUSH brush = reinterpret_cast<HBRUSH>(dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc),
@@ -73,7 +73,6 @@ TEST(Reflection, ControlsHandleTheirOwnClicksAndColours) {
     EXPECT_EQ(brush, GetStockObject(NULL_BRUSH));
     EXPECT_EQ(dc.GetTextColor(), RGB(128, 0, 128));  // visited
     user.ClickItemCheck(5002, 1);
-    user.ClickItemCheck(5002, 2);  // cannot be checked
     user.Enter();
   });
   ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -91,11 +90,9 @@ TEST(Reflection, CheckListKeepsChecksPerItem) {
     EXPECT_EQ(dlg.m_list.GetCheck(0), 1);
     user.PressKey(VK_SPACE);  // the item with the caret toggles back
     EXPECT_EQ(dlg.m_list.GetCheck(0), 0);
-    dlg.m_list.SetCheckStyle(BS_AUTO3STATE);
     user.ClickItemCheck(5002, 1);
-    user.ClickItemCheck(5002, 1);
-    EXPECT_EQ(dlg.m_list.GetCheck(1), 2);
-    EXPECT_FALSE(dlg.m_list.IsEnabled(2));
+    EXPECT_EQ(dlg.m_list.GetCheck(1), 1);
+    EXPECT_EQ(dlg.m_list.GetCheck(7), -1);
     user.Enter();
   });
   ASSERT_EQ(dlg.DoModal(), IDOK);
