@@ -95,8 +95,9 @@ public:
   // Copies from a bitmap's pixels, scaled into the target rectangle.
   virtual void Image(const CRect& target, const GdiObject& bitmap, const CRect& source, DWORD rop) = 0;
   virtual void Clip(const CRect* r) = 0;
-  // How pens, brushes and fills combine with what is there (R2_ codes).
-  virtual void Mix(int rop2) = 0;
+  // How pens, brushes and fills combine with what is there (R2_ codes);
+  // surfaces that cannot mix draw over.
+  virtual void Mix(int) {}
   // The bitmap a memory surface draws into (nullptr: none).
   virtual void SelectBitmap(GdiObject* bitmap) = 0;
   // Printer documents and pages; false when the printer refuses.
