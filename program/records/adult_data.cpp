@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/sorting.h"
 #include "program/records/mbc_data.h"
-#include "program/records/record_dates.h"
 #include "program/records/record_lists.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
@@ -93,7 +93,7 @@ bool CAdultData::HasTraining(const CString& code, const CString& date) const {
 
 bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
-  if (WholeYearsBetween(BirthDate, TodayDate8()) >= kNoClass2PhysicalAge) CopyText(Class2Physical, "N/A");
+  if (CDate.ComputeYears(BirthDate, GetTodaysDate(false)) >= kNoClass2PhysicalAge) CopyText(Class2Physical, "N/A");
   if (reconcile && MBCLink != -1) {
     CMBCData counselor;
     if (counselor.Read(MBCLink, folder, false)) {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
-#include "program/records/record_dates.h"
 #include "program/records/record_text.h"
 
 CUserList UserList;
@@ -165,7 +165,7 @@ int CUserList::FindTraining(const CString& code) const {
 CString CUserList::GetTrainingExpiryDate(const CString& code) const {
   int slot = FindTraining(code);
   if (slot < 0 || TrainingYears[slot] == 0) return CString();
-  return SubtractMonths(TodayDate8(), TrainingYears[slot] * 12);
+  return CDate.SubtractTime(GetTodaysDate(false), TrainingYears[slot] * 12, 0);
 }
 
 CString CUserList::ParseTrainingCode(const CString& entry) {

@@ -480,6 +480,15 @@ TEST_F(AdvancementTest, EagleHonorRoll) {
   EXPECT_EQ(EagleHonorRoll.LastName[3][0], 0);
 }
 
+// A special entry is shown as stored; an entry without a date shows none.
+TEST_F(AdvancementTest, EagleHonorRollShowsSpecialAndMissingDates) {
+  EagleHonorRoll.Reset();
+  EXPECT_TRUE(EagleHonorRoll.Add("Cole", "Ann", "Transfer"));
+  EXPECT_TRUE(EagleHonorRoll.Add("Dale", "Bo", ""));
+  EXPECT_EQ(EagleHonorRoll.GetLine(0), "Cole,   Ann\tTransfer");
+  EXPECT_EQ(EagleHonorRoll.GetLine(1), "Dale,   Bo\t");
+}
+
 TEST_F(AdvancementTest, EagleHonorRollHoldsAThousand) {
   RecordImage image(152008);
   image.Int(0, 999).Int(4, 0);
