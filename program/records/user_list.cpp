@@ -142,6 +142,14 @@ bool CUserList::DeleteAdultPosition(int slot) {
   return true;
 }
 
+const char* CUserList::ScoutPositionName(int slot) const {
+  return slot >= 0 && slot < POSITION_SLOTS ? ScoutPosition[slot] : "";
+}
+
+const char* CUserList::AdultPositionName(int slot) const {
+  return slot >= 0 && slot < POSITION_SLOTS ? AdultPosition[slot] : "";
+}
+
 CString CUserList::GetTrainingName(const CString& code, bool withCode, bool codeFirst) const {
   CString text;
   if (code.IsEmpty()) return text;
