@@ -39,18 +39,11 @@ class AdvancementTest : public RecordFileTest {
     AdvancementDefinitions.LoadMeritBadges();
     RecordFileTest::TearDown();
   }
-  // Record n of a plain file; the records before it are zeros.
-  void WritePlain(const char* name, const RecordImage& image, int n) {
-    std::string file(image.bytes().size() * n, '\0');
-    ASSERT_TRUE(WriteBytes(Path(active, name), file + image.bytes()));
-  }
   // The scout's personal record with just a name, scrambled as record n.
   void WriteScout(int n, const char* first, const char* last) {
     RecordImage scout(kScoutBytes);
     scout.Text(4 + 5, first).Text(4 + 39, last);
-    std::string file;
-    for (int i = 0; i < n; ++i) file += RecordImage(kScoutBytes).Scrambled(i).bytes();
-    ASSERT_TRUE(WriteBytes(Path(active, "ScoutData.qv4"), file + scout.Scrambled(n).bytes()));
+    WriteScrambled("ScoutData.qv4", scout, n);
   }
   // Places badge in the first free placement slot, earned on date.
   static void Earn(int badge, const char* date) {
