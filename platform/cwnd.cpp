@@ -392,6 +392,7 @@ CWnd* CWnd::GetActiveWindow() { return FromHandle(GetActiveWindowHandle()); }
 CWnd* CWnd::SetActiveWindow() {
   CWnd* old = GetActiveWindow();
   SetActiveWindowHandle(TopLevelOf(m_hWnd));
+  if (IsWindow(m_hWnd)) WindowSystem().WindowChanged(TopLevelOf(m_hWnd), WCH_ACTIVE);
   return old;
 }
 

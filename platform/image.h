@@ -16,7 +16,8 @@ public:
   CImage(int width, int height, std::vector<uint32_t> pixels);
 
   // The format is recognised from the contents; false (and no picture) when
-  // the file is missing, unreadable or not a picture.
+  // the file is missing, unreadable or not a picture. Transparent parts are
+  // laid on white.
   bool Load(const char* path);
   bool LoadFromMemory(const void* data, size_t size);
   // Writes 24-bit colour in the format of the path's extension (bmp, jpg,

@@ -593,7 +593,7 @@ struct ToolTipEntry {
 enum WindowChange : UINT {
   WCH_TEXT = 0x1, WCH_STYLE = 0x2, WCH_RECT = 0x4, WCH_ITEMS = 0x8, WCH_SELECTION = 0x10,
   WCH_CHECK = 0x20, WCH_RANGE = 0x40, WCH_IMAGE = 0x80, WCH_FONT = 0x100, WCH_PAINT = 0x200,
-  WCH_PARENT = 0x400, WCH_FOCUS = 0x800,
+  WCH_PARENT = 0x400, WCH_FOCUS = 0x800, WCH_ACTIVE = 0x1000,
 };
 
 struct WindowState {

@@ -2,6 +2,7 @@
 
 #include "library/foundation/parsers.h"
 #include "library/foundation/reqt_details.h"
+#include "library/foundation/static_text.h"
 #include "platform/cursor.h"
 #include "platform/gdi.h"
 
@@ -12,7 +13,7 @@ IMPLEMENT_DYNAMIC(CStaticReqtDetails, CStatic)
 BEGIN_MESSAGE_MAP(CStaticReqtDetails, CStatic)
   ON_WM_LBUTTONDOWN()
   ON_WM_SETCURSOR()
-  ON_MESSAGE(WM_REFLECT_BASE + WM_CTLCOLORSTATIC, OnReflectedCtlColor)
+  ON_WM_PAINT()
   ON_COMMAND(kLoop, OnSubreqtsMenu1)
   ON_COMMAND(kPin, OnSubreqtsMenu2)
 END_MESSAGE_MAP()
@@ -70,8 +71,14 @@ HBRUSH CStaticReqtDetails::CtlColor(CDC* pDC, UINT) {
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
-LRESULT CStaticReqtDetails::OnReflectedCtlColor(WPARAM wParam, LPARAM lParam) {
-  return reinterpret_cast<LRESULT>(CtlColor(reinterpret_cast<CDC*>(wParam), static_cast<UINT>(lParam)));
+void CStaticReqtDetails::OnPaint() {
+  if (!IsTextStatic(*this) || (m_SubItems[0].IsEmpty() && m_SubItems[1].IsEmpty())) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  CtlColor(&dc, CTLCOLOR_STATIC);
+  DrawStaticText(*this, dc, dc.GetTextColor(), nullptr);
 }
 
 void CStaticReqtDetails::DisplayDetails(int set) {

@@ -27,8 +27,8 @@ public:
   // Opens the pop-up of detail set 0 or 1.
   void DisplayDetails(int set);
 
-  // The reflected control colour: the caller's colour on a transparent
-  // background for a strip with sub-items, else the default (nullptr).
+  // The strip's colours: the caller's colour on a transparent background
+  // for a strip with sub-items (the null brush), else the default (nullptr).
   HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
 
   static CString m_BadgeName;
@@ -36,7 +36,8 @@ public:
 protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
-  afx_msg LRESULT OnReflectedCtlColor(WPARAM wParam, LPARAM lParam);
+  // A strip with sub-items draws its own text in its colours.
+  afx_msg void OnPaint();
   afx_msg void OnSubreqtsMenu1();
   afx_msg void OnSubreqtsMenu2();
   DECLARE_MESSAGE_MAP()
@@ -49,7 +50,3 @@ protected:
   int m_nMenu = -1;
   HCURSOR m_hHand = nullptr;
 };
-
-// What a parent reflects to a control that colours itself (WM_CTLCOLORSTATIC
-// plus this): wParam the CDC*, the result the brush.
-constexpr UINT WM_REFLECT_BASE = 0xBC00;

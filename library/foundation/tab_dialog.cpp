@@ -11,11 +11,11 @@ constexpr UINT_PTR kSelectorTimer = 0;
 constexpr int kMargin = 10, kLittleMargin = 15, kTaller = 10;
 constexpr int kMinBigWidth = 75, kMinLittleWidth = 50, kLittleHeight = 17, kTightGap = 5;
 
-// Width of a caption as a button draws it (ampersands not counted).
-int CaptionWidth(CDC& dc, const char* caption) {
+// The size of a caption as a button draws it (ampersands not counted).
+CRect CaptionRect(CDC& dc, const char* caption) {
   CRect r(0, 0, 0, 0);
   dc.DrawText(caption, -1, &r, DT_CALCRECT | DT_SINGLELINE);
-  return r.Width();
+  return r;
 }
 
 }  // namespace
@@ -185,11 +185,10 @@ void CTabDialog::CreateButtons() {
   {
     CClientDC dc(this);
     for (int i = 0; i < m_nBigButtons; ++i) {
-      m_CaptionRects[i] = CRect(0, 0, 0, 0);
-      dc.DrawText(m_BigCaptions[i], -1, &m_CaptionRects[i], DT_CALCRECT | DT_SINGLELINE);
+      m_CaptionRects[i] = CaptionRect(dc, m_BigCaptions[i]);
       bigWidths[i] = m_CaptionRects[i].right - m_CaptionRects[i].left;
     }
-    for (int i = 0; i < m_nLittleButtons; ++i) littleWidths[i] = CaptionWidth(dc, m_LittleCaptions[i]);
+    for (int i = 0; i < m_nLittleButtons; ++i) littleWidths[i] = CaptionRect(dc, m_LittleCaptions[i]).Width();
   }
   RECT bigRects[kMaxBig], littleRects[kMaxLittle];
   LayoutButtonBar(area, bigWidths, m_nBigButtons, littleWidths, m_nLittleButtons, bigRects, littleRects);

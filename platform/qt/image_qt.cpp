@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 #include <cstring>
 
@@ -38,6 +39,16 @@ void FromQImage(const QImage& source, int& width, int& height, std::vector<uint3
     std::memcpy(pixels.data() + static_cast<size_t>(y) * width, image.constScanLine(y), static_cast<size_t>(width) * 4);
 }
 
+// Transparent parts laid on white, as on paper.
+QImage OnWhite(const QImage& source) {
+  if (!source.hasAlphaChannel()) return source.convertToFormat(QImage::Format_RGB32);
+  QImage opaque(source.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter painter(&opaque);
+  painter.drawImage(0, 0, source);
+  return opaque;
+}
+
 // The writer's name for the extension of path; nullptr when unknown.
 const char* WriterFormat(const char* path) {
   const char* dot = std::strrchr(path, '.');
@@ -68,7 +79,7 @@ bool CImage::LoadFromMemory(const void* data, size_t size) {
   QImage image;
   if (!image.loadFromData(static_cast<const uchar*>(data), static_cast<qsizetype>(size)) || image.isNull())
     return false;
-  FromQImage(image, width_, height_, pixels_);
+  FromQImage(OnWhite(image), width_, height_, pixels_);
   return true;
 }
 

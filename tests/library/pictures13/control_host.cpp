@@ -2,6 +2,10 @@
 
 #include "tests/support/test_support.h"
 
+BEGIN_MESSAGE_MAP(CControlHost, CDialog)
+  ON_COMMAND(16152, OnListChanged)
+END_MESSAGE_MAP()
+
 BOOL CControlHost::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_attach) m_attach(*this);

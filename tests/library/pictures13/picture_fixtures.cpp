@@ -55,14 +55,17 @@ std::string WhiteBitmap(int width, int height) {
   return BitmapFile(width, height, 1, [](int, int) { return 0xFFFFFFu; });
 }
 
-std::string TinyGif() {
+std::string TinyGif(bool transparent) {
   static const unsigned char bytes[] = {
       'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,  // screen, 2-colour table
       0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF,                                      // red, blue
       0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,              // image 1 x 1
       0x02, 0x02, 0x44, 0x01, 0x00,                                            // LZW data
       0x3B};
-  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  std::string gif(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  // A graphic control block before the image makes colour 0 transparent.
+  if (transparent) gif.insert(19, std::string("\x21\xF9\x04\x01\x00\x00\x00\x00", 8));
+  return gif;
 }
 
 void WriteFixture(const char* path, const std::string& bytes) {

@@ -11,7 +11,7 @@ std::string BitmapFile(int width, int height, int bitsPerPixel,
                        const std::function<uint32_t(int x, int y)>& colour);
 // A plain white bitmap; 1 bit keeps large fixtures small.
 std::string WhiteBitmap(int width, int height);
-// A 1 x 1 GIF.
-std::string TinyGif();
+// A 1 x 1 GIF of red, or of the transparent colour.
+std::string TinyGif(bool transparent = false);
 // Writes bytes to path, creating its folder.
 void WriteFixture(const char* path, const std::string& bytes);

@@ -47,6 +47,14 @@ TEST(CImage, ReadsEveryFormatWithItsPixels) {
   EXPECT_EQ(ReadBytes(JoinPath(folder, "wide.png")).substr(1, 3), "PNG");
 }
 
+TEST(CImage, LaysTransparentPartsOnWhite) {
+  CString path = JoinPath(MakeTempFolder("image-transparent"), "clear.gif");
+  WriteFixture(path, TinyGif(true));
+  CImage image;
+  ASSERT_TRUE(image.Load(path));
+  EXPECT_EQ(image.Pixels(), std::vector<uint32_t>{0xFFFFFFFF});
+}
+
 TEST(CImage, RefusesWhatIsNoPicture) {
   CString folder = MakeTempFolder("image-bad");
   CString text = JoinPath(folder, "notes.bmp");

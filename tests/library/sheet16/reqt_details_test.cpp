@@ -294,15 +294,24 @@ TEST_F(Strip, StripsWithSubItemsTakeTheCallersColour) {
   CRankHost host([](CRankHost& h) { h.SetDlgItemText(kStrip, "1.\tActive"); });
   ExpectDialog(kHost, [&](CHeadlessUser& user) {
     CClientDC dc(&host.m_strip);
-    UINT reflected = WM_REFLECT_BASE + WM_CTLCOLORSTATIC;
+    std::vector<CString>& painted = RecordedPaint(host.m_strip.m_hWnd);
     host.m_strip.SetDetails("Full text", "", nullptr, nullptr, RGB(0, 127, 0), -1, "", "", nullptr);
-    EXPECT_EQ(host.m_strip.SendMessage(reflected, reinterpret_cast<WPARAM>(&dc), CTLCOLOR_STATIC), 0);
+    EXPECT_EQ(host.m_strip.CtlColor(&dc, CTLCOLOR_STATIC), nullptr);
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+    painted.clear();
+    host.m_strip.Invalidate();
+    user.Wait(1);
+    EXPECT_TRUE(painted.empty());  // the default look
+
     host.m_strip.SetDetails("Full text", "", nullptr, nullptr, RGB(0, 127, 0), -1, "", "a,b", nullptr);
-    LRESULT brush = host.m_strip.SendMessage(reflected, reinterpret_cast<WPARAM>(&dc), CTLCOLOR_STATIC);
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetStockObject(NULL_BRUSH));
+    EXPECT_EQ(host.m_strip.CtlColor(&dc, CTLCOLOR_STATIC), GetStockObject(NULL_BRUSH));
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 127, 0));
     EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+    host.m_strip.Invalidate();
+    user.Wait(1);
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].Find("text 0,0 \"1.        Active\""), 0) << painted[0].GetString();
+    EXPECT_NE(painted[0].Find(" 007F00"), -1) << painted[0].GetString();
     user.Click(IDOK);
   });
   host.DoModal();

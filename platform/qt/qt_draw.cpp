@@ -1,0 +1,586 @@
+// Drawing through QPainter: one surface class serves a window's client area,
+// a bitmap in memory, a printer, a PDF file and page pictures, so that the
+// report viewer, printing and PDF share one drawing path. Windows draw into
+// a canvas of their own; WM_PAINT redraws it when the window was
+// invalidated, and drawing outside WM_PAINT lands there too.
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/image.h"
+#include "platform/qt/qt_draw.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_window_system.h"
+
+namespace {
+
+QColor QtColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+COLORREF ColorOf(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+
+QRect Box(const CRect& r) {
+  return QRect(QPoint(std::min(r.left, r.right), std::min(r.top, r.bottom)),
+               QSize(std::abs(r.right - r.left), std::abs(r.bottom - r.top)));
+}
+
+QPen QtPen(const LOGPEN& pen) {
+  if (pen.lopnStyle == static_cast<UINT>(PS_NULL)) return QPen(Qt::NoPen);
+  int width = std::max<int>(1, pen.lopnWidth.x);
+  QPen q(QtColor(pen.lopnColor), width);
+  // Wide pens end square; hairlines end at their last point.
+  q.setCapStyle(width > 1 ? Qt::SquareCap : Qt::FlatCap);
+  q.setJoinStyle(Qt::MiterJoin);
+  switch (pen.lopnStyle) {
+    case PS_DASH: q.setStyle(Qt::DashLine); break;
+    case PS_DOT: q.setStyle(Qt::DotLine); break;
+    case PS_DASHDOT: q.setStyle(Qt::DashDotLine); break;
+    case PS_DASHDOTDOT: q.setStyle(Qt::DashDotDotLine); break;
+    default: break;
+  }
+  return q;
+}
+
+QBrush QtBrush(const LOGBRUSH* brush) {
+  if (!brush || brush->lbStyle == BS_NULL) return QBrush(Qt::NoBrush);
+  if (brush->lbStyle != BS_HATCHED) return QBrush(QtColor(brush->lbColor));
+  static const Qt::BrushStyle hatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+  return QBrush(QtColor(brush->lbColor), hatches[brush->lbHatch < 6 ? brush->lbHatch : 0]);
+}
+
+// A bitmap's pixels seen as an image, without copying.
+QImage ImageOf(const GdiObject& bitmap) {
+  if (bitmap.width <= 0 || bitmap.height <= 0 ||
+      bitmap.pixels.size() < static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height))
+    return QImage();
+  return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height, bitmap.width * 4,
+                QImage::Format_RGB32);
+}
+
+// A font and the metrics drawing and measuring agree on.
+struct Face {
+  LOGFONT key = {};
+  QFont font;
+  QFontMetricsF metrics{QFont()};
+  int ascent = 0, descent = 0, internalLeading = 0, externalLeading = 0, averageWidth = 0, maxWidth = 0;
+};
+
+class CQtSurface : public CDrawSurface {
+public:
+  CQtSurface(SurfaceKind kind, CSize dpi, bool hinted) : kind_(kind), dpi_(dpi), hinted_(hinted) {}
+  ~CQtSurface() override {
+    if (painter_.isActive()) painter_.end();
+  }
+
+  SurfaceKind Kind() const override { return kind_; }
+  CSize PixelsPerInch() const override { return dpi_; }
+
+  CSize MeasureText(const LOGFONT& font, const char* text, int length) override {
+    const Face& f = FaceOf(font);
+    return CSize(static_cast<int>(std::lround(f.metrics.horizontalAdvance(ToQt(text, length)))), f.ascent + f.descent);
+  }
+
+  TEXTMETRIC Metrics(const LOGFONT& font) override {
+    const Face& f = FaceOf(font);
+    TEXTMETRIC tm;
+    tm.tmAscent = f.ascent;
+    tm.tmDescent = f.descent;
+    tm.tmHeight = f.ascent + f.descent;
+    tm.tmInternalLeading = f.internalLeading;
+    tm.tmExternalLeading = f.externalLeading;
+    tm.tmAveCharWidth = f.averageWidth;
+    tm.tmMaxCharWidth = f.maxWidth;
+    tm.tmWeight = font.lfWeight ? font.lfWeight : FW_NORMAL;
+    tm.tmItalic = font.lfItalic;
+    tm.tmUnderlined = font.lfUnderline;
+    tm.tmStruckOut = font.lfStrikeOut;
+    tm.tmPitchAndFamily = font.lfPitchAndFamily;
+    tm.tmDigitizedAspectX = dpi_.cx;
+    tm.tmDigitizedAspectY = dpi_.cy;
+    return tm;
+  }
+
+  void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color,
+            const COLORREF* background) override {
+    if (!painter_.isActive()) return;
+    const Face& f = FaceOf(font);
+    QString s = ToQt(text, length);
+    painter_.save();
+    painter_.translate(p.x, p.y);
+    // Escapement is in tenths of a degree, counter-clockwise.
+    if (font.lfEscapement) painter_.rotate(-font.lfEscapement / 10.0);
+    if (background)
+      painter_.fillRect(QRectF(0, 0, f.metrics.horizontalAdvance(s), f.ascent + f.descent), QtColor(*background));
+    painter_.setFont(f.font);
+    painter_.setPen(QtColor(color));
+    painter_.drawText(QPointF(0, f.ascent), s);
+    painter_.restore();
+  }
+
+  void Line(CPoint from, CPoint to, const LOGPEN& pen) override {
+    if (!painter_.isActive() || pen.lopnStyle == static_cast<UINT>(PS_NULL)) return;
+    painter_.setPen(QtPen(pen));
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  }
+
+  void Rectangle(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) override {
+    Shape(r, pen, brush, [this](const QRect& box) { painter_.drawRect(box); });
+  }
+
+  void Ellipse(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) override {
+    Shape(r, pen, brush, [this](const QRect& box) { painter_.drawEllipse(box); });
+  }
+
+  void Polygon(const std::vector<CPoint>& points, const LOGPEN& pen, const LOGBRUSH* brush) override {
+    if (!painter_.isActive()) return;
+    QPolygon polygon;
+    for (const CPoint& p : points) polygon << QPoint(p.x, p.y);
+    painter_.setPen(QtPen(pen));
+    painter_.setBrush(QtBrush(brush));
+    painter_.drawPolygon(polygon);
+  }
+
+  void Fill(const CRect& r, COLORREF color) override {
+    if (painter_.isActive()) painter_.fillRect(Box(r), QtColor(color));
+  }
+
+  void SetPixel(CPoint p, COLORREF color) override {
+    if (QImage* image = Pixels(); image && image->rect().contains(p.x, p.y)) {
+      image->setPixel(p.x, p.y, QtColor(color).rgb());
+    } else if (painter_.isActive()) {
+      painter_.setPen(QtColor(color));
+      painter_.drawPoint(p.x, p.y);
+    }
+  }
+
+  COLORREF GetPixel(CPoint p) override {
+    QImage* image = Pixels();
+    if (!image || !image->rect().contains(p.x, p.y)) return RGB(255, 255, 255);
+    return ColorOf(image->pixel(p.x, p.y));
+  }
+
+  void Image(const CRect& target, const GdiObject& bitmap, const CRect& source, DWORD rop) override {
+    if (!painter_.isActive()) return;
+    QRect to = Box(target);
+    QImage picture = ImageOf(bitmap);
+    painter_.save();
+    if (Raster()) painter_.setCompositionMode(Composition(rop));
+    if (picture.isNull()) {
+      // A raster operation on the target alone (PatBlt).
+      if (rop == DSTINVERT && Raster()) painter_.fillRect(to, Qt::white);
+    } else {
+      QRect from = Box(source);
+      painter_.setRenderHint(QPainter::SmoothPixmapTransform, from.size() != to.size());
+      painter_.drawImage(to, picture, from);
+    }
+    painter_.restore();
+  }
+
+  void Clip(const CRect* r) override {
+    if (!painter_.isActive()) return;
+    if (r) painter_.setClipRect(Box(*r));
+    else painter_.setClipping(false);
+  }
+
+  void SelectBitmap(GdiObject*) override {}
+  bool StartDocument(const char*) override { return false; }
+  bool StartPage() override { return false; }
+  bool EndPage() override { return false; }
+  bool EndDocument(bool) override { return false; }
+
+protected:
+  // The pixels drawn on, where there are any to read.
+  virtual QImage* Pixels() { return nullptr; }
+  virtual bool Raster() const { return true; }
+
+  QPainter painter_;
+
+private:
+  static QPainter::CompositionMode Composition(DWORD rop) {
+    switch (rop) {
+      case SRCAND: return QPainter::RasterOp_SourceAndDestination;
+      case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
+      case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
+      case NOTSRCCOPY: return QPainter::RasterOp_NotSource;
+      case DSTINVERT: return QPainter::RasterOp_SourceXorDestination;
+      default: return QPainter::CompositionMode_SourceOver;
+    }
+  }
+
+  template <class Draw>
+  void Shape(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush, Draw draw) {
+    if (!painter_.isActive()) return;
+    QRect box = Box(r);
+    painter_.setPen(QtPen(pen));
+    painter_.setBrush(QtBrush(brush));
+    // The outline runs inside the rectangle, as GDI draws it.
+    draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1));
+  }
+
+  const Face& FaceOf(const LOGFONT& font) {
+    for (const Face& f : faces_)
+      if (std::memcmp(&f.key, &font, sizeof font) == 0) return f;
+    if (faces_.size() >= 16) faces_.erase(faces_.begin());
+    Face f;
+    f.key = font;
+    f.font = QtFont(font);
+    // Pages measure and draw alike on every device: no hinting there.
+    f.font.setHintingPreference(hinted_ ? QFont::PreferDefaultHinting : QFont::PreferNoHinting);
+    f.metrics = QFontMetricsF(f.font);
+    f.ascent = static_cast<int>(std::ceil(f.metrics.ascent()));
+    f.descent = static_cast<int>(std::ceil(f.metrics.descent()));
+    f.internalLeading = std::max(0, f.ascent + f.descent - f.font.pixelSize());
+    f.externalLeading = static_cast<int>(std::lround(std::max(0.0, f.metrics.leading())));
+    f.averageWidth = static_cast<int>(std::lround(f.metrics.averageCharWidth()));
+    f.maxWidth = static_cast<int>(std::lround(f.metrics.maxWidth()));
+    faces_.push_back(f);
+    return faces_.back();
+  }
+
+  SurfaceKind kind_;
+  CSize dpi_;
+  bool hinted_;
+  std::vector<Face> faces_;
+};
+
+// ---------------------------------------------------------------------------
+// Windows.
+
+struct Canvas {
+  QImage image;
+  bool painting = false;    // inside the window's WM_PAINT
+  bool drawnOutside = false;  // changed by drawing outside WM_PAINT: show as it is
+};
+
+std::unordered_map<HWND, Canvas>& Canvases() {
+  static auto* all = new std::unordered_map<HWND, Canvas>;
+  return *all;
+}
+
+class CWindowSurface : public CQtSurface {
+public:
+  explicit CWindowSurface(HWND h) : CQtSurface(SurfaceKind::Window, CSize(96, 96), true), h_(h) {
+    QWidget* w = PeerWidget(h);
+    if (!w) return;
+    Canvas& c = Canvases()[h];
+    if (c.image.size() != w->size()) {
+      c.image = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
+      c.image.fill(w->palette().color(QPalette::Window));
+    }
+    painter_.begin(&c.image);
+  }
+  ~CWindowSurface() override {
+    if (painter_.isActive()) painter_.end();
+    auto it = Canvases().find(h_);
+    if (it == Canvases().end() || it->second.painting) return;
+    it->second.drawnOutside = true;
+    if (QWidget* w = PeerWidget(h_)) w->update();
+  }
+  CSize PixelSize() const override {
+    auto it = Canvases().find(h_);
+    if (it != Canvases().end()) return CSize(it->second.image.width(), it->second.image.height());
+    CRect client;
+    CWnd::FromHandle(h_)->GetClientRect(&client);
+    return client.Size();
+  }
+
+protected:
+  QImage* Pixels() override {
+    auto it = Canvases().find(h_);
+    return it == Canvases().end() ? nullptr : &it->second.image;
+  }
+
+private:
+  HWND h_;
+};
+
+// ---------------------------------------------------------------------------
+// Bitmaps in memory: drawing goes straight into the selected bitmap's pixels.
+
+class CMemorySurface : public CQtSurface {
+public:
+  CMemorySurface() : CQtSurface(SurfaceKind::Memory, CSize(96, 96), true) {}
+  ~CMemorySurface() override { Release(); }
+
+  CSize PixelSize() const override { return image_.isNull() ? CSize(1, 1) : CSize(image_.width(), image_.height()); }
+
+  void SelectBitmap(GdiObject* bitmap) override {
+    Release();
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
+    bitmap_ = bitmap;
+    bitmap_->pixels.resize(static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height));
+    image_ = QImage(reinterpret_cast<uchar*>(bitmap_->pixels.data()), bitmap->width, bitmap->height, bitmap->width * 4,
+                    QImage::Format_RGB32);
+    painter_.begin(&image_);
+  }
+
+protected:
+  QImage* Pixels() override { return image_.isNull() ? nullptr : &image_; }
+
+private:
+  // Bitmaps keep 0x00RRGGBB: the alpha Qt wrote goes when the bitmap goes back.
+  void Release() {
+    if (painter_.isActive()) painter_.end();
+    if (bitmap_ && IsGdiObject(bitmap_))
+      for (uint32_t& p : bitmap_->pixels) p &= 0x00FFFFFF;
+    image_ = QImage();
+    bitmap_ = nullptr;
+  }
+
+  GdiObject* bitmap_ = nullptr;
+  QImage image_;
+};
+
+// ---------------------------------------------------------------------------
+// Pages: printers, PDF files and page pictures.
+
+QPageLayout PageLayoutOf(const PrinterSettings& page) {
+  QPageSize size(page.paperSize == 5 ? QPageSize::Legal : page.paperSize == 9 ? QPageSize::A4 : QPageSize::Letter);
+  return QPageLayout(size, page.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+class CPageSurface : public CQtSurface {
+public:
+  CPageSurface(CSize dpi) : CQtSurface(SurfaceKind::Printer, dpi, false) {}
+
+  bool StartDocument(const char* name) override {
+    if (inDocument_) return false;
+    inDocument_ = Begin(name ? name : "");
+    firstPage_ = true;
+    return inDocument_;
+  }
+  bool StartPage() override {
+    if (!inDocument_) return false;
+    bool ok = firstPage_ || NextPage();
+    firstPage_ = false;
+    return ok;
+  }
+  bool EndPage() override { return inDocument_ && PageDone(); }
+  bool EndDocument(bool aborted) override {
+    if (!inDocument_) return false;
+    inDocument_ = false;
+    return Finish(aborted);
+  }
+
+protected:
+  virtual bool Begin(const char* name) = 0;
+  virtual bool NextPage() = 0;
+  virtual bool PageDone() { return true; }
+  virtual bool Finish(bool aborted) = 0;
+
+private:
+  bool inDocument_ = false;
+  bool firstPage_ = true;
+};
+
+class CPrinterSurface : public CPageSurface {
+public:
+  explicit CPrinterSurface(const PrinterSettings& settings)
+      : CPageSurface(CSize()), printer_(QPrinter::HighResolution) {
+    if (!settings.name.IsEmpty()) printer_.setPrinterName(ToQt(settings.name));
+    printer_.setPageLayout(PageLayoutOf(settings));
+    printer_.setCopyCount(std::max(1, settings.copies));
+    printer_.setCollateCopies(settings.collate);
+    printer_.setDuplex(settings.duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    printer_.setColorMode(settings.color ? QPrinter::Color : QPrinter::GrayScale);
+  }
+  CSize PixelsPerInch() const override { return CSize(printer_.resolution(), printer_.resolution()); }
+  CSize PixelSize() const override {
+    QRect r = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    return CSize(r.width(), r.height());
+  }
+  CPoint PrintOffset() const override {
+    QRect r = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    return CPoint(r.x(), r.y());
+  }
+  CSize PaperSize() const override {
+    QRect r = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    return CSize(r.width(), r.height());
+  }
+
+protected:
+  bool Raster() const override { return false; }
+  bool Begin(const char* name) override {
+    printer_.setDocName(ToQt(name));
+    return painter_.begin(&printer_);
+  }
+  bool NextPage() override { return printer_.newPage(); }
+  bool Finish(bool aborted) override {
+    if (aborted) printer_.abort();
+    return painter_.end() || aborted;
+  }
+
+private:
+  QPrinter printer_;
+};
+
+class CPdfSurface : public CPageSurface {
+public:
+  CPdfSurface(const char* path, const PrinterSettings& page, int dpi)
+      : CPageSurface(CSize(dpi, dpi)), file_(QtPath(path)), writer_(&file_), layout_(PageLayoutOf(page)), dpi_(dpi) {
+    writer_.setResolution(dpi);
+    writer_.setPageLayout(layout_);
+    writer_.setCreator(QStringLiteral(QV_PRODUCT_NAME));
+  }
+  ~CPdfSurface() override {
+    if (painter_.isActive()) painter_.end();
+    file_.cancelWriting();
+  }
+  CSize PixelSize() const override {
+    QRect r = layout_.fullRectPixels(dpi_);
+    return CSize(r.width(), r.height());
+  }
+
+protected:
+  bool Raster() const override { return false; }
+  bool Begin(const char* name) override {
+    if (!file_.open(QIODevice::WriteOnly)) return false;
+    writer_.setTitle(ToQt(name));
+    return painter_.begin(&writer_);
+  }
+  bool NextPage() override { return writer_.newPage(); }
+  // The old file is replaced only by a complete one.
+  bool Finish(bool aborted) override {
+    painter_.end();
+    if (aborted) {
+      file_.cancelWriting();
+      return true;
+    }
+    return file_.commit();
+  }
+
+private:
+  QSaveFile file_;
+  QPdfWriter writer_;
+  QPageLayout layout_;
+  int dpi_;
+};
+
+class CPageImageSurface : public CPageSurface {
+public:
+  CPageImageSurface(const PrinterSettings& page, int dpi, std::vector<CImage>* pages)
+      : CPageSurface(CSize(dpi, dpi)), size_(PageLayoutOf(page).fullRectPixels(dpi).size()), pages_(pages) {}
+  CSize PixelSize() const override { return CSize(size_.width(), size_.height()); }
+
+protected:
+  QImage* Pixels() override { return image_.isNull() ? nullptr : &image_; }
+  bool Begin(const char*) override { return NextPage(); }
+  bool NextPage() override {
+    if (painter_.isActive()) painter_.end();
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    return painter_.begin(&image_);
+  }
+  bool PageDone() override {
+    if (painter_.isActive()) painter_.end();
+    if (pages_) {
+      QImage page = image_.convertToFormat(QImage::Format_ARGB32);
+      std::vector<uint32_t> pixels(static_cast<size_t>(page.width()) * static_cast<size_t>(page.height()));
+      for (int y = 0; y < page.height(); ++y)
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(page.width()), page.constScanLine(y),
+                    static_cast<size_t>(page.width()) * 4);
+      pages_->emplace_back(page.width(), page.height(), std::move(pixels));
+    }
+    return true;
+  }
+  bool Finish(bool) override {
+    if (painter_.isActive()) painter_.end();
+    return true;
+  }
+
+private:
+  QSize size_;
+  std::vector<CImage>* pages_;
+  QImage image_;
+};
+
+// Drawing pages needs Qt's fonts, and Qt's fonts need an application: an
+// offscreen one when nothing else started Qt.
+bool EnsureGuiApplication() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+  if (QCoreApplication::instance()) return false;
+  static int argc = 1;
+  static char name[] = QV_PRODUCT_NAME;
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  new QGuiApplication(argc, argv);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CDrawSurface> QtWindowSurface(HWND h) { return std::make_unique<CWindowSurface>(h); }
+
+std::unique_ptr<CDrawSurface> QtMemorySurface() { return std::make_unique<CMemorySurface>(); }
+
+std::unique_ptr<CDrawSurface> QtPrinterSurface(const PrinterSettings& printer) {
+  QPrinterInfo info = printer.name.IsEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(ToQt(printer.name));
+  if (info.isNull()) return nullptr;
+  PrinterSettings chosen = printer;
+  chosen.name = FromQt(info.printerName());
+  return std::make_unique<CPrinterSurface>(chosen);
+}
+
+std::vector<CString> QtPrinterNames() {
+  std::vector<CString> names;
+  QString standard = QPrinterInfo::defaultPrinterName();
+  if (!standard.isEmpty()) names.push_back(FromQt(standard));
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    if (name != standard) names.push_back(FromQt(name));
+  return names;
+}
+
+bool PaintsItself(HWND h) {
+  if (!IsWindow(h) || !h->object) return false;
+  for (const AFX_MSGMAP* map = h->object->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+      if (entry->nMessage == WM_PAINT) return true;
+  return false;
+}
+
+void PaintPeer(HWND h, QWidget* widget) {
+  Canvas& c = Canvases()[h];
+  bool resized = c.image.size() != widget->size();
+  if (resized || h->needsPaint || !c.drawnOutside) {
+    if (resized) c.image = QImage(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    // Windows that draw themselves erase to their background; dialogs keep theirs.
+    c.image.fill(h->kind == WindowKind::Dialog ? QColor(Qt::transparent) : widget->palette().color(QPalette::Window));
+    c.painting = true;
+    h->needsPaint = false;
+    ++h->paintCount;
+    SendMessage(h, WM_PAINT);
+    auto it = Canvases().find(h);
+    if (it == Canvases().end()) return;
+    it->second.painting = false;
+  }
+  Canvases()[h].drawnOutside = false;
+  QPainter painter(widget);
+  painter.drawImage(0, 0, Canvases()[h].image);
+}
+
+void ForgetCanvas(HWND h) { Canvases().erase(h); }
+
+std::unique_ptr<CDrawSurface> CreatePageImageSurface(const PrinterSettings& page, int dotsPerInch,
+                                                     std::vector<CImage>* pages) {
+  if (!EnsureGuiApplication()) return nullptr;
+  return std::make_unique<CPageImageSurface>(page, dotsPerInch, pages);
+}
+
+std::unique_ptr<CDrawSurface> CreatePdfSurface(const char* path, const PrinterSettings& page, int dotsPerInch) {
+  if (!EnsureGuiApplication()) return nullptr;
+  return std::make_unique<CPdfSurface>(path, page, dotsPerInch);
+}

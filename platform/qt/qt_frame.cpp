@@ -1,0 +1,283 @@
+// The frame's peer: menu bar from the model's menu (brought up to date by
+// the update handlers each time a menu opens), toolbar buttons from the
+// toolbar's bitmap strip with their tips, the status bar's prompts, and the
+// HTML view as a text browser. Commands reach the frame as posted
+// WM_COMMAND messages, as when the user chooses them on Windows.
+#include <QAction>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+
+#include "platform/app.h"
+#include "platform/gdiobj.h"
+#include "platform/process.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_peers.h"
+#include "platform/winres.h"
+
+namespace {
+
+const char* const kMenuSignature = "qvMenuSignature";
+const char* const kSource = "qvSource";
+
+CFrameWnd* FrameObject(HWND frame) { return dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(frame)); }
+
+// The command's prompt in the status bar, the idle message otherwise.
+void Prompt(HWND frame, UINT id) {
+  CFrameWnd* object = FrameObject(frame);
+  if (!object) return;
+  CString text = LoadResourceString(id);
+  int nl = text.Find('\n');
+  if (nl >= 0) text = text.Left(nl);
+  object->SetMessageText(text);
+  FlushPeers();
+}
+
+void Command(HWND frame, UINT id) {
+  if (!IsWindow(frame)) return;
+  PostMessage(frame, WM_COMMAND, id, 0);
+  AfterInput();
+}
+
+void DropSubmenus(QWidget* menu) {
+  for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
+}
+
+void Fill(QMenu* menu, HMENU source, HWND frame);
+
+// Before a menu opens, its update handlers run; then it shows the items as they are.
+void Prepare(QMenu* menu, HMENU popup, HWND frame, UINT index) {
+  QObject::connect(menu, &QMenu::aboutToShow, [menu, popup, frame, index] {
+    if (!IsWindow(frame) || !IsMenu(popup)) return;
+    SendMessage(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), index);
+    if (IsWindow(frame) && IsMenu(popup)) Fill(menu, popup, frame);
+  });
+  QObject::connect(menu, &QMenu::aboutToHide, [frame] { Prompt(frame, AFX_IDS_IDLEMESSAGE); });
+}
+
+void AddItem(QWidget* menu, const MenuItem& item, UINT index, HWND frame) {
+  bool disabled = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+  if (item.popup) {
+    auto* sub = new QMenu(ToQt(item.text), menu);
+    sub->setEnabled(!disabled);
+    Prepare(sub, item.popup, frame, index);
+    if (auto* bar = qobject_cast<QMenuBar*>(menu)) bar->addMenu(sub);
+    else static_cast<QMenu*>(menu)->addMenu(sub);
+    return;
+  }
+  auto* action = new QAction(ToQt(item.text), menu);
+  action->setEnabled(!disabled);
+  if (item.flags & MF_CHECKED) {
+    action->setCheckable(true);
+    action->setChecked(true);
+  }
+  UINT id = item.id;
+  QObject::connect(action, &QAction::triggered, [frame, id] { Command(frame, id); });
+  QObject::connect(action, &QAction::hovered, [frame, id] { Prompt(frame, id); });
+  menu->addAction(action);
+}
+
+void Fill(QMenu* menu, HMENU source, HWND frame) {
+  menu->clear();
+  DropSubmenus(menu);
+  for (size_t i = 0; i < source->items.size(); ++i) {
+    if (source->items[i].flags & MF_SEPARATOR) menu->addSeparator();
+    else AddItem(menu, source->items[i], static_cast<UINT>(i), frame);
+  }
+}
+
+// The menu bar's own items: rebuilt when a menu is added, removed or renamed.
+QString MenuSignature(HMENU menu) {
+  QString signature;
+  if (!IsMenu(menu)) return signature;
+  for (const MenuItem& item : menu->items)
+    signature += ToQt(item.text) + QString::number(item.flags) + QString::number(reinterpret_cast<quintptr>(item.popup)) + u'\n';
+  return signature;
+}
+
+void BuildMenuBar(HWND frame, QMainWindow* window) {
+  QMenuBar* bar = window->menuBar();
+  QString signature = MenuSignature(frame->menu);
+  if (bar->property(kMenuSignature).toString() == signature && !signature.isEmpty()) return;
+  bar->setProperty(kMenuSignature, signature);
+  bar->clear();
+  DropSubmenus(bar);
+  bar->setVisible(IsMenu(frame->menu));
+  if (!IsMenu(frame->menu)) return;
+  for (size_t i = 0; i < frame->menu->items.size(); ++i)
+    if (!(frame->menu->items[i].flags & MF_SEPARATOR)) AddItem(bar, frame->menu->items[i], static_cast<UINT>(i), frame);
+}
+
+// The toolbar's pictures: the image list it was given, else the bitmap of
+// the frame's toolbar resource with the same buttons.
+QPixmap Strip(CToolBar* toolbar, CSize& imageSize) {
+  if (IsGdiObject(toolbar->m_hImageList)) {
+    imageSize = CSize(toolbar->m_hImageList->height, toolbar->m_hImageList->height);
+    return BitmapPixmap(toolbar->m_hImageList);
+  }
+  CFrameWnd* frame = dynamic_cast<CFrameWnd*>(toolbar->GetParent());
+  const ToolbarResource* r = frame ? FindToolbarResource(frame->m_nIDHelp) : nullptr;
+  if (!r || static_cast<int>(r->buttons.size()) != toolbar->GetCount()) return QPixmap();
+  imageSize = r->imageSize;
+  HBITMAP bitmap = LoadBitmapResource(r->id);
+  QPixmap strip = BitmapPixmap(bitmap);
+  DeleteObject(bitmap);
+  return strip;
+}
+
+void BuildToolBar(HWND h, QToolBar* bar) {
+  auto* toolbar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(h));
+  if (!toolbar) return;
+  bar->clear();
+  CSize imageSize(16, 15);
+  QPixmap strip = Strip(toolbar, imageSize);
+  bar->setIconSize(QSize(imageSize.cx, imageSize.cy));
+  HWND frame = GetParent(h);
+  int image = 0;
+  for (int i = 0; i < toolbar->GetCount(); ++i) {
+    UINT id = toolbar->GetItemID(i);
+    if (id == ID_SEPARATOR) {
+      bar->addSeparator();
+      continue;
+    }
+    QAction* action = bar->addAction(QString());
+    if (!strip.isNull()) {
+      // Grey is the strip's background, as the toolbar bitmap has it.
+      QPixmap icon = strip.copy(image * imageSize.cx, 0, imageSize.cx, imageSize.cy);
+      icon.setMask(icon.createMaskFromColor(QColor(192, 192, 192)));
+      action->setIcon(QIcon(icon));
+    }
+    ++image;
+    action->setToolTip(ToQt(toolbar->GetButtonTip(id)));
+    action->setData(id);
+    QObject::connect(action, &QAction::triggered, [frame, id] { Command(frame, id); });
+    QObject::connect(action, &QAction::hovered, [frame, id] { Prompt(frame, id); });
+  }
+}
+
+// A toolbar button's state as its update handler leaves it.
+class CToolButtonUI : public CCmdUI {
+public:
+  explicit CToolButtonUI(QAction* action) : action_(action) {}
+  void Enable(BOOL bOn) override {
+    m_bEnableChanged = TRUE;
+    action_->setEnabled(bOn);
+  }
+  void SetCheck(int nCheck) override {
+    action_->setCheckable(true);
+    action_->setChecked(nCheck != 0);
+  }
+  void SetText(const char*) override {}
+
+private:
+  QAction* action_;
+};
+
+void UpdateToolBar(CFrameWnd* frame, QToolBar* bar) {
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) continue;
+    CToolButtonUI ui(action);
+    ui.m_nID = action->data().toUInt();
+    ui.DoUpdate(frame, frame->m_bAutoMenuEnable);
+  }
+}
+
+QUrl Address(const CString& text) {
+  QString address = ToQt(text);
+  if (address.contains(QLatin1String("://")) || address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+    return QUrl(address);
+  return QUrl::fromLocalFile(address);
+}
+
+QWidget* MakeHtmlView(QWidget* parent) {
+  auto* view = new QTextBrowser(parent);
+  view->setOpenLinks(false);
+  QObject::connect(view, &QTextBrowser::anchorClicked, [view](const QUrl& url) {
+    HWND h = PeerWindow(view);
+    auto* html = h ? dynamic_cast<CHtmlView*>(CWnd::FromHandlePermanent(h)) : nullptr;
+    QString suffix = QFileInfo(url.path()).suffix().toLower();
+    if (html && url.isLocalFile() && (suffix == QLatin1String("htm") || suffix == QLatin1String("html")))
+      html->Navigate2(FromQt(url.toLocalFile()));
+    else ShellOpen(FromQt(url.isLocalFile() ? url.toLocalFile() : url.toString()));
+    AfterInput();
+  });
+  return view;
+}
+
+}  // namespace
+
+void SetUpFramePeer(HWND frame, QMainWindow* window) {
+  window->setDockOptions(QMainWindow::AnimatedDocks);
+  window->setCentralWidget(new QWidget(window));
+  BuildMenuBar(frame, window);
+}
+
+bool FrameManaged(HWND h) {
+  if (!h->parent || h->parent->kind != WindowKind::Frame) return false;
+  return h->kind == WindowKind::ToolBar || h->kind == WindowKind::StatusBar || h->kind == WindowKind::View;
+}
+
+QWidget* MakeFrameChild(HWND h, QWidget* parent) {
+  auto* window = qobject_cast<QMainWindow*>(parent);
+  QWidget* made = nullptr;
+  switch (h->kind) {
+    case WindowKind::ToolBar: {
+      auto* bar = new QToolBar(parent);
+      bar->setMovable(false);
+      bar->setFloatable(false);
+      if (window) window->addToolBar(Qt::TopToolBarArea, bar);
+      return bar;
+    }
+    case WindowKind::StatusBar: {
+      auto* bar = new QStatusBar(parent);
+      if (window) window->setStatusBar(bar);
+      return bar;
+    }
+    case WindowKind::View:
+      if (h->className.CompareNoCase("AfxHtmlView") != 0) return nullptr;
+      made = MakeHtmlView(parent);
+      break;
+    default: return nullptr;
+  }
+  if (window && FrameManaged(h)) {
+    delete window->takeCentralWidget();
+    window->setCentralWidget(made);
+  }
+  return made;
+}
+
+void SyncFrameChildText(HWND h, QWidget* w) {
+  if (auto* bar = qobject_cast<QStatusBar*>(w)) {
+    bar->showMessage(ToQt(h->text));
+  } else if (auto* view = qobject_cast<QTextBrowser*>(w)) {
+    QString source = ToQt(h->text);
+    if (view->property(kSource).toString() == source) return;
+    view->setProperty(kSource, source);
+    if (h->text.IsEmpty()) view->clear();
+    else view->setSource(Address(h->text));
+  }
+}
+
+void SyncFrameItems(HWND h, QWidget* w) {
+  if (auto* window = qobject_cast<QMainWindow*>(w)) BuildMenuBar(h, window);
+  else if (auto* bar = qobject_cast<QToolBar*>(w)) BuildToolBar(h, bar);
+}
+
+void UpdateFrames() {
+  for (HWND h : AllWindows()) {
+    if (h->kind != WindowKind::Frame || !IsWindowVisible(h)) continue;
+    auto* window = qobject_cast<QMainWindow*>(PeerWidget(h));
+    CFrameWnd* frame = FrameObject(h);
+    if (!window || !frame) continue;
+    BuildMenuBar(h, window);
+    for (HWND child : h->children)
+      if (child->kind == WindowKind::ToolBar)
+        if (auto* bar = qobject_cast<QToolBar*>(PeerWidget(child))) UpdateToolBar(frame, bar);
+  }
+}

@@ -1,0 +1,20 @@
+// The main frame's peer: a QMainWindow with the menu bar, toolbar, status
+// bar and view of the model's frame (qt_frame.cpp).
+#pragma once
+#include "platform/window.h"
+
+class QWidget;
+
+class QMainWindow;
+
+// Gives a frame's window its menu bar.
+void SetUpFramePeer(HWND frame, QMainWindow* window);
+// The peer of a toolbar, status bar or HTML view (placed by the frame when
+// its parent is one); nullptr for other windows.
+QWidget* MakeFrameChild(HWND h, QWidget* parent);
+// Whether the frame's layout places this window (the model's rectangle is not used).
+bool FrameManaged(HWND h);
+void SyncFrameChildText(HWND h, QWidget* w);
+void SyncFrameItems(HWND h, QWidget* w);
+// Brings menus and toolbar buttons up to date, as the idle time does on Windows.
+void UpdateFrames();

@@ -1,0 +1,34 @@
+// Shared inside the Qt window system (and its tests): text and fonts across
+// the boundary, and the peers of model windows.
+#pragma once
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "platform/cstring.h"
+#include "platform/window.h"
+
+class QWidget;
+class QObject;
+
+// Windows-1252 bytes to Unicode and back (characters 1252 lacks become '?').
+QString ToQt(const char* text, int length = -1);
+inline QString ToQt(const CString& text) { return ToQt(text.GetString(), text.GetLength()); }
+CString FromQt(const QString& text);
+
+// The installed face that stands in for a Windows face name.
+QString MappedFace(const char* face);
+// A font as LOGFONT describes it, heights in device pixels.
+QFont QtFont(const LOGFONT& lf);
+// A bitmap object's pixels as a pixmap (null for no bitmap).
+QPixmap BitmapPixmap(HGDIOBJ bitmap);
+// The font of a model window (its WM_SETFONT font, else the dialog font).
+QFont WindowFont(HWND h);
+
+// The peer of a model window, and the model window a widget (or a widget
+// inside it, in the same top-level window) stands for.
+QWidget* PeerWidget(HWND h);
+HWND PeerWindow(const QObject* object);
+
+// Peers follow the model lazily; this brings every one up to date now.
+void FlushPeers();

@@ -1,0 +1,22 @@
+// The peers' side of the Qt window system, called by the window system.
+#pragma once
+#include "platform/window.h"
+
+class QWidget;
+
+void PeerCreated(HWND h);
+void PeerChanged(HWND h, UINT changes);
+void PeerDestroyed(HWND h);
+// The filter that turns the user's keys, clicks and focus changes on peers
+// into the model's messages.
+void StartPeerInput();
+void StopPeerInput();
+
+// After the user's action has reached the model: posted messages run and
+// the peers follow, as the headless user's actions settle (qt_system.cpp).
+void AfterInput();
+
+// Paints a model window's peer through its WM_PAINT handler, and lets its
+// canvas go with the window (qt_draw.cpp).
+void PaintPeer(HWND h, QWidget* widget);
+void ForgetCanvas(HWND h);

@@ -1,0 +1,152 @@
+// Message boxes with the Windows button sets, the desktop's clipboard, and
+// ShellExecute "open" through the desktop's default handler.
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_services.h"
+
+namespace {
+
+struct BoxButton {
+  int id;
+  const char* label;
+  QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> ButtonsOf(UINT type) {
+  const BoxButton ok{IDOK, "OK", QMessageBox::AcceptRole}, cancel{IDCANCEL, "Cancel", QMessageBox::RejectRole},
+      abort{IDABORT, "&Abort", QMessageBox::RejectRole}, retry{IDRETRY, "&Retry", QMessageBox::AcceptRole},
+      ignore{IDIGNORE, "&Ignore", QMessageBox::AcceptRole}, yes{IDYES, "&Yes", QMessageBox::YesRole},
+      no{IDNO, "&No", QMessageBox::NoRole};
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {ok, cancel};
+    case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
+    case MB_YESNOCANCEL: return {yes, no, cancel};
+    case MB_YESNO: return {yes, no};
+    case MB_RETRYCANCEL: return {retry, cancel};
+    default: return {ok};
+  }
+}
+
+QMessageBox::Icon IconOf(UINT type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// The window the box belongs to: the model's active window, else Qt's.
+QWidget* BoxOwner() {
+  if (QWidget* w = PeerWidget(GetActiveWindowHandle())) return w->window();
+  return QApplication::activeWindow();
+}
+
+}  // namespace
+
+int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
+  FlushPeers();
+  QMessageBox box(BoxOwner());
+  box.setWindowTitle(ToQt(caption));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQt(text));
+  box.setIcon(IconOf(type));
+  std::vector<BoxButton> buttons = ButtonsOf(type);
+  std::vector<QPushButton*> shown;
+  for (const BoxButton& b : buttons) shown.push_back(box.addButton(QString::fromLatin1(b.label), b.role));
+  size_t defaultIndex = (type & MB_DEFMASK) >> 8;
+  box.setDefaultButton(shown[defaultIndex < shown.size() ? defaultIndex : 0]);
+  // Escape answers Cancel where there is one, and closes a lone OK; a
+  // question without Cancel must be answered.
+  int escapeId = 0;
+  for (const BoxButton& b : buttons)
+    if (b.id == IDCANCEL || (buttons.size() == 1 && b.id == IDOK)) escapeId = b.id;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].id == escapeId) box.setEscapeButton(shown[i]);
+  if (!escapeId) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  box.exec();
+  int answer = escapeId ? escapeId : buttons.front().id;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == shown[i]) answer = buttons[i].id;
+  AfterInput();
+  return answer;
+}
+
+namespace {
+
+bool PlaceOnClipboard(const CString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setText(ToQt(text));
+  return true;
+}
+
+// The parameters of ShellExecute as an argument list: blanks separate, quotes group.
+std::vector<CString> SplitParameters(const CString& parameters) {
+  std::vector<CString> args;
+  CString current;
+  bool quoted = false, any = false;
+  for (int i = 0; i < parameters.GetLength(); ++i) {
+    char c = parameters[i];
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (any) args.push_back(current);
+      current.Empty();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (any) args.push_back(current);
+  return args;
+}
+
+bool OpenOnDesktop(const CString& target, const CString& parameters) {
+  QString name = ToQt(target);
+  bool address = name.contains(QLatin1String("://")) || name.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+  if (!address) {
+    QFileInfo file(QtPath(target));
+    // A program with parameters is started with them, never through a shell.
+    if (!parameters.IsEmpty() && file.isFile() && file.isExecutable())
+      return StartProgram(target, SplitParameters(parameters));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  }
+  return QDesktopServices::openUrl(QUrl(name));
+}
+
+}  // namespace
+
+QString QtPath(const char* path) { return QFile::decodeName(QByteArray(path ? path : "")); }
+
+CString PathFromQt(const QString& path) {
+  QByteArray bytes = QFile::encodeName(path);
+  return CString(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+void InstallQtServices() {
+  SetClipboardHandler(PlaceOnClipboard);
+  SetShellOpenHandler(OpenOnDesktop);
+}
+
+void RemoveQtServices() {
+  SetClipboardHandler(nullptr);
+  SetShellOpenHandler(nullptr);
+}

@@ -1,0 +1,205 @@
+// The Qt window system: Qt's event loop runs the model's modal loops, posted
+// messages and timers in the order the headless system keeps (posted
+// messages first, then timers that are due, then the peers catch up).
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QMenu>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "platform/qt/qt_draw.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/winres.h"
+#include "platform/winsys.h"
+
+namespace {
+
+// The longest the loop sleeps without looking at the model's queue: code run
+// from Qt's own nested loops (menus, common dialogs) may post without telling.
+constexpr int kHeartbeat = 50;
+
+QTimer* pump = nullptr;
+
+// Wakes the loop when the next posted message or timer is due.
+void ArmPump() {
+  if (!pump) return;
+  int64_t due = HasPostedMessages() ? 0 : NextTimerDue();
+  int wait = due < 0 || due > kHeartbeat ? kHeartbeat : static_cast<int>(due);
+  if (!pump->isActive() || pump->remainingTime() > wait) pump->start(wait);
+}
+
+void Turn() {
+  PumpPostedMessages();
+  FireDueTimers();
+  UpdateFrames();
+  FlushPeers();
+  ArmPump();
+}
+
+void AppendMenu(QMenu* menu, HMENU source) {
+  for (const MenuItem& item : source->items) {
+    if (item.flags & MF_SEPARATOR) {
+      menu->addSeparator();
+      continue;
+    }
+    bool disabled = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+    if (item.popup && IsMenu(item.popup)) {
+      QMenu* sub = menu->addMenu(ToQt(item.text));
+      sub->setEnabled(!disabled);
+      AppendMenu(sub, item.popup);
+      continue;
+    }
+    QAction* action = menu->addAction(ToQt(item.text));
+    action->setEnabled(!disabled);
+    action->setData(item.id);
+    if (item.flags & MF_CHECKED) {
+      action->setCheckable(true);
+      action->setChecked(true);
+    }
+  }
+}
+
+class CQtWindowSystem : public CWindowSystem {
+public:
+  void WindowCreated(HWND h) override { PeerCreated(h); }
+  void WindowChanged(HWND h, UINT changes) override { PeerChanged(h, changes); }
+  void WindowDestroyed(HWND h) override { PeerDestroyed(h); }
+
+  void RunModalLoop(CWnd* wnd) override {
+    while (wnd->ContinueModal()) {
+      Turn();
+      if (!wnd->ContinueModal()) break;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Turn();
+  }
+
+  int RunMessageLoop() override {
+    for (;;) {
+      Turn();
+      int code = TakeQuitCode();
+      if (code >= 0) return code;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      // Nothing of a peer is on the stack here: windows gone may go now.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
+    return ShowQtMessageBox(text, caption, type);
+  }
+  void Beep(UINT) override { QApplication::beep(); }
+
+  bool ChooseFile(FileDialogRequest& request) override { return QtChooseFile(request); }
+  bool ChooseFolder(FolderDialogRequest& request) override { return QtChooseFolder(request); }
+  bool ChooseColor(ColorDialogRequest& request) override { return QtChooseColor(request); }
+  bool ChooseFont(FontDialogRequest& request) override { return QtChooseFont(request); }
+  bool SendMail(const MailRequest& mail) override { return QtSendMail(mail); }
+
+  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return QtWindowSurface(h); }
+  std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return QtMemorySurface(); }
+  std::unique_ptr<CDrawSurface> CreatePrinterSurface(const PrinterSettings& printer) override {
+    return QtPrinterSurface(printer);
+  }
+  std::vector<CString> PrinterNames() override { return QtPrinterNames(); }
+
+  UINT TrackPopupMenu(CMenu& menu, UINT, CPoint point, CWnd*) override {
+    if (!IsMenu(menu.m_hMenu)) return 0;
+    FlushPeers();
+    QMenu popup;
+    AppendMenu(&popup, menu.m_hMenu);
+    QAction* chosen = popup.exec(QPoint(point.x, point.y));
+    return chosen ? chosen->data().toUInt() : 0;
+  }
+
+  CSize DialogBaseUnits(int pointSize, const char* face) override {
+    static QHash<QString, CSize> known;
+    QString key = QString::number(pointSize) + u' ' + ToQt(face ? face : "");
+    if (auto it = known.find(key); it != known.end()) return *it;
+    // The dialog font as CreatePointFont makes it, measured as Windows does.
+    LOGFONT lf = {};
+    lf.lfHeight = -((pointSize * 96 + 36) / 72);
+    lf.lfWeight = FW_NORMAL;
+    std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face ? face : "");
+    QFontMetrics metrics(QtFont(lf));
+    int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    CSize units((alphabet / 26 + 1) / 2, metrics.height());
+    known.insert(key, units);
+    return units;
+  }
+
+  CRect WorkArea() override {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return CRect(0, 0, 1280, 984);
+    QRect r = screen->availableGeometry();
+    return CRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+  }
+};
+
+CQtWindowSystem* installed = nullptr;
+
+}  // namespace
+
+void AfterInput() {
+  PumpPostedMessages();
+  FlushPeers();
+  ArmPump();
+}
+
+bool InstallQtWindowSystem(int& argc, char** argv) {
+  if (installed) return true;
+  if (!qApp) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    new QApplication(argc, argv);
+  }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setQuitOnLastWindowClosed(false);
+  installed = new CQtWindowSystem;
+  SetWindowSystem(installed);
+  pump = new QTimer;
+  pump->setSingleShot(true);
+  pump->setTimerType(Qt::PreciseTimer);
+  QObject::connect(pump, &QTimer::timeout, Turn);
+  StartPeerInput();
+  InstallQtServices();
+  ArmPump();
+  return true;
+}
+
+void RemoveQtWindowSystem() {
+  if (!installed) return;
+  RemoveQtServices();
+  StopPeerInput();
+  delete pump;
+  pump = nullptr;
+  SetWindowSystem(nullptr);
+  delete installed;
+  installed = nullptr;
+}
+
+bool QtWindowSystemInstalled() { return installed != nullptr; }
+
+void ProcessQtEvents() {
+  if (!qApp) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (installed) Turn();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool SaveWindowPicture(HWND h, const char* path) {
+  FlushPeers();
+  QWidget* w = PeerWidget(h);
+  if (!w) return false;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return w->grab().save(ToQt(path), "PNG");
+}

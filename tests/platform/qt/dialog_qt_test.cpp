@@ -1,0 +1,174 @@
+// The demonstration dialog, its nested dialog and the options sheet as real
+// windows: the test clicks and types through Qt's events.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/windows/demo_dialog.h"
+
+namespace {
+
+using Log = std::vector<CString>;
+
+class QtDialog : public testing::Test {
+protected:
+  void SetUp() override {
+    UseQtWindows();
+    LoadDemoTemplates();
+  }
+};
+
+bool Logged(const Log& log, const char* entry) { return std::find(log.begin(), log.end(), CString(entry)) != log.end(); }
+
+QString Shown(QWidget* w) {
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+  return QString();
+}
+
+// Opens the drop-down list and clicks the item, as a person would.
+void ChooseInCombo(HWND dialog, UINT id, const QString& item) {
+  auto* combo = qobject_cast<QComboBox*>(Peer(dialog, id));
+  ASSERT_NE(combo, nullptr);
+  ClickOn(combo);
+  ASSERT_TRUE(WaitUntil([combo] { return combo->view()->isVisible(); }));
+  WaitFor(QApplication::doubleClickInterval() + 100);  // Qt ignores a release this soon after opening
+  int row = combo->findText(item);
+  ASSERT_GE(row, 0);
+  QRect cell = combo->view()->visualRect(combo->model()->index(row, 0));
+  QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_TRUE(WaitUntil([combo] { return !combo->view()->isVisible(); }));
+}
+
+void ClickRow(HWND dialog, UINT id, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  auto* list = qobject_cast<QListWidget*>(Peer(dialog, id));
+  ASSERT_NE(list, nullptr);
+  QRect cell = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+  ProcessQtEvents();
+}
+
+TEST_F(QtDialog, TypingClickingAndChoosingReachTheModel) {
+  CDemoDlg dlg;
+  dlg.m_name = "Old";
+  WhenDialogShows(CDemoDlg::IDD, [&](HWND h) {
+    EXPECT_EQ(PeerWidget(h)->windowTitle(), QStringLiteral("Demo Entry"));
+    EXPECT_EQ(Shown(Peer(h, 1001)), QStringLiteral("Old"));  // loaded by DDX
+    EXPECT_TRUE(Peer(h, 1001)->hasFocus());                    // the first tab stop
+
+    TypeInto(h, 1001, "Smith");
+    TypeInto(h, 1002, "4x2");  // the number field drops the letter
+    EXPECT_EQ(Shown(Peer(h, 1002)), QStringLiteral("42"));
+    TypeInto(h, 1003, "1/2/2020");
+    ChooseInCombo(h, 1004, QStringLiteral("Team"));
+    EXPECT_EQ(Shown(Peer(h, 1004)), QStringLiteral("Team"));
+    ClickOn(h, 1005);
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(Peer(h, 1005))->isChecked());
+    ClickOn(h, 1007);
+    ClickOn(h, 1008);
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(Peer(h, 1007))->isChecked());
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(Peer(h, 1008))->isChecked());
+    ClickRow(h, 1009, 1);
+    ClickRow(h, 1009, 3, Qt::ControlModifier);
+    EXPECT_TRUE(qobject_cast<QListWidget*>(Peer(h, 1009))->item(3)->isSelected());
+
+    // The nested dialog.
+    WhenDialogShows(CDemoDetails::IDD, [](HWND details) {
+      TypeInto(details, 2001, "Good");
+      ClickOn(details, IDOK);
+    });
+    ClickOn(h, 1011);
+    EXPECT_TRUE(Logged(dlg.m_log, "details closed"));
+
+    // A bad date: leaving the field shows the box and the focus comes back.
+    TypeInto(h, 1003, "12");
+    WhenMessageBoxShows([](QMessageBox* box) {
+      EXPECT_EQ(box->text(), QStringLiteral("Invalid date."));
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Info"));
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    PressKey(Peer(h, 1003), Qt::Key_Tab);
+    EXPECT_TRUE(WaitUntil([&] { return Peer(h, 1003)->hasFocus(); }));
+    TypeInto(h, 1003, "3/4/2021");
+
+    // The timer ticks on Qt's loop.
+    EXPECT_TRUE(WaitUntil([&] { return Shown(Peer(h, 1010)) == QStringLiteral("Tick 3"); }));
+    Screenshot(h, "demo_entry");
+    ClickOn(h, IDOK);
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_name, CString("Smith"));
+  EXPECT_EQ(dlg.m_age, 42);
+  EXPECT_EQ(dlg.m_date, CString("3/4/2021"));
+  EXPECT_EQ(dlg.m_unit, 1);
+  EXPECT_EQ(dlg.m_active, 1);
+  EXPECT_EQ(dlg.m_kind, 2);
+  EXPECT_EQ(dlg.m_remarks, CString("Good"));
+  EXPECT_EQ(dlg.m_chosen, (Log{"Hiking", "Swimming"}));
+  EXPECT_EQ(dlg.m_ticks, 3);
+  ASSERT_GE(dlg.m_log.size(), 2u);
+  EXPECT_EQ(dlg.m_log[0], CString("init"));
+  EXPECT_EQ(dlg.m_log[1], CString("posted"));
+  EXPECT_TRUE(Logged(dlg.m_log, "unit Team"));
+  EXPECT_TRUE(Logged(dlg.m_log, "killfocus date"));
+}
+
+TEST_F(QtDialog, EscapeCancelsAndEnterPressesTheDefaultButton) {
+  CDemoDetails details(nullptr);
+  WhenDialogShows(CDemoDetails::IDD, [](HWND h) { PressKey(Peer(h, 2001), Qt::Key_Escape); });
+  EXPECT_EQ(details.DoModal(), IDCANCEL);
+
+  WhenDialogShows(CDemoDetails::IDD, [](HWND h) {
+    TypeInto(h, 2001, "Entered");
+    PressKey(Peer(h, 2001), Qt::Key_Return);
+  });
+  EXPECT_EQ(details.DoModal(), IDOK);
+  EXPECT_EQ(details.m_remarks, CString("Entered"));
+}
+
+TEST_F(QtDialog, PropertySheetCreatesPagesWhenFirstShown) {
+  Log log;
+  CDemoSheet sheet(nullptr, log);
+  sheet.m_general.m_nickname = "Ace";
+  WhenWindowShows([](HWND h) { return h->text == "Options"; }, [&](HWND h) {
+    EXPECT_EQ(Shown(Peer(h, 3001)), QStringLiteral("Ace"));
+    TypeInto(h, 3001, "Scout");
+    Screenshot(h, "options_general");
+    auto* tabs = PeerWidget(h)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Notes"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ProcessQtEvents();
+    ASSERT_TRUE(WaitUntil([&] { return Peer(h, 3101) && Peer(h, 3101)->isVisible(); }));
+    EXPECT_FALSE(Peer(h, 3001)->isVisible());
+    // The spin button's upper half, twice.
+    QWidget* spin = Peer(h, 3102);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 2));
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 2));
+    ProcessQtEvents();
+    EXPECT_EQ(Shown(Peer(h, 3101)), QStringLiteral("2"));
+    Screenshot(h, "options_details");
+    ClickOn(h, IDOK);
+  });
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(sheet.m_general.m_nickname, CString("Scout"));
+  EXPECT_EQ(sheet.m_details.m_years, 2);
+  EXPECT_FALSE(Logged(log, "init Notes"));
+  EXPECT_TRUE(Logged(log, "init Details"));
+}
+
+}  // namespace

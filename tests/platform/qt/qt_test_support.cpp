@@ -1,0 +1,170 @@
+#include "tests/platform/qt/qt_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/winsys.h"
+
+namespace {
+
+constexpr int kPatience = 15000;
+
+// Every modal loop ends, so that a test whose window never came returns.
+void EndAllModalLoops() {
+  for (HWND h : AllWindows())
+    if (h->object && (h->object->m_nFlags & WF_CONTINUEMODAL)) h->object->EndModalLoop(IDABORT);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(0);
+}
+
+void Poll(std::function<bool()> ready, std::function<void()> act, const char* what) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, ready, act, what] {
+    if (ready()) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      act();
+      return;
+    }
+    if (clock->elapsed() > kPatience) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      ADD_FAILURE() << "never showed: " << what;
+      EndAllModalLoops();
+    }
+  });
+  timer->start();
+}
+
+}  // namespace
+
+void UseQtWindows() {
+  static int argc = 1;
+  static char name[] = "platform_qt_tests";
+  static char* argv[] = {name, nullptr};
+  if (QtWindowSystemInstalled()) return;
+  ASSERT_TRUE(InstallQtWindowSystem(argc, argv));
+  QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+}
+
+void WhenWindowShows(std::function<bool(HWND)> test, std::function<void(HWND)> script) {
+  auto found = std::make_shared<HWND>(nullptr);
+  Poll(
+      [test, found] {
+        FlushPeers();
+        for (HWND h : AllWindows()) {
+          if ((h->style & WS_CHILD) || !h->Visible() || !test(h)) continue;
+          QWidget* w = PeerWidget(h);
+          if (w && w->isVisible() && QTest::qWaitForWindowExposed(w, 10)) {
+            *found = h;
+            return true;
+          }
+        }
+        return false;
+      },
+      [script, found] {
+        if (IsWindow(*found)) script(*found);
+      },
+      "a window");
+}
+
+void WhenDialogShows(UINT templateId, std::function<void(HWND)> script) {
+  WhenWindowShows([templateId](HWND h) { return h->templateId == templateId; }, std::move(script));
+}
+
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> script) {
+  auto found = std::make_shared<QMessageBox*>(nullptr);
+  Poll(
+      [found] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && QTest::qWaitForWindowExposed(box, 10)) {
+            *found = box;
+            return true;
+          }
+        return false;
+      },
+      [script, found] { script(*found); }, "a message box");
+}
+
+QWidget* Peer(HWND window, UINT id) {
+  FlushPeers();
+  HWND h = FindDescendant(window, id);
+  // A sheet's pages: the one shown.
+  for (HWND page : window->children)
+    if (page->kind == WindowKind::Dialog && page->Visible())
+      if (HWND c = GetDlgItem(page, static_cast<int>(id))) h = c;
+  return PeerWidget(h);
+}
+
+void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers) {
+  EXPECT_NE(w, nullptr);
+  if (!w) return;
+  QTest::mouseClick(w, Qt::LeftButton, modifiers, w->rect().center());
+  ProcessQtEvents();
+}
+
+void ClickOn(HWND window, UINT id) { ClickOn(Peer(window, id)); }
+
+void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(w, static_cast<Qt::Key>(key), modifiers);
+  ProcessQtEvents();
+}
+
+void TypeInto(HWND window, UINT id, const char* text) {
+  QWidget* w = Peer(window, id);
+  ASSERT_NE(w, nullptr);
+  QWidget* target = w;
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) target = combo->lineEdit();
+  ClickOn(target);
+  PressKey(target, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(target, ToQt(text));
+  ProcessQtEvents();
+}
+
+void WaitFor(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ProcessQtEvents();
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > kPatience) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ProcessQtEvents();
+  }
+  return true;
+}
+
+CString ScreenshotOf(QWidget* widget, const char* name) {
+  QDir folder(QStringLiteral(QV_BINARY_DIR "/screenshots"));
+  folder.mkpath(QStringLiteral("."));
+  QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+  ProcessQtEvents();
+  EXPECT_TRUE(widget && widget->grab().save(path, "PNG"));
+  return FromQt(path);
+}
+
+CString Screenshot(HWND window, const char* name) { return ScreenshotOf(PeerWidget(window), name); }

@@ -1,0 +1,40 @@
+// Driving real windows in tests: the Qt window system is installed once per
+// process, and scripts run when a window shows, acting through Qt's events
+// (QTest's mouse and keys) rather than through the model.
+#pragma once
+#include <QString>
+
+#include <functional>
+
+#include "platform/cstring.h"
+#include "platform/window.h"
+
+class QWidget;
+class QMessageBox;
+
+// Installs the Qt window system (once) and turns off Qt's animations.
+void UseQtWindows();
+
+// Runs the script when a visible top-level model window passes the test
+// (polled as the loop turns); a window that never comes fails the test
+// after a while and ends every modal loop so the test returns.
+void WhenWindowShows(std::function<bool(HWND)> test, std::function<void(HWND)> script);
+void WhenDialogShows(UINT templateId, std::function<void(HWND)> script);
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> script);
+
+// The peer of a control of a window (pages of a sheet included).
+QWidget* Peer(HWND window, UINT id);
+
+// The user's part, through Qt's events.
+void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void ClickOn(HWND window, UINT id);
+void TypeInto(HWND window, UINT id, const char* text);  // clicks, selects all, types
+void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Lets the loop turn for a while (timers, animations, posted messages).
+void WaitFor(int milliseconds);
+// Waits until the condition holds (up to a few seconds); false when it never did.
+bool WaitUntil(const std::function<bool()>& condition);
+
+// Saves the window's picture under the build's screenshot folder and returns the path.
+CString Screenshot(HWND window, const char* name);
+CString ScreenshotOf(QWidget* widget, const char* name);
