@@ -4,7 +4,6 @@
 // a canvas of their own; WM_PAINT redraws it when the window was
 // invalidated, and drawing outside WM_PAINT lands there too.
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -507,20 +506,6 @@ private:
   QImage image_;
 };
 
-// Drawing pages needs Qt's fonts, and Qt's fonts need an application: an
-// offscreen one when nothing else started Qt.
-bool EnsureGuiApplication() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  if (QCoreApplication::instance()) return false;
-  static int argc = 1;
-  static char name[] = QV_PRODUCT_NAME;
-  static char* argv[] = {name, nullptr};
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  new QGuiApplication(argc, argv);
-  return true;
-}
-
 }  // namespace
 
 std::unique_ptr<CDrawSurface> QtWindowSurface(HWND h) { return std::make_unique<CWindowSurface>(h); }
@@ -576,11 +561,13 @@ void ForgetCanvas(HWND h) { Canvases().erase(h); }
 
 std::unique_ptr<CDrawSurface> CreatePageImageSurface(const PrinterSettings& page, int dotsPerInch,
                                                      std::vector<CImage>* pages) {
-  if (!EnsureGuiApplication()) return nullptr;
+  // Drawing pages needs Qt's fonts, and Qt's fonts need its application.
+  if (!EnsureQtApplication()) return nullptr;
   return std::make_unique<CPageImageSurface>(page, dotsPerInch, pages);
 }
 
 std::unique_ptr<CDrawSurface> CreatePdfSurface(const char* path, const PrinterSettings& page, int dotsPerInch) {
-  if (!EnsureGuiApplication()) return nullptr;
+  // Drawing pages needs Qt's fonts, and Qt's fonts need its application.
+  if (!EnsureQtApplication()) return nullptr;
   return std::make_unique<CPdfSurface>(path, page, dotsPerInch);
 }

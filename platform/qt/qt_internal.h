@@ -30,5 +30,9 @@ QFont WindowFont(HWND h);
 QWidget* PeerWidget(HWND h);
 HWND PeerWindow(const QObject* object);
 
+// Starts Qt's application when nothing has (offscreen without a display);
+// false when something else started a Qt without widgets.
+bool EnsureQtApplication();
+
 // Peers follow the model lazily; this brings every one up to date now.
 void FlushPeers();

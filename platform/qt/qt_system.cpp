@@ -154,15 +154,31 @@ void AfterInput() {
   ArmPump();
 }
 
+namespace {
+
+bool StartApplication(int& argc, char** argv) {
+  if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  new QApplication(argc, argv);
+  return true;
+}
+
+}  // namespace
+
+bool EnsureQtApplication() {
+  static int argc = 1;
+  static char name[] = QV_PRODUCT_NAME;
+  static char* argv[] = {name, nullptr};
+  return StartApplication(argc, argv);
+}
+
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
-  if (!qApp) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    new QApplication(argc, argv);
-  }
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  if (!StartApplication(argc, argv)) return false;
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Qt's own windows (message boxes, file dialogs) in the dialogs' font.
+  QApplication::setFont(WindowFont(nullptr));
   QApplication::setQuitOnLastWindowClosed(false);
   installed = new CQtWindowSystem;
   SetWindowSystem(installed);

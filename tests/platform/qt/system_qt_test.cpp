@@ -1,0 +1,113 @@
+// The system's own windows on Qt: message boxes with the Windows button
+// sets, and a second start of a program that brings the first to the front.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "platform/afxwin.h"
+#include "platform/process.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/single_instance.h"
+#include "tests/platform/qt/qt_test_support.h"
+
+namespace {
+
+QStringList ButtonTexts(QMessageBox* box) {
+  QStringList texts;
+  for (QAbstractButton* b : box->buttons()) texts.append(b->text());
+  texts.sort();
+  return texts;
+}
+
+QAbstractButton* Button(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* b : box->buttons())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
+  UseQtWindows();
+  WhenMessageBoxShows([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+    EXPECT_EQ(box->text(), QStringLiteral("Delete the record of J\u00fcrgen?"));  // 1252 text shown as Unicode
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_EQ(ButtonTexts(box), (QStringList{"&No", "&Yes", "Cancel"}));
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&No"));
+    ScreenshotOf(box, "message_box");
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(MessageBoxEx("Delete the record of J\xFCrgen?", "Confirm", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2),
+            IDCANCEL);
+
+  WhenMessageBoxShows([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+  EXPECT_EQ(MessageBoxEx("Save the changes?", "Confirm", MB_YESNO | MB_DEFBUTTON2), IDNO);
+
+  WhenMessageBoxShows([](QMessageBox* box) {
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    QTest::mouseClick(Button(box, QStringLiteral("&Retry")), Qt::LeftButton);
+  });
+  EXPECT_EQ(MessageBoxEx("The disk is full.", "Backup", MB_RETRYCANCEL | MB_ICONEXCLAMATION), IDRETRY);
+
+  WhenMessageBoxShows([](QMessageBox* box) {
+    EXPECT_EQ(ButtonTexts(box), QStringList{"OK"});
+    QTest::keyClick(box, Qt::Key_Escape);  // a lone OK closes with Escape
+  });
+  EXPECT_EQ(AfxMessageBox("Done.", MB_OK | MB_ICONINFORMATION), IDOK);
+}
+
+constexpr char kMarker[] = "Instance test";
+
+TEST(QtSingleInstance, ASecondStartEndsAndBringsTheFirstToTheFront) {
+  if (std::getenv("QV_SECOND_START")) GTEST_SKIP();
+  UseQtWindows();
+  CWnd first;
+  ASSERT_TRUE(first.CreateEx(0, "QvFirst", "First copy", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 350),
+                             nullptr, 0));
+  first.ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(WaitUntil([&] { return PeerWidget(first.m_hWnd) && PeerWidget(first.m_hWnd)->isMinimized(); }));
+  ASSERT_TRUE(CreateInstanceMarker(kMarker));
+  ASSERT_TRUE(ListenForLaterInstances(kMarker, [&] {
+    if (first.IsIconic()) first.ShowWindow(SW_RESTORE);
+    first.SetForegroundWindow();
+    return true;
+  }));
+
+  QProcess second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QV_SECOND_START"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("QV_FIRST_HOME"), ToQt(ProgramFolder()));
+  second.setProcessEnvironment(environment);
+  second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=QtSingleInstance.SecondStart")});
+  ASSERT_TRUE(second.waitForStarted());
+  // The first copy keeps its loop turning meanwhile, and so answers.
+  ASSERT_TRUE(WaitUntil([&] { return second.state() == QProcess::NotRunning; }));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().toStdString();
+
+  QWidget* window = PeerWidget(first.m_hWnd);
+  EXPECT_FALSE(first.IsIconic());
+  EXPECT_TRUE(WaitUntil([&] { return !window->isMinimized() && window->isVisible(); }));
+  EXPECT_TRUE(WaitUntil([&] { return window->isActiveWindow(); }));
+  CloseInstanceMarkers();
+  first.DestroyWindow();
+}
+
+// The second start, run by the test above in a process of its own.
+TEST(QtSingleInstance, SecondStart) {
+  const char* home = std::getenv("QV_FIRST_HOME");
+  if (!std::getenv("QV_SECOND_START") || !home) GTEST_SKIP();
+  setenv("QUORVANE_HOME", home, 1);  // the same installation as the first copy
+  EXPECT_FALSE(CreateInstanceMarker(kMarker));
+  EXPECT_TRUE(AskFirstInstance(kMarker, 5000));
+}
+
+}  // namespace
