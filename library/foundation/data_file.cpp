@@ -143,31 +143,26 @@ unsigned char KeyByte(int start, int i, int keyLength) {
   return static_cast<unsigned char>(EncodeString[at]);
 }
 
+// Moves each non-zero byte by its key byte, forward (sign 1) or back (-1); a
+// byte that would become 0 takes the signed key instead, so only bytes that
+// were 0 are 0.
+void ShiftRecord(void* record, int length, int start, int sign) {
+  int k = static_cast<int>(std::strlen(EncodeString));
+  if (k == 0) return;
+  auto* b = static_cast<unsigned char*>(record);
+  for (int i = 0; i < length; ++i) {
+    if (b[i] == 0) continue;
+    const int key = sign * KeyByte(start, i, k);
+    b[i] = static_cast<unsigned char>(b[i] + key);
+    if (b[i] == 0) b[i] = static_cast<unsigned char>(key);
+  }
+}
+
 }  // namespace
 
-void EncryptRecord(void* record, int length, int start) {
-  int k = static_cast<int>(std::strlen(EncodeString));
-  if (k == 0) return;
-  auto* b = static_cast<unsigned char*>(record);
-  for (int i = 0; i < length; ++i) {
-    if (b[i] == 0) continue;
-    unsigned char key = KeyByte(start, i, k);
-    b[i] = static_cast<unsigned char>(b[i] + key);
-    if (b[i] == 0) b[i] = key;
-  }
-}
+void EncryptRecord(void* record, int length, int start) { ShiftRecord(record, length, start, 1); }
 
-void DecryptRecord(void* record, int length, int start) {
-  int k = static_cast<int>(std::strlen(EncodeString));
-  if (k == 0) return;
-  auto* b = static_cast<unsigned char*>(record);
-  for (int i = 0; i < length; ++i) {
-    if (b[i] == 0) continue;
-    unsigned char key = KeyByte(start, i, k);
-    b[i] = static_cast<unsigned char>(b[i] - key);
-    if (b[i] == 0) b[i] = static_cast<unsigned char>(-key);
-  }
-}
+void DecryptRecord(void* record, int length, int start) { ShiftRecord(record, length, start, -1); }
 
 CString CustomFolder() {
   CString folder = JoinPath(FileDir[0], "User Defined");

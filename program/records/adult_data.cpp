@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "library/foundation/messages.h"
+#include "library/foundation/formatters.h"
 #include "library/foundation/sorting.h"
 #include "program/records/mbc_data.h"
-#include "program/records/record_dates.h"
 #include "program/records/record_lists.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
@@ -16,11 +15,6 @@ namespace {
 
 // Adults of this age or older need no class 2 physical.
 constexpr int kNoClass2PhysicalAge = 40;
-
-void SortHistory(CAdultData& adult) {
-  BubbleSort(StringDescending, ADULT_HISTORY, adult.HistoryFrom, sizeof adult.HistoryFrom[0], adult.HistoryName,
-             sizeof adult.HistoryName[0], adult.HistoryTo, sizeof adult.HistoryTo[0]);
-}
 
 }  // namespace
 
@@ -41,26 +35,12 @@ void CAdultData::ClearPositions() {
 }
 
 void CAdultData::AddLeadership(int positionCode, const CString& from, const CString& to, bool announce) {
-  const int last = ADULT_HISTORY - 1;
-  if (HistoryName[last][0]) {
-    if (announce)
-      Message("Leadership History is full. Deleting oldest position to make room for new one.", "Info");
-    if (std::strncmp(from, HistoryFrom[last], sizeof HistoryFrom[last]) < 0) return;
-  }
-  const bool known = positionCode >= 0 && positionCode < POSITION_SLOTS;
-  CopyText(HistoryName[last], known ? UserList.AdultPosition[positionCode] : "");
-  CopyText(HistoryFrom[last], from);
-  CopyText(HistoryTo[last], to);
-  SortHistory(*this);
+  History().Add(UserList.AdultPositionName(positionCode), 0, from, to, announce);
 }
 
-void CAdultData::RemoveLeadership(int entry) {
-  if (entry < 0 || entry >= ADULT_HISTORY) return;
-  HistoryName[entry][0] = 0;
-  HistoryFrom[entry][0] = 0;
-  HistoryTo[entry][0] = 0;
-  SortHistory(*this);
-}
+void CAdultData::RemoveLeadership(int entry) { History().Remove(entry); }
+
+CLeadershipHistory<ADULT_HISTORY, 20> CAdultData::History() { return {HistoryName, HistoryFrom, HistoryTo, nullptr}; }
 
 bool CAdultData::AddAward(const CString& name, const CString& date, int presented) {
   return AddListEntry(AwardName, AwardDate, AwardPresented, name, date, presented);
@@ -93,7 +73,7 @@ bool CAdultData::HasTraining(const CString& code, const CString& date) const {
 
 bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
-  if (WholeYearsBetween(BirthDate, TodayDate8()) >= kNoClass2PhysicalAge) CopyText(Class2Physical, "N/A");
+  if (CDate.ComputeYears(BirthDate, GetTodaysDate(false)) >= kNoClass2PhysicalAge) CopyText(Class2Physical, "N/A");
   if (reconcile && MBCLink != -1) {
     CMBCData counselor;
     if (counselor.Read(MBCLink, folder, false)) {

@@ -5,6 +5,7 @@
 
 #include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
+#include "program/records/leadership_history.h"
 #include "program/records/record_file.h"
 
 constexpr int ADULT_POSITIONS = 4;
@@ -151,6 +152,7 @@ public:
   bool HasTraining(const CString& code, const CString& date) const;
 
 private:
+  CLeadershipHistory<ADULT_HISTORY, 20> History();
   void ReconcileTraining(const char* code, const char* counselorDate);
 };
 

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
+#include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
-#include "program/records/record_dates.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
@@ -87,7 +87,7 @@ void CheckWorldConservationAward(int record) {
   CString text;
   text.Format("%s %s has completed the World Conservation award on %s.\n\nYou can generate an award application "
               "for him through the Reports>Awards/Advancement menu.",
-              scout.Name.First, scout.Name.Last, ShowDate8(date).GetString());
+              scout.Name.First, scout.Name.Last, CDate.Display(date, false, 0).GetString());
   if (!Advancement.AddAward("World Conservation", date, 0))
     text += "\n\nThis scout's special awards file is currently full. Unable to add World Conservation.";
   Message(text, "Info");
@@ -104,7 +104,7 @@ void SetDefaultPrograms(bool force) {
   if (!force && (scout.BoyScout || scout.Varsity || scout.Venturer || scout.SeaScout)) return;
   scout.BoyScout = 1;
   if (UnitInfo.LDSUnit) {
-    int age = WholeYearsBetween(scout.BirthDate, TodayDate8());
+    int age = CDate.ComputeYears(scout.BirthDate, GetTodaysDate(false));
     if (age >= 16)
       scout.Venturer = 1;
     else if (age >= 14)

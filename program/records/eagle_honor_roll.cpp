@@ -1,9 +1,9 @@
 #include <cstring>
 
+#include "library/foundation/formatters.h"
 #include "library/foundation/sorting.h"
 #include "library/foundation/string_utils.h"
 #include "program/records/advancement_records.h"
-#include "program/records/record_dates.h"
 #include "program/records/record_text.h"
 
 CEagleHonorRoll EagleHonorRoll;
@@ -56,7 +56,7 @@ void CEagleHonorRoll::Sort(bool byDate) {
 CString CEagleHonorRoll::GetLine(int entry) const {
   CString line;
   if (entry < 0 || entry >= EAGLE_ENTRIES) return line;
-  CString shown = ShowDate8(Date[entry]);
+  CString shown = CDate.Display(Date[entry], false, 0);
   if (SortedByDate)
     line.Format("%s\t%s,   %s", shown.GetString(), LastName[entry], FirstName[entry]);
   else

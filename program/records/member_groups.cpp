@@ -4,12 +4,12 @@
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
+#include "library/foundation/formatters.h"
 #include "library/foundation/parsers.h"
 #include "platform/files.h"
 #include "program/records/dialogs/select_unit_dlg.h"
 #include "program/records/dialogs/select_units_dlg.h"
 #include "program/records/preferences.h"
-#include "program/records/record_dates.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 
@@ -55,7 +55,7 @@ void EditEveryFile(const char* extension, void* buffer, unsigned length, Edit ed
 }
 
 // A date of birth's age in whole years today, 0 for none.
-int AgeToday(const CString& dateOfBirth) { return WholeYearsBetween(dateOfBirth, TodayDate8()); }
+int AgeToday(const CString& dateOfBirth) { return CDate.ComputeYears(dateOfBirth, GetTodaysDate(false)); }
 
 // The unit a scout of that age belongs to: 0 Troop, 1 Team, 2 Crew.
 int UnitByAge(int age) { return age < 14 ? 0 : age < 16 ? 1 : 2; }

@@ -34,8 +34,7 @@ void BuildBadgeOrder() {
 
 void PatrolAdvisorTitle(int positionCode, char* title, int patrol) {
   if (positionCode != PATROL_ADVISOR_POSITION) {
-    const bool known = positionCode >= 0 && positionCode < POSITION_SLOTS;
-    std::snprintf(title, kTitleBytes, "%.19s", known ? UserList.AdultPosition[positionCode] : "");
+    std::snprintf(title, kTitleBytes, "%.19s", UserList.AdultPositionName(positionCode));
     return;
   }
   const bool inUnit = patrol >= 0 && patrol <= UNIT_PATROLS;

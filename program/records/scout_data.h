@@ -7,6 +7,7 @@
 
 #include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
+#include "program/records/leadership_history.h"
 #include "program/records/record_file.h"
 
 constexpr int SCOUT_POSITIONS = 2;
@@ -129,7 +130,7 @@ class CScoutData : public SCOUT_DATA, public CMemberRecordFile<CScoutData, DataF
   void RemoveLeadership(int entry);
 
  private:
-  void SortHistory();
+  CLeadershipHistory<SCOUT_HISTORY, 20> History();
 };
 static_assert(std::is_standard_layout_v<CScoutData> && sizeof(CScoutData) == sizeof(SCOUT_DATA));
 

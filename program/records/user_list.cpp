@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
-#include "program/records/record_dates.h"
 #include "program/records/record_text.h"
 
 CUserList UserList;
@@ -142,6 +142,14 @@ bool CUserList::DeleteAdultPosition(int slot) {
   return true;
 }
 
+const char* CUserList::ScoutPositionName(int slot) const {
+  return slot >= 0 && slot < POSITION_SLOTS ? ScoutPosition[slot] : "";
+}
+
+const char* CUserList::AdultPositionName(int slot) const {
+  return slot >= 0 && slot < POSITION_SLOTS ? AdultPosition[slot] : "";
+}
+
 CString CUserList::GetTrainingName(const CString& code, bool withCode, bool codeFirst) const {
   CString text;
   if (code.IsEmpty()) return text;
@@ -165,7 +173,7 @@ int CUserList::FindTraining(const CString& code) const {
 CString CUserList::GetTrainingExpiryDate(const CString& code) const {
   int slot = FindTraining(code);
   if (slot < 0 || TrainingYears[slot] == 0) return CString();
-  return SubtractMonths(TodayDate8(), TrainingYears[slot] * 12);
+  return CDate.SubtractTime(GetTodaysDate(false), TrainingYears[slot] * 12, 0);
 }
 
 CString CUserList::ParseTrainingCode(const CString& entry) {

@@ -100,6 +100,9 @@ public:
   bool DeleteScoutPosition(int slot);
   int AddAdultPosition(const CString& name, bool showMessages);
   bool DeleteAdultPosition(int slot);
+  // A position's name; empty for a slot outside the list.
+  const char* ScoutPositionName(int slot) const;
+  const char* AdultPositionName(int slot) const;
 
   // Training courses, identified by their code (case-insensitive).
   CString GetTrainingName(const CString& code, bool withCode, bool codeFirst) const;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/msgbox.h"
+
 CString TestHome() { return ProgramFolder(); }
 
 CString MakeTempFolder(const char* name) {
@@ -24,4 +26,16 @@ bool WriteBytes(const char* path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
+}
+
+std::vector<std::string> MessageBoxLines() {
+  std::vector<std::string> out;
+  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> MessageBoxPairs() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
+  return out;
 }

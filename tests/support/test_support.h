@@ -1,6 +1,8 @@
 // Helpers shared by every test runner.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/afx.h"
 
@@ -11,3 +13,7 @@ CString MakeTempFolder(const char* name);
 // Whole file contents as bytes; empty when missing.
 std::string ReadBytes(const char* path);
 bool WriteBytes(const char* path, const std::string& bytes);
+// The message boxes recorded so far, each as "caption: text".
+std::vector<std::string> MessageBoxLines();
+// The same as (text, caption) pairs.
+std::vector<std::pair<std::string, std::string>> MessageBoxPairs();

@@ -8,16 +8,11 @@
 #include "platform/clipboard.h"
 #include "tests/library/dates10/field_host.h"
 #include "tests/library/dates10/today.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 constexpr UINT kField = CFieldHost::IDC_FIRST, kOther = CFieldHost::IDC_SECOND;
-
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
 
 // Each test starts with no last date and today fixed in mid-June 2025.
 class DateControl : public FixedToday {
@@ -176,7 +171,7 @@ TEST_F(DateControl, ValidNamesTheProblemAndFocusesTheField) {
                  user.Type(kField, "1/2/03");
                  date.GetData(stored);
                  EXPECT_TRUE(date.Valid("Birth Date"));
-                 told = Told();
+                 told = MessageBoxLines();
                  user.Click(IDCANCEL);
                });
   EXPECT_EQ(told, (std::vector<std::string>{"Info: Invalid date.", "Info: Birth Date required"}));

@@ -7,16 +7,11 @@
 #include "library/foundation/get_date_dlg.h"
 #include "platform/headless.h"
 #include "tests/library/dates10/today.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 constexpr UINT kPrompt = CGetDate::IDC_PROMPT, kDate = CGetDate::IDC_DATE;
-
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
 
 }  // namespace
 
@@ -78,7 +73,7 @@ TEST_F(EnterDate, RefusesEmptyAndInvalidDates) {
   });
   EXPECT_TRUE(GetDate(date, "Date:", "", true));
   EXPECT_EQ(date, "20250228");
-  EXPECT_EQ(Told(), (std::vector<std::string>{"Info: Date required", "Info: Invalid date."}));
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: Date required", "Info: Invalid date."}));
 }
 
 TEST_F(EnterDate, CancelLeavesTheDate) {

@@ -6,16 +6,11 @@
 #include "library/foundation/edit_box.h"
 #include "library/foundation/globals.h"
 #include "tests/library/dates10/field_host.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 constexpr UINT kField = CFieldHost::IDC_FIRST, kOther = CFieldHost::IDC_SECOND;
-
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
 
 class TypedBox : public testing::Test {
 protected:
@@ -140,7 +135,7 @@ TEST_F(TypedBox, ValidTellsAndFocusesTheBox) {
                  user.Focus(kOther);
                  box.GetData(value);
                  EXPECT_TRUE(box.Valid("Hours", true));
-                 told = Told();
+                 told = MessageBoxLines();
                  user.Click(IDCANCEL);
                });
   EXPECT_EQ(told, std::vector<std::string>{"Info: Hours must be between 6.0 and 8.0"});
@@ -164,7 +159,8 @@ TEST_F(TypedBox, MarkerMessageLeavesTheFocus) {
                  EXPECT_EQ(user.FocusId(), kOther);
                  user.Click(IDCANCEL);
                });
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: Only single characters may be used for attendance markers"});
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Only single characters may be used for attendance markers"});
 }
 
 TEST_F(TypedBox, NewBoundsReplaceAValueOutsideThem) {
@@ -211,7 +207,7 @@ protected:
                    out.bad = BadPhoneNumber(combo, out.area, out.number, out.extension, areaRequired);
                    out.label = user.Selection(CFieldHost::IDC_LABEL);
                    out.focus = user.FocusId();
-                   out.told = Told();
+                   out.told = MessageBoxLines();
                    user.Click(IDCANCEL);
                  });
     return out;

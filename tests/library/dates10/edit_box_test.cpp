@@ -7,6 +7,7 @@
 #include "library/foundation/edit_box.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -29,19 +30,13 @@ void ExpectFormats(CEditBox& box, const std::vector<Row>& rows) {
   }
 }
 
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
-
 // The message Valid shows for a text, or "" when it passes.
 std::string ValidMessage(CEditBox& box, const char* text, const char* field = "Field", bool required = false) {
   ClearMessageBoxes();
   QueueMessageBoxAnswer(IDOK);
   box.SetData(CString(text));
   bool ok = box.Valid(field, required);
-  std::vector<std::string> told = Told();
+  std::vector<std::string> told = MessageBoxLines();
   ClearMessageBoxes();
   EXPECT_EQ(ok, told.empty()) << text;
   return told.empty() ? "" : told[0];

@@ -19,12 +19,6 @@
 
 namespace {
 
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
-
 void SetSlot(int slot, const CString& folder) { std::strcpy(FileDir[slot], folder); }
 
 // A program folder with the frame's settings, and the globals put back after.
@@ -94,7 +88,7 @@ TEST_F(DataLocation, ConfigurationRoundTrip) {
   ASSERT_TRUE(ConfigFile(0));
   EXPECT_EQ(CString(FileDir[1]), active);
   EXPECT_EQ(CString(FileDir[2]), archive);
-  EXPECT_TRUE(Told().empty());
+  EXPECT_TRUE(MessageBoxLines().empty());
 }
 
 TEST_F(DataLocation, TheArchiveBecomesANumberedFolderOfTheActiveData) {
@@ -119,7 +113,7 @@ TEST_F(DataLocation, TheArchiveBecomesANumberedFolderOfTheActiveData) {
     EXPECT_EQ(CString(FileDir[1]), active) << c.secondLine;
     EXPECT_EQ(CString(FileDir[2]), JoinPath(active, c.archive)) << c.secondLine;
   }
-  EXPECT_TRUE(Told().empty());
+  EXPECT_TRUE(MessageBoxLines().empty());
 }
 
 TEST_F(DataLocation, TheDistrictProgramKeepsLineTwo) {
@@ -158,7 +152,7 @@ TEST_F(DataLocation, DamagedConfigurationFiles) {
     if (!c.write) {
       EXPECT_STREQ(FileDir[2], "archive before");
     }
-    EXPECT_EQ(Told(), c.told) << c.name;
+    EXPECT_EQ(MessageBoxLines(), c.told) << c.name;
   }
 }
 
@@ -174,8 +168,8 @@ TEST_F(DataLocation, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(ConfigFile(1));
   EXPECT_EQ(ReadBytes(ConfigPath()), "/data/unit\n/data/unit/Archive 2\n");
   EXPECT_TRUE(DataFilesDamaged);
-  ASSERT_GE(Told().size(), 2u);
-  EXPECT_EQ(Told()[0], "Error: Unable to write Configuration File.");
+  ASSERT_GE(MessageBoxLines().size(), 2u);
+  EXPECT_EQ(MessageBoxLines()[0], "Error: Unable to write Configuration File.");
   EXPECT_EQ(RecordedMessageBoxes()[1].caption, "Fatal Error");
 }
 
@@ -201,7 +195,7 @@ TEST_F(DataLocation, CheckVersionLooksAtTheSetsExtension) {
     ClearMessageBoxes();
     QueueMessageBoxAnswer(IDOK);
     EXPECT_FALSE(CheckVersion(c.folder, 1, c.atStartup, true));
-    EXPECT_EQ(Told(), std::vector<std::string>{c.told});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{c.told});
   }
 }
 
@@ -215,7 +209,8 @@ TEST_F(DataLocation, FilesExistAsksBeforeOverwriting) {
   QueueMessageBoxAnswer(IDYES);
   EXPECT_FALSE(FilesExist(folder, 2));
   ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
-  EXPECT_EQ(Told()[0], "Overwrite Files?: Folder contains Archive data files. Do you wish to overwrite them?");
+  EXPECT_EQ(MessageBoxLines()[0],
+            "Overwrite Files?: Folder contains Archive data files. Do you wish to overwrite them?");
   EXPECT_EQ(RecordedMessageBoxes()[0].type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON2));
 }
 
@@ -312,11 +307,11 @@ TEST_F(DataLocation, CopyFileListRefusals) {
     ClearMessageBoxes();
     QueueMessageBoxAnswer(IDOK);
     EXPECT_FALSE(CopyFileList(c.from, c.to, names, 2, 1, nullptr));
-    EXPECT_EQ(Told(), std::vector<std::string>{c.told});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{c.told});
   }
   EXPECT_EQ(ReadBytes(JoinPath(target, "Adult.qv4")), "kept");
   EXPECT_FALSE(CopyFileList("  ", target, names, 2, 1, nullptr));
-  EXPECT_TRUE(Told().size() == 1);
+  EXPECT_TRUE(MessageBoxLines().size() == 1);
 }
 
 TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
@@ -325,8 +320,8 @@ TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
   QueueMessageBoxAnswer(IDYES);
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   EXPECT_EQ(CString(FileDir[1]), data);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Active Data Files: Data files appear to be located at " + data.str() +
-                                             ". Save new location?"});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Active Data Files: Data files appear to be located at " +
+                                                        data.str() + ". Save new location?"});
   EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n\n");
   EXPECT_FALSE(DataFilesDamaged);
 
@@ -337,9 +332,10 @@ TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   EXPECT_STREQ(FileDir[1], "");
   EXPECT_TRUE(DataFilesDamaged);
-  ASSERT_EQ(Told().size(), 2u);
-  EXPECT_EQ(Told()[1], "Info: Search was unable to locate data files. You will only have access to the "
-                       "'File>Restore' and 'File>Repair' menu items.");
+  ASSERT_EQ(MessageBoxLines().size(), 2u);
+  EXPECT_EQ(MessageBoxLines()[1],
+            "Info: Search was unable to locate data files. You will only have access to the "
+            "'File>Restore' and 'File>Repair' menu items.");
 }
 
 TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFails) {
@@ -350,8 +346,9 @@ TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFail
   QueueMessageBoxAnswer(IDOK);
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   EXPECT_TRUE(DataFilesDamaged);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Error: Search was unable to locate data files. You will only have "
-                                             "access to the 'File>Restore' and 'File>Repair' menu items."});
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Error: Search was unable to locate data files. You will only have "
+                                     "access to the 'File>Restore' and 'File>Repair' menu items."});
 }
 
 TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {

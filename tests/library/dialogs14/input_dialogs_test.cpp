@@ -17,12 +17,6 @@
 
 namespace {
 
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
-
 int WidthOf(CHeadlessUser& user, UINT id) {
   CRect r;
   user.Item(id)->GetWindowRect(&r);
@@ -63,7 +57,7 @@ TEST(GetTextDialog, BlanksAreRefusedAndCancelKeepsTheValue) {
   });
   EXPECT_FALSE(GetText(buffer, 19, "Caption", "Prompt", false));
   EXPECT_STREQ(buffer, "Old");
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: Field required"});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Field required"});
 }
 
 TEST(GetTextDialog, PasswordEntryIntoABuffer) {
@@ -122,7 +116,8 @@ TEST(GetLargeTextDialog, CancelAsksOnlyAfterAChange) {
     EXPECT_EQ(dlg.DoModal(), c.result);
     EXPECT_EQ(dlg.m_Value, c.value);
     EXPECT_EQ(dlg.m_Changed, c.change);
-    EXPECT_EQ(Told(), c.answer ? std::vector<std::string>{"Data Changed: Save changes?"} : std::vector<std::string>{});
+    EXPECT_EQ(MessageBoxLines(),
+              c.answer ? std::vector<std::string>{"Data Changed: Save changes?"} : std::vector<std::string>{});
   }
 }
 
@@ -152,14 +147,14 @@ TEST(PasswordDialog, EntriesMustMatchExactly) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_Password, "Kelp123");
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: Passwords do not match."});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Passwords do not match."});
 }
 
 TEST(PasswordDialog, TenCharactersAtMostAndCancel) {
   CPassword untouched;
   ExpectDialog(CPassword::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
   EXPECT_EQ(untouched.DoModal(), IDCANCEL);
-  EXPECT_TRUE(Told().empty());
+  EXPECT_TRUE(MessageBoxLines().empty());
 
   CPassword changed;
   ExpectDialog(CPassword::IDD, [](CHeadlessUser& user) {
@@ -171,7 +166,7 @@ TEST(PasswordDialog, TenCharactersAtMostAndCancel) {
   });
   EXPECT_EQ(changed.DoModal(), IDOK);
   EXPECT_EQ(changed.m_Password, "abcdefghij");
-  EXPECT_EQ(Told(), std::vector<std::string>{"Data Changed: Save changes?"});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Data Changed: Save changes?"});
 }
 
 // --- Note -------------------------------------------------------------------
@@ -215,7 +210,7 @@ TEST(NoteDialog, AMissingFileIsToldAndCancels) {
   QueueMessageBoxAnswer(IDOK);
   CNote note("Announcement", path, true);
   EXPECT_EQ(note.DoModal(), IDCANCEL);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: Unable to read file: " + path.str()});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to read file: " + path.str()});
 }
 
 // --- Status -----------------------------------------------------------------

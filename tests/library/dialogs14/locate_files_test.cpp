@@ -16,12 +16,6 @@
 
 namespace {
 
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
-
 DRIVE_KINDS Kinds(bool local, bool removable, bool cdrom, bool network) {
   DRIVE_KINDS k;
   k.local = local;
@@ -115,7 +109,7 @@ TEST(LocateFiles, NothingTickedIsRefused) {
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: No drives selected to search"});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No drives selected to search"});
 }
 
 TEST(LocateFiles, FindsTheDataBelowTheHomeFolder) {
@@ -144,7 +138,7 @@ TEST(LocateFiles, FindsTheDataBelowTheHomeFolder) {
     user.Click(IDOK);
   });
   EXPECT_EQ(missing.DoModal(), IDCANCEL);
-  EXPECT_TRUE(Told().empty());
+  EXPECT_TRUE(MessageBoxLines().empty());
 
   setenv("HOME", keepHome.c_str(), 1);
   std::strcpy(FileExt[1], savedExt);

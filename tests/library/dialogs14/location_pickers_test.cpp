@@ -11,14 +11,9 @@
 #include "platform/afxwin.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
+#include "tests/support/test_support.h"
 
 namespace {
-
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
 
 CRect Placement(CWnd* window) {
   CRect r;
@@ -79,7 +74,7 @@ TEST(EnterLocation, AnEmptyPathIsRefusedAndCancelKeepsThePath) {
   });
   EXPECT_FALSE(GetPath(path, "", "Where?", false, ""));
   EXPECT_EQ(path, "/data/unit");
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: Path required."});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Path required."});
 }
 
 TEST(EnterLocation, TheBrowsePictureRunsTheFolderBrowser) {

@@ -7,16 +7,11 @@
 #include "library/foundation/selection_dialog.h"
 #include "platform/afxwin.h"
 #include "platform/headless.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 constexpr UINT kList = CGetSelection::IDC_LIST;
-
-std::vector<std::string> Told() {
-  std::vector<std::string> out;
-  for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());
-  return out;
-}
 
 std::vector<std::string> Rows(CHeadlessUser& user) {
   std::vector<std::string> out;
@@ -156,7 +151,7 @@ TEST(SelectionDialog, AnEmptyListRefusesSelect) {
     user.Close();
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Info: No member selected."});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No member selected."});
 }
 
 TEST(SelectionDialog, DoubleClickSelectsAndTopRowComesBack) {

@@ -88,12 +88,10 @@ TEST_F(Form, MissingFieldAndNoneSelectedFocusTheControl) {
     user.ToggleItem(kMulti, 2);
     EXPECT_FALSE(NoneSelected("adult", multi));
   });
-  std::vector<std::pair<std::string, std::string>> shown;
-  for (const auto& b : RecordedMessageBoxes()) shown.emplace_back(b.text.str(), b.caption.str());
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"Last Name required", "Info"},
-                                                                     {"No unit selected.", "Info"},
-                                                                     {"No scout selected.", "Info"},
-                                                                     {"No adult selected.", "Info"}}));
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{{"Last Name required", "Info"},
+                                                                                 {"No unit selected.", "Info"},
+                                                                                 {"No scout selected.", "Info"},
+                                                                                 {"No adult selected.", "Info"}}));
 }
 
 TEST_F(Form, ItemDataHelpers) {

@@ -14,12 +14,6 @@ namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;  // text, caption
 
-Boxes Shown() {
-  Boxes out;
-  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
-  return out;
-}
-
 // The library globals a record file depends on, restored after each test.
 class RecordFileTest : public testing::Test {
 protected:
@@ -150,7 +144,7 @@ TEST_F(RecordFileTest, ErrorMatrix) {
     char buffer[5] = "WXYZ";
     if (r.mode == 0) std::memcpy(buffer, "WXYZ", 4);
     EXPECT_EQ(DataFile(r.fatal, r.enabled, r.mode, dir, file, buffer, 4, r.n, r.first, r.last), r.result);
-    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(MessageBoxPairs(), expected);
     EXPECT_EQ(std::string(buffer, 4), r.buffer);
     EXPECT_EQ(DataFilesDamaged, r.damagedAfter);
     if (r.state != State::Full) {
@@ -216,8 +210,8 @@ TEST_F(RecordFileTest, CreateRecordsWritesCopiesUpToRecord1000) {
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(CreateRecords(true, folder, "Big", record, 3, 1002));
   EXPECT_EQ(ReadBytes(path).size(), 1001u * 3);
-  ASSERT_EQ(Shown().size(), 3u);
-  EXPECT_EQ(Shown()[0], std::make_pair(path.str(), std::string("Record Out of Range: 1001")));
+  ASSERT_EQ(MessageBoxPairs().size(), 3u);
+  EXPECT_EQ(MessageBoxPairs()[0], std::make_pair(path.str(), std::string("Record Out of Range: 1001")));
   EXPECT_TRUE(DataFilesDamaged);
 }
 
@@ -228,10 +222,11 @@ TEST_F(RecordFileTest, CheckFileVersion) {
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(CheckFileVersion(1, 0));
   EXPECT_TRUE(DataFilesDamaged);
-  EXPECT_EQ(Shown(), (Boxes{{"You are running an older version of Quorvane that does not recognize this newer file "
-                             "format.\n\nYou must install the latest update patch from the Quorvane website before "
-                             "you can work with this data.",
-                             "Info"}}));
+  EXPECT_EQ(MessageBoxPairs(),
+            (Boxes{{"You are running an older version of Quorvane that does not recognize this newer file "
+                    "format.\n\nYou must install the latest update patch from the Quorvane website before "
+                    "you can work with this data.",
+                    "Info"}}));
 }
 
 std::string Bytes(std::initializer_list<int> values) {

@@ -12,12 +12,6 @@ namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
-Boxes Shown() {
-  Boxes out;
-  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
-  return out;
-}
-
 void Touch(const CString& path, const std::string& bytes = "x") {
   CreateFolder(PathFolder(path));
   WriteBytes(path, bytes);
@@ -59,7 +53,7 @@ TEST(FilterCopy, RefusesTheSameFolder) {
   EXPECT_FALSE(FilterCopy(from, JoinPath(TestHome(), "same"), "*.*", nullptr, ""));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(FilterCopy(from, JoinPath(from, "."), "*.*", nullptr, ""));
-  EXPECT_EQ(Shown(), (Boxes(2, {"Source folder must be different from destination folder.", "Info"})));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes(2, {"Source folder must be different from destination folder.", "Info"})));
 }
 
 TEST(Files, ExistsWithPatternsAndReport) {
@@ -71,7 +65,7 @@ TEST(Files, ExistsWithPatternsAndReport) {
   EXPECT_FALSE(FileExists(folder, "*.bak", false));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(FileExists(folder, "Missing.qv4", true));
-  EXPECT_EQ(Shown(), (Boxes{{"Missing.qv4", "File Not Found"}}));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Missing.qv4", "File Not Found"}}));
 }
 
 TEST(Files, FindFileFirstOrNewest) {
@@ -134,7 +128,7 @@ TEST(Files, WipeMakeAndSizes) {
   Touch(JoinPath(folder, "plain"));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(MakeDirectory(JoinPath(folder, "plain/below")));
-  EXPECT_EQ(Shown(), (Boxes{{"Unable to create folder.", "Error"}}));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to create folder.", "Error"}}));
 
   EXPECT_EQ(GetFileName("/a/b/c.txt"), CString("c.txt"));
   EXPECT_EQ(GetFileName("c.txt"), CString("c.txt"));
@@ -157,8 +151,8 @@ TEST(Files, DiskSpace) {
   EXPECT_FALSE(CheckDiskSpace(huge, folder, false, false));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(CheckDiskSpace(huge, folder, true, false));
-  EXPECT_EQ(Shown(), (Boxes{{"Insufficient space to copy file:\t\n\n" + huge.str() + "\n(8589934592 KB required)",
-                             "Info"}}));
+  EXPECT_EQ(MessageBoxPairs(),
+            (Boxes{{"Insufficient space to copy file:\t\n\n" + huge.str() + "\n(8589934592 KB required)", "Info"}}));
 }
 
 TEST(Files, CleanFileName) {

@@ -31,14 +31,6 @@ class AdultRecordTest : public RecordFileTest {
     ClearTestClock();
     RecordFileTest::TearDown();
   }
-  // A file whose record n is the given plain image, scrambled; the records
-  // before it are scrambled empty records.
-  void WriteScrambled(const char* name, const RecordImage& image, int n) {
-    std::string file;
-    for (int i = 0; i < n; ++i) file += RecordImage(image.bytes().size()).Scrambled(i).bytes();
-    file += image.Scrambled(n).bytes();
-    ASSERT_TRUE(WriteBytes(Path(active, name), file));
-  }
 };
 
 TEST_F(AdultRecordTest, ReadsAnAdultBuiltFromTheLayout) {

@@ -39,18 +39,11 @@ class AdvancementTest : public RecordFileTest {
     AdvancementDefinitions.LoadMeritBadges();
     RecordFileTest::TearDown();
   }
-  // Record n of a plain file; the records before it are zeros.
-  void WritePlain(const char* name, const RecordImage& image, int n) {
-    std::string file(image.bytes().size() * n, '\0');
-    ASSERT_TRUE(WriteBytes(Path(active, name), file + image.bytes()));
-  }
   // The scout's personal record with just a name, scrambled as record n.
   void WriteScout(int n, const char* first, const char* last) {
     RecordImage scout(kScoutBytes);
     scout.Text(4 + 5, first).Text(4 + 39, last);
-    std::string file;
-    for (int i = 0; i < n; ++i) file += RecordImage(kScoutBytes).Scrambled(i).bytes();
-    ASSERT_TRUE(WriteBytes(Path(active, "ScoutData.qv4"), file + scout.Scrambled(n).bytes()));
+    WriteScrambled("ScoutData.qv4", scout, n);
   }
   // Places badge in the first free placement slot, earned on date.
   static void Earn(int badge, const char* date) {
@@ -478,6 +471,15 @@ TEST_F(AdvancementTest, EagleHonorRoll) {
   EXPECT_EQ(EagleHonorRoll.Count, 3);
   EXPECT_STREQ(EagleHonorRoll.LastName[0], "Baker");
   EXPECT_EQ(EagleHonorRoll.LastName[3][0], 0);
+}
+
+// A special entry is shown as stored; an entry without a date shows none.
+TEST_F(AdvancementTest, EagleHonorRollShowsSpecialAndMissingDates) {
+  EagleHonorRoll.Reset();
+  EXPECT_TRUE(EagleHonorRoll.Add("Cole", "Ann", "Transfer"));
+  EXPECT_TRUE(EagleHonorRoll.Add("Dale", "Bo", ""));
+  EXPECT_EQ(EagleHonorRoll.GetLine(0), "Cole,   Ann\tTransfer");
+  EXPECT_EQ(EagleHonorRoll.GetLine(1), "Dale,   Bo\t");
 }
 
 TEST_F(AdvancementTest, EagleHonorRollHoldsAThousand) {

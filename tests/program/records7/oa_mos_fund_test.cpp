@@ -12,8 +12,7 @@ class PairedRecordTest : public RecordFileTest {};
 TEST_F(PairedRecordTest, TheKindChoosesTheFileAndItsRange) {
   RecordImage adult(1500);
   adult.Text(18, "20010512").Text(45, "Wapiti Runner").Text(85, "Chapter Chief").Int(492, 1).Int(1496, 1);
-  std::string file(499 * 1500, '\0');
-  ASSERT_TRUE(WriteBytes(Path(active, "AdultOA.qv4"), file + adult.bytes()));
+  WritePlain("AdultOA.qv4", adult, 499);
 
   COA record(1);
   ASSERT_TRUE(record.Read(499, ""));

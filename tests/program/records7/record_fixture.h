@@ -14,42 +14,6 @@
 #include "platform/msgbox.h"
 #include "tests/support/test_support.h"
 
-class RecordFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(LoadRecordKey());
-    static int serial = 0;
-    std::string name = "records7-" + std::to_string(++serial);
-    active = MakeTempFolder((name + "-active").c_str());
-    archive = MakeTempFolder((name + "-archive").c_str());
-    program = MakeTempFolder((name + "-program").c_str());
-    const char* extensions[4] = {".exe", ".qv4", ".qv4a", ".qv4t"};
-    for (int i = 0; i < 4; ++i)
-      std::strcpy(FileExt[i], extensions[i]);
-    std::strcpy(FileDir[0], program);
-    std::strcpy(FileDir[1], active);
-    std::strcpy(FileDir[2], archive);
-    FileSet = 1;
-    DataFilesDamaged = false;
-    RepairDataFiles = false;
-  }
-  void TearDown() override {
-    FileSet = 1;
-    DataFilesDamaged = false;
-  }
-
-  CString Path(const char* folder, const char* file) { return JoinPath(folder, file); }
-
-  // A fatal failure: the error box, then "exit?" answered No and the note.
-  static void ExpectFatalError() {
-    QueueMessageBoxAnswer(IDOK);
-    QueueMessageBoxAnswer(IDNO);
-    QueueMessageBoxAnswer(IDOK);
-  }
-
-  CString active, archive, program;
-};
-
 // A record image of n bytes, written field by field at the layout's offsets.
 class RecordImage {
  public:
@@ -97,6 +61,52 @@ class RecordImage {
 
  private:
   std::string bytes_;
+};
+
+class RecordFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadRecordKey());
+    static int serial = 0;
+    std::string name = "records7-" + std::to_string(++serial);
+    active = MakeTempFolder((name + "-active").c_str());
+    archive = MakeTempFolder((name + "-archive").c_str());
+    program = MakeTempFolder((name + "-program").c_str());
+    const char* extensions[4] = {".exe", ".qv4", ".qv4a", ".qv4t"};
+    for (int i = 0; i < 4; ++i)
+      std::strcpy(FileExt[i], extensions[i]);
+    std::strcpy(FileDir[0], program);
+    std::strcpy(FileDir[1], active);
+    std::strcpy(FileDir[2], archive);
+    FileSet = 1;
+    DataFilesDamaged = false;
+    RepairDataFiles = false;
+  }
+  void TearDown() override {
+    FileSet = 1;
+    DataFilesDamaged = false;
+  }
+
+  CString Path(const char* folder, const char* file) { return JoinPath(folder, file); }
+
+  // Record n of a plain file in the active folder; the records before it are
+  // zeros.
+  void WritePlain(const char* name, const RecordImage& image, int n) {
+    const std::string before(image.bytes().size() * static_cast<size_t>(n), '\0');
+    ASSERT_TRUE(WriteBytes(Path(active, name), before + image.bytes()));
+  }
+  // The same for a scrambled file (an empty record stays zeros when
+  // scrambled).
+  void WriteScrambled(const char* name, const RecordImage& image, int n) { WritePlain(name, image.Scrambled(n), n); }
+
+  // A fatal failure: the error box, then "exit?" answered No and the note.
+  static void ExpectFatalError() {
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDNO);
+    QueueMessageBoxAnswer(IDOK);
+  }
+
+  CString active, archive, program;
 };
 
 template <class Record>

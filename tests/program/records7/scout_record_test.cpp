@@ -25,8 +25,7 @@ TEST_F(ScoutRecordTest, ReadsAScrambledRecordBuiltFromTheLayout) {
   scout.Text(1946 + 9, "20230420").Text(1982, "Needs an inhaler nearby").Int(3488, 4);
   scout.Text(3492 + 30, "Bugler").Int(3612 + 8, 1).Text(3628 + 260 * 3, "/docs/zed.pdf");
   scout.Int(4668, 1).Int(4680, 1).Text(4684, "Good scout").Text(6084, "");
-  const std::string file = std::string(3 * kScoutBytes, '\0') + scout.Scrambled(3).bytes();
-  ASSERT_TRUE(WriteBytes(Path(active, "ScoutData.qv4"), file));
+  WriteScrambled("ScoutData.qv4", scout, 3);
 
   ASSERT_TRUE(ScoutData.Read(3, ""));
   EXPECT_STREQ(ScoutData.Name.First, "Zed");
