@@ -342,12 +342,22 @@ BOOL GetCursorPos(POINT* p) {
 void SetCursorPosition(POINT p) { cursor = p; }
 
 int WaitCursorDepth() { return waitCursors; }
-CWaitCursor::CWaitCursor() { ++waitCursors; }
-CWaitCursor::~CWaitCursor() { --waitCursors; }
-void CCmdTarget::BeginWaitCursor() { ++waitCursors; }
-void CCmdTarget::EndWaitCursor() {
-  if (waitCursors > 0) --waitCursors;
+
+namespace {
+
+// The window system shows the wait cursor while any is wanted.
+void WaitCursors(int change) {
+  bool before = waitCursors > 0;
+  waitCursors = std::max(0, waitCursors + change);
+  if (before != (waitCursors > 0)) WindowSystem().ShowWaitCursor(waitCursors > 0);
 }
+
+}  // namespace
+
+CWaitCursor::CWaitCursor() { WaitCursors(1); }
+CWaitCursor::~CWaitCursor() { WaitCursors(-1); }
+void CCmdTarget::BeginWaitCursor() { WaitCursors(1); }
+void CCmdTarget::EndWaitCursor() { WaitCursors(-1); }
 void CCmdTarget::RestoreWaitCursor() {}
 
 // ---------------------------------------------------------------------------

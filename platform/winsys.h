@@ -47,6 +47,9 @@ public:
   // The printers there are, the default first.
   virtual std::vector<CString> PrinterNames() = 0;
 
+  // The wait cursor goes up (the first CWaitCursor) or down (the last gone).
+  virtual void ShowWaitCursor(bool) {}
+
   // Metrics.
   virtual CSize DialogBaseUnits(int pointSize, const char* face) = 0;
   virtual CRect WorkArea() = 0;

@@ -155,9 +155,6 @@ public:
     setWindowTitle(QStringLiteral("Font"));
     limited_ = (r.flags & CF_LIMITSIZE) && r.sizeMin > 0 && r.sizeMax >= r.sizeMin;
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("&Font:")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font st&yle:")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Size:")), 0, 2);
     face_ = new QListWidget;
     face_->addItems(OfferedFaces());
     style_ = new QListWidget;
@@ -166,6 +163,10 @@ public:
     size_->setEditable(true);
     for (int s : kSizes)
       if (!limited_ || (s >= r.sizeMin && s <= r.sizeMax)) size_->addItem(QString::number(s));
+    grid->addWidget(Label("&Font:", face_), 0, 0);
+    grid->addWidget(Label("Font st&yle:", style_), 0, 1);
+    grid->addWidget(Label("&Size:", size_), 0, 2);
+    for (QListWidget* list : {face_, style_}) list->setFixedHeight(130);
     grid->addWidget(face_, 1, 0);
     grid->addWidget(style_, 1, 1);
     grid->addWidget(size_, 1, 2, Qt::AlignTop);
@@ -183,7 +184,7 @@ public:
       }
       inner->addWidget(strikeOut_, 0, 0);
       inner->addWidget(underline_, 1, 0);
-      inner->addWidget(new QLabel(QStringLiteral("&Color:")), 2, 0);
+      inner->addWidget(Label("&Color:", color_), 2, 0);
       inner->addWidget(color_, 3, 0);
       grid->addWidget(effects, row, 0);
     }
@@ -208,6 +209,12 @@ public:
   }
 
 private:
+  static QLabel* Label(const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromLatin1(text));
+    label->setBuddy(buddy);
+    return label;
+  }
+
   void Load() {
     const LOGFONT& lf = r_.font;
     QString face = ToQt(lf.lfFaceName);

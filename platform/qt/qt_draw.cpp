@@ -132,7 +132,7 @@ public:
   void Line(CPoint from, CPoint to, const LOGPEN& pen) override {
     if (!painter_.isActive() || pen.lopnStyle == static_cast<UINT>(PS_NULL)) return;
     painter_.setPen(QtPen(pen));
-    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    Mixed([&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
   }
 
   void Rectangle(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) override {
@@ -149,7 +149,7 @@ public:
     for (const CPoint& p : points) polygon << QPoint(p.x, p.y);
     painter_.setPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
-    painter_.drawPolygon(polygon);
+    Mixed([&] { painter_.drawPolygon(polygon); });
   }
 
   void Fill(const CRect& r, COLORREF color) override {
@@ -194,6 +194,18 @@ public:
     else painter_.setClipping(false);
   }
 
+  // Pens and brushes mix with what is there; text and pictures draw over.
+  void Mix(int rop2) override {
+    switch (rop2) {
+      case R2_XORPEN: mix_ = QPainter::RasterOp_SourceXorDestination; break;
+      case R2_NOTXORPEN: mix_ = QPainter::RasterOp_NotSourceXorDestination; break;
+      case R2_NOT: mix_ = QPainter::RasterOp_NotDestination; break;
+      case R2_MASKPEN: mix_ = QPainter::RasterOp_SourceAndDestination; break;
+      case R2_MERGEPEN: mix_ = QPainter::RasterOp_SourceOrDestination; break;
+      default: mix_ = QPainter::CompositionMode_SourceOver; break;
+    }
+  }
+
   void SelectBitmap(GdiObject*) override {}
   bool StartDocument(const char*) override { return false; }
   bool StartPage() override { return false; }
@@ -220,13 +232,21 @@ private:
   }
 
   template <class Draw>
+  void Mixed(Draw draw) {
+    bool mixing = mix_ != QPainter::CompositionMode_SourceOver && Raster();
+    if (mixing) painter_.setCompositionMode(mix_);
+    draw();
+    if (mixing) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+
+  template <class Draw>
   void Shape(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush, Draw draw) {
     if (!painter_.isActive()) return;
     QRect box = Box(r);
     painter_.setPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
     // The outline runs inside the rectangle, as GDI draws it.
-    draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1));
+    Mixed([&] { draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1)); });
   }
 
   const Face& FaceOf(const LOGFONT& font) {
@@ -252,6 +272,7 @@ private:
   SurfaceKind kind_;
   CSize dpi_;
   bool hinted_;
+  QPainter::CompositionMode mix_ = QPainter::CompositionMode_SourceOver;
   std::vector<Face> faces_;
 };
 

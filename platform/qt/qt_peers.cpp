@@ -37,7 +37,9 @@
 
 #include <algorithm>
 
+#include "platform/checklist.h"
 #include "platform/clipboard.h"
+#include "platform/cursor.h"
 #include "platform/commctl.h"
 #include "platform/gdiobj.h"
 #include "platform/qt/qt_draw.h"
@@ -307,6 +309,17 @@ public:
                                       opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(opt.font);
     QRect r = opt.rect.adjusted(2, 0, -2, 0);
+    if (h && dynamic_cast<CCheckListBox*>(CWnd::FromHandlePermanent(h))) {
+      // The item's check box in the strip the model's clicks test.
+      QStyleOptionButton check;
+      check.rect = QRect(opt.rect.left() + 1, opt.rect.top() + (opt.rect.height() - 13) / 2, 13, 13);
+      check.state = QStyle::State_Enabled;
+      size_t row = static_cast<size_t>(index.row());
+      bool on = row < h->items.size() && (h->items[row].state & CHECK_STATE_MASK);
+      check.state |= on ? QStyle::State_On : QStyle::State_Off;
+      style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, painter, widget);
+      r.setLeft(opt.rect.left() + CCheckListBox::kCheckBoxWidth + 2);
+    }
     painter->drawText(QRectF(r), text, layout);
     painter->restore();
   }
@@ -924,7 +937,10 @@ void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& top
   if (bits & WCH_TEXT) SyncText(h, w);
   if (bits & (WCH_ITEMS | WCH_SELECTION | WCH_TEXT)) SyncItems(h, w, bits);
   if (h->kind == WindowKind::Edit && (bits & (WCH_TEXT | WCH_SELECTION))) SyncEdit(h, w, bits & (WCH_TEXT | WCH_SELECTION));
-  if (bits & WCH_CHECK) SyncCheck(h, w);
+  if (bits & WCH_CHECK) {
+    if (auto* list = qobject_cast<QListWidget*>(w)) list->viewport()->update();
+    else SyncCheck(h, w);
+  }
   if (bits & WCH_RANGE) SyncRange(h, w);
   if (bits & WCH_IMAGE) SyncImage(h, w);
   if (bits & WCH_STYLE) SyncStyle(h, w);
@@ -970,6 +986,9 @@ void PeerCreated(HWND h) {
   if (!w) return;
   NoClickFocus(w);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
+  // Windows that may set their own pointer or follow the mouse hear every move.
+  if (h->kind == WindowKind::Window || h->kind == WindowKind::Static || h->kind == WindowKind::Dialog)
+    w->setMouseTracking(true);
   TheHub().windows.insert(w, h);
   PeerChanged(h, kAllChanges);
 }
@@ -1203,7 +1222,7 @@ void ListClick(HWND h, QListWidget* list, QMouseEvent* e, QWidget* receiver, UIN
   int y = row < 0 ? (static_cast<int>(h->items.size()) - h->topIndex) * itemHeight + 1 : (row - h->topIndex) * itemHeight + 1;
   WPARAM keys = MK_LBUTTON | ((e->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0) |
                 ((e->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0);
-  Deliver(h, message, keys, MAKELONG(2, static_cast<WORD>(y)));
+  Deliver(h, message, keys, MAKELONG(static_cast<WORD>(std::max(0, pos.x())), static_cast<WORD>(y)));
 }
 
 bool RouteMouse(QWidget* receiver, QMouseEvent* e) {
@@ -1305,6 +1324,60 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* e) {
   return consumed;
 }
 
+// The standard cursors by their resource numbers, and cursor files as pictures.
+QCursor QtCursor(HCURSOR cursor) {
+  if (!IsGdiObject(cursor)) return QCursor(Qt::ArrowCursor);
+  if (cursor->width > 0 && cursor->pixels.size() >= static_cast<size_t>(cursor->width) * static_cast<size_t>(cursor->height)) {
+    QImage image(cursor->width, cursor->height, QImage::Format_ARGB32);
+    for (int y = 0; y < cursor->height; ++y)
+      std::copy_n(cursor->pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(cursor->width), cursor->width,
+                  reinterpret_cast<uint32_t*>(image.scanLine(y)));
+    CPoint hot = CursorHotSpot(cursor);
+    return QCursor(QPixmap::fromImage(image), hot.x, hot.y);
+  }
+  switch (cursor->resourceId) {
+    case 32513: return QCursor(Qt::IBeamCursor);
+    case 32514: return QCursor(Qt::WaitCursor);
+    case 32515: return QCursor(Qt::CrossCursor);
+    case 32516: return QCursor(Qt::UpArrowCursor);
+    case 32642: return QCursor(Qt::SizeFDiagCursor);
+    case 32643: return QCursor(Qt::SizeBDiagCursor);
+    case 32644: return QCursor(Qt::SizeHorCursor);
+    case 32645: return QCursor(Qt::SizeVerCursor);
+    case 32646: return QCursor(Qt::SizeAllCursor);
+    case 32648: return QCursor(Qt::ForbiddenCursor);
+    case 32649: return QCursor(Qt::PointingHandCursor);
+    case 32650: return QCursor(Qt::BusyCursor);
+    case 32651: return QCursor(Qt::WhatsThisCursor);
+    default: return QCursor(Qt::ArrowCursor);
+  }
+}
+
+const char* const kModelCursor = "qvModelCursor";
+
+// Moves over windows that draw themselves or notify reach the model, and
+// WM_SETCURSOR (the window first, then its parents) picks the pointer.
+bool RouteMove(QWidget* receiver, QMouseEvent* e) {
+  HWND h = PeerWindow(receiver);
+  QWidget* peer = PeerWidget(h);
+  if (!h || receiver != peer) return false;
+  LPARAM at = PointParam(Within(peer, receiver, e));
+  WPARAM keys = ((e->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0) | ((e->buttons() & Qt::RightButton) ? MK_RBUTTON : 0);
+  Deliver(h, WM_MOUSEMOVE, keys, at);
+  bool chosen = false;
+  for (HWND w = h; IsWindow(w) && !chosen; w = w->parent)
+    chosen = SendMessage(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELONG(HTCLIENT, WM_MOUSEMOVE)) != 0;
+  if (chosen) {
+    peer->setCursor(QtCursor(GetCursor()));
+    peer->setProperty(kModelCursor, true);
+  } else if (peer->property(kModelCursor).toBool()) {
+    peer->unsetCursor();
+    peer->setProperty(kModelCursor, false);
+  }
+  AfterInput();
+  return false;
+}
+
 // Tool tips come from the model's tool-tip windows of the control's window.
 bool ShowToolTip(QWidget* receiver, QHelpEvent* e) {
   HWND h = PeerWindow(receiver);
@@ -1352,6 +1425,7 @@ public:
         return RouteKey(receiver, static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
       case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         return RouteMouse(receiver, static_cast<QMouseEvent*>(e));
+      case QEvent::MouseMove: return RouteMove(receiver, static_cast<QMouseEvent*>(e));
       case QEvent::ToolTip: return ShowToolTip(receiver, static_cast<QHelpEvent*>(e));
       case QEvent::ContextMenu: return RouteContextMenu(receiver, static_cast<QContextMenuEvent*>(e));
       default: return false;

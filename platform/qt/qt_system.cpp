@@ -97,6 +97,10 @@ public:
     return ShowQtMessageBox(text, caption, type);
   }
   void Beep(UINT) override { QApplication::beep(); }
+  void ShowWaitCursor(bool shown) override {
+    if (shown) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  }
 
   bool ChooseFile(FileDialogRequest& request) override { return QtChooseFile(request); }
   bool ChooseFolder(FolderDialogRequest& request) override { return QtChooseFolder(request); }

@@ -89,18 +89,23 @@ void WhenDialogShows(UINT templateId, std::function<void(HWND)> script) {
   WhenWindowShows([templateId](HWND h) { return h->templateId == templateId; }, std::move(script));
 }
 
-void WhenMessageBoxShows(std::function<void(QMessageBox*)> script) {
-  auto found = std::make_shared<QMessageBox*>(nullptr);
+void WhenQtWindowShows(std::function<bool(QWidget*)> test, std::function<void(QWidget*)> script) {
+  auto found = std::make_shared<QWidget*>(nullptr);
   Poll(
-      [found] {
+      [test, found] {
         for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && QTest::qWaitForWindowExposed(box, 10)) {
-            *found = box;
+          if (w->isVisible() && test(w) && QTest::qWaitForWindowExposed(w, 10)) {
+            *found = w;
             return true;
           }
         return false;
       },
-      [script, found] { script(*found); }, "a message box");
+      [script, found] { script(*found); }, "a window of Qt's");
+}
+
+void WhenMessageBoxShows(std::function<void(QMessageBox*)> script) {
+  WhenQtWindowShows([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                    [script](QWidget* w) { script(static_cast<QMessageBox*>(w)); });
 }
 
 QWidget* Peer(HWND window, UINT id) {

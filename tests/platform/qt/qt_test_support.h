@@ -21,6 +21,8 @@ void UseQtWindows();
 void WhenWindowShows(std::function<bool(HWND)> test, std::function<void(HWND)> script);
 void WhenDialogShows(UINT templateId, std::function<void(HWND)> script);
 void WhenMessageBoxShows(std::function<void(QMessageBox*)> script);
+// The same for Qt's own windows (the system's dialogs).
+void WhenQtWindowShows(std::function<bool(QWidget*)> test, std::function<void(QWidget*)> script);
 
 // The peer of a control of a window (pages of a sheet included).
 QWidget* Peer(HWND window, UINT id);

@@ -1,0 +1,181 @@
+// Controls and services that go beyond the demonstration dialog: check list
+// boxes, pointers a window chooses, mixing pens, the wait cursor and the
+// font dialog that keeps sizes within limits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QMessageBox>
+#include <QTest>
+
+#include "platform/afxwin.h"
+#include "platform/checklist.h"
+#include "platform/cursor.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
+#include "tests/platform/qt/qt_test_support.h"
+
+namespace {
+
+constexpr char kTemplates[] = R"(
+DIALOG 9301 "Choose Awards"
+SIZE 160 100
+LISTBOX 101 "" 7 7 100 60 LBS_OWNERDRAWFIXED LBS_HASSTRINGS LBS_NOTIFY
+LTEXT 102 "Visit the site" 7 72 80 8 SS_NOTIFY
+DEFPUSHBUTTON IDOK "OK" 110 80 45 14
+END
+)";
+
+class CAwardsDlg : public CDialog {
+public:
+  CAwardsDlg() : CDialog(9301) {}
+  CCheckListBox m_awards;
+  std::vector<int> m_checks;
+  int m_changes = 0;
+
+protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_awards.SubclassDlgItem(101, this);
+    for (const char* a : {"Camping", "Cooking", "First Aid"}) m_awards.AddString(a);
+    m_awards.SetCheck(1, 1);
+    return TRUE;
+  }
+  void OnOK() override {
+    for (int i = 0; i < m_awards.GetCount(); ++i) m_checks.push_back(m_awards.GetCheck(i));
+    CDialog::OnOK();
+  }
+  afx_msg void OnCheckChange() { ++m_changes; }
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (pWnd && pWnd->GetDlgCtrlID() == 102) {
+      SetCursor(LoadCursor(nullptr, IDC_HAND));
+      return TRUE;
+    }
+    return CDialog::OnSetCursor(pWnd, nHitTest, message);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CAwardsDlg, CDialog)
+  ON_CONTROL(CLBN_CHKCHANGE, 101, OnCheckChange)
+  ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+TEST(QtControls, CheckListBoxesAndPointersChosenByTheDialog) {
+  UseQtWindows();
+  static bool registered = RegisterDialogTemplates(kTemplates, "controls_qt_test");
+  ASSERT_TRUE(registered);
+  CAwardsDlg dlg;
+  WhenDialogShows(9301, [&](HWND h) {
+    auto* list = qobject_cast<QListWidget*>(Peer(h, 101));
+    ASSERT_NE(list, nullptr);
+    QRect first = list->visualItemRect(list->item(0));
+    // The box at the left toggles; the text only selects.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(6, first.center().y()));
+    ProcessQtEvents();
+    QRect third = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(60, third.center().y()));
+    ProcessQtEvents();
+    EXPECT_TRUE(list->item(2)->isSelected());
+    ScreenshotOf(PeerWidget(h), "check_list");
+    // Over the link the dialog's handler picks the hand.
+    QWidget* link = Peer(h, 102);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(link, &move);
+    ProcessQtEvents();
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    ClickOn(h, IDOK);
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_checks, (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(dlg.m_changes, 1);
+}
+
+TEST(QtControls, XorPensUndoThemselvesOnBitmaps) {
+  UseQtWindows();
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(20, 20, 1, 32, nullptr));
+  {
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap* old = dc.SelectObject(&bitmap);
+  dc.FillSolidRect(0, 0, 20, 20, RGB(10, 200, 30));
+  dc.SetROP2(R2_XORPEN);
+  CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
+  dc.SelectObject(&pen);
+  dc.MoveTo(0, 10);
+  dc.LineTo(20, 10);
+  EXPECT_EQ(dc.GetPixel(5, 10), RGB(245, 55, 225));
+  dc.MoveTo(0, 10);
+  dc.LineTo(20, 10);
+  EXPECT_EQ(dc.GetPixel(5, 10), RGB(10, 200, 30));
+  dc.SelectStockObject(BLACK_PEN);
+  dc.SelectObject(old);
+  }
+  // Out of the device context the bitmap has plain 0x00RRGGBB pixels again.
+  EXPECT_EQ(bitmap.m_hObject->pixels[0], 0x000AC81Eu);
+}
+
+TEST(QtControls, TheWaitCursorShowsWhileAnyIsWanted) {
+  UseQtWindows();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  {
+    CWaitCursor outer;
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    CWaitCursor inner;
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtControls, TheFontDialogKeepsSizesWithinLimits) {
+  UseQtWindows();
+  LOGFONT initial = {};
+  initial.lfHeight = -13;
+  std::snprintf(initial.lfFaceName, sizeof initial.lfFaceName, "Times New Roman");
+  CFontDialog dialog(&initial, CF_SCREENFONTS | CF_EFFECTS | CF_LIMITSIZE);
+  dialog.m_cf.nSizeMin = 8;
+  dialog.m_cf.nSizeMax = 12;
+  WhenQtWindowShows([](QWidget* w) { return w->windowTitle() == QStringLiteral("Font"); }, [](QWidget* w) {
+    auto* size = w->findChild<QComboBox*>();
+    ASSERT_NE(size, nullptr);
+    QStringList sizes;
+    for (int i = 0; i < size->count(); ++i) sizes.append(size->itemText(i));
+    EXPECT_EQ(sizes, (QStringList{"8", "9", "10", "11", "12"}));
+    EXPECT_EQ(size->currentText(), QStringLiteral("10"));
+    auto lists = w->findChildren<QListWidget*>();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists[0]->currentItem()->text(), QStringLiteral("Times New Roman"));
+    lists[1]->setCurrentRow(3);  // Bold Italic
+    ScreenshotOf(w, "font_dialog");
+    size->setCurrentText(QStringLiteral("14"));
+    WhenMessageBoxShows([](QMessageBox* box) {
+      EXPECT_EQ(box->text(), QStringLiteral("Size must be between 8 and 12 points."));
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(w, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([w] { return w->isVisible() && !QApplication::activeModalWidget()->inherits("QMessageBox"); }));
+    size->setCurrentText(QStringLiteral("12"));
+    for (QCheckBox* box : w->findChildren<QCheckBox*>())
+      if (box->text() == QStringLiteral("&Underline")) box->setChecked(true);
+    for (QComboBox* color : w->findChildren<QComboBox*>())
+      if (color != size) color->setCurrentText(QStringLiteral("Red"));
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.GetFaceName(), CString("Times New Roman"));
+  EXPECT_EQ(dialog.GetSize(), 120);
+  EXPECT_EQ(dialog.m_lf.lfHeight, -16);
+  EXPECT_TRUE(dialog.IsBold());
+  EXPECT_TRUE(dialog.IsItalic());
+  EXPECT_TRUE(dialog.IsUnderline());
+  EXPECT_FALSE(dialog.IsStrikeOut());
+  EXPECT_EQ(dialog.GetColor(), RGB(255, 0, 0));
+}
+
+}  // namespace
