@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/cursor.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"
@@ -539,8 +540,8 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadBitmapResource(nIDResource); }
-HCURSOR CWinApp::LoadStandardCursor(const char*) const { return nullptr; }
-HCURSOR CWinApp::LoadCursor(UINT) const { return nullptr; }
+HCURSOR CWinApp::LoadStandardCursor(const char* lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const { return LoadCursorResource(nIDResource); }
 
 void CWinApp::DoWaitCursor(int nCode) {
   if (nCode > 0) BeginWaitCursor();

@@ -297,6 +297,7 @@ bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
       SendMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, 0);
       SendMessage(h, WM_LBUTTONUP, 0, 0);
       return true;
+    case WM_NCHITTEST: r = ButtonType(h) == BS_GROUPBOX ? HTTRANSPARENT : HTCLIENT; return true;
     case WM_LBUTTONDOWN:
       if (ButtonType(h) == BS_GROUPBOX) return true;
       h->pushed = true;
@@ -783,6 +784,7 @@ LRESULT DefaultWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       }
       return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTCLIENT;
     case WM_CONTEXTMENU: case WM_MOUSEWHEEL:
       if (h->parent) return SendMessage(h->parent, msg, w, l);
       return 0;

@@ -5,7 +5,7 @@
 #pragma once
 #include "platform/gdiobj.h"
 
-constexpr int HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2;
+// The hit-test codes (HTCLIENT, ...) are in winconst.h.
 
 // The cursor of a resource, loaded once and shared (never deleted); nullptr
 // when missing or not readable. Its pixels keep the alpha in the top byte.

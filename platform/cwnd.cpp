@@ -641,7 +641,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   }
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, pResult);
   // The WM_CTLCOLOR family shares one handler.
-  UINT key = (message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC) ? WM_CTLCOLORSTATIC : message;
+  bool ctlColor = message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC;
+  UINT key = ctlColor ? WM_CTLCOLORSTATIC : message;
   const AFX_MSGMAP_ENTRY* e = FindEntry(key, 0, 0);
   if (!e) return FALSE;
   AFX_MSGARGS a;
@@ -665,12 +666,16 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (!control) code = CN_COMMAND;
   // Commands from a control that a user cannot use are dropped, as Windows does.
   if (control && IsWindow(control) && !control->Enabled() && code == BN_CLICKED) return FALSE;
+  if (CWnd* child = FromHandlePermanent(control); child && child != this)
+    if (child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr)) return TRUE;
   return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   auto* hdr = reinterpret_cast<NMHDR*>(lParam);
   if (!hdr) return FALSE;
+  if (CWnd* child = FromHandlePermanent(hdr->hwndFrom); child && child != this)
+    if (child->OnChildNotify(WM_NOTIFY, 0, lParam, pResult)) return TRUE;
   const AFX_MSGMAP_ENTRY* e = FindEntry(WM_NOTIFY, static_cast<int>(hdr->code), static_cast<UINT>(hdr->idFrom));
   if (!e) return FALSE;
   AFX_MSGARGS a;
@@ -685,6 +690,28 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  bool ctlColor = message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC;
+  int code = message == WM_COMMAND ? static_cast<short>(HIWORD(wParam))
+             : message == WM_NOTIFY ? static_cast<int>(reinterpret_cast<NMHDR*>(lParam)->code)
+                                    : 0;
+  UINT key = REFLECTED_MESSAGE_BASE + (ctlColor ? WM_CTLCOLORSTATIC : message);
+  for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+    for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
+      if (e->nMessage != key || e->nCode != code) continue;
+      AFX_MSGARGS a;
+      a.message = message;
+      a.wParam = wParam;
+      a.lParam = lParam;
+      a.code = code;
+      a.extra = message == WM_NOTIFY ? reinterpret_cast<void*>(lParam) : nullptr;
+      if (!e->pfn(this, a)) return FALSE;
+      if (pResult) *pResult = a.result;
+      return TRUE;
+    }
+  return FALSE;
+}
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
   for (HWND h = pMsg->hwnd; IsWindow(h); h = h->parent) {
@@ -717,11 +744,25 @@ void CWnd::EndModalLoop(int nResult) {
   m_nFlags &= ~WF_CONTINUEMODAL;
 }
 
-const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
-  static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, entries};
-  return &map;
+// The colours and drawing of a control are first offered to the control itself.
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+  ON_WM_CTLCOLOR()
+  ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  LRESULT result = 0;
+  if (m_pCurrentMsg && pWnd && pWnd != this && FromHandlePermanent(pWnd->m_hWnd) &&
+      pWnd->OnChildNotify(m_pCurrentMsg->message, m_pCurrentMsg->wParam, m_pCurrentMsg->lParam, &result))
+    return reinterpret_cast<HBRUSH>(result);
+  return reinterpret_cast<HBRUSH>(Default());
 }
 
-const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT* item) {
+  CWnd* control = item ? FromHandlePermanent(item->hwndItem) : nullptr;
+  if (control && control != this && m_pCurrentMsg &&
+      control->OnChildNotify(WM_DRAWITEM, m_pCurrentMsg->wParam, m_pCurrentMsg->lParam, nullptr))
+    return;
+  Default();
+}
 

@@ -76,6 +76,7 @@ int CDC::SaveDC() {
 BOOL CDC::RestoreDC(int nSavedDC) {
   int index = nSavedDC < 0 ? static_cast<int>(saved_.size()) + nSavedDC : nSavedDC - 1;
   if (index < 0 || index >= static_cast<int>(saved_.size())) return FALSE;
+  int rop2 = state_.rop2;
   state_ = saved_[static_cast<size_t>(index)].first;
   const auto& objects = saved_[static_cast<size_t>(index)].second;
   font_ = objects[0];
@@ -84,7 +85,10 @@ BOOL CDC::RestoreDC(int nSavedDC) {
   if (bitmap_ != objects[3] && surface_) surface_->SelectBitmap(IsGdiObject(objects[3]) ? objects[3] : nullptr);
   bitmap_ = objects[3];
   saved_.resize(static_cast<size_t>(index));
-  if (surface_) surface_->Clip(state_.clipped ? &state_.clip : nullptr);
+  if (surface_) {
+    surface_->Clip(state_.clipped ? &state_.clip : nullptr);
+    if (state_.rop2 != rop2) surface_->Mix(state_.rop2);
+  }
   return TRUE;
 }
 
@@ -118,6 +122,12 @@ COLORREF CDC::SetBkColor(COLORREF c) { return std::exchange(state_.bkColor, c); 
 int CDC::SetBkMode(int m) { return std::exchange(state_.bkMode, m); }
 UINT CDC::SetTextAlign(UINT f) { return std::exchange(state_.textAlign, f); }
 int CDC::SetStretchBltMode(int) { return COLORONCOLOR; }
+
+int CDC::SetROP2(int nDrawMode) {
+  int old = std::exchange(state_.rop2, nDrawMode);
+  if (surface_ && old != nDrawMode) surface_->Mix(nDrawMode);
+  return old;
+}
 
 int CDC::SetMapMode(int nMapMode) {
   int old = state_.mapMode;

@@ -30,6 +30,8 @@ struct DOCINFO {
 constexpr int MM_TEXT = 1, MM_LOMETRIC = 2, MM_HIMETRIC = 3, MM_LOENGLISH = 4, MM_HIENGLISH = 5, MM_TWIPS = 6,
               MM_ISOTROPIC = 7, MM_ANISOTROPIC = 8;
 constexpr int TRANSPARENT = 1, OPAQUE = 2;
+constexpr int R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_NOP = 11,
+              R2_MERGEPEN = 15, R2_COPYPEN = 13, R2_WHITE = 16;
 constexpr UINT TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24,
                TA_UPDATECP = 1, TA_NOUPDATECP = 0;
 constexpr UINT DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
@@ -93,6 +95,9 @@ public:
   // Copies from a bitmap's pixels, scaled into the target rectangle.
   virtual void Image(const CRect& target, const GdiObject& bitmap, const CRect& source, DWORD rop) = 0;
   virtual void Clip(const CRect* r) = 0;
+  // How pens, brushes and fills combine with what is there (R2_ codes);
+  // surfaces that cannot mix draw over.
+  virtual void Mix(int) {}
   // The bitmap a memory surface draws into (nullptr: none).
   virtual void SelectBitmap(GdiObject* bitmap) = 0;
   // Printer documents and pages; false when the printer refuses.
@@ -147,6 +152,8 @@ public:
   UINT SetTextAlign(UINT nFlags);
   UINT GetTextAlign() const { return state_.textAlign; }
   int SetStretchBltMode(int nStretchMode);
+  int SetROP2(int nDrawMode);
+  int GetROP2() const { return state_.rop2; }
   int SetMapMode(int nMapMode);
   int GetMapMode() const { return state_.mapMode; }
   CPoint SetWindowOrg(int x, int y);
@@ -224,6 +231,7 @@ protected:
   struct State {
     COLORREF textColor = RGB(0, 0, 0), bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
     UINT textAlign = TA_LEFT | TA_TOP;
     int mapMode = MM_TEXT;
     CPoint windowOrg, viewportOrg, position;

@@ -1,6 +1,7 @@
 #include "platform/gdiobj.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <unordered_set>
 
@@ -369,3 +370,17 @@ HBITMAP LoadBitmapResource(UINT id) {
   if (h) h->resourceId = id;
   return h;
 }
+
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+  static auto* cursors = new std::map<uintptr_t, HCURSOR>;
+  uintptr_t id = reinterpret_cast<uintptr_t>(name) & 0xFFFF;
+  HCURSOR& c = (*cursors)[id];
+  if (!c) {
+    c = CreateGdiObject(GdiKind::Cursor);
+    c->resourceId = static_cast<UINT>(id);
+    c->stock = true;
+  }
+  return c;
+}
+
+BOOL DestroyCursor(HCURSOR) { return TRUE; }

@@ -148,6 +148,18 @@ public:
 HBITMAP ReadBitmapFile(const char* bytes, size_t size);
 HBITMAP LoadBitmapResource(UINT id);
 
+// The system's standard cursors by number (the program's own: cursor.h).
+#define MAKEINTRESOURCE(i) (reinterpret_cast<const char*>(static_cast<uintptr_t>(i)))
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_SIZEALL MAKEINTRESOURCE(32646)
+#define IDC_NO MAKEINTRESOURCE(32648)
+#define IDC_HAND MAKEINTRESOURCE(32649)
+HCURSOR LoadCursor(HINSTANCE instance, const char* name);
+BOOL DestroyCursor(HCURSOR cursor);
+
 // System colours (the classic scheme).
 constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_WINDOW = 5,
               COLOR_WINDOWFRAME = 6, COLOR_MENU = 4, COLOR_WINDOWTEXT = 8, COLOR_CAPTIONTEXT = 9,

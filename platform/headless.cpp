@@ -180,6 +180,12 @@ public:
   }
 
   void Clip(const CRect*) override {}
+
+  void Mix(int rop2) override {
+    CString line;
+    line.Format("mix %d", rop2);
+    Add(line);
+  }
   void SelectBitmap(GdiObject* bitmap) override {
     if (kind_ == SurfaceKind::Memory && bitmap) size_ = CSize(bitmap->width, bitmap->height);
   }
@@ -601,6 +607,18 @@ void CHeadlessUser::ChooseIndex(UINT id, int index) {
 void CHeadlessUser::ToggleItem(UINT id, int index) {
   HWND h = Reachable(id, "choose in");
   if (h && h->kind == WindowKind::ListBox) UserToggleItem(h, index);
+  Settle();
+}
+
+void CHeadlessUser::ClickItemCheck(UINT id, int index) {
+  HWND h = Reachable(id, "check an item of");
+  if (h && h->kind == WindowKind::ListBox && index >= 0 && index < static_cast<int>(h->items.size())) {
+    CListBox* box = static_cast<CListBox*>(CWnd::FromHandle(h));
+    box->SetTopIndex(index);
+    RECT r;
+    box->GetItemRect(index, &r);
+    UserClick(h, CPoint(2, r.top + 1));
+  }
   Settle();
 }
 

@@ -80,6 +80,8 @@ public:
   // Ctrl-click (extended lists) or click (multiple-selection lists) on an item.
   void ToggleItem(UINT id, int index);
   void DoubleClickItem(UINT id, int index);
+  // Clicks the check box of an item of a check list box.
+  void ClickItemCheck(UINT id, int index);
   void RightClick(UINT id);
   // Clicks a tab of a property sheet (or of the tab control with the id).
   void SelectPage(int index, UINT tabId = AFX_IDC_TAB_CONTROL);

@@ -27,6 +27,15 @@ CPoint ItemPoint(HWND list, int index) {
 }  // namespace
 
 void UserClick(HWND h, CPoint p, WPARAM keys) {
+  // A window that lets clicks through (a plain static, a group box) leaves them to its parent.
+  CPoint screen = p;
+  CWnd::FromHandle(h)->ClientToScreen(&screen);
+  LRESULT hit = SendMessage(h, WM_NCHITTEST, 0, MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+  if (hit == HTTRANSPARENT && h->parent) {
+    CWnd::FromHandle(h->parent)->ScreenToClient(&screen);
+    h = h->parent;
+    p = screen;
+  }
   Mouse(h, WM_LBUTTONDOWN, MK_LBUTTON | keys, p);
   if (IsWindow(h)) Mouse(h, WM_LBUTTONUP, keys, p);
 }

@@ -44,6 +44,16 @@ struct MSG {
   POINT pt;
 };
 
+struct DRAWITEMSTRUCT {
+  UINT CtlType = 0, CtlID = 0, itemID = 0, itemAction = 0, itemState = 0;
+  HWND hwndItem = nullptr;
+  CDC* hDC = nullptr;
+  RECT rcItem;
+  DWORD_PTR itemData = 0;
+};
+constexpr UINT ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4, ODT_STATIC = 5, ODA_DRAWENTIRE = 1,
+               ODA_SELECT = 2, ODA_FOCUS = 4, ODS_SELECTED = 1, ODS_DISABLED = 4, ODS_CHECKED = 8, ODS_FOCUS = 16;
+
 struct NMHDR {
   HWND hwndFrom = nullptr;
   UINT_PTR idFrom = 0;
@@ -254,9 +264,30 @@ protected:                                      \
                self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(a.wParam)),           \
                                    CPoint(static_cast<short>(LOWORD(a.lParam)), static_cast<short>(HIWORD(a.lParam)))))
 #define ON_WM_GETDLGCODE() QV_MSG_ENTRY(WM_GETDLGCODE, 0, 0, 0, a.result = self->OnGetDlgCode())
+// The WM_CTLCOLOR family shares one entry; the kind is the offset from CTLCOLOR_MSGBOX.
 #define ON_WM_CTLCOLOR()                                                                        \
   QV_MSG_ENTRY(WM_CTLCOLORSTATIC, 0, 0, 0, a.result = reinterpret_cast<LRESULT>(self->OnCtlColor( \
-      reinterpret_cast<CDC*>(a.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(a.lParam)), 6)))
+      reinterpret_cast<CDC*>(a.wParam), CWnd::FromHandle(reinterpret_cast<HWND>(a.lParam)), a.message - 0x0132)))
+#define ON_WM_NCHITTEST()                                                                      \
+  QV_MSG_ENTRY(WM_NCHITTEST, 0, 0, 0,                                                          \
+               a.result = self->OnNcHitTest(CPoint(static_cast<short>(LOWORD(a.lParam)), static_cast<short>(HIWORD(a.lParam)))))
+#define ON_WM_DRAWITEM() \
+  QV_MSG_ENTRY(WM_DRAWITEM, 0, 0, 0, self->OnDrawItem(static_cast<int>(a.wParam), reinterpret_cast<DRAWITEMSTRUCT*>(a.lParam)))
+// An owner-drawn control draws itself: its DrawItem gets the reflected WM_DRAWITEM.
+#define ON_WM_DRAWITEM_REFLECT() \
+  QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_DRAWITEM, 0, 0, 0xFFFF, self->DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(a.lParam)))
+
+// Notifications reflected to the control that sent them (its own map handles them).
+#define ON_CONTROL_REFLECT(code, fn) QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_COMMAND, code, 0, 0xFFFF, self->fn())
+#define ON_CONTROL_REFLECT_EX(code, fn)                                                          \
+  {REFLECTED_MESSAGE_BASE + WM_COMMAND, code, 0, 0xFFFF,                                               \
+   [](CCmdTarget* t, AFX_MSGARGS&) -> bool { return static_cast<ThisClass*>(t)->fn() != 0; }},
+#define ON_NOTIFY_REFLECT(code, fn)                                                                \
+  QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_NOTIFY, static_cast<int>(code), 0, 0xFFFF,                      \
+               self->fn(static_cast<NMHDR*>(a.extra), &a.result))
+#define ON_WM_CTLCOLOR_REFLECT()                                                                  \
+  QV_MSG_ENTRY(REFLECTED_MESSAGE_BASE + WM_CTLCOLORSTATIC, 0, 0, 0xFFFF,                                 \
+               a.result = reinterpret_cast<LRESULT>(self->CtlColor(reinterpret_cast<CDC*>(a.wParam), a.message - 0x0132)))
 #define ON_WM_INITMENUPOPUP()                                                             \
   QV_MSG_ENTRY(WM_INITMENUPOPUP, 0, 0, 0,                                                \
                self->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(a.wParam)), \
@@ -482,6 +513,9 @@ public:
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // A notification the parent reflected back (WM_COMMAND, WM_NOTIFY, the
+  // WM_CTLCOLOR family): TRUE when this control's own map handled it.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Offers a message to this window and its parents up to the top level.
   static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
   // Runs the current message's default handling.
@@ -525,7 +559,9 @@ public:
   afx_msg void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
   afx_msg void OnContextMenu(CWnd*, CPoint) { Default(); }
   afx_msg UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
-  afx_msg HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  afx_msg LRESULT OnNcHitTest(CPoint) { return Default(); }
+  afx_msg void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct);
   afx_msg void OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
   afx_msg void OnActivate(UINT, CWnd*, BOOL) { Default(); }
 
