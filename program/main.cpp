@@ -2,12 +2,22 @@
 #include <cstring>
 
 #include "library/zel.h"
+#ifdef QV_HAVE_QT
+#include "platform/qt/qt_window_system.h"
+#endif
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("%s %s\n", ProductName().GetString(), ProductVersion().GetString());
     return 0;
   }
+#ifdef QV_HAVE_QT
+  // Real windows from here on; without a display Qt draws offscreen.
+  if (!InstallQtWindowSystem(argc, argv)) {
+    std::fprintf(stderr, "%s: the window system could not start\n", ProductName().GetString());
+    return 1;
+  }
+#endif
   std::printf("%s %s: program folder %s\n", ProductName().GetString(), ProductVersion().GetString(),
               ProgramFolder().GetString());
   return 0;

@@ -929,6 +929,8 @@ void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& top
   if (bits & WCH_IMAGE) SyncImage(h, w);
   if (bits & WCH_STYLE) SyncStyle(h, w);
   if (bits & WCH_PAINT) w->update();
+  if ((bits & (WCH_FONT | WCH_TEXT | WCH_RECT | WCH_STYLE)) && (h->kind == WindowKind::Static || h->kind == WindowKind::Button))
+    FitTextToControl(w, WindowFont(h));
   if (TopLevel(h) && (bits & (WCH_STYLE | WCH_ACTIVE))) topLevels.emplace_back(h, bits);
 }
 

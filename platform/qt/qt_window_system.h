@@ -33,3 +33,7 @@ std::unique_ptr<CDrawSurface> CreatePageImageSurface(const PrinterSettings& page
 // Pages written to a PDF file through the same drawing; the file is
 // replaced only when the document ends complete. nullptr without Qt.
 std::unique_ptr<CDrawSurface> CreatePdfSurface(const char* path, const PrinterSettings& page, int dotsPerInch = 600);
+
+// Controls of a shown window whose text does not fit them (for the
+// screenshot tool and tests): one line each, naming the control.
+std::vector<CString> ClippedControls(HWND window);

@@ -1,0 +1,99 @@
+// Finding controls whose text the window cuts off, so that a template laid
+// out too tightly is caught without looking at every picture.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
+
+namespace {
+
+QString Plain(QString text) {
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(u'&');
+  return text.replace(u'\x01', u'&');
+}
+
+// The width the control's text needs in a font, 0 when it is not a text control.
+int NeededWidth(QWidget* w, const QFont& font) {
+  QFontMetrics metrics(font);
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->text().isEmpty() || label->wordWrap()) return 0;
+    return metrics.horizontalAdvance(label->text()) + 2 * label->frameWidth();
+  }
+  if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title().isEmpty() ? 0 : metrics.horizontalAdvance(Plain(box->title())) + 16;
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    auto* button = static_cast<QAbstractButton*>(w);
+    if (button->text().isEmpty()) return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+    int indicator = w->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, &option, w);
+    int spacing = w->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, &option, w);
+    return indicator + spacing + metrics.horizontalAdvance(Plain(button->text()));
+  }
+  if (auto* button = qobject_cast<QPushButton*>(w))
+    return button->text().isEmpty() ? 0 : metrics.horizontalAdvance(Plain(button->text())) + 6;
+  return 0;
+}
+
+// Wrapped statics: the lines must fit the height.
+bool TooShort(QWidget* w, const QFont& font) {
+  auto* label = qobject_cast<QLabel*>(w);
+  if (!label || !label->wordWrap() || label->text().isEmpty()) return false;
+  QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, w->width(), 100000), Qt::TextWordWrap, label->text());
+  return needed.height() > w->height() + 1;
+}
+
+void Check(HWND h, std::vector<CString>& problems) {
+  for (HWND c : h->children) {
+    if (!c->Visible()) continue;
+    if (c->kind == WindowKind::Dialog) {
+      Check(c, problems);
+      continue;
+    }
+    QWidget* w = PeerWidget(c);
+    if (!w) continue;
+    int needed = NeededWidth(w, w->font());
+    CString problem;
+    if (needed > w->width()) problem.Format("control %u \"%s\" needs %d pixels across, has %d", c->id, c->text.GetString(), needed, w->width());
+    else if (TooShort(w, w->font())) problem.Format("control %u \"%s\" needs more lines than its height holds", c->id, c->text.GetString());
+    if (!problem.IsEmpty()) problems.push_back(problem);
+  }
+}
+
+}  // namespace
+
+void FitTextToControl(QWidget* w, const QFont& font) {
+  // The faces here run a little wider than the ones the templates were laid
+  // out for: a text that misses by a little is set a little narrower.
+  constexpr int kMostSqueeze = 88;
+  auto* label = qobject_cast<QLabel*>(w);
+  int needed = 0;
+  if (label && label->wordWrap()) {
+    bool oneLine = w->height() < 2 * QFontMetrics(font).lineSpacing();
+    if (oneLine && TooShort(w, font)) needed = QFontMetrics(font).horizontalAdvance(label->text());
+  } else {
+    needed = NeededWidth(w, font);
+  }
+  QFont fitted = font;
+  if (needed > w->width() && w->width() * 100 >= needed * kMostSqueeze)
+    fitted.setStretch(std::max(1, w->width() * 100 / needed - 1));
+  if (w->font() != fitted) w->setFont(fitted);
+}
+
+std::vector<CString> ClippedControls(HWND window) {
+  std::vector<CString> problems;
+  FlushPeers();
+  if (IsWindow(window)) Check(window, problems);
+  return problems;
+}
