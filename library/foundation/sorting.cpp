@@ -85,6 +85,15 @@ bool EqualKeys(const SortKey* keys, int last, int a, int b) {
   return true;
 }
 
+// Numbers of type T, read byte-wise: the arrays need not be aligned.
+template <class T>
+bool CompareNumbers(const void* a, const void* b, bool equal, bool ascending) {
+  T x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return equal ? x == y : ascending ? x > y : x < y;
+}
+
 }  // namespace
 
 bool StringAscending(const void* a, const void* b, bool equal) {
@@ -105,33 +114,10 @@ bool StringDescending(const void* a, const void* b, bool equal) {
   return equal ? c == 0 : c < 0;
 }
 
-bool ShortAscending(const void* a, const void* b, bool equal) {
-  int16_t x, y;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  return equal ? x == y : x > y;
-}
-
-bool ShortDescending(const void* a, const void* b, bool equal) {
-  int16_t x, y;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  return equal ? x == y : x < y;
-}
-
-bool IntAscending(const void* a, const void* b, bool equal) {
-  int32_t x, y;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  return equal ? x == y : x > y;
-}
-
-bool IntDescending(const void* a, const void* b, bool equal) {
-  int32_t x, y;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  return equal ? x == y : x < y;
-}
+bool ShortAscending(const void* a, const void* b, bool equal) { return CompareNumbers<int16_t>(a, b, equal, true); }
+bool ShortDescending(const void* a, const void* b, bool equal) { return CompareNumbers<int16_t>(a, b, equal, false); }
+bool IntAscending(const void* a, const void* b, bool equal) { return CompareNumbers<int32_t>(a, b, equal, true); }
+bool IntDescending(const void* a, const void* b, bool equal) { return CompareNumbers<int32_t>(a, b, equal, false); }
 
 int BubbleSort(SortCompare compare, int count, void* keys, int keySize, void* a2, int s2, void* a3, int s3,
                void* a4, int s4, void* a5, int s5, void* a6, int s6) {

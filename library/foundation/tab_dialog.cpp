@@ -1,6 +1,7 @@
 #include "library/foundation/tab_dialog.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "library/foundation/window_layout.h"
 #include "platform/gdi.h"
@@ -10,6 +11,16 @@ namespace {
 constexpr UINT_PTR kSelectorTimer = 0;
 constexpr int kMargin = 10, kLittleMargin = 15, kTaller = 10;
 constexpr int kMinBigWidth = 75, kMinLittleWidth = 50, kLittleHeight = 17, kTightGap = 5;
+
+// A fresh device context measures in the bold System font: the bar's
+// widths were made for it, and it leaves room around the buttons' own text.
+const LOGFONT kSystemFont = [] {
+  LOGFONT lf = {};
+  lf.lfHeight = 16;
+  lf.lfWeight = FW_BOLD;
+  std::strcpy(lf.lfFaceName, "System");
+  return lf;
+}();
 
 // The size of a caption as a button draws it (ampersands not counted).
 CRect CaptionRect(CDC& dc, const char* caption) {
@@ -156,10 +167,12 @@ BOOL CTabDialog::OnInitDialog() {
   CreateButtons();
   if (m_bActivateAllPages)
     for (int i = GetPageCount() - 1; i >= 0; --i) SetActivePage(i);
-  CRect selector;
+  CRect selector, tab;
   tabs->GetWindowRect(&selector);
   ScreenToClient(&selector);
   selector.left = selector.right - m_nSelectorWidth;
+  // A combo box's rectangle is its closed size here: the row of tabs.
+  if (tabs->GetItemRect(0, &tab)) selector.bottom = selector.top + tab.bottom;
   m_MemberList.Create(WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | (m_bShowSelector ? WS_VISIBLE : 0),
                       selector, this, IDC_TAB_SELECTOR);
   ApplySheetFont();
@@ -184,6 +197,9 @@ void CTabDialog::CreateButtons() {
   int bigWidths[kMaxBig], littleWidths[kMaxLittle];
   {
     CClientDC dc(this);
+    CFont system;
+    system.CreateFontIndirect(&kSystemFont);
+    dc.SelectObject(&system);
     for (int i = 0; i < m_nBigButtons; ++i) {
       m_CaptionRects[i] = CaptionRect(dc, m_BigCaptions[i]);
       bigWidths[i] = m_CaptionRects[i].right - m_CaptionRects[i].left;

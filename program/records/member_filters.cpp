@@ -108,6 +108,32 @@ void RunFilterDialog(int kind) {
   }
 }
 
+// The codes every kind shares: all members (the filter off) or the kind's
+// filter dialog. Any other code starts the filter afresh with the kind's own
+// choice.
+template <class Filter, class Choice>
+int SelectMembers(Filter& filter, int kind, int code, Choice choose) {
+  if (code == SELECT_ALL) {
+    filter.Active = 0;
+  } else if (code == SELECT_FILTERED) {
+    RunFilterDialog(kind);
+  } else {
+    filter.Reset(true);
+    choose();
+  }
+  return filter.Active;
+}
+
+// Loads the LDS unit group the code stands for; false when it stands for none.
+template <class Filter>
+bool SelectUnitGroup(Filter& filter, int code) {
+  const char* unit = UnitGroupName(code);
+  if (!unit) return false;
+  CopyText(filter.GroupNames, unit);
+  filter.LoadGroup(filter.GroupNames, filter.GroupMode);
+  return true;
+}
+
 }  // namespace
 
 void CScoutFilter::Reset(bool active) {
@@ -228,63 +254,30 @@ CString FormatMbcSelectionTitle(const CString& title, int slot, int code) {
 }
 
 int CScoutFilter::Select(int code) {
-  if (code == SELECT_ALL) {
-    Active = 0;
-  } else if (code == SELECT_FILTERED) {
-    RunFilterDialog(MEMBER_SCOUT);
-  } else {
-    Reset(true);
-    if (const char* unit = UnitGroupName(code)) {
-      CopyText(GroupNames, unit);
-      LoadGroup(GroupNames, GroupMode);
-    } else if (code >= 0 && code < FILTER_PATROLS) {
-      Patrol[code] = 1;
-    }
-  }
-  return Active;
+  return SelectMembers(*this, MEMBER_SCOUT, code, [&] {
+    if (!SelectUnitGroup(*this, code) && code >= 0 && code < FILTER_PATROLS) Patrol[code] = 1;
+  });
 }
 
 int CAdultFilter::Select(int code) {
-  if (code == SELECT_ALL) {
-    Active = 0;
-  } else if (code == SELECT_FILTERED) {
-    RunFilterDialog(MEMBER_ADULT);
-  } else {
-    Reset(true);
-    if (const char* unit = UnitGroupName(code)) {
-      CopyText(GroupNames, unit);
-      LoadGroup(GroupNames, GroupMode);
-    } else {
-      LeadersOnly = code == 0;
-      NonLeadersOnly = code == 1;
-    }
-  }
-  return Active;
+  return SelectMembers(*this, MEMBER_ADULT, code, [&] {
+    if (SelectUnitGroup(*this, code)) return;
+    LeadersOnly = code == 0;
+    NonLeadersOnly = code == 1;
+  });
 }
 
 int CPOCFilter::Select(int code) {
-  if (code == SELECT_ALL) {
-    Active = 0;
-  } else if (code == SELECT_FILTERED) {
-    RunFilterDialog(MEMBER_POC);
-  } else {
-    Reset(true);
+  return SelectMembers(*this, MEMBER_POC, code, [&] {
     if (code >= 0 && code < FILTER_CATEGORIES) Category[code] = 1;
-  }
-  return Active;
+  });
 }
 
 int CMBCFilter::Select(int code) {
-  if (code == SELECT_ALL) {
-    Active = 0;
-  } else if (code == SELECT_FILTERED) {
-    RunFilterDialog(MEMBER_MBC);
-  } else {
-    Reset(true);
+  return SelectMembers(*this, MEMBER_MBC, code, [&] {
     IncludeActive = code == 0;
     IncludeInactive = code == 1;
-  }
-  return Active;
+  });
 }
 
 namespace {

@@ -54,17 +54,15 @@ void EditEveryFile(const char* extension, void* buffer, unsigned length, Edit ed
   }
 }
 
-// A date of birth's age in whole years today, 0 for none.
-int AgeToday(const CString& dateOfBirth) { return CDate.ComputeYears(dateOfBirth, GetTodaysDate(false)); }
-
-// The unit a scout of that age belongs to: 0 Troop, 1 Team, 2 Crew.
-int UnitByAge(int age) { return age < 14 ? 0 : age < 16 ? 1 : 2; }
-
 void SetScoutUnit(int slot, int unit) {
   for (int u = 0; u < 3; ++u) SetLdsGroupMember(MEMBER_SCOUT, slot, kUnitWords[u], u == unit);
 }
 
 }  // namespace
+
+int AgeToday(const CString& dateOfBirth) { return CDate.ComputeYears(dateOfBirth, GetTodaysDate(false)); }
+
+int UnitByAge(int age) { return age < 14 ? 0 : age < 16 ? 1 : 2; }
 
 CString MemberGroupPath(const CString& name) { return JoinPath(CustomFolder(), name + GROUP_EXTENSION); }
 

@@ -76,5 +76,9 @@ void SetLdsUnitGroups(int kind, int slot, const CString& dateOfBirth);
 // ScoutData into the group of his age and sets its Varsity (14 and over) and
 // Venturing (16 and over) program flags.
 void SetLdsUnitGroupsByAge(int slot, const CString& dateOfBirth);
+// A date of birth's age in whole years today, 0 for none.
+int AgeToday(const CString& dateOfBirth);
+// The LDS unit a scout of that age belongs to: 0 Troop, 1 Team, 2 Crew.
+int UnitByAge(int age);
 // Sets or clears a scout's or adult's byte in "LDS_<unitWord>.mbr".
 void SetLdsGroupMember(int kind, int slot, const CString& unitWord, bool member);

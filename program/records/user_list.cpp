@@ -45,6 +45,17 @@ int PositionSlot(const char (&names)[Count][N], const char* name, bool showMessa
   return slot;
 }
 
+// Only the user's own positions may be deleted; a system position is refused
+// with a message.
+bool DeletablePosition(int slot) {
+  if (slot >= POSITION_SLOTS) return false;
+  if (slot < FIRST_USER_POSITION) {
+    Message(kSystemPosition, "Info");
+    return false;
+  }
+  return true;
+}
+
 CString TrainingText(const char* name, const char* code, bool withCode, bool codeFirst) {
   CString text;
   if (!withCode)
@@ -111,11 +122,7 @@ int CUserList::AddScoutPosition(const CString& name, int credit, bool showMessag
 }
 
 bool CUserList::DeleteScoutPosition(int slot) {
-  if (slot >= POSITION_SLOTS) return false;
-  if (slot < FIRST_USER_POSITION) {
-    Message(kSystemPosition, "Info");
-    return false;
-  }
+  if (!DeletablePosition(slot)) return false;
   ScoutPosition[slot][0] = 0;
   PositionCredit[slot] = 0;
   return true;
@@ -133,11 +140,7 @@ int CUserList::AddAdultPosition(const CString& name, bool showMessages) {
 }
 
 bool CUserList::DeleteAdultPosition(int slot) {
-  if (slot >= POSITION_SLOTS) return false;
-  if (slot < FIRST_USER_POSITION) {
-    Message(kSystemPosition, "Info");
-    return false;
-  }
+  if (!DeletablePosition(slot)) return false;
   AdultPosition[slot][0] = 0;
   return true;
 }

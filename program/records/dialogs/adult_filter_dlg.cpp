@@ -30,11 +30,7 @@ BOOL CAdultFilterDlg::OnInitDialog() {
 }
 
 void CAdultFilterDlg::FillLists() {
-  CListBox* positions = List(IDC_POSITIONS);
-  for (int position = 0; position < FILTER_POSITIONS; ++position) {
-    const CString name = FieldText(UserList.AdultPosition[position]);
-    if (!name.IsEmpty()) positions->SetItemData(positions->AddString(name), static_cast<DWORD_PTR>(position));
-  }
+  ListNames(IDC_POSITIONS, UserList.AdultPosition, FILTER_POSITIONS);
 }
 
 void CAdultFilterDlg::LoadControls() {

@@ -2,11 +2,13 @@
 // "Select Member Groups", the counts of the selection lists, the tool tips,
 // Help, and storing on OK straight into the kind's global filter.
 #pragma once
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "platform/afxwin.h"
 #include "platform/commctl.h"
+#include "program/records/record_text.h"
 
 // Controls every filter dialog has.
 constexpr int IDC_FILTER_ACTIVE = 1001;
@@ -62,6 +64,16 @@ class CMemberFilterDlg : public CDialog {
   // Resets the filter, loads the controls again and shows the groups.
   void ReloadFromReset();
   CListBox* List(int id) { return static_cast<CListBox*>(GetDlgItem(id)); }
+  // Lists the first count names that are not empty, each with its number as
+  // item data.
+  template <size_t N, size_t W>
+  void ListNames(int listId, const char (&names)[N][W], int count) {
+    CListBox* list = List(listId);
+    for (int i = 0; i < count && i < static_cast<int>(N); ++i) {
+      const CString name = FieldText(names[i]);
+      if (!name.IsEmpty()) list->SetItemData(list->AddString(name), static_cast<DWORD_PTR>(i));
+    }
+  }
 
  private:
   void ShowGroups();

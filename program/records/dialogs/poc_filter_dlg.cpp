@@ -20,11 +20,7 @@ CPOCFilterDlg::CPOCFilterDlg(CWnd* parent) : CMemberFilterDlg(IDD, MEMBER_POC, p
 }
 
 void CPOCFilterDlg::FillLists() {
-  CListBox* categories = List(IDC_CATEGORIES);
-  for (int category = 0; category < FILTER_CATEGORIES; ++category) {
-    const CString name = FieldText(UserList.POCCategory[category]);
-    if (!name.IsEmpty()) categories->SetItemData(categories->AddString(name), static_cast<DWORD_PTR>(category));
-  }
+  ListNames(IDC_CATEGORIES, UserList.POCCategory, FILTER_CATEGORIES);
   for (int skill = 0; skill < FILTER_SKILLS; ++skill) {
     CComboBox* combo = SkillCombo(this, skill);
     combo->AddString("");

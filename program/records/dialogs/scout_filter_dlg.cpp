@@ -34,11 +34,7 @@ BOOL CScoutFilterDlg::OnInitDialog() {
 }
 
 void CScoutFilterDlg::FillLists() {
-  CListBox* patrols = List(IDC_PATROLS);
-  for (int patrol = 0; patrol < FILTER_PATROLS; ++patrol) {
-    const CString name = FieldText(UnitInfo.PatrolName[patrol]);
-    if (!name.IsEmpty()) patrols->SetItemData(patrols->AddString(name), static_cast<DWORD_PTR>(patrol));
-  }
+  ListNames(IDC_PATROLS, UnitInfo.PatrolName, FILTER_PATROLS);
   CListBox* ranks = List(IDC_RANKS);
   for (int rank = 0; rank < FILTER_RANKS; ++rank)
     ranks->SetItemData(ranks->AddString(FieldText(AdvancementDefinitions.RankName[rank + 1])),

@@ -1,6 +1,6 @@
 #include "program/records/dialogs/select_unit_dlg.h"
 
-#include "library/foundation/date8.h"
+#include "program/records/member_groups.h"
 
 namespace {
 
@@ -9,8 +9,7 @@ constexpr int IDC_TROOP = 1001;
 }  // namespace
 
 CSelectUnitDlg::CSelectUnitDlg(const CString& dateOfBirth, CWnd* parent) : CDialog(IDD, parent) {
-  const int age = CDate8().ComputeYears(dateOfBirth, GetTodaysDate(false));
-  m_unit = age < 14 ? 0 : age < 16 ? 1 : 2;
+  m_unit = UnitByAge(AgeToday(dateOfBirth));
 }
 
 void CSelectUnitDlg::DoDataExchange(CDataExchange* pDX) { DDX_Radio(pDX, IDC_TROOP, m_unit); }

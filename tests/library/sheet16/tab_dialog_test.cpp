@@ -2,6 +2,8 @@
 // its bar, selector and pages driven headlessly.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "library/foundation/tab_dialog.h"
 #include "platform/gdi.h"
 #include "platform/clock.h"
@@ -160,7 +162,15 @@ TEST_F(Sheet, TheBarStandsWhereItsArithmeticPutsIt) {
     w->ScreenToClient(&area);
     area.SetRect(area.left + 10, area.top + 10, area.right - 10, area.bottom - 15);
     int big[6], little[4];
+    // Measured as a fresh device context on Windows does: in the bold System font.
     CClientDC dc(w);
+    LOGFONT system = {};
+    system.lfHeight = 16;
+    system.lfWeight = FW_BOLD;
+    std::strcpy(system.lfFaceName, "System");
+    CFont font;
+    font.CreateFontIndirect(&system);
+    dc.SelectObject(&font);
     const char* shownBig[] = {"   OK   ", "Cancel", "Help", "Del/Archive", "Prev", "Next"};
     const char* shownLittle[] = {"Advancement", "Leadership", "Training", "O / A"};
     for (int i = 0; i < 6; ++i) big[i] = dc.GetTextExtent(shownBig[i]).cx;
@@ -351,7 +361,10 @@ TEST_F(Sheet, TheSelectorTakesTheRightEndOfTheTabRow) {
     CRect tabs, selector;
     sheet.GetTabControl()->GetWindowRect(&tabs);
     sheet.m_MemberList.GetWindowRect(&selector);
-    EXPECT_EQ(selector, CRect(tabs.right - 150, tabs.top, tabs.right, tabs.bottom));
+    // As wide as 150 pixels and as high as the row of tabs.
+    CRect firstTab;
+    sheet.GetTabControl()->GetItemRect(0, &firstTab);
+    EXPECT_EQ(selector, CRect(tabs.right - 150, tabs.top, tabs.right, tabs.top + firstTab.bottom));
     EXPECT_EQ(sheet.GetTabControl()->SetMinTabWidth(0), 0);
     EXPECT_TRUE(sheet.m_MemberList.GetStyle() & CBS_DROPDOWNLIST);
     sheet.m_MemberList.AddString("Baden, Robert");

@@ -4,23 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "program/records/advancement_definitions.h"
+#include "tests/program/records_advdefs/definitions_fixture.h"
 
 namespace {
-
-using Defs = CAdvancementDefinitions;
-
-std::unique_ptr<Defs> Fresh() {
-  auto d = std::make_unique<Defs>();
-  CString error;
-  EXPECT_TRUE(BuildAdvancementDefinitions(*d, error)) << error.GetString();
-  return d;
-}
 
 std::vector<std::string> Split(const char* list) {
   std::vector<std::string> out;
@@ -38,20 +29,6 @@ std::string Label(const char* title) {
   const char* tab = std::strchr(title, '\t');
   return tab ? std::string(title, tab) : std::string();
 }
-
-struct Range {
-  int first, last;
-};
-
-template <size_t N>
-std::vector<Range> Ranges(const int32_t (&first)[N], const int32_t (&last)[N]) {
-  std::vector<Range> out;
-  for (size_t i = 0; i < N; ++i) out.push_back({first[i], last[i]});
-  return out;
-}
-
-bool operator==(const Range& a, const Range& b) { return a.first == b.first && a.last == b.last; }
-std::ostream& operator<<(std::ostream& os, const Range& r) { return os << r.first << "-" << r.last; }
 
 // Every entry of a table from index count on is empty, and those before are not.
 template <size_t N, size_t W>

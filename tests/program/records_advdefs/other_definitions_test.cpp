@@ -2,34 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "program/records/advancement_definitions.h"
+#include "tests/program/records_advdefs/definitions_fixture.h"
 
 namespace {
-
-using Defs = CAdvancementDefinitions;
-
-std::unique_ptr<Defs> Fresh() {
-  auto d = std::make_unique<Defs>();
-  CString error;
-  EXPECT_TRUE(BuildAdvancementDefinitions(*d, error)) << error.GetString();
-  return d;
-}
-
-template <size_t N>
-std::vector<std::pair<int, int>> Ranges(const int32_t (&first)[N], const int32_t (&last)[N]) {
-  std::vector<std::pair<int, int>> out;
-  for (size_t i = 0; i < N; ++i) out.emplace_back(first[i], last[i]);
-  return out;
-}
 
 TEST(SeaScoutDefinitions, RanksRequirementsAndSubItems) {
   auto d = Fresh();
   EXPECT_EQ(Ranges(d->SeaScoutFirstReq, d->SeaScoutLastReq),
-            (std::vector<std::pair<int, int>>{{0, -1}, {0, 9}, {10, 28}, {29, 46}, {47, 63}}));
+            (std::vector<Range>{{0, -1}, {0, 9}, {10, 28}, {29, 46}, {47, 63}}));
   const char* names[] = {"", "Apprentice", "Ordinary", "Able", "Quartermaster"};
   for (int r = 0; r < 5; ++r) {
     EXPECT_STREQ(d->SeaScoutRankName[r], names[r]);
