@@ -138,6 +138,7 @@ void BuildToolBar(HWND h, QToolBar* bar) {
   CSize imageSize(16, 15);
   QPixmap strip = Strip(toolbar, imageSize);
   bar->setIconSize(QSize(imageSize.cx, imageSize.cy));
+  bar->setToolButtonStyle(strip.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
   HWND frame = GetParent(h);
   int image = 0;
   for (int i = 0; i < toolbar->GetCount(); ++i) {
@@ -146,7 +147,8 @@ void BuildToolBar(HWND h, QToolBar* bar) {
       bar->addSeparator();
       continue;
     }
-    QAction* action = bar->addAction(QString());
+    // Without pictures the buttons show their short names.
+    QAction* action = bar->addAction(strip.isNull() ? ToQt(toolbar->GetButtonTip(id)) : QString());
     if (!strip.isNull()) {
       // Grey is the strip's background, as the toolbar bitmap has it.
       QPixmap icon = strip.copy(image * imageSize.cx, 0, imageSize.cx, imageSize.cy);

@@ -1426,6 +1426,8 @@ public:
       case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         return RouteMouse(receiver, static_cast<QMouseEvent*>(e));
       case QEvent::MouseMove: return RouteMove(receiver, static_cast<QMouseEvent*>(e));
+      // The status bar shows the model's prompts, not Qt's status tips.
+      case QEvent::StatusTip: return true;
       case QEvent::ToolTip: return ShowToolTip(receiver, static_cast<QHelpEvent*>(e));
       case QEvent::ContextMenu: return RouteContextMenu(receiver, static_cast<QContextMenuEvent*>(e));
       default: return false;

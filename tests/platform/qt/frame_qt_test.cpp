@@ -1,0 +1,214 @@
+// The main frame as a real window: the application's loop on Qt, the menu
+// brought up to date as it opens, commands, prompts, the accelerator, the
+// toolbar's tips and the view showing a generated page.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/afxwin.h"
+#include "platform/app.h"
+#include "platform/image.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr UINT ID_BACKUP = 7101, ID_LARGE = 7103, ID_ARCHIVE = 7104;
+
+std::vector<CString> calls;
+CString homePage;
+
+void LoadFrameResources() {
+  static bool loaded = [] {
+    CString menu = JoinPath(QV_SOURCE_DIR, "tests/platform/windows/fixtures/demo.menu");
+    CString strings = JoinPath(QV_SOURCE_DIR, "tests/platform/windows/fixtures/demo.str");
+    return RegisterMenuResources(ReadBytes(menu), menu) && RegisterStringTable(ReadBytes(strings), strings);
+  }();
+  ASSERT_TRUE(loaded);
+}
+
+// The home page as the program writes it: a style block, a table, a picture and two texts.
+CString WriteHomePage() {
+  CString folder = MakeTempFolder("home");
+  std::vector<uint32_t> pixels(32 * 32, 0xFF2060C0);
+  EXPECT_TRUE(CImage(32, 32, pixels).Save(JoinPath(folder, "emblem.png")));
+  CString page = JoinPath(folder, "home.htm");
+  WriteBytes(page, "<html><head><style>h1 { color: #204080; } td { padding: 4px; }</style></head><body>"
+                   "<h1>Troop 42</h1><img src=\"emblem.png\" width=\"32\" height=\"32\">"
+                   "<table border=\"1\"><tr><td>Scouts</td><td>18</td></tr><tr><td>Adults</td><td>6</td></tr></table>"
+                   "<p>Next meeting on Tuesday.</p><p>Dues are due in March.</p></body></html>");
+  return page;
+}
+
+class CHomeDoc : public CDocument {
+  DECLARE_DYNCREATE(CHomeDoc)
+protected:
+  afx_msg void OnBackup() { calls.push_back("backup"); }
+  DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CHomeDoc, CDocument)
+BEGIN_MESSAGE_MAP(CHomeDoc, CDocument)
+  ON_COMMAND(ID_BACKUP, OnBackup)
+END_MESSAGE_MAP()
+
+class CHomeView : public CHtmlView {
+  DECLARE_DYNCREATE(CHomeView)
+public:
+  void OnInitialUpdate() override {
+    CHtmlView::OnInitialUpdate();
+    Navigate2(homePage);
+  }
+};
+IMPLEMENT_DYNCREATE(CHomeView, CHtmlView)
+
+class CHomeFrame : public CFrameWnd {
+  DECLARE_DYNCREATE(CHomeFrame)
+public:
+  bool m_archive = false;
+  bool m_large = true;
+  CToolBar m_toolBar;
+  CStatusBar m_statusBar;
+
+protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpcs) {
+    if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
+    if (!m_toolBar.CreateEx(this) || !m_toolBar.LoadToolBar(7000)) return -1;
+    static const UINT indicators[] = {ID_SEPARATOR};
+    if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(indicators, 1)) return -1;
+    return 0;
+  }
+  afx_msg void OnLarge() { m_large = !m_large; }
+  afx_msg void OnArchive() { m_archive = !m_archive; }
+  afx_msg void OnUpdateLarge(CCmdUI* ui) { ui->SetCheck(m_large); }
+  afx_msg void OnUpdateArchive(CCmdUI* ui) { ui->SetCheck(m_archive); }
+  afx_msg void OnUpdateBackup(CCmdUI* ui) { ui->Enable(!m_archive); }
+  DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CHomeFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CHomeFrame, CFrameWnd)
+  ON_WM_CREATE()
+  ON_COMMAND(ID_LARGE, OnLarge)
+  ON_COMMAND(ID_ARCHIVE, OnArchive)
+  ON_UPDATE_COMMAND_UI(ID_LARGE, OnUpdateLarge)
+  ON_UPDATE_COMMAND_UI(ID_ARCHIVE, OnUpdateArchive)
+  ON_UPDATE_COMMAND_UI(ID_BACKUP, OnUpdateBackup)
+END_MESSAGE_MAP()
+
+class CHomeApp : public CWinApp {
+public:
+  CHomeApp() : CWinApp("Demo") {}
+  BOOL InitInstance() override {
+    AddDocTemplate(new CSingleDocTemplate(7000, RUNTIME_CLASS(CHomeDoc), RUNTIME_CLASS(CHomeFrame),
+                                          RUNTIME_CLASS(CHomeView)));
+    CCommandLineInfo info;
+    if (!ProcessShellCommand(info)) return FALSE;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    return TRUE;
+  }
+};
+
+QAction* ActionNamed(QWidget* menu, const QString& text) {
+  for (QAction* a : menu->actions())
+    if (a->text().startsWith(text)) return a;
+  return nullptr;
+}
+
+// Opens a menu of the bar with the mouse and waits for it.
+QMenu* OpenMenu(QMainWindow* window, const QString& title) {
+  QMenuBar* bar = window->menuBar();
+  QAction* action = ActionNamed(bar, title);
+  EXPECT_NE(action, nullptr) << title.toStdString();
+  if (!action) return nullptr;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+  EXPECT_TRUE(WaitUntil([action] { return action->menu()->isVisible(); }));
+  return action->menu();
+}
+
+// Chooses an item of an open menu with the keys (the first item comes with Down).
+void ChooseItem(QMenu* menu, const QString& text) {
+  QTest::keyClick(menu, Qt::Key_Down);
+  for (int guard = 0; guard < 10 && menu->activeAction() && !menu->activeAction()->text().startsWith(text); ++guard)
+    QTest::keyClick(menu, Qt::Key_Down);
+  ASSERT_TRUE(menu->activeAction() && menu->activeAction()->text().startsWith(text));
+  QTest::keyClick(menu, Qt::Key_Return);
+  ProcessQtEvents();
+}
+
+TEST(QtFrame, MenusToolbarStatusBarAcceleratorAndPage) {
+  UseQtWindows();
+  LoadFrameResources();
+  calls.clear();
+  homePage = WriteHomePage();
+  CHomeApp app;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
+    auto* window = qobject_cast<QMainWindow*>(PeerWidget(h));
+    ASSERT_NE(window, nullptr);
+    auto* frame = static_cast<CHomeFrame*>(CWnd::FromHandle(h));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Demo"));
+
+    // The page.
+    auto* view = qobject_cast<QTextBrowser*>(window->centralWidget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitUntil([view] { return view->toPlainText().contains(QStringLiteral("Troop 42")); }));
+    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Next meeting on Tuesday.")));
+    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Adults")));
+
+    // The toolbar's buttons and their tips.
+    QToolBar* toolbar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    QAction* backupButton = nullptr;
+    for (QAction* a : toolbar->actions())
+      if (a->data().toUInt() == ID_BACKUP) backupButton = a;
+    ASSERT_NE(backupButton, nullptr);
+    EXPECT_EQ(backupButton->toolTip(), QStringLiteral("Backup (Ctrl+B)"));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Ready"));
+
+    // The update handlers run as the menu opens; the prompt follows the item.
+    QMenu* options = OpenMenu(window, QStringLiteral("&Options"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(ActionNamed(options, QStringLiteral("&Large"))->isChecked());
+    Screenshot(h, "frame_menu");
+    ChooseItem(options, QStringLiteral("&Archive"));
+    ASSERT_TRUE(WaitUntil([&] { return frame->m_archive; }));
+    QMenu* file = OpenMenu(window, QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(ActionNamed(file, QStringLiteral("&Backup"))->isEnabled());
+    EXPECT_EQ(ActionNamed(file, QStringLiteral("&Backup"))->text(), QStringLiteral("&Backup...\tCtrl+B"));
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([file] { return !file->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([backupButton] { return !backupButton->isEnabled(); }));  // idle update of the toolbar
+
+    frame->m_archive = false;
+    file = OpenMenu(window, QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Back up the database"));
+    QTest::keyClick(file, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([] { return calls.size() == 1; }));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Ready"));
+
+    // The accelerator, typed in the view.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([] { return calls.size() == 2; }));
+    Screenshot(h, "frame");
+
+    // Closing the window ends the loop.
+    window->close();
+  });
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(calls, (std::vector<CString>{"backup", "backup"}));
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+}  // namespace
