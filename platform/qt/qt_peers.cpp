@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -51,6 +52,8 @@
 namespace {
 
 constexpr UINT kAllChanges = 0xFFFF;
+// How long the focus keeps asking for its window to become active.
+constexpr int kActivatePatience = 1000;
 
 struct Peer {
   QPointer<QWidget> widget;
@@ -62,6 +65,8 @@ struct Hub {
   std::vector<HWND> dirty;  // windows whose peers have not yet caught up
   bool flushQueued = false;
   bool focusMoved = false;  // the model moved the focus since the last flush
+  QPointer<QWidget> activate;  // the window the focus wants active
+  QElapsedTimer activateUntil;
   int syncing = 0;  // the model is being copied to peers: their signals are not the user's
 };
 
@@ -703,7 +708,30 @@ QWidget* MakeListCtrl(HWND h, QWidget* parent) {
   return tree;
 }
 
+void AddTreeNodes(HWND h, const TreeNode& node, QTreeWidgetItem* parent, QTreeWidget* tree) {
+  for (const auto& child : node.children) {
+    auto* item = parent ? new QTreeWidgetItem(parent, {ToQt(child->text)}) : new QTreeWidgetItem(tree, {ToQt(child->text)});
+    if (h->style & TVS_CHECKBOXES) item->setCheckState(0, child->check ? Qt::Checked : Qt::Unchecked);
+    AddTreeNodes(h, *child, item, tree);
+    item->setExpanded(child->expanded);
+    if (child.get() == h->treeSelection) tree->setCurrentItem(item);
+  }
+}
+
+// Trees show the model's nodes; the selected node is the current row.
+void SyncTree(HWND h, QTreeWidget* tree) {
+  tree->clear();
+  tree->setHeaderHidden(true);
+  tree->setRootIsDecorated(h->style & (TVS_HASBUTTONS | TVS_LINESATROOT));
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  if (h->treeRoot) AddTreeNodes(h, *h->treeRoot, nullptr, tree);
+}
+
 void SyncListCtrl(HWND h, QTreeWidget* tree, UINT bits) {
+  if (h->kind == WindowKind::TreeCtrl) {
+    if (bits & (WCH_ITEMS | WCH_SELECTION | WCH_CHECK)) SyncTree(h, tree);
+    return;
+  }
   if (bits & WCH_ITEMS) {
     tree->clear();
     QStringList headers;
@@ -1025,7 +1053,7 @@ void PeerDestroyed(HWND h) {
 void FlushPeers() {
   Hub& hub = TheHub();
   hub.flushQueued = false;
-  if (hub.dirty.empty()) return;
+  if (hub.dirty.empty() && !hub.activate) return;
   ++hub.syncing;
   std::vector<std::pair<HWND, UINT>> topLevels;
   while (!hub.dirty.empty()) {
@@ -1043,13 +1071,22 @@ void FlushPeers() {
   for (auto [h, bits] : topLevels)
     if (QWidget* w = PeerWidget(h)) ShowTopLevel(h, w, (bits & WCH_ACTIVE) != 0);
   QWidget* focus = PeerWidget(GetFocusWindow());
-  // Setting the focus activates its window, as SetFocus does on Windows,
-  // unless one of Qt's own modal windows (a message box) is up.
-  if (focus && hub.focusMoved && focus->window()->isVisible() && !focus->window()->isActiveWindow() &&
-      !QApplication::activePopupWidget() &&
-      (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == focus->window()))
-    focus->window()->activateWindow();
+  // Setting the focus activates its window, as SetFocus does on Windows. The
+  // display may refuse while a window of Qt's own (a message box) goes away,
+  // so the wish stands for a moment and is tried again as the loop turns.
+  if (focus && hub.focusMoved) {
+    hub.activate = focus->window();
+    hub.activateUntil.start();
+  }
   hub.focusMoved = false;
+  if (QWidget* window = hub.activate) {
+    bool blocked = QApplication::activePopupWidget() ||
+                   (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window);
+    if (window->isActiveWindow() || !window->isVisible() || hub.activateUntil.elapsed() > kActivatePatience)
+      hub.activate = nullptr;
+    else if (!blocked)
+      window->activateWindow();
+  }
   if (focus && !focus->hasFocus()) {
     if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->lineEdit()) combo->lineEdit()->setFocus();
     else focus->setFocus(Qt::OtherFocusReason);

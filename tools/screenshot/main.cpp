@@ -28,7 +28,7 @@ struct Options {
 };
 
 std::set<UINT> AllTemplates() {
-  std::set<UINT> ids;
+  std::set<UINT> ids{PRINTDLGORD, PRNSETUPDLGORD};
   for (const EmbeddedResource* r : ListResources("dialogs/")) {
     std::vector<DialogTemplate> found;
     CString error;
@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   CreateFolder(options.out);
+  RegisterSystemDialogTemplates();
   int failed = 0;
   if (options.all) options.templates = AllTemplates();
   for (UINT id : options.templates) failed += ShowTemplate(id, options);

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
@@ -14,10 +18,13 @@
 
 #include "platform/afxwin.h"
 #include "platform/checklist.h"
+#include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/windows/demo_dialog.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -176,6 +183,61 @@ TEST(QtControls, TheFontDialogKeepsSizesWithinLimits) {
   EXPECT_TRUE(dialog.IsUnderline());
   EXPECT_FALSE(dialog.IsStrikeOut());
   EXPECT_EQ(dialog.GetColor(), RGB(255, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtControls, ClipboardKeysInAFieldGoThroughTheModel) {
+  UseQtWindows();
+  LoadDemoTemplates();
+  CDemoDetails details(nullptr);
+  SetClipboardText("Brave \x96 true");  // an en dash in Windows-1252
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("Brave \u2013 true"));
+  WhenDialogShows(CDemoDetails::IDD, [](HWND h) {
+    QWidget* field = Peer(h, 2001);
+    ClickOn(field);
+    PressKey(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(field)->text(), QString::fromUtf8("Brave \u2013 true"));
+    PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("Kind"));
+    PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    PressKey(field, Qt::Key_C, Qt::ControlModifier);
+    ClickOn(h, IDOK);
+  });
+  ASSERT_EQ(details.DoModal(), IDOK);
+  EXPECT_EQ(details.m_remarks, CString("Kind"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Kind"));
+}
+
+TEST(QtControls, TheSaveDialogStartsInItsFolderAddsTheExtensionAndAsksBeforeReplacing) {
+  UseQtWindows();
+  CString folder = MakeTempFolder("save");
+  ASSERT_TRUE(WriteBytes(JoinPath(folder, "roster.csv"), "old"));
+  CFileDialog save(FALSE, "csv", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                   "Comma separated (*.csv)|*.csv|All files (*.*)|*.*||");
+  save.m_ofn.lpstrInitialDir = folder;
+  bool asked = false;
+  WhenQtWindowShows([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; }, [&](QWidget* w) {
+    auto* dialog = static_cast<QFileDialog*>(w);
+    EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir(ToQt(folder)).absolutePath());
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{"Comma separated (*.csv)", "All files (*.*)"}));
+    ScreenshotOf(w, "save_dialog");
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("roster"));
+    WhenMessageBoxShows([&](QMessageBox* box) {
+      asked = box->text().contains(QStringLiteral("roster.csv"));
+      ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  ASSERT_EQ(save.DoModal(), IDOK);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(save.GetPathName(), JoinPath(folder, "roster.csv"));
+  EXPECT_EQ(save.GetFileExt(), CString("csv"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/qt/qt_internal.h"
 #include "platform/single_instance.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -62,6 +64,19 @@ TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
     QTest::keyClick(box, Qt::Key_Escape);  // a lone OK closes with Escape
   });
   EXPECT_EQ(AfxMessageBox("Done.", MB_OK | MB_ICONINFORMATION), IDOK);
+}
+
+TEST(QtDesktop, AProgramOpenedWithParametersGetsThemAsAnArgumentList) {
+  UseQtWindows();
+  CString folder = MakeTempFolder("shell");
+  CString script = JoinPath(folder, "record.sh");
+  CString out = JoinPath(folder, "args.txt");
+  // Each argument on a line of its own: quotes group, and nothing is run through a shell.
+  ASSERT_TRUE(WriteBytes(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n"));
+  QFile::setPermissions(ToQt(script), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_TRUE(ShellOpen(script, "one \"two words\" $HOME;ls"));
+  ASSERT_TRUE(WaitUntil([&] { return FileExists(out) && ReadBytes(out).size() >= 20; }));
+  EXPECT_EQ(ReadBytes(out), "one\ntwo words\n$HOME;ls\n");
 }
 
 constexpr char kMarker[] = "Instance test";
