@@ -10,12 +10,6 @@ namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
-Boxes Shown() {
-  Boxes out;
-  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
-  return out;
-}
-
 uint32_t Checker(int x, int y) { return (x + y) % 2 ? 0xFFFFFFu : 0u; }
 
 // Reads path into dib; false when it cannot.
@@ -81,7 +75,7 @@ TEST(CDib, RefusesWhatIsNoBitmap) {
     EXPECT_FALSE(ReadDib(dib, path));
     EXPECT_EQ(dib.GetDimensions(), CSize());
   }
-  EXPECT_EQ(Shown(), Boxes(3, {"Unable to read picture file.", "Error"}));
+  EXPECT_EQ(MessageBoxPairs(), Boxes(3, {"Unable to read picture file.", "Error"}));
 }
 
 TEST(CDib, AttachesABitmapResourceInPlace) {
@@ -98,7 +92,7 @@ TEST(CDib, AttachesABitmapResourceInPlace) {
   EXPECT_FALSE(dib.AttachMemory(header.data(), header.size()));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(dib.AttachMemory(pattern->data.data() + 14, 60));  // bits missing
-  EXPECT_EQ(Shown(), Boxes(2, {"AttachMemory error", "Error"}));
+  EXPECT_EQ(MessageBoxPairs(), Boxes(2, {"AttachMemory error", "Error"}));
 }
 
 TEST(CDib, NewHeaderHasAZeroedColourTable) {

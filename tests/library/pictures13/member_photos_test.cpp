@@ -8,16 +8,11 @@
 #include "platform/image.h"
 #include "tests/library/pictures13/data_set_fixture.h"
 #include "tests/library/pictures13/picture_fixtures.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
-
-Boxes Shown() {
-  Boxes out;
-  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
-  return out;
-}
 
 class MemberPhotos : public DataSetTest {
 protected:
@@ -115,7 +110,7 @@ TEST_F(MemberPhotos, AFailedCopyKeepsTheOldPhoto) {
   std::snprintf(source, sizeof source, "%s", Picture("new.bmp", WhiteBitmap(9, 9)).GetString());
   QueueMessageBoxAnswer(IDOK);
   EXPECT_EQ(SavePhoto(source, "Scout", 4), PICTURE_NONE);
-  EXPECT_EQ(Shown(), (Boxes{{"Unable to copy picture to Photo folder.", "Error"}}));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to copy picture to Photo folder.", "Error"}}));
   EXPECT_EQ(ReadBytes(stored), WhiteBitmap(5, 5));
   EXPECT_STREQ(source, "");
 }

@@ -12,12 +12,6 @@ constexpr UINT IDC_BROWSE = 16024, IDC_PATH = 16025, IDC_FRAME = 16061;
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
-Boxes Shown() {
-  Boxes out;
-  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
-  return out;
-}
-
 const char* const kLarge =
     "You have selected a large image, which may cause certain displays and reports to be slow. We recommend "
     "that you use images no larger than 600 x 600 pixels.";
@@ -90,7 +84,7 @@ TEST_F(Photograph, BrowsingChoosesWarnsOfLargePicturesAndRemembersTheFolder) {
     EXPECT_EQ(user.Text(IDC_PATH), chosen);
     user.Click(IDOK);
   }), IDOK);
-  EXPECT_EQ(Shown(), (Boxes{{kLarge, "Info"}}));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{kLarge, "Info"}}));
   EXPECT_TRUE(dlg.m_bModified);
   EXPECT_EQ(dlg.m_strPath, chosen);
   EXPECT_EQ(WorkingDir, elsewhere);
@@ -125,7 +119,7 @@ TEST_F(Photograph, TypedPathsLoadWhenLeftAndBadOnesAreTold) {
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);  // leaves the box, then OK: one load, one message
   }), IDOK);
-  EXPECT_EQ(Shown(), (Boxes{{"Unable to open '" + missing.str() + "'.", "File Error"}, {kLarge, "Info"}}));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to open '" + missing.str() + "'.", "File Error"}, {kLarge, "Info"}}));
   EXPECT_EQ(dlg.m_strPath, large_);
   EXPECT_TRUE(dlg.m_bModified);
 }
@@ -149,7 +143,7 @@ TEST_F(Photograph, CancelAsksWhetherToKeepAChange) {
       user.AnswerNextBox(answer);    // "Save changes?"
       user.Click(IDCANCEL);
     }), IDCANCEL);
-    EXPECT_EQ(Shown().back(), (std::pair<std::string, std::string>{"Save changes?", "Data Changed"}));
+    EXPECT_EQ(MessageBoxPairs().back(), (std::pair<std::string, std::string>{"Save changes?", "Data Changed"}));
     EXPECT_EQ(dlg.m_bModified, answer == IDYES);
     EXPECT_EQ(dlg.m_strPath, large_);
     ClearMessageBoxes();

@@ -10,12 +10,6 @@ namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
-Boxes Shown() {
-  Boxes out;
-  for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
-  return out;
-}
-
 uint32_t Quadrants(int x, int y) {
   static const uint32_t colours[2][2] = {{0xFF0000, 0x00FF00}, {0x0000FF, 0xFFFFFF}};
   return colours[y][x];
@@ -95,7 +89,7 @@ TEST(LoadPictureFile, FailureIsToldOnlyWhenAsked) {
   EXPECT_TRUE(RecordedMessageBoxes().empty());
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(LoadPictureFile(missing, picture, true));
-  EXPECT_EQ(Shown(), (Boxes{{"Unable to open '" + missing.str() + "'.", "File Error"}}));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to open '" + missing.str() + "'.", "File Error"}}));
   EXPECT_TRUE(picture.IsNull());
 }
 
@@ -159,7 +153,7 @@ TEST(ResampleImage, TellsWhyItFailed) {
   EXPECT_FALSE(ResampleImage(source, target, 675, 500));
   WriteFixture(source, WhiteBitmap(10, 10));
   EXPECT_FALSE(ResampleImage(source, JoinPath(folder, "no-such-folder/card.bmp"), 675, 500));
-  EXPECT_EQ(Shown(), (Boxes{{"Unable to locate image file", "Info"},
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to locate image file", "Info"},
                             {"Unable to load image file.", "Info"},
                             {"Unable to copy image file.", "Info"}}));
   EXPECT_FALSE(FileExists(target));
