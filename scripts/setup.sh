@@ -11,23 +11,31 @@ packages=(
   libisofs-dev libburn-dev xorriso
   fonts-liberation2 fonts-liberation
   xvfb xauth poppler-utils
-  dynamite tzdata
+  dynamite tzdata openssl
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# Test peers from the npm registry: node-pkware, another implementation of the implode format.
-peers="$(dirname "$0")/../tests/peers"
-if command -v npm >/dev/null && [ ! -d "$peers/node_modules/node-pkware" ]; then
-  npm ci --prefix "$peers" --no-audit --no-fund --silent
-fi
+install_peers() {
+  # Test peers from the npm registry: node-pkware, another implementation of the
+  # implode format. Its tests are skipped when it cannot be had.
+  local peers
+  peers="$(dirname "$0")/../tests/peers"
+  if command -v npm >/dev/null && [ ! -d "$peers/node_modules/node-pkware" ]; then
+    npm ci --prefix "$peers" --no-audit --no-fund --silent || echo "setup: node-pkware not installed; its tests will be skipped" >&2
+  fi
+}
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_peers
+  exit 0
+fi
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_peers
