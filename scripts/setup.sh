@@ -11,7 +11,7 @@ packages=(
   libisofs-dev libburn-dev xorriso
   fonts-liberation2 fonts-liberation
   xvfb xauth poppler-utils
-  dynamite tzdata openssl
+  dynamite tzdata openssl xdg-utils
 )
 
 missing=()
