@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/dataset_encryption.h"
+#include "tests/library/foundation/backup_container/boxes.h"
+#include "tests/library/foundation/backup_container/sample_data.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr size_t kEnvelope = 4 + 4 + 16 + 12 + 16;  // format, count, salt, nonce, tag
+
+CString Folder() { return MakeTempFolder("encryption"); }
+
+// Installs a built-in setting for one test through the program folder's
+// override file, and takes it away again.
+class SettingOverride {
+public:
+  SettingOverride(const char* name, const std::string& value) {
+    WriteBytes(Path(), std::string(name) + "=" + value + "\n");
+  }
+  ~SettingOverride() { CFile::Remove(Path()); }
+
+private:
+  static CString Path() { return JoinPath(TestHome(), "builtin_settings.txt"); }
+};
+
+std::string Tail(const std::string& bytes, size_t n) { return bytes.substr(bytes.size() - n); }
+
+TEST(GenerateFullPassword, MixesThePasswordIntoTheBuiltInPassphrase) {
+  const std::string constant = BuiltinSetting("EncryptionPassphrase").str();
+  ASSERT_EQ(constant.size(), 20u);
+  EXPECT_EQ(GenerateFullPassword("").str(), constant);
+
+  std::string plusOne = constant;
+  for (char& c : plusOne) c = static_cast<char>(c + 1);
+  EXPECT_EQ(GenerateFullPassword("\x01").str(), plusOne);
+
+  EXPECT_EQ(GenerateFullPassword("abc"), GenerateFullPassword("abcabc"));
+  EXPECT_EQ(GenerateFullPassword("twenty characters ok plus"), GenerateFullPassword("twenty characters ok"));
+  EXPECT_NE(GenerateFullPassword("scout"), GenerateFullPassword("scouT"));
+  // A sum of 256 ends the text there.
+  const char first = static_cast<char>(256 - static_cast<unsigned char>(constant[0]));
+  EXPECT_EQ(GenerateFullPassword(CString(&first, 1)), "");
+}
+
+TEST(EncryptData, RoundTripsWithAndWithoutTheEscrowBlock) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  struct Case {
+    std::string plain;
+    const char* password;
+    bool escrow;
+  } cases[] = {
+      {"", "", true},
+      {"x", "scout", true},
+      {sample::Text(), "nineteen characters", false},
+      {sample::Mixed(), "scout", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.plain.size() << " bytes, password \"" << c.password << "\"");
+    ASSERT_TRUE(WriteBytes(path, c.plain));
+    ASSERT_TRUE(EncryptData(path, c.password, c.escrow));
+    const std::string sealed = ReadBytes(path);
+    EXPECT_EQ(sealed.size(), c.plain.size() + SUCCESS_MARKER_SIZE + kEnvelope + (c.escrow ? ESCROW_BLOCK_SIZE : 0));
+    EXPECT_EQ(sealed.substr(0, 4), "ZEL\x01");
+    if (c.plain.size() > 100) {
+      EXPECT_EQ(sealed.find(c.plain.substr(0, 60)), std::string::npos);
+    }
+    if (c.escrow && *c.password == '\0') {
+      EXPECT_EQ(Tail(sealed, ESCROW_BLOCK_SIZE), std::string(128, '\0'));
+    }
+    EXPECT_EQ(DecryptData(path, c.password, c.escrow), DECRYPT_OK);
+    EXPECT_TRUE(ReadBytes(path) == c.plain);
+    EXPECT_TRUE(boxes::Take().empty());
+  }
+}
+
+TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  const std::string plain = sample::Records(20000, 1);
+  const boxes::Shown decryptFailed = {{"Unable to decrypt file:\n\nQV4Data.bak", "Decrypting Data"}};
+
+  ASSERT_TRUE(WriteBytes(path, plain));
+  ASSERT_TRUE(EncryptData(path, "scout", true));
+  const std::string sealed = ReadBytes(path);
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(path, "scouts", true), DECRYPT_WRONG_PASSWORD);
+  EXPECT_EQ(boxes::Take(), decryptFailed);
+
+  // A changed byte of the format, the salt, the body or the tag is caught.
+  for (size_t at : {size_t{2}, size_t{20}, size_t{500}, sealed.size() - ESCROW_BLOCK_SIZE - 1}) {
+    std::string damaged = sealed;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x20);
+    ASSERT_TRUE(WriteBytes(path, damaged));
+    boxes::Answer({IDOK});
+    EXPECT_EQ(DecryptData(path, "scout", true), DECRYPT_WRONG_PASSWORD) << "byte " << at;
+    EXPECT_EQ(boxes::Take(), decryptFailed);
+  }
+
+  // Encrypted without the block, decrypted as if it had one: 128 bytes short.
+  ASSERT_TRUE(WriteBytes(path, plain));
+  ASSERT_TRUE(EncryptData(path, "scout", false));
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(path, "scout", true), DECRYPT_WRONG_PASSWORD);
+  EXPECT_EQ(boxes::Take(), decryptFailed);
+
+  // A file cut short of its envelope.
+  ASSERT_TRUE(WriteBytes(path, "ZEL\x01 short"));
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(path, "scout", false), DECRYPT_WRONG_PASSWORD);
+  EXPECT_EQ(boxes::Take(), decryptFailed);
+}
+
+TEST(DecryptData, MissingFileGivesOne) {
+  const CString path = JoinPath(Folder(), "gone.bak");
+  boxes::Answer({IDOK, IDOK});
+  EXPECT_EQ(DecryptData(path, "scout", true), DECRYPT_FAILED);
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{
+                               {"Unable to locate encrypted file:\n\ngone.bak", "Detaching Encryption Password"},
+                               {"Unable to read file for decryption:\n\ngone.bak", "Decrypting Data"},
+                           }));
+}
+
+TEST(ValidateDecryption, ChecksAndRemovesTheMarker) {
+  const CString path = JoinPath(Folder(), "plain.bak");
+  ASSERT_TRUE(WriteBytes(path, "records"));
+  ASSERT_TRUE(SetSuccessMessage(path));
+  const std::string marked = ReadBytes(path);
+  ASSERT_EQ(marked.size(), 7u + SUCCESS_MARKER_SIZE);
+  EXPECT_EQ(marked.back(), '\0');
+  EXPECT_EQ(ValidateDecryption(path), DECRYPT_OK);
+  EXPECT_EQ(ReadBytes(path), "records");
+
+  // No marker: the file stays as it is.
+  ASSERT_TRUE(WriteBytes(path, std::string(150, 'x')));
+  boxes::Answer({IDOK});
+  EXPECT_EQ(ValidateDecryption(path), DECRYPT_WRONG_PASSWORD);
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Unable to decrypt database:\n\nplain.bak", "Validating Decryption"}}));
+  EXPECT_EQ(ReadBytes(path), std::string(150, 'x'));
+}
+
+bool Openssl(std::vector<CString> args) {
+  int code = -1;
+  return StartProgram("openssl", args, true, &code) && code == 0;
+}
+
+TEST(AttachPassword, TheEscrowHolderReadsThePasswordBack) {
+  const CString folder = Folder();
+  const CString privateKey = JoinPath(folder, "escrow.pem"), publicKey = JoinPath(folder, "escrow.der");
+  if (!Openssl({"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:1024", "-out", privateKey}) ||
+      !Openssl({"pkey", "-in", privateKey, "-pubout", "-outform", "DER", "-out", publicKey}))
+    GTEST_SKIP() << "the openssl program is not installed";
+  std::string der = ReadBytes(publicKey), base64;
+  // The key text the setting holds: base64 of the DER public-key information.
+  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (size_t i = 0; i < der.size(); i += 3) {
+    uint32_t v = static_cast<uint8_t>(der[i]) << 16;
+    if (i + 1 < der.size()) v |= static_cast<uint8_t>(der[i + 1]) << 8;
+    if (i + 2 < der.size()) v |= static_cast<uint8_t>(der[i + 2]);
+    for (size_t k = 0; k < 4; ++k) base64 += i + k <= der.size() ? digits[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  ASSERT_EQ(base64.size(), 216u);
+
+  const CString path = JoinPath(folder, "QV4Data.bak");
+  const CString block = JoinPath(folder, "block.bin"), recovered = JoinPath(folder, "password.txt");
+  {
+    SettingOverride key("EscrowPublicKey", base64);
+    ASSERT_TRUE(WriteBytes(path, sample::Text()));
+    ASSERT_TRUE(EncryptData(path, "Eagle2007", true));
+  }
+  ASSERT_TRUE(WriteBytes(block, Tail(ReadBytes(path), ESCROW_BLOCK_SIZE)));
+  ASSERT_TRUE(Openssl({"pkeyutl", "-decrypt", "-inkey", privateKey, "-pkeyopt", "rsa_padding_mode:oaep", "-pkeyopt",
+                       "rsa_oaep_md:sha256", "-pkeyopt", "rsa_mgf1_md:sha256", "-in", block, "-out", recovered}));
+  EXPECT_EQ(ReadBytes(recovered), "Eagle2007");
+  EXPECT_EQ(DecryptData(path, "Eagle2007", true), DECRYPT_OK);
+  EXPECT_EQ(ReadBytes(path), sample::Text());
+}
+
+TEST(AttachPassword, BuiltInKeyGivesAFreshBlockAndABadKeyTheErrorText) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  ASSERT_TRUE(WriteBytes(path, ""));
+  ASSERT_TRUE(AttachPassword(path, "scout"));
+  ASSERT_TRUE(AttachPassword(path, "scout"));
+  const std::string two = ReadBytes(path);
+  ASSERT_EQ(two.size(), 2u * ESCROW_BLOCK_SIZE);
+  EXPECT_NE(two.substr(0, 128), two.substr(128));  // padding is random
+  EXPECT_EQ(two.find("Error attaching password"), std::string::npos);
+
+  SettingOverride key("EscrowPublicKey", "not a key");
+  ASSERT_TRUE(WriteBytes(path, "body"));
+  ASSERT_TRUE(AttachPassword(path, "scout"));
+  EXPECT_EQ(ReadBytes(path), "body" + std::string("Error attaching password") + std::string(104, '\0'));
+  EXPECT_TRUE(DetachPassword(path));
+  EXPECT_EQ(ReadBytes(path), "body");
+}
+
+TEST(EncryptString, RoundTripsAsTextWithoutZeroBytes) {
+  CString text = "Scoutmaster's phone: 555-0100";
+  ASSERT_TRUE(EncryptString(text, "scout"));
+  EXPECT_NE(text, "Scoutmaster's phone: 555-0100");
+  EXPECT_EQ(text.str().find('\0'), std::string::npos);
+  CString copy = text;
+  EXPECT_EQ(DecryptString(text, "scout"), 1);
+  EXPECT_EQ(text, "Scoutmaster's phone: 555-0100");
+
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptString(copy, "troop"), 2);
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Unable to decrypt string.", "Decrypting String"}}));
+}
+
+}  // namespace

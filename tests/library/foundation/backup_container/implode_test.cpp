@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "library/foundation/implode.h"
+#include "tests/library/foundation/backup_container/peers.h"
+#include "tests/library/foundation/backup_container/sample_data.h"
+
+namespace {
+
+std::string FromHex(const char* hex) {
+  std::string bytes;
+  for (const char* p = hex; *p;) {
+    if (*p == ' ') { ++p; continue; }
+    bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    p += 2;
+  }
+  return bytes;
+}
+
+struct Input {
+  const char* name;
+  std::string bytes;
+};
+
+const std::vector<Input>& Inputs() {
+  static const std::vector<Input> inputs = {
+      {"empty", ""},
+      {"one byte", "A"},
+      {"one high byte", "\xE9"},
+      {"text", sample::Text()},
+      {"binary", sample::Random(70000, 3)},
+      {"records", sample::Records(200000, 5)},
+      {"mixed 1 MB", sample::Mixed()},
+  };
+  return inputs;
+}
+
+constexpr unsigned kTypes[] = {CMP_BINARY, CMP_ASCII};
+constexpr unsigned kDictionaries[] = {CMP_DICT_1024, CMP_DICT_2048, CMP_DICT_4096};
+
+unsigned DictionaryBits(unsigned size) { return size == 1024 ? 4 : size == 2048 ? 5 : 6; }
+
+TEST(Implode, RoundTripsInBothModesAndEveryDictionary) {
+  for (const Input& in : Inputs())
+    for (unsigned type : kTypes)
+      for (unsigned dict : kDictionaries) {
+        SCOPED_TRACE(testing::Message() << in.name << " type " << type << " dictionary " << dict);
+        std::string packed, back;
+        ASSERT_EQ(ImplodeBytes(in.bytes, packed, type, dict), CMP_NO_ERROR);
+        ASSERT_GE(packed.size(), 4u);
+        EXPECT_EQ(static_cast<unsigned>(packed[0]), type);
+        EXPECT_EQ(static_cast<unsigned>(packed[1]), DictionaryBits(dict));
+        ASSERT_EQ(ExplodeBytes(packed, back), CMP_NO_ERROR);
+        EXPECT_TRUE(back == in.bytes) << "expanded " << back.size() << " of " << in.bytes.size() << " bytes";
+      }
+}
+
+TEST(Implode, CompressesLikeARealCompressor) {
+  std::string packed;
+  const std::string records = sample::Records(200000, 5);
+  ASSERT_EQ(ImplodeBytes(records, packed, CMP_BINARY, CMP_DICT_4096), CMP_NO_ERROR);
+  EXPECT_LT(packed.size(), records.size() / 4);
+
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += sample::Text();
+  ASSERT_EQ(ImplodeBytes(text, packed, CMP_ASCII, CMP_DICT_4096), CMP_NO_ERROR);
+  EXPECT_LT(packed.size(), text.size() / 10);
+
+  // Coded literals pay off on text that has no repeats to find.
+  std::string binary, ascii;
+  ASSERT_EQ(ImplodeBytes(sample::Text(), binary, CMP_BINARY, CMP_DICT_4096), CMP_NO_ERROR);
+  ASSERT_EQ(ImplodeBytes(sample::Text(), ascii, CMP_ASCII, CMP_DICT_4096), CMP_NO_ERROR);
+  EXPECT_LT(ascii.size(), binary.size() * 9 / 10);
+
+  // Bytes with nothing to find grow by at most the flag bit of each literal.
+  const std::string noise = sample::Random(100000, 9);
+  ASSERT_EQ(ImplodeBytes(noise, packed, CMP_BINARY, CMP_DICT_4096), CMP_NO_ERROR);
+  EXPECT_LE(packed.size(), noise.size() * 9 / 8 + 4);
+
+  // A bigger dictionary reaches repeats the smaller one cannot.
+  std::string spaced;
+  const std::string block = sample::Random(1500, 4);
+  for (int i = 0; i < 40; ++i) spaced += block;
+  std::string small, large;
+  ASSERT_EQ(ImplodeBytes(spaced, small, CMP_BINARY, CMP_DICT_1024), CMP_NO_ERROR);
+  ASSERT_EQ(ImplodeBytes(spaced, large, CMP_BINARY, CMP_DICT_2048), CMP_NO_ERROR);
+  EXPECT_LT(large.size() * 5, small.size());
+}
+
+// Streams written out bit by bit from the format's rules.
+TEST(Explode, HandMadeStreamsGiveKnownBytes) {
+  const std::string run = "Quorvane Qu" + std::string(518, 'u') + std::string("\n\0\xFF", 3) + "orv";
+  struct Case {
+    const char* what;
+    const char* hex;
+    std::string plain;
+  } cases[] = {
+      {"binary, 1024: literals A I, length 11 distance 2", "00 04 82 24 25 8f 80 7f", "AIAIAIAIAIAIA"},
+      {"ascii, 1024: the same with coded literals", "01 04 62 41 f2 08 f8 07", "AIAIAIAIAIAIA"},
+      {"binary, 2048: end code only", "00 05 01 ff", ""},
+      {"ascii, 4096: end code only", "01 06 01 ff", ""},
+      {"binary, 4096: length 2, the longest length 518, distance 530",
+       "00 06 a2 d4 79 23 c7 4e 18 37 65 40 b6 08 f0 1f a0 00 c0 ff bd 28 e0 1f", run},
+      {"ascii, 4096: the same", "01 06 20 2a eb 1a 04 c7 b0 fd 16 01 fe 03 c4 20 09 00 dc 8b 02 fe 01", run},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string plain;
+    ASSERT_EQ(ExplodeBytes(FromHex(c.hex), plain), CMP_NO_ERROR);
+    EXPECT_EQ(plain, c.plain);
+  }
+}
+
+TEST(Explode, RefusesBadStreamsWithoutCrashing) {
+  std::string plain;
+  EXPECT_EQ(ExplodeBytes(FromHex("02 04 01 ff"), plain), CMP_INVALID_MODE);
+  EXPECT_EQ(ExplodeBytes(FromHex("00 03 01 ff"), plain), CMP_INVALID_DICTSIZE);
+  EXPECT_EQ(ExplodeBytes(FromHex("00 07 01 ff"), plain), CMP_INVALID_DICTSIZE);
+  EXPECT_EQ(ExplodeBytes("", plain), CMP_BAD_DATA);
+  // Literal A, then length 3 from five bytes back: before the start.
+  EXPECT_EQ(ExplodeBytes(FromHex("00 04 82 3e 05 fc 03"), plain), CMP_BAD_DATA);
+
+  // Every cut of a stream is refused: the end code is what ends a stream.
+  for (unsigned type : kTypes) {
+    std::string packed;
+    ASSERT_EQ(ImplodeBytes(sample::Records(3000, 2) + sample::Text(), packed, type, CMP_DICT_1024), CMP_NO_ERROR);
+    for (size_t cut = 0; cut < packed.size(); ++cut)
+      ASSERT_EQ(ExplodeBytes(packed.substr(0, cut), plain), CMP_BAD_DATA) << "cut at " << cut;
+  }
+
+  // Garbage after a valid header ends with some result, never a crash or a hang.
+  for (uint32_t seed = 0; seed < 300; ++seed) {
+    std::string junk = FromHex(seed % 2 ? "00 06" : "01 04") + sample::Random(2000, seed);
+    ExplodeBytes(junk, plain);
+    EXPECT_LE(plain.size(), junk.size() * 8 * 259u);
+  }
+}
+
+bool Refuse(char*, unsigned*, void*) { return false; }
+unsigned Give(char* buffer, unsigned* size, void* param) {
+  auto* left = static_cast<size_t*>(param);
+  const unsigned n = static_cast<unsigned>(std::min<size_t>(*size, *left));
+  std::memset(buffer, 'x', n);
+  *left -= n;
+  return n;
+}
+
+TEST(Implode, ReportsBadArgumentsAndARefusingWriter) {
+  std::string packed;
+  EXPECT_EQ(ImplodeBytes("abc", packed, 2, CMP_DICT_4096), CMP_INVALID_MODE);
+  EXPECT_EQ(ImplodeBytes("abc", packed, CMP_BINARY, 3000), CMP_INVALID_DICTSIZE);
+  size_t left = 100000;
+  EXPECT_EQ(Implode(Give, Refuse, &left, CMP_ASCII, CMP_DICT_2048), CMP_ABORT);
+
+  std::string stream;
+  ASSERT_EQ(ImplodeBytes(sample::Text(), stream, CMP_ASCII, CMP_DICT_2048), CMP_NO_ERROR);
+  struct Source {
+    const std::string* bytes;
+    size_t next = 0;
+  } source{&stream};
+  auto read = [](char* buffer, unsigned* size, void* param) -> unsigned {
+    auto* s = static_cast<Source*>(param);
+    const size_t n = std::min<size_t>(*size, s->bytes->size() - s->next);
+    std::memcpy(buffer, s->bytes->data() + s->next, n);
+    s->next += n;
+    return static_cast<unsigned>(n);
+  };
+  EXPECT_EQ(Explode(read, Refuse, &source), CMP_ABORT);
+}
+
+TEST(Crc32, IsThePkzipCrc) {
+  const std::string check = "123456789";
+  EXPECT_EQ(UpdateCrc32(0xFFFFFFFFu, check.data(), check.size()) ^ 0xFFFFFFFFu, 0xCBF43926u);
+  const std::string data = sample::Mixed();
+  uint32_t whole = UpdateCrc32(0xFFFFFFFFu, data.data(), data.size());
+  uint32_t parts = 0xFFFFFFFFu;
+  for (size_t at = 0; at < data.size(); at += 4099)
+    parts = UpdateCrc32(parts, data.data() + at, std::min<size_t>(4099, data.size() - at));
+  EXPECT_EQ(parts, whole);
+}
+
+TEST(ImplodePeers, DynamiteReadsOurBinaryStreams) {
+  if (!peer::HaveDynamite()) GTEST_SKIP() << "dynamite is not installed (scripts/setup.sh installs it)";
+  for (const Input& in : Inputs())
+    for (unsigned dict : kDictionaries) {
+      SCOPED_TRACE(testing::Message() << in.name << " dictionary " << dict);
+      std::string packed, plain;
+      ASSERT_EQ(ImplodeBytes(in.bytes, packed, CMP_BINARY, dict), CMP_NO_ERROR);
+      ASSERT_TRUE(peer::DynamiteExplode(packed, plain));
+      EXPECT_TRUE(plain == in.bytes);
+    }
+}
+
+TEST(ImplodePeers, NodePkwareReadsOurStreamsAndWeReadItsStreams) {
+  if (!peer::HaveNodePkware()) GTEST_SKIP() << "node-pkware is not installed (scripts/setup.sh installs it)";
+  // The peer starts slowly: each input goes through it with one dictionary
+  // per literal coding, turn about, and the megabyte is left to the others.
+  size_t turn = 0;
+  for (const Input& in : Inputs()) {
+    if (in.bytes.empty() || in.bytes.size() > 500000) continue;
+    for (unsigned type : kTypes) {
+      const unsigned dict = kDictionaries[turn++ % 3];
+      SCOPED_TRACE(testing::Message() << in.name << " type " << type << " dictionary " << dict);
+      std::string packed, plain;
+      ASSERT_EQ(ImplodeBytes(in.bytes, packed, type, dict), CMP_NO_ERROR);
+      ASSERT_TRUE(peer::NodeExplode(packed, plain));
+      EXPECT_TRUE(plain == in.bytes);
+
+      // node-pkware writes no stream at all for fewer than three bytes.
+      if (in.bytes.size() < 3) continue;
+      ASSERT_TRUE(peer::NodeImplode(in.bytes, type == CMP_ASCII, dict, packed));
+      ASSERT_EQ(ExplodeBytes(packed, plain), CMP_NO_ERROR);
+      EXPECT_TRUE(plain == in.bytes);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Every test of this runner that changes a global puts it back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "library/zel.h"
+#include "tests/library/foundation/utilities/settings_guard.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+TEST(LibraryGlobals, StartFromTheirLoadValues) {
+  EXPECT_EQ(FileSet, 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_STREQ(FileDir[i], "");
+    EXPECT_STREQ(FileExt[i], "");
+  }
+  EXPECT_TRUE(ConfigFileName.IsEmpty());
+  EXPECT_TRUE(WorkingDir.IsEmpty());
+  EXPECT_TRUE(TEMP_ZIP_FILE.IsEmpty());
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_FALSE(RepairDataFiles);
+  EXPECT_TRUE(ProgramStarting);
+  EXPECT_EQ(USTroop, 0);
+  EXPECT_EQ(IncludeAreaCode, 0);
+  EXPECT_TRUE(DefaultAreaCode.IsEmpty());
+  EXPECT_EQ(FormalNameOnReports, 0);
+  EXPECT_TRUE(ActivityDefault.StartDate.IsEmpty());
+  EXPECT_TRUE(ActivityDefault.EndDate.IsEmpty());
+  EXPECT_TRUE(ActivityDefault.Level.IsEmpty());
+  EXPECT_TRUE(EmailList.IsEmpty());
+  EXPECT_TRUE(SingleAttachment.IsEmpty());
+  EXPECT_STREQ(ExportDelimiter[0], ",");
+  EXPECT_STREQ(ExportDelimiter[1], "\t");
+  EXPECT_FALSE(SembrixDownloaded);
+  EXPECT_EQ(sizeof(EncodeString), 68u);
+  EXPECT_STREQ(EncodeString, "");  // until the program loads the key
+}
+
+TEST(BuiltinSettings, RecordKeyIsAPermutationOfTheSixtySevenCharacters) {
+  SettingsGuard guard;
+  std::string key = BuiltinSetting("RecordKey").str();
+  std::string expected = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-&# ";
+  std::string sortedKey = key, sortedExpected = expected;
+  std::sort(sortedKey.begin(), sortedKey.end());
+  std::sort(sortedExpected.begin(), sortedExpected.end());
+  EXPECT_EQ(sortedKey, sortedExpected);
+
+  ASSERT_TRUE(LoadRecordKey());
+  EXPECT_EQ(std::string(EncodeString), key);
+}
+
+TEST(BuiltinSettings, UnknownNameIsEmpty) {
+  EXPECT_TRUE(BuiltinSetting("NoSuchSetting").IsEmpty());
+  EXPECT_TRUE(BuiltinSetting("").IsEmpty());
+}
+
+TEST(BuiltinSettings, FileInTheProgramFolderOverridesSingleNames) {
+  SettingsGuard guard;
+  CString path = JoinPath(TestHome(), "builtin_settings.txt");
+  std::string builtinKey = BuiltinSetting("RecordKey").str();
+  ASSERT_TRUE(WriteBytes(path, "# local values\r\nPassphrase= two words \r\nRecordKey=short\r\n"));
+  EXPECT_EQ(BuiltinSetting("Passphrase"), " two words ");
+  EXPECT_EQ(BuiltinSetting("RecordKey"), "short");
+
+  // A key of the wrong length would scramble records unreadably: refused.
+  std::strcpy(EncodeString, "");
+  EXPECT_FALSE(LoadRecordKey());
+  EXPECT_STREQ(EncodeString, "");
+
+  CFile::Remove(path);
+  EXPECT_EQ(BuiltinSetting("RecordKey").str(), builtinKey);
+}
+
+}  // namespace
