@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 namespace {

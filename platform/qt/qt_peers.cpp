@@ -47,6 +47,7 @@
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
+#include "platform/window_state.h"
 #include "platform/winres.h"
 
 namespace {
@@ -447,7 +448,7 @@ QWidget* MakeWidget(HWND h) {
     case WindowKind::Edit: return MakeEdit(h, parent);
     case WindowKind::ComboBox: return MakeCombo(h, parent);
     case WindowKind::ListBox: return MakeList(h, parent);
-    case WindowKind::ListCtrl: case WindowKind::TreeCtrl: return MakeListCtrl(h, parent);
+    case WindowKind::ListCtrl: return MakeListCtrl(h, parent);
     case WindowKind::Spin: return new CSpinPeer(parent);
     case WindowKind::ScrollBar: return MakeScrollBar(h, parent);
     case WindowKind::Progress: {
@@ -708,30 +709,7 @@ QWidget* MakeListCtrl(HWND h, QWidget* parent) {
   return tree;
 }
 
-void AddTreeNodes(HWND h, const TreeNode& node, QTreeWidgetItem* parent, QTreeWidget* tree) {
-  for (const auto& child : node.children) {
-    auto* item = parent ? new QTreeWidgetItem(parent, {ToQt(child->text)}) : new QTreeWidgetItem(tree, {ToQt(child->text)});
-    if (h->style & TVS_CHECKBOXES) item->setCheckState(0, child->check ? Qt::Checked : Qt::Unchecked);
-    AddTreeNodes(h, *child, item, tree);
-    item->setExpanded(child->expanded);
-    if (child.get() == h->treeSelection) tree->setCurrentItem(item);
-  }
-}
-
-// Trees show the model's nodes; the selected node is the current row.
-void SyncTree(HWND h, QTreeWidget* tree) {
-  tree->clear();
-  tree->setHeaderHidden(true);
-  tree->setRootIsDecorated(h->style & (TVS_HASBUTTONS | TVS_LINESATROOT));
-  tree->setSelectionMode(QAbstractItemView::SingleSelection);
-  if (h->treeRoot) AddTreeNodes(h, *h->treeRoot, nullptr, tree);
-}
-
 void SyncListCtrl(HWND h, QTreeWidget* tree, UINT bits) {
-  if (h->kind == WindowKind::TreeCtrl) {
-    if (bits & (WCH_ITEMS | WCH_SELECTION | WCH_CHECK)) SyncTree(h, tree);
-    return;
-  }
   if (bits & WCH_ITEMS) {
     tree->clear();
     QStringList headers;
@@ -1147,7 +1125,7 @@ bool NativeKey(HWND h, UINT vk) {
   switch (h->kind) {
     case WindowKind::Edit:
       return (h->style & ES_MULTILINE) && (vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT);
-    case WindowKind::ListBox: case WindowKind::ListCtrl: case WindowKind::TreeCtrl: case WindowKind::ScrollBar:
+    case WindowKind::ListBox: case WindowKind::ListCtrl: case WindowKind::ScrollBar:
     case WindowKind::MonthCal: case WindowKind::DateTime: case WindowKind::View:
       return vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE;
     case WindowKind::ComboBox: return vk == VK_F4;

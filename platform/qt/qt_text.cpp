@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/gdiobj.h"
+#include "platform/window_state.h"
 #include "platform/qt/qt_internal.h"
 
 QString ToQt(const char* text, int length) {

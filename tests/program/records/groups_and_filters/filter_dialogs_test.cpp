@@ -7,6 +7,7 @@
 
 #include "platform/commctl.h"
 #include "platform/headless.h"
+#include "platform/window_state.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/dialogs/adult_filter_dlg.h"
 #include "program/records/dialogs/mbc_filter_dlg.h"
