@@ -439,10 +439,7 @@ public:
       if (!bits_.Decode(t.distanceLookup, kDistancePeek, high) || !bits_.Take(low, lowBits)) return CMP_BAD_DATA;
       const size_t distance = (high << low | lowBits) + 1;
       if (distance > total_) return CMP_BAD_DATA;
-      uint8_t* to = window_.data() + pos_;
-      const uint8_t* from = to - distance;
-      if (distance >= static_cast<size_t>(length)) std::memcpy(to, from, static_cast<size_t>(length));
-      else for (int i = 0; i < length; ++i) to[i] = from[i];
+      CopyMatch(window_.data() + pos_, distance, static_cast<size_t>(length));
       pos_ += static_cast<size_t>(length);
       total_ += static_cast<uint64_t>(length);
     }
@@ -451,6 +448,23 @@ public:
 
 private:
   static constexpr size_t kWindowSize = size_t{1} << 16;
+
+  // A match may overlap what it writes: a distance of 1 repeats one byte, a
+  // short distance repeats a pattern that doubles with every copy, so that no
+  // match is expanded a byte at a time.
+  static void CopyMatch(uint8_t* to, size_t distance, size_t length) {
+    const uint8_t* from = to - distance;
+    if (distance == 1) {
+      std::memset(to, *from, length);
+      return;
+    }
+    if (distance >= length) {
+      std::memcpy(to, from, length);
+      return;
+    }
+    for (size_t done = 0, span = distance; done < length; done += span, span *= 2)
+      std::memcpy(to + done, from, std::min(span, length - done));
+  }
 
   // Hands out what is new; keeps the last dictionary's worth for later matches.
   bool Flush(bool keepHistory) {
