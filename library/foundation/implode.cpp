@@ -264,7 +264,9 @@ private:
     return n;
   }
 
-  // Longest match within the dictionary; the nearest one among equals.
+  // Longest match within the dictionary; among equals the nearest, unless a
+  // farther one of the same cost does not overlap what it writes, which
+  // expands faster.
   Match Find(uint64_t pos) const {
     Match best;
     const int avail = static_cast<int>(std::min<uint64_t>(kMaxMatch, base_ + end_ - pos));
@@ -274,14 +276,16 @@ private:
       uint64_t c = head3_[Hash3(p)];
       for (int tries = kChainLimit; c != kNone && c < pos && tries > 0; --tries) {
         const uint64_t distance = pos - c;
-        if (distance > dictionary_) break;
+        if (distance > dictionary_ || (best.length == avail && distance > SameCostReach(best))) break;
         const uint8_t* q = At(c);
         if (q[best.length] == p[best.length]) {
           const int length = CommonLength(p, q, avail);
-          if (length > best.length && length >= 3) {
-            best = {length, static_cast<unsigned>(distance)};
-            if (length == avail) break;
-          }
+          const Match found{length, static_cast<unsigned>(distance)};
+          if (length > best.length && length >= 3)
+            best = found;
+          else if (length == best.length && Overlaps(best) && !Overlaps(found) && MatchCost(found) <= MatchCost(best))
+            best = found;
+          if (best.length == avail && (!Overlaps(best) || SameCostReach(best) < static_cast<unsigned>(avail))) break;
         }
         const uint64_t older = chain_[c % kMaxDictionary];
         if (older >= c) break;
@@ -296,6 +300,17 @@ private:
       }
     }
     return best;
+  }
+
+  static bool Overlaps(const Match& m) { return m.distance < static_cast<unsigned>(m.length); }
+
+  // The farthest distance that codes in as few bits as the match's own.
+  unsigned SameCostReach(const Match& m) const {
+    const int low = m.length == 2 ? 2 : dictionaryBits_;
+    const uint8_t bits = kDistanceBits[(m.distance - 1) >> low];
+    unsigned high = (m.distance - 1) >> low;
+    while (high + 1 < std::size(kDistanceBits) && kDistanceBits[high + 1] <= bits) ++high;
+    return (high + 1) << low;
   }
 
   int LiteralCost(uint8_t c) const { return 1 + (ascii_ ? T().literal[c].length : 8); }
