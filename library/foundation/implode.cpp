@@ -274,18 +274,21 @@ private:
     const uint8_t* p = At(pos);
     if (avail >= 3) {
       uint64_t c = head3_[Hash3(p)];
+      // While the best overlaps, a match as long from `length` up to `reach`
+      // bytes back codes as short and replaces it.
+      unsigned reach = 0;
       for (int tries = kChainLimit; c != kNone && c < pos && tries > 0; --tries) {
         const uint64_t distance = pos - c;
-        if (distance > dictionary_ || (best.length == avail && distance > SameCostReach(best))) break;
+        if (distance > dictionary_ || (best.length == avail && distance > reach)) break;
         const uint8_t* q = At(c);
-        if (q[best.length] == p[best.length]) {
+        const bool asCheap = distance >= static_cast<uint64_t>(best.length) && distance <= reach;
+        const int probe = asCheap ? best.length - 1 : best.length;
+        if ((asCheap || best.length < avail) && q[probe] == p[probe]) {
           const int length = CommonLength(p, q, avail);
-          const Match found{length, static_cast<unsigned>(distance)};
-          if (length > best.length && length >= 3)
-            best = found;
-          else if (length == best.length && Overlaps(best) && !Overlaps(found) && MatchCost(found) <= MatchCost(best))
-            best = found;
-          if (best.length == avail && (!Overlaps(best) || SameCostReach(best) < static_cast<unsigned>(avail))) break;
+          if ((length > best.length && length >= 3) || (asCheap && length == best.length)) {
+            best = {length, static_cast<unsigned>(distance)};
+            reach = Overlaps(best) && SameCostReach(best) >= static_cast<unsigned>(length) ? SameCostReach(best) : 0;
+          }
         }
         const uint64_t older = chain_[c % kMaxDictionary];
         if (older >= c) break;
