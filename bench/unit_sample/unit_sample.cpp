@@ -304,7 +304,8 @@ class Sample {
     int year = joined;
     for (int r = 1; r <= std::min(7, rank + 1); ++r) {
       for (int q = d.RankFirstReq[r]; q <= d.RankLastReq[r]; ++q) {
-        if (r > rank && Chance(50)) continue;
+        // Every scout has begun the next rank at least.
+        if (r > rank && q != d.RankFirstReq[r] && Chance(50)) continue;
         CopyText(::Advancement.RequirementDate[q], Date(std::min(2024, year), 1 + Below(12), 1 + Below(28)).c_str());
       }
       ::Advancement.RankReported[r] = r <= rank;
