@@ -4,7 +4,6 @@
 // the answer and the boxes the user sees.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
-#include "tests/program/records/record_files/record_fixture.h"
+#include "tests/program/frame/users_fixture.h"
 
 namespace {
 
@@ -79,39 +78,17 @@ struct CASE {
   std::vector<std::string> boxes;
 };
 
-class CommandGuardTest : public RecordFileTest {
+class CommandGuardTest : public UsersTest {
  protected:
-  void SetUp() override {
-    RecordFileTest::SetUp();
-    savedPreferences_ = Preferences;
-    // chief: the administrator; full: a satellite with every area; scouts:
-    // the scouts' area only; adv: advancement only.
-    DBAccess.Reset();
-    const char* users[] = {"chief", "full", "scouts", "adv"};
-    for (int slot = 0; slot < 4; ++slot) DBAccess.SetPassword(slot, users[slot]);
-    for (int area = ACCESS_ACTIVITIES; area <= ACCESS_SCOUTS; ++area) DBAccess.Rights[area - 1][1] = 1;
-    DBAccess.Rights[ACCESS_SCOUTS - 1][2] = 1;
-    DBAccess.Rights[ACCESS_ADVANCEMENT - 1][3] = 1;
-  }
-  void TearDown() override {
-    Preferences = savedPreferences_;
-    SembrixDownloaded = false;
-    DBAccess.Reset();
-    RecordFileTest::TearDown();
-  }
-
   void Enter(const SITUATION& s) {
     DataFilesDamaged = s.damaged;
     FileSet = s.archive ? 2 : 1;
     Preferences.SembrixActive = s.online == OFF ? 0 : 1;
     SembrixDownloaded = s.online == DOWNLOADED;
-    DBAccess.Rights[ACCESS_COUNSELORS - 1][0] = s.linksSplit ? 0 : 1;
-    const int slot = std::string(s.user) == "chief" ? 0 : std::string(s.user) == "full" ? 1
-                     : std::string(s.user) == "scouts" ? 2 : 3;
-    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[slot], sizeof Preferences.DataAccessPassword);
+    DBAccess.Rights[ACCESS_COUNSELORS - 1][USER_CHIEF] = s.linksSplit ? 0 : 1;
+    const std::string user = s.user;
+    LogIn(user == "chief" ? USER_CHIEF : user == "full" ? USER_FULL : user == "scouts" ? USER_SCOUTS : USER_ADV);
   }
-
-  CPreferences savedPreferences_;
 };
 
 TEST_F(CommandGuardTest, SituationAndFlagsDecideAndTheGuardSaysWhy) {
