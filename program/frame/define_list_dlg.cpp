@@ -70,8 +70,13 @@ BEGIN_MESSAGE_MAP(CDefineListDlg, CDialog)
   ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
 END_MESSAGE_MAP()
 
-CDefineListDlg::CDefineListDlg(int kind, CWnd* parent)
-    : CDialog(IDD, parent), m_kind(kind < LIST_ADULT_AWARDS || kind > LIST_POC_SKILLS ? LIST_POC_SKILLS : kind) {}
+CDefineListDlg::CDefineListDlg(int kind, CWnd* parent) : CDialog(IDD, parent), m_kind(kind) {}
+
+void DefineList(int kind) {
+  if (!CommandAllowed(false, true, false)) return;
+  CDefineListDlg dialog(kind, nullptr);
+  dialog.DoModal();
+}
 
 CListBox& CDefineListDlg::List() { return *static_cast<CListBox*>(GetDlgItem(IDC_LIST)); }
 

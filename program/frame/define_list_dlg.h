@@ -39,3 +39,7 @@ class CDefineListDlg : public CDialog {
   CString m_newItem;
   CString m_capacityText;
 };
+
+// The menu commands' road to the dialog: the command guard (not in an
+// archive, any user, not with damaged data), then the dialog without a parent.
+void DefineList(int kind);

@@ -239,6 +239,21 @@ TEST_F(DefineListTest, WithoutTheAreasRightTheListIsLockedAndChangesAreDiscarded
   Run(LIST_SCOUT_TRAINING);
 }
 
+TEST_F(DefineListTest, TheMenuCommandOpensTheListOutsideAnArchive) {
+  FileSet = 2;
+  QueueMessageBoxAnswer(IDOK);
+  DefineList(LIST_SCOUT_TRAINING);
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: This option not available when working with Archived data."});
+  FileSet = 1;
+  ExpectDialog(CDefineListDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Define Scout Training");
+    user.Click(IDCANCEL);
+  });
+  DefineList(LIST_SCOUT_TRAINING);
+  EXPECT_EQ(PendingDialogScripts(), 0);
+}
+
 TEST_F(DefineListTest, HelpOpensTheKindsTopic) {
   const std::filesystem::path help = std::filesystem::path(FileDir[0]) / "Help";
   std::filesystem::create_directories(help);
