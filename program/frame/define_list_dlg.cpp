@@ -8,7 +8,6 @@
 #include "library/foundation/string_utils.h"
 #include "program/frame/command_guards.h"
 #include "program/records/db_access.h"
-#include "program/records/record_text.h"
 #include "program/records/user_list.h"
 
 namespace {
