@@ -95,7 +95,8 @@ int BuildReportLines(ReportLineTexts lines, ReportLineCodes codes, int count, bo
   }
   int trailing;
   const int height = GetBlockHeight(lines, codes, count, trailing);
-  if (Page.Started && (Page.Lines + added > REPORT_PAGE_LINES ||
+  // A page without data is not kept, so breaking it would only skip a page number.
+  if (Page.Started && Page.HasData && (Page.Lines + added > REPORT_PAGE_LINES ||
                        (Report.CheckHeight && Page.Height - height + trailing > GetPageHeight(100, true)))) {
     BreakPage();
     data = true;
