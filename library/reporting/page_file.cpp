@@ -154,7 +154,8 @@ bool EndPage() {
 
 bool EndReport(bool showMessage) {
   ShowWaitCursor(false);
-  if (Page.HasData) EndPage();
+  // A started page without data is dropped, so it is not counted either.
+  if (Page.HasData || Page.Started) EndPage();
   if (!Report.HasData) {
     if (showMessage) Message("No data qualifies for this report.", "Info");
     return false;
