@@ -33,7 +33,6 @@ void MarkData() {
   Page.FirstData = Page.Lines;
 }
 
-// The headings of a fresh page stay on it; only a started page breaks.
 void BreakPage() {
   EndPage();
   StartPage(0, true);
@@ -69,13 +68,16 @@ void EndUntilData() {
   if (Column.UntilData && Header.ColumnLine <= Page.DataEnd) ResetColumns();
 }
 
-// Prints a heading that must not print again when its own line breaks the page.
+// Prints a heading that must not print again when its own line breaks the
+// page: it is empty while its line is added.
 template <size_t N>
-void PrintHeld(char (&heading)[N], const char* text, int32_t code) {
+void PrintHeld(char (&heading)[N], int32_t code, const char* format = "%s") {
   char held[N];
   std::memcpy(held, heading, N);
   heading[0] = 0;
-  AddHeadingLine(text, {code});
+  char line[N + 16];
+  std::snprintf(line, sizeof line, format, held);
+  AddHeadingLine(line, {code});
   std::memcpy(heading, held, N);
 }
 
@@ -95,9 +97,11 @@ int BuildReportLines(ReportLineTexts lines, ReportLineCodes codes, int count, bo
   }
   int trailing;
   const int height = GetBlockHeight(lines, codes, count, trailing);
-  // A page without data is not kept, so breaking it would only skip a page number.
-  if (Page.Started && Page.HasData && (Page.Lines + added > REPORT_PAGE_LINES ||
-                       (Report.CheckHeight && Page.Height - height + trailing > GetPageHeight(100, true)))) {
+  // The headings of a fresh page stay on it, and a page without data is not
+  // kept, so breaking either would only skip a page number.
+  const bool full = Page.Lines + added > REPORT_PAGE_LINES ||
+                    (Report.CheckHeight && Page.Height - height + trailing > GetPageHeight(100, true));
+  if (full && Page.Started && Page.HasData) {
     BreakPage();
     data = true;
   }
@@ -147,7 +151,8 @@ void StartPage(int pageNumber, bool printHeaders) {
   if (Page.BeginsSection && Header.PrintLetterhead) {
     AddHeadingLine(Header.Letterhead[0], {LayoutCode(CODE_TEXT, TEXT_RIGHT, HEADING_FONT, W)});
     for (int i = 1; i < 4; ++i)
-      if (Header.Letterhead[i][0]) AddHeadingLine(Header.Letterhead[i], {LayoutCode(CODE_TEXT, TEXT_RIGHT, BODY_FONT, W)});
+      if (Header.Letterhead[i][0])
+        AddHeadingLine(Header.Letterhead[i], {LayoutCode(CODE_TEXT, TEXT_RIGHT, BODY_FONT, W)});
     headed = true;
   }
   const int printed = PrintTitle() + PrintContinued() + PrintSubtitle();
@@ -163,9 +168,7 @@ void StartPage(int pageNumber, bool printHeaders) {
 int PrintTitle() {
   if (!Header.Title[0]) return 0;
   if (!Report.Name[0]) std::snprintf(Report.Name, sizeof Report.Name, "%s", Header.Title);
-  char title[sizeof Header.Title];
-  std::memcpy(title, Header.Title, sizeof title);
-  PrintHeld(Header.Title, title, LayoutCode(CODE_TEXT, TEXT_CENTER, Header.TitleFont, Printable()));
+  PrintHeld(Header.Title, LayoutCode(CODE_TEXT, TEXT_CENTER, Header.TitleFont, Printable()));
   BlankLine(Header.TitleBlanks);
   if (Header.TitleOnce) ResetTitle();
   return 1;
@@ -173,10 +176,7 @@ int PrintTitle() {
 
 int PrintContinued() {
   if (!Header.Continued[0]) return 0;
-  char line[REPORT_LINE_CHARS + 8];
-  std::snprintf(line, sizeof line, "%s (cont)", Header.Continued);
-  line[REPORT_LINE_CHARS - 1] = 0;
-  PrintHeld(Header.Continued, line, LayoutCode(CODE_TEXT, TEXT_LEFT, HEADING_FONT, Printable()));
+  PrintHeld(Header.Continued, LayoutCode(CODE_TEXT, TEXT_LEFT, HEADING_FONT, Printable()), "%s (cont)");
   BlankLine(Header.ContinuedBlanks);
   if (Header.ContinuedOnce) {
     if (Header.TitleBlanks == 0) Header.TitleBlanks = Header.ContinuedBlanks;
@@ -187,9 +187,7 @@ int PrintContinued() {
 
 int PrintSubtitle() {
   if (!Header.Subtitle[0]) return 0;
-  char subtitle[sizeof Header.Subtitle];
-  std::memcpy(subtitle, Header.Subtitle, sizeof subtitle);
-  PrintHeld(Header.Subtitle, subtitle, LayoutCode(CODE_TEXT, TEXT_CENTER, Header.SubtitleFont, Printable()));
+  PrintHeld(Header.Subtitle, LayoutCode(CODE_TEXT, TEXT_CENTER, Header.SubtitleFont, Printable()));
   // Where it landed, also when its own line broke the page.
   Header.SubtitleLine = Page.Lines - 1;
   BlankLine(Header.SubtitleBlanks);

@@ -60,6 +60,9 @@ TEST(PageComposition, GroupThatDoesNotFitStartsTheNextPage) {
 TEST(PageComposition, FormFeedStartsEachMemberOnAFrontSideFromPageOne) {
   StartShortReport();
   std::snprintf(Header.Title, sizeof Header.Title, "Individual Participation");
+  Header.PrintLetterhead = true;  // on each member's first page only
+  std::snprintf(Header.Letterhead[0], sizeof Header.Letterhead[0], "Troop 12");
+  std::snprintf(Header.Letterhead[2], sizeof Header.Letterhead[2], "Springfield");
   StartPage(0, true);
   const char* members[] = {"Avery Cole", "Blake Dunn"};
   const int lines[] = {3, 16};
