@@ -297,8 +297,7 @@ bool ComboClick(const PeerClick& c) {
 }
 
 void SyncComboPeer(HWND h, QWidget* w, UINT bits) {
-  if (auto* combo = qobject_cast<QComboBox*>(w); combo && (bits & (WCH_ITEMS | WCH_SELECTION | WCH_TEXT)))
-    SyncCombo(h, combo, bits);
+  if (auto* combo = qobject_cast<QComboBox*>(w)) SyncCombo(h, combo, bits);
 }
 
 }  // namespace

@@ -26,4 +26,24 @@ TEST(PlatformHeaders, IncludeNoQt) {
   EXPECT_GT(headers, 20);
 }
 
+// The window model's state is the platform's own: the library, the programs
+// and the tools reach windows only through CWnd and the HWND functions.
+TEST(PlatformHeaders, WindowStateStaysInThePlatform) {
+  std::filesystem::path root(QV_SOURCE_DIR);
+  int sources = 0;
+  for (const char* folder : {"library", "program", "converter", "tools"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+      std::string ext = entry.path().extension().string();
+      if (ext != ".h" && ext != ".cpp") continue;
+      ++sources;
+      std::ifstream in(entry.path());
+      std::string line;
+      while (std::getline(in, line))
+        EXPECT_TRUE(line.rfind("#include", 0) != 0 || line.find("platform/window_state.h") == std::string::npos)
+            << entry.path().lexically_relative(root).generic_string() << ": " << line;
+    }
+  }
+  EXPECT_GT(sources, 100);
+}
+
 }  // namespace
