@@ -116,14 +116,14 @@ WindowKind WindowKindOfClass(const char* className);
 // One row per window class: its kind, its default behaviour (DefWindowProc
 // runs the kind's procedure first, then the common one) and the wrapper made
 // for a window no object was attached to. A new control kind adds its row
-// here (window_kinds.cpp) and its procedure beside its kind's others.
+// in window_kinds.cpp and its procedure beside those of its kin.
 
 using KindProc = bool (*)(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& result);
 
 struct WindowKindTraits {
   WindowKind kind;
   const char* className;
-  KindProc proc;                       // nullptr: the common default only
+  KindProc proc;                           // nullptr: the common default only
   std::unique_ptr<CWnd> (*makeWrapper)();  // nullptr: a plain CWnd
 };
 
