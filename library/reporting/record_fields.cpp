@@ -31,16 +31,21 @@ const char* CheckText(int value) {
 }
 
 // One line of user-defined texts: label and value of the pair's first field
-// (two empty fields when it has no label), then of its second when labelled.
-void TextPairLine(CLineBuilder& line, int indent, const OTHER_FIELD_LABELS& labels, const OTHER_FIELDS* fields,
-                  int first) {
+// (two empty fields when it has no label), then of its second when labelled;
+// the codes of both pairs are always there.
+void TextPairLine(char* text, int32_t* codes, int indent, const OTHER_FIELD_LABELS& labels,
+                  const OTHER_FIELDS* fields, int first) {
+  CLineBuilder line(text, codes);
   if (indent) line.Field("", indent);
+  const int pairs = line.Fields();
   for (int k = first; k < first + 2; ++k) {
     const std::string_view label = Text(labels.Text[k]);
     if (label.empty() && k > first) break;
     line.Field(label.empty() ? std::string() : Labelled(label), kLabelCode);
     line.Field(label.empty() ? std::string_view() : fields ? Text(fields->Text[k]) : kBlankText, kTextValueCode);
   }
+  codes[pairs + 2] = kLabelCode;
+  codes[pairs + 3] = kTextValueCode;
 }
 
 }  // namespace
@@ -75,8 +80,7 @@ int BuildOtherFields(ReportLineTexts lines, ReportLineCodes codes, int& count, c
   bool textLine = false;
   for (int first = 0; first < 4; first += 2)
     if (!Text(labels->Text[first]).empty() || !Text(labels->Text[first + 1]).empty()) {
-      CLineBuilder line(lines[count], codes[count]);
-      TextPairLine(line, indent, *labels, fields, first);
+      TextPairLine(lines[count], codes[count], indent, *labels, fields, first);
       ++count;
       textLine = true;
     }
