@@ -100,10 +100,16 @@ void EncloseTableHeader() {
 
 void PrintTableHeader(bool asData) {
   if (Table.Columns <= 0) return;
-  if (Table.Enclose) EncloseTableHeader();
   const int columns = std::min<int>(Table.Columns, TABLE_COLUMNS - 1);
   int n = 0;
   for (int j = 0; j < columns; ++j) n = std::max<int>(n, static_cast<int>(strnlen(Table.Heading[j], 50)));
+  // A heading that does not fit goes to the next page, its top rule with it;
+  // on a page without data that would only leave an empty page behind.
+  if (Page.HasData && LinesOnPage(BODY_FONT, -1, 0) < n + 2) {
+    EndPage();
+    StartPage(0, false);
+  }
+  if (Table.Enclose) EncloseTableHeader();
 
   // Not static: a page break inside prints the heading again.
   std::vector<TableRow> cells(static_cast<size_t>(std::max(n, 1)));
@@ -121,12 +127,6 @@ void PrintTableHeader(bool asData) {
       const size_t at = static_cast<size_t>(Table.Vertical ? n - 1 - r : r);
       cells[r][j + 1][0] = GetColChar(at < length ? Table.Heading[j][at] : 0);
     }
-  // A heading that does not fit goes to the next page; on a page without
-  // data that would only leave an empty page behind.
-  if (Page.HasData && LinesOnPage(BODY_FONT, -1, 0) < n + 2) {
-    EndPage();
-    StartPage(0, false);
-  }
   TableData(cells.data(), n, HEADING_FONT, HEADING_FONT, true, Table.Vertical, columns, Table.RowLabelWidth, Table.Width,
             asData);
   if (Table.Vertical) Report.VerticalHeadings = true;

@@ -114,6 +114,22 @@ TEST_F(Tables, SectionHeadersHaveNoVerticalRulesAndCellsAreCleared) {
   EXPECT_EQ(Page.Codes[4][0], 0);
 }
 
+TEST_F(Tables, AHeadingThatDoesNotFitStartsTheNextPageWithItsTopRule) {
+  StartPage(0, true);
+  AddBodyLines(1, 12);
+  DefineTable(false);
+  Table.Enclose = true;
+  ASSERT_LT(LinesOnPage(BODY_FONT, -1, 0), 7 + 2);
+  PrintTableHeader(true);
+  EXPECT_EQ(Report.PageNumber, 2);
+  EXPECT_EQ(Page.Codes[2][0], 20) << "the top rule after the date line and its blank line";
+  EXPECT_EQ(Page.Codes[2][1], -120040);
+  EXPECT_EQ(Page.Lines, 2 + 1 + 8);
+  EXPECT_TRUE(EndReport(true));
+  ASSERT_TRUE(ReportFile(0, 0));
+  EXPECT_EQ(Page.Lines, 2 + 12) << "nothing of the table was left behind";
+}
+
 TEST_F(Tables, ATableAcrossAPageEndRepeatsItsHeading) {
   std::snprintf(Header.Title, sizeof Header.Title, "Activity Totals");
   DefineTable(true);
