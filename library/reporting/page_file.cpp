@@ -82,6 +82,7 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
     }
     Report.LabelReport = true;
     Report.LinesPerLabel = lines;
+    Report.LabelsPlaced = 0;  // the sheet starts at its first label
     Report.CheckHeight = false;
   } else {
     Report.CheckHeight = true;

@@ -74,6 +74,14 @@ TEST_F(Labels, TheFlushAddsOnlyAnIncompleteRow) {
   ASSERT_EQ(Page.Lines, 6);
   EXPECT_STREQ(Page.Text[3], "Member 4\tMember 5");
   EXPECT_EQ(Report.LabelsPlaced, 5);
+  // The next label report starts a sheet of its own.
+  ASSERT_TRUE(InitializeReport(false, 3, 1));
+  for (int n = 1; n <= 3; ++n) {
+    Fill(n);
+    PrintLabel(Address, true, false, false);
+  }
+  EXPECT_EQ(Report.LabelsPlaced, 3);
+  EXPECT_STREQ(Page.Text[0], "Member 1\tMember 2\tMember 3");
 }
 
 TEST_F(Labels, AThreeAcrossSheetAndTheLastRowAtTheEnd) {
