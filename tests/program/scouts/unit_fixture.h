@@ -23,7 +23,7 @@ constexpr size_t kScoutFirst = 9, kScoutLast = 43, kGrade = 309, kPositionCode =
 constexpr size_t kPositionTitle = 672, kPositionDate = 712, kHistoryCredit = 732, kHistoryTitle = 792;
 constexpr size_t kHistoryFrom = 1092, kHistoryTo = 1227;
 // Adult record.
-constexpr size_t kAdultFirst = 9, kAdultLast = 43, kAdultPositionCode = 1236, kAdultPositionPatrol = 1252;
+constexpr size_t kAdultFirst = 9, kAdultLast = 43, kAdultLinks = 904, kAdultPositionCode = 1236, kAdultPositionPatrol = 1252;
 constexpr size_t kAdultPositionTitle = 1268, kAdultPositionDate = 1368, kAdultHistoryName = 1404;
 // Unit record.
 constexpr size_t kUnitLevel = 40, kUnitPatrol = 56, kPatrolName = 7076;
@@ -64,7 +64,9 @@ class UnitTest : public UsersTest {
   static RecordImage AdultImage(const char* last, const char* first) {
     RecordImage image(unit_layout::kAdultBytes);
     image.Text(unit_layout::kAdultFirst, first).Text(unit_layout::kAdultLast, last);
-    for (int i = 0; i < ADULT_POSITIONS; ++i) image.Int(unit_layout::kAdultPositionPatrol + 4 * i, NO_PATROL);
+    // No relative, contact or counselor linked.
+    for (size_t i = 0; i < 3; ++i) image.Int(unit_layout::kAdultLinks + 4 * i, -1);
+    for (size_t i = 0; i < ADULT_POSITIONS; ++i) image.Int(unit_layout::kAdultPositionPatrol + 4 * i, NO_PATROL);
     return image;
   }
   // A personal file holding these records (scrambled, each at its number);
