@@ -31,6 +31,8 @@ QWidget* Peer(HWND window, UINT id);
 void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickOn(HWND window, UINT id);
 void TypeInto(HWND window, UINT id, const char* text);  // clicks, selects all, types
+// Opens a combo box's list with a click and picks the item with the keys.
+void ChooseInCombo(HWND dialog, UINT id, const QString& item);
 void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
