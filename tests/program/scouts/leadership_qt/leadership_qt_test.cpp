@@ -72,4 +72,16 @@ TEST_F(QtLeadershipTest, LeavingTheNewStartDateMovesTheOldPositionToTheHistory) 
   ExpectKillFocusScriptSaved(baden);
 }
 
+TEST_F(QtLeadershipTest, AnAdultHasFourSlotsAndNoCreditBoxes) {
+  CLeadershipDlg dialog(LEADERSHIP_ADULT, -1, nullptr);
+  WhenDialogShows(CLeadershipDlg::IDD, [](HWND h) {
+    Screenshot(h, "leadership_adult");
+    QtHand hand(h);
+    EXPECT_EQ(hand.Selection(leadership_ids::IDC_SLOT2), "Patrol Advisor - Hawks");
+    EXPECT_FALSE(Peer(h, leadership_ids::IDC_CREDIT1)->isVisible());
+    hand.Click(IDCANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 }  // namespace
