@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "platform/document.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
@@ -110,8 +111,8 @@ public:
 
   std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return QtWindowSurface(h); }
   std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return QtMemorySurface(); }
-  std::unique_ptr<CDrawSurface> CreatePrinterSurface(const PrinterSettings& printer) override {
-    return QtPrinterSurface(printer);
+  std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
+    return QtDocumentSurface(request);
   }
   std::vector<CString> PrinterNames() override { return QtPrinterNames(); }
 
