@@ -46,8 +46,10 @@ TEST(Drawing, PaintingIsRecordedInDevicePixels) {
   EXPECT_EQ(bar.paints, 1);
   bar.UpdateWindow();  // nothing to repaint
   EXPECT_EQ(bar.paints, 1);
-  // 12 points at 96 per inch are 16 pixels high; "33%" is 3 characters of 8 pixels.
-  EXPECT_EQ(RecordedPaint(bar.m_hWnd), (Lines{"fill 0,0,66,20 006400", "text 88,2 \"33%\" Arial -16 400 000000"}));
+  // 12 points at 96 per inch are 16 pixels high; "33%" is 32 pixels wide in the
+  // Arial stand-in (3, 3 and % advance 1139, 1139 and 1821 of its 2048 units),
+  // centred on 100.
+  EXPECT_EQ(RecordedPaint(bar.m_hWnd), (Lines{"fill 0,0,66,20 006400", "text 84,2 \"33%\" Arial -16 400 000000"}));
   bar.DestroyWindow();
 }
 
@@ -112,17 +114,17 @@ TEST(Drawing, DrawTextWrapsWordsAndCentres) {
   ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
   CFont font;
   LOGFONT lf = {};
-  lf.lfHeight = -10;  // characters 5 pixels wide, lines 12 high
+  lf.lfHeight = -10;  // lines 9 + 2 pixels high (Windows ascent 1854, descent 434 of 2048 units)
   font.CreateFontIndirect(&lf);
   dc.SelectObject(&font);
   CRect box(0, 0, 60, 100);
   CRect measure = box;
-  // Twelve characters fit: "one two" and "three four".
-  EXPECT_EQ(dc.DrawText("one two three four", &measure, DT_WORDBREAK | DT_CALCRECT), 24);
-  EXPECT_EQ(measure, CRect(0, 0, 50, 24));
+  // "one two three" is 60.6 pixels wide, one more than fits: "one two" (35) and "three four" (42.8).
+  EXPECT_EQ(dc.DrawText("one two three four", &measure, DT_WORDBREAK | DT_CALCRECT), 22);
+  EXPECT_EQ(measure, CRect(0, 0, 43, 22));
   CRect one(0, 0, 100, 40);
-  EXPECT_EQ(dc.DrawText("&Save", &one, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_CALCRECT), 12);
-  EXPECT_EQ(one.Width(), 20);  // the prefix is not drawn
+  EXPECT_EQ(dc.DrawText("&Save", &one, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_CALCRECT), 11);
+  EXPECT_EQ(one.Width(), 23);  // "Save", 22.8 pixels: the prefix is not drawn
 }
 
 }  // namespace
