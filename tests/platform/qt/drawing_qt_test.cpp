@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QWidget>
 
 #include <cstring>
@@ -98,14 +97,6 @@ QRect Ink(const QImage& image, const QRect& region) {
 QRect Pixels(const CRect& box, int margin) {
   auto px = [](int v) { return v * kDpi / 100; };
   return QRect(QPoint(px(box.left) - margin, px(-box.top) - margin), QPoint(px(box.right) + margin, px(-box.bottom) + margin));
-}
-
-bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return false;
-  if (output) *output = process.readAllStandardOutput();
-  return true;
 }
 
 // A letter page of pictures or a PDF file, through the window system's factory.
