@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/afxwin.h"
+#include "platform/document.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace {
@@ -107,6 +109,40 @@ TEST(Drawing, PrintingRecordsEveryPageOfTheJob) {
   // The stock font, 0.11 inch high; the stock pen is one pixel wide at any scale.
   EXPECT_EQ(job.pages[1], (Lines{"text 600,600 \"Page 2\" MS Sans Serif -66 400 000000 on FFFFFF",
                                  "line 600,1200-4500,1200 1 000000"}));
+}
+
+TEST(Drawing, DocumentsOfAnyPaperAreRecordedLikePrintJobs) {
+  RecordedPrintJobs().clear();
+  DocumentRequest request;
+  request.kind = DocumentKind::Pdf;
+  request.path = "/tmp/envelope.pdf";
+  request.page = CSize(413, 950);
+  request.printer.orientation = DMORIENT_LANDSCAPE;
+  request.margins = CRect(25, 50, 25, 50);
+  request.dotsPerInch = 300;
+  CDC dc;
+  dc.AttachSurface(OpenDocument(request));
+  ASSERT_NE(dc.Surface(), nullptr);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 2850);  // 9.5 inches across at 300 per inch
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 1239);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 75);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETY), 150);
+  EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 2850 - 150);
+  EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 1239 - 300);
+  ASSERT_GT(dc.StartDoc("Envelope"), 0);
+  dc.StartPage();
+  dc.TextOut(0, 0, "Addressee");
+  dc.EndPage();
+  dc.EndDoc();
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(RecordedPrintJobs()[0].printer, CString("/tmp/envelope.pdf"));
+  EXPECT_EQ(RecordedPrintJobs()[0].pages,
+            (std::vector<Lines>{{"text 0,0 \"Addressee\" MS Sans Serif -11 400 000000 on FFFFFF"}}));
+  EXPECT_FALSE(FileExists("/tmp/envelope.pdf"));
+  // A printer that is not there opens nothing.
+  request.kind = DocumentKind::Printer;
+  request.printer.name = "Nowhere";
+  EXPECT_EQ(OpenDocument(request), nullptr);
 }
 
 TEST(Drawing, DrawTextWrapsWordsAndCentres) {
