@@ -4,6 +4,7 @@
 #include "platform/document.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -143,6 +144,58 @@ TEST(Drawing, DocumentsOfAnyPaperAreRecordedLikePrintJobs) {
   request.kind = DocumentKind::Printer;
   request.printer.name = "Nowhere";
   EXPECT_EQ(OpenDocument(request), nullptr);
+}
+
+// A 24-bit Windows bitmap file, bottom row first, each row padded to four bytes.
+std::string BitmapFile(int width, int height, const std::vector<uint32_t>& topDown) {
+  auto u32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i)); };
+  auto u16 = [](std::string& s, uint16_t v) { s += static_cast<char>(v); s += static_cast<char>(v >> 8); };
+  int stride = (width * 3 + 3) / 4 * 4;
+  std::string f = "BM";
+  u32(f, static_cast<uint32_t>(54 + stride * height));
+  u32(f, 0);
+  u32(f, 54);
+  u32(f, 40);
+  u32(f, static_cast<uint32_t>(width));
+  u32(f, static_cast<uint32_t>(height));
+  u16(f, 1);
+  u16(f, 24);
+  for (int i = 0; i < 6; ++i) u32(f, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = topDown[static_cast<size_t>(y * width + x)];
+      f += static_cast<char>(p & 0xFF);
+      f += static_cast<char>((p >> 8) & 0xFF);
+      f += static_cast<char>((p >> 16) & 0xFF);
+    }
+    f.append(static_cast<size_t>(stride - width * 3), '\0');
+  }
+  return f;
+}
+
+uint32_t Pixel(COLORREF c) { return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+TEST(Drawing, LoadImageMapsTheGreysToTheThreeDColours) {
+  CString path = JoinPath(MakeTempFolder("bitmaps"), "button.bmp");
+  // The corner's colour (magenta) stands for transparent; the greys are the classic 3-D shades.
+  std::string file = BitmapFile(2, 2, {0xFF00FF, 0xDFDFDF, 0x808080, 0xC0C0C0});
+  ASSERT_TRUE(WriteFileAtomically(path, file.data(), file.size()));
+  HGDIOBJ plain = LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->pixels, (std::vector<uint32_t>{0xFF00FF, 0xDFDFDF, 0x808080, 0xC0C0C0}));
+  HGDIOBJ mapped = LoadImage(nullptr, path, IMAGE_BITMAP, 4, 4, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT);
+  ASSERT_NE(mapped, nullptr);
+  EXPECT_EQ(CSize(mapped->width, mapped->height), CSize(4, 4));
+  EXPECT_EQ(mapped->pixels[0], Pixel(GetSysColor(COLOR_3DFACE)));
+  EXPECT_EQ(mapped->pixels[3], Pixel(GetSysColor(COLOR_3DLIGHT)));
+  EXPECT_EQ(mapped->pixels[8], Pixel(GetSysColor(COLOR_3DSHADOW)));
+  EXPECT_EQ(mapped->pixels[15], Pixel(GetSysColor(COLOR_3DFACE)));
+  EXPECT_EQ(LoadImage(nullptr, "/no/such.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+  // By resource number, as toolbars load theirs.
+  HGDIOBJ resource = LoadImage(nullptr, MAKEINTRESOURCE(16196), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS);
+  ASSERT_NE(resource, nullptr);
+  EXPECT_EQ(resource->resourceId, 16196u);
+  for (HGDIOBJ h : {plain, mapped, resource}) DeleteObject(h);
 }
 
 TEST(Drawing, DrawTextWrapsWordsAndCentres) {
