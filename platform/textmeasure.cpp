@@ -51,11 +51,23 @@ struct FaceData {
   long advance[256] = {};
 };
 
+struct FontChoiceOf {
+  const FaceData* face;
+  FontChoice choice;
+};
+
 struct Fonts {
   std::mutex lock;
   FT_Library library = nullptr;
   std::map<std::string, bool> installed;  // family names asked of fontconfig
   std::map<std::tuple<std::string, bool, bool>, FaceData> faces;
+  // Reports measure with a handful of fonts over and over: the last few resolved are kept.
+  struct Recent {
+    LOGFONT font = {};
+    FontChoiceOf sized = {nullptr, {}};
+  };
+  Recent recent[8];
+  size_t next = 0;
 };
 
 Fonts& AllFonts() {
@@ -192,12 +204,11 @@ const FaceData& FaceOf(Fonts& fonts, const Style& style) {
   return data;
 }
 
-struct Sized {
-  const FaceData* face;
-  FontChoice choice;
-};
+using Sized = FontChoiceOf;
 
 Sized SizedFont(Fonts& fonts, const LOGFONT& lf) {
+  for (const Fonts::Recent& r : fonts.recent)
+    if (r.sized.face && std::memcmp(&r.font, &lf, sizeof lf) == 0) return r.sized;
   Style style = StyleOf(fonts, lf);
   const FaceData& face = FaceOf(fonts, style);
   FontChoice c;
@@ -215,7 +226,10 @@ Sized SizedFont(Fonts& fonts, const LOGFONT& lf) {
     double natural = static_cast<double>(face.averageWidth) * c.pixelSize / face.unitsPerEm;
     c.stretch = std::clamp(static_cast<int>(std::lround(lf.lfWidth * 100.0 / natural)), 1, 4000);
   }
-  return {&face, c};
+  Fonts::Recent& slot = fonts.recent[fonts.next++ % std::size(fonts.recent)];
+  slot.font = lf;
+  slot.sized = {&face, c};
+  return slot.sized;
 }
 
 long Scaled(const Sized& s, double units, bool horizontal) {

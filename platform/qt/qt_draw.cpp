@@ -3,7 +3,6 @@
 // report viewer, printing and PDF share one drawing path. Windows draw into
 // a canvas of their own; WM_PAINT redraws it when the window was
 // invalidated, and drawing outside WM_PAINT lands there too.
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>

@@ -1,11 +1,7 @@
 // Text, fonts and pictures at the Qt boundary.
-#include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/codepage.h"
