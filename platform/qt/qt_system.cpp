@@ -171,13 +171,6 @@ bool StartApplication(int& argc, char** argv) {
 
 }  // namespace
 
-bool EnsureQtApplication() {
-  static int argc = 1;
-  static char name[] = QV_PRODUCT_NAME;
-  static char* argv[] = {name, nullptr};
-  return StartApplication(argc, argv);
-}
-
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
   if (!StartApplication(argc, argv)) return false;

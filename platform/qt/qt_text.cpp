@@ -20,8 +20,6 @@ CString FromQt(const QString& text) {
   return CString(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-QString MappedFace(const char* face) { return ToQt(StandInFamily(face)); }
-
 QFont QtFont(const LOGFONT& lf) {
   // The face and size the measurer chose, so what is drawn is what was measured.
   FontChoice choice = ResolveFont(lf);
