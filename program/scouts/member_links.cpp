@@ -246,7 +246,8 @@ int LinkSibling(const CString& lastName, bool anyName) {
             "Info");
     return -1;
   }
-  std::vector<int> listed(ParentData.Scouts, ParentData.Scouts + std::clamp<int>(ParentData.ScoutCount, 0, FAMILY_SCOUTS));
+  const int inFamily = std::clamp<int>(ParentData.ScoutCount, 0, FAMILY_SCOUTS);
+  std::vector<int> listed(ParentData.Scouts, ParentData.Scouts + inFamily);
   std::sort(listed.begin(), listed.end());
   if (listed.size() > 1) {
     CString text = "This following siblings are already linked:\n";

@@ -98,6 +98,28 @@ class LinksTest : public UsersTest {
     DecryptRecord(image.bytes().data(), static_cast<int>(size), n);
     return image;
   }
+  // A record of a family in use, and members already listed at their slots.
+  void PutFamilyRecord(const RecordImage& family, int n) {
+    Put("ParentData", family, n);
+    ParentIndex.InUse[n] = 1;
+    ASSERT_TRUE(ParentIndex.Write());
+  }
+  void PutAdult(const RecordImage& adult, int slot, const char* last, const char* first) {
+    Put("AdultData", adult, slot);
+    ASSERT_GT(AdultIndex.Add(last, first, "", "", false, slot), 0);
+    ASSERT_TRUE(AdultIndex.Write());
+  }
+  void PutPOC(const RecordImage& poc, int slot, const char* last, const char* first, int byOrganization = 0) {
+    Put("POCData", poc, slot);
+    ASSERT_GT(POCIndex.Add(last, first, "", "", byOrganization, false, slot), 0);
+    ASSERT_TRUE(POCIndex.Write());
+  }
+  void PutMBC(const RecordImage& mbc, int slot, const char* last, const char* first) {
+    Put("MBCData", mbc, slot);
+    ASSERT_GT(MBCIndex.Add(last, first, false, slot), 0);
+    ASSERT_TRUE(MBCIndex.Write());
+  }
+
   std::string FileBytes(const char* file) { return ReadBytes(FilePath(file)); }
   CString FilePath(const char* file) { return Path(active, CString(file) + ".qv4"); }
 

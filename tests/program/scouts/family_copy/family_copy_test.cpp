@@ -42,22 +42,8 @@ class FamilyCopyTest : public LinksTest {
   }
 
   void PutFamily(const RecordImage& family) {
-    Put("ParentData", family, kFamily);
-    ParentIndex.InUse[kFamily] = 1;
-    ASSERT_TRUE(ParentIndex.Write());
+    PutFamilyRecord(family, kFamily);
     ASSERT_TRUE(ParentData.Read(kFamily));
-  }
-
-  // An adult already in the data set, at its slot of the index.
-  void PutAdult(const RecordImage& adult, int slot, const char* last, const char* first) {
-    Put("AdultData", adult, slot);
-    ASSERT_GT(AdultIndex.Add(last, first, "", "", false, slot), 0);
-    ASSERT_TRUE(AdultIndex.Write());
-  }
-  void PutPOC(const RecordImage& poc, int slot, const char* last, const char* first, int byOrganization = 0) {
-    Put("POCData", poc, slot);
-    ASSERT_GT(POCIndex.Add(last, first, "", "", byOrganization, false, slot), 0);
-    ASSERT_TRUE(POCIndex.Write());
   }
 
   RecordImage FamilyOnDisk() { return Get("ParentData", kFamilyBytes, kFamily); }

@@ -54,23 +54,6 @@ class MemberLinksTest : public LinksTest {
   void AddScout(const char* last, const char* first, int slot) {
     ASSERT_GT(ScoutIndex.Add(last, first, "", "", false, slot), 0);
   }
-  void PutFamilyRecord(const RecordImage& family, int n) {
-    Put("ParentData", family, n);
-    ParentIndex.InUse[n] = 1;
-    ASSERT_TRUE(ParentIndex.Write());
-  }
-  void PutAdult(const RecordImage& adult, int slot, const char* last, const char* first) {
-    Put("AdultData", adult, slot);
-    ASSERT_GT(AdultIndex.Add(last, first, "", "", false, slot), 0);
-  }
-  void PutPOC(const RecordImage& poc, int slot, const char* last, const char* first) {
-    Put("POCData", poc, slot);
-    ASSERT_GT(POCIndex.Add(last, first, "", "", 0, false, slot), 0);
-  }
-  void PutMBC(const RecordImage& mbc, int slot, const char* last, const char* first) {
-    Put("MBCData", mbc, slot);
-    ASSERT_GT(MBCIndex.Add(last, first, false, slot), 0);
-  }
   static RecordImage Named(RecordImage record, const char* first, const char* last) {
     Name(record, 4, first, last, first);
     return record;
