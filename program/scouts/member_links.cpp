@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int kRelatives[] = {FIRST_PARENT, SECOND_PARENT, ALTERNATE_RELATIVE};
-constexpr int kMemberRecords = 500;
+constexpr int kMemberRecords = ADULT_SLOTS;
+static_assert(POC_SLOTS == kMemberRecords && MBC_SLOTS == kMemberRecords);
 
 // The record a link names, read into a copy of its own or into the global
 // object of its kind.
