@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -190,4 +191,13 @@ void ChooseInCombo(HWND dialog, UINT id, const QString& item) {
   QTest::keyClick(combo->view(), Qt::Key_Return);
   ASSERT_TRUE(WaitUntil([combo] { return !combo->view()->isVisible(); }));
   ProcessQtEvents();
+}
+
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return false;
+  if (output) *output = process.readAllStandardOutput();
+  return true;
 }
