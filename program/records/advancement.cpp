@@ -8,6 +8,7 @@
 #include "program/records/record_lists.h"
 
 CAdvancement Advancement;
+int AdvancementScout = -1;
 
 namespace {
 
@@ -26,6 +27,7 @@ void CAdvancement::Reset() {
 
 bool CAdvancement::Read(int record, const CString& folder, bool reassignBadges, bool skipDerivedDates) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
+  if (this == &Advancement) AdvancementScout = record;
   RefreshSlotDates();
   if (!RepairDataFiles && !skipDerivedDates) FillDerivedRankDates(record, reassignBadges, CString());
   return true;

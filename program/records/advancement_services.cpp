@@ -1,26 +1,21 @@
 // Stand-ins for the calls the records make into the advancement rules, kept
 // until the rules engine defines them. Each does what the records can do
-// alone; FillDerivedRankDates needs the engine and changes nothing here.
+// alone; FillDerivedRankDates needs the engine and changes nothing here. The
+// rank slot state and RefreshSlotDates are the engine's own
+// (program/advancement/rules/rank_slots.cpp).
 #include "program/records/advancement_services.h"
 
 #include <cstring>
 
 #include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
-#include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 
-char RankDatesTable[RANK_SLOTS][9];
-int HighestSlot = 0;
-int NextSlot = 1;
-int HighestRank = 0;
-
 namespace {
 
-constexpr int kEagleSlot = 7;
 constexpr int kSwimmingBadge = 14;
 constexpr int kLifesavingBadge = 9;
 constexpr int kWorldBadge = 4;        // Citizenship in the World
@@ -47,17 +42,6 @@ CString EarlierDate(const CString& a, const CString& b) {
 CString LaterDate(const CString& a, const CString& b) { return a >= b ? a : b; }
 
 }  // namespace
-
-void RefreshSlotDates() {
-  HighestSlot = 0;
-  CopyText(RankDatesTable[0], "");
-  for (int slot = 1; slot < RANK_SLOTS; ++slot) {
-    CopyText(RankDatesTable[slot], Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]]);
-    if (RankDatesTable[slot][0]) HighestSlot = slot;
-  }
-  NextSlot = HighestSlot + 1;
-  HighestRank = HighestSlot < kEagleSlot ? HighestSlot : kEagleSlot;
-}
 
 bool FillDerivedRankDates(int, bool, const CString&) { return false; }
 

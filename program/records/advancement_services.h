@@ -1,6 +1,8 @@
 // What the record classes use of the advancement rules. The rules engine
-// defines these; until it exists, advancement_services.cpp keeps the
-// records usable with the parts the records themselves can do.
+// (program/advancement/rules/, a library both programs link) defines the
+// rank slot state and RefreshSlotDates; advancement_services.cpp keeps the
+// rest usable with the parts the records themselves can do until the engine
+// takes them over.
 #pragma once
 #include "platform/cstring.h"
 #include "program/records/advancement_layouts.h"
