@@ -148,7 +148,8 @@ bool AssignBadgesToRanks(int badge, const CString& date, int slot, int excludedE
 
 bool PlaceBadgesForEpoch(int slot, int& epoch, int excludedEpoch) {
   const int before = epoch;
-  if (slot <= EAGLE_SLOT && epoch != 2) {
+  // With the rules off every epoch places alike: nothing to try.
+  if (slot <= EAGLE_SLOT && epoch != 2 && !Advancement.RulesDisabled) {
     PLACEMENT_COPY copy;
     SaveForTrials(copy);
     TRIAL_COUNTS counts[3];
