@@ -235,10 +235,26 @@ int CompactWorkList() {
   return n;
 }
 
-// Undated badges first, equal dates in their order.
+// By date text without regard to case, undated badges first, equal dates in
+// their order: the order of the library's bubble sort, reached without its
+// n-squared compares, since every placement sorts again.
 void SortWorkList() {
   const int n = CompactWorkList();
-  BubbleSort(StringAscending, n, WorkBadgeDates[1], sizeof WorkBadgeDates[1], &WorkBadges[1], sizeof WorkBadges[1]);
+  struct ENTRY {
+    int badge;
+    char date[9];
+  };
+  ENTRY entries[WORK_ENTRIES];
+  for (int i = 0; i < n; ++i) {
+    entries[i].badge = WorkBadges[i + 1];
+    std::memcpy(entries[i].date, WorkBadgeDates[i + 1], sizeof entries[i].date);
+  }
+  std::stable_sort(entries, entries + n,
+                   [](const ENTRY& a, const ENTRY& b) { return StringAscending(b.date, a.date, false); });
+  for (int i = 0; i < n; ++i) {
+    WorkBadges[i + 1] = entries[i].badge;
+    std::memcpy(WorkBadgeDates[i + 1], entries[i].date, sizeof entries[i].date);
+  }
 }
 
 void ClearWorkList() {

@@ -29,6 +29,8 @@ int ChoiceClass(int badge, int filledBy) {
   return filledBy == 0 || filledBy == badge ? EAGLE_REQUIRED : REQUIRED_CHOICE_FILLED;
 }
 
+void ExpectedRankDate(int slot, char* expected);
+
 // The months a rank takes after the rank below it.
 int MonthsAfterLowerRank(int slot) { return slot == STAR_SLOT ? 4 : 6; }
 
@@ -126,8 +128,8 @@ void CountEagleBadges(int slot, int map[201], int epoch, int& open, bool& electi
 
 bool SelectRulesEpoch(int slot, int& epoch) {
   if (Advancement.RulesDisabled) return false;
-  CString date;
-  EstimateRankDate(slot, date);
+  char date[9] = {};
+  ExpectedRankDate(slot, date);
   const int chosen = EpochForDate(date, epoch);
   int map[201];
   int open = 0;
@@ -138,39 +140,76 @@ bool SelectRulesEpoch(int slot, int& epoch) {
   return true;
 }
 
+namespace {
+
 // The rank's own completion date when it holds one; otherwise the latest of
 // its requirement and badge dates and the rank below's estimate moved on by
-// the time between the two ranks.
-void EstimateRankDate(int slot, CString& date) {
+// the time between the two ranks. expected is 9 bytes, empty on entry.
+void ExpectedRankDate(int slot, char* expected) {
   const char(*reqs)[9] = Advancement.RequirementDate;
-  CString expected;
   if (slot >= STAR_SLOT) {
     const int rank = slot > EAGLE_SLOT ? EAGLE_SLOT : slot;
     const int last = AdvancementDefinitions.RankLastReq[rank];
     if (IsDateText(reqs[last])) {
-      expected = CString(reqs[last], 8);
-    } else {
-      for (int r = AdvancementDefinitions.RankFirstReq[rank]; r < last; ++r) KeepLatestDate(expected, reqs[r]);
-      for (int p = AdvancementDefinitions.RankFirstSlot[rank]; p <= AdvancementDefinitions.RankLastSlot[rank]; ++p)
-        if (Advancement.BadgeNumber[p]) KeepLatestDate(expected, Advancement.BadgeDate[p]);
-      CString below;
-      EstimateRankDate(rank - 1, below);
-      if (!below.IsEmpty()) KeepLatestDate(expected, CDate.AddTime(below, MonthsAfterLowerRank(rank), 0));
+      KeepLatestDate(expected, reqs[last]);
+      return;
     }
-  } else {
-    const int firstClass = AdvancementDefinitions.RankLastReq[4];
-    if (IsDateText(reqs[firstClass])) {
-      expected = CString(reqs[firstClass], 8);
-    } else {
-      // From the completion of the highest early rank done.
-      int from = 0;
-      for (int rank = 3; rank >= 1; --rank)
-        if (reqs[AdvancementDefinitions.RankLastReq[rank]][0]) {
-          from = AdvancementDefinitions.RankLastReq[rank];
-          break;
-        }
-      for (int r = from; r < firstClass; ++r) KeepLatestDate(expected, reqs[r]);
-    }
+    for (int r = AdvancementDefinitions.RankFirstReq[rank]; r < last; ++r) KeepLatestDate(expected, reqs[r]);
+    for (int p = AdvancementDefinitions.RankFirstSlot[rank]; p <= AdvancementDefinitions.RankLastSlot[rank]; ++p)
+      if (Advancement.BadgeNumber[p]) KeepLatestDate(expected, Advancement.BadgeDate[p]);
+    char below[9] = {}, after[9] = {};
+    ExpectedRankDate(rank - 1, below);
+    AddMonthsToDate(below, MonthsAfterLowerRank(rank), after);
+    KeepLatestDate(expected, after);
+    return;
   }
-  KeepLatestDate(date, expected);
+  const int firstClass = AdvancementDefinitions.RankLastReq[4];
+  if (IsDateText(reqs[firstClass])) {
+    KeepLatestDate(expected, reqs[firstClass]);
+    return;
+  }
+  // From the completion of the highest early rank done.
+  int from = 0;
+  for (int rank = 3; rank >= 1; --rank)
+    if (reqs[AdvancementDefinitions.RankLastReq[rank]][0]) {
+      from = AdvancementDefinitions.RankLastReq[rank];
+      break;
+    }
+  for (int r = from; r < firstClass; ++r) KeepLatestDate(expected, reqs[r]);
+}
+
+struct MONTHS_SUM {
+  char date[9];
+  int months;
+  char result[9];
+};
+
+}  // namespace
+
+void AddMonthsToDate(const char* date, int months, char* out) {
+  static MONTHS_SUM recent[8] = {};
+  static int next = 0;
+  if (!IsDateText(date)) {
+    out[0] = 0;
+    return;
+  }
+  for (const MONTHS_SUM& sum : recent)
+    if (sum.months == months && std::strncmp(sum.date, date, 8) == 0) {
+      std::memcpy(out, sum.result, 9);
+      return;
+    }
+  MONTHS_SUM& sum = recent[next];
+  next = (next + 1) % 8;
+  std::memcpy(sum.date, date, 8);
+  sum.date[8] = 0;
+  sum.months = months;
+  std::strncpy(sum.result, CDate.AddTime(CString(sum.date), months, 0), 8);
+  sum.result[8] = 0;
+  std::memcpy(out, sum.result, 9);
+}
+
+void EstimateRankDate(int slot, CString& date) {
+  char expected[9] = {};
+  ExpectedRankDate(slot, expected);
+  if (std::strncmp(expected, date, 8) > 0) date = expected;
 }

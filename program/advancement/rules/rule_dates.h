@@ -8,7 +8,15 @@
 
 inline bool IsDateText(const char* text) { return text && text[0] >= '0' && text[0] <= '9'; }
 
-// Keeps in latest the greater of itself and candidate; only dates win.
-inline void KeepLatestDate(CString& latest, const char* candidate) {
-  if (IsDateText(candidate) && std::strncmp(candidate, latest, 8) > 0) latest = CString(candidate, 8);
+// Keeps in latest (9 bytes) the greater of itself and candidate; only dates win.
+inline void KeepLatestDate(char* latest, const char* candidate) {
+  if (IsDateText(candidate) && std::strncmp(candidate, latest, 8) > 0) {
+    std::memcpy(latest, candidate, 8);
+    latest[8] = 0;
+  }
 }
+
+// The date moved on by whole months, the day cut to the target month's
+// length (into out, 9 bytes); empty stays empty. The placement asks the same
+// few sums again and again, so recent answers are kept.
+void AddMonthsToDate(const char* date, int months, char* out);
