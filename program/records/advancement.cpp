@@ -27,9 +27,11 @@ void CAdvancement::Reset() {
 
 bool CAdvancement::Read(int record, const CString& folder, bool reassignBadges, bool skipDerivedDates) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
-  if (this == &Advancement) AdvancementScout = record;
+  // The index in memory belongs to the open set: a record read from another
+  // folder has no scout there to mark.
+  if (this == &Advancement) AdvancementScout = IsOpenSetFolder(folder) ? record : -1;
   RefreshSlotDates();
-  if (!RepairDataFiles && !skipDerivedDates) FillDerivedRankDates(record, reassignBadges, CString());
+  if (!RepairDataFiles && !skipDerivedDates) FillDerivedRankDates(record, reassignBadges, CString(), folder);
   return true;
 }
 

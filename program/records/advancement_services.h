@@ -1,8 +1,6 @@
 // What the record classes use of the advancement rules. The rules engine
-// (program/advancement/rules/, a library both programs link) defines the
-// rank slot state and RefreshSlotDates; advancement_services.cpp keeps the
-// rest usable with the parts the records themselves can do until the engine
-// takes them over.
+// (program/advancement/rules/, the library quorvane_rules that both programs
+// link) defines them.
 #pragma once
 #include "platform/cstring.h"
 #include "program/records/advancement_layouts.h"
@@ -18,8 +16,9 @@ extern int HighestRank;
 // Copies the rank and palm completion dates of Advancement into the work table.
 void RefreshSlotDates();
 // Fills the rank dates of Advancement that follow from other data, as of the
-// date (today when empty); true when anything changed.
-bool FillDerivedRankDates(int record, bool reassignBadges, const CString& asOfDate);
+// date (today when empty); true when a date was stored. Only without an
+// as-of date is the result saved, into the folder the record was read from.
+bool FillDerivedRankDates(int record, bool reassignBadges, const CString& asOfDate, const CString& folder);
 // Copies the Swimming and Lifesaving merit badge dates into SeaScout.
 void SyncSeaScoutBadgeDates(int record, const CString& folder);
 // Adds the World Conservation award to Advancement once its badges are earned.
