@@ -1,8 +1,10 @@
 // The advancement rules engine at its worst: a scout with 136 merit badges
 // entered in reverse date order, every either/or choice among them, placed
-// automatically and by hand; and the Merit Badge Details list of 500
-// counselors. Beside them what they must beat: 2,000 copies of the whole
-// advancement record, and a plain read of the 500 counselor records.
+// automatically and by hand; the dates that follow from 17 leadership
+// positions; and the Merit Badge Details list of 500 counselors. Beside them
+// what they must beat: 2,000 copies of the whole advancement record (the
+// placement, and the derived dates must cost less than one placement), and
+// a plain read of the 500 counselor records (twice over, the list).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,12 +19,14 @@
 #include "platform/headless.h"
 #include "program/advancement/merit_badge_details_dlg.h"
 #include "program/advancement/rules/badge_placement.h"
+#include "program/advancement/rules/derived_dates.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
+#include "program/records/scout_data.h"
 
 namespace {
 
@@ -84,16 +88,24 @@ void BM_CopyWholeRecord2000Times(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyWholeRecord2000Times)->Unit(benchmark::kMicrosecond);
 
-// 500 counselors in a data set of their own, a third of them teaching Fire Safety.
-class Counselors {
+// A data set of its own: 500 counselors, a third of them teaching Fire
+// Safety, and a First Class scout with 17 leadership positions.
+class BenchDataSet {
  public:
-  Counselors() {
-    folder_ = (std::filesystem::temp_directory_path() / ("quorvane-bench-mbc-" + std::to_string(getpid()))).string();
+  BenchDataSet() {
+    folder_ = (std::filesystem::temp_directory_path() / ("quorvane-bench-rules-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(folder_);
     std::strcpy(FileDir[1], folder_.c_str());
     std::strcpy(FileExt[1], ".qv4");
     FileSet = 1;
     LoadRecordKey();
+    WriteCounselors();
+    WriteScout();
+  }
+  ~BenchDataSet() { std::filesystem::remove_all(folder_); }
+
+ private:
+  void WriteCounselors() {
     MBCIndex.Reset();
     MBCData.Create();
     for (int i = 0; i < MBC_SLOTS; ++i) {
@@ -110,16 +122,36 @@ class Counselors {
     }
     MBCIndex.Write();
   }
-  ~Counselors() { std::filesystem::remove_all(folder_); }
+  void WriteScout() {
+    ScoutData.Create();
+    CopyText(ScoutData.BirthDate, "20080301");
+    for (int i = 0; i < SCOUT_HISTORY; ++i) {
+      char from[9], to[9];
+      std::snprintf(from, sizeof from, "%04d%02d01", 2020 + i / 4, i % 4 * 3 + 1);
+      std::snprintf(to, sizeof to, "%04d%02d15", 2020 + i / 4, i % 4 * 3 + 2);
+      CopyText(ScoutData.HistoryTitle[i], "Patrol Leader");
+      CopyText(ScoutData.HistoryFrom[i], from);
+      CopyText(ScoutData.HistoryTo[i], to);
+      ScoutData.HistoryCredit[i] = 1;
+    }
+    for (int i = 0; i < SCOUT_POSITIONS; ++i) {
+      CopyText(ScoutData.PositionTitle[i], "Scribe");
+      CopyText(ScoutData.PositionDate[i], i ? "20231101" : "20230901");
+      ScoutData.PositionCredit[i] = 1;
+    }
+    ScoutData.Write(0);
+    ScoutIndex.Reset();
+    ScoutIndex.Rank[0] = 4;
+    CopyText(ScoutIndex.RankDate[0], "20200101");
+  }
 
- private:
   std::string folder_;
 };
 
-void UseCounselors() { static Counselors counselors; }
+void UseDataSet() { static BenchDataSet set; }
 
 void BM_DetailsListOf500Counselors(benchmark::State& state) {
-  UseCounselors();
+  UseDataSet();
   char date[9] = "20240101", name[40] = "", id[20] = "";
   for (auto _ : state) {
     ExpectDialog(CMeritBadgeDetailsDlg::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
@@ -131,12 +163,27 @@ BENCHMARK(BM_DetailsListOf500Counselors)->Unit(benchmark::kMillisecond);
 
 // What the list must beat twice over.
 void BM_Read500CounselorRecords(benchmark::State& state) {
-  UseCounselors();
+  UseDataSet();
   CMBCData counselor;
   for (auto _ : state)
     for (int p = 1; p <= MBCIndex.Listed(); ++p) benchmark::DoNotOptimize(counselor.Read(MBCIndex.SlotAt(p), CString(), false));
 }
 BENCHMARK(BM_Read500CounselorRecords)->Unit(benchmark::kMillisecond);
+
+// What a report pays per scout for the dates that follow from other data.
+void BM_FillDerivedDatesWith17Positions(benchmark::State& state) {
+  UseDataSet();
+  Advancement.Reset();
+  for (int slot = 1; slot <= 4; ++slot)
+    CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]], "20200101");
+  const ADVANCEMENT scout = Advancement;
+  for (auto _ : state) {
+    static_cast<ADVANCEMENT&>(Advancement) = scout;
+    RefreshSlotDates();
+    benchmark::DoNotOptimize(FillDerivedRankDates(0, true, "20240601", CString()));
+  }
+}
+BENCHMARK(BM_FillDerivedDatesWith17Positions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
