@@ -5,18 +5,13 @@
 #include <chrono>
 #include <string>
 
-#include "platform/clock.h"
 #include "program/advancement/rules/derived_dates.h"
 #include "program/records/activity.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
-#include "program/records/scout_data.h"
-#include "tests/program/advancement/scout_fixture.h"
-#include "tests/program/records/record_files/record_fixture.h"
+#include "tests/program/advancement/scout_on_disk.h"
 
 namespace {
-
-constexpr int kScout = 2;
 
 // Days between two yyyymmdd dates by the standard library's calendar.
 int Days(const char* from, const char* to) {
@@ -28,19 +23,12 @@ int Days(const char* from, const char* to) {
   return static_cast<int>((parse(to) - parse(from)).count());
 }
 
-class Derived : public RecordFileTest {
+class Derived : public ScoutOnDiskTest {
  protected:
   void SetUp() override {
-    RecordFileTest::SetUp();
-    SetTestClock(CTime(2024, 6, 1, 12, 0, 0).GetTime());
-    Advancement.Reset();
-    ScoutIndex.Reset();
+    ScoutOnDiskTest::SetUp();
     ActivityTotals.Reset();
-    ResetRulesEngine();
-    ASSERT_TRUE(ScoutData.Create());
-    ScoutData.Reset();
-    CopyText(ScoutData.BirthDate, "20100315");
-    ASSERT_TRUE(ScoutData.Write(kScout));
+    SetBirthDate("20100315");
     // The administrator is at work.
     DBAccess.Reset();
     CopyText(DBAccess.Password[0], "admin");
@@ -49,8 +37,7 @@ class Derived : public RecordFileTest {
   void TearDown() override {
     DBAccess.Reset();
     CopyText(Preferences.DataAccessPassword, "");
-    ClearTestClock();
-    RecordFileTest::TearDown();
+    ScoutOnDiskTest::TearDown();
   }
   static void Position(int i, const char* from, const char* to, int credit = 1) {
     CopyText(ScoutData.HistoryTitle[i], "Patrol Leader");

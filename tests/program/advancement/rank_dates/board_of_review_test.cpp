@@ -5,38 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/clock.h"
 #include "program/advancement/rules/rank_dates.h"
-#include "program/records/scout_data.h"
-#include "tests/program/advancement/scout_fixture.h"
-#include "tests/program/records/record_files/record_fixture.h"
+#include "tests/program/advancement/scout_on_disk.h"
 
 namespace {
 
-constexpr int kScout = 4;
-
-void SetBirthDate(const char* date) {
-  ASSERT_TRUE(ScoutData.Create());
-  CopyText(ScoutData.BirthDate, date);
-  ASSERT_TRUE(ScoutData.Write(kScout));
-}
-
-class RankDatesTest : public RecordFileTest {
- protected:
-  void SetUp() override {
-    RecordFileTest::SetUp();
-    SetTestClock(CTime(2024, 6, 1, 12, 0, 0).GetTime());
-    Advancement.Reset();
-    ScoutIndex.Reset();
-    ResetRulesEngine();
-    AdvancementScout = kScout;
-    SetBirthDate("19900101");
-  }
-  void TearDown() override {
-    ClearTestClock();
-    RecordFileTest::TearDown();
-  }
-};
+using RankDatesTest = ScoutOnDiskTest;
 
 // The requirements of the slot's run before its completion entry, all on date.
 void DateRequirements(int slot, const char* date) {
@@ -54,6 +28,15 @@ void StarBadges(const char* date, int count = 6) {
   const int numbers[] = {1, 2, 3, 4, 5, 7};
   for (int i = 0; i < count; ++i) badges.push_back({numbers[i], date});
   PutBadges(STAR_SLOT, badges);
+}
+
+// Life in 1994 and Eagle's requirements into 1995, Family Life not among his badges.
+void EagleOf1995WithoutFamilyLife() {
+  CompleteRanksThrough(LIFE_SLOT, "19940101");
+  Advancement.StarRules = Advancement.LifeRules = Advancement.EagleRules = 1;
+  PutBadges(EAGLE_SLOT, {{8, "19940201"}, {11, "19940201"}, {6, "19940201"}, {12, "19940201"}, {10, "19940201"},
+                         {50, "19940201"}, {51, "19940201"}, {52, "19940201"}, {54, "19940201"}, {55, "19940201"}});
+  DateRequirements(EAGLE_SLOT, "19950101");
 }
 
 const char* const kCaseTwo =
@@ -195,28 +178,18 @@ const BoardCase kBoardCases[] = {
      {"Advancement: Board of Review date earlier than other requirement date(s). Credit anyway?"}, nullptr},
     {"Eagle after 08/31/94 without Family Life", EAGLE_SLOT, "19950601",
      [] {
-       CompleteRanksThrough(LIFE_SLOT, "19940101");
-       Advancement.StarRules = Advancement.LifeRules = Advancement.EagleRules = 1;
-       PutBadges(EAGLE_SLOT, {{8, "19940201"}, {11, "19940201"}, {6, "19940201"}, {12, "19940201"}, {10, "19940201"},
-                              {50, "19940201"}, {51, "19940201"}, {52, "19940201"}, {54, "19940201"},
-                              {55, "19940201"}});
-       DateRequirements(EAGLE_SLOT, "19950101");
+       EagleOf1995WithoutFamilyLife();
      },
      {IDOK}, 0, false, 0, {"Info: Must have Family Life if any reqt's completed after 08/31/94."}, nullptr},
     {"the same Eagle with the rules off", EAGLE_SLOT, "19950601",
      [] {
        Advancement.RulesDisabled = 1;
-       CompleteRanksThrough(LIFE_SLOT, "19940101");
-       Advancement.StarRules = Advancement.LifeRules = Advancement.EagleRules = 1;
-       PutBadges(EAGLE_SLOT, {{8, "19940201"}, {11, "19940201"}, {6, "19940201"}, {12, "19940201"}, {10, "19940201"},
-                              {50, "19940201"}, {51, "19940201"}, {52, "19940201"}, {54, "19940201"},
-                              {55, "19940201"}});
-       DateRequirements(EAGLE_SLOT, "19950101");
+       EagleOf1995WithoutFamilyLife();
      },
      {}, 0, true, 0, {}, nullptr},
     {"the next rank after the 18th birthday", STAR_SLOT, "20080101",
      [] {
-       SetBirthDate("19900101");
+       ScoutOnDiskTest::SetBirthDate("19900101");
        CompleteRanksThrough(4, "20070101");
        StarBadges("20070601");
        DateRequirements(STAR_SLOT, "20070901");

@@ -5,25 +5,16 @@
 
 #include <string>
 
-#include "platform/clock.h"
 #include "program/advancement/rules/rank_dates.h"
-#include "program/records/scout_data.h"
-#include "tests/program/advancement/scout_fixture.h"
-#include "tests/program/records/record_files/record_fixture.h"
+#include "tests/program/advancement/scout_on_disk.h"
 
 namespace {
 
-class CompletedRanks : public RecordFileTest {
+class CompletedRanks : public ScoutOnDiskTest {
  protected:
   void SetUp() override {
-    RecordFileTest::SetUp();
-    SetTestClock(CTime(2024, 6, 1, 12, 0, 0).GetTime());
-    Advancement.Reset();
-    ResetRulesEngine();
-    AdvancementScout = 0;
-    ASSERT_TRUE(ScoutData.Create());
-    CopyText(ScoutData.BirthDate, "19950101");
-    ASSERT_TRUE(ScoutData.Write(0));
+    ScoutOnDiskTest::SetUp();
+    SetBirthDate("19950101");
     // An Eagle of 2008 with his Bronze Palm.
     CompleteRanksThrough(4, "20070101");
     PutBadges(STAR_SLOT, {{1, "20070201"}, {2, "20070202"}, {3, "20070203"}, {4, "20070204"}, {50, "20070205"},
@@ -42,10 +33,6 @@ class CompletedRanks : public RecordFileTest {
     SetRankDate(EAGLE_SLOT, "20080101");
     SetRankDate(8, "20080401");
     RefreshSlotDates();
-  }
-  void TearDown() override {
-    ClearTestClock();
-    RecordFileTest::TearDown();
   }
 };
 
