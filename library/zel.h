@@ -57,3 +57,8 @@
 #include "library/foundation/time_functions.h"
 #include "library/foundation/tip_of_the_day.h"
 #include "library/foundation/window_layout.h"
+#include "library/reporting/page_composition.h"
+#include "library/reporting/page_file.h"
+#include "library/reporting/report_layouts.h"
+#include "library/reporting/report_units.h"
+#include "library/reporting/table_header.h"

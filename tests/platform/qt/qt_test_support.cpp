@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -173,3 +174,12 @@ CString ScreenshotOf(QWidget* widget, const char* name) {
 }
 
 CString Screenshot(HWND window, const char* name) { return ScreenshotOf(PeerWidget(window), name); }
+
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return false;
+  if (output) *output = process.readAllStandardOutput();
+  return true;
+}

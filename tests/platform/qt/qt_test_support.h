@@ -2,7 +2,9 @@
 // process, and scripts run when a window shows, acting through Qt's events
 // (QTest's mouse and keys) rather than through the model.
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,3 +42,7 @@ bool WaitUntil(const std::function<bool()>& condition);
 // Saves the window's picture under the build's screenshot folder and returns the path.
 CString Screenshot(HWND window, const char* name);
 CString ScreenshotOf(QWidget* widget, const char* name);
+
+// Runs an outside program (pdftotext, pdfinfo, ...) and keeps what it wrote;
+// false when it is missing or fails.
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr);
