@@ -57,3 +57,4 @@
 #include "library/foundation/time_functions.h"
 #include "library/foundation/tip_of_the_day.h"
 #include "library/foundation/window_layout.h"
+#include "library/services/mapi_email.h"
