@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -192,3 +194,29 @@ CString ScreenshotOf(QWidget* widget, const char* name) {
 }
 
 CString Screenshot(HWND window, const char* name) { return ScreenshotOf(PeerWidget(window), name); }
+
+// Opens the drop-down list with a click and picks the item with the keys
+// (Qt ignores a click on the list too soon after it opened, and a loaded
+// machine makes "too soon" long).
+void ChooseInCombo(HWND dialog, UINT id, const QString& item) {
+  auto* combo = qobject_cast<QComboBox*>(Peer(dialog, id));
+  ASSERT_NE(combo, nullptr);
+  ClickOn(combo);
+  ASSERT_TRUE(WaitUntil([combo] { return combo->view()->isVisible(); }));
+  int row = combo->findText(item);
+  ASSERT_GE(row, 0);
+  QTest::keyClick(combo->view(), Qt::Key_Home);
+  for (int i = 0; i < row; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([combo] { return !combo->view()->isVisible(); }));
+  ProcessQtEvents();
+}
+
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return false;
+  if (output) *output = process.readAllStandardOutput();
+  return true;
+}

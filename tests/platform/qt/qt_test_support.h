@@ -2,7 +2,9 @@
 // process, and scripts run when a window shows, acting through Qt's events
 // (QTest's mouse and keys) rather than through the model.
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +36,8 @@ QWidget* Peer(HWND window, UINT id);
 void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickOn(HWND window, UINT id);
 void TypeInto(HWND window, UINT id, const char* text);  // clicks, selects all, types
+// Opens a combo box's list with a click and picks the item with the keys.
+void ChooseInCombo(HWND dialog, UINT id, const QString& item);
 void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
@@ -48,3 +52,7 @@ QMenu* OpenMenu(QMainWindow* window, const QString& title);
 // Saves the window's picture under the build's screenshot folder and returns the path.
 CString Screenshot(HWND window, const char* name);
 CString ScreenshotOf(QWidget* widget, const char* name);
+
+// Runs an outside program (pdftotext, pdfinfo, ...) and keeps what it wrote;
+// false when it is missing or fails.
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr);
