@@ -67,3 +67,4 @@
 #include "library/reporting/report_text.h"
 #include "library/reporting/report_units.h"
 #include "library/reporting/tables.h"
+#include "library/services/mapi_email.h"
