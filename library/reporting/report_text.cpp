@@ -10,14 +10,20 @@
 
 namespace {
 
-// A screen context in hundredths of an inch with one report font selected.
+constexpr int kDotsPerInch = 600;
+
+// A screen context with one report font selected.
 class CTextMeasure {
 public:
+  // Hundredths of an inch at a printer's resolution: in whole screen pixels
+  // a 10-point font would round down and measure 3% narrow.
+  CTextMeasure() {
+    dc_.SetMapMode(MM_ANISOTROPIC);
+    dc_.SetWindowExt(100, 100);
+    dc_.SetViewportExt(kDotsPerInch, kDotsPerInch);
+  }
+
   int Width(int font, const char* text, int length) {
-    if (!dc_.GetSafeHdc()) {
-      dc_.CreateCompatibleDC(nullptr);
-      dc_.SetMapMode(MM_LOENGLISH);
-    }
     const LOGFONT& wanted = Report.Font[font];
     if (font != font_ || std::memcmp(&wanted, &logFont_, sizeof logFont_) != 0) Select(font, wanted);
     std::string key(text, static_cast<size_t>(length));
@@ -41,7 +47,7 @@ private:
     widths_.clear();
   }
 
-  CDC dc_;
+  CClientDC dc_{nullptr};  // the screen
   CFont fontObject_;
   int font_ = -1;
   LOGFONT logFont_ = {};
