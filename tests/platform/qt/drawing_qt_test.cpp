@@ -4,29 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QWidget>
 
 #include <cstring>
 
 #include "platform/afxwin.h"
+#include "platform/document.h"
 #include "platform/image.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/test_fonts.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-constexpr int kDpi = 150;
-
-LOGFONT Font(const char* face, int height, int weight = FW_NORMAL) {
-  LOGFONT lf = {};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face);
-  return lf;
-}
+constexpr int kDrawingDpi = 150;
 
 // Where each piece of text of the page went, in hundredths of an inch.
 struct Placed {
@@ -95,28 +88,26 @@ QRect Ink(const QImage& image, const QRect& region) {
 
 // A logical box (hundredths of an inch, y up) in page pixels, with a margin.
 QRect Pixels(const CRect& box, int margin) {
-  auto px = [](int v) { return v * kDpi / 100; };
+  auto px = [](int v) { return v * kDrawingDpi / 100; };
   return QRect(QPoint(px(box.left) - margin, px(-box.top) - margin), QPoint(px(box.right) + margin, px(-box.bottom) + margin));
 }
 
-bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return false;
-  if (output) *output = process.readAllStandardOutput();
-  return true;
-}
-
-PrinterSettings Letter() {
-  PrinterSettings page;
-  page.paperSize = 1;
+// A letter page of pictures or a PDF file, through the window system's factory.
+DocumentRequest Letter(DocumentKind kind, int dpi, std::vector<CImage>* pages = nullptr, const char* path = "") {
+  UseQtWindows();
+  DocumentRequest page;
+  page.kind = kind;
+  page.printer.paperSize = DMPAPER_LETTER;
+  page.dotsPerInch = dpi;
+  page.pages = pages;
+  page.path = path;
   return page;
 }
 
 TEST(QtDrawing, TextIsMeasuredFromTheFontsWithoutADisplay) {
   std::vector<CImage> pages;
   CDC dc;
-  dc.AttachSurface(CreatePageImageSurface(Letter(), 600, &pages));
+  dc.AttachSurface(OpenDocument(Letter(DocumentKind::Picture, 600, &pages)));
   ASSERT_NE(dc.Surface(), nullptr);
   EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
   EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 5100);  // 8.5 inches
@@ -150,7 +141,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
   std::vector<Placed> placed;
   {
     CDC dc;
-    dc.AttachSurface(CreatePageImageSurface(Letter(), kDpi, &pages));
+    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Picture, kDrawingDpi, &pages)));
     ASSERT_GT(dc.StartDoc("Roster"), 0);
     ASSERT_GT(dc.StartPage(), 0);
     placed = DrawPage(dc);
@@ -164,7 +155,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
   CString pdf = JoinPath(MakeTempFolder("pdf"), "roster.pdf");
   {
     CDC dc;
-    dc.AttachSurface(CreatePdfSurface(pdf, Letter(), kDpi));
+    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Pdf, kDrawingDpi, nullptr, pdf)));
     ASSERT_GT(dc.StartDoc("Roster"), 0);
     ASSERT_GT(dc.StartPage(), 0);
     EXPECT_EQ(DrawPage(dc).size(), placed.size());
@@ -179,7 +170,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
     EXPECT_TRUE(text.contains(words)) << words << " missing from: " << text.toStdString();
 
   CString raster = JoinPath(TestHome(), "pdf/roster");
-  ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+  ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDrawingDpi), QStringLiteral("-png"),
                                                QStringLiteral("-singlefile"), ToQt(pdf), ToQt(raster)}));
   QImage rendered(ToQt(raster) + QStringLiteral(".png"));
   ASSERT_EQ(rendered.size(), picture.size());
@@ -194,7 +185,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
     EXPECT_NEAR(inPicture.right(), inPdf.right(), 2) << p.text;
     EXPECT_NEAR(inPicture.bottom(), inPdf.bottom(), 1) << p.text;
     // And where the layout put it: the ink starts at the text's own box.
-    EXPECT_NEAR(inPicture.left(), p.box.left * kDpi / 100, 3) << p.text;
+    EXPECT_NEAR(inPicture.left(), p.box.left * kDrawingDpi / 100, 3) << p.text;
   }
 }
 

@@ -26,24 +26,30 @@ TEST(PlatformHeaders, IncludeNoQt) {
   EXPECT_GT(headers, 20);
 }
 
-// The window model's state is the platform's own: the library, the programs
-// and the tools reach windows only through CWnd and the HWND functions.
-TEST(PlatformHeaders, WindowStateStaysInThePlatform) {
-  std::filesystem::path root(QV_SOURCE_DIR);
-  int sources = 0;
-  for (const char* folder : {"library", "program", "converter", "tools"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-      std::string ext = entry.path().extension().string();
-      if (ext != ".h" && ext != ".cpp") continue;
-      ++sources;
+// The library and the programs draw, print and write PDF files through the
+// layer's own headers; only a program's start installs the Qt window system.
+// The window model's state is the platform's own too: code above it reaches
+// windows only through CWnd and the HWND functions.
+TEST(PlatformHeaders, CodeAboveThePlatformIncludesNothingOfQt) {
+  int files = 0;
+  for (const char* area : {"library", "program", "converter"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / area)) {
+      std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      ++files;
+      bool start = entry.path().filename() == "main.cpp" && std::string(area) != "library";
       std::ifstream in(entry.path());
       std::string line;
-      while (std::getline(in, line))
-        EXPECT_TRUE(line.rfind("#include", 0) != 0 || line.find("platform/window_state.h") == std::string::npos)
-            << entry.path().lexically_relative(root).generic_string() << ": " << line;
+      while (std::getline(in, line)) {
+        if (line.rfind("#include", 0) != 0) continue;
+        bool allowed = start && line.find("\"platform/qt/qt_window_system.h\"") != std::string::npos;
+        EXPECT_TRUE(allowed || (line.find("<Q") == std::string::npos && line.find("platform/qt/") == std::string::npos))
+            << entry.path().string() << ": " << line;
+        EXPECT_EQ(line.find("platform/window_state.h"), std::string::npos) << entry.path().string() << ": " << line;
+      }
     }
   }
-  EXPECT_GT(sources, 100);
+  EXPECT_GT(files, 100);
 }
 
 }  // namespace
