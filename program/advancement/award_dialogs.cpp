@@ -1,6 +1,7 @@
 #include "program/advancement/award_dialogs.h"
 
 #include <array>
+#include <utility>
 
 #include "program/advancement/advancement_remarks_dlg.h"
 #include "program/frame/command_registry.h"
@@ -76,6 +77,7 @@ int RunAwardDialog(int display, int key, int selection) {
   return row.open(selection);
 }
 
-void SetAwardDialog(int display, int key, AwardDialogOpener opener) {
-  if (display >= 0 && display < kRows && key >= 0 && key < AWARD_KEYS) Table()[display][key].open = std::move(opener);
+AwardDialogOpener SetAwardDialog(int display, int key, AwardDialogOpener opener) {
+  if (display < 0 || display >= kRows || key < 0 || key >= AWARD_KEYS) return {};
+  return std::exchange(Table()[display][key].open, std::move(opener));
 }

@@ -38,5 +38,5 @@ using AwardDialogOpener = std::function<int(int selection)>;
 CString AwardRowName(int display, int key);
 // Runs the row's dialog; 0 for a row without one, after telling the user.
 int RunAwardDialog(int display, int key, int selection);
-// Connects a dialog to a row, in place of what the row held.
-void SetAwardDialog(int display, int key, AwardDialogOpener opener);
+// Connects a dialog to a row and returns what the row held.
+AwardDialogOpener SetAwardDialog(int display, int key, AwardDialogOpener opener);

@@ -459,8 +459,7 @@ bool CIndividualAdvancementDlg::SaveCurrentScout() {
     ScoutIndex.Write();
   }
   if (m_Navigating) return true;
-  RecalcActivityTotals(nullptr);
-  ActivityTotals.Write();
+  RecalcActivityTotals(nullptr);  // writes the totals file
   EndDialog(IDCANCEL);
   return true;
 }
