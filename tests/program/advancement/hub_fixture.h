@@ -27,6 +27,15 @@ constexpr size_t kPrimaryBronze = 4, kAwardDates = 4;
 enum Program { BOY_SCOUT = 0, VARSITY = 1, VENTURER = 2, SEA_SCOUT = 3 };
 
 class HubTest : public UnitTest {
+ public:
+  struct SCOUT {
+    RecordImage scout{unit_layout::kScoutBytes};
+    RecordImage advancement{hub_layout::kAdvancementBytes};
+    RecordImage varsity{hub_layout::kVarsityBytes};
+    RecordImage venture{hub_layout::kVentureBytes};
+    RecordImage seaScout{hub_layout::kSeaScoutBytes};
+  };
+
  protected:
   void SetUp() override {
     UnitTest::SetUp();
@@ -36,14 +45,6 @@ class HubTest : public UnitTest {
     ScoutData.Reset();
     ASSERT_TRUE(ActivityTotals.Create());
   }
-
-  struct SCOUT {
-    RecordImage scout{unit_layout::kScoutBytes};
-    RecordImage advancement{hub_layout::kAdvancementBytes};
-    RecordImage varsity{hub_layout::kVarsityBytes};
-    RecordImage venture{hub_layout::kVentureBytes};
-    RecordImage seaScout{hub_layout::kSeaScoutBytes};
-  };
 
   // A scout in the index in the one program; his records are written by WriteScouts.
   SCOUT& Scout(const char* last, const char* first, Program program = BOY_SCOUT) {
