@@ -63,3 +63,4 @@
 #include "library/reporting/report_units.h"
 #include "library/reporting/table_header.h"
 #include "library/services/mapi_email.h"
+#include "library/services/update_check.h"
