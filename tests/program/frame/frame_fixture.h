@@ -100,8 +100,16 @@ protected:
   // own, the program's start-up opens the data of the test's program folder
   // (made at the first start) behind its loading window.
   void Run(DialogScript script) {
+    if (!OwnStartUp()) ExpectLoadingWindow();
+    RunProgram(std::move(script));
+  }
+  // The start-up's loading window, closed by its own timer.
+  static void ExpectLoadingWindow() {
+    ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+  }
+  // Runs the program with only the dialogs the test expects itself.
+  void RunProgram(DialogScript script) {
     CQV4App app;
-    if (!OwnStartUp()) ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
     ExpectMainWindow(std::move(script));
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.Run(), 0);
