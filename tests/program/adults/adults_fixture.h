@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "library/foundation/code_tables.h"
 #include "library/foundation/globals.h"
 #include "platform/headless.h"
 #include "program/adults/adult_main.h"
@@ -25,6 +26,7 @@ class AdultsTest : public LinksTest {
  protected:
   void SetUp() override {
     LinksTest::SetUp();
+    LoadSystemLists();
     UnitInfo.Reset();
     ASSERT_TRUE(UnitInfo.Create());
     ActivityTotals.Reset();
