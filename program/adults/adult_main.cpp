@@ -272,6 +272,9 @@ void CAdultMain::StepAdult(bool forward) {
                                   [](int p) { return AdultFilter.Passes(AdultIndex.Order[p], false); });
   if (!found) {
     Message("There are no more adults of the selected type.", "Info");
+    // Changes the user declined to save stay unsaved: the pages show the
+    // adult as stored before OK saves it.
+    LoadAdultPages();
     OnOK();
     return;
   }
