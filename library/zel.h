@@ -62,3 +62,4 @@
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
 #include "library/reporting/table_header.h"
+#include "library/services/mapi_email.h"

@@ -11,6 +11,9 @@
 #include "platform/cstring.h"
 #include "platform/window.h"
 
+class QAction;
+class QMainWindow;
+class QMenu;
 class QWidget;
 class QMessageBox;
 
@@ -33,11 +36,18 @@ QWidget* Peer(HWND window, UINT id);
 void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickOn(HWND window, UINT id);
 void TypeInto(HWND window, UINT id, const char* text);  // clicks, selects all, types
+// Opens a combo box's list with a click and picks the item with the keys.
+void ChooseInCombo(HWND dialog, UINT id, const QString& item);
 void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
 // Waits until the condition holds (up to a few seconds); false when it never did.
 bool WaitUntil(const std::function<bool()>& condition);
+
+// The first action of a widget (menu bar, menu, toolbar) whose text starts so.
+QAction* ActionNamed(QWidget* widget, const QString& text);
+// Opens a menu of the window's bar with the mouse and waits for it.
+QMenu* OpenMenu(QMainWindow* window, const QString& title);
 
 // Saves the window's picture under the build's screenshot folder and returns the path.
 CString Screenshot(HWND window, const char* name);
