@@ -1,8 +1,9 @@
-// Stand-ins for the member dialogs and the delete worker until their parts
-// define them.
+// The member dialogs and the delete worker; those whose parts are not built
+// yet say so.
 #include "program/adults/adult_services.h"
 
 #include "library/foundation/messages.h"
+#include "program/scouts/leadership_dlg.h"
 
 void ShowNotAvailableYet(const char* name) {
   FormatMessageA("\"%s\" is not available yet in this version of Quorvane.", "Info", name);
@@ -10,7 +11,10 @@ void ShowNotAvailableYet(const char* name) {
 
 void RunAdultAwardsTraining(int mode, int) { ShowNotAvailableYet(mode == ADULT_AWARDS_MODE ? "Special Awards" : "Training"); }
 
-void RunAdultLeadership(int) { ShowNotAvailableYet("Leadership"); }
+void RunAdultLeadership(int selection) {
+  CLeadershipDlg dialog(LEADERSHIP_ADULT, selection, nullptr);
+  dialog.DoModal();
+}
 
 void RunAdultOrderOfArrow(int) { ShowNotAvailableYet("O/A"); }
 

@@ -1,7 +1,7 @@
 // The dialogs and workers of other parts of the program that the adult
 // dialogs open for the adult at the adult index's current position. Each
-// runs modally without a parent and may move that position. Until those
-// parts exist, adult_services.cpp tells the user they are not available yet.
+// runs modally without a parent and may move that position. Those whose
+// parts are not built yet tell the user so (adult_services.cpp).
 #pragma once
 
 enum AwardsTrainingMode { ADULT_AWARDS_MODE = 0, ADULT_TRAINING_MODE = 1 };
