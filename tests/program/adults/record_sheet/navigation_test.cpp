@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program/records/member_filters.h"
+#include "program/scouts/leadership_dlg.h"
 #include "tests/program/adults/adults_fixture.h"
 
 namespace {
@@ -123,6 +124,21 @@ TEST_F(NavigationTest, EndOfTheSelectionSavesAndCloses) {
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(MessageBoxLines(), (Lines{"Info: End of file - wrapping around to first Adult",
                                       "Info: There are no more adults of the selected type."}));
+}
+
+TEST_F(NavigationTest, MemberButtonsKeepWhatWasTyped) {
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    user.Type(IDC_ADULT_CITY, "Newtown");
+    ExpectDialog(CLeadershipDlg::IDD, [](CHeadlessUser& leadership) { leadership.Click(IDCANCEL); });
+    user.Click(IDC_TAB_LEADERSHIP);
+    EXPECT_EQ(user.FocusId(), static_cast<UINT>(IDOK));
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_TAB_ADVANCEMENT);
+    EXPECT_EQ(user.Text(IDC_ADULT_CITY), "Newtown");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(MessageBoxLines(), Lines{"Info: \"Special Awards\" is not available yet in this version of Quorvane."});
+  EXPECT_EQ(Text(StoredAdult(0), kAdultCity), "Newtown");
 }
 
 }  // namespace
