@@ -172,4 +172,32 @@ TEST_F(PersonalPageTest, LinkGroupForUsersWhoMayNotLink) {
   }
 }
 
+TEST_F(PersonalPageTest, ProtectedFieldsShowAsStarsAndKeepTheirValues) {
+  UnitInfo.ProtectBirthDate = 1;
+  UnitInfo.ProtectSSN = 1;
+  RecordImage adult = Person("Robert", "Baden", true);
+  adult.Text(565, "123-45-6789");
+  Put("AdultData", adult, 0);
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsEnabled(IDC_ADULT_DOB));
+    EXPECT_FALSE(user.IsEnabled(IDC_ADULT_SSN));
+    user.Type(IDC_ADULT_CITY, "Newtown");
+    user.Click(IDOK);
+  });
+  UnitInfo.ProtectBirthDate = 0;
+  UnitInfo.ProtectSSN = 0;
+  const RecordImage stored = StoredAdult(0);
+  EXPECT_EQ(Text(stored, kAdultCity), "Newtown");
+  EXPECT_EQ(Text(stored, kAdultBirth), "19700101");
+  EXPECT_EQ(Text(stored, 565), "123-45-6789");
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
+TEST_F(PersonalPageTest, UntouchedNewAdultIsNotStored) {
+  const std::string before = FileBytes("AdultData");
+  EXPECT_EQ(RunSheet(ADULT_ADD, -1, [](CHeadlessUser& user) { user.Click(IDOK); }), IDOK);
+  EXPECT_EQ(FileBytes("AdultData"), before);
+  EXPECT_EQ(AdultIndex.Listed(), 1);
+}
+
 }  // namespace
