@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "program/frame/command_registry.h"
+#include "program/frame/frame_ids.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/leadership_dlg.h"
 #include "tests/program/advancement/individual_advancement/hub_test.h"
@@ -180,6 +182,19 @@ TEST_F(SummaryTest, LeadershipOpensForTheScoutShownAndThePositionComesBack) {
     EXPECT_EQ(user.Text(hub::NAME), ScoutIndex.GetName(SlotOf("Baker"), false));
     user.Click(IDCANCEL);
   });
+}
+
+TEST_F(SummaryTest, TheMenuCommandOpensItOverAllScouts) {
+  Scout("Adams", "Al");
+  patrols_[SlotOf("Adams")] = 0;
+  WriteScouts();
+  ScoutFilter.Select(0);  // a selection left by someone else
+  ExpectDialog(CIndividualAdvancementDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Selection(hub::SELECTION), " All Scouts");
+    EXPECT_TRUE(user.IsEnabled(hub::PERSONAL_DATA));
+    user.Click(IDCANCEL);
+  });
+  EXPECT_TRUE(RunCommandHandler(ID_INDIVIDUAL_ADVANCEMENT));
 }
 
 }  // namespace
