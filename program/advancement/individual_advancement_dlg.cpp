@@ -13,9 +13,7 @@
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/frame/command_guards.h"
-#include "program/frame/command_registry.h"
 #include "program/frame/feature_notes.h"
-#include "program/frame/frame_ids.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -78,8 +76,6 @@ CString PatrolText(int slot) {
   const int patrol = UnitInfo.Patrol[slot];
   return patrol >= 0 && patrol <= UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString();
 }
-
-const CCommandRegistration individualAdvancement(ID_INDIVIDUAL_ADVANCEMENT, IndividualAdvancement);
 
 }  // namespace
 
