@@ -232,7 +232,7 @@ TEST(DrawPage, UnreadablePageIsNotDrawn) {
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(drawing.DrawPage(5, &dc, 100, CPoint()));
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to read report file.\nReport Aborted");
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to read report file.\n\nReport Aborted");
 }
 
 }  // namespace
