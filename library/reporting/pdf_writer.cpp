@@ -1,7 +1,7 @@
 // The PDF writer behind the bound calls: each document is a PDF document
 // surface drawn through a device context whose logical unit is a hundredth
-// of a millimetre with y growing down the page, so that the writer's tenths
-// of a millimetre and whole points lose nothing to rounding.
+// of a point with y growing down the page, so that font sizes in whole
+// points and positions in tenths of a millimetre lose nothing to rounding.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kDotsPerInch = 600;
-constexpr int kUnitsPerInch = 2540;  // hundredths of a millimetre
+constexpr int kUnitsPerInch = 7200;  // hundredths of a point
 
 struct Writer {
   CString path, title;
@@ -47,6 +47,12 @@ void MapPage(CDC& dc) {
 }
 
 int FromPoints(int points) { return points * kUnitsPerInch / 72; }
+
+// Tenths of a millimetre in the context's units.
+int FromTenths(int tenths) {
+  const long long units = static_cast<long long>(tenths) * kUnitsPerInch;
+  return static_cast<int>((units + (units < 0 ? -127 : 127)) / 254);
+}
 
 PdfDocument CreatePdf(int32_t, int32_t) {
   static PdfDocument next = 0;
@@ -134,12 +140,12 @@ void TextOut(PdfDocument doc, int32_t x, int32_t y, const char* text) {
   w->dc.SetBkMode(TRANSPARENT);
   w->dc.SetTextAlign(TA_LEFT | TA_TOP);
   w->dc.SetTextColor(w->color);
-  w->dc.TextOut(x * 10, y * 10, text);
+  w->dc.TextOut(FromTenths(x), FromTenths(y), text);
   w->dc.SelectObject(old);
 }
 
 void MoveTo(PdfDocument doc, int32_t x, int32_t y) {
-  if (Writer* w = Find(doc); w && w->open) w->dc.MoveTo(x * 10, y * 10);
+  if (Writer* w = Find(doc); w && w->open) w->dc.MoveTo(FromTenths(x), FromTenths(y));
 }
 
 void LineTo(PdfDocument doc, int32_t x, int32_t y) {
@@ -147,7 +153,7 @@ void LineTo(PdfDocument doc, int32_t x, int32_t y) {
   if (!w || !w->open) return;
   CPen pen(PS_SOLID, std::max(1, FromPoints(w->lineWidth)), RGB(0, 0, 0));
   CPen* old = w->dc.SelectObject(&pen);
-  w->dc.LineTo(x * 10, y * 10);
+  w->dc.LineTo(FromTenths(x), FromTenths(y));
   w->dc.SelectObject(old);
 }
 
