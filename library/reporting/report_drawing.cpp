@@ -215,7 +215,10 @@ void CReportDrawing::DrawShape(CDC* dc, int zoom, int width, bool toMargin, int 
 void CReportDrawing::DrawPhoto(CDC* dc, int, const char* path, int width, bool shortPicture) {
   if (!path || !*path) return;
   CImage picture;
-  if (!LoadPictureFile(path, picture, true)) return;
+  if (!LoadPictureFile(path, picture, false)) {
+    if (m_missingPicture.IsEmpty()) m_missingPicture = path;
+    return;
+  }
   const int height = shortPicture ? 65 * width / 100 : width;
   DrawPicture(dc, picture, CRect(m_x + 10, m_y - 10, m_x + width - 10, m_y - height));
 }
@@ -239,7 +242,12 @@ bool CReportDrawing::BlankPage(CDC* dc) {
   return dc->EndPage() > 0;
 }
 
-void CReportDrawing::ReportUnfitData() {
+void CReportDrawing::ReportDrawingProblems() {
+  if (!m_missingPicture.IsEmpty() && !m_pictureReported) {
+    m_pictureReported = true;
+    CImage none;
+    LoadPictureFile(m_missingPicture, none, true);  // tells why
+  }
   if (!m_unfitFound || m_unfitReported) return;
   m_unfitReported = true;
   CString text;

@@ -8,7 +8,7 @@
 //   CReportDrawing drawing;
 //   dc.SetMapMode(MM_LOENGLISH);
 //   drawing.DrawPage(page, &dc, zoom, origin);   // in the window's paint
-//   drawing.ReportUnfitData();                   // after the paint, never inside it
+//   drawing.ReportDrawingProblems();                   // after the paint, never inside it
 #pragma once
 #include <cstdint>
 #include <string>
@@ -43,10 +43,11 @@ public:
   // is not mistaken for a jam.
   bool BlankPage(CDC* dc);
 
-  // A text squeezed to nothing at full size is told once per report, after
-  // the drawing that found it; a message box inside a paint would come back
-  // with every repaint and every printed page.
-  void ReportUnfitData();
+  // A text squeezed to nothing at full size and a picture that cannot be
+  // opened are each told once per report, after the drawing that found them;
+  // a message box inside a paint would come back with every repaint and
+  // every printed page.
+  void ReportDrawingProblems();
 
   // The Print command: asks for the printer and range, checks the margins
   // and prints. True when the whole report was printed (the viewer closes).
@@ -75,6 +76,8 @@ private:
   char (*m_fields)[600];
   CString m_unfitText;
   bool m_unfitFound = false, m_unfitReported = false;
+  CString m_missingPicture;
+  bool m_pictureReported = false;
   struct Fit {
     int charWidth;  // 0: natural
     int width;      // drawn width in units

@@ -52,7 +52,7 @@ bool CReportDrawing::OnPrint(int pageCount, int currentPage, bool twoPageView, C
   m_printProgress = nullptr;
   dc.reset();
   if (!ok) Error("Unable to print report.", "Report Error");
-  ReportUnfitData();
+  ReportDrawingProblems();
   return ok && from == 1 && to == pageCount;
 }
 

@@ -94,19 +94,35 @@ TEST(DrawPage, TextThatNeverFitsIsToldOnceAfterDrawingAndNotBelowFullSize) {
   WritePage(0);
   CReportDrawing drawing;
   Drawn(drawing, 1, 50);
-  drawing.ReportUnfitData();
+  drawing.ReportDrawingProblems();
   EXPECT_TRUE(RecordedMessageBoxes().empty()) << "half size does not tell";
   for (int paint = 0; paint < 3; ++paint) Drawn(drawing, 1);
   EXPECT_TRUE(RecordedMessageBoxes().empty()) << "never from inside the drawing";
   QueueMessageBoxAnswer(IDOK);
-  drawing.ReportUnfitData();
-  drawing.ReportUnfitData();
+  drawing.ReportDrawingProblems();
+  drawing.ReportDrawingProblems();
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
   EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to fit data into available space:\n\n\tEagle Scout Court of Honor");
   EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Data Error");
   Drawn(drawing, 1);
-  drawing.ReportUnfitData();
+  drawing.ReportDrawingProblems();
   EXPECT_EQ(RecordedMessageBoxes().size(), 1u) << "once per report";
+}
+
+TEST(DrawPage, MissingPictureIsToldOnceAfterDrawing) {
+  StartShortReport();
+  NewPage();
+  const CString missing = JoinPath(MakeTempFolder("pictures"), "gone.jpg");
+  AddLine({{missing, LayoutCode(CODE_GRAPHIC, PICTURE_SQUARE, 0, 120)}, {"After", TextCode(TEXT_LEFT, BODY_FONT, 100)}});
+  WritePage(0);
+  CReportDrawing drawing;
+  for (int paint = 0; paint < 2; ++paint) EXPECT_EQ(Find(Drawn(drawing, 1), "After").at.x, kLeft + 120);
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  QueueMessageBoxAnswer(IDOK);
+  drawing.ReportDrawingProblems();
+  drawing.ReportDrawingProblems();
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to open '" + missing + "'.");
 }
 
 TEST(DrawPage, TurnedTextIsCentredInItsColumnAndLimitedToIt) {
