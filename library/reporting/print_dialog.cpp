@@ -80,4 +80,6 @@ void CZELPrintDialog::OnOK() {
   // Still the range set up above: a report of one page has no back side.
   if (m_pd.nFromPage == m_pd.nToPage) m_duplex = FALSE;
   CPrintDialog::OnOK();
+  // A page range the dialog refused leaves it open with the user's copies.
+  if (ContinueModal()) m_copiesEdit->SetWindowText(copies);
 }

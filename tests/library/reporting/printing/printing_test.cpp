@@ -219,6 +219,25 @@ TEST(PrintCommand, CopiesTextGivesTheCopiesAndThePrinterMakesOneOfEach) {
   }
 }
 
+TEST(PrintCommand, RefusedPageRangeKeepsTheCopiesTyped) {
+  PerMemberReport();
+  CReportDrawing drawing;
+  ExpectDialog(PRINTDLGORD, [](CHeadlessUser& user) {
+    user.Type(IDC_PRINT_COPIES, "2");
+    user.Click(IDC_PRINT_PAGES);
+    user.Type(IDC_PRINT_FROM, "3");
+    user.Type(IDC_PRINT_TO, "9");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_EQ(user.Text(IDC_PRINT_COPIES), "2");
+    user.Type(IDC_PRINT_TO, "4");
+    user.Click(IDOK);
+  });
+  EXPECT_FALSE(drawing.OnPrint(4, 1, false, nullptr));
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(Sides(RecordedPrintJobs()[0]), (Strings{"Page 3", "Page 4", "Page 3", "Page 4"}));
+}
+
 TEST(PrintCommand, OnePageReportNeverPrintsDuplex) {
   StartShortReport();
   NewPage();
