@@ -113,6 +113,7 @@ public:
     line.Format("text %d,%d \"%s\" %s %d %d %s", p.x, p.y, CString(text, length).GetString(), font.lfFaceName,
                 font.lfHeight, font.lfWeight, Hex(color).GetString());
     if (font.lfEscapement) line.AppendFormat(" turned %d", font.lfEscapement / 10);
+    if (font.lfWidth) line.AppendFormat(" narrow %d", font.lfWidth);
     if (bk) line += " on " + Hex(*bk);
     Add(line);
   }
