@@ -82,7 +82,8 @@ TEST_F(PreferencesTest, RefusedWhileTheDataAreDamaged) {
 
 class HomePageAfterPreferences : public ProgramTest {};
 
-// Only the colour of the page changes, in both places it is written.
+// Only the colour of the page changes, in both places it is written; the
+// toolbar takes its new size while the window stays open.
 TEST_F(HomePageAfterPreferences, ANewColourRebuildsThePageAndCancelLeavesIt) {
   StorePreferences([] { Preferences.NoteShown[NOTE_ADMINISTRATOR_SETTINGS] = 1; });
   StartWithEmptyDataSet();
@@ -98,6 +99,13 @@ TEST_F(HomePageAfterPreferences, ANewColourRebuildsThePageAndCancelLeavesIt) {
     user.ChooseMenu(ID_FILE_PREFERENCES);
     user.Wait(10);
     after = HomePage();
+    EXPECT_EQ(Frame(user)->ToolBar().GetButtonSize(), CSize(60, 67));
+    ExpectPropertySheet([](CHeadlessUser& sheet) {
+      sheet.Click(IDC_LARGE_TOOLBAR);
+      sheet.Click(IDOK);
+    });
+    user.ChooseMenu(ID_FILE_PREFERENCES);
+    EXPECT_EQ(Frame(user)->ToolBar().GetButtonSize(), CSize(44, 50)) << "the small pictures at once";
     std::remove(JoinPath(TestHome(), "background.html"));
     ExpectPropertySheet([](CHeadlessUser& sheet) {
       sheet.SelectPage(1);
@@ -113,6 +121,9 @@ TEST_F(HomePageAfterPreferences, ANewColourRebuildsThePageAndCancelLeavesIt) {
   std::string expected = before;
   for (size_t at; (at = expected.find("#206040")) != std::string::npos;) expected.replace(at, 7, "#600000");
   EXPECT_EQ(after, expected);
+  // Both watercolours the page offers are in the program folder.
+  for (const char* name : {"quorvane.gif", "quorvane.jpg"})
+    EXPECT_FALSE(ReadBytes(JoinPath(TestHome(), name)).empty()) << name;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr int kFileNextTip = 3, kMemoryNextTip = 7;
 class PreferencesTest : public UsersTest {
  protected:
   void SetUp() override {
+    Preferences.Reset();
     UsersTest::SetUp();
     savedUSTroop_ = USTroop;
     USTroop = 1;  // ZIP codes checked as a U.S. unit's
