@@ -2,6 +2,8 @@
 // write, page by page, and the unit values a failed OK had stored.
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "platform/shell.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 
 namespace preferences_test {
@@ -80,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 TEST_F(PreferencesTest, ShowsFivePagesWithTheirCaptionsAndOKCancelHelp) {
-  RunSheet([](CHeadlessUser& user) {
+  const CString help = JoinPath(FileDir[0], "Help");
+  CreateFolder(help);
+  WriteBytes(JoinPath(help, "03.17 Preferences.html"), "p");
+  RecordedShellOpens().clear();
+  RunSheet([&](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Preferences");
     EXPECT_EQ(user.Text(IDOK), "OK");
     EXPECT_EQ(user.Text(IDCANCEL), "Cancel");
@@ -88,8 +94,11 @@ TEST_F(PreferencesTest, ShowsFivePagesWithTheirCaptionsAndOKCancelHelp) {
     EXPECT_EQ(user.Items(AFX_IDC_TAB_CONTROL),
               (std::vector<CString>{" Default Settings", "    Background", "  Page Settings", "   Report Fonts",
                                     "   Hidden Fields"}));
+    user.Click(IDC_TAB_HELP);
+    EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{JoinPath(help, "03.17 Preferences.html")});
     user.Click(IDCANCEL);
   });
+  RecordedShellOpens().clear();
 }
 
 // A page that fails after the first one stored its values: the sheet stays
