@@ -716,10 +716,12 @@ void CHeadlessUser::ClickRow(UINT id, int row, bool doubleClick) {
 CString CHeadlessUser::ToolTip(UINT id) const {
   HWND control = Control(id);
   if (!control) return CString();
-  for (HWND tip : OwnedWindows(TopLevelOf(control)))
-    if (tip->kind == WindowKind::ToolTip && tip->active)
-      for (const ToolTipEntry& t : tip->tools)
-        if (t.tool == control) return t.text;
+  // A page of a sheet owns its own tool tips; a dialog's belong to it.
+  for (HWND owner = control->parent; owner; owner = owner->parent)
+    for (HWND tip : OwnedWindows(owner))
+      if (tip->kind == WindowKind::ToolTip && tip->active)
+        for (const ToolTipEntry& t : tip->tools)
+          if (t.tool == control) return t.text;
   return CString();
 }
 

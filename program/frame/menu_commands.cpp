@@ -4,6 +4,8 @@
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/define_list_dlg.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/preferences_dlg.h"
 #include "program/scouts/define_leadership_dlg.h"
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
@@ -17,6 +19,7 @@ struct MENU_COMMAND {
 };
 
 const MENU_COMMAND kMenuCommands[] = {
+    {ID_FILE_PREFERENCES, OnPreferences},
     {32788, AdultManagement},
     {32801, IndividualAdvancement},
     {32789, [] { DefineList(LIST_ADULT_AWARDS); }},
