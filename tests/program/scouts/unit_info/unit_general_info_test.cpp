@@ -290,10 +290,7 @@ TEST_F(UnitInfoTest, ABadPhoneNumberIsRefusedWithTheFormatNote) {
     user.Click(IDCANCEL);
   });
   CUnitGeneralInfoDlg(0, nullptr).DoModal();
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].first, "Invalid Phone Number");
-  EXPECT_EQ(boxes[1].first, "Data Changed");
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: Invalid Phone Number", kSaveChanges}));
 }
 
 TEST_F(UnitInfoTest, ClearingThePictureDeletesTheStoredFile) {
