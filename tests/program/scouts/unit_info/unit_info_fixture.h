@@ -1,6 +1,7 @@
 // A unit record with every field the ScoutNET files require, an old original
 // charter date and a recharter record, built byte by byte from the layouts.
 #pragma once
+#include "library/foundation/code_tables.h"
 #include "library/foundation/globals.h"
 #include "program/records/recharter_info.h"
 #include "tests/program/scouts/unit_fixture.h"
@@ -26,6 +27,7 @@ class UnitInfoTest : public UnitTest {
     UnitTest::SetUp();
     savedUSTroop_ = USTroop;
     USTroop = 1;
+    LoadSystemLists();
     using namespace unit_info_layout;
     RecordImage unit(unit_layout::kUnitBytes);
     unit.Int(kLevel, 0).Text(kDistrict, "Blue Ridge").Text(kCounty, "Albemarle");
