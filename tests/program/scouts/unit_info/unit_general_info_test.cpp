@@ -315,6 +315,28 @@ TEST_F(UnitInfoTest, ClearingThePictureDeletesTheStoredFile) {
   EXPECT_EQ(FileInt("UnitInfo.qv4", unit_info_layout::kPhotoKind), 0);
 }
 
+TEST_F(UnitInfoTest, RequiredLabelsAreGreenAndTheStatesOnlyWithUSFormats) {
+  constexpr UINT kDistrictLabel = 4101, kMeetingStateLabel = 4105, kPhoneHead = 4117;
+  for (int us : {1, 0}) {
+    USTroop = us;
+    ExpectDialog(CUnitGeneralInfoDlg::IDD, [&](CHeadlessUser& user) {
+      // The face as drawn: its last text line names the colour.
+      const auto colour = [&](UINT id) {
+        RecordedPaint(user.Control(id)).clear();
+        user.Item(id)->Invalidate();
+        user.Item(id)->UpdateWindow();
+        const std::string line = RecordedPaint(user.Control(id)).back().GetString();
+        return line.substr(line.rfind(' ') + 1);
+      };
+      EXPECT_EQ(colour(kDistrictLabel), "007F00");
+      EXPECT_EQ(colour(kMeetingStateLabel), us ? "007F00" : "000000");
+      EXPECT_EQ(user.Text(kPhoneHead), us ? "A/Code" : "Country");
+      user.Click(IDCANCEL);
+    });
+    CUnitGeneralInfoDlg(0, nullptr).DoModal();
+  }
+}
+
 TEST_F(UnitInfoTest, OpenedFromTheExpiryNoticeTheExpirationHasTheFocus) {
   ExpectDialog(CUnitGeneralInfoDlg::IDD, [&](CHeadlessUser& user) {
     EXPECT_EQ(user.FocusId(), static_cast<UINT>(IDC_EXPIRATION));
