@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -163,6 +166,22 @@ bool WaitUntil(const std::function<bool()>& condition) {
     ProcessQtEvents();
   }
   return true;
+}
+
+QAction* ActionNamed(QWidget* widget, const QString& text) {
+  for (QAction* a : widget->actions())
+    if (a->text().startsWith(text)) return a;
+  return nullptr;
+}
+
+QMenu* OpenMenu(QMainWindow* window, const QString& title) {
+  QMenuBar* bar = window->menuBar();
+  QAction* action = ActionNamed(bar, title);
+  EXPECT_NE(action, nullptr) << title.toStdString();
+  if (!action) return nullptr;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+  EXPECT_TRUE(WaitUntil([action] { return action->menu()->isVisible(); }));
+  return action->menu();
 }
 
 CString ScreenshotOf(QWidget* widget, const char* name) {

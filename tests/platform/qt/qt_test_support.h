@@ -11,6 +11,9 @@
 #include "platform/cstring.h"
 #include "platform/window.h"
 
+class QAction;
+class QMainWindow;
+class QMenu;
 class QWidget;
 class QMessageBox;
 
@@ -40,6 +43,11 @@ void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 void WaitFor(int milliseconds);
 // Waits until the condition holds (up to a few seconds); false when it never did.
 bool WaitUntil(const std::function<bool()>& condition);
+
+// The first action of a widget (menu bar, menu, toolbar) whose text starts so.
+QAction* ActionNamed(QWidget* widget, const QString& text);
+// Opens a menu of the window's bar with the mouse and waits for it.
+QMenu* OpenMenu(QMainWindow* window, const QString& title);
 
 // Saves the window's picture under the build's screenshot folder and returns the path.
 CString Screenshot(HWND window, const char* name);
