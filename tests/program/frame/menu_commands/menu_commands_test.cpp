@@ -13,6 +13,7 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   const std::pair<UINT, UINT> commands[] = {
       {32789, 180}, {32802, 180}, {32803, 180}, {32980, 180}, {32987, 180},
       {32892, 224}, {32790, 224}, {32885, 235}, {32882, 241}, {32887, 236},
+      {32884, 349}, {32902, 350}, {32904, 16003}, {32981, 343}, {33027, 3427},
   };
   StartWithEmptyDataSet();
   std::vector<UINT> opened;
@@ -20,7 +21,8 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
     for (auto [command, dialog] : commands) {
       ExpectDialog(dialog, [&opened, dialog](CHeadlessUser& inner) {
         opened.push_back(dialog);
-        inner.Click(IDCANCEL);
+        // The pick list's "Cancel" is its second button.
+        inner.Click(dialog == 16003 ? 8 : IDCANCEL);
       });
       user.ChooseMenu(command);
     }
