@@ -1,7 +1,8 @@
 // The menu commands of the main window whose dialogs exist, one row each:
 // the command id and what it opens. The opener checks the command's guard.
-#include "program/frame/command_registry.h"
 #include "platform/afxwin.h"
+#include "program/adults/adult_management_dlg.h"
+#include "program/frame/command_registry.h"
 #include "program/frame/define_list_dlg.h"
 #include "program/frame/frame_ids.h"
 #include "program/scouts/define_leadership_dlg.h"
@@ -20,6 +21,7 @@ struct MENU_COMMAND {
 };
 
 const MENU_COMMAND kMenuCommands[] = {
+    {32788, AdultManagement},
     {32789, [] { DefineList(LIST_ADULT_AWARDS); }},
     {32802, [] { DefineList(LIST_SCOUT_AWARDS); }},
     {32803, [] { DefineList(LIST_SCOUT_TRAINING); }},
