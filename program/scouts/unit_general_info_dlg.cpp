@@ -12,6 +12,7 @@
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "program/exchange/scoutnet_checks.h"
 #include "program/exchange/scoutnet_unit_check.h"
 #include "program/frame/command_guards.h"
 #include "program/frame/feature_notes.h"
@@ -442,9 +443,8 @@ void CUnitGeneralInfoDlg::StoreOriginalCharterDate() {
 }
 
 bool CUnitGeneralInfoDlg::FocusMissingField() {
-  CString text;
-  const int item = CheckUnitScoutNetFields(text, true);
-  if (item == UNIT_ITEM_NONE || !YesNo(text, "Missing Data", true)) return false;
+  int item = UNIT_ITEM_NONE;
+  if (!EnterMissingScoutNetData(SCOUTNET_UNIT, UNIT_ITEMS, item)) return false;
   GotoDlgCtrl(GetDlgItem(kMissingItemIds[item - 1]));
   return true;
 }
