@@ -1,6 +1,10 @@
 // The menu commands whose dialogs exist open them from the real frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -32,6 +36,40 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   std::vector<UINT> expected;
   for (auto [command, dialog] : commands) expected.push_back(dialog);
   EXPECT_EQ(opened, expected);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT kUnitGeneralInformation = 32884, kUnitLevel = 3305, kExpiration = 1277;
+
+TEST_F(MenuCommands, ANewUnitLevelRebuildsTheHomePage) {
+  // Only the administrator changes the unit record.
+  StartWithEmptyDataSet([] {
+    DBAccess.SetPassword(0, "chief");
+    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+  });
+  Run([&](CHeadlessUser& user) {
+    const size_t before = View(user)->Navigations().size();
+    // Unchanged, the page stays.
+    ExpectDialog(349, [](CHeadlessUser& inner) { inner.Click(IDCANCEL); });
+    user.ChooseMenu(kUnitGeneralInformation);
+    user.Wait(0);
+    EXPECT_EQ(View(user)->Navigations().size(), before);
+    ExpectDialog(349, [](CHeadlessUser& inner) {
+      inner.Choose(kUnitLevel, "Crew");
+      inner.Type(kExpiration, "12/31/26");
+      inner.AnswerNextBox(IDNO);  // the missing ScoutNET data are left for later
+      inner.Click(IDOK);
+    });
+    user.ChooseMenu(kUnitGeneralInformation);
+    user.Wait(0);
+    EXPECT_EQ(View(user)->Navigations().size(), before + 1);
+    EXPECT_NE(HomePage().find("Crew"), std::string::npos);
+    user.AnswerNextBox(IDNO);  // no backup at exit
+    user.Close();
+  });
 }
 
 }  // namespace
