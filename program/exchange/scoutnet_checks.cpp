@@ -5,6 +5,7 @@
 #include "library/foundation/edit_box.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "program/exchange/scoutnet_unit_check.h"
 #include "program/records/adult_data.h"
 #include "program/records/record_text.h"
 
@@ -73,6 +74,7 @@ int CheckAdult(CString& message, bool verbose) {
 
 int CheckScoutNetFields(int kind, CString& message, bool verbose) {
   if (kind == SCOUTNET_ADULT) return CheckAdult(message, verbose);
+  if (kind != SCOUTNET_SCOUT) return CheckUnitScoutNetFields(message, verbose);
   message.Empty();
   return 0;
 }

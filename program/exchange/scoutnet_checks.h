@@ -8,7 +8,8 @@ enum ScoutNetKind { SCOUTNET_SCOUT = 0, SCOUTNET_ADULT = 1, SCOUTNET_UNIT = 10 }
 // The number of the first missing or invalid item of the record in memory
 // (0 when none); with verbose, message lists every missing item under the
 // kind's heading and ends with the question whether to enter them now.
-// Only the adult's items are checked so far: the scout and the unit pass.
+// Any kind but the scout and the adult checks the unit record. Only the
+// scout's items are not checked so far: the scout passes.
 int CheckScoutNetFields(int kind, CString& message, bool verbose);
 
 // Runs the check and, when the first missing item is 1 to lastAsked, asks
