@@ -603,18 +603,20 @@ void CScoutMain::OnDuplicate() {
   const int position = ScoutIndex.Current;
   const CString photo = m_PhotoPath;
   if (m_mode == MODE_ADD) ParentData.Reset();
-  if (LinkSibling(m_Personal1Page.m_Last, true) == 1) ReloadAfterSiblingLink();
+  if (LinkSibling(m_Personal1Page.m_Last, true) == 1) ReloadAfterSiblingLink(position);
   ScoutIndex.Current = position;
   m_PhotoPath = photo;
 }
 
-void CScoutMain::ReloadAfterSiblingLink() {
+void CScoutMain::ReloadAfterSiblingLink(int returnPosition) {
   m_Personal1Page.StorePage(false);
   m_Personal2Page.StorePage(false);
   m_PriorPage.StorePage(false);
   auto sibling = std::make_unique<CScoutData>();
-  if (!sibling->Read(ScoutIndex.CurRec()) || sibling->FamilyRecord < 0 || !ParentData.Read(sibling->FamilyRecord))
-    return;
+  const bool read = sibling->Read(ScoutIndex.CurRec());
+  // The sheet goes on showing its own scout, with the sibling in the list.
+  ScoutIndex.Current = returnPosition;
+  if (!read || sibling->FamilyRecord < 0 || !ParentData.Read(sibling->FamilyRecord)) return;
   ScoutData.FamilyRecord = ParentData.OwnRecord;
   // The scout keeps its own photograph.
   const CString photo = m_PhotoPath;

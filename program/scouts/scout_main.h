@@ -39,7 +39,9 @@ class CScoutMain : public CTabDialog {
   bool SaveWithoutClosing();
   bool SaveScout();
   void SwitchToScout(int slot);
-  void ReloadAfterSiblingLink();
+  // After LinkSibling made the sibling current: the scout joins the
+  // sibling's family; returnPosition is the scout's own.
+  void ReloadAfterSiblingLink(int returnPosition);
 
   int m_mode;
   int m_selection;

@@ -280,7 +280,8 @@ void CScoutPersonal1::ClearPage() {
 
 void CScoutPersonal1::FillSiblings() {
   m_Siblings.ResetContent();
-  const int current = ScoutIndex.CurRec();
+  // A new scout has no slot yet: every scout of the family is a sibling.
+  const int current = Sheet().m_mode == CScoutMain::MODE_EDIT ? ScoutIndex.CurRec() : -1;
   const int count = std::clamp<int>(ParentData.ScoutCount, 0, FAMILY_SCOUTS);
   for (int i = 0; i < count; ++i) {
     const int slot = ParentData.Scouts[i];
@@ -478,10 +479,11 @@ void CScoutPersonal1::OnKillFocusLast() {
   UpdateSheetTitle();
   if (m_Last.IsEmpty() || m_bExistingScout || !UserMayEdit(true, ACCESS_SCOUTS)) return;
   ParentData.Reset();
+  const int position = ScoutIndex.Current;
   const int result = LinkSibling(m_Last, false);
   if (result < 0) return;
   m_bExistingScout = true;
-  if (result == 1) Sheet().ReloadAfterSiblingLink();
+  if (result == 1) Sheet().ReloadAfterSiblingLink(position);
 }
 
 void CScoutPersonal1::OnKillFocusFirst() {
@@ -515,7 +517,7 @@ void CScoutPersonal1::OnSelectBadge() {
     return;
   }
   CString date = m_ArrowOfLightDate;
-  if (GetDate(date, "Arrow of Light", "XC", false)) m_ArrowOfLightDate = date;
+  if (GetDate(date, "Arrow of Light", "XC", true)) m_ArrowOfLightDate = date;
 }
 
 void CScoutPersonal1::OnPhoto() {
