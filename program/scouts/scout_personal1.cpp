@@ -58,7 +58,8 @@ BEGIN_MESSAGE_MAP(CScoutPersonal1, CPropertyPage)
   ON_BN_CLICKED(IDC_PHOTO, OnPhoto)
   ON_BN_CLICKED(IDC_EMAIL_BUTTON1, OnEmail1)
   ON_BN_CLICKED(IDC_EMAIL_BUTTON2, OnEmail2)
-  ON_CBN_SELCHANGE(IDC_SIBLINGS, OnSelectSibling)
+  // The first sibling is shown selected, so choosing it changes no selection.
+  ON_CBN_SELENDOK(IDC_SIBLINGS, OnSelectSibling)
   ON_CBN_DROPDOWN(IDC_SIBLINGS, OnDropDownSiblings)
   ON_CBN_CLOSEUP(IDC_SIBLINGS, OnCloseUpSiblings)
   ON_BN_CLICKED(IDC_LINK_SIBLING, OnLinkSibling)
@@ -201,7 +202,8 @@ BOOL CScoutPersonal1::OnInitDialog() {
   else
     ClearPage();
 
-  m_ToolTip.Create(this);
+  // Owned by the sheet, as every pop-up of a page is.
+  m_ToolTip.Create(GetParent());
   m_ToolTip.SetMaxTipWidth(320);
   const struct {
     int id;

@@ -10,6 +10,7 @@
 
 #include "library/foundation/get_date_dlg.h"
 #include "program/records/member_filters.h"
+#include "program/scouts/member_links.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {
@@ -278,6 +279,58 @@ TEST_F(ScoutSheet, AUserWithoutTheScoutsRightSeesALockedSheet) {
             Lines{"System Locked: You do not have authorization to update this area of the program. Changes will be "
                   "discarded."});
   EXPECT_EQ(FileBytes("ScoutData") + FileBytes("ParentData"), files);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT IDC_LICENSE = 1539, IDC_LICENSE_STATE = 1945;
+
+TEST_F(ScoutSheet, PageOneFollowsTheAgeOffersItsTipsAndSwitchesToASibling) {
+  PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
+  PutScout(Scout("Sam", "Baker", 0).Text(kScoutBirth, "20090101").Text(kScoutName + kNickname, "Sammy"), 0);
+  PutScout(Scout("Tom", "Baker", 0), 1);
+  Edit(0, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.ToolTip(IDC_DOB), "Date of Birth");
+    EXPECT_EQ(user.ToolTip(IDC_LINK_SIBLING), "Uncheck this box to break the sibling link.");
+    // Sixteen: the licence may be entered; fifteen empties and locks it.
+    EXPECT_TRUE(user.IsEnabled(IDC_LICENSE));
+    user.Type(IDC_LICENSE, "B123");
+    user.Type(IDC_DOB, "01/01/2011");
+    user.Focus(IDC_GRADE);
+    EXPECT_EQ(user.Text(IDC_LICENSE), "");
+    EXPECT_FALSE(user.IsEnabled(IDC_LICENSE));
+    EXPECT_FALSE(user.IsEnabled(IDC_LICENSE_STATE));
+    // The sibling list: Tom, and choosing him offers to save Sam first.
+    EXPECT_EQ(user.Items(IDC_SIBLINGS), std::vector<CString>{"Baker,   Tom"});
+    EXPECT_EQ(user.Checked(IDC_LINK_SIBLING), 1);
+    user.AnswerNextBox(IDNO);  // Save changes?
+    user.Choose(IDC_SIBLINGS, "Baker,   Tom");
+    EXPECT_EQ(user.Caption(), "Scout - Baker,   Tom");
+    EXPECT_EQ(user.Items(IDC_SIBLINGS), std::vector<CString>{"Baker,   Sammy"});
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), Lines{"Data Changed: Save changes?"});
+  EXPECT_EQ(Text(ScoutRecord(0), kScoutBirth), "20090101");
+}
+
+TEST_F(ScoutSheet, OpenedFromAnAdultRecordTheSheetShowsNeitherListNorRecordButtons) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  ScoutIndex.Current = 1;
+  CScoutMain sheet(CScoutMain::MODE_EDIT, -1, false, true, false, false, SECOND_PARENT, nullptr, 0);
+  ExpectPropertySheet([&](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsVisible(IDC_TAB_SELECTOR));
+    EXPECT_EQ(sheet.GetActiveIndex(), CScoutMain::PAGE_PARENTS);
+    user.Click(IDOK);
+  });
+  sheet.DoModal();
+  EXPECT_EQ(sheet.m_nDelete, -1);
+  EXPECT_EQ(sheet.m_nPrev, -1);
+  EXPECT_EQ(sheet.m_nDuplicate, -1);
+  EXPECT_GE(sheet.m_nLeadership, 0);
+  EXPECT_EQ(sheet.m_ParentsPage.GetCaption(), "         Parents");
 }
 
 }  // namespace
