@@ -6,6 +6,7 @@
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
+#include "program/scouts/scout_records_command.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32885, PatrolAssignments},
     {32882, PromoteGrade},
     {32887, PatrolNames},
+    {32880, OpenScoutRecords},
 };
 
 const bool registered = [] {

@@ -1,7 +1,8 @@
 #include "program/scouts/scout_sheet_calls.h"
 
 #include "library/foundation/messages.h"
-#include "program/records/unit_info.h"
+#include "program/scouts/leadership_dlg.h"
+#include "program/scouts/select_patrol.h"
 
 namespace {
 
@@ -13,9 +14,12 @@ void NotAvailableYet(const char* command) {
 
 }  // namespace
 
-void OpenScoutLeadership(int) { NotAvailableYet("Leadership"); }
+void OpenScoutLeadership(int selection) {
+  CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
+  dlg.DoModal();
+}
 
-int ChooseScoutPatrol() { return UNIT_NO_PATROL; }
+int ChooseScoutPatrol() { return SelectPatrol(); }
 
 void OpenIndividualAdvancement(int) { NotAvailableYet("Advancement"); }
 

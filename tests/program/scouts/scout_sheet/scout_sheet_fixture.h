@@ -16,6 +16,7 @@
 #include "tests/program/scouts/links_fixture.h"
 
 constexpr size_t kScoutBytes = 6104;
+constexpr int kTroop = 0, kCrew = 3;
 // Within a scout record.
 constexpr size_t kScoutName = 4, kScoutPhone = 104, kScoutEmail1 = 160, kScoutEmail2 = 220, kScoutReports1 = 280,
                  kScoutReports2 = 284, kScoutBirth = 288, kScoutGrade = 309, kScoutFamily = 416,
@@ -49,6 +50,7 @@ class ScoutSheetTest : public LinksTest {
     CopyText(UnitInfo.State, "IL");
     CopyText(UnitInfo.Zip, "62701");
     CopyText(UnitInfo.AreaCode, "217");
+    UnitInfo.UnitLevel = kCrew;  // a crew has no patrols to ask for
     ASSERT_TRUE(UnitInfo.Write());
     ScoutData.Reset();
   }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "library/foundation/get_date_dlg.h"
+#include "library/foundation/selection_dialog.h"
+#include "program/frame/command_registry.h"
 #include "program/records/member_filters.h"
 #include "program/scouts/member_links.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
@@ -19,7 +21,7 @@ using Lines = std::vector<std::string>;
 
 constexpr UINT IDC_LAST = 1925, IDC_FIRST = 1656, IDC_ADDRESS1 = 1020, IDC_CITY = 1290, IDC_HOME_PHONE = 2281, IDC_PHONE1 = 2285,
                IDC_DOB = 1528, IDC_GRADE = 1703, IDC_EMAIL1 = 1579, IDC_EMAIL2 = 1581, IDC_REPORTS1 = 1584,
-               IDC_REPORTS2 = 1587, IDC_BADGE = 1424, IDC_LINK_SIBLING = 1961,
+               IDC_REPORTS2 = 1587, IDC_BADGE = 1424, IDC_LICENSE = 1539, IDC_LICENSE_STATE = 1945, IDC_LINK_SIBLING = 1961,
                IDC_SIBLINGS = 2633;
 
 const std::string kScoutNetQuestion =
@@ -47,6 +49,8 @@ TEST_F(ScoutSheet, AddingAFirstScoutWritesItsFamilyIndexesAndEveryPerScoutFile) 
   RecordImage junk(sizeof(ADVANCEMENT));
   junk.Text(100, "old badge");
   WritePlain("Advancement.qv4", junk, 0);
+  UnitInfo.UnitLevel = kTroop;
+  CopyText(UnitInfo.PatrolName[5], "Hawks");
 
   Add([&](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Add New Scout");
@@ -56,6 +60,12 @@ TEST_F(ScoutSheet, AddingAFirstScoutWritesItsFamilyIndexesAndEveryPerScoutFile) 
     user.Type(IDC_PHONE1, "5559876");
     EXPECT_EQ(user.Caption(), "Scout - Baker,   Sam");
     user.AnswerNextBox(IDNO);
+    // A troop's scout without a patrol is given one.
+    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
+      EXPECT_EQ(pick.Caption(), "Patrol Assignment");
+      pick.Choose(CGetSelection::IDC_LIST, "Hawks\t");
+      pick.Click(IDOK);
+    });
     user.Click(IDOK);
     // Ready for the next new scout.
     EXPECT_EQ(user.Caption(), "Add New Scout");
@@ -95,6 +105,9 @@ TEST_F(ScoutSheet, AddingAFirstScoutWritesItsFamilyIndexesAndEveryPerScoutFile) 
   for (int relative = 1; relative <= 3; ++relative) EXPECT_EQ(family.IntAt(kBlock[relative] + 4 + 400), 0);
 
   EXPECT_EQ(FileBytes("ParentIndex").substr(0, 8), std::string("\1\0\0\0\0\0\0\0", 8));
+  CUnitInfo unit;
+  ASSERT_TRUE(unit.Read());
+  EXPECT_EQ(unit.Patrol[0], 5);
   const auto index = IndexOnFile();
   EXPECT_EQ(index->Count, 1);
   EXPECT_EQ(index->Order[1], 0);
@@ -281,12 +294,6 @@ TEST_F(ScoutSheet, AUserWithoutTheScoutsRightSeesALockedSheet) {
   EXPECT_EQ(FileBytes("ScoutData") + FileBytes("ParentData"), files);
 }
 
-}  // namespace
-
-namespace {
-
-constexpr UINT IDC_LICENSE = 1539, IDC_LICENSE_STATE = 1945;
-
 TEST_F(ScoutSheet, PageOneFollowsTheAgeOffersItsTipsAndSwitchesToASibling) {
   PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
   PutScout(Scout("Sam", "Baker", 0).Text(kScoutBirth, "20090101").Text(kScoutName + kNickname, "Sammy"), 0);
@@ -331,6 +338,34 @@ TEST_F(ScoutSheet, OpenedFromAnAdultRecordTheSheetShowsNeitherListNorRecordButto
   EXPECT_EQ(sheet.m_nDuplicate, -1);
   EXPECT_GE(sheet.m_nLeadership, 0);
   EXPECT_EQ(sheet.m_ParentsPage.GetCaption(), "         Parents");
+}
+
+// Scout Management's menu item, toolbar button and Ctrl+S (command 32880).
+TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
+    EXPECT_TRUE(pick.Items(CGetSelection::IDC_LIST).empty());
+    EXPECT_FALSE(pick.IsEnabled(IDOK));
+    pick.Click(CGetSelection::IDC_SECOND);
+  });
+  ExpectPropertySheet([](CHeadlessUser& user) {
+    user.Type(IDC_LAST, "Baker");
+    user.Type(IDC_FIRST, "Sam");
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  ASSERT_TRUE(RunCommandHandler(32880));
+
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
+    EXPECT_EQ(pick.Text(IDOK), "Personal Data");
+    pick.Choose(CGetSelection::IDC_LIST, "Baker,   Sam\t");
+    pick.Click(IDOK);
+  });
+  ExpectPropertySheet([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Scout - Baker,   Sam");
+    user.Click(IDOK);
+  });
+  ASSERT_TRUE(RunCommandHandler(32880));
 }
 
 }  // namespace
