@@ -501,7 +501,8 @@ void CScoutPersonal1::OnKillFocusNickname() { UpdateSheetTitle(); }
 
 void CScoutPersonal1::OnKillFocusDOB() {
   TakeValues();
-  const bool adult = CDate8().ComputeYears(m_DOBBox.GetDate(), GetTodaysDate(false)) >= 16;
+  // A birth date the user may not see stays in m_DOB as loaded.
+  const bool adult = CDate8().ComputeYears(m_DOB, GetTodaysDate(false)) >= 16;
   if (!adult) {
     m_License.Empty();
     m_LicenseState.Empty();

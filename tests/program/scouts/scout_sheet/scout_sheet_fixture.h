@@ -19,7 +19,7 @@ constexpr size_t kScoutBytes = 6104;
 constexpr int kTroop = 0, kCrew = 3;
 // Within a scout record.
 constexpr size_t kScoutName = 4, kScoutPhone = 104, kScoutEmail1 = 160, kScoutEmail2 = 220, kScoutReports1 = 280,
-                 kScoutReports2 = 284, kScoutBirth = 288, kScoutGrade = 309, kScoutFamily = 416,
+                 kScoutReports2 = 284, kScoutBirth = 288, kScoutGrade = 309, kScoutLicense = 390, kScoutFamily = 416,
                  kScoutRelation = 420, kScoutSex = 444;
 // Within a family record.
 constexpr size_t kHomePhone = 1364, kHomeAddress = 1548, kScoutCount = 2824, kScoutList = 2828, kOwnRecord = 2868;

@@ -340,6 +340,27 @@ TEST_F(ScoutSheet, OpenedFromAnAdultRecordTheSheetShowsNeitherListNorRecordButto
   EXPECT_EQ(sheet.m_ParentsPage.GetCaption(), "         Parents");
 }
 
+TEST_F(ScoutSheet, FieldsTheUserMayNotSeeAreStarsAndKeepTheirValues) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutScout(Scout("Sam", "Baker", 0).Text(kScoutBirth, "20090101").Text(kScoutLicense, "B123"), 0);
+  UnitInfo.ProtectBirthDate = 1;
+  UnitInfo.ProtectSSN = 1;
+  Edit(0, [](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsEnabled(IDC_DOB));
+    EXPECT_EQ(user.Text(IDC_DOB).Find("2009"), -1);
+    // The hidden birth date still says sixteen: the licence stays.
+    EXPECT_TRUE(user.IsEnabled(IDC_LICENSE));
+    EXPECT_EQ(user.Text(IDC_LICENSE), "B123");
+    user.Type(IDC_GRADE, "10");
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+  });
+  const RecordImage scout = ScoutRecord(0);
+  EXPECT_EQ(Text(scout, kScoutBirth), "20090101");
+  EXPECT_EQ(Text(scout, kScoutLicense), "B123");
+  EXPECT_EQ(Text(scout, kScoutGrade), "10");
+}
+
 // Scout Management's menu item, toolbar button and Ctrl+S (command 32880).
 TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
   ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
