@@ -45,7 +45,10 @@ bool RunCommandHandler(UINT id) {
 
 void RunCommandOrExplain(UINT id) {
   if (RunCommandHandler(id)) return;
-  CString name = CommandName(id);
+  ExplainNotAvailable(CommandName(id));
+}
+
+void ExplainNotAvailable(const CString& name) {
   CString text;
   if (name.IsEmpty()) text = "This command is not available yet in this version of Quorvane.";
   else text.Format("\"%s\" is not available yet in this version of Quorvane.", name.GetString());

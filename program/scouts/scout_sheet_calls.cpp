@@ -1,18 +1,8 @@
 #include "program/scouts/scout_sheet_calls.h"
 
-#include "library/foundation/messages.h"
+#include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/select_patrol.h"
-
-namespace {
-
-void NotAvailableYet(const char* command) {
-  CString text;
-  text.Format("\"%s\" is not available yet in this version of Quorvane.", command);
-  Message(text, "Info");
-}
-
-}  // namespace
 
 void OpenScoutLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
@@ -21,13 +11,13 @@ void OpenScoutLeadership(int selection) {
 
 int ChooseScoutPatrol() { return SelectPatrol(); }
 
-void OpenIndividualAdvancement(int) { NotAvailableYet("Advancement"); }
+void OpenIndividualAdvancement(int) { ExplainNotAvailable("Advancement"); }
 
-void OpenScoutTraining(int) { NotAvailableYet("Training"); }
+void OpenScoutTraining(int) { ExplainNotAvailable("Training"); }
 
-void OpenScoutOA(int) { NotAvailableYet("O / A"); }
+void OpenScoutOA(int) { ExplainNotAvailable("O / A"); }
 
 bool DeleteCurrentScout() {
-  NotAvailableYet("Delete");
+  ExplainNotAvailable("Delete");
   return false;
 }

@@ -361,6 +361,20 @@ TEST_F(ScoutSheet, FieldsTheUserMayNotSeeAreStarsAndKeepTheirValues) {
   EXPECT_EQ(Text(scout, kScoutGrade), "10");
 }
 
+TEST_F(ScoutSheet, TheLittleButtonsOpenTheScoutsOtherRecords) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  Edit(0, [](CHeadlessUser& user) {
+    ExpectDialog(223, [](CHeadlessUser& leadership) { leadership.Click(IDCANCEL); });
+    user.Click(IDC_TAB_LEADERSHIP);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_TAB_TRAINING);
+    EXPECT_EQ(user.Text(IDC_LAST), "Baker");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(MessageBoxLines(), Lines{"Info: \"Training\" is not available yet in this version of Quorvane."});
+}
+
 // Scout Management's menu item, toolbar button and Ctrl+S (command 32880).
 TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
   ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
