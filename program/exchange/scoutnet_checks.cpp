@@ -4,17 +4,50 @@
 
 #include "library/foundation/edit_box.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "program/records/adult_data.h"
 #include "program/records/parent_data.h"
+#include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 
 namespace {
 
-bool Empty(const char* text) { return text[0] == '\0'; }
-bool HasLine(const ADDRESS& a) { return !Empty(a.Line1) || !Empty(a.Line2); }
-bool BadZip(const char* zip) { return !Empty(zip) && !ValidZip(zip); }
-// A missing number is item 33 of its own; only a number that is there can be bad.
-bool BadPhone(const PHONE_NUMBER& p) { return !Empty(p.Number) && !ValidPhone(p.AreaCode, p.Number, p.Extension); }
-bool BadSSN(const char* ssn) { return !Empty(ssn) && !ValidSSAN(ssn); }
+template <size_t N>
+bool Empty(const char (&field)[N]) {
+  return FieldText(field).Trim().IsEmpty();
+}
+
+bool HasLines(const ADDRESS& address) { return !Empty(address.Line1) || !Empty(address.Line2); }
+template <size_t N>
+bool BadZip(const char (&zip)[N]) {
+  return !ValidZip(FieldText(zip));
+}
+bool BadPhone(const PHONE_NUMBER& p) {
+  return !ValidPhone(FieldText(p.AreaCode), FieldText(p.Number), FieldText(p.Extension));
+}
+template <size_t N>
+bool BadSSN(const char (&ssn)[N]) {
+  return !Empty(ssn) && !ValidSSAN(FieldText(ssn));
+}
+template <size_t N, size_t M>
+bool LicenseWithoutState(const char (&number)[N], const char (&state)[M]) {
+  return !Empty(number) && Empty(state);
+}
+
+struct Item {
+  bool missing;
+  const char* name;
+};
+
+// The items of an address that is filled only when it is used.
+void OptionalAddress(std::vector<Item>& items, const ADDRESS& a, const char* city, const char* state,
+                     const char* zip, const char* invalidZip) {
+  const bool used = HasLines(a);
+  items.push_back({used && Empty(a.City), city});
+  items.push_back({used && USTroop && Empty(a.State), state});
+  items.push_back({used && Empty(a.Zip), zip});
+  items.push_back({used && BadZip(a.Zip), invalidZip});
+}
 
 // A parent goes to ScoutNET with a relation and both names.
 bool ParentComplete(const FAMILY_PERSON& parent, int relation) {
@@ -24,87 +57,126 @@ bool ParentComplete(const FAMILY_PERSON& parent, int relation) {
 bool AlternateComplete(const PARENT_DATA& family, int relation) {
   const ADDRESS& a = family.AlternateAddress;
   return relation != 0 && !Empty(family.Alternate.Name.Last) && !Empty(family.Alternate.Name.First) &&
-         HasLine(a) && !Empty(a.City) && !Empty(a.State) && !Empty(a.Zip) &&
+         HasLines(a) && !Empty(a.City) && !Empty(a.State) && !Empty(a.Zip) &&
          !Empty(family.AlternateHomePhone.Number);
 }
 
-struct Item {
-  const char* name;
-  bool missing;
-};
-
-std::vector<Item> ScoutItems(const SCOUT_DATA& scout, const PARENT_DATA& family, bool anyComplete) {
-  const bool us = USTroop != 0;
-  const ADDRESS& home = family.HomeAddress;
-  const ADDRESS& mail = family.MailAddress;
-  const ADDRESS& altHome = family.AlternateAddress;
-  const ADDRESS& altMail = family.AlternateMailAddress;
-  const FAMILY_PERSON& p1 = family.Parent[0];
-  const FAMILY_PERSON& p2 = family.Parent[1];
-  const FAMILY_PERSON& alt = family.Alternate;
-  return {
-      {"Last Name", Empty(scout.Name.Last)},
-      {"First Name", Empty(scout.Name.First)},
-      {"Address", !HasLine(home)},
-      {"City", Empty(home.City)},
-      {"State", us && Empty(home.State)},
-      {"Zip Code", Empty(home.Zip)},
-      {"Invalid Zip Code", BadZip(home.Zip)},
-      {"Mailing City", HasLine(mail) && Empty(mail.City)},
-      {"Mailing State", HasLine(mail) && us && Empty(mail.State)},
-      {"Mailing Zip Code", HasLine(mail) && Empty(mail.Zip)},
-      {"Invalid Mailing Zip Code", HasLine(mail) && BadZip(mail.Zip)},
-      {"Invalid Phone", BadPhone(family.HomePhone)},
-      {"Date of Birth", Empty(scout.BirthDate)},
-      {"Grade", Empty(scout.Grade)},
-      {"Invalid SSN", BadSSN(scout.SSN)},
-      {"Scout Drivers License State", !Empty(scout.LicenseNumber) && Empty(scout.LicenseState)},
-      {"Relative #1 Drivers License State", !Empty(p1.LicenseNumber) && Empty(p1.LicenseState)},
-      {"Invalid Relative #1 SSN", BadSSN(p1.SSN)},
-      {"Relative #2 Drivers License State", !Empty(p2.LicenseNumber) && Empty(p2.LicenseState)},
-      {"Invalid Relative #2 SSN", BadSSN(p2.SSN)},
-      {"Alt Relative City", HasLine(altHome) && Empty(altHome.City)},
-      {"Alt Relative State", HasLine(altHome) && us && Empty(altHome.State)},
-      {"Alt Relative Zip Code", HasLine(altHome) && Empty(altHome.Zip)},
-      {"Invalid Alt Relative Zip Code", HasLine(altHome) && BadZip(altHome.Zip)},
-      {"Alt Relative Mailing City", HasLine(altMail) && Empty(altMail.City)},
-      {"Alt Relative Mailing State", HasLine(altMail) && us && Empty(altMail.State)},
-      {"Alt Relative Mailing Zip Code", HasLine(altMail) && Empty(altMail.Zip)},
-      {"Invalid Alt Relative Mailing Zip Code", HasLine(altMail) && BadZip(altMail.Zip)},
-      {"Invalid Alt Relative Phone", BadPhone(family.AlternateHomePhone)},
-      {"Alt Relative Drivers License State", !Empty(alt.LicenseNumber) && Empty(alt.LicenseState)},
-      {"Invalid Alt Relative SSN", BadSSN(alt.SSN)},
-      {"At least one parent must be complete", !anyComplete},
-      {"Home Phone (unless there is none)", Empty(family.HomePhone.Number)},
-  };
-}
-
-}  // namespace
-
-int CheckScoutNetFields(int kind, CString& text, bool verbose) {
-  text.Empty();
-  if (kind != SCOUTNET_SCOUT) return 0;
+int ScoutCompleteness() {
   int complete = 0;
   if (ParentComplete(ParentData.Parent[0], ScoutData.Relation[0])) complete += SCOUTNET_FIRST_PARENT_COMPLETE;
   if (ParentComplete(ParentData.Parent[1], ScoutData.Relation[1])) complete += SCOUTNET_SECOND_PARENT_COMPLETE;
   if (AlternateComplete(ParentData, ScoutData.Relation[2])) complete += SCOUTNET_ALTERNATE_COMPLETE;
+  return complete;
+}
 
+std::vector<Item> ScoutItems(bool anyRelativeComplete) {
+  const SCOUT_DATA& s = ScoutData;
+  const PARENT_DATA& f = ParentData;
+  const FAMILY_PERSON& p1 = f.Parent[0];
+  const FAMILY_PERSON& p2 = f.Parent[1];
+  std::vector<Item> items = {
+      {Empty(s.Name.Last), "Last Name"},
+      {Empty(s.Name.First), "First Name"},
+      {!HasLines(f.HomeAddress), "Address"},
+      {Empty(f.HomeAddress.City), "City"},
+      {USTroop && Empty(f.HomeAddress.State), "State"},
+      {Empty(f.HomeAddress.Zip), "Zip Code"},
+      {BadZip(f.HomeAddress.Zip), "Invalid Zip Code"},
+  };
+  OptionalAddress(items, f.MailAddress, "Mailing City", "Mailing State", "Mailing Zip Code",
+                  "Invalid Mailing Zip Code");
+  items.insert(items.end(), {
+                                {BadPhone(f.HomePhone), "Invalid Phone"},
+                                {Empty(s.BirthDate), "Date of Birth"},
+                                {Empty(s.Grade), "Grade"},
+                                {BadSSN(s.SSN), "Invalid SSN"},
+                                {LicenseWithoutState(s.LicenseNumber, s.LicenseState), "Scout Drivers License State"},
+                                {LicenseWithoutState(p1.LicenseNumber, p1.LicenseState),
+                                 "Relative #1 Drivers License State"},
+                                {BadSSN(p1.SSN), "Invalid Relative #1 SSN"},
+                                {LicenseWithoutState(p2.LicenseNumber, p2.LicenseState),
+                                 "Relative #2 Drivers License State"},
+                                {BadSSN(p2.SSN), "Invalid Relative #2 SSN"},
+                            });
+  OptionalAddress(items, f.AlternateAddress, "Alt Relative City", "Alt Relative State", "Alt Relative Zip Code",
+                  "Invalid Alt Relative Zip Code");
+  OptionalAddress(items, f.AlternateMailAddress, "Alt Relative Mailing City", "Alt Relative Mailing State",
+                  "Alt Relative Mailing Zip Code", "Invalid Alt Relative Mailing Zip Code");
+  items.insert(items.end(), {
+                                {BadPhone(f.AlternateHomePhone), "Invalid Alt Relative Phone"},
+                                {LicenseWithoutState(f.Alternate.LicenseNumber, f.Alternate.LicenseState),
+                                 "Alt Relative Drivers License State"},
+                                {BadSSN(f.Alternate.SSN), "Invalid Alt Relative SSN"},
+                                {!anyRelativeComplete, "At least one parent must be complete"},
+                                {Empty(f.HomePhone.Number), "Home Phone (unless there is none)"},
+                            });
+  return items;
+}
+
+std::vector<Item> AdultItems() {
+  const ADULT_DATA& a = AdultData;
+  std::vector<Item> items = {
+      {Empty(a.Name.Last), "Last Name"},
+      {Empty(a.Name.First), "First Name"},
+      {!HasLines(a.HomeAddress), "Address"},
+      {Empty(a.HomeAddress.City), "City"},
+      {USTroop && Empty(a.HomeAddress.State), "State"},
+      {Empty(a.HomeAddress.Zip), "Zip Code"},
+      {BadZip(a.HomeAddress.Zip), "Invalid Zip Code"},
+  };
+  OptionalAddress(items, a.MailAddress, "Mailing City", "Mailing State", "Mailing Zip", "Invalid Mailing Zip Code");
+  items.insert(items.end(), {
+                                {BadPhone(a.Phone[0]), "Invalid Phone"},
+                                {Empty(a.BirthDate), "Date of Birth"},
+                                {LicenseWithoutState(a.LicenseNumber, a.LicenseState), "Drivers License State"},
+                                {BadSSN(a.SSN), "Invalid SSN"},
+                                {Empty(a.Phone[0].Number), "Home Phone (unless there is none)"},
+                            });
+  return items;
+}
+
+// The number of the first missing item, and the text naming all of them.
+int Report(const std::vector<Item>& items, const char* heading, bool verbose, CString& message) {
   int first = 0;
-  CString names;
-  const std::vector<Item> items = ScoutItems(ScoutData, ParentData, complete != 0);
+  CString list;
   for (size_t i = 0; i < items.size(); ++i) {
     if (!items[i].missing) continue;
     if (first == 0) first = static_cast<int>(i) + 1;
     if (verbose)
-      names += CString("\n\t") + items[i].name;
+      list += CString("\n\t") + items[i].name;
     else
-      names += CString(names.IsEmpty() ? "" : ", ") + items[i].name;
+      list += CString(list.IsEmpty() ? "" : ", ") + items[i].name;
   }
-  if (verbose && first != 0)
-    text = "All fields with green labels for the scout and at least one parent are required for the ScoutNET "
-           "interface.\n\nThe following data fields have not been entered:\n" +
-           names + "\n\nWould you like to enter the missing data at this time?";
-  else if (!verbose)
-    text = names;
-  return first + complete;
+  if (!verbose)
+    message = list;
+  else if (first != 0)
+    message = CString(heading) + list + "\n\nWould you like to enter the missing data at this time?";
+  return first;
+}
+
+}  // namespace
+
+int CheckScoutNetFields(int kind, CString& message, bool verbose) {
+  message.Empty();
+  if (kind == SCOUTNET_SCOUT) {
+    const int complete = ScoutCompleteness();
+    return Report(ScoutItems(complete != 0),
+                  "All fields with green labels for the scout and at least one parent are required for the "
+                  "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
+                  verbose, message) +
+           complete;
+  }
+  // Only leaders are registered with the council.
+  if (kind == SCOUTNET_ADULT && AdultData.PositionCode[0] != 0)
+    return Report(AdultItems(),
+                  "Since this adult has a leadership position, all fields with green labels are required for the "
+                  "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
+                  verbose, message);
+  return 0;
+}
+
+bool EnterMissingScoutNetData(int kind, int lastAsked, int& item) {
+  CString message;
+  item = CheckScoutNetFields(kind, message, true) % 100;
+  return item >= 1 && item <= lastAsked && YesNo(message, "Missing Data", true);
 }

@@ -1,16 +1,23 @@
-// The data items the council's ScoutNET files require of a member or the
-// unit, checked on the records in memory before they are saved.
+// The fields the council's registration system (ScoutNET) requires of a
+// member, checked on the records in memory when a record sheet saves.
 #pragma once
 #include "platform/cstring.h"
 
-enum ScoutNetCheckKind { SCOUTNET_SCOUT = 0 };
+enum ScoutNetKind { SCOUTNET_SCOUT = 0, SCOUTNET_ADULT = 1, SCOUTNET_UNIT = 10 };
 
-// Completeness of the relatives, added to the scout check's result.
+// Completeness of a scout's relatives, added to the scout check's result.
 constexpr int SCOUTNET_FIRST_PARENT_COMPLETE = 100, SCOUTNET_SECOND_PARENT_COMPLETE = 200,
               SCOUTNET_ALTERNATE_COMPLETE = 400;
 
-// Kind SCOUTNET_SCOUT checks ScoutData with its family record ParentData.
-// The result is the number of the first missing item (0 none), plus the
-// completeness values of the relatives. The text names every missing item:
-// joined by ", ", or verbose as the question that offers to enter them.
-int CheckScoutNetFields(int kind, CString& text, bool verbose);
+// The number of the first missing or invalid item of the record in memory
+// (0 when none): the scout held in ScoutData with its family record
+// ParentData (plus the completeness of the relatives), or the adult held in
+// AdultData. message names every missing item, joined by ", "; with verbose
+// it lists them under the kind's heading and ends with the question whether
+// to enter them now. The unit is not checked yet and passes.
+int CheckScoutNetFields(int kind, CString& message, bool verbose);
+
+// Runs the check and, when the first missing item is 1 to lastAsked, asks
+// "Missing Data" (Yes the default). True when the user wants to enter the
+// data now; item is the first missing item either way.
+bool EnterMissingScoutNetData(int kind, int lastAsked, int& item);

@@ -210,10 +210,7 @@ bool CScoutMain::StorePages() {
   CScoutPage* validated[] = {&m_Personal1Page, &m_Personal2Page, &m_ParentsPage, &m_AltRelativePage, &m_PriorPage};
   for (int i = 0; i < 5; ++i) {
     if (validated[i]->StorePage(true)) continue;
-    // The page has told the user and put the focus on the field.
-    CWnd* focus = GetFocus();
-    SetActivePage(i);
-    if (focus) focus->SetFocus();
+    ReturnToPage(i);
     return false;
   }
   m_RemarksPage.StorePage(true);
@@ -271,9 +268,10 @@ void CScoutMain::FocusScoutNetField(int item) {
     return;
   }
   const FieldPlace place = PlaceOfScoutNetItem(item);
-  SetActivePage(place.page);
-  if (place.control == 0) return;
-  if (CWnd* box = GetActivePage()->GetDlgItem(place.control)) box->SetFocus();
+  if (place.control != 0)
+    FocusPageControl(place.page, place.control);
+  else
+    SetActivePage(place.page);
 }
 
 // A family record lists at most ten scouts: the scout joining it and, when

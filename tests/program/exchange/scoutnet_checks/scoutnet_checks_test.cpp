@@ -63,7 +63,9 @@ TEST(ScoutNetChecks, FirstMissingItemAndCompleteRelatives) {
       {"bad zip", [] { CopyText(ParentData.HomeAddress.Zip, "6270"); }, 107},
       {"mailing address without city", [] { CopyText(ParentData.MailAddress.Line1, "PO Box 1"); }, 108},
       {"bad home phone", [] { CopyText(ParentData.HomePhone.Number, "12"); }, 112},
-      {"no home phone", [] { ParentData.HomePhone.Number[0] = 0; }, 133},
+      // A page stores no area code beside no number.
+      {"no home phone", [] { ParentData.HomePhone = PHONE_NUMBER{}; }, 133},
+      {"area code without number", [] { ParentData.HomePhone.Number[0] = 0; }, 133},
       {"no grade", [] { ScoutData.Grade[0] = 0; }, 114},
       {"licence without state", [] { CopyText(ScoutData.LicenseNumber, "B1234"); }, 116},
       {"second parent's bad SSN", [] { CopyText(ParentData.Parent[1].SSN, "12-34"); }, 120},
