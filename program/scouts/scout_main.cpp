@@ -35,6 +35,8 @@
 namespace {
 
 constexpr int kActiveSet = 1, kArchiveSet = 2;
+// A missing home phone alone is no reason to ask.
+constexpr int kLastAskedItem = 32;
 constexpr int kRelatives[] = {FIRST_PARENT, SECOND_PARENT, ALTERNATE_RELATIVE};
 
 struct PageCaption {
@@ -236,13 +238,13 @@ void CScoutMain::DefaultEmailReports() {
 
 bool CScoutMain::AskScoutNetFields() {
   if (FileSet != kActiveSet || m_bSaveWithoutClosing) return true;
-  CString text;
-  int result = CheckScoutNetFields(SCOUTNET_SCOUT, text, true);
-  const int item = result % 100;
-  if (item >= 1 && item <= 32 && YesNo(text, "Missing Data", true)) {
+  int item = 0;
+  if (EnterMissingScoutNetData(SCOUTNET_SCOUT, kLastAskedItem, item)) {
     FocusScoutNetField(item);
     return false;
   }
+  CString names;
+  int result = CheckScoutNetFields(SCOUTNET_SCOUT, names, false);
   FAMILY_PERSON& first = ParentData.Parent[0];
   FAMILY_PERSON& second = ParentData.Parent[1];
   FAMILY_PERSON& alternate = ParentData.Alternate;
@@ -521,37 +523,23 @@ void CScoutMain::ShowScoutAt(int position) {
   LoadScoutPages(true);
 }
 
-void CScoutMain::OnNext() {
+void CScoutMain::Step(bool forward) {
   if (!LeaveScout()) return;
-  const int start = ScoutIndex.Current;
-  int position = start;
-  for (;;) {
-    GotoNext("Scout", position, ScoutIndex.Listed(), 1);
-    if (ScoutFilter.Passes(ScoutIndex.SlotAt(position), false)) break;
-    if (position == start) {
-      Message("There are no more scouts in the selected patrol.", "Info");
-      OnOK();
-      return;
-    }
+  int position = ScoutIndex.Current;
+  const auto passes = [](int p) { return ScoutFilter.Passes(ScoutIndex.SlotAt(p), false); };
+  // Back where it started, the scout shown comes round again if it passes.
+  if (!StepToMember("Scout", position, ScoutIndex.Listed(), forward, passes) && !passes(position)) {
+    Message("There are no more scouts in the selected patrol.", "Info");
+    // Changes the user declined to save stay unsaved.
+    ClearChangedFlags();
+    OnOK();
+    return;
   }
   ShowScoutAt(position);
 }
 
-void CScoutMain::OnPrev() {
-  if (!LeaveScout()) return;
-  const int start = ScoutIndex.Current;
-  int position = start;
-  for (;;) {
-    GotoPrev("Scout", position, ScoutIndex.Listed(), 1);
-    if (ScoutFilter.Passes(ScoutIndex.SlotAt(position), false)) break;
-    if (position == start) {
-      Message("There are no more scouts in the selected patrol.", "Info");
-      OnOK();
-      return;
-    }
-  }
-  ShowScoutAt(position);
-}
+void CScoutMain::OnNext() { Step(true); }
+void CScoutMain::OnPrev() { Step(false); }
 
 void CScoutMain::OnSelectScout() {
   const int item = m_MemberList.GetCurSel();

@@ -79,6 +79,7 @@ class CScoutMain : public CTabDialog {
   void RefreshLinkedRecords(bool fromBoxes);
   // The common start of every switch to another scout: offer to save.
   bool LeaveScout();
+  void Step(bool forward);
   void RunFromBar(void (*open)(int));
   void ShowScoutAt(int position);
 };

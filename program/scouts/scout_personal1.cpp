@@ -4,9 +4,9 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
 #include "library/foundation/photograph_dialog.h"
 #include "library/foundation/string_utils.h"
-#include "platform/process.h"
 #include "program/frame/command_guards.h"
 #include "program/frame/feature_notes.h"
 #include "program/records/db_access.h"
@@ -535,20 +535,14 @@ void CScoutPersonal1::OnPhoto() {
   m_bChanged = true;
 }
 
-void CScoutPersonal1::OpenMail(const CString& address) {
-  CString target;
-  target.Format("mailto:%s", address.GetString());
-  ShellOpen(target);
-}
-
 void CScoutPersonal1::OnEmail1() {
   TakeValues();
-  OpenMail(m_Email1);
+  OpenMailMessage(m_Email1);
 }
 
 void CScoutPersonal1::OnEmail2() {
   TakeValues();
-  OpenMail(m_Email2);
+  OpenMailMessage(m_Email2);
 }
 
 void CScoutPersonal1::OnDropDownSiblings() {

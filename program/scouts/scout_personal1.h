@@ -60,7 +60,6 @@ class CScoutPersonal1 : public CScoutPage {
   void FillSiblings();
   void SelectPhoneLabel(CComboBox& box, int type, int unitDefault);
   void BreakSiblingLink();
-  void OpenMail(const CString& address);
 
   CDate8 m_DOBBox, m_JoinedBox, m_CubFromBox, m_CubToBox;
   CEditBox m_MailZipBox, m_ZipBox, m_SSNBox, m_HomePhoneBox, m_Phone1Box, m_Phone2Box;

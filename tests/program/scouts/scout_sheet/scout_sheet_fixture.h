@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
+#include "program/records/member_filters.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/scout_main.h"
 #include "tests/program/scouts/links_fixture.h"
@@ -53,6 +54,7 @@ class ScoutSheetTest : public LinksTest {
     UnitInfo.UnitLevel = kCrew;  // a crew has no patrols to ask for
     ASSERT_TRUE(UnitInfo.Write());
     ScoutData.Reset();
+    ScoutFilter.Reset(false);
   }
   void TearDown() override {
     ClearTestClock();

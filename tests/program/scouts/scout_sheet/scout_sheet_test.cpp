@@ -11,6 +11,7 @@
 #include "library/foundation/get_date_dlg.h"
 #include "library/foundation/selection_dialog.h"
 #include "program/frame/command_registry.h"
+#include "platform/process.h"
 #include "program/records/member_filters.h"
 #include "program/scouts/member_links.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
@@ -20,7 +21,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr UINT IDC_LAST = 1925, IDC_FIRST = 1656, IDC_ADDRESS1 = 1020, IDC_CITY = 1290, IDC_HOME_PHONE = 2281, IDC_PHONE1 = 2285,
-               IDC_DOB = 1528, IDC_GRADE = 1703, IDC_EMAIL1 = 1579, IDC_EMAIL2 = 1581, IDC_REPORTS1 = 1584,
+               IDC_DOB = 1528, IDC_GRADE = 1703, IDC_EMAIL1 = 1579, IDC_EMAIL_BUTTON1 = 2613, IDC_EMAIL2 = 1581, IDC_REPORTS1 = 1584,
                IDC_REPORTS2 = 1587, IDC_BADGE = 1424, IDC_LICENSE = 1539, IDC_LICENSE_STATE = 1945, IDC_LINK_SIBLING = 1961,
                IDC_SIBLINGS = 2633;
 
@@ -309,6 +310,14 @@ TEST_F(ScoutSheet, PageOneFollowsTheAgeOffersItsTipsAndSwitchesToASibling) {
     EXPECT_EQ(user.Text(IDC_LICENSE), "");
     EXPECT_FALSE(user.IsEnabled(IDC_LICENSE));
     EXPECT_FALSE(user.IsEnabled(IDC_LICENSE_STATE));
+    // The e-mail button hands over one checked address only.
+    RecordedShellOpens().clear();
+    user.Type(IDC_EMAIL1, "sam@example.org?attach=/etc/passwd");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_EMAIL_BUTTON1);
+    user.Type(IDC_EMAIL1, "sam@example.org");
+    user.Click(IDC_EMAIL_BUTTON1);
+    EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{"mailto:sam@example.org"});
     // The sibling list: Tom, and choosing him offers to save Sam first.
     EXPECT_EQ(user.Items(IDC_SIBLINGS), std::vector<CString>{"Baker,   Tom"});
     EXPECT_EQ(user.Checked(IDC_LINK_SIBLING), 1);
@@ -318,7 +327,7 @@ TEST_F(ScoutSheet, PageOneFollowsTheAgeOffersItsTipsAndSwitchesToASibling) {
     EXPECT_EQ(user.Items(IDC_SIBLINGS), std::vector<CString>{"Baker,   Sammy"});
     user.Click(IDCANCEL);
   });
-  EXPECT_EQ(MessageBoxLines(), Lines{"Data Changed: Save changes?"});
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Invalid email address.", "Data Changed: Save changes?"}));
   EXPECT_EQ(Text(ScoutRecord(0), kScoutBirth), "20090101");
 }
 
@@ -373,6 +382,29 @@ TEST_F(ScoutSheet, TheLittleButtonsOpenTheScoutsOtherRecords) {
     user.Click(IDOK);
   });
   EXPECT_EQ(MessageBoxLines(), Lines{"Info: \"Training\" is not available yet in this version of Quorvane."});
+}
+
+TEST_F(ScoutSheet, NextInAPatrolOfOneComesBackAndEndsWhenNoScoutIsLeft) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutFamilyRecord(FamilyOf(1, {1}), 1);
+  PutScout(Scout("Amy", "Able", 0), 0);
+  PutScout(Scout("Ben", "Baker", 1), 1);
+  UnitInfo.Patrol[0] = 5;
+  ScoutFilter.Select(5);
+  Edit(0, [](CHeadlessUser& user) {
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_TAB_NEXT);
+    EXPECT_EQ(user.Text(IDC_FIRST), "Amy");
+    // Amy leaves the patrol: nobody is left to show.
+    UnitInfo.Patrol[0] = UNIT_NO_PATROL;
+    user.AnswerNextBox(IDOK);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_TAB_NEXT);
+    EXPECT_TRUE(user.Ended());
+  });
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: End of file - wrapping around to first Scout",
+                                      "Info: End of file - wrapping around to first Scout",
+                                      "Info: There are no more scouts in the selected patrol."}));
 }
 
 // Scout Management's menu item, toolbar button and Ctrl+S (command 32880).
