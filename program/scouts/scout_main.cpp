@@ -1,10 +1,10 @@
 #include "program/scouts/scout_main.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 
-#include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"

@@ -1,5 +1,8 @@
 #include "program/scouts/scout_personal1.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "library/foundation/get_date_dlg.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
@@ -19,9 +22,6 @@
 #include "program/records/unit_info.h"
 #include "program/scouts/member_links.h"
 #include "program/scouts/scout_main.h"
-
-#include <algorithm>
-#include <memory>
 
 namespace {
 
