@@ -505,7 +505,15 @@ void CScoutMain::MoveFamily() {
 }
 
 bool CScoutMain::OnCancel() {
-  if (AnyPageChanged() && ConfirmDataChange(ACCESS_SCOUTS, true) && !OnOK()) return false;
+  if (AnyPageChanged()) {
+    if (ConfirmDataChange(ACCESS_SCOUTS, true)) {
+      if (!OnOK()) return false;
+    } else if (ParentData.OwnRecord >= 0) {
+      // A save that stopped half way may have stored pages into the family
+      // record; what the user discards must not reach the linked records.
+      ParentData.Read(ParentData.OwnRecord);
+    }
+  }
   RefreshLinkedRecords(false);
   if (!m_bSwitching) EndDialog(IDCANCEL);
   return true;

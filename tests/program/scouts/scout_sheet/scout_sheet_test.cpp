@@ -407,6 +407,43 @@ TEST_F(ScoutSheet, NextInAPatrolOfOneComesBackAndEndsWhenNoScoutIsLeft) {
                                       "Info: There are no more scouts in the selected patrol."}));
 }
 
+TEST_F(ScoutSheet, CancelWithoutChangesStillRefreshesTheLinkedRecords) {
+  RecordImage family = FamilyOf(0, {0});
+  Name(family, kBlock[FIRST_PARENT] + 4, "John", "Baker", "Jack");
+  family.Int(kBlock[FIRST_PARENT] + 416, 3);
+  PutFamilyRecord(family, 0);
+  RecordImage adult = Adult().Int(904, RelativeLinkValue(0, FIRST_PARENT));
+  Name(adult, 4, "Jon", "Bakr", "Jon");
+  PutAdult(adult, 3, "Bakr", "Jon");
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  Edit(0, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  const RecordImage linked = Get("AdultData", kAdultBytes, 3);
+  EXPECT_EQ(Text(linked, 4 + kFirst), "John");
+  EXPECT_EQ(Text(linked, 4 + kLast), "Baker");
+  EXPECT_EQ(linked.IntAt(904), RelativeLinkValue(0, FIRST_PARENT));
+}
+
+TEST_F(ScoutSheet, DiscardedChangesNeverReachTheLinkedRecords) {
+  RecordImage family = FamilyOf(0, {0});
+  Name(family, kBlock[FIRST_PARENT] + 4, "John", "Baker", "Jack");
+  family.Int(kBlock[FIRST_PARENT] + 416, 3).Text(kHomeAddress + 60, "Springfield");
+  PutFamilyRecord(family, 0);
+  RecordImage adult = Adult().Int(904, RelativeLinkValue(0, FIRST_PARENT));
+  Name(adult, 4, "John", "Baker", "Jack");
+  PutAdult(adult, 3, "Baker", "John");
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  Edit(0, [](CHeadlessUser& user) {
+    user.Type(IDC_CITY, "Decatur");
+    // The ScoutNET question sends the user back after the pages were stored.
+    user.AnswerNextBox(IDYES);
+    user.Click(IDOK);
+    user.AnswerNextBox(IDNO);  // Save changes?
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Text(Get("AdultData", kAdultBytes, 3), 180), "Springfield");
+  EXPECT_EQ(Text(FamilyRecord(0), kHomeAddress + 60), "Springfield");
+}
+
 // Scout Management's menu item, toolbar button and Ctrl+S (command 32880).
 TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
   ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
