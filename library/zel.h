@@ -68,3 +68,4 @@
 #include "library/reporting/report_units.h"
 #include "library/reporting/tables.h"
 #include "library/services/mapi_email.h"
+#include "library/services/update_check.h"

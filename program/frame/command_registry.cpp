@@ -28,7 +28,12 @@ CString CommandName(UINT id) {
 
 }  // namespace
 
-void RegisterCommandHandler(UINT id, CommandHandler handler) { Handlers()[id] = std::move(handler); }
+CommandHandler RegisterCommandHandler(UINT id, CommandHandler handler) {
+  CommandHandler& slot = Handlers()[id];
+  CommandHandler previous = std::move(slot);
+  slot = std::move(handler);
+  return previous;
+}
 
 void UnregisterCommandHandler(UINT id) { Handlers().erase(id); }
 

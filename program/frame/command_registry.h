@@ -17,8 +17,9 @@
 
 using CommandHandler = std::function<void()>;
 
-// A later registration of the same id replaces the earlier one.
-void RegisterCommandHandler(UINT id, CommandHandler handler);
+// A later registration of the same id replaces the earlier one, which it
+// returns (empty when there was none).
+CommandHandler RegisterCommandHandler(UINT id, CommandHandler handler);
 void UnregisterCommandHandler(UINT id);
 bool HasCommandHandler(UINT id);
 // Runs the handler registered for the id; false when there is none.
