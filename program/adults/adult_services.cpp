@@ -5,7 +5,7 @@
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 
-void ShowNotAvailableYet(const char* name) { ExplainNotAvailable(name); }
+void ShowNotAvailableYet(const char* name) { ShowNotAvailable(name); }
 
 void RunAdultAwardsTraining(int mode, int) { ShowNotAvailableYet(mode == ADULT_AWARDS_MODE ? "Special Awards" : "Training"); }
 

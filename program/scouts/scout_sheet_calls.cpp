@@ -11,13 +11,13 @@ void OpenScoutLeadership(int selection) {
 
 int ChooseScoutPatrol() { return SelectPatrol(); }
 
-void OpenIndividualAdvancement(int) { ExplainNotAvailable("Advancement"); }
+void OpenIndividualAdvancement(int) { ShowNotAvailable("Advancement"); }
 
-void OpenScoutTraining(int) { ExplainNotAvailable("Training"); }
+void OpenScoutTraining(int) { ShowNotAvailable("Training"); }
 
-void OpenScoutOA(int) { ExplainNotAvailable("O / A"); }
+void OpenScoutOA(int) { ShowNotAvailable("O / A"); }
 
 bool DeleteCurrentScout() {
-  ExplainNotAvailable("Delete");
+  ShowNotAvailable("Delete");
   return false;
 }
