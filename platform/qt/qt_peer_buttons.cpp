@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_peer_kind.h"
 #include "platform/window_state.h"
 
@@ -50,6 +51,8 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
 }
 
 QWidget* MakeStatic(HWND h, QWidget* parent) {
+  // A static whose class draws its own face (coloured labels, links) is shown as it draws.
+  if (PaintsItself(h)) return new CPaintPeer(parent);
   switch (StaticType(h)) {
     case SS_BLACKRECT: case SS_GRAYRECT: case SS_WHITERECT: case SS_BLACKFRAME: case SS_GRAYFRAME:
     case SS_WHITEFRAME: case SS_ETCHEDHORZ: case SS_ETCHEDVERT: case SS_ETCHEDFRAME: {

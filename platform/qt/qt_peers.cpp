@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -309,6 +310,13 @@ void PeerCreated(HWND h) {
 void PeerChanged(HWND h, UINT changes) {
   Peer* p = PeerOf(h);
   if (!p || !p->widget) return;
+  // A label taken over by a class that draws its own face gets a peer that
+  // shows that drawing.
+  if ((changes & WCH_STYLE) && h->kind == WindowKind::Static && qobject_cast<QLabel*>(p->widget) && PaintsItself(h)) {
+    PeerDestroyed(h);
+    PeerCreated(h);
+    return;
+  }
   Hub& hub = TheHub();
   if (!p->dirty) hub.dirty.push_back(h);
   p->dirty |= changes;
