@@ -27,6 +27,8 @@ bool RunCommandHandler(UINT id);
 // Runs the handler, or tells the user that the command named by its menu
 // item is not available yet.
 void RunCommandOrExplain(UINT id);
+// Tells the user that the command of the menu item is not available yet.
+void ShowCommandNotAvailable(UINT id);
 // Tells the user that the named part of the program (empty: the command) is
 // not available yet.
 void ShowNotAvailable(const CString& name);
