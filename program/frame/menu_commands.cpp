@@ -2,9 +2,12 @@
 // guard asked first, further checks, and what it opens. A row without an
 // opener belongs to a part of the program not built yet: after its guard and
 // checks the user is told it is not available yet.
+#include <cstring>
+
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/text_scrambling.h"
+#include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/archive_commands.h"
@@ -13,12 +16,18 @@
 #include "program/frame/define_list_dlg.h"
 #include "program/frame/feature_notes.h"
 #include "program/frame/file_commands.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/preferences_dlg.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/scouts/define_leadership_dlg.h"
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
+#include "program/scouts/scout_records_command.h"
+#include "program/scouts/swimming_levels_dlg.h"
+#include "program/scouts/unit_awards_dlg.h"
+#include "program/scouts/unit_general_info_dlg.h"
 
 namespace {
 
@@ -99,6 +108,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
     {32900, Guard(false, true, false), AdministratorPasswordGiven, nullptr},  // Database Management/Passwords
     {32975, Guard(false, true, false), nullptr, nullptr},                     // Quorvane Sembrix
+    {ID_FILE_PREFERENCES, kOpenerGuards, nullptr, OnPreferences},
     // Repairing rewrites the data files: the administrator's, never in an archive.
     {32782, Guard(false, false, true), nullptr, nullptr},  // Repair Database
     // Activities
@@ -116,7 +126,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32790, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_ADULT); }},
     {32789, kOpenerGuards, nullptr, [] { DefineList(LIST_ADULT_AWARDS); }},
     {32791, Guard(false, true, false), nullptr, nullptr},             // Define Adult Training
-    {33027, Guard(false, true, false), nullptr, nullptr},             // Adult Swimming Levels
+    {33027, kOpenerGuards, nullptr, AdultSwimmingLevels},
     {32792, Guard(true, true, false), MembersMayChange, nullptr},     // Retrieve Adult From Archive
     {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
     {32948, kNoGuard, TransferAllowed, nullptr},                      // Transfer Adults To Another Unit
@@ -144,22 +154,27 @@ const MENU_COMMAND kMenuCommands[] = {
     {32894, Guard(true, true, false), nullptr, nullptr},  // Adult O/A
     {32895, Guard(true, true, false), nullptr, nullptr},  // Scout O/A
     // Scouts
-    {32880, Guard(true, true, false), nullptr, nullptr},  // Scout Management
+    {32880, kOpenerGuards, nullptr, OpenScoutRecords},
     {32892, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_SCOUT); }},
     {32802, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_AWARDS); }},
     {32803, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_TRAINING); }},
     {32885, kOpenerGuards, nullptr, PatrolAssignments},
     {32882, kOpenerGuards, nullptr, PromoteGrade},
-    {32981, Guard(false, true, false), nullptr, nullptr},            // Scout Swimming Levels
+    {32981, kOpenerGuards, nullptr, ScoutSwimmingLevels},
     {32883, Guard(true, true, false), MembersMayChange, nullptr},    // Retrieve Scout From Archive
     {32945, Guard(false, false, false), MembersMayChange, nullptr},  // Receive Scouts From Another Unit
     {32946, kNoGuard, TransferAllowed, nullptr},                     // Transfer Scouts To Another Unit
     // Unit
-    {32884, Guard(false, true, false), nullptr, nullptr},  // General Information
+    {32884, kOpenerGuards, nullptr,
+     [] {
+       // The home page names the unit's level.
+       if (UnitGeneralInformation())
+         if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND, 0);
+     }},
     {32887, kOpenerGuards, nullptr, PatrolNames},
     {32985, Guard(false, true, false), nullptr, nullptr},  // Group Members
-    {32904, Guard(false, true, false), nullptr, nullptr},  // Patrol Awards
-    {32902, Guard(false, true, false), nullptr, nullptr},  // Unit Awards
+    {32904, kOpenerGuards, nullptr, PatrolAwards},
+    {32902, kOpenerGuards, nullptr, UnitAwards},
 };
 
 void Run(const MENU_COMMAND& command) {
