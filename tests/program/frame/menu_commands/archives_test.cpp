@@ -2,6 +2,7 @@
 // with archives that hold scouts, adults or nobody.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +32,8 @@ const std::pair<std::string, std::string> kQuestion = {
 class Archives : public ProgramTest {
 protected:
   // The active data hold one scout; each archive n+1 holds members[n].
-  void StartWithArchives(std::vector<Members> members) {
-    StartWithEmptyDataSet([this, members] {
+  void StartWithArchives(std::vector<Members> members, std::function<void()> after = nullptr) {
+    StartWithEmptyDataSet([this, members, after] {
       ASSERT_TRUE(CreateEmptyDataSet(data));
       // The user is the administrator.
       DBAccess.SetPassword(0, DefaultAdministratorPassword());
@@ -50,6 +51,7 @@ protected:
         FileSet = 1;
       }
       ReadOpenSet();
+      if (after) after();
     });
   }
   // The scout's records in the open set, as Scout Management leaves them.
@@ -174,6 +176,30 @@ TEST_F(Archives, OpeningAnArchiveAndReturningChangeTitleItemAndLocation) {
     user.Close();
   });
   EXPECT_EQ(PendingDialogScripts(), 0);
+}
+
+TEST_F(Archives, AnArchiveThatCannotBeReadEndsTheScanBeforeItJudgesAnother) {
+  // Archive 1's adult index is cut short: reading it marks the data damaged, and
+  // what was read of archive 1 says "no members".
+  StartWithArchives({NOBODY, A_SCOUT}, [this] {
+    const CString index = JoinPath(JoinPath(data, "Archive 1"), "AdultIndex" + CString(FileExt[2]));
+    ASSERT_TRUE(WriteBytes(index, std::string(3, '\0')));
+  });
+  Run([](CHeadlessUser& user) {
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDOK);  // the file
+    user.AnswerNextBox(IDNO);  // do not exit
+    user.AnswerNextBox(IDOK);  // restore and repair only
+    user.AnswerNextBox(IDOK);
+    user.ChooseMenu(ID_DELETE_EMPTY_ARCHIVES);
+    user.Close();
+  });
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[1].second, "Unable to Read File");
+  EXPECT_EQ(boxes[4], (std::pair<std::string, std::string>{"No unused archives were located.", "Info"}));
+  EXPECT_TRUE(ArchiveExists(1));
+  EXPECT_TRUE(ArchiveExists(2));  // its scout was never judged by what was left of archive 1
 }
 
 }  // namespace
