@@ -381,7 +381,10 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
     if (id == 0 || id == 0xFFFFFFFF) continue;
     ui.m_nID = id;
     ui.m_nIndex = i;
+    const UINT count = pPopupMenu->GetMenuItemCount();
     ui.DoUpdate(this, m_bAutoMenuEnable);
+    // A handler that removed its item: the next item has moved into its place.
+    if (pPopupMenu->GetMenuItemCount() < count) --i;
   }
 }
 
