@@ -2,6 +2,7 @@
 // the command id and what it opens. The opener checks the command's guard.
 #include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
+#include "program/adults/mbc_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/define_list_dlg.h"
@@ -26,6 +27,7 @@ struct MENU_COMMAND {
 const MENU_COMMAND kMenuCommands[] = {
     {ID_FILE_PREFERENCES, OnPreferences},
     {32788, AdultManagement},
+    {32889, MBCManagement},
     {32801, IndividualAdvancement},
     {32789, [] { DefineList(LIST_ADULT_AWARDS); }},
     {32802, [] { DefineList(LIST_SCOUT_AWARDS); }},
