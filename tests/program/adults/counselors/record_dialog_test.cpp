@@ -207,4 +207,68 @@ TEST_F(RecordDialogTest, OpenedFromAnAdultItsNeighboursAndLinksAreClosed) {
       SELECT_ALL, true);
 }
 
+TEST_F(RecordDialogTest, EmailButtonsOpenOnlyOneCheckedAddress) {
+  const struct {
+    UINT field, button;
+    const char* typed;
+    const char* opened;  // nullptr: refused with a message
+  } cases[] = {
+      {IDC_MBC_EMAIL1, IDC_MBC_EMAIL1_BUTTON, "o'neil+mbc@example.org", "mailto:o%27neil%2Bmbc@example.org"},
+      {IDC_MBC_EMAIL2, IDC_MBC_EMAIL2_BUTTON, "mbc@example.org?attach=/etc/passwd", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RecordedShellOpens().clear();
+    RecordedMessageBoxes().clear();
+    RunCounselor(MBC_EDIT, 0, [&](CHeadlessUser& user) {
+      user.Type(c.field, c.typed);
+      if (!c.opened) user.AnswerNextBox(IDOK);
+      user.Click(c.button);
+      user.AnswerNextBox(IDNO);
+      user.Click(IDCANCEL);
+    });
+    Lines expected;
+    if (!c.opened) expected.push_back("Info: Invalid email address.");
+    expected.push_back(kSaveQuestion);
+    EXPECT_EQ(MessageBoxLines(), expected);
+    std::vector<CString> opened;
+    if (c.opened) opened.push_back(c.opened);
+    EXPECT_EQ(RecordedShellOpens(), opened);
+  }
+}
+
+TEST_F(RecordDialogTest, AddModeAsksAboutADuplicateAndClosesAtTheLastPlace) {
+  // A declined duplicate keeps the dialog open with nothing stored.
+  RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
+    user.Type(IDC_MBC_LAST, "Baden");
+    user.Type(IDC_MBC_FIRST, "Robert");
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Baden, Robert: Duplicate Name in MBC File - Save anyway?", kSaveQuestion}));
+  EXPECT_EQ(MBCIndex.Listed(), 1);
+  // 498 more beside Baden: the next one fills the last place.
+  for (int slot = 1; slot < MBC_SLOTS - 1; ++slot) {
+    char last[20];
+    std::snprintf(last, sizeof last, "Member%03d", slot);
+    ASSERT_GT(MBCIndex.Add(last, "Pat", false, slot), 0);
+  }
+  ASSERT_TRUE(MBCIndex.Write());
+  RecordedMessageBoxes().clear();
+  EXPECT_EQ(RunCounselor(MBC_ADD, -1,
+                         [](CHeadlessUser& user) {
+                           user.Type(IDC_MBC_LAST, "Zeta");
+                           user.Type(IDC_MBC_FIRST, "Zed");
+                           user.AnswerNextBox(IDOK);
+                           user.Click(IDOK);
+                         }),
+            IDOK);
+  EXPECT_EQ(MessageBoxLines(), Lines{"Info: The maximum number of MBCs has been reached."});
+  EXPECT_EQ(MBCIndex.Listed(), MBC_SLOTS);
+  EXPECT_EQ(Text(StoredMBC(MBC_SLOTS - 1), kMBCName + kLast), "Zeta");
+}
+
 }  // namespace
