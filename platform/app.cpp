@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
