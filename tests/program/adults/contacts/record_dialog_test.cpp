@@ -18,6 +18,9 @@ class ContactDialogTest : public ContactsTest {};
 TEST_F(ContactDialogTest, ContactsAreListedByNameOrByOrganisation) {
   RunContact(POC_ADD, -1, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Add New POC");
+    EXPECT_EQ(user.ToolTip(IDC_POC_LIST_AS_LABEL),
+              "Your selection here controls how this POC is displayed on reports and displays; i.e., by name or "
+              "by organization.");
     // Without names the organisation alone is enough, and alone on offer.
     user.Type(IDC_POC_ORGANIZATION, "Zed Campground");
     user.Focus(IDC_POC_WEBSITE);
