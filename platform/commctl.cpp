@@ -2,6 +2,7 @@
 #include "platform/commctl.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gdiobj.h"
@@ -51,6 +52,20 @@ void SetBuddyText(HWND h) {
     s.Format("%d", h->pos);
     SetWindowText(h->buddy, s);
   }
+}
+
+// A spin that sets its buddy's number starts each step from the number the
+// buddy shows, so a typed value is where the arrows continue.
+void TakeBuddyNumber(HWND h) {
+  if (!(h->style & UDS_SETBUDDYINT) || !IsWindow(h->buddy)) return;
+  CString text = h->buddy->text;
+  text.Trim();
+  if (text.IsEmpty()) return;
+  char* end = nullptr;
+  const long value = std::strtol(text.GetString(), &end, 10);
+  if (end && *end == '\0')
+    h->pos = static_cast<int>(std::clamp(value, static_cast<long>(std::min(h->lower, h->upper)),
+                                         static_cast<long>(std::max(h->lower, h->upper))));
 }
 
 bool ProgressProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
@@ -368,6 +383,7 @@ void UserSpin(HWND spin, int delta) {
   if (!IsWindow(spin)) return;
   // "Up" moves toward the upper bound, whichever way the range runs.
   int step = spin->upper >= spin->lower ? delta : -delta;
+  TakeBuddyNumber(spin);
   NMUPDOWN nm;
   nm.iPos = spin->pos;
   nm.iDelta = step;

@@ -49,8 +49,10 @@ bool RunCommandHandler(UINT id) {
 }
 
 void RunCommandOrExplain(UINT id) {
-  if (RunCommandHandler(id)) return;
-  CString name = CommandName(id);
+  if (!RunCommandHandler(id)) ShowNotAvailable(CommandName(id));
+}
+
+void ShowNotAvailable(const CString& name) {
   CString text;
   if (name.IsEmpty()) text = "This command is not available yet in this version of Quorvane.";
   else text.Format("\"%s\" is not available yet in this version of Quorvane.", name.GetString());

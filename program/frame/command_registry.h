@@ -27,6 +27,9 @@ bool RunCommandHandler(UINT id);
 // Runs the handler, or tells the user that the command named by its menu
 // item is not available yet.
 void RunCommandOrExplain(UINT id);
+// Tells the user that the named part of the program (empty: the command) is
+// not available yet.
+void ShowNotAvailable(const CString& name);
 
 // Registers a handler while the program's static objects are made.
 struct CCommandRegistration {

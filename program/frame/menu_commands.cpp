@@ -1,8 +1,11 @@
 // The menu commands of the main window whose dialogs exist, one row each:
 // the command id and what it opens. The opener checks the command's guard.
 #include "program/adults/adult_management_dlg.h"
+#include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/define_list_dlg.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/preferences_dlg.h"
 #include "program/scouts/define_leadership_dlg.h"
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
@@ -16,7 +19,9 @@ struct MENU_COMMAND {
 };
 
 const MENU_COMMAND kMenuCommands[] = {
+    {ID_FILE_PREFERENCES, OnPreferences},
     {32788, AdultManagement},
+    {32801, IndividualAdvancement},
     {32789, [] { DefineList(LIST_ADULT_AWARDS); }},
     {32802, [] { DefineList(LIST_SCOUT_AWARDS); }},
     {32803, [] { DefineList(LIST_SCOUT_TRAINING); }},

@@ -24,11 +24,19 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
       });
       user.ChooseMenu(command);
     }
+    // The empty set's user is no administrator: the sheet's note comes first.
+    ExpectDialog(16045, [](CHeadlessUser& note) { note.Click(IDCANCEL); });
+    ExpectPropertySheet([&opened](CHeadlessUser& sheet) {
+      opened.push_back(0);
+      sheet.Click(IDCANCEL);
+    }, "Preferences");
+    user.ChooseMenu(ID_FILE_PREFERENCES);
     user.AnswerNextBox(IDNO);  // no backup at exit
     user.Close();
   });
   std::vector<UINT> expected;
   for (auto [command, dialog] : commands) expected.push_back(dialog);
+  expected.push_back(0);  // the Preferences sheet
   EXPECT_EQ(opened, expected);
 }
 
