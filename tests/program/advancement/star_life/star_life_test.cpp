@@ -101,6 +101,22 @@ TEST_F(StarLifeTest, RowsAndBadgePositionsComeFromTheRecord) {
   });
 }
 
+// The hidden "&Categories" button answers Alt+C.
+TEST_F(StarLifeTest, AltCShowsTheRankCategories) {
+  CompleteThrough(4, "20251001");
+  Load();
+  QueueMessageBoxAnswer(IDOK);
+  Run<CLifeDlg>([](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsVisible(CATEGORIES));
+    user.HoldKey(VK_MENU, true);
+    user.PressKey('C');
+    user.HoldKey(VK_MENU, false);
+    user.Click(IDCANCEL);
+  });
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Current Rank Categories");
+}
+
 // The countdowns while Star is the scout's next rank.
 TEST_F(StarLifeTest, TheMissingTimeCountsDownInDaysAndHours) {
   struct CASE {
