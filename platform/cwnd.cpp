@@ -90,6 +90,8 @@ BOOL CWnd::SubclassWindow(HWND h) {
   h->object = this;
   m_hWnd = h;
   PreSubclassWindow();
+  // The new class may draw the window itself.
+  WindowSystem().WindowChanged(h, WCH_STYLE);
   return TRUE;
 }
 

@@ -386,6 +386,8 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
 }
 
 QWidget* MakeStatic(HWND h, QWidget* parent) {
+  // A static whose class draws its own face (coloured labels, links) is shown as it draws.
+  if (PaintsItself(h)) return new CPaintPeer(parent);
   switch (StaticType(h)) {
     case SS_BLACKRECT: case SS_GRAYRECT: case SS_WHITERECT: case SS_BLACKFRAME: case SS_GRAYFRAME:
     case SS_WHITEFRAME: case SS_ETCHEDHORZ: case SS_ETCHEDVERT: case SS_ETCHEDFRAME: {
@@ -1024,6 +1026,13 @@ void PeerCreated(HWND h) {
 void PeerChanged(HWND h, UINT changes) {
   Peer* p = PeerOf(h);
   if (!p || !p->widget) return;
+  // A label taken over by a class that draws its own face gets a peer that
+  // shows that drawing.
+  if ((changes & WCH_STYLE) && h->kind == WindowKind::Static && qobject_cast<QLabel*>(p->widget) && PaintsItself(h)) {
+    PeerDestroyed(h);
+    PeerCreated(h);
+    return;
+  }
   Hub& hub = TheHub();
   if (!p->dirty) hub.dirty.push_back(h);
   p->dirty |= changes;

@@ -1,5 +1,6 @@
 // The menu commands of the main window whose dialogs exist, one row each:
 // the command id and what it opens. The opener checks the command's guard.
+#include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
@@ -10,6 +11,10 @@
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
+#include "program/scouts/scout_records_command.h"
+#include "program/scouts/swimming_levels_dlg.h"
+#include "program/scouts/unit_awards_dlg.h"
+#include "program/scouts/unit_general_info_dlg.h"
 
 namespace {
 
@@ -32,6 +37,17 @@ const MENU_COMMAND kMenuCommands[] = {
     {32885, PatrolAssignments},
     {32882, PromoteGrade},
     {32887, PatrolNames},
+    {32880, OpenScoutRecords},
+    {32884,
+     [] {
+       // The home page names the unit's level.
+       if (UnitGeneralInformation())
+         if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND, 0);
+     }},
+    {32902, UnitAwards},
+    {32904, PatrolAwards},
+    {32981, ScoutSwimmingLevels},
+    {33027, AdultSwimmingLevels},
 };
 
 const bool registered = [] {
