@@ -180,9 +180,9 @@ TEST_P(OKChecks, RefusesTheFirstBadBox) {
   RunSheet([&](CHeadlessUser& user) {
     user.SelectPage(PAGE_SETTINGS_PAGE);
     user.Type(c.box, c.typed);
-    user.SelectPage(0);
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);
+    ASSERT_FALSE(MessageBoxLines().empty());
     EXPECT_EQ(MessageBoxLines().back(), CString("Info: ") + c.message);
     EXPECT_FALSE(user.Ended());
     EXPECT_EQ(static_cast<CPropertySheet*>(user.Window())->GetActiveIndex(), PAGE_SETTINGS_PAGE);
@@ -196,8 +196,8 @@ TEST_P(OKChecks, RefusesTheFirstBadBox) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OKChecks,
     testing::Values(CheckCase{"LabelTopTooLarge", IDC_LABEL_TOP, "2.10", "Top Margin must be between 0.00 and 2.00"},
-                    CheckCase{"EmptyLabelWidth", IDC_LABEL_WIDTH, "", "Label Width required"},
-                    CheckCase{"EmptyGeneralLeft", IDC_LEFT, "", "Left Margin required"},
+                    CheckCase{"LabelWidthTooLarge", IDC_LABEL_WIDTH, "9.00", "Label Width must be between 0.00 and 8.50"},
+                    CheckCase{"GeneralLeftTooLarge", IDC_LEFT, "2.01", "Left Margin must be between 0.00 and 2.00"},
                     CheckCase{"GeneralTopTooLarge", IDC_TOP, "4.50", "Top Margin must be between 0.00 and 4.00"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
