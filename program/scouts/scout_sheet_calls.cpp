@@ -1,6 +1,9 @@
 #include "program/scouts/scout_sheet_calls.h"
 
+#include "program/adults/adult_main.h"
 #include "program/frame/command_registry.h"
+#include "program/records/member_indexes.h"
+#include "program/scouts/member_links.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/select_patrol.h"
 
@@ -20,4 +23,17 @@ void OpenScoutOA(int) { ShowNotAvailable("O / A"); }
 bool DeleteCurrentScout() {
   ShowNotAvailable("Delete");
   return false;
+}
+
+void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC) {
+  (void)fromAdult;
+  if (kind == LINK_ADULT) {
+    const int position = AdultIndex.GetIndex(link);
+    if (position == 0) return;
+    AdultIndex.Current = position;
+    CAdultMain sheet(ADULT_EDIT, -1, fromPOC, true, fromMBC, nullptr, 0);
+    sheet.DoModal();
+    return;
+  }
+  ShowNotAvailable(kind == LINK_POC ? "POC" : "MBC");
 }
