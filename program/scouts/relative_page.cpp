@@ -7,7 +7,6 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
-#include "library/foundation/string_utils.h"
 #include "program/frame/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/db_access.h"
@@ -43,8 +42,6 @@ constexpr Setter kSetLicense[] = {nullptr, SetParent1DriversLicense, SetParent2D
 int (*const kSelect[3])(int, const CString&, const CString&) = {SelectAdultToLink, SelectPOCToLink, SelectMBCToLink};
 
 }  // namespace
-
-CString TrimmedText(const CString& text) { return RemoveChars(text, " ", " "); }
 
 bool CRelativePage::StorePage(bool) {
   if (!Created()) return true;

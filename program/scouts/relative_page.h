@@ -6,6 +6,7 @@
 #pragma once
 #include "library/foundation/edit_box.h"
 #include "library/foundation/static_color.h"
+#include "program/scouts/address_fields.h"
 #include "program/scouts/scout_page.h"
 
 struct FAMILY_PERSON;
@@ -102,6 +103,3 @@ class CRelativeFields {
   CEdit m_LicenseBox;
   CStaticColor m_Labels[3];
 };
-
-// The trimmed text, as the pages store names and addresses.
-CString TrimmedText(const CString& text);

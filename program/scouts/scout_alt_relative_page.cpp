@@ -32,12 +32,6 @@ constexpr RelativeControls kAlternate = {
 
 constexpr int kOther = 11, kMale = 0, kHomePhoneType = 7;
 
-CString SelectedText(CComboBox& box) {
-  CString text;
-  if (box.GetCurSel() != CB_ERR) box.GetLBText(box.GetCurSel(), text);
-  return text;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CScoutAltRelative, CPropertyPage)
@@ -158,20 +152,9 @@ void CScoutAltRelative::LoadPage() {
   m_Relative.SetLinksFromRecord();
   if (!Created()) return;
   m_Relative.Load();
-  const ADDRESS& home = ParentData.AlternateAddress;
-  const ADDRESS& mail = ParentData.AlternateMailAddress;
-  m_Address1 = FieldText(home.Line1);
-  m_Address2 = FieldText(home.Line2);
-  m_City = FieldText(home.City);
-  m_State = FieldText(home.State);
-  m_Zip = FieldText(home.Zip);
-  m_Country.SelectString(-1, FieldText(home.Country));
-  m_MailAddress1 = FieldText(mail.Line1);
-  m_MailAddress2 = FieldText(mail.Line2);
-  m_MailCity = FieldText(mail.City);
-  m_MailState = FieldText(mail.State);
-  m_MailZip = FieldText(mail.Zip);
-  m_MailCountry.SelectString(-1, FieldText(mail.Country));
+  LoadAddress(ParentData.AlternateAddress, m_Address1, m_Address2, m_City, m_State, m_Zip, m_Country);
+  LoadAddress(ParentData.AlternateMailAddress, m_MailAddress1, m_MailAddress2, m_MailCity, m_MailState, m_MailZip,
+              m_MailCountry);
   const PHONE_NUMBER& phone = ParentData.AlternateHomePhone;
   m_HomeArea = phone.AreaCode[0] ? FieldText(phone.AreaCode) : FieldText(UnitInfo.AreaCode);
   m_HomeNumber = FieldText(phone.Number);
@@ -208,18 +191,9 @@ bool CScoutAltRelative::ValidatePage() {
 bool CScoutAltRelative::StoreRelatives() {
   if (!ValidatePage()) return false;
   m_Relative.Store();
-  const auto address = [](ADDRESS& a, const CString& l1, const CString& l2, const CString& city,
-                          const CString& state, const CString& zip, CComboBox& country) {
-    CopyText(a.Line1, TrimmedText(l1));
-    CopyText(a.Line2, TrimmedText(l2));
-    CopyText(a.City, TrimmedText(city));
-    CopyText(a.State, TrimmedText(state));
-    CopyText(a.Zip, TrimmedText(zip));
-    CopyText(a.Country, SelectedText(country));
-  };
-  address(ParentData.AlternateAddress, m_Address1, m_Address2, m_City, m_State, m_Zip, m_Country);
-  address(ParentData.AlternateMailAddress, m_MailAddress1, m_MailAddress2, m_MailCity, m_MailState, m_MailZip,
-          m_MailCountry);
+  StoreAddress(ParentData.AlternateAddress, m_Address1, m_Address2, m_City, m_State, m_Zip, m_Country);
+  StoreAddress(ParentData.AlternateMailAddress, m_MailAddress1, m_MailAddress2, m_MailCity, m_MailState, m_MailZip,
+               m_MailCountry);
   PHONE_NUMBER& phone = ParentData.AlternateHomePhone;
   phone.Type = kHomePhoneType;
   CopyText(phone.AreaCode, m_HomeArea);
