@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/foundation/selection_dialog.h"
+#include "program/adults/mbc_data_dlg.h"
 #include "program/scouts/member_links.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
@@ -99,7 +100,7 @@ TEST_F(AltRelativePage, LinkingToAnExistingContactWritesBothRecordsAtOnce) {
   EXPECT_EQ(Get("POCData", kPOCBytes, 4).IntAt(kPOCRelativeLink), 3);
 }
 
-TEST_F(AltRelativePage, TheButtonsOpenTheLinkedAdultAndSayTheCounselorDialogIsNotThereYet) {
+TEST_F(AltRelativePage, TheButtonsOpenTheLinkedAdultAndCounselorInTheirOwnEditors) {
   PutSam(Grants().Int(kAltAdultLink, 1).Int(kAltMBCLink, 0));
   RecordImage adult = Named(Adult(), "Rose", "Grant");
   adult.Int(kAdultRelativeLink, 3);
@@ -116,11 +117,17 @@ TEST_F(AltRelativePage, TheButtonsOpenTheLinkedAdultAndSayTheCounselorDialogIsNo
     user.Click(IDC_OPEN_ADULT);
     EXPECT_EQ(user.Caption(), "Scout - Baker,   Sam");
     EXPECT_EQ(AdultIndex.CurRec(), 1);
-    user.AnswerNextBox(IDOK);
+    ExpectDialog(CMBCDataDlg::IDD, [](CHeadlessUser& counselor) {
+      EXPECT_EQ(counselor.Text(IDC_MBC_FIRST), "Rose");
+      // Opened from a scout's relative: no way back through its own box.
+      EXPECT_FALSE(counselor.IsEnabled(IDC_MBC_LINK_PARENT));
+      counselor.Click(IDCANCEL);
+    });
     user.Click(IDC_OPEN_MBC);
+    EXPECT_EQ(MBCIndex.CurRec(), 0);
     user.Click(IDCANCEL);
   });
-  EXPECT_EQ(MessageBoxLines(), Lines{"Info: \"MBC\" is not available yet in this version of Quorvane."});
+  EXPECT_TRUE(MessageBoxLines().empty());
 }
 
 TEST_F(AltRelativePage, SavingStoresTheRelativesOwnAddressVehicleAndEmailRules) {
