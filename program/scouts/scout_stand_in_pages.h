@@ -11,27 +11,6 @@ class CScoutPersonal2 : public CScoutPage {
   CScoutPersonal2() : CScoutPage(IDD) {}
 };
 
-// Relatives 1 and 2 of the family record.
-class CScoutParentalData : public CScoutPage {
- public:
-  enum { IDD = 134 };
-  CScoutParentalData() : CScoutPage(IDD) {}
-  // The last name the empty parent last names take.
-  void SetDefaultLastName(const CString& lastName) { m_defaultLastName = lastName; }
-  bool LinkTicked(int relative, int kind) const;
-  CString FirstName(int relative) const;
-
-  CString m_defaultLastName;
-};
-
-class CScoutAltRelative : public CScoutPage {
- public:
-  enum { IDD = 133 };
-  CScoutAltRelative() : CScoutPage(IDD) {}
-  bool LinkTicked(int kind) const;
-  CString FirstName() const;
-};
-
 class CScoutPriorService : public CScoutPage {
  public:
   enum { IDD = 137 };
