@@ -11,7 +11,7 @@
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
-#include "program/scouts/scout_records_command.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "program/scouts/swimming_levels_dlg.h"
 #include "program/scouts/unit_awards_dlg.h"
 #include "program/scouts/unit_general_info_dlg.h"
@@ -37,7 +37,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32885, PatrolAssignments},
     {32882, PromoteGrade},
     {32887, PatrolNames},
-    {32880, OpenScoutRecords},
+    {32880, ScoutManagement},
     {32884,
      [] {
        // The home page names the unit's level.

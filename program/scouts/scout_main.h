@@ -5,6 +5,9 @@
 #pragma once
 #include "library/foundation/tab_dialog.h"
 #include "program/scouts/scout_personal1.h"
+#include "program/scouts/scout_personal2.h"
+#include "program/scouts/scout_prior_service.h"
+#include "program/scouts/scout_remarks.h"
 #include "program/scouts/scout_stand_in_pages.h"
 
 class CScoutMain : public CTabDialog {

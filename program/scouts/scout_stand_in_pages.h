@@ -5,12 +5,6 @@
 #pragma once
 #include "program/scouts/scout_page.h"
 
-class CScoutPersonal2 : public CScoutPage {
- public:
-  enum { IDD = 136 };
-  CScoutPersonal2() : CScoutPage(IDD) {}
-};
-
 // Relatives 1 and 2 of the family record.
 class CScoutParentalData : public CScoutPage {
  public:
@@ -30,16 +24,4 @@ class CScoutAltRelative : public CScoutPage {
   CScoutAltRelative() : CScoutPage(IDD) {}
   bool LinkTicked(int kind) const;
   CString FirstName() const;
-};
-
-class CScoutPriorService : public CScoutPage {
- public:
-  enum { IDD = 137 };
-  CScoutPriorService() : CScoutPage(IDD) {}
-};
-
-class CScoutRemarks : public CScoutPage {
- public:
-  enum { IDD = 138 };
-  CScoutRemarks() : CScoutPage(IDD) {}
 };
