@@ -34,6 +34,12 @@ BEGIN_MESSAGE_MAP(CScoutPriorService, CPropertyPage)
   ON_BN_CLICKED(CScoutPriorService::IDC_ADD, OnAdd)
   ON_BN_CLICKED(CScoutPriorService::IDC_REMOVE, OnRemove)
   ON_BN_CLICKED(CScoutPriorService::IDC_EDIT, OnEdit)
+  // An entry typed but not added yet still counts as a change: the sheet
+  // then saves it with the rest.
+  ON_EN_CHANGE(CScoutPriorService::IDC_FROM, OnChange)
+  ON_EN_CHANGE(CScoutPriorService::IDC_TO, OnChange)
+  ON_EN_CHANGE(CScoutPriorService::IDC_UNIT, OnChange)
+  ON_EN_CHANGE(CScoutPriorService::IDC_COUNCIL, OnChange)
 END_MESSAGE_MAP()
 
 CScoutPriorService::CScoutPriorService() : CScoutPage(IDD) {}
@@ -49,6 +55,7 @@ void CScoutPriorService::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CScoutPriorService::OnInitDialog() {
+  m_bLoading = true;
   CPropertyPage::OnInitDialog();
   const int tabs[] = {40, 80, 120, 160};
   List().SetTabStops(4, tabs);
@@ -62,6 +69,7 @@ BOOL CScoutPriorService::OnInitDialog() {
     LoadPage();
   else
     ClearPage();
+  m_bLoading = false;
   return TRUE;
 }
 
@@ -96,9 +104,15 @@ CString CScoutPriorService::Line(const CString& from, const CString& to, const C
 
 void CScoutPriorService::ClearPage() {
   if (!Created()) return;
+  m_bLoading = true;
   List().ResetContent();
   EmptyEntry();
   UpdateButtons();
+  m_bLoading = false;
+}
+
+void CScoutPriorService::OnChange() {
+  if (!m_bLoading) m_bChanged = true;
 }
 
 void CScoutPriorService::LoadPage() {

@@ -26,6 +26,7 @@ class CScoutPriorService : public CScoutPage {
   afx_msg void OnAdd();
   afx_msg void OnRemove();
   afx_msg void OnEdit();
+  afx_msg void OnChange();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -41,4 +42,5 @@ class CScoutPriorService : public CScoutPage {
 
   CDate8 m_FromBox, m_ToBox;
   CString m_From, m_To, m_Unit, m_Council;
+  bool m_bLoading = false;
 };
