@@ -6,6 +6,7 @@
 #include "platform/gdiobj.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 const CWnd CWnd::wndTop(reinterpret_cast<HWND>(0));

@@ -15,6 +15,7 @@
 #include "platform/useraction.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "platform/window_state.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 

@@ -19,6 +19,7 @@
 
 #include "platform/image.h"
 #include "platform/document.h"
+#include "platform/window_state.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"

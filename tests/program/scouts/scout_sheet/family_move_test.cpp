@@ -16,7 +16,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr UINT IDC_LINK_SIBLING = 1961, IDC_SIBLINGS = 2633;
 constexpr size_t kAdultRelativeLink = 904;
 
 const std::string kConfirmation =

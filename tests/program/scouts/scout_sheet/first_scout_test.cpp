@@ -10,10 +10,11 @@
 #include "program/scouts/scout_management_dlg.h"
 #include "platform/msgbox.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {
 
-constexpr UINT ID_SCOUT_MANAGEMENT = 32880, IDC_LAST = 1925, IDC_FIRST = 1656;
+constexpr UINT ID_SCOUT_MANAGEMENT = 32880;
 
 using FirstScout = StartUpTest;
 

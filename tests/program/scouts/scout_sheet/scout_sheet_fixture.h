@@ -16,6 +16,9 @@
 #include "program/scouts/scout_main.h"
 #include "tests/program/scouts/links_fixture.h"
 
+// Controls of the scout sheet that several tests use.
+constexpr UINT IDC_LAST = 1925, IDC_FIRST = 1656, IDC_LINK_SIBLING = 1961, IDC_SIBLINGS = 2633;
+
 constexpr size_t kScoutBytes = 6104;
 constexpr int kTroop = 0, kCrew = 3;
 // Within a scout record.

@@ -21,10 +21,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr UINT IDC_LAST = 1925, IDC_FIRST = 1656, IDC_ADDRESS1 = 1020, IDC_CITY = 1290, IDC_HOME_PHONE = 2281, IDC_PHONE1 = 2285,
+constexpr UINT IDC_ADDRESS1 = 1020, IDC_CITY = 1290, IDC_HOME_PHONE = 2281, IDC_PHONE1 = 2285,
                IDC_DOB = 1528, IDC_GRADE = 1703, IDC_EMAIL1 = 1579, IDC_EMAIL_BUTTON1 = 2613, IDC_EMAIL2 = 1581, IDC_REPORTS1 = 1584,
-               IDC_REPORTS2 = 1587, IDC_BADGE = 1424, IDC_LICENSE = 1539, IDC_LICENSE_STATE = 1945, IDC_LINK_SIBLING = 1961,
-               IDC_SIBLINGS = 2633;
+               IDC_REPORTS2 = 1587, IDC_BADGE = 1424, IDC_LICENSE = 1539, IDC_LICENSE_STATE = 1945;
 
 const std::string kScoutNetQuestion =
     "Missing Data: All fields with green labels for the scout and at least one parent are required for the ScoutNET "
