@@ -1,5 +1,7 @@
 #include "program/scouts/scout_remarks.h"
 
+#include <algorithm>
+
 #include "library/foundation/file_links.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr UINT IDB_BROWSE = 16196;
 constexpr int kLinkCharacters = 259;
+constexpr int kRemarksCharacters = 399;
 
 }  // namespace
 
@@ -64,7 +67,7 @@ void CScoutRemarks::DoDataExchange(CDataExchange* pDX) {
   }
   if (m_RemarksBox.m_hWnd) {
     DDX_Text(pDX, IDC_REMARKS, m_Remarks);
-    DDV_MaxChars(pDX, m_Remarks, 399);
+    DDV_MaxChars(pDX, m_Remarks, m_RemarksLimit);
   }
   for (int i = 0; i < kLinks; ++i) {
     DDX_Text(pDX, IDC_LINK1 + i, m_Link[i]);
@@ -136,6 +139,7 @@ void CScoutRemarks::ClearPage() {
     m_Link[i].Empty();
   }
   m_Remarks.Empty();
+  m_RemarksLimit = kRemarksCharacters;
   ShowValues();
 }
 
@@ -147,7 +151,9 @@ void CScoutRemarks::LoadPage() {
     m_Check[i] = other.Check[i] != 0;
     m_Link[i] = FieldText(other.Link[i]);
   }
-  m_Remarks = GetScoutRemarks(m_RemarksBox.m_hWnd ? &m_RemarksBox : nullptr, false).Left(399);
+  m_Remarks = GetScoutRemarks(m_RemarksBox.m_hWnd ? &m_RemarksBox : nullptr, false);
+  // Longer remarks written by other editions stay whole.
+  m_RemarksLimit = std::max(kRemarksCharacters, m_Remarks.GetLength());
   ShowValues();
 }
 

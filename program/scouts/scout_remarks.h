@@ -47,6 +47,7 @@ class CScoutRemarks : public CScoutPage {
   CString m_Custom[4];
   BOOL m_Check[4] = {};
   CString m_Remarks, m_Instruction;
+  int m_RemarksLimit = 399;
   CString m_Link[kLinks];
   // Gives way to a box of stars for a user who may not see the remarks.
   CEdit m_RemarksBox;

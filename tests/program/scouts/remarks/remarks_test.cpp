@@ -96,6 +96,18 @@ TEST_F(Remarks, SaveStoresTheFieldsAndTrimsTheRemarks) {
   EXPECT_EQ(Text(scout, kRemarks), "text");
 }
 
+TEST_F(Remarks, LongerRemarksFromTheRecordStayWhole) {
+  const std::string remarks(600, 'r');
+  PutSam(remarks.c_str());
+  Edit(0, [](CHeadlessUser& user) {
+    user.SelectPage(kPage);
+    user.Type(R::IDC_CUSTOM1, "x");
+    user.AnswerNextBox(IDNO);  // ScoutNET
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(Text(ScoutRecord(0), kRemarks), remarks);
+}
+
 TEST_F(Remarks, ProtectedRemarksAreStarsAndKeptBySave) {
   UnitInfo.ProtectRemarks = 1;
   ASSERT_TRUE(UnitInfo.Write());
