@@ -22,3 +22,10 @@ bool DeleteAdult() {
   ShowNotAvailableYet("Del/Archive");
   return false;
 }
+
+bool DeleteMBC() {
+  ShowNotAvailableYet("Delete MBC");
+  return false;
+}
+
+void RunContactRecord(bool, bool, bool) { ShowNotAvailableYet("POC"); }

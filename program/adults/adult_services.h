@@ -16,3 +16,9 @@ void ShowNotAvailableYet(const char* name);
 
 // Deletes or archives the adult after asking; true when it was removed.
 bool DeleteAdult();
+// Deletes the counselor at the counselor index's current position after
+// asking; true when it was removed.
+bool DeleteMBC();
+// The point-of-contact record at the contact index's current position, in
+// edit mode, with the flags of the records it was opened from.
+void RunContactRecord(bool fromAdult, bool fromScout, bool fromMBC);

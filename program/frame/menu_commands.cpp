@@ -9,6 +9,7 @@
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
+#include "program/adults/mbc_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -130,7 +131,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32792, Guard(true, true, false), MembersMayChange, nullptr},     // Retrieve Adult From Archive
     {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
     {32948, kNoGuard, TransferAllowed, nullptr},                      // Transfer Adults To Another Unit
-    {32889, Guard(false, true, false), nullptr, nullptr},             // MBC Management
+    {32889, Guard(false, true, false), nullptr, MBCManagement},
     {32793, Guard(false, true, false), nullptr, nullptr},             // POC Management
     {32794, Guard(false, true, false), nullptr, nullptr},             // Define POC Categories
     {32987, kOpenerGuards, nullptr, [] { DefineList(LIST_POC_SKILLS); }},
