@@ -7,7 +7,9 @@
 #include "program/scouts/scout_alt_relative_page.h"
 #include "program/scouts/scout_parents_page.h"
 #include "program/scouts/scout_personal1.h"
-#include "program/scouts/scout_stand_in_pages.h"
+#include "program/scouts/scout_personal2.h"
+#include "program/scouts/scout_prior_service.h"
+#include "program/scouts/scout_remarks.h"
 
 class CScoutMain : public CTabDialog {
   DECLARE_DYNAMIC(CScoutMain)
