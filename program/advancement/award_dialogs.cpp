@@ -13,6 +13,7 @@
 #include "program/advancement/tenderfoot_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
+#include "program/scouts/scout_main.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ int OpenRank(int) {
   return static_cast<int>(dlg.DoModal());
 }
 
+int OpenPersonalData(int selection) {
+  CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
+  sheet.DoModal();
+  return 0;
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -65,6 +72,7 @@ TABLE BuildTable() {
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
                                      OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
   for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
+  table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
   return table;
 }

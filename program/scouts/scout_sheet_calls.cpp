@@ -3,6 +3,7 @@
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
 #include "program/adults/mbc_data_dlg.h"
+#include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/records/member_indexes.h"
 #include "program/scouts/member_links.h"
@@ -16,7 +17,10 @@ void OpenScoutLeadership(int selection) {
 
 int ChooseScoutPatrol() { return SelectPatrol(); }
 
-void OpenIndividualAdvancement(int) { ShowNotAvailable("Advancement"); }
+void OpenIndividualAdvancement(int selection) {
+  CIndividualAdvancementDlg dlg(selection, true, nullptr);
+  dlg.DoModal();
+}
 
 void OpenScoutTraining(int) { ShowNotAvailable("Training"); }
 

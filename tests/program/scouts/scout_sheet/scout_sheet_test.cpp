@@ -376,6 +376,8 @@ TEST_F(ScoutSheet, TheLittleButtonsOpenTheScoutsOtherRecords) {
   Edit(0, [](CHeadlessUser& user) {
     ExpectDialog(223, [](CHeadlessUser& leadership) { leadership.Click(IDCANCEL); });
     user.Click(IDC_TAB_LEADERSHIP);
+    ExpectDialog(155, [](CHeadlessUser& advancement) { advancement.Click(IDCANCEL); });
+    user.Click(IDC_TAB_ADVANCEMENT);
     user.AnswerNextBox(IDOK);
     user.Click(IDC_TAB_TRAINING);
     EXPECT_EQ(user.Text(IDC_LAST), "Baker");
