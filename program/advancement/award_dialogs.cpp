@@ -1,11 +1,19 @@
 #include "program/advancement/award_dialogs.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "program/advancement/advancement_remarks_dlg.h"
+#include "program/advancement/first_class_dlg.h"
+#include "program/advancement/life_dlg.h"
+#include "program/advancement/scout_rank_dlg.h"
+#include "program/advancement/second_class_dlg.h"
+#include "program/advancement/star_dlg.h"
+#include "program/advancement/tenderfoot_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
+#include "program/scouts/scout_main.h"
 
 namespace {
 
@@ -33,6 +41,18 @@ int OpenRemarks(int) {
   return static_cast<int>(dlg.DoModal());
 }
 
+template <class Dialog>
+int OpenRank(int) {
+  Dialog dlg(nullptr);
+  return static_cast<int>(dlg.DoModal());
+}
+
+int OpenPersonalData(int selection) {
+  CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
+  sheet.DoModal();
+  return 0;
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -49,6 +69,10 @@ TABLE BuildTable() {
     }
     if (display < AWARD_DISPLAYS) table[display][KEY_REMARKS].open = OpenRemarks;
   }
+  const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
+                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
+  for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
+  table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
   return table;
 }

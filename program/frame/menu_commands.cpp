@@ -27,7 +27,7 @@
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
-#include "program/scouts/scout_records_command.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "program/scouts/swimming_levels_dlg.h"
 #include "program/scouts/unit_awards_dlg.h"
 #include "program/scouts/unit_general_info_dlg.h"
@@ -157,7 +157,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32894, Guard(true, true, false), nullptr, nullptr},  // Adult O/A
     {32895, Guard(true, true, false), nullptr, nullptr},  // Scout O/A
     // Scouts
-    {32880, kOpenerGuards, nullptr, OpenScoutRecords},
+    {32880, kOpenerGuards, nullptr, ScoutManagement},
     {32892, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_SCOUT); }},
     {32802, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_AWARDS); }},
     {32803, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_TRAINING); }},
