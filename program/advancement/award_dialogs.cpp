@@ -7,6 +7,7 @@
 #include "program/advancement/advancement_remarks_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
+#include "program/advancement/partial_mb_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
 #include "program/advancement/second_class_dlg.h"
 #include "program/advancement/star_dlg.h"
@@ -68,6 +69,7 @@ TABLE BuildTable() {
       table[display][key].name = name;
     }
     if (display < AWARD_DISPLAYS) table[display][KEY_REMARKS].open = OpenRemarks;
+    if (display < AWARD_DISPLAYS) table[display][KEY_PARTIAL_BADGES].open = OpenRank<CPartialMBDlg>;
   }
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
                                      OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
