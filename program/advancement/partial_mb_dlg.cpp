@@ -91,7 +91,7 @@ BOOL CPartialMBDlg::OnInitDialog() {
 void CPartialMBDlg::NewCheckList() {
   if (m_Requirements) m_Requirements->DestroyWindow();
   m_Requirements = std::make_unique<CCheckListControl>();
-  m_Requirements->Create(this, IDC_CHECKLIST, IDC_FRAME, true, false, true, false, 2);
+  m_Requirements->Create(this, IDC_CHECKLIST, IDC_FRAME, false, false, true, false, 2);
 }
 
 int CPartialMBDlg::SelectedBadge() {
@@ -118,7 +118,6 @@ void CPartialMBDlg::SelectBadgeLine(int badge) {
   CListBox& list = Badges();
   for (int line = 0; line < list.GetCount(); ++line)
     if (static_cast<int>(list.GetItemData(line)) == badge) list.SetCurSel(line);
-  ShowSelectedBadge();
 }
 
 void CPartialMBDlg::RefreshButtons() {
@@ -159,7 +158,6 @@ void CPartialMBDlg::ShowSelectedBadge() {
       const int item = m_Requirements->AddString(entries[line]);
       m_Requirements->SetCheck(item, flags[line] ? 1 : 0);
     }
-    m_Requirements->SetColumnWidth(0);
   }
   m_Filling = true;
   UpdateData(FALSE);
@@ -189,6 +187,7 @@ void CPartialMBDlg::OnAddBadge() {
   const int badge = static_cast<int>(choice.GetItemData(chosen));
   if (Advancement.FindPartialBadge(badge) >= 0) {
     SelectBadgeLine(badge);
+    ShowSelectedBadge();
     return;
   }
   if (!CheckBadgeUnused(badge, true) || IsOutdatedBadge(badge, true)) return;
@@ -202,6 +201,7 @@ void CPartialMBDlg::OnAddBadge() {
   FillBadges(0);
   choice.SetCurSel(-1);
   SelectBadgeLine(badge);
+  ShowSelectedBadge();
 }
 
 void CPartialMBDlg::OnRemoveBadge() {

@@ -35,6 +35,7 @@ class CPartialMBDlg : public CDialog {
   CComboBox& NewBadge();
   int SelectedBadge();
   void FillBadges(int selectLine);
+  // Selects the badge's line without showing it.
   void SelectBadgeLine(int badge);
   void RefreshButtons();
   // False, with the user told, when a date is invalid: nothing is stored.

@@ -8,6 +8,7 @@
 #include "library/foundation/get_date_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/records/advancement_records.h"
+#include "platform/headless.h"
 #include "tests/program/scouts/unit_fixture.h"
 #include "tests/support/test_support.h"
 

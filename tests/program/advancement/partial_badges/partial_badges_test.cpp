@@ -179,6 +179,7 @@ TEST_F(PartialBadgesTest, ModifiedRequirementsStayTheScoutsOwn) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Advancement.Read(slot_));
+    Advancement.RemovePartialBadge(badge);  // the last case's OK stored its list
     ASSERT_NE(Advancement.SetPartialBadge(badge, ticked, "", "", "", false), 0);
     Run([&](CHeadlessUser& user) {
       ExpectDialog(CPartialReqDlg::IDD, [&](CHeadlessUser& editor) {
