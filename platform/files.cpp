@@ -309,6 +309,8 @@ bool WriteFileAtomically(const char* path, const void* data, size_t size) {
   if (fs::is_symlink(fs::path(path), ec)) {
     const fs::path real = fs::weakly_canonical(fs::path(path), ec);
     if (!ec) target = real.string().c_str();
+    // A link to a device or folder is nothing to replace.
+    if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return false;
   }
   // The new file keeps the permissions the user gave the old one.
   struct stat old {};
