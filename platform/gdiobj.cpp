@@ -176,8 +176,10 @@ BOOL CGdiObject::CreateStockObject(int index) {
 
 CGdiObject* CGdiObject::Temporary(HGDIOBJ h, const std::type_info& type, CGdiObject* (*make)()) {
   // One wrapper per handle and class, found again on the next call.
-  for (auto& t : Temporaries())
-    if (t->m_hObject == h && typeid(*t) == type) return t.get();
+  for (auto& t : Temporaries()) {
+    const CGdiObject& wrapper = *t;
+    if (wrapper.m_hObject == h && typeid(wrapper) == type) return t.get();
+  }
   std::unique_ptr<CGdiObject> wrapper(make());
   wrapper->m_hObject = h;
   CGdiObject* p = wrapper.get();
