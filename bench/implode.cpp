@@ -1,79 +1,190 @@
-// Implode and explode throughput on 10 MB of data-file-like records, with
-// zlib's compress2 at level 6 on the same bytes for reference.
+// Implode and explode per content (a full unit's record files, text, pictures),
+// literal coding and dictionary size: speed and compressed size, with the
+// other decoder of the format (Debian's libdynamite, binary streams only)
+// expanding the same streams in the same run, and zlib for reference. The
+// table at the end gives our expansion speed over the other decoder's.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/implode.h"
 
 namespace {
 
-// Fixed-length member records as the data files hold them: names, address,
-// dates, counters and zero padding, with a text file now and then.
-const std::string& Records() {
-  static const std::string data = [] {
-    static const char* last[] = {"Smith", "Jones", "Brown", "Garcia", "Miller", "Davis", "Wilson", "Anderson"};
-    static const char* first[] = {"John", "Peter", "Alex", "Maria", "Sam", "Lee", "Chris", "Pat"};
-    std::mt19937 gen(42);
-    std::string s;
-    s.reserve(10u << 20);
-    for (int n = 0; s.size() < (10u << 20); ++n) {
-      std::string r(620, '\0');
-      auto put = [&](size_t at, const std::string& text) { r.replace(at, text.size(), text); };
-      put(0, last[gen() % 8]);
-      put(20, first[gen() % 8]);
-      put(40, std::to_string(100 + gen() % 9000) + " Oak Street");
-      put(90, "Springfield");
-      put(120, "IL");
-      put(124, std::to_string(62700 + gen() % 99));
-      for (int i = 0; i < 40; ++i)
-        if (gen() % 3 == 0) put(160 + 9 * static_cast<size_t>(i), "200" + std::to_string(gen() % 8) + "0612");
-      r[600] = static_cast<char>(n & 0xFF);
-      r[601] = static_cast<char>(n >> 8);
-      s += r;
-      if (n % 500 == 0)
-        s += "Troop 123 court of honor. Eagle: Smith, John Q. Life: Jones, Peter; Brown, Alex.\r\n"
-             "Merit badges: Camping, Cooking, First Aid, Citizenship in the Nation.\r\n";
-    }
-    s.resize(10u << 20);
-    return s;
-  }();
-  return data;
+std::string ReadFile(const std::filesystem::path& path, size_t limit = SIZE_MAX) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() > limit) bytes.resize(limit);
+  return bytes;
 }
 
-void Implode(benchmark::State& state) {
-  const std::string& in = Records();
-  const unsigned type = static_cast<unsigned>(state.range(0));
+// Every file of the sample data set, at most 256 KB of each (about 5 MB).
+std::string Records() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::string all;
+  if (WriteUnitSample(folder.string().c_str(), 1)) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) all += ReadFile(file, 256 << 10);
+  }
+  std::filesystem::remove_all(folder);
+  return all;
+}
+
+// The developer guide and the record headers: prose and code.
+std::string Text() {
+  std::string all = ReadFile(QV_SOURCE_DIR "/docs/guide.md");
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(QV_SOURCE_DIR "/program/records"))
+    if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) all += ReadFile(file);
+  return all;
+}
+
+// A member photo as a 24-bit bitmap: smooth shading with sensor noise, then
+// the program's own palette bitmaps.
+std::string Pictures() {
+  const int width = 640, height = 480, row = width * 3;
+  std::string bmp(54, '\0');
+  auto put32 = [&](size_t at, uint32_t v) { std::memcpy(bmp.data() + at, &v, 4); };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put32(2, 54 + row * height);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  put32(26, 1 | 24 << 16);
+  std::mt19937 random(3);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int face = (x - 320) * (x - 320) + (y - 260) * (y - 260) < 150 * 150;
+      const int base[3] = {face ? 120 : 60 + y / 4, face ? 150 : 90 + x / 8, face ? 200 : 140 - y / 8};
+      for (int c = 0; c < 3; ++c) bmp += static_cast<char>(std::clamp(base[c] + static_cast<int>(random() % 9) - 4, 0, 255));
+    }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(QV_SOURCE_DIR "/resources/zel/bitmaps"))
+    files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) bmp += ReadFile(file);
+  return bmp;
+}
+
+const std::map<std::string, std::string>& Contents() {
+  static const std::map<std::string, std::string> contents = {
+      {"records", Records()}, {"text", Text()}, {"pictures", Pictures()}};
+  return contents;
+}
+
+const std::string& Packed(const std::string& content, unsigned type, unsigned dictionary) {
+  static std::map<std::string, std::string> packed;
+  const std::string key = content + "/" + std::to_string(type) + "/" + std::to_string(dictionary);
+  auto found = packed.find(key);
+  if (found == packed.end()) {
+    found = packed.emplace(key, std::string()).first;
+    ImplodeBytes(Contents().at(content), found->second, type, dictionary);
+  }
+  return found->second;
+}
+
+// The other decoder, loaded at run time so that the benchmarks build without it.
+using DynamiteIo = size_t (*)(void* buffer, size_t size, void* cookie);
+using DynamiteExplode = int (*)(DynamiteIo reader, DynamiteIo writer, void* cookie);
+
+DynamiteExplode Dynamite() {
+  static const DynamiteExplode explode = [] {
+    void* library = dlopen("libdynamite.so.0", RTLD_NOW);
+    return library ? reinterpret_cast<DynamiteExplode>(dlsym(library, "dynamite_explode")) : nullptr;
+  }();
+  return explode;
+}
+
+struct DynamiteBuffers {
+  const std::string* in;
+  size_t next;
+  std::string* out;
+};
+
+size_t DynamiteRead(void* buffer, size_t size, void* cookie) {
+  auto* b = static_cast<DynamiteBuffers*>(cookie);
+  const size_t n = std::min(size, b->in->size() - b->next);
+  std::memcpy(buffer, b->in->data() + b->next, n);
+  b->next += n;
+  return n;
+}
+
+size_t DynamiteWrite(void* buffer, size_t size, void* cookie) {
+  static_cast<DynamiteBuffers*>(cookie)->out->append(static_cast<const char*>(buffer), size);
+  return size;
+}
+
+void BM_Implode(benchmark::State& state, const std::string& content, unsigned type, unsigned dictionary) {
+  const std::string& in = Contents().at(content);
   std::string packed;
   for (auto _ : state) {
-    ImplodeBytes(in, packed, type, CMP_DICT_4096);
+    ImplodeBytes(in, packed, type, dictionary);
     benchmark::DoNotOptimize(packed.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
   state.counters["ratio"] = static_cast<double>(packed.size()) / static_cast<double>(in.size());
+  state.counters["packed"] = static_cast<double>(packed.size());
 }
 
-void Explode(benchmark::State& state) {
-  const std::string& in = Records();
-  std::string packed, plain;
-  ImplodeBytes(in, packed, static_cast<unsigned>(state.range(0)), CMP_DICT_4096);
+void BM_Explode(benchmark::State& state, const std::string& content, unsigned type, unsigned dictionary) {
+  const std::string& in = Contents().at(content);
+  const std::string& packed = Packed(content, type, dictionary);
+  std::string plain;
   for (auto _ : state) {
-    if (ExplodeBytes(packed, plain) != CMP_NO_ERROR || plain.size() != in.size()) state.SkipWithError("bad stream");
+    if (ExplodeBytes(packed, plain) != CMP_NO_ERROR || plain != in) state.SkipWithError("bad stream");
     benchmark::DoNotOptimize(plain.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
-void Crc(benchmark::State& state) {
-  const std::string& in = Records();
+void BM_PeerExplode(benchmark::State& state, const std::string& content, unsigned type, unsigned dictionary) {
+  if (!Dynamite()) {
+    state.SkipWithError("libdynamite.so.0 missing: install Debian's dynamite");
+    return;
+  }
+  const std::string& in = Contents().at(content);
+  const std::string& packed = Packed(content, type, dictionary);
+  std::string plain;
+  plain.reserve(in.size());
+  for (auto _ : state) {
+    plain.clear();
+    DynamiteBuffers buffers{&packed, 0, &plain};
+    if (Dynamite()(DynamiteRead, DynamiteWrite, &buffers) != 0 || plain != in) state.SkipWithError("bad stream");
+    benchmark::DoNotOptimize(plain.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+
+void BM_Crc(benchmark::State& state) {
+  const std::string& in = Contents().at("records");
   for (auto _ : state) benchmark::DoNotOptimize(UpdateCrc32(0xFFFFFFFFu, in.data(), in.size()));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
-void ZlibCompress6(benchmark::State& state) {
-  const std::string& in = Records();
+void BM_ZlibCompress6(benchmark::State& state, const std::string& content) {
+  const std::string& in = Contents().at(content);
   std::string packed(compressBound(in.size()), '\0');
   uLongf size = 0;
   for (auto _ : state) {
@@ -85,8 +196,8 @@ void ZlibCompress6(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(size) / static_cast<double>(in.size());
 }
 
-void ZlibUncompress(benchmark::State& state) {
-  const std::string& in = Records();
+void BM_ZlibUncompress(benchmark::State& state, const std::string& content) {
+  const std::string& in = Contents().at(content);
   std::string packed(compressBound(in.size()), '\0'), plain(in.size(), '\0');
   uLongf size = packed.size();
   compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(in.data()), in.size(), 6);
@@ -98,12 +209,60 @@ void ZlibUncompress(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
+// Prints the usual table, then our expansion speed over the other decoder's
+// for every stream both expanded.
+class PeerReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.benchmark_name();
+      const double time = run.GetAdjustedRealTime();
+      if (name.rfind("Explode/", 0) == 0) ours_[name.substr(8)] = time;
+      if (name.rfind("PeerExplode/", 0) == 0) peer_[name.substr(12)] = time;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (peer_.empty()) return;
+    std::printf("\nexpansion speed, ours / libdynamite (above 1: ours faster)\n");
+    for (const auto& [stream, peerTime] : peer_)
+      if (auto ours = ours_.find(stream); ours != ours_.end())
+        std::printf("  %-28s %5.2f\n", stream.c_str(), peerTime / ours->second);
+  }
+
+ private:
+  std::map<std::string, double> ours_, peer_;
+};
+
 }  // namespace
 
-BENCHMARK(Implode)->Arg(CMP_BINARY)->Arg(CMP_ASCII)->Unit(benchmark::kMillisecond);
-BENCHMARK(Explode)->Arg(CMP_BINARY)->Arg(CMP_ASCII)->Unit(benchmark::kMillisecond);
-BENCHMARK(Crc)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZlibCompress6)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZlibUncompress)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  for (const char* content : {"records", "text", "pictures"}) {
+    for (unsigned type : {CMP_BINARY, CMP_ASCII})
+      for (unsigned dictionary : {CMP_DICT_1024, CMP_DICT_2048, CMP_DICT_4096}) {
+        const std::string stream = std::string(content) + (type == CMP_ASCII ? "/ascii/" : "/binary/") +
+                                   std::to_string(dictionary);
+        benchmark::RegisterBenchmark(("Implode/" + stream).c_str(), BM_Implode, content, type, dictionary)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Explode/" + stream).c_str(), BM_Explode, content, type, dictionary)
+            ->Unit(benchmark::kMillisecond);
+        // The other decoder reads binary literal coding only.
+        if (type == CMP_BINARY)
+          benchmark::RegisterBenchmark(("PeerExplode/" + stream).c_str(), BM_PeerExplode, content, type, dictionary)
+              ->Unit(benchmark::kMillisecond);
+      }
+    benchmark::RegisterBenchmark((std::string("ZlibCompress6/") + content).c_str(), BM_ZlibCompress6, content)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("ZlibUncompress/") + content).c_str(), BM_ZlibUncompress, content)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("Crc", BM_Crc)->Unit(benchmark::kMillisecond);
+  PeerReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,7 +1,8 @@
 // The member indexes and activity totals of a full data set: 250 scouts, 500
-// adults, contacts and counselors, 2,000 activities with attendance. Building
-// every index and the activity table, recomputing the totals, and reading the
-// same files through the accessors, beside reading them raw.
+// adults, contacts and counselors, 2,000 activities with attendance (the
+// unit sample). Building every index and the activity table, recomputing the
+// totals, and reading the same files through the accessors, beside reading
+// them raw.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/globals.h"
 #include "program/records/activity.h"
 #include "program/records/member_indexes.h"
@@ -79,34 +81,14 @@ void BuildActivities() {
   }
 }
 
-// A full active data set in a folder of its own, written once.
+// The full unit's sample data set in a folder of its own, written once.
 class FullDataSet {
  public:
   FullDataSet() {
     folder_ = (std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(folder_);
-    std::strcpy(FileDir[1], folder_.c_str());
-    std::strcpy(FileExt[1], ".qv4");
-    FileSet = 1;
-    BuildIndexes();
-    BuildActivities();
-    std::mt19937 random(6);
-    for (int i = 0; i < 250; ++i)
-      ScoutIndex.Rank[i] = static_cast<int>(random() % 8);
-    ScoutIndex.Write();
-    AdultIndex.Write();
-    POCIndex.Write();
-    MBCIndex.Write();
-    Activity.Write();
-    ActivityTotals.Write();
-    Attend.Create();
-    for (int slot = 0; slot < ACTIVITY_SLOTS; ++slot) {
-      for (int32_t& value : Attend.Value) {
-        const unsigned r = random() % 10;
-        value = r < 5 ? 0 : r < 8 ? -'X' : r == 8 ? 15 : -'*';
-      }
-      Attend.Write(slot);
-    }
+    if (!WriteUnitSample(folder_.c_str(), 1))
+      std::fprintf(stderr, "the sample data set could not be written to %s\n", folder_.c_str());
   }
   ~FullDataSet() { std::filesystem::remove_all(folder_); }
   std::string Path(const char* name) const { return folder_ + "/" + name + ".qv4"; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/document.h"
 #include "platform/files.h"
 #include "platform/winsys.h"
 
@@ -70,12 +71,6 @@ DEFPUSHBUTTON IDOK "OK" 186 100 50 14
 PUSHBUTTON IDCANCEL "Cancel" 242 100 50 14
 END
 )";
-
-struct Paper {
-  short code;
-  const char* name;
-};
-const Paper papers[] = {{DMPAPER_LETTER, "Letter"}, {DMPAPER_LEGAL, "Legal"}, {DMPAPER_A4, "A4"}};
 
 }  // namespace
 
@@ -299,6 +294,8 @@ PrinterSettings CPrintDialog::Settings() const {
     s.name = dm->dmDeviceName;
     s.orientation = dm->dmOrientation;
     s.paperSize = dm->dmPaperSize;
+    s.paperWidth = dm->dmPaperWidth;
+    s.paperLength = dm->dmPaperLength;
     s.copies = dm->dmCopies;
     s.duplex = dm->dmDuplex != DMDUP_SIMPLEX;
     s.color = dm->dmColor == DMCOLOR_COLOR;
@@ -325,7 +322,9 @@ BOOL CPrintDialog::GetDefaults() {
 }
 
 HDC CPrintDialog::CreatePrinterDC() {
-  auto surface = WindowSystem().CreatePrinterSurface(Settings());
+  DocumentRequest printer;
+  printer.printer = Settings();
+  auto surface = OpenDocument(printer);
   if (!surface) return nullptr;
   auto* dc = new CDC;
   dc->AttachSurface(std::move(surface));
@@ -353,10 +352,18 @@ BOOL CPrintDialog::OnInitDialog() {
   if (printers->SelectString(-1, GetDeviceName()) < 0) printers->SetCurSel(0);
   if (m_setupOnly) {
     auto* paper = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PAPER));
-    for (const Paper& p : papers) paper->SetItemData(paper->AddString(p.name), static_cast<DWORD_PTR>(p.code));
-    paper->SetCurSel(0);
+    for (const PaperKind& p : PaperKinds()) paper->SetItemData(paper->AddString(p.name), static_cast<DWORD_PTR>(p.code));
+    paper->SetCurSel(-1);
     for (int i = 0; i < paper->GetCount(); ++i)
       if (static_cast<short>(paper->GetItemData(i)) == m_devMode.dmPaperSize) paper->SetCurSel(i);
+    // A custom size (or a paper of the printer's own) is offered as it came, so OK keeps it.
+    if (paper->GetCurSel() < 0) {
+      CString name = "Custom size";
+      if (m_devMode.dmPaperSize != DMPAPER_USER) name.Format("Paper %d", m_devMode.dmPaperSize);
+      int item = paper->AddString(name);
+      paper->SetItemData(item, static_cast<DWORD_PTR>(static_cast<unsigned short>(m_devMode.dmPaperSize)));
+      paper->SetCurSel(item);
+    }
     CheckRadioButton(IDC_PRINT_PORTRAIT, IDC_PRINT_LANDSCAPE,
                      m_devMode.dmOrientation == DMORIENT_LANDSCAPE ? IDC_PRINT_LANDSCAPE : IDC_PRINT_PORTRAIT);
     return TRUE;

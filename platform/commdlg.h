@@ -204,6 +204,8 @@ constexpr DWORD PD_ALLPAGES = 0x0, PD_SELECTION = 0x1, PD_PAGENUMS = 0x2, PD_NOS
 constexpr short DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2, DMPAPER_LETTER = 1, DMPAPER_LEGAL = 5,
                 DMPAPER_A4 = 9, DMDUP_SIMPLEX = 1, DMDUP_VERTICAL = 2, DMDUP_HORIZONTAL = 3,
                 DMCOLOR_MONOCHROME = 1, DMCOLOR_COLOR = 2;
+constexpr short DMPAPER_EXECUTIVE = 7, DMPAPER_A5 = 11, DMPAPER_ENV_10 = 20, DMPAPER_ENV_DL = 27,
+                DMPAPER_ENV_C5 = 28, DMPAPER_ENV_MONARCH = 37, DMPAPER_USER = 256;
 constexpr DWORD DM_ORIENTATION = 0x1, DM_PAPERSIZE = 0x2, DM_COPIES = 0x100, DM_DUPLEX = 0x1000, DM_COLOR = 0x800,
                 DM_COLLATE = 0x8000;
 // The print dialog's own templates and controls.
@@ -217,6 +219,8 @@ struct DEVMODE {
   DWORD dmFields = 0;
   short dmOrientation = DMORIENT_PORTRAIT;
   short dmPaperSize = DMPAPER_LETTER;
+  short dmPaperLength = 0;  // DMPAPER_USER: tenths of a millimetre
+  short dmPaperWidth = 0;
   short dmCopies = 1;
   short dmColor = DMCOLOR_COLOR;
   short dmDuplex = DMDUP_SIMPLEX;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/document.h"
+#include "platform/textmeasure.h"
 #include "platform/winsys.h"
 
 namespace {
@@ -48,9 +50,9 @@ void CDC::AttachSurface(std::unique_ptr<CDrawSurface> surface) {
 }
 
 BOOL CDC::CreateDC(const char*, const char* lpszDeviceName, const char*, const void*) {
-  PrinterSettings printer;
-  printer.name = lpszDeviceName ? lpszDeviceName : "";
-  auto surface = WindowSystem().CreatePrinterSurface(printer);
+  DocumentRequest printer;
+  printer.printer.name = lpszDeviceName ? lpszDeviceName : "";
+  auto surface = OpenDocument(printer);
   if (!surface) return FALSE;
   AttachSurface(std::move(surface));
   return TRUE;
@@ -251,13 +253,13 @@ LOGFONT CDC::DeviceFont() const {
 CSize CDC::GetTextExtent(const char* s, int n) const {
   if (!surface_ || !s) return CSize();
   if (n < 0) n = static_cast<int>(std::strlen(s));
-  CSize d = surface_->MeasureText(DeviceFont(), s, n);
+  CSize d = MeasureString(DeviceFont(), s, n);
   return CSize(ToLogicalLength(d.cx, false), ToLogicalLength(d.cy, true));
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
   if (!surface_ || !tm) return FALSE;
-  *tm = surface_->Metrics(DeviceFont());
+  *tm = MeasureFont(DeviceFont(), surface_->PixelsPerInch());
   auto v = [&](LONG d) { return static_cast<LONG>(ToLogicalLength(d, true)); };
   auto h = [&](LONG d) { return static_cast<LONG>(ToLogicalLength(d, false)); };
   tm->tmHeight = v(tm->tmHeight);
@@ -297,7 +299,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, const char
   LOGFONT font = DeviceFont();
   UINT vertical = state_.textAlign & (TA_BOTTOM | TA_BASELINE);
   if (vertical) {
-    TEXTMETRIC tm = surface_->Metrics(font);
+    TEXTMETRIC tm = MeasureFont(font, surface_->PixelsPerInch());
     p.y -= vertical == TA_BASELINE ? tm.tmAscent : tm.tmHeight;
   }
   if (state_.textAlign & TA_UPDATECP) state_.position.x = x + (horizontal == TA_RIGHT ? 0 : extent.cx);
@@ -634,6 +636,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
+  if (!pWnd) AttachSurface(CreateScreenSurface());
   if (!IsWindow(m_hWnd)) return;
   AttachSurface(WindowSystem().CreateWindowSurface(m_hWnd));
   if (m_hWnd->font) font_ = m_hWnd->font;

@@ -57,7 +57,9 @@ constexpr int ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3;
 struct PrinterSettings {
   CString name;         // "" for the default printer
   int orientation = 1;  // DMORIENT_PORTRAIT 1, DMORIENT_LANDSCAPE 2
-  int paperSize = 1;    // DMPAPER_LETTER 1, DMPAPER_LEGAL 5, DMPAPER_A4 9
+  int paperSize = 1;    // DMPAPER_LETTER 1, DMPAPER_LEGAL 5, DMPAPER_A4 9, ... (document.h)
+  int paperWidth = 0;   // DMPAPER_USER: tenths of a millimetre, as DEVMODE keeps them
+  int paperLength = 0;
   int copies = 1;
   bool collate = false;
   bool duplex = false;
@@ -68,7 +70,8 @@ struct PrinterSettings {
 enum class SurfaceKind { Window, Memory, Printer };
 
 // What the window system implements. Coordinates are device pixels; fonts
-// come with their height already in pixels.
+// come with their height already in pixels. Text is measured by CDC alone
+// (textmeasure.h), the same on every device.
 class CDrawSurface {
 public:
   virtual ~CDrawSurface() = default;
@@ -79,8 +82,6 @@ public:
   virtual CPoint PrintOffset() const { return CPoint(); }
   virtual CSize PaperSize() const { return PixelSize(); }
 
-  virtual CSize MeasureText(const LOGFONT& font, const char* text, int length) = 0;
-  virtual TEXTMETRIC Metrics(const LOGFONT& font) = 0;
   // Text whose top-left corner (before rotation by the font's escapement) is at p.
   virtual void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color,
                     const COLORREF* background) = 0;
@@ -106,6 +107,9 @@ public:
   virtual bool EndPage() = 0;
   virtual bool EndDocument(bool aborted) = 0;
 };
+
+// The screen as a device (CClientDC(nullptr)): measures at 96 dots per inch, draws nothing.
+std::unique_ptr<CDrawSurface> CreateScreenSurface();
 
 class CDC : public CObject {
 public:

@@ -166,6 +166,14 @@ public:
 HBITMAP ReadBitmapFile(const char* bytes, size_t size);
 HBITMAP LoadBitmapResource(UINT id);
 
+constexpr UINT LR_DEFAULTCOLOR = 0x0, LR_LOADFROMFILE = 0x10, LR_LOADTRANSPARENT = 0x20,
+               LR_DEFAULTSIZE = 0x40, LR_LOADMAP3DCOLORS = 0x1000, LR_CREATEDIBSECTION = 0x2000, LR_SHARED = 0x8000;
+// A bitmap by resource number (MAKEINTRESOURCE), resource name or, with
+// LR_LOADFROMFILE, file path; cx and cy 0 keep its size. LR_LOADMAP3DCOLORS
+// turns the classic greys into the system's 3-D colours, LR_LOADTRANSPARENT
+// the top-left pixel's colour into the background. The caller deletes it.
+HGDIOBJ LoadImage(HINSTANCE instance, const char* name, UINT type, int cx, int cy, UINT flags);
+
 // The system's standard cursors by number (the program's own: cursor.h).
 #define MAKEINTRESOURCE(i) (reinterpret_cast<const char*>(static_cast<uintptr_t>(i)))
 #define IDC_ARROW MAKEINTRESOURCE(32512)

@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -7,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/commctl.h"
 #include "platform/dialog.h"
+#include "platform/document.h"
 #include "platform/commdlg.h"
 #include "platform/gdi.h"
 #include "platform/shell.h"
@@ -94,15 +96,7 @@ CString Box(const CRect& r) {
   return s;
 }
 
-int CharHeight(const LOGFONT& f) {
-  if (f.lfHeight < 0) return -f.lfHeight;
-  if (f.lfHeight > 0) return (f.lfHeight * 4 + 2) / 5;
-  return 13;
-}
-
-// Draws nothing: writes each call as a line of text. Text measures with a
-// fixed average width, half the character height, so layouts are the same
-// on every machine.
+// Draws nothing: writes each call as a line of text.
 class CRecordingSurface : public CDrawSurface {
 public:
   CRecordingSurface(SurfaceKind kind, CSize size, CSize dpi, std::vector<CString>* log)
@@ -113,25 +107,6 @@ public:
   CPoint PrintOffset() const override { return offset_; }
   CSize PaperSize() const override { return paper_.cx ? paper_ : size_; }
   CSize PixelsPerInch() const override { return dpi_; }
-
-  CSize MeasureText(const LOGFONT& font, const char*, int length) override {
-    TEXTMETRIC tm = Metrics(font);
-    return CSize(length * tm.tmAveCharWidth, tm.tmHeight);
-  }
-
-  TEXTMETRIC Metrics(const LOGFONT& font) override {
-    TEXTMETRIC tm;
-    int h = CharHeight(font);
-    tm.tmHeight = h + (h + 4) / 5;
-    tm.tmAscent = tm.tmHeight * 4 / 5;
-    tm.tmDescent = tm.tmHeight - tm.tmAscent;
-    tm.tmInternalLeading = tm.tmHeight - h;
-    tm.tmAveCharWidth = font.lfWidth > 0 ? font.lfWidth : (h + 1) / 2 + (font.lfWeight >= FW_BOLD ? 1 : 0);
-    tm.tmMaxCharWidth = tm.tmAveCharWidth * 2;
-    tm.tmWeight = font.lfWeight;
-    tm.tmItalic = font.lfItalic;
-    return tm;
-  }
 
   void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color, const COLORREF* bk) override {
     CString line;
@@ -305,14 +280,24 @@ public:
   }
 
   // One printer, "Headless Printer": 600 dots per inch, a quarter inch it cannot print round the paper.
-  std::unique_ptr<CDrawSurface> CreatePrinterSurface(const PrinterSettings& printer) override {
-    if (!printer.name.IsEmpty() && printer.name != "Headless Printer") return nullptr;
-    CSize paper = printer.paperSize == 5 ? CSize(5100, 8400) : printer.paperSize == 9 ? CSize(4961, 7016) : CSize(5100, 6600);
-    if (printer.orientation == 2) paper = CSize(paper.cy, paper.cx);
-    auto surface = std::make_unique<CRecordingSurface>(SurfaceKind::Printer, CSize(paper.cx - 300, paper.cy - 300),
-                                                       CSize(600, 600), nullptr);
-    surface->printer_ = "Headless Printer";
-    surface->offset_ = CPoint(150, 150);
+  // PDF files and pictures are recorded as print jobs too, the PDF's path for the printer.
+  std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
+    bool printer = request.kind == DocumentKind::Printer;
+    if (printer && !request.printer.name.IsEmpty() && request.printer.name != "Headless Printer") return nullptr;
+    int dpi = printer ? 600 : std::max(1, request.dotsPerInch);
+    double width = 0, height = 0;
+    PageInches(request, width, height);
+    CSize paper(static_cast<int>(std::lround(width * dpi)), static_cast<int>(std::lround(height * dpi)));
+    auto edge = [&](int hundredths) { return printer ? 150 : hundredths * dpi / 100; };
+    CRect margins(edge(request.margins.left), edge(request.margins.top), edge(request.margins.right),
+                  edge(request.margins.bottom));
+    auto surface = std::make_unique<CRecordingSurface>(
+        SurfaceKind::Printer, CSize(paper.cx - margins.left - margins.right, paper.cy - margins.top - margins.bottom),
+        CSize(dpi, dpi), nullptr);
+    surface->printer_ = printer ? CString("Headless Printer")
+                        : request.kind == DocumentKind::Pdf ? request.path
+                                                            : CString("Page pictures");
+    surface->offset_ = margins.TopLeft();
     surface->paper_ = paper;
     return surface;
   }

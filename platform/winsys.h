@@ -39,11 +39,11 @@ public:
   // Hands a message to the desktop's mail program; false when none takes it.
   virtual bool SendMail(const struct MailRequest& mail) = 0;
 
-  // Drawing surfaces: a window's client area, a bitmap in memory, a printer.
+  // Drawing surfaces: a window's client area, a bitmap in memory.
   virtual std::unique_ptr<class CDrawSurface> CreateWindowSurface(HWND h) = 0;
   virtual std::unique_ptr<class CDrawSurface> CreateMemorySurface() = 0;
-  // nullptr when the printer cannot be opened.
-  virtual std::unique_ptr<class CDrawSurface> CreatePrinterSurface(const struct PrinterSettings& printer) = 0;
+  // A printer job, a PDF file or page pictures (document.h); nullptr when it cannot be opened.
+  virtual std::unique_ptr<class CDrawSurface> CreateDocumentSurface(const struct DocumentRequest& request) = 0;
   // The printers there are, the default first.
   virtual std::vector<CString> PrinterNames() = 0;
 

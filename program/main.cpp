@@ -2,9 +2,13 @@
 #include <cstring>
 
 #include "library/zel.h"
+#include "program/frame/qv4_app.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
 #endif
+
+// The one application object.
+CQV4App theApp;
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
@@ -18,7 +22,5 @@ int main(int argc, char** argv) {
     return 1;
   }
 #endif
-  std::printf("%s %s: program folder %s\n", ProductName().GetString(), ProductVersion().GetString(),
-              ProgramFolder().GetString());
-  return 0;
+  return AfxWinMain(argc, argv);
 }

@@ -264,7 +264,9 @@ private:
     return n;
   }
 
-  // Longest match within the dictionary; the nearest one among equals.
+  // Longest match within the dictionary; among equals the nearest, unless a
+  // farther one of the same cost does not overlap what it writes, which
+  // expands faster.
   Match Find(uint64_t pos) const {
     Match best;
     const int avail = static_cast<int>(std::min<uint64_t>(kMaxMatch, base_ + end_ - pos));
@@ -272,15 +274,20 @@ private:
     const uint8_t* p = At(pos);
     if (avail >= 3) {
       uint64_t c = head3_[Hash3(p)];
+      // While the best overlaps, a match as long from `length` up to `reach`
+      // bytes back codes as short and replaces it.
+      unsigned reach = 0;
       for (int tries = kChainLimit; c != kNone && c < pos && tries > 0; --tries) {
         const uint64_t distance = pos - c;
-        if (distance > dictionary_) break;
+        if (distance > dictionary_ || (best.length == avail && distance > reach)) break;
         const uint8_t* q = At(c);
-        if (q[best.length] == p[best.length]) {
+        const bool asCheap = distance >= static_cast<uint64_t>(best.length) && distance <= reach;
+        const int probe = asCheap ? best.length - 1 : best.length;
+        if ((asCheap || best.length < avail) && q[probe] == p[probe]) {
           const int length = CommonLength(p, q, avail);
-          if (length > best.length && length >= 3) {
+          if ((length > best.length && length >= 3) || (asCheap && length == best.length)) {
             best = {length, static_cast<unsigned>(distance)};
-            if (length == avail) break;
+            reach = Overlaps(best) && SameCostReach(best) >= static_cast<unsigned>(length) ? SameCostReach(best) : 0;
           }
         }
         const uint64_t older = chain_[c % kMaxDictionary];
@@ -296,6 +303,17 @@ private:
       }
     }
     return best;
+  }
+
+  static bool Overlaps(const Match& m) { return m.distance < static_cast<unsigned>(m.length); }
+
+  // The farthest distance that codes in as few bits as the match's own.
+  unsigned SameCostReach(const Match& m) const {
+    const int low = m.length == 2 ? 2 : dictionaryBits_;
+    const uint8_t bits = kDistanceBits[(m.distance - 1) >> low];
+    unsigned high = (m.distance - 1) >> low;
+    while (high + 1 < std::size(kDistanceBits) && kDistanceBits[high + 1] <= bits) ++high;
+    return (high + 1) << low;
   }
 
   int LiteralCost(uint8_t c) const { return 1 + (ascii_ ? T().literal[c].length : 8); }
@@ -439,10 +457,7 @@ public:
       if (!bits_.Decode(t.distanceLookup, kDistancePeek, high) || !bits_.Take(low, lowBits)) return CMP_BAD_DATA;
       const size_t distance = (high << low | lowBits) + 1;
       if (distance > total_) return CMP_BAD_DATA;
-      uint8_t* to = window_.data() + pos_;
-      const uint8_t* from = to - distance;
-      if (distance >= static_cast<size_t>(length)) std::memcpy(to, from, static_cast<size_t>(length));
-      else for (int i = 0; i < length; ++i) to[i] = from[i];
+      CopyMatch(window_.data() + pos_, distance, static_cast<size_t>(length));
       pos_ += static_cast<size_t>(length);
       total_ += static_cast<uint64_t>(length);
     }
@@ -451,6 +466,23 @@ public:
 
 private:
   static constexpr size_t kWindowSize = size_t{1} << 16;
+
+  // A match may overlap what it writes: a distance of 1 repeats one byte, a
+  // short distance repeats a pattern that doubles with every copy, so that no
+  // match is expanded a byte at a time.
+  static void CopyMatch(uint8_t* to, size_t distance, size_t length) {
+    const uint8_t* from = to - distance;
+    if (distance == 1) {
+      std::memset(to, *from, length);
+      return;
+    }
+    if (distance >= length) {
+      std::memcpy(to, from, length);
+      return;
+    }
+    for (size_t done = 0, span = distance; done < length; done += span, span *= 2)
+      std::memcpy(to + done, from, std::min(span, length - done));
+  }
 
   // Hands out what is new; keeps the last dictionary's worth for later matches.
   bool Flush(bool keepHistory) {

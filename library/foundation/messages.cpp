@@ -7,7 +7,7 @@
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
 #include "library/foundation/success_dlg.h"
-#include "library/reporting/report_aborted.h"
+#include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
 
 namespace {
@@ -172,17 +172,17 @@ bool BadEmail(char* text, int maximum) {
 }
 
 void AbortReport(CString text) {
-  if (ReportAborted) return;
+  if (Report.Aborted) return;
   CString message;
   message.Format("%s\n\nReport Aborted", text);
   Error(message, "Report Error");
-  ReportAborted = true;
+  Report.Aborted = true;
 }
 
 void FatalError() {
   if (RepairDataFiles) return;
   DataFilesDamaged = true;
-  ReportAborted = true;
+  Report.Aborted = true;
   if (YesNo("A problem has occurred that is preventing you from working with these data files. "
             "Would you like to exit the program at this time?",
             "Fatal Error", true)) {

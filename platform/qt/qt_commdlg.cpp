@@ -23,6 +23,7 @@
 #include "platform/commdlg.h"
 #include "platform/process.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/textmeasure.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_services.h"
 #include "platform/shell.h"
@@ -108,25 +109,19 @@ bool QtChooseColor(ColorDialogRequest& r) {
 
 namespace {
 
-// The installed faces that stand in for Windows ones are offered under the
-// Windows names, which is what stored settings keep.
-struct FaceName {
-  const char* windows;
-  const char* installed;
-};
-constexpr FaceName kFaces[] = {{"Arial", "Liberation Sans"},
-                               {"Arial Narrow", "Liberation Sans Narrow"},
-                               {"Courier New", "Liberation Mono"},
-                               {"Times New Roman", "Liberation Serif"}};
+// The installed faces that stand in for Windows ones (textmeasure.h) are
+// offered under the Windows names, which is what stored settings keep.
+constexpr const char* kWindowsFaces[] = {"Arial", "Arial Narrow", "Courier New", "Times New Roman"};
 
 QStringList OfferedFaces() {
-  QStringList faces;
-  for (const FaceName& f : kFaces)
-    if (QFontDatabase::hasFamily(QString::fromLatin1(f.installed))) faces.append(QString::fromLatin1(f.windows));
+  QStringList faces, standIns;
+  for (const char* face : kWindowsFaces) {
+    QString installed = ToQt(StandInFamily(face));
+    standIns.append(installed);
+    if (QFontDatabase::hasFamily(installed)) faces.append(QString::fromLatin1(face));
+  }
   for (const QString& family : QFontDatabase::families()) {
-    bool standIn = std::any_of(std::begin(kFaces), std::end(kFaces),
-                               [&](const FaceName& f) { return family == QLatin1String(f.installed); });
-    if (!standIn && QFontDatabase::isScalable(family) && !QFontDatabase::isPrivateFamily(family) &&
+    if (!standIns.contains(family) && QFontDatabase::isScalable(family) && !QFontDatabase::isPrivateFamily(family) &&
         !faces.contains(family))
       faces.append(family);
   }
@@ -218,8 +213,8 @@ private:
   void Load() {
     const LOGFONT& lf = r_.font;
     QString face = ToQt(lf.lfFaceName);
-    for (const FaceName& f : kFaces)
-      if (face.compare(QLatin1String(f.installed), Qt::CaseInsensitive) == 0) face = QString::fromLatin1(f.windows);
+    for (const char* windows : kWindowsFaces)
+      if (face.compare(ToQt(StandInFamily(windows)), Qt::CaseInsensitive) == 0) face = QString::fromLatin1(windows);
     auto found = face_->findItems(face, Qt::MatchFixedString);
     if (found.isEmpty()) found = face_->findItems(QStringLiteral("Arial"), Qt::MatchFixedString);
     if (!found.isEmpty()) face_->setCurrentItem(found.front());

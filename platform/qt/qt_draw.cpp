@@ -3,7 +3,6 @@
 // report viewer, printing and PDF share one drawing path. Windows draw into
 // a canvas of their own; WM_PAINT redraws it when the window was
 // invalidated, and drawing outside WM_PAINT lands there too.
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -19,11 +18,13 @@
 #include <unordered_map>
 
 #include "platform/image.h"
+#include "platform/document.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/textmeasure.h"
 
 namespace {
 
@@ -69,12 +70,10 @@ QImage ImageOf(const GdiObject& bitmap) {
                 QImage::Format_RGB32);
 }
 
-// A font and the metrics drawing and measuring agree on.
+// A font as drawn; measuring is the measurer's (textmeasure.h).
 struct Face {
   LOGFONT key = {};
   QFont font;
-  QFontMetricsF metrics{QFont()};
-  int ascent = 0, descent = 0, internalLeading = 0, externalLeading = 0, averageWidth = 0, maxWidth = 0;
 };
 
 class CQtSurface : public CDrawSurface {
@@ -87,45 +86,21 @@ public:
   SurfaceKind Kind() const override { return kind_; }
   CSize PixelsPerInch() const override { return dpi_; }
 
-  CSize MeasureText(const LOGFONT& font, const char* text, int length) override {
-    const Face& f = FaceOf(font);
-    return CSize(static_cast<int>(std::lround(f.metrics.horizontalAdvance(ToQt(text, length)))), f.ascent + f.descent);
-  }
-
-  TEXTMETRIC Metrics(const LOGFONT& font) override {
-    const Face& f = FaceOf(font);
-    TEXTMETRIC tm;
-    tm.tmAscent = f.ascent;
-    tm.tmDescent = f.descent;
-    tm.tmHeight = f.ascent + f.descent;
-    tm.tmInternalLeading = f.internalLeading;
-    tm.tmExternalLeading = f.externalLeading;
-    tm.tmAveCharWidth = f.averageWidth;
-    tm.tmMaxCharWidth = f.maxWidth;
-    tm.tmWeight = font.lfWeight ? font.lfWeight : FW_NORMAL;
-    tm.tmItalic = font.lfItalic;
-    tm.tmUnderlined = font.lfUnderline;
-    tm.tmStruckOut = font.lfStrikeOut;
-    tm.tmPitchAndFamily = font.lfPitchAndFamily;
-    tm.tmDigitizedAspectX = dpi_.cx;
-    tm.tmDigitizedAspectY = dpi_.cy;
-    return tm;
-  }
-
   void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color,
             const COLORREF* background) override {
     if (!painter_.isActive()) return;
     const Face& f = FaceOf(font);
     QString s = ToQt(text, length);
+    TEXTMETRIC tm = MeasureFont(font, dpi_);
     painter_.save();
     painter_.translate(p.x, p.y);
     // Escapement is in tenths of a degree, counter-clockwise.
     if (font.lfEscapement) painter_.rotate(-font.lfEscapement / 10.0);
     if (background)
-      painter_.fillRect(QRectF(0, 0, f.metrics.horizontalAdvance(s), f.ascent + f.descent), QtColor(*background));
+      painter_.fillRect(QRectF(0, 0, MeasureString(font, text, length).cx, tm.tmHeight), QtColor(*background));
     painter_.setFont(f.font);
     painter_.setPen(QtColor(color));
-    painter_.drawText(QPointF(0, f.ascent), s);
+    painter_.drawText(QPointF(0, tm.tmAscent), s);
     painter_.restore();
   }
 
@@ -256,15 +231,8 @@ private:
     Face f;
     f.key = font;
     f.font = QtFont(font);
-    // Pages measure and draw alike on every device: no hinting there.
+    // Pages draw at the unhinted widths measured; only the screen may hint.
     f.font.setHintingPreference(hinted_ ? QFont::PreferDefaultHinting : QFont::PreferNoHinting);
-    f.metrics = QFontMetricsF(f.font);
-    f.ascent = static_cast<int>(std::ceil(f.metrics.ascent()));
-    f.descent = static_cast<int>(std::ceil(f.metrics.descent()));
-    f.internalLeading = std::max(0, f.ascent + f.descent - f.font.pixelSize());
-    f.externalLeading = static_cast<int>(std::lround(std::max(0.0, f.metrics.leading())));
-    f.averageWidth = static_cast<int>(std::lround(f.metrics.averageCharWidth()));
-    f.maxWidth = static_cast<int>(std::lround(f.metrics.maxWidth()));
     faces_.push_back(f);
     return faces_.back();
   }
@@ -367,9 +335,15 @@ private:
 // ---------------------------------------------------------------------------
 // Pages: printers, PDF files and page pictures.
 
-QPageLayout PageLayoutOf(const PrinterSettings& page) {
-  QPageSize size(page.paperSize == 5 ? QPageSize::Legal : page.paperSize == 9 ? QPageSize::A4 : QPageSize::Letter);
-  return QPageLayout(size, page.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+// The request's paper, upright, turned by its orientation, with its margins.
+QPageLayout PageLayoutOf(const DocumentRequest& request, QPageSize::SizeMatchPolicy match) {
+  double width = 0, height = 0;
+  PageInches(request, width, height);
+  bool landscape = request.printer.orientation == 2;
+  QPageSize size(landscape ? QSizeF(height, width) : QSizeF(width, height), QPageSize::Inch, QString(), match);
+  const CRect& m = request.margins;
+  return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                     QMarginsF(m.left / 100.0, m.top / 100.0, m.right / 100.0, m.bottom / 100.0), QPageLayout::Inch);
 }
 
 class CPageSurface : public CQtSurface {
@@ -408,10 +382,16 @@ private:
 
 class CPrinterSurface : public CPageSurface {
 public:
-  explicit CPrinterSurface(const PrinterSettings& settings)
+  explicit CPrinterSurface(const DocumentRequest& request)
       : CPageSurface(CSize()), printer_(QPrinter::HighResolution) {
+    const PrinterSettings& settings = request.printer;
     if (!settings.name.IsEmpty()) printer_.setPrinterName(ToQt(settings.name));
-    printer_.setPageLayout(PageLayoutOf(settings));
+    // A standard paper by its name, so the printer feeds the right one.
+    QPageLayout layout = PageLayoutOf(request, QPageSize::FuzzyMatch);
+    printer_.setPageSize(layout.pageSize());
+    printer_.setPageOrientation(layout.orientation());
+    // The printer's own unprintable edge, which GetDeviceCaps reports.
+    printer_.setPageMargins(printer_.pageLayout().minimumMargins(), printer_.pageLayout().units());
     printer_.setCopyCount(std::max(1, settings.copies));
     printer_.setCollateCopies(settings.collate);
     printer_.setDuplex(settings.duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
@@ -449,8 +429,12 @@ private:
 
 class CPdfSurface : public CPageSurface {
 public:
-  CPdfSurface(const char* path, const PrinterSettings& page, int dpi)
-      : CPageSurface(CSize(dpi, dpi)), file_(QtPath(path)), writer_(&file_), layout_(PageLayoutOf(page)), dpi_(dpi) {
+  CPdfSurface(const DocumentRequest& request, int dpi)
+      : CPageSurface(CSize(dpi, dpi)),
+        file_(QtPath(request.path)),
+        writer_(&file_),
+        layout_(PageLayoutOf(request, QPageSize::ExactMatch)),
+        dpi_(dpi) {
     writer_.setResolution(dpi);
     writer_.setPageLayout(layout_);
     writer_.setCreator(QStringLiteral(QV_PRODUCT_NAME));
@@ -459,7 +443,16 @@ public:
     if (painter_.isActive()) painter_.end();
     file_.cancelWriting();
   }
+  // Drawing starts at the margins' corner, as on a printer.
   CSize PixelSize() const override {
+    QRect r = layout_.paintRectPixels(dpi_);
+    return CSize(r.width(), r.height());
+  }
+  CPoint PrintOffset() const override {
+    QRect r = layout_.paintRectPixels(dpi_);
+    return CPoint(r.x(), r.y());
+  }
+  CSize PaperSize() const override {
     QRect r = layout_.fullRectPixels(dpi_);
     return CSize(r.width(), r.height());
   }
@@ -491,9 +484,15 @@ private:
 
 class CPageImageSurface : public CPageSurface {
 public:
-  CPageImageSurface(const PrinterSettings& page, int dpi, std::vector<CImage>* pages)
-      : CPageSurface(CSize(dpi, dpi)), size_(PageLayoutOf(page).fullRectPixels(dpi).size()), pages_(pages) {}
-  CSize PixelSize() const override { return CSize(size_.width(), size_.height()); }
+  CPageImageSurface(const DocumentRequest& request, int dpi)
+      : CPageSurface(CSize(dpi, dpi)),
+        size_(PageLayoutOf(request, QPageSize::ExactMatch).fullRectPixels(dpi).size()),
+        paint_(PageLayoutOf(request, QPageSize::ExactMatch).paintRectPixels(dpi)),
+        pages_(request.pages) {}
+  // The picture is the whole paper; drawing starts at the margins' corner.
+  CSize PixelSize() const override { return CSize(paint_.width(), paint_.height()); }
+  CPoint PrintOffset() const override { return CPoint(paint_.x(), paint_.y()); }
+  CSize PaperSize() const override { return CSize(size_.width(), size_.height()); }
 
 protected:
   QImage* Pixels() override { return image_.isNull() ? nullptr : &image_; }
@@ -502,7 +501,9 @@ protected:
     if (painter_.isActive()) painter_.end();
     image_ = QImage(size_, QImage::Format_RGB32);
     image_.fill(Qt::white);
-    return painter_.begin(&image_);
+    if (!painter_.begin(&image_)) return false;
+    painter_.translate(paint_.x(), paint_.y());
+    return true;
   }
   bool PageDone() override {
     if (painter_.isActive()) painter_.end();
@@ -523,6 +524,7 @@ protected:
 
 private:
   QSize size_;
+  QRect paint_;
   std::vector<CImage>* pages_;
   QImage image_;
 };
@@ -533,11 +535,15 @@ std::unique_ptr<CDrawSurface> QtWindowSurface(HWND h) { return std::make_unique<
 
 std::unique_ptr<CDrawSurface> QtMemorySurface() { return std::make_unique<CMemorySurface>(); }
 
-std::unique_ptr<CDrawSurface> QtPrinterSurface(const PrinterSettings& printer) {
+std::unique_ptr<CDrawSurface> QtDocumentSurface(const DocumentRequest& request) {
+  int dpi = std::max(1, request.dotsPerInch);
+  if (request.kind == DocumentKind::Pdf) return std::make_unique<CPdfSurface>(request, dpi);
+  if (request.kind == DocumentKind::Picture) return std::make_unique<CPageImageSurface>(request, dpi);
+  const PrinterSettings& printer = request.printer;
   QPrinterInfo info = printer.name.IsEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(ToQt(printer.name));
   if (info.isNull()) return nullptr;
-  PrinterSettings chosen = printer;
-  chosen.name = FromQt(info.printerName());
+  DocumentRequest chosen = request;
+  chosen.printer.name = FromQt(info.printerName());
   return std::make_unique<CPrinterSurface>(chosen);
 }
 
@@ -579,16 +585,3 @@ void PaintPeer(HWND h, QWidget* widget) {
 }
 
 void ForgetCanvas(HWND h) { Canvases().erase(h); }
-
-std::unique_ptr<CDrawSurface> CreatePageImageSurface(const PrinterSettings& page, int dotsPerInch,
-                                                     std::vector<CImage>* pages) {
-  // Drawing pages needs Qt's fonts, and Qt's fonts need its application.
-  if (!EnsureQtApplication()) return nullptr;
-  return std::make_unique<CPageImageSurface>(page, dotsPerInch, pages);
-}
-
-std::unique_ptr<CDrawSurface> CreatePdfSurface(const char* path, const PrinterSettings& page, int dotsPerInch) {
-  // Drawing pages needs Qt's fonts, and Qt's fonts need its application.
-  if (!EnsureQtApplication()) return nullptr;
-  return std::make_unique<CPdfSurface>(path, page, dotsPerInch);
-}

@@ -7,8 +7,8 @@
 
 std::unique_ptr<CDrawSurface> QtWindowSurface(HWND h);
 std::unique_ptr<CDrawSurface> QtMemorySurface();
-// nullptr when the printer is not there.
-std::unique_ptr<CDrawSurface> QtPrinterSurface(const PrinterSettings& printer);
+// A printer job (nullptr when the printer is not there), a PDF file or page pictures.
+std::unique_ptr<CDrawSurface> QtDocumentSurface(const struct DocumentRequest& request);
 std::vector<CString> QtPrinterNames();
 // Whether a window's own WM_PAINT handler draws it (dialogs that paint on their background).
 bool PaintsItself(HWND h);

@@ -118,7 +118,12 @@ void BuildMenuBar(HWND frame, QMainWindow* window) {
 // the frame's toolbar resource with the same buttons.
 QPixmap Strip(CToolBar* toolbar, CSize& imageSize) {
   if (IsGdiObject(toolbar->m_hImageList)) {
-    imageSize = CSize(toolbar->m_hImageList->height, toolbar->m_hImageList->height);
+    // The list holds one picture per button, side by side; they need not be square.
+    int pictures = 0;
+    for (int i = 0; i < toolbar->GetCount(); ++i)
+      if (toolbar->GetItemID(i) != ID_SEPARATOR) ++pictures;
+    int height = toolbar->m_hImageList->height;
+    imageSize = CSize(pictures ? toolbar->m_hImageList->width / pictures : height, height);
     return BitmapPixmap(toolbar->m_hImageList);
   }
   CFrameWnd* frame = dynamic_cast<CFrameWnd*>(toolbar->GetParent());

@@ -16,8 +16,6 @@ QString ToQt(const char* text, int length = -1);
 inline QString ToQt(const CString& text) { return ToQt(text.GetString(), text.GetLength()); }
 CString FromQt(const QString& text);
 
-// The installed face that stands in for a Windows face name.
-QString MappedFace(const char* face);
 // A font as LOGFONT describes it, heights in device pixels.
 QFont QtFont(const LOGFONT& lf);
 // A bitmap object's pixels as a pixmap (null for no bitmap).
@@ -32,10 +30,6 @@ void FitTextToControl(QWidget* w, const QFont& font);
 // inside it, in the same top-level window) stands for.
 QWidget* PeerWidget(HWND h);
 HWND PeerWindow(const QObject* object);
-
-// Starts Qt's application when nothing has (offscreen without a display);
-// false when something else started a Qt without widgets.
-bool EnsureQtApplication();
 
 // Peers follow the model lazily; this brings every one up to date now.
 void FlushPeers();

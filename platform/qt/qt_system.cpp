@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "platform/document.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
@@ -110,8 +111,8 @@ public:
 
   std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return QtWindowSurface(h); }
   std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return QtMemorySurface(); }
-  std::unique_ptr<CDrawSurface> CreatePrinterSurface(const PrinterSettings& printer) override {
-    return QtPrinterSurface(printer);
+  std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
+    return QtDocumentSurface(request);
   }
   std::vector<CString> PrinterNames() override { return QtPrinterNames(); }
 
@@ -169,13 +170,6 @@ bool StartApplication(int& argc, char** argv) {
 }
 
 }  // namespace
-
-bool EnsureQtApplication() {
-  static int argc = 1;
-  static char name[] = QV_PRODUCT_NAME;
-  static char* argv[] = {name, nullptr};
-  return StartApplication(argc, argv);
-}
 
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;

@@ -8,6 +8,7 @@
 #include "program/records/record_lists.h"
 
 CAdvancement Advancement;
+int AdvancementScout = -1;
 
 namespace {
 
@@ -26,8 +27,11 @@ void CAdvancement::Reset() {
 
 bool CAdvancement::Read(int record, const CString& folder, bool reassignBadges, bool skipDerivedDates) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
+  // The index in memory belongs to the open set: a record read from another
+  // folder has no scout there to mark.
+  if (this == &Advancement) AdvancementScout = IsOpenSetFolder(folder) ? record : -1;
   RefreshSlotDates();
-  if (!RepairDataFiles && !skipDerivedDates) FillDerivedRankDates(record, reassignBadges, CString());
+  if (!RepairDataFiles && !skipDerivedDates) FillDerivedRankDates(record, reassignBadges, CString(), folder);
   return true;
 }
 

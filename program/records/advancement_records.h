@@ -81,6 +81,10 @@ public:
 };
 
 extern CAdvancement Advancement;
+// The scout record number Advancement was last read as from the open set, -1
+// before any read or after a read from another folder; the rules mark that
+// scout's reports changed, whatever the index's current scout.
+extern int AdvancementScout;
 extern CVarsity Varsity;
 extern CVenture Venture;
 extern CSeaScout SeaScout;

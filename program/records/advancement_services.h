@@ -1,6 +1,6 @@
 // What the record classes use of the advancement rules. The rules engine
-// defines these; until it exists, advancement_services.cpp keeps the
-// records usable with the parts the records themselves can do.
+// (program/advancement/rules/, the library quorvane_rules that both programs
+// link) defines them.
 #pragma once
 #include "platform/cstring.h"
 #include "program/records/advancement_layouts.h"
@@ -16,8 +16,9 @@ extern int HighestRank;
 // Copies the rank and palm completion dates of Advancement into the work table.
 void RefreshSlotDates();
 // Fills the rank dates of Advancement that follow from other data, as of the
-// date (today when empty); true when anything changed.
-bool FillDerivedRankDates(int record, bool reassignBadges, const CString& asOfDate);
+// date (today when empty); true when a date was stored. Only without an
+// as-of date is the result saved, into the folder the record was read from.
+bool FillDerivedRankDates(int record, bool reassignBadges, const CString& asOfDate, const CString& folder);
 // Copies the Swimming and Lifesaving merit badge dates into SeaScout.
 void SyncSeaScoutBadgeDates(int record, const CString& folder);
 // Adds the World Conservation award to Advancement once its badges are earned.

@@ -1,8 +1,11 @@
 #include "program/records/record_file.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
 
 namespace {
 
@@ -16,6 +19,15 @@ int32_t RecordVersion(const void* record) {
 }
 
 }  // namespace
+
+bool IsOpenSetFolder(const CString& folder) {
+  if (folder.IsEmpty()) return true;
+  if (FileSet < 1 || FileSet > 3) return false;
+  std::error_code error;
+  const auto given = std::filesystem::weakly_canonical(folder.GetString(), error);
+  const auto open = std::filesystem::weakly_canonical(FileDir[FileSet], error);
+  return !error && given == open;
+}
 
 bool ReadDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder) {
   const bool enabled = InOpenSet(file);

@@ -15,6 +15,10 @@
 #include "platform/afx.h"
 #include "program/records/record_catalogue.h"
 
+// Whether a folder given to an accessor is the open set's own: empty, or the
+// same folder as the open set's.
+bool IsOpenSetFolder(const CString& folder);
+
 // kind 0 addresses the file's first name and range, 1 the adult file of a
 // paired class. An empty folder means the open set's folder.
 bool ReadDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder);

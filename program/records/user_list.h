@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/cstring.h"
+#include "program/records/oa_mos_fund.h"  // FUNDRAISERS: one per member fund record
 #include "program/records/record_file.h"
 
 // One fundraiser with its items and prices (cents).
@@ -31,7 +32,6 @@ constexpr int POSITION_SLOTS = 100;
 // Slots below this one hold the built-in positions, which cannot be deleted.
 constexpr int FIRST_USER_POSITION = 50;
 constexpr int ACTIVITY_TYPES = 24;
-constexpr int FUNDRAISERS = 50;
 
 struct USER_LISTS {
   char POCCategory[20][35];

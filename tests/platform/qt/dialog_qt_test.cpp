@@ -39,23 +39,6 @@ QString Shown(QWidget* w) {
   return QString();
 }
 
-// Opens the drop-down list with a click and picks the item with the keys
-// (Qt ignores a click on the list too soon after it opened, and a loaded
-// machine makes "too soon" long).
-void ChooseInCombo(HWND dialog, UINT id, const QString& item) {
-  auto* combo = qobject_cast<QComboBox*>(Peer(dialog, id));
-  ASSERT_NE(combo, nullptr);
-  ClickOn(combo);
-  ASSERT_TRUE(WaitUntil([combo] { return combo->view()->isVisible(); }));
-  int row = combo->findText(item);
-  ASSERT_GE(row, 0);
-  QTest::keyClick(combo->view(), Qt::Key_Home);
-  for (int i = 0; i < row; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
-  QTest::keyClick(combo->view(), Qt::Key_Return);
-  ASSERT_TRUE(WaitUntil([combo] { return !combo->view()->isVisible(); }));
-  ProcessQtEvents();
-}
-
 void ClickRow(HWND dialog, UINT id, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   auto* list = qobject_cast<QListWidget*>(Peer(dialog, id));
   ASSERT_NE(list, nullptr);

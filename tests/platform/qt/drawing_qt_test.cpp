@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QWidget>
 
 #include <cstring>
 
 #include "platform/afxwin.h"
+#include "platform/document.h"
 #include "platform/image.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
@@ -99,24 +99,22 @@ QRect Pixels(const CRect& box, int margin) {
   return QRect(QPoint(px(box.left) - margin, px(-box.top) - margin), QPoint(px(box.right) + margin, px(-box.bottom) + margin));
 }
 
-bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr) {
-  QProcess process;
-  process.start(program, args);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0) return false;
-  if (output) *output = process.readAllStandardOutput();
-  return true;
-}
-
-PrinterSettings Letter() {
-  PrinterSettings page;
-  page.paperSize = 1;
+// A letter page of pictures or a PDF file, through the window system's factory.
+DocumentRequest Letter(DocumentKind kind, int dpi, std::vector<CImage>* pages = nullptr, const char* path = "") {
+  UseQtWindows();
+  DocumentRequest page;
+  page.kind = kind;
+  page.printer.paperSize = DMPAPER_LETTER;
+  page.dotsPerInch = dpi;
+  page.pages = pages;
+  page.path = path;
   return page;
 }
 
 TEST(QtDrawing, TextIsMeasuredFromTheFontsWithoutADisplay) {
   std::vector<CImage> pages;
   CDC dc;
-  dc.AttachSurface(CreatePageImageSurface(Letter(), 600, &pages));
+  dc.AttachSurface(OpenDocument(Letter(DocumentKind::Picture, 600, &pages)));
   ASSERT_NE(dc.Surface(), nullptr);
   EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
   EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 5100);  // 8.5 inches
@@ -150,7 +148,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
   std::vector<Placed> placed;
   {
     CDC dc;
-    dc.AttachSurface(CreatePageImageSurface(Letter(), kDpi, &pages));
+    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Picture, kDpi, &pages)));
     ASSERT_GT(dc.StartDoc("Roster"), 0);
     ASSERT_GT(dc.StartPage(), 0);
     placed = DrawPage(dc);
@@ -164,7 +162,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
   CString pdf = JoinPath(MakeTempFolder("pdf"), "roster.pdf");
   {
     CDC dc;
-    dc.AttachSurface(CreatePdfSurface(pdf, Letter(), kDpi));
+    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Pdf, kDpi, nullptr, pdf)));
     ASSERT_GT(dc.StartDoc("Roster"), 0);
     ASSERT_GT(dc.StartPage(), 0);
     EXPECT_EQ(DrawPage(dc).size(), placed.size());

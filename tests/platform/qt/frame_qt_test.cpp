@@ -116,23 +116,6 @@ public:
   }
 };
 
-QAction* ActionNamed(QWidget* menu, const QString& text) {
-  for (QAction* a : menu->actions())
-    if (a->text().startsWith(text)) return a;
-  return nullptr;
-}
-
-// Opens a menu of the bar with the mouse and waits for it.
-QMenu* OpenMenu(QMainWindow* window, const QString& title) {
-  QMenuBar* bar = window->menuBar();
-  QAction* action = ActionNamed(bar, title);
-  EXPECT_NE(action, nullptr) << title.toStdString();
-  if (!action) return nullptr;
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-  EXPECT_TRUE(WaitUntil([action] { return action->menu()->isVisible(); }));
-  return action->menu();
-}
-
 // Chooses an item of an open menu with the keys (the first item comes with Down).
 void ChooseItem(QMenu* menu, const QString& text) {
   QTest::keyClick(menu, Qt::Key_Down);

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -163,6 +168,22 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return true;
 }
 
+QAction* ActionNamed(QWidget* widget, const QString& text) {
+  for (QAction* a : widget->actions())
+    if (a->text().startsWith(text)) return a;
+  return nullptr;
+}
+
+QMenu* OpenMenu(QMainWindow* window, const QString& title) {
+  QMenuBar* bar = window->menuBar();
+  QAction* action = ActionNamed(bar, title);
+  EXPECT_NE(action, nullptr) << title.toStdString();
+  if (!action) return nullptr;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+  EXPECT_TRUE(WaitUntil([action] { return action->menu()->isVisible(); }));
+  return action->menu();
+}
+
 CString ScreenshotOf(QWidget* widget, const char* name) {
   QDir folder(QStringLiteral(QV_BINARY_DIR "/screenshots"));
   folder.mkpath(QStringLiteral("."));
@@ -173,3 +194,29 @@ CString ScreenshotOf(QWidget* widget, const char* name) {
 }
 
 CString Screenshot(HWND window, const char* name) { return ScreenshotOf(PeerWidget(window), name); }
+
+// Opens the drop-down list with a click and picks the item with the keys
+// (Qt ignores a click on the list too soon after it opened, and a loaded
+// machine makes "too soon" long).
+void ChooseInCombo(HWND dialog, UINT id, const QString& item) {
+  auto* combo = qobject_cast<QComboBox*>(Peer(dialog, id));
+  ASSERT_NE(combo, nullptr);
+  ClickOn(combo);
+  ASSERT_TRUE(WaitUntil([combo] { return combo->view()->isVisible(); }));
+  int row = combo->findText(item);
+  ASSERT_GE(row, 0);
+  QTest::keyClick(combo->view(), Qt::Key_Home);
+  for (int i = 0; i < row; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([combo] { return !combo->view()->isVisible(); }));
+  ProcessQtEvents();
+}
+
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output) {
+  QProcess process;
+  process.start(program, args);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    return false;
+  if (output) *output = process.readAllStandardOutput();
+  return true;
+}

@@ -2,13 +2,18 @@
 // process, and scripts run when a window shows, acting through Qt's events
 // (QTest's mouse and keys) rather than through the model.
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 #include "platform/cstring.h"
 #include "platform/window.h"
 
+class QAction;
+class QMainWindow;
+class QMenu;
 class QWidget;
 class QMessageBox;
 
@@ -31,12 +36,23 @@ QWidget* Peer(HWND window, UINT id);
 void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickOn(HWND window, UINT id);
 void TypeInto(HWND window, UINT id, const char* text);  // clicks, selects all, types
+// Opens a combo box's list with a click and picks the item with the keys.
+void ChooseInCombo(HWND dialog, UINT id, const QString& item);
 void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
 // Waits until the condition holds (up to a few seconds); false when it never did.
 bool WaitUntil(const std::function<bool()>& condition);
 
+// The first action of a widget (menu bar, menu, toolbar) whose text starts so.
+QAction* ActionNamed(QWidget* widget, const QString& text);
+// Opens a menu of the window's bar with the mouse and waits for it.
+QMenu* OpenMenu(QMainWindow* window, const QString& title);
+
 // Saves the window's picture under the build's screenshot folder and returns the path.
 CString Screenshot(HWND window, const char* name);
 CString ScreenshotOf(QWidget* widget, const char* name);
+
+// Runs an outside program (pdftotext, pdfinfo, ...) and keeps what it wrote;
+// false when it is missing or fails.
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr);

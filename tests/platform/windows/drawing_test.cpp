@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/afxwin.h"
+#include "platform/document.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -46,8 +49,10 @@ TEST(Drawing, PaintingIsRecordedInDevicePixels) {
   EXPECT_EQ(bar.paints, 1);
   bar.UpdateWindow();  // nothing to repaint
   EXPECT_EQ(bar.paints, 1);
-  // 12 points at 96 per inch are 16 pixels high; "33%" is 3 characters of 8 pixels.
-  EXPECT_EQ(RecordedPaint(bar.m_hWnd), (Lines{"fill 0,0,66,20 006400", "text 88,2 \"33%\" Arial -16 400 000000"}));
+  // 12 points at 96 per inch are 16 pixels high; "33%" is 32 pixels wide in the
+  // Arial stand-in (3, 3 and % advance 1139, 1139 and 1821 of its 2048 units),
+  // centred on 100.
+  EXPECT_EQ(RecordedPaint(bar.m_hWnd), (Lines{"fill 0,0,66,20 006400", "text 84,2 \"33%\" Arial -16 400 000000"}));
   bar.DestroyWindow();
 }
 
@@ -107,22 +112,108 @@ TEST(Drawing, PrintingRecordsEveryPageOfTheJob) {
                                  "line 600,1200-4500,1200 1 000000"}));
 }
 
+TEST(Drawing, DocumentsOfAnyPaperAreRecordedLikePrintJobs) {
+  RecordedPrintJobs().clear();
+  DocumentRequest request;
+  request.kind = DocumentKind::Pdf;
+  request.path = "/tmp/envelope.pdf";
+  request.page = CSize(413, 950);
+  request.printer.orientation = DMORIENT_LANDSCAPE;
+  request.margins = CRect(25, 50, 25, 50);
+  request.dotsPerInch = 300;
+  CDC dc;
+  dc.AttachSurface(OpenDocument(request));
+  ASSERT_NE(dc.Surface(), nullptr);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 2850);  // 9.5 inches across at 300 per inch
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 1239);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 75);
+  EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETY), 150);
+  EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 2850 - 150);
+  EXPECT_EQ(dc.GetDeviceCaps(VERTRES), 1239 - 300);
+  ASSERT_GT(dc.StartDoc("Envelope"), 0);
+  dc.StartPage();
+  dc.TextOut(0, 0, "Addressee");
+  dc.EndPage();
+  dc.EndDoc();
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(RecordedPrintJobs()[0].printer, CString("/tmp/envelope.pdf"));
+  EXPECT_EQ(RecordedPrintJobs()[0].pages,
+            (std::vector<Lines>{{"text 0,0 \"Addressee\" MS Sans Serif -11 400 000000 on FFFFFF"}}));
+  EXPECT_FALSE(FileExists("/tmp/envelope.pdf"));
+  // A printer that is not there opens nothing.
+  request.kind = DocumentKind::Printer;
+  request.printer.name = "Nowhere";
+  EXPECT_EQ(OpenDocument(request), nullptr);
+}
+
+// A 24-bit Windows bitmap file, bottom row first, each row padded to four bytes.
+std::string BitmapFile(int width, int height, const std::vector<uint32_t>& topDown) {
+  auto u32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i)); };
+  auto u16 = [](std::string& s, uint16_t v) { s += static_cast<char>(v); s += static_cast<char>(v >> 8); };
+  int stride = (width * 3 + 3) / 4 * 4;
+  std::string f = "BM";
+  u32(f, static_cast<uint32_t>(54 + stride * height));
+  u32(f, 0);
+  u32(f, 54);
+  u32(f, 40);
+  u32(f, static_cast<uint32_t>(width));
+  u32(f, static_cast<uint32_t>(height));
+  u16(f, 1);
+  u16(f, 24);
+  for (int i = 0; i < 6; ++i) u32(f, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = topDown[static_cast<size_t>(y * width + x)];
+      f += static_cast<char>(p & 0xFF);
+      f += static_cast<char>((p >> 8) & 0xFF);
+      f += static_cast<char>((p >> 16) & 0xFF);
+    }
+    f.append(static_cast<size_t>(stride - width * 3), '\0');
+  }
+  return f;
+}
+
+uint32_t Pixel(COLORREF c) { return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+TEST(Drawing, LoadImageMapsTheGreysToTheThreeDColours) {
+  CString path = JoinPath(MakeTempFolder("bitmaps"), "button.bmp");
+  // The corner's colour (magenta) stands for transparent; the greys are the classic 3-D shades.
+  std::string file = BitmapFile(2, 2, {0xFF00FF, 0xDFDFDF, 0x808080, 0xC0C0C0});
+  ASSERT_TRUE(WriteFileAtomically(path, file.data(), file.size()));
+  HGDIOBJ plain = LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->pixels, (std::vector<uint32_t>{0xFF00FF, 0xDFDFDF, 0x808080, 0xC0C0C0}));
+  HGDIOBJ mapped = LoadImage(nullptr, path, IMAGE_BITMAP, 4, 4, LR_LOADFROMFILE | LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT);
+  ASSERT_NE(mapped, nullptr);
+  EXPECT_EQ(CSize(mapped->width, mapped->height), CSize(4, 4));
+  EXPECT_EQ(mapped->pixels[0], Pixel(GetSysColor(COLOR_3DFACE)));
+  EXPECT_EQ(mapped->pixels[3], Pixel(GetSysColor(COLOR_3DLIGHT)));
+  EXPECT_EQ(mapped->pixels[8], Pixel(GetSysColor(COLOR_3DSHADOW)));
+  EXPECT_EQ(mapped->pixels[15], Pixel(GetSysColor(COLOR_3DFACE)));
+  EXPECT_EQ(LoadImage(nullptr, "/no/such.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+  // By resource number, as toolbars load theirs.
+  HGDIOBJ resource = LoadImage(nullptr, MAKEINTRESOURCE(16196), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS);
+  ASSERT_NE(resource, nullptr);
+  EXPECT_EQ(resource->resourceId, 16196u);
+  for (HGDIOBJ h : {plain, mapped, resource}) DeleteObject(h);
+}
+
 TEST(Drawing, DrawTextWrapsWordsAndCentres) {
   CDC dc;
   ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
   CFont font;
   LOGFONT lf = {};
-  lf.lfHeight = -10;  // characters 5 pixels wide, lines 12 high
+  lf.lfHeight = -10;  // lines 9 + 2 pixels high (Windows ascent 1854, descent 434 of 2048 units)
   font.CreateFontIndirect(&lf);
   dc.SelectObject(&font);
   CRect box(0, 0, 60, 100);
   CRect measure = box;
-  // Twelve characters fit: "one two" and "three four".
-  EXPECT_EQ(dc.DrawText("one two three four", &measure, DT_WORDBREAK | DT_CALCRECT), 24);
-  EXPECT_EQ(measure, CRect(0, 0, 50, 24));
+  // "one two three" is 60.6 pixels wide, one more than fits: "one two" (35) and "three four" (42.8).
+  EXPECT_EQ(dc.DrawText("one two three four", &measure, DT_WORDBREAK | DT_CALCRECT), 22);
+  EXPECT_EQ(measure, CRect(0, 0, 43, 22));
   CRect one(0, 0, 100, 40);
-  EXPECT_EQ(dc.DrawText("&Save", &one, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_CALCRECT), 12);
-  EXPECT_EQ(one.Width(), 20);  // the prefix is not drawn
+  EXPECT_EQ(dc.DrawText("&Save", &one, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_CALCRECT), 11);
+  EXPECT_EQ(one.Width(), 23);  // "Save", 22.8 pixels: the prefix is not drawn
 }
 
 }  // namespace

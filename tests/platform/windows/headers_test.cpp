@@ -26,4 +26,27 @@ TEST(PlatformHeaders, IncludeNoQt) {
   EXPECT_GT(headers, 20);
 }
 
+// The library and the programs draw, print and write PDF files through the
+// layer's own headers; only a program's start installs the Qt window system.
+TEST(PlatformHeaders, CodeAboveThePlatformIncludesNothingOfQt) {
+  int files = 0;
+  for (const char* area : {"library", "program", "converter"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / area)) {
+      std::string extension = entry.path().extension().string();
+      if (extension != ".h" && extension != ".cpp") continue;
+      ++files;
+      bool start = entry.path().filename() == "main.cpp" && std::string(area) != "library";
+      std::ifstream in(entry.path());
+      std::string line;
+      while (std::getline(in, line)) {
+        if (line.rfind("#include", 0) != 0) continue;
+        bool allowed = start && line.find("\"platform/qt/qt_window_system.h\"") != std::string::npos;
+        EXPECT_TRUE(allowed || (line.find("<Q") == std::string::npos && line.find("platform/qt/") == std::string::npos))
+            << entry.path().string() << ": " << line;
+      }
+    }
+  }
+  EXPECT_GT(files, 100);
+}
+
 }  // namespace

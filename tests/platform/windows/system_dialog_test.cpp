@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afxwin.h"
+#include "platform/document.h"
 #include "platform/headless.h"
 #include "tests/platform/windows/demo_dialog.h"
 
@@ -192,6 +193,52 @@ TEST(SystemDialogs, PrintSetupChoosesPaperAndOrientation) {
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetDeviceCaps(PHYSICALWIDTH), 8400);  // legal paper, turned
   delete dc;
+}
+
+TEST(SystemDialogs, AnyPaperSurvivesBothPrintDialogs) {
+  // An envelope of a custom size, 4 1/8 by 9 1/2 inches in tenths of a millimetre.
+  CPrintDialog setup(TRUE);
+  DEVMODE* mode = setup.GetDevMode();
+  mode->dmPaperSize = DMPAPER_USER;
+  mode->dmPaperWidth = 1048;
+  mode->dmPaperLength = 2413;
+  mode->dmDuplex = DMDUP_VERTICAL;
+  mode->dmColor = DMCOLOR_MONOCHROME;
+  ExpectDialog(PRNSETUPDLGORD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Selection(IDC_PRINT_PAPER), CString("Custom size"));
+    user.Click(IDC_PRINT_LANDSCAPE);
+    user.Enter();
+  });
+  ASSERT_EQ(setup.DoModal(), IDOK);
+  CPrintDialog print(FALSE, PD_RETURNDC | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION);
+  *print.GetDevMode() = *setup.GetDevMode();
+  ExpectDialog(PRINTDLGORD, [](CHeadlessUser& user) {
+    user.Type(IDC_PRINT_COPIES, "2");
+    user.Enter();
+  });
+  ASSERT_EQ(print.DoModal(), IDOK);
+  PrinterSettings settings = print.Settings();
+  EXPECT_EQ(settings.paperSize, DMPAPER_USER);
+  EXPECT_EQ(settings.paperWidth, 1048);
+  EXPECT_EQ(settings.paperLength, 2413);
+  EXPECT_EQ(settings.orientation, DMORIENT_LANDSCAPE);
+  EXPECT_TRUE(settings.duplex);
+  EXPECT_FALSE(settings.color);
+  EXPECT_EQ(settings.copies, 2);
+  ASSERT_NE(print.GetPrinterDC(), nullptr);
+  EXPECT_EQ(print.GetPrinterDC()->GetDeviceCaps(PHYSICALWIDTH), 5700);  // 9 1/2 inches across, at 600 per inch
+  EXPECT_EQ(print.GetPrinterDC()->GetDeviceCaps(PHYSICALHEIGHT), 2476);
+  EXPECT_EQ(print.GetPrinterDC()->GetDeviceCaps(PHYSICALOFFSETX), 150);
+
+  // The standard envelopes are offered by name and number.
+  CPrintDialog again(TRUE);
+  ExpectDialog(PRNSETUPDLGORD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_PRINT_PAPER).size(), PaperKinds().size());
+    user.Choose(IDC_PRINT_PAPER, "Envelope #10");
+    user.Enter();
+  });
+  ASSERT_EQ(again.DoModal(), IDOK);
+  EXPECT_EQ(again.GetDevMode()->dmPaperSize, DMPAPER_ENV_10);
 }
 
 TEST(SystemDialogs, TheirTemplatesAreSound) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "library/foundation/implode.h"
 #include "tests/library/foundation/backup_container/peers.h"
@@ -111,6 +112,169 @@ TEST(Explode, HandMadeStreamsGiveKnownBytes) {
     ASSERT_EQ(ExplodeBytes(FromHex(c.hex), plain), CMP_NO_ERROR);
     EXPECT_EQ(plain, c.plain);
   }
+}
+
+// Writes binary streams from the format's rules, so that the decoder meets
+// matches that our encoder would not choose.
+class StreamWriter {
+ public:
+  explicit StreamWriter(int dictionaryBits) : dictionaryBits_(dictionaryBits) {
+    Raw(CMP_BINARY, 8);
+    Raw(static_cast<unsigned>(dictionaryBits), 8);
+  }
+  void Literal(uint8_t c) {
+    Raw(0, 1);
+    Raw(c, 8);
+    plain_ += static_cast<char>(c);
+  }
+  // Also extends the expected bytes a byte at a time, as the format defines.
+  void Match(int length, unsigned distance) {
+    static const uint8_t lengthBits[16] = {2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
+    static const int lengthBase[16] = {3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
+    static const int lengthExtra[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    static const uint8_t distanceBits[64] = {2, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+                                             7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+                                             7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+    int symbol = 0;
+    while (length < lengthBase[symbol] || length >= lengthBase[symbol] + (1 << lengthExtra[symbol])) ++symbol;
+    Raw(1, 1);
+    Code(lengthBits, symbol);
+    Raw(static_cast<unsigned>(length - lengthBase[symbol]), lengthExtra[symbol]);
+    if (length == 519) return;
+    const int low = length == 2 ? 2 : dictionaryBits_;
+    Code(distanceBits, static_cast<int>((distance - 1) >> low));
+    Raw((distance - 1) & ((1u << low) - 1), low);
+    for (int i = 0; i < length; ++i) plain_ += plain_[plain_.size() - distance];
+  }
+  std::string Finish() {
+    Match(519, 0);
+    if (used_ > 0) Raw(0, 8 - used_);
+    return bytes_;
+  }
+  const std::string& Plain() const { return plain_; }
+
+ private:
+  // Canonical prefix codes from their lengths, stored inverted, first bit first.
+  template <size_t N>
+  void Code(const uint8_t (&lengths)[N], int symbol) {
+    unsigned code = 0;
+    for (int length = 1, previous = 0; length <= 16; ++length)
+      for (size_t s = 0; s < N; ++s) {
+        if (lengths[s] != length) continue;
+        code <<= length - previous;
+        previous = length;
+        if (static_cast<int>(s) == symbol) {
+          for (int b = length - 1; b >= 0; --b) Raw(~code >> b & 1u, 1);
+          return;
+        }
+        ++code;
+      }
+  }
+  void Raw(unsigned bits, int count) {
+    for (int b = 0; b < count; ++b) {
+      acc_ |= (bits >> b & 1u) << used_;
+      if (++used_ == 8) {
+        bytes_ += static_cast<char>(acc_);
+        acc_ = 0;
+        used_ = 0;
+      }
+    }
+  }
+
+  int dictionaryBits_;
+  std::string bytes_, plain_;
+  unsigned acc_ = 0;
+  int used_ = 0;
+};
+
+// Overlapping matches are expanded in chunks: a fill for distance 1, doubling
+// copies for short distances. Each case is checked against the expansion a
+// byte at a time.
+TEST(Explode, OverlappingMatchesGiveTheBytesOfAByteByByteCopy) {
+  const std::string noise = sample::Random(70000, 12);
+  auto literals = [&](StreamWriter& w, size_t count) {
+    for (size_t i = 0; i < count; ++i) w.Literal(static_cast<uint8_t>(noise[i]));
+  };
+  struct Case {
+    const char* what;
+    int dictionaryBits;
+    std::function<void(StreamWriter&)> write;
+  } cases[] = {
+      {"distance 1 at the window start, the longest length", 6,
+       [&](StreamWriter& w) { w.Literal('z'), w.Match(518, 1); }},
+      {"distance 1 at the window start, the shortest length", 4, [&](StreamWriter& w) { w.Literal(0), w.Match(2, 1); }},
+      {"every short distance at the longest length", 6,
+       [&](StreamWriter& w) {
+         literals(w, 20);
+         for (unsigned d = 1; d <= 20; ++d) w.Match(518, d);
+       }},
+      {"distance just below, at and above the length", 5,
+       [&](StreamWriter& w) {
+         literals(w, 600);
+         for (int length : {3, 8, 9, 64, 65, 517, 518})
+           for (int delta : {-1, 0, 1}) w.Match(length, static_cast<unsigned>(length + delta));
+       }},
+      {"the farthest distance of each dictionary", 4,
+       [&](StreamWriter& w) {
+         literals(w, 1024);
+         w.Match(518, 1024), w.Match(2, 256), w.Match(300, 1023);
+       }},
+      {"matches on both sides of the output refill", 6,
+       [&](StreamWriter& w) {
+         literals(w, 4096);
+         // Runs of overlapping and far matches well past two refills of the
+         // output, with the farthest distance right after each refill.
+         for (int i = 0; w.Plain().size() < 200000; ++i) {
+           w.Match(518 - i % 7, 1 + static_cast<unsigned>(i % 9));
+           w.Match(257 + i % 5, 4096 - static_cast<unsigned>(i % 3));
+           w.Literal(static_cast<uint8_t>(i));
+         }
+       }},
+      {"literals up to the refill, then an overlapping match across it", 6,
+       [&](StreamWriter& w) {
+         literals(w, 65536 - 518 - 3);
+         w.Match(518, 2), w.Match(518, 3), w.Match(518, 4096);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StreamWriter writer(c.dictionaryBits);
+    c.write(writer);
+    const std::string stream = writer.Finish();
+    std::string plain;
+    ASSERT_EQ(ExplodeBytes(stream, plain), CMP_NO_ERROR);
+    EXPECT_TRUE(plain == writer.Plain()) << "expanded " << plain.size() << " of " << writer.Plain().size() << " bytes";
+    if (peer::HaveDynamite()) {
+      ASSERT_TRUE(peer::DynamiteExplode(stream, plain));
+      EXPECT_TRUE(plain == writer.Plain()) << "the other decoder reads the stream differently";
+    }
+  }
+}
+
+// The encoder takes a match that does not overlap where one codes as short as
+// the overlapping one: the stream stays as small and expands faster.
+TEST(Implode, PrefersAnEquallyCheapMatchThatDoesNotOverlap) {
+  auto distinct = [](int from, int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(0x80 + from + i);
+    return bytes;
+  };
+  // After "HK0" come eleven zeros: as long from one byte back (overlapping)
+  // as from the run after "P", 24 bytes back.
+  const std::string plain = distinct(0, 20) + "P" + std::string(11, '0') + "U" + "HK0J" + distinct(20, 5) + "HK0" +
+                            std::string(11, '0') + "T" + distinct(25, 5);
+  StreamWriter expected(6);
+  for (size_t i = 0; i < 22; ++i) expected.Literal(static_cast<uint8_t>(plain[i]));
+  expected.Match(10, 1);
+  for (size_t i = 32; i < 42; ++i) expected.Literal(static_cast<uint8_t>(plain[i]));
+  expected.Match(3, 9);
+  expected.Match(11, 24);
+  for (size_t i = 56; i < plain.size(); ++i) expected.Literal(static_cast<uint8_t>(plain[i]));
+  ASSERT_EQ(expected.Plain(), plain);
+
+  std::string packed;
+  ASSERT_EQ(ImplodeBytes(plain, packed, CMP_BINARY, CMP_DICT_4096), CMP_NO_ERROR);
+  EXPECT_EQ(packed, expected.Finish());
 }
 
 TEST(Explode, RefusesBadStreamsWithoutCrashing) {

@@ -10,7 +10,7 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
-#include "library/reporting/report_aborted.h"
+#include "library/reporting/report_layouts.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     std::memcpy(FileExt, savedExt, sizeof FileExt);
     std::memcpy(EncodeString, savedKey, sizeof EncodeString);
     FileSet = 1;
-    DataFilesDamaged = RepairDataFiles = ReportAborted = false;
+    DataFilesDamaged = RepairDataFiles = Report.Aborted = false;
     SetExitProgramHandler(nullptr);
   }
   // Answers every box in order: No to the fatal question, OK to the rest.

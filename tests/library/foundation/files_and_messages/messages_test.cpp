@@ -2,7 +2,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
-#include "library/reporting/report_aborted.h"
+#include "library/reporting/report_layouts.h"
 
 namespace {
 
@@ -162,13 +162,13 @@ TEST(CannedMessages, GotoWrapsAroundWithAMessage) {
 }
 
 TEST(CannedMessages, AbortReportShowsOnlyTheFirstFailure) {
-  ReportAborted = false;
+  Report.Aborted = false;
   QueueMessageBoxAnswer(IDOK);
   AbortReport("Unable to write page file");
   AbortReport("second failure");
-  EXPECT_TRUE(ReportAborted);
+  EXPECT_TRUE(Report.Aborted);
   EXPECT_EQ(Boxes(), (std::vector<Shown>{{"Unable to write page file\n\nReport Aborted", "Report Error", kExclaim}}));
-  ReportAborted = false;
+  Report.Aborted = false;
 }
 
 class FatalErrorTest : public testing::Test {
@@ -176,14 +176,14 @@ protected:
   void SetUp() override {
     DataFilesDamaged = false;
     RepairDataFiles = false;
-    ReportAborted = false;
+    Report.Aborted = false;
     SetExitProgramHandler([this] { ++exits; });
   }
   void TearDown() override {
     SetExitProgramHandler(nullptr);
     DataFilesDamaged = false;
     RepairDataFiles = false;
-    ReportAborted = false;
+    Report.Aborted = false;
   }
   int exits = 0;
   const Shown question{"A problem has occurred that is preventing you from working with these data files. Would you "
@@ -196,7 +196,7 @@ TEST_F(FatalErrorTest, YesEndsTheProgram) {
   FatalError();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(DataFilesDamaged);
-  EXPECT_TRUE(ReportAborted);
+  EXPECT_TRUE(Report.Aborted);
   EXPECT_EQ(Boxes(), std::vector<Shown>{question});
 }
 
@@ -216,7 +216,7 @@ TEST_F(FatalErrorTest, NothingWhileARepairRuns) {
   RepairDataFiles = true;
   FatalError();
   EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_FALSE(ReportAborted);
+  EXPECT_FALSE(Report.Aborted);
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 

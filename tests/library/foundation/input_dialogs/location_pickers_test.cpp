@@ -104,10 +104,11 @@ TEST(EnterLocation, ThePromptTakesTheLinesItNeeds) {
   const Layout two = LayoutFor("First line.\nSecond line.");
   const Layout wrapped = LayoutFor(
       "This option allows you to add scouts to your unit from a set of transfer files created using a current "
-      "version of Quorvane.");
+      "version of Quorvane. The files keep each scout's records, advancement and activities as they were.");
   const int line = two.height - one.height;
   ASSERT_GT(line, 0);
-  EXPECT_EQ(wrapped.height - one.height, 2 * line);  // three lines: two more than one
+  // 964 pixels of text in a prompt 369 wide: three lines, two more than one.
+  EXPECT_EQ(wrapped.height - one.height, 2 * line);
   for (const Layout& l : {two, wrapped}) {
     EXPECT_EQ(l.pathGap, one.pathGap);
     EXPECT_EQ(l.buttonGap, one.buttonGap);

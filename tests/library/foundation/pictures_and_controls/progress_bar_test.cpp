@@ -30,6 +30,9 @@ protected:
 
 using Lines = std::vector<CString>;
 
+// Texts are centred at their true widths in the Arial stand-in: "33%" 32 and
+// "0%" 23 pixels wide, 17 high at -16; "Scout 7 of 400" 71 wide, 12 high at -11.
+
 // What the bar drew since the last look, and forgets it.
 Lines Drawn(CProgressBar& bar) {
   Lines lines = RecordedPaint(bar.m_hWnd);
@@ -42,7 +45,7 @@ TEST_F(ProgressBar, DrawsThePercentageAndAMatchingBar) {
     bar.m_nMaximum = 3;
     bar.SetCurrent(1);
     EXPECT_EQ(Drawn(bar), (Lines{"fill 0,0,300,20 FFFFFF", "image 0,0,99,20 99x20 from 0,0,99,20",
-                                 "text 138,0 \"33%\" Arial -16 400 000000"}));
+                                 "text 134,1 \"33%\" Arial -16 400 000000"}));
   });
 }
 
@@ -51,7 +54,7 @@ TEST_F(ProgressBar, AnEmptyRangeShowsNothingDone) {
     bar.SetCurrent(5);
     bar.Invalidate();
     bar.UpdateWindow();
-    EXPECT_EQ(Drawn(bar), (Lines{"fill 0,0,300,20 FFFFFF", "text 142,0 \"0%\" Arial -16 400 000000"}));
+    EXPECT_EQ(Drawn(bar), (Lines{"fill 0,0,300,20 FFFFFF", "text 138,1 \"0%\" Arial -16 400 000000"}));
   });
 }
 
@@ -66,7 +69,7 @@ TEST_F(ProgressBar, RedrawsOnlyWhenTheBarChangesButEveryPaintDrawsItAll) {
     bar.UpdateWindow();
     EXPECT_EQ(Drawn(bar).size(), 3u);
     bar.Increment(2);
-    EXPECT_EQ(Drawn(bar).back(), "text 138,0 \"34%\" Arial -16 400 000000");
+    EXPECT_EQ(Drawn(bar).back(), "text 134,1 \"34%\" Arial -16 400 000000");
   });
 }
 
@@ -115,8 +118,8 @@ TEST_F(ProgressBar, SolidBarsTurnTheTextInsideThemToTheInverseColour) {
     bar.m_nMaximum = 2;
     bar.SetCurrent(1);
     EXPECT_EQ(Drawn(bar), (Lines{"fill 0,0,300,20 FFFFFF", "fill 0,0,150,20 0000FF",
-                                 "text 138,0 \"50%\" Arial -16 400 FFFF00",
-                                 "text 138,0 \"50%\" Arial -16 400 000000"}));
+                                 "text 134,1 \"50%\" Arial -16 400 FFFF00",
+                                 "text 134,1 \"50%\" Arial -16 400 000000"}));
   });
 }
 
@@ -129,9 +132,9 @@ TEST_F(ProgressBar, ShowsTheTextRoundThePositionOrNone) {
     bar.m_nFontSize = 8;
     bar.m_strFontFace = "Liberation Sans";
     bar.SetCurrent(7);
-    EXPECT_EQ(Drawn(bar).back(), "text 108,3 \"Scout 7 of 400\" Liberation Sans -11 400 000000");
+    EXPECT_EQ(Drawn(bar).back(), "text 114,4 \"Scout 7 of 400\" Liberation Sans -11 400 000000");
     bar.SetCurrent(8);  // the same 2%, another text
-    EXPECT_EQ(Drawn(bar).back(), "text 108,3 \"Scout 8 of 400\" Liberation Sans -11 400 000000");
+    EXPECT_EQ(Drawn(bar).back(), "text 114,4 \"Scout 8 of 400\" Liberation Sans -11 400 000000");
     bar.m_bShowText = false;
     bar.SetCurrent(200);
     EXPECT_EQ(Drawn(bar), (Lines{"fill 0,0,300,20 FFFFFF", "image 0,0,150,20 150x20 from 0,0,150,20"}));

@@ -9,6 +9,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/advancement_services.h"
+#include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
@@ -39,11 +40,14 @@ class AdvancementTest : public RecordFileTest {
     AdvancementDefinitions.LoadMeritBadges();
     RecordFileTest::TearDown();
   }
-  // The scout's personal record with just a name, scrambled as record n.
+  // The scout's personal record with just a name, scrambled as record n,
+  // and the name in the scout index, where the advancement messages take it.
   void WriteScout(int n, const char* first, const char* last) {
     RecordImage scout(kScoutBytes);
     scout.Text(4 + 5, first).Text(4 + 39, last);
     WriteScrambled("ScoutData.qv4", scout, n);
+    CopyText(ScoutIndex.FirstName[n], first);
+    CopyText(ScoutIndex.LastName[n], last);
   }
   // Places badge in the first free placement slot, earned on date.
   static void Earn(int badge, const char* date) {
@@ -67,7 +71,9 @@ TEST_F(AdvancementTest, ReadsARecordBuiltFromTheLayout) {
   image.Int(19596 + 68 * 14, 1).Int(19596 + 68 * 14 + 4, 1).Text(19596 + 68 * 14 + 8, "Cal Ng");
   image.Text(19596 + 68 * 14 + 48, "998877").Text(33196, "CPR").Text(36196, "20240202");
   image.Int(37096, 1).Text(37496, "Arrow of Light").Text(40496, "20221201").Text(41396, "Working on Star");
+  image.Text(RequirementAt(0), "20221201");  // already taken from the Arrow of Light
   WritePlain("Advancement.qv4", image, 3);
+  WriteScout(3, "Al", "Ito");
 
   ASSERT_TRUE(Advancement.Read(3, ""));
   EXPECT_EQ(Advancement.Inactive, 1);
@@ -213,6 +219,7 @@ TEST_F(AdvancementTest, SeaScoutRequirementsFollowTheMeritBadges) {
   advancement.Int(16, 2).Int(PlacedBadgeAt(3), 14).Text(PlacedDateAt(3), "20230704");
   advancement.Int(PlacedBadgeAt(9), 9).Text(PlacedDateAt(9), "20240101");
   WritePlain("Advancement.qv4", advancement, 2);
+  WriteScout(2, "Sal", "Reef");
 
   RecordImage sea(5180);
   sea.Text(4, "20220101").Text(4 + 9 * 21, "19990101");

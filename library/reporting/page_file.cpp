@@ -1,0 +1,218 @@
+#include "library/reporting/page_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "library/foundation/date8.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/reporting/page_composition.h"
+#include "library/reporting/report_layouts.h"
+#include "library/reporting/report_units.h"
+#include "library/reporting/table_header.h"
+#include "platform/app.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace {
+
+CCmdTarget Cursor;
+bool Waiting = false;
+
+void ShowWaitCursor(bool on) {
+  if (on == Waiting) return;
+  Waiting = on;
+  if (on)
+    Cursor.BeginWaitCursor();
+  else
+    Cursor.EndWaitCursor();
+}
+
+template <size_t N>
+void CopyField(char (&field)[N], const char* text) {
+  std::snprintf(field, N, "%s", text);
+}
+
+std::FILE* OpenPageFile(const char* mode) {
+  std::FILE* file = std::fopen(Report.FilePath, mode);
+  // Whole records go straight to the file; a second buffer would only copy them.
+  if (file) std::setvbuf(file, nullptr, _IONBF, 0);
+  return file;
+}
+
+}  // namespace
+
+bool InitializeReport(bool numberPages, int labelLines, int orientation) {
+  // Cleared first, so that a failure of this report is reported even after
+  // the last one was aborted.
+  Report.Aborted = false;
+  const CString folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
+  CopyField(Report.FilePath, JoinPath(folder, "report.tmp"));
+  std::FILE* file = OpenPageFile("w+b");
+  if (!file) {
+    AbortReport("Unable to create report file.");
+    return false;
+  }
+  std::fclose(file);
+
+  Page = REPORT_PAGE{};
+  Page.BeginsSection = true;
+  ResetTitle();
+  ResetContinued();
+  ResetSubtitle();
+  ResetGroup();
+  ResetColumns();
+  ResetTable();
+
+  CopyField(Header.Date, GetTodaysDate(true));
+  Report.NumberPages = numberPages;
+  Report.Orientation = orientation;
+  Report.TurnedSpacing = true;
+
+  if (labelLines != 0) {
+    const int lines = std::abs(labelLines);
+    if (!CheckLabelSettings(lines)) {
+      Message("Data will not fit on current label size.  Either select larger labels or a smaller font and try "
+              "again.",
+              "Label Size");
+      return false;
+    }
+    Report.LabelReport = true;
+    Report.LinesPerLabel = lines;
+    Report.CheckHeight = false;
+  } else {
+    Report.CheckHeight = true;
+  }
+  if (Report.LabelReport) {
+    CopyField(Report.Name, "Mailing Labels");
+    StartPage(0, true);
+  }
+  ShowWaitCursor(true);
+  return true;
+}
+
+bool CheckLabelSettings(int lines) {
+  const int h = -Report.Font[LABEL_FONT].lfHeight;
+  const int s = Report.LineSpacing;
+  return (h - s) * (lines - 1) + h < Report.LabelHeight;
+}
+
+bool ReportFile(int mode, int page) {
+  std::FILE* file = OpenPageFile("r+b");
+  if (!file) {
+    AbortReport("Unable to open report file.");
+    return false;
+  }
+  bool ok = std::fseek(file, static_cast<long>(page) * PAGE_RECORD_SIZE, SEEK_SET) == 0;
+  if (mode == 1) {
+    ok = ok && std::fwrite(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok)
+      AbortReport("Unable to write report file. Your hard drive may be full.\n\nIf you a generating a report for a "
+                  "large number of members, try regenerating the report with fewer members.");
+  } else {
+    ok = ok && std::fread(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
+    std::fclose(file);
+    if (!ok) AbortReport("Unable to read report file.");
+  }
+  return ok;
+}
+
+namespace {
+
+// A heading shown only until data follows it is dropped once data lines
+// follow the line where it was last printed.
+bool DataFollowed(int printedLine) { return Page.HasData && Page.DataEnd > printedLine; }
+
+}  // namespace
+
+bool EndPage() {
+  if (Page.HasData && !Report.Aborted) {
+    Report.HasData = true;
+    if (Page.PhysicalPage % 2 == 0) Report.BackSides = true;
+    Report.WidestLine = std::max(Report.WidestLine, Page.Widest);
+    if (!ReportFile(1, Report.PagesWritten - 1)) return false;
+  } else if (Page.Started) {
+    // Not kept: the next page takes its record.
+    --Report.PagesWritten;
+  }
+  if (Header.SubtitleUntilData && DataFollowed(Header.SubtitleLine)) {
+    if (Header.TitleBlanks == 0) Header.TitleBlanks = Header.SubtitleBlanks;
+    ResetSubtitle();
+  }
+  if (Header.GroupUntilData && DataFollowed(Header.GroupLine)) {
+    if (Header.TitleBlanks == 0) Header.TitleBlanks = Header.GroupBlanks;
+    ResetGroup();
+  }
+  if (Header.Group[0]) Header.GroupContinues = DataFollowed(Header.GroupLine);
+  if (Column.UntilData && DataFollowed(Header.ColumnLine)) ResetColumns();
+  Page = REPORT_PAGE{};
+  return true;
+}
+
+bool EndReport(bool showMessage) {
+  ShowWaitCursor(false);
+  // A started page without data is dropped, so it is not counted either.
+  if (Page.HasData || Page.Started) EndPage();
+  if (!Report.HasData) {
+    if (showMessage) Message("No data qualifies for this report.", "Info");
+    return false;
+  }
+  return !Report.Aborted;
+}
+
+namespace {
+
+struct LABEL_STOCK {
+  int stock, across, down, width, height;
+};
+constexpr LABEL_STOCK LabelStocks[] = {{11, 1, 11, 350, 100}, {20, 2, 10, 400, 100}, {30, 3, 10, 278, 100},
+                                       {32, 4, 8, 194, 125},  {40, 4, 10, 206, 100}, {80, 4, 20, 206, 50}};
+
+void SetDefaultFont(int font, int tenths, bool bold, bool underline) {
+  LOGFONT& lf = Report.Font[font];
+  lf = LOGFONT{};
+  lf.lfHeight = ReportFontHeight(tenths);
+  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  lf.lfUnderline = underline;
+  CopyField(lf.lfFaceName, "Arial");
+  Report.FontSize[font] = tenths;
+}
+
+}  // namespace
+
+bool StartDefaultReport(int landscape, int labelLines, int labelStock) {
+  Page = REPORT_PAGE{};
+  Header = REPORT_HEADER{};
+  Report = CURRENT_REPORT{};
+  CopyField(Report.ProductName, "Report");
+  CopyField(Report.DocumentTitle, "Report");
+  if (CWnd* main = AfxGetMainWnd()) main->GetWindowPlacement(&Report.Placement);
+  Report.Placement.showCmd = SW_SHOWMAXIMIZED;
+  Report.RestorePlacement = 1;
+  Report.InitialZoom = -3;
+  Report.PageWidth = landscape ? 1100 : 850;
+  Report.PageHeight = landscape ? 850 : 1100;
+  if (labelLines == 0) {
+    Report.LeftMargin = 75, Report.TopMargin = 25, Report.RightMargin = 55, Report.BottomMargin = 55;
+  } else {
+    Report.LeftMargin = 50, Report.TopMargin = 55, Report.RightMargin = 50, Report.BottomMargin = 50;
+    for (const LABEL_STOCK& s : LabelStocks)
+      if (s.stock == labelStock) {
+        Report.LabelsAcross = s.across, Report.LabelsDown = s.down;
+        Report.LabelWidth = s.width, Report.LabelHeight = s.height;
+      }
+  }
+  Report.LineSpacing = -3;
+  SetDefaultFont(TITLE_FONT, 160, true, false);
+  SetDefaultFont(SUBTITLE_FONT, 120, true, false);
+  SetDefaultFont(COLUMN_FONT, 100, true, true);
+  SetDefaultFont(HEADING_FONT, 100, true, false);
+  SetDefaultFont(UPPER_COLUMN_FONT, 100, true, false);
+  for (int font : {BODY_FONT, LABEL_FONT, FIXED_FONT})
+    SetDefaultFont(font, 100, false, false);
+  Report.Background = RGB(0, 128, 128);
+  return InitializeReport(true, labelLines, landscape ? 2 : 1);
+}

@@ -1,0 +1,18 @@
+// The page file "report.tmp" in the program folder: one fixed REPORT_PAGE
+// record per page with data, page n at byte n × PAGE_RECORD_SIZE. Pages are
+// written one by one as they are finished, never held together in memory.
+#pragma once
+
+// Creates the page file and resets the headings; false (reported) when the
+// file cannot be made, the label lines do not fit or labels were cancelled.
+bool InitializeReport(bool numberPages, int labelLines, int orientation);
+// Mode 1 writes Page as record page; any other mode reads that record into Page.
+bool ReportFile(int mode, int page);
+// Finishes the current page: writes it when it holds data.
+bool EndPage();
+// Finishes the report: true when a page with data was written and nothing failed.
+bool EndReport(bool showMessage);
+// Whether lines of the label font fit on one label.
+bool CheckLabelSettings(int lines);
+// A report with built-in settings for callers without preferences.
+bool StartDefaultReport(int landscape, int labelLines, int labelStock);

@@ -1,3 +1,0 @@
-#include "library/reporting/report_aborted.h"
-
-bool ReportAborted = false;

@@ -1,0 +1,3 @@
+#include "library/services/mapi_email.h"
+
+void CloseMAPIEmail() {}

@@ -1,0 +1,26 @@
+// Resource and command ids of the main window.
+#pragma once
+#include "platform/afx.h"
+
+// Menu, accelerators, toolbar, icon and document string of the main window.
+constexpr UINT IDR_MAINFRAME = 369;
+// Toolbar pictures: twelve 56 x 63 and twelve 40 x 46 images side by side.
+constexpr UINT IDB_TOOLBAR_LARGE = 356, IDB_TOOLBAR_SMALL = 357;
+
+// Private commands: the start-up, posted once the frame exists, and the
+// rebuild of the home page, posted whenever what it shows may have changed.
+constexpr UINT ID_STARTUP_COMMAND = 101;
+constexpr UINT ID_REFRESH_BACKGROUND = 2405;
+// Esc in the main window.
+constexpr UINT ID_ESCAPE_KEY = 100;
+// The Help button of every dialog.
+constexpr UINT ID_DIALOG_HELP = 16000;
+
+constexpr UINT ID_TIP_OF_THE_DAY = 32771;
+constexpr UINT ID_FILE_PREFERENCES = 32772;
+constexpr UINT ID_FILE_BACKUP_DATABASE = 32773;
+constexpr UINT ID_HELP_CONTENTS = 32890;
+constexpr UINT ID_HELP_USERS_MANUAL = 32965;
+constexpr UINT ID_HELP_LICENSE_AGREEMENT = 32966;
+constexpr UINT ID_HELP_FAQ = 32967;
+constexpr UINT ID_HELP_HIKORA_MANUAL = 32974;

@@ -1,0 +1,244 @@
+#include "program/frame/main_frame.h"
+
+#include <set>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
+#include "library/foundation/window_layout.h"
+#include "library/services/mapi_email.h"
+#include "platform/files.h"
+#include "platform/gdi.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+#include "platform/winres.h"
+#include "program/communication/sembrix_session.h"
+#include "program/frame/command_registry.h"
+#include "program/frame/field_protection.h"
+#include "program/frame/frame_ids.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_records.h"
+#include "program/records/member_filters.h"
+#include "program/records/preferences.h"
+#include "program/records/record_catalogue.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CPersistentFrame)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CPersistentFrame)
+  ON_WM_CREATE()
+  ON_WM_SETFOCUS()
+  ON_WM_CLOSE()
+  ON_COMMAND(ID_ESCAPE_KEY, OnEscapeKey)
+  ON_COMMAND(ID_STARTUP_COMMAND, OnStartupCommand)
+  ON_COMMAND(ID_HELP_CONTENTS, OnHelpContents)
+  ON_COMMAND(ID_HELP_FAQ, OnHelpFaq)
+  ON_COMMAND(ID_HELP_USERS_MANUAL, OnHelpUsersManual)
+  ON_COMMAND(ID_HELP_HIKORA_MANUAL, OnHelpHikoraManual)
+  ON_COMMAND(ID_HELP_LICENSE_AGREEMENT, OnHelpLicenseAgreement)
+  ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+namespace {
+
+struct ToolbarLook {
+  UINT bitmap;
+  CSize image, button;
+};
+const ToolbarLook largeToolbar = {IDB_TOOLBAR_LARGE, CSize(56, 63), CSize(60, 67)};
+const ToolbarLook smallToolbar = {IDB_TOOLBAR_SMALL, CSize(40, 46), CSize(44, 50)};
+
+void CollectCommands(CMenu* menu, std::set<UINT>& ids) {
+  for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
+    if (CMenu* popup = menu->GetSubMenu(static_cast<int>(i))) CollectCommands(popup, ids);
+    else if (UINT id = menu->GetMenuItemID(static_cast<int>(i)); id != 0) ids.insert(id);
+  }
+}
+
+// Every command of the main menu as the resource has it, also those that
+// the start-up removes for this unit.
+bool IsMainMenuCommand(UINT id) {
+  static const std::set<UINT> ids = [] {
+    std::set<UINT> all;
+    CMenu menu;
+    if (menu.LoadMenu(IDR_MAINFRAME)) CollectCommands(&menu, all);
+    return all;
+  }();
+  return ids.count(id) != 0;
+}
+
+void FreeReportFonts() {
+  while (pFontList) {
+    FONT_HANDLE_LIST* next = pFontList->next;
+    if (pFontList->font) DeleteObject(pFontList->font);
+    delete pFontList;
+    pFontList = next;
+  }
+}
+
+void OpenWithWaitCursor(const CString& file) {
+  CWaitCursor wait;
+  // The desktop says itself when nothing can open the file.
+  ShellExecute(AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// The backup dialog belongs to the database administration; it is reached
+// through the same handler as File > Backup Database.
+void BackupAtExit() { RunCommandOrExplain(ID_FILE_BACKUP_DATABASE); }
+
+}  // namespace
+
+CMainFrame::CMainFrame() {
+  // Without the record key personal records would be written unreadable.
+  if (!SetDataSetGlobals()) DataFilesDamaged = true;
+  m_strWindowTitle = GetProductName();
+}
+
+CMainFrame::~CMainFrame() {
+  m_imageList.DeleteImageList();
+  if (m_hToolbarBitmap) DeleteObject(m_hToolbarBitmap);
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CPersistentFrame::PreCreateWindow(cs)) return FALSE;
+  Preferences.Read(FileDir[0]);
+  return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
+  if (CPersistentFrame::OnCreate(lpcs) == -1) return -1;
+  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
+                             CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+      !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+    return -1;
+  SetToolbarImages(false);
+  static const UINT indicators[] = {ID_SEPARATOR};
+  if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+      !m_wndStatusBar.SetIndicators(indicators, 1))
+    return -1;
+  // The start-up runs from the message loop, once the window shows.
+  PostMessage(WM_COMMAND, ID_STARTUP_COMMAND, 0);
+  return 0;
+}
+
+void CMainFrame::SetToolbarImages(bool rebuild) {
+  if (rebuild) {
+    if (m_hToolbarBitmap) DeleteObject(m_hToolbarBitmap);
+    m_hToolbarBitmap = nullptr;
+    m_imageList.DeleteImageList();
+  }
+  const ToolbarLook& look = Preferences.LargeToolbar ? largeToolbar : smallToolbar;
+  m_hToolbarBitmap = LoadBitmapResource(look.bitmap);
+  m_imageList.Create(look.image.cx, look.image.cy, ILC_COLOR24, 4, 4);
+  m_imageList.Add(CBitmap::FromHandle(m_hToolbarBitmap), static_cast<CBitmap*>(nullptr));
+  m_wndToolBar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_imageList.GetSafeHandle()));
+  m_wndToolBar.SendMessage(TB_SETBUTTONSIZE, 0, MAKELONG(look.button.cx, look.button.cy));
+  if (rebuild) RecalcLayout(TRUE);
+}
+
+void CMainFrame::OnSetFocus(CWnd* pOldWnd) {
+  CPersistentFrame::OnSetFocus(pOldWnd);
+  // A filtered selection chosen in a dialog ends with the return here.
+  ScoutFilter.Active = 0;
+  AdultFilter.Active = 0;
+  MBCFilter.Active = 0;
+  POCFilter.Active = 0;
+  if (m_bRefreshPending) {
+    PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND, 0);
+    m_bRefreshPending = false;
+  }
+}
+
+void CMainFrame::OnStartupCommand() {
+  SetWindowText(m_strWindowTitle);
+  // The start-up opens the data set; until it exists nothing has been read,
+  // so nothing may be written back over the data at shut-down.
+  if (!RunCommandHandler(ID_STARTUP_COMMAND)) DataFilesDamaged = true;
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  if (CPersistentFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (nCode != CN_COMMAND || !IsMainMenuCommand(nID)) return FALSE;
+  if (!pHandlerInfo) RunCommandOrExplain(nID);
+  return TRUE;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1) {
+    SendMessage(WM_COMMAND, ID_HELP);
+    return TRUE;
+  }
+  return CPersistentFrame::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::OnHelpContents() { ViewHelp("00.00"); }
+
+void CMainFrame::OnHelpLicenseAgreement() { ViewHelp("00.01"); }
+
+void CMainFrame::OnHelpFaq() { OpenWithWaitCursor(BuiltinSetting("FaqPage")); }
+
+void CMainFrame::OnHelpUsersManual() { OpenWithWaitCursor(JoinPath(FileDir[0], "manual.pdf")); }
+
+void CMainFrame::OnHelpHikoraManual() {
+  OpenWithWaitCursor(JoinPath(JoinPath(FileDir[0], "QV-Hikora"), "qv-hikora.pdf"));
+}
+
+void CMainFrame::OnHelp() {
+  CWnd* active = GetActiveWindow();
+  if (!active || active == this) SendMessage(WM_COMMAND, ID_HELP_CONTENTS);
+  else active->PostMessage(WM_COMMAND, ID_DIALOG_HELP);
+}
+
+bool CMainFrame::SaveAndConfirmExit() {
+  CopyText(Preferences.WorkingFolder, WorkingDir);
+  // The hide-on-reports switches that field protection forced go off before
+  // the preferences are written; otherwise they would stay on for good.
+  ReleaseFieldProtection();
+  SaveAllDataFiles();
+  bool stay = false;
+  if (Preferences.PromptBackupOnExit) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    int answer = YesNoCancel("Backup database?", "Exit Program", 0);
+    if (answer == IDCANCEL) stay = true;
+    else if (answer == IDYES) BackupAtExit();
+  }
+  if (!stay && !EndSembrixSession()) stay = true;
+  // Staying on: the protection holds again for this user.
+  if (stay) ApplyFieldProtection();
+  return !stay;
+}
+
+void CMainFrame::FreeResourcesAtExit() {
+  CloseMAPIEmail();
+  FreeReportFonts();
+  m_imageList.DeleteImageList();
+  EraseFiles(FileDir[0], "*.tmp", nullptr, false);
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+}
+
+void CMainFrame::OnClose() {
+  BeginWaitCursor();
+  if (!DataFilesDamaged && !SaveAndConfirmExit()) {
+    EndWaitCursor();
+    return;
+  }
+  FreeResourcesAtExit();
+  EndWaitCursor();
+  CPersistentFrame::OnClose();
+}
+
+bool RewriteHeaderRecords() {
+  AdultData.Read(0);
+  AdultData.Write(0);
+  ScoutData.Read(0);
+  ScoutData.Write(0);
+  Advancement.Read(0);
+  return Advancement.Write(0);
+}

@@ -1,0 +1,55 @@
+// The program's main window: menu, toolbar and status bar around the home
+// page. It sets the library's program-wide values, reads the preferences
+// before it exists, starts the start-up once it exists and saves everything
+// when it closes. Menu commands it does not carry out itself go to the
+// command registry (command_registry.h).
+#pragma once
+#include "library/foundation/persistent_frame.h"
+#include "platform/commctl.h"
+
+class CMainFrame : public CPersistentFrame {
+  DECLARE_DYNCREATE(CMainFrame)
+public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Gives the toolbar the large or small pictures the preferences ask for;
+  // rebuild after the setting changed while the window is open.
+  void SetToolbarImages(bool rebuild);
+
+  CToolBar& ToolBar() { return m_wndToolBar; }
+  CStatusBar& StatusBar() { return m_wndStatusBar; }
+
+protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnClose();
+  afx_msg void OnEscapeKey() {}
+  afx_msg void OnStartupCommand();
+  afx_msg void OnHelpContents();
+  afx_msg void OnHelpFaq();
+  afx_msg void OnHelpUsersManual();
+  afx_msg void OnHelpHikoraManual();
+  afx_msg void OnHelpLicenseAgreement();
+  afx_msg void OnHelp();
+  DECLARE_MESSAGE_MAP()
+
+private:
+  // The part of the shut-down that saves and asks; false keeps the program open.
+  bool SaveAndConfirmExit();
+  void FreeResourcesAtExit();
+
+  bool m_bRefreshPending = true;
+  CStatusBar m_wndStatusBar;
+  CToolBar m_wndToolBar;
+  HBITMAP m_hToolbarBitmap = nullptr;
+  CImageList m_imageList;
+};
+
+// Writes record 0 of the adult, scout and advancement files again, so each
+// carries the format number and reserved bytes of this version. The result
+// of the last write.
+bool RewriteHeaderRecords();

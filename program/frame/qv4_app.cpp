@@ -1,0 +1,51 @@
+#include "program/frame/qv4_app.h"
+
+#include "library/foundation/program_info.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "platform/winres.h"
+#include "program/frame/command_registry.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/main_frame.h"
+#include "program/frame/qv4_doc.h"
+#include "program/frame/qv4_view.h"
+
+BEGIN_MESSAGE_MAP(CQV4App, CWinApp)
+  ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+  ON_COMMAND(ID_FILE_NEW, OnFileNew)
+  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The home page's default picture, where an installation leaves it; a
+// picture the user put there is kept.
+void PlaceDefaultPicture() {
+  CString path = JoinPath(ProgramFolder(), "quorvane.gif");
+  const EmbeddedResource* picture = FindResource("pictures/quorvane.gif");
+  if (picture && !FileExists(path)) WriteFileAtomically(path, picture->data.data(), picture->data.size());
+}
+
+}  // namespace
+
+BOOL CQV4App::InitInstance() {
+  AfxEnableControlContainer();
+  Enable3dControls();
+  SetRegistryKey("Local AppWizard-Generated Applications");
+  // The application's title names its profile, which keeps only the main
+  // window's placement.
+  static const CString title = LoadResourceString(AFX_IDS_APP_TITLE);
+  m_pszProfileName = title;
+  LoadStdProfileSettings(0);
+  PlaceDefaultPicture();
+  AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CQV4Doc), RUNTIME_CLASS(CMainFrame),
+                                        RUNTIME_CLASS(CQV4View)));
+  CCommandLineInfo cmdInfo;
+  ParseCommandLine(cmdInfo);
+  if (!ProcessShellCommand(cmdInfo)) return FALSE;
+  m_pMainWnd->ShowWindow(SW_SHOW);
+  m_pMainWnd->UpdateWindow();
+  return TRUE;
+}
+
+void CQV4App::OnAppAbout() { RunCommandOrExplain(ID_APP_ABOUT); }

@@ -1,0 +1,24 @@
+#include "program/scouts/select_patrol.h"
+
+#include "library/foundation/selection_dialog.h"
+#include "program/records/record_text.h"
+#include "program/records/unit_info.h"
+
+int SelectPatrol() {
+  CString items;
+  items.Format("Unassigned\t\t%d\n", UNIT_NO_PATROL);
+  int count = 1;
+  for (int patrol = 0; patrol < UNIT_PATROLS; ++patrol) {
+    const CString name = FieldText(UnitInfo.PatrolName[patrol]);
+    if (name.IsEmpty()) continue;
+    CString row;
+    row.Format("%s\t\t%d\n", name.GetString(), patrol);
+    items += row;
+    ++count;
+  }
+  CGetSelection select("Patrol Assignment", items, count, "patrol", "Select", "Cancel", true);
+  select.m_UpperText = "\nSelect Patrol";
+  select.m_SelectedItem = UNIT_NO_PATROL;
+  if (select.DoModal() != IDOK) return UNIT_NO_PATROL;
+  return select.m_SelectedItem;
+}

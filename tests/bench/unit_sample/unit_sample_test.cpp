@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/implode.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_records.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_catalogue.h"
+#include "program/records/scout_data.h"
+#include "program/records/user_list.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct SampleFile {
+  std::string name;
+  size_t bytes;
+};
+
+// The active set's files as the catalogue gives them, with their full size.
+std::vector<SampleFile> ActiveSetFiles() {
+  std::vector<SampleFile> files;
+  for (const DATA_FILE& file : DataFileCatalogue) {
+    if (!file.InFileSet[1] || std::string(file.FileName) == "Preferences.zel") continue;
+    files.push_back({std::string(file.FileName) + ".qv4", size_t{file.RecordBytes} * (file.LastRecord + 1)});
+    if (file.AdultFileName)
+      files.push_back({std::string(file.AdultFileName) + ".qv4", size_t{file.RecordBytes} * (file.AdultLastRecord + 1)});
+  }
+  return files;
+}
+
+// One sample for the whole runner: writing it takes a moment.
+const CString& Sample() {
+  static const CString folder = [] {
+    CString made = MakeTempFolder("unit-sample");
+    EXPECT_TRUE(WriteUnitSample(made, 1));
+    EXPECT_TRUE(MessageBoxLines().empty()) << MessageBoxLines().front();
+    return made;
+  }();
+  return folder;
+}
+
+std::string Bytes(const CString& folder, const std::string& name) {
+  return ReadBytes(JoinPath(folder, name.c_str()));
+}
+
+TEST(UnitSample, FillsEveryFileOfTheActiveSetToItsCapacity) {
+  const CString& folder = Sample();
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(static_cast<const char*>(folder)))
+    written.insert(entry.path().filename().string());
+  std::set<std::string> expected;
+  for (const SampleFile& file : ActiveSetFiles()) {
+    expected.insert(file.name);
+    EXPECT_EQ(Bytes(folder, file.name).size(), file.bytes) << file.name;
+  }
+  EXPECT_EQ(written, expected);
+
+  std::strcpy(FileDir[1], folder);
+  FileSet = 1;
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read() && POCIndex.Read() && MBCIndex.Read() && ParentIndex.Read());
+  EXPECT_EQ(ScoutIndex.Count, SCOUT_SLOTS);
+  EXPECT_EQ(AdultIndex.Count, ADULT_SLOTS);
+  EXPECT_EQ(POCIndex.Count, POC_SLOTS);
+  EXPECT_EQ(MBCIndex.Count, MBC_SLOTS);
+  for (int family = 0; family < FAMILY_RECORDS; ++family) EXPECT_EQ(ParentIndex.InUse[family], 1);
+  ASSERT_TRUE(Activity.Read());
+  EXPECT_EQ(Activity.Count, ACTIVITY_SLOTS);
+  std::set<std::string> years;
+  for (int slot = 0; slot < ACTIVITY_SLOTS; ++slot) years.insert(std::string(Activity.Date[slot], 4));
+  EXPECT_GE(years.size(), 15u);
+  ASSERT_TRUE(UserList.Read());
+  for (int f = 0; f < FUNDRAISERS; ++f) EXPECT_NE(UserList.FundraiserDefinition[f].Name[0], '\0') << f;
+
+  // Each scout's record carries the index's name; each has advancement.
+  for (int slot = 0; slot < SCOUT_SLOTS; ++slot) {
+    ASSERT_TRUE(ScoutData.Read(slot));
+    EXPECT_STREQ(ScoutData.Name.Last, ScoutIndex.LastName[slot]);
+    EXPECT_GE(ScoutData.FamilyRecord, 0);
+    ASSERT_TRUE(Advancement.Read(slot, CString(), false, true));
+    int dates = 0;
+    for (const auto& date : Advancement.RequirementDate) dates += date[0] != '\0';
+    EXPECT_GT(dates, 0) << "scout " << slot;
+  }
+}
+
+TEST(UnitSample, TheSameSeedGivesTheSameFiles) {
+  const CString again = MakeTempFolder("unit-sample-again"), other = MakeTempFolder("unit-sample-other");
+  ASSERT_TRUE(WriteUnitSample(again, 1));
+  ASSERT_TRUE(WriteUnitSample(other, 2));
+  for (const SampleFile& file : ActiveSetFiles())
+    EXPECT_TRUE(Bytes(Sample(), file.name) == Bytes(again, file.name)) << file.name;
+  EXPECT_FALSE(Bytes(Sample(), "ScoutIndex.qv4") == Bytes(other, "ScoutIndex.qv4"));
+  EXPECT_FALSE(Bytes(Sample(), "Attend.qv4") == Bytes(other, "Attend.qv4"));
+}
+
+TEST(UnitSample, EveryFileRoundTripsThroughImplodeInEveryModeAndDictionary) {
+  for (const SampleFile& file : ActiveSetFiles()) {
+    const std::string plain = Bytes(Sample(), file.name);
+    for (unsigned type : {CMP_BINARY, CMP_ASCII})
+      for (unsigned dictionary : {CMP_DICT_1024, CMP_DICT_2048, CMP_DICT_4096}) {
+        SCOPED_TRACE(testing::Message() << file.name << " type " << type << " dictionary " << dictionary);
+        std::string packed, back;
+        ASSERT_EQ(ImplodeBytes(plain, packed, type, dictionary), CMP_NO_ERROR);
+        ASSERT_EQ(ExplodeBytes(packed, back), CMP_NO_ERROR);
+        EXPECT_TRUE(back == plain) << "expanded " << back.size() << " of " << plain.size() << " bytes";
+      }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The page file: records laid out byte for byte, pages kept only with data,
+// and every failure reported once.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "library/reporting/report_layouts.h"
+#include "tests/library/reporting/report_test_support.h"
+
+namespace {
+
+using namespace report_test;
+
+int32_t IntAt(const std::string& bytes, size_t offset) {
+  int32_t value;
+  std::memcpy(&value, bytes.data() + offset, 4);
+  return value;
+}
+
+void PutInt(std::string& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
+
+TEST(PageFile, WrittenPagesLieAtTheirOffsets) {
+  StartShortReport();
+  StartPage(0, true);
+  std::snprintf(Page.Member, sizeof Page.Member, "Avery Cole");
+  AddBodyLines(1, 20);
+  ASSERT_TRUE(EndReport(true));
+  const std::string bytes = ReadBytes(Report.FilePath);
+  ASSERT_EQ(bytes.size(), 2u * 141068);
+  const size_t second = 141068;
+  EXPECT_EQ(std::string(bytes.data() + 100), "Avery Cole");
+  EXPECT_EQ(std::string(bytes.data() + second + 1036), "11/14/23\t(Page 2)");
+  EXPECT_EQ(IntAt(bytes, second + 61036), -1500);
+  EXPECT_EQ(IntAt(bytes, second + 61036 + 4), -11220);
+  EXPECT_EQ(std::string(bytes.data() + second + 1036 + 2 * 600), "Member 16\t160");
+  EXPECT_EQ(IntAt(bytes, second + 141036), 2 + 5);  // lines
+  EXPECT_EQ(IntAt(bytes, second + 141040), 720);    // widest
+  EXPECT_EQ(IntAt(bytes, second + 141044), 7 * 17);  // height
+  EXPECT_EQ(IntAt(bytes, second + 141048), 2);       // first data line
+  EXPECT_EQ(IntAt(bytes, second + 141052), 7);       // lines after the last data
+  EXPECT_EQ(bytes[second + 141056], 1);              // holds data
+  EXPECT_EQ(bytes[second + 141057], 1);              // heading line
+  EXPECT_EQ(bytes[second + 141058], 0);              // no new section
+  EXPECT_EQ(IntAt(bytes, second + 141060), 2);       // physical page
+  EXPECT_EQ(bytes[second + 141064], 1);              // started
+  EXPECT_EQ(bytes[141058], 1) << "the first page begins a section";
+}
+
+TEST(PageFile, RecordsBuiltByHandAreReadBack) {
+  StartShortReport();
+  std::string bytes(2 * 141068, '\0');
+  const size_t second = 141068;
+  std::memcpy(bytes.data() + second, "Expired", 8);
+  std::memcpy(bytes.data() + second + 150 + 50, "Parent Two", 11);
+  std::memcpy(bytes.data() + second + 550 + 60, "two@example.org", 16);
+  PutInt(bytes, second + 1032, 2);
+  std::memcpy(bytes.data() + second + 1036 + 600, "Den\t4", 6);
+  PutInt(bytes, second + 61036 + 800, -400);
+  PutInt(bytes, second + 61036 + 804, 5);
+  PutInt(bytes, second + 141036, 2);
+  PutInt(bytes, second + 141060, 7);
+  ASSERT_TRUE(WriteBytes(Report.FilePath, bytes));
+  ASSERT_TRUE(ReportFile(0, 1));
+  EXPECT_STREQ(Page.Legend, "Expired");
+  EXPECT_STREQ(Page.Addressee[1], "Parent Two");
+  EXPECT_STREQ(Page.Email[1], "two@example.org");
+  EXPECT_EQ(Page.Addressees, 2);
+  EXPECT_STREQ(Page.Text[1], "Den\t4");
+  EXPECT_EQ(Page.Codes[1][1], 5);
+  EXPECT_EQ(Page.Lines, 2);
+  EXPECT_EQ(Page.PhysicalPage, 7);
+  EXPECT_EQ(DumpPageFile(Report.FilePath).substr(0, 8), "2 pages\n");
+}
+
+TEST(PageFile, AReportWithoutDataWritesNoPage) {
+  StartShortReport();
+  std::snprintf(Header.Title, sizeof Header.Title, "Empty");
+  StartPage(0, true);
+  BlankLine(3);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(EndReport(true));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No data qualifies for this report."});
+  EXPECT_EQ(ReadBytes(Report.FilePath).size(), 0u);
+}
+
+TEST(PageFile, AnEmptyPageAtTheEndIsNeitherWrittenNorCounted) {
+  StartShortReport();
+  StartPage(0, true);
+  AddBodyLines(1, 3);
+  FormFeed(1, false, false);
+  EXPECT_TRUE(EndReport(false));
+  EXPECT_EQ(Report.PagesWritten, 1);
+  EXPECT_EQ(ReadBytes(Report.FilePath).size(), 141068u);
+}
+
+TEST(PageFile, AFullDiskStopsTheReportWithOneMessage) {
+  StartShortReport();
+  const CString folder = MakeTempFolder("full");
+  std::filesystem::create_symlink("/dev/full", JoinPath(folder, "report.tmp").GetString());
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", folder.GetString());
+  ASSERT_TRUE(InitializeReport(true, 0, 1));
+  StartPage(0, true);
+  QueueMessageBoxAnswer(IDOK);
+  AddBodyLines(1, 60);
+  EXPECT_FALSE(EndReport(true));
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Report Error: Unable to write report file. Your hard drive may be full.\n\nIf you "
+                                     "a generating a report for a large number of members, try regenerating the "
+                                     "report with fewer members.\n\nReport Aborted"});
+  FileDir[0][0] = 0;
+}
+
+TEST(PageFile, AFolderThatCannotHoldTheFileStopsAtOnce) {
+  StartShortReport();
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", JoinPath(TestHome(), "missing/folder").GetString());
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(InitializeReport(true, 0, 1));
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Report Error: Unable to create report file.\n\nReport Aborted"});
+  FileDir[0][0] = 0;
+}
+
+TEST(PageFile, ReadingPastTheLastPageIsReported) {
+  StartShortReport();
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ReportFile(0, 3));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Report Error: Unable to read report file.\n\nReport Aborted"});
+}
+
+TEST(PageFile, LabelsMustHoldTheirLines) {
+  // 10-point label font: 14 units a line, 17 with the spacing; stock 80 labels are 50 units high,
+  // room for 3 lines (17 + 17 + 14) but not for 4.
+  struct Case {
+    int lines;
+    bool fits;
+  };
+  for (const Case& c : {Case{3, true}, Case{4, false}}) {
+    SetTestClock(1700000000);
+    if (!c.fits) QueueMessageBoxAnswer(IDOK);
+    EXPECT_EQ(StartDefaultReport(0, c.lines, 80), c.fits) << c.lines;
+    if (c.fits) {
+      EXPECT_TRUE(Report.LabelReport);
+      EXPECT_FALSE(Report.CheckHeight);
+      EXPECT_STREQ(Report.Name, "Mailing Labels");
+    } else {
+      EXPECT_EQ(MessageBoxLines(),
+                std::vector<std::string>{"Label Size: Data will not fit on current label size.  Either select larger "
+                                         "labels or a smaller font and try again."});
+    }
+  }
+}
+
+}  // namespace

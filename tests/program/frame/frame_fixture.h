@@ -1,0 +1,99 @@
+// The program started headlessly in the test's program folder: the real
+// application object, frame and view, with the start-up played by a handler
+// the test registers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/foundation/globals.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/single_instance.h"
+#include "program/frame/command_registry.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/main_frame.h"
+#include "program/frame/qv4_app.h"
+#include "program/frame/qv4_view.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_records.h"
+#include "program/records/db_access.h"
+#include "program/records/member_indexes.h"
+#include "program/records/preferences.h"
+#include "program/records/recharter_info.h"
+#include "program/records/tour_permit.h"
+#include "program/records/user_list.h"
+#include "program/records/unit_info.h"
+#include "tests/support/test_support.h"
+
+class ProgramTest : public testing::Test {
+protected:
+  void SetUp() override {
+    CloseInstanceMarkers();
+    Preferences.Reset();
+    UnitInfo.Reset();
+    DBAccess.Reset();
+    DataFilesDamaged = false;
+    ProgramStarting = true;
+    SembrixDownloaded = false;
+    for (const char* name : {"Preferences.zel", "QV4.ini", "background.html"})
+      std::remove(JoinPath(TestHome(), name));
+    static int serial = 0;
+    data = MakeTempFolder(("frame-data-" + std::to_string(++serial)).c_str());
+  }
+  void TearDown() override {
+    for (UINT id : registered) UnregisterCommandHandler(id);
+    CloseInstanceMarkers();
+  }
+
+  // The preferences file as an earlier run left it.
+  static void StorePreferences(const std::function<void()>& change) {
+    DataFilesDamaged = false;
+    ASSERT_TRUE(Preferences.Create(TestHome()));
+    change();
+    ASSERT_TRUE(Preferences.Write(TestHome()));
+  }
+  void Register(UINT id, CommandHandler handler) {
+    RegisterCommandHandler(id, std::move(handler));
+    registered.push_back(id);
+  }
+  // The start-up opens an empty data set in `data`; extra runs after it.
+  void StartWithEmptyDataSet(std::function<void()> extra = nullptr) {
+    Register(ID_STARTUP_COMMAND, [this, extra] {
+      std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
+      ScoutIndex.Create();
+      ParentIndex.Create();
+      EagleHonorRoll.Create();
+      AdultIndex.Create();
+      POCIndex.Create();
+      MBCIndex.Create();
+      Activity.Create();
+      ActivityTotals.Create();
+      UnitInfo.Create();
+      RecharterInfo.Create();
+      TourPermit.Create();
+      DBAccess.Create();
+      UserList.Create();
+      ProgramStarting = false;
+      if (extra) extra();
+      AfxGetMainWnd()->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+    });
+  }
+  // Runs the program; the script plays the user at the main window once the
+  // start-up has run, and must close it.
+  void Run(DialogScript script) {
+    CQV4App app;
+    ExpectMainWindow(std::move(script));
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+  }
+
+  static CMainFrame* Frame(CHeadlessUser& user) { return static_cast<CMainFrame*>(user.Window()); }
+  static CQV4View* View(CHeadlessUser& user) { return static_cast<CQV4View*>(Frame(user)->GetActiveView()); }
+  static std::string HomePage() { return ReadBytes(JoinPath(TestHome(), "background.html")); }
+
+  CString data;
+  std::vector<UINT> registered;
+};

@@ -1,0 +1,134 @@
+// Quorvane in a real window: the frame with its menus, toolbar, status bar
+// and home page, pictures of them for a person to look at, the close with
+// its backup question, and a second start of the program itself.
+#include <QAbstractButton>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include "platform/qt/qt_internal.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/program/frame/frame_fixture.h"
+
+namespace {
+
+// Answers the next message box with No, after looking at it.
+void AnswerNo(std::function<void(QMessageBox*)> look = nullptr) {
+  WhenMessageBoxShows([look](QMessageBox* box) {
+    if (look) look(box);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("&No")) b->click();
+  });
+}
+
+QStringList Titles(QWidget* menu) {
+  QStringList titles;
+  for (QAction* a : menu->actions()) titles << a->text();
+  return titles;
+}
+
+class RealWindow : public ProgramTest {
+protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    UseQtWindows();
+    // A window of a size worth a picture, where it was left last time.
+    WriteBytes(JoinPath(TestHome(), "QV4.ini"), "[Window size]\nIconic=0\nMaximized=0\nRect=0040 0030 1060 0760\n");
+    StartWithEmptyDataSet([this] {
+      pageAtStartup = HomePage();
+      UnitInfo.UnitLevel = 0;
+      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "123");
+    });
+  }
+  std::string pageAtStartup;
+};
+
+TEST_F(RealWindow, OpensWithMenusToolbarAndHomePageAndClosesAfterTheBackupQuestion) {
+  CQV4App app;
+  bool asked = false;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
+    auto* window = qobject_cast<QMainWindow*>(PeerWidget(h));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvane"));
+    EXPECT_EQ(Titles(window->menuBar()),
+              (QStringList{"&File", "&Activities", "A&dults", "Ad&vancement", "F&undraisers", "&Mic-O-Say", "&O/A",
+                           "&Reports", "&Scouts", "U&nit", "&Help"}));
+    QToolBar* toolbar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    int buttons = 0;
+    for (QAction* a : toolbar->actions())
+      if (!a->isSeparator()) {
+        ++buttons;
+        EXPECT_FALSE(a->icon().isNull());
+      }
+    EXPECT_EQ(buttons, 12);
+    EXPECT_EQ(toolbar->iconSize(), QSize(56, 63));
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Ready"));
+    auto* view = qobject_cast<QTextBrowser*>(window->centralWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(WaitUntil([view] { return view->toPlainText().contains(QStringLiteral("Troop 123")); }));
+    Screenshot(h, "quorvane_frame");
+
+    QMenu* file = OpenMenu(window, QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(file, Qt::Key_Down);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Backup Active/Archive database"));
+    ScreenshotOf(file, "quorvane_file_menu");
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([file] { return !file->isVisible(); }));
+    QMenu* reports = OpenMenu(window, QStringLiteral("&Reports"));
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(Titles(reports).size(), 19);
+    ScreenshotOf(reports, "quorvane_reports_menu");
+    QTest::keyClick(reports, Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([reports] { return !reports->isVisible(); }));
+
+    AnswerNo([&asked](QMessageBox* box) {
+      asked = true;
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Exit Program"));
+      EXPECT_EQ(box->text(), QStringLiteral("Backup database?"));
+      ScreenshotOf(box, "quorvane_exit_question");
+    });
+    window->close();
+  });
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(asked);
+  // The start-up ran before the refresh that the first focus posted.
+  EXPECT_NE(pageAtStartup.find("&nbsp;"), std::string::npos);
+  EXPECT_EQ(pageAtStartup.find("(loading database)"), std::string::npos);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  EXPECT_TRUE(FileExists(JoinPath(TestHome(), "Preferences.zel")));
+  EXPECT_NE(ReadBytes(JoinPath(TestHome(), "QV4.ini")).find("Rect=0040 0030 1060 0760"), std::string::npos);
+}
+
+// The program itself, started while this copy runs in the same program
+// folder: the running copy comes forward and the new one ends.
+TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
+  CQV4App app;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
+    CWnd* frame = CWnd::FromHandle(h);
+    frame->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(WaitUntil([frame] { return frame->IsIconic() != 0; }));
+    QProcess second;
+    second.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
+    ASSERT_TRUE(second.waitForStarted());
+    EXPECT_TRUE(WaitUntil([&second] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(frame->IsIconic());
+    if (second.state() != QProcess::NotRunning) second.kill();
+    AnswerNo();
+    PeerWidget(h)->close();
+  });
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+}
+
+}  // namespace
