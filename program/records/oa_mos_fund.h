@@ -7,10 +7,10 @@
 #include <type_traits>
 
 #include "program/records/record_file.h"
-#include "program/records/user_list.h"  // FUNDRAISERS: one per fundraiser the user list defines
 
 constexpr int OA_HISTORY = 6;
 constexpr int MOS_PAINT_HISTORY = 10;
+constexpr int FUNDRAISERS = 50;
 constexpr int FUND_PAYMENTS = 5;
 constexpr int FUND_PRODUCTS = 60;
 
