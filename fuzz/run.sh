@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets with libFuzzer for a while each, starting from the
 # seed corpora. Usage: fuzz/run.sh [seconds per target] [target ...]
-# (default 600 seconds, every target). Needs clang; builds into build-fuzz/.
+# (default 600 seconds, every target). Needs clang; builds into build-fuzz/
+# with FUZZ_JOBS parallel jobs (default: all cores).
 # Findings are written to build-fuzz/findings/<target>/; new inputs worth
 # keeping go to build-fuzz/corpus/<target>/ (copy good ones into fuzz/corpus/).
 set -euo pipefail
@@ -13,7 +14,7 @@ targets=("$@")
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF -DQUORVANE_QT=OFF >/dev/null
-cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 status=0
 for t in "${targets[@]}"; do
