@@ -179,15 +179,13 @@ CString TempFolder() { return JoinPath(FileDir[0], "Temp"); }
 
 CString TempDecryptFolder() { return JoinPath(FileDir[0], "TempDecrypt"); }
 
-namespace {
-
 void EraseFolder(const CString& folder) {
   EraseFiles(folder, "*.*", nullptr, true);
   rmdir(folder);
 }
 
-}  // namespace
-
 void EraseTempFolder() { EraseFolder(TempFolder()); }
 
 void EraseTempDecryptFolder() { EraseFolder(TempDecryptFolder()); }
+
+void ClearTempEmailFolder() { EraseFolder(JoinPath(FileDir[0], "TempEmail")); }

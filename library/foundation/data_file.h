@@ -32,5 +32,9 @@ void DecryptRecord(void* record, int length, int start);
 CString CustomFolder();
 CString TempFolder();
 CString TempDecryptFolder();
+// Erases every file of the folder, its subfolders too, and removes it.
+void EraseFolder(const CString& folder);
 void EraseTempFolder();
 void EraseTempDecryptFolder();
+// Erases the mail work folder ("TempEmail" in the program folder) with its files.
+void ClearTempEmailFolder();

@@ -1,6 +1,7 @@
 #include "library/foundation/parsers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -205,6 +206,22 @@ bool ValidateEmail(char* address) {
   if (parts.size() < 2)
     return false;
   return SplitFields(2, 60, parts[1], ".", true).size() == 2;
+}
+
+CString MailtoLink(const CString& address) {
+  if (address.IsEmpty() || address.GetLength() >= 60 || address.FindOneOf(";,?") >= 0) return CString();
+  char checked[60];
+  std::strcpy(checked, address);
+  if (!ValidateEmail(checked) || address != checked) return CString();
+  CString link = "mailto:";
+  for (int i = 0; i < address.GetLength(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(address[i]);
+    if (std::isalnum(c) || std::strchr("-._~@", c))
+      link += static_cast<char>(c);
+    else
+      link.AppendFormat("%%%02X", c);
+  }
+  return link;
 }
 
 bool CheckZip(CString& zip) {

@@ -27,6 +27,12 @@ void ParsePhone(CString text, PHONE_NUMBER& phone);
 // Corrects the address in place and tells whether it looks like an e-mail
 // address: something, "@", and a period somewhere after it.
 bool ValidateEmail(char* address);
+// The "mailto:" address that opens a message to one typed address: empty
+// unless the text is exactly one address that passes ValidateEmail
+// unchanged. Everything but letters, digits, "-._~" and the "@" is
+// percent-encoded, so the text can add no header, "?" part or second
+// recipient to the message.
+CString MailtoLink(const CString& address);
 // U.S. formats: no digits, 5 digits or 9 digits (as ddddd-dddd); elsewhere any
 // text, cut to 9 characters. Stores the normal form on success. Library use.
 bool CheckZip(CString& zip);

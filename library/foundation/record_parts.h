@@ -76,3 +76,17 @@ struct OTHER_FIELD_LABELS {
   char Button[4][15];
 };
 static_assert(sizeof(OTHER_FIELD_LABELS) == 180);
+
+// The earlier layouts of the user-defined fields: the labels of the four
+// texts and four check boxes, and the values without the file links.
+struct OLD_OTHER_FIELD_LABELS {
+  char Text[4][15];
+  char Check[4][15];
+};
+static_assert(sizeof(OLD_OTHER_FIELD_LABELS) == 120);
+
+struct OLD_OTHER_FIELDS {
+  char Text[4][30];
+  int32_t Check[4];
+};
+static_assert(sizeof(OLD_OTHER_FIELDS) == 136);

@@ -147,6 +147,17 @@ void CTabDialog::ChangeButtonStatus(int position, bool enable, const char* capti
   if (caption && *caption) button.SetWindowText(caption);
 }
 
+void CTabDialog::ReturnToPage(int page) {
+  CWnd* focus = GetFocus();
+  SetActivePage(page);
+  if (focus && ::IsWindow(focus->m_hWnd)) focus->SetFocus();
+}
+
+void CTabDialog::FocusPageControl(int page, UINT controlId) {
+  SetActivePage(page);
+  if (CWnd* control = GetPage(page)->GetDlgItem(controlId)) control->SetFocus();
+}
+
 void CTabDialog::ApplySheetFont() { SetNewFont(this, FW_NORMAL, "", 0, false); }
 
 BOOL CTabDialog::OnInitDialog() {

@@ -75,6 +75,11 @@ protected:
   void SetButtonIndex(int id, int position);
   void ChangeButtonStatus(int position, bool enable, const char* caption);
   void CreateButtons();
+  // After a page refused to save: shows that page with the focus back on
+  // the control that held it (the page has told the user why).
+  void ReturnToPage(int page);
+  // Shows the page and puts the focus on one of its controls.
+  void FocusPageControl(int page, UINT controlId);
   void DoDataExchange(CDataExchange* pDX) override;
 
   afx_msg void OnTimer(UINT_PTR nIDEvent);

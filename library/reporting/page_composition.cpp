@@ -8,7 +8,7 @@
 #include "library/foundation/messages.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_units.h"
-#include "library/reporting/table_header.h"
+#include "library/reporting/tables.h"
 
 namespace {
 
@@ -31,11 +31,6 @@ void MarkData() {
   if (Page.HasData) return;
   Page.HasData = true;
   Page.FirstData = Page.Lines;
-}
-
-void BreakPage() {
-  EndPage();
-  StartPage(0, true);
 }
 
 // Copies one line into the page. A page holds 100 lines: a block longer than
@@ -82,6 +77,11 @@ void PrintHeld(char (&heading)[N], int32_t code, const char* format = "%s") {
 }
 
 }  // namespace
+
+void BreakPage() {
+  EndPage();
+  StartPage(0, true);
+}
 
 int BuildReportLines(ReportLineTexts lines, ReportLineCodes codes, int count, bool data) {
   if (Report.Aborted || count <= 0) return 0;

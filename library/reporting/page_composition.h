@@ -17,6 +17,8 @@ void StartPage(int pageNumber, bool printHeaders);
 // returns the lines added (0 after an abort).
 int BuildReportLines(ReportLineTexts lines, ReportLineCodes codes, int count, bool data);
 void BlankLine(int count);
+// Ends the page and starts the next one with its headings.
+void BreakPage();
 // Ends the current section; the next one starts on a front side.
 void FormFeed(int pageNumber, bool keepColumns, bool keepSubtitle);
 

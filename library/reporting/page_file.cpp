@@ -8,10 +8,11 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/reporting/labels.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
-#include "library/reporting/table_header.h"
+#include "library/reporting/tables.h"
 #include "platform/app.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -81,6 +82,7 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
     }
     Report.LabelReport = true;
     Report.LinesPerLabel = lines;
+    Report.LabelsPlaced = 0;  // the sheet starts at its first label
     Report.CheckHeight = false;
   } else {
     Report.CheckHeight = true;
@@ -154,6 +156,10 @@ bool EndPage() {
 
 bool EndReport(bool showMessage) {
   ShowWaitCursor(false);
+  if (Report.LabelReport) {
+    char empty[LABEL_LINES][LABEL_LINE_CHARS] = {};
+    PrintLabel(empty, true, true, false);
+  }
   // A started page without data is dropped, so it is not counted either.
   if (Page.HasData || Page.Started) EndPage();
   if (!Report.HasData) {

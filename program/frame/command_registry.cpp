@@ -28,7 +28,12 @@ CString CommandName(UINT id) {
 
 }  // namespace
 
-void RegisterCommandHandler(UINT id, CommandHandler handler) { Handlers()[id] = std::move(handler); }
+CommandHandler RegisterCommandHandler(UINT id, CommandHandler handler) {
+  CommandHandler& slot = Handlers()[id];
+  CommandHandler previous = std::move(slot);
+  slot = std::move(handler);
+  return previous;
+}
 
 void UnregisterCommandHandler(UINT id) { Handlers().erase(id); }
 
@@ -44,8 +49,10 @@ bool RunCommandHandler(UINT id) {
 }
 
 void RunCommandOrExplain(UINT id) {
-  if (RunCommandHandler(id)) return;
-  CString name = CommandName(id);
+  if (!RunCommandHandler(id)) ShowNotAvailable(CommandName(id));
+}
+
+void ShowNotAvailable(const CString& name) {
   CString text;
   if (name.IsEmpty()) text = "This command is not available yet in this version of Quorvane.";
   else text.Format("\"%s\" is not available yet in this version of Quorvane.", name.GetString());

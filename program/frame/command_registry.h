@@ -17,8 +17,9 @@
 
 using CommandHandler = std::function<void()>;
 
-// A later registration of the same id replaces the earlier one.
-void RegisterCommandHandler(UINT id, CommandHandler handler);
+// A later registration of the same id replaces the earlier one, which it
+// returns (empty when there was none).
+CommandHandler RegisterCommandHandler(UINT id, CommandHandler handler);
 void UnregisterCommandHandler(UINT id);
 bool HasCommandHandler(UINT id);
 // Runs the handler registered for the id; false when there is none.
@@ -26,6 +27,9 @@ bool RunCommandHandler(UINT id);
 // Runs the handler, or tells the user that the command named by its menu
 // item is not available yet.
 void RunCommandOrExplain(UINT id);
+// Tells the user that the named part of the program (empty: the command) is
+// not available yet.
+void ShowNotAvailable(const CString& name);
 
 // Registers a handler while the program's static objects are made.
 struct CCommandRegistration {

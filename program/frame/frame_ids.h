@@ -24,3 +24,5 @@ constexpr UINT ID_HELP_USERS_MANUAL = 32965;
 constexpr UINT ID_HELP_LICENSE_AGREEMENT = 32966;
 constexpr UINT ID_HELP_FAQ = 32967;
 constexpr UINT ID_HELP_HIKORA_MANUAL = 32974;
+// Advancement > Individual Scout...
+constexpr UINT ID_INDIVIDUAL_ADVANCEMENT = 32801;

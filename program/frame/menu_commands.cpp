@@ -1,5 +1,7 @@
 // The menu commands of the main window whose dialogs exist, one row each:
 // the command id and what it opens. The opener checks the command's guard.
+#include "program/adults/adult_management_dlg.h"
+#include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/define_list_dlg.h"
 #include "program/scouts/define_leadership_dlg.h"
@@ -15,6 +17,8 @@ struct MENU_COMMAND {
 };
 
 const MENU_COMMAND kMenuCommands[] = {
+    {32788, AdultManagement},
+    {32801, IndividualAdvancement},
     {32789, [] { DefineList(LIST_ADULT_AWARDS); }},
     {32802, [] { DefineList(LIST_SCOUT_AWARDS); }},
     {32803, [] { DefineList(LIST_SCOUT_TRAINING); }},

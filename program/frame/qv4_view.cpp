@@ -14,14 +14,6 @@ BEGIN_MESSAGE_MAP(CQV4View, CHtmlView)
   ON_COMMAND(ID_REFRESH_BACKGROUND, OnRefreshBackground)
 END_MESSAGE_MAP()
 
-namespace {
-
-const char* const unitTypeWords[] = {"Troop", "Team", "Post", "Crew", "Ship"};
-
-CString UnitTypeWord(int type) { return type >= 0 && type < 5 ? unitTypeWords[type] : ""; }
-
-}  // namespace
-
 HomePageTexts CurrentHomePageTexts() {
   HomePageTexts texts;
   if (ProgramStarting) {

@@ -4,12 +4,16 @@
 #include "library/foundation/globals.h"
 #include "platform/afxwin.h"
 #include "program/records/activity.h"
+#include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"
+#include "program/records/oa_mos_fund.h"
+#include "program/records/parent_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/poc_data.h"
 #include "program/records/record_catalogue.h"
+#include "program/records/scout_data.h"
 #include "program/records/recharter_info.h"
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
@@ -69,4 +73,18 @@ bool SwitchFileSet(int set) {
 bool IsDatabaseEmpty() {
   return ScoutIndex.Listed() == 0 && AdultIndex.Listed() == 0 && MBCIndex.Listed() == 0 && POCIndex.Listed() == 0 &&
          Activity.Listed() == 0;
+}
+
+bool CreateEmptyDataSet(const CString& folder) {
+  // In the order that backups list the files; a file the set lacks is skipped.
+  return ScoutIndex.Create(folder) && ScoutData.Create(folder) && Advancement.Create(folder) &&
+         Varsity.Create(folder) && Venture.Create(folder) && SeaScout.Create(folder) && DutyToGod.Create(folder) &&
+         EagleHonorRoll.Create(folder) && ScoutFund.Create(folder) && ScoutOA.Create(folder) &&
+         ScoutMOS.Create(folder) && ParentIndex.Create(folder) && ParentData.Create(folder) &&
+         AdultIndex.Create(folder) && AdultData.Create(folder) && AdultFund.Create(folder) &&
+         AdultOA.Create(folder) && AdultMOS.Create(folder) && MBCIndex.Create(folder) && MBCData.Create(folder) &&
+         POCIndex.Create(folder) && POCData.Create(folder) && Activity.Create(folder) &&
+         ActivityDesc.Create(folder) && Attend.Create(folder) && ActivityTotals.Create(folder) &&
+         UnitInfo.Create(folder) && RecharterInfo.Create(folder) && TourPermit.Create(folder) &&
+         DBAccess.Create(folder) && UserList.Create(folder);
 }

@@ -1,6 +1,7 @@
 // The open data set: switching between the active data, an archive and the
 // transfer set, and the empty-database test.
 #pragma once
+#include "platform/cstring.h"
 
 // Saves the open set and opens set (1 active, 2 archive, 3 transfer) from its
 // folder in FileDir. False, with nothing changed, when the folder holds no
@@ -8,3 +9,8 @@
 bool SwitchFileSet(int set);
 // True when no scout, adult, counselor, contact or activity exists.
 bool IsDatabaseEmpty();
+// Gives the folder a new empty data set of the open set's kind (FileSet):
+// each of its files with one empty record, the lists with their defaults.
+// Every record object is reset, so the caller reads the data again. False
+// at the first file that could not be written, which has told the user.
+bool CreateEmptyDataSet(const CString& folder);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/sorting.h"
 #include "platform/afxwin.h"
@@ -339,4 +340,19 @@ void FillMbcFilterCombo(CComboBox* combo, bool withFiltered) {
   AddChoice(combo, "Active Counselors", 0);
   AddChoice(combo, "Inactive Counselors", 1);
   AddFilteredChoice(combo, withFiltered);
+}
+
+bool StepToMember(const CString& word, int& position, int count, bool forward,
+                  const std::function<bool(int position)>& passes) {
+  if (count < 1) return false;
+  const int start = position;
+  for (int steps = 0; steps <= count; ++steps) {
+    if (forward)
+      GotoNext(word, position, count, 1);
+    else
+      GotoPrev(word, position, count, 1);
+    if (position == start) return false;
+    if (passes(position)) return true;
+  }
+  return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 #include "platform/cstring.h"
@@ -163,3 +164,10 @@ CString FormatScoutSelectionTitle(const CString& title, int slot, int code);
 CString FormatAdultSelectionTitle(const CString& title, int slot, int code);
 CString FormatPocSelectionTitle(const CString& title, int slot, int code);
 CString FormatMbcSelectionTitle(const CString& title, int slot, int code);
+
+// Prev and Next of a record sheet: moves position (1..count) one step at a
+// time with GotoNext or GotoPrev and the item word, which wrap round with
+// their note, until passes(position) holds. False when it came back to
+// where it started without finding another member that passes.
+bool StepToMember(const CString& word, int& position, int count, bool forward,
+                  const std::function<bool(int position)>& passes);

@@ -182,6 +182,8 @@ void CPreferences::ResetFonts() {
   PageSettings.FontSetting = 1;
 }
 
+void CPreferences::SetDataAccessPassword(const CString& plain) { StoreScrambled(DataAccessPassword, plain); }
+
 bool CPreferences::Read(const CString& folder) {
   if (DataFile(false, true, DATA_READ, folder, FileName, static_cast<PREFERENCES*>(this), sizeof(PREFERENCES), 0, 0,
                0))

@@ -1038,6 +1038,8 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   bool Read(const CString& folder);
   using Base::Create;
   using Base::Write;
+  // Makes plain this computer's data access password, kept scrambled.
+  void SetDataAccessPassword(const CString& plain);
 };
 static_assert(std::is_standard_layout_v<CPreferences> && sizeof(CPreferences) == sizeof(PREFERENCES));
 

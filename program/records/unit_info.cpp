@@ -6,6 +6,11 @@
 
 CUnitInfo UnitInfo;
 
+CString UnitTypeWord(int type) {
+  static const char* const words[] = {"Troop", "Team", "Post", "Crew", "Ship"};
+  return type >= 0 && type < 5 ? words[type] : "";
+}
+
 int CUnitInfo::Reset() {
   std::memset(static_cast<UNIT_INFO*>(this), 0, sizeof(UNIT_INFO));
   for (int32_t& patrol : Patrol)

@@ -48,7 +48,7 @@ struct UNIT_INFO {
   char SpecialNeedsDescription[1000];
   char UnitAward[UNIT_AWARDS][30];
   char UnitAwardDate[UNIT_AWARDS][9];
-  char PatrolName[UNIT_PATROLS + 1][20];  // an empty name is a patrol not in use; entry 24 stays empty
+  char PatrolName[UNIT_PATROLS + 1][20];  // an empty name is a patrol not in use; entry 24 names "no patrol"
   char PatrolAward[UNIT_PATROLS][UNIT_AWARDS][30];
   char PatrolAwardDate[UNIT_PATROLS][UNIT_AWARDS][9];
   char Reserved101176[50];
@@ -113,3 +113,6 @@ class CUnitInfo : public UNIT_INFO, public COneRecordFile<CUnitInfo, DataFileId:
 static_assert(std::is_standard_layout_v<CUnitInfo> && sizeof(CUnitInfo) == sizeof(UNIT_INFO));
 
 extern CUnitInfo UnitInfo;
+
+// "Troop", "Team", "Post", "Crew" or "Ship" for a unit type; empty for any other.
+CString UnitTypeWord(int type);

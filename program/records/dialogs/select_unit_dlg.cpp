@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int IDC_TROOP = 1001;
+constexpr int IDC_TROOP = 3266;
 
 }  // namespace
 

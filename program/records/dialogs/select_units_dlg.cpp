@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int IDC_TROOP = 1001, IDC_TEAM = 1002, IDC_CREW = 1003;
+constexpr int IDC_TROOP = 3266, IDC_TEAM = 3215, IDC_CREW = 1423;
 
 }  // namespace
 

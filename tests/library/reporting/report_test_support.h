@@ -1,9 +1,10 @@
 // Shared by the report engine's tests: a report on short pages with the
 // built-in fonts, builders' line arrays, and golden page dumps.
 //
-// Goldens live in composition/goldens/<name>.txt as qv_pagedump prints the
-// page file. When a change of the layout is intended, rewrite them with
-//   QV_UPDATE_GOLDENS=1 build/tests/library_reporting_composition_tests
+// Goldens live in <subject>/goldens/<name>.txt beside each runner's tests,
+// as qv_pagedump prints the page file. When a change of the layout (or of
+// text measurement) is intended, rewrite them with
+//   QV_UPDATE_GOLDENS=1 build/tests/library_reporting_<subject>_tests
 // and read the difference before committing it.
 #pragma once
 #include <gtest/gtest.h>
@@ -69,8 +70,9 @@ inline void AddBodyLines(int from, int to) {
 
 inline std::string Dump() { return DumpPageFile(Report.FilePath); }
 
-inline void ExpectGolden(const char* name, const std::string& dump) {
-  const std::string path = std::string(QV_SOURCE_DIR) + "/tests/library/reporting/composition/goldens/" + name + ".txt";
+inline void ExpectGolden(const char* name, const std::string& dump, const char* subject = "composition") {
+  const std::string path =
+      std::string(QV_SOURCE_DIR) + "/tests/library/reporting/" + subject + "/goldens/" + name + ".txt";
   if (std::getenv("QV_UPDATE_GOLDENS")) {
     ASSERT_TRUE(WriteBytes(path.c_str(), dump)) << path;
     return;

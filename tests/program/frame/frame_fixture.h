@@ -16,6 +16,7 @@
 #include "program/frame/main_frame.h"
 #include "program/frame/qv4_app.h"
 #include "program/frame/qv4_view.h"
+#include "program/frame/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
@@ -31,6 +32,8 @@ class ProgramTest : public testing::Test {
 protected:
   void SetUp() override {
     CloseInstanceMarkers();
+    // The loading window's timer runs on the test's clock; a fixed day keeps the notices still.
+    SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
     Preferences.Reset();
     UnitInfo.Reset();
     DBAccess.Reset();
@@ -43,8 +46,13 @@ protected:
     data = MakeTempFolder(("frame-data-" + std::to_string(++serial)).c_str());
   }
   void TearDown() override {
-    for (UINT id : registered) UnregisterCommandHandler(id);
+    // The program's own handlers (the start-up among them) come back.
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+      if (it->second) RegisterCommandHandler(it->first, it->second);
+      else UnregisterCommandHandler(it->first);
+    }
     CloseInstanceMarkers();
+    ClearTestClock();
   }
 
   // The preferences file as an earlier run left it.
@@ -54,9 +62,16 @@ protected:
     change();
     ASSERT_TRUE(Preferences.Write(TestHome()));
   }
-  void Register(UINT id, CommandHandler handler) {
-    RegisterCommandHandler(id, std::move(handler));
-    registered.push_back(id);
+  void Register(UINT id, CommandHandler handler) { replaced.emplace_back(id, RegisterCommandHandler(id, std::move(handler))); }
+  // The frame without any start-up: no data are ever read.
+  void WithoutStartUp() {
+    replaced.emplace_back(ID_STARTUP_COMMAND, RegisterCommandHandler(ID_STARTUP_COMMAND, nullptr));
+    UnregisterCommandHandler(ID_STARTUP_COMMAND);
+  }
+  bool OwnStartUp() const {
+    for (const auto& r : replaced)
+      if (r.first == ID_STARTUP_COMMAND) return true;
+    return false;
   }
   // The start-up opens an empty data set in `data`; extra runs after it.
   void StartWithEmptyDataSet(std::function<void()> extra = nullptr) {
@@ -81,8 +96,19 @@ protected:
     });
   }
   // Runs the program; the script plays the user at the main window once the
-  // start-up has run, and must close it.
+  // start-up has run, and must close it. Without a start-up of the test's
+  // own, the program's start-up opens the data of the test's program folder
+  // (made at the first start) behind its loading window.
   void Run(DialogScript script) {
+    if (!OwnStartUp()) ExpectLoadingWindow();
+    RunProgram(std::move(script));
+  }
+  // The start-up's loading window, closed by its own timer.
+  static void ExpectLoadingWindow() {
+    ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+  }
+  // Runs the program with only the dialogs the test expects itself.
+  void RunProgram(DialogScript script) {
     CQV4App app;
     ExpectMainWindow(std::move(script));
     ASSERT_TRUE(app.InitInstance());
@@ -95,5 +121,5 @@ protected:
   static std::string HomePage() { return ReadBytes(JoinPath(TestHome(), "background.html")); }
 
   CString data;
-  std::vector<UINT> registered;
+  std::vector<std::pair<UINT, CommandHandler>> replaced;
 };

@@ -34,9 +34,18 @@ void Commands(CMenu* menu, std::vector<UINT>& ids) {
   }
 }
 
-class MainWindow : public ProgramTest {};
+// The data open, the close asks nothing.
+class MainWindow : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    StorePreferences([] { Preferences.PromptBackupOnExit = 0; });
+  }
+};
 
 TEST_F(MainWindow, HasTheWholeMenuTreeEveryItemUsable) {
+  // A start-up that keeps every menu, whatever the unit.
+  StartWithEmptyDataSet();
   Run([](CHeadlessUser& user) {
     CMenu* menu = user.Window()->GetMenu();
     ASSERT_NE(menu, nullptr);
@@ -95,7 +104,10 @@ TEST_F(MainWindow, StatusPromptsToolTipsAndTitles) {
 TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
   for (int large : {1, 0}) {
     SCOPED_TRACE(large);
-    StorePreferences([large] { Preferences.LargeToolbar = large; });
+    StorePreferences([large] {
+      Preferences.LargeToolbar = large;
+      Preferences.PromptBackupOnExit = 0;
+    });
     Run([large](CHeadlessUser& user) {
       CToolBar& bar = Frame(user)->ToolBar();
       std::vector<UINT> buttons;

@@ -11,7 +11,7 @@ class MenuCommands : public ProgramTest {};
 TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   // command id → dialog template it opens
   const std::pair<UINT, UINT> commands[] = {
-      {32789, 180}, {32802, 180}, {32803, 180}, {32980, 180}, {32987, 180},
+      {32788, 148}, {32789, 180}, {32802, 180}, {32803, 180}, {32980, 180}, {32987, 180},
       {32892, 224}, {32790, 224}, {32885, 235}, {32882, 241}, {32887, 236},
   };
   StartWithEmptyDataSet();

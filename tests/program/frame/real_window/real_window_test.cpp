@@ -37,6 +37,8 @@ class RealWindow : public ProgramTest {
 protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    // Real windows wait on the real clock.
+    ClearTestClock();
     UseQtWindows();
     // A window of a size worth a picture, where it was left last time.
     WriteBytes(JoinPath(TestHome(), "QV4.ini"), "[Window size]\nIconic=0\nMaximized=0\nRect=0040 0030 1060 0760\n");

@@ -130,6 +130,7 @@ TEST_F(ShutDown, DamagedDataAreNeitherSavedNorAskedAboutButTemporaryFilesGo) {
 }
 
 TEST_F(ShutDown, WithoutAStartUpNothingIsWrittenOverTheData) {
+  WithoutStartUp();
   Run([](CHeadlessUser& user) {
     std::remove(JoinPath(TestHome(), "Preferences.zel"));
     user.Close();

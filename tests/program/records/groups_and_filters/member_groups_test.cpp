@@ -212,31 +212,31 @@ TEST_F(MemberGroupTest, AnLdsUnitAsksForTheUnitsOfANewMember) {
 
   ExpectDialog(CSelectUnitsDlg::IDD, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Select Unit(s)");
-    EXPECT_EQ(user.Checked(1001) + user.Checked(1002) + user.Checked(1003), 3);
-    user.Click(1002);
+    EXPECT_EQ(user.Checked(3266) + user.Checked(3215) + user.Checked(1423), 3);
+    user.Click(3215);
     user.Click(IDOK);
   });
   SetLdsUnitGroups(MEMBER_ADULT, 1, "");
   EXPECT_TRUE(in("Troop", 251) && !in("Team", 251) && in("Crew", 251));
   // Closed without OK, the boxes stay ticked.
   ExpectDialog(CSelectUnitsDlg::IDD, [](CHeadlessUser& user) {
-    user.Click(1001);
-    user.Click(IDCANCEL);
+    user.Click(3266);
+    user.Escape();
   });
   SetLdsUnitGroups(MEMBER_ADULT, 1, "");
   EXPECT_TRUE(in("Troop", 251) && in("Team", 251) && in("Crew", 251));
 
   // A scout of 15 is offered the Team; he may be put elsewhere.
   ExpectDialog(CSelectUnitDlg::IDD, [](CHeadlessUser& user) {
-    EXPECT_EQ(user.Checked(1002), 1);
-    EXPECT_EQ(user.Checked(1001) + user.Checked(1003), 0);
+    EXPECT_EQ(user.Checked(3215), 1);
+    EXPECT_EQ(user.Checked(3266) + user.Checked(1423), 0);
     user.Click(IDOK);
   });
   SetLdsUnitGroups(MEMBER_SCOUT, 4, "20100101");
   EXPECT_TRUE(!in("Troop", 4) && in("Team", 4) && !in("Crew", 4));
   ExpectDialog(CSelectUnitDlg::IDD, [](CHeadlessUser& user) {
-    EXPECT_EQ(user.Checked(1001), 1);
-    user.Click(1003);
+    EXPECT_EQ(user.Checked(3266), 1);
+    user.Click(1423);
     user.Click(IDOK);
   });
   SetLdsUnitGroups(MEMBER_SCOUT, 4, "20150101");

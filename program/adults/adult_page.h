@@ -1,0 +1,36 @@
+// A page of the adult record sheet. The sheet reads and writes the global
+// adult record; each page copies between its controls and that record.
+// Until the page's window exists (it is made when first shown), loading,
+// clearing and saving do nothing and saving succeeds, so a page never shown
+// leaves the record as read.
+#pragma once
+#include "platform/afxwin.h"
+
+class CAdultPage : public CPropertyPage {
+ public:
+  explicit CAdultPage(UINT templateId) : CPropertyPage(templateId) {}
+
+  // The record into the page.
+  virtual void LoadPage() = 0;
+  // A blank page for a new adult.
+  virtual void ClearPage() = 0;
+  // Validates the page and stores it into the record; false (after telling
+  // the user) stops the save.
+  virtual bool SavePage() = 0;
+
+  // Set by every edit on the page; the sheet clears it.
+  bool m_bChanged = false;
+
+ protected:
+  bool m_bInitialized = false;
+};
+
+// A page whose fields come in a later version: it shows a note and leaves
+// the record as read.
+class CAdultPendingPage : public CAdultPage {
+ public:
+  using CAdultPage::CAdultPage;
+  void LoadPage() override {}
+  void ClearPage() override {}
+  bool SavePage() override { return true; }
+};

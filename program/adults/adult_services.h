@@ -1,0 +1,18 @@
+// The dialogs and workers of other parts of the program that the adult
+// dialogs open for the adult at the adult index's current position. Each
+// runs modally without a parent and may move that position. Those whose
+// parts are not built yet tell the user so (adult_services.cpp).
+#pragma once
+
+enum AwardsTrainingMode { ADULT_AWARDS_MODE = 0, ADULT_TRAINING_MODE = 1 };
+
+// Special awards (ADULT_AWARDS_MODE) or training of the adult.
+void RunAdultAwardsTraining(int mode, int selection);
+void RunAdultLeadership(int selection);
+void RunAdultOrderOfArrow(int selection);
+void RunAdultMicOSay(int selection);
+// Tells the user that the named command is not available yet.
+void ShowNotAvailableYet(const char* name);
+
+// Deletes or archives the adult after asking; true when it was removed.
+bool DeleteAdult();

@@ -1,0 +1,399 @@
+#include "program/frame/startup.h"
+
+#include <cstring>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/code_tables.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/formatters.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/services/update_check.h"
+#include "platform/afxwin.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/winres.h"
+#include "program/administration/data_access_password_dlg.h"
+#include "program/communication/sembrix_session.h"
+#include "program/frame/command_registry.h"
+#include "program/frame/field_protection.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/lds_unit_numbers_dlg.h"
+#include "program/frame/startup_dlg.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_records.h"
+#include "program/records/data_sets.h"
+#include "program/records/db_access.h"
+#include "program/records/member_indexes.h"
+#include "program/records/preferences.h"
+#include "program/records/recharter_info.h"
+#include "program/records/record_text.h"
+#include "program/records/tour_permit.h"
+#include "program/records/unit_info.h"
+#include "program/records/user_list.h"
+
+namespace {
+
+constexpr int kActiveSet = 1, kArchiveSet = 2;
+// Commands that tell the menus the start-up removes for a unit without them.
+constexpr UINT ID_MOS_ADULT = 33000, ID_MOS_MEMBERSHIP_REPORT = 33007, ID_DUTY_TO_GOD_CERTIFICATE = 32972,
+               ID_DUTY_TO_GOD_GROUP_CREDIT = 33004;
+constexpr UINT ID_SEMBRIX_SETTINGS = 32975, ID_UNIT_GENERAL_INFORMATION = 32884;
+constexpr int kScoutParentPosition = 41, kScoutParentCoordinatorPosition = 42;
+constexpr int kCharterMonths = 12;
+constexpr int kAnniversaryYears = 25, kLastAnniversary = 200;
+
+enum OpenKind { OPEN_AGAIN, OPEN_PROGRAM_START, OPEN_RECONNECT };
+enum ReconnectResult { RECONNECT_FAILED = -1, RECONNECT_NOT_NEEDED, RECONNECTED };
+
+bool Open(OpenKind kind, bool clearMarks);
+
+struct HeldKeys {
+  bool shift = false;
+  bool ctrl = false;
+};
+
+void SetFolder(int slot, const CString& folder) { CopyText(FileDir[slot], folder); }
+
+// A first start finds no configuration file: the program folder gets a new
+// empty data set with its first archive, and the configuration records it.
+bool CreateFirstDataSet() {
+  SetFolder(kActiveSet, JoinPath(FileDir[0], "Data"));
+  SetFolder(kArchiveSet, BuildArchivePath(1));
+  if (!MakeDirectory(FileDir[kArchiveSet])) return false;
+  FileSet = kArchiveSet;
+  const bool archive = CreateEmptyDataSet(FileDir[kArchiveSet]);
+  FileSet = kActiveSet;
+  return archive && CreateEmptyDataSet(FileDir[kActiveSet]) && ConfigFile(1);
+}
+
+// Settles where the data are before any data file is read, so a missing or
+// moved folder is found (or refused) instead of failing file by file. A
+// refused location leaves the data marked damaged and nothing is read.
+bool LocateDataSet() {
+  if (!FileExists(FileDir[0], ConfigFileName, false)) return CreateFirstDataSet();
+  ConfigFile(0);
+  if (CheckVersion(FileDir[kActiveSet], kActiveSet, true, true)) return true;
+  return UpdateDataLocation("UnitInfo");
+}
+
+void ReadDataTables() {
+  DBAccess.Read();
+  AdultIndex.Read();
+  ScoutIndex.Read();
+  ParentIndex.Read();
+  EagleHonorRoll.Read();
+  POCIndex.Read();
+  MBCIndex.Read();
+  Activity.Read();
+  UserList.Read();
+  ActivityTotals.Read();
+  RecharterInfo.Read();
+  TourPermit.Read();
+}
+
+// False when a downloaded update is to be installed: the program then ends.
+bool RunUpdateCheck(const HeldKeys& keys) {
+  if (keys.ctrl && YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update", true)) {
+    Preferences.CheckForUpdates = 0;
+    return true;
+  }
+  if (!Preferences.CheckForUpdates) return true;
+  CCheckUpdate update(AfxGetMainWnd(), Preferences.UpdateFileName, Preferences.AnnouncementName, false);
+  if (!update.CheckForUpdate(FieldText(Preferences.EmailDatabaseFolder))) {
+    EraseFolder(CCheckUpdate::TempFolder());
+    return true;
+  }
+  if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
+            "program.\n\nWould you like to backup your files now?",
+            "Backup Database?", true))
+    RunCommandOrExplain(ID_FILE_BACKUP_DATABASE);
+  update.InstallUpdate();
+  Preferences.Write(FileDir[0]);
+  return false;
+}
+
+// The steps that belong to a program start before the tables are read.
+bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline) {
+  if (!LocateDataSet()) return false;
+  if (DataFilesDamaged) return true;
+  UnitInfo.Read();
+  ReadDataTables();
+  // A reconnection repeats only the online step: the update check belongs once to a run.
+  if (kind == OPEN_PROGRAM_START && !RunUpdateCheck(keys)) return false;
+  ClearTempEmailFolder();
+  return StartSembrixSession(promptOnline);
+}
+
+void NameNoPatrolEntry() {
+  const bool troopLike = UnitInfo.UnitLevel >= 0 && UnitInfo.UnitLevel <= 2;
+  CopyText(UnitInfo.PatrolName[UNIT_NO_PATROL], troopLike ? "Unassigned" : "");
+}
+
+// A new data set opens for the default administrator password; an
+// installation that has no password of its own yet is its administrator.
+void FillDefaultAdministrator() {
+  if (DBAccess.Password[0][0] != '\0') return;
+  DBAccess.SetPassword(0, DefaultAdministratorPassword());
+  if (Preferences.DataAccessPassword[0] == '\0') Preferences.SetDataAccessPassword(DefaultAdministratorPassword());
+  DBAccess.Write();
+}
+
+// False when the user gave up: the online lock is then released.
+bool CheckDataAccessPassword() {
+  while (!DBAccess.VerifyPassword(CString())) {
+    CDataAccessPasswordDlg dialog(nullptr);
+    if (dialog.DoModal() == IDCANCEL) {
+      UnlockSembrixDatabase();
+      return false;
+    }
+  }
+  return true;
+}
+
+void UpdateCharterNumbers() {
+  CopyText(RecharterInfo.NewExpireDate, CDate.AddTime(FieldText(UnitInfo.ExpirationDate), kCharterMonths, 0));
+  FillEmptyTroopNumber();
+  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0')) {
+    CLDSUnitNumbersDlg dialog(nullptr);
+    dialog.DoModal();
+  }
+}
+
+// The built-in adult positions are rewritten at every open; the weather
+// course is added once, where the list has room.
+void CompleteBuiltInLists() {
+  CopyText(UserList.AdultPosition[kScoutParentPosition], "ScoutParent");
+  CopyText(UserList.AdultPositionCode[kScoutParentPosition], "PS");
+  CopyText(UserList.AdultPosition[kScoutParentCoordinatorPosition], "ScoutParent Coord");
+  CopyText(UserList.AdultPositionCode[kScoutParentCoordinatorPosition], "PC");
+  int empty = -1;
+  for (int course = 0; course < TRAINING_COURSES; ++course) {
+    const CString code = FieldText(UserList.TrainingCode[course]);
+    if (SameText(code, "WS81")) return;
+    if (code.IsEmpty() && empty < 0) empty = course;
+  }
+  if (empty < 0) return;
+  CopyText(UserList.TrainingCode[empty], "WS81");
+  CopyText(UserList.TrainingName[empty], "Weather Hazards Training");
+}
+
+ReconnectResult Reconnect() {
+  if (!Preferences.SembrixActive || SembrixDownloaded || DBAccess.HasNoAccess()) return RECONNECT_NOT_NEEDED;
+  Message("Sembrix is currently operating in read-only mode.\n\nIn order for you to be able to make updates to the "
+          "database, Quorvane must now reconnect to your FTP site in 'update' mode.",
+          "Info");
+  const int32_t promptForPassword = Preferences.PromptForPassword;
+  Preferences.PromptForPassword = 0;
+  const bool opened = Open(OPEN_RECONNECT, false);
+  Preferences.PromptForPassword = promptForPassword;
+  if (opened) return RECONNECTED;
+  Message("Could not complete Sembrix login using new password settings.", "Info");
+  ExitProgram();
+  return RECONNECT_FAILED;
+}
+
+// What only a program start does once the tables are loaded. False ends the
+// start; reconnected is set when the data were opened again online.
+bool FinishProgramStart(OpenKind kind, bool promptOnline, bool& reconnected) {
+  if (Preferences.PromptForPassword) {
+    if (!AskDataAccessPassword()) {
+      UnlockSembrixDatabase();
+      return false;
+    }
+    const ReconnectResult result = promptOnline ? RECONNECT_NOT_NEEDED : Reconnect();
+    if (result == RECONNECT_FAILED) return false;
+    reconnected = result == RECONNECTED;
+  }
+  // A reconnection's own open leaves the notices to the start it belongs to.
+  if (kind == OPEN_RECONNECT) return true;
+  ShowCharterNotices();
+  CheckProgramDate(Preferences.ProgramAgeDate, BuiltinSetting("UpdatePage"));
+  if (Preferences.SMTPPort[0] == '\0') CopyText(Preferences.SMTPPort, DEFAULT_SMTP_PORT);
+  return true;
+}
+
+bool Open(OpenKind kind, bool clearMarks) {
+  HeldKeys keys;
+  keys.shift = GetKeyState(VK_SHIFT) < 0;
+  keys.ctrl = GetKeyState(VK_CONTROL) < 0;
+  const bool promptOnline = keys.shift || Preferences.SembrixDownloadPrompt != 0;
+  DataFilesDamaged = false;
+  RepairDataFiles = false;
+  const bool programStart = kind != OPEN_AGAIN;
+  if (programStart && !PrepareProgramStart(kind, keys, promptOnline)) return false;
+  if (!DataFilesDamaged) {
+    LoadSystemLists();
+    UnitInfo.Read();
+    NameNoPatrolEntry();
+    ReadDataTables();
+  }
+  FillDefaultAdministrator();
+  if (!DataFilesDamaged) {
+    if (!CheckDataAccessPassword()) return false;
+    CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
+    loading.DoModal();
+    UpdateCharterNumbers();
+  }
+  bool reconnected = false;
+  if (programStart && !DataFilesDamaged && !FinishProgramStart(kind, promptOnline, reconnected)) return false;
+  // The reopen did the rest already.
+  if (reconnected) return true;
+  ApplyFieldProtection();
+  CompleteBuiltInLists();
+  ProgramStarting = false;
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+  return true;
+}
+
+void CopySettingsToLibrary() {
+  USTroop = UnitInfo.USFormat;
+  IncludeAreaCode = UnitInfo.IncludeAreaCode;
+  DefaultAreaCode = FieldText(UnitInfo.AreaCode);
+  FormalNameOnReports = Preferences.FormalName;
+  WorkingDir = FieldText(Preferences.WorkingFolder);
+  if (WorkingDir.IsEmpty()) WorkingDir = FileDir[0];
+  ActivityDefault.Level = " All Levels";
+}
+
+// The menu that holds the command somewhere inside it, removed from the
+// menu that holds it: found by command, so the menu's layout may change.
+void DeleteSubmenuHolding(CMenu* menu, UINT command) {
+  for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
+    CMenu* popup = menu->GetSubMenu(static_cast<int>(i));
+    if (!popup) continue;
+    HMENU owner = nullptr;
+    int position = 0;
+    if (!FindMenuItem(popup->GetSafeHmenu(), command, MF_BYCOMMAND, owner, position)) continue;
+    if (owner == popup->GetSafeHmenu()) {
+      menu->DeleteMenu(i, MF_BYPOSITION);
+      return;
+    }
+    DeleteSubmenuHolding(popup, command);
+    return;
+  }
+}
+
+// The item and the separator that follows it.
+void DeleteItemAndSeparator(CMenu* menu, UINT command) {
+  HMENU owner = nullptr;
+  int position = 0;
+  if (!FindMenuItem(menu->GetSafeHmenu(), command, MF_BYCOMMAND, owner, position)) return;
+  CMenu* holder = CMenu::FromHandle(owner);
+  holder->DeleteMenu(static_cast<UINT>(position), MF_BYPOSITION);
+  if (position < static_cast<int>(holder->GetMenuItemCount()) && !holder->GetSubMenu(position) &&
+      holder->GetMenuItemID(position) == 0)
+    holder->DeleteMenu(static_cast<UINT>(position), MF_BYPOSITION);
+}
+
+// Mic-O-Say is kept only where the preferences ask for it; Duty to God only
+// exists for LDS units.
+void PruneMenus(CWnd* frame) {
+  CMenu* menu = frame->GetMenu();
+  if (!menu) return;
+  if (!Preferences.IncludeMicOSay) {
+    DeleteSubmenuHolding(menu, ID_MOS_ADULT);
+    DeleteSubmenuHolding(menu, ID_MOS_MEMBERSHIP_REPORT);
+  }
+  if (!UnitInfo.LDSUnit) {
+    DeleteSubmenuHolding(menu, ID_DUTY_TO_GOD_CERTIFICATE);
+    DeleteItemAndSeparator(menu, ID_DUTY_TO_GOD_GROUP_CREDIT);
+  }
+  frame->DrawMenuBar();
+}
+
+// The converter is installed beside the program; a copy in the program
+// folder is found first.
+CString ConverterProgram() {
+  for (const CString& folder : {CString(FileDir[0]), ExecutableFolder()}) {
+    const CString path = JoinPath(folder, "convertqv");
+    if (FileExists(path)) return path;
+  }
+  return CString();
+}
+
+// True when the program closes for the converter.
+bool OfferConverter(CWnd* frame) {
+  const CString converter = ConverterProgram();
+  if (converter.IsEmpty() || !IsDatabaseEmpty()) return false;
+  if (!YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
+             "from a previous version (Quorvane 2005, Quorvane KE, or Quorvane 2000) that you would like to convert "
+             "at this time?\n\nNOTE: If you are not the administrator or if another leader in your unit has already "
+             "converted the files to the new formats, you should skip this step.",
+             "Convert Data From Previous Version", false))
+    return false;
+  if (!StartProgram(converter, {CString(FileDir[kActiveSet])})) {
+    Error("Unable to start " + converter + ".", "Convert Data From Previous Version");
+    return false;
+  }
+  // The converter fills the data folder: nothing may be written over it.
+  DataFilesDamaged = true;
+  frame->PostMessage(WM_CLOSE);
+  return true;
+}
+
+void OfferSembrixSettings(CWnd* frame) {
+  if (!Preferences.SembrixSettingsPrompt || IsDatabaseEmpty()) return;
+  Preferences.SembrixSettingsPrompt = 0;
+  if (Preferences.SembrixActive) return;
+  if (YesNo("If your unit will be using Sembrix, you should now configure your Sembrix account settings to connect "
+            "to the Sembrix FTP site.\n\n1) If you are the administrator for your unit, you should check to make sure "
+            "your files have been converted properly and then you should upload the newly converted files to your "
+            "site by clicking the Initialize button on the Sembrix Settings dialog.\n\n2) If you are not the "
+            "administrator, you should enter your Sembrix settings and then click the OK button to connect and "
+            "download a copy of your unit's database.\n\nWould you like to configure Sembrix at this time?",
+            "Configure Sembrix Settings", true))
+    frame->PostMessage(WM_COMMAND, ID_SEMBRIX_SETTINGS);
+}
+
+void StartUp() {
+  CWnd* frame = AfxGetMainWnd();
+  if (!OpenDatabase(true, false)) {
+    DataFilesDamaged = true;
+    frame->PostMessage(WM_CLOSE);
+  } else if (!DataFilesDamaged) {
+    CopySettingsToLibrary();
+    // Until the tips exist, a start says nothing about them.
+    if (Preferences.ShowTips && HasCommandHandler(ID_TIP_OF_THE_DAY)) frame->PostMessage(WM_COMMAND, ID_TIP_OF_THE_DAY);
+  }
+  PruneMenus(frame);
+  // Offers made over unreadable data would lead the user astray.
+  if (DataFilesDamaged || OfferConverter(frame)) return;
+  OfferSembrixSettings(frame);
+}
+
+const CCommandRegistration startUp(ID_STARTUP_COMMAND, StartUp);
+
+}  // namespace
+
+bool OpenDatabase(bool startup, bool clearMarks) {
+  return Open(startup ? OPEN_PROGRAM_START : OPEN_AGAIN, clearMarks);
+}
+
+bool ReconnectSembrix() { return Reconnect() == RECONNECTED; }
+
+void ShowCharterNotices() {
+  if (!DBAccess.IsAdministrator()) return;
+  const CString today = GetTodaysDate(false);
+  const CString expires = FieldText(UnitInfo.ExpirationDate);
+  if (!expires.IsEmpty() && std::strcmp(today, expires) > 0) {
+    CString text;
+    text.Format("Your Charter Expiration Date (%s) has passed. This can be updated on the 'Unit>General Information' "
+                "dialog.\n\nWould you like to update this information now?",
+                CDate.Display(expires).GetString());
+    if (YesNo(text, "Charter Expiration Date", true)) RunCommandOrExplain(ID_UNIT_GENERAL_INFORMATION);
+  }
+  const CString organised = FieldText(UnitInfo.OriginalCharterDate);
+  if (organised.IsEmpty()) return;
+  const int years = CDate.ComputeYears(organised, today);
+  if (years < kAnniversaryYears || years > kLastAnniversary || years % kAnniversaryYears != 0) return;
+  int32_t& shown = UnitInfo.AnniversaryShown[years / kAnniversaryYears];
+  if (shown) return;
+  CString text;
+  text.Format("Congratulations on your %s's %dth anniversary!", UnitTypeWord(UnitInfo.UnitLevel).GetString(), years);
+  Message(text, "Info");
+  shown = 1;
+  UnitInfo.Write();
+}

@@ -1,0 +1,18 @@
+// Opening the data set: at program start, behind the loading window, and
+// again whenever a command has replaced the data files. The start-up itself
+// is the handler of ID_STARTUP_COMMAND, which the main window posts once it
+// exists.
+#pragma once
+
+// Opens the active data set; true when the program may go on with it (the
+// data may still be marked damaged). startup adds what belongs to a program
+// start only: the data location, the update check, the online service, the
+// start-up password and the notices. clearMarks goes to the scout index
+// rebuild.
+bool OpenDatabase(bool startup, bool clearMarks);
+// When the online copy was opened read-only but the current password has a
+// right, opens the data again in update mode. True when it did; a failed
+// reopen ends the program.
+bool ReconnectSembrix();
+// The administrator's notices: an expired charter and the unit's anniversary.
+void ShowCharterNotices();

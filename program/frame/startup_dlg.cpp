@@ -1,0 +1,59 @@
+#include "program/frame/startup_dlg.h"
+
+#include "program/records/activity.h"
+#include "program/records/index_rebuild.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_passes.h"
+#include "program/records/report_services.h"
+
+namespace {
+
+constexpr int IDC_PROGRESS = 3088;
+constexpr UINT_PTR kStartTimer = 0;
+constexpr UINT kStartDelay = 500;
+constexpr int kBarFontSize = 8;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CStartupDlg, CDialog)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CStartupDlg::CStartupDlg(int clearMarks, CWnd* parent) : CDialog(IDD, parent), m_clearMarks(clearMarks) {
+  m_progress.Reset();
+}
+
+BOOL CStartupDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_progress.SubclassDlgItem(IDC_PROGRESS, this);
+  m_progress.m_nFontSize = kBarFontSize;
+  SetTimer(kStartTimer, kStartDelay);
+  // The window is never meant to be seen: the home page says "loading".
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof placement;
+  GetWindowPlacement(&placement);
+  placement.rcNormalPosition = CRect(-200, -100, 0, 0);
+  SetWindowPlacement(&placement);
+  return TRUE;
+}
+
+void CStartupDlg::OnTimer(UINT_PTR id) {
+  KillTimer(kStartTimer);
+  OnOK();
+  CDialog::OnTimer(id);
+}
+
+void CStartupDlg::OnOK() {
+  CWaitCursor wait;
+  m_progress.m_nMaximum =
+      ScoutIndex.Listed() + AdultIndex.Listed() + POCIndex.Listed() + MBCIndex.Listed() + Activity.Listed();
+  RebuildScoutIndex(m_clearMarks != 0, &m_progress);
+  RebuildAdultIndex(&m_progress);
+  UpdatePatrolAdvisorPositions();
+  RefreshMBCIndex(&m_progress);
+  RefreshPOCIndex(&m_progress);
+  RecalcActivityTotals(&m_progress);
+  BuildBadgeOrder();
+  DeleteOrphanMemberFiles();
+  CDialog::OnOK();
+}

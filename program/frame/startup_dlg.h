@@ -1,0 +1,22 @@
+// The start-up's loading window: it opens off the screen, and its timer
+// starts the passes that rebuild the member tables inside its modal loop,
+// so the program stays responsive while they run.
+#pragma once
+#include "library/foundation/progress_bar.h"
+#include "platform/afxwin.h"
+
+class CStartupDlg : public CDialog {
+ public:
+  enum { IDD = 362 };
+  CStartupDlg(int clearMarks, CWnd* parent);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  afx_msg void OnTimer(UINT_PTR id);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CProgressBar m_progress;
+  int m_clearMarks;
+};

@@ -1,0 +1,56 @@
+// Adult Management and the adult sheet's first page as real windows, with a
+// screenshot of each for a person to look at (build/screenshots/).
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "platform/qt/qt_internal.h"
+#include "program/adults/adult_management_dlg.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/program/adults/adults_fixture.h"
+
+namespace {
+
+// The bar's own button, not the sheet's hidden one with the same id.
+QWidget* BarButton(HWND sheet, UINT id) {
+  for (HWND c : sheet->children)
+    if (c->id == id && c->Visible()) return PeerWidget(c);
+  return nullptr;
+}
+
+class AdultScreens : public AdultsTest {
+ protected:
+  void SetUp() override {
+    AdultsTest::SetUp();
+    UseQtWindows();
+    RecordImage adult = Person("Robert", "Baden", true);
+    adult.Text(kAdultEmail1, "baden@example.org").Int(kAdultReports1, 1).Int(880, 7).Text(595, "19850601");
+    PutAdult(adult, 0, "Baden", "Robert");
+    PutAdult(Person("Ernest", "Seton"), 1, "Seton", "Ernest");
+    PutAdult(Person("Dan", "Beard"), 2, "Beard", "Dan");
+  }
+};
+
+TEST_F(AdultScreens, ManagementAndFirstPage) {
+  WhenDialogShows(CAdultManagementDlg::IDD, [](HWND h) {
+    WaitFor(200);
+    EXPECT_EQ(CString(h->text), "Adult Management  (3 adults)");
+    Screenshot(h, "adult_management");
+    ClickOn(h, IDCANCEL);
+  });
+  CAdultManagementDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+  AdultIndex.Current = AdultIndex.GetIndex(0);
+  CAdultMain sheet(ADULT_EDIT, SELECT_ALL, false, false, false, nullptr, 0);
+  WhenWindowShows([](HWND h) { return h->text.Find("Adult - ") == 0; }, [](HWND h) {
+    WaitFor(200);
+    Screenshot(h, "adult_personal_1");
+    QWidget* cancel = BarButton(h, IDCANCEL);
+    ASSERT_NE(cancel, nullptr);
+    ClickOn(cancel);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+}  // namespace

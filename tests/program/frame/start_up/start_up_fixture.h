@@ -1,0 +1,82 @@
+// The program's own start-up on data sets the test lays out in its program
+// folder: a first start, a normal set, a damaged one, a moved one.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/messages.h"
+#include "platform/winres.h"
+#include "program/frame/command_guards.h"
+#include "program/records/data_sets.h"
+#include "tests/program/frame/frame_fixture.h"
+
+class StartUpTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    for (const char* name : {"Data", "Moved", "config.zel", "convertqv"})
+      std::filesystem::remove_all(JoinPath(TestHome(), name).GetString());
+    SetExitProgramHandler([this] { ++exits; });
+  }
+  void TearDown() override {
+    SetKeyHeld(VK_SHIFT, false);
+    SetKeyHeld(VK_CONTROL, false);
+    SetExitProgramHandler(nullptr);
+    ProgramTest::TearDown();
+  }
+
+  // Runs the program when it is to close by itself, without the user.
+  static void RunUntilItCloses() {
+    CQV4App app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+  }
+
+  static CString DataFolder() { return JoinPath(TestHome(), "Data"); }
+
+  // An empty data set in the data folder, as an earlier run left it, with
+  // the unit and the access record changed first; the configuration names it.
+  static void MakeDataSet(const std::function<void()>& change = nullptr) {
+    ASSERT_TRUE(SetDataSetGlobals());
+    FileSet = 1;
+    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", DataFolder().GetString());
+    ASSERT_TRUE(MakeDirectory(DataFolder()));
+    ASSERT_TRUE(CreateEmptyDataSet(DataFolder()));
+    DBAccess.SetPassword(0, "chief");
+    std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "123");
+    if (change) change();
+    ASSERT_TRUE(UnitInfo.Write() && DBAccess.Write() && RecharterInfo.Write() && UserList.Write());
+    WriteConfig(DataFolder());
+    UnitInfo.Reset();
+    DBAccess.Reset();
+    RecharterInfo.Reset();
+    UserList.Reset();
+  }
+  static void WriteConfig(const CString& folder) {
+    ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), "config.zel"),
+                           std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
+  }
+  // This computer works with the password.
+  static void UsePassword(const char* password, const std::function<void()>& change = nullptr) {
+    StorePreferences([&] {
+      Preferences.SetDataAccessPassword(password);
+      Preferences.PromptBackupOnExit = 0;
+      if (change) change();
+    });
+  }
+  // Notes a dialog among the boxes: the line and its place after the boxes so far.
+  void Note(const char* what) { steps.push_back(std::string(what) + " after " + std::to_string(MessageBoxLines().size())); }
+
+  static bool MenuHas(CHeadlessUser& user, UINT command) {
+    HMENU owner = nullptr;
+    int position = 0;
+    return FindMenuItem(user.Window()->GetMenu()->GetSafeHmenu(), command, MF_BYCOMMAND, owner, position);
+  }
+
+  std::vector<std::string> steps;
+  int exits = 0;
+};
