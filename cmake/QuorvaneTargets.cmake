@@ -1,5 +1,8 @@
 # Helpers shared by the folders' CMakeLists: source globbing and resource embedding.
 
+# The project's own root, also when a parent project adds it as a subdirectory.
+get_filename_component(QV_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
 # All .cpp files below a folder, found again whenever a file is added.
 function(qv_glob_sources out)
   set(all)
@@ -16,7 +19,7 @@ endfunction()
 # library shared by both programs can carry its own part of the resources.
 function(qv_embed_resources target deliverable)
   cmake_parse_arguments(arg "" "ONLY;EXCEPT" "" ${ARGN})
-  set(root ${CMAKE_SOURCE_DIR}/resources/${deliverable})
+  set(root ${QV_ROOT}/resources/${deliverable})
   if(arg_ONLY)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${arg_ONLY}/*)
   else()

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/process.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -380,7 +381,10 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
     if (id == 0 || id == 0xFFFFFFFF) continue;
     ui.m_nID = id;
     ui.m_nIndex = i;
+    const UINT count = pPopupMenu->GetMenuItemCount();
     ui.DoUpdate(this, m_bAutoMenuEnable);
+    // A handler that removed its item: the next item has moved into its place.
+    if (pPopupMenu->GetMenuItemCount() < count) --i;
   }
 }
 

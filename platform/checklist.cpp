@@ -1,5 +1,6 @@
 #include "platform/checklist.h"
 
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)

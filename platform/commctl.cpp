@@ -2,11 +2,13 @@
 #include "platform/commctl.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gdiobj.h"
 #include "platform/resources.h"
 #include "platform/useraction.h"
+#include "platform/window_state.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -52,6 +54,22 @@ void SetBuddyText(HWND h) {
     SetWindowText(h->buddy, s);
   }
 }
+
+// A spin that sets its buddy's number starts each step from the number the
+// buddy shows, so a typed value is where the arrows continue.
+void TakeBuddyNumber(HWND h) {
+  if (!(h->style & UDS_SETBUDDYINT) || !IsWindow(h->buddy)) return;
+  CString text = h->buddy->text;
+  text.Trim();
+  if (text.IsEmpty()) return;
+  char* end = nullptr;
+  const long value = std::strtol(text.GetString(), &end, 10);
+  if (end && *end == '\0')
+    h->pos = static_cast<int>(std::clamp(value, static_cast<long>(std::min(h->lower, h->upper)),
+                                         static_cast<long>(std::max(h->lower, h->upper))));
+}
+
+}  // namespace
 
 bool ProgressProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   auto setPos = [&](int pos) {
@@ -227,11 +245,15 @@ bool TabProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
+namespace {
+
 ToolTipEntry* FindTool(HWND h, HWND tool, UINT_PTR id) {
   for (auto& t : h->tools)
     if (t.tool == tool && t.id == id) return &t;
   return nullptr;
 }
+
+}  // namespace
 
 bool ToolTipProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   auto* ti = reinterpret_cast<TOOLINFO*>(l);
@@ -297,6 +319,8 @@ bool ListCtrlProc(HWND h, UINT msg, WPARAM, LPARAM, LRESULT&) {
   return false;
 }
 
+namespace {
+
 long DateNumber(const SYSTEMTIME& t) { return t.wYear * 10000L + t.wMonth * 100L + t.wDay; }
 
 SYSTEMTIME DateOf(long n) {
@@ -306,6 +330,8 @@ SYSTEMTIME DateOf(long n) {
   t.wDay = static_cast<WORD>(n % 100);
   return t;
 }
+
+}  // namespace
 
 bool MonthCalProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
@@ -333,34 +359,6 @@ bool MonthCalProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
-}  // namespace
-
-bool CommonControlProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
-  switch (h->kind) {
-    case WindowKind::Progress: return ProgressProc(h, msg, w, l, r);
-    case WindowKind::Spin: return SpinProc(h, msg, w, l, r);
-    case WindowKind::ScrollBar: return ScrollProc(h, msg, w, l, r);
-    case WindowKind::Tab: return TabProc(h, msg, w, l, r);
-    case WindowKind::ToolTip: return ToolTipProc(h, msg, w, l, r);
-    case WindowKind::ListCtrl: return ListCtrlProc(h, msg, w, l, r);
-    case WindowKind::MonthCal: return MonthCalProc(h, msg, w, l, r);
-    default: return false;
-  }
-}
-
-std::unique_ptr<CWnd> MakeCommonControlWrapper(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::Progress: return std::make_unique<CProgressCtrl>();
-    case WindowKind::Spin: return std::make_unique<CSpinButtonCtrl>();
-    case WindowKind::ScrollBar: return std::make_unique<CScrollBar>();
-    case WindowKind::Tab: return std::make_unique<CTabCtrl>();
-    case WindowKind::ToolTip: return std::make_unique<CToolTipCtrl>();
-    case WindowKind::ListCtrl: return std::make_unique<CListCtrl>();
-    case WindowKind::MonthCal: return std::make_unique<CMonthCalCtrl>();
-    default: return nullptr;
-  }
-}
-
 // ---------------------------------------------------------------------------
 // What users do to the common controls (declared in useraction.h).
 
@@ -368,6 +366,7 @@ void UserSpin(HWND spin, int delta) {
   if (!IsWindow(spin)) return;
   // "Up" moves toward the upper bound, whichever way the range runs.
   int step = spin->upper >= spin->lower ? delta : -delta;
+  TakeBuddyNumber(spin);
   NMUPDOWN nm;
   nm.iPos = spin->pos;
   nm.iDelta = step;

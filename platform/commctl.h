@@ -6,8 +6,6 @@
 #include "platform/useraction.h"
 #include "platform/window.h"
 
-// The wrapper object for a window of a common-control kind; nullptr for others.
-std::unique_ptr<CWnd> MakeCommonControlWrapper(WindowKind kind);
 // The windows (tool tips, pop-ups) a window owns.
 std::vector<HWND> OwnedWindows(HWND owner);
 

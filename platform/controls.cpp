@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/commctl.h"
+#include "platform/window_state.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -13,16 +14,8 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 CWnd* TemporaryWrapper(HWND h) {
   if (!IsWindow(h)) return nullptr;
   if (!h->wrapper) {
-    std::unique_ptr<CWnd> w;
-    switch (h->kind) {
-      case WindowKind::Edit: w = std::make_unique<CEdit>(); break;
-      case WindowKind::Button: w = std::make_unique<CButton>(); break;
-      case WindowKind::Static: w = std::make_unique<CStatic>(); break;
-      case WindowKind::ComboBox: w = std::make_unique<CComboBox>(); break;
-      case WindowKind::ListBox: w = std::make_unique<CListBox>(); break;
-      default: w = MakeCommonControlWrapper(h->kind); break;
-    }
-    if (!w) w = std::make_unique<CWnd>();
+    const WindowKindTraits& traits = TraitsOf(h->kind);
+    std::unique_ptr<CWnd> w = traits.makeWrapper ? traits.makeWrapper() : std::make_unique<CWnd>();
     w->m_hWnd = h;
     h->wrapper = std::move(w);
   }

@@ -6,12 +6,10 @@
 #include "platform/gdiobj.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 constexpr WORD DC_HASDEFID = 0x534B;
-
-// Progress bars, spin buttons, scroll bars, tabs, lists, trees, tool tips (commctl.cpp).
-bool CommonControlProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r);
 
 namespace {
 
@@ -132,6 +130,8 @@ int LineLength(const CString& text, int start) {
   return end - start;
 }
 
+}  // namespace
+
 bool EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
     case WM_SETTEXT:
@@ -238,6 +238,8 @@ bool EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
+namespace {
+
 // ---------------------------------------------------------------------------
 // Buttons and statics.
 
@@ -282,6 +284,8 @@ void ClickButton(HWND h) {
   }
   NotifyParent(h, BN_CLICKED);
 }
+
+}  // namespace
 
 bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
@@ -362,6 +366,8 @@ bool StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   }
   return false;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // List boxes and combo boxes share their item lists.
@@ -508,6 +514,8 @@ bool ItemsProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
+}  // namespace
+
 bool ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   intptr_t iw = static_cast<intptr_t>(w);
   auto select = [&](int i, bool on) {
@@ -613,6 +621,8 @@ bool ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return ItemsProc(h, msg, w, l, r);
 }
 
+namespace {
+
 void ShowDropDown(HWND h, bool show) {
   if (h->dropped == show) return;
   if (show) NotifyParent(h, CBN_DROPDOWN);
@@ -620,6 +630,8 @@ void ShowDropDown(HWND h, bool show) {
   Changed(h, WCH_SELECTION);
   if (!show) NotifyParent(h, CBN_CLOSEUP);
 }
+
+}  // namespace
 
 bool ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   bool editable = (h->style & 0x3) != CBS_DROPDOWNLIST;
@@ -696,6 +708,8 @@ bool ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return ItemsProc(h, msg, w, l, r);
 }
 
+namespace {
+
 // ---------------------------------------------------------------------------
 // Dialog windows.
 
@@ -710,6 +724,8 @@ HWND DefaultButton(HWND dialog) {
   }
   return nullptr;
 }
+
+}  // namespace
 
 bool DialogProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
@@ -744,22 +760,11 @@ bool DialogProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
-}  // namespace
-
 LRESULT DefaultWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (!IsWindow(h)) return 0;
   LRESULT r = 0;
-  bool done = false;
-  switch (h->kind) {
-    case WindowKind::Edit: done = EditProc(h, msg, w, l, r); break;
-    case WindowKind::Button: done = ButtonProc(h, msg, w, l, r); break;
-    case WindowKind::Static: done = StaticProc(h, msg, w, l, r); break;
-    case WindowKind::ListBox: done = ListBoxProc(h, msg, w, l, r); break;
-    case WindowKind::ComboBox: done = ComboProc(h, msg, w, l, r); break;
-    case WindowKind::Dialog: done = DialogProc(h, msg, w, l, r); break;
-    default: done = CommonControlProc(h, msg, w, l, r); break;
-  }
-  if (done) return r;
+  KindProc proc = TraitsOf(h->kind).proc;
+  if (proc && proc(h, msg, w, l, r)) return r;
   switch (msg) {
     case WM_SETTEXT:
       h->text = Str(l);

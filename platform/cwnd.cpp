@@ -6,6 +6,7 @@
 #include "platform/gdiobj.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 const CWnd CWnd::wndTop(reinterpret_cast<HWND>(0));
@@ -91,6 +92,8 @@ BOOL CWnd::SubclassWindow(HWND h) {
   h->object = this;
   m_hWnd = h;
   PreSubclassWindow();
+  // The new class may draw the window itself.
+  WindowSystem().WindowChanged(h, WCH_STYLE);
   return TRUE;
 }
 

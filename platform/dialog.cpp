@@ -10,6 +10,7 @@
 
 #include "platform/gdiobj.h"
 #include "platform/msgbox.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)

@@ -5,6 +5,7 @@
 
 #include "platform/document.h"
 #include "platform/textmeasure.h"
+#include "platform/window_state.h"
 #include "platform/winsys.h"
 
 namespace {

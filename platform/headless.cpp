@@ -15,6 +15,7 @@
 #include "platform/useraction.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "platform/window_state.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -113,6 +114,7 @@ public:
     line.Format("text %d,%d \"%s\" %s %d %d %s", p.x, p.y, CString(text, length).GetString(), font.lfFaceName,
                 font.lfHeight, font.lfWeight, Hex(color).GetString());
     if (font.lfEscapement) line.AppendFormat(" turned %d", font.lfEscapement / 10);
+    if (font.lfWidth) line.AppendFormat(" narrow %d", font.lfWidth);
     if (bk) line += " on " + Hex(*bk);
     Add(line);
   }
@@ -715,10 +717,12 @@ void CHeadlessUser::ClickRow(UINT id, int row, bool doubleClick) {
 CString CHeadlessUser::ToolTip(UINT id) const {
   HWND control = Control(id);
   if (!control) return CString();
-  for (HWND tip : OwnedWindows(TopLevelOf(control)))
-    if (tip->kind == WindowKind::ToolTip && tip->active)
-      for (const ToolTipEntry& t : tip->tools)
-        if (t.tool == control) return t.text;
+  // A page of a sheet owns its own tool tips; a dialog's belong to it.
+  for (HWND owner = control->parent; owner; owner = owner->parent)
+    for (HWND tip : OwnedWindows(owner))
+      if (tip->kind == WindowKind::ToolTip && tip->active)
+        for (const ToolTipEntry& t : tip->tools)
+          if (t.tool == control) return t.text;
   return CString();
 }
 

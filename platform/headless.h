@@ -32,7 +32,7 @@ std::vector<std::vector<CString>>& RecordedPopupMenus();
 // this script; without one the loop only runs what is posted.
 void ExpectMainWindow(DialogScript script);
 // What headless drawing recorded: one line per call ("text 10,20 \"Name\"
-// Arial -13 400 000000", "line 0,0-10,0 1 000000", "rect 0,0,5,5 000000 FFFFFF",
+// Arial -13 400 000000 [turned 90] [narrow 5]", "line 0,0-10,0 1 000000", "rect 0,0,5,5 000000 FFFFFF",
 // "fill 0,0,5,5 C0C0C0", "image 0,0,48,48 16162", ...), in device pixels.
 std::vector<CString>& RecordedPaint(HWND h);
 struct PrintJob {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/window_state.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 

@@ -1,6 +1,7 @@
 #include "platform/useraction.h"
 
 #include "platform/controls.h"
+#include "platform/window_state.h"
 
 namespace {
 

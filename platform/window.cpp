@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/msgbox.h"
+#include "platform/window_state.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
 
@@ -70,25 +71,6 @@ CRect NonClientEdges(HWND h) {
 
 WindowState::~WindowState() = default;
 
-WindowKind WindowKindOfClass(const char* className) {
-  struct Name { const char* name; WindowKind kind; };
-  static const Name names[] = {
-      {"Button", WindowKind::Button}, {"Edit", WindowKind::Edit}, {"Static", WindowKind::Static},
-      {"ComboBox", WindowKind::ComboBox}, {"ListBox", WindowKind::ListBox},
-      {"SysListView32", WindowKind::ListCtrl}, {"SysTreeView32", WindowKind::TreeCtrl},
-      {"msctls_updown32", WindowKind::Spin}, {"ScrollBar", WindowKind::ScrollBar},
-      {"msctls_progress32", WindowKind::Progress}, {"tooltips_class32", WindowKind::ToolTip},
-      {"SysTabControl32", WindowKind::Tab}, {"SysMonthCal32", WindowKind::MonthCal},
-      {"SysDateTimePick32", WindowKind::DateTime}, {"ToolbarWindow32", WindowKind::ToolBar},
-      {"msctls_statusbar32", WindowKind::StatusBar}, {"#32770", WindowKind::Dialog},
-      {"AfxFrame", WindowKind::Frame}, {"AfxView", WindowKind::View}, {"AfxHtmlView", WindowKind::View},
-  };
-  if (!className) return WindowKind::Window;
-  for (const auto& n : names)
-    if (CString(className).CompareNoCase(n.name) == 0) return n.kind;
-  return WindowKind::Window;
-}
-
 HWND CreateWindowState(WindowKind kind, const char* className, const char* text, DWORD style, DWORD exStyle,
                        const CRect& rect, HWND parent, UINT id) {
   HWND h = new WindowState;
@@ -126,6 +108,13 @@ HWND CreateWindowState(WindowKind kind, const char* className, const char* text,
 BOOL IsWindow(HWND h) { return h && LiveWindows().count(h) != 0; }
 
 std::vector<HWND> AllWindows() { return std::vector<HWND>(LiveWindows().begin(), LiveWindows().end()); }
+
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  for (HWND h : LiveWindows())
+    if (!h->parent && !h->destroying) windows.push_back(h);
+  return windows;
+}
 
 BOOL DestroyWindow(HWND h) {
   if (!IsWindow(h) || h->destroying) return FALSE;

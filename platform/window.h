@@ -586,132 +586,13 @@ private:
 constexpr UINT WF_CONTINUEMODAL = 0x0001, WF_MODALLOOP = 0x0002;
 
 // ---------------------------------------------------------------------------
-// Window state: what a window is, independent of who shows it.
-
-enum class WindowKind {
-  Window, Dialog, Frame, View, Button, Edit, Static, ComboBox, ListBox, ListCtrl, TreeCtrl, Spin,
-  ScrollBar, Progress, ToolTip, Tab, MonthCal, DateTime, ToolBar, StatusBar,
-};
-
-struct ControlItem {
-  CString text;
-  DWORD_PTR data = 0;
-  bool selected = false;
-  std::vector<CString> subItems;  // list control columns after the first
-  int image = -1;
-  UINT state = 0;
-};
-
-struct ListColumn {
-  CString text;
-  int width = 0;
-  int format = 0;
-};
-
-struct TreeNode;
-using HTREEITEM = TreeNode*;
-struct TreeNode {
-  CString text;
-  DWORD_PTR data = 0;
-  HTREEITEM parent = nullptr;
-  std::vector<std::unique_ptr<TreeNode>> children;
-  bool expanded = false;
-  int check = 0;
-};
-
-struct ToolTipEntry {
-  HWND tool = nullptr;
-  UINT_PTR id = 0;
-  CString text;
-  RECT rect;
-};
-
-// What the window system is told about a change of state.
-enum WindowChange : UINT {
-  WCH_TEXT = 0x1, WCH_STYLE = 0x2, WCH_RECT = 0x4, WCH_ITEMS = 0x8, WCH_SELECTION = 0x10,
-  WCH_CHECK = 0x20, WCH_RANGE = 0x40, WCH_IMAGE = 0x80, WCH_FONT = 0x100, WCH_PAINT = 0x200,
-  WCH_PARENT = 0x400, WCH_FOCUS = 0x800, WCH_ACTIVE = 0x1000,
-};
-
-struct WindowState {
-  WindowKind kind = WindowKind::Window;
-  CString className;
-  UINT id = 0;
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  CString text;
-  HWND parent = nullptr;  // child windows
-  HWND owner = nullptr;   // pop-ups
-  std::vector<HWND> children;  // creation order, which is the tab order
-  CRect rect;  // child: parent's client coordinates; top level: screen
-  CWnd* object = nullptr;  // receives the messages
-  std::unique_ptr<CWnd> wrapper;  // the object made for a control created from a template
-  HFONT font = nullptr;
-  HMENU menu = nullptr;
-  HMENU systemMenu = nullptr;  // made on first GetSystemMenu
-  LONG_PTR userData = 0;
-  UINT templateId = 0;     // dialogs built from a template
-  CSize baseUnits;         // dialog units: average character width and height of the font
-  bool redraw = true;
-  bool restoreToMaximized = false;  // minimised from the maximised state
-  bool destroying = false;
-  bool needsPaint = false;
-  int paintCount = 0;      // WM_PAINT messages delivered
-  void* peer = nullptr;    // the window system's own object
-
-  // Edit controls.
-  int limit = 0;  // 0: the default of 30,000
-  int selStart = 0, selEnd = 0;
-  bool modified = false;
-  char passwordChar = 0;
-  // Buttons and statics.
-  int check = BST_UNCHECKED;
-  bool pushed = false;
-  HGDIOBJ image = nullptr;
-  UINT imageType = IMAGE_BITMAP;
-  // List boxes, combo boxes, list controls, tab controls.
-  std::vector<ControlItem> items;
-  int curSel = -1;
-  int topIndex = 0;
-  int caret = 0;
-  int anchor = 0;
-  bool dropped = false;
-  int droppedWidth = 0;
-  int itemHeight = 0;
-  std::vector<int> tabStops;
-  std::vector<ListColumn> columns;
-  DWORD extendedStyle = 0;
-  // Trees.
-  std::unique_ptr<TreeNode> treeRoot;
-  HTREEITEM treeSelection = nullptr;
-  // Progress bars, spin buttons, scroll bars, sliders.
-  int lower = 0, upper = 100, pos = 0, step = 10;
-  UINT page = 0;
-  HWND buddy = nullptr;
-  SCROLLINFO scroll[2];  // the window's own horizontal and vertical scroll bars
-  // Tool tips.
-  std::vector<ToolTipEntry> tools;
-  bool active = true;
-  int delays[4] = {500, 5000, 500, 100};
-  int maxTipWidth = -1;
-  // Month calendars and date pickers: yyyymmdd.
-  long date = 0;
-  COLORREF colors[6] = {};
-
-  bool Visible() const { return (style & WS_VISIBLE) != 0; }
-  bool Enabled() const { return (style & WS_DISABLED) == 0; }
-  ~WindowState();
-};
-
-// ---------------------------------------------------------------------------
 // Free functions of the window layer.
 
-HWND CreateWindowState(WindowKind kind, const char* className, const char* text, DWORD style, DWORD exStyle,
-                       const CRect& rect, HWND parent, UINT id);
-WindowKind WindowKindOfClass(const char* className);
 BOOL IsWindow(HWND h);
 // Every window that exists, in no particular order.
 std::vector<HWND> AllWindows();
+// The top-level windows that are not being destroyed, in no particular order.
+std::vector<HWND> TopLevelWindows();
 // Widths of the frame, caption and menu bar around the client area
 // (left, top, right, bottom), from the window's style.
 CRect NonClientEdges(HWND h);

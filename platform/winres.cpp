@@ -1,3 +1,4 @@
+#include "platform/window_state.h"
 #include "platform/winres.h"
 
 #include <map>

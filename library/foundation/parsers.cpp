@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -222,6 +224,17 @@ CString MailtoLink(const CString& address) {
       link.AppendFormat("%%%02X", c);
   }
   return link;
+}
+
+void OpenMailMessage(const CString& address) {
+  CString text = address;
+  if (BadEmail(text, 1) || text.IsEmpty()) return;
+  const CString link = MailtoLink(text);
+  if (link.IsEmpty()) {
+    Message("Invalid email address.", "Info");
+    return;
+  }
+  ShellExecute(nullptr, "open", link, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 bool CheckZip(CString& zip) {

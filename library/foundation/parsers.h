@@ -33,6 +33,9 @@ bool ValidateEmail(char* address);
 // percent-encoded, so the text can add no header, "?" part or second
 // recipient to the message.
 CString MailtoLink(const CString& address);
+// The "&Email:" button of a member page: opens the user's mail program for
+// a message to the typed address, or tells the user why it cannot.
+void OpenMailMessage(const CString& address);
 // U.S. formats: no digits, 5 digits or 9 digits (as ddddd-dddd); elsewhere any
 // text, cut to 9 characters. Stores the normal form on success. Library use.
 bool CheckZip(CString& zip);

@@ -33,8 +33,8 @@ constexpr int kAnswerTimeout = 200;
 // when minimised and brings its last active pop-up to the front.
 bool BringFrameForward() {
   HWND found = nullptr;
-  for (HWND h : AllWindows())
-    if (!h->parent && !h->destroying && !CPersistentFrame::searcher(h, reinterpret_cast<LPARAM>(&found))) break;
+  for (HWND h : TopLevelWindows())
+    if (!CPersistentFrame::searcher(h, reinterpret_cast<LPARAM>(&found))) break;
   if (!found) return false;
   CWnd* frame = CWnd::FromHandle(found);
   if (frame->IsIconic()) frame->ShowWindow(SW_RESTORE);

@@ -19,6 +19,7 @@
 
 #include "platform/image.h"
 #include "platform/document.h"
+#include "platform/window_state.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
@@ -569,8 +570,10 @@ void PaintPeer(HWND h, QWidget* widget) {
   bool resized = c.image.size() != widget->size();
   if (resized || h->needsPaint || !c.drawnOutside) {
     if (resized) c.image = QImage(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    // Windows that draw themselves erase to their background; dialogs keep theirs.
-    c.image.fill(h->kind == WindowKind::Dialog ? QColor(Qt::transparent) : widget->palette().color(QPalette::Window));
+    // Windows that draw themselves erase to their background; dialogs keep
+    // theirs, and statics show what lies under them (a group box's shade).
+    const bool seeThrough = h->kind == WindowKind::Dialog || h->kind == WindowKind::Static;
+    c.image.fill(seeThrough ? QColor(Qt::transparent) : widget->palette().color(QPalette::Window));
     c.painting = true;
     h->needsPaint = false;
     ++h->paintCount;

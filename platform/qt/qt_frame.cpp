@@ -19,6 +19,7 @@
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peers.h"
+#include "platform/window_state.h"
 #include "platform/winres.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/cstring.h"
-#include "platform/window.h"
+#include "platform/window_state.h"
 
 class QWidget;
 class QObject;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/window_state.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 

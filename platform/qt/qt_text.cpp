@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/gdiobj.h"
+#include "platform/window_state.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/textmeasure.h"
 

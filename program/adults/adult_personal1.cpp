@@ -507,16 +507,7 @@ void CAdultPersonal1::OnEmail2() {
 
 // The typed text never reaches the mail program unchecked: one address that
 // passes the e-mail check, encoded, handed over as one argument.
-void CAdultPersonal1::OpenMail(const CString& address) {
-  CString text = address;
-  if (BadEmail(text, 1) || text.IsEmpty()) return;
-  const CString link = MailtoLink(text);
-  if (link.IsEmpty()) {
-    Message("Invalid email address.", "Info");
-    return;
-  }
-  ShellExecute(nullptr, "open", link, nullptr, nullptr, SW_SHOWNORMAL);
-}
+void CAdultPersonal1::OpenMail(const CString& address) { OpenMailMessage(address); }
 
 // The link boxes: a cleared box breaks its link when the sheet saves; making
 // a new link comes with the linking of records.

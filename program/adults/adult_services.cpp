@@ -2,12 +2,10 @@
 // yet say so.
 #include "program/adults/adult_services.h"
 
-#include "library/foundation/messages.h"
+#include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 
-void ShowNotAvailableYet(const char* name) {
-  FormatMessageA("\"%s\" is not available yet in this version of Quorvane.", "Info", name);
-}
+void ShowNotAvailableYet(const char* name) { ShowNotAvailable(name); }
 
 void RunAdultAwardsTraining(int mode, int) { ShowNotAvailableYet(mode == ADULT_AWARDS_MODE ? "Special Awards" : "Training"); }
 

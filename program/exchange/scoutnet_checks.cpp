@@ -5,8 +5,11 @@
 #include "library/foundation/edit_box.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "program/exchange/scoutnet_unit_check.h"
 #include "program/records/adult_data.h"
+#include "program/records/parent_data.h"
 #include "program/records/record_text.h"
+#include "program/records/scout_data.h"
 
 namespace {
 
@@ -16,64 +19,161 @@ bool Empty(const char (&field)[N]) {
 }
 
 bool HasLines(const ADDRESS& address) { return !Empty(address.Line1) || !Empty(address.Line2); }
+template <size_t N>
+bool BadZip(const char (&zip)[N]) {
+  return !ValidZip(FieldText(zip));
+}
+bool BadPhone(const PHONE_NUMBER& p) {
+  return !ValidPhone(FieldText(p.AreaCode), FieldText(p.Number), FieldText(p.Extension));
+}
+template <size_t N>
+bool BadSSN(const char (&ssn)[N]) {
+  return !Empty(ssn) && !ValidSSAN(FieldText(ssn));
+}
+template <size_t N, size_t M>
+bool LicenseWithoutState(const char (&number)[N], const char (&state)[M]) {
+  return !Empty(number) && Empty(state);
+}
 
-// The names of the adult's missing items, in item order (item n at n - 1,
-// an item present as an empty text).
-std::vector<const char*> MissingAdultItems() {
+struct Item {
+  bool missing;
+  const char* name;
+};
+
+// The items of an address that is filled only when it is used.
+void OptionalAddress(std::vector<Item>& items, const ADDRESS& a, const char* city, const char* state,
+                     const char* zip, const char* invalidZip) {
+  const bool used = HasLines(a);
+  items.push_back({used && Empty(a.City), city});
+  items.push_back({used && USTroop && Empty(a.State), state});
+  items.push_back({used && Empty(a.Zip), zip});
+  items.push_back({used && BadZip(a.Zip), invalidZip});
+}
+
+// A parent goes to ScoutNET with a relation and both names.
+bool ParentComplete(const FAMILY_PERSON& parent, int relation) {
+  return relation != 0 && !Empty(parent.Name.Last) && !Empty(parent.Name.First);
+}
+
+bool AlternateComplete(const PARENT_DATA& family, int relation) {
+  const ADDRESS& a = family.AlternateAddress;
+  return relation != 0 && !Empty(family.Alternate.Name.Last) && !Empty(family.Alternate.Name.First) &&
+         HasLines(a) && !Empty(a.City) && !Empty(a.State) && !Empty(a.Zip) &&
+         !Empty(family.AlternateHomePhone.Number);
+}
+
+int ScoutCompleteness() {
+  int complete = 0;
+  if (ParentComplete(ParentData.Parent[0], ScoutData.Relation[0])) complete += SCOUTNET_FIRST_PARENT_COMPLETE;
+  if (ParentComplete(ParentData.Parent[1], ScoutData.Relation[1])) complete += SCOUTNET_SECOND_PARENT_COMPLETE;
+  if (AlternateComplete(ParentData, ScoutData.Relation[2])) complete += SCOUTNET_ALTERNATE_COMPLETE;
+  return complete;
+}
+
+std::vector<Item> ScoutItems(bool anyRelativeComplete) {
+  const SCOUT_DATA& s = ScoutData;
+  const PARENT_DATA& f = ParentData;
+  const FAMILY_PERSON& p1 = f.Parent[0];
+  const FAMILY_PERSON& p2 = f.Parent[1];
+  std::vector<Item> items = {
+      {Empty(s.Name.Last), "Last Name"},
+      {Empty(s.Name.First), "First Name"},
+      {!HasLines(f.HomeAddress), "Address"},
+      {Empty(f.HomeAddress.City), "City"},
+      {USTroop && Empty(f.HomeAddress.State), "State"},
+      {Empty(f.HomeAddress.Zip), "Zip Code"},
+      {BadZip(f.HomeAddress.Zip), "Invalid Zip Code"},
+  };
+  OptionalAddress(items, f.MailAddress, "Mailing City", "Mailing State", "Mailing Zip Code",
+                  "Invalid Mailing Zip Code");
+  items.insert(items.end(), {
+                                {BadPhone(f.HomePhone), "Invalid Phone"},
+                                {Empty(s.BirthDate), "Date of Birth"},
+                                {Empty(s.Grade), "Grade"},
+                                {BadSSN(s.SSN), "Invalid SSN"},
+                                {LicenseWithoutState(s.LicenseNumber, s.LicenseState), "Scout Drivers License State"},
+                                {LicenseWithoutState(p1.LicenseNumber, p1.LicenseState),
+                                 "Relative #1 Drivers License State"},
+                                {BadSSN(p1.SSN), "Invalid Relative #1 SSN"},
+                                {LicenseWithoutState(p2.LicenseNumber, p2.LicenseState),
+                                 "Relative #2 Drivers License State"},
+                                {BadSSN(p2.SSN), "Invalid Relative #2 SSN"},
+                            });
+  OptionalAddress(items, f.AlternateAddress, "Alt Relative City", "Alt Relative State", "Alt Relative Zip Code",
+                  "Invalid Alt Relative Zip Code");
+  OptionalAddress(items, f.AlternateMailAddress, "Alt Relative Mailing City", "Alt Relative Mailing State",
+                  "Alt Relative Mailing Zip Code", "Invalid Alt Relative Mailing Zip Code");
+  items.insert(items.end(), {
+                                {BadPhone(f.AlternateHomePhone), "Invalid Alt Relative Phone"},
+                                {LicenseWithoutState(f.Alternate.LicenseNumber, f.Alternate.LicenseState),
+                                 "Alt Relative Drivers License State"},
+                                {BadSSN(f.Alternate.SSN), "Invalid Alt Relative SSN"},
+                                {!anyRelativeComplete, "At least one parent must be complete"},
+                                {Empty(f.HomePhone.Number), "Home Phone (unless there is none)"},
+                            });
+  return items;
+}
+
+std::vector<Item> AdultItems() {
   const ADULT_DATA& a = AdultData;
-  const bool mailing = HasLines(a.MailAddress);
-  const PHONE_NUMBER& home = a.Phone[0];
-  const struct {
-    bool missing;
-    const char* name;
-  } items[] = {
+  std::vector<Item> items = {
       {Empty(a.Name.Last), "Last Name"},
       {Empty(a.Name.First), "First Name"},
       {!HasLines(a.HomeAddress), "Address"},
       {Empty(a.HomeAddress.City), "City"},
       {USTroop && Empty(a.HomeAddress.State), "State"},
       {Empty(a.HomeAddress.Zip), "Zip Code"},
-      {!ValidZip(FieldText(a.HomeAddress.Zip)), "Invalid Zip Code"},
-      {mailing && Empty(a.MailAddress.City), "Mailing City"},
-      {mailing && USTroop && Empty(a.MailAddress.State), "Mailing State"},
-      {mailing && Empty(a.MailAddress.Zip), "Mailing Zip"},
-      {mailing && !ValidZip(FieldText(a.MailAddress.Zip)), "Invalid Mailing Zip Code"},
-      {!ValidPhone(FieldText(home.AreaCode), FieldText(home.Number), FieldText(home.Extension)), "Invalid Phone"},
-      {Empty(a.BirthDate), "Date of Birth"},
-      {!Empty(a.LicenseNumber) && Empty(a.LicenseState), "Drivers License State"},
-      {!Empty(a.SSN) && !ValidSSAN(FieldText(a.SSN)), "Invalid SSN"},
-      {Empty(home.Number), "Home Phone (unless there is none)"},
+      {BadZip(a.HomeAddress.Zip), "Invalid Zip Code"},
   };
-  std::vector<const char*> missing;
-  for (const auto& item : items) missing.push_back(item.missing ? item.name : "");
-  return missing;
+  OptionalAddress(items, a.MailAddress, "Mailing City", "Mailing State", "Mailing Zip", "Invalid Mailing Zip Code");
+  items.insert(items.end(), {
+                                {BadPhone(a.Phone[0]), "Invalid Phone"},
+                                {Empty(a.BirthDate), "Date of Birth"},
+                                {LicenseWithoutState(a.LicenseNumber, a.LicenseState), "Drivers License State"},
+                                {BadSSN(a.SSN), "Invalid SSN"},
+                                {Empty(a.Phone[0].Number), "Home Phone (unless there is none)"},
+                            });
+  return items;
 }
 
-int CheckAdult(CString& message, bool verbose) {
-  message.Empty();
-  // Only leaders are registered with the council.
-  if (AdultData.PositionCode[0] == 0) return 0;
+// The number of the first missing item, and the text naming all of them.
+int Report(const std::vector<Item>& items, const char* heading, bool verbose, CString& message) {
   int first = 0;
   CString list;
-  const std::vector<const char*> items = MissingAdultItems();
   for (size_t i = 0; i < items.size(); ++i) {
-    if (!*items[i]) continue;
+    if (!items[i].missing) continue;
     if (first == 0) first = static_cast<int>(i) + 1;
-    list += "\n\t";
-    list += items[i];
+    if (verbose)
+      list += CString("\n\t") + items[i].name;
+    else
+      list += CString(list.IsEmpty() ? "" : ", ") + items[i].name;
   }
-  if (first != 0 && verbose)
-    message = "Since this adult has a leadership position, all fields with green labels are required for the "
-              "ScoutNET interface.\n\nThe following data fields have not been entered:\n" +
-              list + "\n\nWould you like to enter the missing data at this time?";
+  if (!verbose)
+    message = list;
+  else if (first != 0)
+    message = CString(heading) + list + "\n\nWould you like to enter the missing data at this time?";
   return first;
 }
 
 }  // namespace
 
 int CheckScoutNetFields(int kind, CString& message, bool verbose) {
-  if (kind == SCOUTNET_ADULT) return CheckAdult(message, verbose);
+  if (kind != SCOUTNET_SCOUT && kind != SCOUTNET_ADULT) return CheckUnitScoutNetFields(message, verbose);
   message.Empty();
+  if (kind == SCOUTNET_SCOUT) {
+    const int complete = ScoutCompleteness();
+    return Report(ScoutItems(complete != 0),
+                  "All fields with green labels for the scout and at least one parent are required for the "
+                  "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
+                  verbose, message) +
+           complete;
+  }
+  // Only leaders are registered with the council.
+  if (kind == SCOUTNET_ADULT && AdultData.PositionCode[0] != 0)
+    return Report(AdultItems(),
+                  "Since this adult has a leadership position, all fields with green labels are required for the "
+                  "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
+                  verbose, message);
   return 0;
 }
 

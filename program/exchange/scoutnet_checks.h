@@ -1,14 +1,20 @@
-// The fields the council's registration system requires of a member, checked
-// when a record sheet saves.
+// The fields the council's registration system (ScoutNET) requires of a
+// member, checked on the records in memory when a record sheet saves.
 #pragma once
 #include "platform/cstring.h"
 
 enum ScoutNetKind { SCOUTNET_SCOUT = 0, SCOUTNET_ADULT = 1, SCOUTNET_UNIT = 10 };
 
+// Completeness of a scout's relatives, added to the scout check's result.
+constexpr int SCOUTNET_FIRST_PARENT_COMPLETE = 100, SCOUTNET_SECOND_PARENT_COMPLETE = 200,
+              SCOUTNET_ALTERNATE_COMPLETE = 400;
+
 // The number of the first missing or invalid item of the record in memory
-// (0 when none); with verbose, message lists every missing item under the
-// kind's heading and ends with the question whether to enter them now.
-// Only the adult's items are checked so far: the scout and the unit pass.
+// (0 when none): the scout held in ScoutData with its family record
+// ParentData (plus the completeness of the relatives), the adult held in
+// AdultData, or for any other kind the unit record. message names every
+// missing item; with verbose it lists them under the kind's heading and ends
+// with the question whether to enter them now.
 int CheckScoutNetFields(int kind, CString& message, bool verbose);
 
 // Runs the check and, when the first missing item is 1 to lastAsked, asks

@@ -49,8 +49,10 @@ bool RunCommandHandler(UINT id) {
 }
 
 void RunCommandOrExplain(UINT id) {
-  if (!RunCommandHandler(id)) ShowNotAvailable(CommandName(id));
+  if (!RunCommandHandler(id)) ShowCommandNotAvailable(id);
 }
+
+void ShowCommandNotAvailable(UINT id) { ShowNotAvailable(CommandName(id)); }
 
 void ShowNotAvailable(const CString& name) {
   CString text;

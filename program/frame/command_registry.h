@@ -1,15 +1,11 @@
 // The commands of the main window that other parts of the program carry out.
-// A part registers its handler under the command id of its menu item (the
-// toolbar button and the accelerator send the same id); the main frame runs
-// it when the user chooses the command. A menu command nobody has registered
-// yet tells the user so instead of doing nothing.
+// A handler is registered under the command id of its menu item (the toolbar
+// button and the accelerator send the same id); the main frame runs it when
+// the user chooses the command. A menu command nobody has registered yet
+// tells the user so instead of doing nothing. The commands of the main menus
+// are the rows of menu_commands.cpp; private commands register here:
 //
-//   // in the part's own .cpp:
-//   const CCommandRegistration scoutManagement(ID_SCOUT_MANAGEMENT, [] {
-//     if (!CommandAllowed(true, true, false)) return;
-//     CScoutManagementDlg dlg(0);
-//     dlg.DoModal();
-//   });
+//   const CCommandRegistration startUp(ID_STARTUP_COMMAND, RunStartUp);
 #pragma once
 #include <functional>
 
@@ -27,6 +23,8 @@ bool RunCommandHandler(UINT id);
 // Runs the handler, or tells the user that the command named by its menu
 // item is not available yet.
 void RunCommandOrExplain(UINT id);
+// Tells the user that the command of the menu item is not available yet.
+void ShowCommandNotAvailable(UINT id);
 // Tells the user that the named part of the program (empty: the command) is
 // not available yet.
 void ShowNotAvailable(const CString& name);

@@ -1,4 +1,5 @@
 #include "program/frame/lds_unit_numbers_dlg.h"
+#include "program/frame/lds_unit_numbers.h"
 
 #include "library/foundation/string_utils.h"
 #include "program/records/recharter_info.h"
@@ -54,3 +55,8 @@ void CLDSUnitNumbersDlg::OnOK() {
 }
 
 void FillEmptyTroopNumber() { FillWithUnitNumber(RecharterInfo.UnitNumber); }
+
+void EditLDSUnitNumbers(CWnd* parent) {
+  CLDSUnitNumbersDlg dialog(parent);
+  dialog.DoModal();
+}

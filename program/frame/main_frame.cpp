@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "platform/winres.h"
 #include "program/communication/sembrix_session.h"
+#include "program/frame/archive_commands.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/field_protection.h"
 #include "program/frame/frame_ids.h"
@@ -27,6 +28,7 @@
 #include "program/records/record_catalogue.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CPersistentFrame)
 
@@ -42,6 +44,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CPersistentFrame)
   ON_COMMAND(ID_HELP_HIKORA_MANUAL, OnHelpHikoraManual)
   ON_COMMAND(ID_HELP_LICENSE_AGREEMENT, OnHelpLicenseAgreement)
   ON_COMMAND(ID_HELP, OnHelp)
+  ON_UPDATE_COMMAND_UI(ID_FILE_OPEN_ARCHIVE_FILES, OnUpdateOpenArchiveFiles)
+  ON_UPDATE_COMMAND_UI(ID_FILE_IMPORT_LDS_MIS, OnUpdateImportLdsMis)
 END_MESSAGE_MAP()
 
 namespace {
@@ -193,6 +197,24 @@ void CMainFrame::OnHelp() {
   CWnd* active = GetActiveWindow();
   if (!active || active == this) SendMessage(WM_COMMAND, ID_HELP_CONTENTS);
   else active->PostMessage(WM_COMMAND, ID_DIALOG_HELP);
+}
+
+void CMainFrame::ShowDataSetInTitle() {
+  if (FileSet != 2) {
+    SetWindowText(m_strWindowTitle);
+    return;
+  }
+  CString title;
+  title.Format("%s - %s", m_strWindowTitle.GetString(), GetArchiveName(FileDir[2]).GetString());
+  SetWindowText(title);
+}
+
+void CMainFrame::OnUpdateOpenArchiveFiles(CCmdUI* pCmdUI) { pCmdUI->SetText(ArchiveSwitchText()); }
+
+// Only church units import from the church's membership system; the item
+// stays away until the menu is loaded again at the next start.
+void CMainFrame::OnUpdateImportLdsMis(CCmdUI* pCmdUI) {
+  if (UnitInfo.LDSUnit == 0 && pCmdUI->m_pMenu) pCmdUI->m_pMenu->DeleteMenu(ID_FILE_IMPORT_LDS_MIS, MF_BYCOMMAND);
 }
 
 bool CMainFrame::SaveAndConfirmExit() {

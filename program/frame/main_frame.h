@@ -20,6 +20,9 @@ public:
   // rebuild after the setting changed while the window is open.
   void SetToolbarImages(bool rebuild);
 
+  // The program's title, followed by the archive's name while one is open.
+  void ShowDataSetInTitle();
+
   CToolBar& ToolBar() { return m_wndToolBar; }
   CStatusBar& StatusBar() { return m_wndStatusBar; }
 
@@ -35,6 +38,8 @@ protected:
   afx_msg void OnHelpHikoraManual();
   afx_msg void OnHelpLicenseAgreement();
   afx_msg void OnHelp();
+  afx_msg void OnUpdateOpenArchiveFiles(CCmdUI* pCmdUI);
+  afx_msg void OnUpdateImportLdsMis(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,38 +1,196 @@
-// The menu commands of the main window whose dialogs exist, one row each:
-// the command id and what it opens. The opener checks the command's guard.
+// The commands of the main window's menus, one row each: the command id, the
+// guard asked first, further checks, and what it opens. A row without an
+// opener belongs to a part of the program not built yet: after its guard and
+// checks the user is told it is not available yet.
+#include <cstring>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/text_scrambling.h"
+#include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/frame/archive_commands.h"
+#include "program/frame/command_guards.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/define_list_dlg.h"
+#include "program/frame/feature_notes.h"
+#include "program/frame/file_commands.h"
+#include "program/frame/frame_ids.h"
+#include "program/frame/preferences_dlg.h"
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
 #include "program/scouts/define_leadership_dlg.h"
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
+#include "program/scouts/scout_records_command.h"
+#include "program/scouts/swimming_levels_dlg.h"
+#include "program/scouts/unit_awards_dlg.h"
+#include "program/scouts/unit_general_info_dlg.h"
 
 namespace {
 
+// What CommandAllowed is asked before anything else.
+struct GUARD {
+  bool asked, archiveOk, anyUser, damagedOk;
+};
+constexpr GUARD Guard(bool archiveOk, bool anyUser, bool damagedOk) { return {true, archiveOk, anyUser, damagedOk}; }
+// Runs whatever the state: the command needs no guard.
+constexpr GUARD kNoGuard = {false, true, true, true};
+// The opener asks CommandAllowed itself (it is also called from elsewhere).
+constexpr GUARD kOpenerGuards = kNoGuard;
+
 struct MENU_COMMAND {
   UINT id;
+  GUARD guard;
+  bool (*check)();  // after the guard; false ends the command
   void (*open)();
 };
 
+bool NoteImportingData() { return MembersMayChange() && ShowFeatureNote(NOTE_IMPORTING_DATA, true); }
+bool NoteFundraiserPricing() {
+  ShowFeatureNote(NOTE_FUNDRAISER_PRICING, false);
+  return true;
+}
+bool NoteHikora() {
+  ShowFeatureNote(NOTE_HANDHELD, false);
+  return true;
+}
+bool NoteDeleteActivities() { return ShowFeatureNote(NOTE_DELETE_ACTIVITIES, true); }
+
+// Members leave for another unit from the active data only; the archive has
+// its own, longer answer before any guard.
+bool TransferAllowed() {
+  if (FileSet == 2) {
+    Message("This option not available when working with Archived data. Scouts/adults must be retrieved back into "
+            "the active unit before they can be transferred. After transferring, you should re-archive these "
+            "members.",
+            "Info");
+    return false;
+  }
+  return CommandAllowed(false, false, false);
+}
+
+// Not asked while the administrator's password is still the one a new data
+// set starts with.
+bool AdministratorPasswordGiven() {
+  if (DBAccess.GetPassword(0) == DefaultAdministratorPassword()) return true;
+  char stored[sizeof DBAccess.Password[0] + 1] = {};
+  std::memcpy(stored, DBAccess.Password[0], sizeof DBAccess.Password[0]);
+  return CheckPassword(stored, EncodeString, "Please enter the administrator password.");
+}
+
 const MENU_COMMAND kMenuCommands[] = {
-    {32788, AdultManagement},
-    {32801, IndividualAdvancement},
-    {32789, [] { DefineList(LIST_ADULT_AWARDS); }},
-    {32802, [] { DefineList(LIST_SCOUT_AWARDS); }},
-    {32803, [] { DefineList(LIST_SCOUT_TRAINING); }},
-    {32980, [] { DefineList(LIST_ACTIVITY_LEVELS); }},
-    {32987, [] { DefineList(LIST_POC_SKILLS); }},
-    {32892, [] { DefineLeadership(POSITIONS_SCOUT); }},
-    {32790, [] { DefineLeadership(POSITIONS_ADULT); }},
-    {32885, PatrolAssignments},
-    {32882, PromoteGrade},
-    {32887, PatrolNames},
+    // File
+    {32773, Guard(false, true, true), nullptr, nullptr},  // Backup Database
+    {32775, Guard(true, true, false), nullptr, OpenArchiveFiles},
+    {32776, Guard(false, true, true), nullptr, nullptr},     // Restore Database
+    {32937, Guard(false, true, false), nullptr, nullptr},    // Email Database
+    {32931, Guard(true, true, false), nullptr, nullptr},     // Send Email Message
+    {33028, Guard(true, true, false), nullptr, nullptr},     // Schedule Email Messages
+    {32777, Guard(true, true, false), nullptr, nullptr},     // Export ASCII Delimited
+    {32978, Guard(false, true, false), nullptr, nullptr},    // Export WOLK Unit Information
+    {32979, Guard(false, true, false), nullptr, nullptr},    // Export WOLK MB Counselors
+    {33029, Guard(false, true, false), nullptr, nullptr},    // Export VEXA
+    {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
+    {32986, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From WOLK
+    {32942, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From Orvella
+    {32881, Guard(false, false, false), NoteImportingData, nullptr},  // Import Cub Scouts From Denwick
+    {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
+    {32779, Guard(false, false, false), MembersMayChange, nullptr},   // Import From Tallybook
+    {32973, Guard(false, false, false), NoteImportingData, nullptr},  // Import From LDS MIS Export File
+    {32968, Guard(false, true, false), NoteHikora, nullptr},          // Transfer Data to QV-Hikora
+    {32774, kNoGuard, nullptr, OpenNotesFile},
+    {32780, Guard(false, false, false), nullptr, nullptr},  // Create New Archive
+    {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files
+    {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
+    {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
+    {32900, Guard(false, true, false), AdministratorPasswordGiven, nullptr},  // Database Management/Passwords
+    {32975, Guard(false, true, false), nullptr, nullptr},                     // Quorvane Sembrix
+    {ID_FILE_PREFERENCES, kOpenerGuards, nullptr, OnPreferences},
+    // Repairing rewrites the data files: the administrator's, never in an archive.
+    {32782, Guard(false, false, true), nullptr, nullptr},  // Repair Database
+    // Activities
+    {32783, Guard(false, true, false), nullptr, nullptr},  // Activity Management
+    {32983, Guard(false, true, false), nullptr, nullptr},  // Activity Calendar
+    {32784, Guard(false, true, false), nullptr, nullptr},  // Set Prior Totals
+    {32785, Guard(false, true, false), nullptr, nullptr},  // Define Activity Types
+    {32980, kOpenerGuards, nullptr, [] { DefineList(LIST_ACTIVITY_LEVELS); }},
+    {32786, Guard(false, true, false), NoteDeleteActivities, nullptr},  // Delete Activities
+    {32787, Guard(false, true, false), nullptr, nullptr},               // Generate Schedule
+    // Adults
+    {32788, kOpenerGuards, nullptr, AdultManagement},
+    {32898, Guard(true, true, false), nullptr, nullptr},  // Group Credit Adult Special Awards
+    {32899, Guard(true, true, false), nullptr, nullptr},  // Group Credit Adult Training
+    {32790, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_ADULT); }},
+    {32789, kOpenerGuards, nullptr, [] { DefineList(LIST_ADULT_AWARDS); }},
+    {32791, Guard(false, true, false), nullptr, nullptr},             // Define Adult Training
+    {33027, kOpenerGuards, nullptr, AdultSwimmingLevels},
+    {32792, Guard(true, true, false), MembersMayChange, nullptr},     // Retrieve Adult From Archive
+    {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
+    {32948, kNoGuard, TransferAllowed, nullptr},                      // Transfer Adults To Another Unit
+    {32889, Guard(false, true, false), nullptr, nullptr},             // MBC Management
+    {32793, Guard(false, true, false), nullptr, nullptr},             // POC Management
+    {32794, Guard(false, true, false), nullptr, nullptr},             // Define POC Categories
+    {32987, kOpenerGuards, nullptr, [] { DefineList(LIST_POC_SKILLS); }},
+    // Advancement
+    {32801, kOpenerGuards, nullptr, IndividualAdvancement},
+    {32804, Guard(true, true, false), nullptr, nullptr},  // Group Credit Early Rank Requirements
+    {32805, Guard(true, true, false), nullptr, nullptr},  // Group Credit Merit Badges
+    {33001, Guard(true, true, false), nullptr, nullptr},  // Group Credit Varsity Requirements
+    {33002, Guard(true, true, false), nullptr, nullptr},  // Group Credit Venturing Requirements
+    {33003, Guard(true, true, false), nullptr, nullptr},  // Group Credit Sea Scout Requirements
+    {33004, Guard(true, true, false), nullptr, nullptr},  // Group Credit Duty To God Requirements
+    {32807, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Special Awards
+    {32808, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Training
+    {32964, Guard(false, true, false), nullptr, nullptr},  // Eagle Honor Roll
+    // Fundraisers
+    {32799, Guard(false, true, false), NoteFundraiserPricing, nullptr},  // Create/Edit Fundraisers
+    {32800, Guard(false, true, false), nullptr, nullptr},                // Sales and Payments
+    // Mic-O-Say and O/A
+    {33000, Guard(true, true, false), nullptr, nullptr},  // Adult Mic-O-Say
+    {32999, Guard(true, true, false), nullptr, nullptr},  // Scout Mic-O-Say
+    {32894, Guard(true, true, false), nullptr, nullptr},  // Adult O/A
+    {32895, Guard(true, true, false), nullptr, nullptr},  // Scout O/A
+    // Scouts
+    {32880, kOpenerGuards, nullptr, OpenScoutRecords},
+    {32892, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_SCOUT); }},
+    {32802, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_AWARDS); }},
+    {32803, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_TRAINING); }},
+    {32885, kOpenerGuards, nullptr, PatrolAssignments},
+    {32882, kOpenerGuards, nullptr, PromoteGrade},
+    {32981, kOpenerGuards, nullptr, ScoutSwimmingLevels},
+    {32883, Guard(true, true, false), MembersMayChange, nullptr},    // Retrieve Scout From Archive
+    {32945, Guard(false, false, false), MembersMayChange, nullptr},  // Receive Scouts From Another Unit
+    {32946, kNoGuard, TransferAllowed, nullptr},                     // Transfer Scouts To Another Unit
+    // Unit
+    {32884, kOpenerGuards, nullptr,
+     [] {
+       // The home page names the unit's level.
+       if (UnitGeneralInformation())
+         if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND, 0);
+     }},
+    {32887, kOpenerGuards, nullptr, PatrolNames},
+    {32985, Guard(false, true, false), nullptr, nullptr},  // Group Members
+    {32904, kOpenerGuards, nullptr, PatrolAwards},
+    {32902, kOpenerGuards, nullptr, UnitAwards},
 };
 
+void Run(const MENU_COMMAND& command) {
+  const GUARD& guard = command.guard;
+  if (guard.asked && !CommandAllowed(guard.archiveOk, guard.anyUser, guard.damagedOk)) return;
+  if (command.check && !command.check()) return;
+  if (command.open) command.open();
+  else ShowCommandNotAvailable(command.id);
+}
+
 const bool registered = [] {
-  for (const MENU_COMMAND& command : kMenuCommands) RegisterCommandHandler(command.id, command.open);
+  for (const MENU_COMMAND& command : kMenuCommands) {
+    // A part that registers its own handler keeps it, whichever is made first.
+    if (!command.open && HasCommandHandler(command.id)) continue;
+    RegisterCommandHandler(command.id, [&command] { Run(command); });
+  }
   return true;
 }();
 

@@ -1,8 +1,11 @@
 #include "program/frame/qv4_app.h"
 
+#include <string>
+
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+
 #include "platform/winres.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/frame_ids.h"
@@ -18,12 +21,15 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The home page's default picture, where an installation leaves it; a
+// The home page's two watercolours (the default picture and the one the
+// Preferences offer beside it), where an installation leaves them; a
 // picture the user put there is kept.
-void PlaceDefaultPicture() {
-  CString path = JoinPath(ProgramFolder(), "quorvane.gif");
-  const EmbeddedResource* picture = FindResource("pictures/quorvane.gif");
-  if (picture && !FileExists(path)) WriteFileAtomically(path, picture->data.data(), picture->data.size());
+void PlaceDefaultPictures() {
+  for (const char* name : {"quorvane.gif", "quorvane.jpg"}) {
+    CString path = JoinPath(ProgramFolder(), name);
+    const EmbeddedResource* picture = FindResource(std::string("pictures/") + name);
+    if (picture && !FileExists(path)) WriteFileAtomically(path, picture->data.data(), picture->data.size());
+  }
 }
 
 }  // namespace
@@ -37,7 +43,7 @@ BOOL CQV4App::InitInstance() {
   static const CString title = LoadResourceString(AFX_IDS_APP_TITLE);
   m_pszProfileName = title;
   LoadStdProfileSettings(0);
-  PlaceDefaultPicture();
+  PlaceDefaultPictures();
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CQV4Doc), RUNTIME_CLASS(CMainFrame),
                                         RUNTIME_CLASS(CQV4View)));
   CCommandLineInfo cmdInfo;

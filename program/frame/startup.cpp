@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kActiveSet = 1, kArchiveSet = 2;
+constexpr int kActiveSet = 1;
 // Commands that tell the menus the start-up removes for a unit without them.
 constexpr UINT ID_MOS_ADULT = 33000, ID_MOS_MEMBERSHIP_REPORT = 33007, ID_DUTY_TO_GOD_CERTIFICATE = 32972,
                ID_DUTY_TO_GOD_GROUP_CREDIT = 33004;
@@ -61,12 +61,7 @@ void SetFolder(int slot, const CString& folder) { CopyText(FileDir[slot], folder
 // empty data set with its first archive, and the configuration records it.
 bool CreateFirstDataSet() {
   SetFolder(kActiveSet, JoinPath(FileDir[0], "Data"));
-  SetFolder(kArchiveSet, BuildArchivePath(1));
-  if (!MakeDirectory(FileDir[kArchiveSet])) return false;
-  FileSet = kArchiveSet;
-  const bool archive = CreateEmptyDataSet(FileDir[kArchiveSet]);
-  FileSet = kActiveSet;
-  return archive && CreateEmptyDataSet(FileDir[kActiveSet]) && ConfigFile(1);
+  return CreateArchiveSet(1) && CreateEmptyDataSet(FileDir[kActiveSet]) && ConfigFile(1);
 }
 
 // Settles where the data are before any data file is read, so a missing or

@@ -1,6 +1,7 @@
 #include "program/records/data_sets.h"
 
 #include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "platform/afxwin.h"
 #include "program/records/activity.h"
@@ -13,6 +14,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/poc_data.h"
 #include "program/records/record_catalogue.h"
+#include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/recharter_info.h"
 #include "program/records/tour_permit.h"
@@ -21,23 +23,7 @@
 
 namespace {
 
-constexpr int kActiveSet = 1;
-
-void ReadOpenSet() {
-  ScoutIndex.Read();
-  ParentIndex.Read();
-  EagleHonorRoll.Read();
-  AdultIndex.Read();
-  POCIndex.Read();
-  MBCIndex.Read();
-  Activity.Read();
-  ActivityTotals.Read();
-  RecharterInfo.Read();
-  TourPermit.Read();
-  UnitInfo.Read();
-  DBAccess.Read();
-  UserList.Read();
-}
+constexpr int kActiveSet = 1, kArchiveSet = 2;
 
 // Files only the active set has: their reads in another set do nothing, so
 // what the active set left in them is cleared.
@@ -55,6 +41,22 @@ void ResetActiveOnlyFiles() {
 }
 
 }  // namespace
+
+void ReadOpenSet() {
+  ScoutIndex.Read();
+  ParentIndex.Read();
+  EagleHonorRoll.Read();
+  AdultIndex.Read();
+  POCIndex.Read();
+  MBCIndex.Read();
+  Activity.Read();
+  ActivityTotals.Read();
+  RecharterInfo.Read();
+  TourPermit.Read();
+  UnitInfo.Read();
+  DBAccess.Read();
+  UserList.Read();
+}
 
 bool SwitchFileSet(int set) {
   if (set == FileSet) return true;
@@ -87,4 +89,14 @@ bool CreateEmptyDataSet(const CString& folder) {
          ActivityDesc.Create(folder) && Attend.Create(folder) && ActivityTotals.Create(folder) &&
          UnitInfo.Create(folder) && RecharterInfo.Create(folder) && TourPermit.Create(folder) &&
          DBAccess.Create(folder) && UserList.Create(folder);
+}
+
+bool CreateArchiveSet(int number) {
+  CopyText(FileDir[kArchiveSet], BuildArchivePath(number));
+  if (!MakeDirectory(FileDir[kArchiveSet])) return false;
+  const int open = FileSet;
+  FileSet = kArchiveSet;
+  const bool made = CreateEmptyDataSet(FileDir[kArchiveSet]);
+  FileSet = open;
+  return made;
 }

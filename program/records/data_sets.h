@@ -14,3 +14,9 @@ bool IsDatabaseEmpty();
 // Every record object is reset, so the caller reads the data again. False
 // at the first file that could not be written, which has told the user.
 bool CreateEmptyDataSet(const CString& folder);
+// Makes the folder of archive number with an empty archive set and points
+// FileDir slot 2 at it. Like CreateEmptyDataSet it leaves every record object
+// reset: the caller reads the open set again.
+bool CreateArchiveSet(int number);
+// Reads every file of the open set into its record object.
+void ReadOpenSet();

@@ -13,21 +13,12 @@
 #include "platform/headless.h"
 #include "platform/winsys.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/test_fonts.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 constexpr int kDpi = 600;
-
-LOGFONT Font(const char* face, int height, int weight = FW_NORMAL, bool italic = false, int width = 0) {
-  LOGFONT lf = {};
-  lf.lfHeight = height;
-  lf.lfWidth = width;
-  lf.lfWeight = weight;
-  lf.lfItalic = italic ? 1 : 0;
-  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face);
-  return lf;
-}
 
 struct Sample {
   LOGFONT font;

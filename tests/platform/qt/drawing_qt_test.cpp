@@ -14,19 +14,12 @@
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/test_fonts.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-constexpr int kDpi = 150;
-
-LOGFONT Font(const char* face, int height, int weight = FW_NORMAL) {
-  LOGFONT lf = {};
-  lf.lfHeight = height;
-  lf.lfWeight = weight;
-  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face);
-  return lf;
-}
+constexpr int kDrawingDpi = 150;
 
 // Where each piece of text of the page went, in hundredths of an inch.
 struct Placed {
@@ -95,7 +88,7 @@ QRect Ink(const QImage& image, const QRect& region) {
 
 // A logical box (hundredths of an inch, y up) in page pixels, with a margin.
 QRect Pixels(const CRect& box, int margin) {
-  auto px = [](int v) { return v * kDpi / 100; };
+  auto px = [](int v) { return v * kDrawingDpi / 100; };
   return QRect(QPoint(px(box.left) - margin, px(-box.top) - margin), QPoint(px(box.right) + margin, px(-box.bottom) + margin));
 }
 
@@ -148,7 +141,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
   std::vector<Placed> placed;
   {
     CDC dc;
-    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Picture, kDpi, &pages)));
+    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Picture, kDrawingDpi, &pages)));
     ASSERT_GT(dc.StartDoc("Roster"), 0);
     ASSERT_GT(dc.StartPage(), 0);
     placed = DrawPage(dc);
@@ -162,7 +155,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
   CString pdf = JoinPath(MakeTempFolder("pdf"), "roster.pdf");
   {
     CDC dc;
-    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Pdf, kDpi, nullptr, pdf)));
+    dc.AttachSurface(OpenDocument(Letter(DocumentKind::Pdf, kDrawingDpi, nullptr, pdf)));
     ASSERT_GT(dc.StartDoc("Roster"), 0);
     ASSERT_GT(dc.StartPage(), 0);
     EXPECT_EQ(DrawPage(dc).size(), placed.size());
@@ -177,7 +170,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
     EXPECT_TRUE(text.contains(words)) << words << " missing from: " << text.toStdString();
 
   CString raster = JoinPath(TestHome(), "pdf/roster");
-  ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+  ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDrawingDpi), QStringLiteral("-png"),
                                                QStringLiteral("-singlefile"), ToQt(pdf), ToQt(raster)}));
   QImage rendered(ToQt(raster) + QStringLiteral(".png"));
   ASSERT_EQ(rendered.size(), picture.size());
@@ -192,7 +185,7 @@ TEST(QtDrawing, APageLandsAlikeOnAPictureAndInAPdf) {
     EXPECT_NEAR(inPicture.right(), inPdf.right(), 2) << p.text;
     EXPECT_NEAR(inPicture.bottom(), inPdf.bottom(), 1) << p.text;
     // And where the layout put it: the ink starts at the text's own box.
-    EXPECT_NEAR(inPicture.left(), p.box.left * kDpi / 100, 3) << p.text;
+    EXPECT_NEAR(inPicture.left(), p.box.left * kDrawingDpi / 100, 3) << p.text;
   }
 }
 

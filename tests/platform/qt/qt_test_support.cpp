@@ -123,6 +123,13 @@ QWidget* Peer(HWND window, UINT id) {
   return PeerWidget(h);
 }
 
+QWidget* BarButton(HWND sheet, UINT id) {
+  FlushPeers();
+  for (HWND c : sheet->children)
+    if (c->id == id && c->Visible()) return PeerWidget(c);
+  return nullptr;
+}
+
 void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers) {
   EXPECT_NE(w, nullptr);
   if (!w) return;

@@ -31,6 +31,8 @@ void WhenQtWindowShows(std::function<bool(QWidget*)> test, std::function<void(QW
 
 // The peer of a control of a window (pages of a sheet included).
 QWidget* Peer(HWND window, UINT id);
+// A record sheet's bar button, not the sheet's hidden one with the same id.
+QWidget* BarButton(HWND sheet, UINT id);
 
 // The user's part, through Qt's events.
 void ClickOn(QWidget* w, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

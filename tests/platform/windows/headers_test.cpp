@@ -28,6 +28,8 @@ TEST(PlatformHeaders, IncludeNoQt) {
 
 // The library and the programs draw, print and write PDF files through the
 // layer's own headers; only a program's start installs the Qt window system.
+// The window model's state is the platform's own too: code above it reaches
+// windows only through CWnd and the HWND functions.
 TEST(PlatformHeaders, CodeAboveThePlatformIncludesNothingOfQt) {
   int files = 0;
   for (const char* area : {"library", "program", "converter"}) {
@@ -43,6 +45,7 @@ TEST(PlatformHeaders, CodeAboveThePlatformIncludesNothingOfQt) {
         bool allowed = start && line.find("\"platform/qt/qt_window_system.h\"") != std::string::npos;
         EXPECT_TRUE(allowed || (line.find("<Q") == std::string::npos && line.find("platform/qt/") == std::string::npos))
             << entry.path().string() << ": " << line;
+        EXPECT_EQ(line.find("platform/window_state.h"), std::string::npos) << entry.path().string() << ": " << line;
       }
     }
   }

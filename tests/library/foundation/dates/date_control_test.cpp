@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr UINT kField = CFieldHost::IDC_FIRST, kOther = CFieldHost::IDC_SECOND;
-
 // Each test starts with no last date and today fixed in mid-June 2025.
 class DateControl : public FixedToday {
 protected:

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr UINT kField = CFieldHost::IDC_FIRST, kOther = CFieldHost::IDC_SECOND;
-
 class TypedBox : public testing::Test {
 protected:
   void TearDown() override { USTroop = savedUS_; }

@@ -24,6 +24,9 @@ private:
   std::function<void(CDataExchange*)> m_exchange;
 };
 
+// The field under test and another to move the focus to.
+constexpr UINT kField = CFieldHost::IDC_FIRST, kOther = CFieldHost::IDC_SECOND;
+
 // Runs the host with the script as the user; the script ends the dialog.
 INT_PTR RunFieldHost(std::function<void(CFieldHost&)> attach, DialogScript script,
                      std::function<void(CDataExchange*)> exchange = nullptr);

@@ -11,7 +11,7 @@ struct Shown {
   UINT type;
 };
 
-std::vector<Shown> Boxes() {
+std::vector<Shown> ShownBoxes() {
   std::vector<Shown> out;
   for (const auto& b : RecordedMessageBoxes()) out.push_back({b.text.str(), b.caption.str(), b.type});
   return out;
@@ -47,7 +47,7 @@ TEST(MessageBoxes, ButtonsIconsDefaultsAndResults) {
   EXPECT_FALSE(SaveChanges("Save changes?", "Info"));
 
   const UINT q = MB_ICONQUESTION;
-  EXPECT_EQ(Boxes(), (std::vector<Shown>{
+  EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{
                          {"hello", "Info", kInfo},
                          {"bad", "Oops", kExclaim},
                          {"q1", "c", MB_YESNO | q | MB_DEFBUTTON1},
@@ -66,7 +66,7 @@ TEST(MessageBoxes, FormattedMessageIsCutAtItsBuffer) {
   FormatMessageA("%d scouts in %s", "Count", 12, CString("Troop 7"));
   QueueMessageBoxAnswer(IDOK);
   FormatMessageA("%s", "Long", CString('x', 1500));
-  auto boxes = Boxes();
+  auto boxes = ShownBoxes();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], (Shown{"12 scouts in Troop 7", "Count", kInfo}));
   EXPECT_EQ(boxes[1].text, std::string(999, 'x'));
@@ -114,7 +114,7 @@ TEST(CannedMessages, TextsCaptionsAndResults) {
     EXPECT_EQ(c.call(), c.result);
     std::vector<Shown> want;
     if (*c.text) want.push_back({c.text, c.caption, kInfo});
-    EXPECT_EQ(Boxes(), want);
+    EXPECT_EQ(ShownBoxes(), want);
   }
 }
 
@@ -137,7 +137,7 @@ TEST(CannedMessages, BadEmailCleansAndCounts) {
   QueueMessageBoxAnswer(IDOK);
   EXPECT_TRUE(BadEmail(bad, 1));
   EXPECT_STREQ(bad, "no-at-sign.org");
-  EXPECT_EQ(Boxes(), (std::vector<Shown>{
+  EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{
                          {"You cannot enter more than 1 email address in this field.", "Info", kInfo},
                          {"You cannot enter more than 2 email addresses for an individual.", "Info", kInfo},
                          {"Invalid email address.", "Info", kInfo},
@@ -157,7 +157,7 @@ TEST(CannedMessages, GotoWrapsAroundWithAMessage) {
   EXPECT_EQ(index, 5);
   GotoPrev("adult", index, 5, 0);
   EXPECT_EQ(index, 4);
-  EXPECT_EQ(Boxes(), (std::vector<Shown>{{"End of file - wrapping around to first scout", "Info", kInfo},
+  EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{{"End of file - wrapping around to first scout", "Info", kInfo},
                                          {"Beginning of file - wrapping around to last adult", "Info", kInfo}}));
 }
 
@@ -167,7 +167,7 @@ TEST(CannedMessages, AbortReportShowsOnlyTheFirstFailure) {
   AbortReport("Unable to write page file");
   AbortReport("second failure");
   EXPECT_TRUE(Report.Aborted);
-  EXPECT_EQ(Boxes(), (std::vector<Shown>{{"Unable to write page file\n\nReport Aborted", "Report Error", kExclaim}}));
+  EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{{"Unable to write page file\n\nReport Aborted", "Report Error", kExclaim}}));
   Report.Aborted = false;
 }
 
@@ -197,7 +197,7 @@ TEST_F(FatalErrorTest, YesEndsTheProgram) {
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(DataFilesDamaged);
   EXPECT_TRUE(Report.Aborted);
-  EXPECT_EQ(Boxes(), std::vector<Shown>{question});
+  EXPECT_EQ(ShownBoxes(), std::vector<Shown>{question});
 }
 
 TEST_F(FatalErrorTest, NoLeavesOnlyRestoreAndRepair) {
@@ -206,7 +206,7 @@ TEST_F(FatalErrorTest, NoLeavesOnlyRestoreAndRepair) {
   FatalError();
   EXPECT_EQ(exits, 0);
   EXPECT_TRUE(DataFilesDamaged);
-  EXPECT_EQ(Boxes(), (std::vector<Shown>{question,
+  EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{question,
                                          {"You will only have access to the 'File/Restore' and 'File/Repair' menu "
                                           "items until this problem is resolved.",
                                           "Database Error", kInfo}}));

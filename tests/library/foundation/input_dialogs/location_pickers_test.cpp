@@ -11,15 +11,10 @@
 #include "platform/afxwin.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
+#include "tests/library/foundation/input_dialogs/placement.h"
 #include "tests/support/test_support.h"
 
 namespace {
-
-CRect Placement(CWnd* window) {
-  CRect r;
-  window->GetWindowRect(&r);
-  return r;
-}
 
 // The dialog's height with the prompt, and the gap from the prompt's bottom
 // to the path row and to the buttons.

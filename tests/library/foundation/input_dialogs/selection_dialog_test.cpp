@@ -7,6 +7,7 @@
 #include "library/foundation/selection_dialog.h"
 #include "platform/afxwin.h"
 #include "platform/headless.h"
+#include "tests/library/foundation/input_dialogs/placement.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -23,12 +24,6 @@ int ListHeight(CHeadlessUser& user) {
   CRect r;
   user.Item(kList)->GetWindowRect(&r);
   return r.Height();
-}
-
-CRect Placement(CWnd* window) {
-  CRect r;
-  window->GetWindowRect(&r);
-  return r;
 }
 
 // Lines "name\t\tnumber\n" for the names, numbered from 1.

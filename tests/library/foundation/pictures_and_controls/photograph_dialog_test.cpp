@@ -3,6 +3,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/photograph_dialog.h"
 #include "platform/headless.h"
+#include "platform/window_state.h"
 #include "tests/library/foundation/pictures_and_controls/picture_fixtures.h"
 #include "tests/support/test_support.h"
 

@@ -8,6 +8,7 @@
 #include "platform/gdi.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/window_state.h"
 
 namespace {
 

@@ -55,13 +55,6 @@ END
   ASSERT_TRUE(loaded);
 }
 
-// The bar's own button, not the sheet's hidden one with the same id.
-QWidget* BarButton(HWND sheet, UINT id) {
-  for (HWND c : sheet->children)
-    if (c->id == id && c->Visible()) return PeerWidget(c);
-  return nullptr;
-}
-
 // The scout sheet's bar as the main program composes it.
 class CScoutSheet : public CTabDialog {
 public:

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The bar's own button, not the sheet's hidden one with the same id.
-QWidget* BarButton(HWND sheet, UINT id) {
-  for (HWND c : sheet->children)
-    if (c->id == id && c->Visible()) return PeerWidget(c);
-  return nullptr;
-}
-
 class AdultScreens : public AdultsTest {
  protected:
   void SetUp() override {

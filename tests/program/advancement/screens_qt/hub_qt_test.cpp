@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int IDC_NAME = 1010, IDC_RULES_DISABLED = 1052, IDC_REMARK = 2411;
+constexpr int IDC_HUB_NAME = 1010, IDC_RULES_DISABLED = 1052, IDC_REMARK = 2411;
 
 class HubWindow : public HubTest {
  protected:
@@ -40,7 +40,7 @@ TEST_F(HubWindow, ShowsEveryTextWholeAndAltDShowsTheRulesSwitch) {
     EXPECT_TRUE(ClippedControls(h).empty());
     Screenshot(h, "individual_advancement");
     EXPECT_FALSE(Peer(h, IDC_RULES_DISABLED)->isVisible());
-    PressKey(Peer(h, IDC_NAME)->window(), Qt::Key_D, Qt::AltModifier);
+    PressKey(Peer(h, IDC_HUB_NAME)->window(), Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(WaitUntil([h] { return Peer(h, IDC_RULES_DISABLED)->isVisible(); }));
     ClickOn(h, IDCANCEL);
   });

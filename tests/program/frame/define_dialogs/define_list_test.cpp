@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int IDC_NEW_LABEL = 3132, IDC_NEW_ITEM = 2102, IDC_ADD = 1016, IDC_REMOVE = 2412;
-constexpr int IDC_LIST_LABEL = 3043, IDC_LIST = 1962, IDC_CAPACITY = 3050, IDC_HELP_TOPIC = 16000;
+constexpr int IDC_LIST_LABEL = 3043, IDC_LIST = 1962, IDC_CAPACITY = 3050, IDC_LIST_HELP_TOPIC = 16000;
 constexpr size_t kUserListBytes = 186084;
 constexpr size_t kPocSkills = 700, kAdultAwards = 3700, kScoutAwards = 25500, kScoutTraining = 28500;
 constexpr size_t kActivityLevels = 33900;
@@ -260,7 +260,7 @@ TEST_F(DefineListTest, HelpOpensTheKindsTopic) {
   WriteBytes((help / "07.05 Activity Levels.html").c_str(), "<html></html>");
   RecordedShellOpens().clear();
   ExpectDialog(CDefineListDlg::IDD, [](CHeadlessUser& user) {
-    user.Click(IDC_HELP_TOPIC);
+    user.Click(IDC_LIST_HELP_TOPIC);
     user.Click(IDCANCEL);
   });
   Run(LIST_ACTIVITY_LEVELS);

@@ -44,8 +44,9 @@ class MainWindow : public ProgramTest {
 };
 
 TEST_F(MainWindow, HasTheWholeMenuTreeEveryItemUsable) {
-  // A start-up that keeps every menu, whatever the unit.
-  StartWithEmptyDataSet();
+  // A start-up that keeps every menu, whatever the unit; the church import
+  // stays for a church unit only.
+  StartWithEmptyDataSet([] { UnitInfo.LDSUnit = 1; });
   Run([](CHeadlessUser& user) {
     CMenu* menu = user.Window()->GetMenu();
     ASSERT_NE(menu, nullptr);

@@ -1,6 +1,10 @@
 // The menu commands whose dialogs exist open them from the real frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -13,6 +17,7 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   const std::pair<UINT, UINT> commands[] = {
       {32788, 148}, {32789, 180}, {32802, 180}, {32803, 180}, {32980, 180}, {32987, 180},
       {32892, 224}, {32790, 224}, {32885, 235}, {32882, 241}, {32887, 236},
+      {32884, 349}, {32902, 350}, {32904, 16003}, {32981, 343}, {33027, 3427},
   };
   StartWithEmptyDataSet();
   std::vector<UINT> opened;
@@ -20,16 +25,59 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
     for (auto [command, dialog] : commands) {
       ExpectDialog(dialog, [&opened, dialog = dialog](CHeadlessUser& inner) {
         opened.push_back(dialog);
-        inner.Click(IDCANCEL);
+        // The pick list's "Cancel" is its second button.
+        inner.Click(dialog == 16003 ? 8 : IDCANCEL);
       });
       user.ChooseMenu(command);
     }
+    // The empty set's user is no administrator: the sheet's note comes first.
+    ExpectDialog(16045, [](CHeadlessUser& note) { note.Click(IDCANCEL); });
+    ExpectPropertySheet([&opened](CHeadlessUser& sheet) {
+      opened.push_back(0);
+      sheet.Click(IDCANCEL);
+    }, "Preferences");
+    user.ChooseMenu(ID_FILE_PREFERENCES);
     user.AnswerNextBox(IDNO);  // no backup at exit
     user.Close();
   });
   std::vector<UINT> expected;
   for (auto [command, dialog] : commands) expected.push_back(dialog);
+  expected.push_back(0);  // the Preferences sheet
   EXPECT_EQ(opened, expected);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT kUnitGeneralInformation = 32884, kUnitLevel = 3305, kExpiration = 1277;
+
+TEST_F(MenuCommands, ANewUnitLevelRebuildsTheHomePage) {
+  // Only the administrator changes the unit record.
+  StartWithEmptyDataSet([] {
+    DBAccess.SetPassword(0, "chief");
+    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+  });
+  Run([&](CHeadlessUser& user) {
+    const size_t before = View(user)->Navigations().size();
+    // Unchanged, the page stays.
+    ExpectDialog(349, [](CHeadlessUser& inner) { inner.Click(IDCANCEL); });
+    user.ChooseMenu(kUnitGeneralInformation);
+    user.Wait(0);
+    EXPECT_EQ(View(user)->Navigations().size(), before);
+    ExpectDialog(349, [](CHeadlessUser& inner) {
+      inner.Choose(kUnitLevel, "Crew");
+      inner.Type(kExpiration, "12/31/26");
+      inner.AnswerNextBox(IDNO);  // the missing ScoutNET data are left for later
+      inner.Click(IDOK);
+    });
+    user.ChooseMenu(kUnitGeneralInformation);
+    user.Wait(0);
+    EXPECT_EQ(View(user)->Navigations().size(), before + 1);
+    EXPECT_NE(HomePage().find("Crew"), std::string::npos);
+    user.AnswerNextBox(IDNO);  // no backup at exit
+    user.Close();
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/commctl.h"
 #include "platform/headless.h"
+#include "platform/window_state.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/dialogs/adult_filter_dlg.h"
 #include "program/records/dialogs/mbc_filter_dlg.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int IDC_ACTIVE = 1001, IDC_RESET = 1002, IDC_GROUPS = 1003, IDC_REMARKS = 1004;
+constexpr int IDC_ACTIVE = 1001, IDC_FILTER_RESET = 1002, IDC_FILTER_GROUPS = 1003, IDC_REMARKS = 1004;
 constexpr int IDC_LIST = 1010, IDC_COUNT = 1011, IDC_RANKS = 1012, IDC_RANK_COUNT = 1013;
 
 // The tool tip a dialog shows for one of its controls.
@@ -67,9 +68,9 @@ TEST_F(FilterDialogTest, ScoutDialogShowsTheOldCriteriaAndStoresTheNewOnes) {
     ASSERT_EQ(user.Items(IDC_RANKS).size(), 7u);
     EXPECT_EQ(user.Items(IDC_RANKS)[0], CString(AdvancementDefinitions.RankName[1]));
     EXPECT_EQ(user.Text(IDC_REMARKS), "camp");
-    EXPECT_EQ(user.Text(IDC_GROUPS), "Select Member Groups\n(2 selected)");
-    EXPECT_EQ(ToolTip(user, IDC_GROUPS), "Current Group Selection:  Camp  and  Hike");
-    EXPECT_EQ(ToolTip(user, IDC_RESET), "Reset filter to include all members");
+    EXPECT_EQ(user.Text(IDC_FILTER_GROUPS), "Select Member Groups\n(2 selected)");
+    EXPECT_EQ(ToolTip(user, IDC_FILTER_GROUPS), "Current Group Selection:  Camp  and  Hike");
+    EXPECT_EQ(ToolTip(user, IDC_FILTER_RESET), "Reset filter to include all members");
     EXPECT_EQ(ToolTip(user, 1014), "Toggle lower ranks");
     // Twice "All lower ranks" leaves them as they were; "All upper ranks" once selects three.
     user.Click(1014);
@@ -115,8 +116,8 @@ TEST_F(FilterDialogTest, UncheckingActivateResetsTheScoutAndAdultFilters) {
     user.Click(IDC_ACTIVE);
     EXPECT_EQ(user.Checked(IDC_ACTIVE), 0);
     EXPECT_EQ(user.Text(IDC_COUNT), "(0 selected)");
-    EXPECT_EQ(user.Text(IDC_GROUPS), "Select Member Groups");
-    EXPECT_EQ(ToolTip(user, IDC_GROUPS), "Current Group Selection:  None");
+    EXPECT_EQ(user.Text(IDC_FILTER_GROUPS), "Select Member Groups");
+    EXPECT_EQ(ToolTip(user, IDC_FILTER_GROUPS), "Current Group Selection:  None");
     user.Click(IDOK);
   });
   EXPECT_EQ(ScoutFilter.Select(SELECT_FILTERED), 0);
@@ -128,7 +129,7 @@ TEST_F(FilterDialogTest, UncheckingActivateResetsTheScoutAndAdultFilters) {
     EXPECT_EQ(user.Text(1019), "Acme");
     user.Click(IDC_ACTIVE);
     EXPECT_EQ(user.Text(1019), "");
-    user.Click(IDC_RESET);
+    user.Click(IDC_FILTER_RESET);
     EXPECT_EQ(user.Checked(IDC_ACTIVE), 1);
     user.Click(IDOK);
   });

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kBytes = 12052;
+constexpr size_t kAccessBytes = 12052;
 
 std::string Scrambled(const char* plain) {
   char text[20] = {};
@@ -30,7 +30,7 @@ class DBAccessTest : public RecordFileTest {
     // Administrator "chief"; profile 3 "adv" may change advancement only;
     // profile 5 "clerk" everything but sees no protected field except DOB;
     // slot 12, which no dialog fills, "ghost" with the scouts' area.
-    RecordImage record(kBytes);
+    RecordImage record(kAccessBytes);
     record.Text(20, Scrambled("chief").c_str()).Text(20 + 20 * 3, Scrambled("adv").c_str());
     record.Text(20 + 20 * 5, Scrambled("clerk").c_str()).Text(20 + 20 * 12, Scrambled("ghost").c_str());
     record.Text(740, "20240115");
@@ -162,12 +162,12 @@ TEST_F(DBAccessTest, VerifyPasswordErasesOnlyTheGivenFolderFiles) {
 
 TEST_F(DBAccessTest, ResetLeavesOnlyTheAdministratorWithRightsAndNoPasswords) {
   DBAccess.Reset();
-  RecordImage expected(kBytes);
+  RecordImage expected(kAccessBytes);
   for (int slot = 0; slot < 10; ++slot)
     expected.Int(8932 + 4 * slot, -1);
   for (int area : {1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25})
     expected.Int(RightAt(area, 0), 1);
-  EXPECT_EQ(BytesOf<DB_ACCESS_RECORD>(DBAccess, kBytes), expected.bytes());
+  EXPECT_EQ(BytesOf<DB_ACCESS_RECORD>(DBAccess, kAccessBytes), expected.bytes());
   LogIn("kelpo");
   EXPECT_FALSE(DBAccess.IsAdministrator());
   DBAccess.SetPassword(0, DefaultAdministratorPassword());

@@ -1,0 +1,192 @@
+// The PDF writer behind the bound calls: each document is a PDF document
+// surface drawn through a device context whose logical unit is a hundredth
+// of a point with y growing down the page, so that font sizes in whole
+// points and positions in tenths of a millimetre lose nothing to rounding.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "library/reporting/pdf_binding.h"
+#include "platform/afxwin.h"
+#include "platform/document.h"
+
+namespace {
+
+constexpr int kDotsPerInch = 600;
+constexpr int kUnitsPerInch = 7200;  // hundredths of a point
+
+struct Writer {
+  CString path, title;
+  CString face = "Arial";
+  int width = 2159, height = 2794;  // tenths of a millimetre: US letter
+  bool bold = false, italic = false, underline = false;
+  COLORREF color = RGB(0, 0, 0);
+  int angle = 0;        // degrees, counter-clockwise
+  int size = 10;        // points
+  int lineWidth = 1;    // points
+  CDC dc;
+  bool open = false;
+};
+
+std::map<PdfDocument, std::unique_ptr<Writer>>& Documents() {
+  static auto* documents = new std::map<PdfDocument, std::unique_ptr<Writer>>;
+  return *documents;
+}
+
+Writer* Find(PdfDocument doc) {
+  auto found = Documents().find(doc);
+  return found == Documents().end() ? nullptr : found->second.get();
+}
+
+void MapPage(CDC& dc) {
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(kUnitsPerInch, kUnitsPerInch);
+  dc.SetViewportExt(kDotsPerInch, kDotsPerInch);
+}
+
+int FromPoints(int points) { return points * kUnitsPerInch / 72; }
+
+// Tenths of a millimetre in the context's units.
+int FromTenths(int tenths) {
+  const long long units = static_cast<long long>(tenths) * kUnitsPerInch;
+  return static_cast<int>((units + (units < 0 ? -127 : 127)) / 254);
+}
+
+PdfDocument CreatePdf(int32_t, int32_t) {
+  static PdfDocument next = 0;
+  Documents()[++next] = std::make_unique<Writer>();
+  return next;
+}
+
+void FreePdf(PdfDocument doc) {
+  Writer* w = Find(doc);
+  if (w && w->open) w->dc.AbortDoc();
+  Documents().erase(doc);
+}
+
+void BeginDoc(PdfDocument doc) {
+  Writer* w = Find(doc);
+  if (!w || w->open) return;
+  DocumentRequest request;
+  request.kind = DocumentKind::Pdf;
+  request.path = w->path;
+  request.page = CSize(w->width * 100 / 254, w->height * 100 / 254);
+  request.dotsPerInch = kDotsPerInch;
+  auto surface = OpenDocument(request);
+  if (!surface) return;
+  w->dc.AttachSurface(std::move(surface));
+  w->open = w->dc.StartDoc(w->title) > 0 && w->dc.StartPage() > 0;
+  MapPage(w->dc);
+}
+
+void EndDoc(PdfDocument doc) {
+  Writer* w = Find(doc);
+  if (!w || !w->open) return;
+  w->dc.EndPage();
+  w->dc.EndDoc();
+  w->open = false;
+}
+
+void NewPage(PdfDocument doc) {
+  Writer* w = Find(doc);
+  if (!w || !w->open) return;
+  w->dc.EndPage();
+  w->dc.StartPage();
+  MapPage(w->dc);
+}
+
+void SetStrProp(PdfDocument doc, int32_t property, const char* text) {
+  Writer* w = Find(doc);
+  if (!w || !text) return;
+  if (property == PDF_PATH) w->path = text;
+  if (property == PDF_FONT_FACE) w->face = text;
+  if (property == PDF_TITLE) w->title = text;
+}
+
+// Properties 23 and 37 are accepted as the callers set them; the writer has
+// one kind of document and one line style.
+void SetNumProp(PdfDocument doc, int32_t property, int32_t value) {
+  Writer* w = Find(doc);
+  if (!w) return;
+  switch (property) {
+    case PDF_BOLD: w->bold = value != 0; break;
+    case PDF_TEXT_COLOR: w->color = static_cast<COLORREF>(value); break;
+    case PDF_TEXT_ANGLE: w->angle = value; break;
+    case PDF_ITALIC: w->italic = value != 0; break;
+    case PDF_FONT_SIZE: w->size = value; break;
+    case PDF_UNDERLINE: w->underline = value != 0; break;
+    case PDF_PAGE_HEIGHT: w->height = value; break;
+    case PDF_PAGE_WIDTH: w->width = value; break;
+    case PDF_LINE_WIDTH: w->lineWidth = value; break;
+    default: break;
+  }
+}
+
+void TextOut(PdfDocument doc, int32_t x, int32_t y, const char* text) {
+  Writer* w = Find(doc);
+  if (!w || !w->open || !text) return;
+  LOGFONT lf = {};
+  lf.lfHeight = -FromPoints(w->size);
+  lf.lfWeight = w->bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = w->italic ? 1 : 0;
+  lf.lfUnderline = w->underline ? 1 : 0;
+  lf.lfEscapement = lf.lfOrientation = w->angle * 10;
+  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", w->face.GetString());
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CFont* old = w->dc.SelectObject(&font);
+  w->dc.SetBkMode(TRANSPARENT);
+  w->dc.SetTextAlign(TA_LEFT | TA_TOP);
+  w->dc.SetTextColor(w->color);
+  w->dc.TextOut(FromTenths(x), FromTenths(y), text);
+  w->dc.SelectObject(old);
+}
+
+void MoveTo(PdfDocument doc, int32_t x, int32_t y) {
+  if (Writer* w = Find(doc); w && w->open) w->dc.MoveTo(FromTenths(x), FromTenths(y));
+}
+
+void LineTo(PdfDocument doc, int32_t x, int32_t y) {
+  Writer* w = Find(doc);
+  if (!w || !w->open) return;
+  CPen pen(PS_SOLID, std::max(1, FromPoints(w->lineWidth)), RGB(0, 0, 0));
+  CPen* old = w->dc.SelectObject(&pen);
+  w->dc.LineTo(FromTenths(x), FromTenths(y));
+  w->dc.SelectObject(old);
+}
+
+template <class F>
+void* Address(F function) {
+  return reinterpret_cast<void*>(function);
+}
+
+}  // namespace
+
+struct PdfModule {
+  const char* name;
+  void* address;
+};
+
+namespace {
+
+const PdfModule kEntries[] = {
+    {"CreatePdf", Address(&CreatePdf)},   {"FreePdf", Address(&FreePdf)},     {"BeginDoc", Address(&BeginDoc)},
+    {"EndDoc", Address(&EndDoc)},         {"NewPage", Address(&NewPage)},     {"SetStrProp", Address(&SetStrProp)},
+    {"SetNumProp", Address(&SetNumProp)}, {"TextOut", Address(&TextOut)},     {"MoveTo", Address(&MoveTo)},
+    {"LineTo", Address(&LineTo)},         {nullptr, nullptr},
+};
+
+}  // namespace
+
+const PdfModule* PdfWriterModule() { return kEntries; }
+
+void* BindPdfFunction(const PdfModule* module, const char* name) {
+  for (const PdfModule* entry = module; entry && entry->name; ++entry)
+    if (std::strcmp(entry->name, name) == 0) return entry->address;
+  CString text;
+  text.Format("Unable to initialize PDF Generator: %s", name);
+  AfxMessageBox(text, MB_OK);
+  return nullptr;
+}

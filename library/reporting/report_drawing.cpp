@@ -1,0 +1,256 @@
+#include "library/reporting/report_drawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/picture.h"
+#include "library/reporting/page_file.h"
+#include "library/reporting/report_layouts.h"
+#include "library/reporting/report_units.h"
+
+namespace {
+
+int Scaled(int zoom, int length) { return zoom * length / 100; }
+
+// A font made for one field and released when the field is drawn.
+class CFieldFont {
+public:
+  CFieldFont(CDC* dc, const LOGFONT& lf) : dc_(dc) {
+    font_.CreateFontIndirect(&lf);
+    old_ = dc_->SelectObject(&font_);
+  }
+  ~CFieldFont() { dc_->SelectObject(old_); }
+
+private:
+  CDC* dc_;
+  CFont font_;
+  CFont* old_;
+};
+
+}  // namespace
+
+CReportDrawing::CReportDrawing() : m_fields(new char[REPORT_LINE_CODES][600]) {}
+
+CReportDrawing::~CReportDrawing() { delete[] m_fields; }
+
+bool CReportDrawing::DrawPage(int page, CDC* dc, int zoom, CPoint origin) {
+  if (!ReportFile(0, page - 1)) return false;
+  // A printer's page begins at its printable corner, which the offsets allow for.
+  const int top = m_printing ? Report.PrinterTop : Report.TopMargin;
+  const int left = m_printing ? Report.PrinterLeft : Report.LeftMargin;
+  if (!Report.LabelReport) m_y = -origin.y - Scaled(zoom, top);
+  const int perLabel = std::max(1, static_cast<int>(Report.LinesPerLabel));
+  // Lines after the last data block (column headers left at the foot) are not drawn.
+  for (int i = 0; i < Page.DataEnd && i < REPORT_PAGE_LINES; ++i) {
+    if (Report.LabelReport && i % perLabel == 0)
+      m_y = -origin.y - Scaled(zoom, top + (i / perLabel) * Report.LabelHeight);
+    m_x = m_lineLeft = origin.x + Scaled(zoom, left);
+    const bool heading = !Report.LabelReport && Page.HeadingLine && i == 0;
+    DrawLine(page, dc, zoom, Page.Text[i], Page.Codes[i], origin, heading);
+  }
+  return true;
+}
+
+void CReportDrawing::DrawLine(int page, CDC* dc, int zoom, const char* text, const int32_t* codes, CPoint,
+                              bool headingLine) {
+  const int count = ParseString(REPORT_LINE_CODES, 600, text, m_fields, "\t", true);
+  int fields = 0;
+  const int lineHeight = GetLineInfo(codes, fields);
+  for (int i = 0; i < fields; ++i) {
+    CString field = i < count ? m_fields[i] : "";
+    if (headingLine && i == 0) {
+      CString withLegends;
+      if (page == 1)
+        withLegends.Format("%s   %s   %s", field.GetString(), Report.Legend, Page.Legend);
+      else
+        withLegends.Format("%s   %s", field.GetString(), Page.Legend);
+      field = withLegends;
+    }
+    DrawField(dc, zoom, field, codes[i], lineHeight, headingLine);
+  }
+  m_y += Scaled(zoom, lineHeight + Report.LineSpacing);
+}
+
+void CReportDrawing::DrawField(CDC* dc, int zoom, const char* text, int32_t code, int lineHeight,
+                               bool exactWidth) {
+  int width, font, subKind, kind;
+  GetCodes(code, width, font, subKind, kind);
+  const bool toMargin = kind == CODE_GRAPHIC && width == 0;
+  // A page whose widest line passes the printable width is shrunk to fit it.
+  const int printable = GetPageWidth(100, true);
+  if (!exactWidth && width != printable && font != LABEL_FONT && font != FIXED_FONT && Page.Widest > printable)
+    width = printable * width / Page.Widest;
+  width = Scaled(zoom, width);
+  lineHeight = Scaled(zoom, lineHeight);
+
+  if (kind == CODE_GRAPHIC) {
+    if (subKind == PICTURE_SQUARE || subKind == PICTURE_WIDE)
+      DrawPhoto(dc, zoom, text, width, subKind == PICTURE_WIDE);
+    else
+      DrawShape(dc, zoom, width, toMargin, font, subKind, lineHeight);
+  } else if (width > 0) {
+    LOGFONT lf = Report.Font[font];
+    lf.lfHeight = Scaled(zoom, lf.lfHeight);
+    const int inset = subKind == TEXT_RIGHT ? Scaled(zoom, CharsToInches(2)) : 0;
+    if (subKind == TEXT_TURNED && std::abs(lf.lfHeight) > width - 2) lf.lfHeight = -(width - 2);
+    const int fontHeight = std::abs(lf.lfHeight);
+    int left = m_x;
+    const int room = width - inset;
+    const int length = static_cast<int>(std::strlen(text));
+
+    int drawn = 0;
+    lf.lfWidth = font == FIXED_FONT ? 0 : FittedWidth(dc, lf, text, length, room, drawn);
+    if (lf.lfWidth < 0) {
+      // Squeezed to nothing: drawn as narrow as it goes, and told after the drawing.
+      lf.lfWidth = 1;
+      if (zoom >= 100 && !m_unfitFound) {
+        m_unfitFound = true;
+        m_unfitText = text;
+      }
+    }
+    if (subKind == TEXT_TURNED) {
+      lf.lfEscapement = lf.lfOrientation = -900;
+      lf.lfClipPrecision |= CLIP_LH_ANGLES;
+      // Turned text hangs left of its start; this centres it in the column.
+      if (width + fontHeight > 0) left += (width + fontHeight) / 2;
+    }
+    CFieldFont selected(dc, lf);
+    if (font == FIXED_FONT || lf.lfWidth == 1) drawn = dc->GetTextExtent(text, length).cx;
+    const bool right = subKind == TEXT_RIGHT || subKind == TEXT_RIGHT_FLUSH;
+    int x = left;
+    if (right)
+      x = left + room - drawn;
+    else if (subKind == TEXT_CENTER)
+      x = left + (room - drawn) / 2;
+    // The text's cell sits at the bottom of the line.
+    const int top = m_y + lineHeight + fontHeight;
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->SetTextColor(!dc->IsPrinting() || Report.PrintColors ? Report.FontColor[font] : RGB(0, 0, 0));
+    dc->ExtTextOut(x, top, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+  }
+  m_x += width;
+}
+
+// The character width the field's text is drawn with: 0 for the font's own
+// when it fits, else the widest that fits (the LOGFONT's width, at most the
+// height), -1 when none does. drawnWidth gets the text's width as drawn.
+int CReportDrawing::FittedWidth(CDC* dc, const LOGFONT& font, const char* text, int length, int room,
+                                int& drawnWidth) {
+  std::string key;
+  if (m_keepFits) {
+    const int dpi = dc->GetDeviceCaps(LOGPIXELSX);
+    key.append(reinterpret_cast<const char*>(&dpi), sizeof dpi);
+    key.append(reinterpret_cast<const char*>(&room), sizeof room);
+    key.append(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(text, static_cast<size_t>(length));
+    const auto known = m_fits.find(key);
+    if (known != m_fits.end()) {
+      drawnWidth = known->second.width;
+      return known->second.charWidth;
+    }
+  }
+  auto measure = [&](int charWidth) {
+    LOGFONT lf = font;
+    lf.lfWidth = charWidth;
+    CFieldFont selected(dc, lf);
+    return static_cast<int>(dc->GetTextExtent(text, length).cx);
+  };
+  Fit fit{0, measure(0)};
+  if (fit.width > room) {
+    // Narrower characters measure narrower text, so the widest that fits is
+    // found by halving rather than one unit at a time.
+    int low = 1, high = std::max(1, static_cast<int>(std::abs(font.lfHeight)));
+    int lowWidth = measure(low);
+    if (lowWidth > room) {
+      fit = {-1, lowWidth};
+    } else {
+      while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        const int w = measure(mid);
+        if (w <= room) {
+          low = mid;
+          lowWidth = w;
+        } else {
+          high = mid - 1;
+        }
+      }
+      fit = {low, lowWidth};
+    }
+  }
+  if (m_keepFits) {
+    // Bounded: a long report holds many different texts.
+    if (m_fits.size() > 50000) m_fits.clear();
+    m_fits.emplace(std::move(key), fit);
+  }
+  drawnWidth = fit.width;
+  return fit.charWidth;
+}
+
+void CReportDrawing::DrawShape(CDC* dc, int zoom, int width, bool toMargin, int thickness, int subKind,
+                               int lineHeight) {
+  const int spacing = zoom == 100 ? Report.LineSpacing : Scaled(zoom, Report.LineSpacing) - 1;
+  // To the right margin of the sheet, wherever the sheet is drawn.
+  if (toMargin && subKind != RULE_VERTICAL) width = m_lineLeft + Scaled(zoom, GetPageWidth(100, true)) - m_x;
+  const int x = m_x, y = m_y, h = lineHeight;
+  CPoint from, to;
+  switch (subKind) {
+    case RULE_BOTTOM: from = CPoint(x, y + h), to = CPoint(x + width, y + h); break;
+    case RULE_TOP: from = CPoint(x, y), to = CPoint(x + width, y); break;
+    case RULE_MIDDLE: from = CPoint(x, y + h / 2), to = CPoint(x + width, y + h / 2); break;
+    case RULE_VERTICAL: from = CPoint(x, y - (h - 1) / 2 - spacing), to = CPoint(x, y + h / 2); break;
+    default: return;
+  }
+  if (subKind != RULE_VERTICAL && thickness > 1) to.x -= thickness - 1;
+  CPen pen(PS_SOLID, std::max(1, Scaled(zoom, thickness)), RGB(0, 0, 0));
+  CPen* old = dc->SelectObject(&pen);
+  dc->MoveTo(from);
+  dc->LineTo(to);
+  dc->SelectObject(old);
+}
+
+void CReportDrawing::DrawPhoto(CDC* dc, int, const char* path, int width, bool shortPicture) {
+  if (!path || !*path) return;
+  CImage picture;
+  if (!LoadPictureFile(path, picture, false)) {
+    if (m_missingPicture.IsEmpty()) m_missingPicture = path;
+    return;
+  }
+  const int height = shortPicture ? 65 * width / 100 : width;
+  DrawPicture(dc, picture, CRect(m_x + 10, m_y - 10, m_x + width - 10, m_y - height));
+}
+
+void CReportDrawing::DrawBackground(CDC* dc, CSize view) {
+  dc->FillSolidRect(-200, 200, view.cx + 400, -(view.cy + 400), Report.Background);
+}
+
+void CReportDrawing::DrawPaper(CDC* dc, int zoom, CPoint origin) {
+  const int width = Scaled(zoom, Report.PageWidth), height = Scaled(zoom, Report.PageHeight);
+  const int x = origin.x, y = -origin.y;
+  dc->FillSolidRect(x - 5, y + 5, width + 10, -(height + 10), RGB(0, 0, 0));
+  dc->FillSolidRect(x, y, width, -height, RGB(255, 255, 255));
+}
+
+bool CReportDrawing::BlankPage(CDC* dc) {
+  if (dc->StartPage() <= 0) return false;
+  dc->SetMapMode(MM_LOENGLISH);
+  CRect square(428, -548, 432, -552);
+  dc->FillSolidRect(&square, RGB(0, 0, 0));
+  return dc->EndPage() > 0;
+}
+
+void CReportDrawing::ReportDrawingProblems() {
+  if (!m_missingPicture.IsEmpty() && !m_pictureReported) {
+    m_pictureReported = true;
+    CImage none;
+    LoadPictureFile(m_missingPicture, none, true);  // tells why
+  }
+  if (!m_unfitFound || m_unfitReported) return;
+  m_unfitReported = true;
+  CString text;
+  text.Format("Unable to fit data into available space:\n\n\t%s", m_unfitText.GetString());
+  Error(text, "Data Error");
+}

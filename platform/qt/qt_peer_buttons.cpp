@@ -1,0 +1,167 @@
+// The peers of buttons and statics: push buttons, check boxes, radio
+// buttons, group boxes, labels, frames and pictures.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt/qt_draw.h"
+#include "platform/qt/qt_peer_kind.h"
+#include "platform/window_state.h"
+
+namespace {
+
+DWORD ButtonType(HWND h) { return h->style & BS_TYPEMASK; }
+DWORD StaticType(HWND h) { return h->style & SS_TYPEMASK; }
+
+QWidget* MakeButton(HWND h, QWidget* parent) {
+  switch (ButtonType(h)) {
+    case BS_GROUPBOX: {
+      auto* box = new QGroupBox(parent);
+      box->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return box;
+    }
+    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE: {
+      if (h->style & BS_PUSHLIKE) break;
+      auto* box = new QCheckBox(parent);
+      box->setTristate(ButtonType(h) == BS_3STATE || ButtonType(h) == BS_AUTO3STATE);
+      return box;
+    }
+    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: {
+      if (h->style & BS_PUSHLIKE) break;
+      auto* radio = new QRadioButton(parent);
+      radio->setAutoExclusive(false);  // the model keeps the group
+      return radio;
+    }
+    case BS_OWNERDRAW: return new CPaintPeer(parent);
+  }
+  auto* button = new QPushButton(parent);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QAbstractButton::clicked, [button] {
+    // Mouse clicks reach the model as messages; this is a mnemonic key.
+    if (HWND b = PeerWindow(button); b && !PeersSyncing()) {
+      SendMessage(b, BM_CLICK);
+      AfterInput();
+    }
+  });
+  return button;
+}
+
+QWidget* MakeStatic(HWND h, QWidget* parent) {
+  // A static whose class draws its own face (coloured labels, links) is shown as it draws.
+  if (PaintsItself(h)) return new CPaintPeer(parent);
+  switch (StaticType(h)) {
+    case SS_BLACKRECT: case SS_GRAYRECT: case SS_WHITERECT: case SS_BLACKFRAME: case SS_GRAYFRAME:
+    case SS_WHITEFRAME: case SS_ETCHEDHORZ: case SS_ETCHEDVERT: case SS_ETCHEDFRAME: {
+      auto* frame = new QFrame(parent);
+      DWORD type = StaticType(h);
+      frame->setFrameShape(type == SS_ETCHEDHORZ ? QFrame::HLine : type == SS_ETCHEDVERT ? QFrame::VLine
+                           : (type == SS_BLACKRECT || type == SS_GRAYRECT || type == SS_WHITERECT) ? QFrame::NoFrame
+                                                                                                 : QFrame::Box);
+      frame->setFrameShadow(type >= SS_ETCHEDHORZ ? QFrame::Sunken : QFrame::Plain);
+      if (type == SS_BLACKRECT || type == SS_GRAYRECT || type == SS_WHITERECT) {
+        frame->setAutoFillBackground(true);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, type == SS_BLACKRECT ? Qt::black : type == SS_GRAYRECT ? Qt::gray : Qt::white);
+        frame->setPalette(palette);
+      }
+      return frame;
+    }
+    case SS_OWNERDRAW: return new CPaintPeer(parent);
+  }
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// Windows statics show '&' as the underline of the next letter unless told not to.
+QString LabelText(HWND h) {
+  QString text = ToQt(h->text);
+  if (h->style & SS_NOPREFIX) return text;
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    shown.append(text[i]);
+  }
+  return shown;
+}
+
+void SyncCheck(HWND h, QWidget* w) {
+  if (auto* box = qobject_cast<QCheckBox*>(w))
+    box->setCheckState(h->check == BST_INDETERMINATE ? Qt::PartiallyChecked : h->check ? Qt::Checked : Qt::Unchecked);
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setCheckable(ButtonType(h) != BS_PUSHBUTTON && ButtonType(h) != BS_DEFPUSHBUTTON);
+    button->setChecked(h->check == BST_CHECKED);
+  }
+}
+
+void SyncImage(HWND h, QWidget* w) {
+  QPixmap pixmap = BitmapPixmap(h->image);
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (StaticType(h) == SS_BITMAP || StaticType(h) == SS_ICON) {
+      label->setPixmap(pixmap);
+      label->setAlignment((h->style & SS_CENTERIMAGE) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    }
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(pixmap.size());
+  }
+}
+
+// Statics and buttons fit their text to the room they have.
+void FitText(HWND h, QWidget* w, UINT bits) {
+  if (bits & (WCH_FONT | WCH_TEXT | WCH_RECT | WCH_STYLE)) FitTextToControl(w, WindowFont(h));
+}
+
+void SyncButton(HWND h, QWidget* w, UINT bits) {
+  if (bits & WCH_TEXT) {
+    if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(ToQt(h->text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(h->text));
+  }
+  if (bits & WCH_CHECK) SyncCheck(h, w);
+  if (bits & WCH_IMAGE) SyncImage(h, w);
+  if (bits & WCH_STYLE)
+    if (auto* button = qobject_cast<QPushButton*>(w)) button->setDefault(ButtonType(h) == BS_DEFPUSHBUTTON);
+  FitText(h, w, bits);
+}
+
+void SyncStatic(HWND h, QWidget* w, UINT bits) {
+  auto* label = qobject_cast<QLabel*>(w);
+  if (label && (bits & WCH_TEXT)) label->setText(LabelText(h));
+  if (bits & WCH_IMAGE) SyncImage(h, w);
+  if (label && (bits & WCH_STYLE)) {
+    DWORD type = StaticType(h);
+    Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(horizontal | ((h->style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+    label->setFrameStyle((h->style & SS_SUNKEN) || (h->exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE))
+                             ? QFrame::Panel | QFrame::Sunken
+                             : QFrame::NoFrame);
+  }
+  FitText(h, w, bits);
+}
+
+bool ButtonClick(const PeerClick& c) {
+  HWND h = c.h;
+  if (ButtonType(h) == BS_GROUPBOX || !c.left) return false;
+  auto* button = qobject_cast<QAbstractButton*>(c.peer);
+  if (c.message == WM_LBUTTONUP && !c.peer->rect().contains(Within(c.peer, c.receiver, c.event)))
+    h->pushed = false;  // released outside: no click
+  Deliver(h, c.message, c.keys, c.at);
+  if (button && IsWindow(h)) button->setDown(h->pushed);
+  return true;
+}
+
+// Statics hear clicks (STN_CLICKED) and leave them to Qt as well.
+bool StaticClick(const PeerClick& c) {
+  Deliver(c.h, c.message, c.keys, c.at);
+  return false;
+}
+
+}  // namespace
+
+const PeerKind kButtonPeer = {MakeButton, SyncButton, ButtonClick, nullptr, nullptr};
+const PeerKind kStaticPeer = {MakeStatic, SyncStatic, StaticClick, nullptr, nullptr};

@@ -1,0 +1,227 @@
+// The peers of the range controls and their kin: spin buttons, scroll bars,
+// progress bars, tab controls, month calendars and date pickers.
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/commctl.h"
+#include "platform/qt/qt_peer_kind.h"
+#include "platform/window_state.h"
+
+namespace {
+
+// Up-down arrows: each press (and each repeat while held) is one step.
+class CSpinPeer : public QWidget {
+public:
+  explicit CSpinPeer(QWidget* parent) : QWidget(parent) {
+    repeat_.setInterval(100);
+    QObject::connect(&repeat_, &QTimer::timeout, [this] { Step(); });
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    bool horizontal = Horizontal();
+    for (int half = 0; half < 2; ++half) {
+      QStyleOption option;
+      option.initFrom(this);
+      option.rect = HalfRect(half);
+      if (pressed_ && half == half_) option.state |= QStyle::State_Sunken;
+      style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
+      QStyle::PrimitiveElement arrow = horizontal ? (half == 0 ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight)
+                                                  : (half == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown);
+      style()->drawPrimitive(arrow, &option, &painter, this);
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    half_ = HalfRect(0).contains(e->position().toPoint()) ? 0 : 1;
+    Step();
+    repeat_.start(400);
+    update();
+  }
+  void mouseReleaseEvent(QMouseEvent*) override {
+    pressed_ = false;
+    repeat_.stop();
+    update();
+  }
+
+private:
+  bool Horizontal() const {
+    HWND h = PeerWindow(this);
+    return h && (h->style & UDS_HORZ);
+  }
+  QRect HalfRect(int half) const {
+    QRect r = rect();
+    if (Horizontal()) return half == 0 ? r.adjusted(0, 0, -r.width() / 2, 0) : r.adjusted(r.width() / 2, 0, 0, 0);
+    return half == 0 ? r.adjusted(0, 0, 0, -r.height() / 2) : r.adjusted(0, r.height() / 2, 0, 0);
+  }
+  void Step() {
+    repeat_.setInterval(100);
+    HWND h = PeerWindow(this);
+    if (!h) return;
+    // Up (or right) moves toward the upper bound.
+    UserSpin(h, Horizontal() ? (half_ == 1 ? 1 : -1) : (half_ == 0 ? 1 : -1));
+    AfterInput();
+  }
+  QTimer repeat_;
+  bool pressed_ = false;
+  int half_ = 0;
+};
+
+// The tab strip with the panel below it, as the tab control draws itself.
+class CTabPeer : public QWidget {
+public:
+  explicit CTabPeer(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
+    bar->setDrawBase(false);
+    bar->setExpanding(false);
+  }
+  QTabBar* bar;
+
+protected:
+  void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), bar->sizeHint().height()); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    int top = bar->sizeHint().height() - 1;
+    option.rect = rect().adjusted(0, top, 0, 0);
+    option.tabBarSize = bar->sizeHint();
+    option.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+  }
+};
+
+QWidget* MakeScrollBar(HWND h, QWidget* parent) {
+  auto* bar = new QScrollBar((h->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar](int action) {
+    HWND s = PeerWindow(bar);
+    if (!s || PeersSyncing()) return;
+    UINT code = 0;
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+      case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+      case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+      case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+      case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+      case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+      case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+      default: return;
+    }
+    // The bar moves only when its owner sets the position, as on Windows.
+    UINT message = (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+    SendMessage(GetParent(s), message, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(bar->sliderPosition())),
+                reinterpret_cast<LPARAM>(s));
+    PeerChanged(s, WCH_RANGE);
+    AfterInput();
+  });
+  QObject::connect(bar, &QAbstractSlider::sliderReleased, [bar] {
+    HWND s = PeerWindow(bar);
+    if (!s) return;
+    UINT message = (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+    SendMessage(GetParent(s), message, MAKELONG(SB_THUMBPOSITION, static_cast<WORD>(bar->sliderPosition())),
+                reinterpret_cast<LPARAM>(s));
+    SendMessage(GetParent(s), message, MAKELONG(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(s));
+    PeerChanged(s, WCH_RANGE);
+    AfterInput();
+  });
+  return bar;
+}
+
+QWidget* MakeCalendar(HWND, QWidget* parent) {
+  auto* calendar = new QCalendarWidget(parent);
+  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar->setGridVisible(false);
+  auto pick = [calendar](QDate date) {
+    HWND c = PeerWindow(calendar);
+    if (!c || PeersSyncing()) return;
+    SYSTEMTIME day;
+    day.wYear = static_cast<WORD>(date.year());
+    day.wMonth = static_cast<WORD>(date.month());
+    day.wDay = static_cast<WORD>(date.day());
+    day.wDayOfWeek = static_cast<WORD>(date.dayOfWeek() % 7);
+    UserPickDay(c, day);
+    AfterInput();
+  };
+  QObject::connect(calendar, &QCalendarWidget::clicked, pick);
+  QObject::connect(calendar, &QCalendarWidget::activated, pick);
+  return calendar;
+}
+
+QDate DateOfNumber(long date) { return QDate(static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100), static_cast<int>(date % 100)); }
+
+void SyncRange(HWND h, QWidget* w) {
+  if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+    bar->setRange(std::min(h->lower, h->upper), std::max(h->lower, h->upper));
+    bar->setValue(h->pos);
+  } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+    const SCROLLINFO& si = h->scroll[0];
+    int page = static_cast<int>(si.nPage);
+    bar->setRange(si.nMin, std::max(si.nMin, si.nMax - std::max(page - 1, 0)));
+    if (page > 0) bar->setPageStep(page);
+    bar->setValue(si.nPos);
+  } else if (auto* calendar = qobject_cast<QCalendarWidget*>(w)) {
+    if (h->date) calendar->setSelectedDate(DateOfNumber(h->date));
+  } else if (auto* date = qobject_cast<QDateEdit*>(w)) {
+    if (h->date) date->setDate(DateOfNumber(h->date));
+  }
+}
+
+QWidget* MakeSpin(HWND, QWidget* parent) { return new CSpinPeer(parent); }
+
+QWidget* MakeProgress(HWND, QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setTextVisible(false);
+  return bar;
+}
+
+QWidget* MakeTab(HWND, QWidget* parent) { return new CTabPeer(parent); }
+
+QWidget* MakeDatePicker(HWND, QWidget* parent) {
+  auto* date = new QDateEdit(parent);
+  date->setCalendarPopup(true);
+  return date;
+}
+
+void SyncRangeBits(HWND h, QWidget* w, UINT bits) {
+  if (bits & WCH_RANGE) SyncRange(h, w);
+}
+
+void SyncTab(HWND h, QWidget* w, UINT bits) {
+  auto* tab = dynamic_cast<CTabPeer*>(w);
+  if (!tab || !(bits & (WCH_ITEMS | WCH_SELECTION | WCH_TEXT))) return;
+  if (bits & WCH_ITEMS) {
+    while (tab->bar->count() > 0) tab->bar->removeTab(0);
+    for (const ControlItem& item : h->items) tab->bar->addTab(ToQt(item.text));
+  }
+  tab->bar->setCurrentIndex(h->curSel);
+}
+
+bool TabClick(const PeerClick& c) {
+  auto* tab = static_cast<CTabPeer*>(c.peer);
+  if (!c.left || c.receiver != tab->bar) return false;
+  if (c.message == WM_LBUTTONDOWN) {
+    int index = tab->bar->tabAt(Within(tab->bar, c.receiver, c.event));
+    if (index >= 0) UserSelectTab(c.h, index);
+    PeerChanged(c.h, WCH_SELECTION);
+  }
+  return true;
+}
+
+}  // namespace
+
+const PeerKind kSpinPeer = {MakeSpin, nullptr, nullptr, nullptr, nullptr};
+const PeerKind kScrollBarPeer = {MakeScrollBar, SyncRangeBits, nullptr, NavigationKey, nullptr};
+const PeerKind kProgressPeer = {MakeProgress, SyncRangeBits, nullptr, nullptr, nullptr};
+const PeerKind kTabPeer = {MakeTab, SyncTab, TabClick, nullptr, nullptr};
+const PeerKind kMonthCalPeer = {MakeCalendar, SyncRangeBits, nullptr, NavigationKey, nullptr};
+const PeerKind kDateTimePeer = {MakeDatePicker, SyncRangeBits, nullptr, NavigationKey, nullptr};

@@ -1,0 +1,46 @@
+// The "Preferences" sheet of File > Preferences...: five pages that edit
+// the preferences record of this computer and the unit's shared settings.
+// OK checks and stores the pages in order and writes both records; Cancel
+// leaves both records as they were before the sheet opened.
+#pragma once
+#include <memory>
+
+#include "library/foundation/tab_dialog.h"
+#include "program/frame/background_page.h"
+#include "program/frame/default_settings_page.h"
+
+struct UNIT_INFO;
+
+class CPreferencesDlg : public CTabDialog {
+  DECLARE_DYNAMIC(CPreferencesDlg)
+ public:
+  CPreferencesDlg(UINT firstPage, const char* caption, CWnd* parent);
+  ~CPreferencesDlg() override;
+
+  BOOL OnInitDialog() override;
+  bool OnOK() override;
+  bool OnCancel() override;
+  void OnHelp() override;
+
+  CDefaultSettings m_DefaultSettings;
+  CBackground m_Background;
+  CPreferencesPendingPage m_PageSettings{131};
+  CPreferencesPendingPage m_FontSelection{130};
+  CPreferencesPendingPage m_HiddenFields{3375};
+
+ private:
+  static constexpr int kPages = 5;
+  CPreferencesPage* Page(int index);
+  bool AnyPageChanged();
+  // Puts both records back as the sheet found them.
+  void RestoreRecords();
+
+  // The unit record as it was when the sheet opened: a failed OK may have
+  // stored the first page's values into it already.
+  std::unique_ptr<UNIT_INFO> m_unitBefore;
+  bool m_bStored = false;
+};
+
+// The menu command: runs the sheet and applies the settings that take
+// effect at once (toolbar, member indexes, area codes, home page).
+void OnPreferences();

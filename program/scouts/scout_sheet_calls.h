@@ -1,0 +1,18 @@
+// What the scout record sheet opens of other parts of the program. Each call
+// lives in scout_sheet_calls.cpp; a part not built yet tells the user it is
+// not available, and its owner replaces the body with the real call.
+#pragma once
+
+// The leadership positions of the current scout (selection: the sheet's
+// member selection code).
+void OpenScoutLeadership(int selection);
+// The patrol the user chooses for a scout without one; 24 (none) when
+// cancelled.
+int ChooseScoutPatrol();
+// Individual advancement, opened from a record sheet.
+void OpenIndividualAdvancement(int selection);
+void OpenScoutTraining(int selection);
+void OpenScoutOA(int selection);
+// Deletes or archives the scout at the scout index's current position after
+// asking; true when the scout is gone.
+bool DeleteCurrentScout();

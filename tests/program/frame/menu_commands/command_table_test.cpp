@@ -1,0 +1,149 @@
+// The menu commands' table: the data state and the user decide whether a
+// command opens its dialog or which boxes refuse it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "library/foundation/globals.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "program/administration/data_access_password_dlg.h"
+#include "tests/program/frame/frame_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+enum State { ACTIVE, ARCHIVE, DAMAGED };
+enum User { CHIEF = 0, SATELLITE = 1 };  // the administrator; a password holding only advancement
+
+const std::string kArchived = "Info: This option not available when working with Archived data.";
+const std::string kAdminOnly = "Info: This option may only be performed by the database administrator.";
+const std::string kFatal =
+    "Fatal Error: A problem has occurred that is preventing you from working with these data files. Would you like "
+    "to exit the program at this time?";
+const std::string kRestoreOnly =
+    "Database Error: You will only have access to the 'File/Restore' and 'File/Repair' menu items until this "
+    "problem is resolved.";
+const std::string kTransferArchived =
+    "Info: This option not available when working with Archived data. Scouts/adults must be retrieved back into the "
+    "active unit before they can be transferred. After transferring, you should re-archive these members.";
+std::string NotYet(const char* name) {
+  return std::string("Info: \"") + name + "\" is not available yet in this version of Quorvane.";
+}
+
+struct CASE {
+  UINT command;
+  State state;
+  User user;
+  UINT dialog;  // the dialog opened, 0 for none
+  std::vector<std::string> boxes;
+};
+
+class MenuCommandTable : public ProgramTest {
+protected:
+  static void Enter(State state, User user) {
+    DataFilesDamaged = state == DAMAGED;
+    FileSet = state == ARCHIVE ? 2 : 1;
+    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[user], sizeof Preferences.DataAccessPassword);
+  }
+};
+
+TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
+  const CASE cases[] = {
+      // Commands whose dialogs exist.
+      {32882, ACTIVE, CHIEF, 241, {}},          // Promote To Next School Grade
+      {32882, ARCHIVE, CHIEF, 0, {kArchived}},  // not in an archive
+      {32882, ACTIVE, SATELLITE, 241, {}},      // any user
+      {32788, ARCHIVE, SATELLITE, 148, {}},     // Adult Management also in an archive
+      {32788, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
+      {32980, ACTIVE, SATELLITE, 180, {}},  // Define Activity Levels
+      {32887, ARCHIVE, CHIEF, 0, {kArchived}},
+      {33025, DAMAGED, SATELLITE, CDataAccessPasswordDlg::IDD, {}},  // no guard at all
+      // Repair Database: the administrator's, outside archives, also with damaged data.
+      {32782, ACTIVE, SATELLITE, 0, {kAdminOnly}},
+      {32782, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32782, DAMAGED, CHIEF, 0, {NotYet("Repair Database")}},
+      // Backup and Restore run with damaged data; every other command is refused.
+      {32773, DAMAGED, SATELLITE, 0, {NotYet("Backup Database")}},
+      {32776, DAMAGED, SATELLITE, 0, {NotYet("Restore Database")}},
+      {32880, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
+      {32984, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
+      // Administrator only.
+      {32984, ACTIVE, SATELLITE, 0, {kAdminOnly}},  // Delete Empty Archives
+      {32780, ACTIVE, SATELLITE, 0, {kAdminOnly}},  // Create New Archive
+      {32945, ACTIVE, SATELLITE, 0, {kAdminOnly}},  // Receive Scouts
+      {32779, ACTIVE, SATELLITE, 0, {kAdminOnly}},  // Import From Tallybook
+      {32778, ARCHIVE, SATELLITE, 0, {kAdminOnly}},  // ASCII import runs in an archive, for the administrator
+      // Transfers answer an archive with their own message, before any guard.
+      {32946, ARCHIVE, SATELLITE, 0, {kTransferArchived}},
+      {32948, ARCHIVE, CHIEF, 0, {kTransferArchived}},
+      {32946, ACTIVE, SATELLITE, 0, {kAdminOnly}},
+      {32946, ACTIVE, CHIEF, 0, {NotYet("Transfer Scouts To Another Unit")}},
+      // Commands of parts not built yet still guard first.
+      {32783, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32783, ACTIVE, SATELLITE, 0, {NotYet("Activity Management")}},
+      {32804, ARCHIVE, SATELLITE, 0, {NotYet("Early Rank Requirements")}},
+  };
+  StartWithEmptyDataSet([] {
+    DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
+    DBAccess.SetPassword(SATELLITE, "satellite");
+    DBAccess.Rights[ACCESS_ADVANCEMENT - 1][SATELLITE] = 1;
+  });
+  Run([&](CHeadlessUser& user) {
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.command << " state " << c.state << " user " << c.user);
+      Enter(c.state, c.user);
+      ClearMessageBoxes();
+      for (const std::string& box : c.boxes) QueueMessageBoxAnswer(box == kFatal ? IDNO : IDOK);
+      UINT opened = 0;
+      if (c.dialog)
+        ExpectDialog(c.dialog, [&opened, &c](CHeadlessUser& inner) {
+          opened = c.dialog;
+          inner.Click(IDCANCEL);
+        });
+      user.ChooseMenu(c.command);
+      EXPECT_EQ(opened, c.dialog);
+      EXPECT_EQ(MessageBoxLines(), c.boxes);
+      EXPECT_EQ(PendingDialogScripts(), 0);
+    }
+    Enter(ACTIVE, CHIEF);
+    user.AnswerNextBox(IDNO);  // no backup at exit
+    user.Close();
+  });
+}
+
+TEST_F(MenuCommandTable, NotepadMakesTheNotesFileOnceAndKeepsItsText) {
+  const CString notes = JoinPath(TestHome(), "notes.txt");
+  std::remove(notes);
+  StartWithEmptyDataSet();
+  RecordedShellOpens().clear();
+  Run([&](CHeadlessUser& user) {
+    DataFilesDamaged = true;  // runs whatever the state
+    user.ChooseMenu(32774);
+    EXPECT_EQ(ReadBytes(notes), "");
+    WriteBytes(notes, "Bring the canoes back by Friday.\r\n");
+    user.ChooseMenu(32774);
+    EXPECT_EQ(ReadBytes(notes), "Bring the canoes back by Friday.\r\n");
+    DataFilesDamaged = false;
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+  ASSERT_EQ(RecordedShellOpens().size(), 2u);
+  EXPECT_EQ(RecordedShellOpens()[0], notes);
+}
+
+TEST_F(MenuCommandTable, TheChurchImportLeavesTheMenuOfOtherUnitsForTheRun) {
+  StartWithEmptyDataSet();
+  Run([](CHeadlessUser& user) {
+    EXPECT_EQ(user.MenuText(32973), CString());
+    EXPECT_EQ(user.MenuText(32779), CString("From Tallybook..."));
+    UnitInfo.LDSUnit = 1;
+    EXPECT_EQ(user.MenuText(32973), CString());
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
+}  // namespace

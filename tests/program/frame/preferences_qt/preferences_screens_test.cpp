@@ -1,0 +1,47 @@
+// The Preferences sheet's two working pages as real windows, with a
+// screenshot of each for a person to look at (build/screenshots/).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "platform/qt/qt_internal.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/program/frame/preferences/preferences_fixture.h"
+
+namespace preferences_test {
+namespace {
+
+class PreferencesScreens : public PreferencesTest {
+ protected:
+  void SetUp() override {
+    PreferencesTest::SetUp();
+    UseQtWindows();
+  }
+};
+
+TEST_F(PreferencesScreens, DefaultSettingsAndBackground) {
+  CPreferencesDlg sheet(0, "Preferences", nullptr);
+  WhenWindowShows([](HWND h) { return h->text == "Preferences"; }, [&sheet](HWND h) {
+    WaitFor(200);
+    Screenshot(h, "preferences_default_settings");
+    sheet.SetActivePage(1);
+    sheet.m_Background.SendDlgItemMessage(1357, CB_SETCURSEL, 0);  // " Default" sorts first
+    sheet.m_Background.SendMessage(WM_COMMAND, MAKELONG(1357, CBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(sheet.m_Background.GetDlgItem(1357)->m_hWnd));
+    WaitFor(200);
+    Screenshot(h, "preferences_background");
+    QWidget* cancel = BarButton(h, IDCANCEL);
+    ASSERT_NE(cancel, nullptr);
+    WhenMessageBoxShows([](QMessageBox* box) {
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == QStringLiteral("&No")) b->click();
+    });
+    ClickOn(cancel);
+  });
+  sheet.DoModal();
+}
+
+}  // namespace
+}  // namespace preferences_test

@@ -1,0 +1,69 @@
+// The whole road of a unit's first scout: a fresh installation started, the
+// scout added through the Scouts command of the main window, the program
+// closed and started again, and the scout found.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/foundation/selection_dialog.h"
+#include "platform/msgbox.h"
+#include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
+
+namespace {
+
+constexpr UINT ID_SCOUT_MANAGEMENT = 32880;
+
+using FirstScout = StartUpTest;
+
+TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
+      EXPECT_TRUE(pick.Items(CGetSelection::IDC_LIST).empty());
+      pick.Click(CGetSelection::IDC_SECOND);  // Add New
+    });
+    ExpectPropertySheet([](CHeadlessUser& sheet) {
+      sheet.Type(IDC_LAST, "Baker");
+      sheet.Type(IDC_FIRST, "Sam");
+      sheet.AnswerNextBox(IDNO);  // ScoutNET
+      // A troop's new scout is asked for a patrol; none is named yet.
+      ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& patrol) {
+        EXPECT_EQ(patrol.Caption(), "Patrol Assignment");
+        patrol.Click(CGetSelection::IDC_SECOND);
+      });
+      sheet.Click(IDOK);
+      sheet.Click(IDCANCEL);
+    });
+    user.ChooseMenu(ID_SCOUT_MANAGEMENT);
+    user.AnswerNextBox(IDNO);  // Backup database?
+    user.Close();
+  });
+
+  ExpectLoadingWindow();
+  QueueMessageBoxAnswer(IDNO);  // the online service's settings, offered once
+  RunProgram([](CHeadlessUser& user) {
+    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
+      EXPECT_EQ(pick.Items(CGetSelection::IDC_LIST), std::vector<CString>{"Baker,   Sam\t"});
+      pick.Choose(CGetSelection::IDC_LIST, "Baker,   Sam\t");
+      pick.Click(IDOK);
+    });
+    ExpectPropertySheet([](CHeadlessUser& sheet) {
+      EXPECT_EQ(sheet.Caption(), "Scout - Baker,   Sam");
+      EXPECT_EQ(sheet.Text(IDC_FIRST), "Sam");
+      sheet.Click(IDOK);
+    });
+    user.ChooseMenu(ID_SCOUT_MANAGEMENT);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0].substr(0, 14), "Missing Data: ");
+  EXPECT_EQ(boxes[1], "Exit Program: Backup database?");
+  EXPECT_EQ(boxes[2].substr(0, 28), "Configure Sembrix Settings: ");
+  EXPECT_EQ(boxes[3], "Exit Program: Backup database?");
+}
+
+}  // namespace

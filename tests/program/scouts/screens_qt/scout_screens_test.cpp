@@ -1,0 +1,45 @@
+// The scout record sheet as a real window: both personal pages of a scout
+// with a sibling, with a screenshot of each for a person to look at
+// (build/screenshots/).
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "platform/qt/qt_internal.h"
+#include "tests/platform/qt/qt_test_support.h"
+#include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
+
+namespace {
+
+class ScoutScreens : public ScoutSheetTest {
+ protected:
+  void SetUp() override {
+    ScoutSheetTest::SetUp();
+    UseQtWindows();
+  }
+};
+
+TEST_F(ScoutScreens, BothPersonalPages) {
+  RecordImage family = FamilyOf(0, {0, 1});
+  family.Text(kHomeAddress, "12 Elm St").Text(kHomeAddress + 60, "Springfield").Text(kHomeAddress + 80, "IL");
+  family.Text(kHomeAddress + 83, "62701").Text(kHomePhone + 2, "217").Text(kHomePhone + 7, "555-1234");
+  PutFamilyRecord(family, 0);
+  PutScout(Scout("Sam", "Baker", 0).Text(kScoutBirth, "20120304").Text(kScoutGrade, "7"), 0);
+  PutScout(Scout("Tom", "Baker", 0), 1);
+  ScoutIndex.Current = ScoutIndex.GetIndex(0);
+  CScoutMain sheet(CScoutMain::MODE_EDIT, -1, false, false, false, false, -1, nullptr, 0);
+  WhenWindowShows([](HWND h) { return h->text.Find("Scout - ") == 0; }, [&](HWND h) {
+    WaitFor(200);
+    EXPECT_EQ(CString(h->text), "Scout - Baker,   Sam");
+    Screenshot(h, "scout_personal_1");
+    sheet.SetActivePage(CScoutMain::PAGE_PERSONAL2);
+    WaitFor(200);
+    Screenshot(h, "scout_personal_2");
+    QWidget* cancel = BarButton(h, IDCANCEL);
+    ASSERT_NE(cancel, nullptr);
+    ClickOn(cancel);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+}  // namespace
