@@ -106,7 +106,8 @@ void CPartialMBDlg::FillBadges(int selectLine) {
     const int badge = Advancement.PartialBadge[slot];
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
     CString line;
-    line.Format("%s  (%s reqts)", AdvancementDefinitions.BadgeName[badge], FieldText(Advancement.PartialYear[slot]).GetString());
+    line.Format("%s  (%s reqts)", AdvancementDefinitions.BadgeName[badge],
+                FieldText(Advancement.PartialYear[slot]).GetString());
     list.SetItemData(list.AddString(line), static_cast<DWORD_PTR>(badge));
   }
   list.SetCurSel(selectLine < list.GetCount() ? selectLine : 0);
@@ -226,7 +227,8 @@ void CPartialMBDlg::OnCreditBadge() {
   }
   const int badge = m_Shown;
   if (!CheckBadgeUnused(badge, true)) return;
-  UpdateData(TRUE);
+  // The proposed completion date must be a date, never the text as typed.
+  if (!UpdateData(TRUE) || !m_ProgressCtrl.Valid(nullptr)) return;
   char date[9] = {}, name[40] = {}, id[20] = {};
   CString proposed;
   m_ProgressCtrl.GetData(proposed);

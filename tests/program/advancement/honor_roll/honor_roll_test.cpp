@@ -55,7 +55,8 @@ TEST_F(HonorRollTest, OpensByDateWithUndatedLastAndSortsByName) {
     EXPECT_EQ(user.Selection(IDC_LIST), "01/05/99\tYoung,   Tom");
     EXPECT_EQ(user.Text(IDC_COUNT), "(3 Eagle Scouts)");
     user.Click(IDC_BY_NAME);
-    EXPECT_EQ(Lines(user), (std::vector<std::string>{"Adams,   Al\t", "baker,   Bo\t03/02/10", "Young,   Tom\t01/05/99"}));
+    EXPECT_EQ(Lines(user),
+              (std::vector<std::string>{"Adams,   Al\t", "baker,   Bo\t03/02/10", "Young,   Tom\t01/05/99"}));
     user.Click(IDCANCEL);
   });
 }

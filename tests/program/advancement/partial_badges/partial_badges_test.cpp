@@ -68,8 +68,9 @@ class PartialBadgesTest : public HubTest {
   std::string OnDisk() { return RecordOnDisk("Advancement.qv4", kAdvancementBytes, slot_); }
   // The definitions' requirement lists and years, to compare with a fresh load.
   static std::string MeritBadgeDefinitions() {
-    return std::string(&AdvancementDefinitions.BadgeRequirements[0][0], sizeof AdvancementDefinitions.BadgeRequirements) +
-           std::string(&AdvancementDefinitions.BadgeYear[0][0], sizeof AdvancementDefinitions.BadgeYear);
+    const auto& d = AdvancementDefinitions;
+    return std::string(&d.BadgeRequirements[0][0], sizeof d.BadgeRequirements) +
+           std::string(&d.BadgeYear[0][0], sizeof d.BadgeYear);
   }
 
   int slot_ = -1;
@@ -83,7 +84,8 @@ TEST_F(PartialBadgesTest, TicksAreStoredWhenAnotherBadgeIsShownAndOnOk) {
               EXPECT_FALSE(user.IsEnabled(IDC_CREDIT));
               Add(user, first);
               EXPECT_EQ(user.Selection(IDC_BADGES), Line(first));
-              EXPECT_EQ(user.Items(IDC_CHECKLIST).size(), SplitRequirementList(AdvancementDefinitions.BadgeRequirements[first]).size());
+              EXPECT_EQ(user.Items(IDC_CHECKLIST).size(),
+                        SplitRequirementList(AdvancementDefinitions.BadgeRequirements[first]).size());
               user.ClickItemCheck(IDC_CHECKLIST, 1);
               user.Type(IDC_START, "3/1/26");
               Add(user, second);  // stores the first badge

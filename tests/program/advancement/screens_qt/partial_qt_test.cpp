@@ -36,8 +36,8 @@ class PartialWindows : public HubTest {
   static int NthBadge(int n) {
     for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
       const char* name = AdvancementDefinitions.BadgeName[badge];
-      if (name[0] && name[std::strlen(name) - 1] != '#' && AdvancementDefinitions.BadgeRequirements[badge][0] && n-- == 0)
-        return badge;
+      const bool offered = name[0] && name[std::strlen(name) - 1] != '#';
+      if (offered && AdvancementDefinitions.BadgeRequirements[badge][0] && n-- == 0) return badge;
     }
     return 0;
   }
