@@ -160,6 +160,26 @@ TEST_F(CompletedBadgesTest, RemoveFromACompletedRankDemotesOnlyAfterYes) {
   EXPECT_EQ(std::string(ScoutIndex.RankDate[Slot()]), "20251201");
 }
 
+// Yes clears every higher rank's Board of Review too.
+TEST_F(CompletedBadgesTest, RemoveFromStarAlsoTakesLifeAway) {
+  StarScout(6, "20251201", "20251101");
+  size_t p = 6;
+  for (int badge : {kCommunications, 7, 8, 16, 18}) Put(p++, badge, "20251102");
+  Load();
+  RunCompleted([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(ids::RANK), "Current Rank:  Life");
+    user.ChooseIndex(ids::RANKS, 6);
+    QueueMessageBoxAnswer(IDYES);
+    user.Click(ids::REMOVE);
+    EXPECT_EQ(user.Text(ids::RANK), "Rank:  1st Class");
+    user.Click(IDOK);
+  });
+  const std::string after = Record();
+  EXPECT_EQ(TextIn(after, RankEntry(STAR_SLOT, 5)), "");
+  EXPECT_EQ(TextIn(after, RankEntry(LIFE_SLOT, 5)), "");
+  EXPECT_EQ(ScoutIndex.Rank[Slot()], 4);
+}
+
 // A later date for a Star badge unsettles Star's Board of Review: OK there
 // keeps the erasure, Cancel reads the record back with nothing pending.
 TEST_F(CompletedBadgesTest, ReDatingAgainstTheBoardOfReview) {
