@@ -52,7 +52,7 @@ TEST_F(AdultScreens, MedicalPriorExperienceAndRemarksPages) {
   adult.Text(720 + 11, "Ford").Text(720 + 27, "Ranger").Int(720, 5).Int(10300, 2);
   adult.Text(948, "19880901").Text(1020, "19921231").Text(1132, "District").Text(1092, "").Text(1204, "117");
   adult.Text(10304, "St. Mark's").Text(11480, "Teaches knots at every camporee.");
-  PutAdult(adult, 0, "Baden", "Robert");
+  Put("AdultData", adult, 0);
   AdultIndex.Current = AdultIndex.GetIndex(0);
   CAdultMain sheet(ADULT_EDIT, SELECT_ALL, false, false, false, nullptr, 0);
   WhenWindowShows([](HWND h) { return h->text.Find("Adult - ") == 0; }, [&](HWND h) {
