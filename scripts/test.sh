@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test. Tests that need a display get one from Xvfb.
+# Then builds the suite again with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ and runs it there too (the fuzz corpora included), so a wild
+# write or undefined behaviour fails CI even where the plain run passes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 jobs=$(nproc)
-exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
+cmake --build build-asan
+# Leaks are not looked for: windows and drawing objects live until the end on purpose.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j "$jobs"
