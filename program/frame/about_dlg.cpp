@@ -17,8 +17,7 @@ constexpr int kContactBlock[] = {2745, 2798, 2846, IDC_WEB_LINK, 2892, 2893, 289
 
 constexpr const char* kCredits =
     "Quorvane is written by Quorvane Software for the adult leaders of scout units.\n\n"
-    "Our thanks go to the scoutmasters, committee members, advancement chairs and scouts whose questions, "
-    "tests and ideas have shaped every edition.";
+    "Our thanks go to the leaders whose ideas shaped it.";
 
 }  // namespace
 
