@@ -23,7 +23,7 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   std::vector<UINT> opened;
   Run([&](CHeadlessUser& user) {
     for (auto [command, dialog] : commands) {
-      ExpectDialog(dialog, [&opened, dialog](CHeadlessUser& inner) {
+      ExpectDialog(dialog, [&opened, dialog = dialog](CHeadlessUser& inner) {
         opened.push_back(dialog);
         // The pick list's "Cancel" is its second button.
         inner.Click(dialog == 16003 ? 8 : IDCANCEL);
