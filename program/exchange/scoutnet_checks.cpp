@@ -6,7 +6,9 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "program/exchange/scoutnet_unit_check.h"
+#include "program/frame/command_registry.h"
 #include "program/records/adult_data.h"
+#include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
@@ -181,4 +183,49 @@ bool EnterMissingScoutNetData(int kind, int lastAsked, int& item) {
   CString message;
   item = CheckScoutNetFields(kind, message, true) % 100;
   return item >= 1 && item <= lastAsked && YesNo(message, "Missing Data", true);
+}
+
+namespace {
+
+// Every listed scout with his family: items 1 to 31 keep the unit from the
+// council's files (no complete parent or an empty home phone alone do not).
+bool ScoutsComplete() {
+  CString missing;
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+    if (!ScoutData.Read(ScoutIndex.SlotAt(p))) return true;
+    const int family = ScoutData.FamilyRecord;
+    if (family >= 0 && family < FAMILY_RECORDS) {
+      if (!ParentData.Read(family)) return true;
+    } else {
+      ParentData.Reset();
+    }
+    const int item = CheckScoutNetFields(SCOUTNET_SCOUT, missing, false) % 100;
+    if (item >= 1 && item <= 31) return false;
+  }
+  return true;
+}
+
+// Every listed adult: items 1 to 15 fail; the home phone alone does not.
+bool AdultsComplete() {
+  CString missing;
+  for (int p = 1; p <= AdultIndex.Listed(); ++p) {
+    if (!AdultData.Read(AdultIndex.SlotAt(p))) return true;
+    const int item = CheckScoutNetFields(SCOUTNET_ADULT, missing, false);
+    if (item >= 1 && item <= 15) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CheckScoutNetData() {
+  CString missing;
+  // A record that cannot be read ends a walk; what was read so far decides.
+  if (CheckScoutNetFields(SCOUTNET_UNIT, missing, false) == 0 && ScoutsComplete() && AdultsComplete()) return true;
+  if (YesNo("Your unit does not have all of the data items required for the ScoutNET interface. You will not be "
+            "permitted to run ScoutNET reports until all of the required items are entered.\n\nWould you like to "
+            "see a list of the missing items?",
+            "Missing ScoutNET Data", true))
+    ShowNotAvailable("Scouts/Adults Missing ScoutNET Data Fields");
+  return false;
 }

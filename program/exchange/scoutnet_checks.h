@@ -21,3 +21,8 @@ int CheckScoutNetFields(int kind, CString& message, bool verbose);
 // "Missing Data" (Yes the default). True when the user wants to enter the
 // data now; item is the first missing item either way.
 bool EnterMissingScoutNetData(int kind, int lastAsked, int& item);
+
+// The unit, every scout with his family and every adult, read into the
+// record objects in index order. False, after offering the list of missing
+// items, when the council's files cannot be made.
+bool CheckScoutNetData();

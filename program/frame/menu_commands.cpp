@@ -14,14 +14,17 @@
 #include "program/adults/poc_management_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
 #include "program/frame/command_registry.h"
+#include "program/frame/command_table.h"
 #include "program/frame/define_list_dlg.h"
 #include "program/frame/feature_notes.h"
 #include "program/frame/file_commands.h"
 #include "program/frame/frame_ids.h"
 #include "program/frame/preferences_dlg.h"
+#include "program/frame/tip_of_the_day_command.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/scouts/define_leadership_dlg.h"
@@ -34,23 +37,6 @@
 #include "program/scouts/unit_general_info_dlg.h"
 
 namespace {
-
-// What CommandAllowed is asked before anything else.
-struct GUARD {
-  bool asked, archiveOk, anyUser, damagedOk;
-};
-constexpr GUARD Guard(bool archiveOk, bool anyUser, bool damagedOk) { return {true, archiveOk, anyUser, damagedOk}; }
-// Runs whatever the state: the command needs no guard.
-constexpr GUARD kNoGuard = {false, true, true, true};
-// The opener asks CommandAllowed itself (it is also called from elsewhere).
-constexpr GUARD kOpenerGuards = kNoGuard;
-
-struct MENU_COMMAND {
-  UINT id;
-  GUARD guard;
-  bool (*check)();  // after the guard; false ends the command
-  void (*open)();
-};
 
 bool NoteImportingData() { return MembersMayChange() && ShowFeatureNote(NOTE_IMPORTING_DATA, true); }
 bool NoteFundraiserPricing() {
@@ -179,23 +165,11 @@ const MENU_COMMAND kMenuCommands[] = {
     {32985, Guard(false, true, false), nullptr, nullptr},  // Group Members
     {32904, kOpenerGuards, nullptr, PatrolAwards},
     {32902, kOpenerGuards, nullptr, UnitAwards},
+    // Help
+    {ID_TIP_OF_THE_DAY, kNoGuard, nullptr, ShowTipOfTheDay},
+    {ID_APP_ABOUT, kNoGuard, nullptr, ShowAboutBox},
 };
 
-void Run(const MENU_COMMAND& command) {
-  const GUARD& guard = command.guard;
-  if (guard.asked && !CommandAllowed(guard.archiveOk, guard.anyUser, guard.damagedOk)) return;
-  if (command.check && !command.check()) return;
-  if (command.open) command.open();
-  else ShowCommandNotAvailable(command.id);
-}
-
-const bool registered = [] {
-  for (const MENU_COMMAND& command : kMenuCommands) {
-    // A part that registers its own handler keeps it, whichever is made first.
-    if (!command.open && HasCommandHandler(command.id)) continue;
-    RegisterCommandHandler(command.id, [&command] { Run(command); });
-  }
-  return true;
-}();
+const bool registered = RegisterCommandTable(kMenuCommands);
 
 }  // namespace

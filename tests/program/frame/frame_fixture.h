@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/tip_of_the_day.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/single_instance.h"
@@ -100,8 +101,15 @@ protected:
   // own, the program's start-up opens the data of the test's program folder
   // (made at the first start) behind its loading window.
   void Run(DialogScript script) {
-    if (!OwnStartUp()) ExpectLoadingWindow();
+    if (!OwnStartUp()) {
+      ExpectLoadingWindow();
+      ExpectTipOfTheDay();
+    }
     RunProgram(std::move(script));
+  }
+  // The tips the start-up shows while the preferences ask for them; closed.
+  static void ExpectTipOfTheDay() {
+    ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& user) { user.Escape(); });
   }
   // The start-up's loading window, closed by its own timer.
   static void ExpectLoadingWindow() {

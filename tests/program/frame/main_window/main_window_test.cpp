@@ -134,15 +134,12 @@ TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(ID_EAGLE_HONOR_ROLL_REPORT);
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(ID_APP_ABOUT);
-    user.AnswerNextBox(IDOK);
-    user.ChooseMenu(ID_TIP_OF_THE_DAY);
+    user.ChooseMenu(32822);  // Reports > Awards/Advancement > Advancement Status...
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
                                    "Info: \"Eagle Honor Roll\" is not available yet in this version of Quorvane.",
-                                   "Info: \"About\" is not available yet in this version of Quorvane.",
-                                   "Info: \"Tip Of The Day\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"Advancement Status\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

@@ -60,11 +60,12 @@ class StartUpTest : public ProgramTest {
     ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), "config.zel"),
                            std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
   }
-  // This computer works with the password.
+  // This computer works with the password, without tips at start.
   static void UsePassword(const char* password, const std::function<void()>& change = nullptr) {
     StorePreferences([&] {
       Preferences.SetDataAccessPassword(password);
       Preferences.PromptBackupOnExit = 0;
+      Preferences.ShowTips = 0;
       if (change) change();
     });
   }

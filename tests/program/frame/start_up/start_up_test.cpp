@@ -19,6 +19,7 @@ constexpr UINT IDD_GET_TEXT = 16070, IDC_GET_TEXT = 16068;
 // A fresh installation: the program folder holds nothing.
 TEST_F(StartUpTest, AFirstStartMakesAnEmptyDataSetTheUserMayEdit) {
   ExpectLoadingWindow();
+  ExpectTipOfTheDay();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_FALSE(ProgramStarting);
@@ -56,6 +57,7 @@ TEST_F(StartUpTest, ANewDataSetMakesAComputerWithoutPasswordItsAdministrator) {
     Preferences.PromptBackupOnExit = 0;
   });
   ExpectLoadingWindow();
+  ExpectTipOfTheDay();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_TRUE(ConfirmDataChange(ACCESS_SCOUTS, false));
     user.Close();
@@ -71,7 +73,11 @@ TEST_F(StartUpTest, EveryStepOfANormalStartInItsOrder) {
     std::strcpy(UnitInfo.ExpirationDate, "20260614");
     std::strcpy(UnitInfo.OriginalCharterDate, "19760615");
   });
-  UsePassword("chief", [] { Preferences.PromptForPassword = 1; });
+  UsePassword("chief", [] {
+    Preferences.PromptForPassword = 1;
+    Preferences.ShowTips = 1;
+    Preferences.NextTip = 49;
+  });
   SetKeyHeld(VK_CONTROL, true);
   QueueMessageBoxAnswer(IDNO);  // keep the update check
   ExpectDialog(CStartupDlg::IDD, [this](CHeadlessUser& user) {
@@ -88,6 +94,12 @@ TEST_F(StartUpTest, EveryStepOfANormalStartInItsOrder) {
     user.Type(IDC_GET_TEXT, "chief");
     user.Click(IDOK);
   });
+  // The tips come last, once the main window is ready, and go on from the last one.
+  ExpectDialog(CTipOfTheDay::IDD, [this](CHeadlessUser& user) {
+    Note("tips");
+    EXPECT_EQ(user.Text(CTipOfTheDay::kTitle), CString("Last Tip"));
+    user.Escape();
+  });
   QueueMessageBoxAnswer(IDNO);  // the charter is updated later
   QueueMessageBoxAnswer(IDOK);
   RunProgram([](CHeadlessUser& user) {
@@ -96,7 +108,9 @@ TEST_F(StartUpTest, EveryStepOfANormalStartInItsOrder) {
     EXPECT_TRUE(MenuHas(user, ID_DUTY_TO_GOD_GROUP_CREDIT));
     user.Close();
   });
-  EXPECT_EQ(steps, (std::vector<std::string>{"loading after 1", "LDS numbers after 1", "password after 1"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"loading after 1", "LDS numbers after 1", "password after 1",
+                                             "tips after 3"}));
+  EXPECT_EQ(Preferences.NextTip, 0);
   EXPECT_EQ(MessageBoxLines(),
             (std::vector<std::string>{
                 "Disable Auto-Update: Do you wish to disable auto-checking for newer program version?",
@@ -120,6 +134,10 @@ TEST_F(StartUpTest, EveryStepOfANormalStartInItsOrder) {
   ExpectDialog(IDD_GET_TEXT, [](CHeadlessUser& user) {
     user.Type(IDC_GET_TEXT, "chief");
     user.Click(IDOK);
+  });
+  ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(CTipOfTheDay::kTitle), CString("Welcome"));
+    user.Escape();
   });
   RunProgram([](CHeadlessUser& user) { user.Close(); });
   EXPECT_EQ(MessageBoxLines().size(), 4u);

@@ -20,6 +20,7 @@ using FirstScout = StartUpTest;
 
 TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
   ExpectLoadingWindow();
+  ExpectTipOfTheDay();
   RunProgram([](CHeadlessUser& user) {
     ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {
       EXPECT_TRUE(list.Items(CScoutManagementDlg::IDC_LIST).empty());
@@ -44,6 +45,7 @@ TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
   });
 
   ExpectLoadingWindow();
+  ExpectTipOfTheDay();
   QueueMessageBoxAnswer(IDNO);  // the online service's settings, offered once
   RunProgram([](CHeadlessUser& user) {
     ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {

@@ -1,0 +1,20 @@
+#include "program/frame/command_table.h"
+
+#include "program/frame/command_guards.h"
+#include "program/frame/command_registry.h"
+
+void RunMenuCommand(const MENU_COMMAND& command) {
+  const GUARD& guard = command.guard;
+  if (guard.asked && !CommandAllowed(guard.archiveOk, guard.anyUser, guard.damagedOk)) return;
+  if (command.check && !command.check()) return;
+  if (command.open) command.open();
+  else ShowCommandNotAvailable(command.id);
+}
+
+void RegisterCommandRows(const MENU_COMMAND* rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const MENU_COMMAND& command = rows[i];
+    if (!command.open && HasCommandHandler(command.id)) continue;
+    RegisterCommandHandler(command.id, [&command] { RunMenuCommand(command); });
+  }
+}

@@ -1,0 +1,177 @@
+// The commands of the Reports menu, one row each. Every report runs on any
+// user's password and never on damaged data; those about activities,
+// fundraisers, counselors, contacts and the council recharter need the active
+// data. A report whose dialog or builder has not landed answers that it is
+// not available yet after its guard and checks.
+#include <iterator>
+
+#include "platform/afxwin.h"
+#include "program/exchange/scoutnet_checks.h"
+#include "program/frame/command_table.h"
+#include "program/frame/feature_notes.h"
+#include "program/records/protected_fields.h"
+#include "program/records/unit_info.h"
+
+namespace {
+
+constexpr GUARD kActiveData = Guard(false, true, false);
+constexpr GUARD kAnyData = Guard(true, true, false);
+
+// The driver's licence numbers of the drivers go on the attachment.
+bool TourPermitAllowed() {
+  if (CheckReportProtectedFields(UnitInfo.ProtectLicense, "Drivers License", "Tour Permit Assistance")) return false;
+  return ShowFeatureNote(NOTE_TOUR_PERMIT, true);
+}
+
+bool NoteScoutNetInterface() {
+  ShowFeatureNote(NOTE_SCOUTNET_INTERFACE, false);
+  return true;
+}
+
+// The council's files carry all four sensitive fields of every member.
+bool RechartingAllowed(const char* reportName) {
+  const bool restricted = UnitInfo.ProtectSSN || UnitInfo.ProtectBirthDate || UnitInfo.ProtectLicense ||
+                          UnitInfo.ProtectSpecialNeeds;
+  if (CheckReportProtectedFields(restricted ? 1 : 0,
+                                 "Social Security Number\nDate of Birth\nDrivers License\nSpecial Needs Description",
+                                 reportName))
+    return false;
+  return CheckScoutNetData() && NoteScoutNetInterface();
+}
+
+bool PermissionFormAccepted() { return ShowFeatureNote(NOTE_PERMISSION_FORM, true); }
+
+const MENU_COMMAND kReportCommands[] = {
+    // Activities
+    {32961, kActiveData, nullptr, nullptr},  // Individual Activity
+    {32809, kActiveData, nullptr, nullptr},  // Activities By Type
+    {32810, kActiveData, nullptr, nullptr},  // Activity List
+    {32959, kActiveData, nullptr, nullptr},  // Attendance Matrix
+    {33015, kActiveData, nullptr, nullptr},  // Backpacking Summary
+    {32811, kActiveData, nullptr, nullptr},  // Individual Participation
+    {32812, kActiveData, nullptr, nullptr},  // Participation Summary
+    {32814, kActiveData, TourPermitAllowed, nullptr},  // Tour Permit Assistance
+    {32815, kActiveData, nullptr, nullptr},            // Unit Activity Totals
+    {32816, kActiveData, nullptr, nullptr},            // Unit Calendar
+    // Adult Members
+    {32820, kAnyData, nullptr, nullptr},  // Individual Personal Data
+    {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
+    {32818, kAnyData, nullptr, nullptr},  // Have/Need Awards/Training
+    {32817, kAnyData, nullptr, nullptr},  // Leader Phone List
+    {32989, kAnyData, nullptr, nullptr},  // Training List
+    {32990, kAnyData, nullptr, nullptr},  // Training Matrix
+    {33019, kAnyData, nullptr, nullptr},  // Training Status Details
+    {32821, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
+    // Awards/Advancement
+    {32822, kAnyData, nullptr, nullptr},                // Advancement Status
+    {32823, kAnyData, nullptr, nullptr},                // Board Of Review
+    {32824, kAnyData, NoteScoutNetInterface, nullptr},  // Court Of Honor/4403
+    {32825, kAnyData, nullptr, nullptr},                // Individual History
+    {32827, kAnyData, nullptr, nullptr},                // Individual Progress
+    {32828, kAnyData, nullptr, nullptr},                // Merit Badges Earned
+    {32829, kAnyData, nullptr, nullptr},                // Merit Badge Matrix
+    {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List
+    {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
+    {32993, kAnyData, nullptr, nullptr},                // Rank Badge Matrix
+    {32998, kAnyData, nullptr, nullptr},                // Rank Badge Summary
+    {32831, kAnyData, nullptr, nullptr},                // Scouts Having/Needing
+    {32832, kAnyData, nullptr, nullptr},                // Scouts Not Advancing
+    {32922, kAnyData, nullptr, nullptr},                // Target Eagle
+    {32833, kAnyData, nullptr, nullptr},                // Target First Class
+    {33017, kAnyData, nullptr, nullptr},                // 'Blue' Cards
+    {32924, kAnyData, nullptr, nullptr},                // Eagle Application Assistance
+    {32925, kAnyData, nullptr, nullptr},                // Palm Application Assistance
+    {33016, kAnyData, nullptr, nullptr},                // World Conservation Application
+    {32995, kAnyData, nullptr, nullptr},                // Eagle Honor Roll
+    // Duty To God
+    {32972, kAnyData, nullptr, nullptr},  // Certificate
+    {32971, kAnyData, nullptr, nullptr},  // Progress Matrix
+    // Fundraiser
+    {32982, kActiveData, nullptr, nullptr},  // Individual Sales
+    {32954, kActiveData, nullptr, nullptr},  // Payment Summary
+    {33020, kActiveData, nullptr, nullptr},  // Sales Matrix
+    // Labels/Envelopes
+    {32871, kAnyData, nullptr, nullptr},     // Adults (started unfiltered)
+    {32988, kAnyData, nullptr, nullptr},     // Custom Fields
+    {32835, kAnyData, nullptr, nullptr},     // Custom Labels (mode 0)
+    {32836, kActiveData, nullptr, nullptr},  // Merit Badge Counselors
+    {32837, kActiveData, nullptr, nullptr},  // Points Of Contact
+    {32838, kAnyData, nullptr, nullptr},     // Return Address (mode 1)
+    {32839, kAnyData, nullptr, nullptr},     // Scouts
+    // Merit Badge Counselors
+    {32911, kActiveData, nullptr, nullptr},  // Individual Personal Data
+    {32840, kActiveData, nullptr, nullptr},  // Cross Reference
+    {32841, kActiveData, nullptr, nullptr},  // Detailed Listing
+    {32842, kActiveData, nullptr, nullptr},  // Grouped By Badge
+    {32843, kActiveData, nullptr, nullptr},  // Merit Badges With No Counselor (builder)
+    {32844, kActiveData, nullptr, nullptr},  // Specific Merit Badge
+    {32996, kActiveData, nullptr, nullptr},  // Training Status
+    // Mic-O-Say
+    {33005, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
+    {33006, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
+    {33007, kAnyData, nullptr, nullptr},  // Mic-O-Say Membership
+    // Order of the Arrow
+    {32847, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
+    {32848, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
+    {32845, kAnyData, nullptr, nullptr},  // O/A Eligibility
+    {32846, kAnyData, nullptr, nullptr},  // O/A Membership
+    // Points Of Contact
+    {32849, kActiveData, nullptr, nullptr},  // Individual Personal Data
+    {32850, kActiveData, nullptr, nullptr},  // POC List
+    // Scout/Unit General
+    {32853, kAnyData, nullptr, nullptr},  // Individual Personal Data
+    {32956, kAnyData, nullptr, nullptr},  // Scout Leadership History
+    {32929, kAnyData, nullptr, nullptr},  // Scout Leadership Roster
+    {32991, kAnyData, nullptr, nullptr},  // Scout Training List
+    {32854, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
+    {32851, kAnyData, nullptr, nullptr},  // Birthday List (builder)
+    {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
+    {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); }, nullptr},
+    {32912, kAnyData, nullptr, nullptr},  // Email List
+    {32852, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
+    {32923, kAnyData, nullptr, nullptr},  // General Purpose Matrix
+    {32855, kAnyData, nullptr, nullptr},  // Medical/Special Needs
+    {32941, kAnyData, nullptr, nullptr},  // Photo Directory
+    {32921, kAnyData, nullptr, nullptr},  // Physical Exam Status
+    {32930, kAnyData, nullptr, nullptr},  // Service Years
+    {33018, kAnyData, nullptr, nullptr},  // Swimming Levels
+    {32856, kAnyData, nullptr, nullptr},  // Unit General Information (builder)
+    {32913, kAnyData, nullptr, nullptr},  // Unit/Patrol Awards
+    {32857, kAnyData, nullptr, nullptr},  // Unit Phone List
+    {32858, kAnyData, nullptr, nullptr},  // Unit Roster
+    {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
+    // Varsity
+    {33008, kAnyData, nullptr, nullptr},  // Individual History
+    {33013, kAnyData, nullptr, nullptr},  // Award Matrix
+    // Venturing
+    {33010, kAnyData, nullptr, nullptr},  // Individual History
+    {33011, kAnyData, nullptr, nullptr},  // Award Matrix
+    {33012, kAnyData, nullptr, nullptr},  // Outdoor/Ranger Details
+    {33021, kAnyData, nullptr, nullptr},  // Quest Award Details
+    {33022, kAnyData, nullptr, nullptr},  // Gold Award Details
+    // Sea Scout
+    {33009, kAnyData, nullptr, nullptr},  // Individual History
+    {33014, kAnyData, nullptr, nullptr},  // Award Matrix
+    // Custom
+    {32926, kAnyData, nullptr, nullptr},  // Adults
+    {32927, kAnyData, nullptr, nullptr},  // Scouts
+    // Forms
+    {32865, kAnyData, nullptr, nullptr},                 // Adult Personal Data (builder)
+    {32866, kAnyData, nullptr, nullptr},                 // Individual History (builder)
+    {32867, kAnyData, nullptr, nullptr},                 // MBC Personal Data (builder)
+    {32868, kAnyData, nullptr, nullptr},                 // POC Personal Data (builder)
+    {32869, kAnyData, PermissionFormAccepted, nullptr},  // Permission Forms (no activity)
+    {32870, kAnyData, nullptr, nullptr},                 // Scout Personal Data (builder)
+    // Other
+    {32957, kAnyData, nullptr, nullptr},  // Adult System Definitions
+    {32876, kAnyData, nullptr, nullptr},  // MB Book Worksheet (builder)
+    {33024, kAnyData, nullptr, nullptr},  // Member Group List
+    {32875, kAnyData, nullptr, nullptr},  // Merit Badge ID List (builder)
+    {32877, kAnyData, nullptr, nullptr},  // POC Category List (builder)
+    {32958, kAnyData, nullptr, nullptr},  // Scout System Definitions
+};
+static_assert(std::size(kReportCommands) == 110);
+
+const bool registered = RegisterCommandTable(kReportCommands);
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The Reports menu's commands: every item of the menu is guarded by the data
+// state alone (any user may run a report), and the few with further checks
+// stop at the protected fields, the ScoutNET data or their note.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "library/foundation/fyi_dlg.h"
+#include "library/foundation/globals.h"
+#include "platform/winres.h"
+#include "program/frame/feature_notes.h"
+#include "tests/program/frame/frame_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+enum ReportState { REPORT_ACTIVE, REPORT_ARCHIVE, REPORT_DAMAGED };
+constexpr int kChief = 0, kSatellite = 1;  // the administrator; a password holding only advancement
+
+const std::string kReportArchived = "Info: This option not available when working with Archived data.";
+const std::string kReportFatal =
+    "Fatal Error: A problem has occurred that is preventing you from working with these data files. Would you like "
+    "to exit the program at this time?";
+const std::string kReportRestoreOnly =
+    "Database Error: You will only have access to the 'File/Restore' and 'File/Repair' menu items until this "
+    "problem is resolved.";
+const std::string kMissingScoutNet =
+    "Missing ScoutNET Data: Your unit does not have all of the data items required for the ScoutNET interface. You "
+    "will not be permitted to run ScoutNET reports until all of the required items are entered.\n\nWould you like "
+    "to see a list of the missing items?";
+std::string ReportNotYet(const CString& name) {
+  return "Info: \"" + std::string(name) + "\" is not available yet in this version of Quorvane.";
+}
+std::string ProtectedFields(const char* report, const char* fields) {
+  return std::string("Protected Fields: The ") + report +
+         " Report includes some of the sensitive data fields in your system.\n\nOnly users who have access to the "
+         "following sensitive fields are allowed to run this report:\n\n" +
+         fields;
+}
+
+// Activities, fundraisers, counselors, contacts and the council recharter
+// need the active data.
+const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32811, 32812, 32814,
+                                           32815, 32816, 32982, 32954, 33020, 32836, 32837, 32911,
+                                           32840, 32841, 32842, 32843, 32844, 32996, 32849, 32850,
+                                           32860, 32861};
+
+void CollectCommands(CMenu* menu, std::vector<UINT>& ids) {
+  for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
+    if (CMenu* sub = menu->GetSubMenu(static_cast<int>(i))) CollectCommands(sub, ids);
+    else if (UINT id = menu->GetMenuItemID(static_cast<int>(i)); id != 0) ids.push_back(id);
+  }
+}
+
+// Every command of the Reports menu, in menu order.
+std::vector<UINT> ReportsMenuCommands() {
+  CMenu bar;
+  EXPECT_TRUE(bar.LoadMenu(IDR_MAINFRAME));
+  std::vector<UINT> ids;
+  for (UINT i = 0; i < bar.GetMenuItemCount(); ++i) {
+    CString text;
+    bar.GetMenuString(i, text, MF_BYPOSITION);
+    if (text == "&Reports") CollectCommands(bar.GetSubMenu(static_cast<int>(i)), ids);
+  }
+  return ids;
+}
+
+CString ReportName(UINT id) {
+  CMenu bar;
+  CString text;
+  bar.LoadMenu(IDR_MAINFRAME);
+  bar.GetMenuString(id, text, MF_BYCOMMAND);
+  text.Remove('&');
+  text.TrimRight(".");
+  return text;
+}
+
+class ReportCommandTable : public ProgramTest {
+protected:
+  static void Enter(ReportState state, int user) {
+    DataFilesDamaged = state == REPORT_DAMAGED;
+    FileSet = state == REPORT_ARCHIVE ? 2 : 1;
+    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[user], sizeof Preferences.DataAccessPassword);
+  }
+  void StartWithTwoUsers() {
+    StartWithEmptyDataSet([] {
+      DBAccess.SetPassword(kChief, DefaultAdministratorPassword());
+      DBAccess.SetPassword(kSatellite, "satellite");
+      DBAccess.Rights[ACCESS_ADVANCEMENT - 1][kSatellite] = 1;
+    });
+  }
+  // Plays one command; the boxes it shows are answered in turn.
+  static void Choose(CHeadlessUser& user, UINT id, const std::vector<int>& answers = {}) {
+    ClearMessageBoxes();
+    for (int answer : answers) QueueMessageBoxAnswer(answer);
+    user.ChooseMenu(id);
+    EXPECT_EQ(PendingDialogScripts(), 0);
+  }
+  static void Leave(CHeadlessUser& user) {
+    Enter(REPORT_ACTIVE, kChief);
+    user.AnswerNextBox(IDNO);  // no backup at exit
+    user.Close();
+  }
+};
+
+TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
+  const std::vector<UINT> ids = ReportsMenuCommands();
+  ASSERT_EQ(ids.size(), 110u);
+  StartWithTwoUsers();
+  Run([&](CHeadlessUser& user) {
+    // The notes were switched off earlier, so only the guards and checks speak.
+    for (int& shown : Preferences.NoteShown) shown = 1;
+    for (UINT id : ids) {
+      SCOPED_TRACE(testing::Message() << id << " " << ReportName(id).GetString());
+      const bool recharter = id == 32860 || id == 32861;
+      Enter(REPORT_DAMAGED, kChief);
+      Choose(user, id, {IDNO, IDOK});
+      EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{kReportFatal, kReportRestoreOnly}));
+
+      Enter(REPORT_ARCHIVE, kSatellite);
+      Choose(user, id, {IDOK});
+      if (kActiveDataReports.count(id)) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kReportArchived});
+      else EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet(ReportName(id))});
+
+      // The empty unit lacks what the council's files need.
+      Enter(REPORT_ACTIVE, kSatellite);
+      Choose(user, id, {recharter ? IDNO : IDOK});
+      EXPECT_EQ(MessageBoxLines(),
+                std::vector<std::string>{recharter ? kMissingScoutNet : ReportNotYet(ReportName(id))});
+    }
+    Leave(user);
+  });
+}
+
+TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) {
+  const char* const kFourFields = "Social Security Number\nDate of Birth\nDrivers License\nSpecial Needs Description";
+  StartWithTwoUsers();
+  Run([&](CHeadlessUser& user) {
+    for (int& shown : Preferences.NoteShown) shown = 0;
+    Enter(REPORT_ACTIVE, kSatellite);
+    auto note = [](const char* caption, int button) {
+      ExpectDialog(CFYI::IDD, [caption, button](CHeadlessUser& box) {
+        EXPECT_EQ(box.Caption(), caption);
+        box.Click(button);
+      });
+    };
+
+    // A user who may not see drivers' licences: no note, no sheet.
+    UnitInfo.ProtectLicense = 1;
+    Choose(user, 32814, {IDOK});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ProtectedFields("Tour Permit Assistance", "Drivers License")});
+    // Any one of the four fields keeps the recharter closed before its data check.
+    Choose(user, 32861, {IDOK});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ProtectedFields("Additional Enrollment", kFourFields)});
+    UnitInfo.ProtectLicense = 0;
+    UnitInfo.ProtectSpecialNeeds = 1;
+    Choose(user, 32860, {IDOK});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ProtectedFields("Annual Recharter", kFourFields)});
+    UnitInfo.ProtectSpecialNeeds = 0;
+
+    // Cancel on the note opens nothing; OK goes on.
+    note("System Message - Tour Permit Assistance", IDCANCEL);
+    Choose(user, 32814);
+    EXPECT_TRUE(MessageBoxLines().empty());
+    note("System Message - Tour Permit Assistance", IDOK);
+    Choose(user, 32814, {IDOK});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet("Tour Permit Assistance")});
+    note("System Message - Permission Form Disclaimer", IDCANCEL);
+    Choose(user, 32869);
+    EXPECT_TRUE(MessageBoxLines().empty());
+    // The ScoutNET note has one button, which leads on.
+    note("System Message - ScoutNET Interface", IDCANCEL);
+    Choose(user, 32824, {IDOK});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet("Court Of Honor/4403")});
+
+    // Missing ScoutNET data: No ends the command without the note; Yes asks for the list.
+    Choose(user, 32860, {IDNO});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kMissingScoutNet});
+    Choose(user, 32861, {IDYES, IDOK});
+    EXPECT_EQ(MessageBoxLines(),
+              (std::vector<std::string>{kMissingScoutNet,
+                                        ReportNotYet("Scouts/Adults Missing ScoutNET Data Fields")}));
+    Leave(user);
+  });
+}
+
+}  // namespace
