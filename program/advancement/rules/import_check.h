@@ -1,0 +1,25 @@
+// The check after advancement arrived from outside (imports, the handheld
+// transfer): the date rules applied to every rank above the rank each scout
+// held before, bad dates erased and listed in "Import Errors.txt" in the
+// program folder.
+#pragma once
+#include "platform/cstring.h"
+#include "program/records/member_indexes.h"
+
+// The run's state of the list of erased dates.
+struct ImportErrorList {
+  bool hasEntries = false;  // the file holds lines of this run
+  bool writeFailed = false;  // a line could not be written
+  bool erased = false;       // a date was erased
+};
+
+// previousHighest: per scout record the highest completed slot (0-30) before
+// the transfer. True when no date was erased; otherwise the user is told and
+// the list is opened.
+bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]);
+// Lists the date of the slot's entry under the scout's name and erases it in
+// Advancement (also when the line cannot be written). kind names the date
+// ("Board of Review").
+void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slot, char date[9], const char* kind);
+// The list's full path.
+CString ImportErrorsPath();
