@@ -113,6 +113,13 @@ void ReportImportErrors(const ImportErrorList& list) {
 
 }  // namespace
 
+bool ImportErrorList::Close() {
+  if (!file) return true;
+  const bool closed = std::fclose(file) == 0;
+  file = nullptr;
+  return closed;
+}
+
 CString ImportErrorsPath() { return JoinPath(ProgramFolder(), "Import Errors.txt"); }
 
 void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slot, char date[9], const char* kind) {
@@ -120,7 +127,8 @@ void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slo
   description.Format("Invalid %s Date for %s:", kind, AdvancementDefinitions.RankName[slot]);
   const CString shown = CDate8().Display(date);
   // Lines end in a plain line feed, as every text file of the program does here.
-  std::FILE* file = std::fopen(ImportErrorsPath(), list.hasEntries ? "a" : "w");
+  if (!list.file) list.file = std::fopen(ImportErrorsPath(), list.hasEntries ? "a" : "w");
+  std::FILE* file = list.file;
   bool written = file != nullptr;
   if (file) {
     if (!list.hasEntries) std::fputs(kIntroduction, file);
@@ -130,7 +138,8 @@ void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slo
       std::fprintf(file, "%s%s\n\t%-50s%s\n", list.hasEntries ? "\n" : "",
                    static_cast<const char*>(ScoutIndex.GetName(scout, false)), static_cast<const char*>(description),
                    static_cast<const char*>(shown));
-    written = std::fclose(file) == 0 && written;
+    written = std::fflush(file) == 0 && !std::ferror(file);
+    if (!written) list.Close();
   }
   if (written) {
     list.hasEntries = true;
@@ -144,17 +153,22 @@ void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slo
 
 bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]) {
   ImportErrorList list;
+  bool newEagles = false;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
     const int scout = ScoutIndex.SlotAt(p);
     if (!Advancement.Read(scout)) break;
+    const ADVANCEMENT before = Advancement;
     ScoutErrors errors;
     for (int slot = previousHighest[scout] + 1; slot <= LAST_SLOT; ++slot) CheckSlot(list, errors, scout, slot);
     const char* eagle = Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT]];
-    if (eagle[0] && previousHighest[scout] < EAGLE_SLOT && ScoutData.Read(scout))
-      EagleHonorRoll.AddFullName(ScoutData.Name, eagle);
-    Advancement.Write(scout);
+    if (eagle[0] && previousHighest[scout] < EAGLE_SLOT && ScoutData.Read(scout) &&
+        EagleHonorRoll.AddFullName(ScoutData.Name, eagle))
+      newEagles = true;
+    // Most scouts of a large import come through unchanged.
+    if (std::memcmp(&before, static_cast<ADVANCEMENT*>(&Advancement), sizeof before) != 0) Advancement.Write(scout);
   }
-  EagleHonorRoll.Write();
+  if (newEagles) EagleHonorRoll.Write();
+  if (!list.Close()) list.writeFailed = true;
   if (list.erased) ReportImportErrors(list);
   return !list.erased;
 }

@@ -6,11 +6,18 @@
 #include "platform/cstring.h"
 #include "program/records/member_indexes.h"
 
-// The run's state of the list of erased dates.
+#include <cstdio>
+
+// The run's state of the list of erased dates. The file stays open for the
+// run (a large import lists hundreds of dates); Close ends it.
 struct ImportErrorList {
-  bool hasEntries = false;  // the file holds lines of this run
+  bool hasEntries = false;   // the file holds lines of this run
   bool writeFailed = false;  // a line could not be written
   bool erased = false;       // a date was erased
+  std::FILE* file = nullptr;
+  // False when the last lines could not be written.
+  bool Close();
+  ~ImportErrorList() { Close(); }
 };
 
 // previousHighest: per scout record the highest completed slot (0-30) before
