@@ -14,3 +14,15 @@ CString ListRequirementNumbers(const CString& list, const char* done, int doneCo
 // Class, Star, Life and Eagle ("%d.%d"; empty where nobody has the rank yet)
 // over the Boy Scout program's scouts of the patrol (-1 any).
 void AverageMonthsToRank(char out[6][5], int patrol);
+
+// The "Advancement Summary" block of the scout: his ranks with their dates
+// beside his merit badges in three columns. Nothing without rank or badge.
+void PrintAdvancementSummary();
+// The scout's partial merit badges under the title, each with its dates,
+// open requirements and remark as asked, then blankLines empty lines.
+void PrintScoutPartialBadges(const CString& title, bool dates, bool requirements, bool remarks, int blankLines);
+// One scout's progress on one badge, for lists grouped by badge.
+void PrintPartialBadgeOfScout(int scout, int badge, bool dates, bool requirements, bool remarks, int blankLines);
+// The Eagle-required badges the scout may still choose from; map[b] is the
+// slot holding badge b (0 none), as BuildBadgeSlotMap gives it.
+void PrintEagleBadgeChoices(const int map[201]);
