@@ -10,9 +10,9 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "program/adults/adult_services.h"
+#include "program/adults/contact_fields.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/frame/command_guards.h"
-#include "program/frame/feature_notes.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"
@@ -328,20 +328,7 @@ bool CMBCDataDlg::ValidateCounselor() {
   return true;
 }
 
-bool CMBCDataDlg::ValidatePhones() {
-  for (int row = 0; row < 4; ++row) {
-    CWnd* label = GetDlgItem(IDC_MBC_PHONE_TYPE[row]);
-    const bool bad = row == 0 ? BadPhoneNumber(*static_cast<CStatic*>(label), m_Area[row], m_Phone[row],
-                                               m_Extension[row], true)
-                              : BadPhoneNumber(*static_cast<CComboBox*>(label), m_Area[row], m_Phone[row],
-                                               m_Extension[row], true);
-    if (bad) {
-      ShowFeatureNote(NOTE_US_PHONE_FORMAT, false);
-      return false;
-    }
-  }
-  return true;
-}
+bool CMBCDataDlg::ValidatePhones() { return PhonesValid(*this, IDC_MBC_PHONE_TYPE, m_Area, m_Phone, m_Extension); }
 
 void CMBCDataDlg::StoreCounselor() {
   MBC_DATA& m = MBCData;
@@ -358,20 +345,8 @@ void CMBCDataDlg::StoreCounselor() {
   if (countries.GetCurSel() >= 0) countries.GetLBText(countries.GetCurSel(), country);
   CopyText(m.Address.Country, country);
 
-  // A report address is always the first; a lone second address moves up.
-  CString email1 = Trimmed(m_Email1), email2 = Trimmed(m_Email2);
-  int reports1 = m_EmailReports1 && !email1.IsEmpty(), reports2 = m_EmailReports2 && !email2.IsEmpty();
-  if (email1.IsEmpty()) {
-    email1 = email2;
-    reports1 = reports2;
-    email2.Empty();
-    reports2 = 0;
-  }
-  if (!email1.IsEmpty() && !reports1 && !reports2) reports1 = 1;
-  CopyText(m.Email1, email1);
-  CopyText(m.Email2, email2);
-  m.EmailReports1 = reports1;
-  m.EmailReports2 = reports2;
+  StoreEmailPair(m_Email1, m_Email2, m_EmailReports1, m_EmailReports2, m.Email1, m.Email2, m.EmailReports1,
+                 m.EmailReports2);
 
   m.Phone[0].Type = kHomePhoneType;
   for (int row = 1; row < 4; ++row)

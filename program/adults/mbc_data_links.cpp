@@ -1,8 +1,8 @@
 // The counselor dialog's "Link To:" group: linking the counselor to an
 // existing adult, contact or relative, and opening the linked record.
-#include "library/foundation/string_utils.h"
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
+#include "program/adults/link_names.h"
 #include "program/adults/mbc_data_dlg.h"
 #include "program/frame/command_guards.h"
 #include "program/records/adult_data.h"
@@ -13,7 +13,6 @@
 #include "program/records/poc_data.h"
 #include "program/scouts/family_copy.h"
 #include "program/scouts/member_links.h"
-#include "program/scouts/scout_main.h"
 
 void CMBCDataDlg::OnLinkAdult() { LinkToAdultOrPOC(LINK_ADULT); }
 
@@ -89,31 +88,12 @@ void CMBCDataDlg::OnLinkParent() {
 }
 
 bool CMBCDataDlg::SaveForLink(const char* placeholderFirst) {
-  const CString last = m_Last, first = m_First;
-  const bool placeholders = RemoveChars(last, " ", " ").IsEmpty() || RemoveChars(first, " ", " ").IsEmpty();
-  if (placeholders) {
-    m_bFilling = true;
-    if (RemoveChars(last, " ", " ").IsEmpty()) SetDlgItemText(IDC_MBC_LAST, "__link__");
-    if (RemoveChars(first, " ", " ").IsEmpty()) SetDlgItemText(IDC_MBC_FIRST, placeholderFirst);
-    m_bFilling = false;
-  }
   m_bSwitching = true;
-  const bool saved = SaveFromForm();
+  const bool saved = SaveWithLinkNames(*this, IDC_MBC_LAST, IDC_MBC_FIRST, m_Last, m_First, m_bFilling,
+                                       placeholderFirst, [this] { return SaveFromForm(); });
   m_bSwitching = false;
-  if (saved) {
-    m_nMode = MBC_EDIT;
-    return true;
-  }
-  // Nothing is linked: the form is as it was before the click, its box clear.
-  if (placeholders) {
-    m_bFilling = true;
-    SetDlgItemText(IDC_MBC_LAST, last);
-    SetDlgItemText(IDC_MBC_FIRST, first);
-    m_bFilling = false;
-    m_Last = last;
-    m_First = first;
-  }
-  return false;
+  if (saved) m_nMode = MBC_EDIT;
+  return saved;
 }
 
 void CMBCDataDlg::OnOpenAdult() { OpenLinkedRecord(LINK_ADULT); }
@@ -135,16 +115,8 @@ void CMBCDataDlg::OpenLinkedRecord(int kind) {
   } else if (kind == LINK_POC && MBCData.POCLink >= 0) {
     POCIndex.Current = POCIndex.GetIndex(MBCData.POCLink);
     RunContactRecord(m_bFromAdult, m_bFromScout, true);
-  } else if (kind == LINK_RELATIVE && MBCData.RelativeLink >= 0 && ParentData.Read(MBCData.RelativeLink / 10)) {
-    const int relative = MBCData.RelativeLink % 10;
-    for (int scout : ParentData.Scouts) {
-      if (scout < 0 || ScoutIndex.GetIndex(scout) < 1) continue;
-      ScoutIndex.Current = ScoutIndex.GetIndex(scout);
-      CScoutMain sheet(CScoutMain::MODE_EDIT, SELECT_ALL, false, m_bFromAdult, m_bFromPOC, true, relative, nullptr,
-                       relative == ALTERNATE_RELATIVE ? CScoutMain::PAGE_ALT_RELATIVE : CScoutMain::PAGE_PARENTS);
-      sheet.DoModal();
-      break;
-    }
+  } else if (kind == LINK_RELATIVE) {
+    RunRelativeRecord(MBCData.RelativeLink, m_bFromAdult, m_bFromPOC, true);
   }
   MBCIndex.Current = MBCIndex.GetIndex(record);
   ReadCurrentCounselor();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "program/advancement/advancement_remarks_dlg.h"
+#include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
@@ -35,10 +36,19 @@ constexpr const char* kNames[kRows][AWARD_KEYS] = {
     {"Personal Data", "Special Awards", "Leadership", "Training", "Duty To God Award"},
 };
 constexpr const char* kSharedNames[] = {"Merit Badges - Completed", "Merit Badges - Partial", "Advancement Remarks"};
+// The completed badges' "Previous" names the display's award before them.
+constexpr const char* kBeforeCompletedBadges[AWARD_DISPLAYS] = {"Palms", "V. Pins", "V. Silver", "Quartermaster"};
 
 int OpenRemarks(int) {
   CAdvancementRemarksDlg dlg(nullptr);
   return static_cast<int>(dlg.DoModal());
+}
+
+AwardDialogOpener CompletedBadgesOpener(const char* previous) {
+  return [previous](int) {
+    CCompletedBadgesDlg dlg(previous, nullptr);
+    return static_cast<int>(dlg.DoModal());
+  };
 }
 
 template <class Dialog>
@@ -67,7 +77,10 @@ TABLE BuildTable() {
       if (display < AWARD_DISPLAYS && key >= KEY_COMPLETED_BADGES) name = kSharedNames[key - KEY_COMPLETED_BADGES];
       table[display][key].name = name;
     }
-    if (display < AWARD_DISPLAYS) table[display][KEY_REMARKS].open = OpenRemarks;
+    if (display < AWARD_DISPLAYS) {
+      table[display][KEY_COMPLETED_BADGES].open = CompletedBadgesOpener(kBeforeCompletedBadges[display]);
+      table[display][KEY_REMARKS].open = OpenRemarks;
+    }
   }
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
                                      OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};

@@ -10,6 +10,8 @@
 #include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/adults/mbc_management_dlg.h"
+#include "program/adults/poc_categories_dlg.h"
+#include "program/adults/poc_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -132,8 +134,8 @@ const MENU_COMMAND kMenuCommands[] = {
     {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
     {32948, kNoGuard, TransferAllowed, nullptr},                      // Transfer Adults To Another Unit
     {32889, Guard(false, true, false), nullptr, MBCManagement},
-    {32793, Guard(false, true, false), nullptr, nullptr},             // POC Management
-    {32794, Guard(false, true, false), nullptr, nullptr},             // Define POC Categories
+    {32793, Guard(false, true, false), nullptr, POCManagement},
+    {32794, Guard(false, true, false), nullptr, DefinePOCCategories},
     {32987, kOpenerGuards, nullptr, [] { DefineList(LIST_POC_SKILLS); }},
     // Advancement
     {32801, kOpenerGuards, nullptr, IndividualAdvancement},

@@ -150,6 +150,32 @@ TEST_F(MissingDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToLife) {
                                    {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
+// Each display's "Merit Badges - Completed" opens the completed badges,
+// whose "Previous" names that display's award before them.
+TEST_F(MissingDialogTest, TheCompletedBadgesRowNamesTheAwardBeforeIt) {
+  Scout("Able", "Andy");
+  WriteScouts();
+  const std::pair<int, const char*> displays[] = {
+      {hub::BOY_SCOUTS, "Palms"}, {hub::VARSITY, "V. Pins"}, {hub::VENTURING, "V. Silver"},
+      {hub::SEA_SCOUTS, "Quartermaster"}};
+  constexpr UINT kCompletedBadges = 149;
+  constexpr int kPreviousButton = 2344;
+  std::vector<CString> previous;
+  RunHub([&](CHeadlessUser& user) {
+    for (const auto& [radio, name] : displays) {
+      user.Click(radio);
+      user.Choose(hub::AWARDS, "Merit Badges - Completed");
+      ExpectDialog(kCompletedBadges, [&](CHeadlessUser& badges) {
+        previous.push_back(badges.Text(kPreviousButton));
+        badges.Click(IDCANCEL);
+      });
+      user.Click(hub::ADVANCEMENT);
+    }
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(previous, (std::vector<CString>{"Palms", "V. Pins", "V. Silver", "Quartermaster"}));
+}
+
 TEST(AwardRows, EveryDisplayListsItsAwardsThenTheSharedRows) {
   const std::vector<std::vector<const char*>> rows = {
       {"Scout", "Tenderfoot", "Second Class", "First Class", "Star", "Life", "Eagle", "Palms"},
