@@ -26,3 +26,15 @@ void PrintPartialBadgeOfScout(int scout, int badge, bool dates, bool requirement
 // The Eagle-required badges the scout may still choose from; map[b] is the
 // slot holding badge b (0 none), as BuildBadgeSlotMap gives it.
 void PrintEagleBadgeChoices(const int map[201]);
+
+// Lines of the status lists: 60 characters each.
+using StatusLines = char[][60];
+// The status of the scout's rank in slot: done and open requirements, the
+// merit badges and Eagle-required badges still needed, the time still to
+// serve. mode 0: compact open labels for a one-line status; 1: the full
+// requirement list with long dates; 2: the dated requirements and what is
+// still missing. Returns the ready flag in mode 1 (nothing but the closing
+// requirements open), else the Eagle-required badges still needed. map
+// receives the slot of every placed badge.
+int BuildNextRankStatus(int slot, int map[201], int* doneCount, StatusLines done, int* openCount, StatusLines open,
+                        int mode, int scout);
