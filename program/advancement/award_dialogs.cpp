@@ -8,6 +8,7 @@
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
+#include "program/advancement/partial_mb_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
 #include "program/advancement/second_class_dlg.h"
 #include "program/advancement/star_dlg.h"
@@ -79,6 +80,7 @@ TABLE BuildTable() {
     }
     if (display < AWARD_DISPLAYS) {
       table[display][KEY_COMPLETED_BADGES].open = CompletedBadgesOpener(kBeforeCompletedBadges[display]);
+      table[display][KEY_PARTIAL_BADGES].open = OpenRank<CPartialMBDlg>;
       table[display][KEY_REMARKS].open = OpenRemarks;
     }
   }

@@ -12,6 +12,7 @@
 #include "program/adults/mbc_management_dlg.h"
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
+#include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -147,7 +148,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {33004, Guard(true, true, false), nullptr, nullptr},  // Group Credit Duty To God Requirements
     {32807, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Special Awards
     {32808, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Training
-    {32964, Guard(false, true, false), nullptr, nullptr},  // Eagle Honor Roll
+    {32964, Guard(false, true, false), nullptr, OpenEagleHonorRoll},
     // Fundraisers
     {32799, Guard(false, true, false), NoteFundraiserPricing, nullptr},  // Create/Edit Fundraisers
     {32800, Guard(false, true, false), nullptr, nullptr},                // Sales and Payments

@@ -2,22 +2,21 @@
 // doctor, insurance, medical notes, special need, physical exams and the
 // family's two vehicles.
 #pragma once
-#include "library/foundation/date8.h"
-#include "library/foundation/edit_box.h"
+#include "program/scouts/medical_fields_part.h"
 #include "program/scouts/scout_page.h"
 
 class CScoutPersonal2 : public CScoutPage {
   DECLARE_DYNCREATE(CScoutPersonal2)
  public:
   enum { IDD = 136 };
-  static constexpr int IDC_SPECIAL_NEEDS = 2652, IDC_DESCRIPTION = 1504, IDC_OTHER = 2161;
+  static constexpr int IDC_SPECIAL_NEEDS = CMedicalFieldsPart::IDC_SPECIAL_NEEDS,
+                       IDC_DESCRIPTION = CMedicalFieldsPart::IDC_DESCRIPTION, IDC_OTHER = CMedicalFieldsPart::IDC_OTHER;
 
   CScoutPersonal2();
 
   void ClearPage() override;
   void LoadPage() override;
   bool StorePage(bool validate) override;
-  bool ValidatePage();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -25,33 +24,10 @@ class CScoutPersonal2 : public CScoutPage {
 
   afx_msg void OnDescription();
   afx_msg void OnSpecialNeedsChange();
-  afx_msg void OnChange();
+  afx_msg void OnChange(UINT id);
   DECLARE_MESSAGE_MAP()
 
  private:
-  struct Phone {
-    CString area, number, extension;
-  };
-  struct Vehicle {
-    CString year, make, model, plate, perPerson, accident, property;
-    int belts = 0;
-    BOOL hitch = FALSE;
-  };
-
-  void ShowValues();
-  void TakeValues();
-  CComboBox& SpecialNeeds();
-  void EnableDescription(bool enable);
-
-  CDate8 m_ClassBox[3], m_TetanusBox;
-  // Gives way to a box of stars for a user who may not see the text.
-  CEdit m_OtherBox;
-  CEditBox m_PhoneBox[4], m_BeltsBox[2];
+  CMedicalFieldsPart m_Medical;
   bool m_bLoading = false;
-
-  CString m_Contact[2], m_Doctor, m_Insurance, m_PolicyNumber, m_PolicyGroup, m_Medications, m_Allergies, m_Other;
-  Phone m_Phone[4];  // emergency 1, emergency 2, doctor, insurance
-  CString m_Class[3], m_Tetanus;
-  BOOL m_HealthForm = FALSE, m_LinkVehicles = TRUE;
-  Vehicle m_Vehicle[2];
 };

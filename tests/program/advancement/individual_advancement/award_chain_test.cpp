@@ -176,6 +176,28 @@ TEST_F(MissingDialogTest, TheCompletedBadgesRowNamesTheAwardBeforeIt) {
   EXPECT_EQ(previous, (std::vector<CString>{"Palms", "V. Pins", "V. Silver", "Quartermaster"}));
 }
 
+// Every program's partial row opens the partial badges; "Adv Remarks" walks on.
+TEST_F(MissingDialogTest, ThePartialRowOpensThePartialBadgesInEveryProgram) {
+  Scout("Able", "Andy");
+  WriteScouts();
+  std::vector<CString> captions;
+  RunHub([&](CHeadlessUser& user) {
+    for (int radio : {hub::BOY_SCOUTS, hub::VARSITY, hub::VENTURING, hub::SEA_SCOUTS}) {
+      ExpectDialog(158, [&](CHeadlessUser& partial) {
+        captions.push_back(partial.Caption());
+        partial.Click(2103);  // "Adv Remarks"
+      });
+      ExpectDialog(159, [](CHeadlessUser& remarks) { remarks.Click(IDCANCEL); });
+      user.Click(radio);
+      user.Choose(hub::AWARDS, "Merit Badges - Partial");
+      user.Click(hub::ADVANCEMENT);
+    }
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(captions, std::vector<CString>(4, "Partial Merit Badges - Able,   Andy"));
+  EXPECT_TRUE(MessageBoxPairs().empty());
+}
+
 TEST(AwardRows, EveryDisplayListsItsAwardsThenTheSharedRows) {
   const std::vector<std::vector<const char*>> rows = {
       {"Scout", "Tenderfoot", "Second Class", "First Class", "Star", "Life", "Eagle", "Palms"},

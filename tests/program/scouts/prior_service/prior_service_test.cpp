@@ -12,7 +12,7 @@
 
 namespace {
 
-using P = CScoutPriorService;
+using P = CPriorServiceList;
 constexpr int kPage = CScoutMain::PAGE_PRIOR;
 // Within a scout record: the five arrays of four entries.
 constexpr size_t kFrom = 509, kTo = 545, kUnit = 581, kLevel = 601, kCouncil = 637;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using R = CScoutRemarks;
+using R = COtherFieldsPart;
 constexpr int kPage = CScoutMain::PAGE_REMARKS;
 // Within a scout record.
 constexpr size_t kOtherTexts = 3492, kOtherChecks = 3612, kOtherLinks = 3628, kRemarks = 4684;
