@@ -70,14 +70,19 @@ inline void AddBodyLines(int from, int to) {
 
 inline std::string Dump() { return DumpPageFile(Report.FilePath); }
 
-inline void ExpectGolden(const char* name, const std::string& dump, const char* subject = "composition") {
-  const std::string path =
-      std::string(QV_SOURCE_DIR) + "/tests/library/reporting/" + subject + "/goldens/" + name + ".txt";
+// A golden dump at a path from the source folder (report tests outside the
+// engine's keep theirs beside them).
+inline void ExpectGoldenAt(const std::string& sourcePath, const std::string& dump) {
+  const std::string path = std::string(QV_SOURCE_DIR) + "/" + sourcePath;
   if (std::getenv("QV_UPDATE_GOLDENS")) {
     ASSERT_TRUE(WriteBytes(path.c_str(), dump)) << path;
     return;
   }
   EXPECT_EQ(dump, ReadBytes(path.c_str())) << "golden " << path << " (QV_UPDATE_GOLDENS=1 rewrites it)";
+}
+
+inline void ExpectGolden(const char* name, const std::string& dump, const char* subject = "composition") {
+  ExpectGoldenAt(std::string("tests/library/reporting/") + subject + "/goldens/" + name + ".txt", dump);
 }
 
 }  // namespace report_test
