@@ -569,6 +569,7 @@ void CWnd::UpdateWindow() {
     ++m_hWnd->paintCount;
     SendMessage(WM_PAINT);
   }
+  if (IsWindow(m_hWnd) && IsWindowVisible()) WindowSystem().UpdateNow(m_hWnd);
 }
 
 BOOL CWnd::RedrawWindow(const RECT*, void*, UINT flags) {

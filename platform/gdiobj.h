@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/handle_arena.h"
 #include "platform/object.h"
 #include "platform/window.h"
 
@@ -61,6 +62,7 @@ struct GdiObject {
   CRect region;
   bool stock = false;   // stock objects are never deleted
   CGdiObject* owner = nullptr;
+  QV_HANDLE_ALLOCATION(GdiObject)
 };
 
 HGDIOBJ CreateGdiObject(GdiKind kind);

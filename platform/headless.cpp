@@ -429,6 +429,7 @@ void ResetHeadlessState() {
   RecordedPrintJobs().clear();
   RecordedMails().clear();
   RecordedShellOpens().clear();
+  RecordedProgramStarts().clear();
   PaintLogs().clear();
   Answers<FileDialogRequest>().clear();
   Answers<FolderDialogRequest>().clear();

@@ -387,6 +387,15 @@ void FlushPeers() {
   --hub.syncing;
 }
 
+void PeerUpdateNow(HWND h) {
+  FlushPeers();
+  QWidget* w = PeerWidget(h);
+  if (!w || !w->isVisible()) return;
+  // Layouts settle first; nothing else of the loop runs meanwhile.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  w->repaint();
+}
+
 // ---------------------------------------------------------------------------
 // The user's input.
 
@@ -465,6 +474,7 @@ bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
   FlushPeers();
   HoldModifiers(k->modifiers());
   UINT vk = VirtualKey(k);
+  if (vk && vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) SetKeyHeld(static_cast<int>(vk), press);
   bool alt = (k->modifiers() & Qt::AltModifier) != 0;
   if (!press) {
     if (vk) Deliver(h, alt ? WM_SYSKEYUP : WM_KEYUP, vk, 1);

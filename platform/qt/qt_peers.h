@@ -7,6 +7,8 @@ class QWidget;
 void PeerCreated(HWND h);
 void PeerChanged(HWND h, UINT changes);
 void PeerDestroyed(HWND h);
+// Flushes the peers and repaints the window's widget now.
+void PeerUpdateNow(HWND h);
 // The filter that turns the user's keys, clicks and focus changes on peers
 // into the model's messages.
 void StartPeerInput();
