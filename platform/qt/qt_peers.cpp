@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peer_kind.h"
 #include "platform/qt/qt_peers.h"
+#include "platform/useraction.h"
 #include "platform/window_state.h"
 #include "platform/winres.h"
 
@@ -468,6 +470,25 @@ void DeliverCharacters(HWND h, const QKeyEvent* k, UINT vk) {
   }
 }
 
+// The letter or digit of Alt+key, 0 for other keys.
+char MnemonicLetter(UINT vk) {
+  bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+  return letter ? static_cast<char>(vk) : 0;
+}
+
+// Qt would fire a button's or label's own shortcut before the key arrives:
+// where the model's dialog has the mnemonic, the key is claimed for it.
+bool ClaimMnemonic(QWidget* receiver, QKeyEvent* k) {
+  if ((k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
+  HWND h = PeerWindow(receiver);
+  char letter = MnemonicLetter(VirtualKey(k));
+  if (!h || !letter) return false;
+  HWND from = GetFocusWindow() ? GetFocusWindow() : h;
+  if (!FindMnemonic(TopLevelOf(from), from, letter)) return false;
+  k->accept();
+  return true;
+}
+
 bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
   HWND h = PeerWindow(receiver);
   if (!h || !h->Enabled()) return false;
@@ -492,7 +513,15 @@ bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
       return true;
     }
     if (!IsWindow(h)) return true;
-    if (alt) return false;  // menus and mnemonics are Qt's
+    if (alt) {
+      // A dialog's mnemonic is the model's; anything else (the menu bar) is Qt's.
+      char letter = MnemonicLetter(vk);
+      if (letter && UserMnemonic(letter, h)) {
+        AfterInput();
+        return true;
+      }
+      return false;
+    }
     if (const PeerKind* kind = PeerKindOf(h->kind); kind && kind->key && kind->key(h, k)) {
       AfterInput();
       return true;
@@ -534,6 +563,27 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* e) {
   }
   AfterInput();
   return consumed;
+}
+
+// The wheel over a list box or a window of the model's (drawn by itself)
+// turns into WM_MOUSEWHEEL; Qt's own widgets keep theirs.
+bool RouteWheel(QWidget* receiver, QWheelEvent* e) {
+  HWND h = PeerWindow(receiver);
+  if (!h) return false;
+  bool model = h->kind == WindowKind::ListBox || h->kind == WindowKind::Window || h->kind == WindowKind::View ||
+               dynamic_cast<CPaintPeer*>(PeerWidget(h)) != nullptr;
+  if (!model) return false;
+  FlushPeers();
+  HoldModifiers(e->modifiers());
+  WPARAM keys = ((e->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+                ((e->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0) |
+                ((e->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0) | ((e->buttons() & Qt::RightButton) ? MK_RBUTTON : 0);
+  QPoint at = e->globalPosition().toPoint();
+  int delta = e->angleDelta().y();
+  if (delta == 0) return true;
+  UserWheel(h, delta, keys, CPoint(at.x(), at.y()));
+  AfterInput();
+  return true;
 }
 
 // The standard cursors by their resource numbers, and cursor files as pictures.
@@ -638,6 +688,8 @@ public:
       case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         return RouteMouse(receiver, static_cast<QMouseEvent*>(e));
       case QEvent::MouseMove: return RouteMove(receiver, static_cast<QMouseEvent*>(e));
+      case QEvent::Wheel: return RouteWheel(receiver, static_cast<QWheelEvent*>(e));
+      case QEvent::ShortcutOverride: return ClaimMnemonic(receiver, static_cast<QKeyEvent*>(e));
       // The status bar shows the model's prompts, not Qt's status tips.
       case QEvent::StatusTip: return true;
       case QEvent::ToolTip: return ShowToolTip(receiver, static_cast<QHelpEvent*>(e));
