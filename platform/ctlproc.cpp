@@ -587,8 +587,11 @@ void TypeAhead(HWND h, char c) {
   h->typed = fresh ? CString(c) : h->typed + CString(c);
   h->typedAt = now;
   int from = MultiSelect(h) ? h->caret : h->curSel;
+  // One letter again and again steps through the items it begins.
+  bool repeated = h->typed.SpanIncluding(CString(c)).GetLength() == h->typed.GetLength();
+  CString find = repeated ? CString(c) : h->typed;
   // A new first letter looks past the current item; more letters may stay on it.
-  int i = FindItem(h, fresh ? from : from - 1, h->typed, false);
+  int i = FindItem(h, repeated ? from : from - 1, find, false);
   if (i >= 0) MoveByKey(h, i);
 }
 

@@ -132,7 +132,9 @@ void UserScroll(HWND h, int bar, UINT code, int pos) {
     SCROLLINFO& si = h->scroll[control ? 0 : vertical ? 1 : 0];
     si.nTrackPos = pos;
   }
-  SendMessage(owner, message, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(pos)), from);
+  // Only the thumb's actions carry a position.
+  WORD carried = (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) ? static_cast<WORD>(pos) : 0;
+  SendMessage(owner, message, MAKELONG(static_cast<WORD>(code), carried), from);
   if (code != SB_THUMBTRACK && IsWindow(owner)) SendMessage(owner, message, SB_ENDSCROLL, from);
 }
 

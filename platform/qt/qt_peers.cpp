@@ -514,13 +514,14 @@ bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
     }
     if (!IsWindow(h)) return true;
     if (alt) {
-      // A dialog's mnemonic is the model's; anything else (the menu bar) is Qt's.
+      // A dialog's mnemonic is the model's; a window's menu bar is Qt's. An
+      // Alt+letter nobody takes types nothing.
       char letter = MnemonicLetter(vk);
-      if (letter && UserMnemonic(letter, h)) {
-        AfterInput();
-        return true;
-      }
-      return false;
+      if (!letter) return false;
+      bool taken = UserMnemonic(letter, h);
+      if (!taken && IsWindow(h) && TopLevelOf(h)->menu) return false;
+      AfterInput();
+      return true;
     }
     if (const PeerKind* kind = PeerKindOf(h->kind); kind && kind->key && kind->key(h, k)) {
       AfterInput();
