@@ -463,6 +463,8 @@ public:
   // Painting.
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(const RECT* lpRect, BOOL bErase = TRUE);
+  // Scrolls the client area (or lpRect) by the amounts: it is painted again.
+  void ScrollWindow(int xAmount, int yAmount, const RECT* lpRect = nullptr, const RECT* lpClipRect = nullptr);
   void ValidateRect(const RECT*) {}
   void UpdateWindow();
   BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, void* prgnUpdate = nullptr,

@@ -66,6 +66,7 @@ struct WindowState {
   bool restoreToMaximized = false;  // minimised from the maximised state
   bool destroying = false;
   bool needsPaint = false;
+  CRect invalid;           // with needsPaint: the part to paint, empty for all of it
   int paintCount = 0;      // WM_PAINT messages delivered
   void* peer = nullptr;    // the window system's own object
 

@@ -17,6 +17,8 @@ public:
   virtual void WindowCreated(HWND) {}
   virtual void WindowChanged(HWND, UINT /*changes*/) {}
   virtual void WindowDestroyed(HWND) {}
+  // A part of a window's client area to repaint.
+  virtual void InvalidateArea(HWND, const CRect& /*area*/) {}
   // Brings the window's peer (and its children's) up to date and repaints it
   // at once, for UpdateWindow during long work that lets no loop turn.
   virtual void UpdateNow(HWND) {}

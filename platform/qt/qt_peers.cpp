@@ -209,6 +209,21 @@ QWidget* MakeWidget(HWND h) {
 // ---------------------------------------------------------------------------
 // Copying the model to a peer.
 
+// The sizes a window lets the user give it (WM_GETMINMAXINFO), as client sizes.
+void HonourMinMax(HWND h, QWidget* w, const CRect& nc) {
+  MINMAXINFO info = {};
+  info.ptMinTrackSize = {nc.left + nc.right + 1, nc.top + nc.bottom + 1};
+  info.ptMaxTrackSize = {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  SendMessage(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  if (!IsWindow(h)) return;
+  auto client = [&](POINT p, int fallback) {
+    return QSize(p.x >= QWIDGETSIZE_MAX ? fallback : std::max<int>(1, p.x - nc.left - nc.right),
+                 p.y >= QWIDGETSIZE_MAX ? fallback : std::max<int>(1, p.y - nc.top - nc.bottom));
+  };
+  w->setMinimumSize(client(info.ptMinTrackSize, 1));
+  w->setMaximumSize(client(info.ptMaxTrackSize, QWIDGETSIZE_MAX));
+}
+
 void SyncGeometry(HWND h, QWidget* w) {
   if (TopLevel(h)) {
     CRect nc = NonClientEdges(h);
@@ -216,6 +231,7 @@ void SyncGeometry(HWND h, QWidget* w) {
     QRect client(r.left + nc.left, r.top + nc.top, std::max<int>(1, r.Width() - nc.left - nc.right),
                  std::max<int>(1, r.Height() - nc.top - nc.bottom));
     if (!(h->style & WS_THICKFRAME)) w->setFixedSize(client.size());
+    else HonourMinMax(h, w, nc);
     w->setGeometry(client);
     return;
   }
@@ -387,6 +403,10 @@ void FlushPeers() {
     else focus->setFocus(Qt::OtherFocusReason);
   }
   --hub.syncing;
+}
+
+void PeerInvalidate(HWND h, const CRect& area) {
+  if (QWidget* w = PeerWidget(h)) w->update(area.left, area.top, area.Width(), area.Height());
 }
 
 void PeerUpdateNow(HWND h) {

@@ -75,6 +75,7 @@ public:
   void WindowChanged(HWND h, UINT changes) override { PeerChanged(h, changes); }
   void WindowDestroyed(HWND h) override { PeerDestroyed(h); }
   void UpdateNow(HWND h) override { PeerUpdateNow(h); }
+  void InvalidateArea(HWND h, const CRect& area) override { PeerInvalidate(h, area); }
   std::optional<bool> KeyHeldNow(int vk) override {
     Qt::KeyboardModifier modifier = vk == VK_SHIFT ? Qt::ShiftModifier : vk == VK_CONTROL ? Qt::ControlModifier
                                     : vk == VK_MENU ? Qt::AltModifier : Qt::NoModifier;

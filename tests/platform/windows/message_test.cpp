@@ -182,6 +182,51 @@ private:
   CWindowSystem& base_;
 };
 
+class CPainted : public CWnd {
+public:
+  std::vector<CRect> painted;
+
+protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    painted.push_back(dc.m_ps.rcPaint);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPainted, CWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// Only the parts invalidated are painted; all of it once the whole was
+// invalidated; scrolling the window moves its children along.
+TEST(Painting, InvalidatedPartsAndScrolling) {
+  CPainted w;
+  ASSERT_TRUE(w.CreateEx(0, "QvPainted", "Pages", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  w.UpdateWindow();
+  w.painted.clear();
+  CRect a(10, 10, 50, 30), b(40, 20, 80, 60), client;
+  w.GetClientRect(&client);
+  w.InvalidateRect(&a);
+  w.InvalidateRect(&b);
+  w.UpdateWindow();
+  w.InvalidateRect(&a);
+  w.Invalidate();
+  w.InvalidateRect(&b);
+  w.UpdateWindow();
+  w.RedrawWindow(&b);
+  EXPECT_EQ(w.painted, (std::vector<CRect>{CRect(10, 10, 80, 60), client, b}));
+
+  CWnd child;
+  ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(5, 100, 105, 120), &w, 1));
+  w.ScrollWindow(0, -40);
+  CRect moved;
+  child.GetWindowRect(&moved);
+  w.ScreenToClient(&moved);
+  EXPECT_EQ(moved, CRect(5, 60, 105, 80));
+  w.DestroyWindow();
+}
+
 // Shift held as the program starts is seen before any input arrived; from the
 // first input on, GetKeyState answers as of that input and GetAsyncKeyState
 // as the keyboard is now.
