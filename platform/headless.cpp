@@ -543,6 +543,13 @@ void CHeadlessUser::PressKey(UINT vk) {
   Settle();
 }
 
+void CHeadlessUser::PressMnemonic(char letter) {
+  SetKeyHeld(VK_MENU, true);
+  UserMnemonic(letter, window_->m_hWnd);
+  SetKeyHeld(VK_MENU, false);
+  Settle();
+}
+
 void CHeadlessUser::ShiftTab() {
   SetKeyHeld(VK_SHIFT, true);
   PressKey(VK_TAB);

@@ -201,11 +201,7 @@ void RunHeadless(CParityDlg& dlg, const Step& s) {
       SetKeyHeld(VK_CONTROL, false);
       break;
     case Step::Chars: user.TypeKeys(s.text); break;
-    case Step::Mnemonic:
-      SetKeyHeld(VK_MENU, true);
-      UserMnemonic(static_cast<char>(s.value), dlg.m_hWnd);
-      SetKeyHeld(VK_MENU, false);
-      break;
+    case Step::Mnemonic: user.PressMnemonic(static_cast<char>(s.value)); break;
     case Step::Click: user.Click(s.id); break;
     case Step::Wheel: UserWheel(h, s.value, KeysOf(s.modifiers)); break;
     case Step::Scroll: UserScroll(h, SB_CTL, ScrollCode(s.value)); break;
