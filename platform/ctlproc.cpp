@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/gdiobj.h"
 #include "platform/msgbox.h"
@@ -514,6 +515,86 @@ bool ItemsProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
+// The item a list box key moves to from the caret, -1 for a key it ignores.
+int KeyTarget(HWND h, UINT vk) {
+  int n = Count(h);
+  int from = MultiSelect(h) ? h->caret : h->curSel;
+  int page = std::max(1, VisibleRows(h) - 1);
+  switch (vk) {
+    case VK_UP: case VK_LEFT: return from < 0 ? 0 : std::max(0, from - 1);
+    case VK_DOWN: case VK_RIGHT: return from < 0 ? 0 : std::min(n - 1, from + 1);
+    case VK_PRIOR: return std::max(0, (from < 0 ? 0 : from) - page);
+    case VK_NEXT: return std::min(n - 1, (from < 0 ? 0 : from) + page);
+    case VK_HOME: return 0;
+    case VK_END: return n - 1;
+  }
+  return -1;
+}
+
+// The caret moves to i as the keys held say: a single-selection list selects
+// it; a multiple-selection one only moves the caret; an extended one selects
+// it alone, extends from the anchor with Shift, only moves with Ctrl.
+void MoveByKey(HWND h, int i) {
+  bool changed = false;
+  auto select = [&](int k, bool on) {
+    ControlItem& item = h->items[static_cast<size_t>(k)];
+    changed |= item.selected != on;
+    item.selected = on;
+  };
+  if (!MultiSelect(h)) {
+    changed = h->curSel != i;
+    SetCurSel(h, i);
+  } else if (h->style & LBS_EXTENDEDSEL) {
+    bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
+    if (shift) {
+      int lo = std::min(h->anchor, i), hi = std::max(h->anchor, i);
+      for (int k = 0; k < Count(h); ++k) select(k, k >= lo && k <= hi);
+    } else if (!control) {
+      for (int k = 0; k < Count(h); ++k) select(k, k == i);
+      h->anchor = i;
+    }
+    h->caret = i;
+  } else {
+    h->caret = i;
+  }
+  EnsureVisible(h, i);
+  Changed(h, WCH_SELECTION);
+  if (changed && (h->style & LBS_NOTIFY)) NotifyParent(h, LBN_SELCHANGE);
+}
+
+// Space in a multiple-selection list toggles the caret's item; in an extended
+// one it selects it alone, or toggles it with Ctrl.
+void SpaceKey(HWND h) {
+  if (!MultiSelect(h) || !Valid(h, h->caret)) return;
+  ControlItem& item = h->items[static_cast<size_t>(h->caret)];
+  bool toggle = (h->style & LBS_MULTIPLESEL) || GetKeyState(VK_CONTROL) < 0;
+  if (toggle) {
+    item.selected = !item.selected;
+  } else {
+    for (size_t k = 0; k < h->items.size(); ++k) h->items[k].selected = static_cast<int>(k) == h->caret;
+  }
+  h->anchor = h->caret;
+  Changed(h, WCH_SELECTION);
+  if (h->style & LBS_NOTIFY) NotifyParent(h, LBN_SELCHANGE);
+}
+
+// Letters typed within a second of one another find the next item they begin.
+constexpr uint32_t kTypeAheadPause = 1000;
+
+void TypeAhead(HWND h, char c) {
+  uint32_t now = GetTickCount();
+  bool fresh = h->typed.IsEmpty() || now - h->typedAt > kTypeAheadPause;
+  h->typed = fresh ? CString(c) : h->typed + CString(c);
+  h->typedAt = now;
+  int from = MultiSelect(h) ? h->caret : h->curSel;
+  // One letter again and again steps through the items it begins.
+  bool repeated = h->typed.SpanIncluding(CString(c)).GetLength() == h->typed.GetLength();
+  CString find = repeated ? CString(c) : h->typed;
+  // A new first letter looks past the current item; more letters may stay on it.
+  int i = FindItem(h, repeated ? from : from - 1, find, false);
+  if (i >= 0) MoveByKey(h, i);
+}
+
 }  // namespace
 
 bool ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
@@ -617,6 +698,29 @@ bool ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
     case WM_SETFOCUS: if (h->style & LBS_NOTIFY) NotifyParent(h, LBN_SETFOCUS); return true;
     case WM_KILLFOCUS: if (h->style & LBS_NOTIFY) NotifyParent(h, LBN_KILLFOCUS); return true;
     case WM_GETDLGCODE: r = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+    case WM_KEYDOWN: {
+      if (h->style & LBS_NOSEL || h->items.empty()) return true;
+      int i = KeyTarget(h, static_cast<UINT>(w));
+      if (i >= 0) MoveByKey(h, i);
+      else if (w == VK_SPACE) SpaceKey(h);
+      return true;
+    }
+    case WM_MOUSEWHEEL: {
+      // Three rows a notch, the last page staying full.
+      int notches = static_cast<short>(HIWORD(w)) / 120;
+      int last = std::max(0, Count(h) - VisibleRows(h));
+      int top = std::clamp(h->topIndex - 3 * notches, 0, last);
+      if (top != h->topIndex) {
+        h->topIndex = top;
+        Changed(h, WCH_SELECTION);
+      }
+      return true;
+    }
+    case WM_CHAR: {
+      unsigned char c = static_cast<unsigned char>(w);
+      if (c > ' ' && !(h->style & LBS_NOSEL)) TypeAhead(h, static_cast<char>(c));
+      return true;
+    }
   }
   return ItemsProc(h, msg, w, l, r);
 }

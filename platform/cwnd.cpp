@@ -559,22 +559,56 @@ void CWnd::MapDialogRect(RECT* r) const {
 void CWnd::Invalidate(BOOL) {
   if (!IsWindow(m_hWnd)) return;
   m_hWnd->needsPaint = true;
+  m_hWnd->invalid.SetRectEmpty();
   WindowSystem().WindowChanged(m_hWnd, WCH_PAINT);
 }
 
-void CWnd::InvalidateRect(const RECT*, BOOL bErase) { Invalidate(bErase); }
+void CWnd::InvalidateRect(const RECT* lpRect, BOOL bErase) {
+  if (!lpRect) {
+    Invalidate(bErase);
+    return;
+  }
+  if (!IsWindow(m_hWnd)) return;
+  CRect area(*lpRect);
+  if (area.IsRectEmpty()) return;
+  CRect& invalid = m_hWnd->invalid;
+  if (!m_hWnd->needsPaint) {
+    invalid = area;
+  } else if (!invalid.IsRectEmpty()) {
+    invalid = CRect(std::min(invalid.left, area.left), std::min(invalid.top, area.top),
+                    std::max(invalid.right, area.right), std::max(invalid.bottom, area.bottom));
+  }
+  m_hWnd->needsPaint = true;
+  WindowSystem().InvalidateArea(m_hWnd, area);
+}
+
+void CWnd::ScrollWindow(int xAmount, int yAmount, const RECT* lpRect, const RECT* lpClipRect) {
+  if (!IsWindow(m_hWnd)) return;
+  // Without a rectangle the children move along, as the whole client area does.
+  if (!lpRect) {
+    for (HWND c : std::vector<HWND>(m_hWnd->children)) {
+      CRect r = c->rect;
+      r.OffsetRect(xAmount, yAmount);
+      CWnd::FromHandle(c)->SetWindowPos(nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  // What was shown is drawn again where it now belongs.
+  InvalidateRect(lpClipRect ? lpClipRect : lpRect, TRUE);
+}
 
 void CWnd::UpdateWindow() {
+  // CPaintDC takes the part invalidated (invalid) and clears it.
   if (IsWindow(m_hWnd) && m_hWnd->needsPaint && IsWindowVisible()) {
     m_hWnd->needsPaint = false;
     ++m_hWnd->paintCount;
     SendMessage(WM_PAINT);
   }
+  if (IsWindow(m_hWnd) && IsWindowVisible()) WindowSystem().UpdateNow(m_hWnd);
 }
 
-BOOL CWnd::RedrawWindow(const RECT*, void*, UINT flags) {
+BOOL CWnd::RedrawWindow(const RECT* lpRectUpdate, void*, UINT flags) {
   if (!IsWindow(m_hWnd)) return FALSE;
-  if (flags & RDW_INVALIDATE) Invalidate();
+  if (flags & RDW_INVALIDATE) InvalidateRect(lpRectUpdate);
   if (flags & RDW_VALIDATE) m_hWnd->needsPaint = false;
   if (flags & RDW_UPDATENOW) UpdateWindow();
   return TRUE;

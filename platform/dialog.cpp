@@ -170,7 +170,28 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   return IsDialogMessage(m_hWnd, pMsg);
 }
 
+namespace {
+
+// Alt+letter: a button's mnemonic clicks it (check boxes and radio buttons
+// change and notify as on a click); a label's or group box's moves the focus
+// to the next control in tab order.
+bool Mnemonic(HWND dialog, HWND focus, char letter) {
+  HWND target = FindMnemonic(dialog, focus, letter);
+  if (!target) return false;
+  DWORD type = target->style & BS_TYPEMASK;
+  if (target->kind == WindowKind::Static || (target->kind == WindowKind::Button && type == BS_GROUPBOX)) {
+    if (HWND next = NextTabStop(dialog, target, false)) FocusControl(next);
+  } else {
+    SendMessage(target, BM_CLICK);
+  }
+  return true;
+}
+
+}  // namespace
+
 BOOL IsDialogMessage(HWND dialog, MSG* msg) {
+  if (msg->message == WM_SYSCHAR)
+    return Mnemonic(dialog, msg->hwnd, static_cast<char>(msg->wParam)) ? TRUE : FALSE;
   bool key = msg->message == WM_KEYDOWN;
   bool character = msg->message == WM_CHAR;
   if (!key && !character) return FALSE;

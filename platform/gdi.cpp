@@ -629,8 +629,11 @@ int CDC::AbortDoc() { return surface_ && surface_->EndDocument(true) ? 1 : -1; }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
   if (!IsWindow(m_hWnd)) return;
-  m_hWnd->needsPaint = false;
   pWnd->GetClientRect(&m_ps.rcPaint);
+  // Only the part invalidated, when a part was.
+  if (!m_hWnd->invalid.IsRectEmpty()) m_ps.rcPaint.IntersectRect(m_ps.rcPaint, m_hWnd->invalid);
+  m_hWnd->needsPaint = false;
+  m_hWnd->invalid.SetRectEmpty();
   AttachSurface(WindowSystem().CreateWindowSurface(m_hWnd));
   if (m_hWnd->font) font_ = m_hWnd->font;
   if (SendMessage(m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(this), 0)) m_ps.fErase = FALSE;

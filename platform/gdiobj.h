@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/handle_arena.h"
 #include "platform/object.h"
 #include "platform/window.h"
 
@@ -62,6 +63,7 @@ struct GdiObject {
   CRect region;
   bool stock = false;   // stock objects are never deleted
   CGdiObject* owner = nullptr;
+  QV_HANDLE_ALLOCATION(GdiObject)
 };
 
 HGDIOBJ CreateGdiObject(GdiKind kind);

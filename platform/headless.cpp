@@ -429,6 +429,7 @@ void ResetHeadlessState() {
   RecordedPrintJobs().clear();
   RecordedMails().clear();
   RecordedShellOpens().clear();
+  RecordedProgramStarts().clear();
   PaintLogs().clear();
   Answers<FileDialogRequest>().clear();
   Answers<FolderDialogRequest>().clear();
@@ -539,6 +540,13 @@ void CHeadlessUser::TypeKeys(const char* text) {
 
 void CHeadlessUser::PressKey(UINT vk) {
   UserPressKey(vk, window_->m_hWnd);
+  Settle();
+}
+
+void CHeadlessUser::PressMnemonic(char letter) {
+  SetKeyHeld(VK_MENU, true);
+  UserMnemonic(letter, window_->m_hWnd);
+  SetKeyHeld(VK_MENU, false);
   Settle();
 }
 

@@ -115,6 +115,8 @@ public:
   // The close box of the window (or Alt+F4).
   void Close();
   void HoldKey(int vk, bool held) { SetKeyHeld(vk, held); }
+  // Alt+letter: the control labelled "&letter" (UserMnemonic).
+  void PressMnemonic(char letter);
 
   // Time passes: timers fire on the test clock, posted messages run.
   void Wait(uint32_t milliseconds);

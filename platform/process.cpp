@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/files.h"
 
@@ -43,13 +46,48 @@ CString ExecutablePath() {
 
 CString ExecutableFolder() { return PathFolder(ExecutablePath()); }
 
-bool StartProgram(const char* program, const std::vector<CString>& args, bool wait, int* exitCode) {
+namespace {
+
+bool recordStarts = true;
+
+// The environment of a program that shows no window.
+std::vector<char*> HiddenEnvironment(std::vector<std::string>& storage) {
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) storage.emplace_back(*e);
+  storage.emplace_back("QT_QPA_PLATFORM=offscreen");
+  std::vector<char*> env;
+  for (std::string& s : storage) env.push_back(s.data());
+  env.push_back(nullptr);
+  return env;
+}
+
+bool Spawn(const ProgramLaunch& launch, bool wait, int* exitCode) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program));
-  for (const CString& a : args) argv.push_back(const_cast<char*>(a.GetString()));
+  argv.push_back(const_cast<char*>(launch.program.GetString()));
+  for (const CString& a : launch.args) argv.push_back(const_cast<char*>(a.GetString()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!launch.folder.IsEmpty()) {
+    // A folder that is missing fails the start rather than running elsewhere.
+    if (!FolderExists(launch.folder)) {
+      posix_spawn_file_actions_destroy(&actions);
+      return false;
+    }
+    posix_spawn_file_actions_addchdir_np(&actions, launch.folder.GetString());
+  }
+  std::vector<std::string> storage;
+  std::vector<char*> hiddenEnv;
+  if (launch.hidden) {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+      posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    hiddenEnv = HiddenEnvironment(storage);
+  }
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int failed = posix_spawnp(&pid, launch.program.GetString(), &actions, nullptr, argv.data(),
+                            launch.hidden ? hiddenEnv.data() : environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return false;
   if (!wait) return true;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -58,6 +96,30 @@ bool StartProgram(const char* program, const std::vector<CString>& args, bool wa
   if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   // posix_spawnp reports a missing program only through the child's exit.
   return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+}
+
+}  // namespace
+
+bool StartProgram(const ProgramLaunch& launch, bool wait, int* exitCode) {
+  if (!wait && recordStarts) {
+    RecordedProgramStarts().push_back(launch);
+    return true;
+  }
+  return Spawn(launch, wait, exitCode);
+}
+
+bool StartProgram(const char* program, const std::vector<CString>& args, bool wait, int* exitCode) {
+  ProgramLaunch launch;
+  launch.program = program;
+  launch.args = args;
+  return StartProgram(launch, wait, exitCode);
+}
+
+void RecordProgramStarts(bool record) { recordStarts = record; }
+
+std::vector<ProgramLaunch>& RecordedProgramStarts() {
+  static std::vector<ProgramLaunch> recorded;
+  return recorded;
 }
 
 void SetShellOpenHandler(ShellOpenHandler handler) { Handler() = std::move(handler); }

@@ -13,11 +13,25 @@ CString ProgramFolder();
 CString ExecutablePath();
 CString ExecutableFolder();
 
+struct ProgramLaunch {
+  CString program;
+  std::vector<CString> args;
+  CString folder;       // the working folder; empty: this program's own
+  bool hidden = false;  // shows no window: no terminal output, Qt programs offscreen
+};
+
 // Starts a program with an argument list, never through a shell. With wait
-// set it waits for the end and stores the exit code. False when it could not
-// be started.
+// set it waits for the end and stores the exit code (a tool's run, always
+// real). Without, the program is handed the work and runs on its own: while
+// hand-overs are recorded (headless, the default) it is only recorded. False
+// when it could not be started.
+bool StartProgram(const ProgramLaunch& launch, bool wait = false, int* exitCode = nullptr);
 bool StartProgram(const char* program, const std::vector<CString>& args, bool wait = false,
                   int* exitCode = nullptr);
+// The window system turns recording off: its hand-overs start for real.
+void RecordProgramStarts(bool record);
+// Hand-overs recorded, oldest first (for tests).
+std::vector<ProgramLaunch>& RecordedProgramStarts();
 
 // ShellExecute "open": files, web addresses and mailto: links go to the
 // desktop's default handler. The window system installs the handler; without

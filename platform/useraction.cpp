@@ -110,6 +110,43 @@ void UserPressKey(UINT vk, HWND fallback) {
   }
 }
 
+bool UserMnemonic(char letter, HWND fallback) {
+  HWND target = GetFocusWindow() ? GetFocusWindow() : fallback;
+  if (!IsWindow(target)) return false;
+  MSG m;
+  m.hwnd = target;
+  m.message = WM_SYSCHAR;
+  m.wParam = static_cast<unsigned char>(letter);
+  m.lParam = 1 | (1 << 29);  // Alt held
+  return CWnd::WalkPreTranslateTree(TopLevelOf(target), &m) != FALSE;
+}
+
+void UserScroll(HWND h, int bar, UINT code, int pos) {
+  if (!IsWindow(h)) return;
+  bool control = bar == SB_CTL;
+  bool vertical = control ? (h->style & SBS_VERT) != 0 : bar == SB_VERT;
+  HWND owner = control ? GetParent(h) : h;
+  LPARAM from = control ? reinterpret_cast<LPARAM>(h) : 0;
+  UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
+  if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {
+    SCROLLINFO& si = h->scroll[control ? 0 : vertical ? 1 : 0];
+    si.nTrackPos = pos;
+  }
+  // Only the thumb's actions carry a position.
+  WORD carried = (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) ? static_cast<WORD>(pos) : 0;
+  SendMessage(owner, message, MAKELONG(static_cast<WORD>(code), carried), from);
+  if (code != SB_THUMBTRACK && IsWindow(owner)) SendMessage(owner, message, SB_ENDSCROLL, from);
+}
+
+void UserWheel(HWND h, int delta, WPARAM keys, CPoint screen) {
+  MSG m;
+  m.hwnd = h;
+  m.message = WM_MOUSEWHEEL;
+  m.wParam = MAKELONG(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta)));
+  m.lParam = MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y));
+  DeliverInput(m);
+}
+
 void UserCloseWindow(HWND h) { SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 void UserChooseItem(HWND box, int index) {

@@ -16,6 +16,18 @@ void UserRightClick(HWND h, CPoint p = CPoint(2, 2));
 void UserClickInto(HWND h);
 // Selects the whole text of the field with the focus (before typing over it).
 void UserSelectAll(HWND h);
+// Alt+letter at the focus, or at fallback when nothing has it: the dialog
+// clicks the control marked "&letter" or focuses the one after such a label.
+// False when no dialog took it (the window's menu may then).
+bool UserMnemonic(char letter, HWND fallback = nullptr);
+// A scroll-bar action (SB_LINEUP ... SB_BOTTOM, SB_THUMBTRACK and
+// SB_THUMBPOSITION with pos): bar SB_CTL for a scroll-bar control (its owner
+// gets WM_HSCROLL/WM_VSCROLL), SB_HORZ/SB_VERT for the window's own bars.
+// SB_ENDSCROLL follows every action but a thumb still being dragged.
+void UserScroll(HWND h, int bar, UINT code, int pos = 0);
+// The wheel turned over a window: WM_MOUSEWHEEL with the delta (120 a notch,
+// positive away from the user), the MK_ keys held and the screen point.
+void UserWheel(HWND h, int delta, WPARAM keys = 0, CPoint screen = CPoint(0, 0));
 // A character typed at the focus (through PreTranslateMessage).
 void UserTypeChar(unsigned char c);
 // A key pressed and released at the focus, or at fallback when nothing has it.

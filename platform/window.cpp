@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 #include <unordered_set>
@@ -130,9 +131,6 @@ BOOL DestroyWindow(HWND h) {
   for (HWND w : LiveWindows())
     if (w->owner == h && !w->destroying) owned.push_back(w);
   for (HWND w : owned) DestroyWindow(w);
-  auto& timers = Timers();
-  timers.erase(std::remove_if(timers.begin(), timers.end(), [h](const Timer& t) { return t.hwnd == h; }),
-               timers.end());
   SendMessage(h, WM_NCDESTROY);
   WindowSystem().WindowDestroyed(h);
   if (h->parent) {
@@ -143,6 +141,12 @@ BOOL DestroyWindow(HWND h) {
     if (w->owner == h) w->owner = nullptr;
   CWnd* object = h->object;
   LiveWindows().erase(h);
+  // No timer or posted message of its own outlives it, even one set while it went.
+  auto& timers = Timers();
+  timers.erase(std::remove_if(timers.begin(), timers.end(), [h](const Timer& t) { return t.hwnd == h; }),
+               timers.end());
+  auto& queue = Queue();
+  queue.erase(std::remove_if(queue.begin(), queue.end(), [h](const MSG& m) { return m.hwnd == h; }), queue.end());
   if (object && object->m_hWnd == h) {
     object->m_hWnd = nullptr;
     object->PostNcDestroy();
@@ -321,8 +325,57 @@ HWND NextTabStop(HWND dialog, HWND from, bool previous) {
   return (at + 1 == stops.end()) ? stops.front() : *(at + 1);
 }
 
-short GetKeyState(int vk) { return heldKeys[vk] ? static_cast<short>(0x8000) : 0; }
-short GetAsyncKeyState(int vk) { return GetKeyState(vk); }
+namespace {
+
+// The letter a control's text marks with '&' ("&&" is a plain '&'), 0 for none.
+char MnemonicOf(HWND h) {
+  if (h->kind != WindowKind::Button && h->kind != WindowKind::Static) return 0;
+  if (h->kind == WindowKind::Static && (h->style & SS_NOPREFIX)) return 0;
+  const CString& t = h->text;
+  for (int i = 0; i + 1 < t.GetLength(); ++i) {
+    if (t[i] != '&') continue;
+    if (t[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(t[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+HWND FindMnemonic(HWND dialog, HWND from, char letter) {
+  if (!IsWindow(dialog)) return nullptr;
+  char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  std::vector<HWND> order;
+  TabOrder(dialog, order);
+  auto at = std::find(order.begin(), order.end(), from);
+  size_t start = at == order.end() ? 0 : static_cast<size_t>(at - order.begin()) + 1;
+  for (size_t k = 0; k < order.size(); ++k) {
+    HWND c = order[(start + k) % order.size()];
+    if (MnemonicOf(c) == want && Reachable(c, dialog)) return c;
+  }
+  return nullptr;
+}
+
+namespace {
+
+short Held(bool held) { return held ? static_cast<short>(0x8000) : 0; }
+
+}  // namespace
+
+// As of the input being handled; before any input reached the model (Shift
+// held while the program starts) the keyboard itself answers.
+short GetKeyState(int vk) {
+  auto it = heldKeys.find(vk);
+  if (it != heldKeys.end()) return Held(it->second);
+  return Held(WindowSystem().KeyHeldNow(vk).value_or(false));
+}
+
+short GetAsyncKeyState(int vk) {
+  std::optional<bool> now = WindowSystem().KeyHeldNow(vk);
+  if (now) return Held(*now);
+  auto it = heldKeys.find(vk);
+  return Held(it != heldKeys.end() && it->second);
+}
 void SetKeyHeld(int vk, bool held) { heldKeys[vk] = held; }
 BOOL GetCursorPos(POINT* p) {
   *p = cursor;

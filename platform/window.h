@@ -463,6 +463,8 @@ public:
   // Painting.
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(const RECT* lpRect, BOOL bErase = TRUE);
+  // Scrolls the client area (or lpRect) by the amounts: it is painted again.
+  void ScrollWindow(int xAmount, int yAmount, const RECT* lpRect = nullptr, const RECT* lpClipRect = nullptr);
   void ValidateRect(const RECT*) {}
   void UpdateWindow();
   BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
@@ -620,6 +622,9 @@ HWND GetFocusWindow();
 HWND SetFocusWindow(HWND h);
 // Tab order: the next control with WS_TABSTOP that is visible and enabled.
 HWND NextTabStop(HWND dialog, HWND from, bool previous);
+// The control whose text marks the letter with '&' ("&Name"), searched in tab
+// order after from and round, skipping hidden and disabled ones; nullptr when none.
+HWND FindMnemonic(HWND dialog, HWND from, char letter);
 // The control with the id among all descendants of a dialog (pages included).
 HWND FindDescendant(HWND root, UINT id);
 HWND TopLevelOf(HWND h);

@@ -2,9 +2,11 @@
 // independent of who shows it. Only the platform's own sources and its
 // window systems include this; everything else holds an opaque HWND.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/handle_arena.h"
 #include "platform/window.h"
 
 enum class WindowKind {
@@ -64,6 +66,7 @@ struct WindowState {
   bool restoreToMaximized = false;  // minimised from the maximised state
   bool destroying = false;
   bool needsPaint = false;
+  CRect invalid;           // with needsPaint: the part to paint, empty for all of it
   int paintCount = 0;      // WM_PAINT messages delivered
   void* peer = nullptr;    // the window system's own object
 
@@ -83,6 +86,8 @@ struct WindowState {
   int topIndex = 0;
   int caret = 0;
   int anchor = 0;
+  CString typed;          // list box type-ahead: the letters typed so far
+  uint32_t typedAt = 0;   // and when the last came
   bool dropped = false;
   int droppedWidth = 0;
   int itemHeight = 0;
@@ -106,6 +111,7 @@ struct WindowState {
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (style & WS_DISABLED) == 0; }
   ~WindowState();
+  QV_HANDLE_ALLOCATION(WindowState)
 };
 
 HWND CreateWindowState(WindowKind kind, const char* className, const char* text, DWORD style, DWORD exStyle,

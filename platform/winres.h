@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/cstring.h"
+#include "platform/handle_arena.h"
 #include "platform/window.h"
 
 constexpr UINT MF_BYCOMMAND = 0x0000, MF_BYPOSITION = 0x0400, MF_STRING = 0x0000, MF_ENABLED = 0x0000,
@@ -36,6 +37,7 @@ struct MenuItem {
 struct MenuState {
   std::vector<MenuItem> items;
   ~MenuState();
+  QV_HANDLE_ALLOCATION(MenuState)
 };
 
 BOOL IsMenu(HMENU h);

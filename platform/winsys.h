@@ -3,6 +3,7 @@
 // system's own dialogs. Nothing here includes a toolkit header.
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/window.h"
@@ -16,6 +17,11 @@ public:
   virtual void WindowCreated(HWND) {}
   virtual void WindowChanged(HWND, UINT /*changes*/) {}
   virtual void WindowDestroyed(HWND) {}
+  // A part of a window's client area to repaint.
+  virtual void InvalidateArea(HWND, const CRect& /*area*/) {}
+  // Brings the window's peer (and its children's) up to date and repaints it
+  // at once, for UpdateWindow during long work that lets no loop turn.
+  virtual void UpdateNow(HWND) {}
 
   // Runs wnd's modal loop until wnd->ContinueModal() turns false, delivering
   // posted messages and timers meanwhile.
@@ -46,6 +52,10 @@ public:
   virtual std::unique_ptr<class CDrawSurface> CreateDocumentSurface(const struct DocumentRequest& request) = 0;
   // The printers there are, the default first.
   virtual std::vector<CString> PrinterNames() = 0;
+
+  // Whether the key is down on the keyboard right now; nullopt when the
+  // window system cannot tell (the model's own record then answers).
+  virtual std::optional<bool> KeyHeldNow(int /*vk*/) { return std::nullopt; }
 
   // The wait cursor goes up (the first CWaitCursor) or down (the last gone).
   virtual void ShowWaitCursor(bool) {}

@@ -16,6 +16,8 @@ void CStatus::SetStatus(CString text) {
   }
   if (m_pParentWnd) m_pParentWnd->EnableWindow(FALSE);
   SetDlgItemText(IDC_STATUS, text);
+  // Shown while the caller's work goes on, before any loop turns.
+  UpdateWindow();
 }
 
 void CStatus::Close() {

@@ -14,7 +14,11 @@ BOOL CPrintProgress::OnInitDialog() {
   return TRUE;
 }
 
-void CPrintProgress::SetProgress(const CString& text) { SetDlgItemText(IDC_PROGRESS, text); }
+void CPrintProgress::SetProgress(const CString& text) {
+  SetDlgItemText(IDC_PROGRESS, text);
+  // Shown while the pages are made, before any loop turns.
+  UpdateWindow();
+}
 
 void CPrintProgress::Close() {
   if (!IsWindow(m_hWnd)) return;

@@ -576,6 +576,7 @@ void PaintPeer(HWND h, QWidget* widget) {
     c.image.fill(seeThrough ? QColor(Qt::transparent) : widget->palette().color(QPalette::Window));
     c.painting = true;
     h->needsPaint = false;
+    h->invalid.SetRectEmpty();  // the whole canvas was cleared
     ++h->paintCount;
     SendMessage(h, WM_PAINT);
     auto it = Canvases().find(h);

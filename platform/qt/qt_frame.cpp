@@ -265,7 +265,11 @@ void SyncFrameChildText(HWND h, QWidget* w) {
     bar->showMessage(ToQt(h->text));
   } else if (auto* view = qobject_cast<QTextBrowser*>(w)) {
     QString source = ToQt(h->text);
-    if (view->property(kSource).toString() == source) return;
+    // The same page again is read afresh, as navigating to it does.
+    if (view->property(kSource).toString() == source) {
+      view->reload();
+      return;
+    }
     view->setProperty(kSource, source);
     if (h->text.IsEmpty()) view->clear();
     else view->setSource(Address(h->text));

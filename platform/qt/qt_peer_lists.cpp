@@ -92,26 +92,6 @@ QWidget* MakeList(HWND h, QWidget* parent) {
   QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, [list] {
     if (HWND l = PeerWindow(list); l && !PeersSyncing()) FollowScrolling(l, list);
   });
-  // Keyboard moves (Qt's own) become the model's selection.
-  QObject::connect(list, &QListWidget::itemSelectionChanged, [list] {
-    HWND l = PeerWindow(list);
-    if (!l || PeersSyncing()) return;
-    bool multi = (l->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
-    int current = list->currentRow();
-    bool changed = false;
-    for (int i = 0; i < list->count() && i < static_cast<int>(l->items.size()); ++i) {
-      bool on = list->item(i)->isSelected();
-      changed |= l->items[static_cast<size_t>(i)].selected != on;
-      l->items[static_cast<size_t>(i)].selected = on;
-    }
-    if (!multi) {
-      changed = l->curSel != current;
-      l->curSel = current;
-    }
-    if (current >= 0) l->caret = current;
-    if (changed && (l->style & LBS_NOTIFY)) NotifyParent(l, LBN_SELCHANGE);
-    AfterInput();
-  });
   return list;
 }
 
@@ -227,5 +207,6 @@ void SyncListCtrlPeer(HWND h, QWidget* w, UINT bits) {
 
 }  // namespace
 
-const PeerKind kListBoxPeer = {MakeList, SyncListBoxPeer, ListBoxClick, NavigationKey, nullptr};
+// Keys, type-ahead and the wheel are the model's list box's (useraction.h).
+const PeerKind kListBoxPeer = {MakeList, SyncListBoxPeer, ListBoxClick, nullptr, nullptr};
 const PeerKind kListCtrlPeer = {MakeListCtrl, SyncListCtrlPeer, ListCtrlClick, NavigationKey, nullptr};

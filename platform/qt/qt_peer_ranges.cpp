@@ -14,6 +14,7 @@
 
 #include "platform/commctl.h"
 #include "platform/qt/qt_peer_kind.h"
+#include "platform/useraction.h"
 #include "platform/window_state.h"
 
 namespace {
@@ -118,19 +119,14 @@ QWidget* MakeScrollBar(HWND h, QWidget* parent) {
       default: return;
     }
     // The bar moves only when its owner sets the position, as on Windows.
-    UINT message = (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-    SendMessage(GetParent(s), message, MAKELONG(static_cast<WORD>(code), static_cast<WORD>(bar->sliderPosition())),
-                reinterpret_cast<LPARAM>(s));
+    UserScroll(s, SB_CTL, code, bar->sliderPosition());
     PeerChanged(s, WCH_RANGE);
     AfterInput();
   });
   QObject::connect(bar, &QAbstractSlider::sliderReleased, [bar] {
     HWND s = PeerWindow(bar);
     if (!s) return;
-    UINT message = (s->style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-    SendMessage(GetParent(s), message, MAKELONG(SB_THUMBPOSITION, static_cast<WORD>(bar->sliderPosition())),
-                reinterpret_cast<LPARAM>(s));
-    SendMessage(GetParent(s), message, MAKELONG(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(s));
+    UserScroll(s, SB_CTL, SB_THUMBPOSITION, bar->sliderPosition());
     PeerChanged(s, WCH_RANGE);
     AfterInput();
   });

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_peer_kind.h"
 #include "platform/qt/qt_peers.h"
+#include "platform/useraction.h"
 #include "platform/window_state.h"
 #include "platform/winres.h"
 
@@ -207,6 +209,21 @@ QWidget* MakeWidget(HWND h) {
 // ---------------------------------------------------------------------------
 // Copying the model to a peer.
 
+// The sizes a window lets the user give it (WM_GETMINMAXINFO), as client sizes.
+void HonourMinMax(HWND h, QWidget* w, const CRect& nc) {
+  MINMAXINFO info = {};
+  info.ptMinTrackSize = {nc.left + nc.right + 1, nc.top + nc.bottom + 1};
+  info.ptMaxTrackSize = {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  SendMessage(h, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  if (!IsWindow(h)) return;
+  auto client = [&](POINT p, int fallback) {
+    return QSize(p.x >= QWIDGETSIZE_MAX ? fallback : std::max<int>(1, p.x - nc.left - nc.right),
+                 p.y >= QWIDGETSIZE_MAX ? fallback : std::max<int>(1, p.y - nc.top - nc.bottom));
+  };
+  w->setMinimumSize(client(info.ptMinTrackSize, 1));
+  w->setMaximumSize(client(info.ptMaxTrackSize, QWIDGETSIZE_MAX));
+}
+
 void SyncGeometry(HWND h, QWidget* w) {
   if (TopLevel(h)) {
     CRect nc = NonClientEdges(h);
@@ -214,6 +231,7 @@ void SyncGeometry(HWND h, QWidget* w) {
     QRect client(r.left + nc.left, r.top + nc.top, std::max<int>(1, r.Width() - nc.left - nc.right),
                  std::max<int>(1, r.Height() - nc.top - nc.bottom));
     if (!(h->style & WS_THICKFRAME)) w->setFixedSize(client.size());
+    else HonourMinMax(h, w, nc);
     w->setGeometry(client);
     return;
   }
@@ -387,6 +405,19 @@ void FlushPeers() {
   --hub.syncing;
 }
 
+void PeerInvalidate(HWND h, const CRect& area) {
+  if (QWidget* w = PeerWidget(h)) w->update(area.left, area.top, area.Width(), area.Height());
+}
+
+void PeerUpdateNow(HWND h) {
+  FlushPeers();
+  QWidget* w = PeerWidget(h);
+  if (!w || !w->isVisible()) return;
+  // Layouts settle first; nothing else of the loop runs meanwhile.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  w->repaint();
+}
+
 // ---------------------------------------------------------------------------
 // The user's input.
 
@@ -459,12 +490,32 @@ void DeliverCharacters(HWND h, const QKeyEvent* k, UINT vk) {
   }
 }
 
+// The letter or digit of Alt+key, 0 for other keys.
+char MnemonicLetter(UINT vk) {
+  bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+  return letter ? static_cast<char>(vk) : 0;
+}
+
+// Qt would fire a button's or label's own shortcut before the key arrives:
+// where the model's dialog has the mnemonic, the key is claimed for it.
+bool ClaimMnemonic(QWidget* receiver, QKeyEvent* k) {
+  if ((k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
+  HWND h = PeerWindow(receiver);
+  char letter = MnemonicLetter(VirtualKey(k));
+  if (!h || !letter) return false;
+  HWND from = GetFocusWindow() ? GetFocusWindow() : h;
+  if (!FindMnemonic(TopLevelOf(from), from, letter)) return false;
+  k->accept();
+  return true;
+}
+
 bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
   HWND h = PeerWindow(receiver);
   if (!h || !h->Enabled()) return false;
   FlushPeers();
   HoldModifiers(k->modifiers());
   UINT vk = VirtualKey(k);
+  if (vk && vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) SetKeyHeld(static_cast<int>(vk), press);
   bool alt = (k->modifiers() & Qt::AltModifier) != 0;
   if (!press) {
     if (vk) Deliver(h, alt ? WM_SYSKEYUP : WM_KEYUP, vk, 1);
@@ -482,7 +533,16 @@ bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
       return true;
     }
     if (!IsWindow(h)) return true;
-    if (alt) return false;  // menus and mnemonics are Qt's
+    if (alt) {
+      // A dialog's mnemonic is the model's; a window's menu bar is Qt's. An
+      // Alt+letter nobody takes types nothing.
+      char letter = MnemonicLetter(vk);
+      if (!letter) return false;
+      bool taken = UserMnemonic(letter, h);
+      if (!taken && IsWindow(h) && TopLevelOf(h)->menu) return false;
+      AfterInput();
+      return true;
+    }
     if (const PeerKind* kind = PeerKindOf(h->kind); kind && kind->key && kind->key(h, k)) {
       AfterInput();
       return true;
@@ -524,6 +584,27 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* e) {
   }
   AfterInput();
   return consumed;
+}
+
+// The wheel over a list box or a window of the model's (drawn by itself)
+// turns into WM_MOUSEWHEEL; Qt's own widgets keep theirs.
+bool RouteWheel(QWidget* receiver, QWheelEvent* e) {
+  HWND h = PeerWindow(receiver);
+  if (!h) return false;
+  bool model = h->kind == WindowKind::ListBox || h->kind == WindowKind::Window || h->kind == WindowKind::View ||
+               dynamic_cast<CPaintPeer*>(PeerWidget(h)) != nullptr;
+  if (!model) return false;
+  FlushPeers();
+  HoldModifiers(e->modifiers());
+  WPARAM keys = ((e->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+                ((e->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0) |
+                ((e->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0) | ((e->buttons() & Qt::RightButton) ? MK_RBUTTON : 0);
+  QPoint at = e->globalPosition().toPoint();
+  int delta = e->angleDelta().y();
+  if (delta == 0) return true;
+  UserWheel(h, delta, keys, CPoint(at.x(), at.y()));
+  AfterInput();
+  return true;
 }
 
 // The standard cursors by their resource numbers, and cursor files as pictures.
@@ -628,6 +709,8 @@ public:
       case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         return RouteMouse(receiver, static_cast<QMouseEvent*>(e));
       case QEvent::MouseMove: return RouteMove(receiver, static_cast<QMouseEvent*>(e));
+      case QEvent::Wheel: return RouteWheel(receiver, static_cast<QWheelEvent*>(e));
+      case QEvent::ShortcutOverride: return ClaimMnemonic(receiver, static_cast<QKeyEvent*>(e));
       // The status bar shows the model's prompts, not Qt's status tips.
       case QEvent::StatusTip: return true;
       case QEvent::ToolTip: return ShowToolTip(receiver, static_cast<QHelpEvent*>(e));

@@ -144,9 +144,11 @@ CString PathFromQt(const QString& path) {
 void InstallQtServices() {
   SetClipboardHandler(PlaceOnClipboard);
   SetShellOpenHandler(OpenOnDesktop);
+  RecordProgramStarts(false);
 }
 
 void RemoveQtServices() {
   SetClipboardHandler(nullptr);
   SetShellOpenHandler(nullptr);
+  RecordProgramStarts(true);
 }

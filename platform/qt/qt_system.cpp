@@ -3,6 +3,7 @@
 // messages first, then timers that are due, then the peers catch up).
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
 #include <QScreen>
@@ -74,6 +75,14 @@ public:
   void WindowCreated(HWND h) override { PeerCreated(h); }
   void WindowChanged(HWND h, UINT changes) override { PeerChanged(h, changes); }
   void WindowDestroyed(HWND h) override { PeerDestroyed(h); }
+  void UpdateNow(HWND h) override { PeerUpdateNow(h); }
+  void InvalidateArea(HWND h, const CRect& area) override { PeerInvalidate(h, area); }
+  std::optional<bool> KeyHeldNow(int vk) override {
+    Qt::KeyboardModifier modifier = vk == VK_SHIFT ? Qt::ShiftModifier : vk == VK_CONTROL ? Qt::ControlModifier
+                                    : vk == VK_MENU ? Qt::AltModifier : Qt::NoModifier;
+    if (modifier == Qt::NoModifier) return std::nullopt;
+    return (QGuiApplication::queryKeyboardModifiers() & modifier) != 0;
+  }
 
   void RunModalLoop(CWnd* wnd) override {
     while (wnd->ContinueModal()) {

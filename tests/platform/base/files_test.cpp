@@ -142,4 +142,33 @@ TEST(Process, ProgramFolderAndStart) {
   ASSERT_EQ(RecordedShellOpens().size(), 1u);
 }
 
+// A tool's run in its working folder, with no window: it runs there and
+// writes nothing to the terminal. A hand-over is only recorded headless.
+TEST(Process, StartInAFolderHiddenAndRecordedHandOvers) {
+  CString folder = MakeTempFolder("start_in_folder");
+  ProgramLaunch tool;
+  tool.program = "sh";
+  tool.args = {"-c", "pwd > where.txt; echo $QT_QPA_PLATFORM >> where.txt; echo noise"};
+  tool.folder = folder;
+  tool.hidden = true;
+  int code = -1;
+  ASSERT_TRUE(StartProgram(tool, true, &code));
+  EXPECT_EQ(code, 0);
+  CString written = ReadBytes(JoinPath(folder, "where.txt"));
+  EXPECT_NE(written.Find("start_in_folder\noffscreen"), -1) << written.GetString();
+  tool.folder = JoinPath(folder, "missing");
+  EXPECT_FALSE(StartProgram(tool, true, &code));
+
+  RecordedProgramStarts().clear();
+  ProgramLaunch converter;
+  converter.program = "/opt/convertqv";
+  converter.args = {"/data/set1"};
+  converter.folder = "/data";
+  EXPECT_TRUE(StartProgram(converter));
+  ASSERT_EQ(RecordedProgramStarts().size(), 1u);
+  EXPECT_EQ(RecordedProgramStarts()[0].program, "/opt/convertqv");
+  EXPECT_EQ(RecordedProgramStarts()[0].folder, "/data");
+  EXPECT_EQ(RecordedProgramStarts()[0].args, std::vector<CString>{"/data/set1"});
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/afxwin.h"
+#include "platform/document.h"
 #include "platform/headless.h"
+#include "platform/shell.h"
+#include "platform/winsys.h"
 
 namespace {
 
@@ -94,6 +99,154 @@ TEST(MessageMaps, PostedMessagesWaitForTheLoopAndTimersForTheClock) {
   PumpPostedMessages();
   EXPECT_TRUE(t.calls.empty());
   ClearTestClock();
+}
+
+// A window destroyed with a message posted and a timer running: the next
+// windows never get them, and the old handle names nothing any more.
+TEST(MessageMaps, NothingMeantForADestroyedWindowReachesALaterOne) {
+  SetTestClock(1700000000);
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    auto gone = std::make_unique<CTarget>();
+    ASSERT_TRUE(gone->CreateTop());
+    HWND old = gone->m_hWnd;
+    gone->PostMessage(WM_DEMO, 1, 2);
+    gone->SetTimer(3, 10);
+    gone->DestroyWindow();
+    gone.reset();
+    CTarget later;
+    ASSERT_TRUE(later.CreateTop());
+    EXPECT_NE(later.m_hWnd, old);
+    EXPECT_FALSE(IsWindow(old));
+    later.calls.clear();
+    RunFor(50);
+    EXPECT_TRUE(later.calls.empty()) << "attempt " << attempt;
+    EXPECT_FALSE(::PostMessage(old, WM_DEMO, 1, 2));
+    EXPECT_EQ(::SendMessage(old, WM_DEMO, 1, 2), 0);
+    later.DestroyWindow();
+  }
+  ClearTestClock();
+}
+
+TEST(MessageMaps, MenusAndDrawingObjectsAreNeverMistakenForLaterOnes) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    CMenu menu;
+    ASSERT_TRUE(menu.CreateMenu());
+    HMENU oldMenu = menu.m_hMenu;
+    menu.DestroyMenu();
+    CMenu later;
+    ASSERT_TRUE(later.CreatePopupMenu());
+    EXPECT_NE(later.m_hMenu, oldMenu);
+    EXPECT_FALSE(IsMenu(oldMenu));
+
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = pen.m_hObject;
+    pen.DeleteObject();
+    CBrush brush(RGB(1, 2, 3));
+    EXPECT_NE(brush.m_hObject, oldPen);
+    EXPECT_FALSE(IsGdiObject(oldPen));
+  }
+}
+
+// The keyboard of a window system that knows it: everything else is the headless one's.
+class CKeyboardSystem : public CWindowSystem {
+public:
+  explicit CKeyboardSystem(CWindowSystem& base) : base_(base) {}
+  bool shiftDown = false;
+
+  std::optional<bool> KeyHeldNow(int vk) override {
+    return vk == VK_SHIFT ? std::optional<bool>(shiftDown) : std::nullopt;
+  }
+  void RunModalLoop(CWnd* wnd) override { base_.RunModalLoop(wnd); }
+  int RunMessageLoop() override { return base_.RunMessageLoop(); }
+  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
+    return base_.ShowMessageBox(text, caption, type);
+  }
+  UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint point, CWnd* owner) override {
+    return base_.TrackPopupMenu(menu, flags, point, owner);
+  }
+  bool ChooseFile(FileDialogRequest& r) override { return base_.ChooseFile(r); }
+  bool ChooseFolder(FolderDialogRequest& r) override { return base_.ChooseFolder(r); }
+  bool ChooseColor(ColorDialogRequest& r) override { return base_.ChooseColor(r); }
+  bool ChooseFont(FontDialogRequest& r) override { return base_.ChooseFont(r); }
+  bool SendMail(const MailRequest& m) override { return base_.SendMail(m); }
+  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return base_.CreateWindowSurface(h); }
+  std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return base_.CreateMemorySurface(); }
+  std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& r) override {
+    return base_.CreateDocumentSurface(r);
+  }
+  std::vector<CString> PrinterNames() override { return base_.PrinterNames(); }
+  CSize DialogBaseUnits(int pointSize, const char* face) override { return base_.DialogBaseUnits(pointSize, face); }
+  CRect WorkArea() override { return base_.WorkArea(); }
+
+private:
+  CWindowSystem& base_;
+};
+
+class CPainted : public CWnd {
+public:
+  std::vector<CRect> painted;
+
+protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    painted.push_back(dc.m_ps.rcPaint);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPainted, CWnd)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// Only the parts invalidated are painted; all of it once the whole was
+// invalidated; scrolling the window moves its children along.
+TEST(Painting, InvalidatedPartsAndScrolling) {
+  CPainted w;
+  ASSERT_TRUE(w.CreateEx(0, "QvPainted", "Pages", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  w.UpdateWindow();
+  w.painted.clear();
+  CRect a(10, 10, 50, 30), b(40, 20, 80, 60), client;
+  w.GetClientRect(&client);
+  w.InvalidateRect(&a);
+  w.InvalidateRect(&b);
+  w.UpdateWindow();
+  w.InvalidateRect(&a);
+  w.Invalidate();
+  w.InvalidateRect(&b);
+  w.UpdateWindow();
+  w.RedrawWindow(&b);
+  EXPECT_EQ(w.painted, (std::vector<CRect>{CRect(10, 10, 80, 60), client, b}));
+
+  CWnd child;
+  ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(5, 100, 105, 120), &w, 1));
+  w.ScrollWindow(0, -40);
+  CRect moved;
+  child.GetWindowRect(&moved);
+  w.ScreenToClient(&moved);
+  EXPECT_EQ(moved, CRect(5, 60, 105, 80));
+  w.DestroyWindow();
+}
+
+// Shift held as the program starts is seen before any input arrived; from the
+// first input on, GetKeyState answers as of that input and GetAsyncKeyState
+// as the keyboard is now.
+TEST(KeyState, ShiftHeldAtStartThenAsOfTheInput) {
+  ResetMessageQueue();
+  CKeyboardSystem keyboard(WindowSystem());
+  SetWindowSystem(&keyboard);
+  keyboard.shiftDown = true;
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+  EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+  SetKeyHeld(VK_SHIFT, false);  // an input event said it is up
+  EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+  keyboard.shiftDown = false;
+  SetKeyHeld(VK_SHIFT, true);
+  EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+  SetWindowSystem(nullptr);
+  ResetMessageQueue();
 }
 
 }  // namespace

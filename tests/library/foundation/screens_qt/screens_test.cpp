@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 
 #include "library/foundation/reqt_detail_count.h"
 #include "library/foundation/reqt_details.h"
+#include "library/foundation/status_window.h"
 #include "library/foundation/tab_dialog.h"
 #include "library/foundation/tip_of_the_day.h"
 #include "platform/qt/qt_internal.h"
@@ -185,6 +187,27 @@ TEST_F(Screens, RequirementPopUps) {
                          "Day 1,Day 2,Day 3,Day 4,Day 5", counts, &total, &changed, nullptr);
   count.DoModal();
   EXPECT_EQ(total, 8);
+}
+
+// A status line set three times inside one piece of work, with no loop
+// turning between: each text is on the window before the next.
+TEST_F(Screens, StatusKeepsUpDuringLongWork) {
+  CStatus status("Loading");
+  ASSERT_TRUE(status.Create(CStatus::IDD, nullptr));
+  status.ShowWindow(SW_SHOW);
+  WaitFor(100);
+  auto* line = qobject_cast<QLabel*>(Peer(status.m_hWnd, CStatus::IDC_STATUS));
+  ASSERT_NE(line, nullptr);
+  std::vector<QImage> seen;
+  for (const char* text : {"Reading scouts...", "Reading adults...", "Reading advancement..."}) {
+    status.SetStatus(text);
+    EXPECT_EQ(line->text(), QString(text));
+    seen.push_back(PeerWidget(status.m_hWnd)->grab().toImage());
+  }
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_NE(seen[1], seen[2]);
+  ScreenshotOf(PeerWidget(status.m_hWnd), "status_during_work");
+  status.Close();
 }
 
 }  // namespace

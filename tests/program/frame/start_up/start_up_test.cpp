@@ -368,9 +368,13 @@ TEST_F(StartUpTest, AnEmptyDatabaseOffersTheConverter) {
 
   QueueMessageBoxAnswer(IDYES);
   ExpectLoadingWindow();
+  RecordedProgramStarts().clear();
   RunUntilItCloses();
-  for (int i = 0; i < 200 && !FileExists(called); ++i) Pause(10);
-  EXPECT_EQ(ReadBytes(called), std::string(DataFolder()));
+  // Headless, the hand-over is recorded rather than run.
+  ASSERT_EQ(RecordedProgramStarts().size(), 1u);
+  EXPECT_EQ(RecordedProgramStarts()[0].program, converter);
+  EXPECT_EQ(RecordedProgramStarts()[0].args, std::vector<CString>{DataFolder()});
+  EXPECT_FALSE(FileExists(called));
   EXPECT_TRUE(DataFilesDamaged);
 }
 

@@ -1,0 +1,74 @@
+#include "platform/handle_arena.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Address space is reserved a chunk at a time and never unmapped; memory is
+// taken a block at a time as the chunk fills.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 32;
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+
+std::mutex& Lock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
+
+}  // namespace
+
+struct CHandleArena::Chunk {
+  char* base = nullptr;
+  std::size_t used = 0;
+  std::vector<std::uint32_t> live;  // objects alive per block
+  Chunk* next = nullptr;
+};
+
+CHandleArena::CHandleArena(std::size_t objectSize)
+    : slot_((objectSize + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)) {}
+
+void* CHandleArena::Allocate(std::size_t size) {
+  if (size > slot_ || slot_ > kBlockBytes) throw std::bad_alloc();
+  std::lock_guard<std::mutex> guard(Lock());
+  Chunk* c = chunks_;
+  if (c) {
+    // Objects never straddle two blocks, so a block's count covers all of each.
+    std::size_t inBlock = c->used % kBlockBytes;
+    if (inBlock + slot_ > kBlockBytes) c->used += kBlockBytes - inBlock;
+  }
+  if (!c || c->used + slot_ > kChunkBytes) {
+    // Reserved without access, so it costs no memory until a block is opened.
+    void* base = mmap(nullptr, kChunkBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (base == MAP_FAILED) throw std::bad_alloc();
+    c = new Chunk;
+    c->base = static_cast<char*>(base);
+    c->live.assign(kChunkBytes / kBlockBytes, 0);
+    c->next = chunks_;
+    chunks_ = c;
+  }
+  std::size_t block = c->used / kBlockBytes;
+  if (c->used % kBlockBytes == 0 && mprotect(c->base + block * kBlockBytes, kBlockBytes, PROT_READ | PROT_WRITE) != 0)
+    throw std::bad_alloc();
+  void* p = c->base + c->used;
+  ++c->live[block];
+  c->used += slot_;
+  return p;
+}
+
+void CHandleArena::Release(void* p) {
+  if (!p) return;
+  std::lock_guard<std::mutex> guard(Lock());
+  char* at = static_cast<char*>(p);
+  for (Chunk* c = chunks_; c; c = c->next) {
+    if (at < c->base || at >= c->base + kChunkBytes) continue;
+    std::size_t block = static_cast<std::size_t>(at - c->base) / kBlockBytes;
+    bool current = c == chunks_ && block == c->used / kBlockBytes;
+    if (--c->live[block] == 0 && !current)
+      madvise(c->base + block * kBlockBytes, kBlockBytes, MADV_DONTNEED);
+    return;
+  }
+}
