@@ -15,6 +15,7 @@
 #include "library/foundation/dib.h"
 #include "library/foundation/edit_box.h"
 #include "library/foundation/file_browser.h"
+#include "library/foundation/file_links.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/folder_browser.h"
 #include "library/foundation/formatters.h"

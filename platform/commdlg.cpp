@@ -5,6 +5,7 @@
 
 #include "platform/document.h"
 #include "platform/files.h"
+#include "platform/textmeasure.h"
 #include "platform/winsys.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
@@ -261,9 +262,8 @@ INT_PTR CFontDialog::DoModal() {
   if (!RunSystemDialog(request, &CWindowSystem::ChooseFont)) return IDCANCEL;
   m_lf = request.font;
   if (m_cf.lpLogFont && m_cf.lpLogFont != &m_lf) *m_cf.lpLogFont = m_lf;
-  // Screen pixels at 96 per inch to tenths of a point.
-  int height = m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight;
-  m_cf.iPointSize = request.pointSize ? request.pointSize : (height * 720 + 48) / 96;
+  // The whole points the dialog shows for the height, in tenths.
+  m_cf.iPointSize = request.pointSize ? request.pointSize : PointsForFontHeight(m_lf.lfHeight) * 10;
   m_cf.rgbColors = request.color;
   return IDOK;
 }

@@ -53,6 +53,7 @@ void PaintInvalidWindows() {
 // ---------------------------------------------------------------------------
 
 CWnd::~CWnd() {
+  if (m_pDeleted) *m_pDeleted = true;
   if (IsWindow(m_hWnd)) {
     HWND h = m_hWnd;
     m_hWnd = nullptr;
@@ -632,9 +633,19 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   current.lParam = lParam;
   const MSG* outer = m_pCurrentMsg;
   m_pCurrentMsg = &current;
+  // A handler may delete this object (a frame or view that closes itself, a
+  // control deleted on destroy); from then on no member may be touched.
+  bool deleted = false;
+  bool* outerDeleted = m_pDeleted;
+  m_pDeleted = &deleted;
   LRESULT result = 0;
-  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  if (!OnWndMsg(message, wParam, lParam, &result) && !deleted) result = DefWindowProc(message, wParam, lParam);
+  if (deleted) {
+    if (outerDeleted) *outerDeleted = true;
+    return result;
+  }
   m_pCurrentMsg = outer;
+  m_pDeleted = outerDeleted;
   return result;
 }
 

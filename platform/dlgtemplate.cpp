@@ -1,5 +1,6 @@
 #include "platform/dlgtemplate.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -166,9 +167,10 @@ bool ParseControl(const std::vector<CString>& w, DialogControl& c, CString& erro
     return false;
   }
   c.text = w[at + 1];
+  // Dialog units, stored in 16 bits as a template holds them.
   long v[4];
   for (int i = 0; i < 4; ++i)
-    if (!Number(w[at + 2 + static_cast<size_t>(i)], v[i])) {
+    if (!Number(w[at + 2 + static_cast<size_t>(i)], v[i]) || v[i] < INT16_MIN || v[i] > INT16_MAX) {
       error = "bad number " + w[at + 2 + static_cast<size_t>(i)];
       return false;
     }

@@ -303,9 +303,26 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
 }
 
 bool WriteFileAtomically(const char* path, const void* data, size_t size) {
-  CString temp = CString(path) + ".~new";
-  int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A symbolic link stays a link: its target is what gets replaced.
+  CString target = path;
+  std::error_code ec;
+  if (fs::is_symlink(fs::path(path), ec)) {
+    const fs::path real = fs::weakly_canonical(fs::path(path), ec);
+    if (!ec) target = real.string().c_str();
+    // A link to a device or folder is nothing to replace.
+    if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return false;
+  }
+  // The new file keeps the permissions the user gave the old one.
+  struct stat old {};
+  const mode_t mode = ::stat(target, &old) == 0 ? (old.st_mode & 07777) : 0644;
+  CString temp = target + ".~new";
+  int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) return false;
+  if (::fchmod(fd, mode) != 0) {
+    ::close(fd);
+    std::remove(temp);
+    return false;
+  }
   const char* p = static_cast<const char*>(data);
   size_t left = size;
   bool ok = true;
@@ -320,7 +337,7 @@ bool WriteFileAtomically(const char* path, const void* data, size_t size) {
   }
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp, path) != 0) {
+  if (!ok || std::rename(temp, target) != 0) {
     std::remove(temp);
     return false;
   }

@@ -15,11 +15,7 @@ std::unordered_set<HGDIOBJ>& LiveObjects() {
   return *live;
 }
 
-// A wrapper for a handle that no object owns: it never deletes the handle.
-struct CTemporaryGdiObject : CGdiObject {
-  ~CTemporaryGdiObject() override { m_hObject = nullptr; }
-};
-
+// The wrappers FromHandle made, kept for the life of the program.
 std::vector<std::unique_ptr<CGdiObject>>& Temporaries() {
   static auto* all = new std::vector<std::unique_ptr<CGdiObject>>;
   return *all;
@@ -178,13 +174,13 @@ BOOL CGdiObject::CreateStockObject(int index) {
   return TRUE;
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ h) {
-  if (!IsGdiObject(h)) return nullptr;
-  if (h->owner) return h->owner;
-  // A wrapper that does not own the handle: deleting it leaves the object alone.
-  for (auto& t : Temporaries())
-    if (t->m_hObject == h) return t.get();
-  auto wrapper = std::make_unique<CTemporaryGdiObject>();
+CGdiObject* CGdiObject::Temporary(HGDIOBJ h, const std::type_info& type, CGdiObject* (*make)()) {
+  // One wrapper per handle and class, found again on the next call.
+  for (auto& t : Temporaries()) {
+    const CGdiObject& wrapper = *t;
+    if (wrapper.m_hObject == h && typeid(wrapper) == type) return t.get();
+  }
+  std::unique_ptr<CGdiObject> wrapper(make());
   wrapper->m_hObject = h;
   CGdiObject* p = wrapper.get();
   Temporaries().push_back(std::move(wrapper));

@@ -2,6 +2,7 @@
 // behind a handle; the window system turns them into its own when drawing.
 #pragma once
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/object.h"
@@ -89,13 +90,30 @@ public:
   BOOL DeleteObject();
   BOOL CreateStockObject(int index);
   int GetObject(int size, void* out) const { return ::GetObject(m_hObject, size, out); }
-  static CGdiObject* FromHandle(HGDIOBJ h);
+  static CGdiObject* FromHandle(HGDIOBJ h) { return FromHandleAs<CGdiObject>(h); }
+
+protected:
+  // The object of class T for a handle: its owner when that is a T, else a
+  // wrapper of class T that never deletes the handle.
+  template <class T>
+  static T* FromHandleAs(HGDIOBJ h) {
+    if (!IsGdiObject(h)) return nullptr;
+    if (T* owner = dynamic_cast<T*>(h->owner)) return owner;
+    return static_cast<T*>(Temporary(h, typeid(Wrapper<T>), [] { return static_cast<CGdiObject*>(new Wrapper<T>); }));
+  }
+
+private:
+  template <class T>
+  struct Wrapper : T {
+    ~Wrapper() override { this->m_hObject = nullptr; }
+  };
+  static CGdiObject* Temporary(HGDIOBJ h, const std::type_info& type, CGdiObject* (*make)());
 };
 
 class CFont : public CGdiObject {
 public:
   operator HFONT() const { return m_hObject; }
-  static CFont* FromHandle(HFONT h) { return static_cast<CFont*>(CGdiObject::FromHandle(h)); }
+  static CFont* FromHandle(HFONT h) { return FromHandleAs<CFont>(h); }
   BOOL CreateFontIndirect(const LOGFONT* lf);
   BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
                   BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
@@ -111,7 +129,7 @@ public:
   CPen() = default;
   CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
   operator HPEN() const { return m_hObject; }
-  static CPen* FromHandle(HPEN h) { return static_cast<CPen*>(CGdiObject::FromHandle(h)); }
+  static CPen* FromHandle(HPEN h) { return FromHandleAs<CPen>(h); }
   BOOL CreatePen(int style, int width, COLORREF color);
   BOOL CreatePenIndirect(const LOGPEN* lp);
   int GetLogPen(LOGPEN* lp) const;
@@ -123,7 +141,7 @@ public:
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
   CBrush(int hatch, COLORREF color) { CreateHatchBrush(hatch, color); }
   operator HBRUSH() const { return m_hObject; }
-  static CBrush* FromHandle(HBRUSH h) { return static_cast<CBrush*>(CGdiObject::FromHandle(h)); }
+  static CBrush* FromHandle(HBRUSH h) { return FromHandleAs<CBrush>(h); }
   BOOL CreateSolidBrush(COLORREF color);
   BOOL CreateHatchBrush(int hatch, COLORREF color);
   BOOL CreatePatternBrush(class CBitmap* bitmap);
@@ -134,7 +152,7 @@ public:
 class CBitmap : public CGdiObject {
 public:
   operator HBITMAP() const { return m_hObject; }
-  static CBitmap* FromHandle(HBITMAP h) { return static_cast<CBitmap*>(CGdiObject::FromHandle(h)); }
+  static CBitmap* FromHandle(HBITMAP h) { return FromHandleAs<CBitmap>(h); }
   // From the resources: "bitmaps/<id>.bmp" of any deliverable.
   BOOL LoadBitmap(UINT nIDResource);
   BOOL LoadBitmap(const char* name);

@@ -20,7 +20,7 @@ bool SplitResourceLine(std::string_view line, std::vector<CString>& words, CStri
         if (d == '"') { closed = true; break; }
         if (d == '\\' && i < line.size()) {
           char e = line[i++];
-          text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+          text += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
         } else {
           text += d;
         }

@@ -283,3 +283,11 @@ TEXTMETRIC MeasureFont(const LOGFONT& font, CSize dotsPerInch) {
   tm.tmDigitizedAspectY = dotsPerInch.cy;
   return tm;
 }
+
+// A character height (negative), rounded as Windows rounds it.
+LONG FontHeightForPoints(int points) { return -((points * 96 + 36) / 72); }
+
+int PointsForFontHeight(LONG height) {
+  const LONG pixels = height < 0 ? -height : height;
+  return static_cast<int>((pixels * 72 + 48) / 96);
+}

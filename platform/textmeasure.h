@@ -24,5 +24,10 @@ FontChoice ResolveFont(const LOGFONT& font);
 CSize MeasureString(const LOGFONT& font, const char* text, int length);
 // tmDigitizedAspect is the device's resolution.
 TEXTMETRIC MeasureFont(const LOGFONT& font, CSize dotsPerInch);
+// Whole points and a screen font's lfHeight at 96 pixels per inch, as the
+// font dialog offers and records them; either way round gives back what it
+// was given for every size a dialog offers.
+LONG FontHeightForPoints(int points);
+int PointsForFontHeight(LONG height);
 // The family that stands in for a face name ("Arial Bold" → "Liberation Sans").
 CString StandInFamily(const char* face);

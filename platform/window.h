@@ -577,6 +577,7 @@ public:
 
 private:
   const MSG* m_pCurrentMsg = nullptr;
+  bool* m_pDeleted = nullptr;  // set by the destructor for the innermost WindowProc
   bool m_bTemporary = false;
   friend struct WindowState;
   friend CWnd* TemporaryWrapper(HWND);

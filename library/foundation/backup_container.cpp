@@ -1,7 +1,10 @@
 #include "library/foundation/backup_container.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "library/foundation/file_utils.h"
@@ -136,14 +139,15 @@ Append AppendZipEntry(const unsigned char* entry, uint32_t compressedSize, const
   return zip.Flush() ? Append::ok : WriteFailure();
 }
 
-// An entry may only lead to a place below the target folder.
+// An entry may only lead to a file below the target folder: a name that is
+// empty or ends in a folder names no file there.
 bool SafeEntryName(const char* name) {
   if (*name == '\\' || *name == '/' || std::strchr(name, ':')) return false;
   const char* part = name;
   for (const char* p = name;; ++p) {
     if (*p == '\\' || *p == '/' || *p == '\0') {
       if (p - part == 2 && part[0] == '.' && part[1] == '.') return false;
-      if (*p == '\0') return true;
+      if (*p == '\0') return p - part > 0 && !(p - part == 1 && part[0] == '.');
       part = p + 1;
     }
   }
@@ -193,8 +197,46 @@ bool IsDataFile(const char* name) {
   return (FileExt[1][0] && std::strstr(name, FileExt[1])) || (FileExt[2][0] && std::strstr(name, FileExt[2]));
 }
 
-// The readers' common steps. Each entry is expanded beside its place and put
-// there only once its CRC is right, so a damaged entry never replaces a file.
+// The entries are restored into a work folder inside the target; the target
+// takes them only when every entry checked out, so a restore is all or
+// nothing. The work folder goes in every case.
+class CRestoreFolder {
+public:
+  CRestoreFolder(Reader reader, const CString& target) : reader_(reader), target_(target) {}
+  ~CRestoreFolder() {
+    std::error_code ec;
+    if (!work_.IsEmpty()) std::filesystem::remove_all(work_.GetString(), ec);
+  }
+  bool Make() {
+    std::string name = JoinPath(target_, ".restore-XXXXXX").str();
+    if (!mkdtemp(name.data())) return false;
+    work_ = name.c_str();
+    return true;
+  }
+  // Where the entry is expanded; its folders are made.
+  CString Place(const char* name) {
+    MakeEntryFolders(reader_, work_, name);
+    return JoinPath(work_, NativePath(name));
+  }
+  void Keep(const char* name) {
+    if (std::find(kept_.begin(), kept_.end(), CString(name)) == kept_.end()) kept_.push_back(name);
+  }
+  bool Commit() {
+    for (const CString& name : kept_) {
+      MakeEntryFolders(reader_, target_, name);
+      if (!CFile::Rename(JoinPath(work_, NativePath(name)), JoinPath(target_, NativePath(name)))) return false;
+    }
+    return true;
+  }
+
+private:
+  Reader reader_;
+  CString target_, work_;
+  std::vector<CString> kept_;
+};
+
+// The readers' common steps. A damaged entry never replaces a file; a
+// damaged data file stops the restore with nothing replaced.
 bool ExpandContainer(Reader reader, const char* container, CString target, const CString& expected,
                      const char* kindWord) {
   CFile zip;
@@ -211,6 +253,13 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       !AskHeader(reader, container, expected, FilterString(CString(head), kHeaderCharacters, true)))
     return false;
 
+  CRestoreFolder restore(reader, target);
+  if (!restore.Make()) {
+    CString text;
+    text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
+    Message(text, "Info");
+    return false;
+  }
   for (;;) {
     unsigned char raw[kEntryHeaderSize];
     if (!ReadChecked(zip, raw, kEntryHeaderSize, got, true) ||
@@ -220,7 +269,13 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       Error(text, "Invalid File Header");
       return false;
     }
-    if (got == 0) return true;
+    if (got == 0) {
+      if (restore.Commit()) return true;
+      CString text;
+      text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
+      Message(text, "Info");
+      return false;
+    }
     const uint32_t compressedSize = GetLE32(raw), storedCrc = GetLE32(raw + 4);
     const char* name = reinterpret_cast<const char*>(raw + 8);
     if (!SafeEntryName(name)) {
@@ -229,19 +284,17 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       Error(text, "Invalid File Name");
       return false;
     }
-    MakeEntryFolders(reader, target, name);
-    const CString output = JoinPath(target, NativePath(name));
-    const CString part = output + ".part";
+    const CString place = restore.Place(name);
     const bool dataFile = IsDataFile(name);
     const int64_t next = zip.GetPosition() + compressedSize;
     uint32_t crc = 0;
     bool truncated = false;
-    bool expanded = ExpandZipEntry(zip, compressedSize, part, crc, truncated);
+    const bool expanded = ExpandZipEntry(zip, compressedSize, place, crc, truncated);
     if (expanded && crc == storedCrc) {
-      if (CFile::Rename(part, output)) continue;
-      expanded = false;
+      restore.Keep(name);
+      continue;
     }
-    CFile::Remove(part);
+    CFile::Remove(place);
     CString text;
     if (!expanded) {
       if (truncated && !dataFile) return false;
@@ -306,6 +359,9 @@ bool CompressFileToZIP(const char* containerPath, const char* sourceFolder, cons
   const Append result = AppendZipEntry(entry, static_cast<uint32_t>(size), containerPath, first, header);
   CFile::Remove(work);
   if (result == Append::ok) return true;
+  // A container this call began holds nothing worth keeping (a device stays).
+  std::error_code ec;
+  if (first && std::filesystem::is_regular_file(containerPath, ec)) CFile::Remove(containerPath);
   if (result == Append::diskFull) text.Format("Disk full while accessing %s.", containerPath);
   else text.Format("Unable to add file to backup: %s", entryName);
   Error(text, kBackupCaption);

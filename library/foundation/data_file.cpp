@@ -56,10 +56,12 @@ void Failed(const CString& path, const char* caption, bool fatal, bool show) {
 }
 
 // A whole single-record file is written beside the old one and then put in
-// its place, so a failed write keeps the previous file.
-bool Rewrite(bool fatal, const CString& path, const CString& file, const void* record, unsigned length, int n,
-             int first, int last) {
-  if (!CanReplace(path)) {
+// its place, so a failed write keeps the previous file. In a folder that
+// takes no new file, a writable file is rewritten in place instead.
+bool Rewrite(bool fatal, int mode, const CString& path, const CString& file, const void* record, unsigned length,
+             int n, int first, int last) {
+  const bool inPlace = !CanReplace(path) && mode == DATA_WRITE && access(path, W_OK) == 0;
+  if (!CanReplace(path) && !inPlace) {
     Failed(path, "Unable to Open File", fatal, !IsPreferencesFile(file));
     return false;
   }
@@ -67,7 +69,10 @@ bool Rewrite(bool fatal, const CString& path, const CString& file, const void* r
     OutOfRange(path, n, fatal);
     return false;
   }
-  if (!WriteFileAtomically(path, record, length)) {
+  RecordStream stream;
+  const bool written = inPlace ? stream.Open(path, "r+b") && stream.Write(record, length)
+                               : WriteFileAtomically(path, record, length);
+  if (!written) {
     Failed(path, "Unable to Write File", fatal, true);
     return false;
   }
@@ -91,7 +96,7 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   TurnOffReadOnlyFlag(path);
 
   bool wholeFile = (mode == DATA_CREATE && n == 0) || (mode == DATA_WRITE && n == 0 && first == 0 && last == 0);
-  if (wholeFile) return Rewrite(fatal, path, file, record, length, n, first, last);
+  if (wholeFile) return Rewrite(fatal, mode, path, file, record, length, n, first, last);
 
   RecordStream stream;
   if (!stream.Open(path, "r+b")) {

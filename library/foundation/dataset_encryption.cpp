@@ -33,8 +33,7 @@ constexpr size_t kStringBuffer = 2000;
 
 // Key derivation and cipher of the encrypted body.
 constexpr unsigned char kMagic[4] = {'Z', 'E', 'L', 1};
-constexpr uint32_t kIterations = 600000;
-constexpr uint32_t kMostIterations = 10000000;  // a damaged count must not stall us
+constexpr uint32_t kIterations = 600000;  // also the most a file may ask for, so it cannot stall us
 constexpr size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 constexpr size_t kHeaderSize = sizeof kMagic + 4 + kSaltSize + kNonceSize;
 constexpr size_t kPiece = 1 << 20;  // the cipher takes int lengths
@@ -99,7 +98,7 @@ Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& 
   if (sealed.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
   uint32_t iterations = 0;
   for (int i = 0; i < 4; ++i) iterations |= static_cast<uint32_t>(bytes[4 + i]) << (8 * i);
-  if (iterations == 0 || iterations > kMostIterations) return Crypt::failed;
+  if (iterations == 0 || iterations > kIterations) return Crypt::failed;
   const unsigned char* salt = bytes + 8;
   const unsigned char* nonce = salt + kSaltSize;
   unsigned char key[kKeySize];
@@ -164,7 +163,7 @@ bool FromBase64(const std::string& text, std::string& bytes) {
 }
 
 // The password encrypted with the built-in escrow key: exactly 128 bytes.
-bool EscrowBlock(const CString& password, unsigned char* block) {
+bool EncryptEscrow(const CString& password, unsigned char* block) {
   std::string der;
   if (!FromBase64(BuiltinSetting("EscrowPublicKey").str(), der)) return false;
   const auto* p = reinterpret_cast<const unsigned char*>(der.data());
@@ -184,6 +183,27 @@ bool EscrowBlock(const CString& password, unsigned char* block) {
          size == ESCROW_BLOCK_SIZE;
 }
 
+// The block attached after the ciphertext: zeros without a password, the
+// error text when the escrow key cannot be used.
+void EscrowBlock(const CString& password, unsigned char* block) {
+  std::memset(block, 0, ESCROW_BLOCK_SIZE);
+  if (!password.IsEmpty() && !EncryptEscrow(password, block)) {
+    std::memset(block, 0, ESCROW_BLOCK_SIZE);
+    std::memcpy(block, kEscrowError, sizeof kEscrowError);
+  }
+}
+
+std::string Marker() {
+  std::string marker(SUCCESS_MARKER_SIZE, '\0');
+  std::memcpy(marker.data(), kMarkerText, sizeof kMarkerText);
+  return marker;
+}
+
+bool EndsWithMarker(const std::string& data) {
+  return data.size() >= SUCCESS_MARKER_SIZE &&
+         std::memcmp(data.data() + data.size() - SUCCESS_MARKER_SIZE, kMarkerText, sizeof kMarkerText) == 0;
+}
+
 }  // namespace
 
 CString GenerateFullPassword(CString password) {
@@ -197,16 +217,13 @@ CString GenerateFullPassword(CString password) {
 }
 
 bool SetSuccessMessage(CString path) {
-  char marker[SUCCESS_MARKER_SIZE] = {};
-  std::memcpy(marker, kMarkerText, sizeof kMarkerText);
-  return Append(path, marker, sizeof marker);
+  const std::string marker = Marker();
+  return Append(path, marker.data(), marker.size());
 }
 
+// The file is read, marked, sealed and given its escrow block in memory and
+// replaced in one step: a failure at any point leaves the plain file as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow) {
-  if (!SetSuccessMessage(path)) {
-    Message("Unable to initialize database for encryption.", kEncrypting);
-    return false;
-  }
   if (!HavePassphrase()) {
     Message("Unable to generate encryption encryption key.", kEncrypting);
     return false;
@@ -216,20 +233,30 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
     Message("Unable to read file for encryption.", kEncrypting);
     return false;
   }
+  plain += Marker();
   switch (Seal(GenerateFullPassword(password), plain, sealed)) {
     case Crypt::noMemory: Message("Unable to allocate memory for encryption.", kEncrypting); return false;
     case Crypt::failed: Message("Unable to encrypt file.", kEncrypting); return false;
     case Crypt::ok: break;
   }
+  if (attachEscrow) {
+    unsigned char block[ESCROW_BLOCK_SIZE];
+    EscrowBlock(password, block);
+    sealed.append(reinterpret_cast<char*>(block), sizeof block);
+  }
   if (!WriteFileAtomically(path, sealed.data(), sealed.size())) {
     Message("Unable to write encrypted file.", kEncrypting);
     return false;
   }
-  return attachEscrow ? AttachPassword(path, password) : true;
+  return true;
 }
 
+// Works on the file's bytes in memory and replaces the file only with a
+// validated decryption: a wrong password or a failed write leaves the
+// encrypted file, escrow block and all, for another try.
 int DecryptData(CString path, CString password, bool escrowAttached) {
-  if (escrowAttached) DetachPassword(path);
+  if (escrowAttached && !FileExists(path))
+    FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
   if (!HavePassphrase()) {
     Message("Unable to generate encryption key.", kDecrypting);
     return DECRYPT_FAILED;
@@ -239,6 +266,7 @@ int DecryptData(CString path, CString password, bool escrowAttached) {
     FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
+  if (escrowAttached) sealed.resize(sealed.size() - std::min<size_t>(sealed.size(), ESCROW_BLOCK_SIZE));
   switch (Unseal(GenerateFullPassword(password), sealed, plain)) {
     case Crypt::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
     case Crypt::failed:
@@ -246,19 +274,21 @@ int DecryptData(CString path, CString password, bool escrowAttached) {
       return DECRYPT_WRONG_PASSWORD;
     case Crypt::ok: break;
   }
+  if (!EndsWithMarker(plain)) {
+    FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
+    return DECRYPT_WRONG_PASSWORD;
+  }
+  plain.resize(plain.size() - SUCCESS_MARKER_SIZE);
   if (!WriteFileAtomically(path, plain.data(), plain.size())) {
     FormatMessageA("Unable to write decrypted file:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
-  return ValidateDecryption(path);
+  return DECRYPT_OK;
 }
 
 bool AttachPassword(CString path, CString password) {
-  unsigned char block[ESCROW_BLOCK_SIZE] = {};
-  if (!password.IsEmpty() && !EscrowBlock(password, block)) {
-    std::memset(block, 0, sizeof block);
-    std::memcpy(block, kEscrowError, sizeof kEscrowError);
-  }
+  unsigned char block[ESCROW_BLOCK_SIZE];
+  EscrowBlock(password, block);
   if (Append(path, block, sizeof block)) return true;
   Message("Unable to attach password to database.", kAttaching);
   return false;
@@ -284,8 +314,7 @@ int ValidateDecryption(CString path) {
     FormatMessageA("Unable read decrypted file:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_FAILED;
   }
-  if (data.size() < SUCCESS_MARKER_SIZE ||
-      std::memcmp(data.data() + data.size() - SUCCESS_MARKER_SIZE, kMarkerText, sizeof kMarkerText) != 0) {
+  if (!EndsWithMarker(data)) {
     FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_WRONG_PASSWORD;
   }

@@ -21,6 +21,7 @@ constexpr int ESCROW_BLOCK_SIZE = 128;
 CString GenerateFullPassword(CString password);
 // Appends the 100-byte success marker.
 bool SetSuccessMessage(CString path);
+// Both replace the file only when they succeed; otherwise it stays as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow);
 int DecryptData(CString path, CString password, bool escrowAttached);
 // Appends the 128-byte escrow block.

@@ -221,7 +221,8 @@ bool CDate8::SpecialEntry(const CString& typed) {
     SetDate(LastDate);
     return true;
   }
-  const char* key = std::strchr(HotKeys, letter);
+  // strchr finds the terminator too: text starting with a NUL byte is no key.
+  const char* key = letter ? std::strchr(HotKeys, letter) : nullptr;
   if (!key || !std::strchr(allowed_, letter)) return false;
   CopyText(value_, Text[key - HotKeys]);
   return true;

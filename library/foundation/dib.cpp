@@ -71,13 +71,19 @@ bool CDib::ComputeMetrics() {
 BOOL CDib::AttachMemory(const void* header, size_t size) {
   Empty();
   if (!header || size < sizeof(BITMAPINFOHEADER)) return FALSE;
-  m_lpBMIH = static_cast<const BITMAPINFOHEADER*>(header);
+  // The header may sit at any address (a bitmap resource has it after the
+  // 14-byte file header), so it is read from a copy; the bits stay borrowed.
+  const auto* bytes = static_cast<const BYTE*>(header);
+  m_ownedHeader.assign(bytes, bytes + sizeof(BITMAPINFOHEADER));
+  m_lpBMIH = reinterpret_cast<const BITMAPINFOHEADER*>(m_ownedHeader.data());
   if (!ComputeMetrics() || static_cast<size_t>(GetSizeHeader()) + m_dwSizeImage > size) {
     Empty();
     Error("AttachMemory error", "Error");
     return FALSE;
   }
-  m_lpImage = static_cast<const BYTE*>(header) + GetSizeHeader();
+  m_ownedHeader.assign(bytes, bytes + GetSizeHeader());
+  m_lpBMIH = reinterpret_cast<const BITMAPINFOHEADER*>(m_ownedHeader.data());
+  m_lpImage = bytes + GetSizeHeader();
   return TRUE;
 }
 

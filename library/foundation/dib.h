@@ -57,7 +57,7 @@ public:
   CSize GetDimensions() const;
   // Attaches a header with its colour table and bits following it, as a
   // bitmap resource holds them after its file header; size bytes in all.
-  // The memory is borrowed: it must outlive the bitmap.
+  // The bits are borrowed: they must outlive the bitmap.
   BOOL AttachMemory(const void* header, size_t size);
   // Draws the whole bitmap stretched to origin and size (uncompressed
   // bitmaps only).

@@ -275,6 +275,8 @@ int CEditBox::GetValue(CString text) const {
       if (afterPoint) ++decimalsTaken;
     }
   }
+  // Capped before scaling: up to nine missing decimals must not overflow.
+  value = std::min(value, static_cast<long long>(INT_MAX));
   value = std::min(value * Power10(decimals_ - decimalsTaken), static_cast<long long>(INT_MAX));
   return static_cast<int>(negative ? -value : value);
 }

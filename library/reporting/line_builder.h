@@ -26,7 +26,7 @@ private:
   void Append(std::string_view part) {
     const size_t room = REPORT_LINE_CHARS - 1 - length_;
     const size_t n = part.size() < room ? part.size() : room;
-    std::memcpy(text_ + length_, part.data(), n);
+    if (n > 0) std::memcpy(text_ + length_, part.data(), n);  // an empty view may hold no pointer
     length_ += n;
   }
 

@@ -234,8 +234,7 @@ private:
     if (found.isEmpty()) found = face_->findItems(QStringLiteral("Arial"), Qt::MatchFixedString);
     if (!found.isEmpty()) face_->setCurrentItem(found.front());
     style_->setCurrentRow((lf.lfWeight >= FW_SEMIBOLD ? 2 : 0) + (lf.lfItalic ? 1 : 0));
-    int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-    int points = r_.pointSize > 0 ? (r_.pointSize + 5) / 10 : height > 0 ? (height * 72 + 48) / 96 : 10;
+    int points = r_.pointSize > 0 ? (r_.pointSize + 5) / 10 : lf.lfHeight != 0 ? PointsForFontHeight(lf.lfHeight) : 10;
     if (limited_) points = std::clamp(points, r_.sizeMin, r_.sizeMax);
     size_->setCurrentText(QString::number(points));
     if (strikeOut_) {
@@ -255,8 +254,7 @@ private:
     int style = std::max(0, style_->currentRow());
     lf.lfWeight = style >= 2 ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (style & 1) ? 1 : 0;
-    // Points to screen pixels at 96 per inch, as a character height.
-    lf.lfHeight = -((points * 96 + 36) / 72);
+    lf.lfHeight = FontHeightForPoints(points);
     lf.lfWidth = 0;
     if (strikeOut_) {
       lf.lfStrikeOut = strikeOut_->isChecked();

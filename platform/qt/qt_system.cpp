@@ -15,6 +15,7 @@
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/textmeasure.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -131,7 +132,7 @@ public:
     if (auto it = known.find(key); it != known.end()) return *it;
     // The dialog font as CreatePointFont makes it, measured as Windows does.
     LOGFONT lf = {};
-    lf.lfHeight = -((pointSize * 96 + 36) / 72);
+    lf.lfHeight = FontHeightForPoints(pointSize);
     lf.lfWeight = FW_NORMAL;
     std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face ? face : "");
     QFontMetrics metrics(QtFont(lf));

@@ -24,13 +24,3 @@ class CAdultPage : public CPropertyPage {
  protected:
   bool m_bInitialized = false;
 };
-
-// A page whose fields come in a later version: it shows a note and leaves
-// the record as read.
-class CAdultPendingPage : public CAdultPage {
- public:
-  using CAdultPage::CAdultPage;
-  void LoadPage() override {}
-  void ClearPage() override {}
-  bool SavePage() override { return true; }
-};

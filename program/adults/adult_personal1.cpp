@@ -508,29 +508,3 @@ void CAdultPersonal1::OnEmail2() {
 // The typed text never reaches the mail program unchecked: one address that
 // passes the e-mail check, encoded, handed over as one argument.
 void CAdultPersonal1::OpenMail(const CString& address) { OpenMailMessage(address); }
-
-// The link boxes: a cleared box breaks its link when the sheet saves; making
-// a new link comes with the linking of records.
-void CAdultPersonal1::OnLinkBox(UINT box, int& value, int link, const char* name) {
-  OnFieldChanged(box);
-  value = IsDlgButtonChecked(box);
-  if (value && link == -1) {
-    CheckDlgButton(box, 0);
-    value = 0;
-    ShowNotAvailableYet(name);
-  }
-}
-
-void CAdultPersonal1::OnLinkPOC() { OnLinkBox(IDC_ADULT_LINK_POC, m_LinkPOC, AdultData.POCLink, "Link To: POC"); }
-
-void CAdultPersonal1::OnLinkParent() {
-  OnLinkBox(IDC_ADULT_LINK_PARENT, m_LinkParent, AdultData.RelativeLink, "Link To: Parent");
-}
-
-void CAdultPersonal1::OnLinkMBC() { OnLinkBox(IDC_ADULT_LINK_MBC, m_LinkMBC, AdultData.MBCLink, "Link To: MBC"); }
-
-void CAdultPersonal1::OnOpenPOC() { ShowNotAvailableYet("POC"); }
-
-void CAdultPersonal1::OnOpenParent() { ShowNotAvailableYet("Parent"); }
-
-void CAdultPersonal1::OnOpenMBC() { ShowNotAvailableYet("MBC"); }

@@ -90,7 +90,11 @@ class CAdultPersonal1 : public CAdultPage {
   void ShowLinks(bool poc, bool parent, bool mbc);
   void EnableEagleDate();
   void OpenMail(const CString& address);
-  void OnLinkBox(UINT box, int& value, int link, const char* name);
+  // The links (adult_links.cpp). kind is LINK_POC or LINK_MBC.
+  void LinkToPOCOrMBC(int kind);
+  bool SaveForLink(const char* placeholderFirst);
+  void OpenLinkedRecord(int kind);
+  void ReloadSheet(int record);
   CComboBox& Combo(UINT id);
 
   CAdultMain* m_pSheet;

@@ -1,9 +1,30 @@
-// The adult record sheet's page "Earlier service in other units" (stand-in).
+// The prior experience page of the adult record sheet: up to eight earlier
+// periods of service, kept in ascending order of their from dates.
 #pragma once
 #include "program/adults/adult_page.h"
+#include "program/scouts/prior_service_list.h"
 
-class CAdultPriorService : public CAdultPendingPage {
+class CAdultPriorService : public CAdultPage {
  public:
   enum { IDD = 121 };
-  CAdultPriorService() : CAdultPendingPage(IDD) {}
+
+  CAdultPriorService();
+
+  void LoadPage() override;
+  void ClearPage() override;
+  // Adds a complete entry still in the entry area first; false only when
+  // one of its dates is invalid.
+  bool SavePage() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  afx_msg void OnAdd();
+  afx_msg void OnRemove();
+  afx_msg void OnEdit();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CPriorServiceList m_List;
 };

@@ -2,8 +2,14 @@
 // yet say so.
 #include "program/adults/adult_services.h"
 
+#include "program/adults/poc_data_dlg.h"
 #include "program/frame/command_registry.h"
+#include "program/records/member_filters.h"
+#include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
 #include "program/scouts/leadership_dlg.h"
+#include "program/scouts/member_links.h"
+#include "program/scouts/scout_main.h"
 
 void ShowNotAvailableYet(const char* name) { ShowNotAvailable(name); }
 
@@ -21,4 +27,32 @@ void RunAdultMicOSay(int) { ShowNotAvailableYet("Mic-O-Say"); }
 bool DeleteAdult() {
   ShowNotAvailableYet("Del/Archive");
   return false;
+}
+
+bool DeleteMBC() {
+  ShowNotAvailableYet("Delete MBC");
+  return false;
+}
+
+bool DeletePOC() {
+  ShowNotAvailableYet("Delete POC");
+  return false;
+}
+
+void RunContactRecord(bool fromAdult, bool fromScout, bool fromMBC) {
+  CPOCDataDlg dialog(POC_EDIT, SELECT_ALL, fromAdult, fromScout, fromMBC, nullptr);
+  dialog.DoModal();
+}
+
+void RunRelativeRecord(int relativeLink, bool fromAdult, bool fromPOC, bool fromMBC) {
+  if (relativeLink < 0 || !ParentData.Read(relativeLink / 10)) return;
+  const int relative = relativeLink % 10;
+  for (int scout : ParentData.Scouts) {
+    if (scout < 0 || ScoutIndex.GetIndex(scout) < 1) continue;
+    ScoutIndex.Current = ScoutIndex.GetIndex(scout);
+    CScoutMain sheet(CScoutMain::MODE_EDIT, SELECT_ALL, false, fromAdult, fromPOC, fromMBC, relative, nullptr,
+                     relative == ALTERNATE_RELATIVE ? CScoutMain::PAGE_ALT_RELATIVE : CScoutMain::PAGE_PARENTS);
+    sheet.DoModal();
+    return;
+  }
 }

@@ -16,3 +16,16 @@ void ShowNotAvailableYet(const char* name);
 
 // Deletes or archives the adult after asking; true when it was removed.
 bool DeleteAdult();
+// Deletes the counselor at the counselor index's current position after
+// asking; true when it was removed.
+bool DeleteMBC();
+// Deletes the contact at the contact index's current position after asking;
+// true when it was removed.
+bool DeletePOC();
+// The point-of-contact record at the contact index's current position, in
+// edit mode, with the flags of the records it was opened from.
+void RunContactRecord(bool fromAdult, bool fromScout, bool fromMBC);
+// The scout sheet of the family that holds the relative (family record x 10
+// + relative), on that relative's page, with the flags of the records it
+// was opened from.
+void RunRelativeRecord(int relativeLink, bool fromAdult, bool fromPOC, bool fromMBC);

@@ -1,11 +1,20 @@
 #include "program/advancement/award_dialogs.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "program/advancement/advancement_remarks_dlg.h"
+#include "program/advancement/completed_badges_dlg.h"
+#include "program/advancement/first_class_dlg.h"
+#include "program/advancement/life_dlg.h"
+#include "program/advancement/scout_rank_dlg.h"
+#include "program/advancement/second_class_dlg.h"
+#include "program/advancement/star_dlg.h"
+#include "program/advancement/tenderfoot_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
+#include "program/scouts/scout_main.h"
 
 namespace {
 
@@ -27,10 +36,31 @@ constexpr const char* kNames[kRows][AWARD_KEYS] = {
     {"Personal Data", "Special Awards", "Leadership", "Training", "Duty To God Award"},
 };
 constexpr const char* kSharedNames[] = {"Merit Badges - Completed", "Merit Badges - Partial", "Advancement Remarks"};
+// The completed badges' "Previous" names the display's award before them.
+constexpr const char* kBeforeCompletedBadges[AWARD_DISPLAYS] = {"Palms", "V. Pins", "V. Silver", "Quartermaster"};
 
 int OpenRemarks(int) {
   CAdvancementRemarksDlg dlg(nullptr);
   return static_cast<int>(dlg.DoModal());
+}
+
+AwardDialogOpener CompletedBadgesOpener(const char* previous) {
+  return [previous](int) {
+    CCompletedBadgesDlg dlg(previous, nullptr);
+    return static_cast<int>(dlg.DoModal());
+  };
+}
+
+template <class Dialog>
+int OpenRank(int) {
+  Dialog dlg(nullptr);
+  return static_cast<int>(dlg.DoModal());
+}
+
+int OpenPersonalData(int selection) {
+  CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
+  sheet.DoModal();
+  return 0;
 }
 
 int OpenLeadership(int selection) {
@@ -47,8 +77,15 @@ TABLE BuildTable() {
       if (display < AWARD_DISPLAYS && key >= KEY_COMPLETED_BADGES) name = kSharedNames[key - KEY_COMPLETED_BADGES];
       table[display][key].name = name;
     }
-    if (display < AWARD_DISPLAYS) table[display][KEY_REMARKS].open = OpenRemarks;
+    if (display < AWARD_DISPLAYS) {
+      table[display][KEY_COMPLETED_BADGES].open = CompletedBadgesOpener(kBeforeCompletedBadges[display]);
+      table[display][KEY_REMARKS].open = OpenRemarks;
+    }
   }
+  const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
+                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
+  for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
+  table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
   return table;
 }

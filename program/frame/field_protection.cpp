@@ -27,20 +27,20 @@ const ProtectedField fields[kFields] = {
 // Switches turned on by the protection rather than by the user.
 bool forced[kFields] = {};
 
-// The current password's slot; the administrator's when it matches none.
-int CurrentSlot() {
-  int slot = DBAccess.FindPassword(FieldText(Preferences.DataAccessPassword));
-  return slot < 0 ? 0 : slot;
+// A password that matches no slot may see none of the fields: taking it for
+// the administrator's would show them to anyone whose password was removed.
+bool MayView(int area) {
+  const int slot = DBAccess.FindPassword(FieldText(Preferences.DataAccessPassword));
+  return slot >= 0 && DBAccess.Rights[area - 1][slot] != 0;
 }
 
 }  // namespace
 
 void ApplyFieldProtection() {
-  int slot = CurrentSlot();
   for (int i = 0; i < kFields; ++i) {
     const ProtectedField& f = fields[i];
     int32_t& isProtected = UnitInfo.*f.isProtected;
-    isProtected = DBAccess.Rights[f.area - 1][slot] ? 0 : 1;
+    isProtected = MayView(f.area) ? 0 : 1;
     int32_t& hide = Preferences.HiddenFields.*f.hide;
     if (isProtected && !hide) {
       hide = 1;
@@ -49,7 +49,12 @@ void ApplyFieldProtection() {
   }
 }
 
+// The marks go with the switches: kept, they would later turn off a switch
+// the user has since set on his own.
 void ReleaseFieldProtection() {
   for (int i = 0; i < kFields; ++i)
-    if (forced[i]) Preferences.HiddenFields.*fields[i].hide = 0;
+    if (forced[i]) {
+      Preferences.HiddenFields.*fields[i].hide = 0;
+      forced[i] = false;
+    }
 }

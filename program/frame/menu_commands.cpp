@@ -9,6 +9,9 @@
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
+#include "program/adults/mbc_management_dlg.h"
+#include "program/adults/poc_categories_dlg.h"
+#include "program/adults/poc_management_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -24,7 +27,7 @@
 #include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "program/scouts/promote_grade_dlg.h"
-#include "program/scouts/scout_records_command.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "program/scouts/swimming_levels_dlg.h"
 #include "program/scouts/unit_awards_dlg.h"
 #include "program/scouts/unit_general_info_dlg.h"
@@ -130,9 +133,9 @@ const MENU_COMMAND kMenuCommands[] = {
     {32792, Guard(true, true, false), MembersMayChange, nullptr},     // Retrieve Adult From Archive
     {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
     {32948, kNoGuard, TransferAllowed, nullptr},                      // Transfer Adults To Another Unit
-    {32889, Guard(false, true, false), nullptr, nullptr},             // MBC Management
-    {32793, Guard(false, true, false), nullptr, nullptr},             // POC Management
-    {32794, Guard(false, true, false), nullptr, nullptr},             // Define POC Categories
+    {32889, Guard(false, true, false), nullptr, MBCManagement},
+    {32793, Guard(false, true, false), nullptr, POCManagement},
+    {32794, Guard(false, true, false), nullptr, DefinePOCCategories},
     {32987, kOpenerGuards, nullptr, [] { DefineList(LIST_POC_SKILLS); }},
     // Advancement
     {32801, kOpenerGuards, nullptr, IndividualAdvancement},
@@ -154,7 +157,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32894, Guard(true, true, false), nullptr, nullptr},  // Adult O/A
     {32895, Guard(true, true, false), nullptr, nullptr},  // Scout O/A
     // Scouts
-    {32880, kOpenerGuards, nullptr, OpenScoutRecords},
+    {32880, kOpenerGuards, nullptr, ScoutManagement},
     {32892, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_SCOUT); }},
     {32802, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_AWARDS); }},
     {32803, kOpenerGuards, nullptr, [] { DefineList(LIST_SCOUT_TRAINING); }},

@@ -8,6 +8,9 @@
 #include "library/foundation/tab_dialog.h"
 #include "program/frame/background_page.h"
 #include "program/frame/default_settings_page.h"
+#include "program/frame/font_selection_page.h"
+#include "program/frame/hidden_fields_page.h"
+#include "program/frame/page_settings_page.h"
 
 struct UNIT_INFO;
 
@@ -24,9 +27,9 @@ class CPreferencesDlg : public CTabDialog {
 
   CDefaultSettings m_DefaultSettings;
   CBackground m_Background;
-  CPreferencesPendingPage m_PageSettings{131};
-  CPreferencesPendingPage m_FontSelection{130};
-  CPreferencesPendingPage m_HiddenFields{3375};
+  CPageSettings m_PageSettings;
+  CFontSelection m_FontSelection;
+  CHiddenFields m_HiddenFields;
 
  private:
   static constexpr int kPages = 5;

@@ -19,11 +19,3 @@ class CPreferencesPage : public CPropertyPage {
   // Set once the page's window exists.
   bool m_bInitialized = false;
 };
-
-// A page whose settings come in a later version: it shows a note and
-// stores nothing.
-class CPreferencesPendingPage : public CPreferencesPage {
- public:
-  using CPreferencesPage::CPreferencesPage;
-  bool SaveSettings() override { return true; }
-};

@@ -154,7 +154,10 @@ CString CActivity::GetTimes(int slot) const {
   return times;
 }
 
-CString CActivity::KeyOf(int slot) const { return ActivityKey(Date[slot], StartTime[slot], Type[slot]); }
+CString CActivity::KeyOf(int slot) const {
+  return ValidSlot(slot) ? ActivityKey(FieldText(Date[slot]), FieldText(StartTime[slot]), FieldText(Type[slot]))
+                         : CString();
+}
 
 int GetActivityLength(int slot) {
   if (!CActivity::ValidSlot(slot))

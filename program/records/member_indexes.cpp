@@ -106,7 +106,9 @@ CString CScoutIndex::GetName(int slot, bool protect) const {
   return PersonName(*this, slot, protect, GetScoutLastName, GetScoutFirstName);
 }
 
-CString CScoutIndex::KeyOf(int slot) const { return PersonKey(LastName[slot], FirstName[slot]); }
+CString CScoutIndex::KeyOf(int slot) const {
+  return ValidSlot(slot) ? PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot])) : CString();
+}
 
 // Adults.
 
@@ -136,7 +138,9 @@ CString CAdultIndex::GetName(int slot, bool protect) const {
   return PersonName(*this, slot, protect, GetAdultLastName, GetAdultFirstName);
 }
 
-CString CAdultIndex::KeyOf(int slot) const { return PersonKey(LastName[slot], FirstName[slot]); }
+CString CAdultIndex::KeyOf(int slot) const {
+  return ValidSlot(slot) ? PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot])) : CString();
+}
 
 // Points of contact.
 
@@ -196,7 +200,10 @@ CString CPOCIndex::GetName(int slot, bool always) const {
 }
 
 CString CPOCIndex::KeyOf(int slot) const {
-  return ByOrganization[slot] == 1 ? CString(Organization[slot]) : PersonKey(LastName[slot], FirstName[slot]);
+  if (!ValidSlot(slot))
+    return CString();
+  return ByOrganization[slot] == 1 ? FieldText(Organization[slot])
+                                   : PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot]));
 }
 
 // Merit badge counselors.
@@ -236,7 +243,9 @@ CString CMBCIndex::GetName(int slot) const {
   return name;
 }
 
-CString CMBCIndex::KeyOf(int slot) const { return PersonKey(LastName[slot], FirstName[slot]); }
+CString CMBCIndex::KeyOf(int slot) const {
+  return ValidSlot(slot) ? PersonKey(FieldText(LastName[slot]), FieldText(FirstName[slot])) : CString();
+}
 
 // Family records.
 

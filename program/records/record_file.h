@@ -46,7 +46,14 @@ class COneRecordFile : public CRecordFileStatics<Record, Id> {
   using Base = CRecordFileStatics<Record, Id>;
 
  public:
-  bool Read(const CString& folder = CString()) { return ReadDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder); }
+  // A record that checks itself once read (the sorted tables) does so here.
+  bool Read(const CString& folder = CString()) {
+    if (!ReadDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder))
+      return false;
+    if constexpr (requires(Record& r) { r.CheckLoaded(); })
+      return Base::Self().CheckLoaded();
+    return true;
+  }
   bool Write(const CString& folder = CString()) { return WriteDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder); }
   bool Create(const CString& folder = CString()) {
     Base::Self().Reset();

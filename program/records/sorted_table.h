@@ -35,6 +35,30 @@ class CSortedTable {
   int Listed() const { return T().Count < 0 ? 0 : T().Count > N ? N : static_cast<int>(T().Count); }
   static bool ValidSlot(int slot) { return slot >= 0 && slot < N; }
 
+  // Whether the order read from a file describes a table: Count within
+  // 0..N, every entry a slot and no slot listed twice. A damaged order marks
+  // the data damaged (a rebuild repairs it); until then every access stays
+  // bounded.
+  bool OrderIsSound() const {
+    if (T().Count < 0 || T().Count > N)
+      return false;
+    bool listed[N] = {};
+    for (int p = 1; p <= N; ++p) {
+      const int32_t slot = T().Order[p];
+      if (!ValidSlot(slot) || (p <= T().Count && listed[slot]))
+        return false;
+      if (p <= T().Count)
+        listed[slot] = true;
+    }
+    return true;
+  }
+  bool CheckLoaded() {
+    if (OrderIsSound())
+      return true;
+    FatalError();
+    return false;
+  }
+
  protected:
   // Every slot free, handed out 0, 1, 2 ...; the current position 1.
   void ResetOrder() {
@@ -56,19 +80,23 @@ class CSortedTable {
   // asked first (caption as given, Yes the default).
   int Insert(const CString& key, int slot, const char* fullMessage, const char* duplicateQuestion,
              const CString& duplicateCaption, int* taken) {
-    if (T().Count >= N) {
+    if (Listed() >= N) {
       Message(fullMessage, "Info");
       return 0;
     }
-    // A chosen slot must be one of the free ones: it moves to the head of the
-    // free entries so that taking it keeps every other free slot listed.
-    if (slot != -1 && !MoveToFirstFree(slot))
+    // A chosen slot must be one of the free ones.
+    const int free = slot == -1 ? Listed() + 1 : FreePosition(slot);
+    if (free == 0 || !ValidSlot(T().Order[free]))
       return 0;
     bool equal = false;
     const int position = SearchPosition(key, &equal);
+    // A declined duplicate changes nothing, not even the free list.
     if (equal && duplicateQuestion && !YesNo(duplicateQuestion, duplicateCaption, true))
       return 0;
-    const int count = ++T().Count;
+    // The chosen slot moves to the head of the free entries so that taking it
+    // keeps every other free slot listed.
+    MoveToFirstFree(free);
+    const int count = T().Count = Listed() + 1;
     const int32_t newSlot = T().Order[count];
     for (int p = count; p > position; --p)
       T().Order[p] = T().Order[p - 1];
@@ -78,12 +106,13 @@ class CSortedTable {
   }
 
   // Takes the entry at the position out of the order; its slot becomes the
-  // first free one. Returns the slot, -1 for a position outside 1..Count.
+  // first free one. Returns the slot, -1 for a position outside 1..Count
+  // (or one a damaged file left without a slot).
   int TakeOut(int position) {
     const int slot = SlotAt(position);
-    if (slot < 0)
+    if (!ValidSlot(slot))
       return -1;
-    const int count = T().Count;
+    const int count = Listed();
     for (int p = position; p < count; ++p)
       T().Order[p] = T().Order[p + 1];
     T().Order[count] = slot;
@@ -95,25 +124,28 @@ class CSortedTable {
   const Table& T() const { return static_cast<const Table&>(*this); }
   Table& T() { return static_cast<Table&>(*this); }
 
+  // The position among the free entries that holds the slot, 0 for none.
+  int FreePosition(int slot) const {
+    for (int p = Listed() + 1; p <= N; ++p)
+      if (T().Order[p] == slot)
+        return p;
+    return 0;
+  }
+
   // The other free slots keep their order, so after a rebuild by chosen
   // slots new members still take the lowest free slot first.
-  bool MoveToFirstFree(int slot) {
-    const int first = T().Count + 1;
-    for (int p = first; p <= N; ++p) {
-      if (T().Order[p] != slot)
-        continue;
-      for (; p > first; --p)
-        T().Order[p] = T().Order[p - 1];
-      T().Order[first] = slot;
-      return true;
-    }
-    return false;
+  void MoveToFirstFree(int p) {
+    const int first = Listed() + 1;
+    const int32_t slot = T().Order[p];
+    for (; p > first; --p)
+      T().Order[p] = T().Order[p - 1];
+    T().Order[first] = slot;
   }
 
   // Binary search of positions 1..Count without regard to case; stops at the
   // first equal key, else ends at the position the key belongs in.
   int SearchPosition(const CString& key, bool* equal) const {
-    int low = 1, high = T().Count;
+    int low = 1, high = Listed();
     while (low <= high) {
       const int mid = (low + high) / 2;
       const int order = CompareNoCase1252(key, T().KeyOf(T().Order[mid]));

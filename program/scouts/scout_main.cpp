@@ -47,22 +47,27 @@ constexpr PageCaption kCaptions[] = {{" Personal #1 ", "      Personal #1"}, {" 
                                      {" Parents ", "         Parents"},     {" Alt Relative ", "      Alt Relative"},
                                      {" Prior Service ", "     Prior Service"}, {" Remarks/Other ", "   Remarks/Other"}};
 
-// Where the user enters what the ScoutNET check found missing (item 1-31):
-// Personal #1 with its box, or the page of the relatives.
+// Where the user enters what the ScoutNET check found missing (item 1-31).
 struct FieldPlace {
   int page;
-  int control;  // 0: the page alone
+  int control;
 };
 FieldPlace PlaceOfScoutNetItem(int item) {
   using P = CScoutPersonal1;
-  constexpr int personal1[] = {0,           P::IDC_LAST,      P::IDC_FIRST,     P::IDC_ADDRESS1,
-                               P::IDC_CITY, P::IDC_STATE,     P::IDC_ZIP,       P::IDC_ZIP,
-                               P::IDC_MAIL_CITY, P::IDC_MAIL_STATE, P::IDC_MAIL_ZIP, P::IDC_MAIL_ZIP,
-                               P::IDC_HOME_PHONE, P::IDC_DOB, P::IDC_GRADE,  P::IDC_SSN,
-                               P::IDC_LICENSE_STATE};
-  if (item >= 1 && item <= 16) return {CScoutMain::PAGE_PERSONAL1, personal1[item]};
-  if (item <= 20) return {CScoutMain::PAGE_PARENTS, 0};
-  return {CScoutMain::PAGE_ALT_RELATIVE, 0};
+  using R = CScoutParentalData;
+  using A = CScoutAltRelative;
+  constexpr int kP = CScoutMain::PAGE_PERSONAL1, kR = CScoutMain::PAGE_PARENTS, kA = CScoutMain::PAGE_ALT_RELATIVE;
+  constexpr FieldPlace places[] = {
+      {}, {kP, P::IDC_LAST}, {kP, P::IDC_FIRST}, {kP, P::IDC_ADDRESS1}, {kP, P::IDC_CITY}, {kP, P::IDC_STATE},
+      {kP, P::IDC_ZIP}, {kP, P::IDC_ZIP}, {kP, P::IDC_MAIL_CITY}, {kP, P::IDC_MAIL_STATE}, {kP, P::IDC_MAIL_ZIP},
+      {kP, P::IDC_MAIL_ZIP}, {kP, P::IDC_HOME_PHONE}, {kP, P::IDC_DOB}, {kP, P::IDC_GRADE}, {kP, P::IDC_SSN},
+      {kP, P::IDC_LICENSE_STATE},
+      {kR, R::IDC_LICENSE_STATE1}, {kR, R::IDC_SSN1}, {kR, R::IDC_LICENSE_STATE2}, {kR, R::IDC_SSN2},
+      {kA, A::IDC_CITY}, {kA, A::IDC_STATE}, {kA, A::IDC_ZIP}, {kA, A::IDC_ZIP}, {kA, A::IDC_MAIL_CITY},
+      {kA, A::IDC_MAIL_STATE}, {kA, A::IDC_MAIL_ZIP}, {kA, A::IDC_MAIL_ZIP}, {kA, A::IDC_HOME_PHONE},
+      {kA, A::IDC_LICENSE_STATE}, {kA, A::IDC_SSN}};
+  static_assert(std::size(places) == 32);
+  return item >= 1 && item <= 31 ? places[item] : FieldPlace{CScoutMain::PAGE_PARENTS, 0};
 }
 
 // The back-link of a contact, counselor or adult to a relative of the family
@@ -149,7 +154,7 @@ BOOL CScoutMain::OnInitDialog() {
       SetActivePage(m_relative == FIRST_PARENT ? PAGE_PARENTS : PAGE_ALT_RELATIVE);
       break;
     case SECOND_PARENT:
-      SetActivePage(PAGE_PARENTS);
+      FocusPageControl(PAGE_PARENTS, CScoutParentalData::IDC_RELATION2);
       return FALSE;
   }
   return TRUE;
@@ -574,6 +579,10 @@ void CScoutMain::RunFromBar(void (*open)(int)) {
   const int slot = ScoutIndex.CurRec();
   ScoutData.Read(slot);
   m_PhotoPath = GetPhotoPath(ScoutData.PhotoNumber, "Scout", slot, FileSet);
+  FocusOKButton();
+}
+
+void CScoutMain::FocusOKButton() {
   if (m_nOK >= 0) m_BigButtons[m_nOK].SetFocus();
 }
 

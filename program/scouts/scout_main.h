@@ -4,8 +4,12 @@
 // and the records in memory.
 #pragma once
 #include "library/foundation/tab_dialog.h"
+#include "program/scouts/scout_alt_relative_page.h"
+#include "program/scouts/scout_parents_page.h"
 #include "program/scouts/scout_personal1.h"
-#include "program/scouts/scout_stand_in_pages.h"
+#include "program/scouts/scout_personal2.h"
+#include "program/scouts/scout_prior_service.h"
+#include "program/scouts/scout_remarks.h"
 
 class CScoutMain : public CTabDialog {
   DECLARE_DYNAMIC(CScoutMain)
@@ -37,6 +41,7 @@ class CScoutMain : public CTabDialog {
   void FillScoutCombo();
   // OK without closing, before a page links a relative to another record.
   bool SaveWithoutClosing();
+  void FocusOKButton();
   bool SaveScout();
   void SwitchToScout(int slot);
   // After LinkSibling made the sibling current: the scout joins the

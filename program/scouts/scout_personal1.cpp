@@ -20,6 +20,7 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
+#include "program/scouts/address_fields.h"
 #include "program/scouts/member_links.h"
 #include "program/scouts/scout_main.h"
 
@@ -42,8 +43,6 @@ constexpr int kRequiredLabels[] = {3606, 3600, 3601, 3602, 3603, 3605, 3607, 360
 constexpr int kStateLabel = 3604;
 
 constexpr int kHomePhoneType = 7;
-
-CString Trimmed(const CString& text) { return RemoveChars(text, " ", " "); }
 
 }  // namespace
 
@@ -311,20 +310,9 @@ void CScoutPersonal1::LoadPage() {
   m_Nickname = FieldText(name.Nickname);
   m_BSAID = FieldText(ScoutData.BSAID);
   m_Sex = ScoutData.Sex == 1 ? 1 : 0;
-  const ADDRESS& home = ParentData.HomeAddress;
-  const ADDRESS& mail = ParentData.MailAddress;
-  m_Address1 = FieldText(home.Line1);
-  m_Address2 = FieldText(home.Line2);
-  m_City = FieldText(home.City);
-  m_State = FieldText(home.State);
-  m_Zip = FieldText(home.Zip);
-  m_Country.SelectString(-1, FieldText(home.Country));
-  m_MailAddress1 = FieldText(mail.Line1);
-  m_MailAddress2 = FieldText(mail.Line2);
-  m_MailCity = FieldText(mail.City);
-  m_MailState = FieldText(mail.State);
-  m_MailZip = FieldText(mail.Zip);
-  m_MailCountry.SelectString(-1, FieldText(mail.Country));
+  LoadAddress(ParentData.HomeAddress, m_Address1, m_Address2, m_City, m_State, m_Zip, m_Country);
+  LoadAddress(ParentData.MailAddress, m_MailAddress1, m_MailAddress2, m_MailCity, m_MailState, m_MailZip,
+              m_MailCountry);
   const CString defaultArea = FieldText(UnitInfo.AreaCode);
   const auto area = [&](const PHONE_NUMBER& p) { return p.AreaCode[0] ? FieldText(p.AreaCode) : defaultArea; };
   m_HomeArea = area(ParentData.HomePhone);
@@ -367,7 +355,7 @@ void CScoutPersonal1::LoadPage() {
 }
 
 bool CScoutPersonal1::ValidatePage() {
-  if (Trimmed(m_Nickname).IsEmpty()) {
+  if (TrimmedText(m_Nickname).IsEmpty()) {
     m_Nickname = m_First;
     ShowValues();
   }
@@ -398,19 +386,9 @@ bool CScoutPersonal1::StorePage(bool validate) {
   if (!Created()) return true;
   TakeValues();
   if (validate && !ValidatePage()) return false;
-  const auto address = [](ADDRESS& a, const CString& l1, const CString& l2, const CString& city,
-                          const CString& state, const CString& zip, CComboBox& country) {
-    CopyText(a.Line1, Trimmed(l1));
-    CopyText(a.Line2, Trimmed(l2));
-    CopyText(a.City, Trimmed(city));
-    CopyText(a.State, Trimmed(state));
-    CopyText(a.Zip, Trimmed(zip));
-    CString code;
-    if (country.GetCurSel() != CB_ERR) country.GetLBText(country.GetCurSel(), code);
-    CopyText(a.Country, code);
-  };
-  address(ParentData.HomeAddress, m_Address1, m_Address2, m_City, m_State, m_Zip, m_Country);
-  address(ParentData.MailAddress, m_MailAddress1, m_MailAddress2, m_MailCity, m_MailState, m_MailZip, m_MailCountry);
+  StoreAddress(ParentData.HomeAddress, m_Address1, m_Address2, m_City, m_State, m_Zip, m_Country);
+  StoreAddress(ParentData.MailAddress, m_MailAddress1, m_MailAddress2, m_MailCity, m_MailState, m_MailZip,
+               m_MailCountry);
   ParentData.HomePhone.Type = kHomePhoneType;
   if (m_PhoneLabel1.GetCurSel() != CB_ERR) ScoutData.Phone[0].Type = static_cast<int16_t>(m_PhoneLabel1.GetCurSel());
   if (m_PhoneLabel2.GetCurSel() != CB_ERR) ScoutData.Phone[1].Type = static_cast<int16_t>(m_PhoneLabel2.GetCurSel());
@@ -426,7 +404,7 @@ bool CScoutPersonal1::StorePage(bool validate) {
   CopyText(ParentData.HomePhone.AreaCode, m_HomeArea);
   CopyText(ScoutData.Phone[0].AreaCode, m_Area1);
   CopyText(ScoutData.Phone[1].AreaCode, m_Area2);
-  CString email1 = Trimmed(m_Email1), email2 = Trimmed(m_Email2);
+  CString email1 = TrimmedText(m_Email1), email2 = TrimmedText(m_Email2);
   int reports1 = m_EmailReports1 && !email1.IsEmpty() ? 1 : 0;
   int reports2 = m_EmailReports2 && !email2.IsEmpty() ? 1 : 0;
   if (email1.IsEmpty()) {
@@ -443,12 +421,12 @@ bool CScoutPersonal1::StorePage(bool validate) {
   CopyText(ScoutData.Phone[0].Extension, m_Ext1);
   CopyText(ScoutData.Phone[1].Extension, m_Ext2);
   FULL_NAME& name = ScoutData.Name;
-  CopyText(name.First, Trimmed(m_First));
+  CopyText(name.First, TrimmedText(m_First));
   CopyText(ScoutData.Grade, m_Grade);
-  CopyText(name.Middle, Trimmed(m_Middle));
-  CopyText(name.Initial, Trimmed(m_Middle.Left(1)));
-  CopyText(name.Last, Trimmed(m_Last));
-  const CString nickname = Trimmed(m_Nickname);
+  CopyText(name.Middle, TrimmedText(m_Middle));
+  CopyText(name.Initial, TrimmedText(m_Middle.Left(1)));
+  CopyText(name.Last, TrimmedText(m_Last));
+  const CString nickname = TrimmedText(m_Nickname);
   CopyText(name.Nickname, nickname.IsEmpty() ? FieldText(name.First) : nickname);
   CopyText(name.Suffix, m_Suffix);
   CopyText(ScoutData.BSAID, m_BSAID);

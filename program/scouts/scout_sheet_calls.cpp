@@ -1,6 +1,12 @@
 #include "program/scouts/scout_sheet_calls.h"
 
+#include "program/adults/adult_main.h"
+#include "program/adults/adult_services.h"
+#include "program/adults/mbc_data_dlg.h"
+#include "program/advancement/individual_advancement_dlg.h"
 #include "program/frame/command_registry.h"
+#include "program/records/member_indexes.h"
+#include "program/scouts/member_links.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/select_patrol.h"
 
@@ -11,7 +17,10 @@ void OpenScoutLeadership(int selection) {
 
 int ChooseScoutPatrol() { return SelectPatrol(); }
 
-void OpenIndividualAdvancement(int) { ShowNotAvailable("Advancement"); }
+void OpenIndividualAdvancement(int selection) {
+  CIndividualAdvancementDlg dlg(selection, true, nullptr);
+  dlg.DoModal();
+}
 
 void OpenScoutTraining(int) { ShowNotAvailable("Training"); }
 
@@ -20,4 +29,29 @@ void OpenScoutOA(int) { ShowNotAvailable("O / A"); }
 bool DeleteCurrentScout() {
   ShowNotAvailable("Delete");
   return false;
+}
+
+void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC) {
+  switch (kind) {
+    case LINK_ADULT: {
+      const int position = AdultIndex.GetIndex(link);
+      if (position == 0) return;
+      AdultIndex.Current = position;
+      CAdultMain sheet(ADULT_EDIT, -1, fromPOC, true, fromMBC, nullptr, 0);
+      sheet.DoModal();
+      break;
+    }
+    case LINK_POC:
+      POCIndex.Current = POCIndex.GetIndex(link);
+      RunContactRecord(fromAdult, true, fromMBC);
+      break;
+    case LINK_MBC: {
+      const int position = MBCIndex.GetIndex(link);
+      if (position == 0) return;
+      MBCIndex.Current = position;
+      CMBCDataDlg dlg(MBC_EDIT, -1, fromAdult, true, fromPOC, nullptr);
+      dlg.DoModal();
+      break;
+    }
+  }
 }

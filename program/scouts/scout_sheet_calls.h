@@ -16,3 +16,7 @@ void OpenScoutOA(int selection);
 // Deletes or archives the scout at the scout index's current position after
 // asking; true when the scout is gone.
 bool DeleteCurrentScout();
+// Opens the adult, contact (LINK_POC) or counselor (LINK_MBC) record
+// numbered link in its own editor, as reached from a scout's relative; the
+// flags say from which records the scout sheet itself was opened.
+void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC);

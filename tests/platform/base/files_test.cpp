@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/afx.h"
 #include "tests/support/test_support.h"
@@ -92,6 +94,27 @@ TEST(Files, AtomicWriteKeepsOldFileOnFailure) {
   EXPECT_TRUE(SetReadOnlyFile(path, true));
   EXPECT_TRUE(IsReadOnlyFile(path));
   EXPECT_GT(FreeDiskSpace(folder), 0);
+}
+
+TEST(Files, AtomicWriteKeepsPermissionsAndSymbolicLinks) {
+  CString folder = MakeTempFolder("atomic-kept");
+  CString path = JoinPath(folder, "QV4Data.bak");
+  ASSERT_TRUE(WriteBytes(path, "old"));
+  ASSERT_EQ(chmod(path, 0600), 0);
+  ASSERT_TRUE(WriteFileAtomically(path, "new", 3));
+  struct stat st {};
+  ASSERT_EQ(stat(path, &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  // The link stays a link and its target takes the new bytes.
+  CString target = JoinPath(MakeTempFolder("atomic-target"), "real.bak");
+  ASSERT_TRUE(WriteBytes(target, "old"));
+  CString link = JoinPath(folder, "linked.bak");
+  ASSERT_EQ(symlink(target, link), 0);
+  ASSERT_TRUE(WriteFileAtomically(link, "through", 7));
+  ASSERT_EQ(lstat(link, &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadBytes(target), "through");
 }
 
 TEST(Clock, TestClockAndFormat) {

@@ -217,3 +217,25 @@ TEST(Drawing, DrawTextWrapsWordsAndCentres) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingObjects, FromHandleGivesAnObjectOfTheClassAskedFor) {
+  // A pen held by a plain drawing object: asked for as a pen, a pen comes back.
+  CGdiObject holder;
+  ASSERT_TRUE(holder.Attach(CreateGdiObject(GdiKind::Pen)));
+  CPen* pen = CPen::FromHandle(static_cast<HPEN>(holder.GetSafeHandle()));
+  ASSERT_NE(pen, nullptr);
+  EXPECT_NE(dynamic_cast<CPen*>(static_cast<CGdiObject*>(pen)), nullptr);
+  EXPECT_EQ(pen->GetSafeHandle(), holder.GetSafeHandle());
+  EXPECT_EQ(CPen::FromHandle(static_cast<HPEN>(holder.GetSafeHandle())), pen);
+  EXPECT_EQ(CGdiObject::FromHandle(holder.GetSafeHandle()), &holder);
+
+  // An owner of the class asked for is itself the answer.
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
+  EXPECT_EQ(CFont::FromHandle(static_cast<HFONT>(font.GetSafeHandle())), &font);
+  EXPECT_EQ(CFont::FromHandle(nullptr), nullptr);
+}
+
+}  // namespace

@@ -99,6 +99,9 @@ TEST(DialogTemplates, ReportsMistakesWithTheirLine) {
       {"DIALOG 1\nSIZE 10 10\nLTEXT 1 \"open 0 0 1 1\nEND\n", "t.dlg:3: unterminated text"},
       {"DIALOG 1\nSIZE 10 10\nLTEXT 1 \"\" 0 0 1\nEND\n", "t.dlg:3: a control needs id, text, x, y, width and height"},
       {"SIZE 10 10\n", "t.dlg:1: line outside a DIALOG block"},
+      {"DIALOG 1\nSIZE 10 10\nLTEXT 1 \"\" 9223372036854775807 0 8 1\nEND\n",
+       "t.dlg:3: bad number 9223372036854775807"},
+      {"DIALOG 1\nSIZE 10 10\nLTEXT 1 \"\" 0 0 32768 1\nEND\n", "t.dlg:3: bad number 32768"},
   };
   for (const auto& c : cases) {
     std::vector<DialogTemplate> out;

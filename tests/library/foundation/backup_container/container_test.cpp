@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -187,7 +190,8 @@ TEST_F(Container, ReadsAContainerBuiltFromTheLayout) {
                                                                 {"Empty.qv4", ""},
                                                                 {"notes.txt", "AIAIAIAIAIAIA"}}));
 
-  // The earlier editions' reader creates one folder level only.
+  // The earlier editions' reader creates one folder level only; a restore
+  // stopped there replaces nothing, one continued past it keeps the rest.
   const CString old = MakeTempFolder("old");
   WriteBytes(zip, Header99() + GoodEntry("Photo\\Scout001.bmp", "pic") + GoodEntry("A\\B\\deep.txt", "deep"));
   boxes::Answer({IDNO});
@@ -195,8 +199,12 @@ TEST_F(Container, ReadsAContainerBuiltFromTheLayout) {
   const boxes::Shown shown = boxes::Take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].second, "Decompression Error");
-  EXPECT_EQ(Tree(old), (std::map<std::string, std::string>{
-                           {"Photo", "<folder>"}, {"Photo/Scout001.bmp", "pic"}, {"A", "<folder>"}}));
+  EXPECT_EQ(Tree(old), (std::map<std::string, std::string>{}));
+  boxes::Answer({IDYES});
+  EXPECT_TRUE(UncompressOldZIPFile(zip, old, Header99().c_str(), "backup"));
+  EXPECT_EQ(boxes::Take().size(), 1u);
+  EXPECT_EQ(Tree(old),
+            (std::map<std::string, std::string>{{"Photo", "<folder>"}, {"Photo/Scout001.bmp", "pic"}}));
 }
 
 TEST_F(Container, SharedFirstFlagBuildsOneContainerThatRestoresByteForByte) {
@@ -314,6 +322,11 @@ TEST_F(Container, HostileContainersLeaveTheTargetUntouched) {
       {"root of the drive", head + GoodEntry("\\evil.txt", "x"), {{refused("\\evil.txt"), "Invalid File Name"}}, {IDOK}},
       {"drive", head + GoodEntry("C:\\evil.txt", "x"), {{refused("C:\\evil.txt"), "Invalid File Name"}}, {IDOK}},
       {"drive-relative", head + GoodEntry("C:evil.txt", "x"), {{refused("C:evil.txt"), "Invalid File Name"}}, {IDOK}},
+      {"empty name", head + GoodEntry("", "x"), {{refused(""), "Invalid File Name"}}, {IDOK}},
+      {"folder only", head + GoodEntry("Photo\\", "x"), {{refused("Photo\\"), "Invalid File Name"}}, {IDOK}},
+      {"good entries, then a damaged data file", head + GoodEntry("notes.txt", "new notes") + good +
+           Entry("Adult.qv4", size, crc ^ 1, stream),
+       {{"Data file appears to be damaged:\n\nAdult.qv4\n%ZIP%", "CRC Error"}}, {IDOK}},
       {"name without end", head + LE32(1) + LE32(0) + std::string(176, 'n') + "x",
        {{"Unable to read file header:\n\n%ZIP%", "Invalid File Header"}}, {IDOK}},
       {"header cut", head.substr(0, 50), {{truncated, "Info"}}, {IDOK}},
@@ -413,6 +426,25 @@ TEST_F(Container, FullDiskIsAnErrorAndTheWorkFileGoes) {
   EXPECT_FALSE(CompressFileToZIP("/dev/full", source_, "Scout.qv4", false, Header99().c_str()));
   EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Disk full while accessing /dev/full.", "File Backup"}}));
   EXPECT_FALSE(FileExists(TEMP_ZIP_FILE));
+}
+
+TEST_F(Container, AFailedFirstEntryLeavesNoContainer) {
+  Put("Scout.qv4", "x");
+  const CString container = Path("backup.tmp");
+  // Writes stop at 200 bytes: the header goes, the entry does not.
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit small = before;
+  small.rlim_cur = 200;
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  boxes::Answer({IDOK});
+  const bool added = CompressFileToZIP(container, source_, "Scout.qv4", true, Header99().c_str());
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Unable to add file to backup: Scout.qv4", "File Backup"}}));
+  EXPECT_FALSE(FileExists(container));
 }
 
 TEST_F(Container, UnreadableSourceOrContainer) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/dataset_encryption.h"
@@ -109,6 +110,62 @@ TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
   boxes::Answer({IDOK});
   EXPECT_EQ(DecryptData(path, "scout", false), DECRYPT_WRONG_PASSWORD);
   EXPECT_EQ(boxes::Take(), decryptFailed);
+}
+
+// A folder where the replacement file would go makes writing it fail.
+void BlockReplacement(const CString& path) { ASSERT_TRUE(CreateFolder(path + ".~new")); }
+void UnblockReplacement(const CString& path) { ASSERT_EQ(rmdir(path + ".~new"), 0); }
+
+TEST(DecryptData, AWrongPasswordOrAFailedWriteLeavesTheEncryptedFileForAnotherTry) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  const std::string plain = sample::Records(3000, 2);
+  ASSERT_TRUE(WriteBytes(path, plain));
+  ASSERT_TRUE(EncryptData(path, "scout", true));
+  const std::string sealed = ReadBytes(path);
+
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(path, "scouts", true), DECRYPT_WRONG_PASSWORD);
+  boxes::Take();
+  EXPECT_TRUE(ReadBytes(path) == sealed);
+
+  BlockReplacement(path);
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(path, "scout", true), DECRYPT_FAILED);
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Unable to write decrypted file:\n\nQV4Data.bak", "Decrypting Data"}}));
+  EXPECT_TRUE(ReadBytes(path) == sealed);
+  UnblockReplacement(path);
+
+  EXPECT_EQ(DecryptData(path, "scout", true), DECRYPT_OK);
+  EXPECT_TRUE(ReadBytes(path) == plain);
+}
+
+TEST(EncryptData, AFailedWriteLeavesThePlainFileAsItWas) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  const std::string plain = sample::Records(3000, 3);
+  ASSERT_TRUE(WriteBytes(path, plain));
+  BlockReplacement(path);
+  boxes::Answer({IDOK});
+  EXPECT_FALSE(EncryptData(path, "scout", true));
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Unable to write encrypted file.", "Encrypting Data"}}));
+  EXPECT_TRUE(ReadBytes(path) == plain);
+  UnblockReplacement(path);
+}
+
+TEST(DecryptData, AnIterationCountAboveWhatTheProgramWritesIsRefused) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  ASSERT_TRUE(WriteBytes(path, "records"));
+  ASSERT_TRUE(EncryptData(path, "scout", false));
+  std::string sealed = ReadBytes(path);
+  const uint32_t written = static_cast<unsigned char>(sealed[4]) | static_cast<unsigned char>(sealed[5]) << 8 |
+                           static_cast<unsigned char>(sealed[6]) << 16;
+  EXPECT_EQ(written, 600000u);
+  const uint32_t more = written + 1;
+  for (int i = 0; i < 4; ++i) sealed[4 + i] = static_cast<char>(more >> (8 * i));
+  ASSERT_TRUE(WriteBytes(path, sealed));
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(path, "scout", false), DECRYPT_WRONG_PASSWORD);
+  boxes::Take();
+  EXPECT_TRUE(ReadBytes(path) == sealed);
 }
 
 TEST(DecryptData, MissingFileGivesOne) {

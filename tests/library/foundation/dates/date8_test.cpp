@@ -136,6 +136,12 @@ TEST_F(DateEntry, SpecialEntriesByAllowedLetters) {
   });
 }
 
+TEST_F(DateEntry, TextStartingWithANulByteIsNoEntry) {
+  CDate8 date("XCWNO*");
+  EXPECT_FALSE(date.Validate(CString("\0C", 2)));
+  EXPECT_EQ(date.GetDate().str(), "");
+}
+
 TEST_F(DateEntry, BirthDatesNeverInTheFuture) {
   ExpectTable({
                   {"", "6/15/25", true, "20250615"},

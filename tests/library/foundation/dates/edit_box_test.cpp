@@ -87,6 +87,13 @@ TEST(EditBoxNumbers, ValuesOfTypedText) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.box->GetValue(c.typed), c.value) << c.typed;
   EXPECT_EQ(CMarker.GetValue("\xE9"), -0xE9);
+
+  // Many decimals scale large whole numbers without overflowing.
+  for (int decimals : {8, 9}) {
+    const CEditBox fine(CEditBox::kNumber, 0, INT_MAX, decimals, "", "");
+    EXPECT_EQ(fine.GetValue("99999999999999"), INT_MAX) << decimals;
+    EXPECT_EQ(fine.GetValue("0.5"), 5 * (decimals == 8 ? 10000000 : 100000000)) << decimals;
+  }
 }
 
 TEST(EditBoxNumbers, ValidateShowsTheNormalForm) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -170,6 +173,28 @@ TEST_F(RecordFileTest, ReadOnlyFilesAreMadeWritable) {
   char buffer[4];
   ASSERT_TRUE(DataFile(true, true, 0, folder, "Lists", buffer, 4, 0, 0, 0));
   EXPECT_FALSE(IsReadOnlyFile(path));
+}
+
+TEST_F(RecordFileTest, SingleRecordRewriteInAReadOnlyFolderWritesInPlace) {
+  const CString dir = MakeTempFolder("read-only-folder");
+  const CString path = JoinPath(dir, "UnitInfo.qv4");
+  WriteBytes(path, kTwo);  // longer than the record: nothing is cut off
+  ASSERT_EQ(chmod(path, 0666), 0);
+  ASSERT_EQ(chmod(dir, 0555), 0);
+  // Root may write anywhere, so the call runs as an ordinary user.
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+    char record[4] = {'W', 'X', 'Y', 'Z'};
+    const bool rewritten = DataFile(false, true, DATA_WRITE, dir, "UnitInfo", record, 4, 0, 0, 0);
+    const bool created = DataFile(false, true, DATA_CREATE, dir, "UnitInfo", record, 4, 0, 0, 0);
+    _exit(rewritten && !created ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  chmod(dir, 0755);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadBytes(path), "WXYZBBBB");
 }
 
 TEST_F(RecordFileTest, BuildPathResolvesBareNamesInTheSet) {

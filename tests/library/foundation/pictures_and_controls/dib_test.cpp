@@ -85,6 +85,9 @@ TEST(CDib, AttachesABitmapResourceInPlace) {
   ASSERT_TRUE(dib.AttachMemory(pattern->data.data() + 14, pattern->data.size() - 14));
   EXPECT_EQ(dib.GetDimensions(), CSize(8, 8));
   EXPECT_EQ(dib.GetImage(), reinterpret_cast<const BYTE*>(pattern->data.data()) + 54);
+  // The header after the 14-byte file header is misaligned; it is read aligned.
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(dib.GetHeader()) % alignof(BITMAPINFOHEADER), 0u);
+  EXPECT_EQ(dib.GetHeader()->biWidth, 8);
 
   std::string header(pattern->data.substr(14));
   header[0] = 12;  // an old core header

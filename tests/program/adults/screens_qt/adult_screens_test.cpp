@@ -1,4 +1,4 @@
-// Adult Management and the adult sheet's first page as real windows, with a
+// Adult Management and the adult sheet's pages as real windows, with a
 // screenshot of each for a person to look at (build/screenshots/).
 #include <gtest/gtest.h>
 
@@ -42,6 +42,27 @@ TEST_F(AdultScreens, ManagementAndFirstPage) {
     QWidget* cancel = BarButton(h, IDCANCEL);
     ASSERT_NE(cancel, nullptr);
     ClickOn(cancel);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST_F(AdultScreens, MedicalPriorExperienceAndRemarksPages) {
+  RecordImage adult = Person("Robert", "Baden", true);
+  adult.Text(8176, "Olave Baden").Text(8236 + 2, "434").Text(8236 + 7, "555-4321").Text(8528, "Bees");
+  adult.Text(720 + 11, "Ford").Text(720 + 27, "Ranger").Int(720, 5).Int(10300, 2);
+  adult.Text(948, "19880901").Text(1020, "19921231").Text(1132, "District").Text(1092, "").Text(1204, "117");
+  adult.Text(10304, "St. Mark's").Text(11480, "Teaches knots at every camporee.");
+  Put("AdultData", adult, 0);
+  AdultIndex.Current = AdultIndex.GetIndex(0);
+  CAdultMain sheet(ADULT_EDIT, SELECT_ALL, false, false, false, nullptr, 0);
+  WhenWindowShows([](HWND h) { return h->text.Find("Adult - ") == 0; }, [&](HWND h) {
+    const char* const names[] = {"adult_personal_2", "adult_prior_experience", "adult_remarks"};
+    for (int page = 1; page <= 3; ++page) {
+      sheet.SetActivePage(page);
+      WaitFor(200);
+      Screenshot(h, names[page - 1]);
+    }
+    ClickOn(BarButton(h, IDCANCEL));
   });
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }

@@ -110,14 +110,70 @@ TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
   QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
+    user.Choose(hub::AWARDS, "Eagle");
     user.Click(hub::ADVANCEMENT);
     user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Scout\" is not available yet in this version of Quorvane.", "Info"},
+                {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"},
                 {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
+}
+
+// The rank rows open the rank dialogs, whose neighbour buttons walk the list.
+TEST_F(MissingDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToLife) {
+  Scout("Able", "Andy");
+  WriteScouts();
+  const UINT ranks[] = {160, 163, 161, 151, 162, 156};
+  constexpr int kNextRank = 1205, kPreviousRank = 1204;
+  std::vector<CString> captions;
+  // Life's "Eagle" reaches a row that is not in this version yet.
+  QueueMessageBoxAnswer(IDOK);
+  RunHub([&](CHeadlessUser& user) {
+    for (UINT id : ranks)
+      ExpectDialog(id, [&](CHeadlessUser& rank) {
+        captions.push_back(rank.Caption());
+        rank.Click(kNextRank);
+      });
+    user.Click(hub::ADVANCEMENT);
+    ExpectDialog(162, [](CHeadlessUser& star) { star.Click(kPreviousRank); });
+    ExpectDialog(151, [](CHeadlessUser& firstClass) { firstClass.Click(IDCANCEL); });
+    user.Choose(hub::AWARDS, "Star");
+    user.Click(hub::ADVANCEMENT);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(captions, (std::vector<CString>{"Scout - Able,   Andy", "Tenderfoot - Able,   Andy",
+                                            "Second Class - Able,   Andy", "First Class - Able,   Andy",
+                                            "Star - Able,   Andy", "Life - Able,   Andy"}));
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                   {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"}}));
+}
+
+// Each display's "Merit Badges - Completed" opens the completed badges,
+// whose "Previous" names that display's award before them.
+TEST_F(MissingDialogTest, TheCompletedBadgesRowNamesTheAwardBeforeIt) {
+  Scout("Able", "Andy");
+  WriteScouts();
+  const std::pair<int, const char*> displays[] = {
+      {hub::BOY_SCOUTS, "Palms"}, {hub::VARSITY, "V. Pins"}, {hub::VENTURING, "V. Silver"},
+      {hub::SEA_SCOUTS, "Quartermaster"}};
+  constexpr UINT kCompletedBadges = 149;
+  constexpr int kPreviousButton = 2344;
+  std::vector<CString> previous;
+  RunHub([&](CHeadlessUser& user) {
+    for (const auto& [radio, name] : displays) {
+      user.Click(radio);
+      user.Choose(hub::AWARDS, "Merit Badges - Completed");
+      ExpectDialog(kCompletedBadges, [&](CHeadlessUser& badges) {
+        previous.push_back(badges.Text(kPreviousButton));
+        badges.Click(IDCANCEL);
+      });
+      user.Click(hub::ADVANCEMENT);
+    }
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(previous, (std::vector<CString>{"Palms", "V. Pins", "V. Silver", "Quartermaster"}));
 }
 
 TEST(AwardRows, EveryDisplayListsItsAwardsThenTheSharedRows) {

@@ -8,6 +8,7 @@
 
 #include "program/frame/command_registry.h"
 #include "program/frame/frame_ids.h"
+#include "program/records/parent_data.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/leadership_dlg.h"
 #include "tests/program/advancement/individual_advancement/hub_test.h"
@@ -179,6 +180,25 @@ TEST_F(SummaryTest, LeadershipOpensForTheScoutShownAndThePositionComesBack) {
       leadership.Click(IDCANCEL);
     });
     user.Click(hub::LEADERSHIP);
+    EXPECT_EQ(user.Text(hub::NAME), ScoutIndex.GetName(SlotOf("Baker"), false));
+    user.Click(IDCANCEL);
+  });
+}
+
+TEST_F(SummaryTest, PersonalDataOpensTheScoutSheetForTheScoutShown) {
+  Scout("Adams", "Al");
+  Scout("Baker", "Bo");
+  WriteScouts();
+  ParentData.Reset();
+  ASSERT_TRUE(ParentData.Create());  // the sheet reads the family record too
+  for (int family = 0; family < 2; ++family) ASSERT_TRUE(ParentData.Write(family));
+  RunHub([](CHeadlessUser& user) {
+    user.Click(hub::NEXT);
+    ExpectPropertySheet([](CHeadlessUser& sheet) {
+      EXPECT_EQ(ScoutIndex.CurRec(), SlotOf("Baker"));
+      sheet.Click(IDCANCEL);
+    });
+    user.Click(hub::PERSONAL_DATA);
     EXPECT_EQ(user.Text(hub::NAME), ScoutIndex.GetName(SlotOf("Baker"), false));
     user.Click(IDCANCEL);
   });

@@ -172,7 +172,7 @@ TEST_F(MainWindow, ThirteenShortcutKeys) {
                                         {'P', 32793}, {'R', 32776}, {'S', 32880}, {'V', 32801}};
   std::vector<UINT> ran, expected;
   for (auto [key, id] : keys) {
-    Register(id, [&ran, id] { ran.push_back(id); });
+    Register(id, [&ran, id = id] { ran.push_back(id); });
     expected.push_back(id);
   }
   bool escaped = false;

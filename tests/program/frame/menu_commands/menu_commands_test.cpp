@@ -15,7 +15,7 @@ class MenuCommands : public ProgramTest {};
 TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   // command id → dialog template it opens
   const std::pair<UINT, UINT> commands[] = {
-      {32788, 148}, {32789, 180}, {32802, 180}, {32803, 180}, {32980, 180}, {32987, 180},
+      {32788, 148}, {32889, 226}, {32793, 240}, {32794, 238}, {32789, 180}, {32802, 180}, {32803, 180}, {32980, 180}, {32987, 180},
       {32892, 224}, {32790, 224}, {32885, 235}, {32882, 241}, {32887, 236},
       {32884, 349}, {32902, 350}, {32904, 16003}, {32981, 343}, {33027, 3427},
   };
@@ -23,7 +23,7 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   std::vector<UINT> opened;
   Run([&](CHeadlessUser& user) {
     for (auto [command, dialog] : commands) {
-      ExpectDialog(dialog, [&opened, dialog](CHeadlessUser& inner) {
+      ExpectDialog(dialog, [&opened, dialog = dialog](CHeadlessUser& inner) {
         opened.push_back(dialog);
         // The pick list's "Cancel" is its second button.
         inner.Click(dialog == 16003 ? 8 : IDCANCEL);

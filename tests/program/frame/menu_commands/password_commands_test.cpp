@@ -23,7 +23,8 @@ protected:
   }
   // The administrator's password and a satellite "satellite"; the user is the administrator.
   void StartWithPasswords(const char* administrator) {
-    StartWithEmptyDataSet([administrator] {
+    // A copy: the start runs after the caller's text may be gone.
+    StartWithEmptyDataSet([administrator = CString(administrator)] {
       DBAccess.SetPassword(0, administrator);
       DBAccess.SetPassword(1, "satellite");
       DBAccess.Rights[ACCESS_ADVANCEMENT - 1][1] = 1;

@@ -24,6 +24,19 @@ constexpr UINT IDC_CITY = 1290, IDC_ZIP = 3372, IDC_AREA_CODE = 1145, IDC_AREA_C
 constexpr UINT IDC_COLOR_LIST = 1357, IDC_RED = 2404, IDC_GREEN = 1707, IDC_BLUE = 1201, IDC_RED_SPIN = 2681,
                IDC_PREVIEW = 3014, IDC_MOVING_WATER = 3482, IDC_STILL_WATER = 3484, IDC_IMAGE = 1758,
                IDC_BROWSE = 1219;
+// Controls of the Page Settings page.
+constexpr UINT IDC_DUPLEX = 1558, IDC_NON_DUPLEX = 2108, IDC_LEFT = 2516, IDC_TOP = 2518, IDC_RIGHT = 2517,
+               IDC_BOTTOM = 2401, IDC_MAILING_LABELS = 1918, IDC_AWARD_LABELS = 1919, IDC_LABEL_LEFT = 2084,
+               IDC_LABEL_TOP = 2087, IDC_LABEL_RIGHT = 2085, IDC_LABEL_BOTTOM = 2080, IDC_LABEL_STOCK = 1914,
+               IDC_LABEL_WIDTH = 2088, IDC_LABEL_HEIGHT = 2082, IDC_PAPER_SAVER = 1954, IDC_RESTORE = 2485;
+// Controls of the Report Fonts page.
+constexpr UINT IDC_DATA_FONT = 1430, IDC_DATA_LABEL_FONT = 1446, IDC_COL_HEADER_FONT = 1350,
+               IDC_SUBTITLE_FONT = 3193, IDC_TITLE_FONT = 3229, IDC_MAIL_LABEL_FONT = 1987;
+// Controls of the Hidden Fields page.
+constexpr UINT IDC_LAST_INITIAL = 2423, IDC_FIRST_INITIAL = 2422, IDC_HIDE_PHONES = 2424, IDC_HIDE_EMAIL = 2421,
+               IDC_HIDE_SSN = 2427, IDC_HIDE_DOB = 2417, IDC_HIDE_LICENSE = 1541, IDC_HIDE_SPECIAL_NEEDS = 2654,
+               IDC_HIDE_MEDICAL = 3370, IDC_HIDE_REMARKS = 2426, IDC_NOTE_CAPTION = 3448, IDC_NOTE = 3447;
+constexpr int PAGE_SETTINGS_PAGE = 2, REPORT_FONTS_PAGE = 3, HIDDEN_FIELDS_PAGE = 4;
 
 constexpr int kFileNextTip = 3, kMemoryNextTip = 7;
 
@@ -70,6 +83,14 @@ class PreferencesTest : public UsersTest {
     CPreferencesDlg sheet(0, "Preferences", nullptr);
     ExpectPropertySheet(std::move(script), "Preferences");
     return sheet.DoModal();
+  }
+  // Runs the sheet on one page; OK at the end when the script left it open.
+  static void OnPage(int page, const DialogScript& script) {
+    RunSheet([&](CHeadlessUser& user) {
+      user.SelectPage(page);
+      script(user);
+      if (!user.Ended()) user.Click(IDOK);
+    });
   }
 
  private:

@@ -2,6 +2,7 @@
 // write, page by page, and the unit values a failed OK had stored.
 #include <gtest/gtest.h>
 
+#include "platform/commdlg.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
@@ -22,18 +23,34 @@ struct SheetCase {
 };
 
 // The change of each page: the city and the large toolbar (page 0), the
-// colour (page 1).
+// colour (page 1), the left margin (page 2), the title font (page 3) and
+// hiding phones (page 4).
 void ChangePage(CHeadlessUser& user, int page) {
-  if (page == 0) {
-    user.Type(IDC_CITY, "Salem");
-    user.Click(IDC_LARGE_TOOLBAR);
-  } else {
-    user.Choose(IDC_COLOR_LIST, "Red");
+  switch (page) {
+    case 0:
+      user.Type(IDC_CITY, "Salem");
+      user.Click(IDC_LARGE_TOOLBAR);
+      break;
+    case 1: user.Choose(IDC_COLOR_LIST, "Red"); break;
+    case PAGE_SETTINGS_PAGE: user.Type(IDC_LEFT, "1.00"); break;
+    case REPORT_FONTS_PAGE:
+      ExpectFontDialog([](FontDialogRequest& r) {
+        r.pointSize = 90;
+        return true;
+      });
+      user.Click(IDC_TITLE_FONT);
+      break;
+    default: user.Click(IDC_HIDE_PHONES); break;
   }
 }
 bool HasChange(const PREFERENCES& prefs, const UNIT_INFO& unit, int page) {
-  if (page == 0) return FieldText(unit.City) == "Salem" && prefs.LargeToolbar == 0;
-  return prefs.BackgroundColor == 0x0000FF;
+  switch (page) {
+    case 0: return FieldText(unit.City) == "Salem" && prefs.LargeToolbar == 0;
+    case 1: return prefs.BackgroundColor == 0x0000FF;
+    case PAGE_SETTINGS_PAGE: return prefs.PageSettings.LeftMargin == 100;
+    case REPORT_FONTS_PAGE: return prefs.PageSettings.FontSize[FONT_TITLE] == 90;
+    default: return prefs.HiddenFields.HidePhones == 1;
+  }
 }
 
 class SheetMatrix : public PreferencesTest, public testing::WithParamInterface<SheetCase> {};
@@ -77,8 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{"BackgroundChangedOK", 1, true, PRESS_OK, IDOK, true, true},
                     SheetCase{"BackgroundChangedYes", 1, true, CANCEL_THEN_YES, IDOK, true, true},
                     SheetCase{"BackgroundChangedNo", 1, true, CANCEL_THEN_NO, IDCANCEL, false, false},
-                    SheetCase{"PendingPageOK", 2, false, PRESS_OK, IDOK, true, false},
-                    SheetCase{"PendingPageCancel", 4, false, PRESS_CANCEL, IDCANCEL, false, false}),
+                    SheetCase{"PageSettingsUnchangedOK", 2, false, PRESS_OK, IDOK, true, false},
+                    SheetCase{"PageSettingsUnchangedCancel", 2, false, PRESS_CANCEL, IDCANCEL, false, false},
+                    SheetCase{"PageSettingsChangedOK", 2, true, PRESS_OK, IDOK, true, true},
+                    SheetCase{"PageSettingsChangedYes", 2, true, CANCEL_THEN_YES, IDOK, true, true},
+                    SheetCase{"PageSettingsChangedNo", 2, true, CANCEL_THEN_NO, IDCANCEL, false, false},
+                    SheetCase{"ReportFontsUnchangedOK", 3, false, PRESS_OK, IDOK, true, false},
+                    SheetCase{"ReportFontsUnchangedCancel", 3, false, PRESS_CANCEL, IDCANCEL, false, false},
+                    SheetCase{"ReportFontsChangedOK", 3, true, PRESS_OK, IDOK, true, true},
+                    SheetCase{"ReportFontsChangedYes", 3, true, CANCEL_THEN_YES, IDOK, true, true},
+                    SheetCase{"ReportFontsChangedNo", 3, true, CANCEL_THEN_NO, IDCANCEL, false, false},
+                    SheetCase{"HiddenFieldsUnchangedOK", 4, false, PRESS_OK, IDOK, true, false},
+                    SheetCase{"HiddenFieldsUnchangedCancel", 4, false, PRESS_CANCEL, IDCANCEL, false, false},
+                    SheetCase{"HiddenFieldsChangedOK", 4, true, PRESS_OK, IDOK, true, true},
+                    SheetCase{"HiddenFieldsChangedYes", 4, true, CANCEL_THEN_YES, IDOK, true, true},
+                    SheetCase{"HiddenFieldsChangedNo", 4, true, CANCEL_THEN_NO, IDCANCEL, false, false}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 TEST_F(PreferencesTest, ShowsFivePagesWithTheirCaptionsAndOKCancelHelp) {

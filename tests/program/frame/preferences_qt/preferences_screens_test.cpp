@@ -1,4 +1,4 @@
-// The Preferences sheet's two working pages as real windows, with a
+// The Preferences sheet's pages as real windows, with a
 // screenshot of each for a person to look at (build/screenshots/).
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/qt/qt_internal.h"
+#include "program/frame/feature_notes.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 
@@ -39,6 +40,28 @@ TEST_F(PreferencesScreens, DefaultSettingsAndBackground) {
         if (b->text() == QStringLiteral("&No")) b->click();
     });
     ClickOn(cancel);
+  });
+  sheet.DoModal();
+}
+
+// The report font samples are drawn in their own fonts on the page.
+TEST_F(PreferencesScreens, PageSettingsReportFontsAndHiddenFields) {
+  // A user who may view all but SSNs and remarks: the note shows.
+  LogIn(USER_FULL);
+  for (int area = ACCESS_BIRTH_DATE; area <= ACCESS_OTHER_MEDICAL; ++area) DBAccess.Rights[area - 1][USER_FULL] = 1;
+  Preferences.NoteShown[NOTE_ADMINISTRATOR_SETTINGS] = 1;
+  CPreferencesDlg sheet(0, "Preferences", nullptr);
+  WhenWindowShows([](HWND h) { return h->text == "Preferences"; }, [&sheet](HWND h) {
+    sheet.SetActivePage(2);
+    WaitFor(200);
+    Screenshot(h, "preferences_page_settings");
+    sheet.SetActivePage(3);
+    WaitFor(200);
+    Screenshot(h, "preferences_report_fonts");
+    sheet.SetActivePage(4);
+    WaitFor(200);
+    Screenshot(h, "preferences_hidden_fields");
+    ClickOn(BarButton(h, IDCANCEL));
   });
   sheet.DoModal();
 }

@@ -171,6 +171,41 @@ TEST_F(ShutDown, ForcedReportSwitchesAreReleasedBeforeThePreferencesAreWritten) 
   EXPECT_EQ(StoredInt(stored, offsetof(PREFERENCES, HiddenFields) + offsetof(HIDDEN_FIELDS, HideRemarks)), 1);
 }
 
+// A password that matches no slot (removed by the administrator) sees none of
+// the protected fields.
+TEST_F(ShutDown, AnUnknownPasswordSeesNoProtectedField) {
+  StartWithEmptyDataSet([] {
+    DBAccess.SetPassword(0, "chief");
+    std::memset(Preferences.DataAccessPassword, 0, sizeof Preferences.DataAccessPassword);
+    std::memcpy(Preferences.DataAccessPassword, "gone", 4);
+    ApplyFieldProtection();
+  });
+  Run([](CHeadlessUser& user) {
+    EXPECT_EQ(UnitInfo.ProtectSSN, 1);
+    EXPECT_EQ(UnitInfo.ProtectBirthDate, 1);
+    EXPECT_EQ(UnitInfo.ProtectRemarks, 1);
+    EXPECT_EQ(Preferences.HiddenFields.HideLicense, 1);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
+// After a release the user's own later switch is his: a second release (the
+// next shut-down) leaves it on.
+TEST_F(ShutDown, AReleasedSwitchTheUserSetsAgainStaysOn) {
+  DBAccess.SetPassword(0, "chief");
+  DBAccess.SetPassword(1, "helper");
+  DBAccess.Rights[ACCESS_REMARKS - 1][1] = 0;
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[1], sizeof Preferences.DataAccessPassword);
+  ApplyFieldProtection();
+  EXPECT_EQ(Preferences.HiddenFields.HideRemarks, 1);
+  ReleaseFieldProtection();
+  EXPECT_EQ(Preferences.HiddenFields.HideRemarks, 0);
+  Preferences.HiddenFields.HideRemarks = 1;
+  ReleaseFieldProtection();
+  EXPECT_EQ(Preferences.HiddenFields.HideRemarks, 1);
+}
+
 // A second start as its own process: it finds the first copy, which comes
 // forward, and ends without opening a window of its own.
 TEST_F(ShutDown, ASecondStartBringsTheFirstForwardAndEnds) {

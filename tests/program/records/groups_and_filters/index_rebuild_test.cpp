@@ -190,19 +190,25 @@ TEST_F(IndexRebuildTest, ADamagedOrderEntryStopsTheRebuildWithoutTouchingTheArra
   RecordImage index = IndexImage(kScoutIndexBytes, 250, {1, 400});
   index.Int(4, 2);
   ASSERT_TRUE(WriteBytes(Path(active, "ScoutIndex.qv4"), index.bytes()));
-  ASSERT_TRUE(ScoutIndex.Read());
+  // A repair reads the damaged index (the read says so) and rebuilds from it.
   WriteScout(1, "Adams", "Bo", "", 0);
+  RepairDataFiles = true;
+  EXPECT_FALSE(ScoutIndex.Read());
   MakePhotos("Scout");
   RebuildScoutIndex(false, nullptr);
+  RepairDataFiles = false;
   EXPECT_STREQ(ScoutIndex.LastName[1], "Adams");
   EXPECT_EQ(PhotosLeft("Scout").size(), 18u * 4);
 
-  // A count beyond the capacity walks no further than the order array.
+  // A count beyond the capacity marks the data damaged on reading; the
+  // rebuild then walks no further than the order array.
   RecordImage huge = IndexImage(kScoutIndexBytes, 250, {});
   huge.Int(4, 100000);
   ASSERT_TRUE(WriteBytes(Path(active, "ScoutIndex.qv4"), huge.bytes()));
-  ASSERT_TRUE(ScoutIndex.Read());
-  ExpectFatalError();
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ScoutIndex.Read());
+  EXPECT_TRUE(DataFilesDamaged);
   RebuildScoutIndex(false, nullptr);
   EXPECT_TRUE(DataFilesDamaged);
 }

@@ -218,6 +218,63 @@ TEST_F(MemberIndexTest, AddingAtAChosenSlotKeepsEveryFreeSlotListed) {
   EXPECT_STREQ(ScoutIndex.LastName[5], "Baker");
 }
 
+TEST_F(MemberIndexTest, DeclinedDuplicateAtAChosenSlotChangesNothing) {
+  ASSERT_EQ(ScoutIndex.Add("Baker", "Al", "", "", false, -1), 1);
+  const std::vector<int> before(ScoutIndex.Order, ScoutIndex.Order + 251);
+  QueueMessageBoxAnswer(IDNO);
+  EXPECT_EQ(ScoutIndex.Add("Baker", "Al", "", "", true, 7), 0);
+  EXPECT_EQ(std::vector<int>(ScoutIndex.Order, ScoutIndex.Order + 251), before);
+  EXPECT_EQ(ScoutIndex.Count, 1);
+}
+
+// Damaged index files: the read reports the damage, and whatever the
+// order holds, adding, removing and looking up stay inside the arrays.
+TEST_F(MemberIndexTest, DamagedOrderIsReportedAndNeverLeadsOutsideTheArrays) {
+  struct DAMAGE {
+    const char* name;
+    int32_t count;
+    int position;  // an entry of Order set to value; 0 for none
+    int32_t value;
+  };
+  const DAMAGE cases[] = {
+      {"negative count", -5, 0, 0},
+      {"count beyond capacity", 1000, 0, 0},
+      {"bad free slot", 2, 3, 100000},
+      {"negative free slot", 2, 3, -40000},
+      {"garbage listed slot", 2, 1, 0x7FFFFFF0},
+      {"slot listed twice", 2, 2, 0},
+  };
+  for (const DAMAGE& d : cases) {
+    SCOPED_TRACE(d.name);
+    RecordImage image(35012);
+    image.Int(0, 1).Int(4, d.count);
+    for (int p = 1; p <= 250; ++p)
+      image.Int(8 + 4 * p, p - 1);
+    if (d.position)
+      image.Int(8 + 4 * d.position, d.value);
+    image.Text(12012, "Baker").Text(17012, "Ann").Text(12012 + 20, "Young").Text(17012 + 16, "Tom");
+    ASSERT_TRUE(WriteBytes(Path(active, "ScoutIndex.qv4"), image.bytes()));
+    DataFilesDamaged = false;
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDNO);
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(ScoutIndex.Read());
+    EXPECT_TRUE(DataFilesDamaged);
+    ASSERT_FALSE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, CString("Fatal Error"));
+
+    const int position = ScoutIndex.Add("Carter", "Al", "", "", false, -1);
+    EXPECT_GE(position, 0);
+    EXPECT_LE(position, ScoutIndex.Listed());
+    const int chosen = ScoutIndex.Add("Dunn", "Di", "", "", false, 9);
+    EXPECT_TRUE(chosen == 0 || chosen == ScoutIndex.GetIndex(9));
+    for (int p = 0; p <= 251; ++p)
+      ScoutIndex.Remove(p, true);
+    EXPECT_EQ(ScoutIndex.KeyOf(d.value), d.value >= 0 && d.value < 250 ? ScoutIndex.KeyOf(d.value) : CString());
+  }
+  DataFilesDamaged = false;
+}
+
 TEST_F(MemberIndexTest, RemoveClearsNamesAndWithClearAllTheFlags) {
   ScoutIndex.Add("Baker", "Al", "Q", "Jr", false, -1);
   for (int32_t* flags : {ScoutIndex.Rank, ScoutIndex.OAFlag, ScoutIndex.OAValue, ScoutIndex.MOSLevel,

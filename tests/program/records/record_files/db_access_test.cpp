@@ -70,7 +70,7 @@ TEST_F(DBAccessTest, ReadsPasswordsAndRightsFromTheLayout) {
 }
 
 TEST_F(DBAccessTest, RightsByProfileAndArea) {
-  const int areas[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 19, 20, 21, 25, 26, -1, 1000};
+  static constexpr int areas[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 19, 20, 21, 25, 26, -1, 1000};
   struct Row {
     const char* password;
     int rights[std::size(areas)];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/records/oa_mos_fund.h"
+#include "program/records/user_list.h"  // both record headers in one file
 #include "record_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/foundation/selection_dialog.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "platform/msgbox.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
@@ -20,21 +21,22 @@ using FirstScout = StartUpTest;
 TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
   ExpectLoadingWindow();
   RunProgram([](CHeadlessUser& user) {
-    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
-      EXPECT_TRUE(pick.Items(CGetSelection::IDC_LIST).empty());
-      pick.Click(CGetSelection::IDC_SECOND);  // Add New
-    });
-    ExpectPropertySheet([](CHeadlessUser& sheet) {
-      sheet.Type(IDC_LAST, "Baker");
-      sheet.Type(IDC_FIRST, "Sam");
-      sheet.AnswerNextBox(IDNO);  // ScoutNET
-      // A troop's new scout is asked for a patrol; none is named yet.
-      ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& patrol) {
-        EXPECT_EQ(patrol.Caption(), "Patrol Assignment");
-        patrol.Click(CGetSelection::IDC_SECOND);
+    ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {
+      EXPECT_TRUE(list.Items(CScoutManagementDlg::IDC_LIST).empty());
+      ExpectPropertySheet([](CHeadlessUser& sheet) {
+        sheet.Type(IDC_LAST, "Baker");
+        sheet.Type(IDC_FIRST, "Sam");
+        sheet.AnswerNextBox(IDNO);  // ScoutNET
+        // A troop's new scout is asked for a patrol; none is named yet.
+        ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& patrol) {
+          EXPECT_EQ(patrol.Caption(), "Patrol Assignment");
+          patrol.Click(CGetSelection::IDC_SECOND);
+        });
+        sheet.Click(IDOK);
+        sheet.Click(IDCANCEL);
       });
-      sheet.Click(IDOK);
-      sheet.Click(IDCANCEL);
+      list.Click(CScoutManagementDlg::IDC_ADD_NEW);  // Add New
+      list.Click(IDCANCEL);
     });
     user.ChooseMenu(ID_SCOUT_MANAGEMENT);
     user.AnswerNextBox(IDNO);  // Backup database?
@@ -44,15 +46,15 @@ TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
   ExpectLoadingWindow();
   QueueMessageBoxAnswer(IDNO);  // the online service's settings, offered once
   RunProgram([](CHeadlessUser& user) {
-    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
-      EXPECT_EQ(pick.Items(CGetSelection::IDC_LIST), std::vector<CString>{"Baker,   Sam\t"});
-      pick.Choose(CGetSelection::IDC_LIST, "Baker,   Sam\t");
-      pick.Click(IDOK);
-    });
-    ExpectPropertySheet([](CHeadlessUser& sheet) {
-      EXPECT_EQ(sheet.Caption(), "Scout - Baker,   Sam");
-      EXPECT_EQ(sheet.Text(IDC_FIRST), "Sam");
-      sheet.Click(IDOK);
+    ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {
+      EXPECT_EQ(list.Items(CScoutManagementDlg::IDC_LIST), std::vector<CString>{"Baker,   Sam\tUnassigned"});
+      ExpectPropertySheet([](CHeadlessUser& sheet) {
+        EXPECT_EQ(sheet.Caption(), "Scout - Baker,   Sam");
+        EXPECT_EQ(sheet.Text(IDC_FIRST), "Sam");
+        sheet.Click(IDOK);
+      });
+      list.Click(IDOK);
+      list.Click(IDCANCEL);
     });
     user.ChooseMenu(ID_SCOUT_MANAGEMENT);
     user.AnswerNextBox(IDNO);

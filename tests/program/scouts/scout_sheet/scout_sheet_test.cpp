@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "program/records/member_filters.h"
 #include "program/scouts/member_links.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {
@@ -375,6 +376,8 @@ TEST_F(ScoutSheet, TheLittleButtonsOpenTheScoutsOtherRecords) {
   Edit(0, [](CHeadlessUser& user) {
     ExpectDialog(223, [](CHeadlessUser& leadership) { leadership.Click(IDCANCEL); });
     user.Click(IDC_TAB_LEADERSHIP);
+    ExpectDialog(155, [](CHeadlessUser& advancement) { advancement.Click(IDCANCEL); });
+    user.Click(IDC_TAB_ADVANCEMENT);
     user.AnswerNextBox(IDOK);
     user.Click(IDC_TAB_TRAINING);
     EXPECT_EQ(user.Text(IDC_LAST), "Baker");
@@ -445,28 +448,29 @@ TEST_F(ScoutSheet, DiscardedChangesNeverReachTheLinkedRecords) {
 
 // Scout Management's menu item, toolbar button and Ctrl+S (command 32880).
 TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
-  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
-    EXPECT_TRUE(pick.Items(CGetSelection::IDC_LIST).empty());
-    EXPECT_FALSE(pick.IsEnabled(IDOK));
-    pick.Click(CGetSelection::IDC_SECOND);
-  });
-  ExpectPropertySheet([](CHeadlessUser& user) {
-    user.Type(IDC_LAST, "Baker");
-    user.Type(IDC_FIRST, "Sam");
-    user.AnswerNextBox(IDNO);
-    user.Click(IDOK);
-    user.Click(IDCANCEL);
+  ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {
+    EXPECT_TRUE(list.Items(CScoutManagementDlg::IDC_LIST).empty());
+    EXPECT_FALSE(list.IsEnabled(IDOK));
+    ExpectPropertySheet([](CHeadlessUser& user) {
+      user.Type(IDC_LAST, "Baker");
+      user.Type(IDC_FIRST, "Sam");
+      user.AnswerNextBox(IDNO);
+      user.Click(IDOK);
+      user.Click(IDCANCEL);
+    });
+    list.Click(CScoutManagementDlg::IDC_ADD_NEW);
+    list.Click(IDCANCEL);
   });
   ASSERT_TRUE(RunCommandHandler(32880));
 
-  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
-    EXPECT_EQ(pick.Text(IDOK), "Personal Data");
-    pick.Choose(CGetSelection::IDC_LIST, "Baker,   Sam\t");
-    pick.Click(IDOK);
-  });
-  ExpectPropertySheet([](CHeadlessUser& user) {
-    EXPECT_EQ(user.Caption(), "Scout - Baker,   Sam");
-    user.Click(IDOK);
+  ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {
+    EXPECT_EQ(list.Text(IDOK), "&Personal Data");
+    ExpectPropertySheet([](CHeadlessUser& user) {
+      EXPECT_EQ(user.Caption(), "Scout - Baker,   Sam");
+      user.Click(IDOK);
+    });
+    list.Click(IDOK);
+    list.Click(IDCANCEL);
   });
   ASSERT_TRUE(RunCommandHandler(32880));
 }

@@ -1,5 +1,5 @@
-// The scout record sheet as a real window: both personal pages of a scout
-// with a sibling, with a screenshot of each for a person to look at
+// The scout record sheet and Scout Management as real windows: the pages of
+// a scout with a sibling, with a screenshot of each for a person to look at
 // (build/screenshots/).
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "platform/qt/qt_internal.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {
@@ -40,6 +41,50 @@ TEST_F(ScoutScreens, BothPersonalPages) {
     ClickOn(cancel);
   });
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST_F(ScoutScreens, MedicalPriorExperienceAndRemarksPages) {
+  PutFamilyRecord(FamilyOf(0, {0}).Text(1392 + 11, "Ford").Text(1392 + 27, "Taurus").Int(1392, 5), 0);
+  PutScout(Scout("Sam", "Baker", 0)
+               .Text(1364, "Ann Baker")
+               .Text(1424 + 2, "217")
+               .Text(1424 + 7, "555-1234")
+               .Text(1716, "Peanuts")
+               .Int(3488, 2)
+               .Text(509, "20190901")
+               .Text(545, "20211231")
+               .Text(601, "Crew")
+               .Text(581, "12")
+               .Text(637, "117")
+               .Text(4684, "Plays trumpet at campfires."),
+           0);
+  ScoutIndex.Current = ScoutIndex.GetIndex(0);
+  CScoutMain sheet(CScoutMain::MODE_EDIT, -1, false, false, false, false, -1, nullptr, 0);
+  WhenWindowShows([](HWND h) { return h->text.Find("Scout - ") == 0; }, [&](HWND h) {
+    for (auto [page, name] : {std::pair{CScoutMain::PAGE_PERSONAL2, "scout_personal_2_filled"},
+                              std::pair{CScoutMain::PAGE_PRIOR, "scout_prior_experience"},
+                              std::pair{CScoutMain::PAGE_REMARKS, "scout_remarks"}}) {
+      sheet.SetActivePage(page);
+      WaitFor(200);
+      Screenshot(h, name);
+    }
+    ClickOn(BarButton(h, IDCANCEL));
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST_F(ScoutScreens, ScoutManagement) {
+  PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  PutScout(Scout("Tom", "Baker", 0), 1);
+  CScoutManagementDlg dialog;
+  WhenWindowShows([](HWND h) { return h->text.Find("Scout Management") == 0; }, [&](HWND h) {
+    WaitFor(200);
+    EXPECT_EQ(CString(h->text), "Scout Management  (2 scouts)");
+    Screenshot(h, "scout_management");
+    ClickOn(h, IDCANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// What every fuzz target shares: a private program folder, the record key,
+// message boxes answered without a person, and the input put into a file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/afx.h"
+
+// Once per process: the program folder below the temporary folder, the data
+// set folders and extensions, the record key, boxes answered Yes/OK and no
+// exit of the program.
+void FuzzSetUp();
+// A fresh empty folder of this process for one input.
+CString FuzzFolder(const char* name);
+// Writes the input as the file at path.
+bool WriteInput(const CString& path, const uint8_t* data, size_t size);
+// Clears what the calls left behind: boxes, damage flags, headless problems.
+void FuzzCleanUp();

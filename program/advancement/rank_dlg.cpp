@@ -1,0 +1,212 @@
+#include "program/advancement/rank_dlg.h"
+
+#include <cstring>
+
+#include "library/foundation/program_info.h"
+#include "program/advancement/rules/badge_placement.h"
+#include "program/advancement/rules/rank_dates.h"
+#include "program/advancement/rules/rank_slots.h"
+#include "program/frame/command_guards.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_definitions.h"
+#include "program/records/advancement_records.h"
+#include "program/records/db_access.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+
+namespace {
+
+constexpr int IDC_FIRST_DATE = 1001, IDC_LAST_DATE = 1025, IDC_FIRST_LABEL = 1101;
+constexpr int IDC_REPORTED = 1201, IDC_PRESENTED = 1202, IDC_RP_HEADING = 1203;
+constexpr int IDC_PREVIOUS_RANK = 1204, IDC_NEXT_RANK = 1205, IDC_HELP_TOPIC = 16000;
+constexpr UINT kRPTip = 61205;
+constexpr int kTipWidth = 200;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CRankDlg, CDialog)
+  ON_CONTROL_RANGE(EN_CHANGE, IDC_FIRST_DATE, IDC_LAST_DATE, OnDateChange)
+  ON_BN_CLICKED(IDC_REPORTED, OnReported)
+  ON_BN_CLICKED(IDC_PRESENTED, OnPresented)
+  ON_BN_CLICKED(IDC_PREVIOUS_RANK, OnPreviousRank)
+  ON_BN_CLICKED(IDC_NEXT_RANK, OnNextRank)
+  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelpTopic)
+END_MESSAGE_MAP()
+
+CRankDlg::CRankDlg(const RANK_DIALOG& rank, CWnd* parent) : CDialog(rank.templateId, parent), m_Rank(rank) {
+  m_Count = AdvancementDefinitions.RankLastReq[rank.slot] - AdvancementDefinitions.RankFirstReq[rank.slot] + 1;
+  if (m_Count > kMostRequirements) m_Count = kMostRequirements;
+  CurrentRankSlot = rank.slot;
+}
+
+int CRankDlg::Scout() { return ScoutIndex.SlotAt(ScoutIndex.Current); }
+
+int CRankDlg::First() const { return AdvancementDefinitions.RankFirstReq[m_Rank.slot]; }
+
+CString CRankDlg::Stored(int k) const { return FieldText(Advancement.RequirementDate[First() + k]); }
+
+void CRankDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  for (int k = 0; k < m_Count; ++k) DDX_Date(pDX, m_DateCtrl[k], m_Date[k]);
+  DDX_Check(pDX, IDC_REPORTED, m_Reported);
+  DDX_Check(pDX, IDC_PRESENTED, m_Presented);
+}
+
+CString CRankDlg::AllowedLetters(int k) const {
+  if (k == Last()) return CString();
+  bool notApplicable = false;
+  for (int n : m_Rank.notApplicable) notApplicable = notApplicable || n == k + 1;
+  CString letters = notApplicable ? "CXNO" : "CXO";
+  if (Advancement.RulesDisabled) letters += "W";
+  return letters;
+}
+
+BOOL CRankDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  FindHighestRank();
+  m_HighestAtOpening = HighestRank;
+  m_NextAtOpening = NextSlot;
+  const int first = First();
+  for (int k = 0; k < m_Count; ++k) {
+    m_DateCtrl[k].SubclassEdit(IDC_FIRST_DATE + k, this, AllowedLetters(k), 0);
+    m_Label[k].SubclassDlgItem(IDC_FIRST_LABEL + k, this);
+    m_Label[k].SetWindowText(AdvancementDefinitions.RankReqTitle[first + k]);
+    m_Label[k].SetDetails(RequirementText(k), "", nullptr, nullptr, 0, -1, "", "", nullptr);
+    m_Date[k] = FieldText(Advancement.RequirementDate[first + k]);
+  }
+  m_Reported = Advancement.RankReported[m_Rank.slot];
+  m_Presented = Advancement.RankPresented[m_Rank.slot];
+  CString caption;
+  caption.Format(m_Rank.caption, ScoutIndex.GetName(Scout(), false).GetString());
+  SetWindowText(caption);
+  ShowValues();
+  if (!ConfirmDataChange(ACCESS_ADVANCEMENT, false)) {
+    SetDlgItemText(IDOK, "Locked");
+    GetDlgItem(IDOK)->EnableWindow(FALSE);
+  }
+  m_ToolTip.Create(this);
+  m_ToolTip.Activate(TRUE);
+  for (int id : {IDC_RP_HEADING, IDC_REPORTED, IDC_PRESENTED}) AddRPTip(id);
+  m_ToolTip.SetMaxTipWidth(kTipWidth);
+  return TRUE;
+}
+
+// Star and Life keep their merit badge text after their requirements, so the
+// texts of a rank above Star stand one place further per such rank below it.
+CString CRankDlg::RequirementText(int k) const {
+  const int shift = m_Rank.slot > STAR_SLOT ? m_Rank.slot - STAR_SLOT : 0;
+  return AdvancementDefinitions.RankReqText[First() + k + shift];
+}
+
+CString CRankDlg::BadgeRequirementText() const { return RequirementText(m_Count); }
+
+void CRankDlg::AddRPTip(int id) {
+  if (CWnd* control = GetDlgItem(id)) m_ToolTip.AddTool(control, kRPTip);
+}
+
+BOOL CRankDlg::PreTranslateMessage(MSG* pMsg) {
+  if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
+  return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CRankDlg::ShowValues() {
+  m_Filling = true;
+  UpdateData(FALSE);
+  m_Filling = false;
+}
+
+void CRankDlg::OnDateChange(UINT) {
+  if (!m_Filling) m_Changed = true;
+}
+
+void CRankDlg::PairChecks(UINT reported, UINT presented, bool presentedClicked) {
+  if (presentedClicked && IsDlgButtonChecked(presented)) CheckDlgButton(reported, BST_CHECKED);
+  if (!presentedClicked && !IsDlgButtonChecked(reported)) CheckDlgButton(presented, BST_UNCHECKED);
+  m_Changed = true;
+}
+
+void CRankDlg::OnReported() { PairChecks(IDC_REPORTED, IDC_PRESENTED, false); }
+void CRankDlg::OnPresented() { PairChecks(IDC_REPORTED, IDC_PRESENTED, true); }
+
+void CRankDlg::OnPreviousRank() { LeaveWithResult(kPrevious); }
+void CRankDlg::OnNextRank() { LeaveWithResult(kNext); }
+
+// The code only matters while the Cancel handling runs; a refused save
+// keeps the dialog open with 0 again.
+void CRankDlg::LeaveWithResult(int result) {
+  m_Result = result;
+  OnCancel();
+  m_Result = 0;
+}
+
+void CRankDlg::OnHelpTopic() { ViewHelp(m_Rank.helpTopic); }
+
+void CRankDlg::OnCancel() {
+  if (m_Changed) {
+    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
+      OnOK();
+      return;
+    }
+    Advancement.Read(Scout());
+  }
+  EndDialog(m_Result);
+}
+
+bool CRankDlg::ReadValidDates() {
+  if (!UpdateData(TRUE)) return false;
+  for (int k = 0; k < m_Count; ++k)
+    if (!m_DateCtrl[k].Valid(nullptr)) return false;
+  return true;
+}
+
+void CRankDlg::StoreRankFlags() {
+  const bool complete = !m_Date[Last()].IsEmpty();
+  Advancement.RankReported[m_Rank.slot] = complete && (m_Reported || m_Presented) ? 1 : 0;
+  Advancement.RankPresented[m_Rank.slot] = complete && m_Presented ? 1 : 0;
+}
+
+void CRankDlg::StoreRank() {
+  const int scout = Scout();
+  ScoutIndex.Changed[1][scout] = 1;
+  if (m_NextAtOpening == m_Rank.slot) ScoutIndex.Changed[0][scout] = 1;
+  CopyText(RankDatesTable[m_Rank.slot], Advancement.RequirementDate[First() + Last()]);
+  FindHighestRank();
+  ScoutIndex.Rank[scout] = HighestRank;
+  CopyText(ScoutIndex.RankDate[scout], RankDatesTable[HighestRank]);
+}
+
+void CRankDlg::RestartService() {
+  const int scout = Scout();
+  CopyText(ActivityTotals.ServiceDate[scout], "");
+  ActivityTotals.ServiceTowardRank[scout] = 0;
+}
+
+void CRankDlg::WriteRecords() {
+  Advancement.Write(Scout());
+  ScoutIndex.Write();
+  if (m_Rank.activityTotals) ActivityTotals.Write();
+}
+
+void CRankDlg::OnOK() {
+  if (!m_Changed) {
+    EndDialog(m_Result);
+    return;
+  }
+  if (!ReadValidDates() || !RankCheck()) return;
+  for (int k = 0; k < m_Count; ++k) CopyText(Advancement.RequirementDate[First() + k], m_Date[k]);
+  StoreRankFlags();
+  int epoch = 0;
+  if (!CheckBoardOfReview(Last(), &Advancement.RequirementDate[First()], &epoch, 0)) {
+    // A rank completed before keeps its date; the record is read again on Cancel.
+    if (m_NextAtOpening <= m_Rank.slot) {
+      m_Date[Last()].Empty();
+      ShowValues();
+    }
+    return;
+  }
+  StoreRank();
+  AssignBadgesToRanks(0, CString(), 0, 0, true);
+  RankUpdate();
+  WriteRecords();
+  EndDialog(m_Result);
+}

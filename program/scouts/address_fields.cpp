@@ -1,0 +1,29 @@
+#include "program/scouts/address_fields.h"
+
+#include "library/foundation/record_parts.h"
+#include "library/foundation/string_utils.h"
+#include "program/records/record_text.h"
+
+CString TrimmedText(const CString& text) { return RemoveChars(text, " ", " "); }
+
+void LoadAddress(const ADDRESS& address, CString& line1, CString& line2, CString& city, CString& state,
+                 CString& zip, CComboBox& country) {
+  line1 = FieldText(address.Line1);
+  line2 = FieldText(address.Line2);
+  city = FieldText(address.City);
+  state = FieldText(address.State);
+  zip = FieldText(address.Zip);
+  country.SelectString(-1, FieldText(address.Country));
+}
+
+void StoreAddress(ADDRESS& address, const CString& line1, const CString& line2, const CString& city,
+                  const CString& state, const CString& zip, CComboBox& country) {
+  CopyText(address.Line1, TrimmedText(line1));
+  CopyText(address.Line2, TrimmedText(line2));
+  CopyText(address.City, TrimmedText(city));
+  CopyText(address.State, TrimmedText(state));
+  CopyText(address.Zip, TrimmedText(zip));
+  CString code;
+  if (country.GetCurSel() != CB_ERR) country.GetLBText(country.GetCurSel(), code);
+  CopyText(address.Country, code);
+}

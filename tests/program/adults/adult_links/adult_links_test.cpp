@@ -1,0 +1,169 @@
+// The adult page's "Link To:" group: an existing contact, counselor and
+// relative, "Create New", a save that fails after choosing, a cleared box,
+// and the buttons that open the linked record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/foundation/selection_dialog.h"
+#include "platform/headless.h"
+#include "program/scouts/member_links.h"
+#include "program/adults/poc_data_dlg.h"
+#include "tests/program/adults/adults_fixture.h"
+
+namespace {
+
+constexpr size_t kLinkAdultPOC = 908, kLinkAdultMBC = 912, kLinkAdultRelative = 904, kLinkPOCAdult = 1608,
+                 kLinkMBCAdult = 972, kLinkMBCAddress1 = 84, kLinkMBCCity = 144, kLinkRelativeAdult = 416;
+
+class AdultLinksTest : public AdultsTest {
+ protected:
+  void SetUp() override {
+    AdultsTest::SetUp();
+    RecordImage poc = POC();
+    Name(poc, kPOCName, "Robert", "Baden", "Robert");
+    poc.Text(kPOCCity, "Gilwell").Text(310, "baden@example.org");
+    PutPOC(poc, 0, "Baden", "Robert");
+    RecordImage mbc = MBC();
+    Name(mbc, 4, "Ernest", "Seton", "Ernest");
+    mbc.Text(kLinkMBCAddress1, "1 Elm Street").Text(kLinkMBCCity, "Cedarville");
+    PutMBC(mbc, 0, "Seton", "Ernest");
+    RecordImage family = Family(3);
+    Name(family, kBlock[FIRST_PARENT] + 4, "John", "Baker", "John");
+    family.Text(kBlock[FIRST_PARENT] + 168, "john@home.org");
+    PutFamilyRecord(family, 3);
+  }
+
+  // thenAnswer (when set) answers the box that follows the confirmation.
+  static void Pick(const char* caption, const char* line, int thenAnswer = 0) {
+    ExpectDialog(CGetSelection::IDD, [caption, line, thenAnswer](CHeadlessUser& pick) {
+      EXPECT_EQ(pick.Caption(), caption);
+      if (!line) {
+        pick.Click(CGetSelection::IDC_SECOND);
+        return;
+      }
+      pick.Choose(CGetSelection::IDC_LIST, line);
+      pick.AnswerNextBox(IDOK);  // the link confirmation
+      if (thenAnswer) pick.AnswerNextBox(thenAnswer);
+      pick.Click(IDOK);
+    });
+  }
+};
+
+// A new, nameless adult linked to each kind takes that record's names and
+// data, and the sheet goes on in edit mode on the saved adult.
+TEST_F(AdultLinksTest, AnExistingRecordOfEachKindLinksBothSides) {
+  const struct {
+    const char* name;
+    UINT box, button;
+    const char* caption;
+    const char* line;
+    const char* last;
+    size_t adultLink;
+    int link;
+  } cases[] = {
+      {"contact", IDC_ADULT_LINK_POC, IDC_ADULT_OPEN_POC, "Select POC", "Baden,   Robert\t", "Baden", kLinkAdultPOC, 0},
+      {"counselor", IDC_ADULT_LINK_MBC, IDC_ADULT_OPEN_MBC, "Select MBC", "Seton,   Ernest\t", "Seton", kLinkAdultMBC,
+       0},
+      {"relative", IDC_ADULT_LINK_PARENT, IDC_ADULT_OPEN_PARENT, "Select Parent", "Baker\tJohn", "Baker",
+       kLinkAdultRelative, 31},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunSheet(ADULT_ADD, -1, [&](CHeadlessUser& user) {
+      Pick(c.caption, c.line);
+      user.Click(c.box);
+      EXPECT_EQ(user.Checked(c.box), 1);
+      EXPECT_EQ(user.Text(IDC_ADULT_LAST), c.last);
+      EXPECT_TRUE(user.IsVisible(c.button));
+      EXPECT_EQ(user.Caption().Find("Add New"), -1);
+      user.Click(IDOK);
+    });
+    const int slot = AdultIndex.CurRec();
+    const RecordImage adult = StoredAdult(slot);
+    EXPECT_EQ(Text(adult, kAdultName + kLast), c.last);
+    EXPECT_EQ(adult.IntAt(c.adultLink), c.link);
+  }
+  ASSERT_EQ(AdultIndex.Listed(), 3);
+  const int baden = AdultIndex.Order[1], baker = AdultIndex.Order[2], seton = AdultIndex.Order[3];
+  EXPECT_EQ(Text(StoredAdult(baden), kAdultEmail1), "baden@example.org");
+  EXPECT_EQ(StoredPOC(0).IntAt(kLinkPOCAdult), baden);
+  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kLinkMBCAdult), seton);
+  EXPECT_EQ(Text(StoredAdult(seton), kAdultCity), "Cedarville");
+  EXPECT_EQ(Get("ParentData", kFamilyBytes, 3).IntAt(kBlock[FIRST_PARENT] + kLinkRelativeAdult), baker);
+  EXPECT_EQ(Text(StoredAdult(baker), kAdultEmail1), "john@home.org");
+}
+
+TEST_F(AdultLinksTest, CreateNewMakesTheCounselorAtOK) {
+  PutAdult(Person("Ann", "Cole"), 0, "Cole", "Ann");
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    Pick("Select MBC", nullptr);
+    user.Click(IDC_ADULT_LINK_MBC);
+    EXPECT_EQ(user.Checked(IDC_ADULT_LINK_MBC), 1);
+    EXPECT_EQ(MBCIndex.Listed(), 1);
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(MBCIndex.Listed(), 2);
+  const int counselor = MBCIndex.Order[1];  // Cole before Seton
+  const RecordImage adult = StoredAdult(0);
+  EXPECT_EQ(adult.IntAt(kLinkAdultMBC), counselor);
+  const RecordImage mbc = Get("MBCData", kMBCBytes, counselor);
+  EXPECT_EQ(mbc.IntAt(kLinkMBCAdult), 0);
+  EXPECT_EQ(Text(mbc, 4 + kLast), "Cole");
+}
+
+TEST_F(AdultLinksTest, ADeclinedDuplicateAfterChoosingLinksNothing) {
+  PutAdult(Person("Ann", "Cole"), 0, "Cole", "Ann");
+  RunSheet(ADULT_ADD, -1, [](CHeadlessUser& user) {
+    user.Type(IDC_ADULT_LAST, "Cole");
+    user.Type(IDC_ADULT_FIRST, "Ann");
+    Pick("Select POC", "Baden,   Robert\t", IDNO);  // No to the duplicate name
+    user.Click(IDC_ADULT_LINK_POC);
+    EXPECT_EQ(user.Checked(IDC_ADULT_LINK_POC), 0);
+    EXPECT_FALSE(user.IsVisible(IDC_ADULT_OPEN_POC));
+    EXPECT_EQ(user.Text(IDC_ADULT_FIRST), "Ann");
+    // The next save makes a plain adult, no second contact.
+    user.Type(IDC_ADULT_LAST, "Coleman");
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(AdultIndex.Listed(), 2);
+  EXPECT_EQ(POCIndex.Listed(), 1);
+  EXPECT_EQ(StoredPOC(0).IntAt(kLinkPOCAdult), -1);
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(StoredAdult(AdultIndex.Order[p]).IntAt(kLinkAdultPOC), -1);
+}
+
+TEST_F(AdultLinksTest, AClearedBoxBreaksBothSides) {
+  PutAdult(Person("Robert", "Baden").Int(kLinkAdultPOC, 0), 0, "Baden", "Robert");
+  RecordImage poc = StoredPOC(0);
+  Put("POCData", poc.Int(kLinkPOCAdult, 0), 0);
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(IDC_ADULT_LINK_POC), 1);
+    user.Click(IDC_ADULT_LINK_POC);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(StoredAdult(0).IntAt(kLinkAdultPOC), -1);
+  EXPECT_EQ(StoredPOC(0).IntAt(kLinkPOCAdult), -1);
+  EXPECT_EQ(POCIndex.Listed(), 1);
+}
+
+TEST_F(AdultLinksTest, ThePOCButtonOpensTheContactAndReloadsTheSheet) {
+  PutAdult(Person("Robert", "Baden").Int(kLinkAdultPOC, 0), 0, "Baden", "Robert");
+  RecordImage poc = StoredPOC(0);
+  Put("POCData", poc.Int(kLinkPOCAdult, 0), 0);
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    ExpectDialog(CPOCDataDlg::IDD, [](CHeadlessUser& contact) {
+      EXPECT_FALSE(contact.IsEnabled(IDC_POC_OPEN_ADULT));
+      EXPECT_FALSE(contact.IsEnabled(IDC_POC_LINK_ADULT));
+      contact.Type(IDC_POC_CITY, "Newtown");
+      contact.Click(IDOK);
+    });
+    user.Click(IDC_ADULT_OPEN_POC);
+    EXPECT_EQ(user.Text(IDC_ADULT_CITY), "Newtown");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Text(StoredAdult(0), kAdultCity), "Newtown");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The counselor dialog's "Link To:" group: linking an existing adult, a
+// save that fails after choosing one, "Create New", and a cleared box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/foundation/selection_dialog.h"
+#include "platform/headless.h"
+#include "tests/program/adults/counselors/counselors_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CounselorLinksTest : public CounselorsTest {
+ protected:
+  void SetUp() override {
+    CounselorsTest::SetUp();
+    RecordImage adult = Person("Robert", "Baden");
+    adult.Text(kAdultEmail1, "baden@example.org");
+    PutAdult(adult, 0, "Baden", "Robert");
+  }
+
+  // The adult pick list: choose Baden (and confirm), or "Create New".
+  static void PickAdult(bool baden) {
+    ExpectDialog(CGetSelection::IDD, [baden](CHeadlessUser& pick) {
+      EXPECT_EQ(pick.Caption(), "Select Adult");
+      if (!baden) {
+        pick.Click(CGetSelection::IDC_SECOND);
+        return;
+      }
+      pick.Choose(CGetSelection::IDC_LIST, "Baden,   Robert\t");
+      pick.AnswerNextBox(IDOK);  // the link confirmation
+      pick.Click(IDOK);
+    });
+  }
+};
+
+TEST_F(CounselorLinksTest, AnExistingAdultGivesANamelessCounselorItsNames) {
+  RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
+    PickAdult(true);
+    user.Click(IDC_MBC_LINK_ADULT);
+    EXPECT_EQ(user.Checked(IDC_MBC_LINK_ADULT), 1);
+    EXPECT_EQ(user.Text(IDC_MBC_LAST), "Baden");
+    EXPECT_EQ(user.Text(IDC_MBC_FIRST), "Robert");
+    EXPECT_EQ(user.Caption(), "MBC - Baden,   Robert");
+    EXPECT_TRUE(user.IsVisible(IDC_MBC_OPEN_ADULT));
+    user.Click(IDCANCEL);
+  });
+  ASSERT_EQ(MBCIndex.Listed(), 1);
+  const int slot = MBCIndex.Order[1];
+  const RecordImage counselor = StoredMBC(slot);
+  EXPECT_EQ(Text(counselor, kMBCName + kLast), "Baden");
+  EXPECT_EQ(Text(counselor, kMBCName + kFirst), "Robert");
+  EXPECT_EQ(Text(counselor, kMBCEmail1), "baden@example.org");
+  EXPECT_EQ(counselor.IntAt(kMBCAdultLink), 0);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBCLink), slot);
+  EXPECT_EQ(AdultIndex.Listed(), 1);
+}
+
+TEST_F(CounselorLinksTest, AFailedSaveAfterChoosingLinksNothing) {
+  RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
+    user.Type(IDC_MBC_EMAIL1, "not an address");
+    PickAdult(true);
+    user.AnswerNextBox(IDOK);  // the bad e-mail address
+    user.Click(IDC_MBC_LINK_ADULT);
+    // The form is as before the click: no placeholders, the box clear.
+    EXPECT_EQ(user.Checked(IDC_MBC_LINK_ADULT), 0);
+    EXPECT_EQ(user.Text(IDC_MBC_LAST), "");
+    EXPECT_EQ(user.Text(IDC_MBC_FIRST), "");
+    user.Type(IDC_MBC_LAST, "Cole");
+    user.Type(IDC_MBC_FIRST, "Ann");
+    user.Type(IDC_MBC_EMAIL1, "");
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  const Lines boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].rfind("Link to Existing Data Record:", 0), 0u);
+  EXPECT_EQ(boxes[1], "Info: Invalid email address.");
+  ASSERT_EQ(MBCIndex.Listed(), 1);
+  const RecordImage counselor = StoredMBC(MBCIndex.Order[1]);
+  EXPECT_EQ(Text(counselor, kMBCName + kLast), "Cole");
+  EXPECT_EQ(counselor.IntAt(kMBCAdultLink), -1);
+  // No second adult came into being, and the first is not linked.
+  EXPECT_EQ(AdultIndex.Listed(), 1);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBCLink), -1);
+}
+
+TEST_F(CounselorLinksTest, CreateNewMakesTheAdultAtOK) {
+  RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
+    user.Type(IDC_MBC_LAST, "Cole");
+    user.Type(IDC_MBC_FIRST, "Ann");
+    PickAdult(false);
+    user.Click(IDC_MBC_LINK_ADULT);
+    EXPECT_EQ(user.Checked(IDC_MBC_LINK_ADULT), 1);
+    EXPECT_EQ(AdultIndex.Listed(), 1);
+    user.Click(IDOK);
+    // Add mode stays open for the next counselor.
+    EXPECT_EQ(user.Text(IDC_MBC_LAST), "");
+    EXPECT_EQ(user.Checked(IDC_MBC_LINK_ADULT), 0);
+    user.Click(IDCANCEL);
+  });
+  ASSERT_EQ(AdultIndex.Listed(), 2);
+  const int counselorSlot = MBCIndex.Order[1];
+  const int adultSlot = AdultIndex.Order[AdultIndex.GetIndex(1)];
+  const RecordImage adult = StoredAdult(adultSlot);
+  EXPECT_EQ(Text(adult, kAdultName + kLast), "Cole");
+  EXPECT_EQ(adult.IntAt(kAdultMBCLink), counselorSlot);
+  EXPECT_EQ(StoredMBC(counselorSlot).IntAt(kMBCAdultLink), adultSlot);
+}
+
+TEST_F(CounselorLinksTest, AClearedBoxBreaksBothSides) {
+  RecordImage adult = StoredAdult(0);
+  adult.Int(kAdultMBCLink, 0);
+  Put("AdultData", adult, 0);
+  PutCounselor(Counselor("Robert", "Baden").Int(kMBCAdultLink, 0), 0, "Baden", "Robert");
+  RunCounselor(MBC_EDIT, 0, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(IDC_MBC_LINK_ADULT), 1);
+    user.Click(IDC_MBC_LINK_ADULT);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(StoredMBC(0).IntAt(kMBCAdultLink), -1);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBCLink), -1);
+}
+
+TEST_F(CounselorLinksTest, TheAdultButtonOpensTheLinkedAdultAndComesBack) {
+  RecordImage adult = StoredAdult(0);
+  adult.Int(kAdultMBCLink, 0);
+  Put("AdultData", adult, 0);
+  PutCounselor(Counselor("Robert", "Baden").Int(kMBCAdultLink, 0), 0, "Baden", "Robert");
+  RunCounselor(MBC_EDIT, 0, [](CHeadlessUser& user) {
+    ExpectPropertySheet([](CHeadlessUser& sheet) {
+      EXPECT_EQ(sheet.Caption(), "Adult - Baden,   Robert");
+      sheet.Type(IDC_ADULT_CITY, "Newtown");
+      sheet.Click(IDOK);
+    });
+    user.Click(IDC_MBC_OPEN_ADULT);
+    // The adult's save reached the counselor, which shows it.
+    EXPECT_EQ(user.Text(IDC_MBC_CITY), "Newtown");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Text(StoredMBC(0), kMBCCity), "Newtown");
+}
+
+}  // namespace
