@@ -355,6 +355,7 @@ bool MonthCalProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
       }
       return true;
     case MCM_GETCOLOR: r = w < 6 ? h->colors[w] : 0; return true;
+    case WM_GETDLGCODE: r = DLGC_WANTARROWS; return true;  // the arrows move the chosen day
   }
   return false;
 }
@@ -384,6 +385,15 @@ void UserSpin(HWND spin, int delta) {
     SendMessage(parent, message, MAKELONG(SB_THUMBPOSITION, static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(spin));
     SendMessage(parent, message, MAKELONG(SB_ENDSCROLL, static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(spin));
   }
+}
+
+void UserMoveDay(HWND calendar, const SYSTEMTIME& day) {
+  if (!IsWindow(calendar) || calendar->date == DateNumber(day)) return;
+  calendar->date = DateNumber(day);
+  Changed(calendar, WCH_SELECTION);
+  NMSELCHANGE nm;
+  nm.stSelStart = nm.stSelEnd = day;
+  Notify(calendar, nm.nmhdr, MCN_SELCHANGE);
 }
 
 void UserPickDay(HWND calendar, const SYSTEMTIME& day) {

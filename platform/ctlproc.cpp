@@ -250,6 +250,8 @@ bool IsPushButton(HWND h) {
   return h->kind == WindowKind::Button && (ButtonType(h) == BS_PUSHBUTTON || ButtonType(h) == BS_DEFPUSHBUTTON);
 }
 
+void LendDefaultLook(HWND button, HWND focused);
+
 // The radio buttons in the same group as h (from a WS_GROUP control to the next).
 std::vector<HWND> RadioGroup(HWND h) {
   std::vector<HWND> group;
@@ -324,10 +326,13 @@ bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
       if (w == VK_SPACE) ClickButton(h);
       return true;
     case WM_SETFOCUS:
+      if (IsPushButton(h)) LendDefaultLook(h, h);
       if (h->style & BS_NOTIFY) NotifyParent(h, BN_SETFOCUS);
       return true;
     case WM_KILLFOCUS:
       h->pushed = false;
+      if (IsPushButton(h) && !(IsWindow(reinterpret_cast<HWND>(w)) && IsPushButton(reinterpret_cast<HWND>(w))))
+        LendDefaultLook(h, nullptr);
       if (h->style & BS_NOTIFY) NotifyParent(h, BN_KILLFOCUS);
       return true;
     case WM_GETDLGCODE:
@@ -829,14 +834,51 @@ HWND DefaultButton(HWND dialog) {
   return nullptr;
 }
 
+// The dialog's own default button, remembered once the focus first lends its look away.
+UINT OwnDefault(HWND dialog) {
+  if (!dialog->defaultKnown) {
+    HWND b = DefaultButton(dialog);
+    dialog->defaultId = b ? b->id : 0;
+    dialog->defaultKnown = true;
+  }
+  return dialog->defaultId;
+}
+
+void SetButtonType(HWND b, DWORD type) {
+  if (ButtonType(b) == type) return;
+  b->style = (b->style & ~BS_TYPEMASK) | type;
+  Changed(b, WCH_STYLE);
+}
+
+// A focused push button looks like the default, as Enter runs it; with the
+// focus elsewhere the dialog's own default looks so again.
+void LendDefaultLook(HWND button, HWND focused) {
+  HWND dialog = TopLevelOf(button);
+  if (!dialog || dialog->kind != WindowKind::Dialog) return;
+  UINT own = OwnDefault(dialog);
+  std::vector<HWND> stack(dialog->children.begin(), dialog->children.end());
+  while (!stack.empty()) {
+    HWND c = stack.back();
+    stack.pop_back();
+    if (IsPushButton(c)) SetButtonType(c, (focused ? c == focused : c->id == own) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    else if (c->kind == WindowKind::Dialog) stack.insert(stack.end(), c->children.begin(), c->children.end());
+  }
+}
+
 }  // namespace
 
 bool DialogProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
     case DM_GETDEFID:
-      if (HWND b = DefaultButton(h)) r = MAKELONG(static_cast<WORD>(b->id), DC_HASDEFID);
+      if (h->defaultKnown) {
+        if (h->defaultId) r = MAKELONG(static_cast<WORD>(h->defaultId), DC_HASDEFID);
+      } else if (HWND b = DefaultButton(h)) {
+        r = MAKELONG(static_cast<WORD>(b->id), DC_HASDEFID);
+      }
       return true;
     case DM_SETDEFID: {
+      h->defaultId = static_cast<UINT>(w);
+      h->defaultKnown = true;
       for (HWND c : h->children)
         if (IsPushButton(c)) {
           DWORD type = c->id == static_cast<UINT>(w) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;

@@ -374,7 +374,8 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* wp) const {
   if (!IsWindow(m_hWnd) || !wp) return FALSE;
   wp->flags = IsIconic() && m_hWnd->restoreToMaximized ? WPF_RESTORETOMAXIMIZED : 0;
   wp->showCmd = IsIconic() ? SW_SHOWMINIMIZED : IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-  wp->rcNormalPosition = m_hWnd->rect;
+  bool placed = IsIconic() || IsZoomed();
+  wp->rcNormalPosition = placed && !m_hWnd->normalRect.IsRectEmpty() ? m_hWnd->normalRect : m_hWnd->rect;
   return TRUE;
 }
 
@@ -449,6 +450,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
   bool moved = r.TopLeft() != h->rect.TopLeft();
   bool sized = r.Size() != h->rect.Size();
   h->rect = r;
+  if (!(h->style & (WS_MINIMIZE | WS_MAXIMIZE))) h->normalRect = r;
   if (moved || sized) WindowSystem().WindowChanged(h, WCH_RECT);
   if (moved) SendMessage(WM_MOVE, 0, MAKELONG(static_cast<WORD>(r.left), static_cast<WORD>(r.top)));
   if (sized && IsWindow(h)) {

@@ -251,7 +251,30 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   return TRUE;
 }
 
-BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) { return IsDialogMessage(m_hWnd, pMsg); }
+// Ctrl+Tab and Ctrl+PgDn turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp
+// to the one before, round the end, as a click on its tab would.
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
+  UINT vk = static_cast<UINT>(pMsg->wParam);
+  if (pMsg->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && (vk == VK_TAB || vk == VK_NEXT || vk == VK_PRIOR)) {
+    TurnPage(vk == VK_PRIOR || (vk == VK_TAB && GetKeyState(VK_SHIFT) < 0) ? -1 : 1);
+    return TRUE;
+  }
+  return IsDialogMessage(m_hWnd, pMsg);
+}
+
+void CPropertySheet::TurnPage(int step) {
+  int count = GetPageCount();
+  if (count < 2) return;
+  CPropertyPage* old = GetPage(m_nActive);
+  HWND focus = GetFocusWindow();
+  bool inPage = false;
+  for (HWND w = focus; old && IsWindow(w) && !inPage; w = w->parent) inPage = w == old->m_hWnd;
+  if (!SetActivePage((m_nActive + step + count) % count)) return;
+  // The focus left on the hidden page moves to the first field of the new one.
+  CPropertyPage* page = GetPage(m_nActive);
+  if (inPage && page != old && IsWindow(page->m_hWnd))
+    if (CWnd* first = page->GetNextDlgTabItem(nullptr)) first->SetFocus();
+}
 
 bool CPropertySheet::ApplyAll() {
   if (CPropertyPage* current = GetPage(m_nActive))

@@ -97,6 +97,8 @@ protected:
 private:
   BOOL CreateSheet(HWND owner, DWORD style, DWORD exStyle);
   bool ShowPage(int index);
+  // Turns to the page step pages on, round the end, when the current one lets go.
+  void TurnPage(int step);
   bool ApplyAll();
   CRect PageRect() const;
 

@@ -43,6 +43,8 @@ void UserDoubleClickItem(HWND box, int index);
 void UserSpin(HWND spin, int delta);
 // A day picked in a month calendar (MCN_SELCHANGE, MCN_SELECT).
 void UserPickDay(HWND calendar, const SYSTEMTIME& day);
+// Moves a month calendar's chosen day with the keys (MCN_SELCHANGE only; no pick yet).
+void UserMoveDay(HWND calendar, const SYSTEMTIME& day);
 // A tab clicked (TCN_SELCHANGING, which may refuse, then TCN_SELCHANGE).
 void UserSelectTab(HWND tab, int index);
 // A row of a list control clicked (LVN_ITEMCHANGED, NM_CLICK; NM_DBLCLK when doubled).

@@ -61,9 +61,12 @@ struct WindowState {
   HMENU systemMenu = nullptr;  // made on first GetSystemMenu
   LONG_PTR userData = 0;
   UINT templateId = 0;     // dialogs built from a template
+  UINT defaultId = 0;      // a dialog's own default button while the focus lends the look to another
+  bool defaultKnown = false;
   CSize baseUnits;         // dialog units: average character width and height of the font
   bool redraw = true;
   bool restoreToMaximized = false;  // minimised from the maximised state
+  CRect normalRect;                 // the rectangle when neither minimised nor maximised
   bool destroying = false;
   bool needsPaint = false;
   CRect invalid;           // with needsPaint: the part to paint, empty for all of it

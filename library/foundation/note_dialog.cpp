@@ -34,7 +34,10 @@ BOOL CNote::OnInitDialog() {
   edit->LimitText(0);
   edit->SetWindowText(m_Text);
   if (m_ShowOption) PostMessage(WM_COMMAND, MAKELONG(IDC_DISPLAY_OPTION, BN_CLICKED));
-  return TRUE;
+  // The note is read from its start, nothing selected.
+  edit->SetFocus();
+  edit->SetSel(0, 0);
+  return FALSE;
 }
 
 // Reads the file as text; every line end (LF or CR LF) becomes CR LF for the

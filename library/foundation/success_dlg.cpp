@@ -21,10 +21,36 @@ BOOL CSuccess::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(m_caption);
   SetDlgItemText(kTextId, m_text);
+  FitText();
   for (int i = 0; i < kFrames; ++i)
     m_frames[i].LoadBitmap(i < kFrames - 1 ? kFirstFrame + static_cast<UINT>(i) : kLastFrame);
   SetTimer(kTimer, static_cast<UINT>(m_interval));
   return TRUE;
+}
+
+// A longer text wraps onto more lines and the box grows to show them all.
+void CSuccess::FitText() {
+  CWnd* text = GetDlgItem(kTextId);
+  CRect place;
+  text->GetWindowRect(&place);
+  ScreenToClient(&place);
+  CClientDC dc(text);
+  CFont* old = dc.SelectObject(text->GetFont());
+  CRect needed(0, 0, place.Width(), 0);
+  dc.DrawText(m_text, &needed, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+  dc.SelectObject(old);
+  int more = needed.Height() - place.Height();
+  if (more <= 0) return;
+  text->MoveWindow(place.left, place.top, place.Width(), needed.Height());
+  CWnd* ok = GetDlgItem(IDOK);
+  CRect button;
+  ok->GetWindowRect(&button);
+  ScreenToClient(&button);
+  button.OffsetRect(0, more);
+  ok->MoveWindow(&button);
+  CRect box;
+  GetWindowRect(&box);
+  SetWindowPos(nullptr, 0, 0, box.Width(), box.Height() + more, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CSuccess::OnTimer(UINT_PTR id) {

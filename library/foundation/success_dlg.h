@@ -21,6 +21,7 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
+  void FitText();
   CString m_text;
   CString m_caption;
   int m_interval;

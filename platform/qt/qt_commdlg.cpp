@@ -68,6 +68,21 @@ bool QtChooseFile(FileDialogRequest& r) {
   CString extension = r.defaultExtension;
   extension.TrimLeft('.');
   if (!extension.IsEmpty()) dialog.setDefaultSuffix(ToQt(extension));
+  // A name typed without its extension takes the chosen type's ("report" with PDF chosen is "report.pdf").
+  if (!r.open && !extension.IsEmpty()) {
+    auto follow = [&dialog, &r, filters, extension](const QString& filter) {
+      auto index = filters.indexOf(filter);
+      QString suffix = ToQt(extension);
+      if (index >= 0) {
+        QString first = ToQt(r.filters[static_cast<size_t>(index)].second).section(u';', 0, 0).trimmed();
+        if (first.startsWith(QStringLiteral("*.")) && first.indexOf(u'*', 1) < 0 && !first.contains(u'?'))
+          suffix = first.mid(2);
+      }
+      dialog.setDefaultSuffix(suffix);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, follow);
+    if (!filters.isEmpty()) follow(dialog.selectedNameFilter());
+  }
   bool chosen = dialog.exec() == QDialog::Accepted;
   AfterInput();
   if (!chosen) return false;

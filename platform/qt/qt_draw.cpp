@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "platform/window_state.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_peer_kind.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_window_system.h"
@@ -259,6 +261,40 @@ std::unordered_map<HWND, Canvas>& Canvases() {
   return *all;
 }
 
+// Shows on a control of Qt's own (a label, a frame) what a program drew on it
+// outside its own painting, through a CClientDC.
+class CCanvasOverlay : public QWidget {
+public:
+  CCanvasOverlay(HWND h, QWidget* control) : QWidget(control), h_(h) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    auto it = Canvases().find(h_);
+    if (it == Canvases().end()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, it->second.image);
+  }
+
+private:
+  HWND h_;
+};
+
+// Controls that Qt draws do not show the canvas themselves.
+CCanvasOverlay* OverlayOf(HWND h, QWidget* w) {
+  if (!(h->style & WS_CHILD) || h->kind == WindowKind::Dialog || h->kind == WindowKind::Window ||
+      h->kind == WindowKind::View || PaintsItself(h) || dynamic_cast<CPaintPeer*>(w))
+    return nullptr;
+  auto* overlay = w->findChild<CCanvasOverlay*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!overlay) overlay = new CCanvasOverlay(h, w);
+  overlay->setGeometry(w->rect());
+  overlay->show();
+  overlay->raise();
+  return overlay;
+}
+
 class CWindowSurface : public CQtSurface {
 public:
   explicit CWindowSurface(HWND h) : CQtSurface(SurfaceKind::Window, CSize(96, 96), true), h_(h) {
@@ -267,8 +303,10 @@ public:
     Canvas& c = Canvases()[h];
     if (c.image.size() != w->size()) {
       c.image = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
-      c.image.fill(w->palette().color(QPalette::Window));
+      // Over a control of Qt's own only what is drawn shows.
+      c.image.fill(OverlayOf(h, w) ? QColor(Qt::transparent) : w->palette().color(QPalette::Window));
     }
+    if (QWidget* overlay = OverlayOf(h, w)) overlay_ = overlay;
     painter_.begin(&c.image);
   }
   ~CWindowSurface() override {
@@ -277,6 +315,7 @@ public:
     if (it == Canvases().end() || it->second.painting) return;
     it->second.drawnOutside = true;
     if (QWidget* w = PeerWidget(h_)) w->update();
+    if (overlay_) overlay_->update();
   }
   CSize PixelSize() const override {
     auto it = Canvases().find(h_);
@@ -294,6 +333,7 @@ protected:
 
 private:
   HWND h_;
+  QPointer<QWidget> overlay_;
 };
 
 // ---------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_peer_kind.h"
@@ -17,10 +19,35 @@ namespace {
 DWORD ButtonType(HWND h) { return h->style & BS_TYPEMASK; }
 DWORD StaticType(HWND h) { return h->style & SS_TYPEMASK; }
 
+// A group box as Windows draws it: the frame line runs through the middle of
+// the title, which interrupts it near the left.
+class CGroupPeer : public QGroupBox {
+public:
+  using QGroupBox::QGroupBox;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QFontMetrics metrics(font());
+    // Etched: a shadow line and a light one inside it.
+    QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    if (title().isEmpty()) return;
+    const int indent = metrics.averageCharWidth() + 2, gap = 2;
+    QRect text(indent, 0, metrics.horizontalAdvance(QString(title()).remove(u'&')) + 2 * gap, metrics.height());
+    painter.fillRect(text, palette().window());
+    style()->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+  }
+};
+
 QWidget* MakeButton(HWND h, QWidget* parent) {
   switch (ButtonType(h)) {
     case BS_GROUPBOX: {
-      auto* box = new QGroupBox(parent);
+      auto* box = new CGroupPeer(parent);
       box->setAttribute(Qt::WA_TransparentForMouseEvents);
       return box;
     }

@@ -265,7 +265,12 @@ bool ComboNativeKey(HWND, UINT vk) { return vk == VK_F4; }
 // A click puts the focus in the edit first; the model's kill-focus handlers may keep it away.
 bool EditClick(const PeerClick& c) {
   HWND h = c.h;
-  if (!c.left || c.message != WM_LBUTTONDOWN || GetFocusWindow() == h) return false;
+  // The right button reaches the model; a field with a menu of its own shows that one, not Qt's.
+  if (!c.left) {
+    Deliver(h, c.message, c.keys, c.at);
+    return HandlesMessage(h, c.message);
+  }
+  if (c.message != WM_LBUTTONDOWN || GetFocusWindow() == h) return false;
   Deliver(h, c.message, c.keys, c.at);
   FlushPeers();
   return GetFocusWindow() != h;

@@ -2,6 +2,9 @@
 // progress bars, tab controls, month calendars and date pickers.
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QTextCharFormat>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -133,25 +136,111 @@ QWidget* MakeScrollBar(HWND h, QWidget* parent) {
   return bar;
 }
 
-QWidget* MakeCalendar(HWND, QWidget* parent) {
-  auto* calendar = new QCalendarWidget(parent);
-  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  calendar->setGridVisible(false);
-  auto pick = [calendar](QDate date) {
-    HWND c = PeerWindow(calendar);
-    if (!c || PeersSyncing()) return;
-    SYSTEMTIME day;
-    day.wYear = static_cast<WORD>(date.year());
-    day.wMonth = static_cast<WORD>(date.month());
-    day.wDay = static_cast<WORD>(date.day());
-    day.wDayOfWeek = static_cast<WORD>(date.dayOfWeek() % 7);
-    UserPickDay(c, day);
-    AfterInput();
-  };
-  QObject::connect(calendar, &QCalendarWidget::clicked, pick);
-  QObject::connect(calendar, &QCalendarWidget::activated, pick);
-  return calendar;
+SYSTEMTIME DayOf(QDate date) {
+  SYSTEMTIME day = {};
+  day.wYear = static_cast<WORD>(date.year());
+  day.wMonth = static_cast<WORD>(date.month());
+  day.wDay = static_cast<WORD>(date.day());
+  day.wDayOfWeek = static_cast<WORD>(date.dayOfWeek() % 7);
+  return day;
 }
+
+// A month calendar shows as many months as its size holds, side by side and
+// in rows, weeks from Sunday; each month's arrows turn them all.
+class CMonthsPeer : public QWidget {
+public:
+  explicit CMonthsPeer(QWidget* parent) : QWidget(parent), grid_(new QGridLayout(this)) {
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(0);
+  }
+
+  void Fit(HWND h) {
+    RECT month;
+    CMonthCalCtrl().GetMinReqRect(&month);
+    int columns = std::max(1, h->rect.Width() / std::max<int>(1, month.right));
+    int rows = std::max(1, h->rect.Height() / std::max<int>(1, month.bottom));
+    if (static_cast<int>(months_.size()) == columns * rows && columns_ == columns) return;
+    QDate first = months_.empty() ? QDate::currentDate() : Shown(0);
+    for (QCalendarWidget* m : months_) delete m;
+    months_.clear();
+    columns_ = columns;
+    for (int i = 0; i < columns * rows; ++i) {
+      auto* m = MakeMonth();
+      grid_->addWidget(m, i / columns, i % columns);
+      months_.push_back(m);
+    }
+    setFocusProxy(months_.front());
+    Turn(first);
+  }
+
+  void Select(QDate date) {
+    if (months_.empty() || !date.isValid()) return;
+    bool shown = false;
+    for (size_t i = 0; i < months_.size(); ++i) shown = shown || Shown(i) == QDate(date.year(), date.month(), 1);
+    if (!shown) Turn(date);
+    turning_ = true;
+    for (QCalendarWidget* m : months_) m->setSelectedDate(date);
+    turning_ = false;
+  }
+
+private:
+  QDate Shown(size_t i) const { return QDate(months_[i]->yearShown(), months_[i]->monthShown(), 1); }
+
+  // Shows the month of `first` first and those after it in order.
+  void Turn(QDate first) {
+    turning_ = true;
+    QDate month(first.year(), first.month(), 1);
+    for (QCalendarWidget* m : months_) {
+      m->setCurrentPage(month.year(), month.month());
+      month = month.addMonths(1);
+    }
+    turning_ = false;
+  }
+
+  QCalendarWidget* MakeMonth() {
+    auto* m = new QCalendarWidget(this);
+    m->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    m->setFirstDayOfWeek(Qt::Sunday);
+    m->setGridVisible(false);
+    m->setFocusPolicy(focusPolicy());
+    // Day names whole in a month of the standard width: a size smaller than the days.
+    QTextCharFormat names = m->headerTextFormat();
+    QFont font = WindowFont(PeerWindow(this));
+    font.setPixelSize(std::max(8, QFontInfo(font).pixelSize() - 3));
+    names.setFont(font);
+    m->setHeaderTextFormat(names);
+    auto pick = [this](QDate date) {
+      HWND c = PeerWindow(this);
+      if (!c || PeersSyncing()) return;
+      UserPickDay(c, DayOf(date));
+      AfterInput();
+    };
+    QObject::connect(m, &QCalendarWidget::clicked, pick);
+    QObject::connect(m, &QCalendarWidget::activated, pick);
+    // The keys move the chosen day; the model hears of it at once.
+    QObject::connect(m, &QCalendarWidget::selectionChanged, [this, m] {
+      HWND c = PeerWindow(this);
+      if (!c || PeersSyncing() || turning_) return;
+      UserMoveDay(c, DayOf(m->selectedDate()));
+      AfterInput();
+      Select(m->selectedDate());
+    });
+    QObject::connect(m, &QCalendarWidget::currentPageChanged, [this, m](int year, int month) {
+      if (turning_) return;
+      auto at = std::find(months_.begin(), months_.end(), m) - months_.begin();
+      Turn(QDate(year, month, 1).addMonths(-static_cast<int>(at)));
+    });
+    return m;
+  }
+
+  QGridLayout* grid_;
+  std::vector<QCalendarWidget*> months_;
+  int columns_ = 0;
+  bool turning_ = false;
+};
+
+QWidget* MakeCalendar(HWND, QWidget* parent) { return new CMonthsPeer(parent); }
 
 QDate DateOfNumber(long date) { return QDate(static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100), static_cast<int>(date % 100)); }
 
@@ -165,8 +254,6 @@ void SyncRange(HWND h, QWidget* w) {
     bar->setRange(si.nMin, std::max(si.nMin, si.nMax - std::max(page - 1, 0)));
     if (page > 0) bar->setPageStep(page);
     bar->setValue(si.nPos);
-  } else if (auto* calendar = qobject_cast<QCalendarWidget*>(w)) {
-    if (h->date) calendar->setSelectedDate(DateOfNumber(h->date));
   } else if (auto* date = qobject_cast<QDateEdit*>(w)) {
     if (h->date) date->setDate(DateOfNumber(h->date));
   }
@@ -190,6 +277,13 @@ QWidget* MakeDatePicker(HWND, QWidget* parent) {
 
 void SyncRangeBits(HWND h, QWidget* w, UINT bits) {
   if (bits & WCH_RANGE) SyncRange(h, w);
+}
+
+void SyncCalendar(HWND h, QWidget* w, UINT bits) {
+  auto* months = dynamic_cast<CMonthsPeer*>(w);
+  if (!months) return;
+  if (bits & WCH_RECT) months->Fit(h);
+  if ((bits & (WCH_RECT | WCH_RANGE | WCH_SELECTION)) && h->date) months->Select(DateOfNumber(h->date));
 }
 
 void SyncTab(HWND h, QWidget* w, UINT bits) {
@@ -219,5 +313,5 @@ const PeerKind kSpinPeer = {MakeSpin, nullptr, nullptr, nullptr, nullptr};
 const PeerKind kScrollBarPeer = {MakeScrollBar, SyncRangeBits, nullptr, NavigationKey, nullptr};
 const PeerKind kProgressPeer = {MakeProgress, SyncRangeBits, nullptr, nullptr, nullptr};
 const PeerKind kTabPeer = {MakeTab, SyncTab, TabClick, nullptr, nullptr};
-const PeerKind kMonthCalPeer = {MakeCalendar, SyncRangeBits, nullptr, NavigationKey, nullptr};
+const PeerKind kMonthCalPeer = {MakeCalendar, SyncCalendar, nullptr, NavigationKey, nullptr};
 const PeerKind kDateTimePeer = {MakeDatePicker, SyncRangeBits, nullptr, NavigationKey, nullptr};

@@ -69,6 +69,14 @@ LPARAM PointParam(QPoint p) { return MAKELONG(static_cast<WORD>(p.x()), static_c
 
 bool PeersSyncing() { return TheHub().syncing > 0; }
 
+bool HandlesMessage(HWND h, UINT message) {
+  if (!IsWindow(h) || !h->object) return false;
+  for (const AFX_MSGMAP* map = h->object->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+      if (entry->nMessage == message) return true;
+  return false;
+}
+
 // Where the event happened, in the coordinates of a widget it happened in or over.
 QPoint Within(const QWidget* target, const QWidget* receiver, const QMouseEvent* e) {
   return target->mapFromGlobal(receiver->mapToGlobal(e->position().toPoint()));
@@ -522,6 +530,8 @@ bool RouteKey(QWidget* receiver, QKeyEvent* k, bool press) {
     return !NativeKey(h, vk) && !alt;
   }
   if (k->key() == Qt::Key_Backtab) SetKeyHeld(VK_SHIFT, true);
+  // Once the keyboard moves through a window, its focus shows, as on Windows.
+  if (vk == VK_TAB || (vk >= VK_LEFT && vk <= VK_DOWN) || alt) receiver->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (vk) {
     MSG m;
     m.hwnd = h;
@@ -679,18 +689,18 @@ bool ShowToolTip(QWidget* receiver, QHelpEvent* e) {
 
 // Whether the window or one of its parents handles WM_CONTEXTMENU itself.
 bool HandlesContextMenu(HWND h) {
-  for (HWND w = h; w; w = w->parent) {
-    if (!w->object) continue;
-    for (const AFX_MSGMAP* map = w->object->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
-      for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
-        if (entry->nMessage == WM_CONTEXTMENU) return true;
-  }
+  for (HWND w = h; w; w = w->parent)
+    if (HandlesMessage(w, WM_CONTEXTMENU)) return true;
   return false;
 }
 
 bool RouteContextMenu(QWidget* receiver, QContextMenuEvent* e) {
   HWND h = PeerWindow(receiver);
-  if (!h || !HandlesContextMenu(h)) return false;
+  if (!h) return false;
+  // A control that answers the right button itself has shown its own menu already.
+  if (e->reason() == QContextMenuEvent::Mouse && (HandlesMessage(h, WM_RBUTTONDOWN) || HandlesMessage(h, WM_RBUTTONUP)))
+    return true;
+  if (!HandlesContextMenu(h)) return false;
   FlushPeers();
   QPoint global = e->globalPos();
   SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), PointParam(global));
@@ -735,6 +745,8 @@ void FocusChanged(QWidget*, QWidget* now) {
 void UserPlaced(QWidget* w) {
   HWND h = PeerWindow(w);
   if (!h || TheHub().syncing || !w->isVisible() || w->isMinimized()) return;
+  // Maximised first, so that the screen's rectangle is not taken for the window's own.
+  if (w->isMaximized() && !(h->style & WS_MAXIMIZE)) UserChangedState(w);
   QRect g = w->geometry();
   CRect nc = NonClientEdges(h);
   CRect r(g.x() - nc.left, g.y() - nc.top, g.x() + g.width() + nc.right, g.y() + g.height() + nc.bottom);

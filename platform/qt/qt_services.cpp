@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 #include <QUrl>
 
@@ -59,6 +61,9 @@ QWidget* BoxOwner() {
 
 }  // namespace
 
+// Room the window manager takes from a caption: its icon and the close button.
+constexpr int kTitleBarButtons = 96;
+
 int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
   FlushPeers();
   QMessageBox box(BoxOwner());
@@ -79,6 +84,12 @@ int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
   for (size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i].id == escapeId) box.setEscapeButton(shown[i]);
   if (!escapeId) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  // The box is at least as wide as its caption needs, with room for the title bar's buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    int caption = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(caption, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   box.exec();
   int answer = escapeId ? escapeId : buttons.front().id;
   for (size_t i = 0; i < buttons.size(); ++i)

@@ -71,13 +71,23 @@ int ShowTemplate(UINT id, const Options& options) {
 
 // The frame with its menu, toolbar, status bar and a page in its view.
 int ShowFrame(const Options& options) {
+  // Without its menu and toolbar the picture would be an empty window.
+  CMenu menu;
+  if (!menu.LoadMenu(options.frame)) {
+    std::fprintf(stderr, "frame %u: its menu is missing\n", options.frame);
+    return 1;
+  }
   auto* frame = new CFrameWnd;
   if (!frame->LoadFrame(options.frame)) {
     std::fprintf(stderr, "frame %u does not open\n", options.frame);
     return 1;
   }
   auto* toolbar = new CToolBar;
-  if (!toolbar->Create(frame) || !toolbar->LoadToolBar(options.frame)) toolbar->DestroyWindow();
+  if (!toolbar->Create(frame) || !toolbar->LoadToolBar(options.frame)) {
+    std::fprintf(stderr, "frame %u: its toolbar is missing\n", options.frame);
+    frame->DestroyWindow();
+    return 1;
+  }
   auto* status = new CStatusBar;
   static const UINT indicators[] = {ID_SEPARATOR};
   if (status->Create(frame)) status->SetIndicators(indicators, 1);

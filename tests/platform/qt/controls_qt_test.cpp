@@ -211,6 +211,25 @@ TEST(QtControls, ClipboardKeysInAFieldGoThroughTheModel) {
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Kind"));
 }
 
+TEST(QtControls, SaveAsAddsTheExtensionOfTheTypeChosen) {
+  UseQtWindows();
+  CString folder = MakeTempFolder("save_type");
+  CFileDialog save(FALSE, "txt", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                   "Text (*.txt)|*.txt|PDF file (*.pdf)|*.pdf|All files (*.*)|*.*||");
+  save.m_ofn.lpstrInitialDir = folder;
+  WhenQtWindowShows([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; }, [&](QWidget* w) {
+    auto* types = w->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QTest::keyClick(types, Qt::Key_Down);
+    auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("myreport"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  ASSERT_EQ(save.DoModal(), IDOK);
+  EXPECT_EQ(save.GetPathName(), JoinPath(folder, "myreport.pdf"));
+}
+
 TEST(QtControls, TheSaveDialogStartsInItsFolderAddsTheExtensionAndAsksBeforeReplacing) {
   UseQtWindows();
   CString folder = MakeTempFolder("save");

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -123,6 +125,80 @@ TEST_F(QtDialog, EscapeCancelsAndEnterPressesTheDefaultButton) {
   });
   EXPECT_EQ(details.DoModal(), IDOK);
   EXPECT_EQ(details.m_remarks, CString("Entered"));
+}
+
+// The picture of a widget as it stands now.
+QImage Look(QWidget* w) {
+  ProcessQtEvents();
+  return w->grab().toImage();
+}
+
+TEST_F(QtDialog, TheFocusShowsAfterTabAndTheDefaultLookFollowsIt) {
+  CDemoDetails details(nullptr);
+  WhenDialogShows(CDemoDetails::IDD, [](HWND h) {
+    auto* ok = qobject_cast<QPushButton*>(Peer(h, IDOK));
+    auto* cancel = qobject_cast<QPushButton*>(Peer(h, IDCANCEL));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_TRUE(ok->isDefault());
+    QImage unfocused = Look(cancel);
+    PressKey(Peer(h, 2001), Qt::Key_Tab);
+    PressKey(ok, Qt::Key_Tab);
+    ASSERT_TRUE(WaitUntil([&] { return cancel->hasFocus(); }));
+    // A focused push button is the one Enter runs, and it looks so.
+    EXPECT_TRUE(cancel->isDefault());
+    EXPECT_FALSE(ok->isDefault());
+    EXPECT_NE(Look(cancel), unfocused);
+    // Back in the field, the dialog's own default looks so again.
+    PressKey(cancel, Qt::Key_Tab);
+    ASSERT_TRUE(WaitUntil([&] { return Peer(h, 2001)->hasFocus(); }));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    PressKey(Peer(h, 2001), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(WaitUntil([&] { return cancel->hasFocus(); }));
+    PressKey(cancel, Qt::Key_Return);
+  });
+  EXPECT_EQ(details.DoModal(), IDCANCEL);
+
+  CDemoDlg dlg(nullptr);
+  WhenDialogShows(CDemoDlg::IDD, [](HWND h) {
+    QWidget* active = Peer(h, 1005);
+    QImage plain = Look(active);
+    ClickOn(h, 1004);
+    PressKey(Peer(h, 1004), Qt::Key_Tab);
+    ASSERT_TRUE(WaitUntil([&] { return active->hasFocus(); }));
+    // The check box shows its focus frame.
+    EXPECT_NE(Look(active), plain);
+    PressKey(active, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(QtDialog, ControlWithTabOrPageKeysTurnsTheSheetsPages) {
+  Log log;
+  CDemoSheet sheet(nullptr, log);
+  WhenWindowShows([](HWND h) { return h->text == "Options"; }, [&](HWND h) {
+    auto* tabs = PeerWidget(h)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ClickOn(Peer(h, 3001));
+    const struct {
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      int page;
+    } kTurns[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                  {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                  {Qt::Key_Tab, Qt::ControlModifier, 0},
+                  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                  {Qt::Key_PageUp, Qt::ControlModifier, 1}};
+    for (const auto& turn : kTurns) {
+      PressKey(QApplication::focusWidget(), turn.key, turn.modifiers);
+      ASSERT_TRUE(WaitUntil([&] { return tabs->currentIndex() == turn.page; })) << turn.page;
+      EXPECT_EQ(sheet.GetActiveIndex(), turn.page);
+      // The focus went along to the page shown.
+      EXPECT_EQ(PeerWindow(QApplication::focusWidget())->parent, sheet.GetPage(turn.page)->m_hWnd) << turn.page;
+    }
+    ClickOn(h, IDCANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 TEST_F(QtDialog, PropertySheetCreatesPagesWhenFirstShown) {

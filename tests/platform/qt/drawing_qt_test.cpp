@@ -224,4 +224,51 @@ TEST(QtDrawing, AWindowShowsWhatItsPaintHandlerDraws) {
   swatch.DestroyWindow();
 }
 
+// A dialog that draws a picture on a plain static frame from its own painting,
+// as the photograph dialog does.
+class CFramedPicture : public CDialog {
+public:
+  CFramedPicture() : CDialog(9481) {}
+
+protected:
+  afx_msg void OnPaint() {
+    CPaintDC own(this);
+    CWnd* frame = GetDlgItem(101);
+    CClientDC dc(frame);
+    CRect r;
+    frame->GetClientRect(&r);
+    r.DeflateRect(4, 4);
+    dc.FillSolidRect(&r, RGB(0, 120, 200));
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFramedPicture, CDialog)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(QtDrawing, APictureDrawnOnAControlShowsInTheWindow) {
+  UseQtWindows();
+  static const bool loaded = RegisterDialogTemplates(R"(
+DIALOG 9481 "Photograph"
+SIZE 120 100
+LTEXT 101 "" 10 10 80 60 SS_SUNKEN
+DEFPUSHBUTTON IDOK "OK" 60 80 50 14
+END
+)",
+                                                     "framed_picture");
+  ASSERT_TRUE(loaded);
+  CFramedPicture dialog;
+  WhenDialogShows(9481, [](HWND h) {
+    WaitFor(100);
+    QWidget* frame = Peer(h, 101);
+    QImage shot = PeerWidget(h)->grab().toImage();
+    QPoint middle = frame->mapTo(PeerWidget(h), frame->rect().center());
+    EXPECT_EQ(QColor(shot.pixel(middle)), QColor(0, 120, 200));
+    Screenshot(h, "framed_picture");
+    ClickOn(h, IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -192,6 +193,46 @@ TEST(QtFrame, MenusToolbarStatusBarAcceleratorAndPage) {
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(calls, (std::vector<CString>{"backup", "backup"}));
   EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// A frame that keeps its placement as it goes, as the main window does.
+class CPlacedFrame : public CFrameWnd {
+public:
+  WINDOWPLACEMENT* saved = nullptr;
+
+protected:
+  afx_msg void OnDestroy() {
+    GetWindowPlacement(saved);
+    CFrameWnd::OnDestroy();
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPlacedFrame, CFrameWnd)
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+TEST(QtFrame, ClosedWhileMaximisedItKeepsItsOwnRectangleAndTheFlag) {
+  UseQtWindows();
+  LoadFrameResources();
+  WINDOWPLACEMENT saved = {};
+  auto* frame = new CPlacedFrame;  // deletes itself when destroyed
+  frame->saved = &saved;
+  ASSERT_TRUE(frame->LoadFrame(7000, WS_OVERLAPPEDWINDOW));
+  const CRect normal(120, 90, 620, 450);
+  frame->MoveWindow(&normal);
+  frame->ShowWindow(SW_SHOW);
+  HWND h = frame->m_hWnd;
+  QWidget* window = PeerWidget(h);
+  ASSERT_TRUE(WaitUntil([&] { return window->isVisible(); }));
+  // Maximised by the user, the window manager then gives it the screen.
+  window->showMaximized();
+  window->setGeometry(window->screen()->availableGeometry());
+  ASSERT_TRUE(WaitUntil([&] { return frame->IsZoomed(); }));
+  window->close();
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(h); }));
+  EXPECT_EQ(saved.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+  EXPECT_EQ(CRect(saved.rcNormalPosition), normal);
 }
 
 }  // namespace

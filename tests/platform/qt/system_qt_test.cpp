@@ -64,6 +64,14 @@ TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
     QTest::keyClick(box, Qt::Key_Escape);  // a lone OK closes with Escape
   });
   EXPECT_EQ(AfxMessageBox("Done.", MB_OK | MB_ICONINFORMATION), IDOK);
+
+  // A short text under a long caption: the box widens for the caption.
+  const QString caption = QStringLiteral("Advancement Report for the Whole Unit - Board of Review");
+  WhenMessageBoxShows([&](QMessageBox* box) {
+    EXPECT_GT(box->width(), QFontMetrics(box->font()).horizontalAdvance(caption));
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(MessageBoxEx("Done.", FromQt(caption), MB_OK), IDOK);
 }
 
 TEST(QtDesktop, AProgramOpenedWithParametersGetsThemAsAnArgumentList) {

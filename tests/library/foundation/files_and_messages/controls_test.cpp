@@ -312,4 +312,26 @@ TEST(SuccessBox, AnimatesTenFramesAndWaitsForOK) {
   ClearTestClock();
 }
 
+TEST(SuccessBox, ALongTextWrapsAndTheBoxGrows) {
+  CString text = "The archive of the unit's records was written to the removable disk and checked; keep it safe.";
+  ExpectDialog(CSuccess::IDD, [&](CHeadlessUser& user) {
+    CRect shown, ok, box;
+    user.Item(CSuccess::kTextId)->GetWindowRect(&shown);
+    user.Item(IDOK)->GetWindowRect(&ok);
+    user.Window()->GetClientRect(&box);
+    user.Window()->ClientToScreen(&box);
+    CClientDC dc(user.Item(CSuccess::kTextId));
+    CFont* old = dc.SelectObject(user.Item(CSuccess::kTextId)->GetFont());
+    CRect needed(0, 0, shown.Width(), 0);
+    dc.DrawText(text, &needed, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+    dc.SelectObject(old);
+    EXPECT_GT(needed.Height(), dc.GetTextExtent("X").cy);  // more than one line
+    EXPECT_EQ(shown.Height(), needed.Height());
+    EXPECT_GE(ok.top, shown.bottom);
+    EXPECT_LE(ok.bottom, box.bottom);
+    user.Click(IDOK);
+  });
+  Success(text, "Backup", 75);
+}
+
 }  // namespace

@@ -179,6 +179,11 @@ TEST(NoteDialog, ShowsTheFileWithWindowsLineEnds) {
     EXPECT_EQ(user.Caption(), "Announcement");
     EXPECT_EQ(user.Text(CNote::IDC_TEXT), "Line one\r\nLine two\r\n\r\nEnd\r\n");
     EXPECT_FALSE(user.IsVisible(CNote::IDC_DONT_DISPLAY));
+    // Read from the start, nothing selected.
+    int start = -1, end = -1;
+    static_cast<CEdit*>(user.Item(CNote::IDC_TEXT))->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
     user.Click(IDOK);
   });
   EXPECT_EQ(note.DoModal(), IDOK);
