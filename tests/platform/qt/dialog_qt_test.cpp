@@ -190,11 +190,11 @@ TEST_F(QtDialog, ControlWithTabOrPageKeysTurnsTheSheetsPages) {
                   {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
                   {Qt::Key_PageUp, Qt::ControlModifier, 1}};
     for (const auto& turn : kTurns) {
-      PressKey(QApplication::focusWidget(), turn.key, turn.modifiers);
+      PressKey(FocusIn(h), turn.key, turn.modifiers);
       ASSERT_TRUE(WaitUntil([&] { return tabs->currentIndex() == turn.page; })) << turn.page;
       EXPECT_EQ(sheet.GetActiveIndex(), turn.page);
       // The focus went along to the page shown.
-      EXPECT_EQ(PeerWindow(QApplication::focusWidget())->parent, sheet.GetPage(turn.page)->m_hWnd) << turn.page;
+      EXPECT_EQ(PeerWindow(FocusIn(h))->parent, sheet.GetPage(turn.page)->m_hWnd) << turn.page;
     }
     ClickOn(h, IDCANCEL);
   });

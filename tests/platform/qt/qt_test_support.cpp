@@ -227,3 +227,8 @@ bool RunTool(const QString& program, const QStringList& args, QByteArray* output
   if (output) *output = process.readAllStandardOutput();
   return true;
 }
+
+QWidget* FocusIn(HWND h) {
+  QWidget* peer = PeerWidget(h);
+  return peer ? peer->window()->focusWidget() : nullptr;
+}

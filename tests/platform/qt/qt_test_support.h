@@ -41,6 +41,10 @@ void TypeInto(HWND window, UINT id, const char* text);  // clicks, selects all, 
 // Opens a combo box's list with a click and picks the item with the keys.
 void ChooseInCombo(HWND dialog, UINT id, const QString& item);
 void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The widget with the keyboard focus inside the window of h: unlike the
+// application's focus widget it stays right when the window is not the active
+// one, as when other tests share the display.
+QWidget* FocusIn(HWND h);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
 // Waits until the condition holds (up to a few seconds); false when it never did.

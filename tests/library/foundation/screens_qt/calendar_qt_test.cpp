@@ -48,9 +48,7 @@ TEST(CalendarQt, ShowsTheMonthsChosenAndTheKeysMoveTheDay) {
         long day;
       } kMoves[] = {{Qt::Key_Right, 20250701}, {Qt::Key_Down, 20250708}, {Qt::Key_Left, 20250707},
                     {Qt::Key_Up, 20250630}, {Qt::Key_PageDown, 20250730}, {Qt::Key_PageUp, 20250630}};
-      // The dialog's own focus child: the window need not be the active one
-      // while other tests share the display.
-      QWidget* keys = PeerWidget(h)->window()->focusWidget();
+      QWidget* keys = FocusIn(h);
       ASSERT_NE(keys, nullptr);
       for (const auto& move : kMoves) {
         PressKey(keys, move.key);

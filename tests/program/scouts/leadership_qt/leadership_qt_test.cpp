@@ -22,15 +22,15 @@ class QtHand : public LeadershipHand {
   explicit QtHand(HWND dialog) : dialog_(dialog) {}
   void Choose(UINT id, const char* item) override { ChooseInCombo(dialog_, id, ToQt(item)); }
   void TypeAtFocus(const char* text) override {
-    QTest::keyClicks(QApplication::focusWidget(), ToQt(text));
+    QTest::keyClicks(FocusIn(dialog_), ToQt(text));
     ProcessQtEvents();
   }
-  void Tab() override { PressKey(QApplication::focusWidget(), Qt::Key_Tab); }
+  void Tab() override { PressKey(FocusIn(dialog_), Qt::Key_Tab); }
   void Click(UINT id) override { ClickOn(dialog_, id); }
   UINT FocusId() override {
     WaitFor(50);
     for (UINT id : {1458u, 1469u, 1478u, 1479u, 2331u, 2335u, 1679u, 3236u})
-      if (Peer(dialog_, id) == QApplication::focusWidget()) return id;
+      if (Peer(dialog_, id) == FocusIn(dialog_)) return id;
     return 0;
   }
   // What the widgets show.
