@@ -21,6 +21,7 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
+#include "program/scouts/link_group.h"
 
 namespace {
 
@@ -305,24 +306,13 @@ void CAdultPersonal1::ShowValues() {
 void CAdultPersonal1::ShowLinks(bool poc, bool parent, bool mbc) {
   const bool fromRecord = m_pSheet && (m_pSheet->m_bFromPOC || m_pSheet->m_bFromScout || m_pSheet->m_bFromMBC);
   const bool editable = UserMayEdit(true, ACCESS_ADULTS);
-  const struct {
-    bool linked;
-    bool openedFromKind;
-    UINT box, button, label;
-  } rows[] = {
+  const LINK_ROW rows[] = {
       {poc, m_pSheet && m_pSheet->m_bFromPOC, IDC_ADULT_LINK_POC, IDC_ADULT_OPEN_POC, IDC_ADULT_POC_LABEL},
       {parent, m_pSheet && m_pSheet->m_bFromScout, IDC_ADULT_LINK_PARENT, IDC_ADULT_OPEN_PARENT,
        IDC_ADULT_PARENT_LABEL},
       {mbc, m_pSheet && m_pSheet->m_bFromMBC, IDC_ADULT_LINK_MBC, IDC_ADULT_OPEN_MBC, IDC_ADULT_MBC_LABEL},
   };
-  for (const auto& row : rows) {
-    GetDlgItem(row.box)->EnableWindow(!fromRecord && editable);
-    GetDlgItem(row.button)->ShowWindow(row.linked ? SW_SHOW : SW_HIDE);
-    GetDlgItem(row.button)->EnableWindow(!row.openedFromKind);
-    GetDlgItem(row.label)->ShowWindow(row.linked ? SW_HIDE : SW_SHOW);
-    GetDlgItem(row.label)->EnableWindow(editable);
-  }
-  SetDlgItemText(IDC_ADULT_LINK_GROUP, editable ? "Link To:" : "Links Disabled");
+  ShowLinkGroup(*this, rows, !fromRecord && editable, editable, IDC_ADULT_LINK_GROUP);
 }
 
 void CAdultPersonal1::EnableEagleDate() {

@@ -22,6 +22,7 @@
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/family_copy.h"
+#include "program/scouts/link_group.h"
 #include "program/scouts/member_links.h"
 
 namespace {
@@ -254,23 +255,12 @@ void CMBCDataDlg::ShowValues() {
 
 void CMBCDataDlg::ShowLinks() {
   const bool editable = UserMayEdit(true, ACCESS_COUNSELORS);
-  const struct {
-    bool linked;
-    bool openedFromKind;
-    UINT box, button, label;
-  } rows[] = {
+  const LINK_ROW rows[] = {
       {MBCData.AdultLink >= 0, m_bFromAdult, IDC_MBC_LINK_ADULT, IDC_MBC_OPEN_ADULT, IDC_MBC_ADULT_LABEL},
       {MBCData.RelativeLink >= 0, m_bFromScout, IDC_MBC_LINK_PARENT, IDC_MBC_OPEN_PARENT, IDC_MBC_PARENT_LABEL},
       {MBCData.POCLink >= 0, m_bFromPOC, IDC_MBC_LINK_POC, IDC_MBC_OPEN_POC, IDC_MBC_POC_LABEL},
   };
-  for (const auto& row : rows) {
-    GetDlgItem(row.box)->EnableWindow(!OpenedFromRecord() && editable);
-    GetDlgItem(row.button)->ShowWindow(row.linked ? SW_SHOW : SW_HIDE);
-    GetDlgItem(row.button)->EnableWindow(!row.openedFromKind);
-    GetDlgItem(row.label)->ShowWindow(row.linked ? SW_HIDE : SW_SHOW);
-    GetDlgItem(row.label)->EnableWindow(editable);
-  }
-  SetDlgItemText(IDC_MBC_LINK_GROUP, editable ? "Link To:" : "Links Disabled");
+  ShowLinkGroup(*this, rows, !OpenedFromRecord() && editable, editable, IDC_MBC_LINK_GROUP);
 }
 
 void CMBCDataDlg::UpdateButtons() {

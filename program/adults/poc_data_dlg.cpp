@@ -23,6 +23,7 @@
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/scouts/family_copy.h"
+#include "program/scouts/link_group.h"
 #include "program/scouts/member_links.h"
 
 namespace {
@@ -291,23 +292,12 @@ void CPOCDataDlg::ShowValues() {
 
 void CPOCDataDlg::ShowLinks() {
   const bool editable = UserMayEdit(true, ACCESS_CONTACTS);
-  const struct {
-    bool linked;
-    bool openedFromKind;
-    UINT box, button, label;
-  } rows[] = {
+  const LINK_ROW rows[] = {
       {POCData.AdultLink >= 0, m_bFromAdult, IDC_POC_LINK_ADULT, IDC_POC_OPEN_ADULT, IDC_POC_ADULT_LABEL},
       {POCData.RelativeLink >= 0, m_bFromScout, IDC_POC_LINK_PARENT, IDC_POC_OPEN_PARENT, IDC_POC_PARENT_LABEL},
       {POCData.MBCLink >= 0, m_bFromMBC, IDC_POC_LINK_MBC, IDC_POC_OPEN_MBC, IDC_POC_MBC_LABEL},
   };
-  for (const auto& row : rows) {
-    GetDlgItem(row.box)->EnableWindow(!OpenedFromRecord() && editable);
-    GetDlgItem(row.button)->ShowWindow(row.linked ? SW_SHOW : SW_HIDE);
-    GetDlgItem(row.button)->EnableWindow(!row.openedFromKind);
-    GetDlgItem(row.label)->ShowWindow(row.linked ? SW_HIDE : SW_SHOW);
-    GetDlgItem(row.label)->EnableWindow(editable);
-  }
-  SetDlgItemText(IDC_POC_LINK_GROUP, editable ? "Link To:" : "Links Disabled");
+  ShowLinkGroup(*this, rows, !OpenedFromRecord() && editable, editable, IDC_POC_LINK_GROUP);
 }
 
 void CPOCDataDlg::UpdateButtons() {

@@ -20,6 +20,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/family_copy.h"
+#include "program/scouts/link_group.h"
 #include "program/scouts/member_links.h"
 #include "program/scouts/scout_main.h"
 #include "program/scouts/scout_sheet_calls.h"
@@ -171,17 +172,12 @@ void CRelativeFields::ShowLinks() {
   const bool openedFrom[3] = {sheet.m_bFromAdult, sheet.m_bFromPOC, sheet.m_bFromMBC};
   const bool fromRecord = openedFrom[0] || openedFrom[1] || openedFrom[2];
   const bool editable = UserMayEdit(true, ACCESS_SCOUTS);
-  for (int i = 0; i < 3; ++i) {
-    const bool linked = *LinkField(Person(), kKinds[i]) >= 0;
-    m_page.GetDlgItem(m_ids.linkBox[i])->EnableWindow(editable && !fromRecord && FileSet != kArchiveSet);
-    CWnd* button = m_page.GetDlgItem(m_ids.linkButton[i]);
-    button->ShowWindow(linked ? SW_SHOW : SW_HIDE);
-    button->EnableWindow(!openedFrom[i]);
-    CWnd* label = m_page.GetDlgItem(m_ids.linkLabel[i]);
-    label->ShowWindow(linked ? SW_HIDE : SW_SHOW);
-    label->EnableWindow(editable);
-  }
-  m_page.SetDlgItemText(m_ids.linkFrame, editable ? "Link To:" : "Links Disabled");
+  LINK_ROW rows[3];
+  for (int i = 0; i < 3; ++i)
+    rows[i] = {*LinkField(Person(), kKinds[i]) >= 0, openedFrom[i], static_cast<UINT>(m_ids.linkBox[i]),
+               static_cast<UINT>(m_ids.linkButton[i]), static_cast<UINT>(m_ids.linkLabel[i])};
+  ShowLinkGroup(m_page, rows, editable && !fromRecord && FileSet != kArchiveSet, editable,
+                static_cast<UINT>(m_ids.linkFrame));
 }
 
 void CRelativeFields::Clear(int relation, int sex, bool guardian, const CString& lastName) {
