@@ -4,7 +4,6 @@
 #include "program/adults/adult_services.h"
 #include "program/adults/link_names.h"
 #include "program/adults/mbc_data_dlg.h"
-#include "program/frame/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_filters.h"
@@ -12,6 +11,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
 #include "program/scouts/family_copy.h"
+#include "program/scouts/link_group.h"
 #include "program/scouts/member_links.h"
 
 void CAdultPersonal1::OnLinkPOC() { LinkToPOCOrMBC(LINK_POC); }
@@ -25,22 +25,10 @@ void CAdultPersonal1::LinkToPOCOrMBC(int kind) {
   const bool linked = (poc ? AdultData.POCLink : AdultData.MBCLink) >= 0;
   TakeValues();
   OnFieldChanged(box);
-  const bool ticked = value != 0;
-  if (!linked) {
-    CheckDlgButton(box, 0);
-    value = 0;
-  }
-  // A cleared box breaks its link at the next save.
-  if (!ticked || linked) return;
-  const int chosen = poc ? SelectPOCToLink(LINK_ADULT, m_Last, m_First) : SelectMBCToLink(LINK_ADULT, m_Last, m_First);
-  if (chosen < 0) {
-    // "Create New": the save makes the record from this adult.
-    if (MembersMayChange()) {
-      CheckDlgButton(box, 1);
-      value = 1;
-    }
-    return;
-  }
+  const int chosen = PickLinkForBox(*this, box, value, linked, [&] {
+    return poc ? SelectPOCToLink(LINK_ADULT, m_Last, m_First) : SelectMBCToLink(LINK_ADULT, m_Last, m_First);
+  });
+  if (chosen < 0) return;
   if (!SaveForLink(poc ? "__POC__" : "__MBC__")) return;
   const int record = AdultIndex.CurRec();
   if (poc) {

@@ -5,7 +5,6 @@
 #include "program/adults/link_names.h"
 #include "program/adults/mbc_data_dlg.h"
 #include "program/adults/poc_data_dlg.h"
-#include "program/frame/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_filters.h"
@@ -13,6 +12,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
 #include "program/scouts/family_copy.h"
+#include "program/scouts/link_group.h"
 #include "program/scouts/member_links.h"
 
 void CPOCDataDlg::OnLinkAdult() { LinkToAdultOrMBC(LINK_ADULT); }
@@ -26,22 +26,10 @@ void CPOCDataDlg::LinkToAdultOrMBC(int kind) {
   const bool linked = (adult ? POCData.AdultLink : POCData.MBCLink) >= 0;
   UpdateData(TRUE);
   m_bChanged = true;
-  const bool ticked = value != 0;
-  if (!linked) {
-    CheckDlgButton(box, 0);
-    value = 0;
-  }
-  // A cleared box breaks its link at the next save.
-  if (!ticked || linked) return;
-  const int chosen = adult ? SelectAdultToLink(LINK_POC, m_Last, m_First) : SelectMBCToLink(LINK_POC, m_Last, m_First);
-  if (chosen < 0) {
-    // "Create New": the save makes the record from this contact.
-    if (MembersMayChange()) {
-      CheckDlgButton(box, 1);
-      value = 1;
-    }
-    return;
-  }
+  const int chosen = PickLinkForBox(*this, box, value, linked, [&] {
+    return adult ? SelectAdultToLink(LINK_POC, m_Last, m_First) : SelectMBCToLink(LINK_POC, m_Last, m_First);
+  });
+  if (chosen < 0) return;
   if (!SaveForLink(adult ? "__adult__" : "__mbc__")) return;
   const int record = POCIndex.CurRec();
   if (adult) {
