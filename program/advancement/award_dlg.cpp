@@ -126,9 +126,13 @@ void CAwardDlg::OnDateChange(UINT) {
   if (!m_Filling) m_Changed = true;
 }
 
+// Posted, so a click that brought the focus has placed its caret first.
 void CAwardDlg::OnDateSetFocus(UINT id) {
   if (!m_Award.fillCompletion) return;
-  if (CWnd* field = GetDlgItem(static_cast<int>(id))) static_cast<CEdit*>(field)->SetSel(0, -1);
+  CWnd* field = GetDlgItem(static_cast<int>(id));
+  if (!field) return;
+  field->PostMessage(EM_SETSEL, 0, -1);
+  field->PostMessage(EM_SCROLLCARET);
 }
 
 void CAwardDlg::OnDateKillFocus(UINT id) {
