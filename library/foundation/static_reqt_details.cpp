@@ -71,16 +71,14 @@ HBRUSH CStaticReqtDetails::CtlColor(CDC* pDC, UINT) {
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
-// A strip draws its own text either way: on real windows a static that
-// paints itself gets nothing from the default drawing.
 void CStaticReqtDetails::OnPaint() {
-  if (!IsTextStatic(*this)) {
+  if (!IsTextStatic(*this) || (m_SubItems[0].IsEmpty() && m_SubItems[1].IsEmpty())) {
     Default();
     return;
   }
   CPaintDC dc(this);
-  const bool coloured = CtlColor(&dc, CTLCOLOR_STATIC) != nullptr;
-  DrawStaticText(*this, dc, coloured ? dc.GetTextColor() : ::GetSysColor(COLOR_BTNTEXT), nullptr);
+  CtlColor(&dc, CTLCOLOR_STATIC);
+  DrawStaticText(*this, dc, dc.GetTextColor(), nullptr);
 }
 
 void CStaticReqtDetails::DisplayDetails(int set) {

@@ -1,15 +1,13 @@
-// One scout, "Able, Andy", for the award dialogs of the Sea Scout ranks and
-// the Varsity awards: his SeaScout and Varsity records are built byte by byte
-// from the layouts (hub_fixture.h), written, and read back as Individual
-// Advancement leaves them before it opens an award dialog.
+// The scout of the rank dialogs, "Able, Andy", for the award dialogs of the
+// Sea Scout ranks and the Varsity awards: his SeaScout and Varsity records are
+// built byte by byte from the layouts (hub_fixture.h), written, and read back
+// as Individual Advancement leaves them before it opens an award dialog.
 #pragma once
 #include <string>
-#include <utility>
 
-#include "platform/headless.h"
 #include "program/advancement/award_dlg.h"
 #include "program/records/record_text.h"
-#include "tests/program/advancement/hub_fixture.h"
+#include "tests/program/advancement/rank_dialog_fixture.h"
 
 namespace award_ids {
 constexpr int REPORTED = 2418, PRESENTED = 2341, RP_HEADING = 61205, PREVIOUS = 2344, NEXT = 2103;
@@ -30,47 +28,21 @@ constexpr size_t kLetterCompletion = kLetterFirstDate + 9 * 4, kBoardOfReview = 
 inline size_t SeaDate(int rank, int row) { return kSeaFirstDate[rank] + 9 * static_cast<size_t>(row - 1); }
 }  // namespace award_layout
 
-class AwardDialogTest : public HubTest {
- public:
-  template <class Dialog>
-  static int Run(DialogScript script) {
-    ExpectDialog(Dialog::IDD, std::move(script));
-    Dialog dlg(nullptr);
-    return static_cast<int>(dlg.DoModal());
-  }
-
+// The scout of the rank dialogs, with his older-youth records read too.
+class AwardDialogTest : public RankDialogTest {
  protected:
-  void SetUp() override {
-    HubTest::SetUp();
-    able_ = &Scout("Able", "Andy", SEA_SCOUT);
-    slot_ = SlotOf("Able");
-  }
-
-  SCOUT& Able() { return *able_; }
-  int Slot() const { return slot_; }
   void SetSeaDate(int rank, int row, const char* date) { Able().seaScout.Text(award_layout::SeaDate(rank, row), date); }
 
   // Writes the scout and reads him as Individual Advancement does.
   void Load() {
-    WriteScouts();
-    for (int p = 1; p <= ScoutIndex.Listed(); ++p)
-      if (ScoutIndex.SlotAt(p) == slot_) ScoutIndex.Current = p;
-    ASSERT_TRUE(Advancement.Read(slot_));
-    ASSERT_TRUE(SeaScout.Read(slot_));
-    ASSERT_TRUE(Varsity.Read(slot_));
+    RankDialogTest::Load();
+    ASSERT_TRUE(SeaScout.Read(Slot()));
+    ASSERT_TRUE(Varsity.Read(Slot()));
     seaBefore_ = SeaRecord();
     varsityBefore_ = VarsityRecord();
   }
-  std::string SeaRecord() { return RecordOnDisk("SeaScout.qv4", hub_layout::kSeaScoutBytes, slot_); }
-  std::string VarsityRecord() { return RecordOnDisk("Varsity.qv4", hub_layout::kVarsityBytes, slot_); }
-  // A 9-byte text of a record read from disk.
-  static std::string TextIn(const std::string& record, size_t offset) {
-    return std::string(record.c_str() + offset, strnlen(record.c_str() + offset, 9));
-  }
+  std::string SeaRecord() { return RecordOnDisk("SeaScout.qv4", hub_layout::kSeaScoutBytes, Slot()); }
+  std::string VarsityRecord() { return RecordOnDisk("Varsity.qv4", hub_layout::kVarsityBytes, Slot()); }
 
   std::string seaBefore_, varsityBefore_;
-
- private:
-  SCOUT* able_ = nullptr;
-  int slot_ = -1;
 };
