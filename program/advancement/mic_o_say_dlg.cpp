@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
-#include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -191,15 +190,11 @@ void CMicOSayDlg::StoreRecord() {
   CopyText(mos.ResponsibilityDate, m_paintDate);
   std::memset(mos.PaintHistory, 0, sizeof mos.PaintHistory);
   std::memset(mos.PaintDate, 0, sizeof mos.PaintDate);
-  CListBox& list = History();
+  const auto rows = HistoryRows(2);
   CDate8 date;
-  for (int i = 0; i < list.GetCount() && i < MOS_PAINT_HISTORY; ++i) {
-    CString row;
-    list.GetText(i, row);
-    char fields[2][kFieldSize] = {};
-    ParseString(2, kFieldSize, row, fields, "\t", true);
-    CopyText(mos.PaintHistory[i], fields[0]);
-    CopyText(mos.PaintDate[i], date.GetDate(CString(fields[1])));
+  for (size_t i = 0; i < rows.size() && i < MOS_PAINT_HISTORY; ++i) {
+    CopyText(mos.PaintHistory[i], rows[i][0]);
+    CopyText(mos.PaintDate[i], date.GetDate(rows[i][1]));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
-#include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
@@ -184,16 +183,12 @@ void COADlg::StoreRecord() {
   std::memset(oa.HistoryPosition, 0, sizeof oa.HistoryPosition);
   std::memset(oa.HistoryFrom, 0, sizeof oa.HistoryFrom);
   std::memset(oa.HistoryTo, 0, sizeof oa.HistoryTo);
-  CListBox& list = History();
+  const auto rows = HistoryRows(3);
   CDate8 date;
-  for (int i = 0; i < list.GetCount() && i < OA_HISTORY; ++i) {
-    CString row;
-    list.GetText(i, row);
-    char fields[3][kFieldSize] = {};
-    ParseString(3, kFieldSize, row, fields, "\t", true);
-    CopyText(oa.HistoryPosition[i], fields[0]);
-    CopyText(oa.HistoryFrom[i], date.GetDate(CString(fields[1])));
-    CopyText(oa.HistoryTo[i], date.GetDate(CString(fields[2])));
+  for (size_t i = 0; i < rows.size() && i < OA_HISTORY; ++i) {
+    CopyText(oa.HistoryPosition[i], rows[i][0]);
+    CopyText(oa.HistoryFrom[i], date.GetDate(rows[i][1]));
+    CopyText(oa.HistoryTo[i], date.GetDate(rows[i][2]));
   }
 }
 

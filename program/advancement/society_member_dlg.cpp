@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
 #include "program/frame/command_guards.h"
 #include "program/records/db_access.h"
@@ -50,6 +51,21 @@ void CSocietyMemberDlg::InsertHistoryRow(const CString& row, const char* storedD
 void CSocietyMemberDlg::UpdateHistoryButtons() {
   GetDlgItem(IDC_REMOVE)->EnableWindow(History().GetCount() > 0);
   GetDlgItem(IDC_ADD)->EnableWindow(!HistoryFull());
+}
+
+std::vector<std::vector<CString>> CSocietyMemberDlg::HistoryRows(int fields) {
+  constexpr int kFieldSize = 30;
+  CListBox& list = History();
+  std::vector<std::vector<CString>> rows;
+  for (int i = 0; i < list.GetCount(); ++i) {
+    CString row;
+    list.GetText(i, row);
+    std::vector<char> parts(static_cast<size_t>(fields) * kFieldSize);
+    ParseString(fields, kFieldSize, row, parts.data(), "\t", true);
+    std::vector<CString>& texts = rows.emplace_back();
+    for (int f = 0; f < fields; ++f) texts.emplace_back(parts.data() + f * kFieldSize);
+  }
+  return rows;
 }
 
 bool CSocietyMemberDlg::KeepPendingEntry(bool complete, const CString& name) {

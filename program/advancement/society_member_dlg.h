@@ -4,6 +4,8 @@
 // over the caller's selection, and a history list kept in ascending order of
 // each row's date (the row's item data, yyyymmdd as a number).
 #pragma once
+#include <vector>
+
 #include "platform/afxwin.h"
 
 enum SocietyMemberKind { SOCIETY_ADULT = 0, SOCIETY_SCOUT = 1 };
@@ -40,6 +42,9 @@ class CSocietyMemberDlg : public CDialog {
   // Inserts before the first row whose date is not earlier.
   void InsertHistoryRow(const CString& row, const char* storedDate);
   void UpdateHistoryButtons();
+  // The rows in list order, each split at its tabs into `fields` texts of at
+  // most 29 characters.
+  std::vector<std::vector<CString>> HistoryRows(int fields);
   // On saving: a complete pending entry goes into the history, or the save
   // stops with the reason, so a moved position is never dropped unseen.
   bool KeepPendingEntry(bool complete, const CString& name);

@@ -25,6 +25,15 @@ void AnswerNo() {
   });
 }
 
+// The control's text once the model has filled it.
+CString FilledText(HWND h, int id) {
+  CWnd* control = CWnd::FromHandle(h)->GetDlgItem(id);
+  EXPECT_TRUE(WaitUntil([control] { return control->GetWindowTextLength() > 0; }));
+  CString text;
+  control->GetWindowText(text);
+  return text;
+}
+
 class SocietyWindow : public SocietiesTest {
  protected:
   void SetUp() override {
@@ -52,10 +61,7 @@ TEST_F(SocietyWindow, OrderOfArrowShowsEveryTextWhole) {
     EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
     Screenshot(h, "order_of_arrow");
     TypeInto(h, IDC_POSITION, "Lodge Chief");
-    EXPECT_TRUE(WaitUntil([h] { return CWnd::FromHandle(h)->GetDlgItem(IDC_ENTRY_POSITION)->GetWindowTextLength() > 0; }));
-    CString entry;
-    CWnd::FromHandle(h)->GetDlgItemText(IDC_ENTRY_POSITION, entry);
-    EXPECT_EQ(entry, "Chapter Chief");
+    EXPECT_EQ(FilledText(h, IDC_ENTRY_POSITION), "Chapter Chief");
     AnswerNo();
     ClickOn(h, IDCANCEL);
   });
@@ -70,10 +76,7 @@ TEST_F(SocietyWindow, MicOSayShowsEveryTextWhole) {
     EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
     Screenshot(h, "mic_o_say");
     ChooseInCombo(h, IDC_PAINT, QStringLiteral("Sachem"));
-    EXPECT_TRUE(WaitUntil([h] { return CWnd::FromHandle(h)->GetDlgItem(IDC_ENTRY_PAINT)->GetWindowTextLength() > 0; }));
-    CString entry;
-    CWnd::FromHandle(h)->GetDlgItemText(IDC_ENTRY_PAINT, entry);
-    EXPECT_EQ(entry, "Keeper of the Sacred Bundle");
+    EXPECT_EQ(FilledText(h, IDC_ENTRY_PAINT), "Keeper of the Sacred Bundle");
     AnswerNo();
     ClickOn(h, IDCANCEL);
   });

@@ -18,22 +18,14 @@ using namespace society_layout;
 
 class MicOSayTest : public SocietiesTest {
  protected:
-  static INT_PTR RunMOS(int kind, DialogScript script) {
-    ExpectDialog(CMicOSayDlg::IDD, std::move(script));
-    CMicOSayDlg dialog(kind, SELECT_ALL, nullptr);
-    return dialog.DoModal();
-  }
+  static INT_PTR RunMOS(int kind, DialogScript script) { return RunDialog<CMicOSayDlg>(kind, std::move(script)); }
   std::string StoredAdult() { return StoredRecord("AdultMOS.qv4", kMOSBytes, green); }
   // Pat Green painted as Runner since 1 July 2019, with `history` earlier
   // paints.
   void PutRunner(int history) {
     RecordImage pat(kMOSBytes);
     pat.Text(kPaint, "Runner").Text(kPaintDate, "20190701");
-    for (int i = 0; i < history; ++i) {
-      const std::string date = "20" + std::to_string(10 + i) + "0701";
-      pat.Text(kPaintHistory + 30 * static_cast<size_t>(i), ("Paint " + std::to_string(i)).c_str());
-      pat.Text(kPaintHistoryDate + 9 * static_cast<size_t>(i), date.c_str());
-    }
+    FillHistory(pat, kPaintHistory, "Paint", history, "0701", {kPaintHistoryDate});
     PutMOS(false, {{green, pat}});
   }
 };
@@ -61,7 +53,6 @@ TEST_F(MicOSayTest, TheIndexGetsTheLevelOfTheFirstRuleThatHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     PutMOS(false, {});
-    RecordImage ann = RecordImage(kMOSBytes);
     AdultIndex.Current = AdultIndex.GetIndex(white);
     AdultIndex.MOSLevel[white] = -1;
     EXPECT_EQ(RunMOS(SOCIETY_ADULT,

@@ -21,11 +21,7 @@ using namespace society_layout;
 
 class OrderOfArrowTest : public SocietiesTest {
  protected:
-  static INT_PTR RunOA(int kind, DialogScript script) {
-    ExpectDialog(COADlg::IDD, std::move(script));
-    COADlg dialog(kind, SELECT_ALL, nullptr);
-    return dialog.DoModal();
-  }
+  static INT_PTR RunOA(int kind, DialogScript script) { return RunDialog<COADlg>(kind, std::move(script)); }
   std::string StoredScout() { return StoredRecord("ScoutOA.qv4", kOABytes, baden); }
   std::string StoredAdult() { return StoredRecord("AdultOA.qv4", kOABytes, green); }
   // Pat Green as Chapter Chief since 1 January 2020, with `history` earlier
@@ -33,12 +29,7 @@ class OrderOfArrowTest : public SocietiesTest {
   void PutChapterChief(int history) {
     RecordImage pat(kOABytes);
     pat.Text(kPosition, "Chapter Chief").Text(kPositionDate, "20200101");
-    for (int i = 0; i < history; ++i) {
-      const std::string from = "20" + std::to_string(10 + i) + "0101";
-      pat.Text(kHistoryPosition + 30 * static_cast<size_t>(i), ("Position " + std::to_string(i)).c_str());
-      pat.Text(kHistoryFrom + 9 * static_cast<size_t>(i), from.c_str());
-      pat.Text(kHistoryTo + 9 * static_cast<size_t>(i), from.c_str());
-    }
+    FillHistory(pat, kHistoryPosition, "Position", history, "0101", {kHistoryFrom, kHistoryTo});
     PutOA(false, {{green, pat}});
   }
 };

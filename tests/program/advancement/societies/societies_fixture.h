@@ -2,6 +2,7 @@
 // records written byte by byte from the layouts: Robert Baden (grade 7) and
 // Pat Green (born 1 March 1990) are current; Ann White is a woman.
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -90,6 +91,23 @@ class SocietiesTest : public UnitTest {
   void PutMOS(bool scout, const std::map<int, RecordImage>& records) {
     PutSociety(scout ? "ScoutMOS.qv4" : "AdultMOS.qv4", society_layout::kMOSBytes, society_layout::kMOSKind, scout,
                records);
+  }
+  // `count` history entries "<word> 0", "<word> 1", ... (30 bytes each),
+  // dated monthDay ("0101") of 2010, 2011, ... at each of the date offsets
+  // (9 bytes each).
+  static void FillHistory(RecordImage& image, size_t nameOffset, const char* word, int count, const char* monthDay,
+                          std::initializer_list<size_t> dateOffsets) {
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+      const std::string date = "20" + std::to_string(10 + i) + monthDay;
+      image.Text(nameOffset + 30 * i, (word + (" " + std::to_string(i))).c_str());
+      for (size_t offset : dateOffsets) image.Text(offset + 9 * i, date.c_str());
+    }
+  }
+  template <class Dialog>
+  static INT_PTR RunDialog(int kind, DialogScript script) {
+    ExpectDialog(Dialog::IDD, std::move(script));
+    Dialog dialog(kind, SELECT_ALL, nullptr);
+    return dialog.DoModal();
   }
   // The stored record of the member as bytes.
   std::string StoredRecord(const char* file, size_t bytes, int slot) {
