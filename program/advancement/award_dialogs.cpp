@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "program/advancement/advancement_remarks_dlg.h"
+#include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/denali_award_dlg.h"
 #include "program/advancement/first_class_dlg.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kRows = HUB_BUTTONS + 1;
+constexpr int kVarsityPinsKey = 2;
 
 struct AWARD_ROW {
   const char* name = "";
@@ -70,6 +72,14 @@ int OpenPersonalData(int selection) {
   return 0;
 }
 
+AwardDialogOpener AwardsTrainingOpener(int mode) {
+  return [mode](int selection) {
+    CAwardsTrainingDlg dlg(mode, mode == VARSITY_PINS_MODE ? -1 : selection, nullptr);
+    const int result = static_cast<int>(dlg.DoModal());
+    return mode == VARSITY_PINS_MODE ? result : 0;
+  };
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -101,6 +111,9 @@ TABLE BuildTable() {
   table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
   table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
+  table[HUB_BUTTONS][BUTTON_SPECIAL_AWARDS].open = AwardsTrainingOpener(SCOUT_AWARDS_MODE);
+  table[HUB_BUTTONS][BUTTON_TRAINING].open = AwardsTrainingOpener(SCOUT_TRAINING_MODE);
+  table[DISPLAY_VARSITY][kVarsityPinsKey].open = AwardsTrainingOpener(VARSITY_PINS_MODE);
   return table;
 }
 
