@@ -1,9 +1,18 @@
 #include "program/advancement/group_credit_base.h"
 
 #include "library/foundation/messages.h"
+#include "program/advancement/rules/rule_dates.h"
 #include "program/frame/command_guards.h"
+#include "program/records/advancement_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+
+DateCredit CreditRequirementDate(char (&field)[9], const CString& date) {
+  if (field[0] && (IsDateText(field) || !IsDateText(date))) return DateCredit::DUPLICATE;
+  CopyText(field, date);
+  return DateCredit::STORED;
+}
 
 CGroupResults::CGroupResults(std::initializer_list<const char*> headings) {
   for (const char* heading : headings) m_sections.push_back({heading, CString(), 0});
@@ -113,6 +122,32 @@ void CGroupCreditBase::ForEachSelectedMember(const std::function<void(int slot, 
     const int slot = static_cast<int>(list.GetItemData(row));
     visit(slot, m_adults ? AdultIndex.GetName(slot, false) : ScoutIndex.GetName(slot, false));
   }
+}
+
+bool CGroupCreditBase::CreditEachMember(CGroupResults& results, const MEMBER_RECORD& record,
+                                        const std::function<bool(int slot, const CString& name)>& credit) {
+  bool ok = true;
+  ForEachSelectedMember([&](int slot, const CString& name) {
+    if (!ok || !record.read(slot)) {
+      ok = false;
+      return;
+    }
+    results.CountSelected();
+    if (credit(slot, name)) ok = record.write(slot);
+  });
+  return ok;
+}
+
+const CGroupCreditBase::MEMBER_RECORD CGroupCreditBase::kAdvancementRecord{
+    [](int slot) { return Advancement.Read(slot); }, [](int slot) { return Advancement.Write(slot); }};
+
+void CGroupCreditBase::MarkAdvancementChanged(int slot) { ScoutIndex.Changed[0][slot] = ScoutIndex.Changed[1][slot] = 1; }
+
+bool CGroupCreditBase::FinishScoutWalk(bool ok, const CGroupResults& results) {
+  // The index holds what the walk changed, even when it stopped early.
+  if (!ScoutIndex.Write() || !ok) return false;
+  ShowResults(results.Text("Scouts"));
+  return true;
 }
 
 void CGroupCreditBase::ShowResults(const CString& text) { Message(text, "Results"); }

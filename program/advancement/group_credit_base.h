@@ -51,6 +51,12 @@ class CGroupResults {
   int m_processed = 0;
 };
 
+// What crediting one requirement date did: an empty date or a special word
+// ("Complete") takes the date; a real date already there stays, and so does a
+// special word when the date given is itself a special word.
+enum class DateCredit { STORED, DUPLICATE };
+DateCredit CreditRequirementDate(char (&field)[9], const CString& date);
+
 class CGroupCreditBase : public CDialog {
  protected:
   // adults: the adult index and filter instead of the scouts'.
@@ -83,6 +89,22 @@ class CGroupCreditBase : public CDialog {
   // Calls visit for each selected row, top to bottom, with the member's
   // record number and the line the results list him with.
   void ForEachSelectedMember(const std::function<void(int slot, const CString& name)>& visit);
+  // Reads each selected member with read, counts him as selected, lets credit
+  // work on the record in memory and writes it with write unless credit
+  // returns false (the member is left as he was). False when a read or write
+  // failed: the user was told and the walk stopped there.
+  struct MEMBER_RECORD {
+    std::function<bool(int slot)> read, write;
+  };
+  bool CreditEachMember(CGroupResults& results, const MEMBER_RECORD& record,
+                        const std::function<bool(int slot, const CString& name)>& credit);
+  // The scout's advancement record, as most scout walks read and write it.
+  static const MEMBER_RECORD kAdvancementRecord;
+  // Both advancement-changed marks of the scout in the index.
+  static void MarkAdvancementChanged(int slot);
+  // The end of a scout walk: the index is written and, when the walk and the
+  // write went through, the results shown. False when something failed.
+  static bool FinishScoutWalk(bool ok, const CGroupResults& results);
   // "Results" with the text of results.Text(...).
   static void ShowResults(const CString& text);
 

@@ -15,6 +15,11 @@
 #include "program/adults/poc_management_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
+#include "program/advancement/group_credit_early_rank_dlg.h"
+#include "program/advancement/group_credit_merit_badge_dlg.h"
+#include "program/advancement/group_credit_sea_scout_dlg.h"
+#include "program/advancement/group_credit_varsity_dlg.h"
+#include "program/advancement/group_credit_venturing_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
 #include "program/frame/about_dlg.h"
@@ -129,11 +134,11 @@ const MENU_COMMAND kMenuCommands[] = {
     {32987, kOpenerGuards, nullptr, [] { DefineList(LIST_POC_SKILLS); }},
     // Advancement
     {32801, kOpenerGuards, nullptr, IndividualAdvancement},
-    {32804, Guard(true, true, false), nullptr, nullptr},  // Group Credit Early Rank Requirements
-    {32805, Guard(true, true, false), nullptr, nullptr},  // Group Credit Merit Badges
-    {33001, Guard(true, true, false), nullptr, nullptr},  // Group Credit Varsity Requirements
-    {33002, Guard(true, true, false), nullptr, nullptr},  // Group Credit Venturing Requirements
-    {33003, Guard(true, true, false), nullptr, nullptr},  // Group Credit Sea Scout Requirements
+    {32804, Guard(true, true, false), nullptr, GroupCreditEarlyRanks},
+    {32805, Guard(true, true, false), nullptr, GroupCreditMeritBadges},
+    {33001, Guard(true, true, false), nullptr, GroupCreditVarsity},
+    {33002, Guard(true, true, false), nullptr, GroupCreditVenturing},
+    {33003, Guard(true, true, false), nullptr, GroupCreditSeaScout},
     {33004, Guard(true, true, false), nullptr, nullptr},  // Group Credit Duty To God Requirements
     {32807, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_AWARDS); }},
     {32808, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_TRAINING); }},

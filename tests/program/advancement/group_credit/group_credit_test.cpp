@@ -5,8 +5,7 @@
 
 #include "program/advancement/group_credit_dlg.h"
 #include "program/frame/define_list_dlg.h"
-#include "tests/program/advancement/awards_fixture.h"
-#include "tests/support/test_support.h"
+#include "tests/program/advancement/group_credit/group_credit_fixture.h"
 
 namespace {
 
@@ -15,25 +14,12 @@ using namespace awards_layout;
 constexpr int IDC_ITEM_GROUP = 3052, IDC_SORT_BY_CODE = 1170, IDC_ITEMS = 1964, IDC_OTHER = 2103,
               IDC_DEFINE = 1171;
 
-class GroupCreditTest : public AwardsTest {
+class GroupCreditTest : public GroupCreditFixture {
  protected:
   static void Run(int mode, DialogScript script) {
     ExpectDialog(CGroupCreditDlg::IDD, std::move(script));
     CGroupCreditDlg dlg(mode, nullptr);
     dlg.DoModal();
-  }
-  static void SelectAll(CHeadlessUser& user) {
-    const int rows = static_cast<int>(user.Items(IDC_GC_MEMBERS).size());
-    for (int row = 0; row < rows; ++row) user.ToggleItem(IDC_GC_MEMBERS, row);
-  }
-  // Process, answering the results box; its text.
-  static std::string Process(CHeadlessUser& user) {
-    ClearMessageBoxes();
-    user.AnswerNextBox(IDOK);
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    const auto boxes = MessageBoxPairs();
-    return boxes.empty() ? std::string() : boxes.back().first;
   }
 };
 

@@ -64,6 +64,11 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32898, ARCHIVE, SATELLITE, 152, {}},  // Group Credit also in an archive
       {32899, ACTIVE, CHIEF, 152, {}},
       {32807, ACTIVE, SATELLITE, 152, {}},
+      {32804, ARCHIVE, SATELLITE, 153, {}},  // Group Credit Early Rank Requirements
+      {32805, ACTIVE, SATELLITE, 154, {}},   // Group Credit Merit Badges
+      {33001, ACTIVE, SATELLITE, 353, {}},   // Group Credit Varsity Requirements
+      {33002, ARCHIVE, CHIEF, 3416, {}},     // Group Credit Venturing Requirements
+      {33003, ACTIVE, CHIEF, 3408, {}},      // Group Credit Sea Scout Requirements
       {32808, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32887, ARCHIVE, CHIEF, 0, {kArchived}},
       {33025, DAMAGED, SATELLITE, CDataAccessPasswordDlg::IDD, {}},  // no guard at all
@@ -90,7 +95,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       // Commands of parts not built yet still guard first.
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
       {32783, ACTIVE, SATELLITE, 0, {NotYet("Activity Management")}},
-      {32804, ARCHIVE, SATELLITE, 0, {NotYet("Early Rank Requirements")}},
+      {33004, ARCHIVE, SATELLITE, 0, {NotYet("Duty To God Requirements")}},
   };
   StartWithEmptyDataSet([] {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
