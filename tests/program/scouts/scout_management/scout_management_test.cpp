@@ -100,10 +100,13 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     });
     user.Click(M::IDC_ADVANCEMENT);
     EXPECT_EQ(user.Selection(M::IDC_LIST), "Baker,   Tom\tUnassigned");
-    for (UINT id : {M::IDC_AWARDS, M::IDC_MIC_O_SAY}) {
-      user.AnswerNextBox(IDOK);
-      user.Click(id);
-    }
+    ExpectDialog(172, [](CHeadlessUser& awards) {
+      EXPECT_EQ(awards.Caption(), "Scout Special Awards - Baker,   Tom");
+      awards.Click(IDCANCEL);
+    });
+    user.Click(M::IDC_AWARDS);
+    user.AnswerNextBox(IDOK);
+    user.Click(M::IDC_MIC_O_SAY);
     ExpectPropertySheet([](CHeadlessUser& sheet) {
       EXPECT_EQ(sheet.Caption(), "Scout - Baker,   Tom");
       sheet.Click(IDCANCEL);
@@ -112,9 +115,8 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     user.Click(IDCANCEL);
   });
   const std::vector<std::string> boxes = MessageBoxLines();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], "Info: \"Special Awards\" is not available yet in this version of Quorvane.");
-  EXPECT_EQ(boxes[1], "Info: \"Mic-O-Say\" is not available yet in this version of Quorvane.");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Info: \"Mic-O-Say\" is not available yet in this version of Quorvane.");
 }
 
 }  // namespace
