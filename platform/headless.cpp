@@ -282,13 +282,15 @@ public:
     return std::make_unique<CRecordingSurface>(SurfaceKind::Memory, CSize(1, 1), CSize(96, 96), nullptr);
   }
 
-  // The installed printers ("Headless Printer" unless a test says otherwise): 600 dots per inch, a quarter inch it cannot print round the paper.
+  // The installed printers ("Headless Printer" unless a test says otherwise):
+  // 600 dots per inch, a quarter inch they cannot print round the paper.
   // PDF files and pictures are recorded as print jobs too, the PDF's path for the printer.
   std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
     bool printer = request.kind == DocumentKind::Printer;
     const std::vector<CString>& installed = HeadlessPrinters();
-    if (printer && (installed.empty() || (!request.printer.name.IsEmpty() &&
-                                          std::find(installed.begin(), installed.end(), request.printer.name) == installed.end())))
+    const bool named = !request.printer.name.IsEmpty();
+    if (printer && (installed.empty() ||
+                    (named && std::find(installed.begin(), installed.end(), request.printer.name) == installed.end())))
       return nullptr;
     int dpi = printer ? 600 : std::max(1, request.dotsPerInch);
     double width = 0, height = 0;
@@ -300,7 +302,7 @@ public:
     auto surface = std::make_unique<CRecordingSurface>(
         SurfaceKind::Printer, CSize(paper.cx - margins.left - margins.right, paper.cy - margins.top - margins.bottom),
         CSize(dpi, dpi), nullptr);
-    surface->printer_ = printer ? (request.printer.name.IsEmpty() ? installed[0] : request.printer.name)
+    surface->printer_ = printer ? (named ? request.printer.name : installed[0])
                         : request.kind == DocumentKind::Pdf ? request.path
                                                             : CString("Page pictures");
     surface->offset_ = margins.TopLeft();

@@ -219,12 +219,13 @@ private:
     if (mixing) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
 
-  // GDI draws a pen of odd width on the pixels from its points onwards; Qt
-  // centres it on them, which at one device pixel a pixel lands the same but
-  // on a finer canvas half a pixel early: there the stroke moves to the pixels' middle.
+  // GDI lays a pen of odd width over the pixels that start at its points; Qt
+  // centres the stroke on the points. At one device pixel a pixel both land
+  // alike; on a finer canvas Qt's would lie half a pixel early.
   template <class Draw>
   void Stroked(const LOGPEN& pen, Draw draw) {
-    const bool shift = StrokeShift() && pen.lopnStyle != static_cast<UINT>(PS_NULL) && std::max<int>(1, pen.lopnWidth.x) % 2;
+    const bool shift =
+        StrokeShift() && pen.lopnStyle != static_cast<UINT>(PS_NULL) && std::max<int>(1, pen.lopnWidth.x) % 2;
     if (shift) painter_.translate(0.5, 0.5);
     Mixed(draw);
     if (shift) painter_.translate(-0.5, -0.5);
