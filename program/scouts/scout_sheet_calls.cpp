@@ -5,6 +5,7 @@
 #include "program/adults/mbc_data_dlg.h"
 #include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/advancement/society_commands.h"
 #include "program/frame/command_registry.h"
 #include "program/records/member_indexes.h"
 #include "program/scouts/member_links.h"
@@ -33,7 +34,9 @@ void OpenScoutSpecialAwards(int selection) {
   dlg.DoModal();
 }
 
-void OpenScoutOA(int) { ShowNotAvailable("O / A"); }
+void OpenScoutOA(int selection) { RunOrderOfArrow(SOCIETY_SCOUT, selection); }
+
+void OpenScoutMicOSay(int selection) { RunMicOSay(SOCIETY_SCOUT, selection); }
 
 bool DeleteCurrentScout() {
   ShowNotAvailable("Delete");

@@ -14,6 +14,7 @@ void OpenIndividualAdvancement(int selection);
 void OpenScoutTraining(int selection);
 void OpenScoutSpecialAwards(int selection);
 void OpenScoutOA(int selection);
+void OpenScoutMicOSay(int selection);
 // Deletes or archives the scout at the scout index's current position after
 // asking; true when the scout is gone.
 bool DeleteCurrentScout();

@@ -8,6 +8,8 @@
 
 #include "platform/msgbox.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/advancement/mic_o_say_dlg.h"
+#include "program/advancement/oa_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/records/preferences.h"
 #include "program/scouts/leadership_dlg.h"
@@ -105,8 +107,14 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
       awards.Click(IDCANCEL);
     });
     user.Click(M::IDC_AWARDS);
-    user.AnswerNextBox(IDOK);
+    for (UINT id : {static_cast<UINT>(CMicOSayDlg::IDD), static_cast<UINT>(COADlg::IDD)}) {
+      ExpectDialog(id, [](CHeadlessUser& society) {
+        EXPECT_EQ(ScoutIndex.CurRec(), 1);
+        society.Click(IDCANCEL);
+      });
+    }
     user.Click(M::IDC_MIC_O_SAY);
+    user.Click(M::IDC_OA);
     ExpectPropertySheet([](CHeadlessUser& sheet) {
       EXPECT_EQ(sheet.Caption(), "Scout - Baker,   Tom");
       sheet.Click(IDCANCEL);
@@ -115,8 +123,7 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     user.Click(IDCANCEL);
   });
   const std::vector<std::string> boxes = MessageBoxLines();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Info: \"Mic-O-Say\" is not available yet in this version of Quorvane.");
+  EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 }  // namespace
