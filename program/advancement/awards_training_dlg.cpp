@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "library/foundation/date8.h"
+#include "library/foundation/formatters.h"
 #include "library/foundation/get_date_dlg.h"
 #include "library/foundation/get_text.h"
 #include "library/foundation/globals.h"
@@ -233,7 +233,7 @@ void CAwardsTrainingDlg::LoadEarned() {
 }
 
 int CAwardsTrainingDlg::AppendRow(const CString& name, const EARNED& entry) {
-  CString row = name + "\t" + CDate8().Display(entry.date);
+  CString row = name + "\t" + CDate.Display(entry.date);
   if (kModes[m_mode].presented) row += entry.presented ? "\tYes" : "\tNo";
   CListBox& list = Earned();
   const int added = list.AddString(row);

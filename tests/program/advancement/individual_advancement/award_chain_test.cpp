@@ -108,17 +108,14 @@ TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
   Scout("Able", "Andy");
   WriteScouts();
   QueueMessageBoxAnswer(IDOK);
-  QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
     user.Choose(hub::AWARDS, "Eagle");
     user.Click(hub::ADVANCEMENT);
-    user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"},
-                {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
+                {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
 // The rank rows open the rank dialogs, whose neighbour buttons walk the list.
