@@ -4,17 +4,10 @@
 // must stay under twice. Both start from the same advancement file.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
-#include <unistd.h>
-
-#include "bench/unit_sample/unit_sample.h"
+#include "bench/unit_sample/sample_folder.h"
 #include "platform/headless.h"
-#include "platform/msgbox.h"
 #include "program/advancement/group_credit_merit_badge_dlg.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/records/advancement_definitions.h"
@@ -29,16 +22,11 @@ constexpr int kBadge = 17;  // an elective badge
 constexpr int IDC_BADGE_CHOICE = 1509;
 const char* const kDate = "20260501";
 
-// The sample in a folder of its own, every scout in automatic placement and
-// without the badge, the advancement file kept aside so each run starts there.
-class SampleUnit {
- public:
-  SampleUnit() {
-    folder_ = std::filesystem::temp_directory_path() / ("quorvane-bench-mb-credit-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    setenv("QUORVANE_HOME", folder_.c_str(), 1);
-    if (!WriteUnitSample(folder_.c_str(), 1))
-      std::fprintf(stderr, "the sample data set could not be written to %s\n", folder_.c_str());
+// The sample with every scout in automatic placement and without the badge,
+// the advancement file kept aside so that each run starts there.
+const CSampleUnitFolder& Unit() {
+  static CSampleUnitFolder unit("mb-credit", "Advancement.qv4");
+  static const bool prepared = [] {
     for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
       const int scout = ScoutIndex.SlotAt(p);
       Advancement.Read(scout);
@@ -52,27 +40,15 @@ class SampleUnit {
     DBAccess.Reset();
     DBAccess.SetPassword(0, "chief");
     std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
-    std::filesystem::copy_file(File(), Kept(), std::filesystem::copy_options::overwrite_existing);
-  }
-  ~SampleUnit() { std::filesystem::remove_all(folder_); }
-  void Restore() const {
-    std::filesystem::copy_file(Kept(), File(), std::filesystem::copy_options::overwrite_existing);
-    ClearMessageBoxes();
-  }
-
- private:
-  std::filesystem::path File() const { return folder_ / "Advancement.qv4"; }
-  std::filesystem::path Kept() const { return folder_ / "Advancement.kept"; }
-  std::filesystem::path folder_;
-};
-
-const SampleUnit& Unit() {
-  static SampleUnit unit;
+    unit.Keep();
+    return true;
+  }();
+  benchmark::DoNotOptimize(prepared);
   return unit;
 }
 
 void BM_GroupCreditCompletedFor250Scouts(benchmark::State& state) {
-  const SampleUnit& unit = Unit();
+  const CSampleUnitFolder& unit = Unit();
   for (auto _ : state) {
     state.PauseTiming();
     unit.Restore();
@@ -96,7 +72,7 @@ BENCHMARK(BM_GroupCreditCompletedFor250Scouts)->Unit(benchmark::kMillisecond);
 
 // What the group credit must stay under twice.
 void BM_PlaceTheBadgeFor250Scouts(benchmark::State& state) {
-  const SampleUnit& unit = Unit();
+  const CSampleUnitFolder& unit = Unit();
   for (auto _ : state) {
     state.PauseTiming();
     unit.Restore();

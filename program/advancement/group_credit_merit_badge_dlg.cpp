@@ -21,7 +21,6 @@ constexpr int kColumns = 4;
 
 enum { RESULT_DUPLICATE = 0, RESULT_UNABLE = 1 };
 
-CGroupResults NewResults() { return CGroupResults({"Duplicates", "Unable to Process"}); }
 
 }  // namespace
 
@@ -113,32 +112,13 @@ void CGroupCreditMeritBadgeDlg::OnOK() {
     CreditCompleted(badge, date);
 }
 
-void CGroupCreditMeritBadgeDlg::CreditCompleted(int badge, const CString& typed) {
-  char date[9] = {}, counselor[40] = {}, counselorID[20] = {};
-  CopyText(date, typed);
-  if (!AskBadgeCompletion(badge, date, counselor, counselorID, false)) return;
-  CGroupResults results = NewResults();
-  bool asked = false, placeManual = false;
+void CGroupCreditMeritBadgeDlg::CreditScouts(int badge, const SKIP& skip, const std::function<bool()>& credit) {
+  CGroupResults results({"Duplicates", "Unable to Process"});
   const bool ok = CreditEachMember(results, kAdvancementRecord, [&](int slot, const CString& name) {
-    if (Advancement.ManualPlacement) {
-      if (!asked) {
-        placeManual = YesNo(
-            "One or more of the selected scouts are currently in Manual MB Placement mode. Would you like Quorvane "
-            "to place this Merit Badge anyway?",
-            "Advancement", true);
-        asked = true;
-      }
-      // Left as they are: their record is not written.
-      if (!placeManual) {
-        results.AddLine(RESULT_UNABLE, name + " (Manual MB Mode)");
-        return false;
-      }
-    }
+    if (skip && skip(name, results)) return false;
     if (!CheckBadgeUnused(badge, false)) {
       results.AddLine(RESULT_DUPLICATE, name);
-    } else if (AssignBadgesToRanks(badge, date, 0, 0, false)) {
-      CopyText(Advancement.Badge[badge].Counselor, counselor);
-      CopyText(Advancement.Badge[badge].CounselorID, counselorID);
+    } else if (credit()) {
       MarkAdvancementChanged(slot);
       results.CountProcessed();
     } else {
@@ -149,23 +129,36 @@ void CGroupCreditMeritBadgeDlg::CreditCompleted(int badge, const CString& typed)
   FinishScoutWalk(ok, results);
 }
 
+void CGroupCreditMeritBadgeDlg::CreditCompleted(int badge, const CString& typed) {
+  char date[9] = {}, counselor[40] = {}, counselorID[20] = {};
+  CopyText(date, typed);
+  if (!AskBadgeCompletion(badge, date, counselor, counselorID, false)) return;
+  bool asked = false, placeManual = false;
+  const SKIP manual = [&](const CString& name, CGroupResults& results) {
+    if (!Advancement.ManualPlacement) return false;
+    if (!asked) {
+      placeManual = YesNo(
+          "One or more of the selected scouts are currently in Manual MB Placement mode. Would you like Quorvane "
+          "to place this Merit Badge anyway?",
+          "Advancement", true);
+      asked = true;
+    }
+    if (!placeManual) results.AddLine(RESULT_UNABLE, name + " (Manual MB Mode)");
+    return !placeManual;
+  };
+  CreditScouts(badge, manual, [&] {
+    if (!AssignBadgesToRanks(badge, date, 0, 0, false)) return false;
+    CopyText(Advancement.Badge[badge].Counselor, counselor);
+    CopyText(Advancement.Badge[badge].CounselorID, counselorID);
+    return true;
+  });
+}
+
 void CGroupCreditMeritBadgeDlg::CreditPartial(int badge, const CString& date) {
   char flags[PARTIAL_FLAGS] = {};
   for (int row = 0; row < m_Requirements->GetCount() && row < PARTIAL_FLAGS; ++row)
     flags[row] = m_Requirements->GetCheck(row) == 1 ? 1 : 0;
-  CGroupResults results = NewResults();
-  const bool ok = CreditEachMember(results, kAdvancementRecord, [&](int slot, const CString& name) {
-    if (!CheckBadgeUnused(badge, false)) {
-      results.AddLine(RESULT_DUPLICATE, name);
-    } else if (Advancement.SetPartialBadge(badge, flags, date, date, m_Remarks, true) != 0) {
-      MarkAdvancementChanged(slot);
-      results.CountProcessed();
-    } else {
-      results.AddLine(RESULT_UNABLE, name);
-    }
-    return true;
-  });
-  FinishScoutWalk(ok, results);
+  CreditScouts(badge, nullptr, [&] { return Advancement.SetPartialBadge(badge, flags, date, date, m_Remarks, true) != 0; });
 }
 
 void CGroupCreditMeritBadgeDlg::OnHelp() { ViewHelp("06.17"); }

@@ -3,6 +3,7 @@
 // in progress ("Partial": the ticked requirements join the scout's partial
 // badge). Scouts in manual badge placement are asked about once.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "library/foundation/check_list_control.h"
@@ -28,6 +29,10 @@ class CGroupCreditMeritBadgeDlg : public CGroupCreditBase {
   CComboBox& Badges();
   int ChosenBadge();
   void NewCheckList();
+  // Scouts skip leaves alone (not written) after listing them; the others
+  // are duplicates when the badge is placed already, else credit is tried.
+  using SKIP = std::function<bool(const CString& name, CGroupResults& results)>;
+  void CreditScouts(int badge, const SKIP& skip, const std::function<bool()>& credit);
   // The "Completed" walk; the badge's date and counselor are asked once.
   void CreditCompleted(int badge, const CString& date);
   void CreditPartial(int badge, const CString& date);
