@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "program/advancement/award_dialogs.h"
 #include "program/advancement/denali_award_dlg.h"
 #include "program/advancement/sea_scout_able_dlg.h"
 #include "program/advancement/sea_scout_apprentice_dlg.h"
@@ -194,6 +195,25 @@ TEST_F(AwardRowsTest, WithoutTheAdvancementRightOkIsLockedAndChangesAreDiscarded
   EXPECT_EQ(MessageBoxPairs().at(0).second, "System Locked");
   EXPECT_EQ(SeaRecord(), seaBefore_);
   EXPECT_EQ(FieldText(SeaScout.RequirementDate[10]), "");
+}
+
+// Individual Advancement's rows open the real dialogs and pass their results on.
+TEST_F(AwardRowsTest, IndividualAdvancementRowsOpenTheAwardDialogs) {
+  struct ROW {
+    int display, key;
+    UINT templateId;
+  };
+  const ROW rows[] = {
+      {DISPLAY_SEA_SCOUT, 0, CSeaScoutApprenticeDlg::IDD}, {DISPLAY_SEA_SCOUT, 1, CSeaScoutOrdinaryDlg::IDD},
+      {DISPLAY_SEA_SCOUT, 2, CSeaScoutAbleDlg::IDD},        {DISPLAY_SEA_SCOUT, 3, CSeaScoutQuartermasterDlg::IDD},
+      {DISPLAY_VARSITY, 0, CVarsityLetterDlg::IDD},         {DISPLAY_VARSITY, 1, CDenaliAwardDlg::IDD},
+  };
+  Load();
+  for (const ROW& row : rows) {
+    SCOPED_TRACE(row.templateId);
+    ExpectDialog(row.templateId, [](CHeadlessUser& user) { user.Click(NEXT); });
+    EXPECT_EQ(RunAwardDialog(row.display, row.key, -1), AWARD_NEXT);
+  }
 }
 
 }  // namespace

@@ -158,4 +158,21 @@ TEST_F(SeaScoutRankTest, CompletedMeritBadgesEndsQuartermasterWithNext) {
   EXPECT_EQ(TextIn(SeaRecord(), SeaDate(4, 1)), "20260404");
 }
 
+// Saving before moving on: an invalid date keeps the dialog open, no move.
+TEST_F(SeaScoutRankTest, AnInvalidDateStopsTheMoveToTheNextRank) {
+  Load();
+  QueueMessageBoxAnswer(IDYES);
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);
+  const int result = Run<CSeaScoutOrdinaryDlg>([](CHeadlessUser& user) {
+    user.Type(Date(3), "13/45/26");
+    user.Click(NEXT);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(MessageBoxLines().at(1), "Info: Invalid date.");
+  EXPECT_EQ(SeaRecord(), seaBefore_);
+}
+
 }  // namespace
