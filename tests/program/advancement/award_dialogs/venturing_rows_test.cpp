@@ -201,7 +201,7 @@ TEST_F(VenturingRowsTest, RowsTakeTheirLetters) {
       user.Click(IDCANCEL);
     });
     RecordedMessageBoxes().clear();
-    EXPECT_EQ(VentureRecord(), ventureBefore_);
+    EXPECT_TRUE(VentureRecord() == ventureBefore_);
   }
 }
 
@@ -215,7 +215,7 @@ TEST_F(VenturingRowsTest, OkWritesTheRecordAndTheIndexOnlyAfterAChange) {
     Venture.Version = 77;
     ScoutIndex.OAValue[Slot()] = 5;
     EXPECT_EQ(award.run([](CHeadlessUser& user) { user.Click(IDOK); }), 0);
-    EXPECT_EQ(VentureRecord(), ventureBefore_);
+    EXPECT_TRUE(VentureRecord() == ventureBefore_);
     EXPECT_EQ(IndexOAValue(), 0);
   }
   Run<CVenturingGoldDlg>([](CHeadlessUser& user) {
@@ -269,7 +269,7 @@ TEST_F(VenturingRowsTest, CancelAnsweredNoReadsTheRecordBack) {
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxLines().size(), 2u);
-  EXPECT_EQ(VentureRecord(), ventureBefore_);
+  EXPECT_TRUE(VentureRecord() == ventureBefore_);
   EXPECT_EQ(FieldText(Venture.RequirementDate[AdvancementDefinitions.VentureFirstReq[6] + 1]), "");
   EXPECT_EQ(Venture.SubItems[(kQuestTicks - kOutdoorTicks) / 40 + 2][1], 0);
 }
