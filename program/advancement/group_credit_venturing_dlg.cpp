@@ -1,6 +1,8 @@
 #include "program/advancement/group_credit_venturing_dlg.h"
 
 #include "library/foundation/date_functions.h"
+#include "program/advancement/venturing_award_dlg.h"
+#include "program/advancement/venturing_outdoor_range.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_indexes.h"
@@ -9,8 +11,7 @@ namespace {
 
 // The Ranger award has no range of its own: it completes in the Outdoor
 // range's last row, Bronze Outdoor in the row before it.
-constexpr int kOutdoor = 3, kRanger = 10;
-constexpr int kCore = 8, kElectives = 18;
+constexpr int kOutdoor = VENTURING_OUTDOOR, kRanger = VENTURING_RANGER;
 
 const GROUP_AWARD_PROGRAM kVenturing{kRanger,
                                      AdvancementDefinitions.VentureAwardName,
@@ -31,6 +32,11 @@ int OutdoorLast() { return AdvancementDefinitions.VentureLastReq[kOutdoor]; }
 bool Enough(int first, int count, int required, const char* completion) {
   bool checkIncomplete = true, checkEarly = true;
   return CheckDates(count, required, &Venture.RequirementDate[first], completion, checkIncomplete, checkEarly, false);
+}
+
+bool Meets(const OUTDOOR_NEEDS& needs, const char* completion) {
+  return Enough(OutdoorFirst(), kOutdoorCore, needs.core, completion) &&
+         Enough(OutdoorFirst() + kOutdoorCore, kOutdoorElectives, needs.electives, completion);
 }
 
 }  // namespace
@@ -58,8 +64,5 @@ int CGroupCreditVenturingDlg::Completion(int award) const {
 
 bool CGroupCreditVenturingDlg::CompletionHolds(int award) const {
   if (!OutdoorAward(award)) return CGroupCreditAwardDlg::CompletionHolds(award);
-  const char* completion = Venture.RequirementDate[Completion(award)];
-  const bool ranger = award == kRanger;
-  return Enough(OutdoorFirst(), kCore, ranger ? kCore : 4, completion) &&
-         Enough(OutdoorFirst() + kCore, kElectives, ranger ? 4 : 2, completion);
+  return Meets(award == kRanger ? kRangerNeeds : kBronzeOutdoorNeeds, Venture.RequirementDate[Completion(award)]);
 }

@@ -1,16 +1,16 @@
 #include "program/advancement/venturing_bronze_outdoor_dlg.h"
 
 #include "library/foundation/static_reqt_details.h"
+#include "program/advancement/venturing_outdoor_range.h"
 
 namespace {
 
-constexpr int kCore = 8, kElectives = 18;
 constexpr UINT IDC_ELECTIVES = 2987;
 
 constexpr AWARD_DIALOG OutdoorDialog() {
   AWARD_DIALOG award =
       VenturingAwardDialog(CVenturingBronzeOutdoorDlg::IDD, "Outdoor/Ranger - %s", 28, {}, {IDC_ELECTIVES});
-  award.requirementRows = kCore + kElectives;
+  award.requirementRows = kOutdoorCore + kOutdoorElectives;
   award.completion[0] = {27, 2419, 2342};
   award.completion[1] = {28, 2420, 2343};
   return award;
@@ -32,11 +32,11 @@ BOOL CVenturingBronzeOutdoorDlg::OnInitDialog() {
 
 bool CVenturingBronzeOutdoorDlg::CheckBronze() {
   char (*core)[9] = m_Fields.dates;
-  char (*electives)[9] = m_Fields.dates + kCore;
-  ANSWERS outdoor;
-  if (!CheckRange(core, kCore, 4, kBronzeOutdoor, outdoor) ||
-      !CheckRange(electives, kElectives, 2, kBronzeOutdoor, outdoor))
-    return false;
-  ANSWERS ranger;
-  return CheckRange(core, kCore, 8, kRanger, ranger) && CheckRange(electives, kElectives, 4, kRanger, ranger);
+  char (*electives)[9] = m_Fields.dates + kOutdoorCore;
+  const auto meets = [&](const OUTDOOR_NEEDS& needs, int pair) {
+    ANSWERS answers;
+    return CheckRange(core, kOutdoorCore, needs.core, pair, answers) &&
+           CheckRange(electives, kOutdoorElectives, needs.electives, pair, answers);
+  };
+  return meets(kBronzeOutdoorNeeds, kBronzeOutdoor) && meets(kRangerNeeds, kRanger);
 }
