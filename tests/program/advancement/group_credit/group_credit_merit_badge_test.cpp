@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "program/advancement/group_credit_merit_badge_dlg.h"
+#include "program/advancement/merit_badge_details_dlg.h"
 #include "program/records/preferences.h"
 #include "tests/program/advancement/group_credit/group_credit_fixture.h"
 
@@ -130,6 +131,37 @@ TEST_F(GroupCreditMeritBadgeTest, CompletedWithoutADateAsksOnceForTheGroup) {
   EXPECT_EQ(boxes[1].first.substr(0, 52), "This scout's Eagle Merit Badge rules status has chan");
   EXPECT_EQ(PlacedOnDisk("Able", kCultures), "20260402");
   EXPECT_EQ(PlacedOnDisk("Baker", kCultures), "20260402");
+}
+
+// With the counselor preference the details are asked once and every scout
+// placed gets the counselor.
+TEST_F(GroupCreditMeritBadgeTest, CompletedStoresTheCounselorOfTheGroup) {
+  constexpr UINT IDC_DETAILS_DATE = 1001, IDC_DETAILS_NAME = 1002, IDC_DETAILS_ID = 1003;
+  Preferences.PromptForCounselor = 1;
+  Scout("Able", "Al");
+  Scout("Baker", "Bo");
+  WriteAll();
+  RunMeritBadges([&](CHeadlessUser& user) {
+    user.Choose(IDC_BADGE_CHOICE, kCulturesName);
+    SelectAll(user);
+    user.Type(IDC_GC_DATE, "05/01/26");
+    ExpectDialog(CMeritBadgeDetailsDlg::IDD, [](CHeadlessUser& details) {
+      EXPECT_EQ(details.Text(IDC_DETAILS_DATE), "05/01/26");
+      details.Type(IDC_DETAILS_NAME, "Wolf,   Wanda");
+      details.Type(IDC_DETAILS_ID, "W77");
+      details.Click(IDOK);
+    });
+    EXPECT_EQ(Process(user), "Scouts Processed:  2 of 2");
+    user.Click(IDCANCEL);
+  });
+  for (const char* last : {"Able", "Baker"}) {
+    SCOPED_TRACE(last);
+    const std::string record = AdvancementOnDisk(SlotOf(last));
+    const size_t status = mb_layout::kBadgeStatus + 68 * kCultures;
+    EXPECT_STREQ(record.c_str() + status + 8, "Wolf,   Wanda");
+    EXPECT_STREQ(record.c_str() + status + 48, "W77");
+    EXPECT_EQ(PlacedOnDisk(last, kCultures), "20260501");
+  }
 }
 
 // "Partial" twice: the ticks are united, the earlier first date and the later
