@@ -6,6 +6,7 @@
 
 #include "program/advancement/advancement_remarks_dlg.h"
 #include "program/advancement/completed_badges_dlg.h"
+#include "program/advancement/duty_to_god_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
 #include "program/advancement/partial_mb_dlg.h"
@@ -64,6 +65,11 @@ int OpenPersonalData(int selection) {
   return 0;
 }
 
+int OpenDutyToGodSheet(int) {
+  OpenDutyToGod();
+  return 0;
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -89,6 +95,7 @@ TABLE BuildTable() {
   for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
   table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
+  table[HUB_BUTTONS][BUTTON_DUTY_TO_GOD].open = OpenDutyToGodSheet;
   return table;
 }
 
