@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "library/foundation/sorting.h"
+#include "program/advancement/rules/rule_dates.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 
@@ -76,9 +76,13 @@ bool DutyToGodCategoryComplete(DutyToGodTitles titles, int first, int last, cons
   return DutyToGodCategoryUnits(titles, first, last, flags) >= needed;
 }
 
+// A word such as "Complete" counts as set but is never the latest: the
+// certificate's own field takes dates only.
 CString LatestRequirementDate(const char (*dates)[9]) {
-  char sorted[DUTY_TO_GOD_REQUIREMENT_DATES][9];
-  std::memcpy(sorted, dates, sizeof sorted);
-  BubbleSort(StringAscendingCompact, DUTY_TO_GOD_REQUIREMENT_DATES, sorted, 9);
-  return CString(sorted[DUTY_TO_GOD_REQUIREMENT_DATES - 1]);
+  char latest[9] = {};
+  for (int i = 0; i < DUTY_TO_GOD_REQUIREMENT_DATES; ++i) {
+    if (!dates[i][0]) return CString();
+    KeepLatestDate(latest, dates[i]);
+  }
+  return CString(latest);
 }

@@ -44,5 +44,6 @@ int DutyToGodCategoryUnits(DutyToGodTitles titles, int first, int last, const in
 // number: the group's "a" requirement on entry, its last member on return.
 // True when the "a" and every member after it up to last are ticked.
 bool DutyToGodGroupComplete(DutyToGodTitles titles, int& number, int last, const int32_t* flags);
-// The latest of the nine requirement dates; empty unless all are set.
+// The latest of the nine requirement dates; empty unless all are set, and
+// empty when none of them is a date.
 CString LatestRequirementDate(const char (*dates)[9]);

@@ -132,6 +132,10 @@ TEST(DutyToGodCategoryRule, LatestRequirementDateNeedsAllNine) {
   char dates[9][9] = {"20250101", "20250301", "20250201", "20250101", "20250101",
                       "20250101", "20250101", "20250401", "20250101"};
   EXPECT_EQ(LatestRequirementDate(dates), "20250401");
+  // A word counts as set but never as the latest: the certificate field
+  // refuses words.
+  std::strcpy(dates[7], "Complete");
+  EXPECT_EQ(LatestRequirementDate(dates), "20250301");
   dates[4][0] = '\0';
   EXPECT_EQ(LatestRequirementDate(dates), "");
 }
