@@ -142,7 +142,8 @@ TEST_F(DutyToGodTest, AnIncompleteCertificateIsCreditedOnlyWhenConfirmed) {
     EXPECT_EQ(MessageBoxLines().front(), "Info: Some reqt(s) are incomplete.  Credit anyway?");
     EXPECT_EQ(DateOnDisk(DEACON_CERTIFICATE, 9), answer == IDYES ? "20260501" : "");
     EXPECT_EQ(DateOnDisk(DEACON_CERTIFICATE, 0), "20260101");
-    for (int entry = 1; entry < 9; ++entry) EXPECT_EQ(DateOnDisk(DEACON_CERTIFICATE, entry), answer == IDYES ? "Complete" : "");
+    for (int entry = 1; entry < 9; ++entry)
+      EXPECT_EQ(DateOnDisk(DEACON_CERTIFICATE, entry), answer == IDYES ? "Complete" : "");
     EXPECT_EQ(AwardsOnDisk(), answer == IDYES ? StringList{"Deacon Certificate 20260501"} : StringList{});
     RecordedMessageBoxes().clear();
   }

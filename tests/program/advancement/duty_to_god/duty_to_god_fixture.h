@@ -59,7 +59,9 @@ class DutyToGodTest : public RankDialogTest {
   }
 
   std::string DutyOnDisk() { return RecordOnDisk("DutyToGod.qv4", hub_layout::kDutyToGodBytes, Slot()); }
-  std::string DateOnDisk(int certificate, int entry) { return TextIn(DutyOnDisk(), duty_layout::Date(certificate, entry)); }
+  std::string DateOnDisk(int certificate, int entry) {
+    return TextIn(DutyOnDisk(), duty_layout::Date(certificate, entry));
+  }
   int FlagOnDisk(int certificate, int number) { return IntIn(DutyOnDisk(), duty_layout::Flag(certificate, number)); }
   // "name date" of each used award entry on disk, in list order.
   std::vector<std::string> AwardsOnDisk() {
