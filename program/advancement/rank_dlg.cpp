@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "library/foundation/program_info.h"
+#include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr int IDC_FIRST_DATE = 1001, IDC_LAST_DATE = 1025, IDC_FIRST_LABEL = 1101;
 constexpr int IDC_REPORTED = 1201, IDC_PRESENTED = 1202, IDC_RP_HEADING = 1203;
 constexpr int IDC_PREVIOUS_RANK = 1204, IDC_NEXT_RANK = 1205, IDC_HELP_TOPIC = 16000;
-constexpr UINT kRPTip = 61205;
-constexpr int kTipWidth = 200;
 
 }  // namespace
 
@@ -80,14 +79,8 @@ BOOL CRankDlg::OnInitDialog() {
   caption.Format(m_Rank.caption, ScoutIndex.GetName(Scout(), false).GetString());
   SetWindowText(caption);
   ShowValues();
-  if (!ConfirmDataChange(ACCESS_ADVANCEMENT, false)) {
-    SetDlgItemText(IDOK, "Locked");
-    GetDlgItem(IDOK)->EnableWindow(FALSE);
-  }
-  m_ToolTip.Create(this);
-  m_ToolTip.Activate(TRUE);
-  for (int id : {IDC_RP_HEADING, IDC_REPORTED, IDC_PRESENTED}) AddRPTip(id);
-  m_ToolTip.SetMaxTipWidth(kTipWidth);
+  LockWithoutAdvancementRight(this);
+  CreateRPToolTip(this, m_ToolTip, {IDC_RP_HEADING, IDC_REPORTED, IDC_PRESENTED});
   return TRUE;
 }
 
@@ -100,9 +93,7 @@ CString CRankDlg::RequirementText(int k) const {
 
 CString CRankDlg::BadgeRequirementText() const { return RequirementText(m_Count); }
 
-void CRankDlg::AddRPTip(int id) {
-  if (CWnd* control = GetDlgItem(id)) m_ToolTip.AddTool(control, kRPTip);
-}
+void CRankDlg::AddRPTip(int id) { ::AddRPTip(this, m_ToolTip, id); }
 
 BOOL CRankDlg::PreTranslateMessage(MSG* pMsg) {
   if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
@@ -120,8 +111,7 @@ void CRankDlg::OnDateChange(UINT) {
 }
 
 void CRankDlg::PairChecks(UINT reported, UINT presented, bool presentedClicked) {
-  if (presentedClicked && IsDlgButtonChecked(presented)) CheckDlgButton(reported, BST_CHECKED);
-  if (!presentedClicked && !IsDlgButtonChecked(reported)) CheckDlgButton(presented, BST_UNCHECKED);
+  PairRPChecks(this, reported, presented, presentedClicked);
   m_Changed = true;
 }
 
@@ -160,9 +150,8 @@ bool CRankDlg::ReadValidDates() {
 }
 
 void CRankDlg::StoreRankFlags() {
-  const bool complete = !m_Date[Last()].IsEmpty();
-  Advancement.RankReported[m_Rank.slot] = complete && (m_Reported || m_Presented) ? 1 : 0;
-  Advancement.RankPresented[m_Rank.slot] = complete && m_Presented ? 1 : 0;
+  StoreRPFlags(!m_Date[Last()].IsEmpty(), m_Reported, m_Presented, Advancement.RankReported[m_Rank.slot],
+               Advancement.RankPresented[m_Rank.slot]);
 }
 
 void CRankDlg::StoreRank() {
