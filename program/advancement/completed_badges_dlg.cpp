@@ -4,6 +4,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "program/advancement/badge_completion.h"
+#include "program/advancement/rank_edit.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -143,6 +144,8 @@ void CCompletedBadgesDlg::OnRemove() {
   const int slot = line / kLineSlot, position = line % kLineSlot;
   if (!ConfirmBadgeRemoval(slot)) return;
   ShowRank("Rank:  %s", HighestSlot);
+  // A badge earned again later must not arrive already reported.
+  StoreBadgeRP(Advancement.BadgeNumber[position], 0, 0);
   Advancement.BadgeNumber[position] = 0;
   CopyText(Advancement.BadgeDate[position], "");
   AssignBadgesToRanks(0, CString(), 0, 0, true);
@@ -156,21 +159,9 @@ void CCompletedBadgesDlg::OnChangeBadgeDate() {
   const int line = SelectedBadgeLine();
   if (!line) return;
   const int slot = line / kLineSlot, position = line % kLineSlot;
-  const int badge = Advancement.BadgeNumber[position];
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return;
-  BADGE_STATUS& details = Advancement.Badge[badge];
-  char date[9] = {};
-  CopyText(date, Advancement.BadgeDate[position]);
-  if (!AskBadgeCompletion(badge, date, details.Counselor, details.CounselorID, true)) return;
-  char saved[RANK_SLOTS][9];
-  StashBoardOfReviewDates(slot, saved);
-  CopyText(Advancement.BadgeDate[position], date);
-  AssignBadgesToRanks(0, CString(), 0, 0, true);
-  m_Changed = true;
-  if (!RestoreBoardOfReviewDates(slot, saved, false)) {
-    Advancement.Read(Scout());
-    m_Changed = false;
-  }
+  const REDATE_RESULT result = RedateBadge(position, slot, 0, false, Scout(), [] {});
+  if (result == REDATE_CANCELLED) return;
+  m_Changed = result == REDATE_PLACED;
   RefreshSlotDates();
   ShowRank("Rank:  %s", HighestSlot);
   FillRanks();

@@ -1,0 +1,31 @@
+#include "program/advancement/rank_edit.h"
+
+#include "library/foundation/date8.h"
+#include "program/records/advancement_definitions.h"
+#include "program/records/advancement_records.h"
+#include "program/advancement/rules/rule_dates.h"
+#include "program/records/record_text.h"
+
+void PairRPChecks(CWnd& dialog, int reported, int presented, bool presentedClicked) {
+  if (presentedClicked && dialog.IsDlgButtonChecked(presented)) dialog.CheckDlgButton(reported, BST_CHECKED);
+  if (!presentedClicked && !dialog.IsDlgButtonChecked(reported)) dialog.CheckDlgButton(presented, BST_UNCHECKED);
+}
+
+void StoreRankRP(int slot, bool complete, int reported, int presented) {
+  Advancement.RankReported[slot] = complete && (reported || presented) ? 1 : 0;
+  Advancement.RankPresented[slot] = complete && presented ? 1 : 0;
+}
+
+void StoreBadgeRP(int badge, int reported, int presented) {
+  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return;
+  Advancement.Badge[badge].Reported = reported || presented ? 1 : 0;
+  Advancement.Badge[badge].Presented = presented ? 1 : 0;
+}
+
+bool IsStoredDateForm(const CString& text) {
+  if (text.IsEmpty()) return true;
+  if (IsDateText(text)) return text.GetLength() == 8;
+  for (const char* word : CDate8::Text)
+    if (text == word) return true;
+  return false;
+}
