@@ -71,8 +71,10 @@ HBRUSH CStaticReqtDetails::CtlColor(CDC* pDC, UINT) {
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
+// A window that paints itself gets no face from the window system, so the
+// plain strips draw their text too (in the default colour).
 void CStaticReqtDetails::OnPaint() {
-  if (!IsTextStatic(*this) || (m_SubItems[0].IsEmpty() && m_SubItems[1].IsEmpty())) {
+  if (!IsTextStatic(*this)) {
     Default();
     return;
   }
