@@ -120,13 +120,8 @@ int CCompletedBadgesDlg::SelectedBadgeLine() {
 void CCompletedBadgesDlg::OnAdd() {
   if (RefusedInManualMode()) return;
   if (!UpdateData(TRUE) || !m_DateCtrl.Valid(nullptr)) return;
-  const int selected = m_Badges.GetCurSel();
-  if (selected < 0) {
-    Message("No badge selected.", "Info");
-    return;
-  }
-  const int badge = static_cast<int>(m_Badges.GetItemData(selected));
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES || !CheckBadgeUnused(badge, true)) return;
+  const int badge = ChosenUnusedBadge(m_Badges);
+  if (!badge) return;
   BADGE_STATUS& details = Advancement.Badge[badge];
   char date[9] = {};
   CopyText(date, m_Date);
@@ -181,14 +176,7 @@ void CCompletedBadgesDlg::OnOK() {
 }
 
 void CCompletedBadgesDlg::OnCancel() {
-  if (m_Changed) {
-    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
-      OnOK();
-      return;
-    }
-    Advancement.Read(Scout());
-  }
-  EndDialog(m_Result);
+  if (CancelRecordChanges(m_Changed, Scout(), [this] { OnOK(); })) EndDialog(m_Result);
 }
 
 void CCompletedBadgesDlg::LeaveWithResult(int result) {

@@ -285,13 +285,8 @@ void CPalmsDlg::AfterBadgeChange(bool unchecked) {
 }
 
 void CPalmsDlg::OnAdd() {
-  const int selected = m_Badges.GetCurSel();
-  if (selected < 0) {
-    Message("No badge selected.", "Info");
-    return;
-  }
-  const int badge = static_cast<int>(m_Badges.GetItemData(selected));
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES || !CheckBadgeUnused(badge, true)) return;
+  const int badge = ChosenUnusedBadge(m_Badges);
+  if (!badge) return;
   BADGE_STATUS& details = Advancement.Badge[badge];
   char date[9] = {};
   if (!AskBadgeCompletion(badge, date, details.Counselor, details.CounselorID, false)) return;
@@ -341,14 +336,7 @@ void CPalmsDlg::OnOK() {
 }
 
 void CPalmsDlg::OnCancel() {
-  if (m_Changed) {
-    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
-      OnOK();
-      return;
-    }
-    Advancement.Read(Scout());
-  }
-  EndDialog(m_Result);
+  if (CancelRecordChanges(m_Changed, Scout(), [this] { OnOK(); })) EndDialog(m_Result);
 }
 
 // The code only matters while the Cancel handling runs; a refused save

@@ -155,14 +155,7 @@ void CRankDlg::LeaveWithResult(int result) {
 void CRankDlg::OnHelpTopic() { ViewHelp(m_Rank.helpTopic); }
 
 void CRankDlg::OnCancel() {
-  if (m_Changed) {
-    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
-      OnOK();
-      return;
-    }
-    Advancement.Read(Scout());
-  }
-  EndDialog(m_Result);
+  if (CancelRecordChanges(m_Changed, Scout(), [this] { OnOK(); })) EndDialog(m_Result);
 }
 
 bool CRankDlg::ReadValidDates() {

@@ -200,13 +200,8 @@ void CStarLifeDlg::OnDateKillFocus() {
 
 void CStarLifeDlg::OnAdd() {
   if (!GetDlgItem(BadgeIds().add)->IsWindowEnabled()) return;
-  const int selected = m_Badges.GetCurSel();
-  if (selected < 0) {
-    Message("No badge selected.", "Info");
-    return;
-  }
-  const int badge = static_cast<int>(m_Badges.GetItemData(selected));
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES || !CheckBadgeUnused(badge, true)) return;
+  const int badge = ChosenUnusedBadge(m_Badges);
+  if (!badge) return;
   if (Advancement.ManualPlacement) {
     int epoch = RankEpoch(m_Rank.slot);
     SelectRulesEpoch(m_Rank.slot, epoch);

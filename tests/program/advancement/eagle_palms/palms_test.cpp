@@ -35,6 +35,17 @@ class PalmsTest : public EaglePalmsTest {
       if (IntIn(record, rank_layout::kBadgeNumber + 4 * p) == badge) return TextIn(record, rank_layout::kBadgeDate + 9 * p);
     return "";
   }
+  // The first try to show the Gold Palm is refused and empties the Bronze
+  // Palm's Board of Review; the second shows it; OK ends.
+  static void LeaveBronzeAfterARefusal(CHeadlessUser& user) {
+    QueueMessageBoxAnswer(IDOK);
+    user.Click(kGoldPalm);
+    EXPECT_EQ(user.Text(PALM_NAME), "Bronze Palm");
+    EXPECT_EQ(user.Text(kPalmBoardOfReview), "");
+    user.Click(kGoldPalm);
+    EXPECT_EQ(user.Text(PALM_NAME), "Gold Palm");
+    user.Click(IDOK);
+  }
   static int PalmEntry(int palm, int k) { return AdvancementDefinitions.RankFirstReq[EAGLE_SLOT + palm] + k; }
 };
 
@@ -122,13 +133,7 @@ TEST_F(PalmsTest, AnInvalidBoardOfReviewKeepsThePalmShown) {
   Load();
   RunPalms([](CHeadlessUser& user) {
     user.Type(kPalmBoardOfReview, "5/15/26");
-    QueueMessageBoxAnswer(IDOK);
-    user.Click(kGoldPalm);
-    EXPECT_EQ(user.Text(PALM_NAME), "Bronze Palm");
-    EXPECT_EQ(user.Text(kPalmBoardOfReview), "");
-    user.Click(kGoldPalm);
-    EXPECT_EQ(user.Text(PALM_NAME), "Gold Palm");
-    user.Click(IDOK);
+    LeaveBronzeAfterARefusal(user);
   });
   EXPECT_GE(MessageBoxPairs().size(), 1u);
   EXPECT_EQ(TextIn(Record(), Entry(PalmEntry(1, 4))), "");
@@ -149,13 +154,7 @@ TEST_F(PalmsTest, ABoardOfReviewStoredWithABadgeIsStillChecked) {
     QueueMessageBoxAnswer(IDOK);  // the placement's notice
     user.Click(ADD);
     EXPECT_EQ(user.Text(kPalmBoardOfReview), "12/01/25");
-    QueueMessageBoxAnswer(IDOK);
-    user.Click(kGoldPalm);
-    EXPECT_EQ(user.Text(PALM_NAME), "Bronze Palm");
-    EXPECT_EQ(user.Text(kPalmBoardOfReview), "");
-    user.Click(kGoldPalm);
-    EXPECT_EQ(user.Text(PALM_NAME), "Gold Palm");
-    user.Click(IDOK);
+    LeaveBronzeAfterARefusal(user);
   });
   const std::string after = Record();
   EXPECT_EQ(TextIn(after, Entry(PalmEntry(1, 4))), "");
