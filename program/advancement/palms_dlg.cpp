@@ -49,6 +49,20 @@ int IndexOf(const int (&ids)[CPalmsDlg::kPositions], int id) {
   return -1;
 }
 
+// A click on one of the palm's or its badge lines' R/P boxes; false for any
+// other control.
+bool PairPalmChecks(CWnd& dialog, int id) {
+  if (id == IDC_REPORTED || id == IDC_PRESENTED) {
+    PairRPChecks(dialog, IDC_REPORTED, IDC_PRESENTED, id == IDC_PRESENTED);
+    return true;
+  }
+  const int reported = IndexOf(kLineReported, id), presented = IndexOf(kLinePresented, id);
+  if (reported < 0 && presented < 0) return false;
+  const int row = reported >= 0 ? reported : presented;
+  PairRPChecks(dialog, kLineReported[row], kLinePresented[row], presented >= 0);
+  return true;
+}
+
 }  // namespace
 
 CPalmsDlg::CPalmsDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -152,29 +166,18 @@ bool CPalmsDlg::OnControl(int id, int code) {
     SelectPalm(palm);
     return true;
   }
-  const int reported = IndexOf(kLineReported, id), presented = IndexOf(kLinePresented, id);
-  if (id == IDC_REPORTED || id == IDC_PRESENTED) {
-    PairRPChecks(*this, IDC_REPORTED, IDC_PRESENTED, id == IDC_PRESENTED);
-  } else if (reported >= 0 || presented >= 0) {
-    const int row = reported >= 0 ? reported : presented;
-    PairRPChecks(*this, kLineReported[row], kLinePresented[row], presented >= 0);
-  } else if (id == IDC_ADD) {
-    OnAdd();
+  if (PairPalmChecks(*this, id)) {
+    m_Changed = m_PalmDirty = true;
     return true;
-  } else if (id == IDC_REMOVE) {
-    OnRemove();
-    return true;
-  } else if (id == IDC_EAGLE || id == IDC_COMPLETED_BADGES) {
-    LeaveWithResult(id == IDC_EAGLE ? kEagle : kCompletedBadges);
-    return true;
-  } else if (id == IDC_HELP_TOPIC) {
-    ViewHelp("06.08");
-    return true;
-  } else {
-    return false;
   }
-  m_Changed = m_PalmDirty = true;
-  return true;
+  switch (id) {
+    case IDC_ADD: OnAdd(); return true;
+    case IDC_REMOVE: OnRemove(); return true;
+    case IDC_EAGLE: LeaveWithResult(kEagle); return true;
+    case IDC_COMPLETED_BADGES: LeaveWithResult(kCompletedBadges); return true;
+    case IDC_HELP_TOPIC: ViewHelp("06.08"); return true;
+    default: return false;
+  }
 }
 
 bool CPalmsDlg::SelectPalm(int palm) {

@@ -188,4 +188,26 @@ TEST_F(PalmsTest, CancelUndoesABadgeAndTheButtonsEndWithTheirCodes) {
   EXPECT_EQ(RunPalms([](CHeadlessUser& user) { user.Click(NEXT); }), CPalmsDlg::kCompletedBadges);
 }
 
+// The palm's and the lines' pairs: P ticks R; without a Board of Review the
+// palm's marks are stored as 0, the badges' as ticked.
+TEST_F(PalmsTest, ThePairsOfThePalmAndItsBadges) {
+  Eagle();
+  PutRun(21, 2, 30, "20260101");
+  Load();
+  RunPalms([](CHeadlessUser& user) {
+    user.Click(PRESENTED);
+    EXPECT_EQ(user.Checked(REPORTED), 1);
+    user.Click(LINE_PRESENTED[1]);
+    EXPECT_EQ(user.Checked(LINE_REPORTED[1]), 1);
+    EXPECT_FALSE(user.IsVisible(LINE_REPORTED[2]));
+    user.Click(IDOK);
+  });
+  const std::string after = Record();
+  EXPECT_EQ(IntIn(after, rank_layout::kRankReported + 4 * (EAGLE_SLOT + 1)), 0);
+  EXPECT_EQ(IntIn(after, rank_layout::kRankPresented + 4 * (EAGLE_SLOT + 1)), 0);
+  EXPECT_EQ(IntIn(after, Flags(31)), 1);
+  EXPECT_EQ(IntIn(after, Flags(31) + 4), 1);
+  EXPECT_EQ(IntIn(after, Flags(30)), 0);
+}
+
 }  // namespace
