@@ -96,13 +96,14 @@ TEST_F(PalmsTest, ItOpensOnTheFirstPalmStillOpen) {
   struct CASE {
     int completed;  // palms with their Board of Review
     int badges;     // in the palm shown
+    int shown;
     const char* name;
     const char* note;
   };
-  const CASE cases[] = {{0, 0, "Bronze Palm", "NOTE:  5 MBs remaining"},
-                        {0, 4, "Bronze Palm", "NOTE:  1 MB remaining"},
-                        {2, 0, "Silver Palm", "NOTE:  5 MBs remaining"},
-                        {23, 5, "8th Gold", "NOTE:  0 MBs remaining"}};
+  const CASE cases[] = {{0, 0, 1, "Bronze Palm", "NOTE:  5 MBs remaining"},
+                        {0, 4, 1, "Bronze Palm", "NOTE:  1 MB remaining"},
+                        {2, 0, 3, "Silver Palm", "NOTE:  5 MBs remaining"},
+                        {23, 5, 23, "8th Gold", "NOTE:  0 MBs remaining"}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     Able().advancement = RecordImage(hub_layout::kAdvancementBytes);
@@ -115,7 +116,9 @@ TEST_F(PalmsTest, ItOpensOnTheFirstPalmStillOpen) {
     }
     if (c.completed < 23) PutRun(next, c.badges, next + 1, "20251201");
     Load();
+    CurrentRankSlot = LIFE_SLOT;  // left by the rank dialog opened last
     RunPalms([&](CHeadlessUser& user) {
+      EXPECT_EQ(CurrentRankSlot, EAGLE_SLOT + c.shown);
       EXPECT_EQ(user.Text(PALM_NAME), c.name);
       EXPECT_EQ(user.Text(NOTE), c.note);
       EXPECT_EQ(user.Items(EARNED).size(), static_cast<size_t>(c.badges));
@@ -123,6 +126,20 @@ TEST_F(PalmsTest, ItOpensOnTheFirstPalmStillOpen) {
       user.Click(IDCANCEL);
     });
   }
+}
+
+// The dates that follow from the unit's data are those of the palm about to
+// be shown, whatever rank dialog was opened last: three months after Eagle
+// the Bronze Palm's participation is met.
+TEST_F(PalmsTest, TheDerivedDatesAreThoseOfThePalmShown) {
+  Eagle();
+  Load();
+  CurrentRankSlot = LIFE_SLOT;
+  RunPalms([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(kPalmDate[0]), "04/01/25");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(TextIn(Record(), Entry(PalmEntry(1, 0))), "20250401");
 }
 
 // An edited palm is checked before another is shown: a refused Board of
