@@ -8,6 +8,7 @@
 #include "library/foundation/program_info.h"
 #include "program/advancement/badge_completion.h"
 #include "program/advancement/rank_edit.h"
+#include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -34,8 +35,6 @@ constexpr int IDC_PALM_NAME = 3058, IDC_REPORTED = 2418, IDC_PRESENTED = 2341, I
               IDC_LINE_RP_HEADING = 3056, IDC_NOTE = 2915, IDC_BADGES_HEADING = 3060, IDC_EARNED = 2075,
               IDC_ADD = 1016, IDC_REMOVE = 2412, IDC_BADGE_LIST = 1191, IDC_EAGLE = 2344,
               IDC_COMPLETED_BADGES = 2103, IDC_HELP_TOPIC = 16000;
-constexpr UINT kRPTip = 61205;
-constexpr int kTipWidth = 200;
 constexpr int kEarnedTabStop = 80;
 constexpr int kBoardOfReview = CPalmsDlg::kDates - 1;
 // Every palm shows the first palm's labels; Star, Life and Eagle keep a
@@ -53,13 +52,13 @@ int IndexOf(const int (&ids)[CPalmsDlg::kPositions], int id) {
 // other control.
 bool PairPalmChecks(CWnd& dialog, int id) {
   if (id == IDC_REPORTED || id == IDC_PRESENTED) {
-    PairRPChecks(dialog, IDC_REPORTED, IDC_PRESENTED, id == IDC_PRESENTED);
+    PairRPChecks(&dialog, IDC_REPORTED, IDC_PRESENTED, id == IDC_PRESENTED);
     return true;
   }
   const int reported = IndexOf(kLineReported, id), presented = IndexOf(kLinePresented, id);
   if (reported < 0 && presented < 0) return false;
   const int row = reported >= 0 ? reported : presented;
-  PairRPChecks(dialog, kLineReported[row], kLinePresented[row], presented >= 0);
+  PairRPChecks(&dialog, kLineReported[row], kLinePresented[row], presented >= 0);
   return true;
 }
 
@@ -127,15 +126,9 @@ BOOL CPalmsDlg::OnInitDialog() {
   CString caption;
   caption.Format("Palms - %s", ScoutIndex.GetName(Scout(), false).GetString());
   SetWindowText(caption);
-  if (!ConfirmDataChange(ACCESS_ADVANCEMENT, false)) {
-    SetDlgItemText(IDOK, "Locked");
-    GetDlgItem(IDOK)->EnableWindow(FALSE);
-  }
-  m_ToolTip.Create(this);
-  m_ToolTip.Activate(TRUE);
-  for (int id : {IDC_RP_HEADING, IDC_REPORTED, IDC_PRESENTED, IDC_LINE_RP_HEADING, kLineReported[0], kLinePresented[0]})
-    m_ToolTip.AddTool(GetDlgItem(id), kRPTip);
-  m_ToolTip.SetMaxTipWidth(kTipWidth);
+  LockWithoutAdvancementRight(this);
+  CreateRPToolTip(this, m_ToolTip,
+                  {IDC_RP_HEADING, IDC_REPORTED, IDC_PRESENTED, IDC_LINE_RP_HEADING, kLineReported[0], kLinePresented[0]});
   return FALSE;  // the chosen palm's button has the focus
 }
 
@@ -260,7 +253,8 @@ void CPalmsDlg::StorePalm() {
   for (int k = 0; k < kDates; ++k)
     if (IsStoredDateForm(m_Date[k])) CopyText(Advancement.RequirementDate[Entry(k)], m_Date[k]);
   const CString boardOfReview = FieldText(Advancement.RequirementDate[Entry(kBoardOfReview)]);
-  StoreRankRP(slot, !boardOfReview.IsEmpty(), m_Reported, m_Presented);
+  StoreRPFlags(!boardOfReview.IsEmpty(), m_Reported, m_Presented, Advancement.RankReported[slot],
+               Advancement.RankPresented[slot]);
   for (size_t row = 0; row < m_RowPosition.size(); ++row)
     StoreBadgeRP(Advancement.BadgeNumber[Position(static_cast<int>(row))], m_LineReported[row], m_LinePresented[row]);
   ScoutIndex.Changed[1][scout] = 1;

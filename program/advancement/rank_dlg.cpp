@@ -4,6 +4,7 @@
 
 #include "library/foundation/program_info.h"
 #include "program/advancement/rank_edit.h"
+#include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int IDC_HELP_TOPIC = 16000;
-constexpr UINT kRPTip = 61205;
-constexpr int kTipWidth = 200;
 
 }  // namespace
 
@@ -74,14 +73,8 @@ BOOL CRankDlg::OnInitDialog() {
   caption.Format(m_Rank.caption, ScoutIndex.GetName(Scout(), false).GetString());
   SetWindowText(caption);
   ShowValues();
-  if (!ConfirmDataChange(ACCESS_ADVANCEMENT, false)) {
-    SetDlgItemText(IDOK, "Locked");
-    GetDlgItem(IDOK)->EnableWindow(FALSE);
-  }
-  m_ToolTip.Create(this);
-  m_ToolTip.Activate(TRUE);
-  for (int id : {Ids().rpHeading, Ids().reported, Ids().presented}) AddRPTip(id);
-  m_ToolTip.SetMaxTipWidth(kTipWidth);
+  LockWithoutAdvancementRight(this);
+  CreateRPToolTip(this, m_ToolTip, {Ids().rpHeading, Ids().reported, Ids().presented});
   return TRUE;
 }
 
@@ -94,9 +87,7 @@ CString CRankDlg::RequirementText(int k) const {
 
 CString CRankDlg::BadgeRequirementText() const { return RequirementText(m_Count); }
 
-void CRankDlg::AddRPTip(int id) {
-  if (CWnd* control = GetDlgItem(id)) m_ToolTip.AddTool(control, kRPTip);
-}
+void CRankDlg::AddRPTip(int id) { ::AddRPTip(this, m_ToolTip, id); }
 
 BOOL CRankDlg::PreTranslateMessage(MSG* pMsg) {
   if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
@@ -140,7 +131,7 @@ bool CRankDlg::OnRowControl(int id, int code) {
 }
 
 void CRankDlg::PairChecks(int reported, int presented, bool presentedClicked) {
-  PairRPChecks(*this, reported, presented, presentedClicked);
+  PairRPChecks(this, static_cast<UINT>(reported), static_cast<UINT>(presented), presentedClicked);
   m_Changed = true;
 }
 
@@ -165,7 +156,10 @@ bool CRankDlg::ReadValidDates() {
   return true;
 }
 
-void CRankDlg::StoreRankFlags() { StoreRankRP(m_Rank.slot, !m_Date[Last()].IsEmpty(), m_Reported, m_Presented); }
+void CRankDlg::StoreRankFlags() {
+  StoreRPFlags(!m_Date[Last()].IsEmpty(), m_Reported, m_Presented, Advancement.RankReported[m_Rank.slot],
+               Advancement.RankPresented[m_Rank.slot]);
+}
 
 void CRankDlg::StoreRank() {
   const int scout = Scout();

@@ -2,6 +2,7 @@
 
 #include "library/foundation/date8.h"
 #include "library/foundation/messages.h"
+#include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/frame/command_guards.h"
 #include "program/records/advancement_definitions.h"
@@ -10,20 +11,9 @@
 #include "program/advancement/rules/rule_dates.h"
 #include "program/records/record_text.h"
 
-void PairRPChecks(CWnd& dialog, int reported, int presented, bool presentedClicked) {
-  if (presentedClicked && dialog.IsDlgButtonChecked(presented)) dialog.CheckDlgButton(reported, BST_CHECKED);
-  if (!presentedClicked && !dialog.IsDlgButtonChecked(reported)) dialog.CheckDlgButton(presented, BST_UNCHECKED);
-}
-
-void StoreRankRP(int slot, bool complete, int reported, int presented) {
-  Advancement.RankReported[slot] = complete && (reported || presented) ? 1 : 0;
-  Advancement.RankPresented[slot] = complete && presented ? 1 : 0;
-}
-
 void StoreBadgeRP(int badge, int reported, int presented) {
   if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return;
-  Advancement.Badge[badge].Reported = reported || presented ? 1 : 0;
-  Advancement.Badge[badge].Presented = presented ? 1 : 0;
+  StoreRPFlags(true, reported, presented, Advancement.Badge[badge].Reported, Advancement.Badge[badge].Presented);
 }
 
 bool IsStoredDateForm(const CString& text) {

@@ -5,11 +5,7 @@
 
 #include "platform/afxwin.h"
 
-// A click on one box of a Reported/Presented pair: P ticked ticks R, R
-// cleared clears P.
-void PairRPChecks(CWnd& dialog, int reported, int presented, bool presentedClicked);
-// A rank counts as reported or presented only once its Board of Review is in.
-void StoreRankRP(int slot, bool complete, int reported, int presented);
+// A badge's reported and presented flags from its line's R and P.
 void StoreBadgeRP(int badge, int reported, int presented);
 // Whether a date field's text is what a record may hold: empty, a date or a
 // special word. A mistyped date stays in its field until OK refuses it.

@@ -110,15 +110,15 @@ TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
   QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
-    user.Click(hub::SEA_SCOUTS);
-    user.Choose(hub::AWARDS, "Apprentice");
+    user.Click(hub::VENTURING);
+    user.Choose(hub::AWARDS, "Venturing Trust");
     user.Click(hub::ADVANCEMENT);
     user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Apprentice\" is not available yet in this version of Quorvane.", "Info"},
+                {"\"Venturing Trust\" is not available yet in this version of Quorvane.", "Info"},
                 {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
