@@ -8,8 +8,10 @@
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/denali_award_dlg.h"
 #include "program/advancement/duty_to_god_dlg.h"
+#include "program/advancement/eagle_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
+#include "program/advancement/palms_dlg.h"
 #include "program/advancement/partial_mb_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
 #include "program/advancement/sea_scout_able_dlg.h"
@@ -97,7 +99,8 @@ TABLE BuildTable() {
     }
   }
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
-                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
+                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>,
+                                     OpenRank<CEagleDlg>,      OpenRank<CPalmsDlg>};
   for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
   const AwardDialogOpener seaScoutRanks[] = {OpenRank<CSeaScoutApprenticeDlg>, OpenRank<CSeaScoutOrdinaryDlg>,
                                              OpenRank<CSeaScoutAbleDlg>, OpenRank<CSeaScoutQuartermasterDlg>};
