@@ -1,5 +1,7 @@
 #include "program/advancement/awards_training_dlg.h"
 
+#include "program/advancement/award_definitions.h"
+
 #include <cstring>
 
 #include "library/foundation/formatters.h"
@@ -9,9 +11,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
-#include "program/adults/define_training_dlg.h"
 #include "program/frame/command_guards.h"
-#include "program/frame/define_list_dlg.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -65,12 +65,6 @@ constexpr MODE_ROW kModes[] = {
     {false, true, VARSITY_PINS, "Pins Earned", "Pins Available", "", "Pin", "Varsity pin", "Varsity Pin",
      "Enter Varsity Pin", "Scout Varsity Pins", "Varsity Pins", "06.12", ACCESS_ADVANCEMENT},
 };
-
-template <size_t N, size_t M>
-void AddNames(CListBox& list, const char (&names)[N][M]) {
-  for (const auto& name : names)
-    if (name[0]) list.AddString(FieldText(name));
-}
 
 // The name and date columns of a row.
 void SplitRow(const CString& row, CString& name, CString& date) {
@@ -175,29 +169,7 @@ void CAwardsTrainingDlg::ShowModeControls() {
 
 void CAwardsTrainingDlg::FillAvailable() {
   UpdateData(TRUE);
-  CListBox& list = Available();
-  list.ResetContent();
-  switch (m_mode) {
-    case ADULT_AWARDS_MODE:
-      AddNames(list, UserList.AdultAward);
-      break;
-    case ADULT_TRAINING_MODE:
-      for (int i = 0; i < TRAINING_COURSES; ++i)
-        if (UserList.TrainingName[i][0])
-          list.SetItemData(list.AddString(UserList.GetTrainingNameAt(i, true, m_sortByCode != FALSE)),
-                           static_cast<DWORD_PTR>(i));
-      break;
-    case SCOUT_AWARDS_MODE:
-      AddNames(list, UserList.ScoutAward);
-      break;
-    case SCOUT_TRAINING_MODE:
-      AddNames(list, UserList.ScoutTraining);
-      break;
-    default:
-      AddNames(list, AdvancementDefinitions.VarsityPin);
-      break;
-  }
-  list.SetCurSel(0);
+  FillAwardDefinitions(Available(), m_mode, m_sortByCode != FALSE);
 }
 
 void CAwardsTrainingDlg::LoadEarned() {
@@ -334,23 +306,7 @@ void CAwardsTrainingDlg::OnRedate() {
 void CAwardsTrainingDlg::OnSortByCode() { FillAvailable(); }
 
 void CAwardsTrainingDlg::OnDefine() {
-  switch (m_mode) {
-    case ADULT_TRAINING_MODE: {
-      CDefineTrainingDlg dialog(this);
-      dialog.DoModal();
-      break;
-    }
-    case VARSITY_PINS_MODE:
-      return;
-    default: {
-      const int kind = m_mode == ADULT_AWARDS_MODE   ? LIST_ADULT_AWARDS
-                       : m_mode == SCOUT_AWARDS_MODE ? LIST_SCOUT_AWARDS
-                                                     : LIST_SCOUT_TRAINING;
-      CDefineListDlg dialog(kind, this);
-      dialog.DoModal();
-      break;
-    }
-  }
+  DefineAwardList(m_mode, this);
   FillAvailable();
 }
 

@@ -4,8 +4,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
-#include "program/adults/define_training_dlg.h"
-#include "program/frame/define_list_dlg.h"
+#include "program/advancement/award_definitions.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
@@ -36,12 +35,6 @@ enum { RESULT_DUPLICATE = 0, RESULT_UNABLE = 1 };
 
 bool AdultMode(int mode) { return mode == GROUP_ADULT_AWARDS || mode == GROUP_ADULT_TRAINING; }
 bool TrainingMode(int mode) { return mode == GROUP_ADULT_TRAINING || mode == GROUP_SCOUT_TRAINING; }
-
-template <size_t N, size_t M>
-void AddNames(CListBox& list, const char (&names)[N][M]) {
-  for (const auto& name : names)
-    if (name[0]) list.AddString(FieldText(name));
-}
 
 }  // namespace
 
@@ -91,26 +84,7 @@ BOOL CGroupCreditDlg::OnInitDialog() {
 void CGroupCreditDlg::FillItems() {
   UpdateData(TRUE);
   SetWindowText(kModes[m_mode].caption);
-  CListBox& list = Items();
-  list.ResetContent();
-  switch (m_mode) {
-    case GROUP_ADULT_AWARDS:
-      AddNames(list, UserList.AdultAward);
-      break;
-    case GROUP_ADULT_TRAINING:
-      for (int i = 0; i < TRAINING_COURSES; ++i)
-        if (UserList.TrainingName[i][0])
-          list.SetItemData(list.AddString(UserList.GetTrainingNameAt(i, true, m_sortByCode != FALSE)),
-                           static_cast<DWORD_PTR>(i));
-      break;
-    case GROUP_SCOUT_AWARDS:
-      AddNames(list, UserList.ScoutAward);
-      break;
-    default:
-      AddNames(list, UserList.ScoutTraining);
-      break;
-  }
-  list.SetCurSel(0);
+  FillAwardDefinitions(Items(), m_mode, m_sortByCode != FALSE);
 }
 
 void CGroupCreditDlg::OnSortByCode() { FillItems(); }
@@ -126,16 +100,7 @@ void CGroupCreditDlg::OnItemSelChange() {
 }
 
 void CGroupCreditDlg::OnDefine() {
-  if (m_mode == GROUP_ADULT_TRAINING) {
-    CDefineTrainingDlg dialog(this);
-    dialog.DoModal();
-  } else {
-    const int kind = m_mode == GROUP_ADULT_AWARDS   ? LIST_ADULT_AWARDS
-                     : m_mode == GROUP_SCOUT_AWARDS ? LIST_SCOUT_AWARDS
-                                                    : LIST_SCOUT_TRAINING;
-    CDefineListDlg dialog(kind, this);
-    dialog.DoModal();
-  }
+  DefineAwardList(m_mode, this);
   FillItems();
 }
 

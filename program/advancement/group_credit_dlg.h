@@ -1,13 +1,15 @@
 // "Group Credit": one special award or training course, with one date, for
 // many adults or scouts at once (the plainest group-credit dialog).
 #pragma once
+#include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/group_credit_base.h"
 
+// The lists of the awards and training dialog, with their definitions.
 enum GroupCreditMode {
-  GROUP_ADULT_AWARDS = 0,
-  GROUP_ADULT_TRAINING = 1,
-  GROUP_SCOUT_AWARDS = 2,
-  GROUP_SCOUT_TRAINING = 3,
+  GROUP_ADULT_AWARDS = ADULT_AWARDS_MODE,
+  GROUP_ADULT_TRAINING = ADULT_TRAINING_MODE,
+  GROUP_SCOUT_AWARDS = SCOUT_AWARDS_MODE,
+  GROUP_SCOUT_TRAINING = SCOUT_TRAINING_MODE,
 };
 
 class CGroupCreditDlg : public CGroupCreditBase {
