@@ -7,8 +7,11 @@
 #include "program/advancement/advancement_remarks_dlg.h"
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/denali_award_dlg.h"
+#include "program/advancement/duty_to_god_dlg.h"
+#include "program/advancement/eagle_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
+#include "program/advancement/palms_dlg.h"
 #include "program/advancement/partial_mb_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
 #include "program/advancement/sea_scout_able_dlg.h"
@@ -79,6 +82,11 @@ int OpenPersonalData(int selection) {
   return 0;
 }
 
+int OpenDutyToGodSheet(int) {
+  OpenDutyToGod();
+  return 0;
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -100,7 +108,8 @@ TABLE BuildTable() {
     }
   }
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
-                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
+                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>,
+                                     OpenRank<CEagleDlg>,      OpenRank<CPalmsDlg>};
   for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
   const AwardDialogOpener seaScoutRanks[] = {OpenRank<CSeaScoutApprenticeDlg>, OpenRank<CSeaScoutOrdinaryDlg>,
                                              OpenRank<CSeaScoutAbleDlg>, OpenRank<CSeaScoutQuartermasterDlg>};
@@ -116,6 +125,7 @@ TABLE BuildTable() {
   table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
   table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
+  table[HUB_BUTTONS][BUTTON_DUTY_TO_GOD].open = OpenDutyToGodSheet;
   return table;
 }
 
