@@ -5,7 +5,7 @@ namespace {
 constexpr AWARD_DIALOG kArts =
     VenturingAwardDialog(CVenturingBronzeArtsDlg::IDD, "Arts and Hobbies - %s", 24, {11, 12}, {});
 // Requirements 2, 3, 4, 6 and 7 by their rows.
-constexpr int kGroups[][2] = {{2, 4}, {5, 6}, {7, 10}, {13, 16}, {17, 18}};
+constexpr CVenturingBronzeDlg::ROW_GROUP kGroups[] = {{2, 4}, {5, 6}, {7, 10}, {13, 16}, {17, 18}};
 
 }  // namespace
 
@@ -13,9 +13,7 @@ CVenturingBronzeArtsDlg::CVenturingBronzeArtsDlg(CWnd* parent)
     : CVenturingBronzeDlg(kArts, VENTURING_ARTS, parent) {}
 
 bool CVenturingBronzeArtsDlg::CheckBronze() {
-  WORKING_COPY copy = RequirementCopy();
-  for (const auto& group : kGroups) copy.KeepCompleteGroup(group[0], group[1]);
+  WORKING_COPY copy = GroupedCopy(kGroups);
   copy.KeepLowerOf(11, 12);
-  ANSWERS answers;
-  return CheckRange(copy.dates, m_Award.requirementRows, 9, 0, answers);
+  return CheckCopy(copy, 9);
 }

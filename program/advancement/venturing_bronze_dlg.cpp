@@ -59,10 +59,16 @@ bool CVenturingBronzeDlg::CheckCompletion() {
   return true;
 }
 
-CVenturingBronzeDlg::WORKING_COPY CVenturingBronzeDlg::RequirementCopy() const {
+CVenturingBronzeDlg::WORKING_COPY CVenturingBronzeDlg::GroupedCopy(std::span<const ROW_GROUP> groups) const {
   WORKING_COPY copy;
   std::memcpy(copy.dates, m_Fields.dates, sizeof copy.dates[0] * static_cast<size_t>(m_Award.requirementRows));
+  for (const ROW_GROUP& group : groups) copy.KeepCompleteGroup(group.first, group.last);
   return copy;
+}
+
+bool CVenturingBronzeDlg::CheckCopy(WORKING_COPY& copy, int required) {
+  ANSWERS answers;
+  return CheckRange(copy.dates, m_Award.requirementRows, required, 0, answers);
 }
 
 void CVenturingBronzeDlg::WORKING_COPY::KeepCompleteGroup(int first, int last) {

@@ -3,10 +3,17 @@
 // of the Gold and Silver awards while those are empty. Before the check an
 // either-or pair with one member done gets "N/A" in the other.
 #pragma once
+#include <span>
+
 #include "program/advancement/venturing_award_dlg.h"
 
 class CVenturingBronzeDlg : public CVenturingAwardDlg {
  public:
+  // Rows first to last (1 up) of one lettered requirement.
+  struct ROW_GROUP {
+    int first, last;
+  };
+
   CVenturingBronzeDlg(const AWARD_DIALOG& award, int number, CWnd* parent);
 
  protected:
@@ -32,7 +39,10 @@ class CVenturingBronzeDlg : public CVenturingAwardDlg {
     void Empty(int row) { dates[row - 1][0] = '\0'; }
     const char* Date(int row) const { return dates[row - 1]; }
   };
-  WORKING_COPY RequirementCopy() const;
+  // The requirement rows with each group reduced by KeepCompleteGroup.
+  WORKING_COPY GroupedCopy(std::span<const ROW_GROUP> groups) const;
+  // `required` of the copy's values against the completion.
+  bool CheckCopy(WORKING_COPY& copy, int required);
 
  private:
   void FillEitherOr();

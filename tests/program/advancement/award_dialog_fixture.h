@@ -36,9 +36,36 @@ constexpr size_t kVentureReported = 1508, kVenturePresented = 1548, kRangerRepor
 inline size_t VentureDate(int award, int row) { return kVentureFirstDate[award] + 9 * static_cast<size_t>(row - 1); }
 }  // namespace award_layout
 
+// What every award dialog shows around its rows: the title, the first and
+// last labels, no row beyond the last, and the neighbour buttons (previous
+// nullptr: none).
+struct AWARD_FRAME {
+  const char* title;
+  const char* firstLabel;
+  const char* lastLabel;
+  int rows;
+  const char* previous;
+  const char* next;
+};
+
 // The scout of the rank dialogs, with his older-youth records read too.
 class AwardDialogTest : public RankDialogTest {
  protected:
+  static void ExpectFrame(const CHeadlessUser& user, const AWARD_FRAME& frame) {
+    using namespace award_ids;
+    EXPECT_EQ(user.Caption(), frame.title);
+    EXPECT_EQ(user.Text(Label(1)), frame.firstLabel);
+    EXPECT_EQ(user.Text(Label(frame.rows)), frame.lastLabel);
+    if (frame.rows < CAwardDlg::kMostRows) {
+      EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, Date(frame.rows + 1)), nullptr);
+    }
+    EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, PREVIOUS) != nullptr, frame.previous != nullptr);
+    if (frame.previous) {
+      EXPECT_EQ(user.Text(PREVIOUS), frame.previous);
+    }
+    EXPECT_EQ(user.Text(NEXT), frame.next);
+  }
+
   void SetSeaDate(int rank, int row, const char* date) { Able().seaScout.Text(award_layout::SeaDate(rank, row), date); }
   void SetVentureDate(int award, int row, const char* date) {
     Able().venture.Text(award_layout::VentureDate(award, row), date);

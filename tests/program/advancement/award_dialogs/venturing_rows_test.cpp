@@ -117,17 +117,7 @@ TEST_F(VenturingRowsTest, EveryRowShowsAndWritesTheDateAtItsOffset) {
     Able().venture.Int(kRangerPresented, 1).Int(kRangerReported, 1);
     Load();
     const int result = award.run([&](CHeadlessUser& user) {
-      EXPECT_EQ(user.Caption(), award.title);
-      EXPECT_EQ(user.Text(Label(1)), award.firstLabel);
-      EXPECT_EQ(user.Text(Label(award.rows)), award.lastLabel);
-      if (award.rows < CAwardDlg::kMostRows) {
-        EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, Date(award.rows + 1)), nullptr);
-      }
-      EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, PREVIOUS) != nullptr, award.previous != nullptr);
-      if (award.previous) {
-        EXPECT_EQ(user.Text(PREVIOUS), award.previous);
-      }
-      EXPECT_EQ(user.Text(NEXT), award.next);
+      ExpectFrame(user, {award.title, award.firstLabel, award.lastLabel, award.rows, award.previous, award.next});
       EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, PRIMARY) != nullptr, award.bronze);
       const UINT reported = award.award == 3 ? 2419 : REPORTED, presented = award.award == 3 ? 2342 : PRESENTED;
       EXPECT_EQ(user.Checked(reported), 1);

@@ -109,14 +109,14 @@ TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
   WriteScouts();
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
-    user.Click(hub::VENTURING);
-    user.Choose(hub::AWARDS, "Venturing Trust");
+    user.Click(hub::VARSITY);
+    user.Choose(hub::AWARDS, "Varsity Pins");
     user.Click(hub::ADVANCEMENT);
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Venturing Trust\" is not available yet in this version of Quorvane.", "Info"},
+                {"\"Varsity Pins\" is not available yet in this version of Quorvane.", "Info"},
                 {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
