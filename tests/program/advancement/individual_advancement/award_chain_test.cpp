@@ -105,15 +105,23 @@ TEST_F(AwardChainTest, ADoubleClickOpensTheRowAndTheEndRefreshesTheSummary) {
 class MissingDialogTest : public HubDialogTest {};
 
 TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
+  // Every row has its dialog now: take two away for the test.
+  constexpr int kVarsityPins = 2;
+  AwardDialogOpener pins = SetAwardDialog(DISPLAY_VARSITY, kVarsityPins, {});
+  AwardDialogOpener awards = SetAwardDialog(HUB_BUTTONS, BUTTON_SPECIAL_AWARDS, {});
   Scout("Able", "Andy");
   WriteScouts();
+  QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
     user.Click(hub::VARSITY);
     user.Choose(hub::AWARDS, "Varsity Pins");
     user.Click(hub::ADVANCEMENT);
+    user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
+  SetAwardDialog(DISPLAY_VARSITY, kVarsityPins, std::move(pins));
+  SetAwardDialog(HUB_BUTTONS, BUTTON_SPECIAL_AWARDS, std::move(awards));
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
                 {"\"Varsity Pins\" is not available yet in this version of Quorvane.", "Info"},
