@@ -95,7 +95,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       // Commands of parts not built yet still guard first.
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
       {32783, ACTIVE, SATELLITE, 0, {NotYet("Activity Management")}},
-      {33004, ARCHIVE, SATELLITE, 0, {NotYet("Duty To God Requirements")}},
+      {33004, ARCHIVE, SATELLITE, 3379, {}},  // Group Credit Duty To God Requirements
   };
   StartWithEmptyDataSet([] {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
