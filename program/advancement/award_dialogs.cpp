@@ -8,8 +8,11 @@
 #include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/denali_award_dlg.h"
+#include "program/advancement/duty_to_god_dlg.h"
+#include "program/advancement/eagle_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
+#include "program/advancement/palms_dlg.h"
 #include "program/advancement/partial_mb_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
 #include "program/advancement/sea_scout_able_dlg.h"
@@ -80,6 +83,11 @@ AwardDialogOpener AwardsTrainingOpener(int mode) {
   };
 }
 
+int OpenDutyToGodSheet(int) {
+  OpenDutyToGod();
+  return 0;
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -101,7 +109,8 @@ TABLE BuildTable() {
     }
   }
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
-                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
+                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>,
+                                     OpenRank<CEagleDlg>,      OpenRank<CPalmsDlg>};
   for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
   const AwardDialogOpener seaScoutRanks[] = {OpenRank<CSeaScoutApprenticeDlg>, OpenRank<CSeaScoutOrdinaryDlg>,
                                              OpenRank<CSeaScoutAbleDlg>, OpenRank<CSeaScoutQuartermasterDlg>};
@@ -114,6 +123,7 @@ TABLE BuildTable() {
   table[HUB_BUTTONS][BUTTON_SPECIAL_AWARDS].open = AwardsTrainingOpener(SCOUT_AWARDS_MODE);
   table[HUB_BUTTONS][BUTTON_TRAINING].open = AwardsTrainingOpener(SCOUT_TRAINING_MODE);
   table[DISPLAY_VARSITY][kVarsityPinsKey].open = AwardsTrainingOpener(VARSITY_PINS_MODE);
+  table[HUB_BUTTONS][BUTTON_DUTY_TO_GOD].open = OpenDutyToGodSheet;
   return table;
 }
 

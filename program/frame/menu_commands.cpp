@@ -15,6 +15,7 @@
 #include "program/adults/poc_management_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
+#include "program/advancement/group_credit_duty_to_god_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
 #include "program/frame/about_dlg.h"
@@ -134,7 +135,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {33001, Guard(true, true, false), nullptr, nullptr},  // Group Credit Varsity Requirements
     {33002, Guard(true, true, false), nullptr, nullptr},  // Group Credit Venturing Requirements
     {33003, Guard(true, true, false), nullptr, nullptr},  // Group Credit Sea Scout Requirements
-    {33004, Guard(true, true, false), nullptr, nullptr},  // Group Credit Duty To God Requirements
+    {33004, Guard(true, true, false), nullptr, GroupCreditDutyToGod},
     {32807, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_AWARDS); }},
     {32808, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_TRAINING); }},
     {32964, Guard(false, true, false), nullptr, OpenEagleHonorRoll},
