@@ -23,6 +23,15 @@
 #include "program/advancement/star_dlg.h"
 #include "program/advancement/tenderfoot_dlg.h"
 #include "program/advancement/varsity_letter_dlg.h"
+#include "program/advancement/venturing_bronze_arts_dlg.h"
+#include "program/advancement/venturing_bronze_outdoor_dlg.h"
+#include "program/advancement/venturing_bronze_religious_dlg.h"
+#include "program/advancement/venturing_bronze_sea_scout_dlg.h"
+#include "program/advancement/venturing_bronze_sports_dlg.h"
+#include "program/advancement/venturing_gold_dlg.h"
+#include "program/advancement/venturing_quest_dlg.h"
+#include "program/advancement/venturing_silver_dlg.h"
+#include "program/advancement/venturing_trust_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/scout_main.h"
@@ -116,6 +125,12 @@ TABLE BuildTable() {
                                              OpenRank<CSeaScoutAbleDlg>, OpenRank<CSeaScoutQuartermasterDlg>};
   for (int key = 0; key < static_cast<int>(std::size(seaScoutRanks)); ++key)
     table[DISPLAY_SEA_SCOUT][key].open = seaScoutRanks[key];
+  const AwardDialogOpener venturing[] = {
+      OpenRank<CVenturingBronzeArtsDlg>,   OpenRank<CVenturingBronzeReligiousDlg>, OpenRank<CVenturingBronzeOutdoorDlg>,
+      OpenRank<CVenturingBronzeSeaScoutDlg>, OpenRank<CVenturingBronzeSportsDlg>,  OpenRank<CVenturingQuestDlg>,
+      OpenRank<CVenturingTrustDlg>,        OpenRank<CVenturingGoldDlg>,            OpenRank<CVenturingSilverDlg>};
+  for (int key = 0; key < static_cast<int>(std::size(venturing)); ++key)
+    table[DISPLAY_VENTURING][key].open = venturing[key];
   table[DISPLAY_VARSITY][0].open = OpenRank<CVarsityLetterDlg>;
   table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
   table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
