@@ -59,11 +59,11 @@ class AwardDialogTest : public RankDialogTest {
     if (frame.rows < CAwardDlg::kMostRows) {
       EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, Date(frame.rows + 1)), nullptr);
     }
-    EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, PREVIOUS) != nullptr, frame.previous != nullptr);
+    EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, award_ids::PREVIOUS) != nullptr, frame.previous != nullptr);
     if (frame.previous) {
-      EXPECT_EQ(user.Text(PREVIOUS), frame.previous);
+      EXPECT_EQ(user.Text(award_ids::PREVIOUS), frame.previous);
     }
-    EXPECT_EQ(user.Text(NEXT), frame.next);
+    EXPECT_EQ(user.Text(award_ids::NEXT), frame.next);
   }
 
   void SetSeaDate(int rank, int row, const char* date) { Able().seaScout.Text(award_layout::SeaDate(rank, row), date); }
