@@ -59,7 +59,6 @@ class AwardDialogTest : public RankDialogTest {
     if (frame.rows < CAwardDlg::kMostRows) {
       EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, Date(frame.rows + 1)), nullptr);
     }
-    // Qualified: a rank test of the same unity unit may use rank_ids too.
     EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, award_ids::PREVIOUS) != nullptr, frame.previous != nullptr);
     if (frame.previous) {
       EXPECT_EQ(user.Text(award_ids::PREVIOUS), frame.previous);

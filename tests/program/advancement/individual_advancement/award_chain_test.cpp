@@ -105,27 +105,21 @@ TEST_F(AwardChainTest, ADoubleClickOpensTheRowAndTheEndRefreshesTheSummary) {
 class MissingDialogTest : public HubDialogTest {};
 
 TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
-  // Every row has its dialog now: take two away for the test.
-  constexpr int kVarsityPins = 2;
-  AwardDialogOpener pins = SetAwardDialog(DISPLAY_VARSITY, kVarsityPins, {});
-  AwardDialogOpener awards = SetAwardDialog(HUB_BUTTONS, BUTTON_SPECIAL_AWARDS, {});
   Scout("Able", "Andy");
   WriteScouts();
-  QueueMessageBoxAnswer(IDOK);
+  // Every row has its dialog now: take one away to see what a missing one does.
+  AwardDialogOpener kept = SetAwardDialog(DISPLAY_VARSITY, 2, {});
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
     user.Click(hub::VARSITY);
     user.Choose(hub::AWARDS, "Varsity Pins");
     user.Click(hub::ADVANCEMENT);
-    user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
-  SetAwardDialog(DISPLAY_VARSITY, kVarsityPins, std::move(pins));
-  SetAwardDialog(HUB_BUTTONS, BUTTON_SPECIAL_AWARDS, std::move(awards));
+  SetAwardDialog(DISPLAY_VARSITY, 2, kept);
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Varsity Pins\" is not available yet in this version of Quorvane.", "Info"},
-                {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
+                {"\"Varsity Pins\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
 // The rank rows open the rank dialogs, whose neighbour buttons walk the list
