@@ -39,7 +39,12 @@ void CCheckListBox::OnLButtonDown(UINT, CPoint point) {
   Default();
   BOOL outside = TRUE;
   int index = static_cast<int>(ItemFromPoint(point, outside));
-  if (!outside && point.x >= 0 && point.x < kCheckBoxWidth) ChangeCheck(index, GetCheck(index) ? 0 : 1);
+  if (outside) return;
+  // The box is at the left of the item, in whichever column it stands.
+  CRect item;
+  GetItemRect(index, &item);
+  const int x = point.x - item.left;
+  if (x >= 0 && x < kCheckBoxWidth) ChangeCheck(index, GetCheck(index) ? 0 : 1);
 }
 
 void CCheckListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {

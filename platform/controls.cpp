@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/commctl.h"
@@ -265,6 +266,17 @@ void CListBox::SetHorizontalExtent(int cx) { ::SendMessage(m_hWnd, LB_SETHORIZON
 void CListBox::SetColumnWidth(int cx) { ::SendMessage(m_hWnd, LB_SETCOLUMNWIDTH, W(cx)); }
 
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
+  if (GetStyle() & LBS_MULTICOLUMN) {
+    for (int i = GetTopIndex(); i < GetCount(); ++i) {
+      CRect item;
+      if (GetItemRect(i, &item) != LB_ERR && item.PtInRect(pt)) {
+        bOutside = FALSE;
+        return static_cast<UINT>(i);
+      }
+    }
+    bOutside = TRUE;
+    return static_cast<UINT>(std::max(0, GetCount() - 1));
+  }
   int height = GetItemHeight(0);
   int i = GetTopIndex() + (height > 0 ? pt.y / height : 0);
   bOutside = pt.y < 0 || i >= GetCount();

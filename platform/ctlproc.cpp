@@ -450,6 +450,32 @@ int VisibleRows(HWND h) {
   return std::max(1, client.Height() / std::max(1, h->itemHeight));
 }
 
+// A multi-column list box fills its columns top to bottom, left to right,
+// from the item at topIndex on.
+bool Columns(HWND h) { return (h->style & LBS_MULTICOLUMN) && h->columnWidth > 0; }
+
+CRect ItemRect(HWND h, int i) {
+  const int height = std::max(1, h->itemHeight);
+  if (!Columns(h)) {
+    CRect client;
+    CWnd::FromHandle(h)->GetClientRect(&client);
+    const int top = (i - h->topIndex) * height;
+    return CRect(0, top, client.right, top + height);
+  }
+  const int rows = VisibleRows(h), k = i - h->topIndex;
+  const int column = k >= 0 ? k / rows : (k - rows + 1) / rows, row = k - column * rows;
+  return CRect(column * h->columnWidth, row * height, (column + 1) * h->columnWidth, (row + 1) * height);
+}
+
+// The item under a point of the client area (maybe not a valid one).
+int ItemAt(HWND h, int x, int y) {
+  const int height = std::max(1, h->itemHeight);
+  if (!Columns(h)) return h->topIndex + y / height;
+  const int rows = VisibleRows(h);
+  if (x < 0 || y < 0 || y / height >= rows) return -1;
+  return h->topIndex + (x / h->columnWidth) * rows + y / height;
+}
+
 void EnsureVisible(HWND h, int i) {
   if (i < h->topIndex) h->topIndex = i;
   else if (i >= h->topIndex + VisibleRows(h)) h->topIndex = i - VisibleRows(h) + 1;
@@ -658,20 +684,20 @@ bool ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
       r = TRUE;
       return true;
     }
-    case LB_SETHORIZONTALEXTENT: case LB_SETCOLUMNWIDTH: return true;
+    case LB_SETHORIZONTALEXTENT: return true;
+    case LB_SETCOLUMNWIDTH:
+      h->columnWidth = static_cast<int>(w);
+      Changed(h, WCH_ITEMS);
+      return true;
     case LB_GETITEMRECT: {
       RECT* out = reinterpret_cast<RECT*>(l);
       if (!Valid(h, iw) || !out) { r = -1; return true; }
-      CRect client;
-      CWnd::FromHandle(h)->GetClientRect(&client);
-      int top = (static_cast<int>(iw) - h->topIndex) * h->itemHeight;
-      *out = CRect(0, top, client.right, top + h->itemHeight);
+      *out = ItemRect(h, static_cast<int>(iw));
       return true;
     }
     case WM_LBUTTONDOWN: {
       SetFocusWindow(h);
-      int y = static_cast<short>(HIWORD(l));
-      int i = h->topIndex + y / std::max(1, h->itemHeight);
+      int i = ItemAt(h, static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
       if (!Valid(h, i) || (h->style & LBS_NOSEL)) return true;
       bool changed = true;
       if (h->style & LBS_MULTIPLESEL) {

@@ -624,7 +624,7 @@ void CHeadlessUser::ClickItemCheck(UINT id, int index) {
     box->SetTopIndex(index);
     RECT r;
     box->GetItemRect(index, &r);
-    UserClick(h, CPoint(2, r.top + 1));
+    UserClick(h, CPoint(r.left + 2, r.top + 1));
   }
   Settle();
 }

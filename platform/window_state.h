@@ -94,6 +94,7 @@ struct WindowState {
   bool dropped = false;
   int droppedWidth = 0;
   int itemHeight = 0;
+  int columnWidth = 0;  // LBS_MULTICOLUMN list boxes: the width of a column
   std::vector<int> tabStops;
   std::vector<ListColumn> columns;
   DWORD extendedStyle = 0;

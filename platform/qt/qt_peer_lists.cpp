@@ -87,8 +87,16 @@ QWidget* MakeList(HWND h, QWidget* parent) {
   list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   list->setSelectionMode((h->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) ? QAbstractItemView::ExtendedSelection
                                                                           : QAbstractItemView::SingleSelection);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setVerticalScrollBarPolicy((h->style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  if (h->style & LBS_MULTICOLUMN) {
+    // Columns filled top to bottom, scrolling sideways.
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy((h->style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  }
   QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, [list] {
     if (HWND l = PeerWindow(list); l && !PeersSyncing()) FollowScrolling(l, list);
   });
@@ -101,6 +109,8 @@ void SyncList(HWND h, QListWidget* list, UINT bits) {
     QStringList texts;
     for (const ControlItem& item : h->items) texts.append(ToQt(item.text));
     list->addItems(texts);
+    if ((h->style & LBS_MULTICOLUMN) && h->columnWidth > 0 && list->count() > 0)
+      list->setGridSize(QSize(h->columnWidth, list->sizeHintForRow(0)));
   }
   if (bits & (WCH_ITEMS | WCH_SELECTION)) {
     bool multi = (h->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
@@ -109,7 +119,7 @@ void SyncList(HWND h, QListWidget* list, UINT bits) {
     int current = multi ? h->caret : h->curSel;
     if (current >= 0 && current < list->count())
       list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
-    list->verticalScrollBar()->setValue(h->topIndex);
+    if (!(h->style & LBS_MULTICOLUMN)) list->verticalScrollBar()->setValue(h->topIndex);
   }
 }
 
@@ -164,15 +174,34 @@ void SyncListCtrl(HWND h, QTreeWidget* tree, UINT bits) {
 
 
 // The left button on a list box row, as the model's list box takes it.
+// In columns the model's point is the one at the same place of the item
+// clicked, with the model's first item the first one Qt shows.
+QPoint ColumnPoint(HWND h, QListWidget* list, QPoint pos) {
+  const QModelIndex first = list->indexAt(QPoint(1, 1));
+  h->topIndex = first.isValid() ? first.row() : 0;
+  const QModelIndex clicked = list->indexAt(pos);
+  if (!clicked.isValid()) return QPoint(-1, -1);
+  RECT item{};
+  CWnd::FromHandle(h)->SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(clicked.row()), reinterpret_cast<LPARAM>(&item));
+  const QRect shown = list->visualRect(clicked);
+  return QPoint(item.left + pos.x() - shown.left(), item.top + 1);
+}
+
 void ListClick(HWND h, QListWidget* list, QMouseEvent* e, QWidget* receiver, UINT message) {
   QPoint pos = Within(list->viewport(), receiver, e);
+  WPARAM modifiers = ((e->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+                     ((e->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0);
+  if (h->style & LBS_MULTICOLUMN) {
+    const QPoint at = ColumnPoint(h, list, pos);
+    Deliver(h, message, MK_LBUTTON | modifiers,
+            MAKELONG(static_cast<WORD>(static_cast<short>(at.x())), static_cast<WORD>(static_cast<short>(at.y()))));
+    return;
+  }
   int row = list->indexAt(pos).row();
   FollowScrolling(h, list);
   int itemHeight = std::max(1, h->itemHeight);
   int y = row < 0 ? (static_cast<int>(h->items.size()) - h->topIndex) * itemHeight + 1 : (row - h->topIndex) * itemHeight + 1;
-  WPARAM keys = MK_LBUTTON | ((e->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0) |
-                ((e->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0);
-  Deliver(h, message, keys, MAKELONG(static_cast<WORD>(std::max(0, pos.x())), static_cast<WORD>(y)));
+  Deliver(h, message, MK_LBUTTON | modifiers, MAKELONG(static_cast<WORD>(std::max(0, pos.x())), static_cast<WORD>(y)));
 }
 
 bool ListBoxClick(const PeerClick& c) {

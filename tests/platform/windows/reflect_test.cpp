@@ -3,6 +3,7 @@
 #include "platform/afxwin.h"
 #include "platform/checklist.h"
 #include "platform/headless.h"
+#include "platform/useraction.h"
 #include "tests/platform/windows/demo_dialog.h"
 
 namespace {
@@ -93,6 +94,39 @@ TEST(Reflection, CheckListKeepsChecksPerItem) {
     user.ClickItemCheck(5002, 1);
     EXPECT_EQ(dlg.m_list.GetCheck(1), 1);
     EXPECT_EQ(dlg.m_list.GetCheck(7), -1);
+    user.Enter();
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+}
+
+// In columns the items run top to bottom, then on in the next column; a
+// click finds its item there, and the box is at each item's left.
+TEST(Reflection, CheckListInColumns) {
+  LoadDemoTemplates();
+  CLinksDlg dlg;
+  ExpectDialog(9030, [&dlg](CHeadlessUser& user) {
+    CCheckListBox columns;
+    ASSERT_TRUE(columns.Create(WS_CHILD | WS_VISIBLE | LBS_MULTICOLUMN | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 200, 30),
+                               &dlg, 5009));
+    columns.SetItemHeight(0, 10);
+    columns.SetColumnWidth(50);
+    for (int i = 0; i < 10; ++i) columns.AddString("item");
+    CRect rect;
+    columns.GetItemRect(4, &rect);  // three rows a column: the second column's second row
+    EXPECT_EQ(rect, CRect(50, 10, 100, 20));
+    UserClick(columns.m_hWnd, CPoint(52, 11));
+    EXPECT_EQ(columns.GetCheck(4), 1);
+    UserClick(columns.m_hWnd, CPoint(80, 21));  // the text of item 5 only selects
+    EXPECT_EQ(columns.GetCheck(5), 0);
+    EXPECT_EQ(columns.GetCurSel(), 5);
+    BOOL outside = FALSE;
+    EXPECT_EQ(columns.ItemFromPoint(CPoint(160, 5), outside), 9u);
+    EXPECT_FALSE(outside);
+    columns.ItemFromPoint(CPoint(160, 15), outside);  // below the last item
+    EXPECT_TRUE(outside);
+    user.ClickItemCheck(5009, 7);
+    EXPECT_EQ(columns.GetCheck(7), 1);
+    columns.DestroyWindow();
     user.Enter();
   });
   ASSERT_EQ(dlg.DoModal(), IDOK);
