@@ -596,9 +596,14 @@ BOOL IsWindow(HWND h);
 std::vector<HWND> AllWindows();
 // The top-level windows that are not being destroyed, in no particular order.
 std::vector<HWND> TopLevelWindows();
-// Widths of the frame, caption and menu bar around the client area
-// (left, top, right, bottom), from the window's style.
+// Widths of the frame, caption, menu bar and the window's own scroll bars
+// around the client area (left, top, right, bottom), from the window's style.
 CRect NonClientEdges(HWND h);
+// Windows that draw themselves and dialogs show their own scroll bars
+// (WS_VSCROLL, WS_HSCROLL); controls with bars of their own draw those.
+bool HasOwnScrollBars(HWND h);
+// The room the window's own scroll bars take on the right and at the bottom.
+CRect ScrollBarEdges(HWND h);
 BOOL DestroyWindow(HWND h);
 LRESULT SendMessage(HWND h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
