@@ -61,13 +61,14 @@ void CReportDisplay::OnPaint() {
   const CSize view = DisplayUnits();
   const int width = zoom * Report.PageWidth / 100, height = zoom * Report.PageHeight / 100;
   const CPoint scrolled(m_hbar.GetScrollPos(), m_vbar.GetScrollPos());
-  const int top = std::max<int>((view.cy - height) / 2, zoom * (Report.TopMargin - 10) / 100) - scrolled.y;
+  const CSize inset = SheetInset(zoom);
+  const int top = std::max<int>((view.cy - height) / 2, inset.cy) - scrolled.y;
   std::vector<std::pair<int, int>> sheets;  // page, left edge
   if (RightPageShown()) {
     const int gap = (view.cx - 2 * width) / 3;
     sheets = {{m_currentPage, gap - scrolled.x}, {m_currentPage + 1, 2 * gap + width - scrolled.x}};
   } else {
-    sheets = {{m_currentPage, std::max<int>((view.cx - width) / 2, zoom * (Report.LeftMargin - 10) / 100) - scrolled.x}};
+    sheets = {{m_currentPage, std::max<int>((view.cx - width) / 2, inset.cx) - scrolled.x}};
   }
   m_drawing.DrawBackground(&dc, CSize(view.cx + 200, view.cy + 200));
   for (const auto& [page, left] : sheets) {

@@ -57,11 +57,6 @@ HBITMAP LoadPicture(UINT id) {
                                         LR_LOADMAP3DCOLORS | LR_CREATEDIBSECTION));
 }
 
-// The screen's logical inch, for hundredths of an inch and pixels.
-int ScreenDpi(CWnd* window) {
-  CClientDC dc(window);
-  return std::max(1, dc.GetDeviceCaps(LOGPIXELSY));
-}
 
 }  // namespace
 
@@ -253,6 +248,10 @@ BOOL CScrollDialog::OnInitDialog() {
   m_print.SetBitmap(m_bitmaps[kPrint]);
   m_corner.SetBitmap(m_bitmaps[kCorner]);
 
+  {
+    CClientDC dc(this);
+    m_dpi = std::max(1, dc.GetDeviceCaps(LOGPIXELSY));
+  }
   CRect r;
   GetWindowRect(&r);
   m_windowWidth = r.Width();
@@ -318,8 +317,7 @@ CRect CScrollDialog::DisplayRect() {
 
 CSize CScrollDialog::DisplayUnits() {
   const CRect r = DisplayRect();
-  const int dpi = ScreenDpi(this);
-  return CSize(r.Width() * 100 / dpi, r.Height() * 100 / dpi);
+  return CSize(r.Width() * 100 / m_dpi, r.Height() * 100 / m_dpi);
 }
 
 int CScrollDialog::GetScale() {
@@ -341,6 +339,10 @@ int CScrollDialog::GetScale() {
   }
   // A window squeezed to nothing still draws at some size.
   return std::max(1, scale);
+}
+
+CSize CScrollDialog::SheetInset(int scale) const {
+  return CSize(std::max(0, scale * (Report.LeftMargin - 10) / 100), std::max(0, scale * (Report.TopMargin - 10) / 100));
 }
 
 void CScrollDialog::ResetScrollBars() {
@@ -367,14 +369,16 @@ void CScrollDialog::ResetScrollBars() {
   m_corner.ShowWindow(wantV && wantH && !IsZoomed() ? SW_SHOW : SW_HIDE);
 
   d = DisplayUnits();
-  // Positions are hundredths of an inch, as the page is drawn.
+  // Positions are hundredths of an inch, as the page is drawn; the range
+  // leaves the sheet's inset on both sides, so that its far edge can be seen.
+  const CSize inset = SheetInset(s);
   SCROLLINFO info = {};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE;
-  info.nMax = pageHeight;
+  info.nMax = pageHeight + 2 * inset.cy;
   info.nPage = static_cast<UINT>(std::max<LONG>(0, d.cy));
   m_vbar.SetScrollInfo(&info);
-  info.nMax = pageWidth;
+  info.nMax = pageWidth + 2 * inset.cx;
   info.nPage = static_cast<UINT>(std::max<LONG>(0, d.cx));
   m_hbar.SetScrollInfo(&info);
 
@@ -392,9 +396,8 @@ void CScrollDialog::UpdateDisplay(bool erase) {
   } else {
     const CSize border = GetBorderSize(&m_display, 1);
     area.DeflateRect(border.cx, border.cy);
-    const int dpi = ScreenDpi(this);
-    ScrollWindow(0, (m_lastVPos - v) * dpi / 100, &area, &area);
-    ScrollWindow((m_lastHPos - h) * dpi / 100, 0, &area, &area);
+    ScrollWindow(0, (m_lastVPos - v) * m_dpi / 100, &area, &area);
+    ScrollWindow((m_lastHPos - h) * m_dpi / 100, 0, &area, &area);
     UpdateWindow();
   }
   m_lastVPos = v;

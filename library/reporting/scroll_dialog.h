@@ -115,6 +115,9 @@ protected:
   // The display area in hundredths of an inch, and in client pixels.
   CSize DisplayUnits();
   CRect DisplayRect();
+  // How far a sheet larger than the display sits from its edges, so that the
+  // paper's edge shows; the scroll ranges leave that room on both sides.
+  CSize SheetInset(int scale) const;
   void ResetScrollBars();
   void InitializeDisplay();
   void RepositionControls();
@@ -155,6 +158,7 @@ private:
   void KeepChoiceAndPlacement();
   void HoldOffLineTurns(bool wheel);
 
+  int m_dpi = 96;  // the screen's logical inch: hundredths of an inch to pixels
   HBITMAP m_bitmaps[14] = {};
   HCURSOR m_zoomCursor = nullptr;
   CToolTipCtrl m_toolTip;

@@ -185,9 +185,10 @@ TEST(ViewerScroll, BarsShowOnlyWhenThePageIsLargerAndSpanItsScaledSize) {
       viewer.m_vbar.GetScrollInfo(&v);
       viewer.m_hbar.GetScrollInfo(&h);
       const CSize d = viewer.DisplayUnits();
-      EXPECT_EQ(v.nMax, 1100 * zoom / 100);
+      // The scaled page, with the sheet's inset (margin less 0.10 inch) on both sides.
+      EXPECT_EQ(v.nMax, 1100 * zoom / 100 + 2 * (zoom * 15 / 100));
       EXPECT_EQ(static_cast<int>(v.nPage), d.cy);
-      EXPECT_EQ(h.nMax, 850 * zoom / 100);
+      EXPECT_EQ(h.nMax, 850 * zoom / 100 + 2 * (zoom * 65 / 100));
       EXPECT_EQ(static_cast<int>(h.nPage), d.cx);
       // One line of body text (17 units with the built-in fonts) and five columns.
       EXPECT_EQ(viewer.m_vLine, 17 * zoom / 100);
@@ -493,6 +494,29 @@ TEST(ViewerPaint, PagesAreReadOncePerTurnNotPerPaint) {
     EXPECT_FALSE(painted("\"Page 3 line 1\""));
   });
   ClearMessageBoxes();
+}
+
+// Scrolled to the end at full size, the far edges of the sheet show.
+TEST(ViewerPaint, TheSheetsFarEdgesCanBeScrolledIntoView) {
+  RunViewer(2, 150, [](CHeadlessUser& user) {
+    CTestViewer& viewer = Viewer(user);
+    UserScroll(viewer.m_hbar.m_hWnd, SB_CTL, SB_RIGHT);
+    UserScroll(viewer.m_vbar.m_hWnd, SB_CTL, SB_BOTTOM);
+    RecordedPaint(viewer.m_hWnd).clear();
+    viewer.Invalidate();
+    viewer.UpdateWindow();
+    CRect display;
+    viewer.m_display.GetWindowRect(&display);
+    viewer.ScreenToClient(&display);
+    CRect sheet;
+    for (const CString& call : RecordedPaint(viewer.m_hWnd)) {
+      int l = 0, t = 0, r = 0, b = 0;
+      if (std::sscanf(call, "fill %d,%d,%d,%d FFFFFF", &l, &t, &r, &b) == 4) sheet = CRect(l, t, r, b);
+    }
+    ASSERT_FALSE(sheet.IsRectEmpty());
+    EXPECT_LT(sheet.right, display.right);
+    EXPECT_LT(sheet.bottom, display.bottom);
+  });
 }
 
 TEST(ViewerPaint, TwoPageViewDrawsBothSheetsSideBySide) {
