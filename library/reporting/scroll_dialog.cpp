@@ -409,36 +409,25 @@ void CScrollDialog::UpdateDisplay(bool erase) {
 // ---------------------------------------------------------------------------
 // Scrolling.
 
-void CScrollDialog::PageUp() {
-  m_vbar.SetScrollPos(m_vbar.GetScrollPos() - m_vPage);
-  UpdateDisplay(true);
+void CScrollDialog::MoveBar(CScrollBar& bar, int delta, bool erase) {
+  bar.SetScrollPos(bar.GetScrollPos() + delta);
+  UpdateDisplay(erase);
 }
 
-void CScrollDialog::PageDown() {
-  m_vbar.SetScrollPos(m_vbar.GetScrollPos() + m_vPage);
-  UpdateDisplay(true);
-}
+void CScrollDialog::PageUp() { MoveBar(m_vbar, -m_vPage, true); }
 
-void CScrollDialog::PageLeft() {
-  m_hbar.SetScrollPos(m_hbar.GetScrollPos() - m_hPage);
-  UpdateDisplay(true);
-}
+void CScrollDialog::PageDown() { MoveBar(m_vbar, m_vPage, true); }
 
-void CScrollDialog::PageRight() {
-  m_hbar.SetScrollPos(m_hbar.GetScrollPos() + m_hPage);
-  UpdateDisplay(true);
-}
+void CScrollDialog::PageLeft() { MoveBar(m_hbar, -m_hPage, true); }
+
+void CScrollDialog::PageRight() { MoveBar(m_hbar, m_hPage, true); }
 
 void CScrollDialog::LineLeft() {
-  if (!(m_hbar.GetStyle() & WS_VISIBLE)) return;
-  m_hbar.SetScrollPos(m_hbar.GetScrollPos() - m_hLine);
-  UpdateDisplay(false);
+  if (m_hbar.GetStyle() & WS_VISIBLE) MoveBar(m_hbar, -m_hLine, false);
 }
 
 void CScrollDialog::LineRight() {
-  if (!(m_hbar.GetStyle() & WS_VISIBLE)) return;
-  m_hbar.SetScrollPos(m_hbar.GetScrollPos() + m_hLine);
-  UpdateDisplay(false);
+  if (m_hbar.GetStyle() & WS_VISIBLE) MoveBar(m_hbar, m_hLine, false);
 }
 
 void CScrollDialog::Home() {

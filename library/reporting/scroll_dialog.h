@@ -153,6 +153,8 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
+  // Moves the bar's position (kept within its range) and redraws.
+  void MoveBar(CScrollBar& bar, int delta, bool erase);
   void PageChanged();
   bool InDisplay(CPoint point);
   void KeepChoiceAndPlacement();

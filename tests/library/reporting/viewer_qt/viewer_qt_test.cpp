@@ -176,36 +176,29 @@ void SameDisplay(CReportDisplay& viewer, int zoom) {
   ProcessQtEvents();
 }
 
+// Runs a script on a new viewer on the window system in use; its state after.
+CString RunScript(const Script& script, bool qt) {
+  CReportDisplay viewer(true, true, false, nullptr);
+  if (!Open(viewer, script.zoom, qt)) return "did not open";
+  SameDisplay(viewer, script.zoom);
+  for (const Step& s : script.steps) qt ? RunOnQt(viewer, s) : RunHeadless(viewer, s);
+  const CString state = ViewerState(viewer);
+  viewer.DestroyWindow();
+  if (qt) ProcessQtEvents();
+  ResetMessageQueue();
+  return state;
+}
+
 TEST(ViewerOnQt, EveryScriptLeavesTheViewerAsHeadless) {
   UseQtWindows();
   CWindowSystem& qt = WindowSystem();
   for (const Script& script : Scripts()) {
     SCOPED_TRACE(script.name);
     SetWindowSystem(nullptr);
-    CString headless;
-    {
-      CReportDisplay viewer(true, true, false, nullptr);
-      ASSERT_TRUE(Open(viewer, script.zoom, false));
-      SameDisplay(viewer, script.zoom);
-      for (const Step& s : script.steps) RunHeadless(viewer, s);
-      headless = ViewerState(viewer);
-
-      viewer.DestroyWindow();
-    }
+    const CString headless = RunScript(script, false);
     SetWindowSystem(&qt);
     ResetMessageQueue();
-    CString real;
-    {
-      CReportDisplay viewer(true, true, false, nullptr);
-      ASSERT_TRUE(Open(viewer, script.zoom, true));
-      SameDisplay(viewer, script.zoom);
-      for (const Step& s : script.steps) RunOnQt(viewer, s);
-      real = ViewerState(viewer);
-
-      viewer.DestroyWindow();
-      ProcessQtEvents();
-    }
-    ResetMessageQueue();
+    const CString real = RunScript(script, true);
     EXPECT_NE(headless.Find(script.expect), -1) << headless.GetString();
     EXPECT_EQ(std::string(headless.GetString()), std::string(real.GetString()));
   }
