@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/reporting/report_settings.h"
+#include "platform/commdlg.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "platform/useraction.h"
@@ -167,6 +168,25 @@ TEST(ViewerZoom, StepsGoToTheNextListedPercentage) {
     EXPECT_EQ(user.Selection(Ids::IDC_ZOOM), "33%");
     UserWheel(viewer.m_hWnd, -120, MK_CONTROL);
     EXPECT_EQ(user.Selection(Ids::IDC_ZOOM), "25%");
+  });
+}
+
+// The plain frame lets clicks through to the viewer, as Windows does.
+TEST(ViewerZoom, ClicksInTheDisplayAreaZoomInAndOut) {
+  RunViewer(2, 100, [](CHeadlessUser& user) {
+    CTestViewer& viewer = Viewer(user);
+    CRect display;
+    viewer.m_display.GetWindowRect(&display);
+    viewer.ScreenToClient(&display);
+    const CPoint inside = display.CenterPoint();
+    UserClick(viewer.m_hWnd, inside);
+    EXPECT_EQ(user.Selection(Ids::IDC_ZOOM), "125%");
+    UserDoubleClick(viewer.m_hWnd, inside);
+    EXPECT_EQ(user.Selection(Ids::IDC_ZOOM), "200%") << "the press and the double click each zoom";
+    UserRightClick(viewer.m_hWnd, inside);
+    EXPECT_EQ(user.Selection(Ids::IDC_ZOOM), "150%");
+    UserClick(viewer.m_hWnd, CPoint(display.right + 2, display.top - 2));
+    EXPECT_EQ(user.Selection(Ids::IDC_ZOOM), "150%") << "outside the display area";
   });
 }
 
@@ -408,6 +428,28 @@ TEST(ViewerSettings, ViewerEndsWithTwoOnlyAfterAChangeAcceptedWithOk) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(Report.LeftMargin, c.result == 2 ? 100 : 75);
     EXPECT_FALSE(std::filesystem::exists(path)) << "removed both by the change and by the close";
+  }
+}
+
+// Printing the whole report closes the viewer; printing the page on the
+// screen leaves it open.
+TEST(ViewerPrint, WholeReportClosesCurrentPageStays) {
+  for (bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "whole report" : "current page");
+    RecordedPrintJobs().clear();
+    const int result = RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {
+      user.Click(Ids::IDC_NEXT);
+      ExpectDialog(PRINTDLGORD, [&](CHeadlessUser& print) {
+        if (!whole) print.Click(IDC_PRINT_SELECTION);
+        print.Click(IDOK);
+      });
+      Key(user, 'P', true);
+      EXPECT_EQ(user.Ended(), whole);
+      ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+      EXPECT_EQ(RecordedPrintJobs()[0].pages.size(), whole ? 3u : 1u);
+      EXPECT_EQ(RecordedPrintJobs()[0].document, "Report report");
+    });
+    EXPECT_EQ(result, IDOK);
   }
 }
 
