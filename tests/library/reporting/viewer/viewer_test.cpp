@@ -83,6 +83,23 @@ TEST(ViewerPages, ButtonsAndKeysTurnPagesWithinTheReport) {
   });
 }
 
+TEST(ViewerPages, ToolTipsNameTheKeysAndDisabledMailLeavesTheRest) {
+  WriteSampleReport(2);
+  CTestViewer viewer(true, true, true, nullptr);
+  ExpectDialog(Ids::IDD, [](CHeadlessUser& user) {
+    user.Wait(1);
+    EXPECT_EQ(user.ToolTip(Ids::IDC_NEXT), "Next Page (PgDn)");
+    EXPECT_EQ(user.ToolTip(Ids::IDC_SETTINGS), "Modify page/font settings for this report (Ctrl+T)");
+    EXPECT_EQ(user.ToolTip(Ids::IDC_ZOOM), "Zoom to selected scale");
+    EXPECT_FALSE(user.IsEnabled(Ids::IDC_EMAIL));
+    EXPECT_FALSE(user.IsEnabled(Ids::IDC_SETTINGS));
+    EXPECT_TRUE(user.IsEnabled(Ids::IDC_SAVE));
+    EXPECT_TRUE(user.IsEnabled(Ids::IDC_PRINT));
+    user.Escape();
+  });
+  EXPECT_EQ(viewer.DoModal(), IDOK);
+}
+
 TEST(ViewerPages, TwoPageViewShowsPairsAndEndsOnTheLastTwo) {
   RunViewer(5, Ids::kWholePage, [](CHeadlessUser& user) {
     Key(user, VK_END, true);
