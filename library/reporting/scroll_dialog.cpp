@@ -616,9 +616,7 @@ bool CScrollDialog::ZoomIn() {
   for (int percent : m_zoomSteps)
     if (percent > s && (chosen == 0 || percent < chosen)) chosen = percent;
   if (chosen == 0) return false;
-  SelectZoom(chosen);
-  ResetScrollBars();
-  RepositionControls();
+  ZoomTo(chosen);
   return true;
 }
 
@@ -628,10 +626,17 @@ bool CScrollDialog::ZoomOut() {
   for (int percent : m_zoomSteps)
     if (percent < s && percent > chosen) chosen = percent;
   if (chosen == 0) return false;
-  SelectZoom(chosen);
+  ZoomTo(chosen);
+  return true;
+}
+
+// A zoom step from two-page view shows one page: the title and the page
+// buttons follow.
+void CScrollDialog::ZoomTo(int percent) {
+  SelectZoom(percent);
   ResetScrollBars();
   RepositionControls();
-  return true;
+  SetButtons();
 }
 
 void CScrollDialog::SetNewScale(int choice) {

@@ -155,6 +155,7 @@ protected:
 private:
   // Moves the bar's position (kept within its range) and redraws.
   void MoveBar(CScrollBar& bar, int delta, bool erase);
+  void ZoomTo(int percent);
   void PageChanged();
   bool InDisplay(CPoint point);
   void KeepChoiceAndPlacement();

@@ -114,6 +114,9 @@ TEST(ViewerPages, TwoPageViewShowsPairsAndEndsOnTheLastTwo) {
     EXPECT_EQ(Title(user), "Troop Roster  (Pages 1-2 of 5)");
     user.Click(Ids::IDC_LAST);
     EXPECT_EQ(Title(user), "Troop Roster  (Pages 4-5 of 5)");
+    // A zoom step shows the left page alone, and says so.
+    Key(user, VK_ADD);
+    EXPECT_EQ(Title(user), "Troop Roster  (Page 4 of 5)");
   });
 }
 
