@@ -2,7 +2,8 @@
 // user's password and never on damaged data; those about activities,
 // fundraisers, counselors, contacts and the council recharter need the active
 // data. A report whose dialog or builder has not landed answers that it is
-// not available yet after its guard and checks.
+// not available yet after its guard and checks; a dialog runs without a
+// parent.
 #include <iterator>
 
 #include "platform/afxwin.h"
@@ -11,6 +12,7 @@
 #include "program/frame/feature_notes.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
+#include "program/reports/rep_adult_phone_list_dlg.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32820, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32818, kAnyData, nullptr, nullptr},  // Have/Need Awards/Training
-    {32817, kAnyData, nullptr, nullptr},  // Leader Phone List
+    {32817, kAnyData, nullptr, AdultPhoneList},  // Leader Phone List
     {32989, kAnyData, nullptr, nullptr},  // Training List
     {32990, kAnyData, nullptr, nullptr},  // Training Matrix
     {33019, kAnyData, nullptr, nullptr},  // Training Status Details
