@@ -1,4 +1,4 @@
-#include "program/reports/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_adult_phone_list_dlg.h"
 
 #include <algorithm>
 #include <cstdio>

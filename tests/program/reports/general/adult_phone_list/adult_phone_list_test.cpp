@@ -5,7 +5,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
 #include "program/records/preferences.h"
-#include "program/reports/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/report_start.h"
 #include "tests/library/reporting/report_test_support.h"
 #include "tests/program/adults/adults_fixture.h"
@@ -61,7 +61,7 @@ TEST_F(AdultPhoneListTest, LeadersWithMailingAddressesAndEmailMatchTheGolden) {
   CRepAdultPhoneList dialog(nullptr);
   dialog.DoModal();
   EXPECT_STREQ(Report.Legend, "( 2 Adults  *O/A member  )");
-  report_test::ExpectGoldenAt("tests/program/reports/adult_phone_list/goldens/leaders_mailing_email.txt", dump);
+  report_test::ExpectGoldenAt("tests/program/reports/general/adult_phone_list/goldens/leaders_mailing_email.txt", dump);
   EXPECT_EQ(Preferences.AdultPhoneList.Setting, 1);
   EXPECT_EQ(Preferences.AdultPhoneList.IncludeEmail, 1);
   EXPECT_EQ(Preferences.AdultPhoneList.DoubleSpace, 0);
