@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "library/reporting/report_display.h"
+#include "library/reporting/report_settings.h"
 #include "platform/headless.h"
 
 // whileShown runs with the report on the screen (the page file still there);
@@ -13,5 +14,18 @@ inline void ExpectReportViewer(std::function<void()> whileShown) {
   ExpectDialog(CScrollDialog::IDD, [whileShown](CHeadlessUser& user) {
     whileShown();
     user.Click(CScrollDialog::IDC_CLOSE);
+  });
+}
+
+// The user types a new left margin (inches) into the viewer's settings and
+// presses OK: the viewer ends so that the report is built again.
+inline void ExpectViewerSettingsChange(const char* leftMargin, std::function<void()> whileShown = {}) {
+  ExpectDialog(CScrollDialog::IDD, [leftMargin, whileShown](CHeadlessUser& user) {
+    if (whileShown) whileShown();
+    ExpectDialog(CReportSettings::IDD, [leftMargin](CHeadlessUser& settings) {
+      settings.Type(CReportSettings::IDC_LEFT, leftMargin);
+      settings.Click(IDOK);
+    });
+    user.Click(CScrollDialog::IDC_SETTINGS);
   });
 }
