@@ -18,14 +18,18 @@ inline void ExpectReportViewer(std::function<void()> whileShown) {
 }
 
 // The user types a new left margin (inches) into the viewer's settings and
-// presses OK: the viewer ends so that the report is built again.
-inline void ExpectViewerSettingsChange(const char* leftMargin, std::function<void()> whileShown = {}) {
-  ExpectDialog(CScrollDialog::IDD, [leftMargin, whileShown](CHeadlessUser& user) {
-    if (whileShown) whileShown();
+// presses OK: the viewer ends so that the report is built again. then queues
+// what the rebuild shows (dialogs are expected in the order they come).
+inline void ExpectViewerSettingsChange(const char* leftMargin, std::function<void()> whileShown,
+                                       std::function<void()> then) {
+  ExpectDialog(CScrollDialog::IDD, [leftMargin, whileShown, then](CHeadlessUser& user) {
+    whileShown();
     ExpectDialog(CReportSettings::IDD, [leftMargin](CHeadlessUser& settings) {
       settings.Type(CReportSettings::IDC_LEFT, leftMargin);
       settings.Click(IDOK);
     });
     user.Click(CScrollDialog::IDC_SETTINGS);
+    EXPECT_TRUE(user.Ended());
+    then();
   });
 }

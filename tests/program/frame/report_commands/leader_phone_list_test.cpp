@@ -34,12 +34,14 @@ void AddLeader(int slot, const char* first, const char* last, const char* phone,
   std::strcpy(AdultData.PositionTitle[0], position);
   ASSERT_TRUE(AdultData.Write(slot));
   ASSERT_GT(AdultIndex.Add(last, first, "", "", false, slot), 0);
+  AdultIndex.LeaderReports[slot] = 1;
 }
 
 class LeaderPhoneList : public ProgramTest {};
 
 TEST_F(LeaderPhoneList, ChosenFromTheReportsMenuItIsViewedAndPrintedWhole) {
   StartWithEmptyDataSet([] {
+    ASSERT_TRUE(AdultData.Create());
     AddLeader(0, "Pat", "Adams", "555-2000", "Scoutmaster");
     AddLeader(1, "Kim", "Baker", "555-3000", "Committee Chair");
     ASSERT_TRUE(AdultIndex.Write());

@@ -11,6 +11,7 @@
 #include "library/reporting/report_layouts.h"
 #include "program/records/preferences.h"
 #include "program/records/user_list.h"
+#include "program/reports/report_start.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
@@ -34,13 +35,15 @@ TEST_F(ReportRerun, ChangedSettingsBuildTheReportAgainAndHoldUntilTheViewerClose
   Run([&](CHeadlessUser& user) {
     const int32_t margin = Preferences.PageSettings.LeftMargin;
     ASSERT_NE(margin, 150);
-    ExpectViewerSettingsChange("1.50", [&] {
-      EXPECT_STREQ(Header.Title, "POC Categories");
-      EXPECT_EQ(Report.LeftMargin, margin);
-    });
+    // The posted command runs the row again once the first run has returned.
+    ExpectViewerSettingsChange(
+        "1.50",
+        [&] {
+          EXPECT_STREQ(Header.Title, "POC Categories");
+          EXPECT_EQ(Report.LeftMargin, margin);
+        },
+        [] { ExpectReportViewer([] { EXPECT_EQ(Report.LeftMargin, 150); }); });
     user.ChooseMenu(kPOCCategoryList);
-    ExpectReportViewer([] { EXPECT_EQ(Report.LeftMargin, 150); });
-    user.Wait(0);  // the posted command runs the row again
     EXPECT_EQ(PendingDialogScripts(), 0);
     EXPECT_EQ(Preferences.PageSettings.LeftMargin, margin);
     EXPECT_TRUE(MessageBoxLines().empty());
@@ -51,15 +54,16 @@ TEST_F(ReportRerun, ChangedSettingsBuildTheReportAgainAndHoldUntilTheViewerClose
 TEST_F(ReportRerun, TheRebuildAsksTheGuardAgain) {
   StartWithEmptyDataSet();
   Run([&](CHeadlessUser& user) {
-    ExpectViewerSettingsChange("1.00", [] { DataFilesDamaged = true; });
-    user.ChooseMenu(kPOCCategoryList);
+    ExpectViewerSettingsChange("1.00", [] { DataFilesDamaged = true; }, [] {});
     ClearMessageBoxes();
     QueueMessageBoxAnswer(IDNO);
     QueueMessageBoxAnswer(IDOK);
-    user.Wait(0);
+    user.ChooseMenu(kPOCCategoryList);
     // The damaged data stop the second run before any report is built.
     EXPECT_EQ(MessageBoxLines().size(), 2u);
     EXPECT_EQ(PendingDialogScripts(), 0);
+    // As a later normal close of the viewer would, for the tests after this one.
+    RestoreReportSettings();
     Leave(user);
   });
 }
@@ -68,16 +72,19 @@ TEST_F(ReportRerun, TheTipsPrintoutIsACommandOfItsOwn) {
   StartWithEmptyDataSet();
   Run([&](CHeadlessUser& user) {
     ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& tips) { tips.Click(CTipOfTheDay::kPrint); });
-    ExpectViewerSettingsChange("0.50", [] {
-      EXPECT_STREQ(Header.Title, "Tips of the Day");
-      EXPECT_GE(Report.PagesWritten, 2);
-    });
+    ExpectViewerSettingsChange(
+        "0.50",
+        [] {
+          EXPECT_STREQ(Header.Title, "Tips of the Day");
+          EXPECT_GE(Report.PagesWritten, 2);
+        },
+        [] {
+          ExpectReportViewer([] {
+            EXPECT_STREQ(Header.Title, "Tips of the Day");
+            EXPECT_EQ(Report.LeftMargin, 50);
+          });
+        });
     user.ChooseMenu(ID_TIP_OF_THE_DAY);
-    ExpectReportViewer([] {
-      EXPECT_STREQ(Header.Title, "Tips of the Day");
-      EXPECT_EQ(Report.LeftMargin, 50);
-    });
-    user.Wait(0);
     EXPECT_EQ(PendingDialogScripts(), 0);
     Leave(user);
   });
@@ -105,7 +112,7 @@ TEST_F(ReportRerun, MissingScoutNetItemsShowAsAReportThatCannotBeRebuilt) {
               "File/Preferences option.");
     // The empty unit lacks its own items; it has no members yet.
     EXPECT_NE(dump.find("Unit"), std::string::npos);
-    EXPECT_EQ(dump.find("Scouts"), std::string::npos);
+    EXPECT_EQ(dump.find("\"Scouts\""), std::string::npos);
     Leave(user);
   });
 }

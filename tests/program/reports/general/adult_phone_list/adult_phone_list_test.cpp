@@ -43,6 +43,7 @@ class AdultPhoneListTest : public AdultsTest {
     // Not a leader: "Adult Leaders" leaves him out.
     PutAdult(Person("Lou", "Carter"), 2, "Carter", "Lou");
     AdultIndex.OAFlag[0] = 1;
+    AdultIndex.LeaderReports[0] = AdultIndex.LeaderReports[1] = 1;
     ASSERT_TRUE(AdultIndex.Write());
   }
 };
@@ -65,6 +66,34 @@ TEST_F(AdultPhoneListTest, LeadersWithMailingAddressesAndEmailMatchTheGolden) {
   EXPECT_EQ(Preferences.AdultPhoneList.Setting, 1);
   EXPECT_EQ(Preferences.AdultPhoneList.IncludeEmail, 1);
   EXPECT_EQ(Preferences.AdultPhoneList.DoubleSpace, 0);
+}
+
+TEST_F(AdultPhoneListTest, ASettingsChangeInTheViewerBuildsTheListAgainInTheOpenDialog) {
+  const int32_t margin = Preferences.PageSettings.LeftMargin;
+  int builds = 0;
+  ExpectDialog(CRepAdultPhoneList::IDD, [&](CHeadlessUser& user) {
+    user.Click(IDC_DOUBLE_SPACE);
+    ExpectViewerSettingsChange(
+        "1.25", [&] { ++builds; },
+        [&] {
+          ExpectReportViewer([&] {
+            ++builds;
+            EXPECT_EQ(Report.LeftMargin, 125);
+            EXPECT_STREQ(Report.Legend, "( 2 Adults  *O/A member  )");
+          });
+        });
+    user.Click(IDOK);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CRepAdultPhoneList dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(PendingDialogScripts(), 0);
+  // The change held for that report only.
+  EXPECT_EQ(Preferences.PageSettings.LeftMargin, margin);
+  EXPECT_TRUE(ReportSettingsSnapshotDue());
+  EXPECT_EQ(Preferences.AdultPhoneList.DoubleSpace, 1);
 }
 
 TEST_F(AdultPhoneListTest, RememberedChoicesShowAgainAndOneAdultHasNoPlural) {
@@ -96,7 +125,7 @@ TEST_F(AdultPhoneListTest, NoAdultQualifiesShowsNoViewerAndKeepsTheChoices) {
   });
   CRepAdultPhoneList dialog(nullptr);
   dialog.DoModal();
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"No data qualifies for this report."});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No data qualifies for this report."});
   EXPECT_EQ(Preferences.AdultPhoneList.DoubleSpace, 1);  // kept only after a report with pages
 }
 
