@@ -324,6 +324,11 @@ BOOL CPrintDialog::GetDefaults() {
 HDC CPrintDialog::CreatePrinterDC() {
   DocumentRequest printer;
   printer.printer = Settings();
+  if (PrintToFile()) {
+    if (m_printFile.IsEmpty()) return nullptr;
+    printer.kind = DocumentKind::Pdf;
+    printer.path = m_printFile;
+  }
   auto surface = OpenDocument(printer);
   if (!surface) return nullptr;
   auto* dc = new CDC;
@@ -333,10 +338,6 @@ HDC CPrintDialog::CreatePrinterDC() {
 
 INT_PTR CPrintDialog::DoModal() {
   RegisterSystemDialogTemplates();
-  if (WindowSystem().PrinterNames().empty()) {
-    AfxMessageBox("No printers are installed.", MB_OK | MB_ICONEXCLAMATION);
-    return IDCANCEL;
-  }
   INT_PTR result = CCommonDialog::DoModal();
   if (result == IDOK && (m_pd.Flags & PD_RETURNDC)) {
     delete m_pd.hDC;
@@ -349,7 +350,9 @@ BOOL CPrintDialog::OnInitDialog() {
   CCommonDialog::OnInitDialog();
   auto* printers = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PRINTER));
   for (const CString& name : WindowSystem().PrinterNames()) printers->AddString(name);
-  if (printers->SelectString(-1, GetDeviceName()) < 0) printers->SetCurSel(0);
+  printers->AddString(kPdfFilePrinter);
+  const int chosen = printers->FindStringExact(-1, GetDeviceName());
+  printers->SetCurSel(chosen < 0 ? 0 : chosen);
   if (m_setupOnly) {
     auto* paper = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PAPER));
     for (const PaperKind& p : PaperKinds()) paper->SetItemData(paper->AddString(p.name), static_cast<DWORD_PTR>(p.code));
@@ -422,11 +425,23 @@ void CPrintDialog::OnOK() {
     m_pd.nFromPage = static_cast<WORD>(from);
     m_pd.nToPage = static_cast<WORD>(to);
   }
+  const bool toFile = printer == kPdfFilePrinter || IsDlgButtonChecked(IDC_PRINT_TO_FILE);
+  if (toFile && !ChoosePrintFile()) return;
   m_pd.Flags = (m_pd.Flags & ~(PD_SELECTION | PD_PAGENUMS | PD_COLLATE | PD_PRINTTOFILE)) | range |
-               (IsDlgButtonChecked(IDC_PRINT_COLLATE) ? PD_COLLATE : 0) |
-               (IsDlgButtonChecked(IDC_PRINT_TO_FILE) ? PD_PRINTTOFILE : 0);
+               (IsDlgButtonChecked(IDC_PRINT_COLLATE) ? PD_COLLATE : 0) | (toFile ? PD_PRINTTOFILE : 0);
   m_devMode.dmCopies = static_cast<short>(copies);
   m_pd.nCopies = static_cast<WORD>(copies);
   m_devMode.dmCollate = (m_pd.Flags & PD_COLLATE) ? 1 : 0;
   EndDialog(IDOK);
+}
+
+// The file a print to file writes: a PDF, as no printer's own language is at
+// hand. Cancel keeps the print dialog open.
+bool CPrintDialog::ChoosePrintFile() {
+  CFileDialog file(FALSE, "pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                   "PDF Files (*.pdf)|*.pdf||", this);
+  file.m_ofn.lpstrTitle = "Print to File";
+  if (file.DoModal() != IDOK) return false;
+  m_printFile = file.GetPathName();
+  return true;
 }

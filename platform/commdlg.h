@@ -214,6 +214,10 @@ constexpr int IDC_PRINT_ALL = 1056, IDC_PRINT_SELECTION = 1057, IDC_PRINT_PAGES 
               IDC_PRINT_COLLATE = 1041, IDC_PRINT_FROM = 1152, IDC_PRINT_TO = 1153, IDC_PRINT_COPIES = 1154,
               IDC_PRINT_PRINTER = 1139, IDC_PRINT_PAPER = 1137, IDC_PRINT_PORTRAIT = 1056, IDC_PRINT_LANDSCAPE = 1057;
 
+// The printer entry that writes a PDF file instead of printing: always
+// offered after the installed printers, and the only one where there are none.
+constexpr const char* kPdfFilePrinter = "Print to PDF file";
+
 struct DEVMODE {
   char dmDeviceName[32] = {};
   DWORD dmFields = 0;
@@ -256,7 +260,10 @@ public:
   // The default printer's settings, without showing anything.
   BOOL GetDefaults();
   // A printer context for the choice (the caller deletes it), nullptr when none can be made.
+  // Printing to a file makes it a PDF document at GetPrintFile().
   HDC CreatePrinterDC();
+  BOOL PrintToFile() const { return (m_pd.Flags & PD_PRINTTOFILE) != 0; }
+  CString GetPrintFile() const { return m_printFile; }
   HDC GetPrinterDC() const { return m_pd.hDC; }
   int GetCopies() const;
   BOOL GetCollate() const { return (m_pd.Flags & PD_COLLATE) != 0; }
@@ -274,8 +281,11 @@ public:
   PRINTDLG m_pd;
 
 private:
+  bool ChoosePrintFile();
+
   DEVMODE m_devMode;
   bool m_setupOnly;
+  CString m_printFile;
 };
 
 // Registers the print dialogs' templates (done on first use).

@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -281,11 +282,16 @@ public:
     return std::make_unique<CRecordingSurface>(SurfaceKind::Memory, CSize(1, 1), CSize(96, 96), nullptr);
   }
 
-  // One printer, "Headless Printer": 600 dots per inch, a quarter inch it cannot print round the paper.
+  // The installed printers ("Headless Printer" unless a test says otherwise):
+  // 600 dots per inch, a quarter inch they cannot print round the paper.
   // PDF files and pictures are recorded as print jobs too, the PDF's path for the printer.
   std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
     bool printer = request.kind == DocumentKind::Printer;
-    if (printer && !request.printer.name.IsEmpty() && request.printer.name != "Headless Printer") return nullptr;
+    const std::vector<CString>& installed = HeadlessPrinters();
+    const bool named = !request.printer.name.IsEmpty();
+    if (printer && (installed.empty() ||
+                    (named && std::find(installed.begin(), installed.end(), request.printer.name) == installed.end())))
+      return nullptr;
     int dpi = printer ? 600 : std::max(1, request.dotsPerInch);
     double width = 0, height = 0;
     PageInches(request, width, height);
@@ -296,7 +302,7 @@ public:
     auto surface = std::make_unique<CRecordingSurface>(
         SurfaceKind::Printer, CSize(paper.cx - margins.left - margins.right, paper.cy - margins.top - margins.bottom),
         CSize(dpi, dpi), nullptr);
-    surface->printer_ = printer ? CString("Headless Printer")
+    surface->printer_ = printer ? (named ? request.printer.name : installed[0])
                         : request.kind == DocumentKind::Pdf ? request.path
                                                             : CString("Page pictures");
     surface->offset_ = margins.TopLeft();
@@ -304,7 +310,7 @@ public:
     return surface;
   }
 
-  std::vector<CString> PrinterNames() override { return {"Headless Printer"}; }
+  std::vector<CString> PrinterNames() override { return HeadlessPrinters(); }
 
   bool ChooseFile(FileDialogRequest& r) override { return Answer(r, r.open ? "open-file dialog" : "save-file dialog"); }
   bool ChooseFolder(FolderDialogRequest& r) override { return Answer(r, "folder dialog"); }
@@ -392,6 +398,11 @@ std::vector<PrintJob>& RecordedPrintJobs() {
   return *all;
 }
 
+std::vector<CString>& HeadlessPrinters() {
+  static auto* installed = new std::vector<CString>{"Headless Printer"};
+  return *installed;
+}
+
 int PendingDialogScripts() { return static_cast<int>(Expectations().size()); }
 
 std::vector<CString> TakeHeadlessProblems() {
@@ -427,6 +438,7 @@ void ResetHeadlessState() {
   MainWindowScripts().clear();
   RecordedPopupMenus().clear();
   RecordedPrintJobs().clear();
+  HeadlessPrinters() = {"Headless Printer"};
   RecordedMails().clear();
   RecordedShellOpens().clear();
   RecordedProgramStarts().clear();

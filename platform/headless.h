@@ -43,6 +43,9 @@ struct PrintJob {
   bool aborted = false;
 };
 std::vector<PrintJob>& RecordedPrintJobs();
+// The printers installed (each test starts with one, "Headless Printer"; empty it
+// for a machine without any).
+std::vector<CString>& HeadlessPrinters();
 // The answers to the next system dialogs: each gets the request (title,
 // initial values) and fills in the user's choice, returning false for Cancel.
 void ExpectFileDialog(std::function<bool(struct FileDialogRequest&)> answer);

@@ -71,14 +71,16 @@ HBRUSH CStaticReqtDetails::CtlColor(CDC* pDC, UINT) {
   return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
+// A strip draws its own text either way: on real windows a static that
+// paints itself gets nothing from the default drawing.
 void CStaticReqtDetails::OnPaint() {
-  if (!IsTextStatic(*this) || (m_SubItems[0].IsEmpty() && m_SubItems[1].IsEmpty())) {
+  if (!IsTextStatic(*this)) {
     Default();
     return;
   }
   CPaintDC dc(this);
-  CtlColor(&dc, CTLCOLOR_STATIC);
-  DrawStaticText(*this, dc, dc.GetTextColor(), nullptr);
+  const bool coloured = CtlColor(&dc, CTLCOLOR_STATIC) != nullptr;
+  DrawStaticText(*this, dc, coloured ? dc.GetTextColor() : ::GetSysColor(COLOR_BTNTEXT), nullptr);
 }
 
 void CStaticReqtDetails::DisplayDetails(int set) {

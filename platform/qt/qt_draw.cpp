@@ -110,7 +110,7 @@ public:
   void Line(CPoint from, CPoint to, const LOGPEN& pen) override {
     if (!painter_.isActive() || pen.lopnStyle == static_cast<UINT>(PS_NULL)) return;
     painter_.setPen(QtPen(pen));
-    Mixed([&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
+    Stroked(pen, [&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
   }
 
   void Rectangle(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush) override {
@@ -127,26 +127,27 @@ public:
     for (const CPoint& p : points) polygon << QPoint(p.x, p.y);
     painter_.setPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
-    Mixed([&] { painter_.drawPolygon(polygon); });
+    Stroked(pen, [&] { painter_.drawPolygon(polygon); });
   }
 
   void Fill(const CRect& r, COLORREF color) override {
     if (painter_.isActive()) painter_.fillRect(Box(r), QtColor(color));
   }
 
+  // A pixel of a canvas drawn at a finer device ratio is a block of its pixels.
   void SetPixel(CPoint p, COLORREF color) override {
-    if (QImage* image = Pixels(); image && image->rect().contains(p.x, p.y)) {
+    if (QImage* image = Pixels(); image && image->devicePixelRatio() == 1 && image->rect().contains(p.x, p.y))
       image->setPixel(p.x, p.y, QtColor(color).rgb());
-    } else if (painter_.isActive()) {
-      painter_.setPen(QtColor(color));
-      painter_.drawPoint(p.x, p.y);
-    }
+    else if (painter_.isActive())
+      painter_.fillRect(QRect(p.x, p.y, 1, 1), QtColor(color));
   }
 
   COLORREF GetPixel(CPoint p) override {
     QImage* image = Pixels();
-    if (!image || !image->rect().contains(p.x, p.y)) return RGB(255, 255, 255);
-    return ColorOf(image->pixel(p.x, p.y));
+    const qreal ratio = image ? image->devicePixelRatio() : 1;
+    const QPoint at(static_cast<int>(p.x * ratio), static_cast<int>(p.y * ratio));
+    if (!image || !image->rect().contains(at)) return RGB(255, 255, 255);
+    return ColorOf(image->pixel(at));
   }
 
   void Image(const CRect& target, const GdiObject& bitmap, const CRect& source, DWORD rop) override {
@@ -194,6 +195,7 @@ protected:
   // The pixels drawn on, where there are any to read.
   virtual QImage* Pixels() { return nullptr; }
   virtual bool Raster() const { return true; }
+  virtual bool StrokeShift() const { return false; }
 
   QPainter painter_;
 
@@ -217,6 +219,18 @@ private:
     if (mixing) painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
 
+  // GDI lays a pen of odd width over the pixels that start at its points; Qt
+  // centres the stroke on the points. At one device pixel a pixel both land
+  // alike; on a finer canvas Qt's would lie half a pixel early.
+  template <class Draw>
+  void Stroked(const LOGPEN& pen, Draw draw) {
+    const bool shift =
+        StrokeShift() && pen.lopnStyle != static_cast<UINT>(PS_NULL) && std::max<int>(1, pen.lopnWidth.x) % 2;
+    if (shift) painter_.translate(0.5, 0.5);
+    Mixed(draw);
+    if (shift) painter_.translate(-0.5, -0.5);
+  }
+
   template <class Draw>
   void Shape(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush, Draw draw) {
     if (!painter_.isActive()) return;
@@ -224,7 +238,7 @@ private:
     painter_.setPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
     // The outline runs inside the rectangle, as GDI draws it.
-    Mixed([&] { draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1)); });
+    Stroked(pen, [&] { draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1)); });
   }
 
   const Face& FaceOf(const LOGFONT& font) {
@@ -259,6 +273,21 @@ struct Canvas {
 std::unordered_map<HWND, Canvas>& Canvases() {
   static auto* all = new std::unordered_map<HWND, Canvas>;
   return *all;
+}
+
+// A canvas holds the widget's device pixels (QT_SCALE_FACTOR, a fine screen),
+// so what the program draws is as sharp as Qt's own text; drawing on it
+// stays in the window's own pixels.
+bool CanvasFits(const QImage& image, const QWidget* w) {
+  const qreal ratio = w->devicePixelRatioF();
+  return image.devicePixelRatio() == ratio && image.size() == (QSizeF(w->size()) * ratio).toSize();
+}
+
+QImage NewCanvas(const QWidget* w) {
+  const qreal ratio = w->devicePixelRatioF();
+  QImage image((QSizeF(w->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  return image;
 }
 
 // Shows on a control of Qt's own (a label, a frame) what a program drew on it
@@ -301,8 +330,8 @@ public:
     QWidget* w = PeerWidget(h);
     if (!w) return;
     Canvas& c = Canvases()[h];
-    if (c.image.size() != w->size()) {
-      c.image = QImage(w->size(), QImage::Format_ARGB32_Premultiplied);
+    if (!CanvasFits(c.image, w)) {
+      c.image = NewCanvas(w);
       // Over a control of Qt's own only what is drawn shows.
       c.image.fill(OverlayOf(h, w) ? QColor(Qt::transparent) : w->palette().color(QPalette::Window));
     }
@@ -319,7 +348,10 @@ public:
   }
   CSize PixelSize() const override {
     auto it = Canvases().find(h_);
-    if (it != Canvases().end()) return CSize(it->second.image.width(), it->second.image.height());
+    if (it != Canvases().end()) {
+      const QSize size = it->second.image.deviceIndependentSize().toSize();
+      return CSize(size.width(), size.height());
+    }
     CRect client;
     CWnd::FromHandle(h_)->GetClientRect(&client);
     return client.Size();
@@ -329,6 +361,10 @@ protected:
   QImage* Pixels() override {
     auto it = Canvases().find(h_);
     return it == Canvases().end() ? nullptr : &it->second.image;
+  }
+  bool StrokeShift() const override {
+    auto it = Canvases().find(h_);
+    return it != Canvases().end() && it->second.image.devicePixelRatio() != 1;
   }
 
 private:
@@ -607,9 +643,9 @@ bool PaintsItself(HWND h) {
 
 void PaintPeer(HWND h, QWidget* widget) {
   Canvas& c = Canvases()[h];
-  bool resized = c.image.size() != widget->size();
+  bool resized = !CanvasFits(c.image, widget);
   if (resized || h->needsPaint || !c.drawnOutside) {
-    if (resized) c.image = QImage(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    if (resized) c.image = NewCanvas(widget);
     // Windows that draw themselves erase to their background; dialogs keep
     // theirs, and statics show what lies under them (a group box's shade).
     const bool seeThrough = h->kind == WindowKind::Dialog || h->kind == WindowKind::Static;

@@ -23,9 +23,6 @@ QPixmap BitmapPixmap(HGDIOBJ bitmap);
 // The font of a model window (its WM_SETFONT font, else the dialog font).
 QFont WindowFont(HWND h);
 
-// Sets a control's font, a little narrower when its text would just miss (qt_layout.cpp).
-void FitTextToControl(QWidget* w, const QFont& font);
-
 // The peer of a model window, and the model window a widget (or a widget
 // inside it, in the same top-level window) stands for.
 QWidget* PeerWidget(HWND h);

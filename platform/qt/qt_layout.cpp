@@ -10,8 +10,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
-
 #include "platform/window_state.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
@@ -28,7 +26,9 @@ QString Plain(QString text) {
 int NeededWidth(QWidget* w, const QFont& font) {
   QFontMetrics metrics(font);
   if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (label->text().isEmpty() || label->wordWrap()) return 0;
+    // A wrapping static one line high must hold its text on that line.
+    bool oneLine = w->height() < 2 * metrics.lineSpacing();
+    if (label->text().isEmpty() || (label->wordWrap() && !oneLine)) return 0;
     return metrics.horizontalAdvance(label->text()) + 2 * label->frameWidth();
   }
   if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title().isEmpty() ? 0 : metrics.horizontalAdvance(Plain(box->title())) + 16;
@@ -64,33 +64,17 @@ void Check(HWND h, std::vector<CString>& problems) {
     }
     QWidget* w = PeerWidget(c);
     if (!w) continue;
-    int needed = NeededWidth(w, w->font());
+    // Measured in the window's own font: text is never set narrower to fit.
+    const QFont font = WindowFont(c);
+    int needed = NeededWidth(w, font);
     CString problem;
     if (needed > w->width()) problem.Format("control %u \"%s\" needs %d pixels across, has %d", c->id, c->text.GetString(), needed, w->width());
-    else if (TooShort(w, w->font())) problem.Format("control %u \"%s\" needs more lines than its height holds", c->id, c->text.GetString());
+    else if (TooShort(w, font)) problem.Format("control %u \"%s\" needs more lines than its height holds", c->id, c->text.GetString());
     if (!problem.IsEmpty()) problems.push_back(problem);
   }
 }
 
 }  // namespace
-
-void FitTextToControl(QWidget* w, const QFont& font) {
-  // The faces here run a little wider than the ones the templates were laid
-  // out for: a text that misses by a little is set a little narrower.
-  constexpr int kMostSqueeze = 88;
-  auto* label = qobject_cast<QLabel*>(w);
-  int needed = 0;
-  if (label && label->wordWrap()) {
-    bool oneLine = w->height() < 2 * QFontMetrics(font).lineSpacing();
-    if (oneLine && TooShort(w, font)) needed = QFontMetrics(font).horizontalAdvance(label->text());
-  } else {
-    needed = NeededWidth(w, font);
-  }
-  QFont fitted = font;
-  if (needed > w->width() && w->width() * 100 >= needed * kMostSqueeze)
-    fitted.setStretch(std::max(1, w->width() * 100 / needed - 1));
-  if (w->font() != fitted) w->setFont(fitted);
-}
 
 std::vector<CString> ClippedControls(HWND window) {
   std::vector<CString> problems;

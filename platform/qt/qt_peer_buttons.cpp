@@ -138,11 +138,6 @@ void SyncImage(HWND h, QWidget* w) {
   }
 }
 
-// Statics and buttons fit their text to the room they have.
-void FitText(HWND h, QWidget* w, UINT bits) {
-  if (bits & (WCH_FONT | WCH_TEXT | WCH_RECT | WCH_STYLE)) FitTextToControl(w, WindowFont(h));
-}
-
 void SyncButton(HWND h, QWidget* w, UINT bits) {
   if (bits & (WCH_TEXT | WCH_IMAGE)) {
     // A picture button (BS_BITMAP) shows its picture alone once it has one.
@@ -154,7 +149,6 @@ void SyncButton(HWND h, QWidget* w, UINT bits) {
   if (bits & WCH_IMAGE) SyncImage(h, w);
   if (bits & WCH_STYLE)
     if (auto* button = qobject_cast<QPushButton*>(w)) button->setDefault(ButtonType(h) == BS_DEFPUSHBUTTON);
-  FitText(h, w, bits);
 }
 
 void SyncStatic(HWND h, QWidget* w, UINT bits) {
@@ -170,7 +164,6 @@ void SyncStatic(HWND h, QWidget* w, UINT bits) {
                              ? QFrame::Panel | QFrame::Sunken
                              : QFrame::NoFrame);
   }
-  FitText(h, w, bits);
 }
 
 bool ButtonClick(const PeerClick& c) {

@@ -3,6 +3,7 @@
 #include "program/adults/adult_services.h"
 
 #include "program/adults/poc_data_dlg.h"
+#include "program/advancement/society_commands.h"
 #include "program/frame/command_registry.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
@@ -20,9 +21,9 @@ void RunAdultLeadership(int selection) {
   dialog.DoModal();
 }
 
-void RunAdultOrderOfArrow(int) { ShowNotAvailableYet("O/A"); }
+void RunAdultOrderOfArrow(int selection) { RunOrderOfArrow(SOCIETY_ADULT, selection); }
 
-void RunAdultMicOSay(int) { ShowNotAvailableYet("Mic-O-Say"); }
+void RunAdultMicOSay(int selection) { RunMicOSay(SOCIETY_ADULT, selection); }
 
 bool DeleteAdult() {
   ShowNotAvailableYet("Del/Archive");

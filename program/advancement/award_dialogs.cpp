@@ -6,13 +6,22 @@
 
 #include "program/advancement/advancement_remarks_dlg.h"
 #include "program/advancement/completed_badges_dlg.h"
+#include "program/advancement/denali_award_dlg.h"
+#include "program/advancement/duty_to_god_dlg.h"
+#include "program/advancement/eagle_dlg.h"
 #include "program/advancement/first_class_dlg.h"
 #include "program/advancement/life_dlg.h"
+#include "program/advancement/palms_dlg.h"
 #include "program/advancement/partial_mb_dlg.h"
 #include "program/advancement/scout_rank_dlg.h"
+#include "program/advancement/sea_scout_able_dlg.h"
+#include "program/advancement/sea_scout_apprentice_dlg.h"
+#include "program/advancement/sea_scout_ordinary_dlg.h"
+#include "program/advancement/sea_scout_quartermaster_dlg.h"
 #include "program/advancement/second_class_dlg.h"
 #include "program/advancement/star_dlg.h"
 #include "program/advancement/tenderfoot_dlg.h"
+#include "program/advancement/varsity_letter_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/scout_main.h"
@@ -64,6 +73,11 @@ int OpenPersonalData(int selection) {
   return 0;
 }
 
+int OpenDutyToGodSheet(int) {
+  OpenDutyToGod();
+  return 0;
+}
+
 int OpenLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
@@ -85,10 +99,18 @@ TABLE BuildTable() {
     }
   }
   const AwardDialogOpener ranks[] = {OpenRank<CScoutRankDlg>,  OpenRank<CTenderfootDlg>, OpenRank<CSecondClassDlg>,
-                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>};
+                                     OpenRank<CFirstClassDlg>, OpenRank<CStarDlg>,       OpenRank<CLifeDlg>,
+                                     OpenRank<CEagleDlg>,      OpenRank<CPalmsDlg>};
   for (int key = 0; key < static_cast<int>(std::size(ranks)); ++key) table[DISPLAY_BOY_SCOUTS][key].open = ranks[key];
+  const AwardDialogOpener seaScoutRanks[] = {OpenRank<CSeaScoutApprenticeDlg>, OpenRank<CSeaScoutOrdinaryDlg>,
+                                             OpenRank<CSeaScoutAbleDlg>, OpenRank<CSeaScoutQuartermasterDlg>};
+  for (int key = 0; key < static_cast<int>(std::size(seaScoutRanks)); ++key)
+    table[DISPLAY_SEA_SCOUT][key].open = seaScoutRanks[key];
+  table[DISPLAY_VARSITY][0].open = OpenRank<CVarsityLetterDlg>;
+  table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
   table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
+  table[HUB_BUTTONS][BUTTON_DUTY_TO_GOD].open = OpenDutyToGodSheet;
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "program/advancement/badge_completion.h"
+#include "program/advancement/rank_edit.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -119,13 +120,8 @@ int CCompletedBadgesDlg::SelectedBadgeLine() {
 void CCompletedBadgesDlg::OnAdd() {
   if (RefusedInManualMode()) return;
   if (!UpdateData(TRUE) || !m_DateCtrl.Valid(nullptr)) return;
-  const int selected = m_Badges.GetCurSel();
-  if (selected < 0) {
-    Message("No badge selected.", "Info");
-    return;
-  }
-  const int badge = static_cast<int>(m_Badges.GetItemData(selected));
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES || !CheckBadgeUnused(badge, true)) return;
+  const int badge = ChosenUnusedBadge(m_Badges);
+  if (!badge) return;
   BADGE_STATUS& details = Advancement.Badge[badge];
   char date[9] = {};
   CopyText(date, m_Date);
@@ -143,6 +139,8 @@ void CCompletedBadgesDlg::OnRemove() {
   const int slot = line / kLineSlot, position = line % kLineSlot;
   if (!ConfirmBadgeRemoval(slot)) return;
   ShowRank("Rank:  %s", HighestSlot);
+  // A badge earned again later must not arrive already reported.
+  StoreBadgeRP(Advancement.BadgeNumber[position], 0, 0);
   Advancement.BadgeNumber[position] = 0;
   CopyText(Advancement.BadgeDate[position], "");
   AssignBadgesToRanks(0, CString(), 0, 0, true);
@@ -156,21 +154,9 @@ void CCompletedBadgesDlg::OnChangeBadgeDate() {
   const int line = SelectedBadgeLine();
   if (!line) return;
   const int slot = line / kLineSlot, position = line % kLineSlot;
-  const int badge = Advancement.BadgeNumber[position];
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return;
-  BADGE_STATUS& details = Advancement.Badge[badge];
-  char date[9] = {};
-  CopyText(date, Advancement.BadgeDate[position]);
-  if (!AskBadgeCompletion(badge, date, details.Counselor, details.CounselorID, true)) return;
-  char saved[RANK_SLOTS][9];
-  StashBoardOfReviewDates(slot, saved);
-  CopyText(Advancement.BadgeDate[position], date);
-  AssignBadgesToRanks(0, CString(), 0, 0, true);
-  m_Changed = true;
-  if (!RestoreBoardOfReviewDates(slot, saved, false)) {
-    Advancement.Read(Scout());
-    m_Changed = false;
-  }
+  const REDATE_RESULT result = RedateBadge(position, slot, 0, false, Scout(), [] {});
+  if (result == REDATE_CANCELLED) return;
+  m_Changed = result == REDATE_PLACED;
   RefreshSlotDates();
   ShowRank("Rank:  %s", HighestSlot);
   FillRanks();
@@ -190,14 +176,7 @@ void CCompletedBadgesDlg::OnOK() {
 }
 
 void CCompletedBadgesDlg::OnCancel() {
-  if (m_Changed) {
-    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
-      OnOK();
-      return;
-    }
-    Advancement.Read(Scout());
-  }
-  EndDialog(m_Result);
+  if (CancelRecordChanges(m_Changed, Scout(), [this] { OnOK(); })) EndDialog(m_Result);
 }
 
 void CCompletedBadgesDlg::LeaveWithResult(int result) {

@@ -16,7 +16,8 @@ constexpr int kBugler = 14;
 const BADGE_RANK_DIALOG kLife = {
     {CLifeDlg::IDD, 6, "Life - %s", "06.06", true, {0}},
     6,
-    "Unable to apply earlier advancement rules. Not all requirements were completed prior to 04/01/99."};
+    "Unable to apply earlier advancement rules. Not all requirements were completed prior to 04/01/99.",
+    {{COUNT_PARTICIPATION, 0, 1301}, {COUNT_SERVICE, 2, 1303}, {COUNT_POSITION, 3, 1304}}};
 
 }  // namespace
 

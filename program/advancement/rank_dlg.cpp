@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "library/foundation/program_info.h"
+#include "program/advancement/rank_edit.h"
+#include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -16,20 +18,11 @@
 
 namespace {
 
-constexpr int IDC_FIRST_DATE = 1001, IDC_LAST_DATE = 1025, IDC_FIRST_LABEL = 1101;
-constexpr int IDC_REPORTED = 1201, IDC_PRESENTED = 1202, IDC_RP_HEADING = 1203;
-constexpr int IDC_PREVIOUS_RANK = 1204, IDC_NEXT_RANK = 1205, IDC_HELP_TOPIC = 16000;
-constexpr UINT kRPTip = 61205;
-constexpr int kTipWidth = 200;
+constexpr int IDC_HELP_TOPIC = 16000;
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRankDlg, CDialog)
-  ON_CONTROL_RANGE(EN_CHANGE, IDC_FIRST_DATE, IDC_LAST_DATE, OnDateChange)
-  ON_BN_CLICKED(IDC_REPORTED, OnReported)
-  ON_BN_CLICKED(IDC_PRESENTED, OnPresented)
-  ON_BN_CLICKED(IDC_PREVIOUS_RANK, OnPreviousRank)
-  ON_BN_CLICKED(IDC_NEXT_RANK, OnNextRank)
   ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelpTopic)
 END_MESSAGE_MAP()
 
@@ -48,8 +41,8 @@ CString CRankDlg::Stored(int k) const { return FieldText(Advancement.Requirement
 void CRankDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   for (int k = 0; k < m_Count; ++k) DDX_Date(pDX, m_DateCtrl[k], m_Date[k]);
-  DDX_Check(pDX, IDC_REPORTED, m_Reported);
-  DDX_Check(pDX, IDC_PRESENTED, m_Presented);
+  DDX_Check(pDX, Ids().reported, m_Reported);
+  DDX_Check(pDX, Ids().presented, m_Presented);
 }
 
 CString CRankDlg::AllowedLetters(int k) const {
@@ -68,8 +61,8 @@ BOOL CRankDlg::OnInitDialog() {
   m_NextAtOpening = NextSlot;
   const int first = First();
   for (int k = 0; k < m_Count; ++k) {
-    m_DateCtrl[k].SubclassEdit(IDC_FIRST_DATE + k, this, AllowedLetters(k), 0);
-    m_Label[k].SubclassDlgItem(IDC_FIRST_LABEL + k, this);
+    m_DateCtrl[k].SubclassEdit(Ids().date[k], this, AllowedLetters(k), 0);
+    m_Label[k].SubclassDlgItem(Ids().label[k], this);
     m_Label[k].SetWindowText(AdvancementDefinitions.RankReqTitle[first + k]);
     m_Label[k].SetDetails(RequirementText(k), "", nullptr, nullptr, 0, -1, "", "", nullptr);
     m_Date[k] = FieldText(Advancement.RequirementDate[first + k]);
@@ -80,14 +73,8 @@ BOOL CRankDlg::OnInitDialog() {
   caption.Format(m_Rank.caption, ScoutIndex.GetName(Scout(), false).GetString());
   SetWindowText(caption);
   ShowValues();
-  if (!ConfirmDataChange(ACCESS_ADVANCEMENT, false)) {
-    SetDlgItemText(IDOK, "Locked");
-    GetDlgItem(IDOK)->EnableWindow(FALSE);
-  }
-  m_ToolTip.Create(this);
-  m_ToolTip.Activate(TRUE);
-  for (int id : {IDC_RP_HEADING, IDC_REPORTED, IDC_PRESENTED}) AddRPTip(id);
-  m_ToolTip.SetMaxTipWidth(kTipWidth);
+  LockWithoutAdvancementRight(this);
+  CreateRPToolTip(this, m_ToolTip, {Ids().rpHeading, Ids().reported, Ids().presented});
   return TRUE;
 }
 
@@ -100,9 +87,7 @@ CString CRankDlg::RequirementText(int k) const {
 
 CString CRankDlg::BadgeRequirementText() const { return RequirementText(m_Count); }
 
-void CRankDlg::AddRPTip(int id) {
-  if (CWnd* control = GetDlgItem(id)) m_ToolTip.AddTool(control, kRPTip);
-}
+void CRankDlg::AddRPTip(int id) { ::AddRPTip(this, m_ToolTip, id); }
 
 BOOL CRankDlg::PreTranslateMessage(MSG* pMsg) {
   if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
@@ -115,21 +100,40 @@ void CRankDlg::ShowValues() {
   m_Filling = false;
 }
 
-void CRankDlg::OnDateChange(UINT) {
-  if (!m_Filling) m_Changed = true;
+// The row names the controls, so the notifications are routed here rather
+// than by a fixed message map.
+BOOL CRankDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  if (!pHandlerInfo && nCode != CN_UPDATE_COMMAND_UI && OnRowControl(static_cast<int>(nID), nCode)) return TRUE;
+  return CDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CRankDlg::PairChecks(UINT reported, UINT presented, bool presentedClicked) {
-  if (presentedClicked && IsDlgButtonChecked(presented)) CheckDlgButton(reported, BST_CHECKED);
-  if (!presentedClicked && !IsDlgButtonChecked(reported)) CheckDlgButton(presented, BST_UNCHECKED);
+int CRankDlg::DateIndex(int id) const {
+  for (int k = 0; k < m_Count; ++k)
+    if (Ids().date[k] == id) return k;
+  return -1;
+}
+
+bool CRankDlg::OnRowControl(int id, int code) {
+  if (code == EN_CHANGE && DateIndex(id) >= 0) {
+    if (!m_Filling) m_Changed = true;
+    return true;
+  }
+  if (code != BN_CLICKED) return false;
+  if (id == Ids().reported || id == Ids().presented) {
+    PairChecks(Ids().reported, Ids().presented, id == Ids().presented);
+    return true;
+  }
+  if (id == Ids().previous || id == Ids().next) {
+    LeaveWithResult(id == Ids().previous ? kPrevious : kNext);
+    return true;
+  }
+  return false;
+}
+
+void CRankDlg::PairChecks(int reported, int presented, bool presentedClicked) {
+  PairRPChecks(this, static_cast<UINT>(reported), static_cast<UINT>(presented), presentedClicked);
   m_Changed = true;
 }
-
-void CRankDlg::OnReported() { PairChecks(IDC_REPORTED, IDC_PRESENTED, false); }
-void CRankDlg::OnPresented() { PairChecks(IDC_REPORTED, IDC_PRESENTED, true); }
-
-void CRankDlg::OnPreviousRank() { LeaveWithResult(kPrevious); }
-void CRankDlg::OnNextRank() { LeaveWithResult(kNext); }
 
 // The code only matters while the Cancel handling runs; a refused save
 // keeps the dialog open with 0 again.
@@ -142,14 +146,7 @@ void CRankDlg::LeaveWithResult(int result) {
 void CRankDlg::OnHelpTopic() { ViewHelp(m_Rank.helpTopic); }
 
 void CRankDlg::OnCancel() {
-  if (m_Changed) {
-    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
-      OnOK();
-      return;
-    }
-    Advancement.Read(Scout());
-  }
-  EndDialog(m_Result);
+  if (CancelRecordChanges(m_Changed, Scout(), [this] { OnOK(); })) EndDialog(m_Result);
 }
 
 bool CRankDlg::ReadValidDates() {
@@ -160,9 +157,8 @@ bool CRankDlg::ReadValidDates() {
 }
 
 void CRankDlg::StoreRankFlags() {
-  const bool complete = !m_Date[Last()].IsEmpty();
-  Advancement.RankReported[m_Rank.slot] = complete && (m_Reported || m_Presented) ? 1 : 0;
-  Advancement.RankPresented[m_Rank.slot] = complete && m_Presented ? 1 : 0;
+  StoreRPFlags(!m_Date[Last()].IsEmpty(), m_Reported, m_Presented, Advancement.RankReported[m_Rank.slot],
+               Advancement.RankPresented[m_Rank.slot]);
 }
 
 void CRankDlg::StoreRank() {

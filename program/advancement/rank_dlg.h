@@ -9,6 +9,33 @@
 #include "platform/afxwin.h"
 #include "platform/commctl.h"
 
+constexpr int RANK_MOST_REQUIREMENTS = 25;
+
+// The control ids of a rank dialog's template: requirement k has date edit
+// date[k] and label strip label[k].
+struct RANK_CONTROLS {
+  int date[RANK_MOST_REQUIREMENTS];
+  int label[RANK_MOST_REQUIREMENTS];
+  int reported, presented, rpHeading;
+  int previous, next;
+};
+
+// The numbering of the templates drawn for this design.
+constexpr RANK_CONTROLS NumberedRankControls() {
+  RANK_CONTROLS c{};
+  for (int k = 0; k < RANK_MOST_REQUIREMENTS; ++k) {
+    c.date[k] = 1001 + k;
+    c.label[k] = 1101 + k;
+  }
+  c.reported = 1201;
+  c.presented = 1202;
+  c.rpHeading = 1203;
+  c.previous = 1204;
+  c.next = 1205;
+  return c;
+}
+inline constexpr RANK_CONTROLS kNumberedRankControls = NumberedRankControls();
+
 struct RANK_DIALOG {
   UINT templateId;
   int slot;            // rank slot 1-6
@@ -17,11 +44,12 @@ struct RANK_DIALOG {
   bool activityTotals;  // the rank's updates reach ActivityTotals
   // Requirements (1 up) whose date may also read "N/A"; 0 ends the list.
   int notApplicable[12];
+  const RANK_CONTROLS* controls = &kNumberedRankControls;
 };
 
 class CRankDlg : public CDialog {
  public:
-  static constexpr int kMostRequirements = 25;
+  static constexpr int kMostRequirements = RANK_MOST_REQUIREMENTS;
   static constexpr int kPrevious = 10, kNext = 11;
 
   CRankDlg(const RANK_DIALOG& rank, CWnd* parent);
@@ -30,15 +58,17 @@ class CRankDlg : public CDialog {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
   void OnOK() override;
   void OnCancel() override;
-  afx_msg void OnDateChange(UINT id);
-  afx_msg void OnReported();
-  afx_msg void OnPresented();
-  afx_msg void OnPreviousRank();
-  afx_msg void OnNextRank();
   afx_msg void OnHelpTopic();
   DECLARE_MESSAGE_MAP()
+
+  // A notification of one of the row's controls; false when none is.
+  virtual bool OnRowControl(int id, int code);
+  // Requirement k whose date edit is id, -1 when none.
+  int DateIndex(int id) const;
+  const RANK_CONTROLS& Ids() const { return *m_Rank.controls; }
 
   // The rank's own check before anything is stored; false keeps the dialog open.
   virtual bool RankCheck() { return true; }
@@ -69,7 +99,7 @@ class CRankDlg : public CDialog {
   static void RestartService();
   void WriteRecords();
   // Sets changed and keeps P only with R (and R with P).
-  void PairChecks(UINT reported, UINT presented, bool presentedClicked);
+  void PairChecks(int reported, int presented, bool presentedClicked);
   // Ends, or after a Yes to "Save changes?" runs OK.
   void LeaveWithResult(int result);
 

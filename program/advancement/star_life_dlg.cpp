@@ -5,6 +5,7 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "program/advancement/badge_completion.h"
+#include "program/advancement/rank_edit.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/derived_dates.h"
 #include "program/advancement/rules/rank_dates.h"
@@ -18,39 +19,10 @@
 
 namespace {
 
-constexpr int IDC_FIRST_DATE = 1001, IDC_LAST_DATE = 1006, IDC_FIRST_PROGRESS = 1301;
-constexpr int IDC_EARNED_HEADING = 1401, IDC_EARNED = 1402, IDC_BADGE_RP_HEADING = 1403, IDC_ADD = 1404,
-              IDC_REMOVE = 1405, IDC_BADGE_LIST = 1406, IDC_BADGE_MESSAGE = 1407, IDC_CATEGORIES = 1408;
-constexpr int IDC_FIRST_BADGE_REPORTED = 1411, IDC_LAST_BADGE_REPORTED = 1416;
-constexpr int IDC_FIRST_BADGE_PRESENTED = 1421, IDC_LAST_BADGE_PRESENTED = 1426;
 constexpr int kEarnedTabStop = 80;
-// Requirements that show what is still missing while the rank is next.
-constexpr int kParticipation = 0, kServiceProject = 2, kPosition = 3;
-constexpr int kProgressRequirement[3] = {kParticipation, kServiceProject, kPosition};
 constexpr int kServiceNeeded = 60;  // tenths of an hour
 
-// Whether a date field's text is what a record may hold: empty, a date or
-// a special word. A mistyped date stays in the field until OK refuses it.
-bool StoredForm(const CString& text) {
-  if (text.IsEmpty()) return true;
-  if (IsDateText(text)) return text.GetLength() == 8;
-  for (const char* word : CDate8::Text)
-    if (text == word) return true;
-  return false;
-}
-
 }  // namespace
-
-BEGIN_MESSAGE_MAP(CStarLifeDlg, CRankDlg)
-  ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_FIRST_DATE, IDC_LAST_DATE, OnDateKillFocus)
-  ON_CONTROL_RANGE(BN_CLICKED, IDC_FIRST_BADGE_REPORTED, IDC_LAST_BADGE_REPORTED, OnBadgeReported)
-  ON_CONTROL_RANGE(BN_CLICKED, IDC_FIRST_BADGE_PRESENTED, IDC_LAST_BADGE_PRESENTED, OnBadgePresented)
-  ON_BN_CLICKED(IDC_ADD, OnAdd)
-  ON_LBN_DBLCLK(IDC_BADGE_LIST, OnAdd)
-  ON_BN_CLICKED(IDC_REMOVE, OnRemove)
-  ON_LBN_DBLCLK(IDC_EARNED, OnChangeBadgeDate)
-  ON_BN_CLICKED(IDC_CATEGORIES, OnCategories)
-END_MESSAGE_MAP()
 
 CStarLifeDlg::CStarLifeDlg(const BADGE_RANK_DIALOG& rank, CWnd* parent)
     : CRankDlg(rank.rank, parent), m_BadgeRank(rank) {
@@ -65,11 +37,11 @@ CString CStarLifeDlg::AllowedLetters(int k) const { return k == Last() ? CString
 
 void CStarLifeDlg::DoDataExchange(CDataExchange* pDX) {
   CRankDlg::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_EARNED, m_Earned);
-  DDX_Control(pDX, IDC_BADGE_LIST, m_Badges);
+  DDX_Control(pDX, BadgeIds().earned, m_Earned);
+  DDX_Control(pDX, BadgeIds().badgeList, m_Badges);
   for (int row = 0; row < m_Positions; ++row) {
-    DDX_Check(pDX, IDC_FIRST_BADGE_REPORTED + row, m_BadgeReported[row]);
-    DDX_Check(pDX, IDC_FIRST_BADGE_PRESENTED + row, m_BadgePresented[row]);
+    DDX_Check(pDX, BadgeIds().badgeReported[row], m_BadgeReported[row]);
+    DDX_Check(pDX, BadgeIds().badgePresented[row], m_BadgePresented[row]);
   }
 }
 
@@ -78,14 +50,16 @@ BOOL CStarLifeDlg::OnInitDialog() {
   if (m_Rank.slot == NextSlot) FillDerivedRankDates(Scout(), true, CString(), CString());
   CRankDlg::OnInitDialog();
   for (int i = 0; i < 3; ++i) {
-    m_Progress[i].SubclassDlgItem(IDC_FIRST_PROGRESS + kProgressRequirement[i], this);
-    m_Progress[i].SetDetails(RequirementText(kProgressRequirement[i]), "", nullptr, nullptr, 0, -1, "", "", nullptr);
+    const COUNTDOWN& countdown = m_BadgeRank.countdowns[i];
+    if (countdown.kind == COUNT_NONE) continue;
+    m_Progress[i].SubclassDlgItem(countdown.strip, this);
+    m_Progress[i].SetDetails(RequirementText(countdown.requirement), "", nullptr, nullptr, 0, -1, "", "", nullptr);
   }
-  m_EarnedHeading.SubclassDlgItem(IDC_EARNED_HEADING, this);
+  m_EarnedHeading.SubclassDlgItem(BadgeIds().earnedHeading, this);
   m_EarnedHeading.SetDetails(BadgeRequirementText(), "", nullptr, nullptr, 0, -1, "", "", nullptr);
   m_Earned.SetTabStops(kEarnedTabStop);
   Load(true);
-  for (int id : {IDC_BADGE_RP_HEADING, IDC_FIRST_BADGE_REPORTED, IDC_FIRST_BADGE_PRESENTED}) AddRPTip(id);
+  for (int id : {BadgeIds().badgeRPHeading, BadgeIds().badgeReported[0], BadgeIds().badgePresented[0]}) AddRPTip(id);
   return TRUE;
 }
 
@@ -93,14 +67,38 @@ BOOL CStarLifeDlg::OnInitDialog() {
 // mnemonic, so Alt+C is caught here.
 BOOL CStarLifeDlg::PreTranslateMessage(MSG* pMsg) {
   const bool alt = pMsg->message == WM_SYSKEYDOWN || (pMsg->message == WM_KEYDOWN && GetKeyState(VK_MENU) < 0);
-  if (alt && pMsg->wParam == 'C') {
-    OnCategories();
+  if (alt && pMsg->wParam == 'C' && BadgeIds().categories) {
+    ShowRankCategories();
     return TRUE;
   }
   return CRankDlg::PreTranslateMessage(pMsg);
 }
 
-void CStarLifeDlg::OnCategories() { ShowRankCategories(); }
+bool CStarLifeDlg::OnRowControl(int id, int code) {
+  const BADGE_CONTROLS& ids = BadgeIds();
+  if (code == EN_KILLFOCUS && DateIndex(id) >= 0) {
+    OnDateKillFocus();
+    return true;
+  }
+  if (code == LBN_DBLCLK && (id == ids.badgeList || id == ids.earned)) {
+    if (id == ids.badgeList) OnAdd();
+    else OnChangeBadgeDate();
+    return true;
+  }
+  if (code != BN_CLICKED) return CRankDlg::OnRowControl(id, code);
+  for (int row = 0; row < m_Positions; ++row) {
+    if (id != ids.badgeReported[row] && id != ids.badgePresented[row]) continue;
+    PairChecks(ids.badgeReported[row], ids.badgePresented[row], id == ids.badgePresented[row]);
+    return true;
+  }
+  if (id == ids.add) OnAdd();
+  else if (id == ids.remove) OnRemove();
+  else if (id == ids.categories && id) ShowRankCategories();
+  else return CRankDlg::OnRowControl(id, code);
+  return true;
+}
+
+CString CStarLifeDlg::BadgeNote() const { return EagleBadgeRuleNote(false); }
 
 // texts false keeps what the fields show (a mistyped date included).
 void CStarLifeDlg::Load(bool texts) {
@@ -124,11 +122,11 @@ void CStarLifeDlg::Load(bool texts) {
   }
   for (int row = 0; row < m_Positions; ++row) {
     const int shown = row < static_cast<int>(m_RowPosition.size()) ? SW_SHOW : SW_HIDE;
-    GetDlgItem(IDC_FIRST_BADGE_REPORTED + row)->ShowWindow(shown);
-    GetDlgItem(IDC_FIRST_BADGE_PRESENTED + row)->ShowWindow(shown);
+    GetDlgItem(BadgeIds().badgeReported[row])->ShowWindow(shown);
+    GetDlgItem(BadgeIds().badgePresented[row])->ShowWindow(shown);
   }
   FillBadgeList(m_Badges, Preferences.OmitCompletedBadges != 0);
-  SetDlgItemText(IDC_BADGE_MESSAGE, EagleBadgeRuleNote(false));
+  SetDlgItemText(BadgeIds().badgeMessage, BadgeNote());
   ShowValues();
   EnableBadgeButtons();
   ShowProgress();
@@ -136,67 +134,54 @@ void CStarLifeDlg::Load(bool texts) {
 
 void CStarLifeDlg::EnableBadgeButtons() {
   const int rows = static_cast<int>(m_RowPosition.size());
-  GetDlgItem(IDC_ADD)->EnableWindow(m_Date[Last()].IsEmpty() || rows < m_Positions);
-  GetDlgItem(IDC_REMOVE)->EnableWindow(rows > 0);
+  GetDlgItem(BadgeIds().add)->EnableWindow(m_Date[Last()].IsEmpty() || rows < m_Positions);
+  GetDlgItem(BadgeIds().remove)->EnableWindow(rows > 0);
 }
 
 void CStarLifeDlg::ShowProgress() {
   const int scout = Scout();
-  int missing[3] = {};
-  CString text[3];
-  if (m_Rank.slot == NextSlot) {
-    const CString previous = FieldText(RankDatesTable[m_Rank.slot - 1]);
-    if (m_Date[kParticipation].IsEmpty() && IsDateText(previous)) {
-      const CString due = CDate.AddTime(previous, m_BadgeRank.participationMonths, 0);
-      missing[0] = CDate.ComputeDays(GetTodaysDate(false), due);
-    }
-    if (m_Date[kServiceProject].IsEmpty()) missing[1] = kServiceNeeded - ActivityTotals.ServiceTowardRank[scout];
-    char served[9] = {};
-    if (m_Date[kPosition].IsEmpty()) missing[2] = RemainingTimeInRank(scout, served, CString());
-    for (int i : {0, 2}) {
-      const int k = kProgressRequirement[i];
-      text[i].Format("%s\n(%d more day%s)", AdvancementDefinitions.RankReqTitle[First() + k], missing[i],
-                     missing[i] == 1 ? "" : "s");
-    }
-    text[1].Format("%s\n(%s more hour%s)", AdvancementDefinitions.RankReqTitle[First() + kServiceProject],
-                   CAmount.Display(missing[1], true).GetString(), missing[1] == 10 ? "" : "s");
-  }
   for (int i = 0; i < 3; ++i) {
-    const bool counting = missing[i] > 0;
-    if (counting) m_Progress[i].SetWindowText(text[i]);
+    const COUNTDOWN& countdown = m_BadgeRank.countdowns[i];
+    if (countdown.kind == COUNT_NONE) continue;
+    const int k = countdown.requirement;
+    const char* label = AdvancementDefinitions.RankReqTitle[First() + k];
+    int missing = 0;
+    CString text;
+    if (m_Rank.slot == NextSlot && m_Date[k].IsEmpty()) {
+      if (countdown.kind == COUNT_SERVICE) {
+        missing = kServiceNeeded - ActivityTotals.ServiceTowardRank[scout];
+        text.Format("%s\n(%s more hour%s)", label, CAmount.Display(missing, true).GetString(), missing == 10 ? "" : "s");
+      } else {
+        const CString previous = FieldText(RankDatesTable[m_Rank.slot - 1]);
+        char served[9] = {};
+        if (countdown.kind == COUNT_POSITION) missing = RemainingTimeInRank(scout, served, CString());
+        else if (IsDateText(previous))
+          missing = CDate.ComputeDays(GetTodaysDate(false), CDate.AddTime(previous, m_BadgeRank.participationMonths, 0));
+        text.Format("%s\n(%d more day%s)", label, missing, missing == 1 ? "" : "s");
+      }
+    }
+    const bool counting = missing > 0;
+    m_Progress[i].SetWindowText(counting ? text : CString());
     m_Progress[i].ShowWindow(counting ? SW_SHOW : SW_HIDE);
-    m_Label[kProgressRequirement[i]].ShowWindow(counting ? SW_HIDE : SW_SHOW);
+    m_Label[k].ShowWindow(counting ? SW_HIDE : SW_SHOW);
   }
 }
 
 void CStarLifeDlg::StoreFlags() {
   StoreRankFlags();
-  for (size_t row = 0; row < m_RowPosition.size(); ++row) {
-    const int badge = Advancement.BadgeNumber[m_RowPosition[row]];
-    if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
-    Advancement.Badge[badge].Reported = m_BadgeReported[row] || m_BadgePresented[row] ? 1 : 0;
-    Advancement.Badge[badge].Presented = m_BadgePresented[row] ? 1 : 0;
-  }
-}
-
-void CStarLifeDlg::OnBadgeReported(UINT id) {
-  const UINT row = id - IDC_FIRST_BADGE_REPORTED;
-  PairChecks(id, IDC_FIRST_BADGE_PRESENTED + row, false);
-}
-
-void CStarLifeDlg::OnBadgePresented(UINT id) {
-  const UINT row = id - IDC_FIRST_BADGE_PRESENTED;
-  PairChecks(IDC_FIRST_BADGE_REPORTED + row, id, true);
+  for (size_t row = 0; row < m_RowPosition.size(); ++row)
+    StoreBadgeRP(Advancement.BadgeNumber[m_RowPosition[row]], m_BadgeReported[row], m_BadgePresented[row]);
 }
 
 // The record follows the fields at once so that the lists show where the
 // badges now stand.
-void CStarLifeDlg::OnDateKillFocus(UINT) {
+void CStarLifeDlg::OnDateKillFocus() {
   if (m_Filling) return;
   UpdateData(TRUE);
   bool copied = false;
   for (int k = 0; k < m_Count; ++k) {
-    if (!StoredForm(m_Date[k]) || m_Date[k] == Stored(k)) continue;
+    if (!IsStoredDateForm(m_Date[k]) || m_Date[k] == Stored(k)) continue;
+    if (k == Last() && m_BadgeRank.boardOfReviewOnOK && !m_Date[k].IsEmpty()) continue;
     CopyText(Advancement.RequirementDate[First() + k], m_Date[k]);
     copied = true;
   }
@@ -214,14 +199,9 @@ void CStarLifeDlg::OnDateKillFocus(UINT) {
 }
 
 void CStarLifeDlg::OnAdd() {
-  if (!GetDlgItem(IDC_ADD)->IsWindowEnabled()) return;
-  const int selected = m_Badges.GetCurSel();
-  if (selected < 0) {
-    Message("No badge selected.", "Info");
-    return;
-  }
-  const int badge = static_cast<int>(m_Badges.GetItemData(selected));
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES || !CheckBadgeUnused(badge, true)) return;
+  if (!GetDlgItem(BadgeIds().add)->IsWindowEnabled()) return;
+  const int badge = ChosenUnusedBadge(m_Badges);
+  if (!badge) return;
   if (Advancement.ManualPlacement) {
     int epoch = RankEpoch(m_Rank.slot);
     SelectRulesEpoch(m_Rank.slot, epoch);
@@ -263,27 +243,21 @@ void CStarLifeDlg::OnChangeBadgeDate() {
   const int row = m_Earned.GetCurSel();
   if (row < 0 || row >= static_cast<int>(m_RowPosition.size())) return;
   const int position = m_RowPosition[static_cast<size_t>(row)];
-  const int badge = static_cast<int>(m_Earned.GetItemData(row));
-  if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return;
-  BADGE_STATUS& details = Advancement.Badge[badge];
-  char date[9] = {};
-  CopyText(date, Advancement.BadgeDate[position]);
-  if (!AskBadgeCompletion(badge, date, details.Counselor, details.CounselorID, true)) return;
-  char saved[RANK_SLOTS][9];
-  StashBoardOfReviewDates(m_Rank.slot, saved);
-  UpdateData(TRUE);
-  StoreFlags();
-  CopyText(Advancement.BadgeDate[position], date);
-  AssignBadgesToRanks(0, CString(), m_Rank.slot, 0, true);
-  int map[201];
-  BuildBadgeSlotMap(map);
-  if (map[badge] != 0 && map[badge] != m_Rank.slot) ShowPlacementNotice(1, badge, map[badge]);
-  m_Changed = true;
-  if (!RestoreBoardOfReviewDates(m_Rank.slot, saved, true)) {
-    Advancement.Read(Scout());
-    m_Changed = false;
-  }
+  const REDATE_RESULT result = RedateBadge(position, m_Rank.slot, m_Rank.slot, true, Scout(), [this] {
+    UpdateData(TRUE);
+    StoreFlags();
+  });
+  if (result == REDATE_CANCELLED) return;
+  m_Changed = result == REDATE_PLACED;
   Load(true);
+}
+
+bool CStarLifeDlg::ServiceRestarts() const {
+  if (m_HighestAtOpening < m_Rank.slot && HighestRank >= m_Rank.slot) return true;
+  if (m_Rank.slot != NextSlot || !ActivityTotals.ServiceDate[Scout()][0]) return false;
+  for (const COUNTDOWN& countdown : m_BadgeRank.countdowns)
+    if (countdown.kind == COUNT_SERVICE && m_Date[countdown.requirement].IsEmpty()) return true;
+  return false;
 }
 
 bool CStarLifeDlg::BoardOfReviewAccepted(char work[][9]) {
@@ -316,18 +290,16 @@ void CStarLifeDlg::OnOK() {
   if (!ReadValidDates()) return;
   char work[kMostRequirements][9] = {};
   for (int k = 0; k < m_Count; ++k) CopyText(work[k], m_Date[k]);
-  if (!CheckParticipationDate(m_Date[kParticipation]) || !BoardOfReviewAccepted(work)) return;
+  if (!CheckParticipationDate(m_Date[0]) || !BoardOfReviewAccepted(work)) return;
   for (int k = 0; k < m_Count; ++k) {
     m_Date[k] = FieldText(work[k]);
     CopyText(Advancement.RequirementDate[First() + k], work[k]);
   }
   StoreFlags();
+  BeforeRankStored();
   StoreRank();
   AssignBadgesToRanks(0, CString(), m_Rank.slot, 0, true);
-  const bool justReached = m_HighestAtOpening < m_Rank.slot && HighestRank >= m_Rank.slot;
-  const bool serviceOpen = m_Rank.slot == NextSlot && ActivityTotals.ServiceDate[Scout()][0] &&
-                           m_Date[kServiceProject].IsEmpty();
-  if (justReached || serviceOpen) RestartService();
+  if (ServiceRestarts()) RestartService();
   RankCompleted();
   WriteRecords();
   EndDialog(m_Result);

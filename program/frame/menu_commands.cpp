@@ -13,7 +13,9 @@
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
+#include "program/advancement/group_credit_duty_to_god_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/advancement/society_commands.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -131,7 +133,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {33001, Guard(true, true, false), nullptr, nullptr},  // Group Credit Varsity Requirements
     {33002, Guard(true, true, false), nullptr, nullptr},  // Group Credit Venturing Requirements
     {33003, Guard(true, true, false), nullptr, nullptr},  // Group Credit Sea Scout Requirements
-    {33004, Guard(true, true, false), nullptr, nullptr},  // Group Credit Duty To God Requirements
+    {33004, Guard(true, true, false), nullptr, GroupCreditDutyToGod},
     {32807, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Special Awards
     {32808, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Training
     {32964, Guard(false, true, false), nullptr, OpenEagleHonorRoll},
@@ -139,10 +141,10 @@ const MENU_COMMAND kMenuCommands[] = {
     {32799, Guard(false, true, false), NoteFundraiserPricing, nullptr},  // Create/Edit Fundraisers
     {32800, Guard(false, true, false), nullptr, nullptr},                // Sales and Payments
     // Mic-O-Say and O/A
-    {33000, Guard(true, true, false), nullptr, nullptr},  // Adult Mic-O-Say
-    {32999, Guard(true, true, false), nullptr, nullptr},  // Scout Mic-O-Say
-    {32894, Guard(true, true, false), nullptr, nullptr},  // Adult O/A
-    {32895, Guard(true, true, false), nullptr, nullptr},  // Scout O/A
+    {33000, Guard(true, true, false), nullptr, [] { MicOSayCommand(SOCIETY_ADULT); }},
+    {32999, Guard(true, true, false), nullptr, [] { MicOSayCommand(SOCIETY_SCOUT); }},
+    {32894, Guard(true, true, false), nullptr, [] { OrderOfArrowCommand(SOCIETY_ADULT); }},
+    {32895, Guard(true, true, false), nullptr, [] { OrderOfArrowCommand(SOCIETY_SCOUT); }},
     // Scouts
     {32880, kOpenerGuards, nullptr, ScoutManagement},
     {32892, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_SCOUT); }},

@@ -198,8 +198,6 @@ void CScoutManagementDlg::OnTraining() { RunScoutDialog(OpenScoutTraining); }
 
 void CScoutManagementDlg::OnOA() { RunScoutDialog(OpenScoutOA); }
 
-void CScoutManagementDlg::OnMicOSay() {
-  RunScoutDialog([](int) { ShowNotAvailable("Mic-O-Say"); });
-}
+void CScoutManagementDlg::OnMicOSay() { RunScoutDialog(OpenScoutMicOSay); }
 
 void CScoutManagementDlg::OnHelp() { ViewHelp("05.01"); }

@@ -4,6 +4,7 @@
 #include "program/adults/adult_services.h"
 #include "program/adults/mbc_data_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/advancement/society_commands.h"
 #include "program/frame/command_registry.h"
 #include "program/records/member_indexes.h"
 #include "program/scouts/member_links.h"
@@ -24,7 +25,9 @@ void OpenIndividualAdvancement(int selection) {
 
 void OpenScoutTraining(int) { ShowNotAvailable("Training"); }
 
-void OpenScoutOA(int) { ShowNotAvailable("O / A"); }
+void OpenScoutOA(int selection) { RunOrderOfArrow(SOCIETY_SCOUT, selection); }
+
+void OpenScoutMicOSay(int selection) { RunMicOSay(SOCIETY_SCOUT, selection); }
 
 bool DeleteCurrentScout() {
   ShowNotAvailable("Delete");

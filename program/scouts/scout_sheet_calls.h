@@ -13,6 +13,7 @@ int ChooseScoutPatrol();
 void OpenIndividualAdvancement(int selection);
 void OpenScoutTraining(int selection);
 void OpenScoutOA(int selection);
+void OpenScoutMicOSay(int selection);
 // Deletes or archives the scout at the scout index's current position after
 // asking; true when the scout is gone.
 bool DeleteCurrentScout();

@@ -150,7 +150,7 @@ private:
 TEST(SystemDialogs, PrintDialogIsADialogCodeCanExtend) {
   CMyPrintDialog print;
   ExpectDialog(PRINTDLGORD, [](CHeadlessUser& user) {
-    EXPECT_EQ(user.Items(IDC_PRINT_PRINTER), (std::vector<CString>{"Headless Printer"}));
+    EXPECT_EQ(user.Items(IDC_PRINT_PRINTER), (std::vector<CString>{"Headless Printer", kPdfFilePrinter}));
     EXPECT_EQ(user.Selection(IDC_PRINT_PRINTER), CString("Headless Printer"));
     EXPECT_FALSE(user.IsVisible(IDC_PRINT_TO_FILE));
     EXPECT_EQ(user.Checked(IDC_PRINT_COLLATE), BST_CHECKED);
@@ -176,6 +176,36 @@ TEST(SystemDialogs, PrintDialogIsADialogCodeCanExtend) {
   EXPECT_TRUE(print.GetPrinterDC()->IsPrinting());
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
   EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("This value is not within the page range.\nEnter a number between 1 and 9."));
+}
+
+// "Print to file" writes the pages as a PDF file on the paper chosen.
+TEST(SystemDialogs, PrintToFileWritesAPdfOfThePaperChosen) {
+  CPrintDialog print(FALSE, PD_ALLPAGES | PD_RETURNDC);
+  print.GetDevMode()->dmPaperSize = DMPAPER_A4;
+  ExpectDialog(PRINTDLGORD, [](CHeadlessUser& user) {
+    ASSERT_TRUE(user.IsVisible(IDC_PRINT_TO_FILE));
+    user.Click(IDC_PRINT_TO_FILE);
+    ExpectFileDialog([](FileDialogRequest& request) {
+      request.chosen = {"/tmp/out/letter.pdf"};
+      return true;
+    });
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(print.DoModal(), IDOK);
+  EXPECT_TRUE(print.PrintToFile());
+  EXPECT_EQ(print.GetPrintFile(), CString("/tmp/out/letter.pdf"));
+  CDC* dc = print.GetPrinterDC();
+  ASSERT_NE(dc, nullptr);
+  EXPECT_NEAR(dc->GetDeviceCaps(PHYSICALWIDTH), 4961, 1);  // A4, 210 mm at 600 dots per inch
+  EXPECT_EQ(dc->GetDeviceCaps(PHYSICALOFFSETX), 0) << "a file has no unprintable edge";
+  DOCINFO doc;
+  doc.lpszDocName = "Letter";
+  ASSERT_GT(dc->StartDoc(&doc), 0);
+  dc->StartPage();
+  dc->EndPage();
+  dc->EndDoc();
+  ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(RecordedPrintJobs()[0].printer, CString("/tmp/out/letter.pdf"));
 }
 
 TEST(SystemDialogs, PrintSetupChoosesPaperAndOrientation) {

@@ -34,6 +34,7 @@ class HubTest : public UnitTest {
     RecordImage varsity{hub_layout::kVarsityBytes};
     RecordImage venture{hub_layout::kVentureBytes};
     RecordImage seaScout{hub_layout::kSeaScoutBytes};
+    RecordImage dutyToGod{hub_layout::kDutyToGodBytes};
   };
 
  protected:
@@ -74,7 +75,7 @@ class HubTest : public UnitTest {
       varsity.emplace(slot, s.varsity);
       venture.emplace(slot, s.venture);
       seaScout.emplace(slot, s.seaScout);
-      dutyToGod.emplace(slot, RecordImage(hub_layout::kDutyToGodBytes));
+      dutyToGod.emplace(slot, s.dutyToGod);
     }
     WriteMembers("ScoutData.qv4", unit_layout::kScoutBytes, scouts);
     WritePlainRecords("Advancement.qv4", hub_layout::kAdvancementBytes, advancement);

@@ -301,7 +301,11 @@ TEST_F(Strip, StripsWithSubItemsTakeTheCallersColour) {
     painted.clear();
     host.m_strip.Invalidate();
     user.Wait(1);
-    EXPECT_TRUE(painted.empty());  // the default look
+    // The default look, drawn by the strip itself so real windows show it too.
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].Find("text 0,0 \"1.        Active\""), 0) << painted[0].GetString();
+    EXPECT_NE(painted[0].Find(" 000000"), -1) << painted[0].GetString();
+    painted.clear();
 
     host.m_strip.SetDetails("Full text", "", nullptr, nullptr, RGB(0, 127, 0), -1, "", "a,b", nullptr);
     EXPECT_EQ(host.m_strip.CtlColor(&dc, CTLCOLOR_STATIC), GetStockObject(NULL_BRUSH));

@@ -281,4 +281,48 @@ TEST(PrintCommand, MarginsInsideThePrintersEdgeAreQuestioned) {
   EXPECT_EQ(Report.PrinterLeft, 0) << "cleared after printing";
 }
 
+// A machine without a printer prints to a PDF file, as does anyone choosing
+// the PDF entry; Cancel in the file dialog goes back to the print dialog.
+TEST(PrintCommand, PrintsToAPdfFileWithoutAPrinterOrWhenChosen) {
+  const struct {
+    bool printerInstalled;
+    bool cancelFirst;
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto& c : cases) {
+    PerMemberReport();
+    RecordedPrintJobs().clear();
+    HeadlessPrinters() = c.printerInstalled ? std::vector<CString>{"Headless Printer"} : std::vector<CString>{};
+    CReportDrawing drawing;
+    const CString folder = MakeTempFolder("print_to_file");
+    ExpectDialog(PRINTDLGORD, [&](CHeadlessUser& user) {
+      std::vector<CString> offered(user.Items(IDC_PRINT_PRINTER));
+      std::vector<CString> expected;
+      if (c.printerInstalled) expected.push_back("Headless Printer");
+      expected.push_back(kPdfFilePrinter);
+      EXPECT_EQ(offered, expected);
+      EXPECT_EQ(user.Text(IDC_PRINT_PRINTER), c.printerInstalled ? "Headless Printer" : kPdfFilePrinter);
+      if (c.printerInstalled) user.Choose(IDC_PRINT_PRINTER, kPdfFilePrinter);
+      if (c.cancelFirst) {
+        ExpectFileDialog([](FileDialogRequest&) { return false; });
+        user.Click(IDOK);
+        EXPECT_TRUE(user.IsVisible(IDOK)) << "still asking";
+      }
+      ExpectFileDialog([&](FileDialogRequest& request) {
+        EXPECT_FALSE(request.open);
+        EXPECT_EQ(request.title, "Print to File");
+        EXPECT_EQ(request.defaultExtension, "pdf");
+        EXPECT_EQ(request.filters.size(), 1u);
+        request.chosen = {JoinPath(folder, "roster")};
+        return true;
+      });
+      user.Click(IDOK);
+    });
+    EXPECT_TRUE(drawing.OnPrint(4, 1, false, nullptr));
+    ASSERT_EQ(RecordedPrintJobs().size(), 1u);
+    EXPECT_EQ(RecordedPrintJobs()[0].printer, JoinPath(folder, "roster.pdf")) << "the PDF's path";
+    EXPECT_EQ(Sides(RecordedPrintJobs()[0]), (Strings{"Page 1", "Page 2", "Page 3", "Page 4"}));
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+  }
+}
+
 }  // namespace

@@ -128,9 +128,12 @@ TEST_F(CompletedBadgesTest, AddPlacesTheBadgeAndOkWritesTheRecord) {
 }
 
 // Removing from a completed rank asks first: No leaves everything, Yes
-// demotes the scout by clearing that rank's Board of Review.
+// demotes the scout by clearing that rank's Board of Review. The badge taken
+// out loses its reported and presented marks, so earning it again starts clean.
 TEST_F(CompletedBadgesTest, RemoveFromACompletedRankDemotesOnlyAfterYes) {
   StarScout(5, "20251201", "20251101");
+  const size_t sports = rank_layout::kBadgeStatus + rank_layout::kBadgeStatusBytes * kSports;
+  Able().advancement.Int(sports, 1).Int(sports + 4, 1);
   Load();
   RunCompleted([](CHeadlessUser& user) {
     QueueMessageBoxAnswer(IDOK);
@@ -156,6 +159,8 @@ TEST_F(CompletedBadgesTest, RemoveFromACompletedRankDemotesOnlyAfterYes) {
   const std::string after = Record();
   EXPECT_EQ(TextIn(after, RankEntry(STAR_SLOT, 5)), "");
   EXPECT_EQ(IntIn(after, rank_layout::kBadgeNumber + 4 * 5), 0);
+  EXPECT_EQ(IntIn(after, sports), 0);
+  EXPECT_EQ(IntIn(after, sports + 4), 0);
   EXPECT_EQ(ScoutIndex.Rank[Slot()], 4);
   EXPECT_EQ(std::string(ScoutIndex.RankDate[Slot()]), "20251201");
 }

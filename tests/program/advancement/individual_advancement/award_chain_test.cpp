@@ -110,44 +110,51 @@ TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
   QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
-    user.Choose(hub::AWARDS, "Eagle");
+    user.Click(hub::VENTURING);
+    user.Choose(hub::AWARDS, "Venturing Trust");
     user.Click(hub::ADVANCEMENT);
     user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"},
+                {"\"Venturing Trust\" is not available yet in this version of Quorvane.", "Info"},
                 {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
-// The rank rows open the rank dialogs, whose neighbour buttons walk the list.
-TEST_F(MissingDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToLife) {
+// The rank rows open the rank dialogs, whose neighbour buttons walk the list
+// from Scout through Eagle and the palms to the completed merit badges.
+TEST_F(MissingDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToThePalms) {
   Scout("Able", "Andy");
   WriteScouts();
-  const UINT ranks[] = {160, 163, 161, 151, 162, 156};
-  constexpr int kNextRank = 1205, kPreviousRank = 1204;
+  constexpr int kNextRank = 1205, kPreviousRank = 1204, kNextOfEagle = 2103, kPreviousOfEagle = 2344;
+  const std::pair<UINT, int> ranks[] = {{160, kNextRank}, {163, kNextRank}, {161, kNextRank},    {151, kNextRank},
+                                        {162, kNextRank}, {156, kNextRank}, {150, kNextOfEagle}, {157, kNextOfEagle}};
+  constexpr UINT kCompletedBadges = 149;
   std::vector<CString> captions;
-  // Life's "Eagle" reaches a row that is not in this version yet.
-  QueueMessageBoxAnswer(IDOK);
   RunHub([&](CHeadlessUser& user) {
-    for (UINT id : ranks)
-      ExpectDialog(id, [&](CHeadlessUser& rank) {
+    for (const auto& [id, next] : ranks)
+      ExpectDialog(id, [&, next = next](CHeadlessUser& rank) {
         captions.push_back(rank.Caption());
-        rank.Click(kNextRank);
+        rank.Click(static_cast<UINT>(next));
       });
+    ExpectDialog(kCompletedBadges, [](CHeadlessUser& badges) { badges.Click(IDCANCEL); });
     user.Click(hub::ADVANCEMENT);
     ExpectDialog(162, [](CHeadlessUser& star) { star.Click(kPreviousRank); });
     ExpectDialog(151, [](CHeadlessUser& firstClass) { firstClass.Click(IDCANCEL); });
     user.Choose(hub::AWARDS, "Star");
     user.Click(hub::ADVANCEMENT);
+    ExpectDialog(157, [](CHeadlessUser& palms) { palms.Click(kPreviousOfEagle); });
+    ExpectDialog(150, [](CHeadlessUser& eagle) { eagle.Click(IDCANCEL); });
+    user.Choose(hub::AWARDS, "Palms");
+    user.Click(hub::ADVANCEMENT);
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(captions, (std::vector<CString>{"Scout - Able,   Andy", "Tenderfoot - Able,   Andy",
                                             "Second Class - Able,   Andy", "First Class - Able,   Andy",
-                                            "Star - Able,   Andy", "Life - Able,   Andy"}));
-  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
-                                   {"\"Eagle\" is not available yet in this version of Quorvane.", "Info"}}));
+                                            "Star - Able,   Andy", "Life - Able,   Andy", "Eagle - Able,   Andy",
+                                            "Palms - Able,   Andy"}));
+  EXPECT_TRUE(MessageBoxPairs().empty());
 }
 
 // Each display's "Merit Badges - Completed" opens the completed badges,

@@ -8,6 +8,8 @@
 
 #include "platform/msgbox.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/advancement/mic_o_say_dlg.h"
+#include "program/advancement/oa_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/records/preferences.h"
 #include "program/scouts/leadership_dlg.h"
@@ -100,10 +102,16 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     });
     user.Click(M::IDC_ADVANCEMENT);
     EXPECT_EQ(user.Selection(M::IDC_LIST), "Baker,   Tom\tUnassigned");
-    for (UINT id : {M::IDC_AWARDS, M::IDC_MIC_O_SAY}) {
-      user.AnswerNextBox(IDOK);
-      user.Click(id);
+    user.AnswerNextBox(IDOK);
+    user.Click(M::IDC_AWARDS);
+    for (UINT id : {static_cast<UINT>(CMicOSayDlg::IDD), static_cast<UINT>(COADlg::IDD)}) {
+      ExpectDialog(id, [](CHeadlessUser& society) {
+        EXPECT_EQ(ScoutIndex.CurRec(), 1);
+        society.Click(IDCANCEL);
+      });
     }
+    user.Click(M::IDC_MIC_O_SAY);
+    user.Click(M::IDC_OA);
     ExpectPropertySheet([](CHeadlessUser& sheet) {
       EXPECT_EQ(sheet.Caption(), "Scout - Baker,   Tom");
       sheet.Click(IDCANCEL);
@@ -112,9 +120,8 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     user.Click(IDCANCEL);
   });
   const std::vector<std::string> boxes = MessageBoxLines();
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Info: \"Special Awards\" is not available yet in this version of Quorvane.");
-  EXPECT_EQ(boxes[1], "Info: \"Mic-O-Say\" is not available yet in this version of Quorvane.");
 }
 
 }  // namespace
