@@ -29,28 +29,30 @@ struct SETTINGS_SNAPSHOT {
 };
 SETTINGS_SNAPSHOT Snapshot;
 
+// Where the report state keeps each value of a label stock.
+struct LABEL_FIELD {
+  int32_t LABEL_SETTINGS::*stored;
+  int32_t CURRENT_REPORT::*report;
+};
+constexpr LABEL_FIELD kLabelFields[] = {
+    {&LABEL_SETTINGS::Across, &CURRENT_REPORT::LabelsAcross},
+    {&LABEL_SETTINGS::Down, &CURRENT_REPORT::LabelsDown},
+    {&LABEL_SETTINGS::HorizontalPitch, &CURRENT_REPORT::LabelWidth},
+    {&LABEL_SETTINGS::VerticalPitch, &CURRENT_REPORT::LabelHeight},
+    {&LABEL_SETTINGS::LeftMargin, &CURRENT_REPORT::LeftMargin},
+    {&LABEL_SETTINGS::TopMargin, &CURRENT_REPORT::TopMargin},
+    {&LABEL_SETTINGS::RightMargin, &CURRENT_REPORT::RightMargin},
+    {&LABEL_SETTINGS::BottomMargin, &CURRENT_REPORT::BottomMargin},
+};
+
 void TakeLabels(const LABEL_SETTINGS& labels) {
-  Report.LabelsAcross = labels.Across;
-  Report.LabelsDown = labels.Down;
-  Report.LabelWidth = labels.HorizontalPitch;
-  Report.LabelHeight = labels.VerticalPitch;
-  Report.LeftMargin = labels.LeftMargin;
-  Report.TopMargin = labels.TopMargin;
-  Report.RightMargin = labels.RightMargin;
-  Report.BottomMargin = labels.BottomMargin;
+  for (const LABEL_FIELD& field : kLabelFields) Report.*field.report = labels.*field.stored;
   Report.LineSpacing = -3;
   if (labels.Across == 1) Report.PageWidth = labels.HorizontalPitch + labels.LeftMargin + labels.RightMargin;
 }
 
 void StoreLabels(LABEL_SETTINGS& labels) {
-  labels.Across = Report.LabelsAcross;
-  labels.Down = Report.LabelsDown;
-  labels.HorizontalPitch = Report.LabelWidth;
-  labels.VerticalPitch = Report.LabelHeight;
-  labels.LeftMargin = Report.LeftMargin;
-  labels.TopMargin = Report.TopMargin;
-  labels.RightMargin = Report.RightMargin;
-  labels.BottomMargin = Report.BottomMargin;
+  for (const LABEL_FIELD& field : kLabelFields) labels.*field.stored = Report.*field.report;
 }
 
 // What the viewer itself keeps between reports, whatever the settings.
