@@ -14,7 +14,10 @@
 
 void ShowNotAvailableYet(const char* name) { ShowNotAvailable(name); }
 
-void RunAdultAwardsTraining(int mode, int) { ShowNotAvailableYet(mode == ADULT_AWARDS_MODE ? "Special Awards" : "Training"); }
+void RunAdultAwardsTraining(int mode, int selection) {
+  CAwardsTrainingDlg dialog(mode, selection, nullptr);
+  dialog.DoModal();
+}
 
 void RunAdultLeadership(int selection) {
   CLeadershipDlg dialog(LEADERSHIP_ADULT, selection, nullptr);

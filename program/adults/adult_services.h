@@ -3,8 +3,7 @@
 // runs modally without a parent and may move that position. Those whose
 // parts are not built yet tell the user so (adult_services.cpp).
 #pragma once
-
-enum AwardsTrainingMode { ADULT_AWARDS_MODE = 0, ADULT_TRAINING_MODE = 1 };
+#include "program/advancement/awards_training_dlg.h"
 
 // Special awards (ADULT_AWARDS_MODE) or training of the adult.
 void RunAdultAwardsTraining(int mode, int selection);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "program/advancement/advancement_remarks_dlg.h"
+#include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/advancement/denali_award_dlg.h"
 #include "program/advancement/duty_to_god_dlg.h"
@@ -22,6 +23,15 @@
 #include "program/advancement/star_dlg.h"
 #include "program/advancement/tenderfoot_dlg.h"
 #include "program/advancement/varsity_letter_dlg.h"
+#include "program/advancement/venturing_bronze_arts_dlg.h"
+#include "program/advancement/venturing_bronze_outdoor_dlg.h"
+#include "program/advancement/venturing_bronze_religious_dlg.h"
+#include "program/advancement/venturing_bronze_sea_scout_dlg.h"
+#include "program/advancement/venturing_bronze_sports_dlg.h"
+#include "program/advancement/venturing_gold_dlg.h"
+#include "program/advancement/venturing_quest_dlg.h"
+#include "program/advancement/venturing_silver_dlg.h"
+#include "program/advancement/venturing_trust_dlg.h"
 #include "program/frame/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/scout_main.h"
@@ -29,6 +39,7 @@
 namespace {
 
 constexpr int kRows = HUB_BUTTONS + 1;
+constexpr int kVarsityPinsKey = 2;
 
 struct AWARD_ROW {
   const char* name = "";
@@ -73,6 +84,14 @@ int OpenPersonalData(int selection) {
   return 0;
 }
 
+AwardDialogOpener AwardsTrainingOpener(int mode) {
+  return [mode](int selection) {
+    CAwardsTrainingDlg dlg(mode, mode == VARSITY_PINS_MODE ? -1 : selection, nullptr);
+    const int result = static_cast<int>(dlg.DoModal());
+    return mode == VARSITY_PINS_MODE ? result : 0;
+  };
+}
+
 int OpenDutyToGodSheet(int) {
   OpenDutyToGod();
   return 0;
@@ -106,10 +125,19 @@ TABLE BuildTable() {
                                              OpenRank<CSeaScoutAbleDlg>, OpenRank<CSeaScoutQuartermasterDlg>};
   for (int key = 0; key < static_cast<int>(std::size(seaScoutRanks)); ++key)
     table[DISPLAY_SEA_SCOUT][key].open = seaScoutRanks[key];
+  const AwardDialogOpener venturing[] = {
+      OpenRank<CVenturingBronzeArtsDlg>,   OpenRank<CVenturingBronzeReligiousDlg>, OpenRank<CVenturingBronzeOutdoorDlg>,
+      OpenRank<CVenturingBronzeSeaScoutDlg>, OpenRank<CVenturingBronzeSportsDlg>,  OpenRank<CVenturingQuestDlg>,
+      OpenRank<CVenturingTrustDlg>,        OpenRank<CVenturingGoldDlg>,            OpenRank<CVenturingSilverDlg>};
+  for (int key = 0; key < static_cast<int>(std::size(venturing)); ++key)
+    table[DISPLAY_VENTURING][key].open = venturing[key];
   table[DISPLAY_VARSITY][0].open = OpenRank<CVarsityLetterDlg>;
   table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
   table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
   table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
+  table[HUB_BUTTONS][BUTTON_SPECIAL_AWARDS].open = AwardsTrainingOpener(SCOUT_AWARDS_MODE);
+  table[HUB_BUTTONS][BUTTON_TRAINING].open = AwardsTrainingOpener(SCOUT_TRAINING_MODE);
+  table[DISPLAY_VARSITY][kVarsityPinsKey].open = AwardsTrainingOpener(VARSITY_PINS_MODE);
   table[HUB_BUTTONS][BUTTON_DUTY_TO_GOD].open = OpenDutyToGodSheet;
   return table;
 }

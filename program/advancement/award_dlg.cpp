@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "library/foundation/program_info.h"
+#include "library/foundation/window_layout.h"
 #include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/frame/command_guards.h"
@@ -80,10 +81,12 @@ BOOL CAwardDlg::OnInitDialog() {
   ShowValues();
   LockWithoutAdvancementRight(this);
   CreateRPToolTip(this, m_ToolTip, {IDC_RP_HEADING});
-  for (const AWARD_COMPLETION& pair : m_Award.completion) {
-    if (pair.row == 0) continue;
-    AddRPTip(this, m_ToolTip, static_cast<int>(pair.reportedId));
-    AddRPTip(this, m_ToolTip, static_cast<int>(pair.presentedId));
+  // A second pair (the Ranger award's) stands under the first one's tip.
+  AddRPTip(this, m_ToolTip, static_cast<int>(m_Award.completion[0].reportedId));
+  AddRPTip(this, m_ToolTip, static_cast<int>(m_Award.completion[0].presentedId));
+  for (UINT heading : m_Award.headings) {
+    if (heading == 0) break;
+    SetNewFont(GetDlgItem(static_cast<int>(heading)), FW_BOLD, "", 0, false);
   }
   return TRUE;
 }

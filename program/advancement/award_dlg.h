@@ -30,6 +30,7 @@ struct AWARD_DIALOG {
   int eitherOr[8];      // rows (1 up) that also take "N/A"; 0 ends the list
   bool saveAlways;      // OK checks and writes even when nothing changed
   bool fillCompletion;  // select-all on focus and the automatic completion date
+  UINT headings[6];     // statics shown in bold over groups of rows; 0 ends the list
 };
 
 // Where the award lives, each from the award's row 1 on. The date of row n is

@@ -8,7 +8,7 @@
 
 // The row of a Sea Scout rank dialog: the last row completes the rank.
 constexpr AWARD_DIALOG SeaScoutRankDialog(UINT templateId, const char* title, int rows) {
-  return {templateId, title, "06.14", rows, rows - 1, {{rows, 2418, 2341}, {}}, {0}, true, true};
+  return {templateId, title, "06.14", rows, rows - 1, {{rows, 2418, 2341}, {}}, {0}, true, true, {}};
 }
 
 class CSeaScoutRankDlg : public CAwardDlg {

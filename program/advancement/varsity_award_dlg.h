@@ -9,7 +9,7 @@ enum { VARSITY_LETTER = 1, DENALI_AWARD = 2 };
 
 // The row of a Varsity award dialog: the last row completes the award.
 constexpr AWARD_DIALOG VarsityAwardDialog(UINT templateId, const char* title, int rows, bool fillCompletion) {
-  return {templateId, title, "06.12", rows, rows - 1, {{rows, 2418, 2341}, {}}, {0}, true, fillCompletion};
+  return {templateId, title, "06.12", rows, rows - 1, {{rows, 2418, 2341}, {}}, {0}, true, fillCompletion, {}};
 }
 
 class CVarsityAwardDlg : public CAwardDlg {

@@ -9,10 +9,12 @@
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
 #include "program/adults/adult_management_dlg.h"
+#include "program/adults/define_training_dlg.h"
 #include "program/adults/mbc_management_dlg.h"
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
+#include "program/advancement/group_credit_dlg.h"
 #include "program/advancement/group_credit_duty_to_god_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
@@ -113,11 +115,11 @@ const MENU_COMMAND kMenuCommands[] = {
     {32787, Guard(false, true, false), nullptr, nullptr},               // Generate Schedule
     // Adults
     {32788, kOpenerGuards, nullptr, AdultManagement},
-    {32898, Guard(true, true, false), nullptr, nullptr},  // Group Credit Adult Special Awards
-    {32899, Guard(true, true, false), nullptr, nullptr},  // Group Credit Adult Training
+    {32898, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_ADULT_AWARDS); }},
+    {32899, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_ADULT_TRAINING); }},
     {32790, kOpenerGuards, nullptr, [] { DefineLeadership(POSITIONS_ADULT); }},
     {32789, kOpenerGuards, nullptr, [] { DefineList(LIST_ADULT_AWARDS); }},
-    {32791, Guard(false, true, false), nullptr, nullptr},             // Define Adult Training
+    {32791, Guard(false, true, false), nullptr, DefineAdultTraining},
     {33027, kOpenerGuards, nullptr, AdultSwimmingLevels},
     {32792, Guard(true, true, false), MembersMayChange, nullptr},     // Retrieve Adult From Archive
     {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
@@ -134,8 +136,8 @@ const MENU_COMMAND kMenuCommands[] = {
     {33002, Guard(true, true, false), nullptr, nullptr},  // Group Credit Venturing Requirements
     {33003, Guard(true, true, false), nullptr, nullptr},  // Group Credit Sea Scout Requirements
     {33004, Guard(true, true, false), nullptr, GroupCreditDutyToGod},
-    {32807, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Special Awards
-    {32808, Guard(true, true, false), nullptr, nullptr},  // Group Credit Scout Training
+    {32807, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_AWARDS); }},
+    {32808, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_TRAINING); }},
     {32964, Guard(false, true, false), nullptr, OpenEagleHonorRoll},
     // Fundraisers
     {32799, Guard(false, true, false), NoteFundraiserPricing, nullptr},  // Create/Edit Fundraisers

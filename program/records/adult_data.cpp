@@ -59,7 +59,8 @@ bool CAdultData::AddTraining(const CString& code, const CString& date) {
   CopyText(TrainingDate[last], date);
   // Courses are listed by what the user reads: name, then code.
   char shown[ADULT_TRAINING][64] = {};
-  for (int i = 0; i < ADULT_TRAINING; ++i) CopyText(shown[i], UserList.GetTrainingName(TrainingCode[i], true, false));
+  const CTrainingNames names(UserList, true, false);
+  for (int i = 0; i < ADULT_TRAINING; ++i) CopyText(shown[i], names.Of(TrainingCode[i]));
   MultipleSort(ADULT_TRAINING, shown, sizeof shown[0], StringAscendingCompact, TrainingDate, sizeof TrainingDate[0],
                StringDescending, TrainingCode, sizeof TrainingCode[0], nullptr);
   return true;

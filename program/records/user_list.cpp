@@ -6,6 +6,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
+#include "platform/codepage.h"
 #include "program/records/record_text.h"
 
 CUserList UserList;
@@ -65,6 +66,18 @@ CString TrainingText(const char* name, const char* code, bool withCode, bool cod
   else
     text.Format("%s   (%s)", name, code);
   return text;
+}
+
+CString UnknownTraining(const CString& code) {
+  CString text;
+  text.Format("Unknown/Discontinued   (%s)", code.GetString());
+  return text;
+}
+
+std::string FoldedKey(const char* text) {
+  std::string key;
+  for (; *text; ++text) key += static_cast<char>(FoldLower1252(static_cast<unsigned char>(*text)));
+  return key;
 }
 
 }  // namespace
@@ -159,8 +172,21 @@ CString CUserList::GetTrainingName(const CString& code, bool withCode, bool code
   // A later slot with the same code wins.
   for (int i = 0; i < TRAINING_COURSES; ++i)
     if (SameText(TrainingCode[i], code)) text = TrainingText(TrainingName[i], code, withCode, codeFirst);
-  if (text.IsEmpty()) text.Format("Unknown/Discontinued   (%s)", code.GetString());
-  return text;
+  return text.IsEmpty() ? UnknownTraining(code) : text;
+}
+
+CTrainingNames::CTrainingNames(const CUserList& list, bool withCode, bool codeFirst)
+    : list_(list), withCode_(withCode), codeFirst_(codeFirst) {
+  // A later slot with the same code wins, as in GetTrainingName.
+  for (int i = 0; i < TRAINING_COURSES; ++i)
+    if (list.TrainingCode[i][0]) slots_[FoldedKey(list.TrainingCode[i])] = i;
+}
+
+CString CTrainingNames::Of(const CString& code) const {
+  if (code.IsEmpty()) return CString();
+  const auto found = slots_.find(FoldedKey(code));
+  if (found == slots_.end()) return UnknownTraining(code);
+  return TrainingText(list_.TrainingName[found->second], code, withCode_, codeFirst_);
 }
 
 CString CUserList::GetTrainingNameAt(int slot, bool withCode, bool codeFirst) const {

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "platform/cstring.h"
 #include "program/records/oa_mos_fund.h"  // FUNDRAISERS: one per member fund record
@@ -111,6 +113,20 @@ public:
   CString GetTrainingExpiryDate(const CString& code) const;
   static CString ParseTrainingCode(const CString& entry);
   bool AnyTrainingExpires() const;
+};
+
+// The course texts of many codes, as GetTrainingName gives them, with the
+// courses looked up once for all of them rather than once per code.
+class CTrainingNames {
+ public:
+  CTrainingNames(const CUserList& list, bool withCode, bool codeFirst);
+  CString Of(const CString& code) const;
+
+ private:
+  const CUserList& list_;
+  bool withCode_;
+  bool codeFirst_;
+  std::unordered_map<std::string, int> slots_;  // folded code -> course
 };
 
 extern CUserList UserList;

@@ -189,7 +189,7 @@ void CScoutManagementDlg::OnAdvancement() {
 }
 
 void CScoutManagementDlg::OnSpecialAwards() {
-  RunScoutDialog([](int) { ShowNotAvailable("Special Awards"); });
+  RunScoutDialog(OpenScoutSpecialAwards);
 }
 
 void CScoutManagementDlg::OnLeadership() { RunScoutDialog(OpenScoutLeadership); }

@@ -3,6 +3,7 @@
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
 #include "program/adults/mbc_data_dlg.h"
+#include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
 #include "program/frame/command_registry.h"
@@ -23,7 +24,15 @@ void OpenIndividualAdvancement(int selection) {
   dlg.DoModal();
 }
 
-void OpenScoutTraining(int) { ShowNotAvailable("Training"); }
+void OpenScoutTraining(int selection) {
+  CAwardsTrainingDlg dlg(SCOUT_TRAINING_MODE, selection, nullptr);
+  dlg.DoModal();
+}
+
+void OpenScoutSpecialAwards(int selection) {
+  CAwardsTrainingDlg dlg(SCOUT_AWARDS_MODE, selection, nullptr);
+  dlg.DoModal();
+}
 
 void OpenScoutOA(int selection) { RunOrderOfArrow(SOCIETY_SCOUT, selection); }
 

@@ -12,6 +12,7 @@ int ChooseScoutPatrol();
 // Individual advancement, opened from a record sheet.
 void OpenIndividualAdvancement(int selection);
 void OpenScoutTraining(int selection);
+void OpenScoutSpecialAwards(int selection);
 void OpenScoutOA(int selection);
 void OpenScoutMicOSay(int selection);
 // Deletes or archives the scout at the scout index's current position after

@@ -132,12 +132,15 @@ TEST_F(NavigationTest, MemberButtonsKeepWhatWasTyped) {
     ExpectDialog(CLeadershipDlg::IDD, [](CHeadlessUser& leadership) { leadership.Click(IDCANCEL); });
     user.Click(IDC_TAB_LEADERSHIP);
     EXPECT_EQ(user.FocusId(), static_cast<UINT>(IDOK));
-    user.AnswerNextBox(IDOK);
+    ExpectDialog(172, [](CHeadlessUser& awards) {
+      EXPECT_EQ(awards.Caption(), "Adult Special Awards - Baden,   Robert");
+      awards.Click(IDCANCEL);
+    });
     user.Click(IDC_TAB_ADVANCEMENT);
     EXPECT_EQ(user.Text(IDC_ADULT_CITY), "Newtown");
     user.Click(IDOK);
   });
-  EXPECT_EQ(MessageBoxLines(), Lines{"Info: \"Special Awards\" is not available yet in this version of Quorvane."});
+  EXPECT_EQ(MessageBoxLines(), Lines{});
   EXPECT_EQ(Text(StoredAdult(0), kAdultCity), "Newtown");
 }
 

@@ -86,17 +86,7 @@ TEST_F(AwardRowsTest, EveryRowShowsAndWritesTheDateAtItsOffset) {
   for (const AWARD_ROWS& award : kAwardRows) {
     SCOPED_TRACE(award.title);
     const int result = award.run([&](CHeadlessUser& user) {
-      EXPECT_EQ(user.Caption(), award.title);
-      EXPECT_EQ(user.Text(Label(1)), award.firstLabel);
-      EXPECT_EQ(user.Text(Label(award.rows)), award.lastLabel);
-      if (award.rows < CAwardDlg::kMostRows) {
-        EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, Date(award.rows + 1)), nullptr);
-      }
-      EXPECT_EQ(::GetDlgItem(user.Window()->m_hWnd, PREVIOUS) != nullptr, award.previous != nullptr);
-      if (award.previous) {
-        EXPECT_EQ(user.Text(PREVIOUS), award.previous);
-      }
-      EXPECT_EQ(user.Text(NEXT), award.next);
+      ExpectFrame(user, {award.title, award.firstLabel, award.lastLabel, award.rows, award.previous, award.next});
       EXPECT_EQ(user.Checked(REPORTED), 1);
       EXPECT_EQ(user.Checked(PRESENTED), 0);
       EXPECT_EQ(user.ToolTip(REPORTED), "R - Reported to Council\r\nP - Presented to Scout");

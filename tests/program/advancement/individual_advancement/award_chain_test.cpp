@@ -107,19 +107,19 @@ class MissingDialogTest : public HubDialogTest {};
 TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
   Scout("Able", "Andy");
   WriteScouts();
-  QueueMessageBoxAnswer(IDOK);
+  // Every row has its dialog now: take one away to see what a missing one does.
+  AwardDialogOpener kept = SetAwardDialog(DISPLAY_VARSITY, 2, {});
   QueueMessageBoxAnswer(IDOK);
   RunHub([](CHeadlessUser& user) {
-    user.Click(hub::VENTURING);
-    user.Choose(hub::AWARDS, "Venturing Trust");
+    user.Click(hub::VARSITY);
+    user.Choose(hub::AWARDS, "Varsity Pins");
     user.Click(hub::ADVANCEMENT);
-    user.Click(hub::SPECIAL_AWARDS);
     user.Click(IDCANCEL);
   });
+  SetAwardDialog(DISPLAY_VARSITY, 2, kept);
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"\"Venturing Trust\" is not available yet in this version of Quorvane.", "Info"},
-                {"\"Special Awards\" is not available yet in this version of Quorvane.", "Info"}}));
+                {"\"Varsity Pins\" is not available yet in this version of Quorvane.", "Info"}}));
 }
 
 // The rank rows open the rank dialogs, whose neighbour buttons walk the list

@@ -59,6 +59,12 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32788, ARCHIVE, SATELLITE, 148, {}},     // Adult Management also in an archive
       {32788, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32980, ACTIVE, SATELLITE, 180, {}},  // Define Activity Levels
+      {32791, ACTIVE, SATELLITE, 346, {}},  // Define Adult Training
+      {32791, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32898, ARCHIVE, SATELLITE, 152, {}},  // Group Credit also in an archive
+      {32899, ACTIVE, CHIEF, 152, {}},
+      {32807, ACTIVE, SATELLITE, 152, {}},
+      {32808, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32887, ARCHIVE, CHIEF, 0, {kArchived}},
       {33025, DAMAGED, SATELLITE, CDataAccessPasswordDlg::IDD, {}},  // no guard at all
       // Repair Database: the administrator's, outside archives, also with damaged data.

@@ -102,7 +102,10 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     });
     user.Click(M::IDC_ADVANCEMENT);
     EXPECT_EQ(user.Selection(M::IDC_LIST), "Baker,   Tom\tUnassigned");
-    user.AnswerNextBox(IDOK);
+    ExpectDialog(172, [](CHeadlessUser& awards) {
+      EXPECT_EQ(awards.Caption(), "Scout Special Awards - Baker,   Tom");
+      awards.Click(IDCANCEL);
+    });
     user.Click(M::IDC_AWARDS);
     for (UINT id : {static_cast<UINT>(CMicOSayDlg::IDD), static_cast<UINT>(COADlg::IDD)}) {
       ExpectDialog(id, [](CHeadlessUser& society) {
@@ -120,8 +123,7 @@ TEST_F(ScoutManagement, OpensTheDialogsOfTheSelectedScout) {
     user.Click(IDCANCEL);
   });
   const std::vector<std::string> boxes = MessageBoxLines();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], "Info: \"Special Awards\" is not available yet in this version of Quorvane.");
+  EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 }  // namespace

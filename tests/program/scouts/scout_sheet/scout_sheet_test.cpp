@@ -378,12 +378,15 @@ TEST_F(ScoutSheet, TheLittleButtonsOpenTheScoutsOtherRecords) {
     user.Click(IDC_TAB_LEADERSHIP);
     ExpectDialog(155, [](CHeadlessUser& advancement) { advancement.Click(IDCANCEL); });
     user.Click(IDC_TAB_ADVANCEMENT);
-    user.AnswerNextBox(IDOK);
+    ExpectDialog(172, [](CHeadlessUser& training) {
+      EXPECT_EQ(training.Caption(), "Scout Training - Baker,   Sam");
+      training.Click(IDCANCEL);
+    });
     user.Click(IDC_TAB_TRAINING);
     EXPECT_EQ(user.Text(IDC_LAST), "Baker");
     user.Click(IDOK);
   });
-  EXPECT_EQ(MessageBoxLines(), Lines{"Info: \"Training\" is not available yet in this version of Quorvane."});
+  EXPECT_EQ(MessageBoxLines(), Lines{});
 }
 
 TEST_F(ScoutSheet, NextInAPatrolOfOneComesBackAndEndsWhenNoScoutIsLeft) {
