@@ -145,18 +145,30 @@ bool SpinProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
+namespace {
+
+// The position stays inside the range less one page, as Windows keeps it.
+void KeepInRange(SCROLLINFO& si) {
+  const int limit = si.nMax - std::max<int>(static_cast<int>(si.nPage) - 1, 0);
+  si.nPos = std::clamp(si.nPos, si.nMin, std::max(si.nMin, limit));
+}
+
+}  // namespace
+
 bool ScrollProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   SCROLLINFO& si = h->scroll[0];
   switch (msg) {
     case SBM_SETPOS:
       r = si.nPos;
       si.nPos = static_cast<int>(w);
+      KeepInRange(si);
       Changed(h, WCH_RANGE);
       return true;
     case SBM_GETPOS: r = si.nPos; return true;
     case SBM_SETRANGE:
       si.nMin = static_cast<int>(w);
       si.nMax = static_cast<int>(l);
+      KeepInRange(si);
       Changed(h, WCH_RANGE);
       return true;
     case SBM_GETRANGE:
@@ -769,9 +781,7 @@ BOOL CWnd::SetScrollInfo(int nBar, SCROLLINFO* si, BOOL) {
   }
   if (si->fMask & SIF_PAGE) mine->nPage = si->nPage;
   if (si->fMask & SIF_POS) mine->nPos = si->nPos;
-  // The position stays inside the range less one page, as Windows keeps it.
-  int limit = mine->nMax - std::max<int>(static_cast<int>(mine->nPage) - 1, 0);
-  mine->nPos = std::clamp(mine->nPos, mine->nMin, std::max(mine->nMin, limit));
+  KeepInRange(*mine);
   WindowSystem().WindowChanged(m_hWnd, WCH_RANGE);
   return TRUE;
 }

@@ -67,7 +67,18 @@ CRect NonClientEdges(HWND h) {
   if (h->exStyle & WS_EX_CLIENTEDGE) edge += 2;
   int top = edge + ((h->style & WS_CAPTION) == WS_CAPTION ? 19 : 0) + (h->menu ? 19 : 0);
   // Left, top, right and bottom edge widths.
-  return CRect(edge, top, edge, edge);
+  const CRect bars = ScrollBarEdges(h);
+  return CRect(edge, top, edge + bars.right, edge + bars.bottom);
+}
+
+bool HasOwnScrollBars(HWND h) {
+  return h->kind == WindowKind::Window || h->kind == WindowKind::Dialog || h->kind == WindowKind::View;
+}
+
+CRect ScrollBarEdges(HWND h) {
+  if (!HasOwnScrollBars(h)) return CRect();
+  return CRect(0, 0, (h->style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0,
+               (h->style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0);
 }
 
 WindowState::~WindowState() = default;

@@ -97,6 +97,7 @@ constexpr UINT SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4, SIF_DISABLENOSCRO
 constexpr int SB_HORZ = 0, SB_VERT = 1, SB_CTL = 2, SB_BOTH = 3;
 constexpr UINT SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBPOSITION = 4,
                SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7, SB_ENDSCROLL = 8;
+constexpr UINT SB_LINELEFT = 0, SB_LINERIGHT = 1, SB_PAGELEFT = 2, SB_PAGERIGHT = 3, SB_LEFT = 6, SB_RIGHT = 7;
 
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
 
@@ -595,9 +596,14 @@ BOOL IsWindow(HWND h);
 std::vector<HWND> AllWindows();
 // The top-level windows that are not being destroyed, in no particular order.
 std::vector<HWND> TopLevelWindows();
-// Widths of the frame, caption and menu bar around the client area
-// (left, top, right, bottom), from the window's style.
+// Widths of the frame, caption, menu bar and the window's own scroll bars
+// around the client area (left, top, right, bottom), from the window's style.
 CRect NonClientEdges(HWND h);
+// Windows that draw themselves and dialogs show their own scroll bars
+// (WS_VSCROLL, WS_HSCROLL); controls with bars of their own draw those.
+bool HasOwnScrollBars(HWND h);
+// The room the window's own scroll bars take on the right and at the bottom.
+CRect ScrollBarEdges(HWND h);
 BOOL DestroyWindow(HWND h);
 LRESULT SendMessage(HWND h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND h, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

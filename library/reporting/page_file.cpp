@@ -9,6 +9,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/labels.h"
+#include "library/reporting/page_choices.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
@@ -171,12 +172,6 @@ bool EndReport(bool showMessage) {
 
 namespace {
 
-struct LABEL_STOCK {
-  int stock, across, down, width, height;
-};
-constexpr LABEL_STOCK LabelStocks[] = {{11, 1, 11, 350, 100}, {20, 2, 10, 400, 100}, {30, 3, 10, 278, 100},
-                                       {32, 4, 8, 194, 125},  {40, 4, 10, 206, 100}, {80, 4, 20, 206, 50}};
-
 void SetDefaultFont(int font, int tenths, bool bold, bool underline) {
   LOGFONT& lf = Report.Font[font];
   lf = LOGFONT{};
@@ -205,11 +200,10 @@ bool StartDefaultReport(int landscape, int labelLines, int labelStock) {
     Report.LeftMargin = 75, Report.TopMargin = 25, Report.RightMargin = 55, Report.BottomMargin = 55;
   } else {
     Report.LeftMargin = 50, Report.TopMargin = 55, Report.RightMargin = 50, Report.BottomMargin = 50;
-    for (const LABEL_STOCK& s : LabelStocks)
-      if (s.stock == labelStock) {
-        Report.LabelsAcross = s.across, Report.LabelsDown = s.down;
-        Report.LabelWidth = s.width, Report.LabelHeight = s.height;
-      }
+    if (const LABEL_STOCK* s = FindLabelStock(labelStock)) {
+      Report.LabelsAcross = s->across, Report.LabelsDown = s->down;
+      Report.LabelWidth = s->width, Report.LabelHeight = s->height;
+    }
   }
   Report.LineSpacing = -3;
   SetDefaultFont(TITLE_FONT, 160, true, false);

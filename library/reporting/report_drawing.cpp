@@ -36,8 +36,24 @@ CReportDrawing::CReportDrawing() : m_fields(new char[REPORT_LINE_CODES][600]) {}
 
 CReportDrawing::~CReportDrawing() { delete[] m_fields; }
 
-bool CReportDrawing::DrawPage(int page, CDC* dc, int zoom, CPoint origin) {
+bool CReportDrawing::ReadPage(int page) {
+  if (!m_keepPages || m_printing) return ReportFile(0, page - 1);
+  for (KeptPage& kept : m_kept)
+    if (kept.data && kept.page == page) {
+      std::memcpy(&Page, kept.data.get(), sizeof Page);
+      return true;
+    }
   if (!ReportFile(0, page - 1)) return false;
+  KeptPage& slot = m_kept[m_keptNext];
+  m_keptNext = 1 - m_keptNext;
+  if (!slot.data) slot.data = std::make_unique<REPORT_PAGE>();
+  std::memcpy(slot.data.get(), &Page, sizeof Page);
+  slot.page = page;
+  return true;
+}
+
+bool CReportDrawing::DrawPage(int page, CDC* dc, int zoom, CPoint origin) {
+  if (!ReadPage(page)) return false;
   // A printer's page begins at its printable corner, which the offsets allow for.
   const int top = m_printing ? Report.PrinterTop : Report.TopMargin;
   const int left = m_printing ? Report.PrinterLeft : Report.LeftMargin;

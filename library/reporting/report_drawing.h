@@ -11,6 +11,7 @@
 //   drawing.ReportDrawingProblems();                   // after the paint, never inside it
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/commdlg.h"
 
 class CPrintProgress;
+struct REPORT_PAGE;
 
 class CReportDrawing {
 public:
@@ -61,8 +63,13 @@ public:
   // Fitted character widths are kept per font and text; repaints then
   // measure nothing. Off only to measure what it saves.
   bool m_keepFits = true;
+  // A window keeps the last two pages it read (two-page view shows two), so
+  // that repainting reads nothing; printing reads each side from the file.
+  bool m_keepPages = false;
 
 private:
+  // Brings page (1-based) into Page: from the kept copies or the page file.
+  bool ReadPage(int page);
   int FittedWidth(CDC* dc, const LOGFONT& font, const char* text, int length, int room, int& drawnWidth);
   // One side of a sheet in a print job; page 0 is a blank side.
   struct PrintedSide {
@@ -83,6 +90,12 @@ private:
     int width;      // drawn width in units
   };
   std::unordered_map<std::string, Fit> m_fits;
+  struct KeptPage {
+    int page = 0;
+    std::unique_ptr<REPORT_PAGE> data;
+  };
+  KeptPage m_kept[2];
+  int m_keptNext = 0;  // the copy replaced next
   CPrintProgress* m_printProgress = nullptr;
   DEVMODE m_printer;  // the last print's choice, offered again
   bool m_printerChosen = false;

@@ -26,6 +26,8 @@ constexpr int FIXED_FONT = 9;      // text the viewer never squeezes
 
 // Output modes of the viewer while it writes pages.
 constexpr int OUTPUT_SCREEN = 0, OUTPUT_TEXT = 1, OUTPUT_RTF = 2, OUTPUT_HTML = 3, OUTPUT_PDF = 4;
+// The viewer closed for a ScoutNET file, which the caller writes.
+constexpr int OUTPUT_SCOUTNET = 5;
 
 struct CURRENT_REPORT {
   char Name[600];          // first title printed, or "Mailing Labels"; names saved and mailed files

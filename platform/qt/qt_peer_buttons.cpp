@@ -139,9 +139,11 @@ void SyncImage(HWND h, QWidget* w) {
 }
 
 void SyncButton(HWND h, QWidget* w, UINT bits) {
-  if (bits & WCH_TEXT) {
+  if (bits & (WCH_TEXT | WCH_IMAGE)) {
+    // A picture button (BS_BITMAP) shows its picture alone once it has one.
+    const bool pictureOnly = (h->style & BS_BITMAP) && h->image;
     if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(ToQt(h->text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(h->text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(pictureOnly ? QString() : ToQt(h->text));
   }
   if (bits & WCH_CHECK) SyncCheck(h, w);
   if (bits & WCH_IMAGE) SyncImage(h, w);

@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QScrollBar;
 
 // A press, release or double click of a mouse button on a control's peer,
 // as the model's message will carry it.
@@ -42,6 +43,13 @@ extern const PeerKind kListBoxPeer, kListCtrlPeer;                    // qt_peer
 extern const PeerKind kButtonPeer, kStaticPeer;                       // qt_peer_buttons.cpp
 extern const PeerKind kSpinPeer, kScrollBarPeer, kProgressPeer, kTabPeer, kMonthCalPeer,
     kDateTimePeer;                                                    // qt_peer_ranges.cpp
+
+// Scroll bars (qt_peer_ranges.cpp): a bar shows the model's range, page and
+// position; the user's actions on it reach the window of the widget as
+// UserScroll (which: SB_CTL for a scroll-bar control, SB_HORZ or SB_VERT for a
+// window's own bars), and the bar moves only when the model moves it.
+void ShowScrollInfo(QScrollBar* bar, const SCROLLINFO& si);
+void ReportScrolling(QScrollBar* bar, QWidget* window, int which);
 
 // What the hub lends the peers.
 // The model is being copied to peers: their signals are not the user's.

@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -107,9 +108,24 @@ protected:
 
 QWidget* MakeScrollBar(HWND h, QWidget* parent) {
   auto* bar = new QScrollBar((h->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
-  QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar](int action) {
-    HWND s = PeerWindow(bar);
-    if (!s || PeersSyncing()) return;
+  ReportScrolling(bar, bar, SB_CTL);
+  return bar;
+}
+
+}  // namespace
+
+void ShowScrollInfo(QScrollBar* bar, const SCROLLINFO& si) {
+  const int page = static_cast<int>(si.nPage);
+  bar->setRange(si.nMin, std::max(si.nMin, si.nMax - std::max(page - 1, 0)));
+  if (page > 0) bar->setPageStep(page);
+  bar->setValue(si.nPos);
+}
+
+void ReportScrolling(QScrollBar* bar, QWidget* window, int which) {
+  QPointer<QWidget> owner(window);
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, [bar, owner, which](int action) {
+    HWND h = owner ? PeerWindow(owner) : nullptr;
+    if (!h || PeersSyncing()) return;
     UINT code = 0;
     switch (action) {
       case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
@@ -122,19 +138,20 @@ QWidget* MakeScrollBar(HWND h, QWidget* parent) {
       default: return;
     }
     // The bar moves only when its owner sets the position, as on Windows.
-    UserScroll(s, SB_CTL, code, bar->sliderPosition());
-    PeerChanged(s, WCH_RANGE);
+    UserScroll(h, which, code, bar->sliderPosition());
+    if (IsWindow(h)) PeerChanged(h, WCH_RANGE);
     AfterInput();
   });
-  QObject::connect(bar, &QAbstractSlider::sliderReleased, [bar] {
-    HWND s = PeerWindow(bar);
-    if (!s) return;
-    UserScroll(s, SB_CTL, SB_THUMBPOSITION, bar->sliderPosition());
-    PeerChanged(s, WCH_RANGE);
+  QObject::connect(bar, &QAbstractSlider::sliderReleased, [bar, owner, which] {
+    HWND h = owner ? PeerWindow(owner) : nullptr;
+    if (!h) return;
+    UserScroll(h, which, SB_THUMBPOSITION, bar->sliderPosition());
+    if (IsWindow(h)) PeerChanged(h, WCH_RANGE);
     AfterInput();
   });
-  return bar;
 }
+
+namespace {
 
 SYSTEMTIME DayOf(QDate date) {
   SYSTEMTIME day = {};
@@ -249,11 +266,7 @@ void SyncRange(HWND h, QWidget* w) {
     bar->setRange(std::min(h->lower, h->upper), std::max(h->lower, h->upper));
     bar->setValue(h->pos);
   } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
-    const SCROLLINFO& si = h->scroll[0];
-    int page = static_cast<int>(si.nPage);
-    bar->setRange(si.nMin, std::max(si.nMin, si.nMax - std::max(page - 1, 0)));
-    if (page > 0) bar->setPageStep(page);
-    bar->setValue(si.nPos);
+    ShowScrollInfo(bar, h->scroll[0]);
   } else if (auto* date = qobject_cast<QDateEdit*>(w)) {
     if (h->date) date->setDate(DateOfNumber(h->date));
   }

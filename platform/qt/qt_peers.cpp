@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -232,9 +234,43 @@ void HonourMinMax(HWND h, QWidget* w, const CRect& nc) {
   w->setMaximumSize(client(info.ptMaxTrackSize, QWIDGETSIZE_MAX));
 }
 
+// The edges around a top-level peer: its own scroll bars lie inside it.
+CRect FrameEdges(HWND h) {
+  CRect nc = NonClientEdges(h);
+  const CRect bars = ScrollBarEdges(h);
+  nc.right -= bars.right;
+  nc.bottom -= bars.bottom;
+  return nc;
+}
+
+// A window's own scroll bars lie inside its peer, along the right and the bottom.
+void SyncOwnScrollBars(HWND h, QWidget* w) {
+  const CRect room = ScrollBarEdges(h);
+  for (int which : {SB_VERT, SB_HORZ}) {
+    const bool vertical = which == SB_VERT;
+    const QString name = vertical ? QStringLiteral("qv_own_vbar") : QStringLiteral("qv_own_hbar");
+    auto* bar = w->findChild<QScrollBar*>(name, Qt::FindDirectChildrenOnly);
+    const bool shown = vertical ? room.right > 0 : room.bottom > 0;
+    if (!bar) {
+      if (!shown) continue;
+      bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, w);
+      bar->setObjectName(name);
+      ReportScrolling(bar, w, which);
+    }
+    if (vertical)
+      bar->setGeometry(w->width() - room.right, 0, room.right, w->height() - room.bottom);
+    else
+      bar->setGeometry(0, w->height() - room.bottom, w->width() - room.right, room.bottom);
+    ShowScrollInfo(bar, h->scroll[vertical ? 1 : 0]);
+    bar->setVisible(shown);
+    bar->raise();
+  }
+}
+
 void SyncGeometry(HWND h, QWidget* w) {
   if (TopLevel(h)) {
-    CRect nc = NonClientEdges(h);
+    // The peer holds the client area and the window's own scroll bars.
+    CRect nc = FrameEdges(h);
     CRect r = h->rect;
     QRect client(r.left + nc.left, r.top + nc.top, std::max<int>(1, r.Width() - nc.left - nc.right),
                  std::max<int>(1, r.Height() - nc.top - nc.bottom));
@@ -286,6 +322,7 @@ void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& top
     w->setEnabled(h->Enabled());
     w->setVisible(h->Visible());
   }
+  if (HasOwnScrollBars(h) && (bits & (WCH_STYLE | WCH_RECT | WCH_RANGE))) SyncOwnScrollBars(h, w);
   if (bits & WCH_PAINT) w->update();
   if (TopLevel(h) && (bits & (WCH_STYLE | WCH_ACTIVE))) topLevels.emplace_back(h, bits);
 }
@@ -456,14 +493,14 @@ UINT VirtualKey(const QKeyEvent* k) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
-    case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
-    case Qt::Key_Asterisk: return keypad ? 0x6A : 0;
-    case Qt::Key_Slash: return keypad ? 0x6F : 0xBF;
-    case Qt::Key_Period: return keypad ? 0x6E : 0xBE;
-    case Qt::Key_Comma: return 0xBC;
-    case Qt::Key_Equal: return 0xBB;
-    case Qt::Key_Semicolon: return 0xBA;
+    case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+    case Qt::Key_Asterisk: return keypad ? VK_MULTIPLY : '8';  // Shift+8 on the main keyboard
+    case Qt::Key_Slash: return keypad ? VK_DIVIDE : VK_OEM_2;
+    case Qt::Key_Period: return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
+    case Qt::Key_Comma: return VK_OEM_COMMA;
+    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Semicolon: return VK_OEM_1;
   }
   return 0;
 }
@@ -601,7 +638,10 @@ bool RouteMouse(QWidget* receiver, QMouseEvent* e) {
 bool RouteWheel(QWidget* receiver, QWheelEvent* e) {
   HWND h = PeerWindow(receiver);
   if (!h) return false;
+  // Dialogs and labels hand the wheel on to their parents in the model, as
+  // Windows does, so that a dialog can scroll what it draws.
   bool model = h->kind == WindowKind::ListBox || h->kind == WindowKind::Window || h->kind == WindowKind::View ||
+               h->kind == WindowKind::Dialog || h->kind == WindowKind::Static ||
                dynamic_cast<CPaintPeer*>(PeerWidget(h)) != nullptr;
   if (!model) return false;
   FlushPeers();
@@ -748,7 +788,7 @@ void UserPlaced(QWidget* w) {
   // Maximised first, so that the screen's rectangle is not taken for the window's own.
   if (w->isMaximized() && !(h->style & WS_MAXIMIZE)) UserChangedState(w);
   QRect g = w->geometry();
-  CRect nc = NonClientEdges(h);
+  CRect nc = FrameEdges(h);
   CRect r(g.x() - nc.left, g.y() - nc.top, g.x() + g.width() + nc.right, g.y() + g.height() + nc.bottom);
   if (r == h->rect) return;
   CWnd::FromHandle(h)->SetWindowPos(nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

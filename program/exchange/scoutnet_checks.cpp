@@ -6,12 +6,15 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "program/exchange/scoutnet_unit_check.h"
-#include "program/frame/command_registry.h"
+#include "library/reporting/page_composition.h"
+#include "library/reporting/page_file.h"
+#include "library/reporting/paragraph.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/reports/report_start.h"
 
 namespace {
 
@@ -139,7 +142,7 @@ std::vector<Item> AdultItems() {
 }
 
 // The number of the first missing item, and the text naming all of them.
-int Report(const std::vector<Item>& items, const char* heading, bool verbose, CString& message) {
+int MissingItems(const std::vector<Item>& items, const char* heading, bool verbose, CString& message) {
   int first = 0;
   CString list;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -164,7 +167,7 @@ int CheckScoutNetFields(int kind, CString& message, bool verbose) {
   message.Empty();
   if (kind == SCOUTNET_SCOUT) {
     const int complete = ScoutCompleteness();
-    return Report(ScoutItems(complete != 0),
+    return MissingItems(ScoutItems(complete != 0),
                   "All fields with green labels for the scout and at least one parent are required for the "
                   "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
                   verbose, message) +
@@ -172,7 +175,7 @@ int CheckScoutNetFields(int kind, CString& message, bool verbose) {
   }
   // Only leaders are registered with the council.
   if (kind == SCOUTNET_ADULT && AdultData.PositionCode[0] != 0)
-    return Report(AdultItems(),
+    return MissingItems(AdultItems(),
                   "Since this adult has a leadership position, all fields with green labels are required for the "
                   "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
                   verbose, message);
@@ -187,18 +190,21 @@ bool EnterMissingScoutNetData(int kind, int lastAsked, int& item) {
 
 namespace {
 
+// The scout and his family record into ScoutData and ParentData.
+bool ReadScoutAndFamily(int slot) {
+  if (!ScoutData.Read(slot)) return false;
+  const int family = ScoutData.FamilyRecord;
+  if (family >= 0 && family < FAMILY_RECORDS) return ParentData.Read(family);
+  ParentData.Reset();
+  return true;
+}
+
 // Every listed scout with his family: items 1 to 31 keep the unit from the
 // council's files (no complete parent or an empty home phone alone do not).
 bool ScoutsComplete() {
   CString missing;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-    if (!ScoutData.Read(ScoutIndex.SlotAt(p))) return true;
-    const int family = ScoutData.FamilyRecord;
-    if (family >= 0 && family < FAMILY_RECORDS) {
-      if (!ParentData.Read(family)) return true;
-    } else {
-      ParentData.Reset();
-    }
+    if (!ReadScoutAndFamily(ScoutIndex.SlotAt(p))) return true;
     const int item = CheckScoutNetFields(SCOUTNET_SCOUT, missing, false) % 100;
     if (item >= 1 && item <= 31) return false;
   }
@@ -226,6 +232,58 @@ bool CheckScoutNetData() {
             "permitted to run ScoutNET reports until all of the required items are entered.\n\nWould you like to "
             "see a list of the missing items?",
             "Missing ScoutNET Data", true))
-    ShowNotAvailable("Scouts/Adults Missing ScoutNET Data Fields");
+    if (PrintMissingScoutNetData()) ShowReport(0, true);
   return false;
+}
+
+namespace {
+
+constexpr int kMissingLines = 40;
+constexpr int kNameWidth = 28;  // characters of room for the member's name
+
+struct MISSING_LINES {
+  char text[kMissingLines][REPORT_LINE_CHARS] = {};
+  int32_t codes[kMissingLines][REPORT_LINE_CODES] = {};
+};
+
+// One member's missing items as a paragraph led by the member, then a blank line.
+void PrintMissingItems(MISSING_LINES& lines, const CString& label, const CString& items) {
+  int count = 0;
+  BuildParagraph(kMissingLines, count, items, lines.text, lines.codes, label, kNameWidth, 0, false, 0);
+  BuildReportLines(lines.text, lines.codes, count, true);
+  BlankLine(1);
+}
+
+}  // namespace
+
+bool PrintMissingScoutNetData() {
+  if (!BeginReport(true, 0, 0)) return false;
+  CopyText(Header.Title, "Scouts/Adults Missing ScoutNET Data Fields");
+  StartPage(0, true);
+  MISSING_LINES lines;
+  CString missing;
+  if (CheckScoutNetFields(SCOUTNET_UNIT, missing, false) != 0 && !missing.IsEmpty())
+    PrintMissingItems(lines, "Unit", missing);
+  // Each group heading prints before its first member only.
+  int firstScout = 1;
+  CopyText(Header.Group, "Scouts");
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+    const int slot = ScoutIndex.SlotAt(p);
+    if (!ReadScoutAndFamily(slot)) break;
+    CheckScoutNetFields(SCOUTNET_SCOUT, missing, false);
+    if (missing.IsEmpty()) continue;
+    PrintGroup(&firstScout);
+    PrintMissingItems(lines, ScoutIndex.GetName(slot, false), missing);
+  }
+  int firstAdult = 1;
+  CopyText(Header.Group, "Adults");
+  for (int p = 1; p <= AdultIndex.Listed(); ++p) {
+    const int slot = AdultIndex.SlotAt(p);
+    if (!AdultData.Read(slot)) break;
+    CheckScoutNetFields(SCOUTNET_ADULT, missing, false);
+    if (missing.IsEmpty()) continue;
+    PrintGroup(&firstAdult);
+    PrintMissingItems(lines, AdultIndex.GetName(slot, false), missing);
+  }
+  return EndReport(true);
 }

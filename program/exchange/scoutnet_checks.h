@@ -26,3 +26,6 @@ bool EnterMissingScoutNetData(int kind, int lastAsked, int& item);
 // record objects in index order. False, after offering the list of missing
 // items, when the council's files cannot be made.
 bool CheckScoutNetData();
+// "Scouts/Adults Missing ScoutNET Data Fields": the unit's, each scout's and
+// each adult's missing items; false when no report was made.
+bool PrintMissingScoutNetData();

@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "library/foundation/messages.h"
+#include "library/reporting/page_choices.h"
 #include "platform/commdlg.h"
 #include "platform/gdi.h"
-#include "program/records/record_text.h"
 
 namespace {
 
@@ -94,28 +93,17 @@ void CFontSelection::DrawSample(CDC& dc, UINT frame, int i) {
   CFont* old = dc.SelectObject(&font);
   dc.SetTextColor(static_cast<COLORREF>(m_Color[i]));
   dc.SetBkMode(TRANSPARENT);
-  CString sample;
-  sample.Format("%s (%dpt%s)", FieldText(m_Font[i].lfFaceName).GetString(), m_Size[i] / 10,
-                m_Font[i].lfWeight == FW_BOLD ? " Bold" : "");
+  const CString sample = ReportFontDescription(m_Font[i], m_Size[i]);
   dc.DrawText(sample, &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   dc.SelectObject(old);
 }
 
 bool CFontSelection::ChooseReportFont(int i, int smallest, int largest) {
-  const LOGFONT kept = m_Font[i];
-  CFontDialog dialog(&m_Font[i], CF_SCREENFONTS | CF_EFFECTS | CF_TTONLY | CF_LIMITSIZE, nullptr, this);
-  dialog.m_cf.rgbColors = static_cast<COLORREF>(m_Color[i]);
-  dialog.m_cf.nSizeMin = smallest;
-  dialog.m_cf.nSizeMax = largest;
-  if (dialog.DoModal() != IDOK) {
-    m_Font[i] = kept;
-    Invalidate();
-    return false;
-  }
-  dialog.GetCurrentFont(&m_Font[i]);
-  m_Color[i] = static_cast<int32_t>(dialog.GetColor());
-  m_Size[i] = dialog.GetSize();
-  return true;
+  COLORREF color = static_cast<COLORREF>(m_Color[i]);
+  const bool chosen = ::ChooseReportFont(this, m_Font[i], m_Size[i], color, smallest, largest);
+  m_Color[i] = static_cast<int32_t>(color);
+  if (!chosen) Invalidate();
+  return chosen;
 }
 
 void CFontSelection::ChooseAndShow(int i, int smallest, int largest) {
@@ -124,13 +112,6 @@ void CFontSelection::ChooseAndShow(int i, int smallest, int largest) {
   m_bChanged = true;
 }
 
-void CFontSelection::MatchDataSizes(int chosen, int other, const char* message) {
-  if (m_Size[chosen] == m_Size[other]) return;
-  Message(message, "Font Size");
-  m_Size[other] = m_Size[chosen];
-  m_Font[other].lfHeight = m_Font[chosen].lfHeight;
-  Invalidate();
-}
 
 void CFontSelection::OnTitle() { ChooseAndShow(FONT_TITLE, 8, 20); }
 void CFontSelection::OnSubtitle() { ChooseAndShow(FONT_SUBTITLE, 8, 20); }
@@ -141,18 +122,14 @@ void CFontSelection::OnDataLabel() {
   if (!ChooseReportFont(FONT_DATA_LABEL, 8, 14)) return;
   Invalidate();
   m_bChanged = true;
-  MatchDataSizes(FONT_DATA_LABEL, FONT_DATA,
-                 "To prevent alignment and spacing problems on reports, the Data and Data Label fonts must have the "
-                 "same point size. The Data point size has been changed to match this new setting.");
+  if (MatchDataSizes(m_Font, m_Size, FONT_DATA_LABEL)) Invalidate();
 }
 
 void CFontSelection::OnData() {
   if (!ChooseReportFont(FONT_DATA, 8, 14)) return;
   Invalidate();
   m_bChanged = true;
-  MatchDataSizes(FONT_DATA, FONT_DATA_LABEL,
-                 "To prevent alignment and spacing problems on reports, the Data and Data Label fonts must have the "
-                 "same point size. The Data Label point size has been changed to match this new setting.");
+  if (MatchDataSizes(m_Font, m_Size, FONT_DATA)) Invalidate();
 }
 
 void CFontSelection::OnRestoreDefaults() {

@@ -33,9 +33,6 @@ class CFontSelection : public CPreferencesPage {
   bool ChooseReportFont(int i, int smallest, int largest);
   // Changes a font through its button and repaints.
   void ChooseAndShow(int i, int smallest, int largest);
-  // After a choice of one of the Data and Data Label fonts: the other one
-  // takes its size, since report lines align the two.
-  void MatchDataSizes(int chosen, int other, const char* message);
   void DrawSample(CDC& dc, UINT frame, int i);
   CRect ControlRect(UINT id);
 

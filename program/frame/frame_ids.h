@@ -11,6 +11,8 @@ constexpr UINT IDB_TOOLBAR_LARGE = 356, IDB_TOOLBAR_SMALL = 357;
 // rebuild of the home page, posted whenever what it shows may have changed.
 constexpr UINT ID_STARTUP_COMMAND = 101;
 constexpr UINT ID_REFRESH_BACKGROUND = 2405;
+// The printout of all tips of the day, posted again when its settings change.
+constexpr UINT ID_PRINT_TIPS = 2406;
 // Esc in the main window.
 constexpr UINT ID_ESCAPE_KEY = 100;
 // The Help button of every dialog.

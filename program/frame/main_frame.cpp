@@ -168,7 +168,9 @@ void CMainFrame::OnStartupCommand() {
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
   if (CPersistentFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  if (nCode != CN_COMMAND || !IsMainMenuCommand(nID)) return FALSE;
+  // Menu commands, and private commands registered by other parts (the
+  // tips printout posted again by the report viewer).
+  if (nCode != CN_COMMAND || !(IsMainMenuCommand(nID) || HasCommandHandler(nID))) return FALSE;
   if (!pHandlerInfo) RunCommandOrExplain(nID);
   return TRUE;
 }

@@ -1,11 +1,7 @@
 #include "program/frame/page_settings_page.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <iterator>
-
-#include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "library/reporting/page_choices.h"
 #include "platform/gdiobj.h"
 #include "program/frame/feature_notes.h"
 #include "program/records/preferences.h"
@@ -20,29 +16,6 @@ constexpr UINT IDC_DUPLEX = 1558, IDC_NON_DUPLEX = 2108, IDC_LEFT = 2516, IDC_TO
 constexpr UINT IDB_LABEL_SHEET = 111;
 constexpr int kAwardCards = 1;
 constexpr int kPageHeight = 1100;  // hundredths of an inch
-
-struct LABEL_STOCK {
-  const char* name;
-  int perSheet;  // the entry's item data
-  int across, down, width, height;
-};
-const LABEL_STOCK kStocks[] = {
-    {"Continuous feed", 11, 1, 11, 350, 100},          {"20 per page  (Avery 5161)", 20, 2, 10, 400, 100},
-    {"30 per page  (Avery 5160)", 30, 3, 10, 278, 100}, {"32 per page  (Avery 6570)", 32, 4, 8, 194, 125},
-    {"40 per page", 40, 4, 10, 206, 100},              {"80 per page  (Avery 5267)", 80, 4, 20, 206, 50},
-};
-// The small labels also get a narrower left margin and a word on the font.
-constexpr int kSmallStock = 32, kSmallStockLeftMargin = 50;
-
-struct PAPER_SAVER_LEVEL {
-  const char* format;
-  int level;  // the entry's item data
-  int spacing;  // added to the Data font height per line
-};
-const PAPER_SAVER_LEVEL kPaperSaver[] = {{"None  (%d lines per page)", -3, 3},
-                                         {"Low    (%d lines per page)", -2, 2},
-                                         {"Med    (%d lines per page)", -1, 1},
-                                         {"High    (%d lines per page)", 0, 0}};
 
 CComboBox& Combo(CWnd* page, UINT id) { return *static_cast<CComboBox*>(page->GetDlgItem(id)); }
 
@@ -105,9 +78,7 @@ BOOL CPageSettings::OnInitDialog() {
                               {&m_LabelLeftBox, IDC_LABEL_LEFT, 200}, {&m_LabelRightBox, IDC_LABEL_RIGHT, 200},
                               {&m_LabelWidthBox, IDC_LABEL_WIDTH, 850}, {&m_LabelHeightBox, IDC_LABEL_HEIGHT, 1100}};
   for (const MEASURE& m : measures) m.box->SubclassEdit(m.id, this, CEditBox::kNumber, 0, m.maximum, 2, "", " \"");
-  CComboBox& stocks = Combo(this, IDC_LABEL_STOCK);
-  for (const LABEL_STOCK& stock : kStocks)
-    stocks.SetItemData(stocks.AddString(stock.name), static_cast<DWORD_PTR>(stock.perSheet));
+  FillLabelStocks(Combo(this, IDC_LABEL_STOCK));
   HBITMAP picture = static_cast<HBITMAP>(
       LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SHEET), IMAGE_BITMAP, 0, 0,
                 LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
@@ -173,18 +144,8 @@ BOOL CPageSettings::OnSetActive() {
 void CPageSettings::FillPaperSaver() {
   if (!m_bInitialized) return;
   UpdateData(TRUE);
-  // A damaged record can hold a Data font without height: a line is then
-  // counted as at least one hundredth.
-  const int height = std::abs(static_cast<int>(Preferences.PageSettings.Font[FONT_DATA].lfHeight));
-  const int available = kPageHeight - m_Top - m_Bottom;
-  CComboBox& list = Combo(this, IDC_PAPER_SAVER);
-  list.ResetContent();
-  for (const PAPER_SAVER_LEVEL& level : kPaperSaver) {
-    CString entry;
-    entry.Format(level.format, available / std::max(1, height + level.spacing));
-    list.SetItemData(list.AddString(entry), static_cast<DWORD_PTR>(static_cast<UINT>(level.level)));
-  }
-  SelectItemData(list, static_cast<UINT>(Preferences.PageSettings.PaperSaver), true);
+  ::FillPaperSaver(Combo(this, IDC_PAPER_SAVER), kPageHeight - m_Top - m_Bottom,
+                   Preferences.PageSettings.Font[FONT_DATA].lfHeight, Preferences.PageSettings.PaperSaver);
 }
 
 void CPageSettings::OnPaperSaver() {
@@ -231,21 +192,16 @@ void CPageSettings::OnSelectLabel() {
   CComboBox& list = Combo(this, IDC_LABEL_STOCK);
   if (list.GetCurSel() < 0) return;
   const int perSheet = static_cast<int>(list.GetItemData(list.GetCurSel()));
-  const LABEL_STOCK* stock =
-      std::find_if(std::begin(kStocks), std::end(kStocks), [&](const LABEL_STOCK& s) { return s.perSheet == perSheet; });
-  if (stock == std::end(kStocks)) return;
+  const LABEL_STOCK* stock = FindLabelStock(perSheet);
+  if (!stock) return;
   m_Across = stock->across;
   m_Down = stock->down;
   m_LabelWidth = stock->width;
   m_LabelHeight = stock->height;
-  if (perSheet == kSmallStock) m_LabelLeft = kSmallStockLeftMargin;
+  if (perSheet == SMALL_LABEL_STOCK) m_LabelLeft = SMALL_LABEL_LEFT_MARGIN;
   ShowValues();
   OnLabelKind();
-  if (perSheet == kSmallStock)
-    Message("Because the 6570 labels are relatively small, we recommend that you reduce your mailing label point "
-            "size to 8 or 9. To do this, please display the File>Preferences dialog, go to the 'Report Fonts' tab, "
-            "and click the 'Mail Label' button.",
-            "Info");
+  if (perSheet == SMALL_LABEL_STOCK) ShowSmallLabelsNote();
 }
 
 void CPageSettings::OnSpacingChange() {

@@ -2,15 +2,21 @@
 // user's password and never on damaged data; those about activities,
 // fundraisers, counselors, contacts and the council recharter need the active
 // data. A report whose dialog or builder has not landed answers that it is
-// not available yet after its guard and checks.
+// not available yet after its guard and checks; a dialog runs without a
+// parent.
 #include <iterator>
 
 #include "platform/afxwin.h"
 #include "program/exchange/scoutnet_checks.h"
 #include "program/frame/command_table.h"
 #include "program/frame/feature_notes.h"
+#include "program/records/preferences.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
+#include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/members/poc_categories_report.h"
+#include "program/reports/report_dialogs.h"
+#include "program/reports/report_start.h"
 
 namespace {
 
@@ -41,6 +47,22 @@ bool RechartingAllowed(const char* reportName) {
 
 bool PermissionFormAccepted() { return ShowFeatureNote(NOTE_PERMISSION_FORM, true); }
 
+// A report without a dialog is shown with its own command, so a change of its
+// settings in the viewer runs the whole row again, guard included.
+template <UINT id, bool (*build)()>
+void DirectReport() {
+  if (build()) ShowReport(static_cast<int>(id), true);
+}
+
+// Photo directories are laid out without extra line spacing while the dialog
+// is open (unless changed in the viewer); the user's own level comes back after.
+void PhotoDirectory() {
+  const int32_t paperSaver = Preferences.PageSettings.PaperSaver;
+  Preferences.PageSettings.PaperSaver = 0;
+  RunPhotoDirectory();
+  Preferences.PageSettings.PaperSaver = paperSaver;
+}
+
 const MENU_COMMAND kReportCommands[] = {
     // Activities
     {32961, kActiveData, nullptr, nullptr},  // Individual Activity
@@ -57,7 +79,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32820, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32818, kAnyData, nullptr, nullptr},  // Have/Need Awards/Training
-    {32817, kAnyData, nullptr, nullptr},  // Leader Phone List
+    {32817, kAnyData, nullptr, AdultPhoneList},  // Leader Phone List
     {32989, kAnyData, nullptr, nullptr},  // Training List
     {32990, kAnyData, nullptr, nullptr},  // Training Matrix
     {33019, kAnyData, nullptr, nullptr},  // Training Status Details
@@ -131,7 +153,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32852, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32923, kAnyData, nullptr, nullptr},  // General Purpose Matrix
     {32855, kAnyData, nullptr, nullptr},  // Medical/Special Needs
-    {32941, kAnyData, nullptr, nullptr},  // Photo Directory
+    {32941, kAnyData, nullptr, PhotoDirectory},  // Photo Directory
     {32921, kAnyData, nullptr, nullptr},  // Physical Exam Status
     {32930, kAnyData, nullptr, nullptr},  // Service Years
     {33018, kAnyData, nullptr, nullptr},  // Swimming Levels
@@ -167,7 +189,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32876, kAnyData, nullptr, nullptr},  // MB Book Worksheet (builder)
     {33024, kAnyData, nullptr, nullptr},  // Member Group List
     {32875, kAnyData, nullptr, nullptr},  // Merit Badge ID List (builder)
-    {32877, kAnyData, nullptr, nullptr},  // POC Category List (builder)
+    {32877, kAnyData, nullptr, DirectReport<32877, BuildPOCCategoriesReport>},  // POC Category List
     {32958, kAnyData, nullptr, nullptr},  // Scout System Definitions
 };
 static_assert(std::size(kReportCommands) == 110);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -79,6 +80,103 @@ TEST(QtWindowInput, SizesAllowedWheelWithKeysAndPaintedParts) {
   ASSERT_FALSE(viewer.painted.empty());
   EXPECT_EQ(viewer.painted.front(), CRect(10, 10, 80, 60));
   viewer.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// A window that draws itself with its own scroll bars, moving them as Windows
+// programs do: the bar shows where the window puts it.
+class CScrolledPane : public CWnd {
+public:
+  std::vector<CString> scrolls;
+
+protected:
+  afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar) { Follow(SB_VERT, code, pos, bar); }
+  afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar) { Follow(SB_HORZ, code, pos, bar); }
+  DECLARE_MESSAGE_MAP()
+
+private:
+  void Follow(int which, UINT code, UINT pos, CScrollBar* bar) {
+    if (code == SB_ENDSCROLL) return;
+    CString s;
+    s.Format("%s %u %u%s", which == SB_VERT ? "v" : "h", code, pos, bar ? " from a control" : "");
+    scrolls.push_back(s);
+    int now = GetScrollPos(which);
+    if (code == SB_LINEDOWN) ++now;
+    if (code == SB_PAGEDOWN) now += 20;
+    if (code == SB_THUMBTRACK) now = static_cast<int>(pos);
+    SetScrollPos(which, now);
+  }
+};
+
+BEGIN_MESSAGE_MAP(CScrolledPane, CWnd)
+  ON_WM_VSCROLL()
+  ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+QScrollBar* OwnBar(HWND h, bool vertical) {
+  return PeerWidget(h)->findChild<QScrollBar*>(vertical ? "qv_own_vbar" : "qv_own_hbar", Qt::FindDirectChildrenOnly);
+}
+
+TEST(QtWindowInput, WindowsShowTheirOwnScrollBarsAndTheUsersScrollingReachesThem) {
+  UseQtWindows();
+  for (bool child : {false, true}) {
+    SCOPED_TRACE(child ? "child window" : "top-level window");
+    CWnd host;
+    if (child) {
+      ASSERT_TRUE(host.CreateEx(0, "QvHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 540, 440), nullptr, 0));
+    }
+    CScrolledPane pane;
+    const DWORD style = WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | (child ? WS_CHILD : WS_OVERLAPPEDWINDOW);
+    const CRect place = child ? CRect(10, 10, 310, 210) : CRect(60, 60, 460, 360);
+    ASSERT_TRUE(pane.CreateEx(0, "QvPane", "Pane", style, place, child ? &host : nullptr, 0));
+    CRect client;
+    pane.GetClientRect(&client);
+    CRect window;
+    pane.GetWindowRect(&window);
+    const CRect edges = NonClientEdges(pane.m_hWnd);
+    EXPECT_EQ(client.Width(), window.Width() - edges.left - edges.right);
+    EXPECT_EQ(edges.right - edges.left, GetSystemMetrics(SM_CXVSCROLL)) << "the bar takes its room";
+
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = 100;
+    info.nPage = 20;
+    pane.SetScrollInfo(SB_VERT, &info);
+    pane.SetScrollPos(SB_VERT, 30);
+    pane.SetScrollRange(SB_HORZ, 0, 50);
+    WaitFor(50);
+    QScrollBar* v = OwnBar(pane.m_hWnd, true);
+    QScrollBar* h = OwnBar(pane.m_hWnd, false);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->maximum(), 81);
+    EXPECT_EQ(v->pageStep(), 20);
+    EXPECT_EQ(v->value(), 30);
+    EXPECT_EQ(v->geometry().right(), PeerWidget(pane.m_hWnd)->width() - 1);
+
+    v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    v->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    h->setSliderPosition(12);
+    ProcessQtEvents();
+    EXPECT_EQ(pane.scrolls, (std::vector<CString>{"v 1 0", "v 3 0", "h 5 12"}));
+    EXPECT_EQ(pane.GetScrollPos(SB_VERT), 51);
+    EXPECT_EQ(v->value(), 51) << "the bar shows the window's position";
+    EXPECT_EQ(h->value(), 12);
+
+    pane.ShowScrollBar(SB_VERT, FALSE);
+    WaitFor(50);
+    EXPECT_FALSE(v->isVisible());
+    CRect wider;
+    pane.GetClientRect(&wider);
+    EXPECT_EQ(wider.Width(), client.Width() + GetSystemMetrics(SM_CXVSCROLL));
+    pane.DestroyWindow();
+    if (child) host.DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/document.h"
 #include "platform/headless.h"
 #include "platform/shell.h"
+#include "platform/useraction.h"
 #include "platform/winsys.h"
 
 namespace {
@@ -224,6 +225,62 @@ TEST(Painting, InvalidatedPartsAndScrolling) {
   child.GetWindowRect(&moved);
   w.ScreenToClient(&moved);
   EXPECT_EQ(moved, CRect(5, 60, 105, 80));
+  w.DestroyWindow();
+}
+
+class CScrolled : public CWnd {
+public:
+  std::vector<CString> scrolls;
+
+protected:
+  afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar) { Log("v", code, pos, bar); }
+  afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar) { Log("h", code, pos, bar); }
+  DECLARE_MESSAGE_MAP()
+
+private:
+  void Log(const char* which, UINT code, UINT pos, CScrollBar* bar) {
+    CString s;
+    s.Format("%s %u %u%s", which, code, pos, bar ? " control" : "");
+    scrolls.push_back(s);
+  }
+};
+
+BEGIN_MESSAGE_MAP(CScrolled, CWnd)
+  ON_WM_VSCROLL()
+  ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+// A window's own scroll bars take their room from the client area while they
+// show, keep the position inside the range less a page, and the user's
+// actions on them reach the window itself.
+TEST(OwnScrollBars, RoomRangeAndTheUsersActions) {
+  CScrolled w;
+  ASSERT_TRUE(w.CreateEx(0, "QvScrolled", "Pages", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 400, 300),
+                         nullptr, 0));
+  CRect withBar;
+  w.GetClientRect(&withBar);
+  w.ShowScrollBar(SB_HORZ);
+  CRect both;
+  w.GetClientRect(&both);
+  EXPECT_EQ(both.Height(), withBar.Height() - GetSystemMetrics(SM_CYHSCROLL));
+  w.ShowScrollBar(SB_BOTH, FALSE);
+  CRect none;
+  w.GetClientRect(&none);
+  EXPECT_EQ(none.Width(), withBar.Width() + GetSystemMetrics(SM_CXVSCROLL));
+
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMax = 100;
+  info.nPage = 20;
+  info.nPos = 95;
+  w.SetScrollInfo(SB_VERT, &info);
+  EXPECT_EQ(w.GetScrollPos(SB_VERT), 81);
+  EXPECT_EQ(w.GetScrollLimit(SB_VERT), 81);
+
+  UserScroll(w.m_hWnd, SB_VERT, SB_PAGEUP);
+  UserScroll(w.m_hWnd, SB_HORZ, SB_THUMBTRACK, 7);
+  UserScroll(w.m_hWnd, SB_HORZ, SB_THUMBPOSITION, 9);
+  EXPECT_EQ(w.scrolls, (std::vector<CString>{"v 2 0", "v 8 0", "h 5 7", "h 4 9", "h 8 0"}));
   w.DestroyWindow();
 }
 

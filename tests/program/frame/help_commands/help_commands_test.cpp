@@ -1,14 +1,19 @@
 // Help > About with its credits on the test clock, and Help > Tip Of The Day
-// keeping the user's place and switch in the preferences.
+// keeping the user's place and switch in the preferences, and its printout.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "library/foundation/program_info.h"
 #include "library/foundation/tip_of_the_day.h"
+#include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/tip_of_the_day_command.h"
 #include "program/records/preferences.h"
+#include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
+#include "tools/page_dump/page_dump.h"
 
 namespace {
 
@@ -71,17 +76,21 @@ TEST_F(HelpCommands, TipOfTheDayGoesOnFromTheLastTipAndKeepsTheSwitch) {
   EXPECT_EQ(Preferences.NextTip, 0);
   EXPECT_EQ(Preferences.ShowTips, 0);
 
-  // The printout needs the report start, which is not there yet.
+  // The printout: every tip but the last under its title, in the viewer.
+  std::string dump;
   ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(CTipOfTheDay::kTitle), "Welcome");
     EXPECT_EQ(user.Checked(CTipOfTheDay::kStartup), 0);
-    user.AnswerNextBox(IDOK);
     user.Click(CTipOfTheDay::kPrint);
   });
+  ExpectReportViewer([&] { dump = DumpPageFile(Report.FilePath); });
   ShowTipOfTheDay();
   EXPECT_EQ(Preferences.NextTip, 1);
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: \"Print all 'Tips of the Day'\" is not available yet "
-                                                        "in this version of Quorvane."});
+  EXPECT_TRUE(MessageBoxLines().empty());
+  EXPECT_STREQ(Header.Title, "Tips of the Day");
+  EXPECT_NE(dump.find("\"Welcome\""), std::string::npos);
+  EXPECT_NE(dump.find("\"Page Settings\""), std::string::npos);
+  EXPECT_EQ(dump.find("\"Last Tip\""), std::string::npos);
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 
 #include "library/foundation/fyi_dlg.h"
 #include "library/foundation/globals.h"
+#include "library/reporting/report_layouts.h"
 #include "platform/winres.h"
 #include "program/frame/feature_notes.h"
+#include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -48,6 +51,20 @@ const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32
                                            32815, 32816, 32982, 32954, 33020, 32836, 32837, 32911,
                                            32840, 32841, 32842, 32843, 32844, 32996, 32849, 32850,
                                            32860, 32861};
+
+// The reports built so far open their dialog or their viewer once the
+// guard has passed; true when the command opens one.
+bool ExpectReportOpens(UINT id) {
+  if (id == 32817) {
+    ExpectDialog(CRepAdultPhoneList::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+    return true;
+  }
+  if (id == 32877) {
+    ExpectReportViewer([] {});
+    return true;
+  }
+  return false;
+}
 
 void CollectCommands(CMenu* menu, std::vector<UINT>& ids) {
   for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
@@ -122,12 +139,20 @@ TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
       EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{kReportFatal, kReportRestoreOnly}));
 
       Enter(REPORT_ARCHIVE, kSatellite);
+      const bool archived = kActiveDataReports.count(id) != 0;
+      const bool opens = !archived && ExpectReportOpens(id);
       Choose(user, id, {IDOK});
-      if (kActiveDataReports.count(id)) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kReportArchived});
+      if (archived) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kReportArchived});
+      else if (opens) EXPECT_TRUE(MessageBoxLines().empty());
       else EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet(ReportName(id))});
 
       // The empty unit lacks what the council's files need.
       Enter(REPORT_ACTIVE, kSatellite);
+      if (!recharter && ExpectReportOpens(id)) {
+        Choose(user, id);
+        EXPECT_TRUE(MessageBoxLines().empty());
+        continue;
+      }
       Choose(user, id, {recharter ? IDNO : IDOK});
       EXPECT_EQ(MessageBoxLines(),
                 std::vector<std::string>{recharter ? kMissingScoutNet : ReportNotYet(ReportName(id))});
@@ -180,10 +205,10 @@ TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) 
     // Missing ScoutNET data: No ends the command without the note; Yes asks for the list.
     Choose(user, 32860, {IDNO});
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kMissingScoutNet});
-    Choose(user, 32861, {IDYES, IDOK});
-    EXPECT_EQ(MessageBoxLines(),
-              (std::vector<std::string>{kMissingScoutNet,
-                                        ReportNotYet("Scouts/Adults Missing ScoutNET Data Fields")}));
+    // Yes shows the missing items as a report.
+    ExpectReportViewer([] { EXPECT_STREQ(Header.Title, "Scouts/Adults Missing ScoutNET Data Fields"); });
+    Choose(user, 32861, {IDYES});
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kMissingScoutNet});
     Leave(user);
   });
 }
