@@ -4,7 +4,7 @@
 // an adult, a relative in a scout's family record or a point of contact.
 #pragma once
 #include "library/foundation/date8.h"
-#include "library/foundation/edit_box.h"
+#include "program/adults/contact_data_dlg.h"
 #include "platform/afxwin.h"
 
 constexpr UINT IDC_MBC_RECORD = 1101, IDC_MBC_LAST = 1102, IDC_MBC_FIRST = 1103, IDC_MBC_BSAID = 1104,
@@ -28,9 +28,9 @@ constexpr UINT IDC_MBC_LINK_GROUP = 1146, IDC_MBC_LINK_ADULT = 1147, IDC_MBC_LIN
                IDC_MBC_POC_LABEL = 1155;
 constexpr UINT IDC_MBC_DELETE = 1156, IDC_MBC_PREV = 1157, IDC_MBC_NEXT = 1158, IDC_MBC_HELP = 16000;
 
-enum MBCDialogMode { MBC_ADD = 0, MBC_EDIT = 1 };
+enum MBCDialogMode { MBC_ADD = CONTACT_ADD, MBC_EDIT = CONTACT_EDIT };
 
-class CMBCDataDlg : public CDialog {
+class CMBCDataDlg : public CContactDataDlg {
  public:
   enum { IDD = 225 };
   // In edit mode the counselor shown is the one at the counselor index's
@@ -40,21 +40,9 @@ class CMBCDataDlg : public CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
-  void OnOK() override;
-  void OnCancel() override;
 
-  afx_msg void OnFieldChanged(UINT id);
-  afx_msg void OnSelectCounselor();
-  afx_msg void OnNext();
-  afx_msg void OnPrev();
-  afx_msg void OnDelete();
   afx_msg void OnAdd();
   afx_msg void OnRemove();
-  afx_msg void OnEmail1();
-  afx_msg void OnEmail2();
-  afx_msg void OnHelp();
   afx_msg void OnLinkAdult();
   afx_msg void OnLinkPOC();
   afx_msg void OnLinkParent();
@@ -64,54 +52,34 @@ class CMBCDataDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // OK and Cancel as the moves to other records run them: false when the
-  // counselor could not be saved and the dialog stays where it is.
-  bool SaveFromForm();
-  bool LeaveCounselor();
-  bool ValidateCounselor();
-  bool ValidatePhones();
-  void StoreCounselor();
-  bool SaveCounselor();
-  void PassOnToLinkedRecords();
+  CONTACT_PARTS Parts() override;
+  void ResetRecord() override;
+  bool ReadRecord(int record) override;
+  int CurrentRecord() const override;
+  int& IndexPosition() override;
+  int Listed() const override;
+  bool Passes(int p) const override;
+  CString ListedName(int p) const override;
+  bool DeleteRecord() override;
 
-  void LoadCounselor();
-  void ClearCounselor();
-  void ReadCurrentCounselor();
-  void FillCounselorCombo();
+  void InitOwnControls() override;
+  void LoadRecord() override;
+  void ClearRecord() override;
+  bool ValidateRecord() override;
+  void StoreRecord() override;
+  bool SaveRecord() override;
+  void PassOnToLinkedRecords() override;
+  void UpdateButtons() override;
+
   void FillCounselorBadgeList();
-  void UpdateButtons();
-  void ShowValues();
-  void ShowLinks();
-  void StepCounselor(bool forward);
-  bool OpenedFromRecord() const { return m_bFromAdult || m_bFromScout || m_bFromPOC; }
-  int CurrentRecord() const;
-  CComboBox& Combo(UINT id);
-  CListBox& List(UINT id);
 
   // The links (mbc_data_links.cpp). kind is LINK_ADULT or LINK_POC.
   void LinkToAdultOrPOC(int kind);
-  // Saves the counselor for a link to an existing record, with placeholder
-  // names while the form has none; on failure the form is as before.
-  bool SaveForLink(const char* placeholderFirst);
   void OpenLinkedRecord(int kind);
 
-  int m_nMode;
-  int m_nSelection;
-  bool m_bFromAdult, m_bFromScout, m_bFromPOC;
-  bool m_bChanged = false;
-  // Set while the dialog saves on its own before moving to another record.
-  bool m_bSwitching = false;
-  // Set while the dialog fills its controls, whose change notices are no edits.
-  bool m_bFilling = false;
-
-  CString m_Last, m_First, m_BSAID, m_Address1, m_Address2, m_City, m_State, m_Zip;
-  CString m_Area[4], m_Phone[4], m_Extension[4];
-  CString m_Email1, m_Email2, m_Remarks;
+  CString m_BSAID;
   CString m_Certified, m_Recertified, m_Orientation, m_YouthProtection;
-  int m_Sex = 0, m_Active = 1, m_EmailReports1 = 1, m_EmailReports2 = 1;
-  int m_LinkAdult = 0, m_LinkParent = 0, m_LinkPOC = 0;
+  int m_Sex = 0, m_Active = 1;
 
-  CEditBox m_ZipBox, m_PhoneBox[4];
   CDate8 m_CertifiedCtrl, m_RecertifiedCtrl, m_OrientationCtrl, m_YouthProtectionCtrl;
-  CToolTipCtrl m_ToolTip;
 };

@@ -2,7 +2,6 @@
 // existing adult, contact or relative, and opening the linked record.
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
-#include "program/adults/link_names.h"
 #include "program/adults/mbc_data_dlg.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
@@ -20,16 +19,10 @@ void CMBCDataDlg::OnLinkPOC() { LinkToAdultOrPOC(LINK_POC); }
 
 void CMBCDataDlg::LinkToAdultOrPOC(int kind) {
   const bool adult = kind == LINK_ADULT;
-  const UINT box = adult ? IDC_MBC_LINK_ADULT : IDC_MBC_LINK_POC;
-  int& value = adult ? m_LinkAdult : m_LinkPOC;
-  const bool linked = (adult ? MBCData.AdultLink : MBCData.POCLink) >= 0;
-  UpdateData(TRUE);
-  m_bChanged = true;
-  const int chosen = PickLinkForBox(*this, box, value, linked, [&] {
+  const int chosen = ChooseLink(adult, adult ? "__adult__" : "__poc__", [&] {
     return adult ? SelectAdultToLink(LINK_MBC, m_Last, m_First) : SelectPOCToLink(LINK_MBC, m_Last, m_First);
   });
   if (chosen < 0) return;
-  if (!SaveForLink(adult ? "__adult__" : "__poc__")) return;
   const int record = MBCIndex.CurRec();
   if (adult) {
     MBCData.AdultLink = chosen;
@@ -47,22 +40,13 @@ void CMBCDataDlg::LinkToAdultOrPOC(int kind) {
     CrossLinkPOCRecords();
   }
   MBCData.Read(record);
-  LoadCounselor();
+  LoadRecord();
 }
 
+// A relative is never created from a counselor.
 void CMBCDataDlg::OnLinkParent() {
-  const bool linked = MBCData.RelativeLink >= 0;
-  UpdateData(TRUE);
-  m_bChanged = true;
-  const bool ticked = m_LinkParent != 0;
-  if (!linked) {
-    CheckDlgButton(IDC_MBC_LINK_PARENT, 0);
-    m_LinkParent = 0;
-  }
-  if (!ticked || linked) return;
-  // A relative is never created from a counselor: no choice leaves the box clear.
-  const int chosen = SelectParentToLink(LINK_MBC, m_Last, m_First);
-  if (chosen < 0 || !SaveForLink("__parent__")) return;
+  const int chosen = ChooseRelative(LINK_MBC);
+  if (chosen < 0) return;
   const int record = MBCIndex.CurRec();
   const int relative = chosen % 10;
   MBCData.RelativeLink = chosen;
@@ -72,16 +56,7 @@ void CMBCDataDlg::OnLinkParent() {
   MBCData.Read(record);
   CrossLinkParentRecords();
   MBCData.Read(record);
-  LoadCounselor();
-}
-
-bool CMBCDataDlg::SaveForLink(const char* placeholderFirst) {
-  m_bSwitching = true;
-  const bool saved = SaveWithLinkNames(*this, IDC_MBC_LAST, IDC_MBC_FIRST, m_Last, m_First, m_bFilling,
-                                       placeholderFirst, [this] { return SaveFromForm(); });
-  m_bSwitching = false;
-  if (saved) m_nMode = MBC_EDIT;
-  return saved;
+  LoadRecord();
 }
 
 void CMBCDataDlg::OnOpenAdult() { OpenLinkedRecord(LINK_ADULT); }
@@ -91,23 +66,20 @@ void CMBCDataDlg::OnOpenPOC() { OpenLinkedRecord(LINK_POC); }
 void CMBCDataDlg::OnOpenParent() { OpenLinkedRecord(LINK_RELATIVE); }
 
 void CMBCDataDlg::OpenLinkedRecord(int kind) {
-  m_bSwitching = true;
-  const bool left = LeaveCounselor();
-  m_bSwitching = false;
-  if (!left) return;
+  if (!LeaveForMove()) return;
   const int record = MBCIndex.CurRec();
   if (kind == LINK_ADULT && MBCData.AdultLink >= 0) {
     AdultIndex.Current = AdultIndex.GetIndex(MBCData.AdultLink);
-    CAdultMain sheet(ADULT_EDIT, SELECT_ALL, m_bFromPOC, m_bFromScout, true, nullptr, 0);
+    CAdultMain sheet(ADULT_EDIT, SELECT_ALL, m_bFromOther, m_bFromScout, true, nullptr, 0);
     sheet.DoModal();
   } else if (kind == LINK_POC && MBCData.POCLink >= 0) {
     POCIndex.Current = POCIndex.GetIndex(MBCData.POCLink);
     RunContactRecord(m_bFromAdult, m_bFromScout, true);
   } else if (kind == LINK_RELATIVE) {
-    RunRelativeRecord(MBCData.RelativeLink, m_bFromAdult, m_bFromPOC, true);
+    RunRelativeRecord(MBCData.RelativeLink, m_bFromAdult, m_bFromOther, true);
   }
   MBCIndex.Current = MBCIndex.GetIndex(record);
-  ReadCurrentCounselor();
-  LoadCounselor();
+  ReadRecord(CurrentRecord());
+  LoadRecord();
   GetDlgItem(IDOK)->SetFocus();
 }

@@ -3,7 +3,7 @@
 // and the links that make the contact the same person as an adult, a
 // relative in a scout's family record or a merit badge counselor.
 #pragma once
-#include "library/foundation/edit_box.h"
+#include "program/adults/contact_data_dlg.h"
 #include "platform/afxwin.h"
 
 constexpr UINT IDC_POC_RECORD = 2201, IDC_POC_TITLE = 2202, IDC_POC_FIRST = 2203, IDC_POC_INITIAL = 2204,
@@ -28,9 +28,9 @@ constexpr UINT IDC_POC_LINK_GROUP = 2250, IDC_POC_LINK_ADULT = 2251, IDC_POC_LIN
                IDC_POC_MBC_LABEL = 2259;
 constexpr UINT IDC_POC_DELETE = 2260, IDC_POC_PREV = 2261, IDC_POC_NEXT = 2262, IDC_POC_HELP = 16000;
 
-enum POCDialogMode { POC_ADD = 0, POC_EDIT = 1 };
+enum POCDialogMode { POC_ADD = CONTACT_ADD, POC_EDIT = CONTACT_EDIT };
 
-class CPOCDataDlg : public CDialog {
+class CPOCDataDlg : public CContactDataDlg {
  public:
   enum { IDD = 239 };
   // In edit mode the contact shown is the one at the contact index's current
@@ -42,24 +42,12 @@ class CPOCDataDlg : public CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
-  void OnOK() override;
-  void OnCancel() override;
 
-  afx_msg void OnFieldChanged(UINT id);
   afx_msg void OnNameKillFocus();
-  afx_msg void OnSelectContact();
-  afx_msg void OnNext();
-  afx_msg void OnPrev();
-  afx_msg void OnDelete();
   afx_msg void OnAddSkill();
   afx_msg void OnRemoveSkill();
   afx_msg void OnDefineSkills();
   afx_msg void OnDefineCategories();
-  afx_msg void OnEmail1();
-  afx_msg void OnEmail2();
-  afx_msg void OnHelp();
   afx_msg void OnLinkAdult();
   afx_msg void OnLinkMBC();
   afx_msg void OnLinkParent();
@@ -69,50 +57,33 @@ class CPOCDataDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // OK and Cancel as the moves to other records run them: false when the
-  // contact could not be saved and the dialog stays where it is.
-  bool SaveFromForm();
-  bool LeaveContact();
-  bool ValidateContact();
-  bool ValidatePhones();
-  void StoreContact();
-  bool SaveContact();
-  void PassOnToLinkedRecords();
+  CONTACT_PARTS Parts() override;
+  void ResetRecord() override;
+  bool ReadRecord(int record) override;
+  int CurrentRecord() const override;
+  int& IndexPosition() override;
+  int Listed() const override;
+  bool Passes(int p) const override;
+  CString ListedName(int p) const override;
+  bool DeleteRecord() override;
 
-  void LoadContact();
-  void ClearContact();
-  void FillContactCombo();
+  void InitOwnControls() override;
+  void AddOwnTips() override;
+  void LoadRecord() override;
+  void ClearRecord() override;
+  bool ValidateRecord() override;
+  void StoreRecord() override;
+  bool SaveRecord() override;
+  void PassOnToLinkedRecords() override;
+  void UpdateButtons() override;
+
   void FillCategories();
   void FillSkillList();
   void FillListAs();
-  void UpdateButtons();
-  void ShowValues();
-  void ShowLinks();
-  void StepContact(bool forward);
-  bool OpenedFromRecord() const { return m_bFromAdult || m_bFromScout || m_bFromMBC; }
-  CComboBox& Combo(UINT id);
-  CListBox& List(UINT id);
 
   // The links (poc_data_links.cpp). kind is LINK_ADULT or LINK_MBC.
   void LinkToAdultOrMBC(int kind);
-  bool SaveForLink(const char* placeholderFirst);
   void OpenLinkedRecord(int kind);
 
-  int m_nMode;
-  int m_nSelection;
-  bool m_bFromAdult, m_bFromScout, m_bFromMBC;
-  bool m_bChanged = false;
-  // Set while the dialog saves on its own before moving to another record.
-  bool m_bSwitching = false;
-  // Set while the dialog fills its controls, whose change notices are no edits.
-  bool m_bFilling = false;
-
-  CString m_Title, m_First, m_Initial, m_Last, m_Spouse, m_Address1, m_Address2, m_City, m_State, m_Zip;
-  CString m_Area[4], m_Phone[4], m_Extension[4];
-  CString m_Email1, m_Email2, m_Position, m_Occupation, m_Organization, m_Website, m_Remarks;
-  int m_EmailReports1 = 1, m_EmailReports2 = 1;
-  int m_LinkAdult = 0, m_LinkParent = 0, m_LinkMBC = 0;
-
-  CEditBox m_ZipBox, m_PhoneBox[4];
-  CToolTipCtrl m_ToolTip;
+  CString m_Title, m_Initial, m_Spouse, m_Position, m_Occupation, m_Organization, m_Website;
 };
