@@ -12,6 +12,7 @@
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/date_functions.h"
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/dib.h"
 #include "library/foundation/edit_box.h"
 #include "library/foundation/file_browser.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
@@ -86,35 +87,20 @@ UINT CAdultPersonal1::MissingItemControl(int item) {
 
 void CAdultPersonal1::DoDataExchange(CDataExchange* pDX) {
   CAdultPage::DoDataExchange(pDX);
-  struct TextField {
-    UINT id;
-    CString* value;
-    int limit;
-  };
-  const TextField texts[] = {
-      {IDC_ADULT_LAST, &m_Last, 19},          {IDC_ADULT_FIRST, &m_First, 15},
-      {IDC_ADULT_MIDDLE, &m_Middle, 15},      {IDC_ADULT_SUFFIX, &m_Suffix, 4},
-      {IDC_ADULT_BSAID, &m_BSAID, 10},        {IDC_ADULT_NICKNAME, &m_Nickname, 15},
-      {IDC_ADULT_SPOUSE, &m_Spouse, 15},      {IDC_ADULT_ADDRESS1, &m_Address1, 29},
-      {IDC_ADULT_ADDRESS2, &m_Address2, 29},  {IDC_ADULT_CITY, &m_City, 19},
-      {IDC_ADULT_STATE, &m_State, 2},         {IDC_ADULT_MAIL_ADDRESS1, &m_MailAddress1, 29},
-      {IDC_ADULT_MAIL_ADDRESS2, &m_MailAddress2, 29}, {IDC_ADULT_MAIL_CITY, &m_MailCity, 19},
-      {IDC_ADULT_MAIL_STATE, &m_MailState, 2}, {IDC_ADULT_EMAIL1, &m_Email1, 58},
-      {IDC_ADULT_EMAIL2, &m_Email2, 58},      {IDC_ADULT_LICENSE_STATE, &m_LicenseState, 2},
-      {IDC_ADULT_CHURCH, &m_Church, 29},      {IDC_ADULT_EMPLOYER, &m_Employer, 29},
-      {IDC_ADULT_OCCUPATION, &m_Occupation, 29},
-  };
-  for (const TextField& field : texts) {
-    DDX_Text(pDX, static_cast<int>(field.id), *field.value);
-    DDV_MaxChars(pDX, *field.value, field.limit);
-  }
-  for (int row = 0; row < 4; ++row) {
-    DDX_Text(pDX, static_cast<int>(IDC_ADULT_AREA[row]), m_Area[row]);
-    DDV_MaxChars(pDX, m_Area[row], 4);
-    DDX_EditBox(pDX, m_PhoneBox[row], m_Phone[row]);
-    DDX_Text(pDX, static_cast<int>(IDC_ADULT_EXTENSION[row]), m_Extension[row]);
-    DDV_MaxChars(pDX, m_Extension[row], 5);
-  }
+  DDX_TextFields(pDX, {
+      {IDC_ADULT_LAST, &m_Last, 19}, {IDC_ADULT_FIRST, &m_First, 15}, {IDC_ADULT_MIDDLE, &m_Middle, 15},
+      {IDC_ADULT_SUFFIX, &m_Suffix, 4}, {IDC_ADULT_BSAID, &m_BSAID, 10}, {IDC_ADULT_NICKNAME, &m_Nickname, 15},
+      {IDC_ADULT_SPOUSE, &m_Spouse, 15}, {IDC_ADULT_ADDRESS1, &m_Address1, 29},
+      {IDC_ADULT_ADDRESS2, &m_Address2, 29}, {IDC_ADULT_CITY, &m_City, 19}, {IDC_ADULT_STATE, &m_State, 2},
+      {IDC_ADULT_MAIL_ADDRESS1, &m_MailAddress1, 29}, {IDC_ADULT_MAIL_ADDRESS2, &m_MailAddress2, 29},
+      {IDC_ADULT_MAIL_CITY, &m_MailCity, 19}, {IDC_ADULT_MAIL_STATE, &m_MailState, 2},
+      {IDC_ADULT_EMAIL1, &m_Email1, 58}, {IDC_ADULT_EMAIL2, &m_Email2, 58},
+      {IDC_ADULT_LICENSE_STATE, &m_LicenseState, 2}, {IDC_ADULT_CHURCH, &m_Church, 29},
+      {IDC_ADULT_EMPLOYER, &m_Employer, 29}, {IDC_ADULT_OCCUPATION, &m_Occupation, 29}
+  });
+  for (int row = 0; row < 4; ++row)
+    DDX_PhoneRow(pDX, static_cast<int>(IDC_ADULT_AREA[row]), m_Area[row], m_PhoneBox[row], m_Phone[row],
+                 static_cast<int>(IDC_ADULT_EXTENSION[row]), m_Extension[row]);
   DDX_EditBox(pDX, m_ZipBox, m_Zip);
   DDX_EditBox(pDX, m_MailZipBox, m_MailZip);
   // A protected value stands in a disabled box of stars that replaced the

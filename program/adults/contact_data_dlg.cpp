@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
@@ -42,25 +43,13 @@ CListBox& CContactDataDlg::List(UINT id) { return *static_cast<CListBox*>(GetDlg
 
 void CContactDataDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  const struct {
-    UINT id;
-    CString* value;
-    int limit;
-  } texts[] = {
+  DDX_TextFields(pDX, {
       {m_Kind.address1, &m_Address1, 29}, {m_Kind.address2, &m_Address2, 29}, {m_Kind.city, &m_City, 19},
-      {m_Kind.state, &m_State, 2},        {m_Kind.email1, &m_Email1, 58},     {m_Kind.email2, &m_Email2, 58},
-  };
-  for (const auto& field : texts) {
-    DDX_Text(pDX, static_cast<int>(field.id), *field.value);
-    DDV_MaxChars(pDX, *field.value, field.limit);
-  }
-  for (int row = 0; row < 4; ++row) {
-    DDX_Text(pDX, static_cast<int>(m_Kind.area[row]), m_Area[row]);
-    DDV_MaxChars(pDX, m_Area[row], 4);
-    DDX_EditBox(pDX, m_PhoneBox[row], m_Phone[row]);
-    DDX_Text(pDX, static_cast<int>(m_Kind.extension[row]), m_Extension[row]);
-    DDV_MaxChars(pDX, m_Extension[row], 5);
-  }
+      {m_Kind.state, &m_State, 2}, {m_Kind.email1, &m_Email1, 58}, {m_Kind.email2, &m_Email2, 58}
+  });
+  for (int row = 0; row < 4; ++row)
+    DDX_PhoneRow(pDX, static_cast<int>(m_Kind.area[row]), m_Area[row], m_PhoneBox[row], m_Phone[row],
+                 static_cast<int>(m_Kind.extension[row]), m_Extension[row]);
   DDX_EditBox(pDX, m_ZipBox, m_Zip);
   DDX_Check(pDX, static_cast<int>(m_Kind.email1Reports), m_EmailReports1);
   DDX_Check(pDX, static_cast<int>(m_Kind.email2Reports), m_EmailReports2);

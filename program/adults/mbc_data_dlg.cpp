@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
@@ -85,18 +86,10 @@ bool CMBCDataDlg::DeleteRecord() { return DeleteMBC(); }
 
 void CMBCDataDlg::DoDataExchange(CDataExchange* pDX) {
   CContactDataDlg::DoDataExchange(pDX);
-  const struct {
-    UINT id;
-    CString* value;
-    int limit;
-  } texts[] = {
+  DDX_TextFields(pDX, {
       {IDC_MBC_LAST, &m_Last, 19}, {IDC_MBC_FIRST, &m_First, 15}, {IDC_MBC_BSAID, &m_BSAID, 10},
-      {IDC_MBC_REMARKS, &m_Remarks, 79},
-  };
-  for (const auto& field : texts) {
-    DDX_Text(pDX, static_cast<int>(field.id), *field.value);
-    DDV_MaxChars(pDX, *field.value, field.limit);
-  }
+      {IDC_MBC_REMARKS, &m_Remarks, 79}
+  });
   DDX_Date(pDX, m_CertifiedCtrl, m_Certified);
   DDX_Date(pDX, m_RecertifiedCtrl, m_Recertified);
   DDX_Date(pDX, m_OrientationCtrl, m_Orientation);

@@ -1,5 +1,6 @@
 #include "program/adults/poc_data_dlg.h"
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
@@ -91,21 +92,12 @@ bool CPOCDataDlg::DeleteRecord() { return DeletePOC(); }
 
 void CPOCDataDlg::DoDataExchange(CDataExchange* pDX) {
   CContactDataDlg::DoDataExchange(pDX);
-  const struct {
-    UINT id;
-    CString* value;
-    int limit;
-  } texts[] = {
-      {IDC_POC_TITLE, &m_Title, 4},           {IDC_POC_FIRST, &m_First, 15},
-      {IDC_POC_INITIAL, &m_Initial, 1},       {IDC_POC_LAST, &m_Last, 19},
-      {IDC_POC_SPOUSE, &m_Spouse, 15},        {IDC_POC_POSITION, &m_Position, 29},
+  DDX_TextFields(pDX, {
+      {IDC_POC_TITLE, &m_Title, 4}, {IDC_POC_FIRST, &m_First, 15}, {IDC_POC_INITIAL, &m_Initial, 1},
+      {IDC_POC_LAST, &m_Last, 19}, {IDC_POC_SPOUSE, &m_Spouse, 15}, {IDC_POC_POSITION, &m_Position, 29},
       {IDC_POC_OCCUPATION, &m_Occupation, 29}, {IDC_POC_ORGANIZATION, &m_Organization, 29},
-      {IDC_POC_WEBSITE, &m_Website, 69},      {IDC_POC_REMARKS, &m_Remarks, 399},
-  };
-  for (const auto& field : texts) {
-    DDX_Text(pDX, static_cast<int>(field.id), *field.value);
-    DDV_MaxChars(pDX, *field.value, field.limit);
-  }
+      {IDC_POC_WEBSITE, &m_Website, 69}, {IDC_POC_REMARKS, &m_Remarks, 399}
+  });
 }
 
 void CPOCDataDlg::InitOwnControls() {

@@ -91,18 +91,25 @@ FIELD At(Block& block, int32_t* flag = nullptr) {
 }
 FIELD Vehicles(VEHICLE* vehicles, size_t count, int32_t& linkFlag) { return {vehicles, count, &linkFlag}; }
 
+// The home phone and three others, and the two e-mails, as an adult,
+// contact or counselor record keeps them.
+template <class Record>
+void AddPhonesAndEmails(PERSON_FIELDS& f, Record& record) {
+  f[HOME_PHONE] = At(record.Phone[0]);
+  f[PHONE_1] = At(record.Phone[1]);
+  f[PHONE_2] = At(record.Phone[2]);
+  f[PHONE_3] = At(record.Phone[3]);
+  f[EMAIL_1] = At(record.Email1, &record.EmailReports1);
+  f[EMAIL_2] = At(record.Email2, &record.EmailReports2);
+}
+
 PERSON_FIELDS FieldsOf(ADULT_DATA& adult) {
   PERSON_FIELDS f;
   f[NAME] = At(adult.Name);
   f[SPOUSE] = At(adult.SpouseName);
   f[HOME_ADDRESS] = At(adult.HomeAddress);
   f[MAIL_ADDRESS] = At(adult.MailAddress);
-  f[HOME_PHONE] = At(adult.Phone[0]);
-  f[PHONE_1] = At(adult.Phone[1]);
-  f[PHONE_2] = At(adult.Phone[2]);
-  f[PHONE_3] = At(adult.Phone[3]);
-  f[EMAIL_1] = At(adult.Email1, &adult.EmailReports1);
-  f[EMAIL_2] = At(adult.Email2, &adult.EmailReports2);
+  AddPhonesAndEmails(f, adult);
   f[SSN] = At(adult.SSN);
   f[LICENSE_NUMBER] = At(adult.LicenseNumber);
   f[LICENSE_STATE] = At(adult.LicenseState);
@@ -121,12 +128,7 @@ PERSON_FIELDS FieldsOf(POC_DATA& poc) {
   f[NAME] = At(poc.Name);
   f[SPOUSE] = At(poc.SpouseName);
   f[HOME_ADDRESS] = At(poc.Address);
-  f[HOME_PHONE] = At(poc.Phone[0]);
-  f[PHONE_1] = At(poc.Phone[1]);
-  f[PHONE_2] = At(poc.Phone[2]);
-  f[PHONE_3] = At(poc.Phone[3]);
-  f[EMAIL_1] = At(poc.Email1, &poc.EmailReports1);
-  f[EMAIL_2] = At(poc.Email2, &poc.EmailReports2);
+  AddPhonesAndEmails(f, poc);
   f[EMPLOYER] = At(poc.Organization);
   f[OCCUPATION] = At(poc.Occupation);
   return f;
@@ -136,12 +138,7 @@ PERSON_FIELDS FieldsOf(MBC_DATA& mbc) {
   PERSON_FIELDS f;
   f[NAME] = At(mbc.Name);
   f[HOME_ADDRESS] = At(mbc.Address);
-  f[HOME_PHONE] = At(mbc.Phone[0]);
-  f[PHONE_1] = At(mbc.Phone[1]);
-  f[PHONE_2] = At(mbc.Phone[2]);
-  f[PHONE_3] = At(mbc.Phone[3]);
-  f[EMAIL_1] = At(mbc.Email1, &mbc.EmailReports1);
-  f[EMAIL_2] = At(mbc.Email2, &mbc.EmailReports2);
+  AddPhonesAndEmails(f, mbc);
   f[BSA_ID] = At(mbc.BSAID);
   f[SEX] = At(mbc.Sex);
   return f;

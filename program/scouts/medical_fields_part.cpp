@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/large_text_dialog.h"
 #include "library/foundation/list_loaders.h"
@@ -42,46 +43,28 @@ CMedicalFieldsPart::CMedicalFieldsPart(CWnd& page, const MedicalBinding& binding
       m_BeltsBox{CEditBox(CEditBox::kNumber), CEditBox(CEditBox::kNumber)} {}
 
 void CMedicalFieldsPart::Exchange(CDataExchange* pDX) {
-  const struct {
-    int id;
-    CString* value;
-    int most;
-  } texts[] = {{kContacts[0], &m_Contact[0], 29},        {kContacts[1], &m_Contact[1], 29},
-               {1532, &m_Doctor, 29},                    {1867, &m_Insurance, 29},
-               {2325, &m_PolicyNumber, 19},              {1709, &m_PolicyGroup, 19},
-               {2054, &m_Medications, 79},               {1108, &m_Allergies, 79}};
-  for (const auto& t : texts) {
-    DDX_Text(pDX, t.id, *t.value);
-    DDV_MaxChars(pDX, *t.value, t.most);
-  }
+  DDX_TextFields(pDX, {
+      {kContacts[0], &m_Contact[0], 29}, {kContacts[1], &m_Contact[1], 29}, {1532, &m_Doctor, 29},
+      {1867, &m_Insurance, 29}, {2325, &m_PolicyNumber, 19}, {1709, &m_PolicyGroup, 19}, {2054, &m_Medications, 79},
+      {1108, &m_Allergies, 79}
+  });
   if (m_OtherBox.m_hWnd) {
     DDX_Text(pDX, IDC_OTHER, m_Other);
     DDV_MaxChars(pDX, m_Other, 149);
   }
-  for (int i = 0; i < 4; ++i) {
-    DDX_Text(pDX, kPhones[i].area, m_Phone[i].area);
-    DDV_MaxChars(pDX, m_Phone[i].area, 4);
-    DDX_EditBox(pDX, m_PhoneBox[i], m_Phone[i].number);
-    DDX_Text(pDX, kPhones[i].extension, m_Phone[i].extension);
-    DDV_MaxChars(pDX, m_Phone[i].extension, 5);
-  }
+  for (int i = 0; i < 4; ++i)
+    DDX_PhoneRow(pDX, kPhones[i].area, m_Phone[i].area, m_PhoneBox[i], m_Phone[i].number, kPhones[i].extension,
+                 m_Phone[i].extension);
   for (int i = 0; i < 3; ++i) DDX_Date(pDX, m_ClassBox[i], m_Class[i]);
   DDX_Date(pDX, m_TetanusBox, m_Tetanus);
   DDX_Check(pDX, IDC_HEALTH_FORM, m_HealthForm);
   for (int i = 0; i < 2; ++i) {
     const VehicleIds& ids = kVehicles[i];
     Vehicle& v = m_Vehicle[i];
-    const struct {
-      int id;
-      CString* value;
-      int most;
-    } fields[] = {{ids.year, &v.year, 2},          {ids.make, &v.make, 15},         {ids.model, &v.model, 15},
-                  {ids.plate, &v.plate, 15},       {ids.perPerson, &v.perPerson, 4}, {ids.accident, &v.accident, 4},
-                  {ids.property, &v.property, 4}};
-    for (const auto& f : fields) {
-      DDX_Text(pDX, f.id, *f.value);
-      DDV_MaxChars(pDX, *f.value, f.most);
-    }
+    DDX_TextFields(pDX, {
+        {ids.year, &v.year, 2}, {ids.make, &v.make, 15}, {ids.model, &v.model, 15}, {ids.plate, &v.plate, 15},
+        {ids.perPerson, &v.perPerson, 4}, {ids.accident, &v.accident, 4}, {ids.property, &v.property, 4}
+    });
     DDX_EditBox(pDX, m_BeltsBox[i], v.belts);
     DDX_Check(pDX, ids.hitch, v.hitch);
   }

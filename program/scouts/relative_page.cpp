@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
@@ -96,22 +97,14 @@ void CRelativeFields::Exchange(CDataExchange* pDX) {
   DDX_Control(pDX, m_ids.relation, m_Relation);
   for (int i = 0; i < 3; ++i) DDX_Control(pDX, m_ids.phoneLabel[i], m_PhoneLabel[i]);
   DDX_Control(pDX, m_ids.occupationType, m_OccupationType);
-  const struct {
-    int id;
-    CString* value;
-    int most;
-  } texts[] = {{m_ids.last, &m_Last, 19},         {m_ids.first, &m_First, 15},
-               {m_ids.initial, &m_Initial, 1},    {m_ids.suffix, &m_Suffix, 4},
-               {m_ids.nickname, &m_Nickname, 15}, {m_ids.area[0], &m_Area[0], 4},
-               {m_ids.ext[0], &m_Ext[0], 5},      {m_ids.area[1], &m_Area[1], 4},
-               {m_ids.ext[1], &m_Ext[1], 5},      {m_ids.area[2], &m_Area[2], 4},
-               {m_ids.ext[2], &m_Ext[2], 5},      {m_ids.email[0], &m_Email[0], 58},
-               {m_ids.email[1], &m_Email[1], 58}, {m_ids.licenseState, &m_LicenseState, 2},
-               {m_ids.employer, &m_Employer, 29}, {m_ids.occupation, &m_Occupation, 29}};
-  for (const auto& t : texts) {
-    DDX_Text(pDX, t.id, *t.value);
-    DDV_MaxChars(pDX, *t.value, t.most);
-  }
+  DDX_TextFields(pDX, {
+      {m_ids.last, &m_Last, 19}, {m_ids.first, &m_First, 15}, {m_ids.initial, &m_Initial, 1},
+      {m_ids.suffix, &m_Suffix, 4}, {m_ids.nickname, &m_Nickname, 15}, {m_ids.area[0], &m_Area[0], 4},
+      {m_ids.ext[0], &m_Ext[0], 5}, {m_ids.area[1], &m_Area[1], 4}, {m_ids.ext[1], &m_Ext[1], 5},
+      {m_ids.area[2], &m_Area[2], 4}, {m_ids.ext[2], &m_Ext[2], 5}, {m_ids.email[0], &m_Email[0], 58},
+      {m_ids.email[1], &m_Email[1], 58}, {m_ids.licenseState, &m_LicenseState, 2}, {m_ids.employer, &m_Employer, 29},
+      {m_ids.occupation, &m_Occupation, 29}
+  });
   // The licence box gives way to a box of stars for a user who may not see it.
   if (m_LicenseBox.m_hWnd) {
     DDX_Text(pDX, m_ids.license, m_License);

@@ -1,5 +1,6 @@
 #include "program/scouts/scout_alt_relative_page.h"
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
 #include "program/frame/feature_notes.h"
@@ -70,24 +71,14 @@ void CScoutAltRelative::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_COUNTRY, m_Country);
   DDX_Control(pDX, IDC_MAIL_COUNTRY, m_MailCountry);
   m_Relative.Exchange(pDX);
-  const struct {
-    int id;
-    CString* value;
-    int most;
-  } texts[] = {{IDC_SPOUSE, &m_Spouse, 15},          {IDC_ADDRESS1, &m_Address1, 29},
-               {IDC_ADDRESS2, &m_Address2, 29},      {IDC_CITY, &m_City, 19},
-               {IDC_STATE, &m_State, 2},             {IDC_MAIL_ADDRESS1, &m_MailAddress1, 29},
-               {IDC_MAIL_ADDRESS2, &m_MailAddress2, 29}, {IDC_MAIL_CITY, &m_MailCity, 19},
-               {IDC_MAIL_STATE, &m_MailState, 2},    {IDC_HOME_AREA, &m_HomeArea, 4},
-               {IDC_HOME_EXT, &m_HomeExt, 5},        {IDC_REMARKS, &m_Remarks, 79},
-               {IDC_YEAR, &m_Year, 2},               {IDC_MAKE, &m_Make, 15},
-               {IDC_MODEL, &m_Model, 15},            {IDC_PLATE, &m_Plate, 15},
-               {IDC_PER_PERSON, &m_PerPerson, 4},    {IDC_PER_ACCIDENT, &m_PerAccident, 4},
-               {IDC_PROPERTY, &m_Property, 4}};
-  for (const auto& t : texts) {
-    DDX_Text(pDX, t.id, *t.value);
-    DDV_MaxChars(pDX, *t.value, t.most);
-  }
+  DDX_TextFields(pDX, {
+      {IDC_SPOUSE, &m_Spouse, 15}, {IDC_ADDRESS1, &m_Address1, 29}, {IDC_ADDRESS2, &m_Address2, 29},
+      {IDC_CITY, &m_City, 19}, {IDC_STATE, &m_State, 2}, {IDC_MAIL_ADDRESS1, &m_MailAddress1, 29},
+      {IDC_MAIL_ADDRESS2, &m_MailAddress2, 29}, {IDC_MAIL_CITY, &m_MailCity, 19}, {IDC_MAIL_STATE, &m_MailState, 2},
+      {IDC_HOME_AREA, &m_HomeArea, 4}, {IDC_HOME_EXT, &m_HomeExt, 5}, {IDC_REMARKS, &m_Remarks, 79},
+      {IDC_YEAR, &m_Year, 2}, {IDC_MAKE, &m_Make, 15}, {IDC_MODEL, &m_Model, 15}, {IDC_PLATE, &m_Plate, 15},
+      {IDC_PER_PERSON, &m_PerPerson, 4}, {IDC_PER_ACCIDENT, &m_PerAccident, 4}, {IDC_PROPERTY, &m_Property, 4}
+  });
   DDX_Check(pDX, IDC_HITCH, m_TrailerHitch);
   DDX_Check(pDX, IDC_LINK_VEHICLE, m_LinkVehicle);
   DDX_EditBox(pDX, m_ZipBox, m_Zip);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "library/foundation/dialog_fields.h"
 #include "library/foundation/get_date_dlg.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
@@ -128,27 +129,17 @@ void CScoutPersonal1::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_LABEL2, m_PhoneLabel2);
   DDX_Control(pDX, IDC_BADGE, m_CubBadge);
   DDX_Control(pDX, IDC_SIBLINGS, m_Siblings);
-  const struct {
-    int id;
-    CString* value;
-    int most;
-  } texts[] = {{IDC_LAST, &m_Last, 19},           {IDC_FIRST, &m_First, 15},
-               {IDC_MIDDLE, &m_Middle, 15},       {IDC_SUFFIX, &m_Suffix, 4},
-               {IDC_BSAID, &m_BSAID, 10},         {IDC_NICKNAME, &m_Nickname, 15},
-               {IDC_ADDRESS1, &m_Address1, 29},   {IDC_ADDRESS2, &m_Address2, 29},
-               {IDC_CITY, &m_City, 19},           {IDC_STATE, &m_State, 2},
-               {IDC_MAIL_ADDRESS1, &m_MailAddress1, 29}, {IDC_MAIL_ADDRESS2, &m_MailAddress2, 29},
-               {IDC_MAIL_CITY, &m_MailCity, 19},  {IDC_MAIL_STATE, &m_MailState, 2},
-               {IDC_HOME_AREA, &m_HomeArea, 4},   {IDC_HOME_EXT, &m_HomeExt, 5},
-               {IDC_AREA1, &m_Area1, 4},          {IDC_EXT1, &m_Ext1, 5},
-               {IDC_AREA2, &m_Area2, 4},          {IDC_EXT2, &m_Ext2, 5},
-               {IDC_EMAIL1, &m_Email1, 58},       {IDC_EMAIL2, &m_Email2, 58},
-               {IDC_LICENSE_STATE, &m_LicenseState, 2}, {IDC_GRADE, &m_Grade, 2},
-               {IDC_SCHOOL, &m_School, 29},       {IDC_CHURCH, &m_Church, 29}};
-  for (const auto& t : texts) {
-    DDX_Text(pDX, t.id, *t.value);
-    DDV_MaxChars(pDX, *t.value, t.most);
-  }
+  DDX_TextFields(pDX, {
+      {IDC_LAST, &m_Last, 19}, {IDC_FIRST, &m_First, 15}, {IDC_MIDDLE, &m_Middle, 15}, {IDC_SUFFIX, &m_Suffix, 4},
+      {IDC_BSAID, &m_BSAID, 10}, {IDC_NICKNAME, &m_Nickname, 15}, {IDC_ADDRESS1, &m_Address1, 29},
+      {IDC_ADDRESS2, &m_Address2, 29}, {IDC_CITY, &m_City, 19}, {IDC_STATE, &m_State, 2},
+      {IDC_MAIL_ADDRESS1, &m_MailAddress1, 29}, {IDC_MAIL_ADDRESS2, &m_MailAddress2, 29},
+      {IDC_MAIL_CITY, &m_MailCity, 19}, {IDC_MAIL_STATE, &m_MailState, 2}, {IDC_HOME_AREA, &m_HomeArea, 4},
+      {IDC_HOME_EXT, &m_HomeExt, 5}, {IDC_AREA1, &m_Area1, 4}, {IDC_EXT1, &m_Ext1, 5}, {IDC_AREA2, &m_Area2, 4},
+      {IDC_EXT2, &m_Ext2, 5}, {IDC_EMAIL1, &m_Email1, 58}, {IDC_EMAIL2, &m_Email2, 58},
+      {IDC_LICENSE_STATE, &m_LicenseState, 2}, {IDC_GRADE, &m_Grade, 2}, {IDC_SCHOOL, &m_School, 29},
+      {IDC_CHURCH, &m_Church, 29}
+  });
   // The licence box gives way to a box of stars for a user who may not see it.
   if (m_LicenseBox.m_hWnd) {
     DDX_Text(pDX, IDC_LICENSE, m_License);
