@@ -7,6 +7,7 @@
 
 #include "library/foundation/code_tables.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/selection_dialog.h"
 #include "platform/headless.h"
 #include "program/adults/adult_main.h"
 #include "program/records/activity.h"
@@ -19,8 +20,18 @@ constexpr size_t kAdultName = 4, kAdultAddress1 = 120, kAdultCity = 180, kAdultS
                  kAdultMailAddress1 = 217, kAdultPhone = 314, kAdultEmail1 = 426, kAdultEmail2 = 486,
                  kAdultReports1 = 548, kAdultReports2 = 552, kAdultBirth = 556, kAdultLicense = 604,
                  kAdultLicenseState = 624, kAdultPhoto = 924, kAdultPosition = 1236;
-// Contact record offsets: the address's city.
-constexpr size_t kPOCName = 4, kPOCCity = 160;
+// Contact record offsets (2,620 bytes).
+constexpr size_t kPOCName = 4, kPOCCity = 160, kPOCEmail1 = 310, kPOCEmail2 = 370, kPOCReports1 = 432,
+                 kPOCReports2 = 436, kPOCOrganization = 500, kPOCCategory = 1000, kPOCSkills = 1004,
+                 kPOCRelativeLink = 1604, kPOCAdultLink = 1608, kPOCMBCLink = 1612, kPOCListBy = 1616;
+// Counselor record offsets (2,164 bytes).
+constexpr size_t kMBCName = 4, kMBCAddress1 = 84, kMBCCity = 144, kMBCPhone = 182, kMBCEmail1 = 294,
+                 kMBCEmail2 = 354, kMBCReports1 = 416, kMBCReports2 = 420, kMBCBadges = 424, kMBCRelativeLink = 968,
+                 kMBCAdultLink = 972, kMBCPOCLink = 976, kMBCActive = 980, kMBCSex = 984;
+// The links between the kinds: in the adult record, and in a relative's
+// block of the family record.
+constexpr size_t kAdultRelativeLink = 904, kAdultPOCLink = 908, kAdultMBCLink = 912, kRelativeAdultLink = 416,
+                 kRelativePOCLink = 420;
 
 class AdultsTest : public LinksTest {
  protected:
@@ -61,6 +72,23 @@ class AdultsTest : public LinksTest {
     CAdultMain sheet(mode, SELECT_ALL, false, false, false, nullptr, 0);
     ExpectPropertySheet(std::move(script));
     return sheet.DoModal();
+  }
+
+  // Answers the pick list of a link: chooses the line (and confirms the
+  // link), or with no line its second button ("Create New"). thenAnswer
+  // (when set) answers the box that follows the confirmation.
+  static void Pick(const char* caption, const char* line, int thenAnswer = 0) {
+    ExpectDialog(CGetSelection::IDD, [caption, line, thenAnswer](CHeadlessUser& pick) {
+      EXPECT_EQ(pick.Caption(), caption);
+      if (!line) {
+        pick.Click(CGetSelection::IDC_SECOND);
+        return;
+      }
+      pick.Choose(CGetSelection::IDC_LIST, line);
+      pick.AnswerNextBox(IDOK);  // the link confirmation
+      if (thenAnswer) pick.AnswerNextBox(thenAnswer);
+      pick.Click(IDOK);
+    });
   }
 
   RecordImage StoredAdult(int slot) { return Get("AdultData", kAdultBytes, slot); }

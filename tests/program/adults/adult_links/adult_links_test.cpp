@@ -14,40 +14,22 @@
 
 namespace {
 
-constexpr size_t kLinkAdultPOC = 908, kLinkAdultMBC = 912, kLinkAdultRelative = 904, kLinkPOCAdult = 1608,
-                 kLinkMBCAdult = 972, kLinkMBCAddress1 = 84, kLinkMBCCity = 144, kLinkRelativeAdult = 416;
-
 class AdultLinksTest : public AdultsTest {
  protected:
   void SetUp() override {
     AdultsTest::SetUp();
     RecordImage poc = POC();
     Name(poc, kPOCName, "Robert", "Baden", "Robert");
-    poc.Text(kPOCCity, "Gilwell").Text(310, "baden@example.org");
+    poc.Text(kPOCCity, "Gilwell").Text(kPOCEmail1, "baden@example.org");
     PutPOC(poc, 0, "Baden", "Robert");
     RecordImage mbc = MBC();
-    Name(mbc, 4, "Ernest", "Seton", "Ernest");
-    mbc.Text(kLinkMBCAddress1, "1 Elm Street").Text(kLinkMBCCity, "Cedarville");
+    Name(mbc, kMBCName, "Ernest", "Seton", "Ernest");
+    mbc.Text(kMBCAddress1, "1 Elm Street").Text(kMBCCity, "Cedarville");
     PutMBC(mbc, 0, "Seton", "Ernest");
     RecordImage family = Family(3);
     Name(family, kBlock[FIRST_PARENT] + 4, "John", "Baker", "John");
     family.Text(kBlock[FIRST_PARENT] + 168, "john@home.org");
     PutFamilyRecord(family, 3);
-  }
-
-  // thenAnswer (when set) answers the box that follows the confirmation.
-  static void Pick(const char* caption, const char* line, int thenAnswer = 0) {
-    ExpectDialog(CGetSelection::IDD, [caption, line, thenAnswer](CHeadlessUser& pick) {
-      EXPECT_EQ(pick.Caption(), caption);
-      if (!line) {
-        pick.Click(CGetSelection::IDC_SECOND);
-        return;
-      }
-      pick.Choose(CGetSelection::IDC_LIST, line);
-      pick.AnswerNextBox(IDOK);  // the link confirmation
-      if (thenAnswer) pick.AnswerNextBox(thenAnswer);
-      pick.Click(IDOK);
-    });
   }
 };
 
@@ -63,11 +45,11 @@ TEST_F(AdultLinksTest, AnExistingRecordOfEachKindLinksBothSides) {
     size_t adultLink;
     int link;
   } cases[] = {
-      {"contact", IDC_ADULT_LINK_POC, IDC_ADULT_OPEN_POC, "Select POC", "Baden,   Robert\t", "Baden", kLinkAdultPOC, 0},
-      {"counselor", IDC_ADULT_LINK_MBC, IDC_ADULT_OPEN_MBC, "Select MBC", "Seton,   Ernest\t", "Seton", kLinkAdultMBC,
+      {"contact", IDC_ADULT_LINK_POC, IDC_ADULT_OPEN_POC, "Select POC", "Baden,   Robert\t", "Baden", kAdultPOCLink, 0},
+      {"counselor", IDC_ADULT_LINK_MBC, IDC_ADULT_OPEN_MBC, "Select MBC", "Seton,   Ernest\t", "Seton", kAdultMBCLink,
        0},
       {"relative", IDC_ADULT_LINK_PARENT, IDC_ADULT_OPEN_PARENT, "Select Parent", "Baker\tJohn", "Baker",
-       kLinkAdultRelative, 31},
+       kAdultRelativeLink, 31},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,10 +70,10 @@ TEST_F(AdultLinksTest, AnExistingRecordOfEachKindLinksBothSides) {
   ASSERT_EQ(AdultIndex.Listed(), 3);
   const int baden = AdultIndex.Order[1], baker = AdultIndex.Order[2], seton = AdultIndex.Order[3];
   EXPECT_EQ(Text(StoredAdult(baden), kAdultEmail1), "baden@example.org");
-  EXPECT_EQ(StoredPOC(0).IntAt(kLinkPOCAdult), baden);
-  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kLinkMBCAdult), seton);
+  EXPECT_EQ(StoredPOC(0).IntAt(kPOCAdultLink), baden);
+  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kMBCAdultLink), seton);
   EXPECT_EQ(Text(StoredAdult(seton), kAdultCity), "Cedarville");
-  EXPECT_EQ(Get("ParentData", kFamilyBytes, 3).IntAt(kBlock[FIRST_PARENT] + kLinkRelativeAdult), baker);
+  EXPECT_EQ(Get("ParentData", kFamilyBytes, 3).IntAt(kBlock[FIRST_PARENT] + kRelativeAdultLink), baker);
   EXPECT_EQ(Text(StoredAdult(baker), kAdultEmail1), "john@home.org");
 }
 
@@ -107,9 +89,9 @@ TEST_F(AdultLinksTest, CreateNewMakesTheCounselorAtOK) {
   ASSERT_EQ(MBCIndex.Listed(), 2);
   const int counselor = MBCIndex.Order[1];  // Cole before Seton
   const RecordImage adult = StoredAdult(0);
-  EXPECT_EQ(adult.IntAt(kLinkAdultMBC), counselor);
+  EXPECT_EQ(adult.IntAt(kAdultMBCLink), counselor);
   const RecordImage mbc = Get("MBCData", kMBCBytes, counselor);
-  EXPECT_EQ(mbc.IntAt(kLinkMBCAdult), 0);
+  EXPECT_EQ(mbc.IntAt(kMBCAdultLink), 0);
   EXPECT_EQ(Text(mbc, 4 + kLast), "Cole");
 }
 
@@ -130,28 +112,28 @@ TEST_F(AdultLinksTest, ADeclinedDuplicateAfterChoosingLinksNothing) {
   });
   EXPECT_EQ(AdultIndex.Listed(), 2);
   EXPECT_EQ(POCIndex.Listed(), 1);
-  EXPECT_EQ(StoredPOC(0).IntAt(kLinkPOCAdult), -1);
-  for (int p = 1; p <= 2; ++p) EXPECT_EQ(StoredAdult(AdultIndex.Order[p]).IntAt(kLinkAdultPOC), -1);
+  EXPECT_EQ(StoredPOC(0).IntAt(kPOCAdultLink), -1);
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(StoredAdult(AdultIndex.Order[p]).IntAt(kAdultPOCLink), -1);
 }
 
 TEST_F(AdultLinksTest, AClearedBoxBreaksBothSides) {
-  PutAdult(Person("Robert", "Baden").Int(kLinkAdultPOC, 0), 0, "Baden", "Robert");
+  PutAdult(Person("Robert", "Baden").Int(kAdultPOCLink, 0), 0, "Baden", "Robert");
   RecordImage poc = StoredPOC(0);
-  Put("POCData", poc.Int(kLinkPOCAdult, 0), 0);
+  Put("POCData", poc.Int(kPOCAdultLink, 0), 0);
   RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Checked(IDC_ADULT_LINK_POC), 1);
     user.Click(IDC_ADULT_LINK_POC);
     user.Click(IDOK);
   });
-  EXPECT_EQ(StoredAdult(0).IntAt(kLinkAdultPOC), -1);
-  EXPECT_EQ(StoredPOC(0).IntAt(kLinkPOCAdult), -1);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultPOCLink), -1);
+  EXPECT_EQ(StoredPOC(0).IntAt(kPOCAdultLink), -1);
   EXPECT_EQ(POCIndex.Listed(), 1);
 }
 
 TEST_F(AdultLinksTest, ThePOCButtonOpensTheContactAndReloadsTheSheet) {
-  PutAdult(Person("Robert", "Baden").Int(kLinkAdultPOC, 0), 0, "Baden", "Robert");
+  PutAdult(Person("Robert", "Baden").Int(kAdultPOCLink, 0), 0, "Baden", "Robert");
   RecordImage poc = StoredPOC(0);
-  Put("POCData", poc.Int(kLinkPOCAdult, 0), 0);
+  Put("POCData", poc.Int(kPOCAdultLink, 0), 0);
   RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
     ExpectDialog(CPOCDataDlg::IDD, [](CHeadlessUser& contact) {
       EXPECT_FALSE(contact.IsEnabled(IDC_POC_OPEN_ADULT));

@@ -8,12 +8,6 @@
 #include "program/records/user_list.h"
 #include "tests/program/adults/adults_fixture.h"
 
-constexpr size_t kPOCEmail1 = 310, kPOCEmail2 = 370, kPOCReports1 = 432, kPOCReports2 = 436, kPOCOrganization = 500,
-                 kPOCCategory = 1000, kPOCSkills = 1004, kPOCRelativeLink = 1604, kPOCAdultLink = 1608,
-                 kPOCMBCLink = 1612, kPOCListBy = 1616;
-// The links towards a contact in the other records.
-constexpr size_t kAdultPOCLink = 908, kMBCPOCLinkField = 976, kRelativePOCLink = 420;
-
 class ContactsTest : public AdultsTest {
  protected:
   void SetUp() override {

@@ -16,8 +16,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr size_t kMBCAdultLinkField = 972, kMBCCityField = 144;
-
 class ContactLinksTest : public ContactsTest {
  protected:
   void SetUp() override {
@@ -26,29 +24,13 @@ class ContactLinksTest : public ContactsTest {
     adult.Text(kAdultEmail1, "baden@example.org");
     PutAdult(adult, 0, "Baden", "Robert");
     RecordImage mbc = MBC();
-    Name(mbc, 4, "Ernest", "Seton", "Ernest");
-    mbc.Text(84, "1 Elm Street").Text(kMBCCityField, "Cedarville");
+    Name(mbc, kMBCName, "Ernest", "Seton", "Ernest");
+    mbc.Text(kMBCAddress1, "1 Elm Street").Text(kMBCCity, "Cedarville");
     PutMBC(mbc, 0, "Seton", "Ernest");
     RecordImage family = Family(2);
     Name(family, kBlock[SECOND_PARENT] + 4, "Mary", "Baker", "Mary");
     family.Text(kBlock[SECOND_PARENT] + 168, "mary@home.org");
     PutFamilyRecord(family, 2);
-  }
-
-  // A pick list: choose the line (and confirm), or its second button.
-  // thenAnswer (when set) answers the box that follows the confirmation.
-  static void Pick(const char* caption, const char* line, int thenAnswer = 0) {
-    ExpectDialog(CGetSelection::IDD, [caption, line, thenAnswer](CHeadlessUser& pick) {
-      EXPECT_EQ(pick.Caption(), caption);
-      if (!line) {
-        pick.Click(CGetSelection::IDC_SECOND);
-        return;
-      }
-      pick.Choose(CGetSelection::IDC_LIST, line);
-      pick.AnswerNextBox(IDOK);  // the link confirmation
-      if (thenAnswer) pick.AnswerNextBox(thenAnswer);
-      pick.Click(IDOK);
-    });
   }
 };
 
@@ -88,7 +70,7 @@ TEST_F(ContactLinksTest, AnExistingRecordOfEachKindLinksBothSides) {
   const int baden = POCIndex.Order[1], baker = POCIndex.Order[2], seton = POCIndex.Order[3];
   EXPECT_EQ(Text(StoredPOC(baden), kPOCEmail1), "baden@example.org");
   EXPECT_EQ(StoredAdult(0).IntAt(kAdultPOCLink), baden);
-  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kMBCPOCLinkField), seton);
+  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kMBCPOCLink), seton);
   EXPECT_EQ(Text(StoredPOC(seton), kPOCCity), "Cedarville");
   const RecordImage family = Get("ParentData", kFamilyBytes, 2);
   EXPECT_EQ(family.IntAt(kBlock[SECOND_PARENT] + kRelativePOCLink), baker);
@@ -118,9 +100,9 @@ TEST_F(ContactLinksTest, CreateNewMakesTheAdultAndTheCounselorAtOK) {
   EXPECT_EQ(created.IntAt(kAdultPOCLink), contact);
   const int counselor = MBCIndex.Order[1];  // Cole before Seton
   const RecordImage mbc = Get("MBCData", kMBCBytes, counselor);
-  EXPECT_EQ(mbc.IntAt(kMBCPOCLinkField), contact);
+  EXPECT_EQ(mbc.IntAt(kMBCPOCLink), contact);
   // The new adult and counselor are one person too.
-  EXPECT_EQ(mbc.IntAt(kMBCAdultLinkField), cole);
+  EXPECT_EQ(mbc.IntAt(kMBCAdultLink), cole);
   const RecordImage stored = StoredPOC(contact);
   EXPECT_EQ(stored.IntAt(kPOCAdultLink), cole);
   EXPECT_EQ(stored.IntAt(kPOCMBCLink), counselor);
@@ -159,7 +141,7 @@ TEST_F(ContactLinksTest, APlaceholderNameIsPutBackWhenTheSaveFails) {
   });
   EXPECT_EQ(POCIndex.Listed(), 0);
   EXPECT_EQ(MBCIndex.Listed(), 1);
-  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kMBCPOCLinkField), -1);
+  EXPECT_EQ(Get("MBCData", kMBCBytes, 0).IntAt(kMBCPOCLink), -1);
 }
 
 TEST_F(ContactLinksTest, AClearedBoxBreaksBothSides) {
@@ -178,7 +160,7 @@ TEST_F(ContactLinksTest, AClearedBoxBreaksBothSides) {
 TEST_F(ContactLinksTest, TheMBCButtonOpensTheCounselorAndComesBack) {
   PutPOC(Contact("Ernest", "Seton").Int(kPOCMBCLink, 0), 0, "Seton", "Ernest");
   RecordImage mbc = Get("MBCData", kMBCBytes, 0);
-  Put("MBCData", mbc.Int(kMBCPOCLinkField, 0), 0);
+  Put("MBCData", mbc.Int(kMBCPOCLink, 0), 0);
   RunContact(POC_EDIT, 0, [](CHeadlessUser& user) {
     ExpectDialog(CMBCDataDlg::IDD, [](CHeadlessUser& counselor) {
       EXPECT_FALSE(counselor.IsEnabled(IDC_MBC_OPEN_POC));

@@ -9,12 +9,6 @@
 #include "program/records/advancement_definitions.h"
 #include "tests/program/adults/adults_fixture.h"
 
-constexpr size_t kMBCName = 4, kMBCCity = 144, kMBCPhone = 182, kMBCEmail1 = 294, kMBCEmail2 = 354,
-                 kMBCReports1 = 416, kMBCReports2 = 420, kMBCBadges = 424, kMBCRelativeLink = 968,
-                 kMBCAdultLink = 972, kMBCPOCLink = 976, kMBCActive = 980, kMBCSex = 984;
-// The adult record's counselor link.
-constexpr size_t kAdultMBCLink = 912;
-
 class CounselorsTest : public AdultsTest {
  protected:
   void SetUp() override {

@@ -23,18 +23,7 @@ class CounselorLinksTest : public CounselorsTest {
   }
 
   // The adult pick list: choose Baden (and confirm), or "Create New".
-  static void PickAdult(bool baden) {
-    ExpectDialog(CGetSelection::IDD, [baden](CHeadlessUser& pick) {
-      EXPECT_EQ(pick.Caption(), "Select Adult");
-      if (!baden) {
-        pick.Click(CGetSelection::IDC_SECOND);
-        return;
-      }
-      pick.Choose(CGetSelection::IDC_LIST, "Baden,   Robert\t");
-      pick.AnswerNextBox(IDOK);  // the link confirmation
-      pick.Click(IDOK);
-    });
-  }
+  static void PickAdult(bool baden) { Pick("Select Adult", baden ? "Baden,   Robert\t" : nullptr); }
 };
 
 TEST_F(CounselorLinksTest, AnExistingAdultGivesANamelessCounselorItsNames) {
