@@ -9,11 +9,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench/bench_folder.h"
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/globals.h"
 #include "platform/headless.h"
@@ -93,16 +91,13 @@ BENCHMARK(BM_CopyWholeRecord2000Times)->Unit(benchmark::kMicrosecond);
 class BenchDataSet {
  public:
   BenchDataSet() {
-    folder_ = (std::filesystem::temp_directory_path() / ("quorvane-bench-rules-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder_);
-    std::strcpy(FileDir[1], folder_.c_str());
+    std::strcpy(FileDir[1], folder_.Path().c_str());
     std::strcpy(FileExt[1], ".qv4");
     FileSet = 1;
     LoadRecordKey();
     WriteCounselors();
     WriteScout();
   }
-  ~BenchDataSet() { std::filesystem::remove_all(folder_); }
 
  private:
   void WriteCounselors() {
@@ -145,7 +140,7 @@ class BenchDataSet {
     CopyText(ScoutIndex.RankDate[0], "20200101");
   }
 
-  std::string folder_;
+  CBenchFolder folder_{"rules"};
 };
 
 void UseDataSet() { static BenchDataSet set; }

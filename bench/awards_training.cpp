@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench/bench_folder.h"
 #include "bench/unit_sample/unit_sample.h"
 #include "platform/headless.h"
 #include "program/advancement/awards_training_dlg.h"
@@ -25,17 +24,15 @@ namespace {
 class AdultWithFullLists {
  public:
   AdultWithFullLists() {
-    folder_ = std::filesystem::temp_directory_path() / ("quorvane-bench-awards-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    setenv("QUORVANE_HOME", folder_.c_str(), 1);
+    setenv("QUORVANE_HOME", folder_.Path().c_str(), 1);
     UNIT_SAMPLE_SIZE size;
     size.Scouts = 5;
     size.Adults = 5;
     size.Contacts = size.Counselors = 5;
     size.Activities = 5;
     size.Fundraisers = 1;
-    if (!WriteUnitSample(folder_.c_str(), 1, size))
-      std::fprintf(stderr, "the sample data set could not be written to %s\n", folder_.c_str());
+    if (!WriteUnitSample(folder_.Path().c_str(), 1, size))
+      std::fprintf(stderr, "the sample data set could not be written to %s\n", folder_.Path().c_str());
     // 300 courses; the adult took the last 100 of them, latest entered first.
     for (int i = 0; i < TRAINING_COURSES; ++i) {
       char name[40], code[10];
@@ -62,10 +59,9 @@ class AdultWithFullLists {
     }
     AdultData.Write(slot);
   }
-  ~AdultWithFullLists() { std::filesystem::remove_all(folder_); }
 
  private:
-  std::filesystem::path folder_;
+  CBenchFolder folder_{"awards"};
 };
 
 void UseAdult() { static AdultWithFullLists adult; }

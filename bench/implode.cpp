@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench/bench_folder.h"
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/implode.h"
 
@@ -34,17 +33,14 @@ std::string ReadFile(const std::filesystem::path& path, size_t limit = SIZE_MAX)
 
 // Every file of the sample data set, at most 256 KB of each (about 5 MB).
 std::string Records() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  const CBenchFolder folder("implode");
   std::string all;
-  if (WriteUnitSample(folder.string().c_str(), 1)) {
+  if (WriteUnitSample(folder.Path().c_str(), 1)) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) all += ReadFile(file, 256 << 10);
   }
-  std::filesystem::remove_all(folder);
   return all;
 }
 

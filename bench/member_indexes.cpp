@@ -7,13 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench/bench_folder.h"
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/globals.h"
 #include "program/records/activity.h"
@@ -85,16 +83,13 @@ void BuildActivities() {
 class FullDataSet {
  public:
   FullDataSet() {
-    folder_ = (std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder_);
-    if (!WriteUnitSample(folder_.c_str(), 1))
-      std::fprintf(stderr, "the sample data set could not be written to %s\n", folder_.c_str());
+    if (!WriteUnitSample(folder_.Path().c_str(), 1))
+      std::fprintf(stderr, "the sample data set could not be written to %s\n", folder_.Path().c_str());
   }
-  ~FullDataSet() { std::filesystem::remove_all(folder_); }
-  std::string Path(const char* name) const { return folder_ + "/" + name + ".qv4"; }
+  std::string Path(const char* name) const { return folder_.Path() + "/" + name + ".qv4"; }
 
  private:
-  std::string folder_;
+  CBenchFolder folder_{"indexes"};
 };
 
 const FullDataSet& DataSet() {

@@ -5,10 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "library/foundation/globals.h"
+#include "bench/bench_folder.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
@@ -16,14 +15,13 @@
 
 namespace {
 
-std::string Folder() { return (std::filesystem::temp_directory_path() / "quorvane-bench-drawing").string(); }
+const CBenchFolder kFolder("drawing");
 
 // 60 lines of 9 fields: names, numbers squeezed into narrow columns, rules.
 void DensePage() {
   static bool ready = false;
   if (ready) return;
-  std::filesystem::create_directories(Folder());
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", Folder().c_str());
+  kFolder.HoldReports();
   StartDefaultReport(1, 0, 0);
   std::memset(&Page, 0, sizeof Page);
   Page.Widest = 1100;
@@ -69,10 +67,4 @@ BENCHMARK(BM_DrawDensePage)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(Folder());
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -5,11 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "library/foundation/globals.h"
+#include "bench/bench_folder.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_units.h"
@@ -19,14 +18,7 @@ namespace {
 constexpr int kAdults = 500;
 constexpr int kLinesPerAdult = 150;  // three letter pages with their headings
 
-std::string Folder() {
-  static const std::string folder = [] {
-    auto path = std::filesystem::temp_directory_path() / "quorvane-bench-report";
-    std::filesystem::create_directories(path);
-    return path.string();
-  }();
-  return folder;
-}
+const CBenchFolder kFolder("report");
 
 char Lines[REPORT_PAGE_LINES][REPORT_LINE_CHARS];
 int32_t Codes[REPORT_PAGE_LINES][REPORT_LINE_CODES];
@@ -50,7 +42,7 @@ void BuildAdult(int adult) {
 }
 
 int BuildReport() {
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", Folder().c_str());
+  kFolder.HoldReports();
   StartDefaultReport(0, 0, 0);
   std::snprintf(Header.Title, sizeof Header.Title, "Training Status Details");
   std::snprintf(Column.Main.Text, sizeof Column.Main.Text, "Course\tDate\tStatus\tHours");
@@ -80,7 +72,7 @@ void BM_RawWriteOfTheSameBytes(benchmark::State& state) {
   static const int pages = BuildReport();
   auto page = std::make_unique<REPORT_PAGE>();
   std::memset(page.get(), 'x', sizeof(REPORT_PAGE));
-  const std::string path = Folder() + "/raw.tmp";
+  const std::string path = kFolder.Path() + "/raw.tmp";
   long written = 0;
   for (auto _ : state) {
     std::FILE* file = std::fopen(path.c_str(), "w+b");
@@ -95,10 +87,4 @@ BENCHMARK(BM_RawWriteOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(Folder());
-  return 0;
-}
+BENCHMARK_MAIN();

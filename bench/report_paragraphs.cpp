@@ -3,11 +3,9 @@
 // different text each time (every prefix measured afresh).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "library/foundation/globals.h"
+#include "bench/bench_folder.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "library/reporting/report_units.h"
@@ -25,20 +23,13 @@ std::string Body(int variant) {
   return text;
 }
 
-std::string Folder() {
-  static const std::string folder = [] {
-    auto path = std::filesystem::temp_directory_path() / "quorvane-bench-paragraphs";
-    std::filesystem::create_directories(path);
-    return path.string();
-  }();
-  return folder;
-}
+const CBenchFolder kFolder("paragraphs");
 
 // A report with the built-in fonts; its page file goes to a folder of its own.
 void Prepare() {
   static bool ready = false;
   if (ready) return;
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", Folder().c_str());
+  kFolder.HoldReports();
   StartDefaultReport(0, 0, 0);
   ready = true;
 }
@@ -72,10 +63,4 @@ BENCHMARK(BM_WrapADifferentParagraphEachTime);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(Folder());
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -6,10 +6,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "library/foundation/globals.h"
+#include "bench/bench_folder.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
@@ -19,13 +18,12 @@ namespace {
 
 constexpr int kPages = 200;
 
-std::string Folder() { return (std::filesystem::temp_directory_path() / "quorvane-bench-viewer").string(); }
+const CBenchFolder kFolder("viewer");
 
 void Report200() {
   static bool ready = false;
   if (ready) return;
-  std::filesystem::create_directories(Folder());
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", Folder().c_str());
+  kFolder.HoldReports();
   StartDefaultReport(0, 0, 0);
   for (int page = 0; page < kPages; ++page) {
     std::memset(&Page, 0, sizeof Page);
@@ -94,10 +92,4 @@ BENCHMARK(BM_PageTurnWithRepaints)->ArgNames({"keptPages"})->Arg(1)->Arg(0)->Uni
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(Folder());
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -4,16 +4,18 @@
 #pragma once
 #include <filesystem>
 
+#include "bench/bench_folder.h"
+
 class CSampleUnitFolder {
  public:
   // name: part of the folder's name; file: the data file Restore brings back.
   CSampleUnitFolder(const char* name, const char* file);
-  ~CSampleUnitFolder();
   // Takes the file as it is now as the state every run starts from.
   void Keep() const;
   // The kept file back in place, and no message boxes remembered.
   void Restore() const;
 
  private:
-  std::filesystem::path folder_, file_, kept_;
+  CBenchFolder folder_;
+  std::filesystem::path file_, kept_;
 };

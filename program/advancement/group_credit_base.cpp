@@ -143,10 +143,10 @@ const CGroupCreditBase::MEMBER_RECORD CGroupCreditBase::kAdvancementRecord{
 
 void CGroupCreditBase::MarkAdvancementChanged(int slot) { ScoutIndex.Changed[0][slot] = ScoutIndex.Changed[1][slot] = 1; }
 
-bool CGroupCreditBase::FinishScoutWalk(bool ok, const CGroupResults& results) {
+bool CGroupCreditBase::FinishScoutWalk(bool ok, const CGroupResults& results, bool ofSelected) {
   // The index holds what the walk changed, even when it stopped early.
   if (!ScoutIndex.Write() || !ok) return false;
-  ShowResults(results.Text("Scouts"));
+  ShowResults(results.Text("Scouts", ofSelected));
   return true;
 }
 

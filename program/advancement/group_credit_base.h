@@ -103,8 +103,9 @@ class CGroupCreditBase : public CDialog {
   // Both advancement-changed marks of the scout in the index.
   static void MarkAdvancementChanged(int slot);
   // The end of a scout walk: the index is written and, when the walk and the
-  // write went through, the results shown. False when something failed.
-  static bool FinishScoutWalk(bool ok, const CGroupResults& results);
+  // write went through, the results shown (ofSelected as in Text). False when
+  // something failed.
+  static bool FinishScoutWalk(bool ok, const CGroupResults& results, bool ofSelected = true);
   // "Results" with the text of results.Text(...).
   static void ShowResults(const CString& text);
 

@@ -149,20 +149,16 @@ void CGroupCreditDlg::OnOK() {
   const CString item = ChosenItem();
   if (item.IsEmpty()) return;
   CGroupResults results({kModes[m_mode].duplicates, "Unable to Process"});
-  bool written = true;
-  ForEachSelectedMember([&](int slot, const CString& name) {
-    if (!written || !ReadMember(slot)) {
-      written = false;
-      return;
-    }
-    results.CountSelected();
+  const MEMBER_RECORD record{[this](int slot) { return ReadMember(slot); },
+                             [this](int slot) { return WriteMember(slot); }};
+  const bool written = CreditEachMember(results, record, [&](int, const CString& name) {
     if (Has(item, date))
       results.AddLine(RESULT_DUPLICATE, name);
     else if (Add(item, date))
       results.CountProcessed();
     else
       results.AddLine(RESULT_UNABLE, name);
-    written = WriteMember(slot);
+    return true;
   });
   // A failed read or write has told the user and ended the walk.
   if (!written) return;

@@ -7,7 +7,6 @@
 #include "program/advancement/duty_to_god_rules.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
-#include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 
 namespace {
@@ -83,9 +82,9 @@ void CGroupCreditDutyToGodDlg::OnOK() {
   for (int row = 0; row < list.GetCount(); ++row)
     if (list.GetSel(row) > 0) chosen.push_back(static_cast<int>(list.GetItemData(row)));
   CGroupResults results({"Credited for Completion"});
-  ForEachSelectedMember([&](int slot, const CString& name) {
-    DutyToGod.Read(slot);
-    results.CountSelected();
+  const MEMBER_RECORD record{[](int slot) { return DutyToGod.Read(slot); },
+                             [](int slot) { return DutyToGod.Write(slot); }};
+  const bool ok = CreditEachMember(results, record, [&](int, const CString& name) {
     const DUTY_TO_GOD_CERTIFICATE_VIEW c = DutyToGodCertificateOf(DutyToGod, certificateNumber);
     for (int n : chosen) c.flags[n] = 1;
     char* categoryDate = c.dates[category];
@@ -95,10 +94,9 @@ void CGroupCreditDutyToGodDlg::OnOK() {
       CopyText(categoryDate, 9, date);
       results.AddLine(COMPLETED_LINES, name);
     }
-    DutyToGod.Write(slot);
+    return true;
   });
-  ScoutIndex.Write();
-  ShowResults(results.Text("Scouts", false));
+  FinishScoutWalk(ok, results, false);
 }
 
 void CGroupCreditDutyToGodDlg::OnHelp() { ViewHelp("06.17"); }

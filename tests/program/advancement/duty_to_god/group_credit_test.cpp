@@ -3,6 +3,7 @@
 // group, the checks of Process and the locked form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,23 @@ TEST_F(DutyToGodGroupCredit, ProcessChecksScoutsRequirementsAndTheDateFirst) {
   EXPECT_NE(boxes[1].find("Requirements"), std::string::npos);
   EXPECT_EQ(boxes[2], "Info: Invalid date.");
   EXPECT_EQ(FlagOnDisk("Adams", DEACON_CERTIFICATE, 0), 0);
+}
+
+TEST_F(DutyToGodGroupCredit, AFailedReadStopsTheWalkWithoutResults) {
+  WriteScouts();
+  Run([this](CHeadlessUser& user) {
+    SelectAllMembers(user);
+    user.ToggleItem(Dlg::IDC_REQUIREMENTS, 0);
+    std::filesystem::remove(Path(active, "DutyToGod.qv4").GetString());
+    for (int answer : {IDOK, IDNO, IDOK}) user.AnswerNextBox(answer);  // cannot open, stay on, restore only
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  const GroupLines boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].rfind("Unable to Open File", 0), 0u) << boxes[0];
+  EXPECT_FALSE(std::filesystem::exists(Path(active, "DutyToGod.qv4").GetString()));
 }
 
 TEST_F(DutyToGodGroupCredit, WithoutTheDutyToGodRightProcessIsLocked) {
