@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+
+#include <algorithm>
 
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_peer_kind.h"
@@ -18,6 +21,25 @@ namespace {
 
 DWORD ButtonType(HWND h) { return h->style & BS_TYPEMASK; }
 DWORD StaticType(HWND h) { return h->style & SS_TYPEMASK; }
+
+// Check boxes and radio buttons whose rectangle is shorter than the style's
+// box (the small R/P boxes beside a list's rows) draw a smaller box, whole,
+// instead of the middle of a clipped one.
+class CFittingIndicatorStyle : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    const bool indicator = metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+                           metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+    if (!indicator || !widget || widget->height() <= 0) return size;
+    return std::min(size, widget->height());
+  }
+};
+
+QStyle* FittingIndicatorStyle() {
+  static QStyle* style = new CFittingIndicatorStyle;
+  return style;
+}
 
 // A group box as Windows draws it: the frame line runs through the middle of
 // the title, which interrupts it near the left.
@@ -54,12 +76,14 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
     case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE: {
       if (h->style & BS_PUSHLIKE) break;
       auto* box = new QCheckBox(parent);
+      box->setStyle(FittingIndicatorStyle());
       box->setTristate(ButtonType(h) == BS_3STATE || ButtonType(h) == BS_AUTO3STATE);
       return box;
     }
     case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: {
       if (h->style & BS_PUSHLIKE) break;
       auto* radio = new QRadioButton(parent);
+      radio->setStyle(FittingIndicatorStyle());
       radio->setAutoExclusive(false);  // the model keeps the group
       return radio;
     }

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMessageBox>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "platform/afxwin.h"
@@ -34,6 +35,13 @@ SIZE 160 100
 LISTBOX 101 "" 7 7 100 60 LBS_OWNERDRAWFIXED LBS_HASSTRINGS LBS_NOTIFY
 LTEXT 102 "Visit the site" 7 72 80 8 SS_NOTIFY
 DEFPUSHBUTTON IDOK "OK" 110 80 45 14
+END
+DIALOG 9302 "Badge Marks"
+SIZE 120 60
+AUTOCHECKBOX 201 "" 7 7 8 6
+AUTOCHECKBOX 202 "Presented" 7 20 80 10
+AUTORADIOBUTTON 203 "" 7 34 8 6
+DEFPUSHBUTTON IDOK "OK" 70 40 45 14
 END
 )";
 
@@ -101,6 +109,40 @@ TEST(QtControls, CheckListBoxesAndPointersChosenByTheDialog) {
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_checks, (std::vector<int>{1, 1, 0}));
   EXPECT_EQ(dlg.m_changes, 1);
+}
+
+// The box a check box or radio button draws, in the widget's own pixels.
+QRect IndicatorOf(QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+  return button->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                         &option, button);
+}
+
+TEST(QtControls, BoxesShorterThanTheStylesDrawTheirWholeBox) {
+  UseQtWindows();
+  static bool registered = RegisterDialogTemplates(kTemplates, "controls_qt_test");
+  ASSERT_TRUE(registered);
+  CDialog dlg(9302);
+  WhenDialogShows(9302, [&](HWND h) {
+    for (int id : {201, 203}) {
+      auto* small = qobject_cast<QAbstractButton*>(Peer(h, id));
+      ASSERT_NE(small, nullptr);
+      const QRect box = IndicatorOf(small);
+      EXPECT_GE(box.top(), 0) << id;
+      EXPECT_LE(box.bottom(), small->height() - 1) << id;
+      EXPECT_GT(box.height(), 4) << id;
+    }
+    // A box with room keeps the style's own size.
+    auto* normal = qobject_cast<QCheckBox*>(Peer(h, 202));
+    ASSERT_NE(normal, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(normal);
+    EXPECT_EQ(IndicatorOf(normal).height(), QApplication::style()->pixelMetric(QStyle::PM_IndicatorHeight, &option));
+    ClickOn(h, IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 TEST(QtControls, XorPensUndoThemselvesOnBitmaps) {
