@@ -69,10 +69,13 @@ struct SortKey {
   char* At(int i) const { return data + static_cast<ptrdiff_t>(i) * size; }
 };
 
+// The arrays of one step: its key, then every other array, the earlier keys
+// too. A run's earlier keys are equal only by their comparison ("Smith" and
+// "smith"), so leaving them behind would give one record another's spelling.
 Columns ColumnsFrom(const SortKey* keys, int first, int offset) {
   Columns cols(keys[first].data ? keys[first].At(offset) : nullptr, keys[first].size);
-  for (int k = first + 1; k < 6; ++k)
-    if (keys[k].data)
+  for (int k = 0; k < 6; ++k)
+    if (k != first && keys[k].data)
       cols.Add(keys[k].At(offset), keys[k].size);
   return cols;
 }

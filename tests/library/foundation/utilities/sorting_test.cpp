@@ -113,9 +113,8 @@ TEST(MultipleSort, SortsRunsOfEqualNamesByTheNextKey) {
   EXPECT_EQ(MultipleSort(5, last, 20, StringAscending, first, 16, StringAscending, records, 4, nullptr), 9);
   EXPECT_EQ(Texts(first), (std::vector<std::string>{"Cy", "Amy", "al", "Bob", "Zed"}));
   EXPECT_EQ(Values(records), (std::vector<int>{4, 1, 2, 3, 0}));
-  // The later steps carry only the later arrays: within a run the first key
-  // stays where the first step left it.
-  EXPECT_EQ(Texts(last), (std::vector<std::string>{"Adams", "Jones", "Smith", "Smith", "smith"}));
+  // Names equal but for case stay with their own record.
+  EXPECT_EQ(Texts(last), (std::vector<std::string>{"Adams", "Jones", "smith", "Smith", "Smith"}));
 }
 
 TEST(MultipleSort, ThreeKeys) {
