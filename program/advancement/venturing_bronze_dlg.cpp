@@ -45,10 +45,14 @@ void CVenturingBronzeDlg::FillEitherOr() {
   fill(second, first);
 }
 
-// Unticking the box leaves the stored primary award as it is.
+// The stored primary award follows the box: unticked, this award stops
+// being the primary one (another award's number stays).
 bool CVenturingBronzeDlg::CheckCompletion() {
   FillEitherOr();
-  if (m_Primary) Venture.PrimaryBronze = m_Number;
+  if (m_Primary)
+    Venture.PrimaryBronze = m_Number;
+  else if (Venture.PrimaryBronze == m_Number)
+    Venture.PrimaryBronze = 0;
   if (!CheckBronze()) return false;
   const int completion = m_Award.completion[0].row;
   if (m_Primary) {

@@ -23,7 +23,9 @@ bool CVenturingBronzeReligiousDlg::CheckBronze() {
   return CheckCopy(copy, 9);
 }
 
+// The emblem date is one fact kept in both awards; Trust's first row is a
+// requirement of its own and keeps a date already entered there.
 void CVenturingBronzeReligiousDlg::TransferBronze() {
   CopyDate(1, VENTURING_TRUST, 2, true);
-  CopyDate(m_Award.rows, VENTURING_TRUST, 1, true);
+  CopyDate(m_Award.rows, VENTURING_TRUST, 1, false);
 }

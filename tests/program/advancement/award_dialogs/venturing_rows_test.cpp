@@ -218,23 +218,43 @@ TEST_F(VenturingRowsTest, OkWritesTheRecordAndTheIndexOnlyAfterAChange) {
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
-// Ticking the primary box alone is a change; it stores the dialog's number
-// over another award's, and clearing it keeps what is stored.
-TEST_F(VenturingRowsTest, ThePrimaryBoxStoresTheAwardsNumber) {
-  Able().venture.Int(kPrimaryBronze, 2);
-  Load();
-  Run<CVenturingBronzeReligiousDlg>([](CHeadlessUser& user) {
-    EXPECT_EQ(user.Checked(PRIMARY), 1);
-    user.Click(PRIMARY);
-    user.Click(IDOK);
-  });
-  EXPECT_EQ(IntIn(VentureRecord(), kPrimaryBronze), 2);
-  Run<CVenturingBronzeSeaScoutDlg>([](CHeadlessUser& user) {
-    EXPECT_EQ(user.Checked(PRIMARY), 0);
-    user.Click(PRIMARY);
-    user.Click(IDOK);
-  });
-  EXPECT_EQ(IntIn(VentureRecord(), kPrimaryBronze), 4);
+// Ticking or clearing the primary box alone is a change, and the record
+// keeps what the box showed: ticked stores the dialog's number over another
+// award's, cleared on the primary award stores none, and a box left clear
+// on another award keeps the number stored.
+TEST_F(VenturingRowsTest, ThePrimaryBoxStoresWhatItShows) {
+  struct CASE {
+    const char* name;
+    int (*run)(DialogScript);
+    int before;
+    bool click;           // the user clicks the box, else types a date in row 1
+    int shown, after;     // the box as opened, the stored number afterwards
+  };
+  const CASE cases[] = {
+      {"cleared on the primary award", Run<CVenturingBronzeReligiousDlg>, 2, true, 1, 0},
+      {"ticked over another award", Run<CVenturingBronzeSeaScoutDlg>, 2, true, 0, 4},
+      {"ticked with none stored", Run<CVenturingBronzeSportsDlg>, 0, true, 0, 5},
+      {"left clear on another award", Run<CVenturingBronzeArtsDlg>, 3, false, 0, 3},
+      {"left ticked on the primary award", Run<CVenturingBronzeOutdoorDlg>, 3, false, 1, 3},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    Able().venture.Int(kPrimaryBronze, c.before);
+    Load();
+    c.run([&](CHeadlessUser& user) {
+      EXPECT_EQ(user.Checked(PRIMARY), c.shown);
+      if (c.click)
+        user.Click(PRIMARY);
+      else
+        user.Type(Date(1), "2/1/26");
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(IntIn(VentureRecord(), kPrimaryBronze), c.after);
+    c.run([&](CHeadlessUser& user) {
+      EXPECT_EQ(user.Checked(PRIMARY), c.click ? 1 - c.shown : c.shown);
+      user.Click(IDCANCEL);
+    });
+  }
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
