@@ -14,6 +14,10 @@
 
 bool AskBadgeCompletion(int badge, char date[9], char counselorName[40], char counselorID[20], bool alwaysAsk) {
   if (IsOutdatedBadge(badge, true)) return false;
+  return AskCompletionDetails(badge, date, counselorName, counselorID, alwaysAsk);
+}
+
+bool AskCompletionDetails(int badge, char date[9], char counselorName[40], char counselorID[20], bool alwaysAsk) {
   if (!Preferences.PromptForCounselor) {
     if (date[0] && !alwaysAsk) return true;
     const char* name = badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions.BadgeName[badge] : "";

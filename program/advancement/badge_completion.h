@@ -5,6 +5,9 @@
 // Asks the badge's completion date (and, with the preference, its counselor)
 // into the caller's buffers; false when the badge is not to be added.
 bool AskBadgeCompletion(int badge, char date[9], char counselorName[40], char counselorID[20], bool alwaysAsk);
+// The same without the question about a discontinued badge, for a caller
+// that has asked it already.
+bool AskCompletionDetails(int badge, char date[9], char counselorName[40], char counselorID[20], bool alwaysAsk);
 
 enum REDATE_RESULT { REDATE_CANCELLED, REDATE_PLACED, REDATE_DISCARDED };
 

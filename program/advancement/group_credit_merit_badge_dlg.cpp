@@ -132,7 +132,8 @@ void CGroupCreditMeritBadgeDlg::CreditScouts(int badge, const SKIP& skip, const 
 void CGroupCreditMeritBadgeDlg::CreditCompleted(int badge, const CString& typed) {
   char date[9] = {}, counselor[40] = {}, counselorID[20] = {};
   CopyText(date, typed);
-  if (!AskBadgeCompletion(badge, date, counselor, counselorID, false)) return;
+  // Process has asked about a discontinued badge already.
+  if (!AskCompletionDetails(badge, date, counselor, counselorID, false)) return;
   bool asked = false, placeManual = false;
   const SKIP manual = [&](const CString& name, CGroupResults& results) {
     if (!Advancement.ManualPlacement) return false;

@@ -129,7 +129,7 @@ bool AssignBadgesToRanks(int badge, const CString& date, int slot, int excludedE
     if (s <= EAGLE_SLOT) RankEpoch(s) = epoch;
     KeepEpochOrder();
   }
-  if (slot >= STAR_SLOT && slot <= EAGLE_SLOT && RankEpoch(slot) != noted[slot - STAR_SLOT])
+  if (notify && slot >= STAR_SLOT && slot <= EAGLE_SLOT && RankEpoch(slot) != noted[slot - STAR_SLOT])
     ShowPlacementNotice(2, 0, slot);
 
   SetEpochFromDates(STAR_SLOT, 0);
@@ -142,7 +142,7 @@ bool AssignBadgesToRanks(int badge, const CString& date, int slot, int excludedE
     if (placed != slot) ShowPlacementNotice(1, badge, placed);
   }
   // By hand the slots above are placed again one by one.
-  if (Advancement.ManualPlacement) AssignBadgesToRanks(0, CString(), slot + 1, 0, true);
+  if (Advancement.ManualPlacement) AssignBadgesToRanks(0, CString(), slot + 1, 0, notify);
   return true;
 }
 

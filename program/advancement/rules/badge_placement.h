@@ -15,7 +15,8 @@ extern char WorkBadgeDates[WORK_ENTRIES + 1][9];
 // badge 0: re-place the badges already in the record; otherwise a badge
 // (1-199) and its completion date to add. slot: the rank the caller works on
 // (0 none). excludedEpoch: 0 every epoch may be tried, 1 only epoch 0, 2
-// epochs 0 and 1. notify: tell where the added badge went. False when nothing
+// epochs 0 and 1. notify: tell where the added badge went and when the
+// caller's rank changed its rules; without it nothing is told. False when nothing
 // was placed (every slot complete, the badge already placed, a manual slot
 // beyond the last palm).
 bool AssignBadgesToRanks(int badge, const CString& date, int slot, int excludedEpoch, bool notify);

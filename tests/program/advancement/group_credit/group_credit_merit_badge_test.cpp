@@ -121,16 +121,35 @@ TEST_F(GroupCreditMeritBadgeTest, CompletedWithoutADateAsksOnceForTheGroup) {
     user.Choose(IDC_BADGE_CHOICE, kCulturesName);
     SelectAll(user);
     AnswerDate("04/02/26", kCulturesName);
-    // By hand the rules place from Star on, and tell of Star's new rules.
-    EXPECT_EQ(Process(user, {IDYES, IDOK}), "Scouts Processed:  2 of 2");
+    // By hand the rules place from Star on; group credit places without
+    // notices, so Star's new rules are not told.
+    EXPECT_EQ(Process(user, {IDYES}), "Scouts Processed:  2 of 2");
     user.Click(IDCANCEL);
   });
   const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 3u);
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].second, "Advancement");
-  EXPECT_EQ(boxes[1].first.substr(0, 52), "This scout's Eagle Merit Badge rules status has chan");
   EXPECT_EQ(PlacedOnDisk("Able", kCultures), "20260402");
   EXPECT_EQ(PlacedOnDisk("Baker", kCultures), "20260402");
+}
+
+// A discontinued badge is asked about once per Process, not again by the
+// completion prompt; Yes credits it.
+TEST_F(GroupCreditMeritBadgeTest, AnOutdatedBadgeIsAskedAboutOnce) {
+  constexpr int kBeekeeping = 28;
+  Scout("Able", "Al");
+  WriteAll();
+  RunMeritBadges([&](CHeadlessUser& user) {
+    user.Choose(IDC_BADGE_CHOICE, "Beekeeping#");
+    SelectAll(user);
+    user.Type(IDC_GC_DATE, "05/01/26");
+    EXPECT_EQ(Process(user, {IDYES}), "Scouts Processed:  1 of 1");
+    user.Click(IDCANCEL);
+  });
+  const auto lines = MessageBoxLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Outdated Merit Badge: Outdated Badge - Add anyway?");
+  EXPECT_EQ(PlacedOnDisk("Able", kBeekeeping), "20260501");
 }
 
 // With the counselor preference the details are asked once and every scout

@@ -20,6 +20,7 @@ struct Scenario {
   std::vector<std::pair<int, std::vector<int>>> positions;  // slot -> its positions afterwards
   std::vector<int> epochs;                                  // Star, Life, Eagle
   std::vector<std::string> messages;                        // "caption: text"
+  bool notify = true;
 };
 
 const char* kRulesChanged =
@@ -108,6 +109,12 @@ const Scenario kScenarios[] = {
        PutBadges(STAR_SLOT, {{12, "19930301"}, {13, "19930401"}, {1, "19930501"}, {2, "19930601"}, {50, "19930701"}});
      },
      51, "19930801", STAR_SLOT, {{STAR_SLOT, {12, 13, 1, 2, 50, 51}}}, {0, 0, 0}, {kRulesChanged}},
+    {"without notices the same rules change is not told",
+     [] {
+       CompleteRanksThrough(4, "19930101");
+       PutBadges(STAR_SLOT, {{12, "19930301"}, {13, "19930401"}, {1, "19930501"}, {2, "19930601"}, {50, "19930701"}});
+     },
+     51, "19930801", STAR_SLOT, {{STAR_SLOT, {12, 13, 1, 2, 50, 51}}}, {0, 0, 0}, {}, false},
     {"with the rules off only the move is told",
      [] {
        Advancement.RulesDisabled = 1;
@@ -128,7 +135,7 @@ TEST_P(Placement, Scenario) {
   s.scout();
   Loaded();
   for (size_t i = 0; i < s.messages.size(); ++i) QueueMessageBoxAnswer(IDOK);
-  EXPECT_TRUE(AssignBadgesToRanks(s.badge, s.date, s.slot, 0, true));
+  EXPECT_TRUE(AssignBadgesToRanks(s.badge, s.date, s.slot, 0, s.notify));
   for (const auto& [slot, badges] : s.positions) EXPECT_EQ(Positions(slot), badges) << "slot " << slot;
   EXPECT_EQ(Epochs(), s.epochs);
   EXPECT_EQ(MessageBoxLines(), s.messages);
