@@ -14,10 +14,12 @@ const RANK_DIALOG kTenderfoot = {CTenderfootDlg::IDD, 2, "Tenderfoot - %s", "06.
 
 CTenderfootDlg::CTenderfootDlg(CWnd* parent) : CRankDlg(kTenderfoot, parent) {}
 
-// Only a changed real date asks; a special entry is credited as it stands.
+// Only a changed real date after a dated fitness test asks; a special entry
+// is credited as it stands and there is nothing to count from without a test.
 bool CTenderfootDlg::RankCheck() {
   const CString& improved = m_Date[kShowImprovement];
-  if (improved == Stored(kShowImprovement) || !IsDateText(improved)) return true;
+  if (improved == Stored(kShowImprovement) || !IsDateText(improved) || !IsDateText(m_Date[kFitnessTest]))
+    return true;
   if (CDate8().ComputeDays(m_Date[kFitnessTest], improved) >= kPracticeDays) return true;
   if (YesNo("'Show Improvement' date is less than 30 days from Fitness Test. Credit Anyway?", "Fitness Test", true))
     return true;

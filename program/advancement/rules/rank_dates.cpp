@@ -86,8 +86,8 @@ bool CheckBoardOfReview(int last, char dates[][9], int* epoch, int silent) {
                      AdvancementDefinitions.RankName[s - 1], RankWord(s - 1));
       return false;
     }
-    // A special word in place of the earlier date sorts after every date.
-    if (std::strcmp(bor, RankDatesTable[s - 1]) < 0) {
+    // A special word in place of the earlier date counts as done, not as a date.
+    if (Later(RankDatesTable[s - 1], bor)) {
       FormatMessageA("Board of Review date cannot be earlier than %s%s date.", "Info",
                      AdvancementDefinitions.RankName[s - 1], RankWord(s - 1));
       return false;
@@ -183,7 +183,7 @@ bool CheckSeaScoutCompletion(int last, char dates[][9], int rank) {
                      AdvancementDefinitions.SeaScoutRankName[rank - 1]);
       return false;
     }
-    if (std::strcmp(completion, previous) < 0) {
+    if (Later(previous, completion)) {
       FormatMessageA("Completion date cannot be earlier than %s date.", "Info",
                      AdvancementDefinitions.SeaScoutRankName[rank - 1]);
       return false;
@@ -209,7 +209,7 @@ bool CheckSeaScoutCompletion(int last, char dates[][9], int rank) {
 
 bool CreditRankDate(int slot, int count, char dates[][9], const CString& date) {
   if (slot < 1 || slot > LAST_SLOT || count < 1) return false;
-  if (slot > 1 && (NextSlot < slot || std::strcmp(date, RankDatesTable[slot - 1]) < 0)) return false;
+  if (slot > 1 && (NextSlot < slot || Later(RankDatesTable[slot - 1], date))) return false;
   for (int r = 0; r < count - 1; ++r)
     if (!dates[r][0] || Later(dates[r], date)) return false;
   CopyText(dates[count - 1], date);

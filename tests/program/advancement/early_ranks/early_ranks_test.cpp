@@ -227,16 +227,24 @@ TEST_F(EarlyRankTest, AnUnchangedAgeRequirementNeverAsks) {
   EXPECT_EQ(TextIn(Record(), RankEntry(1, 1)), "20210102");
 }
 
-// "Show Improvement" 30 days after the fitness test.
+// "Show Improvement" 30 days after the fitness test; without a dated test
+// there is nothing to count from.
 TEST_F(EarlyRankTest, ShowImprovementAsksWithinThirtyDaysOfTheFitnessTest) {
   struct CASE {
+    const char* fitness;
     const char* typed;
     bool asks;
+    const char* stored;  // when it does not ask
   };
-  const CASE cases[] = {{"1/30/26", true}, {"1/31/26", false}, {"C", false}};
+  // The empty test first: the record image keeps what a case wrote.
+  const CASE cases[] = {{"", "1/30/26", false, "20260130"},
+                        {"Complete", "1/30/26", false, "20260130"},
+                        {"20260101", "1/30/26", true, ""},
+                        {"20260101", "1/31/26", false, "20260131"},
+                        {"20260101", "C", false, "Complete"}};
   for (const CASE& c : cases) {
-    SCOPED_TRACE(c.typed);
-    SetEntry(2, 10, "20260101");
+    SCOPED_TRACE(std::string(c.fitness) + " " + c.typed);
+    SetEntry(2, 10, c.fitness);
     Load();
     if (c.asks) QueueMessageBoxAnswer(IDNO);
     Run<CTenderfootDlg>([&](CHeadlessUser& user) {
@@ -255,6 +263,7 @@ TEST_F(EarlyRankTest, ShowImprovementAsksWithinThirtyDaysOfTheFitnessTest) {
       EXPECT_EQ(Record(), before_);
     } else {
       EXPECT_TRUE(RecordedMessageBoxes().empty());
+      EXPECT_EQ(TextIn(Record(), RankEntry(2, 11)), c.stored);
     }
     RecordedMessageBoxes().clear();
   }

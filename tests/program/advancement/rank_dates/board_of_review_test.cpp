@@ -71,8 +71,12 @@ const BoardCase kBoardCases[] = {
      {"Info: Board of Review invalid. Scout has not completed Tenderfoot rank."}, nullptr},
     {"previous rank later", 3, "20200501", [] { CompleteRanksThrough(2, "20200601"); }, {IDOK}, 0, false, 0,
      {"Info: Board of Review date cannot be earlier than Tenderfoot rank date."}, nullptr},
-    {"previous rank held by a word", 3, "20200501", [] { CompleteRanksThrough(2, "Transfer"); }, {IDOK}, 0, false, 0,
-     {"Info: Board of Review date cannot be earlier than Tenderfoot rank date."}, nullptr},
+    {"previous rank held by a word counts as done", 3, "20000501",
+     [] {
+       CompleteRanksThrough(2, "Transfer");
+       DateRequirements(3, "20000301");
+     },
+     {}, 0, true, 0, {}, nullptr},
     {"a later next rank only warns", 3, "20200701",
      [] {
        CompleteRanksThrough(4, "20200601");
@@ -259,6 +263,25 @@ TEST_F(RankDatesTest, CreditingIsSilentAndAllOrNothing) {
   EXPECT_STREQ(RankDatesTable[3], "20230301");
   EXPECT_EQ(NextSlot, 4);
   EXPECT_FALSE(CreditRankDate(5, 6, RankRun(5), "20230301"));  // First Class not done
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
+// A previous rank held by a special word is done and has no date to be
+// earlier than: group credit and the Sea Scout ranks credit the next one.
+TEST_F(RankDatesTest, APreviousRankHeldByAWordCountsAsDone) {
+  CompleteRanksThrough(2, "Complete");
+  RefreshSlotDates();
+  DateRequirements(3, "20230201");
+  EXPECT_TRUE(CreditRankDate(3, Last(3) + 1, RankRun(3), "20230301"));
+  EXPECT_STREQ(RankDatesTable[3], "20230301");
+
+  SeaScout.Reset();
+  char(*able)[9] = &SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutFirstReq[3]];
+  const int last = AdvancementDefinitions.SeaScoutLastReq[3] - AdvancementDefinitions.SeaScoutFirstReq[3];
+  for (int r = 0; r < last; ++r) CopyText(able[r], "20230501");
+  CopyText(able[last], "20230601");
+  CopyText(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[2]], "N/A");
+  EXPECT_TRUE(CheckSeaScoutCompletion(last, able, 3));
   EXPECT_TRUE(MessageBoxLines().empty());
 }
 
