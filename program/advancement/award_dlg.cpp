@@ -215,18 +215,19 @@ void CAwardDlg::OnOK() {
   }
   if (!ReadValidDates()) return;
   StoreRows();
+  m_Stored = true;
   if (!CheckCompletion()) return;
   WriteAward();
   EndDialog(m_Result);
 }
 
 void CAwardDlg::OnCancel() {
-  if (m_Changed) {
-    if (ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
-      OnOK();
-      return;
-    }
-    ReadAward();
+  if (m_Changed && ConfirmDataChange(ACCESS_ADVANCEMENT, true)) {
+    OnOK();
+    return;
   }
+  // A refused OK has put the rows (and a check's "Complete") into the record
+  // in memory even when nothing was changed; the next save would write them.
+  if (m_Changed || m_Stored) ReadAward();
   EndDialog(m_Result);
 }

@@ -115,6 +115,7 @@ class CAwardDlg : public CDialog {
   int m_Reported[2] = {0, 0};
   int m_Presented[2] = {0, 0};
   bool m_Filling = false;
+  bool m_Stored = false;  // an OK has put the rows into the record in memory
   int m_Result = 0;
   CToolTipCtrl m_ToolTip;
 };

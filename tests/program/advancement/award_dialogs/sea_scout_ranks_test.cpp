@@ -97,6 +97,30 @@ TEST_F(SeaScoutRankTest, OkOnAnUnchangedRankWithAnEmptyRequirementAsksAgain) {
   EXPECT_EQ(TextIn(SeaRecord(), SeaDate(1, 10)), "20260301");
 }
 
+// A refused OK on an unchanged rank has put "Complete" into the record in
+// memory; Cancel, which asks nothing, reads it away, so the next rank's save
+// does not write it.
+TEST_F(SeaScoutRankTest, CancelAfterARefusedOkWithoutAChangeLeavesNothingToWrite) {
+  for (int row = 1; row <= 8; ++row) SetSeaDate(1, row, "20260101");
+  SetSeaDate(1, 3, "20260401");
+  SetSeaDate(1, 10, "20260301");
+  Load();
+  QueueMessageBoxAnswer(IDYES);  // incomplete: credit anyway
+  QueueMessageBoxAnswer(IDNO);   // a requirement after the completion
+  Run<CSeaScoutApprenticeDlg>([](CHeadlessUser& user) {
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines().size(), 2u);
+  Run<CSeaScoutOrdinaryDlg>([](CHeadlessUser& user) {
+    user.Type(Date(1), "3/2/26");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(TextIn(SeaRecord(), SeaDate(1, 9)), "");
+  EXPECT_EQ(TextIn(SeaRecord(), SeaDate(2, 1)), "20260302");
+}
+
 // The details window writes its ticks into the record in memory at once: OK
 // keeps them without any date changed, Cancel answered No reads them away.
 TEST_F(SeaScoutRankTest, SubRequirementTicksAreSavedByOkAndDiscardedByCancelWithNo) {
