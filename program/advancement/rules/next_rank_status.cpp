@@ -140,20 +140,27 @@ int BadgeStatus(StatusLists& lists, int slot, int map[201], bool& ready) {
   return needed;
 }
 
-// The text of an open entry from the service project on, in mode 2.
+// The text of an open entry from the service project on, in mode 2. The
+// hours or days still missing are told only while some are; once served,
+// only the label is left, as for participation.
 void OpenLaterEntry(StatusLists& lists, int slot, int k, const char* label, int scout) {
   const bool starOrLife = slot == STAR_SLOT || slot == LIFE_SLOT;
   if (starOrLife && k == 2) {
     const int missing = kServiceNeeded - ActivityTotals.ServiceTowardRank[scout];
-    lists.Open("-\t%s (%s more hour%s)", label, static_cast<const char*>(CAmount.Display(missing, true)),
-               missing == 10 ? "" : "s");
+    if (missing > 0) {
+      lists.Open("-\t%s (%s more hour%s)", label, static_cast<const char*>(CAmount.Display(missing, true)),
+                 missing == 10 ? "" : "s");
+      return;
+    }
   } else if ((starOrLife && k == 3) || (slot == EAGLE_SLOT && k == 2)) {
     char served[9] = {};
     const int days = RemainingTimeInRank(scout, served, CString());
-    lists.Open("-\tPos'n of Resp (%d more day%s)", days, days == 1 ? "" : "s");
-  } else {
-    lists.Open("-\t%s", label);
+    if (days > 0) {
+      lists.Open("-\tPos'n of Resp (%d more day%s)", days, days == 1 ? "" : "s");
+      return;
+    }
   }
+  lists.Open("-\t%s", label);
 }
 
 int HigherRankStatus(StatusLists& lists, int slot, int map[201], int scout, bool& ready) {

@@ -1,4 +1,4 @@
-// The status of the next rank in its three forms for four scouts, as one
+// The status of the next rank in its three forms for five scouts, as one
 // golden text; the clock fixed on 06/01/2024.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ class NextRankStatus : public ScoutOnDiskTest {
   }
 };
 
-TEST_F(NextRankStatus, FourScoutsInEveryMode) {
+TEST_F(NextRankStatus, EachScoutInEveryMode) {
   const StatusFixture fixtures[] = {
       {"Second Class, two requirements and the activities open", 3,
        [] {
@@ -66,6 +66,12 @@ TEST_F(NextRankStatus, FourScoutsInEveryMode) {
          Advancement.StarRules = Advancement.LifeRules = Advancement.EagleRules = 2;
          PutBadges(EAGLE_SLOT, {{3, "20230201"}, {6, "20230301"}, {50, "20230401"}});
          DateEntries(EAGLE_SLOT, 0, 1, "20230701");
+       }},
+      {"Life with the service hours served", LIFE_SLOT,
+       [] {
+         CompleteRanksThrough(STAR_SLOT, "20240101");
+         DateEntries(LIFE_SLOT, 0, 1, "20240501");
+         ActivityTotals.ServiceTowardRank[kScout] = 60;
        }},
       {"A palm", 8,
        [] {
