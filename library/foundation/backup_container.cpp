@@ -214,11 +214,11 @@ bool SafeEntryName(const char* name) {
   }
 }
 
-// Expands one entry into out and syncs it; the CRC of what came out goes to crc.
-bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, CDescriptorFile& out, uint32_t& crc, bool& truncated) {
+// Expands one entry into out; the CRC of what came out goes to crc.
+bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, CFile& out, uint32_t& crc, bool& truncated) {
   ZIP_STREAM z{&zip, &out, compressedSize, 0xFFFFFFFFu, false};
   bool ok = compressedSize == 0 || Explode(EntryReadCallback, PlainWriteCallback, &z) == CMP_NO_ERROR;
-  ok = ok && z.count == 0 && out.Sync();
+  ok = ok && z.count == 0 && out.Flush();
   crc = ~z.crc;
   truncated = z.truncated;
   return ok;

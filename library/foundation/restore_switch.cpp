@@ -263,12 +263,17 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, std::v
   return true;
 }
 
-// The staged files were synced as they were written; their names are synced
-// here, every folder of new/ up to new/ itself.
+// Syncs the staged files, then their names: every folder of new/ up to new/
+// itself. Done once all entries checked out, so a damaged container costs
+// no syncs.
 bool SyncStaged(int workFd, const std::vector<std::string>& kept) {
   std::set<std::string> folders{kNew};
-  for (const std::string& path : kept)
-    for (std::string folder = FolderOf(path); !folder.empty(); folder = FolderOf(folder)) folders.insert(kNew + folder);
+  for (const std::string& path : kept) {
+    CFd folder(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
+    CFd file(folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+    if (!file.ok() || !DiskStep("sync file") || ::fsync(file.get()) != 0) return false;
+    for (std::string up = FolderOf(path); !up.empty(); up = FolderOf(up)) folders.insert(kNew + up);
+  }
   return SyncFolders(workFd, folders);
 }
 

@@ -29,8 +29,8 @@ public:
   // Creates the staged file of the entry "folder\file" (an earlier one of
   // the same name goes); false when the name cannot be staged.
   bool Stage(const char* name, CDescriptorFile& out);
-  // The staged file, synced by the caller, goes in with the switch; a
-  // dropped one does not.
+  // The staged file, written and closed, goes in with the switch; a dropped
+  // one does not.
   void Keep(const char* name);
   void Drop(const char* name);
   // True when an entry of that name (compared without regard to case) is kept.
