@@ -94,7 +94,9 @@ bool CWorkFile::MoveTo(const char* path) {
   if (!file_.Sync() || !DiskStep("rename") || std::rename(path_, path) != 0) return false;
   path_.Empty();
   file_.Close();
-  return SyncFolder(PathFolder(path));
+  // The file is in place: a folder that cannot be synced does not undo that.
+  SyncFolder(PathFolder(path));
+  return true;
 }
 
 bool ReplaceFileFrom(CFile& source, const char* path) {

@@ -48,7 +48,8 @@ public:
   bool Create(const char* prefix);
   CDescriptorFile& File() { return file_; }
   const CString& Path() const { return path_; }
-  // Syncs the file and renames it to path, then syncs the folder.
+  // Syncs the file and renames it to path, then syncs the folder (as far as
+  // it can: the file is in place either way).
   bool MoveTo(const char* path);
 
 private:

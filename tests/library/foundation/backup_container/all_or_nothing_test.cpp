@@ -3,9 +3,7 @@
 // set that the next start completes or takes back.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,38 +15,10 @@
 #include "library/foundation/backup_container.h"
 #include "library/foundation/private_files.h"
 #include "tests/library/foundation/backup_container/layout.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/foundation/backup_container/sample_data.h"
 
 namespace {
-
-// What the sabotage hook does: the step that fails, the one that kills the
-// process, and where the names of the steps go (each may be 0 or null).
-struct SABOTAGE {
-  int failAt = 0, killAt = 0;
-  std::vector<std::string>* seen = nullptr;
-} sabotage;
-
-bool Sabotage(int step, const char* what) {
-  if (sabotage.seen) sabotage.seen->push_back(what);
-  if (step == sabotage.killAt) kill(getpid(), SIGKILL);
-  return step != sabotage.failAt;
-}
-
-// Runs work in a child process that the hook kills at step killAt (after
-// failing step failAt); true when the child was killed.
-template <class Work>
-bool KilledAt(int killAt, int failAt, Work work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    sabotage = {failAt, killAt, nullptr};
-    SetDiskStepHook(Sabotage);
-    work();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
 
 mode_t ModeOf(const CString& path) {
   struct stat st {};
@@ -105,12 +75,7 @@ protected:
 
   // The names of the steps of a whole restore; the old set is laid again.
   std::vector<std::string> Steps() {
-    std::vector<std::string> seen;
-    sabotage = {0, 0, &seen};
-    SetDiskStepHook(Sabotage);
-    EXPECT_TRUE(Restore());
-    SetDiskStepHook(nullptr);
-    sabotage = {};
+    const auto seen = sabotage::Steps([this] { EXPECT_TRUE(Restore()); });
     EXPECT_EQ(layout::Digest(target_), new_);
     LayOldSet();
     return seen;
@@ -136,10 +101,7 @@ TEST_F(AllOrNothingRestore, AFailureAtAnyStepKeepsTheOldSetAndSaysSo) {
   for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
     SCOPED_TRACE("step " + std::to_string(step) + ": " + steps[static_cast<size_t>(step) - 1]);
     for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDNO);
-    sabotage = {step, 0, nullptr};
-    SetDiskStepHook(Sabotage);
-    const bool restored = Restore();
-    SetDiskStepHook(nullptr);
+    const bool restored = sabotage::FailingAt(step, [this] { return Restore(); });
     const size_t shown = RecordedMessageBoxes().size();
     ClearMessageBoxes();
     if (restored) {
@@ -162,7 +124,7 @@ TEST_F(AllOrNothingRestore, AKilledRestoreIsCompletedOrTakenBackAtTheNextStart) 
   for (int trial = 0; trial < 20; ++trial) {
     const int step = 1 + static_cast<int>(gen() % static_cast<unsigned>(steps));
     SCOPED_TRACE("killed at step " + std::to_string(step));
-    EXPECT_TRUE(KilledAt(step, 0, [this] { Restore(); }));
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, [this] { Restore(); }));
     EXPECT_TRUE(CleanInterruptedWork(target_));
     const auto tree = layout::Digest(target_);
     EXPECT_TRUE(tree == old_ || tree == new_);
@@ -187,8 +149,8 @@ TEST_F(AllOrNothingRestore, AnInterruptedFinishIsFinishedByTheNextStart) {
     const int failAt = 1 + static_cast<int>(gen() % 4), killAt = failAt + 1 + static_cast<int>(gen() % 8);
     SCOPED_TRACE("killed at " + std::to_string(step) + ", then failed at " + std::to_string(failAt) +
                  " and killed at " + std::to_string(killAt));
-    EXPECT_TRUE(KilledAt(step, 0, [this] { Restore(); }));
-    KilledAt(killAt, failAt, [this] { CleanInterruptedWork(target_); });
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, [this] { Restore(); }));
+    sabotage::KilledAt(killAt, failAt, [this] { CleanInterruptedWork(target_); });
     EXPECT_TRUE(CleanInterruptedWork(target_));
     const auto tree = layout::Digest(target_);
     EXPECT_TRUE(tree == old_ || tree == new_);
@@ -202,7 +164,7 @@ TEST_F(AllOrNothingRestore, AnInterruptedSwitchIsFinishedBeforeTheNextRestore) {
   const std::vector<std::string> steps = Steps();
   const auto rename = std::find(steps.rbegin(), steps.rend(), "rename");  // the last file switched in
   ASSERT_NE(rename, steps.rend());
-  EXPECT_TRUE(KilledAt(static_cast<int>(steps.rend() - rename), 0, [this] { Restore(); }));
+  EXPECT_TRUE(sabotage::KilledAt(static_cast<int>(steps.rend() - rename), 0, [this] { Restore(); }));
   WriteBytes(zip_, layout::Header99() + layout::GoodEntry("ScoutData.qv4", "third"));
   ASSERT_TRUE(Restore());
   auto expected = new_;
