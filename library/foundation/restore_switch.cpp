@@ -295,14 +295,13 @@ void CRestoreSwitch::Close() {
 bool CRestoreSwitch::Begin(const char* target) {
   Close();
   if (!FinishInterruptedRestores(target)) return false;
-  target_ = target;
   targetFd_ = ::open(target, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   std::string path = JoinPath(target, kWorkPrefix).str() + "XXXXXX";
   if (targetFd_ < 0 || !DiskStep("make work folder") || !::mkdtemp(path.data())) return false;
   work_ = path.c_str();
   workFd_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (workFd_ < 0 || ::flock(workFd_, LOCK_EX) != 0) return false;
-  return MakeFolders(workFd_, kNew);
+  if (workFd_ < 0) ::rmdir(path.c_str());
+  return workFd_ >= 0 && ::flock(workFd_, LOCK_EX) == 0 && MakeFolders(workFd_, kNew);
 }
 
 bool CRestoreSwitch::Stage(const char* name, CDescriptorFile& out) {

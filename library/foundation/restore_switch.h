@@ -43,7 +43,7 @@ private:
 
   bool oneFolderLevel_;
   bool keepWork_ = false;
-  CString target_, work_;
+  CString work_;
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;
 };
