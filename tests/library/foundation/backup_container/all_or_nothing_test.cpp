@@ -3,7 +3,6 @@
 // set that the next start completes or takes back.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,11 +18,6 @@
 #include "tests/library/foundation/backup_container/sample_data.h"
 
 namespace {
-
-mode_t ModeOf(const CString& path) {
-  struct stat st {};
-  return ::lstat(path, &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 class AllOrNothingRestore : public layout::ContainerTest {
 protected:
@@ -49,10 +43,6 @@ protected:
     new_["Transfer/Scout.qv4t"] = "transfer";
     new_["Empty.qv4"] = "";
     new_ = layout::Digested(new_);
-  }
-  void TearDown() override {
-    SetDiskStepHook(nullptr);
-    ContainerTest::TearDown();
   }
 
   // The live set with what a backup of the active set does not hold: the
@@ -89,10 +79,10 @@ TEST_F(AllOrNothingRestore, SwitchesTheWholeSetAndKeepsWhatTheBackupDoesNotHold)
   ASSERT_TRUE(Restore());
   EXPECT_TRUE(RecordedMessageBoxes().empty());
   EXPECT_EQ(layout::Digest(target_), new_);
-  EXPECT_EQ(ModeOf(JoinPath(target_, "notes.txt")), 0640u) << "a replaced file keeps its mode";
-  EXPECT_EQ(ModeOf(JoinPath(target_, "UnitInfo.qv4")), 0600u);
-  EXPECT_EQ(ModeOf(JoinPath(target_, "Transfer")), 0700u);
-  EXPECT_EQ(ModeOf(JoinPath(target_, "Transfer/Scout.qv4t")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "notes.txt")), 0640u) << "a replaced file keeps its mode";
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "UnitInfo.qv4")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "Transfer")), 0700u);
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "Transfer/Scout.qv4t")), 0600u);
 }
 
 TEST_F(AllOrNothingRestore, AFailureAtAnyStepKeepsTheOldSetAndSaysSo) {

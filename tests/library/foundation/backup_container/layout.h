@@ -3,6 +3,7 @@
 // files of a folder to compare before and after.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/implode.h"
+#include "library/foundation/private_files.h"
 #include "tests/support/test_support.h"
 
 namespace layout {
@@ -64,8 +66,14 @@ inline std::map<std::string, std::string> Tree(const CString& folder) {
   return out;
 }
 
+// The permission bits of path itself (a link is not followed); 0 when missing.
+inline mode_t Mode(const CString& path) {
+  struct stat st {};
+  return ::lstat(path, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
 // A test's own program folder root_ (FileDir slot 0, the work file there)
-// and the data-set extensions.
+// and the data-set extensions; no disk step hook is left behind.
 class ContainerTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -76,6 +84,7 @@ protected:
     TEMP_ZIP_FILE = JoinPath(root_, "~~~.$$$");
   }
   void TearDown() override {
+    SetDiskStepHook(nullptr);
     FileDir[0][0] = '\0';
     for (auto& e : FileExt) e[0] = '\0';
     TEMP_ZIP_FILE.Empty();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -22,11 +21,6 @@
 
 namespace {
 
-mode_t WorkFileMode(const CString& path) {
-  struct stat st {};
-  return ::lstat(path, &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
 bool IsLink(const CString& path) { return std::filesystem::is_symlink(path.GetString()); }
 
 class WorkFiles : public layout::ContainerTest {
@@ -43,10 +37,6 @@ protected:
     WriteBytes(JoinPath(source_, "notes.txt"), sample::Text());
     WriteBytes(victim_, "precious");
     WriteBytes(JoinPath(victimFolder_, "keep.txt"), "precious too");
-  }
-  void TearDown() override {
-    SetDiskStepHook(nullptr);
-    ContainerTest::TearDown();
   }
 
   bool ListToOut() {
@@ -123,22 +113,22 @@ TEST_F(WorkFiles, PlantedLinksAreNeverWrittenThrough) {
 
 TEST_F(WorkFiles, NewFilesAndFoldersArePrivateAndAReplacedFileKeepsItsMode) {
   ASSERT_TRUE(ListToOut());
-  EXPECT_EQ(WorkFileMode(JoinPath(out_, "District.xfr")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(out_, "District.xfr")), 0600u);
   ::chmod(JoinPath(out_, "District.xfr"), 0644);
   ASSERT_TRUE(ListToOut());
-  EXPECT_EQ(WorkFileMode(JoinPath(out_, "District.xfr")), 0644u);
+  EXPECT_EQ(layout::Mode(JoinPath(out_, "District.xfr")), 0644u);
   EXPECT_FALSE(IsLink(JoinPath(out_, "District.xfr")));
 
   ASSERT_TRUE(BackupToOut(true));
-  EXPECT_EQ(WorkFileMode(JoinPath(out_, "backup.tmp")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(out_, "backup.tmp")), 0600u);
   unsigned long crc = 0, size = 0;
   ASSERT_TRUE(CompressFileA(&crc, &size, JoinPath(source_, "notes.txt"), JoinPath(root_, "one.imp")));
-  EXPECT_EQ(WorkFileMode(JoinPath(root_, "one.imp")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(root_, "one.imp")), 0600u);
 
   ASSERT_TRUE(RestoreIntoData(layout::GoodEntry("Photo\\Deep\\Scout001.bmp", "pic")));
-  EXPECT_EQ(WorkFileMode(JoinPath(data_, "Photo")), 0700u);
-  EXPECT_EQ(WorkFileMode(JoinPath(data_, "Photo/Deep")), 0700u);
-  EXPECT_EQ(WorkFileMode(JoinPath(data_, "Photo/Deep/Scout001.bmp")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(data_, "Photo")), 0700u);
+  EXPECT_EQ(layout::Mode(JoinPath(data_, "Photo/Deep")), 0700u);
+  EXPECT_EQ(layout::Mode(JoinPath(data_, "Photo/Deep/Scout001.bmp")), 0600u);
 }
 
 // A backup killed anywhere leaves the package it was to replace as it was,
