@@ -126,16 +126,9 @@ bool SyncFolders(int base, const std::set<std::string>& folders) {
   return true;
 }
 
-// Keeps the live file in old/ before it is replaced: a second link where the
-// file system has them, so the live name never goes missing.
-bool KeepAside(int targetFolder, int oldFolder, const std::string& leaf) {
-  if (!DiskStep("keep old file")) return false;
-  if (::linkat(targetFolder, leaf.c_str(), oldFolder, leaf.c_str(), 0) == 0) return true;
-  if (errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
-  return DiskStep("rename") && ::renameat(targetFolder, leaf.c_str(), oldFolder, leaf.c_str()) == 0;
-}
-
 // Runs the switch from wherever it stands: each step looks at what is done.
+// The files to be replaced go to old/ first (their names synced), then the
+// new ones take their places.
 bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records) {
   std::set<std::string> touched, aside;
   for (const SWITCH_RECORD& r : records) {
@@ -153,7 +146,9 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
     CFd to(OpenFolderBelow(targetFd, folder, false));
     CFd old(OpenFolderBelow(workFd, kOld + folder, true));
     if (!from.ok() || !to.ok() || !old.ok()) return false;
-    if (Exists(from.get(), leaf) && !Exists(old.get(), leaf) && !KeepAside(to.get(), old.get(), leaf)) return false;
+    if (Exists(from.get(), leaf) && !Exists(old.get(), leaf) &&
+        (!DiskStep("keep old file") || ::renameat(to.get(), leaf.c_str(), old.get(), leaf.c_str()) != 0))
+      return false;
     aside.insert(kOld + folder);
   }
   if (!SyncFolders(workFd, aside)) return false;

@@ -2,7 +2,9 @@
 // program is killed. The new files are staged complete in a work folder
 // ".restore-XXXXXX" inside the target; then a journal listing them is synced
 // and each file is switched in by rename, the file it replaces kept in the
-// work folder until the switch is done. A failure undoes the switch; a
+// work folder until the switch is done. (A rename exchange of two folders
+// would lose the target's subfolders and the files no backup carries, and
+// the target's path must stay; so files are switched, under the journal.) A failure undoes the switch; a
 // journal found later (the program was killed) is completed, or undone when
 // completing fails, before anything else uses the folder. Files of the
 // target that nothing replaces, subfolders too, stay as they are.
