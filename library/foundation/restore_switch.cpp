@@ -240,8 +240,8 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, std::v
         missing = true;
       }
       if (!missing && !S_ISDIR(st.st_mode)) return false;
-      if (missing && std::none_of(records.begin(), records.end(), [&](const SWITCH_RECORD& r) { return r.path == walked; }))
-        records.push_back({'D', walked});
+      const auto same = [&](const SWITCH_RECORD& r) { return r.path == walked; };
+      if (missing && std::none_of(records.begin(), records.end(), same)) records.push_back({'D', walked});
     }
     if (missing || ::fstatat(targetFd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (!missing && errno != ENOENT) return false;
@@ -250,7 +250,8 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, std::v
     }
     if (S_ISDIR(st.st_mode)) return false;
     CFd staged(OpenFolderBelow(workFd, kNew + folder, false));
-    if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), st.st_mode & 07777, 0) != 0))
+    const mode_t mode = st.st_mode & 07777;
+    if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), mode, 0) != 0))
       return false;
     files.push_back({'F', path});
   }

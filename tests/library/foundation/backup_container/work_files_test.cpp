@@ -99,7 +99,8 @@ TEST_F(WorkFiles, PlantedLinksAreNeverWrittenThrough) {
       std::filesystem::remove_all(folder.GetString());
       CreateFolder(folder);
     }
-    for (const char* name : {"~~~.$$$", "compressed.tmp", "one.imp"}) std::filesystem::remove(JoinPath(root_, name).GetString());
+    for (const char* name : {"~~~.$$$", "compressed.tmp", "one.imp"})
+      std::filesystem::remove(JoinPath(root_, name).GetString());
     c.plant();
     for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDOK);
     EXPECT_EQ(c.work(), c.works);
@@ -147,7 +148,8 @@ TEST_F(WorkFiles, AKilledBackupLeavesTheOldPackageAndNoWorkFiles) {
     WriteBytes(JoinPath(out_, "District.xfr"), "previous package");
     const bool list = trial % 2 == 0;
     // The first kill comes at the list's last step, after the package was replaced.
-    const int step = trial == 0 ? listSteps : 1 + static_cast<int>(gen() % static_cast<unsigned>(list ? listSteps : backupSteps));
+    const unsigned steps = static_cast<unsigned>(list ? listSteps : backupSteps);
+    const int step = trial == 0 ? listSteps : 1 + static_cast<int>(gen() % steps);
     SCOPED_TRACE(std::string(list ? "file list" : "backup") + " killed at step " + std::to_string(step));
     EXPECT_TRUE(sabotage::KilledAt(step, 0, [&] { list ? ListToOut() : BackupToOut(true); }));
     EXPECT_TRUE(CleanInterruptedWork(root_));
