@@ -1,10 +1,13 @@
 #include "library/foundation/backup_container.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "library/foundation/file_utils.h"
@@ -12,6 +15,8 @@
 #include "library/foundation/implode.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
+#include "library/foundation/private_files.h"
+#include "library/foundation/restore_switch.h"
 #include "library/foundation/string_utils.h"
 #include "platform/controls.h"
 
@@ -19,6 +24,11 @@ namespace {
 
 const char kBackupCaption[] = "File Backup";
 const char kWorkFileName[] = "~~~.$$$";
+const char kListContainerName[] = "compressed.tmp";
+const char kBackupContainerName[] = "backup.tmp";
+// Names of work files a killed run leaves behind (those of other runs have
+// six random characters added).
+const char* const kLeftoverPatterns[] = {"~~~.$$$*", "compressed.tmp*", "backup.tmp", "*.~new*"};
 constexpr UINT kEntryHeaderSize = sizeof(ZIP_ENTRY_HEADER);
 constexpr size_t kCopyBlock = 32000;
 constexpr int kMaxPatterns = 20, kPatternSize = 50;
@@ -46,7 +56,8 @@ CString TrimFolder(const CString& folder) { return RemoveChars(folder, "\\/ ", "
 
 CString ProgramFile(const char* name) { return JoinPath(FileDir[0][0] ? FileDir[0] : ProgramFolder(), name); }
 
-CString WorkFile() { return TEMP_ZIP_FILE.IsEmpty() ? ProgramFile(kWorkFileName) : TEMP_ZIP_FILE; }
+// Where the compressed stream of one file goes before it is appended.
+CString WorkFilePrefix() { return TEMP_ZIP_FILE.IsEmpty() ? ProgramFile(kWorkFileName) : TEMP_ZIP_FILE; }
 
 // The header text left-justified in its 99-character field.
 void HeaderField(const char* text, char* field) {
@@ -78,7 +89,7 @@ unsigned ZipReadCallback(char* buffer, unsigned* size, void* param) {
 bool ZipWriteCallback(char* buffer, unsigned* size, void* param) {
   auto* z = static_cast<ZIP_STREAM*>(param);
   z->count += *size;
-  return z->output->Write(buffer, *size) && z->count <= UINT32_MAX;
+  return DiskStep("write") && z->output->Write(buffer, *size) && z->count <= UINT32_MAX;
 }
 
 // Reads count bytes; a short read (an empty one too, unless allowed) tells
@@ -107,36 +118,84 @@ unsigned EntryReadCallback(char* buffer, unsigned* size, void* param) {
 bool PlainWriteCallback(char* buffer, unsigned* size, void* param) {
   auto* z = static_cast<ZIP_STREAM*>(param);
   z->crc = UpdateCrc32(z->crc, buffer, *size);
-  return z->output->Write(buffer, *size);
+  return DiskStep("write") && z->output->Write(buffer, *size);
 }
 
 enum class Append { ok, failed, diskFull };
 
 Append WriteFailure() { return errno == ENOSPC || errno == EDQUOT ? Append::diskFull : Append::failed; }
 
+bool WriteStep(CFile& file, const void* data, UINT size) { return DiskStep("write") && file.Write(data, size); }
+
 // Appends the entry header and the compressed work file to the container;
-// the first entry creates it with the header text. A full disk is an error:
-// the container is always a work file, so no earlier backup is touched.
-Append AppendZipEntry(const unsigned char* entry, uint32_t compressedSize, const CString& container, bool first,
+// the first entry writes the header text first. A full disk is an error: the
+// container is always a work file, so no earlier backup is touched.
+Append AppendZipEntry(const unsigned char* entry, uint32_t compressedSize, CFile& work, CFile& zip, bool first,
                       const char* header) {
-  CFile work, zip;
-  if (!work.Open(WorkFile(), CFile::modeRead | CFile::typeBinary)) return Append::failed;
-  if (first) {
-    if (!zip.Open(container, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return Append::failed;
-    if (!zip.Write(header, static_cast<UINT>(std::strlen(header)))) return WriteFailure();
-  } else {
-    if (!zip.Open(container, CFile::modeWrite | CFile::typeBinary)) return Append::failed;
-    zip.SeekToEnd();
-  }
-  if (!zip.Write(entry, kEntryHeaderSize)) return WriteFailure();
+  work.SeekToBegin();
+  if (first && !WriteStep(zip, header, static_cast<UINT>(std::strlen(header)))) return WriteFailure();
+  if (!first) zip.SeekToEnd();
+  if (!WriteStep(zip, entry, kEntryHeaderSize)) return WriteFailure();
   std::vector<char> block(kCopyBlock);
   uint64_t left = compressedSize;
   for (UINT n; (n = work.Read(block.data(), kCopyBlock)) > 0; left -= n) {
     if (n > left) return Append::failed;
-    if (!zip.Write(block.data(), n)) return WriteFailure();
+    if (!WriteStep(zip, block.data(), n)) return WriteFailure();
   }
   if (left != 0) return Append::failed;
   return zip.Flush() ? Append::ok : WriteFailure();
+}
+
+// The container a first entry begins is a new file of our own: a file left
+// there by an earlier run goes, and anything else (a link) refuses it. Later
+// entries are appended to what is there, never through a link.
+int OpenContainer(const char* path, bool first) {
+  struct stat st {};
+  if (first && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && DiskStep("remove")) ::unlink(path);
+  if (first) return CreatePrivateFile(AT_FDCWD, path);
+  return DiskStep("open container") ? ::open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC) : -1;
+}
+
+bool BackupError(const char* format, const char* name) {
+  CString text;
+  text.Format(format, name);
+  Error(text, kBackupCaption);
+  return false;
+}
+
+// Implodes in into out; CRC and size of the stream out.
+bool CompressStream(CFile& in, CFile& out, bool picture, unsigned long* crc, unsigned long* compressedSize) {
+  *crc = 0;
+  *compressedSize = 0;
+  if (in.GetLength() == 0) return true;
+  ZIP_STREAM z{&in, &out, 0, 0xFFFFFFFFu, false};
+  if (Implode(ZipReadCallback, ZipWriteCallback, &z, picture ? CMP_BINARY : CMP_ASCII, CMP_DICT_4096) != CMP_NO_ERROR ||
+      !out.Flush())
+    return false;
+  *crc = ~z.crc;
+  *compressedSize = static_cast<unsigned long>(z.count);
+  return true;
+}
+
+// Adds sourceFolder/entryName to the open container, telling the user why not.
+bool AddZipEntry(CFile& zip, const char* containerPath, const char* sourceFolder, const char* entryName, bool first,
+                 const char* header) {
+  const CString source = JoinPath(sourceFolder, NativePath(entryName));
+  CWorkFile work;
+  CFile in;
+  unsigned long crc = 0, size = 0;
+  if (std::strlen(entryName) >= ZIP_NAME_SIZE || !work.Create(WorkFilePrefix()) ||
+      !in.Open(source, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary) ||
+      !CompressStream(in, work.File(), IsPicture(source), &crc, &size))
+    return BackupError("Unable to compress file: %s", entryName);
+  unsigned char entry[kEntryHeaderSize] = {};
+  PutLE32(entry, static_cast<uint32_t>(size));
+  PutLE32(entry + 4, static_cast<uint32_t>(crc));
+  std::memcpy(entry + 8, entryName, std::strlen(entryName));
+  const Append result = AppendZipEntry(entry, static_cast<uint32_t>(size), work.File(), zip, first, header);
+  if (result == Append::ok) return true;
+  if (result == Append::diskFull) return BackupError("Disk full while accessing %s.", containerPath);
+  return BackupError("Unable to add file to backup: %s", entryName);
 }
 
 // An entry may only lead to a file below the target folder: a name that is
@@ -153,10 +212,8 @@ bool SafeEntryName(const char* name) {
   }
 }
 
-// Expands one entry into path; the CRC of what came out goes to crc.
-bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, const CString& path, uint32_t& crc, bool& truncated) {
-  CFile out;
-  if (!out.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+// Expands one entry into out; the CRC of what came out goes to crc.
+bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, CFile& out, uint32_t& crc, bool& truncated) {
   ZIP_STREAM z{&zip, &out, compressedSize, 0xFFFFFFFFu, false};
   bool ok = compressedSize == 0 || Explode(EntryReadCallback, PlainWriteCallback, &z) == CMP_NO_ERROR;
   ok = ok && z.count == 0 && out.Flush();
@@ -181,64 +238,53 @@ bool AskHeader(Reader reader, const char* container, const CString& expected, co
   return YesNo(text, "File Version", reader == Reader::current);
 }
 
-// Creates the folders an entry name asks for below the target.
-void MakeEntryFolders(Reader reader, const CString& target, const char* name) {
-  if (reader == Reader::old) {
-    char parts[2][50];
-    if (ParseString(2, 50, name, parts, "\\", false) == 2) MakeDirectory(JoinPath(target, parts[0]));
-    return;
-  }
-  const CString whole = name;
-  const int last = whole.ReverseFind('\\');
-  if (last > 0) MakeDirectory(JoinPath(target, NativePath(whole.Left(last))));
-}
-
 bool IsDataFile(const char* name) {
   return (FileExt[1][0] && std::strstr(name, FileExt[1])) || (FileExt[2][0] && std::strstr(name, FileExt[2]));
 }
 
-// The entries are restored into a work folder inside the target; the target
-// takes them only when every entry checked out, so a restore is all or
-// nothing. The work folder goes in every case.
-class CRestoreFolder {
-public:
-  CRestoreFolder(Reader reader, const CString& target) : reader_(reader), target_(target) {}
-  ~CRestoreFolder() {
-    std::error_code ec;
-    if (!work_.IsEmpty()) std::filesystem::remove_all(work_.GetString(), ec);
+// The needed names the restore lacks, one a line (the first dozen).
+CString MissingFiles(const CRestoreSwitch& restore, const NEEDED_FILES& needed) {
+  constexpr int kShown = 12;
+  CString list;
+  int missing = 0;
+  for (int i = 0; i < needed.count; ++i) {
+    const CString name = CString(needed.names[i]) + (needed.extension ? needed.extension : "");
+    if (restore.Holds(name)) continue;
+    if (++missing <= kShown) list += "   " + name + "\n";
   }
-  bool Make() {
-    std::string name = JoinPath(target_, ".restore-XXXXXX").str();
-    if (!mkdtemp(name.data())) return false;
-    work_ = name.c_str();
-    return true;
-  }
-  // Where the entry is expanded; its folders are made.
-  CString Place(const char* name) {
-    MakeEntryFolders(reader_, work_, name);
-    return JoinPath(work_, NativePath(name));
-  }
-  void Keep(const char* name) {
-    if (std::find(kept_.begin(), kept_.end(), CString(name)) == kept_.end()) kept_.push_back(name);
-  }
-  bool Commit() {
-    for (const CString& name : kept_) {
-      MakeEntryFolders(reader_, target_, name);
-      if (!CFile::Rename(JoinPath(work_, NativePath(name)), JoinPath(target_, NativePath(name)))) return false;
-    }
-    return true;
-  }
+  if (missing > kShown) list.AppendFormat("   and %d more\n", missing - kShown);
+  return list;
+}
 
-private:
-  Reader reader_;
-  CString target_, work_;
-  std::vector<CString> kept_;
-};
+void CannotRestoreInto(const char* kindWord, const CString& target) {
+  CString text;
+  text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
+  Message(text, "Info");
+}
 
-// The readers' common steps. A damaged entry never replaces a file; a
-// damaged data file stops the restore with nothing replaced.
+// The whole container was read: with every needed file there, the restored
+// files replace the target's all at once.
+bool SwitchIn(CRestoreSwitch& restore, const NEEDED_FILES& needed, const char* container, const CString& target,
+              const char* kindWord) {
+  const CString missing = MissingFiles(restore, needed);
+  if (!missing.IsEmpty()) {
+    CString text;
+    text.Format("The %s file is incomplete and cannot be restored:\n\n%s\n\nThese files are missing from it:\n\n%s\n"
+                "Nothing has been changed.",
+                kindWord, container, missing.GetString());
+    Error(text, "Incomplete File");
+    return false;
+  }
+  if (restore.Commit()) return true;
+  CannotRestoreInto(kindWord, target);
+  return false;
+}
+
+// The readers' common steps. The entries are staged beside the target's
+// files and switched in only when all of them checked out, so a restore is
+// all or nothing; a damaged data file stops it.
 bool ExpandContainer(Reader reader, const char* container, CString target, const CString& expected,
-                     const char* kindWord) {
+                     const char* kindWord, const NEEDED_FILES& needed) {
   CFile zip;
   if (!zip.Open(container, CFile::modeRead | CFile::typeBinary)) {
     CString text;
@@ -253,11 +299,9 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       !AskHeader(reader, container, expected, FilterString(CString(head), kHeaderCharacters, true)))
     return false;
 
-  CRestoreFolder restore(reader, target);
-  if (!restore.Make()) {
-    CString text;
-    text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
-    Message(text, "Info");
+  CRestoreSwitch restore(reader == Reader::old);
+  if (!restore.Begin(target)) {
+    CannotRestoreInto(kindWord, target);
     return false;
   }
   for (;;) {
@@ -269,13 +313,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       Error(text, "Invalid File Header");
       return false;
     }
-    if (got == 0) {
-      if (restore.Commit()) return true;
-      CString text;
-      text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
-      Message(text, "Info");
-      return false;
-    }
+    if (got == 0) return SwitchIn(restore, needed, container, target, kindWord);
     const uint32_t compressedSize = GetLE32(raw), storedCrc = GetLE32(raw + 4);
     const char* name = reinterpret_cast<const char*>(raw + 8);
     if (!SafeEntryName(name)) {
@@ -284,17 +322,18 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       Error(text, "Invalid File Name");
       return false;
     }
-    const CString place = restore.Place(name);
     const bool dataFile = IsDataFile(name);
     const int64_t next = zip.GetPosition() + compressedSize;
     uint32_t crc = 0;
     bool truncated = false;
-    const bool expanded = ExpandZipEntry(zip, compressedSize, place, crc, truncated);
+    CDescriptorFile out;
+    const bool expanded = restore.Stage(name, out) && ExpandZipEntry(zip, compressedSize, out, crc, truncated);
+    out.Close();
     if (expanded && crc == storedCrc) {
       restore.Keep(name);
       continue;
     }
-    CFile::Remove(place);
+    restore.Drop(name);
     CString text;
     if (!expanded) {
       if (truncated && !dataFile) return false;
@@ -314,6 +353,24 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
   }
 }
 
+// Removes the leftovers of killed backups and restores in folder: regular
+// files and links of the work files' names, never a folder.
+void RemoveLeftoverWorkFiles(const char* folder) {
+  DIR* dir = ::opendir(folder);
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    struct stat st {};
+    const CString path = JoinPath(folder, e->d_name);
+    if (::lstat(path, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
+    for (const char* pattern : kLeftoverPatterns)
+      if (MatchFilePattern(pattern, e->d_name)) {
+        ::unlink(path);
+        break;
+      }
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 void GetZipHeader(char* header, CString programName, CString version) {
@@ -324,48 +381,23 @@ void GetZipHeader(char* header, CString programName, CString version) {
 
 bool CompressFileA(unsigned long* crc, unsigned long* compressedSize, const char* sourcePath,
                    const char* destinationPath) {
-  CFile in, out;
-  if (!in.Open(sourcePath, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary) ||
-      !out.Open(destinationPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary))
-    return false;
-  *crc = 0;
-  *compressedSize = 0;
-  if (in.GetLength() == 0) return true;
-  ZIP_STREAM z{&in, &out, 0, 0xFFFFFFFFu, false};
-  const unsigned type = IsPicture(sourcePath) ? CMP_BINARY : CMP_ASCII;
-  if (Implode(ZipReadCallback, ZipWriteCallback, &z, type, CMP_DICT_4096) != CMP_NO_ERROR || !out.Flush())
-    return false;
-  *crc = ~z.crc;
-  *compressedSize = static_cast<unsigned long>(z.count);
-  return true;
+  CFile in;
+  CDescriptorFile out;
+  return in.Open(sourcePath, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary) && DiskStep("create file") &&
+         out.Adopt(::open(destinationPath, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)) &&
+         CompressStream(in, out, IsPicture(sourcePath), crc, compressedSize);
 }
 
 bool CompressFileToZIP(const char* containerPath, const char* sourceFolder, const char* entryName, bool first,
                        const char* header) {
-  const CString work = WorkFile();
-  unsigned char entry[kEntryHeaderSize] = {};
-  unsigned long crc = 0, size = 0;
-  CString text;
-  const bool fits = std::strlen(entryName) < ZIP_NAME_SIZE;
-  if (!fits || !CompressFileA(&crc, &size, JoinPath(sourceFolder, NativePath(entryName)), work)) {
-    text.Format("Unable to compress file: %s", entryName);
-    Error(text, kBackupCaption);
-    CFile::Remove(work);
-    return false;
-  }
-  PutLE32(entry, static_cast<uint32_t>(size));
-  PutLE32(entry + 4, static_cast<uint32_t>(crc));
-  std::memcpy(entry + 8, entryName, std::strlen(entryName));
-  const Append result = AppendZipEntry(entry, static_cast<uint32_t>(size), containerPath, first, header);
-  CFile::Remove(work);
-  if (result == Append::ok) return true;
-  // A container this call began holds nothing worth keeping (a device stays).
-  std::error_code ec;
-  if (first && std::filesystem::is_regular_file(containerPath, ec)) CFile::Remove(containerPath);
-  if (result == Append::diskFull) text.Format("Disk full while accessing %s.", containerPath);
-  else text.Format("Unable to add file to backup: %s", entryName);
-  Error(text, kBackupCaption);
-  return false;
+  CDescriptorFile zip;
+  if (!zip.Adopt(OpenContainer(containerPath, first)))
+    return BackupError("Unable to add file to backup: %s", entryName);
+  const bool added = AddZipEntry(zip, containerPath, sourceFolder, entryName, first, header);
+  zip.Close();
+  // A container this call began holds nothing worth keeping.
+  if (!added && first) ::unlink(containerPath);
+  return added;
 }
 
 bool ZipFileList(const char* headerText, CString sourceFolder, const char fileNames[][50], int count,
@@ -373,35 +405,30 @@ bool ZipFileList(const char* headerText, CString sourceFolder, const char fileNa
   sourceFolder = TrimFolder(sourceFolder);
   targetFolder = TrimFolder(targetFolder);
   if (sourceFolder.IsEmpty() || targetFolder.IsEmpty()) return false;
-  const CString container = ProgramFile("compressed.tmp");
+  CWorkFile container;
+  if (!container.Create(ProgramFile(kListContainerName)))
+    return BackupError("Unable to add file to backup: %s", count > 0 ? fileNames[0] : "");
   char header[ZIP_HEADER_LENGTH + 1];
   HeaderField(headerText, header);
-  bool ok = true;
-  for (int i = 0; ok && i < count; ++i) {
-    ok = FileExists(sourceFolder, fileNames[i], true);
-    if (ok) {
-      ShowStatus(status, CString("Compressing:   ") + fileNames[i]);
-      ok = CompressFileToZIP(container, sourceFolder, fileNames[i], i == 0, header);
-    }
+  for (int i = 0; i < count; ++i) {
+    if (!FileExists(sourceFolder, fileNames[i], true)) return false;
+    ShowStatus(status, CString("Compressing:   ") + fileNames[i]);
+    if (!AddZipEntry(container.File(), container.Path(), sourceFolder, fileNames[i], i == 0, header)) return false;
   }
-  if (ok) {
-    const CString destination = targetFileName.IsEmpty() ? targetFolder : JoinPath(targetFolder, targetFileName);
-    ShowStatus(status, "Copying file to target location.");
-    ok = CheckDiskSpace(container, destination, true, true);
-    // The copy goes beside the destination first: a failed copy keeps the old file.
-    if (ok && !CopyFileTo(container, destination)) {
-      Message("Unable to copy file.", "Info");
-      ok = false;
-    }
-  }
-  CFile::Remove(container);
-  return ok;
+  const CString destination = targetFileName.IsEmpty() ? targetFolder : JoinPath(targetFolder, targetFileName);
+  ShowStatus(status, "Copying file to target location.");
+  if (!CheckDiskSpace(container.Path(), destination, true, true)) return false;
+  // The copy goes beside the destination first: a failed copy keeps the old file.
+  if (ReplaceFileFrom(container.File(), destination)) return true;
+  Message("Unable to copy file.", "Info");
+  return false;
 }
 
-bool UnzipFileList(const char* headerText, const char* containerPath, CString targetFolder, const char* kindWord) {
+bool UnzipFileList(const char* headerText, const char* containerPath, CString targetFolder, const char* kindWord,
+                   const NEEDED_FILES& needed) {
   char header[ZIP_HEADER_LENGTH + 1];
   HeaderField(headerText, header);
-  return ExpandContainer(Reader::list, containerPath, targetFolder, header, kindWord);
+  return ExpandContainer(Reader::list, containerPath, targetFolder, header, kindWord, needed);
 }
 
 bool FilterCopyZip(CString sourceFolder, CString targetFolder, const char* patterns, bool& first, const char* header,
@@ -409,7 +436,7 @@ bool FilterCopyZip(CString sourceFolder, CString targetFolder, const char* patte
   sourceFolder = TrimFolder(sourceFolder);
   targetFolder = TrimFolder(targetFolder);
   if (sourceFolder.IsEmpty() || targetFolder.IsEmpty()) return false;
-  const CString container = JoinPath(targetFolder, "backup.tmp");
+  const CString container = JoinPath(targetFolder, kBackupContainerName);
   char list[kMaxPatterns][kPatternSize];
   const int count = ParseString(kMaxPatterns, kPatternSize, patterns, list, ",", false);
   const CString folder = subfolder.IsEmpty() ? sourceFolder : JoinPath(sourceFolder, subfolder);
@@ -433,7 +460,7 @@ bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseN
   sourceFolder = TrimFolder(sourceFolder);
   targetFolder = TrimFolder(targetFolder);
   if (sourceFolder.IsEmpty() || targetFolder.IsEmpty() || fileSet < 0 || fileSet > 3) return false;
-  const CString container = JoinPath(targetFolder, "backup.tmp");
+  const CString container = JoinPath(targetFolder, kBackupContainerName);
   for (int i = 0; i < count; ++i) {
     const CString entry = CString(baseNames[i]) + FileExt[fileSet];
     const CString path = JoinPath(sourceFolder, entry);
@@ -448,11 +475,18 @@ bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseN
   return true;
 }
 
-bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord) {
-  return ExpandContainer(Reader::current, containerPath, targetFolder, header, kindWord);
+bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord,
+                       const NEEDED_FILES& needed) {
+  return ExpandContainer(Reader::current, containerPath, targetFolder, header, kindWord, needed);
 }
 
 bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,
-                          const char* kindWord) {
-  return ExpandContainer(Reader::old, containerPath, targetFolder, header, kindWord);
+                          const char* kindWord, const NEEDED_FILES& needed) {
+  return ExpandContainer(Reader::old, containerPath, targetFolder, header, kindWord, needed);
+}
+
+bool CleanInterruptedWork(const char* folder) {
+  const bool finished = FinishInterruptedRestores(folder);
+  RemoveLeftoverWorkFiles(folder);
+  return finished;
 }

@@ -18,6 +18,16 @@ struct ZIP_ENTRY_HEADER {
 };
 static_assert(sizeof(ZIP_ENTRY_HEADER) == 184);
 
+// The files a restore must find in the container before it changes
+// anything: each name followed by the extension ("Archive 1\\ScoutData" and
+// ".qv4a"; none when the names are whole). The container has no count, so a
+// file cut at an entry boundary is caught only by this list.
+struct NEEDED_FILES {
+  const char (*names)[50] = nullptr;
+  int count = 0;
+  const char* extension = nullptr;
+};
+
 // Fills the 100-byte buffer with "name   version" padded with blanks to 99
 // characters.
 void GetZipHeader(char* header, CString programName, CString version);
@@ -28,7 +38,8 @@ void GetZipHeader(char* header, CString programName, CString version);
 bool ZipFileList(const char* headerText, CString sourceFolder, const char fileNames[][50], int count,
                  CString targetFolder, CString targetFileName, CStatic* status);
 // Restores a container built by ZipFileList into the target folder.
-bool UnzipFileList(const char* headerText, const char* containerPath, CString targetFolder, const char* kindWord);
+bool UnzipFileList(const char* headerText, const char* containerPath, CString targetFolder, const char* kindWord,
+                   const NEEDED_FILES& needed = {});
 
 // Add the files of source (or source/subfolder) matching the comma-separated
 // patterns, or the data files of a set, to "backup.tmp" in the target folder.
@@ -42,12 +53,24 @@ bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseN
 // Adds sourceFolder/entryName to the container (creating it when first).
 bool CompressFileToZIP(const char* containerPath, const char* sourceFolder, const char* entryName, bool first,
                        const char* header);
-// Restores every entry of the container into the target folder.
-bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord);
+// Restores every entry of the container into the target folder, all or
+// nothing (see library/foundation/restore_switch.h): the target's files are
+// replaced only when every entry and every needed file checked out. Files of
+// the target that the container does not hold stay.
+bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord,
+                       const NEEDED_FILES& needed = {});
 // The same for the earlier editions' sets: one folder level is created.
 bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,
-                          const char* kindWord);
+                          const char* kindWord, const NEEDED_FILES& needed = {});
 
-// Compresses one file into one implode stream; CRC and size out.
+// At start-up, before any data file is read: completes or undoes a restore
+// that a killed run left half switched in folder and removes the work files
+// of killed backups and restores there ("~~~.$$$", "compressed.tmp",
+// "backup.tmp", "*.~new" and the ".restore-" work folders). False when an
+// interrupted restore could not be finished.
+bool CleanInterruptedWork(const char* folder);
+
+// Compresses one file into one implode stream; CRC and size out. The
+// destination is written 0600 and never through a link.
 bool CompressFileA(unsigned long* crc, unsigned long* compressedSize, const char* sourcePath,
                    const char* destinationPath);

@@ -13,6 +13,7 @@
 #include "library/foundation/implode.h"
 #include "platform/controls.h"
 #include "tests/library/foundation/backup_container/boxes.h"
+#include "tests/library/foundation/backup_container/layout.h"
 #include "tests/library/foundation/backup_container/sample_data.h"
 #include "tests/support/test_support.h"
 
@@ -20,68 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kHeaderText[] = "Quorvane   ";
+using layout::Crc;
+using layout::Entry;
+using layout::GoodEntry;
+using layout::Header99;
+using layout::LE32;
+using layout::Packed;
+using layout::Tree;
 
-std::string Header99(const std::string& text = kHeaderText) {
-  std::string h = text.substr(0, 99);
-  h.resize(99, ' ');
-  return h;
-}
-
-uint32_t Crc(const std::string& bytes) { return UpdateCrc32(0xFFFFFFFFu, bytes.data(), bytes.size()) ^ 0xFFFFFFFFu; }
-
-std::string LE32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-  return s;
-}
-
-// One entry as the layout gives it: size, CRC, 176-byte name field, data.
-std::string Entry(const std::string& name, uint32_t size, uint32_t crc, const std::string& data) {
-  std::string field = name;
-  field.resize(176, '\0');
-  return LE32(size) + LE32(crc) + field + data;
-}
-
-std::string Packed(const std::string& plain, unsigned type = CMP_ASCII) {
-  std::string packed;
-  ImplodeBytes(plain, packed, type, CMP_DICT_4096);
-  return packed;
-}
-
-// An entry whose size and CRC are right for its content.
-std::string GoodEntry(const std::string& name, const std::string& plain) {
-  const std::string packed = plain.empty() ? "" : Packed(plain);
-  return Entry(name, static_cast<uint32_t>(packed.size()), plain.empty() ? 0 : Crc(plain), packed);
-}
-
-// Every file below folder with its bytes, by relative path.
-std::map<std::string, std::string> Tree(const CString& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder.GetString())) {
-    const std::string rel = fs::relative(e.path(), folder.GetString()).string();
-    out[rel] = e.is_directory() ? "<folder>" : ReadBytes(e.path().string().c_str());
-  }
-  return out;
-}
-
-class Container : public testing::Test {
+class Container : public layout::ContainerTest {
 protected:
   void SetUp() override {
-    root_ = MakeTempFolder("container");
-    std::strcpy(FileDir[0], root_);
-    const char* ext[] = {".exe", ".qv4", ".qv4a", ".qv4t"};
-    for (int i = 0; i < 4; ++i) std::strcpy(FileExt[i], ext[i]);
-    TEMP_ZIP_FILE = JoinPath(root_, "~~~.$$$");
+    ContainerTest::SetUp();
     source_ = JoinPath(root_, "data");
     target_ = JoinPath(root_, "restore");
     CreateFolder(source_);
     CreateFolder(target_);
-  }
-  void TearDown() override {
-    FileDir[0][0] = '\0';
-    for (auto& e : FileExt) e[0] = '\0';
-    TEMP_ZIP_FILE.Empty();
   }
 
   void Put(const char* name, const std::string& bytes) {
@@ -90,7 +45,7 @@ protected:
   }
   CString Path(const char* name) const { return JoinPath(root_, name); }
 
-  CString root_, source_, target_;
+  CString source_, target_;
 };
 
 TEST_F(Container, HeaderIsNameThreeBlanksAndVersionPaddedTo99) {

@@ -1,0 +1,364 @@
+#include "library/foundation/restore_switch.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "library/foundation/private_files.h"
+
+namespace {
+
+// The work folder: "new" holds the staged files, "old" the files they
+// replace while the switch runs; "journal" lists the switch, "undo" marks
+// one being taken back.
+const char kWorkPrefix[] = ".restore-";
+const char kNew[] = "new/", kOld[] = "old/";
+const char kJournal[] = "journal", kJournalDraft[] = "journal.new", kUndo[] = "undo";
+
+// A descriptor closed when it goes.
+class CFd {
+public:
+  explicit CFd(int fd) : fd_(fd) {}
+  CFd(const CFd&) = delete;
+  CFd& operator=(const CFd&) = delete;
+  ~CFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+private:
+  int fd_;
+};
+
+// One step of the switch: a folder it makes ('D'), a file it replaces ('F')
+// or one it adds ('N'); the path is relative to the target.
+struct SWITCH_RECORD {
+  char kind;
+  std::string path;
+};
+
+// An entry name as a relative path below the target: split at either
+// separator, empty and "." parts dropped; "" when a part is "..".
+std::string RelativePath(const char* name) {
+  std::string out, part;
+  for (const char* p = name;; ++p) {
+    if (*p && *p != '/' && *p != '\\') {
+      part += *p;
+      continue;
+    }
+    if (part == "..") return "";
+    if (!part.empty() && part != ".") out += (out.empty() ? "" : "/") + part;
+    part.clear();
+    if (!*p) return out;
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t at = path.rfind('/');
+  return at == std::string::npos ? "" : path.substr(0, at);
+}
+
+std::string LeafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool MakeFolders(int base, const std::string& path) {
+  CFd fd(OpenFolderBelow(base, path, true));
+  return fd.ok();
+}
+
+bool Exists(int folderFd, const std::string& name) {
+  struct stat st {};
+  return ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Kind byte, path, zero byte: a name may hold any other byte.
+std::string Encode(const std::vector<SWITCH_RECORD>& records) {
+  std::string out;
+  for (const SWITCH_RECORD& r : records) out += r.kind + r.path + '\0';
+  return out;
+}
+
+bool Decode(const std::string& bytes, std::vector<SWITCH_RECORD>& records) {
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = bytes.find('\0', at);
+    if (end == std::string::npos || end - at < 2 || !std::strchr("DFN", bytes[at])) return false;
+    SWITCH_RECORD r{bytes[at], bytes.substr(at + 1, end - at - 1)};
+    if (RelativePath(r.path.c_str()) != r.path) return false;
+    records.push_back(r);
+    at = end + 1;
+  }
+  return true;
+}
+
+bool ReadWhole(int folderFd, const char* name, std::string& out) {
+  CFd fd(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.ok()) return false;
+  char block[4096];
+  for (ssize_t n; (n = ::read(fd.get(), block, sizeof block)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    out.append(block, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool WriteSynced(int folderFd, const char* name, const std::string& bytes) {
+  CDescriptorFile file;
+  return file.Adopt(CreatePrivateFile(folderFd, name)) &&
+         (bytes.empty() || (DiskStep("write") && file.Write(bytes.data(), static_cast<UINT>(bytes.size())))) &&
+         file.Sync();
+}
+
+bool SyncFolders(int base, const std::set<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    CFd fd(OpenFolderBelow(base, folder, false));
+    if (!fd.ok() || !SyncFolder(fd.get())) return false;
+  }
+  return true;
+}
+
+// Runs the switch from wherever it stands: each step looks at what is done.
+// The files to be replaced go to old/ first (their names synced), then the
+// new ones take their places.
+bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records) {
+  std::set<std::string> touched, aside;
+  for (const SWITCH_RECORD& r : records) {
+    if (r.kind != 'D') continue;
+    CFd parent(OpenFolderBelow(targetFd, FolderOf(r.path), false));
+    if (!parent.ok() || !DiskStep("make folder") ||
+        (::mkdirat(parent.get(), LeafOf(r.path).c_str(), 0700) != 0 && errno != EEXIST))
+      return false;
+    touched.insert(FolderOf(r.path));
+  }
+  for (const SWITCH_RECORD& r : records) {
+    if (r.kind != 'F') continue;
+    const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
+    CFd from(OpenFolderBelow(workFd, kNew + folder, false));
+    CFd to(OpenFolderBelow(targetFd, folder, false));
+    CFd old(OpenFolderBelow(workFd, kOld + folder, true));
+    if (!from.ok() || !to.ok() || !old.ok()) return false;
+    if (Exists(from.get(), leaf) && !Exists(old.get(), leaf) &&
+        (!DiskStep("keep old file") || ::renameat(to.get(), leaf.c_str(), old.get(), leaf.c_str()) != 0))
+      return false;
+    aside.insert(kOld + folder);
+  }
+  if (!SyncFolders(workFd, aside)) return false;
+  for (const SWITCH_RECORD& r : records) {
+    if (r.kind == 'D') continue;
+    const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
+    CFd from(OpenFolderBelow(workFd, kNew + folder, false));
+    CFd to(OpenFolderBelow(targetFd, folder, false));
+    if (!from.ok() || !to.ok()) return false;
+    if (!Exists(from.get(), leaf)) continue;
+    if (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0) return false;
+    touched.insert(folder);
+  }
+  return SyncFolders(targetFd, touched);
+}
+
+// Takes the switch back from wherever it stands, last step first.
+bool Undo(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records) {
+  std::set<std::string> touched;
+  for (auto r = records.rbegin(); r != records.rend(); ++r) {
+    const std::string folder = FolderOf(r->path), leaf = LeafOf(r->path);
+    CFd to(OpenFolderBelow(targetFd, folder, false));
+    if (!to.ok()) {
+      if (errno == ENOENT) continue;  // nothing was switched there
+      return false;
+    }
+    if (r->kind == 'D') {
+      // Only an empty folder goes, as it was made; children went before.
+      if (::unlinkat(to.get(), leaf.c_str(), AT_REMOVEDIR) == 0) touched.erase(r->path);
+      touched.insert(folder);
+      continue;
+    }
+    CFd from(OpenFolderBelow(workFd, (r->kind == 'F' ? kOld : kNew) + folder, false));
+    if (r->kind == 'F') {
+      if (from.ok() && Exists(from.get(), leaf) &&
+          (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0))
+        return false;
+    } else {
+      if (!from.ok()) return false;
+      if (!Exists(from.get(), leaf) &&
+          (!DiskStep("remove") || (::unlinkat(to.get(), leaf.c_str(), 0) != 0 && errno != ENOENT)))
+        return false;
+    }
+    touched.insert(folder);
+  }
+  return SyncFolders(targetFd, touched);
+}
+
+bool MarkUndo(int workFd) {
+  if (!Exists(workFd, kUndo) && !WriteSynced(workFd, kUndo, "")) return false;
+  return SyncFolder(workFd);
+}
+
+// Completes the switch a journal describes, or takes it back when it was
+// being taken back or cannot be completed. No journal: nothing was switched.
+bool FinishSwitch(int targetFd, int workFd) {
+  std::string bytes;
+  std::vector<SWITCH_RECORD> records;
+  if (!ReadWhole(workFd, kJournal, bytes)) return errno == ENOENT;
+  if (!Decode(bytes, records)) return false;
+  if (!Exists(workFd, kUndo) && Forward(targetFd, workFd, records)) return true;
+  return MarkUndo(workFd) && Undo(targetFd, workFd, records);
+}
+
+// The journal goes first, so a removal cut short leaves nothing to replay.
+void RemoveWorkFolder(int workFd, const CString& path) {
+  if (!DiskStep("remove work folder")) return;
+  ::unlinkat(workFd, kJournal, 0);
+  std::error_code ec;
+  std::filesystem::remove_all(path.GetString(), ec);
+}
+
+// The records of a switch of the kept files: the folders it must make, then
+// each file with whether it replaces one. A replaced file's mode goes to its
+// successor. False when an entry cannot go in: a link or a file where it
+// needs a folder, or a folder where it goes.
+bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, std::vector<SWITCH_RECORD>& records) {
+  std::vector<SWITCH_RECORD> files;
+  for (const std::string& path : kept) {
+    const std::string folder = FolderOf(path);
+    bool missing = false;
+    struct stat st {};
+    for (size_t end = 0; !folder.empty() && end != std::string::npos;) {
+      end = folder.find('/', end + 1);
+      const std::string walked = folder.substr(0, end);
+      // The parts before were seen to be real folders, so nothing here goes through a link.
+      if (!missing && ::fstatat(targetFd, walked.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) return false;
+        missing = true;
+      }
+      if (!missing && !S_ISDIR(st.st_mode)) return false;
+      const auto same = [&](const SWITCH_RECORD& r) { return r.path == walked; };
+      if (missing && std::none_of(records.begin(), records.end(), same)) records.push_back({'D', walked});
+    }
+    if (missing || ::fstatat(targetFd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (!missing && errno != ENOENT) return false;
+      files.push_back({'N', path});
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) return false;
+    CFd staged(OpenFolderBelow(workFd, kNew + folder, false));
+    const mode_t mode = st.st_mode & 07777;
+    if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), mode, 0) != 0))
+      return false;
+    files.push_back({'F', path});
+  }
+  records.insert(records.end(), files.begin(), files.end());
+  return true;
+}
+
+// Syncs the staged files, then their names: every folder of new/ up to new/
+// itself. Done once all entries checked out, so a damaged container costs
+// no syncs.
+bool SyncStaged(int workFd, const std::vector<std::string>& kept) {
+  std::set<std::string> folders{kNew};
+  for (const std::string& path : kept) {
+    CFd folder(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
+    CFd file(folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+    if (!file.ok() || !DiskStep("sync file") || ::fsync(file.get()) != 0) return false;
+    for (std::string up = FolderOf(path); !up.empty(); up = FolderOf(up)) folders.insert(kNew + up);
+  }
+  return SyncFolders(workFd, folders);
+}
+
+}  // namespace
+
+CRestoreSwitch::~CRestoreSwitch() { Close(); }
+
+void CRestoreSwitch::Close() {
+  if (workFd_ >= 0) {
+    if (!keepWork_) RemoveWorkFolder(workFd_, work_);
+    ::close(workFd_);
+  }
+  if (targetFd_ >= 0) ::close(targetFd_);
+  workFd_ = targetFd_ = -1;
+  work_.Empty();
+  kept_.clear();
+}
+
+bool CRestoreSwitch::Begin(const char* target) {
+  Close();
+  if (!FinishInterruptedRestores(target)) return false;
+  targetFd_ = ::open(target, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::string path = JoinPath(target, kWorkPrefix).str() + "XXXXXX";
+  if (targetFd_ < 0 || !DiskStep("make work folder") || !::mkdtemp(path.data())) return false;
+  work_ = path.c_str();
+  workFd_ = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (workFd_ < 0) ::rmdir(path.c_str());
+  return workFd_ >= 0 && ::flock(workFd_, LOCK_EX) == 0 && MakeFolders(workFd_, kNew);
+}
+
+bool CRestoreSwitch::Stage(const char* name, CDescriptorFile& out) {
+  const std::string path = RelativePath(name), folder = FolderOf(path);
+  if (workFd_ < 0 || path.empty() || path.rfind(kWorkPrefix, 0) == 0) return false;
+  Drop(name);
+  if (oneFolderLevel_ && !folder.empty()) MakeFolders(workFd_, kNew + folder.substr(0, folder.find('/')));
+  CFd at(OpenFolderBelow(workFd_, kNew + folder, !oneFolderLevel_));
+  return at.ok() && out.Adopt(CreatePrivateFile(at.get(), LeafOf(path).c_str()));
+}
+
+void CRestoreSwitch::Keep(const char* name) {
+  const std::string path = RelativePath(name);
+  if (std::find(kept_.begin(), kept_.end(), path) == kept_.end()) kept_.push_back(path);
+}
+
+void CRestoreSwitch::Drop(const char* name) {
+  const std::string path = RelativePath(name);
+  kept_.erase(std::remove(kept_.begin(), kept_.end(), path), kept_.end());
+  CFd at(OpenFolderBelow(workFd_, kNew + FolderOf(path), false));
+  if (at.ok()) ::unlinkat(at.get(), LeafOf(path).c_str(), 0);
+}
+
+bool CRestoreSwitch::Holds(const char* name) const {
+  const std::string path = RelativePath(name);
+  return std::any_of(kept_.begin(), kept_.end(),
+                     [&](const std::string& kept) { return CompareNoCase1252(kept.c_str(), path.c_str()) == 0; });
+}
+
+bool CRestoreSwitch::Commit() {
+  std::vector<SWITCH_RECORD> records;
+  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, records) || !SyncStaged(workFd_, kept_) ||
+      !WriteSynced(workFd_, kJournalDraft, Encode(records)) || !DiskStep("rename") ||
+      ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
+    return false;
+  if (Forward(targetFd_, workFd_, records)) return true;
+  // A switch that cannot be taken back stays for the next start to finish.
+  keepWork_ = !MarkUndo(workFd_) || !Undo(targetFd_, workFd_, records);
+  return false;
+}
+
+bool FinishInterruptedRestores(const char* folder) {
+  CFd folderFd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folderFd.ok()) return errno == ENOENT;
+  std::vector<std::string> names;
+  const int listFd = ::dup(folderFd.get());
+  DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0) ::close(listFd);
+    return false;
+  }
+  while (const dirent* e = ::readdir(dir))
+    if (std::strncmp(e->d_name, kWorkPrefix, sizeof kWorkPrefix - 1) == 0) names.push_back(e->d_name);
+  ::closedir(dir);
+  bool ok = true;
+  for (const std::string& name : names) {
+    // A work folder another running program holds is its own business.
+    CFd work(::openat(folderFd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!work.ok() || ::flock(work.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (FinishSwitch(folderFd.get(), work.get())) RemoveWorkFolder(work.get(), JoinPath(folder, name.c_str()));
+    else ok = false;
+  }
+  return ok;
+}

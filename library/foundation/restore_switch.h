@@ -1,0 +1,56 @@
+// Replacing many files of a folder at once, all or nothing, also when the
+// program is killed. The new files are staged complete in a work folder
+// ".restore-XXXXXX" inside the target; then a journal listing them is synced
+// and each file is switched in by rename, the file it replaces kept in the
+// work folder until the switch is done. (A rename exchange of two folders
+// would lose the target's subfolders and the files no backup carries, and
+// the target's path must stay; so files are switched, under the journal.) A failure undoes the switch; a
+// journal found later (the program was killed) is completed, or undone when
+// completing fails, before anything else uses the folder. Files of the
+// target that nothing replaces, subfolders too, stay as they are.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/afx.h"
+
+class CDescriptorFile;
+
+class CRestoreSwitch {
+public:
+  // With oneFolderLevel an entry may create only its first folder (the
+  // earlier editions' sets); deeper ones must exist.
+  explicit CRestoreSwitch(bool oneFolderLevel = false) : oneFolderLevel_(oneFolderLevel) {}
+  CRestoreSwitch(const CRestoreSwitch&) = delete;
+  CRestoreSwitch& operator=(const CRestoreSwitch&) = delete;
+  // Drops whatever was staged and not switched in.
+  ~CRestoreSwitch();
+
+  // Finishes an interrupted switch in target, then makes the work folder.
+  bool Begin(const char* target);
+  // Creates the staged file of the entry "folder\file" (an earlier one of
+  // the same name goes); false when the name cannot be staged.
+  bool Stage(const char* name, CDescriptorFile& out);
+  // The staged file, written and closed, goes in with the switch; a dropped
+  // one does not.
+  void Keep(const char* name);
+  void Drop(const char* name);
+  // True when an entry of that name (compared without regard to case) is kept.
+  bool Holds(const char* name) const;
+  // Switches every kept file into the target; false with the target as it was.
+  bool Commit();
+
+private:
+  void Close();
+
+  bool oneFolderLevel_;
+  bool keepWork_ = false;
+  CString work_;
+  int targetFd_ = -1, workFd_ = -1;
+  std::vector<std::string> kept_;
+};
+
+// Completes or undoes every interrupted switch found in folder and removes
+// its work folder; one in use by a running program is left alone. False when
+// one could not be finished (it stays for the next try).
+bool FinishInterruptedRestores(const char* folder);

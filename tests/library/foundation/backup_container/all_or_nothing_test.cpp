@@ -1,0 +1,167 @@
+// A restore replaces the data set wholly or not at all: a step that fails
+// anywhere leaves the old set and says so; a run killed anywhere leaves a
+// set that the next start completes or takes back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "library/foundation/backup_container.h"
+#include "library/foundation/private_files.h"
+#include "tests/library/foundation/backup_container/layout.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/library/foundation/backup_container/sample_data.h"
+
+namespace {
+
+class AllOrNothingRestore : public layout::ContainerTest {
+protected:
+  void SetUp() override {
+    ContainerTest::SetUp();
+    target_ = JoinPath(root_, "Data");
+    zip_ = JoinPath(root_, "QV4Data.bak");
+    const std::string photo = sample::Random(1500, 3);
+    WriteBytes(zip_, layout::Header99() + layout::GoodEntry("ScoutData.qv4", sample::Records(3000, 1)) +
+                         layout::GoodEntry("AdultData.qv4", sample::Records(2000, 2)) +
+                         layout::GoodEntry("UnitInfo.qv4", "unit") + layout::GoodEntry("notes.txt", sample::Text()) +
+                         layout::GoodEntry("Photo\\Scout001.bmp", photo) +
+                         layout::GoodEntry("Transfer\\Scout.qv4t", "transfer") + layout::GoodEntry("Empty.qv4", ""));
+    LayOldSet();
+    old_ = layout::Digest(target_);
+    new_ = old_;
+    new_["ScoutData.qv4"] = sample::Records(3000, 1);
+    new_["AdultData.qv4"] = sample::Records(2000, 2);
+    new_["UnitInfo.qv4"] = "unit";
+    new_["notes.txt"] = sample::Text();
+    new_["Photo/Scout001.bmp"] = photo;
+    new_["Transfer"] = "<folder>";
+    new_["Transfer/Scout.qv4t"] = "transfer";
+    new_["Empty.qv4"] = "";
+    new_ = layout::Digested(new_);
+  }
+
+  // The live set with what a backup of the active set does not hold: the
+  // archives, other pictures and the user's own files.
+  void LayOldSet() {
+    std::filesystem::remove_all(target_.GetString());
+    CreateFolder(JoinPath(target_, "Photo"));
+    CreateFolder(JoinPath(target_, "Archive 1"));
+    WriteBytes(JoinPath(target_, "ScoutData.qv4"), "old scouts");
+    WriteBytes(JoinPath(target_, "AdultData.qv4"), "old adults");
+    WriteBytes(JoinPath(target_, "notes.txt"), "old notes");
+    ::chmod(JoinPath(target_, "notes.txt"), 0640);
+    WriteBytes(JoinPath(target_, "Photo/Scout001.bmp"), "old photo");
+    WriteBytes(JoinPath(target_, "Photo/Scout002.bmp"), "another photo");
+    WriteBytes(JoinPath(target_, "Archive 1/ScoutData.qv4a"), "archive");
+    WriteBytes(JoinPath(target_, "mine.txt"), "the user's own");
+  }
+
+  bool Restore() { return UncompressZIPFile(zip_, target_, layout::Header99().c_str(), "backup"); }
+
+  // The names of the steps of a whole restore; the old set is laid again.
+  std::vector<std::string> Steps() {
+    const auto seen = sabotage::Steps([this] { EXPECT_TRUE(Restore()); });
+    EXPECT_EQ(layout::Digest(target_), new_);
+    LayOldSet();
+    return seen;
+  }
+
+  CString target_, zip_;
+  std::map<std::string, std::string> old_, new_;
+};
+
+TEST_F(AllOrNothingRestore, SwitchesTheWholeSetAndKeepsWhatTheBackupDoesNotHold) {
+  ASSERT_TRUE(Restore());
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_EQ(layout::Digest(target_), new_);
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "notes.txt")), 0640u) << "a replaced file keeps its mode";
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "UnitInfo.qv4")), 0600u);
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "Transfer")), 0700u);
+  EXPECT_EQ(layout::Mode(JoinPath(target_, "Transfer/Scout.qv4t")), 0600u);
+}
+
+TEST_F(AllOrNothingRestore, AFailureAtAnyStepKeepsTheOldSetAndSaysSo) {
+  const std::vector<std::string> steps = Steps();
+  ASSERT_GT(steps.size(), 40u);
+  for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + steps[static_cast<size_t>(step) - 1]);
+    for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDNO);
+    const bool restored = sabotage::FailingAt(step, [this] { return Restore(); });
+    const size_t shown = RecordedMessageBoxes().size();
+    ClearMessageBoxes();
+    if (restored) {
+      // Only the removal of the work folder comes after the switch; the next start removes it.
+      EXPECT_EQ(steps[static_cast<size_t>(step) - 1], "remove work folder");
+      EXPECT_TRUE(CleanInterruptedWork(target_));
+      EXPECT_EQ(layout::Digest(target_), new_);
+    } else {
+      EXPECT_GT(shown, 0u) << "the failure is reported";
+      EXPECT_EQ(layout::Digest(target_), old_);
+    }
+    LayOldSet();
+  }
+}
+
+TEST_F(AllOrNothingRestore, AKilledRestoreIsCompletedOrTakenBackAtTheNextStart) {
+  const int steps = static_cast<int>(Steps().size());
+  std::mt19937 gen(63);
+  int olds = 0, news = 0;
+  for (int trial = 0; trial < 20; ++trial) {
+    const int step = 1 + static_cast<int>(gen() % static_cast<unsigned>(steps));
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, [this] { Restore(); }));
+    EXPECT_TRUE(CleanInterruptedWork(target_));
+    const auto tree = layout::Digest(target_);
+    EXPECT_TRUE(tree == old_ || tree == new_);
+    olds += tree == old_;
+    news += tree == new_;
+    LayOldSet();
+  }
+  EXPECT_GT(olds, 0);
+  EXPECT_GT(news, 0);
+}
+
+// The start that finishes a killed switch fails a step of its own and is
+// killed too; the start after that still ends with one whole set.
+TEST_F(AllOrNothingRestore, AnInterruptedFinishIsFinishedByTheNextStart) {
+  const std::vector<std::string> steps = Steps();
+  const int first = static_cast<int>(std::find(steps.begin(), steps.end(), "keep old file") - steps.begin()) + 1;
+  const int last = static_cast<int>(std::find(steps.begin(), steps.end(), "remove work folder") - steps.begin());
+  ASSERT_LT(first, last);
+  std::mt19937 gen(64);
+  for (int trial = 0; trial < 10; ++trial) {
+    const int step = first + static_cast<int>(gen() % static_cast<unsigned>(last - first));
+    const int failAt = 1 + static_cast<int>(gen() % 4), killAt = failAt + 1 + static_cast<int>(gen() % 8);
+    SCOPED_TRACE("killed at " + std::to_string(step) + ", then failed at " + std::to_string(failAt) +
+                 " and killed at " + std::to_string(killAt));
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, [this] { Restore(); }));
+    sabotage::KilledAt(killAt, failAt, [this] { CleanInterruptedWork(target_); });
+    EXPECT_TRUE(CleanInterruptedWork(target_));
+    const auto tree = layout::Digest(target_);
+    EXPECT_TRUE(tree == old_ || tree == new_);
+    LayOldSet();
+  }
+}
+
+// A switch cut short is finished before the next restore into the same
+// folder, so it can never later overwrite what that restore brought.
+TEST_F(AllOrNothingRestore, AnInterruptedSwitchIsFinishedBeforeTheNextRestore) {
+  const std::vector<std::string> steps = Steps();
+  const auto rename = std::find(steps.rbegin(), steps.rend(), "rename");  // the last file switched in
+  ASSERT_NE(rename, steps.rend());
+  EXPECT_TRUE(sabotage::KilledAt(static_cast<int>(steps.rend() - rename), 0, [this] { Restore(); }));
+  WriteBytes(zip_, layout::Header99() + layout::GoodEntry("ScoutData.qv4", "third"));
+  ASSERT_TRUE(Restore());
+  auto expected = new_;
+  expected["ScoutData.qv4"] = "third";
+  EXPECT_EQ(layout::Digest(target_), expected);
+  EXPECT_TRUE(CleanInterruptedWork(target_));
+  EXPECT_EQ(layout::Digest(target_), expected);
+}
+
+}  // namespace
