@@ -75,6 +75,12 @@ const char* const kFatal = "Fatal Error";
 const char* const kStays = "Database Error";
 const std::string kTwo = "AAAABBBB";
 
+std::string CauseText(State state) {
+  if (state == State::Missing || state == State::NoFolder) return "\n\nThe file or its folder does not exist.";
+  if (state == State::Full) return "\n\nThe disk is full. Make room on it and try again.";
+  return "";
+}
+
 TEST_F(RecordFileTest, ErrorMatrix) {
   using S = State;
   const std::vector<Row> rows = {
@@ -134,6 +140,8 @@ TEST_F(RecordFileTest, ErrorMatrix) {
     Boxes expected;
     for (const char* caption : r.captions) {
       std::string text = path.str();
+      // An open or write failure names its cause when the system gives one.
+      if (caption == kOpen || caption == kWrite) text += CauseText(r.state);
       if (caption == kFatal)
         text = "A problem has occurred that is preventing you from working with these data files. Would you like to "
                "exit the program at this time?";
