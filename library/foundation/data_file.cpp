@@ -60,14 +60,21 @@ std::set<std::string>& ToldReadOnly() {
   return folders;
 }
 
+CString WithCause(const CString& path, int error) {
+  const CString cause = FileFailureCause(error);
+  return cause.IsEmpty() ? path : path + "\n\n" + cause;
+}
+
 bool SyncPending(bool report) {
   std::set<std::string> paths;
   paths.swap(PendingSyncs());
   bool ok = true;
   for (const std::string& path : paths) {
     if (SyncFile(path.c_str())) continue;
+    const int error = errno;
+    if (error == ENOENT) continue;  // removed since: nothing to sync
     ok = false;
-    if (report) Error(CString(path) + "\n\n" + FileFailureCause(errno), kWriteFailed);
+    if (report) Error(WithCause(path.c_str(), error), kWriteFailed);
   }
   return ok;
 }
@@ -88,11 +95,6 @@ void WatchCommandEnd() {
 void NoteWrittenInPlace(const CString& path) {
   WatchCommandEnd();
   PendingSyncs().insert(path.str());
-}
-
-CString WithCause(const CString& path, int error) {
-  const CString cause = FileFailureCause(error);
-  return cause.IsEmpty() ? path : path + "\n\n" + cause;
 }
 
 // Whether a file could be created or replaced at path: its folder must
