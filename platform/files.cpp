@@ -51,7 +51,7 @@ BOOL CFile::Open(const char* fileName, UINT flags, CFileException* error) {
   const char* mode = "rb";
   if (create && !(keep && FileExists(fileName))) mode = "w+b";
   else if (write) mode = "r+b";
-  f_ = std::fopen(fileName, mode);
+  f_ = OpenPrivateFile(fileName, mode);
   if (!f_) {
     if (error) {
       error->m_cause = CauseOf(errno);
@@ -268,8 +268,11 @@ bool FolderExists(const char* path) {
 }
 
 bool CreateFolder(const char* path) {
-  std::error_code ec;
-  fs::create_directories(path, ec);
+  fs::path built;
+  for (const fs::path& part : fs::path(path)) {
+    built /= part;
+    if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
   return FolderExists(path);
 }
 
@@ -302,44 +305,133 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return WriteFileAtomically(to, data.data(), data.size());
 }
 
-bool WriteFileAtomically(const char* path, const void* data, size_t size) {
-  // A symbolic link stays a link: its target is what gets replaced.
-  CString target = path;
-  std::error_code ec;
-  if (fs::is_symlink(fs::path(path), ec)) {
-    const fs::path real = fs::weakly_canonical(fs::path(path), ec);
-    if (!ec) target = real.string().c_str();
-    // A link to a device or folder is nothing to replace.
-    if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return false;
-  }
-  // The new file keeps the permissions the user gave the old one.
-  struct stat old {};
-  const mode_t mode = ::stat(target, &old) == 0 ? (old.st_mode & 07777) : 0644;
-  CString temp = target + ".~new";
-  int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  if (::fchmod(fd, mode) != 0) {
+FILE* OpenPrivateFile(const char* path, const char* mode) {
+  int flags = O_RDONLY;
+  if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
+  else if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
+  if (std::strchr(mode, '+')) flags = (flags & ~O_WRONLY) | O_RDWR;
+  const int fd = ::open(path, flags | O_CLOEXEC, 0600);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) {
+    const int error = errno;
     ::close(fd);
-    std::remove(temp);
-    return false;
+    errno = error;
   }
+  return f;
+}
+
+namespace {
+
+bool SyncDescriptor(int fd) {
+  // Some file systems cannot sync a folder; that is no failure of the save.
+  return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+bool SyncPath(const char* path, int flags) {
+  const int fd = ::open(path, flags | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = SyncDescriptor(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return ok;
+}
+
+// The file a replacement of path writes: a symbolic link the user made stays
+// a link and the file it points to is replaced. Empty for a link to anything
+// but a file.
+CString ResolveReplaceTarget(const char* path) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::path(path), ec)) return path;
+  const fs::path real = fs::weakly_canonical(fs::path(path), ec);
+  if (ec) return path;
+  if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return CString();
+  return real.string().c_str();
+}
+
+}  // namespace
+
+bool SyncFile(const char* path) { return SyncPath(path, 0); }
+
+bool SyncFolderOf(const char* path) {
+  const CString folder = PathFolder(path);
+  return SyncPath(folder.IsEmpty() ? "." : folder.GetString(), O_DIRECTORY);
+}
+
+CString ReplacementTempPath(const char* target) { return CString(target) + ".~new"; }
+
+bool ReplacementFile::Fail() {
+  error_ = errno;
+  Discard();
+  errno = error_;
+  return false;
+}
+
+bool ReplacementFile::Open(const char* target) {
+  Discard();
+  error_ = 0;
+  target_ = ResolveReplaceTarget(target);
+  if (target_.IsEmpty()) {
+    errno = EISDIR;
+    return Fail();
+  }
+  temp_ = ReplacementTempPath(target_);
+  // O_EXCL|O_NOFOLLOW: the work file is ours alone. What a killed run or
+  // anyone else left under its name is removed (a link, not what it points
+  // to); a folder there stops the save.
+  for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+    fd_ = ::open(temp_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0 && (errno != EEXIST || ::unlink(temp_) != 0)) break;
+  }
+  if (fd_ < 0) {
+    temp_.Empty();
+    return Fail();
+  }
+  struct stat old {};
+  if (::stat(target_, &old) == 0 && ::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
+  return true;
+}
+
+bool ReplacementFile::Write(const void* data, size_t size) {
+  if (fd_ < 0) return false;
   const char* p = static_cast<const char*>(data);
-  size_t left = size;
-  bool ok = true;
-  while (ok && left > 0) {
-    ssize_t n = ::write(fd, p, left);
+  while (size > 0) {
+    const ssize_t n = ::write(fd_, p, size);
     if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) {
-      p += n;
-      left -= static_cast<size_t>(n);
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return Fail();
     }
+    p += n;
+    size -= static_cast<size_t>(n);
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp, target) != 0) {
-    std::remove(temp);
+  return true;
+}
+
+bool ReplacementFile::Commit() {
+  if (fd_ < 0) return false;
+  if (::fsync(fd_) != 0) return Fail();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 || std::rename(temp_, target_) != 0) return Fail();
+  temp_.Empty();
+  // The new file is in place; a folder that cannot be synced still says so.
+  if (!SyncFolderOf(target_)) {
+    error_ = errno;
     return false;
   }
   return true;
+}
+
+void ReplacementFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.IsEmpty()) ::unlink(temp_);
+  temp_.Empty();
+}
+
+bool WriteFileAtomically(const char* path, const void* data, size_t size) {
+  ReplacementFile file;
+  return file.Open(path) && file.Write(data, size) && file.Commit();
 }

@@ -107,7 +107,8 @@ CString PathName(const char* path);
 
 bool FileExists(const char* path);
 bool FolderExists(const char* path);
-// Creates the folder and any missing parents.
+// Creates the folder and any missing parents, private to the user (0700);
+// folders that exist keep their permissions.
 bool CreateFolder(const char* path);
 bool IsReadOnlyFile(const char* path);
 bool SetReadOnlyFile(const char* path, bool readOnly);
@@ -115,6 +116,49 @@ bool SetReadOnlyFile(const char* path, bool readOnly);
 int64_t FreeDiskSpace(const char* path);
 // Copies a file; when failIfExists is set an existing target is kept.
 bool CopyFileTo(const char* from, const char* to, bool failIfExists = false);
-// Writes data to a file by writing beside it and then replacing it, so a
-// failed write leaves the old file as it was.
+// Opens a file as fopen does, but a file it creates is private to the user
+// (0600, whatever the umask); an existing file keeps its permissions.
+FILE* OpenPrivateFile(const char* path, const char* mode);
+// Flushes a file's data to the disk; false on an error, with errno set.
+bool SyncFile(const char* path);
+// Flushes the folder that holds path, so a rename in it survives a power cut.
+bool SyncFolderOf(const char* path);
+
+// A whole file written beside its target and then put in the target's place,
+// so the target is the old or the new file whatever happens, a power cut
+// included. The work file "<target>.~new" is always made afresh, never through
+// an existing file or link of that name, and is private (0600); a target that
+// exists passes its permissions on. A target that is a symbolic link stays a
+// link: the file it points to is replaced. An unfinished work file is removed
+// when the object ends. On failure errno and Error() tell why.
+class ReplacementFile {
+public:
+  ReplacementFile() = default;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  ~ReplacementFile() { Discard(); }
+
+  bool Open(const char* target);
+  bool Write(const void* data, size_t size);
+  // Syncs the file, renames it over the target and syncs the folder.
+  bool Commit();
+  // Drops the work file; the target stays as it was.
+  void Discard();
+  int Descriptor() const { return fd_; }
+  const CString& TempPath() const { return temp_; }
+  const CString& Target() const { return target_; }
+  int Error() const { return error_; }
+
+private:
+  bool Fail();
+  int fd_ = -1;
+  int error_ = 0;
+  CString temp_;
+  CString target_;
+};
+
+// The name of the work file ReplacementFile uses for target; start-up may
+// remove such a file left by a killed run.
+CString ReplacementTempPath(const char* target);
+// Writes data to a file through a ReplacementFile.
 bool WriteFileAtomically(const char* path, const void* data, size_t size);

@@ -1,20 +1,31 @@
 #include "library/foundation/data_file.h"
 
-#include <cstdio>
-#include <cstring>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "platform/window.h"
 
 namespace {
+
+const char* const kOpenFailed = "Unable to Open File";
+const char* const kWriteFailed = "Unable to Write File";
 
 class RecordStream {
 public:
   ~RecordStream() { Close(); }
-  bool Open(const char* path, const char* mode) { return (f_ = std::fopen(path, mode)) != nullptr; }
+  bool Open(const char* path, const char* mode) { return (f_ = OpenPrivateFile(path, mode)) != nullptr; }
   bool Seek(int64_t offset) { return fseeko(f_, static_cast<off_t>(offset), SEEK_SET) == 0; }
   bool Read(void* record, unsigned length) {
     return std::fread(record, length, 1, f_) == 1 && !std::ferror(f_);
@@ -32,10 +43,67 @@ private:
   FILE* f_ = nullptr;
 };
 
+// Records written in place reach the disk once per file at the end of the
+// command that wrote them (when the program next waits for the user) or at
+// the end of the program, not once per record: a pass over every member
+// writes hundreds of records. Whole-file saves sync themselves.
+constexpr UINT_PTR kCommandEndTimer = 0x51D5;
+
+std::set<std::string>& PendingSyncs() {
+  static std::set<std::string> paths;
+  return paths;
+}
+
+// Folders already reported read-only during the current command.
+std::set<std::string>& ToldReadOnly() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+CString WithCause(const CString& path, int error) {
+  const CString cause = FileFailureCause(error);
+  return cause.IsEmpty() ? path : path + "\n\n" + cause;
+}
+
+bool SyncPending(bool report) {
+  std::set<std::string> paths;
+  paths.swap(PendingSyncs());
+  bool ok = true;
+  for (const std::string& path : paths) {
+    if (SyncFile(path.c_str())) continue;
+    const int error = errno;
+    if (error == ENOENT) continue;  // removed since: nothing to sync
+    ok = false;
+    if (report) Error(WithCause(path.c_str(), error), kWriteFailed);
+  }
+  return ok;
+}
+
+void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, kCommandEndTimer);
+  ToldReadOnly().clear();
+  if (!SyncDataFiles()) FatalError();
+}
+
+void WatchCommandEnd() {
+  PendingSyncs();  // made before the exit handler, so it outlives it
+  static const bool atExit = std::atexit([] { SyncPending(false); }) == 0;
+  (void)atExit;
+  SetTimer(nullptr, kCommandEndTimer, 0, AtCommandEnd);
+}
+
+void NoteWrittenInPlace(const CString& path) {
+  WatchCommandEnd();
+  PendingSyncs().insert(path.str());
+}
+
 // Whether a file could be created or replaced at path: its folder must
-// take a new file beside it.
+// take a new file beside it. errno tells why not.
 bool CanReplace(const CString& path) {
-  if (FolderExists(path)) return false;
+  if (FolderExists(path)) {
+    errno = EISDIR;
+    return false;
+  }
   CString folder = PathFolder(path);
   if (folder.IsEmpty()) folder = ".";
   return access(folder, W_OK | X_OK) == 0;
@@ -50,9 +118,23 @@ void OutOfRange(const CString& path, int n, bool fatal) {
   if (fatal) FatalError();
 }
 
-void Failed(const CString& path, const char* caption, bool fatal, bool show) {
-  if (show && !RepairDataFiles) Error(path, caption);
+void Failed(const CString& path, const char* caption, bool fatal, bool show, int error) {
+  if (show && !RepairDataFiles) Error(WithCause(path, error), caption);
   if (fatal) FatalError();
+}
+
+// A write into a read-only data folder is refused, but the data are not
+// damaged and stay open for viewing: the user is told once per command.
+bool RefusedAsReadOnly(const CString& path, const CString& file) {
+  CString folder = PathFolder(path);
+  if (folder.IsEmpty()) folder = ".";
+  if (access(folder, W_OK) == 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return false;
+  WatchCommandEnd();
+  if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file))
+    Error(path + "\n\nThe data folder is read-only, so changes cannot be saved there. "
+                 "You can still look at the records.",
+          kOpenFailed);
+  return true;
 }
 
 // A whole single-record file is written beside the old one and then put in
@@ -60,9 +142,11 @@ void Failed(const CString& path, const char* caption, bool fatal, bool show) {
 // takes no new file, a writable file is rewritten in place instead.
 bool Rewrite(bool fatal, int mode, const CString& path, const CString& file, const void* record, unsigned length,
              int n, int first, int last) {
-  const bool inPlace = !CanReplace(path) && mode == DATA_WRITE && access(path, W_OK) == 0;
-  if (!CanReplace(path) && !inPlace) {
-    Failed(path, "Unable to Open File", fatal, !IsPreferencesFile(file));
+  const bool replace = CanReplace(path);
+  const int error = errno;
+  const bool inPlace = !replace && mode == DATA_WRITE && access(path, W_OK) == 0;
+  if (!replace && !inPlace) {
+    if (!RefusedAsReadOnly(path, file)) Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
     return false;
   }
   if (n < first || n > last) {
@@ -73,13 +157,28 @@ bool Rewrite(bool fatal, int mode, const CString& path, const CString& file, con
   const bool written = inPlace ? stream.Open(path, "r+b") && stream.Write(record, length)
                                : WriteFileAtomically(path, record, length);
   if (!written) {
-    Failed(path, "Unable to Write File", fatal, true);
+    Failed(path, kWriteFailed, fatal, true, errno);
     return false;
   }
+  if (inPlace) NoteWrittenInPlace(path);
   return true;
 }
 
 }  // namespace
+
+CString FileFailureCause(int error) {
+  switch (error) {
+    case ENOSPC: return "The disk is full. Make room on it and try again.";
+    case EDQUOT: return "Your share of the disk (disk quota) is used up. Make room and try again.";
+    case EROFS: return "The disk is read-only, so nothing can be saved on it.";
+    case EACCES: case EPERM: return "You do not have permission to use this file.";
+    case ENOENT: return "The file or its folder does not exist.";
+    case EIO: return "The disk could not be read or written; it may be failing.";
+    default: return CString();
+  }
+}
+
+bool SyncDataFiles() { return SyncPending(true); }
 
 CString BuildPath(CString file, CString folder, int set) {
   bool validSet = set >= 0 && set < 4;
@@ -98,9 +197,13 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   bool wholeFile = (mode == DATA_CREATE && n == 0) || (mode == DATA_WRITE && n == 0 && first == 0 && last == 0);
   if (wholeFile) return Rewrite(fatal, mode, path, file, record, length, n, first, last);
 
+  // Reading needs no write access, so a read-only data set can be viewed.
+  const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
   RecordStream stream;
-  if (!stream.Open(path, "r+b")) {
-    Failed(path, "Unable to Open File", fatal, !IsPreferencesFile(file));
+  if (!stream.Open(path, writing ? "r+b" : "rb")) {
+    const int error = errno;
+    if (!writing || !RefusedAsReadOnly(path, file))
+      Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
     return false;
   }
   if (n < first || n > last) {
@@ -110,22 +213,30 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   bool positioned = stream.Seek(static_cast<int64_t>(n) * length);
   if (mode == DATA_READ) {
     if (!positioned || !stream.Read(record, length)) {
-      Failed(path, "Unable to Read File", fatal, fatal);
+      Failed(path, "Unable to Read File", fatal, fatal, 0);
       return false;
     }
-  } else if (mode == DATA_WRITE || mode == DATA_CREATE) {
+  } else if (writing) {
     if (!positioned || !stream.Write(record, length)) {
-      Failed(path, "Unable to Write File", fatal, true);
+      Failed(path, kWriteFailed, fatal, true, errno);
       return false;
     }
+    NoteWrittenInPlace(path);
   }
   return true;
 }
 
 bool CreateRecords(bool enabled, CString folder, CString file, void* record, unsigned length, int count) {
-  for (int n = 0; n < count; ++n)
-    if (!DataFile(true, enabled, DATA_CREATE, folder, file, record, length, n, 0, 1000)) return false;
-  return true;
+  if (count <= 0) return true;
+  // The copies are written as one whole file, so a failed or cut-off
+  // creation leaves the old file; record numbers stop at 1000.
+  const int fitting = std::min(count, 1001);
+  std::vector<char> copies(static_cast<size_t>(fitting) * length);
+  for (int n = 0; n < fitting; ++n) std::memcpy(copies.data() + static_cast<size_t>(n) * length, record, length);
+  if (!DataFile(true, enabled, DATA_CREATE, folder, file, copies.data(), static_cast<unsigned>(copies.size()), 0, 0,
+                1000))
+    return false;
+  return count <= fitting || DataFile(true, enabled, DATA_CREATE, folder, file, record, length, fitting, 0, 1000);
 }
 
 bool CheckFileVersion(int fileVersion, int supportedVersion) {

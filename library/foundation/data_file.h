@@ -15,6 +15,13 @@ constexpr int DATA_CREATE = 4;  // write record n of a file being created (recor
 // without "." gets the open data set's extension.
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last);
+// Flushes the records written in place since the last call to the disk, once
+// per file; false, after telling the user, when one could not be. Called at
+// the end of each command and of the program; whole-file saves need no call.
+bool SyncDataFiles();
+// Why a file could not be opened or written, in words a user can act on;
+// empty when the error number says nothing useful.
+CString FileFailureCause(int error);
 // Writes count copies of the record as records 0 to count-1 of a new file.
 bool CreateRecords(bool enabled, CString folder, CString file, void* record, unsigned length, int count);
 // The full path of a data file in the given data set.

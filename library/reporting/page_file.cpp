@@ -38,7 +38,7 @@ void CopyField(char (&field)[N], const char* text) {
 }
 
 std::FILE* OpenPageFile(const char* mode) {
-  std::FILE* file = std::fopen(Report.FilePath, mode);
+  std::FILE* file = OpenPrivateFile(Report.FilePath, mode);
   // Whole records go straight to the file; a second buffer would only copy them.
   if (file) std::setvbuf(file, nullptr, _IONBF, 0);
   return file;

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/files.h"
 #include "platform/image.h"
 #include "platform/document.h"
 #include "platform/window_state.h"
@@ -537,7 +538,10 @@ public:
 protected:
   bool Raster() const override { return false; }
   bool Begin(const char* name) override {
+    // A new document is as private as the data it shows; an old one keeps its permissions.
+    const bool fresh = !FileExists(PathFromQt(file_.fileName()));
     if (!file_.open(QIODevice::WriteOnly)) return false;
+    if (fresh && !file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
     writer_.setTitle(ToQt(name));
     return painter_.begin(&writer_);
   }

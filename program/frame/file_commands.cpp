@@ -27,7 +27,7 @@ int CurrentPasswordSlot() {
 void OpenNotesFile() {
   const CString path = JoinPath(FileDir[0], "notes.txt");
   // Appending creates a missing file and leaves an existing one as it is.
-  if (FILE* file = std::fopen(path, "a+")) std::fclose(file);
+  if (FILE* file = OpenPrivateFile(path, "a+")) std::fclose(file);
   CWaitCursor wait;
   CWnd* main = AfxGetMainWnd();
   ShellExecute(main ? main->m_hWnd : nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL);

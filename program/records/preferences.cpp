@@ -184,14 +184,36 @@ void CPreferences::ResetFonts() {
 
 void CPreferences::SetDataAccessPassword(const CString& plain) { StoreScrambled(DataAccessPassword, plain); }
 
+namespace {
+
+// Set while the preferences file is there but the system will not let this
+// user read it: that is no damage, so the file is never replaced by defaults.
+bool keepUnreadableFile = false;
+
+bool CanOpenForReading(const CString& path) {
+  CFile file;
+  return file.Open(path, CFile::modeRead);
+}
+
+}  // namespace
+
 bool CPreferences::Read(const CString& folder) {
+  keepUnreadableFile = false;
   if (DataFile(false, true, DATA_READ, folder, FileName, static_cast<PREFERENCES*>(this), sizeof(PREFERENCES), 0, 0,
                0))
     return true;
   if (RepairDataFiles)
     return true;
   // A missing file is simply made; only a damaged one is worth a word.
-  if (FileExists(FileDir[0], FileName, false))
+  if (FileExists(FileDir[0], FileName, false)) {
+    if (!CanOpenForReading(JoinPath(FileDir[0], FileName))) {
+      keepUnreadableFile = true;
+      Reset();
+      return false;
+    }
     Message("Your preferences file has become damaged. A new preferences file will now be created.", "Info");
+  }
   return Create(FileDir[0]);
 }
+
+bool CPreferences::Write(const CString& folder) { return !keepUnreadableFile && Base::Write(folder); }

@@ -1035,9 +1035,11 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   void ResetFonts();
   // Reads the record from the folder (the program folder); a missing or
   // damaged file is created anew with the defaults, a damaged one with a note.
+  // A file this user may not read is left alone: the defaults serve for the
+  // run and Write keeps off the file (both return false).
   bool Read(const CString& folder);
+  bool Write(const CString& folder = CString());
   using Base::Create;
-  using Base::Write;
   // Makes plain this computer's data access password, kept scrambled.
   void SetDataAccessPassword(const CString& plain);
 };

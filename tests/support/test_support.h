@@ -1,5 +1,6 @@
 // Helpers shared by every test runner.
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,11 @@
 CString TestHome();
 // A fresh empty folder below the test home.
 CString MakeTempFolder(const char* name);
+// Runs body in a child process as an ordinary user (nobody, 65534, when the
+// tests run as root, where permissions would not count) and returns its exit
+// code; -1 when the child did not end normally. The folders body uses must
+// be open to that user.
+int RunAsOrdinaryUser(const std::function<int()>& body);
 // Whole file contents as bytes; empty when missing.
 std::string ReadBytes(const char* path);
 bool WriteBytes(const char* path, const std::string& bytes);

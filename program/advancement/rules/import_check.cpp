@@ -127,7 +127,7 @@ void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slo
   description.Format("Invalid %s Date for %s:", kind, AdvancementDefinitions.RankName[slot]);
   const CString shown = CDate8().Display(date);
   // Lines end in a plain line feed, as every text file of the program does here.
-  if (!list.file) list.file = std::fopen(ImportErrorsPath(), list.hasEntries ? "a" : "w");
+  if (!list.file) list.file = OpenPrivateFile(ImportErrorsPath(), list.hasEntries ? "a" : "w");
   std::FILE* file = list.file;
   bool written = file != nullptr;
   if (file) {

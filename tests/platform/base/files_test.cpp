@@ -117,6 +117,88 @@ TEST(Files, AtomicWriteKeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(ReadBytes(target), "through");
 }
 
+mode_t ModeOf(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(Files, NewFilesAndFoldersArePrivateWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+    SCOPED_TRACE(mask);
+    const mode_t before = umask(mask);
+    const CString folder = MakeTempFolder("private");
+    const CString nested = JoinPath(folder, "Archive 1/Photos");
+    const bool made = CreateFolder(nested);
+    CFile created;
+    const bool opened = created.Open(JoinPath(folder, "export.txt"), CFile::modeCreate | CFile::modeWrite);
+    created.Close();
+    FILE* appended = OpenPrivateFile(JoinPath(folder, "notes.txt"), "a+");
+    if (appended) std::fclose(appended);
+    const bool replaced = WriteFileAtomically(JoinPath(folder, "ScoutData.qv4"), "new", 3);
+    // A file that exists keeps the permissions its owner gave it.
+    const CString kept = JoinPath(folder, "UnitInfo.qv4");
+    WriteBytes(kept, "old");
+    chmod(kept, 0640);
+    const bool keptReplaced = WriteFileAtomically(kept, "new", 3);
+    CFile reopened;
+    const bool keptReopened = reopened.Open(kept, CFile::modeCreate | CFile::modeWrite);
+    reopened.Close();
+    umask(before);
+
+    ASSERT_TRUE(made && opened && appended && replaced && keptReplaced && keptReopened);
+    for (const CString& path : {folder, JoinPath(folder, "Archive 1"), nested}) EXPECT_EQ(ModeOf(path), 0700u) << path;
+    for (const char* name : {"export.txt", "notes.txt", "ScoutData.qv4"})
+      EXPECT_EQ(ModeOf(JoinPath(folder, name)), 0600u) << name;
+    EXPECT_EQ(ModeOf(kept), 0640u);
+  }
+}
+
+TEST(Files, APlantedLinkAtTheWorkFileIsNeverWrittenThrough) {
+  const CString folder = MakeTempFolder("planted");
+  const CString outside = MakeTempFolder("planted-outside");
+  const CString victim = JoinPath(outside, "victim");
+  const CString unmade = JoinPath(outside, "unmade");
+  ASSERT_TRUE(WriteBytes(victim, "secret"));
+  for (const CString& pointee : {victim, unmade}) {
+    SCOPED_TRACE(pointee.GetString());
+    const CString target = JoinPath(folder, "ScoutData.qv4");
+    ASSERT_TRUE(WriteBytes(target, "old"));
+    ASSERT_EQ(symlink(pointee, ReplacementTempPath(target)), 0);
+    EXPECT_TRUE(WriteFileAtomically(target, "new", 3));
+    EXPECT_EQ(ReadBytes(target), "new");
+    struct stat st {};
+    EXPECT_EQ(lstat(target, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_NE(lstat(ReplacementTempPath(target), &st), 0);
+  }
+  EXPECT_EQ(ReadBytes(victim), "secret");
+  EXPECT_FALSE(FileExists(unmade));
+}
+
+TEST(Files, AnUnfinishedOrBlockedReplacementKeepsTheOldFile) {
+  const CString folder = MakeTempFolder("unfinished");
+  const CString target = JoinPath(folder, "Activity.qv4");
+  ASSERT_TRUE(WriteBytes(target, "old"));
+  {
+    ReplacementFile file;
+    ASSERT_TRUE(file.Open(target));
+    EXPECT_EQ(ModeOf(file.TempPath()), ModeOf(target));  // the permissions carry over
+    ASSERT_TRUE(file.Write("half", 4));
+  }
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_FALSE(FileExists(ReplacementTempPath(target)));
+
+  // Something under the work file's name that is not ours to remove.
+  ASSERT_TRUE(CreateFolder(ReplacementTempPath(target)));
+  ReplacementFile blocked;
+  EXPECT_FALSE(blocked.Open(target));
+  EXPECT_NE(blocked.Error(), 0);
+  EXPECT_FALSE(blocked.Write("new", 3));
+  EXPECT_FALSE(blocked.Commit());
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_TRUE(FolderExists(ReplacementTempPath(target)));
+}
+
 TEST(Clock, TestClockAndFormat) {
   CTime fixed(2026, 12, 12, 9, 5, 0);
   SetTestClock(fixed.GetTime());

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/data_file.h"
@@ -75,6 +79,12 @@ const char* const kFatal = "Fatal Error";
 const char* const kStays = "Database Error";
 const std::string kTwo = "AAAABBBB";
 
+std::string CauseText(State state) {
+  if (state == State::Missing || state == State::NoFolder) return "\n\nThe file or its folder does not exist.";
+  if (state == State::Full) return "\n\nThe disk is full. Make room on it and try again.";
+  return "";
+}
+
 TEST_F(RecordFileTest, ErrorMatrix) {
   using S = State;
   const std::vector<Row> rows = {
@@ -134,6 +144,8 @@ TEST_F(RecordFileTest, ErrorMatrix) {
     Boxes expected;
     for (const char* caption : r.captions) {
       std::string text = path.str();
+      // An open or write failure names its cause when the system gives one.
+      if (caption == kOpen || caption == kWrite) text += CauseText(r.state);
       if (caption == kFatal)
         text = "A problem has occurred that is preventing you from working with these data files. Would you like to "
                "exit the program at this time?";
@@ -182,19 +194,127 @@ TEST_F(RecordFileTest, SingleRecordRewriteInAReadOnlyFolderWritesInPlace) {
   ASSERT_EQ(chmod(path, 0666), 0);
   ASSERT_EQ(chmod(dir, 0555), 0);
   // Root may write anywhere, so the call runs as an ordinary user.
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+  const int result = RunAsOrdinaryUser([&] {
     char record[4] = {'W', 'X', 'Y', 'Z'};
     const bool rewritten = DataFile(false, true, DATA_WRITE, dir, "UnitInfo", record, 4, 0, 0, 0);
     const bool created = DataFile(false, true, DATA_CREATE, dir, "UnitInfo", record, 4, 0, 0, 0);
-    _exit(rewritten && !created ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+    return rewritten && !created ? 0 : 1;
+  });
   chmod(dir, 0755);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadBytes(path), "WXYZBBBB");
+}
+
+// A data set the user may only read: a copy on a read-only share, or files
+// of another account. Reading works; writing is refused with one plain word
+// per command, and the data are not marked damaged.
+TEST_F(RecordFileTest, AReadOnlyDataFolderCanBeViewed) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: only files of another account stay read-only for their reader";
+  const CString dir = MakeTempFolder("viewed-read-only");
+  const CString path = JoinPath(dir, "ScoutData.qv4");
+  ASSERT_TRUE(WriteBytes(path, kTwo));
+  ASSERT_TRUE(WriteBytes(JoinPath(dir, "UnitInfo.qv4"), "UNIT"));
+  for (const char* name : {"ScoutData.qv4", "UnitInfo.qv4"}) ASSERT_EQ(chmod(JoinPath(dir, name), 0444), 0);
+  ASSERT_EQ(chmod(dir, 0555), 0);
+  const int result = RunAsOrdinaryUser([&] {
+    QueueMessageBoxAnswer(IDOK);
+    char record[5] = "WXYZ";
+    const bool read = DataFile(true, true, DATA_READ, dir, "ScoutData", record, 4, 1, 0, 249) &&
+                      std::memcmp(record, "BBBB", 4) == 0;
+    const bool written = DataFile(true, true, DATA_WRITE, dir, "ScoutData", record, 4, 1, 0, 249);
+    const bool rewritten = DataFile(true, true, DATA_WRITE, dir, "UnitInfo", record, 4, 0, 0, 0);
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 1 && boxes[0].second == "Unable to Open File" &&
+                      boxes[0].first == path.str() + "\n\nThe data folder is read-only, so changes cannot be saved "
+                                                     "there. You can still look at the records.";
+    return (read ? 0 : 1) | (!written && !rewritten ? 0 : 2) | (told ? 0 : 4) | (!DataFilesDamaged ? 0 : 8);
+  });
+  chmod(dir, 0755);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes(path), kTwo);
+}
+
+TEST_F(RecordFileTest, FailuresNameTheirCauseInPlainWords) {
+  const std::vector<std::pair<int, const char*>> causes = {
+      {ENOSPC, "The disk is full. Make room on it and try again."},
+      {EDQUOT, "Your share of the disk (disk quota) is used up. Make room and try again."},
+      {EROFS, "The disk is read-only, so nothing can be saved on it."},
+      {EACCES, "You do not have permission to use this file."},
+      {EPERM, "You do not have permission to use this file."},
+      {EIO, "The disk could not be read or written; it may be failing."},
+      {EINVAL, ""},
+      {0, ""},
+  };
+  for (const auto& [error, text] : causes) EXPECT_STREQ(FileFailureCause(error), text) << error;
+}
+
+// A run killed at any moment leaves each file whole: the old save or the
+// new one, for whole-file saves and for records written in place.
+TEST_F(RecordFileTest, AKilledSaveLeavesEachFileOldOrNew) {
+  constexpr unsigned kWhole = 256 * 1024;  // large enough to be cut in the middle
+  constexpr unsigned kRecord = 512;
+  constexpr int kRecords = 8;
+  const CString dir = MakeTempFolder("killed-saves");
+  const CString whole = JoinPath(dir, "Activity.qv4");
+  const CString copies = JoinPath(dir, "Attend.qv4");
+  const CString records = JoinPath(dir, "ScoutData.qv4");
+  ASSERT_TRUE(WriteBytes(whole, std::string(kWhole, 'A')));
+  ASSERT_TRUE(WriteBytes(copies, std::string(kRecord * kRecords, 'A')));
+  ASSERT_TRUE(WriteBytes(records, std::string(kRecord * kRecords, 'A')));
+  // The child counts its finished saves where the parent can see them.
+  auto* finished = static_cast<volatile int*>(
+      mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(finished, MAP_FAILED);
+  *finished = 0;
+  // Every save writes generation g + 1 over generation g, one letter each.
+  auto uniform = [](const std::string& bytes, size_t size, char& letter) {
+    letter = bytes.empty() ? '?' : bytes[0];
+    return bytes.size() == size && bytes.find_first_not_of(letter) == std::string::npos;
+  };
+  std::mt19937 random(63);
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE(trial);
+    const int before = *finished;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int g = before;; ++g) {
+        const char next = static_cast<char>('A' + (g + 1) % 26);
+        std::vector<char> buffer(kWhole, next);
+        bool ok = DataFile(true, true, DATA_WRITE, dir, "Activity", buffer.data(), kWhole, 0, 0, 0);
+        ok = ok && CreateRecords(true, dir, "Attend", buffer.data(), kRecord, kRecords);
+        for (int n = 0; ok && n < kRecords; ++n)
+          ok = DataFile(true, true, DATA_WRITE, dir, "ScoutData", buffer.data(), kRecord, n, 0, 249);
+        if (!ok) _exit(1);
+        *finished = g + 1;
+      }
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const int done = *finished;
+    const char oldLetter = static_cast<char>('A' + done % 26);
+    const char newLetter = static_cast<char>('A' + (done + 1) % 26);
+    char letter = 0;
+    EXPECT_TRUE(uniform(ReadBytes(whole), kWhole, letter));
+    EXPECT_TRUE(letter == oldLetter || letter == newLetter) << letter;
+    EXPECT_TRUE(uniform(ReadBytes(copies), kRecord * kRecords, letter));
+    EXPECT_TRUE(letter == oldLetter || letter == newLetter) << letter;
+    const std::string written = ReadBytes(records);
+    ASSERT_EQ(written.size(), kRecord * kRecords);
+    for (int n = 0; n < kRecords; ++n) {
+      EXPECT_TRUE(uniform(written.substr(n * kRecord, kRecord), kRecord, letter)) << n;
+      EXPECT_TRUE(letter == oldLetter || letter == newLetter) << n << ": " << letter;
+    }
+  }
+  munmap(const_cast<int*>(finished), sizeof(int));
+  // A work file a killed run left behind does not stop the next save.
+  char record[4] = {'N', 'E', 'X', 'T'};
+  EXPECT_TRUE(DataFile(true, true, DATA_WRITE, dir, "Activity", record, 4, 0, 0, 0));
+  EXPECT_EQ(ReadBytes(whole), "NEXT");
+  EXPECT_FALSE(FileExists(whole + ".~new"));
 }
 
 TEST_F(RecordFileTest, BuildPathResolvesBareNamesInTheSet) {

@@ -2,6 +2,7 @@
 // words where the writer put them (pdftotext -bbox), the faces asked for
 // (pdffonts) and the page size (pdfinfo).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <regex>
@@ -98,6 +99,9 @@ TEST(PdfFile, TextsLieWhereTheWriterPutThemInTheFacesAskedFor) {
   pdf.FreePdf(doc);
   ReleasePdfLibrary();
 
+  struct stat st {};
+  ASSERT_EQ(stat(path, &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);  // private whatever the umask
   const std::vector<Word> words = WordsOf(path);
   // The reader's box starts at the glyphs' ascent, a little below the cell's
   // top; its left edge is the text's origin.

@@ -2,6 +2,8 @@
 // built here from the layout's table, the damaged-file recovery, and the two
 // partial resets.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -180,6 +182,39 @@ TEST_F(PreferencesTest, WhileRepairingAMissingFileIsLeftAlone) {
   EXPECT_TRUE(Preferences.Read(program));
   RepairDataFiles = false;
   EXPECT_FALSE(FileExists(File()));
+}
+
+TEST_F(PreferencesTest, AFileThatMayNotBeOpenedIsNeitherDamagedNorReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: only another account's file stays closed to its reader";
+  RecordImage image = GoldenDefaults();
+  image.Text(1344, "smtp.example.org");
+  ASSERT_TRUE(WriteBytes(File(), image.bytes()));
+  ASSERT_EQ(chmod(File(), 0600), 0);
+  ASSERT_EQ(chmod(program, 0777), 0);  // the folder would take a new file
+  const int result = RunAsOrdinaryUser([] {
+    const bool read = Preferences.Read(FileDir[0]);
+    const bool written = Preferences.Write(FileDir[0]);
+    return (!read && !written ? 0 : 1) | (RecordedMessageBoxes().empty() ? 0 : 2) |
+           (Preferences.SMTPServer[0] == '\0' ? 0 : 4);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(SameBytes(ReadBytes(File()), image.bytes()));
+}
+
+TEST_F(PreferencesTest, AReadOnlyFileIsReadAsItIs) {
+  RecordImage image = GoldenDefaults();
+  image.Text(1344, "smtp.example.org");
+  ASSERT_TRUE(WriteBytes(File(), image.bytes()));
+  ASSERT_EQ(chmod(File(), 0444), 0);
+  ASSERT_EQ(chmod(program, 0555), 0);
+  const int result = RunAsOrdinaryUser([] {
+    const bool read = Preferences.Read(FileDir[0]);
+    return (read ? 0 : 1) | (RecordedMessageBoxes().empty() ? 0 : 2) |
+           (std::strcmp(Preferences.SMTPServer, "smtp.example.org") == 0 ? 0 : 4);
+  });
+  chmod(program, 0755);
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(SameBytes(ReadBytes(File()), image.bytes()));
 }
 
 TEST_F(PreferencesTest, ReadsTheFieldsOfAStoredRecord) {

@@ -1,6 +1,7 @@
 // The scout record: a scrambled per-member file read from images built from
 // the layout, its reset and its leadership history.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "program/records/scout_data.h"
 #include "program/records/user_list.h"
@@ -11,6 +12,22 @@ namespace {
 constexpr size_t kScoutBytes = 6104;
 
 class ScoutRecordTest : public RecordFileTest {};
+
+// A data set on a read-only share or of another account opens for viewing.
+TEST_F(ScoutRecordTest, AScoutOfAReadOnlyDataSetCanBeViewed) {
+  RecordImage scout(kScoutBytes);
+  scout.Text(9, "Zed").Text(43, "Smith");
+  WriteScrambled("ScoutData.qv4", scout, 3);
+  ASSERT_EQ(chmod(Path(active, "ScoutData.qv4"), 0444), 0);
+  ASSERT_EQ(chmod(active, 0555), 0);
+  const int result = RunAsOrdinaryUser([] {
+    const bool read = ScoutData.Read(3, "");
+    return (read ? 0 : 1) | (RecordedMessageBoxes().empty() ? 0 : 2) | (!DataFilesDamaged ? 0 : 4) |
+           (std::strcmp(ScoutData.Name.Last, "Smith") == 0 ? 0 : 8);
+  });
+  chmod(active, 0755);
+  EXPECT_EQ(result, 0);
+}
 
 TEST_F(ScoutRecordTest, ReadsAScrambledRecordBuiltFromTheLayout) {
   RecordImage scout(kScoutBytes);
