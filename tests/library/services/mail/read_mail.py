@@ -15,7 +15,8 @@ for name, value in message.items():
     print(f"{name}: {value}")
 print("--")
 body = message.get_body(preferencelist=("plain",))
-sys.stdout.write(body.get_content() if body else "")
+text = body.get_content() if body else ""
+print(text, end="" if text.endswith("\n") else "\n")
 print("--")
 for part in message.iter_attachments():
     name = part.get_filename()
