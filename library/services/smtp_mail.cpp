@@ -196,8 +196,8 @@ void CSMTPMail::Logoff() {
 }
 
 void CSMTPMail::DisplayStatus() {
-  if (m_pParent) m_pParent->EnableWindow(FALSE);
   if (!Create(IDD, m_pParent)) return;
+  if (m_pParent) m_pParent->EnableWindow(FALSE);
   ShowWindow(SW_SHOW);
   m_bShown = true;
   if (!m_LogPath.IsEmpty()) SetWindowLocation(this, 4, 2);

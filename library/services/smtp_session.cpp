@@ -23,6 +23,8 @@
 namespace {
 
 constexpr size_t kSendChunk = 64 * 1024;
+// Far beyond any real reply; a server sending more is not an SMTP server.
+constexpr size_t kReplyLimit = 64 * 1024;
 constexpr int kImplicitTlsPort = 465;
 
 CString& CertificateFile() {
@@ -264,7 +266,8 @@ int CSmtpSession::ReadReply() {
   for (;;) {
     size_t end;
     while ((end = m_in.find('\n')) == std::string::npos)
-      if (!ReadMore()) return -1;
+      if (m_in.size() > kReplyLimit || !ReadMore()) return -1;
+    if (m_reply.size() > kReplyLimit) return -1;
     std::string line = m_in.substr(0, end);
     m_in.erase(0, end + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
