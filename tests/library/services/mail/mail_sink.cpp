@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <sstream>
 
+#include "library/foundation/globals.h"
+#include "library/services/smtp_session.h"
 #include "platform/files.h"
 #include "tests/support/test_support.h"
 
@@ -103,6 +106,30 @@ std::vector<Delivered> CMailSink::Received() const {
     }
     all.push_back(one);
   }
+}
+
+std::vector<std::vector<std::string>> CMailSink::Recipients() const {
+  std::vector<std::vector<std::string>> all;
+  for (const Delivered& one : Received()) all.push_back(one.to);
+  return all;
+}
+
+void CMailTest::SetUp() {
+  std::strcpy(FileDir[0], TestHome());
+  SetMailCertificateFile(Certificates().ca);
+  log = JoinPath(TestHome(), "mail.log");
+  unlink(log);
+}
+
+void CMailTest::TearDown() { SetMailCertificateFile(""); }
+
+std::vector<std::string> CMailTest::Logged() const {
+  std::vector<std::string> texts;
+  for (const std::string& line : Lines(ReadBytes(log))) {
+    EXPECT_GT(line.size(), 20u) << line;
+    if (line.size() > 20) texts.push_back(line.substr(20));  // after "MM/DD/YY HH:MM:SS   "
+  }
+  return texts;
 }
 
 bool ReadWithPythonEmail(const CString& file, ReadBack& read) {

@@ -2,6 +2,8 @@
 // a test authority made by openssl, and Python's email package reading what
 // it received.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ public:
   bool Start(const SinkOptions& options);
   int Port() const;
   std::vector<Delivered> Received() const;
+  // The envelope recipients of each message received.
+  std::vector<std::vector<std::string>> Recipients() const;
 
 private:
   CLoopbackPeer m_peer;
@@ -67,6 +71,18 @@ private:
 };
 
 bool ReadWithPythonEmail(const CString& file, ReadBack& read);
+
+// A program folder for the work folder, the test authority trusted, and a
+// fresh log path.
+class CMailTest : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The log's lines without their date and time.
+  std::vector<std::string> Logged() const;
+
+  CString log;
+};
 
 }  // namespace mailtest
 

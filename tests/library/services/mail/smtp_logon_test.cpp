@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "library/foundation/globals.h"
 #include "library/services/smtp_mail.h"
 #include "platform/files.h"
 #include "tests/library/services/mail/mail_sink.h"
@@ -26,30 +25,7 @@ const char* const kNoConnection =
     "Unable to connect to SMTP server. Please contact your ISP for the correct address of your SMTP server and make "
     "sure your internet connection is working properly.";
 
-class SmtpLogon : public testing::Test {
-protected:
-  void SetUp() override {
-    std::strcpy(FileDir[0], TestHome());
-    SetMailCertificateFile(mailtest::Certificates().ca);
-    log = JoinPath(TestHome(), "mail.log");
-    unlink(log);
-  }
-  void TearDown() override { SetMailCertificateFile(""); }
-
-  // The log's lines without their date and time.
-  std::vector<std::string> Logged() {
-    std::vector<std::string> texts;
-    std::string all = ReadBytes(log);
-    for (size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
-      const std::string line = all.substr(start, end - start);
-      EXPECT_GT(line.size(), 20u) << line;
-      if (line.size() > 20) texts.push_back(line.substr(20));  // "MM/DD/YY HH:MM:SS   "
-    }
-    return texts;
-  }
-
-  CString log;
-};
+class SmtpLogon : public mailtest::CMailTest {};
 
 struct LogonCase {
   const char* name;

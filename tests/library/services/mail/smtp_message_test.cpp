@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "library/foundation/globals.h"
 #include "library/services/smtp_mail.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -19,16 +18,12 @@ using mailtest::CMailSink;
 using mailtest::ReadBack;
 using Lines = std::vector<std::string>;
 
-class SmtpMessages : public testing::Test {
+class SmtpMessages : public mailtest::CMailTest {
 protected:
   void SetUp() override {
-    std::strcpy(FileDir[0], TestHome());
-    SetMailCertificateFile(mailtest::Certificates().ca);
-    log = JoinPath(TestHome(), "mail.log");
-    unlink(log);
+    CMailTest::SetUp();
     SetTestClock(1781272800);  // 06/12/26 09:00:00 in Chicago
   }
-  void TearDown() override { SetMailCertificateFile(""); }
 
   // Logs on to a STARTTLS server that refuses the given address.
   bool Start(CSMTPMail& mail, const std::vector<std::string>& refused = {}) {
@@ -48,7 +43,6 @@ protected:
   }
 
   CMailSink sink;
-  CString log;
 };
 
 std::string Bytes(int size) {
@@ -139,9 +133,7 @@ TEST_F(SmtpMessages, ARefusedRecipientIsLoggedWhileTheOthersReceive) {
   EXPECT_TRUE(mail.SendMessage("leader@example.org", names, addresses, "Campout", "Text", "", 2));
   mail.Logoff();
   EXPECT_EQ(ReadBytes(log), "06/12/26 09:00:00   Unable to add recipient: Lee Gone <gone@example.org>\n");
-  const auto received = sink.Received();
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].to, (Lines{"pat@example.org", "kim@example.org"}));
+  EXPECT_EQ(sink.Recipients(), (std::vector<Lines>{{"pat@example.org", "kim@example.org"}}));
   struct stat status {};
   ASSERT_EQ(stat(log, &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
@@ -157,9 +149,7 @@ TEST_F(SmtpMessages, ARefusedRecipientOnScreenStopsThatMessageOnly) {
   EXPECT_EQ(MessageBoxLines(), Lines{"Info: Unable to add recipient: Lee Gone <gone@example.org>"});
   EXPECT_TRUE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Campout", "Text", ""));
   mail.Logoff();
-  const auto received = sink.Received();
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].to, Lines{"pat@example.org"});
+  EXPECT_EQ(sink.Recipients(), std::vector<Lines>{{"pat@example.org"}});
 }
 
 TEST_F(SmtpMessages, AMessageThatCannotBeBuiltIsLoggedAndNotSent) {
@@ -175,9 +165,7 @@ TEST_F(SmtpMessages, AMessageThatCannotBeBuiltIsLoggedAndNotSent) {
   ASSERT_TRUE(std::filesystem::create_directory(CSMTPMail::TempFolder().GetString()));
   EXPECT_TRUE(mail.SendMessage("leader@example.org", "Kim", "kim@example.org", "Campout", "Text", ""));
   mail.Logoff();
-  const auto received = sink.Received();
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].to, Lines{"kim@example.org"});
+  EXPECT_EQ(sink.Recipients(), std::vector<Lines>{{"kim@example.org"}});
 }
 
 TEST_F(SmtpMessages, TheStatusWindowCountsMessagesAndLogoffCleansUp) {
