@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-liberation libfreetype-dev libfontconfig-dev
   xvfb xauth poppler-utils
   dynamite tzdata openssl xdg-utils
+  python3-aiosmtpd
 )
 
 missing=()

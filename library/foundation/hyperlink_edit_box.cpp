@@ -1,5 +1,7 @@
 #include "library/foundation/hyperlink_edit_box.h"
 
+#include "library/foundation/parsers.h"
+
 BEGIN_MESSAGE_MAP(CHyperlinkEditBox, CEdit)
   ON_WM_CONTEXTMENU()
   ON_COMMAND(ID_SEND_EMAIL, OnSendEmail)
@@ -20,14 +22,22 @@ void CHyperlinkEditBox::OnContextMenu(CWnd*, CPoint point) {
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
-void CHyperlinkEditBox::OnSendEmail() { OpenText("mailto:"); }
+// Through the checked link only: a raw "mailto:" of the typed text could add
+// headers or recipients to the message.
+void CHyperlinkEditBox::OnSendEmail() {
+  const CString text = TrimmedText();
+  if (!text.IsEmpty()) OpenMailMessage(text);
+}
 
-void CHyperlinkEditBox::OnVisitWebsite() { OpenText(""); }
-
-void CHyperlinkEditBox::OpenText(const char* prefix) {
+void CHyperlinkEditBox::OnVisitWebsite() {
   CWaitCursor wait;
+  const CString text = TrimmedText();
+  if (!text.IsEmpty()) ShellOpen(text);
+}
+
+CString CHyperlinkEditBox::TrimmedText() {
   CString text;
   GetWindowText(text);
   text.Trim();
-  if (!text.IsEmpty()) ShellOpen(prefix + text);
+  return text;
 }

@@ -20,8 +20,8 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
-  // The box's text without blanks at either end; opened when not empty.
-  void OpenText(const char* prefix);
+  // The box's text without blanks at either end.
+  CString TrimmedText();
 
   int m_nMenuIndex = EMAIL_MENU;
 };

@@ -38,6 +38,18 @@ TEST_F(HyperlinkEditBox, SendsMailToTheAddress) {
   EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{"mailto:leader@example.org"});
 }
 
+TEST_F(HyperlinkEditBox, MailGoesOnlyToOneCheckedAddress) {
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  RunMenu(CHyperlinkEditBox::EMAIL_MENU, "leader@example.org?bcc=all@example.org", ID_SEND_EMAIL);
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("Invalid email address."));
+  EXPECT_TRUE(RecordedShellOpens().empty());
+
+  RunMenu(CHyperlinkEditBox::EMAIL_MENU, "leader@example.org%0ABcc:all@example.org", ID_SEND_EMAIL);
+  EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{"mailto:leader@example.org%250ABcc%3Aall@example.org"});
+}
+
 TEST_F(HyperlinkEditBox, VisitsTheWebsite) {
   RunMenu(CHyperlinkEditBox::WEB_MENU, "https://example.org/troop42", ID_VISIT_WEBSITE);
   EXPECT_EQ(RecordedPopupMenus(), (std::vector<std::vector<CString>>{{"Visit website..."}}));

@@ -1,0 +1,150 @@
+#include "tests/library/services/mail/mail_sink.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "library/foundation/globals.h"
+#include "library/services/smtp_session.h"
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace mailtest {
+
+namespace {
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+CString Script(const char* name) { return JoinPath(QV_SOURCE_DIR "/tests/library/services/mail", name); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TestCertificates MakeCertificates() {
+  TestCertificates made;
+  const CString folder = MakeTempFolder("mail_certificates");
+  auto at = [&](const char* name) { return std::string(JoinPath(folder, name)); };
+  const std::string extensions = at("server.ext");
+  WriteBytes(extensions.c_str(), "subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\n");
+  const std::vector<std::vector<std::string>> steps = {
+      {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+       at("ca.key"), "-out", at("ca.pem"), "-days", "2", "-subj", "/CN=Quorvane Test Mail CA", "-addext",
+       "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
+      {"openssl", "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+       at("server.key"), "-out", at("server.csr"), "-subj", "/CN=localhost"},
+      {"openssl", "x509", "-req", "-in", at("server.csr"), "-CA", at("ca.pem"), "-CAkey", at("ca.key"),
+       "-CAcreateserial", "-out", at("server.pem"), "-days", "2", "-extfile", extensions}};
+  for (const auto& step : steps)
+    if (RunProgram(step) != 0) return made;
+  made.ca = at("ca.pem").c_str();
+  made.certificate = at("server.pem").c_str();
+  made.key = at("server.key").c_str();
+  return made;
+}
+
+}  // namespace
+
+const TestCertificates& Certificates() {
+  static const TestCertificates made = MakeCertificates();
+  return made;
+}
+
+CMailSink::CMailSink() : m_peer(kPython, Hint()) {}
+
+bool CMailSink::Available() {
+  static const bool there = access(kPython, X_OK) == 0 && RunProgram({kPython, "-c", "import aiosmtpd"}) == 0 &&
+                            RunProgram({"openssl", "version"}) == 0;
+  return there;
+}
+
+const char* CMailSink::Hint() {
+  return "the SMTP peer is missing: install python3-aiosmtpd and openssl (scripts/setup.sh)";
+}
+
+bool CMailSink::Start(const SinkOptions& options) {
+  m_out = MakeTempFolder("mail_sink");
+  m_fixedPort = options.fixedPort;
+  const std::string port = options.fixedPort ? std::to_string(options.fixedPort) : "{port}";
+  std::vector<std::string> arguments = {std::string(Script("smtp_sink.py")), "--port", port, "--mode", options.mode,
+                                        "--out", std::string(m_out)};
+  const TestCertificates& certificates = Certificates();
+  arguments.insert(arguments.end(), {"--cert", std::string(certificates.certificate), "--key",
+                                     std::string(certificates.key)});
+  if (options.login) arguments.insert(arguments.end(), {"--login", options.login});
+  if (options.loginInClear) arguments.push_back("--auth-clear");
+  for (const std::string& refused : options.refused) arguments.insert(arguments.end(), {"--refuse", refused});
+  // The server's own complaints (refused certificates and the like) stay
+  // beside what it received.
+  const CString log = JoinPath(m_out, "server.log");
+  if (!m_fixedPort) return m_peer.Start(arguments, nullptr, log);
+  const int fixed = m_fixedPort;
+  return m_peer.Start(arguments, [fixed](int) { return LoopbackPortAnswers(fixed); }, log);
+}
+
+int CMailSink::Port() const { return m_fixedPort ? m_fixedPort : m_peer.Port(); }
+
+std::vector<Delivered> CMailSink::Received() const {
+  std::vector<Delivered> all;
+  for (int n = 1;; ++n) {
+    const CString base = JoinPath(m_out, std::to_string(n).c_str());
+    const std::string envelope = ReadBytes(base + ".env");
+    if (envelope.empty()) return all;
+    Delivered one;
+    one.file = base + ".eml";
+    for (const std::string& line : Lines(envelope)) {
+      const size_t blank = line.find(' ');
+      const std::string key = line.substr(0, blank), value = blank == std::string::npos ? "" : line.substr(blank + 1);
+      if (key == "from") one.from = value;
+      if (key == "to") one.to.push_back(value);
+      if (key == "tls") one.tls = value == "1";
+      if (key == "login") one.login = value;
+    }
+    all.push_back(one);
+  }
+}
+
+std::vector<std::vector<std::string>> CMailSink::Recipients() const {
+  std::vector<std::vector<std::string>> all;
+  for (const Delivered& one : Received()) all.push_back(one.to);
+  return all;
+}
+
+void CMailTest::SetUp() {
+  std::strcpy(FileDir[0], TestHome());
+  SetMailCertificateFile(Certificates().ca);
+  log = JoinPath(TestHome(), "mail.log");
+  unlink(log);
+}
+
+void CMailTest::TearDown() { SetMailCertificateFile(""); }
+
+std::vector<std::string> CMailTest::Logged() const {
+  std::vector<std::string> texts;
+  for (const std::string& line : Lines(ReadBytes(log))) {
+    EXPECT_GT(line.size(), 20u) << line;
+    if (line.size() > 20) texts.push_back(line.substr(20));  // after "MM/DD/YY HH:MM:SS   "
+  }
+  return texts;
+}
+
+bool ReadWithPythonEmail(const CString& file, ReadBack& read) {
+  read = ReadBack();
+  read.folder = MakeTempFolder("mail_read");
+  const CString output = JoinPath(read.folder, "read.txt");
+  if (RunProgram({kPython, std::string(Script("read_mail.py")), std::string(file), std::string(read.folder)},
+                 output) != 0)
+    return false;
+  const std::vector<std::string> lines = Lines(ReadBytes(output));
+  size_t i = 0;
+  for (; i < lines.size() && lines[i] != "--"; ++i) read.headers.push_back(lines[i]);
+  for (++i; i < lines.size() && lines[i] != "--"; ++i) read.body += lines[i] + "\n";
+  for (++i; i < lines.size(); ++i) read.attachments.push_back(lines[i]);
+  return true;
+}
+
+}  // namespace mailtest

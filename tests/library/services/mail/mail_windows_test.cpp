@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "library/reporting/report_layouts.h"
+#include "library/services/email_options_dlg.h"
+#include "library/services/mapi_email.h"
+#include "platform/headless.h"
+
+namespace {
+
+struct OptionsCase {
+  const char* name;
+  UINT click;  // 0: leave the choice as it starts
+  UINT close;
+  bool perMemberAfter;
+};
+
+TEST(EmailOptions, TheChoiceGoesIntoTheReportsPerMemberFlag) {
+  const OptionsCase cases[] = {
+      {"separate messages at start", 0, IDOK, true},
+      {"single message", CEmailOptionsDlg::IDC_SINGLE, IDOK, false},
+      {"back to separate", CEmailOptionsDlg::IDC_SEPARATE, IDOK, true},
+      {"cancel keeps the flag", CEmailOptionsDlg::IDC_SINGLE, IDCANCEL, true},
+  };
+  for (const OptionsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report.PerMember = true;
+    ExpectDialog(CEmailOptionsDlg::IDD, [&](CHeadlessUser& user) {
+      EXPECT_EQ(user.Checked(CEmailOptionsDlg::IDC_SEPARATE), 1);
+      EXPECT_EQ(user.Checked(CEmailOptionsDlg::IDC_SINGLE), 0);
+      if (c.click) user.Click(c.click);
+      user.Click(c.close);
+    });
+    CEmailOptionsDlg options;
+    EXPECT_EQ(options.DoModal(), static_cast<INT_PTR>(c.close));
+    EXPECT_EQ(Report.PerMember, c.perMemberAfter);
+  }
+}
+
+TEST(MapiShim, OneSessionHandsEachMessageToTheMailProgram) {
+  RecordedMails().clear();
+  EXPECT_EQ(MapiSend, nullptr);
+  ASSERT_TRUE(OpenMAPIEmail());
+  const unsigned long session = hMapiSession;
+  EXPECT_NE(session, 0u);
+  ASSERT_TRUE(OpenMAPIEmail());
+  EXPECT_EQ(hMapiSession, session);
+
+  MailRequest mail;
+  mail.subject = "Campout\r\nBcc: all@example.org";
+  mail.body = "Bring a lamp.\r\nAnd water.";
+  mail.recipients = {{"Pat\nSmith", "pat@example.org\r\n", MailRecipient::To},
+                     {"Lee", "lee@example.org", MailRecipient::Cc}};
+  mail.attachments = {"/tmp/permission.pdf"};
+  ASSERT_NE(MapiSend, nullptr);
+  EXPECT_EQ(MapiSend(hMapiSession, mail), MAPI_SEND_SUCCESS);
+  EXPECT_EQ(MapiSend(hMapiSession + 1, mail), MAPI_SEND_FAILURE);
+  ASSERT_EQ(RecordedMails().size(), 1u);
+  const MailRequest& handed = RecordedMails()[0];
+  EXPECT_EQ(handed.subject, "CampoutBcc: all@example.org");
+  EXPECT_EQ(handed.body, mail.body);
+  EXPECT_EQ(handed.recipients[0].name, "PatSmith");
+  EXPECT_EQ(handed.recipients[0].address, "pat@example.org");
+  EXPECT_EQ(handed.recipients[1].kind, MailRecipient::Cc);
+  EXPECT_EQ(handed.attachments, mail.attachments);
+
+  CloseMAPIEmail();
+  EXPECT_EQ(hMapiSession, 0u);
+  EXPECT_EQ(MapiSend, nullptr);
+  CloseMAPIEmail();
+}
+
+}  // namespace

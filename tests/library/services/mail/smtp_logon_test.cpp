@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "library/services/smtp_mail.h"
+#include "platform/files.h"
+#include "tests/library/services/mail/mail_sink.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using mailtest::CMailSink;
+using mailtest::SinkOptions;
+
+const char* const kNoClearPassword =
+    "Unable to login to SMTP server. The server offers no encrypted connection, so your password was not sent.";
+const char* const kNoGreeting =
+    "Unable to initiate communication with SMTP server. Please contact your ISP for the correct address of your SMTP "
+    "server.";
+const char* const kBadLogin = "Unable to login to SMTP server. Your User ID or Password may be incorrect.";
+const char* const kNoConnection =
+    "Unable to connect to SMTP server. Please contact your ISP for the correct address of your SMTP server and make "
+    "sure your internet connection is working properly.";
+
+class SmtpLogon : public mailtest::CMailTest {};
+
+struct LogonCase {
+  const char* name;
+  SinkOptions server;
+  const char* host;
+  const char* port;  // "{port}" for the server's
+  const char* user;
+  const char* password;
+  int secure;
+  bool loggedOn;
+  bool tls;
+  const char* login;  // as the server saw it, "" for none
+  const char* failure;
+};
+
+TEST_F(SmtpLogon, TlsAndLoginFollowTheServerAndTheSettings) {
+  REQUIRE_MAIL_SINK();
+  const LogonCase cases[] = {
+      {"clear server, no login", mailtest::Server("clear"), "localhost", "{port}", "", "", 0, true, false, "", nullptr},
+      {"STARTTLS whenever offered", mailtest::Server("starttls"), "localhost", "{port}", "", "", 0, true, true, "", nullptr},
+      {"login over STARTTLS", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "scout", "trail", 0, true, true,
+       "scout", nullptr},
+      {"secure asks STARTTLS", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "scout", "trail", 1, true, true,
+       "scout", nullptr},
+      {"no password, no login", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "scout", "", 0, true, true, "",
+       nullptr},
+      {"no user, no login", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "", "trail", 0, true, true, "",
+       nullptr},
+      {"no AUTH offered, none tried", mailtest::Server("starttls"), "localhost", "{port}", "scout", "trail", 0, true, true, "",
+       nullptr},
+      {"no AUTH offered in clear", mailtest::Server("clear"), "localhost", "{port}", "scout", "trail", 0, true, false, "", nullptr},
+      {"password never in clear", mailtest::Server("clear", "scout:trail", true), "localhost", "{port}", "scout", "trail", 0, false,
+       false, "", kNoClearPassword},
+      {"secure needs TLS", mailtest::Server("clear"), "localhost", "{port}", "", "", 1, false, false, "", kNoGreeting},
+      {"wrong password", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "scout", "camp", 0, false, true, "",
+       kBadLogin},
+      {"host not in the certificate", mailtest::Server("starttls"), "127.0.0.1", "{port}", "", "", 0, false, false, "", kNoGreeting},
+      {"no such port", mailtest::Server("clear"), "localhost", "0", "", "", 0, false, false, "", kNoConnection},
+  };
+  for (const LogonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMailSink sink;
+    ASSERT_TRUE(sink.Start(c.server));
+    unlink(log);
+    CString port = c.port;
+    port.Replace("{port}", std::to_string(sink.Port()).c_str());
+    CSMTPMail mail(nullptr, 0, log, "");
+    const bool loggedOn = mail.Logon(c.host, port, c.user, c.password, c.secure, 0);
+    EXPECT_EQ(loggedOn, c.loggedOn);
+    if (!loggedOn) {
+      EXPECT_EQ(Logged(), std::vector<std::string>{c.failure});
+      EXPECT_TRUE(sink.Received().empty());
+      continue;
+    }
+    EXPECT_TRUE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Campout", "Bring a lamp.", ""));
+    mail.Logoff();
+    EXPECT_TRUE(Logged().empty());
+    const auto received = sink.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].tls, c.tls);
+    EXPECT_EQ(received[0].login, c.login);
+    EXPECT_EQ(received[0].to, std::vector<std::string>{"pat@example.org"});
+  }
+}
+
+TEST_F(SmtpLogon, CertificatesAreCheckedAgainstTheTrustedAuthorities) {
+  REQUIRE_MAIL_SINK();
+  SetMailCertificateFile("");
+  CMailSink sink;
+  ASSERT_TRUE(sink.Start(mailtest::Server("starttls")));
+  CSMTPMail mail(nullptr, 0, log, "");
+  EXPECT_FALSE(mail.Logon("localhost", std::to_string(sink.Port()).c_str(), "", "", 0, 0));
+  EXPECT_EQ(Logged(), std::vector<std::string>{kNoGreeting});
+}
+
+TEST_F(SmtpLogon, ImplicitTlsFromTheFirstByte) {
+  REQUIRE_MAIL_SINK();
+  CMailSink sink;
+  ASSERT_TRUE(sink.Start(mailtest::Server("implicit", "scout:trail")));
+  CSmtpSession session;
+  ASSERT_TRUE(session.Connect("localhost", sink.Port(), 60, CSmtpSession::Tls::Implicit));
+  ASSERT_TRUE(session.Hello());
+  EXPECT_TRUE(session.Secured());
+  ASSERT_TRUE(session.OffersLogin());
+  EXPECT_TRUE(session.Authenticate("scout", "trail"));
+  ASSERT_TRUE(session.BeginMessage("leader@example.org"));
+  ASSERT_TRUE(session.AddRecipient("pat@example.org"));
+  const char text[] = "Subject: Hike\r\n\r\n.leading dot\r\nend";
+  ASSERT_TRUE(session.Write(text, sizeof text - 1));
+  ASSERT_TRUE(session.EndMessage());
+  session.Disconnect();
+  const auto received = sink.Received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_TRUE(received[0].tls);
+  EXPECT_EQ(received[0].login, "scout");
+  EXPECT_EQ(ReadBytes(received[0].file), "Subject: Hike\r\n\r\n.leading dot\r\nend\r\n");
+}
+
+TEST(SmtpTls, SecureMeansImplicitOn465AndStartTlsElsewhere) {
+  EXPECT_EQ(CSmtpSession::TlsFor(true, 465), CSmtpSession::Tls::Implicit);
+  EXPECT_EQ(CSmtpSession::TlsFor(true, 587), CSmtpSession::Tls::Required);
+  EXPECT_EQ(CSmtpSession::TlsFor(true, 25), CSmtpSession::Tls::Required);
+  EXPECT_EQ(CSmtpSession::TlsFor(false, 465), CSmtpSession::Tls::WhenOffered);
+}
+
+// Whether this process may listen on the port (a privileged one needs root).
+bool CanListenOn(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool free = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  return free;
+}
+
+TEST_F(SmtpLogon, AnEmptyPortIs25AndSecure465IsImplicitTls) {
+  REQUIRE_MAIL_SINK();
+  if (!CanListenOn(25) || !CanListenOn(465)) GTEST_SKIP() << "ports 25 and 465 need root and must be free";
+  CMailSink plain, implicit;
+  SinkOptions on25 = mailtest::Server("clear"), on465 = mailtest::Server("implicit");
+  on25.fixedPort = 25;
+  on465.fixedPort = 465;
+  ASSERT_TRUE(plain.Start(on25));
+  ASSERT_TRUE(implicit.Start(on465));
+  for (auto [port, secure, sink] : {std::tuple{"", 0, &plain}, std::tuple{"465", 1, &implicit}}) {
+    CSMTPMail mail(nullptr, 0, log, "");
+    ASSERT_TRUE(mail.Logon("localhost", port, "", "", secure, 0));
+    EXPECT_TRUE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Campout", "Text", ""));
+    mail.Logoff();
+    ASSERT_EQ(sink->Received().size(), 1u);
+    EXPECT_EQ(sink->Received()[0].tls, secure == 1);
+  }
+  EXPECT_TRUE(Logged().empty());
+}
+
+}  // namespace
