@@ -479,3 +479,55 @@ TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
 }
 
 }  // namespace
+
+// A refused OK leaves every field as the user left it: the empty phone rows
+// keep the unit's labels and area code, so the next OK saves.
+TEST_F(ScoutSheet, ARefusedOkChangesNothingTheUserTypedOrChose) {
+  constexpr UINT IDC_LABEL1 = 2295, IDC_LABEL2 = 2298, IDC_AREA1 = 1150, IDC_NICKNAME = 2104;
+  Add([](CHeadlessUser& user) {
+    TypeScout(user, "Baker", "Sam");
+    user.Type(IDC_DOB, "13/45/2012");
+    user.Type(IDC_NICKNAME, "");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_EQ(user.Selection(IDC_LABEL1), "Cellular");
+    EXPECT_EQ(user.Selection(IDC_LABEL2), "Pager");
+    EXPECT_EQ(user.Text(IDC_AREA1), "217");
+    EXPECT_EQ(user.Text(IDC_NICKNAME), "");
+    user.Type(IDC_DOB, "03/04/2012");
+    user.Type(IDC_PHONE1, "5559876");
+    user.AnswerNextBox(IDNO);  // the ScoutNET question
+    user.Click(IDOK);
+    EXPECT_EQ(user.Caption(), "Add New Scout");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Invalid date.", kScoutNetQuestion}));
+  const RecordImage scout = ScoutRecord(0);
+  EXPECT_EQ(scout.bytes()[kScoutPhone], 3);
+  EXPECT_EQ(Text(scout, kScoutPhone + 7), "555-9876");
+}
+
+// Looking through the pages and moving to the next scout is no edit; nor is
+// the unit's City/State/Zip a new scout starts with.
+TEST_F(ScoutSheet, OnlyARealEditAsksToSave) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutFamilyRecord(FamilyOf(1, {1}), 1);
+  PutScout(Scout("Amy", "Able", 0), 0);
+  PutScout(Scout("Ben", "Baker", 1), 1);
+  ScoutFilter.Select(-1);
+  Edit(0, [](CHeadlessUser& user) {
+    for (int page = 0; page < 6; ++page) user.SelectPage(page);
+    user.SelectPage(CScoutMain::PAGE_PARENTS);
+    user.Click(IDC_TAB_NEXT);
+    user.SelectPage(CScoutMain::PAGE_PERSONAL1);
+    EXPECT_EQ(user.Text(IDC_FIRST), "Ben");
+    user.Click(IDCANCEL);
+  });
+  Add([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_CITY), "Springfield");
+    for (int page = 0; page < 6; ++page) user.SelectPage(page);
+    user.SelectPage(CScoutMain::PAGE_PERSONAL1);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
