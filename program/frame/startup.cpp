@@ -351,8 +351,8 @@ void StartUp() {
     frame->PostMessage(WM_CLOSE);
   } else if (!DataFilesDamaged) {
     CopySettingsToLibrary();
-    // Until the tips exist, a start says nothing about them.
-    if (Preferences.ShowTips && HasCommandHandler(ID_TIP_OF_THE_DAY)) frame->PostMessage(WM_COMMAND, ID_TIP_OF_THE_DAY);
+    // One window at a time: the tip is closed before the offers below ask.
+    if (Preferences.ShowTips) RunCommandHandler(ID_TIP_OF_THE_DAY);
   }
   PruneMenus(frame);
   // Offers made over unreadable data would lead the user astray.
