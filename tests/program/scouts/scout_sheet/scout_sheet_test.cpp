@@ -531,3 +531,22 @@ TEST_F(ScoutSheet, OnlyARealEditAsksToSave) {
   });
   EXPECT_TRUE(MessageBoxLines().empty());
 }
+
+// An address with a blank inside is refused as any bad address is, never
+// run together into another address.
+TEST_F(ScoutSheet, AnEmailAddressWithABlankInsideIsRefused) {
+  Add([](CHeadlessUser& user) {
+    TypeScout(user, "Baker", "Ann");
+    user.Type(IDC_EMAIL1, " ann baker@example.org ");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_EQ(user.Text(IDC_EMAIL1), " ann baker@example.org ");
+    EXPECT_EQ(user.FocusId(), IDC_EMAIL1);
+    user.Type(IDC_EMAIL1, " ann.baker@example.org ");
+    user.AnswerNextBox(IDNO);  // the ScoutNET question
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Invalid email address.", kScoutNetQuestion}));
+  EXPECT_EQ(Text(ScoutRecord(0), kScoutEmail1), "ann.baker@example.org");
+}
