@@ -550,3 +550,49 @@ TEST_F(ScoutSheet, AnEmailAddressWithABlankInsideIsRefused) {
   EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Invalid email address.", kScoutNetQuestion}));
   EXPECT_EQ(Text(ScoutRecord(0), kScoutEmail1), "ann.baker@example.org");
 }
+
+// The Tab chain of page 1 as a list of control ids, from the last name
+// round to it again: never a hidden or disabled control (the sibling boxes
+// of a scout without siblings, the licence of a scout under 16), the sex
+// group once; the sheet's tab row and bar follow.
+std::vector<UINT> FocusChain(CHeadlessUser& user) {
+  std::vector<UINT> chain;
+  user.Focus(IDC_LAST);
+  do {
+    chain.push_back(user.FocusId());
+    user.Tab();
+  } while (user.FocusId() != IDC_LAST && chain.size() < 100);
+  return chain;
+}
+
+TEST_F(ScoutSheet, TheTabChainOfPageOneHoldsOnlyWhatTheUserSees) {
+  const std::vector<UINT> page = {1925, 1656, 3489, 3200, 1226, 2104, 2623, 1020, 1021, 1290, 3180, 3372, 1409,
+                                  1979, 1980, 1983, 1985, 1986, 1984, 1146, 2281, 1623, 2295, 1150, 2285, 1627,
+                                  2298, 1154, 2289, 1631, 1579, 1584, 1581, 1587, 1528, 2709, 1703, 2552, 1602,
+                                  1901, 1425, 1426, 1424, 1214};
+  std::vector<UINT> added = page;
+  for (UINT id : {AFX_IDC_TAB_CONTROL, 1u, IDC_TAB_DUPLICATE, 2u, IDC_TAB_HELP}) added.push_back(id);
+  Add([&](CHeadlessUser& user) {
+    EXPECT_EQ(FocusChain(user), added);
+    // The arrows move inside the sex group, choosing as they go.
+    user.Focus(2623);
+    user.PressKey(VK_RIGHT);
+    EXPECT_EQ(user.FocusId(), 2626u);
+    EXPECT_TRUE(user.Checked(2626));
+    user.AnswerNextBox(IDNO);  // Save changes?
+    user.Click(IDCANCEL);
+  });
+
+  PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  PutScout(Scout("Ben", "Baker", 0), 1);
+  Edit(0, [&](CHeadlessUser& user) {
+    std::vector<UINT> edited = page;
+    for (UINT id : {IDC_SIBLINGS, IDC_LINK_SIBLING, AFX_IDC_TAB_CONTROL}) edited.push_back(id);
+    const std::vector<UINT> chain = FocusChain(user);
+    ASSERT_GE(chain.size(), edited.size());
+    EXPECT_EQ(std::vector<UINT>(chain.begin(), chain.begin() + static_cast<long>(edited.size())), edited);
+    for (UINT id : chain) EXPECT_TRUE(user.IsVisible(id) && user.IsEnabled(id)) << id;
+    user.Click(IDCANCEL);
+  });
+}
