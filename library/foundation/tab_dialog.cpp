@@ -10,6 +10,7 @@ namespace {
 
 constexpr UINT_PTR kSelectorTimer = 0;
 constexpr int kMargin = 10, kLittleMargin = 15, kTaller = 10;
+constexpr int kSelectorGap = 4;
 constexpr int kMinBigWidth = 75, kMinLittleWidth = 50, kLittleHeight = 17, kTightGap = 5;
 
 // A fresh device context measures in the bold System font: the bar's
@@ -244,19 +245,28 @@ BOOL CTabDialog::OnInitDialog() {
     GetActivePage()->GetWindowRect(&page);
     tabs->SetMinTabWidth(page.Width() / GetPageCount());
   }
-  if (m_nLittleButtons > 0) {
+  // The selector sits beside the last tab, never over it: a row of tabs
+  // that leaves it too little room makes the sheet wider.
+  CRect tabsRect, tab;
+  tabs->GetWindowRect(&tabsRect);
+  ScreenToClient(&tabsRect);
+  int wider = 0;
+  if (m_bShowSelector && GetPageCount() > 0 && tabs->GetItemRect(GetPageCount() - 1, &tab))
+    wider = std::max(0, tab.right + kSelectorGap + m_nSelectorWidth - tabsRect.Width());
+  if (m_nLittleButtons > 0 || wider > 0) {
     WINDOWPLACEMENT wp;
     GetWindowPlacement(&wp);
-    wp.rcNormalPosition.bottom += kTaller;
+    if (m_nLittleButtons > 0) wp.rcNormalPosition.bottom += kTaller;
+    wp.rcNormalPosition.right += wider;
     SetWindowPlacement(&wp);
+    tabsRect.right += wider;
+    tabs->MoveWindow(&tabsRect);
     CenterWindow();
   }
   CreateButtons();
   if (m_bActivateAllPages)
     for (int i = GetPageCount() - 1; i >= 0; --i) SetActivePage(i);
-  CRect selector, tab;
-  tabs->GetWindowRect(&selector);
-  ScreenToClient(&selector);
+  CRect selector = tabsRect;
   selector.left = selector.right - m_nSelectorWidth;
   // A combo box's rectangle is its closed size here: the row of tabs.
   if (tabs->GetItemRect(0, &tab)) selector.bottom = selector.top + tab.bottom;

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
+#include <QTabBar>
 #include <QWidget>
 
 #include "platform/qt/qt_internal.h"
@@ -36,6 +37,13 @@ TEST_F(ScoutScreens, BothPersonalPages) {
   WhenWindowShows([](HWND h) { return h->text.Find("Scout - ") == 0; }, [&](HWND h) {
     WaitFor(200);
     EXPECT_EQ(CString(h->text), "Scout - Baker,   Sam");
+    // The record list sits beside the last tab, never over it.
+    QWidget* selector = Peer(h, IDC_TAB_SELECTOR);
+    auto* bar = Peer(h, AFX_IDC_TAB_CONTROL)->findChild<QTabBar*>();
+    ASSERT_TRUE(selector && bar);
+    const QRect last = bar->tabRect(bar->count() - 1);
+    const QPoint lastRight = bar->mapTo(selector->window(), last.topRight());
+    EXPECT_GT(selector->mapTo(selector->window(), QPoint(0, 0)).x(), lastRight.x());
     Screenshot(h, "scout_personal_1");
     sheet.SetActivePage(CScoutMain::PAGE_PERSONAL2);
     WaitFor(200);
