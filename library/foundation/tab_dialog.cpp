@@ -10,6 +10,7 @@ namespace {
 
 constexpr UINT_PTR kSelectorTimer = 0;
 constexpr int kMargin = 10, kLittleMargin = 15, kTaller = 10;
+constexpr int kSelectorGap = 4;
 constexpr int kMinBigWidth = 75, kMinLittleWidth = 50, kLittleHeight = 17, kTightGap = 5;
 
 // A fresh device context measures in the bold System font: the bar's
@@ -147,6 +148,82 @@ void CTabDialog::ChangeButtonStatus(int position, bool enable, const char* capti
   if (caption && *caption) button.SetWindowText(caption);
 }
 
+namespace {
+
+CString WindowText(HWND window) {
+  CString text;
+  CWnd::FromHandle(window)->GetWindowText(text);
+  return text;
+}
+
+}  // namespace
+
+// A list or combo box answers a row length of row -1 with its error; other
+// controls know no such message.
+CShownControls::CShownControls(const CPropertySheet& sheet) {
+  for (int i = 0; i < sheet.GetPageCount(); ++i) {
+    const CPropertyPage* page = sheet.GetPage(i);
+    if (!page || !::IsWindow(page->m_hWnd)) continue;
+    for (CWnd* child = page->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+      const HWND h = child->m_hWnd;
+      const auto code = static_cast<UINT>(::SendMessage(h, WM_GETDLGCODE));
+      if (code & (DLGC_STATIC | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) continue;
+      if (code & DLGC_BUTTON) {
+        m_Controls.push_back({h, Kind::Check, {}, ::SendMessage(h, BM_GETCHECK), {}});
+        continue;
+      }
+      const bool list = ::SendMessage(h, LB_GETTEXTLEN, static_cast<WPARAM>(-1)) == LB_ERR;
+      const bool combo = !list && ::SendMessage(h, CB_GETLBTEXTLEN, static_cast<WPARAM>(-1)) == CB_ERR;
+      Control control{h, list ? Kind::List : combo ? Kind::Combo : Kind::Text, WindowText(h), 0, {}};
+      if (list) {
+        control.state = ::SendMessage(h, LB_GETCURSEL);
+        const auto rows = static_cast<int>(::SendMessage(h, LB_GETCOUNT));
+        for (int row = 0; row < rows; ++row) {
+          CString text;
+          static_cast<CListBox*>(child)->GetText(row, text);
+          control.rows.push_back({text, static_cast<DWORD_PTR>(::SendMessage(h, LB_GETITEMDATA, row))});
+        }
+      } else if (combo) {
+        control.state = ::SendMessage(h, CB_GETCURSEL);
+      }
+      m_Controls.push_back(std::move(control));
+    }
+  }
+}
+
+void CShownControls::Restore() const {
+  for (const Control& c : m_Controls) {
+    if (!::IsWindow(c.window)) continue;
+    CWnd* window = CWnd::FromHandle(c.window);
+    switch (c.kind) {
+      case Kind::Check:
+        if (::SendMessage(c.window, BM_GETCHECK) != c.state) ::SendMessage(c.window, BM_SETCHECK, c.state);
+        continue;
+      case Kind::List: {
+        auto* list = static_cast<CListBox*>(window);
+        bool same = list->GetCount() == static_cast<int>(c.rows.size());
+        for (int row = 0; same && row < list->GetCount(); ++row) {
+          CString text;
+          list->GetText(row, text);
+          same = text == c.rows[row].text && list->GetItemData(row) == c.rows[row].data;
+        }
+        if (!same) {
+          list->ResetContent();
+          for (const Row& row : c.rows) list->SetItemData(list->AddString(row.text), row.data);
+        }
+        if (list->GetCurSel() != c.state) list->SetCurSel(static_cast<int>(c.state));
+        continue;
+      }
+      case Kind::Combo:
+        if (::SendMessage(c.window, CB_GETCURSEL) != c.state)
+          ::SendMessage(c.window, CB_SETCURSEL, static_cast<WPARAM>(c.state));
+        break;
+      case Kind::Text: break;
+    }
+    if (WindowText(c.window) != c.text) window->SetWindowText(c.text);
+  }
+}
+
 void CTabDialog::ReturnToPage(int page) {
   CWnd* focus = GetFocus();
   SetActivePage(page);
@@ -168,19 +245,28 @@ BOOL CTabDialog::OnInitDialog() {
     GetActivePage()->GetWindowRect(&page);
     tabs->SetMinTabWidth(page.Width() / GetPageCount());
   }
-  if (m_nLittleButtons > 0) {
+  // The selector sits beside the last tab, never over it: a row of tabs
+  // that leaves it too little room makes the sheet wider.
+  CRect tabsRect, tab;
+  tabs->GetWindowRect(&tabsRect);
+  ScreenToClient(&tabsRect);
+  int wider = 0;
+  if (m_bShowSelector && GetPageCount() > 0 && tabs->GetItemRect(GetPageCount() - 1, &tab))
+    wider = std::max(0, tab.right + kSelectorGap + m_nSelectorWidth - tabsRect.Width());
+  if (m_nLittleButtons > 0 || wider > 0) {
     WINDOWPLACEMENT wp;
     GetWindowPlacement(&wp);
-    wp.rcNormalPosition.bottom += kTaller;
+    if (m_nLittleButtons > 0) wp.rcNormalPosition.bottom += kTaller;
+    wp.rcNormalPosition.right += wider;
     SetWindowPlacement(&wp);
+    tabsRect.right += wider;
+    tabs->MoveWindow(&tabsRect);
     CenterWindow();
   }
   CreateButtons();
   if (m_bActivateAllPages)
     for (int i = GetPageCount() - 1; i >= 0; --i) SetActivePage(i);
-  CRect selector, tab;
-  tabs->GetWindowRect(&selector);
-  ScreenToClient(&selector);
+  CRect selector = tabsRect;
   selector.left = selector.right - m_nSelectorWidth;
   // A combo box's rectangle is its closed size here: the row of tabs.
   if (tabs->GetItemRect(0, &tab)) selector.bottom = selector.top + tab.bottom;

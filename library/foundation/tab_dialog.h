@@ -4,6 +4,8 @@
 // tab row. Every bar command calls a virtual operation, so a derived sheet
 // overrides those instead of writing a message map.
 #pragma once
+#include <vector>
+
 #include "platform/afxwin.h"
 
 // Command ids of the bar.
@@ -17,6 +19,49 @@ constexpr UINT IDC_TAB_HELP = 16000, IDC_TAB_SELECTOR = 16074, IDC_TAB_DUPLICATE
 // row along the bottom, little ones in columns of two at the right end.
 void LayoutButtonBar(CRect area, const int* bigWidths, int bigCount, const int* littleWidths, int littleCount,
                      RECT* bigRects, RECT* littleRects);
+
+// What the controls of a sheet's shown pages show: texts, choices, ticks and
+// list rows. A save the sheet refuses puts it back, so the tidying its checks
+// did on the way (a phone label reset, an area code cleared, a pending row
+// added) never changes what the user typed or chose.
+class CShownControls {
+public:
+  explicit CShownControls(const CPropertySheet& sheet);
+  // Puts back each control that shows something else now.
+  void Restore() const;
+
+private:
+  enum class Kind { Text, Check, Combo, List };
+  struct Row {
+    CString text;
+    DWORD_PTR data;
+  };
+  struct Control {
+    HWND window;
+    Kind kind;
+    CString text;
+    LRESULT state;  // the tick, or the chosen row
+    std::vector<Row> rows;
+  };
+  std::vector<Control> m_Controls;
+};
+
+// A page of a record sheet: every edit sets m_bChanged, which the sheet reads
+// and clears.
+class CRecordPage : public CPropertyPage {
+public:
+  explicit CRecordPage(UINT templateId) : CPropertyPage(templateId) {}
+
+  // Shown again, a page refills its controls from its values: no edit.
+  BOOL OnSetActive() override {
+    const bool changed = m_bChanged;
+    const BOOL shown = CPropertyPage::OnSetActive();
+    m_bChanged = changed;
+    return shown;
+  }
+
+  bool m_bChanged = false;
+};
 
 class CTabDialog : public CPropertySheet {
   DECLARE_DYNAMIC(CTabDialog)

@@ -139,20 +139,11 @@ bool CAdultMain::OnOK() {
     EndDialog(IDOK);
     return true;
   }
-  for (int i = 0; i < kValidatedPages; ++i) {
-    if (!Page(i)->SavePage()) {
-      ReturnToPage(i);
-      return false;
-    }
-  }
-  m_Remarks.SavePage();
-  int item = 0;
-  if (FileSet == 1 && !m_bSavingWithoutClosing &&
-      EnterMissingScoutNetData(SCOUTNET_ADULT, CAdultPersonal1::kLastFocusedItem, item)) {
-    FocusPageControl(0, CAdultPersonal1::MissingItemControl(item));
+  const CShownControls shown(*this);
+  if (!SavePages() || !AskScoutNetFields() || !SaveAdult()) {
+    shown.Restore();
     return false;
   }
-  if (!SaveAdult()) return false;
   if (m_bSwitching) return true;
   if (m_nMode == ADULT_ADD && !RecordLimitReached(RECORD_ADULTS, true)) {
     ClearAdultPages();
@@ -162,6 +153,27 @@ bool CAdultMain::OnOK() {
   }
   EndDialog(IDOK);
   return true;
+}
+
+bool CAdultMain::SavePages() {
+  for (int i = 0; i < kValidatedPages; ++i) {
+    if (!Page(i)->SavePage()) {
+      ReturnToPage(i);
+      return false;
+    }
+  }
+  m_Remarks.SavePage();
+  return true;
+}
+
+// False when the user goes to enter what the ScoutNET files still miss.
+bool CAdultMain::AskScoutNetFields() {
+  int item = 0;
+  if (FileSet != 1 || m_bSavingWithoutClosing ||
+      !EnterMissingScoutNetData(SCOUTNET_ADULT, CAdultPersonal1::kLastFocusedItem, item))
+    return true;
+  FocusPageControl(0, CAdultPersonal1::MissingItemControl(item));
+  return false;
 }
 
 bool CAdultMain::SaveWithoutClosing() {

@@ -60,6 +60,9 @@ class CAdultMain : public CTabDialog {
  private:
   bool OpenedFromRecord() const { return m_bFromPOC || m_bFromScout || m_bFromMBC; }
   CAdultPage* Page(int index);
+  // Each page into the record, the first refusing one shown.
+  bool SavePages();
+  bool AskScoutNetFields();
   bool SaveAdult();
   void StorePhoto(int record);
   void CreateCompanionRecords(int record);

@@ -4,11 +4,11 @@
 // clearing and saving do nothing and saving succeeds, so a page never shown
 // leaves the record as read.
 #pragma once
-#include "platform/afxwin.h"
+#include "library/foundation/tab_dialog.h"
 
-class CAdultPage : public CPropertyPage {
+class CAdultPage : public CRecordPage {
  public:
-  explicit CAdultPage(UINT templateId) : CPropertyPage(templateId) {}
+  explicit CAdultPage(UINT templateId) : CRecordPage(templateId) {}
 
   // The record into the page.
   virtual void LoadPage() = 0;
@@ -18,8 +18,6 @@ class CAdultPage : public CPropertyPage {
   // the user) stops the save.
   virtual bool SavePage() = 0;
 
-  // Set by every edit on the page; the sheet clears it.
-  bool m_bChanged = false;
 
  protected:
   bool m_bInitialized = false;

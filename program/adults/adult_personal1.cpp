@@ -22,6 +22,7 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
+#include "program/scouts/address_fields.h"
 #include "program/scouts/link_group.h"
 
 namespace {
@@ -323,16 +324,8 @@ bool CAdultPersonal1::ValidatePage() {
     return false;
   if (!m_ZipBox.Valid(nullptr, false) || !m_MailZipBox.Valid(nullptr, false)) return false;
   if (!ValidatePhones()) return false;
-  const struct {
-    CString* text;
-    UINT id;
-  } emails[] = {{&m_Email1, IDC_ADULT_EMAIL1}, {&m_Email2, IDC_ADULT_EMAIL2}};
-  for (const auto& email : emails) {
-    if (BadEmail(*email.text, 1)) {
-      GetDlgItem(email.id)->SetFocus();
-      return false;
-    }
-  }
+  if (!EmailsValid(*this, {{&m_Email1, static_cast<UINT>(IDC_ADULT_EMAIL1)}, {&m_Email2, static_cast<UINT>(IDC_ADULT_EMAIL2)}}))
+    return false;
   if (::IsWindow(m_DOBCtrl.m_hWnd) && !m_DOBCtrl.Valid(nullptr)) return false;
   if (::IsWindow(m_SSNBox.m_hWnd) && !m_SSNBox.Valid(nullptr, false)) return false;
   for (CDate8* date : {&m_JoinedCtrl, &m_LeaderDateCtrl, &m_EagleDateCtrl})

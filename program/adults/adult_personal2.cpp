@@ -39,7 +39,8 @@ CAdultPersonal2::CAdultPersonal2()
                         &AdultData.LinkVehicles,
                         GetAdultOtherMedical,
                         SetAdultOtherMedical,
-                        SetAdultSpecialNeeds}) {}
+                        SetAdultSpecialNeeds,
+                        [] { return AdultData.NeedsNoClass2Physical(); }}) {}
 
 void CAdultPersonal2::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
@@ -74,7 +75,8 @@ bool CAdultPersonal2::SavePage() {
   return true;
 }
 
-void CAdultPersonal2::OnFieldChanged(UINT) {
+void CAdultPersonal2::OnFieldChanged(UINT id) {
+  m_Medical.OnEdited(id);
   if (!m_bLoading && !m_Medical.Showing()) m_bChanged = true;
 }
 

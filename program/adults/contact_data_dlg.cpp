@@ -16,6 +16,7 @@
 #include "program/records/member_filters.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
+#include "program/scouts/address_fields.h"
 #include "program/scouts/link_group.h"
 #include "program/scouts/member_links.h"
 
@@ -179,17 +180,7 @@ void CContactDataDlg::OnFieldChanged(UINT) {
 bool CContactDataDlg::ValidateContactFields() {
   if (!m_ZipBox.Valid(nullptr, false)) return false;
   if (!PhonesValid(*this, m_Kind.phoneType, m_Area, m_Phone, m_Extension)) return false;
-  const struct {
-    CString* text;
-    UINT id;
-  } emails[] = {{&m_Email1, m_Kind.email1}, {&m_Email2, m_Kind.email2}};
-  for (const auto& email : emails) {
-    if (BadEmail(*email.text, 1)) {
-      GetDlgItem(email.id)->SetFocus();
-      return false;
-    }
-  }
-  return true;
+  return EmailsValid(*this, {{&m_Email1, static_cast<UINT>(m_Kind.email1)}, {&m_Email2, static_cast<UINT>(m_Kind.email2)}});
 }
 
 void CContactDataDlg::StoreContactFields() {

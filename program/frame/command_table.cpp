@@ -1,5 +1,6 @@
 #include "program/frame/command_table.h"
 
+#include "platform/afxwin.h"
 #include "program/frame/command_guards.h"
 #include "program/frame/command_registry.h"
 
@@ -9,6 +10,8 @@ void RunMenuCommand(const MENU_COMMAND& command) {
   if (command.check && !command.check()) return;
   if (command.open) command.open();
   else ShowCommandNotAvailable(command.id);
+  // The prompt of the item chosen stays no longer than its command.
+  if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
 }
 
 void RegisterCommandRows(const MENU_COMMAND* rows, size_t count) {

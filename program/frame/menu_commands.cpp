@@ -35,6 +35,7 @@
 #include "program/frame/preferences_dlg.h"
 #include "program/frame/tip_of_the_day_command.h"
 #include "program/records/db_access.h"
+#include "program/records/dialogs/group_members_dlg.h"
 #include "program/records/preferences.h"
 #include "program/scouts/define_leadership_dlg.h"
 #include "program/scouts/patrol_assign_dlg.h"
@@ -164,14 +165,13 @@ const MENU_COMMAND kMenuCommands[] = {
     {32945, Guard(false, false, false), MembersMayChange, nullptr},  // Receive Scouts From Another Unit
     {32946, kNoGuard, TransferAllowed, nullptr},                     // Transfer Scouts To Another Unit
     // Unit
-    {32884, kOpenerGuards, nullptr,
-     [] {
-       // The home page names the unit's level.
-       if (UnitGeneralInformation())
-         if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND, 0);
-     }},
+    {32884, kOpenerGuards, nullptr, [] { EditUnitGeneralInformation(false); }},
     {32887, kOpenerGuards, nullptr, PatrolNames},
-    {32985, Guard(false, true, false), nullptr, nullptr},  // Group Members
+    {32985, Guard(false, true, false), nullptr,
+     [] {
+       CGroupMembersDlg dialog(nullptr);
+       dialog.DoModal();
+     }},
     {32904, kOpenerGuards, nullptr, PatrolAwards},
     {32902, kOpenerGuards, nullptr, UnitAwards},
     // Help

@@ -33,6 +33,7 @@
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
+#include "program/scouts/unit_general_info_dlg.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr int kActiveSet = 1;
 // Commands that tell the menus the start-up removes for a unit without them.
 constexpr UINT ID_MOS_ADULT = 33000, ID_MOS_MEMBERSHIP_REPORT = 33007, ID_DUTY_TO_GOD_CERTIFICATE = 32972,
                ID_DUTY_TO_GOD_GROUP_CREDIT = 33004;
-constexpr UINT ID_SEMBRIX_SETTINGS = 32975, ID_UNIT_GENERAL_INFORMATION = 32884;
+constexpr UINT ID_SEMBRIX_SETTINGS = 32975;
 constexpr int kScoutParentPosition = 41, kScoutParentCoordinatorPosition = 42;
 constexpr int kCharterMonths = 12;
 constexpr int kAnniversaryYears = 25, kLastAnniversary = 200;
@@ -350,8 +351,8 @@ void StartUp() {
     frame->PostMessage(WM_CLOSE);
   } else if (!DataFilesDamaged) {
     CopySettingsToLibrary();
-    // Until the tips exist, a start says nothing about them.
-    if (Preferences.ShowTips && HasCommandHandler(ID_TIP_OF_THE_DAY)) frame->PostMessage(WM_COMMAND, ID_TIP_OF_THE_DAY);
+    // One window at a time: the tip is closed before the offers below ask.
+    if (Preferences.ShowTips) RunCommandHandler(ID_TIP_OF_THE_DAY);
   }
   PruneMenus(frame);
   // Offers made over unreadable data would lead the user astray.
@@ -378,7 +379,7 @@ void ShowCharterNotices() {
     text.Format("Your Charter Expiration Date (%s) has passed. This can be updated on the 'Unit>General Information' "
                 "dialog.\n\nWould you like to update this information now?",
                 CDate.Display(expires).GetString());
-    if (YesNo(text, "Charter Expiration Date", true)) RunCommandOrExplain(ID_UNIT_GENERAL_INFORMATION);
+    if (YesNo(text, "Charter Expiration Date", true)) EditUnitGeneralInformation(true);
   }
   const CString organised = FieldText(UnitInfo.OriginalCharterDate);
   if (organised.IsEmpty()) return;

@@ -66,6 +66,10 @@ bool CAdultData::AddTraining(const CString& code, const CString& date) {
   return true;
 }
 
+bool CAdultData::NeedsNoClass2Physical() const {
+  return CDate.ComputeYears(BirthDate, GetTodaysDate(false)) >= kNoClass2PhysicalAge;
+}
+
 int CAdultData::CountTraining() const { return CountListEntries(TrainingCode); }
 
 bool CAdultData::HasTraining(const CString& code, const CString& date) const {
@@ -74,7 +78,6 @@ bool CAdultData::HasTraining(const CString& code, const CString& date) const {
 
 bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
-  if (CDate.ComputeYears(BirthDate, GetTodaysDate(false)) >= kNoClass2PhysicalAge) CopyText(Class2Physical, "N/A");
   if (reconcile && MBCLink != -1) {
     CMBCData counselor;
     if (counselor.Read(MBCLink, folder, false)) {

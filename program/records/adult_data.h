@@ -139,6 +139,10 @@ public:
   // record are brought over (the counselor is read without reconciling back).
   bool Read(int record, const CString& folder = CString(), bool reconcile = true);
 
+  // From forty an adult needs no class 2 physical: the sheet shows "N/A"
+  // while none is stored, and stores nothing for it.
+  bool NeedsNoClass2Physical() const;
+
   void ClearPositions();
   void AddLeadership(int positionCode, const CString& from, const CString& to, bool announce);
   void RemoveLeadership(int entry);

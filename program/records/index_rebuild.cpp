@@ -113,11 +113,15 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
-    complete = s >= 0 && ScoutData.Read(s) && Advancement.Read(s) && ScoutOA.Read(s) && ScoutMOS.Read(s);
+    complete = s >= 0 && ScoutData.Read(s);
+    if (!complete) continue;
+    // Reading the advancement may tell the user of an award, naming the
+    // scout from the index.
+    CopyNames(index, s, ScoutData.Name, lists, p);
+    complete = Advancement.Read(s) && ScoutOA.Read(s) && ScoutMOS.Read(s);
     if (!complete) continue;
     photos.Note(s, ScoutData.PhotoNumber);
     SetLdsUnitGroupsByAge(s, FieldText(ScoutData.BirthDate));
-    CopyNames(index, s, ScoutData.Name, lists, p);
     index.Rank[s] = HighestRank;
     CopyText(index.RankDate[s], RankDatesTable[HighestRank]);
     index.OAFlag[s] = ScoutOA.OrdealDate[0] ? 1 : 0;

@@ -207,12 +207,15 @@ void CopyTextField(const FIELD& from, const FIELD& to) {
 
 // A parent's two vehicles go to the adult's two; the alternate relative's
 // one to and from the adult's first.
+// A cleared link flag copies no vehicle but is itself passed on, so the
+// other record stops sending its vehicles back.
 void CopyVehicles(const FIELD& from, const FIELD& to, bool onlyNonEmpty) {
-  if (*from.flag == 0) return;
-  const auto* source = static_cast<const VEHICLE*>(from.data);
-  auto* target = static_cast<VEHICLE*>(to.data);
-  for (size_t i = 0; i < std::min(from.size, to.size); ++i)
-    if (!onlyNonEmpty || source[i].Make[0]) target[i] = source[i];
+  if (*from.flag != 0) {
+    const auto* source = static_cast<const VEHICLE*>(from.data);
+    auto* target = static_cast<VEHICLE*>(to.data);
+    for (size_t i = 0; i < std::min(from.size, to.size); ++i)
+      if (!onlyNonEmpty || source[i].Make[0]) target[i] = source[i];
+  }
   if (!onlyNonEmpty) *to.flag = *from.flag;
 }
 

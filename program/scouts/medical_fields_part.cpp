@@ -26,6 +26,7 @@ constexpr PhoneIds kPhones[4] = {
 constexpr int kContacts[2] = {1594, 1595};
 constexpr int kClasses[3] = {2304, 2305, 2306};
 constexpr int kTetanus = 3218;
+constexpr const char* kNotNeeded = "N/A";
 
 struct VehicleIds {
   int year, make, model, belts, plate, hitch, perPerson, accident, property;
@@ -103,6 +104,7 @@ void CMedicalFieldsPart::Clear() {
     text->Empty();
   for (Phone& p : m_Phone) p = Phone();
   for (Vehicle& v : m_Vehicle) v = Vehicle();
+  m_bClass2Placeholder = false;
   m_HealthForm = FALSE;
   m_LinkVehicles = TRUE;
   SpecialNeeds().SetCurSel(0);
@@ -125,6 +127,8 @@ void CMedicalFieldsPart::Load() {
   m_Allergies = FieldText(*b.allergies);
   m_Other = b.getOther(m_OtherBox.m_hWnd ? &m_OtherBox : nullptr, false);
   for (int i = 0; i < 3; ++i) m_Class[i] = FieldText(*b.physical[i]);
+  m_bClass2Placeholder = m_Class[1].IsEmpty() && b.class2NotNeeded && b.class2NotNeeded();
+  if (m_bClass2Placeholder) m_Class[1] = kNotNeeded;
   m_Tetanus = FieldText(*b.tetanus);
   m_HealthForm = *b.healthForm != 0;
   if (SpecialNeeds().SetCurSel(*b.specialNeeds) == CB_ERR) SpecialNeeds().SetCurSel(0);
@@ -144,6 +148,10 @@ void CMedicalFieldsPart::Load() {
   }
   m_LinkVehicles = *b.linkVehicles != 0;
   ShowValues();
+}
+
+void CMedicalFieldsPart::OnEdited(UINT id) {
+  if (!m_bShowing && id == static_cast<UINT>(kClasses[1])) m_bClass2Placeholder = false;
 }
 
 bool CMedicalFieldsPart::Validate() {
@@ -186,6 +194,7 @@ void CMedicalFieldsPart::Store() {
   if (m_OtherBox.m_hWnd) b.setOther(m_Other);
   *b.healthForm = m_HealthForm ? 1 : 0;
   for (int i = 0; i < 3; ++i) CopyText(*b.physical[i], m_Class[i]);
+  if (m_bClass2Placeholder && m_Class[1] == kNotNeeded) CopyText(*b.physical[1], "");
   CopyText(*b.tetanus, m_Tetanus);
   *b.specialNeeds = std::max(0, SpecialNeeds().GetCurSel());
   for (int i = 0; i < 2; ++i) {

@@ -33,6 +33,8 @@ struct MedicalBinding {
   CString (*getOther)(CWnd* control, bool forTransfer);
   void (*setOther)(const CString& value);
   void (*setDescription)(const CString& value);
+  // True when "N/A" stands in for an empty class 2 date; none for scouts.
+  bool (*class2NotNeeded)();
 };
 
 class CMedicalFieldsPart {
@@ -57,6 +59,8 @@ class CMedicalFieldsPart {
   // notifications are no edits.
   bool Showing() const { return m_bShowing; }
 
+  // A text the user changed: a typed class 2 entry is kept, even "N/A".
+  void OnEdited(UINT id);
   void OnSpecialNeedsChange();
   // True when the description changed.
   bool OnDescription();
@@ -83,6 +87,8 @@ class CMedicalFieldsPart {
   CEdit m_OtherBox;
   CEditBox m_PhoneBox[4], m_BeltsBox[2];
   bool m_bShowing = false;
+  // The class 2 box shows "N/A" that the record does not hold.
+  bool m_bClass2Placeholder = false;
 
   CString m_Contact[2], m_Doctor, m_Insurance, m_PolicyNumber, m_PolicyGroup, m_Medications, m_Allergies, m_Other;
   Phone m_Phone[4];

@@ -1,5 +1,7 @@
 #include "program/scouts/patrol_assign_dlg.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "library/foundation/globals.h"
@@ -66,7 +68,7 @@ BOOL CPatrolAssignDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   Scouts().SetTabStops(kNameTabStop);
   FillLists();
-  if (!ConfirmDataChange(ACCESS_ALL, false)) {
+  if (!MayChangePatrols(false)) {
     SetDlgItemText(IDOK, "Locked");
     GetDlgItem(IDOK)->EnableWindow(FALSE);
   }
@@ -115,21 +117,29 @@ void CPatrolAssignDlg::OnAssign() {
   m_changed = true;
 }
 
+// The names dialog writes the unit record: it goes out as on file, and the
+// assignments made here stay pending until this dialog's OK.
 void CPatrolAssignDlg::OnDefinePatrols() {
+  std::vector<int32_t> pending(std::begin(UnitInfo.Patrol), std::end(UnitInfo.Patrol));
+  if (m_changed && !UnitInfo.Read()) return;
   CPatrolNamesDlg names(this);
   names.DoModal();
+  if (m_changed) {
+    std::copy(pending.begin(), pending.end(), std::begin(UnitInfo.Patrol));
+    CPatrolNamesDlg::UnassignOrphans();
+  }
   FillLists();
 }
 
 void CPatrolAssignDlg::OnOK() {
   // A locked dialog never writes, however OK was reached.
-  if (!ConfirmDataChange(ACCESS_ALL, false) || !UnitInfo.Write()) return;
+  if (!MayChangePatrols(false) || !UnitInfo.Write()) return;
   EndDialog(IDOK);
 }
 
 void CPatrolAssignDlg::OnCancel() {
   if (m_changed) {
-    if (ConfirmDataChange(ACCESS_ALL, true)) {
+    if (MayChangePatrols(true)) {
       OnOK();
       return;
     }

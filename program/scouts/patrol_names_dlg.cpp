@@ -28,6 +28,8 @@ void PatrolNames() {
   dialog.DoModal();
 }
 
+bool MayChangePatrols(bool ask) { return ConfirmAdministratorChange(ask); }
+
 void CPatrolNamesDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   for (int patrol = 0; patrol < UNIT_PATROLS; ++patrol) {
@@ -41,7 +43,7 @@ BOOL CPatrolNamesDlg::OnInitDialog() {
   for (int patrol = 0; patrol < UNIT_PATROLS; ++patrol)
     static_cast<CEdit*>(GetDlgItem(IDC_FIRST_NAME + patrol))->LimitText(kNameCharacters);
   LoadNames();
-  if (!ConfirmDataChange(ACCESS_ALL, false)) {
+  if (!MayChangePatrols(false)) {
     SetDlgItemText(IDOK, "Locked");
     GetDlgItem(IDOK)->EnableWindow(FALSE);
   }
@@ -61,7 +63,6 @@ void CPatrolNamesDlg::StoreNames() {
   UpdatePatrolAdvisorPositions();
 }
 
-// A scout whose patrol no longer has a name belongs to no patrol.
 void CPatrolNamesDlg::UnassignOrphans() {
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
     int32_t& patrol = UnitInfo.Patrol[ScoutIndex.SlotAt(p)];
@@ -71,7 +72,7 @@ void CPatrolNamesDlg::UnassignOrphans() {
 
 void CPatrolNamesDlg::OnOK() {
   // A locked dialog never writes, however OK was reached.
-  if (!ConfirmDataChange(ACCESS_ALL, false) || !UpdateData(TRUE)) return;
+  if (!MayChangePatrols(false) || !UpdateData(TRUE)) return;
   StoreNames();
   UnassignOrphans();
   if (!UserList.Write() || !UnitInfo.Write()) return;
@@ -79,7 +80,7 @@ void CPatrolNamesDlg::OnOK() {
 }
 
 void CPatrolNamesDlg::OnCancel() {
-  if (m_changed && ConfirmDataChange(ACCESS_ALL, true)) {
+  if (m_changed && MayChangePatrols(true)) {
     OnOK();
     return;
   }

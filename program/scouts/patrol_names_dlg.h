@@ -9,6 +9,9 @@ class CPatrolNamesDlg : public CDialog {
   enum { IDD = 236 };
   explicit CPatrolNamesDlg(CWnd* parent);
 
+  // Every indexed scout whose patrol has no name any more belongs to none.
+  static void UnassignOrphans();
+
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
@@ -22,7 +25,6 @@ class CPatrolNamesDlg : public CDialog {
  private:
   void LoadNames();
   void StoreNames();
-  void UnassignOrphans();
 
   CString m_name[UNIT_PATROLS];
   bool m_changed = false;
@@ -30,3 +32,7 @@ class CPatrolNamesDlg : public CDialog {
 
 // The menu command's road to the dialog: the command guard, then the dialog.
 void PatrolNames();
+
+// The unit record is shared by every computer of the unit: only the
+// administrator changes its patrols.
+bool MayChangePatrols(bool ask);

@@ -278,12 +278,8 @@ bool CRelativeFields::PhonesValid() {
 }
 
 bool CRelativeFields::EmailsValid() {
-  for (int i = 0; i < 2; ++i) {
-    if (!BadEmail(m_Email[i], 1)) continue;
-    m_page.GetDlgItem(m_ids.email[i])->SetFocus();
-    return false;
-  }
-  return true;
+  return ::EmailsValid(m_page, {{&m_Email[0], static_cast<UINT>(m_ids.email[0])},
+                                {&m_Email[1], static_cast<UINT>(m_ids.email[1])}});
 }
 
 bool CRelativeFields::SSNValid() { return !m_SSNBox.m_hWnd || m_SSNBox.Valid("Social Security Number", false); }

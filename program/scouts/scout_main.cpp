@@ -311,9 +311,13 @@ bool CScoutMain::OnOK() {
     if (!m_bSwitching) EndDialog(IDOK);
     return true;
   }
-  if (!StorePages()) return false;
-  DefaultEmailReports();
-  if (!AskScoutNetFields() || !FamilyHasRoom() || !SaveScout()) return false;
+  const CShownControls shown(*this);
+  const bool stored = StorePages();
+  if (stored) DefaultEmailReports();
+  if (!stored || !AskScoutNetFields() || !FamilyHasRoom() || !SaveScout()) {
+    shown.Restore();
+    return false;
+  }
   if (m_LoadedFamily >= 0 && m_LoadedFamily != ScoutData.FamilyRecord) MoveFamily();
   if (m_bSwitching) return true;
   if (m_mode == MODE_EDIT) {

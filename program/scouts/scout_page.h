@@ -3,13 +3,13 @@
 // ParentData, and does nothing until its window exists, so a page never
 // shown leaves the records as they were loaded.
 #pragma once
-#include "platform/afxwin.h"
+#include "library/foundation/tab_dialog.h"
 
 class CScoutMain;
 
-class CScoutPage : public CPropertyPage {
+class CScoutPage : public CRecordPage {
  public:
-  explicit CScoutPage(UINT id) : CPropertyPage(id) {}
+  explicit CScoutPage(UINT id) : CRecordPage(id) {}
 
   // Defaults for a new scout.
   virtual void ClearPage() {}
@@ -22,7 +22,6 @@ class CScoutPage : public CPropertyPage {
     return true;
   }
 
-  bool m_bChanged = false;
 
  protected:
   bool Created() const { return m_bCreated; }

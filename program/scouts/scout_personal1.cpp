@@ -361,12 +361,7 @@ bool CScoutPersonal1::ValidatePage() {
     ShowFeatureNote(NOTE_US_PHONE_FORMAT, false);
     return false;
   }
-  for (auto [email, id] : {std::pair{&m_Email1, IDC_EMAIL1}, std::pair{&m_Email2, IDC_EMAIL2}}) {
-    if (BadEmail(*email, 1)) {
-      GetDlgItem(id)->SetFocus();
-      return false;
-    }
-  }
+  if (!EmailsValid(*this, {{&m_Email1, IDC_EMAIL1}, {&m_Email2, IDC_EMAIL2}})) return false;
   if (!m_DOBBox.Valid(nullptr) || !m_SSNBox.Valid("Social Security Number", false) || !m_JoinedBox.Valid(nullptr) ||
       !m_CubFromBox.Valid(nullptr) || !m_CubToBox.Valid(nullptr))
     return false;

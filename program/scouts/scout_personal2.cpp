@@ -40,7 +40,8 @@ CScoutPersonal2::CScoutPersonal2()
                         &ParentData.LinkVehicles,
                         GetScoutOtherMedical,
                         SetScoutOtherMedical,
-                        SetScoutSpecialNeeds}) {}
+                        SetScoutSpecialNeeds,
+                        nullptr}) {}
 
 void CScoutPersonal2::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);

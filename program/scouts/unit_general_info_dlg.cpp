@@ -16,6 +16,7 @@
 #include "program/exchange/scoutnet_unit_check.h"
 #include "program/frame/command_guards.h"
 #include "program/frame/feature_notes.h"
+#include "program/frame/frame_ids.h"
 #include "program/frame/lds_unit_numbers.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/preferences.h"
@@ -195,12 +196,18 @@ CUnitGeneralInfoDlg::CUnitGeneralInfoDlg(int fromNotice, CWnd* parent)
       m_zipBox{CEditBox(CEditBox::kZip), CEditBox(CEditBox::kZip), CEditBox(CEditBox::kZip)},
       m_beltBox{CEditBox(CEditBox::kNumber, 0, 99), CEditBox(CEditBox::kNumber, 0, 99)} {}
 
-bool UnitGeneralInformation() {
+bool UnitGeneralInformation(bool fromExpiryNotice) {
   if (!CommandAllowed(false, true, false)) return false;
   const int level = UnitInfo.UnitLevel;
-  CUnitGeneralInfoDlg dialog(0, nullptr);
+  CUnitGeneralInfoDlg dialog(fromExpiryNotice ? 1 : 0, nullptr);
   dialog.DoModal();
   return UnitInfo.UnitLevel != level;
+}
+
+void EditUnitGeneralInformation(bool fromExpiryNotice) {
+  // The home page names the unit's level.
+  if (UnitGeneralInformation(fromExpiryNotice))
+    if (CWnd* frame = AfxGetMainWnd()) frame->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND, 0);
 }
 
 void CUnitGeneralInfoDlg::DoDataExchange(CDataExchange* pDX) {

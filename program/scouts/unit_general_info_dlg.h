@@ -70,9 +70,12 @@ class CUnitGeneralInfoDlg : public CDialog {
   CToolTipCtrl m_toolTip;
 };
 
-// The menu command: the command guard, then the dialog. True when the unit
+// The menu command: the command guard, then the dialog, which the
+// charter-expiry notice opens on the expiration date. True when the unit
 // level changed, so the home page is built again.
-bool UnitGeneralInformation();
+bool UnitGeneralInformation(bool fromExpiryNotice = false);
+// The same, posting the home page's rebuild when the level changed.
+void EditUnitGeneralInformation(bool fromExpiryNotice);
 // Whether a web-site text may be opened, and the address to open: an http or
 // https address, or a host name taken as http. Anything else (files,
 // programs, other schemes) is refused.

@@ -76,6 +76,21 @@ TEST_F(AdultPersonal2, SaveWritesTheMedicalDataAndVehicles) {
   EXPECT_EQ(Text(adult, kVehicle + 11), "Ford");
 }
 
+// An adult of forty or more sees "N/A" for the class 2 physical he has
+// none of; a save writes it only when the user typed it.
+TEST_F(AdultPersonal2, TheNotNeededClassTwoPhysicalIsShownButNeverSavedUntyped) {
+  PutRobert(0, "");  // born 1970
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    user.SelectPage(kPage);
+    EXPECT_EQ(user.Text(IDC_CLASS2), "N/A");
+    user.Type(IDC_CONTACT1, "Olave Baden");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(Text(StoredAdult(0), kClass2), "");
+  ASSERT_TRUE(AdultData.Read(0));
+  EXPECT_STREQ(AdultData.Class2Physical, "");
+}
+
 TEST_F(AdultPersonal2, ANewAdultStartsBlankWithVehiclesLinked) {
   RunSheet(ADULT_ADD, 0, [](CHeadlessUser& user) {
     user.SelectPage(kPage);

@@ -71,6 +71,8 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {33003, ACTIVE, CHIEF, 3408, {}},      // Group Credit Sea Scout Requirements
       {32808, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32887, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32985, ACTIVE, SATELLITE, 209, {}},  // Group Members
+      {32985, ARCHIVE, CHIEF, 0, {kArchived}},
       {33025, DAMAGED, SATELLITE, CDataAccessPasswordDlg::IDD, {}},  // no guard at all
       // Repair Database: the administrator's, outside archives, also with damaged data.
       {32782, ACTIVE, SATELLITE, 0, {kAdminOnly}},

@@ -28,7 +28,10 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
         // The pick list's "Cancel" is its second button.
         inner.Click(dialog == 16003 ? 8 : IDCANCEL);
       });
+      // The prompt a pointer over the item left goes once the command is done.
+      Frame(user)->SetMessageText(command);
       user.ChooseMenu(command);
+      EXPECT_EQ(static_cast<CStatusBar*>(Frame(user)->GetMessageBar())->GetPaneText(0), "Ready") << command;
     }
     // The empty set's user is no administrator: the sheet's note comes first.
     ExpectDialog(16045, [](CHeadlessUser& note) { note.Click(IDCANCEL); });

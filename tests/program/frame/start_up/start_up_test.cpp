@@ -8,6 +8,7 @@
 #include "library/foundation/program_info.h"
 #include "platform/msgbox.h"
 #include "program/records/recharter_info.h"
+#include "program/scouts/unit_general_info_dlg.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 
 namespace {
@@ -141,6 +142,20 @@ TEST_F(StartUpTest, EveryStepOfANormalStartInItsOrder) {
   });
   RunProgram([](CHeadlessUser& user) { user.Close(); });
   EXPECT_EQ(MessageBoxLines().size(), 4u);
+
+  // Yes opens the unit's information on the expiration date.
+  QueueMessageBoxAnswer(IDYES);
+  ExpectLoadingWindow();
+  ExpectDialog(IDD_GET_TEXT, [](CHeadlessUser& user) {
+    user.Type(IDC_GET_TEXT, "chief");
+    user.Click(IDOK);
+  });
+  ExpectDialog(CUnitGeneralInfoDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.FocusId(), 1277u);  // Expiration:
+    user.Click(IDCANCEL);
+  });
+  ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& user) { user.Escape(); });
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
 }
 
 // Yes to the Ctrl question turns the check off for good.

@@ -172,14 +172,16 @@ TEST_F(AdultRecordTest, CreateWritesOneScrambledResetRecord) {
   EXPECT_EQ(BytesOf(AdultData, kAdultBytes), reset.bytes());
 }
 
-TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromForty) {
-  struct Case { const char* birth; const char* stored; const char* read; };
+// The record read is the record stored: the "N/A" of an adult of forty is
+// the sheet's to show, never written into the record.
+TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheStoredDate) {
+  struct Case { const char* birth; const char* stored; bool notNeeded; };
   const Case cases[] = {
-      {"19850615", "20250101", "N/A"},       // forty today
-      {"19850616", "20250101", "20250101"},  // forty tomorrow
-      {"19500101", "", "N/A"},
-      {"20000101", "20250101", "20250101"},
-      {"", "20250101", "20250101"},
+      {"19850615", "20250101", true},  // forty today
+      {"19850616", "20250101", false},  // forty tomorrow
+      {"19500101", "", true},
+      {"20000101", "20250101", false},
+      {"", "20250101", false},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(AdultData.Create(""));
@@ -188,7 +190,8 @@ TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromForty) {
     ASSERT_TRUE(AdultData.Write(0, ""));
     AdultData.Reset();
     ASSERT_TRUE(AdultData.Read(0, ""));
-    EXPECT_STREQ(AdultData.Class2Physical, c.read) << c.birth;
+    EXPECT_STREQ(AdultData.Class2Physical, c.stored) << c.birth;
+    EXPECT_EQ(AdultData.NeedsNoClass2Physical(), c.notNeeded) << c.birth;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
+#include "program/records/db_access.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
@@ -155,6 +156,32 @@ TEST_F(IndexRebuildTest, ScoutIndexIsRebuiltFromTheRecordsAndSorted) {
   EXPECT_STREQ(ScoutIndex.FirstName[2], "Bo");
   EXPECT_EQ(ScoutIndex.Changed[0][1], 0);
   EXPECT_EQ(ScoutIndex.Changed[1][2], 0);
+}
+
+// The award notice the advancement read gives names its scout: the index
+// holds the scout's names before the advancement is read.
+TEST_F(IndexRebuildTest, TheWorldConservationNoticeOfTheRebuildNamesTheScout) {
+  ASSERT_TRUE(WriteBytes(Path(active, "ScoutIndex.qv4"), IndexImage(kScoutIndexBytes, 250, {3}).bytes()));
+  ASSERT_TRUE(ScoutIndex.Read());
+  WriteScout(3, "Park", "Ned", "", 0);
+  Advancement.Reset();
+  const int badges[] = {4, 7, 106};  // World, Environmental Science, Soil and Water
+  for (int i = 0; i < 3; ++i) {
+    Advancement.BadgeNumber[i] = badges[i];
+    CopyText(Advancement.BadgeDate[i], "20230101");
+  }
+  ASSERT_TRUE(Advancement.Write(3, "", true));
+  // The administrator, who may write the Scout rank's start the read derives.
+  DBAccess.Reset();
+  DBAccess.SetPassword(0, "chief");
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  RebuildScoutIndex(false, nullptr);
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text.Find("Ned Park has completed the World Conservation award on 01/01/23."),
+            0);
+  DBAccess.Reset();
 }
 
 TEST_F(IndexRebuildTest, AFailedRecordReadStopsTheRebuildAndKeepsEveryPhoto) {

@@ -226,13 +226,16 @@ TEST_F(FamilyCopyTest, TheAlternateRelativesVehicleGoesToTheAdultsFirstOnlyWhenL
   struct CASE {
     int linkFlag;
     bool onlyNonEmpty;
+    int adultFlagBefore;
     const char* make;
     int adultFlag;
   };
   const CASE cases[] = {
-      {0, false, "Buick", 0},
-      {1, true, "Volvo", 0},  // the flag itself comes over only in mode all
-      {1, false, "Volvo", 1},
+      {0, false, 0, "Buick", 0},
+      {1, true, 0, "Volvo", 0},  // the flag itself comes over only in mode all
+      {1, false, 0, "Volvo", 1},
+      {0, false, 1, "Buick", 0},  // a cleared flag is passed on, with no vehicle
+      {0, true, 1, "Buick", 1},
   };
   for (const CASE& c : cases) {
     RecordImage family = Bakers();
@@ -241,7 +244,7 @@ TEST_F(FamilyCopyTest, TheAlternateRelativesVehicleGoesToTheAdultsFirstOnlyWhenL
     PutFamily(family);
     RecordImage adult = Adult();
     Name(adult, 4, "Ann", "Grant", "Ann");
-    adult.Text(720 + 11, "Buick").Text(796 + 11, "Jeep").Int(904, 33);
+    adult.Text(720 + 11, "Buick").Text(796 + 11, "Jeep").Int(872, c.adultFlagBefore).Int(904, 33);
     PutAdult(adult, 1, "Grant", "Ann");
 
     CopyParentToAdult(ALTERNATE_RELATIVE, c.onlyNonEmpty);

@@ -123,4 +123,50 @@ TEST_F(PatrolAssignTest, DefinePatrolsRefillsTheListsAndIsOffInAnArchive) {
   CPatrolAssignDlg(nullptr).DoModal();
 }
 
+// Defining patrols writes the unit record; the assignments not yet
+// confirmed stay out of it, and still follow a patrol that loses its name.
+TEST_F(PatrolAssignTest, DefinePatrolsWritesNoAssignmentTheUserHasNotConfirmed) {
+  ExpectDialog(CPatrolAssignDlg::IDD, [&](CHeadlessUser& user) {
+    user.ToggleItem(IDC_SCOUTS, 3);
+    user.Choose(IDC_PATROLS, "Eagles");
+    user.Click(IDC_ASSIGN);
+    user.ToggleItem(IDC_SCOUTS, 0);
+    user.Choose(IDC_PATROLS, "Hawks");
+    user.Click(IDC_ASSIGN);
+    ExpectDialog(CPatrolNamesDlg::IDD, [](CHeadlessUser& names) {
+      names.Type(2140 + 3, "Bears");
+      names.Type(2140 + 5, "");
+      names.Click(IDOK);
+    });
+    user.Click(IDC_DEFINE);
+    EXPECT_EQ(FilePatrolName(3), "Bears");
+    EXPECT_EQ(FilePatrol(dunn), 7);
+    EXPECT_EQ(FilePatrol(adams), 0);
+    EXPECT_EQ(FilePatrol(baker), 24);  // Hawks lost its name on file
+    EXPECT_EQ(UnitInfo.Patrol[dunn], 0);
+    EXPECT_EQ(UnitInfo.Patrol[adams], 24);  // the pending Hawks assignment too
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  CPatrolAssignDlg(nullptr).DoModal();
+  EXPECT_EQ(FilePatrol(dunn), 7);
+  EXPECT_EQ(FilePatrol(adams), 0);
+}
+
+// A user holding every area is still no administrator: the unit record is
+// the administrator's.
+TEST_F(PatrolAssignTest, OnlyTheAdministratorChangesThePatrols) {
+  LogIn(USER_FULL);
+  ExpectDialog(CPatrolAssignDlg::IDD, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDOK), "Locked");
+    user.Click(IDCANCEL);
+  });
+  CPatrolAssignDlg(nullptr).DoModal();
+  ExpectDialog(CPatrolNamesDlg::IDD, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDOK), "Locked");
+    user.Click(IDCANCEL);
+  });
+  CPatrolNamesDlg(nullptr).DoModal();
+}
+
 }  // namespace

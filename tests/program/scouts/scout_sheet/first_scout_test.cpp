@@ -45,7 +45,12 @@ TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
   });
 
   ExpectLoadingWindow();
-  ExpectTipOfTheDay();
+  // One start-up window at a time: the online service's question waits
+  // until the tip is closed.
+  ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& tip) {
+    EXPECT_EQ(MessageBoxLines().size(), 2u);
+    tip.Escape();
+  });
   QueueMessageBoxAnswer(IDNO);  // the online service's settings, offered once
   RunProgram([](CHeadlessUser& user) {
     ExpectDialog(CScoutManagementDlg::IDD, [](CHeadlessUser& list) {

@@ -479,3 +479,120 @@ TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
 }
 
 }  // namespace
+
+// A refused OK leaves every field as the user left it: the empty phone rows
+// keep the unit's labels and area code, so the next OK saves.
+TEST_F(ScoutSheet, ARefusedOkChangesNothingTheUserTypedOrChose) {
+  constexpr UINT IDC_LABEL1 = 2295, IDC_LABEL2 = 2298, IDC_AREA1 = 1150, IDC_NICKNAME = 2104;
+  Add([](CHeadlessUser& user) {
+    TypeScout(user, "Baker", "Sam");
+    user.Type(IDC_DOB, "13/45/2012");
+    user.Type(IDC_NICKNAME, "");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_EQ(user.Selection(IDC_LABEL1), "Cellular");
+    EXPECT_EQ(user.Selection(IDC_LABEL2), "Pager");
+    EXPECT_EQ(user.Text(IDC_AREA1), "217");
+    EXPECT_EQ(user.Text(IDC_NICKNAME), "");
+    user.Type(IDC_DOB, "03/04/2012");
+    user.Type(IDC_PHONE1, "5559876");
+    user.AnswerNextBox(IDNO);  // the ScoutNET question
+    user.Click(IDOK);
+    EXPECT_EQ(user.Caption(), "Add New Scout");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Invalid date.", kScoutNetQuestion}));
+  const RecordImage scout = ScoutRecord(0);
+  EXPECT_EQ(scout.bytes()[kScoutPhone], 3);
+  EXPECT_EQ(Text(scout, kScoutPhone + 7), "555-9876");
+}
+
+// Looking through the pages and moving to the next scout is no edit; nor is
+// the unit's City/State/Zip a new scout starts with.
+TEST_F(ScoutSheet, OnlyARealEditAsksToSave) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutFamilyRecord(FamilyOf(1, {1}), 1);
+  PutScout(Scout("Amy", "Able", 0), 0);
+  PutScout(Scout("Ben", "Baker", 1), 1);
+  ScoutFilter.Select(-1);
+  Edit(0, [](CHeadlessUser& user) {
+    for (int page = 0; page < 6; ++page) user.SelectPage(page);
+    user.SelectPage(CScoutMain::PAGE_PARENTS);
+    user.Click(IDC_TAB_NEXT);
+    user.SelectPage(CScoutMain::PAGE_PERSONAL1);
+    EXPECT_EQ(user.Text(IDC_FIRST), "Ben");
+    user.Click(IDCANCEL);
+  });
+  Add([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_CITY), "Springfield");
+    for (int page = 0; page < 6; ++page) user.SelectPage(page);
+    user.SelectPage(CScoutMain::PAGE_PERSONAL1);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
+// An address with a blank inside is refused as any bad address is, never
+// run together into another address.
+TEST_F(ScoutSheet, AnEmailAddressWithABlankInsideIsRefused) {
+  Add([](CHeadlessUser& user) {
+    TypeScout(user, "Baker", "Ann");
+    user.Type(IDC_EMAIL1, " ann baker@example.org ");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_EQ(user.Text(IDC_EMAIL1), " ann baker@example.org ");
+    EXPECT_EQ(user.FocusId(), IDC_EMAIL1);
+    user.Type(IDC_EMAIL1, " ann.baker@example.org ");
+    user.AnswerNextBox(IDNO);  // the ScoutNET question
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Invalid email address.", kScoutNetQuestion}));
+  EXPECT_EQ(Text(ScoutRecord(0), kScoutEmail1), "ann.baker@example.org");
+}
+
+// The Tab chain of page 1 as a list of control ids, from the last name
+// round to it again: never a hidden or disabled control (the sibling boxes
+// of a scout without siblings, the licence of a scout under 16), the sex
+// group once; the sheet's tab row and bar follow.
+std::vector<UINT> FocusChain(CHeadlessUser& user) {
+  std::vector<UINT> chain;
+  user.Focus(IDC_LAST);
+  do {
+    chain.push_back(user.FocusId());
+    user.Tab();
+  } while (user.FocusId() != IDC_LAST && chain.size() < 100);
+  return chain;
+}
+
+TEST_F(ScoutSheet, TheTabChainOfPageOneHoldsOnlyWhatTheUserSees) {
+  const std::vector<UINT> page = {1925, 1656, 3489, 3200, 1226, 2104, 2623, 1020, 1021, 1290, 3180, 3372, 1409,
+                                  1979, 1980, 1983, 1985, 1986, 1984, 1146, 2281, 1623, 2295, 1150, 2285, 1627,
+                                  2298, 1154, 2289, 1631, 1579, 1584, 1581, 1587, 1528, 2709, 1703, 2552, 1602,
+                                  1901, 1425, 1426, 1424, 1214};
+  std::vector<UINT> added = page;
+  for (UINT id : {AFX_IDC_TAB_CONTROL, 1u, IDC_TAB_DUPLICATE, 2u, IDC_TAB_HELP}) added.push_back(id);
+  Add([&](CHeadlessUser& user) {
+    EXPECT_EQ(FocusChain(user), added);
+    // The arrows move inside the sex group, choosing as they go.
+    user.Focus(2623);
+    user.PressKey(VK_RIGHT);
+    EXPECT_EQ(user.FocusId(), 2626u);
+    EXPECT_TRUE(user.Checked(2626));
+    user.AnswerNextBox(IDNO);  // Save changes?
+    user.Click(IDCANCEL);
+  });
+
+  PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
+  PutScout(Scout("Sam", "Baker", 0), 0);
+  PutScout(Scout("Ben", "Baker", 0), 1);
+  Edit(0, [&](CHeadlessUser& user) {
+    std::vector<UINT> edited = page;
+    for (UINT id : {IDC_SIBLINGS, IDC_LINK_SIBLING, AFX_IDC_TAB_CONTROL}) edited.push_back(id);
+    const std::vector<UINT> chain = FocusChain(user);
+    ASSERT_GE(chain.size(), edited.size());
+    EXPECT_EQ(std::vector<UINT>(chain.begin(), chain.begin() + static_cast<long>(edited.size())), edited);
+    for (UINT id : chain) EXPECT_TRUE(user.IsVisible(id) && user.IsEnabled(id)) << id;
+    user.Click(IDCANCEL);
+  });
+}

@@ -3,10 +3,15 @@
 // (build/screenshots/).
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QTabBar>
 #include <QWidget>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "program/scouts/patrol_assign_dlg.h"
 #include "program/scouts/scout_management_dlg.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
@@ -32,6 +37,13 @@ TEST_F(ScoutScreens, BothPersonalPages) {
   WhenWindowShows([](HWND h) { return h->text.Find("Scout - ") == 0; }, [&](HWND h) {
     WaitFor(200);
     EXPECT_EQ(CString(h->text), "Scout - Baker,   Sam");
+    // The record list sits beside the last tab, never over it.
+    QWidget* selector = Peer(h, IDC_TAB_SELECTOR);
+    auto* bar = Peer(h, AFX_IDC_TAB_CONTROL)->findChild<QTabBar*>();
+    ASSERT_TRUE(selector && bar);
+    const QRect last = bar->tabRect(bar->count() - 1);
+    const QPoint lastRight = bar->mapTo(selector->window(), last.topRight());
+    EXPECT_GT(selector->mapTo(selector->window(), QPoint(0, 0)).x(), lastRight.x());
     Screenshot(h, "scout_personal_1");
     sheet.SetActivePage(CScoutMain::PAGE_PERSONAL2);
     WaitFor(200);
@@ -71,6 +83,43 @@ TEST_F(ScoutScreens, MedicalPriorExperienceAndRemarksPages) {
     ClickOn(BarButton(h, IDCANCEL));
   });
   EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// Whether the list shows a row's text after its tab stop (in dialog units)
+// whole, beside its scroll bar.
+bool ColumnFits(HWND dialog, UINT list, int tabStop, const QString& text) {
+  CRect stop(0, 0, tabStop, 0);
+  CWnd::FromHandle(dialog)->MapDialogRect(&stop);
+  auto* area = qobject_cast<QAbstractScrollArea*>(Peer(dialog, list));
+  if (!area) return false;
+  return stop.right + QFontMetrics(area->font()).horizontalAdvance(text) <= area->viewport()->width();
+}
+
+// The patrol column of the scout lists holds the longest patrol name.
+TEST_F(ScoutScreens, ThePatrolColumnShowsWholePatrolNames) {
+  UnitInfo.UnitLevel = kTroop;
+  CopyText(UnitInfo.PatrolName[3], "Flaming Arrow Patrol");
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutScout(Scout("Alexander", "Worthington-Smythe", 0), 0);
+  UnitInfo.Patrol[0] = 3;
+  ASSERT_TRUE(UnitInfo.Write());
+  const QString longest = QStringLiteral("Flaming Arrow Patrol");
+  CScoutManagementDlg management;
+  WhenWindowShows([](HWND h) { return h->text.Find("Scout Management") == 0; }, [&](HWND h) {
+    WaitFor(200);
+    EXPECT_TRUE(ColumnFits(h, CScoutManagementDlg::IDC_LIST, 150, longest));
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
+    ClickOn(h, IDCANCEL);
+  });
+  management.DoModal();
+  CPatrolAssignDlg assignments(nullptr);
+  WhenDialogShows(CPatrolAssignDlg::IDD, [&](HWND h) {
+    WaitFor(200);
+    EXPECT_TRUE(ColumnFits(h, 2575, 150, longest));
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
+    ClickOn(h, IDCANCEL);
+  });
+  assignments.DoModal();
 }
 
 TEST_F(ScoutScreens, ScoutManagement) {
