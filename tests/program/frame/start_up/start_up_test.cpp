@@ -501,7 +501,6 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
     if (holder == 0) {
       // The other copy: its own program folder, the same data; it never answers.
       setenv("QUORVANE_HOME", otherHome, 1);
-      CloseInstanceMarkers();
       char claimed = ClaimDataFolder(s.holder) ? '1' : '0';
       (void)!write(ready[1], &claimed, 1);
       pause();
