@@ -4,6 +4,7 @@
 #include "library/zel.h"
 #include "program/frame/qv4_app.h"
 #ifdef QV_HAVE_QT
+#include "platform/qt/qt_session_end.h"
 #include "platform/qt/qt_window_system.h"
 #endif
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the window system could not start\n", ProductName().GetString());
     return 1;
   }
+  // SIGTERM, SIGHUP and the desktop session's end close the window and save.
+  WatchForSessionEnd();
 #endif
   return AfxWinMain(argc, argv);
 }

@@ -1,0 +1,96 @@
+// While the session ends, every turn of a short timer takes one step toward
+// the normal close of the main window: a question of Qt's own gets its
+// Cancel (or default) answer, a modal window of the model is cancelled as
+// its user would cancel it, and then the main window is asked to close,
+// once. The close itself saves; SessionEnding() keeps its questions away.
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "platform/app.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_session_end.h"
+#include "platform/session_end.h"
+
+namespace {
+
+constexpr int kStepMs = 100;
+
+QTimer* stepper = nullptr;
+bool closeAsked = false;
+
+// A window of Qt's own in front: answered, so the loop under it returns.
+bool AnswerQtModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || PeerWindow(modal)) return false;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    QAbstractButton* answer = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+    if (answer) answer->click();
+    else box->reject();
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();
+  }
+  return true;
+}
+
+// The model's innermost modal window, cancelled through its own handler.
+bool CancelModelModal() {
+  CWnd* innermost = nullptr;
+  for (HWND h : TopLevelWindows())
+    if (CWnd* w = CWnd::FromHandle(h); w && (w->m_nFlags & WF_MODALLOOP)) innermost = w;
+  if (!innermost) return false;
+  innermost->PostMessage(WM_COMMAND, IDCANCEL);
+  return true;
+}
+
+// Now: the close runs before the step returns, where nothing is in front.
+void Step(bool now) {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || !IsWindow(main->m_hWnd)) {
+    stepper->stop();
+    return;
+  }
+  if (AnswerQtModal() || CancelModelModal()) return;
+  // The close declined (an answer the user must give later): the program stays.
+  if (closeAsked) {
+    stepper->stop();
+    return;
+  }
+  closeAsked = true;
+  if (now) main->SendMessage(WM_CLOSE);
+  else main->PostMessage(WM_CLOSE);
+}
+
+void EndSession(bool now) {
+  BeginSessionEnd();
+  if (!stepper) {
+    stepper = new QTimer(qApp);
+    stepper->setInterval(kStepMs);
+    QObject::connect(stepper, &QTimer::timeout, [] { Step(false); });
+  }
+  closeAsked = false;
+  if (!stepper->isActive()) stepper->start();
+  if (now) Step(true);
+}
+
+}  // namespace
+
+void WatchForSessionEnd() {
+  const int fd = WatchTerminationSignals();
+  if (fd >= 0) {
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+      DrainTerminationSignals();
+      EndSession(false);
+    });
+  }
+  // The desktop ends the session and waits for this answer: with nothing in
+  // front, the data are saved before it returns.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) { EndSession(true); });
+}
