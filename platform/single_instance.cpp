@@ -121,6 +121,19 @@ bool WaitFor(int fd, short events, int timeoutMs) {
   return r > 0 && (p.revents & events);
 }
 
+// Connects without ever blocking: a first copy that is stopped or busy lets
+// its queue of waiting connections fill, and a blocking connect would then
+// wait for as long as it does. A full queue answers at once; the connect is
+// tried again shortly until the time is up.
+bool ConnectWithin(int fd, const sockaddr_un& address, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
+    if (errno != EAGAIN && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    usleep(5000);
+  }
+}
+
 void PollTimer(HWND, UINT, UINT_PTR, DWORD) { AnswerInstanceRequests(); }
 
 // One request: only from this user, and only the request we know.
@@ -189,30 +202,6 @@ void AnswerInstanceRequests() {
 }
 
 int InstanceRequestSocket() { return Listeners().empty() ? -1 : Listeners().front().socket; }
-
-namespace {
-
-// Connects without ever blocking: a first copy that is stopped or busy lets
-// its queue of waiting connections fill, and a blocking connect would then
-// wait for as long as it does.
-bool ConnectWithin(int fd, const sockaddr_un& address, std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
-    if (errno == EINPROGRESS) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      int error = 0;
-      socklen_t size = sizeof error;
-      return WaitFor(fd, POLLOUT, static_cast<int>(std::max<int64_t>(0, left.count()))) &&
-             getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-    }
-    // A full queue answers at once: try again shortly, until the time is up.
-    if (errno != EAGAIN && errno != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    usleep(5000);
-  }
-}
-
-}  // namespace
 
 bool AskFirstInstance(const char* name, int timeoutMs, const char* scope) {
   sockaddr_un address;

@@ -4,7 +4,6 @@
 #include "library/zel.h"
 #include "program/frame/qv4_app.h"
 #ifdef QV_HAVE_QT
-#include "platform/qt/qt_session_end.h"
 #include "platform/qt/qt_window_system.h"
 #endif
 

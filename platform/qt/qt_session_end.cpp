@@ -13,7 +13,7 @@
 
 #include "platform/app.h"
 #include "platform/qt/qt_internal.h"
-#include "platform/qt/qt_session_end.h"
+#include "platform/qt/qt_window_system.h"
 #include "platform/session_end.h"
 
 namespace {
@@ -39,13 +39,22 @@ bool AnswerQtModal() {
   return true;
 }
 
-// The model's innermost modal window, cancelled through its own handler.
+bool InModalLoop(HWND h) {
+  CWnd* w = CWnd::FromHandlePermanent(h);
+  return w && (w->m_nFlags & WF_MODALLOOP);
+}
+
+// The model's innermost modal window, cancelled through its own handler: the
+// active one, else one that no modal window of its own has disabled.
 bool CancelModelModal() {
-  CWnd* innermost = nullptr;
-  for (HWND h : TopLevelWindows())
-    if (CWnd* w = CWnd::FromHandle(h); w && (w->m_nFlags & WF_MODALLOOP)) innermost = w;
+  HWND innermost = GetActiveWindowHandle();
+  if (!InModalLoop(innermost)) {
+    innermost = nullptr;
+    for (HWND h : TopLevelWindows())
+      if (InModalLoop(h) && ::IsWindowEnabled(h)) innermost = h;
+  }
   if (!innermost) return false;
-  innermost->PostMessage(WM_COMMAND, IDCANCEL);
+  ::PostMessage(innermost, WM_COMMAND, IDCANCEL, 0);
   return true;
 }
 

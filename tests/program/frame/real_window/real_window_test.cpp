@@ -137,44 +137,47 @@ TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
   EXPECT_EQ(app.Run(), 0);
 }
 
-// The program's files in its own program folder: changed since, or new.
+// When the file was last written, in nanoseconds; -1 when it does not exist.
 int64_t WrittenAt(const CString& path) {
   struct stat st;
   if (stat(path, &st) != 0) return -1;
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// SIGTERM (a shut-down, a service manager) ends the program through its
-// normal close: the open tips window is cancelled, the backup question is
-// not asked of a user who is gone, and the preferences, the window's place
-// and the data files are saved.
-TEST(EndedFromOutside, SigtermSavesAsANormalExitWithoutAsking) {
-  const CString home = MakeTempFolder("sigterm-home");
-  for (const char* name : {"Data", "config.zel", "Preferences.zel", "QV4.ini", "background.html"})
-    std::filesystem::remove_all(JoinPath(home, name).GetString());
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
-  program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
-  ASSERT_TRUE(program.waitForStarted());
-  // The first start made its data set and the home page shows the unit.
-  const CString page = JoinPath(home, "background.html");
-  const bool started = WaitUntil([&] { return ReadBytes(page).find("Troop") != std::string::npos; });
-  if (!started) program.kill();
-  ASSERT_TRUE(started);
-  const CString index = JoinPath(JoinPath(home, "Data"), "ScoutIndex.qv4");
-  const int64_t indexBefore = WrittenAt(index), preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
-  EXPECT_GE(indexBefore, 0);
-  kill(static_cast<pid_t>(program.processId()), SIGTERM);
-  const bool ended = program.waitForFinished(10000);
-  if (!ended) program.kill();
-  ASSERT_TRUE(ended) << "the program did not end after SIGTERM";
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_GT(WrittenAt(JoinPath(home, "Preferences.zel")), preferencesBefore);
-  EXPECT_GT(WrittenAt(index), indexBefore);
-  EXPECT_NE(ReadBytes(JoinPath(home, "QV4.ini")).find("[Window size]"), std::string::npos);
+// SIGTERM (a shut-down, a service manager) and SIGHUP (a closed terminal)
+// end the program through its normal close: an open tips window is
+// cancelled, the backup question is not asked of a user who is gone, and the
+// preferences, the window's place and the data files are saved.
+TEST(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const CString home = MakeTempFolder(signal == SIGTERM ? "sigterm-home" : "sighup-home");
+    for (const char* name : {"Data", "config.zel", "Preferences.zel", "QV4.ini", "background.html"})
+      std::filesystem::remove_all(JoinPath(home, name).GetString());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The first start made its data set and the home page shows the unit.
+    const CString page = JoinPath(home, "background.html");
+    const bool started = WaitUntil([&] { return ReadBytes(page).find("Troop") != std::string::npos; });
+    if (!started) program.kill();
+    ASSERT_TRUE(started);
+    const CString index = JoinPath(JoinPath(home, "Data"), "ScoutIndex.qv4");
+    const int64_t indexBefore = WrittenAt(index), preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    EXPECT_GE(indexBefore, 0);
+    kill(static_cast<pid_t>(program.processId()), signal);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "the program did not end after the signal";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_GT(WrittenAt(JoinPath(home, "Preferences.zel")), preferencesBefore);
+    EXPECT_GT(WrittenAt(index), indexBefore);
+    EXPECT_NE(ReadBytes(JoinPath(home, "QV4.ini")).find("[Window size]"), std::string::npos);
+  }
 }
 
 }  // namespace
