@@ -3,6 +3,7 @@
 // Cancel (or default) answer, a modal window of the model is cancelled as
 // its user would cancel it, and then the main window is asked to close,
 // once. The close itself saves; SessionEnding() keeps its questions away.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -28,7 +29,8 @@ bool AnswerQtModal() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || PeerWindow(modal)) return false;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    QAbstractButton* answer = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+    QAbstractButton* answer = box->escapeButton();
+    if (!answer) answer = box->defaultButton();
     if (answer) answer->click();
     else box->reject();
   } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
