@@ -8,12 +8,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/cstring.h"
 #include "platform/files.h"
@@ -33,14 +37,16 @@ struct Listener {
   std::function<bool()> handler;
 };
 
+// Every lock file held, by path: markers in the runtime folder and the locks
+// inside folders.
 std::map<std::string, int>& Markers() {
   static std::map<std::string, int> markers;
   return markers;
 }
 
-Listener& TheListener() {
-  static Listener listener;
-  return listener;
+std::vector<Listener>& Listeners() {
+  static std::vector<Listener> listeners;
+  return listeners;
 }
 
 // A folder only this user can reach: the session's runtime folder, else one
@@ -55,9 +61,20 @@ std::string RuntimeFolder() {
   return folder;
 }
 
-// The file name of a marker: the name made safe, and the program folder's
-// fingerprint, so copies of different installations stay apart.
-std::string MarkerPath(const char* name, const char* suffix) {
+// The folder as the file system knows it: links resolved, no trailing
+// separator; as given when it cannot be resolved.
+std::string CanonicalFolder(const char* folder) {
+  char resolved[PATH_MAX];
+  if (realpath(folder, resolved)) return resolved;
+  std::string given = folder;
+  while (given.size() > 1 && given.back() == '/') given.pop_back();
+  return given;
+}
+
+// The file name of a marker: the name made safe, and the fingerprint of the
+// folder it is scoped to (the program folder unless given), so copies of
+// different installations stay apart and one folder spelled two ways does not.
+std::string MarkerPath(const char* name, const char* suffix, const char* scope = nullptr) {
   std::string folder = RuntimeFolder();
   if (folder.empty()) return {};
   std::string safe;
@@ -66,10 +83,26 @@ std::string MarkerPath(const char* name, const char* suffix) {
     safe += (std::isalnum(c) || std::strchr("{}-._", c)) ? static_cast<char>(c) : '_';
   }
   uint32_t hash = 2166136261u;
-  for (char c : std::string(ProgramFolder())) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  for (char c : CanonicalFolder(scope ? scope : ProgramFolder().GetString()))
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   char fingerprint[16];
   std::snprintf(fingerprint, sizeof fingerprint, "-%08x", hash);
   return folder + "/" + safe + fingerprint + suffix;
+}
+
+// An flock on the file, taken at once or not at all. True also when this
+// process holds it already.
+enum LockResult { LOCK_TAKEN, LOCK_HELD_ELSEWHERE, LOCK_UNAVAILABLE };
+LockResult LockFile(const std::string& path, bool reentrant) {
+  if (Markers().count(path)) return reentrant ? LOCK_TAKEN : LOCK_HELD_ELSEWHERE;
+  int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return LOCK_UNAVAILABLE;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return LOCK_HELD_ELSEWHERE;
+  }
+  Markers()[path] = fd;
+  return LOCK_TAKEN;
 }
 
 bool SocketAddress(const std::string& path, sockaddr_un& address) {
@@ -88,10 +121,23 @@ bool WaitFor(int fd, short events, int timeoutMs) {
   return r > 0 && (p.revents & events);
 }
 
+// Connects without ever blocking: a first copy that is stopped or busy lets
+// its queue of waiting connections fill, and a blocking connect would then
+// wait for as long as it does. A full queue answers at once; the connect is
+// tried again shortly until the time is up.
+bool ConnectWithin(int fd, const sockaddr_un& address, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
+    if (errno != EAGAIN && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    usleep(5000);
+  }
+}
+
 void PollTimer(HWND, UINT, UINT_PTR, DWORD) { AnswerInstanceRequests(); }
 
 // One request: only from this user, and only the request we know.
-void Answer(int connection) {
+void Answer(int connection, const Listener& l) {
   ucred peer;
   socklen_t size = sizeof peer;
   if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid()) return;
@@ -99,7 +145,6 @@ void Answer(int connection) {
   if (!WaitFor(connection, POLLIN, 100)) return;
   if (recv(connection, request, sizeof kRequest - 1, 0) != static_cast<ssize_t>(sizeof kRequest - 1)) return;
   if (std::memcmp(request, kRequest, sizeof kRequest - 1) != 0) return;
-  Listener& l = TheListener();
   char answer = l.handler && l.handler() ? kShown : kNotShown;
   send(connection, &answer, 1, MSG_NOSIGNAL);
 }
@@ -110,22 +155,25 @@ bool CreateInstanceMarker(const char* name) {
   std::string path = MarkerPath(name, ".lock");
   // Without a place for markers every copy starts, as when none ran.
   if (path.empty()) return true;
-  if (Markers().count(path)) return false;
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return false;
-  }
-  Markers()[path] = fd;
-  return true;
+  return LockFile(path, false) == LOCK_TAKEN;
 }
 
-bool ListenForLaterInstances(const char* name, std::function<bool()> handler) {
-  Listener& l = TheListener();
-  std::string path = MarkerPath(name, ".sock");
+bool LockFolder(const char* folder, const char* lockName) {
+  const std::string canonical = CanonicalFolder(folder);
+  LockResult result = LockFile(canonical + "/" + lockName, true);
+  if (result != LOCK_UNAVAILABLE) return result == LOCK_TAKEN;
+  // A folder this user cannot write to: the copies of this computer still
+  // agree through a marker of the user's own.
+  std::string marker = MarkerPath(lockName, ".lock", canonical.c_str());
+  return marker.empty() || LockFile(marker, true) != LOCK_HELD_ELSEWHERE;
+}
+
+bool ListenForLaterInstances(const char* name, std::function<bool()> handler, const char* scope) {
+  std::string path = MarkerPath(name, ".sock", scope);
+  for (const Listener& l : Listeners())
+    if (l.path == path) return true;
   sockaddr_un address;
-  if (l.socket >= 0 || !SocketAddress(path, address)) return false;
+  if (!SocketAddress(path, address)) return false;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   // The marker is ours, so a socket left there belongs to a copy that ended.
@@ -134,51 +182,51 @@ bool ListenForLaterInstances(const char* name, std::function<bool()> handler) {
     close(fd);
     return false;
   }
-  l.socket = fd;
-  l.path = path;
-  l.handler = std::move(handler);
-  ::SetTimer(nullptr, kPollTimer, kInstancePollMs, PollTimer);
+  if (Listeners().empty()) ::SetTimer(nullptr, kPollTimer, kInstancePollMs, PollTimer);
+  Listeners().push_back({fd, path, std::move(handler)});
   return true;
 }
 
 void AnswerInstanceRequests() {
-  Listener& l = TheListener();
-  if (l.socket < 0) return;
-  for (;;) {
-    int connection = accept4(l.socket, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0) {
-      if (errno == EINTR) continue;
-      return;
+  for (const Listener& l : Listeners()) {
+    for (;;) {
+      int connection = accept4(l.socket, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      Answer(connection, l);
+      close(connection);
     }
-    Answer(connection);
-    close(connection);
   }
 }
 
-int InstanceRequestSocket() { return TheListener().socket; }
+int InstanceRequestSocket() { return Listeners().empty() ? -1 : Listeners().front().socket; }
 
-bool AskFirstInstance(const char* name, int timeoutMs) {
+bool AskFirstInstance(const char* name, int timeoutMs, const char* scope) {
   sockaddr_un address;
-  if (!SocketAddress(MarkerPath(name, ".sock"), address)) return false;
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (!SocketAddress(MarkerPath(name, ".sock", scope), address)) return false;
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   char answer = kNotShown;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest - 1) &&
-      WaitFor(fd, POLLIN, timeoutMs) && recv(fd, &answer, 1, 0) != 1)
-    answer = kNotShown;
+  if (ConnectWithin(fd, address, deadline) &&
+      send(fd, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRequest - 1)) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (!WaitFor(fd, POLLIN, static_cast<int>(std::max<int64_t>(0, left.count()))) || recv(fd, &answer, 1, 0) != 1)
+      answer = kNotShown;
+  }
   close(fd);
   return answer == kShown;
 }
 
 void CloseInstanceMarkers() {
-  Listener& l = TheListener();
-  if (l.socket >= 0) {
-    ::KillTimer(nullptr, kPollTimer);
+  if (!Listeners().empty()) ::KillTimer(nullptr, kPollTimer);
+  for (const Listener& l : Listeners()) {
     close(l.socket);
     unlink(l.path.c_str());
   }
-  l = Listener();
+  Listeners().clear();
   for (auto& [path, fd] : Markers()) close(fd);
   Markers().clear();
 }

@@ -2,8 +2,12 @@
 // copies agree on. A copy marks itself with a named marker (a lock file held
 // for the life of the process); the first copy also listens on a local
 // socket, through which a later copy asks it to come to the front. Both live
-// in the user's runtime folder and are scoped to the program folder, so two
-// copies working on the same data never run side by side.
+// in the user's runtime folder and are scoped to a folder (the program folder
+// unless another is given) by its canonical path, so a folder spelled with a
+// trailing separator or through a symbolic link is the same folder. A copy
+// also locks the folder of its data (an flock on a file inside it), which
+// keeps a copy of another installation, or of another computer sharing the
+// folder, away from the same data. Nothing here ever waits for ever.
 #pragma once
 #include <functional>
 
@@ -13,24 +17,32 @@
 // held already, by another process or by an earlier call of this one, or
 // when another user's file stands in the way.
 bool CreateInstanceMarker(const char* name);
+// Takes the flock on the file lockName inside folder, at once or not at all.
+// True when this process holds it (also from an earlier call); false when
+// another process does. A folder where the file cannot be made falls back to
+// a marker of this user keyed by the folder.
+bool LockFolder(const char* folder, const char* lockName);
 
-// The first copy: listens for later copies under this name. Each request is
+// The first copy: listens for later copies under this name, scoped to the
+// folder scope (the program folder when null); listening again under the
+// same name and scope does nothing. Each request is
 // answered by handler, which returns whether a window came to the front.
 // Requests are answered on the user-interface thread: by a timer of the
 // window model every kInstancePollMs, or at once by a window system that
 // watches InstanceRequestSocket(). False when the socket cannot be made.
 constexpr UINT kInstancePollMs = 50;
-bool ListenForLaterInstances(const char* name, std::function<bool()> handler);
+bool ListenForLaterInstances(const char* name, std::function<bool()> handler, const char* scope = nullptr);
 // Answers every request now waiting.
 void AnswerInstanceRequests();
-// The listening socket's descriptor, -1 when not listening.
+// The first listening socket's descriptor, -1 when not listening.
 int InstanceRequestSocket();
 
-// A later copy: asks the first copy to come to the front. True only when it
-// answered within timeoutMs that a window did.
-bool AskFirstInstance(const char* name, int timeoutMs);
+// A later copy: asks the first copy (under the name and scope) to come to
+// the front. True only when it answered within timeoutMs, connection
+// included, that a window did; a stopped or busy first copy costs no more.
+bool AskFirstInstance(const char* name, int timeoutMs, const char* scope = nullptr);
 
-// Gives up every marker and stops listening (the end of a test).
+// Gives up every marker and folder lock and stops listening (the end of a test).
 void CloseInstanceMarkers();
 
 // A message id shared by every window that registers the same name,

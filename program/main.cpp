@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: the window system could not start\n", ProductName().GetString());
     return 1;
   }
+  // SIGTERM, SIGHUP and the desktop session's end close the window and save.
+  WatchForSessionEnd();
 #endif
   return AfxWinMain(argc, argv);
 }

@@ -92,6 +92,8 @@ bool SameFolder(const CString& a, const CString& b) {
   return a == b || std::filesystem::equivalent(a.GetString(), b.GetString(), ec);
 }
 
+CString PathLeaf(const char* path) { return CString(std::filesystem::path(path).filename().string()); }
+
 const char kNotFound[] =
     "Search was unable to locate data files. You will only have access to the 'File>Restore' and 'File>Repair' "
     "menu items.";
@@ -159,6 +161,8 @@ bool UpdateDataLocation(CString baseName) {
   question.Format("Data files appear to be located at %s. Save new location?", folder);
   if (YesNo(question, "Active Data Files", true)) {
     SetFolder(1, folder);
+    // The current archive moves with the data: the same number inside the folder found.
+    SetFolder(2, BuildArchivePath(GetArchiveNumber(PathLeaf(FileDir[2]))));
     return ConfigFile(1);
   }
   Message(kNotFound, "Info");

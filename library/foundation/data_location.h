@@ -30,8 +30,9 @@ bool CheckVersion(CString folder, int set, bool atStartup, bool report);
 bool FilesExist(CString folder, int set);
 // Searches for the active data (baseName plus the active extension) under
 // the program folder, then where the user chooses, and offers to record the
-// folder found. False only when recording it failed; when nothing is
-// recorded the data are marked damaged.
+// folder found; recording it moves the current archive (slot 2) into it,
+// keeping its number where that archive exists there. False only when
+// recording failed; when nothing is recorded the data are marked damaged.
 bool UpdateDataLocation(CString baseName);
 
 // The folder "Archive n" of the active data folder.

@@ -28,6 +28,8 @@ constexpr UINT_PTR kRepaintTimer = 1, kSettleTimer = 2;
 constexpr UINT kRepaintDelay = 500;
 // How long a later copy waits for the running one to answer.
 constexpr int kAnswerTimeout = 200;
+// The lock file inside a data folder.
+constexpr char kDataFolderLock[] = ".quorvane.lock";
 
 // In the running copy, for a later one: finds this copy's frame, restores it
 // when minimised and brings its last active pop-up to the front.
@@ -43,6 +45,26 @@ bool BringFrameForward() {
 }
 
 }  // namespace
+
+bool ClaimDataFolder(const CString& folder) {
+  const CString name = InstanceMarkerName(GetProductName());
+  if (LockFolder(folder, kDataFolderLock)) {
+    ListenForLaterInstances(name, BringFrameForward, folder);
+    return true;
+  }
+  // The copy that holds the data came forward: this one ends unseen.
+  if (!AskFirstInstance(name, kAnswerTimeout, folder)) {
+    CString text;
+    text.Format("The data files at %s are in use by another copy of %s, on this computer or on another one "
+                "that shares the folder.\n\nOnly one copy may work with the same data at a time. Close the "
+                "other copy, then start %s again.",
+                folder.GetString(), GetProductName().GetString(), GetProductName().GetString());
+    Error(text, "Data Files In Use");
+  }
+  // Nothing of this copy may touch the other copy's files, not even at shut-down.
+  ExitProgram();
+  return false;
+}
 
 const char CPersistentFrame::s_profileHeading[] = "Window size";
 const char CPersistentFrame::s_profileRect[] = "Rect";

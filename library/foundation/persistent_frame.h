@@ -1,7 +1,8 @@
 // The main window's base: it keeps its placement in the application's
-// profile between runs, lets only one copy of the program run (a later start
-// brings the running copy to the front and ends), and repaints itself after
-// another program changed the display's palette.
+// profile between runs, lets only one copy of the program run per program
+// folder and per data folder (a later start brings the running copy to the
+// front and ends), and repaints itself after another program changed the
+// display's palette.
 #pragma once
 #include "platform/app.h"
 
@@ -12,6 +13,13 @@ CString InstanceMarkerName(const CString& name);
 // The id of the registered message "WMU_PREVIOUS_INSTANCE-<GUID>", by which
 // a running copy's frame makes itself known.
 UINT PreviousInstanceMessage();
+
+// One copy per data folder, whatever program folder it runs from: takes
+// the folder's lock (never waiting) and listens for later copies there. When
+// another copy holds it, asks that copy to come to the front, tells the user
+// when it does not answer, and ends this program (ExitProgram) before it
+// reads or writes anything; false then.
+bool ClaimDataFolder(const CString& folder);
 
 class CPersistentFrame : public CFrameWnd {
   DECLARE_DYNAMIC(CPersistentFrame)

@@ -9,6 +9,9 @@
 // the Qt window system, its message boxes, clipboard and desktop hand-over
 // behind the model. argc and argv must live as long as the program.
 bool InstallQtWindowSystem(int& argc, char** argv);
+// SIGTERM, SIGHUP and the desktop session's end close the main window as
+// its user would, so the program saves (platform/qt/qt_session_end.cpp).
+void WatchForSessionEnd();
 // Back to the headless window system; the QApplication stays.
 void RemoveQtWindowSystem();
 bool QtWindowSystemInstalled();

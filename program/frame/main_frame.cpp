@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
+#include "platform/session_end.h"
 #include "platform/shell.h"
 #include "platform/winres.h"
 #include "program/communication/sembrix_session.h"
@@ -226,7 +227,8 @@ bool CMainFrame::SaveAndConfirmExit() {
   ReleaseFieldProtection();
   SaveAllDataFiles();
   bool stay = false;
-  if (Preferences.PromptBackupOnExit) {
+  // An end from outside has nobody to answer, and a backup would outlast it.
+  if (Preferences.PromptBackupOnExit && !SessionEnding()) {
     MessageBeep(MB_ICONEXCLAMATION);
     int answer = YesNoCancel("Backup database?", "Exit Program", 0);
     if (answer == IDCANCEL) stay = true;

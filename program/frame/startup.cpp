@@ -10,6 +10,7 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/persistent_frame.h"
 #include "library/services/update_check.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int kActiveSet = 1;
+constexpr int kActiveSet = 1, kArchiveSet = 2;
 // Commands that tell the menus the start-up removes for a unit without them.
 constexpr UINT ID_MOS_ADULT = 33000, ID_MOS_MEMBERSHIP_REPORT = 33007, ID_DUTY_TO_GOD_CERTIFICATE = 32972,
                ID_DUTY_TO_GOD_GROUP_CREDIT = 33004;
@@ -58,21 +59,35 @@ struct HeldKeys {
 
 void SetFolder(int slot, const CString& folder) { CopyText(FileDir[slot], folder); }
 
-// A first start finds no configuration file: the program folder gets a new
-// empty data set with its first archive, and the configuration records it.
+// A first start: no configuration file, and no data anywhere below the
+// program folder. A lost configuration file over existing data is not one.
+bool IsFirstStart() {
+  if (FileExists(FileDir[0], ConfigFileName, false)) return false;
+  CString folder = FileDir[0];
+  return !FindFile(CString("UnitInfo") + FileExt[kActiveSet], folder, false, true);
+}
+
+// The program folder gets a new empty data set with its first archive, and
+// the configuration records it.
 bool CreateFirstDataSet() {
   SetFolder(kActiveSet, JoinPath(FileDir[0], "Data"));
-  return CreateArchiveSet(1) && CreateEmptyDataSet(FileDir[kActiveSet]) && ConfigFile(1);
+  return MakeDirectory(FileDir[kActiveSet]) && CreateEmptyDataSet(FileDir[kActiveSet]) && CreateArchiveSet(1) &&
+         ConfigFile(1);
 }
 
 // Settles where the data are before any data file is read, so a missing or
-// moved folder is found (or refused) instead of failing file by file. A
-// refused location leaves the data marked damaged and nothing is read.
+// moved folder is found (or refused) instead of failing file by file, and
+// claims the folder for this copy alone. A refused location leaves the data
+// marked damaged and nothing is read.
 bool LocateDataSet() {
-  if (!FileExists(FileDir[0], ConfigFileName, false)) return CreateFirstDataSet();
+  if (IsFirstStart()) return CreateFirstDataSet() && ClaimDataFolder(FileDir[kActiveSet]);
+  // Only the configuration file tells where the data are; without it this
+  // warns, and the search below finds them.
+  SetFolder(kActiveSet, CString());
+  SetFolder(kArchiveSet, CString());
   ConfigFile(0);
-  if (CheckVersion(FileDir[kActiveSet], kActiveSet, true, true)) return true;
-  return UpdateDataLocation("UnitInfo");
+  if (!CheckVersion(FileDir[kActiveSet], kActiveSet, true, true) && !UpdateDataLocation("UnitInfo")) return false;
+  return DataFilesDamaged || ClaimDataFolder(FileDir[kActiveSet]);
 }
 
 void ReadDataTables() {

@@ -13,6 +13,9 @@ class CStartupDlg : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  // The tables it rebuilds are written back at shut-down: no key or end of
+  // session cuts the rebuild short; the timer ends the window.
+  void OnCancel() override {}
   afx_msg void OnTimer(UINT_PTR id);
   DECLARE_MESSAGE_MAP()
 

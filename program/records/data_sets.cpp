@@ -3,6 +3,7 @@
 #include "library/foundation/data_location.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "platform/afxwin.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kActiveSet = 1, kArchiveSet = 2;
+constexpr int kActiveSet = 1, kArchiveSet = 2, kTransferSet = 3;
 
 // Files only the active set has: their reads in another set do nothing, so
 // what the active set left in them is cleared.
@@ -78,6 +79,13 @@ bool IsDatabaseEmpty() {
 }
 
 bool CreateEmptyDataSet(const CString& folder) {
+  // An empty set is never made over data files, whichever set they belong to.
+  for (int set = kActiveSet; set <= kTransferSet; ++set)
+    if (CheckVersion(folder, set, false, false)) {
+      Error("The folder " + folder + " already holds data files.\n\nA new empty data set is not made over them.",
+            "Create Data Files");
+      return false;
+    }
   // In the order that backups list the files; a file the set lacks is skipped.
   return ScoutIndex.Create(folder) && ScoutData.Create(folder) && Advancement.Create(folder) &&
          Varsity.Create(folder) && Venture.Create(folder) && SeaScout.Create(folder) && DutyToGod.Create(folder) &&

@@ -12,7 +12,9 @@ bool IsDatabaseEmpty();
 // Gives the folder a new empty data set of the open set's kind (FileSet):
 // each of its files with one empty record, the lists with their defaults.
 // Every record object is reset, so the caller reads the data again. False
-// at the first file that could not be written, which has told the user.
+// at the first file that could not be written, which has told the user, and
+// false, with nothing written, when the folder already holds data files of
+// any set.
 bool CreateEmptyDataSet(const CString& folder);
 // Makes the folder of archive number with an empty archive set and points
 // FileDir slot 2 at it. Like CreateEmptyDataSet it leaves every record object

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,18 @@ protected:
   // (made at the first start) behind its loading window.
   void Run(DialogScript script) {
     if (!OwnStartUp()) {
+      ForgetEarlierDataFolders();
       ExpectLoadingWindow();
       ExpectTipOfTheDay();
     }
     RunProgram(std::move(script));
+  }
+  // Earlier tests' data folders lie in the program folder: a start without
+  // configuration would find them and ask where the data are.
+  void ForgetEarlierDataFolders() const {
+    for (const auto& entry : std::filesystem::directory_iterator(TestHome().GetString()))
+      if (entry.path().filename().string().rfind("frame-data-", 0) == 0 && entry.path() != data.GetString())
+        std::filesystem::remove_all(entry.path());
   }
   // The tips the start-up shows while the preferences ask for them; closed.
   static void ExpectTipOfTheDay() {

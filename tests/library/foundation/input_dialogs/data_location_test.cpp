@@ -317,12 +317,15 @@ TEST_F(DataLocation, CopyFileListRefusals) {
 TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
   CString data = Folder(Folder(program_, "Data"), "Troop 12");
   Touch(data, "UnitInfo.qv4");
+  // The current archive of the old place moves along, by its number.
+  Folder(data, "Archive 3");
+  SetSlot(2, "/old/place/Archive 3");
   QueueMessageBoxAnswer(IDYES);
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   EXPECT_EQ(CString(FileDir[1]), data);
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Active Data Files: Data files appear to be located at " +
                                                         data.str() + ". Save new location?"});
-  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n\n");
+  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n" + JoinPath(data, "Archive 3").str() + "\n");
   EXPECT_FALSE(DataFilesDamaged);
 
   ClearMessageBoxes();
@@ -363,6 +366,7 @@ TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
   setenv("HOME", keepHome.c_str(), 1);
   EXPECT_EQ(CString(FileDir[1]), data);
-  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n\n");
+  // No current archive before: the first one of the folder found.
+  EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
   EXPECT_FALSE(DataFilesDamaged);
 }

@@ -2,11 +2,13 @@
 // that only one copy runs: a later copy (a child process here) asks the first
 // to come forward and ends.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -15,7 +17,9 @@
 #include "library/foundation/program_info.h"
 #include "platform/app.h"
 #include "platform/headless.h"
+#include "platform/msgbox.h"
 #include "platform/single_instance.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -282,6 +286,105 @@ END
   });
   CSingleDialog first;
   EXPECT_EQ(first.DoModal(), IDOK);
+}
+
+// A later copy that claims the data folder as its own process, once a byte
+// arrives on go (when given): 42 when it ended there, 0 when the folder
+// became its own. It starts before the first copy claims anything, as a
+// process of its own holds nothing of the first.
+pid_t StartLaterCopyOn(const CString& folder, const char* programFolder = nullptr, int go = -1) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    char byte;
+    if (go >= 0 && read(go, &byte, 1) != 1) _exit(2);
+    if (programFolder) setenv("QUORVANE_HOME", programFolder, 1);
+    SetExitProgramHandler([] { _exit(42); });
+    // The explanation when the first copy does not answer.
+    QueueMessageBoxAnswer(IDOK);
+    _exit(ClaimDataFolder(folder) ? 0 : 1);
+  }
+  return pid;
+}
+
+// The data folder spelled another way, or reached from another program
+// folder, is the same folder: the later copy brings the first forward and ends.
+TEST_F(Frame, ALaterCopyOnTheSameDataFolderHoweverSpelledHandsOver) {
+  const CString data = MakeTempFolder("frame-data-folder");
+  const CString linked = data + "-linked";
+  std::filesystem::remove(linked.GetString());
+  std::filesystem::create_directory_symlink(data.GetString(), linked.GetString());
+  const CString otherProgram = MakeTempFolder("frame-other-program");
+  struct Later {
+    CString folder;
+    const char* programFolder;
+    int go[2];
+    pid_t pid;
+  };
+  Later later[] = {{data + "/", nullptr, {}, 0}, {linked, nullptr, {}, 0}, {data, otherProgram, {}, 0}};
+  for (Later& copy : later) {
+    ASSERT_EQ(pipe(copy.go), 0);
+    copy.pid = StartLaterCopyOn(copy.folder, copy.programFolder, copy.go[0]);
+  }
+  CTestFrame* frame = Open();
+  ASSERT_TRUE(ClaimDataFolder(data));
+  EXPECT_TRUE(ClaimDataFolder(data + "/"));  // this copy holds it already
+  for (Later& copy : later) {
+    SCOPED_TRACE(std::string(copy.folder));
+    frame->ShowWindow(SW_MINIMIZE);
+    EXPECT_EQ(write(copy.go[1], "g", 1), 1);
+    EXPECT_EQ(ServeUntilEnd(copy.pid), 42);
+    EXPECT_FALSE(frame->IsIconic());
+    close(copy.go[0]);
+    close(copy.go[1]);
+  }
+  frame->DestroyWindow();
+  CloseInstanceMarkers();
+  // Free again: a later copy takes it.
+  EXPECT_EQ(ServeUntilEnd(StartLaterCopyOn(linked)), 0);
+}
+
+// The first copy is stopped: its queue of waiting connections fills, yet
+// none of seven later copies waits longer than its own short timeout.
+TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
+  const CString data = MakeTempFolder("stopped-copy-data");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t first = fork();
+  if (first == 0) {
+    char claimed = ClaimDataFolder(data) ? '1' : '0';
+    (void)!write(ready[1], &claimed, 1);
+    raise(SIGSTOP);
+    _exit(0);
+  }
+  char claimed = 0;
+  ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_EQ(claimed, '1');
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, WUNTRACED), first);
+  ASSERT_TRUE(WIFSTOPPED(status));
+
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<pid_t> later;
+  for (int i = 0; i < 7; ++i) later.push_back(StartLaterCopyOn(data));
+  const auto deadline = start + std::chrono::seconds(5);
+  for (pid_t pid : later) {
+    int code = -1;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        break;
+      }
+      usleep(2000);
+    }
+    if (WIFEXITED(status)) code = WEXITSTATUS(status);
+    EXPECT_EQ(code, 42) << "a later copy did not end by itself";
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
 }
 
 }  // namespace

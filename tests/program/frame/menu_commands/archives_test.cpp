@@ -2,12 +2,14 @@
 // with archives that hold scouts, adults or nobody.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/success_dlg.h"
@@ -34,6 +36,9 @@ protected:
   // The active data hold one scout; each archive n+1 holds members[n].
   void StartWithArchives(std::vector<Members> members, std::function<void()> after = nullptr) {
     StartWithEmptyDataSet([this, members, after] {
+      // A whole new set, where the fixture's start-up left a few files.
+      std::filesystem::remove_all(data.GetString());
+      ASSERT_TRUE(MakeDirectory(data));
       ASSERT_TRUE(CreateEmptyDataSet(data));
       // The user is the administrator.
       DBAccess.SetPassword(0, DefaultAdministratorPassword());

@@ -1,6 +1,7 @@
 // Quorvane in a real window: the frame with its menus, toolbar, status bar
 // and home page, pictures of them for a person to look at, the close with
-// its backup question, and a second start of the program itself.
+// its backup question, a second start of the program itself, and the
+// program ended from outside.
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QMenu>
@@ -11,6 +12,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+
+#include <signal.h>
+#include <sys/stat.h>
 
 #include "platform/qt/qt_internal.h"
 #include "tests/platform/qt/qt_test_support.h"
@@ -131,6 +135,49 @@ TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
   });
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(app.Run(), 0);
+}
+
+// When the file was last written, in nanoseconds; -1 when it does not exist.
+int64_t WrittenAt(const CString& path) {
+  struct stat st;
+  if (stat(path, &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// SIGTERM (a shut-down, a service manager) and SIGHUP (a closed terminal)
+// end the program through its normal close: an open tips window is
+// cancelled, the backup question is not asked of a user who is gone, and the
+// preferences, the window's place and the data files are saved.
+TEST(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const CString home = MakeTempFolder(signal == SIGTERM ? "sigterm-home" : "sighup-home");
+    for (const char* name : {"Data", "config.zel", "Preferences.zel", "QV4.ini", "background.html"})
+      std::filesystem::remove_all(JoinPath(home, name).GetString());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The first start made its data set and the home page shows the unit.
+    const CString page = JoinPath(home, "background.html");
+    const bool started = WaitUntil([&] { return ReadBytes(page).find("Troop") != std::string::npos; });
+    if (!started) program.kill();
+    ASSERT_TRUE(started);
+    const CString index = JoinPath(JoinPath(home, "Data"), "ScoutIndex.qv4");
+    const int64_t indexBefore = WrittenAt(index), preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    EXPECT_GE(indexBefore, 0);
+    kill(static_cast<pid_t>(program.processId()), signal);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "the program did not end after the signal";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_GT(WrittenAt(JoinPath(home, "Preferences.zel")), preferencesBefore);
+    EXPECT_GT(WrittenAt(index), indexBefore);
+    EXPECT_NE(ReadBytes(JoinPath(home, "QV4.ini")).find("[Window size]"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // The start-up on each kind of data folder: a first start, a normal set with
 // every notice in its order, a damaged set, a moved or missing folder, the
 // keys held at start, the online reconnection and the converter.
-#include <cstring>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
 
 #include "library/foundation/locate_files_dialog.h"
+#include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
 #include "platform/msgbox.h"
 #include "program/records/recharter_info.h"
@@ -391,6 +397,156 @@ TEST_F(StartUpTest, AnEmptyDatabaseOffersTheConverter) {
   EXPECT_EQ(RecordedProgramStarts()[0].args, std::vector<CString>{DataFolder()});
   EXPECT_FALSE(FileExists(called));
   EXPECT_TRUE(DataFilesDamaged);
+}
+
+// Every file below the folder with its bytes; the lock a running copy keeps
+// there is not data.
+std::map<std::string, std::string> FolderBytes(const CString& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString()))
+    if (entry.is_regular_file() && entry.path().filename() != ".quorvane.lock")
+      files[entry.path().string()] = ReadBytes(entry.path().c_str());
+  return files;
+}
+
+// The names of the files added, removed or changed since before.
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before, const CString& folder) {
+  std::map<std::string, std::string> after = FolderBytes(folder);
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : before)
+    if (!after.count(name) || after[name] != bytes) changed.push_back(name);
+  for (const auto& [name, bytes] : after)
+    if (!before.count(name)) changed.push_back(name);
+  return changed;
+}
+
+// The configuration file is lost, the data are not: the user is warned, the
+// data are searched for and found, and not one byte of them is replaced.
+TEST_F(StartUpTest, ADataSetWithoutItsConfigurationIsFoundNeverReplaced) {
+  MakeDataSet();
+  UsePassword("chief");
+  std::remove(JoinPath(TestHome(), "config.zel"));
+  const auto before = FolderBytes(DataFolder());
+  ASSERT_EQ(before.size(), 31u);
+  for (int answer : {IDOK, IDOK, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_TRUE(DataFilesDamaged);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(),
+            (std::vector<std::string>{
+                "Error: Unable to open Configuration File.",
+                "ACTIVE Data Files: Unable to locate ACTIVE Data Files.\n\nStartup will now search for data files.",
+                "Active Data Files: Data files appear to be located at " + std::string(DataFolder()) +
+                    ". Save new location?",
+                "Info: Search was unable to locate data files. You will only have access to the 'File>Restore' and "
+                "'File>Repair' menu items."}));
+  EXPECT_EQ(ChangedFiles(before, DataFolder()), std::vector<std::string>{});
+  EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
+
+  // Yes: the data open as they are, and the configuration names them again.
+  for (int answer : {IDOK, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    user.Close();
+  });
+  EXPECT_EQ(ReadBytes(JoinPath(TestHome(), "config.zel")),
+            std::string(DataFolder()) + "\n" + std::string(JoinPath(DataFolder(), "Archive 1")) + "\n");
+  CUnitInfo stored;
+  ASSERT_TRUE(stored.Read(DataFolder()));
+  EXPECT_STREQ(stored.UnitNumber, "123");
+}
+
+// A folder "Data" that holds some data files but no unit file, and no
+// configuration: the first start makes nothing over them and stops.
+TEST_F(StartUpTest, AFirstStartNeverMakesItsSetOverDataFiles) {
+  ASSERT_TRUE(MakeDirectory(DataFolder()));
+  ASSERT_TRUE(WriteBytes(JoinPath(DataFolder(), "ScoutIndex.qv4"), "the unit's scouts"));
+  QueueMessageBoxAnswer(IDOK);
+  RunUntilItCloses();
+  EXPECT_TRUE(DataFilesDamaged);
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Create Data Files: The folder " + std::string(DataFolder()) +
+                                                         " already holds data files.\n\nA new empty data set is not "
+                                                         "made over them."}));
+  EXPECT_EQ(FolderBytes(DataFolder()),
+            (std::map<std::string, std::string>{
+                {std::string(JoinPath(DataFolder(), "ScoutIndex.qv4")), "the unit's scouts"}}));
+  EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
+}
+
+// Whoever asks for it, an empty set is never made over files of any set.
+TEST_F(StartUpTest, AnEmptyDataSetIsNeverMadeOverDataFiles) {
+  ASSERT_TRUE(SetDataSetGlobals());
+  for (const char* name : {"ScoutIndex.qv4", "AdultData.qv4a", "ScoutData.qv4t"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(DataFolder().GetString());
+    ASSERT_TRUE(MakeDirectory(DataFolder()));
+    ASSERT_TRUE(WriteBytes(JoinPath(DataFolder(), name), "kept"));
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(CreateEmptyDataSet(DataFolder()));
+    EXPECT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(FolderBytes(DataFolder()),
+              (std::map<std::string, std::string>{{std::string(JoinPath(DataFolder(), name)), "kept"}}));
+  }
+}
+
+// Another copy, started from another program folder, holds the data folder
+// under another spelling: this start is stopped before any file is read and
+// the user is told why.
+TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
+  MakeDataSet();
+  UsePassword("chief");
+  const CString linked = JoinPath(TestHome(), "Linked");
+  std::filesystem::remove(linked.GetString());
+  std::filesystem::create_directory_symlink(DataFolder().GetString(), linked.GetString());
+  const CString otherHome = MakeTempFolder("start-up-other-home");
+  struct Spelling {
+    CString holder, configured;
+  };
+  for (const Spelling& s : {Spelling{DataFolder() + "/", DataFolder()}, Spelling{linked, DataFolder()},
+                            Spelling{DataFolder(), linked}}) {
+    SCOPED_TRACE(std::string(s.holder) + " / " + std::string(s.configured));
+    WriteConfig(s.configured);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    if (holder == 0) {
+      // The other copy: its own program folder, the same data; it never answers.
+      setenv("QUORVANE_HOME", otherHome, 1);
+      char claimed = ClaimDataFolder(s.holder) ? '1' : '0';
+      (void)!write(ready[1], &claimed, 1);
+      pause();
+      _exit(0);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_EQ(claimed, '1');
+    ClearMessageBoxes();
+    exits = 0;
+    QueueMessageBoxAnswer(IDOK);
+    RunUntilItCloses();
+    EXPECT_TRUE(DataFilesDamaged);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, "Data Files In Use");
+    EXPECT_NE(MessageBoxPairs()[0].first.find("in use by another copy"), std::string::npos);
+    EXPECT_STREQ(UnitInfo.UnitNumber, "");
+  }
+  // Once the other copy has ended, the data open again.
+  ClearMessageBoxes();
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    user.Close();
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // closed and started again, and the scout found.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,21 @@ namespace {
 
 constexpr UINT ID_SCOUT_MANAGEMENT = 32880;
 
-using FirstScout = StartUpTest;
+// A fresh installation: a program folder of its own, without the data that
+// other tests left in theirs, which a start would find and ask about.
+class FirstScout : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    const CString fresh = MakeTempFolder("fresh-installation");
+    setenv("QUORVANE_HOME", fresh, 1);
+  }
+  void TearDown() override {
+    StartUpTest::TearDown();
+    setenv("QUORVANE_HOME", home.c_str(), 1);
+  }
+  const std::string home = std::string(TestHome());
+};
 
 TEST_F(FirstScout, IsAddedFromTheMainWindowAndFoundAfterARestart) {
   ExpectLoadingWindow();

@@ -1,0 +1,17 @@
+// The program asked to end from outside: SIGTERM or SIGHUP (a service
+// manager, a closed terminal, a shut-down) or the desktop session ending. The
+// window system turns it into a close of the main window, so the shut-down
+// saves what a normal exit saves; questions that would wait for a user who
+// is gone are not asked while the session ends.
+#pragma once
+
+// True once an end from outside began; it stays so for the rest of the run.
+bool SessionEnding();
+void BeginSessionEnd();
+
+// Catches SIGTERM and SIGHUP: each one makes the returned descriptor
+// readable (a pipe the window system watches). -1 when it cannot be made.
+// Once is enough; a second call returns the same descriptor.
+int WatchTerminationSignals();
+// Empties the descriptor after it became readable.
+void DrainTerminationSignals();
