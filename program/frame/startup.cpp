@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "library/foundation/backup_container.h"
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/code_tables.h"
 #include "library/foundation/data_file.h"
@@ -90,6 +91,20 @@ bool LocateDataSet() {
   return DataFilesDamaged || ClaimDataFolder(FileDir[kActiveSet]);
 }
 
+// What a killed backup or restore left is put right before anything is read:
+// a half-switched restore is completed or taken back, work files go. A
+// restore that cannot be finished leaves the set mixed, so it counts as
+// damaged and the next start tries again.
+void FinishInterruptedWork() {
+  CleanInterruptedWork(FileDir[0]);
+  if (CleanInterruptedWork(FileDir[kActiveSet])) return;
+  Error(CString("An earlier restore of the data files in\n") + FileDir[kActiveSet] +
+            "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
+            "backup again.",
+        "Database Error");
+  DataFilesDamaged = true;
+}
+
 void ReadDataTables() {
   DBAccess.Read();
   AdultIndex.Read();
@@ -129,6 +144,7 @@ bool RunUpdateCheck(const HeldKeys& keys) {
 // The steps that belong to a program start before the tables are read.
 bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline) {
   if (!LocateDataSet()) return false;
+  if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged) return true;
   UnitInfo.Read();
   ReadDataTables();

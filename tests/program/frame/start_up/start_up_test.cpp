@@ -550,3 +550,24 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
 }
 
 }  // namespace
+
+// A killed backup and save left their work files in the program folder and
+// the data folder: the next start removes them and reads the data as they are.
+TEST_F(StartUpTest, WorkFilesOfAKilledRunAreGoneAfterTheNextStart) {
+  MakeDataSet();
+  UsePassword("chief");
+  const std::vector<CString> leftovers = {JoinPath(TestHome(), "~~~.$$$a1b2c3"),
+                                          JoinPath(TestHome(), "compressed.tmpd4e5f6"),
+                                          JoinPath(TestHome(), "Preferences.zel.~new"),
+                                          JoinPath(DataFolder(), "ScoutIndex.qv4.~new")};
+  for (const CString& path : leftovers) ASSERT_TRUE(WriteBytes(path, "half written"));
+  const auto before = FolderBytes(DataFolder());
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  for (const CString& path : leftovers) EXPECT_FALSE(FileExists(path)) << path.GetString();
+}
