@@ -24,6 +24,7 @@
 #include "program/frame/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
@@ -113,7 +114,7 @@ bool RunUpdateCheck(const HeldKeys& keys) {
 // The steps that belong to a program start before the tables are read.
 bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline) {
   if (!LocateDataSet()) return false;
-  if (DataFilesDamaged) return true;
+  if (DataFilesDamaged || !CheckDataFiles()) return true;
   UnitInfo.Read();
   ReadDataTables();
   // A reconnection repeats only the online step: the update check belongs once to a run.
