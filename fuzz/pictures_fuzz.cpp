@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CString photo = JoinPath(FuzzFolder("photos"), "Photo.jpg");
   WriteInput(photo, data, size);
   CImage picture;
-  if (LoadPictureFile(photo, picture, false)) FitPictureInBox(CSize(picture.Width(), picture.Height()), CSize(120, 160));
+  if (LoadPictureFile(photo, picture, false))
+    FitPictureInBox(CSize(picture.Width(), picture.Height()), CSize(120, 160));
   CSize shown;
   ReadImageSize(photo, shown);
   FuzzCleanUp();

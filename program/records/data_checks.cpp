@@ -12,6 +12,7 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
 #include "program/records/activity.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -125,7 +126,7 @@ class CSetCheck {
     if (size % bytes != 0)
       return Damaged(file, "The file ends partway through a record: it was cut short or something was added to it.");
     if (size / bytes > static_cast<uintmax_t>(last) + 1)
-      return Damaged(file, "The file holds more records than Quorvane can use.");
+      return Damaged(file, "The file holds more records than it is made for: something was added to it.");
     records_[static_cast<int>(file.Id)][file.Kind] = static_cast<int>(size / bytes);
     return true;
   }
@@ -194,8 +195,8 @@ class CSetCheck {
     }
     if (hidden == 0)
       return true;
-    problem.Format("It leaves %d %s off its list although their names are still there, %s among them: the count of "
-                   "%s (%d) is too low.",
+    problem.Format("It leaves %d %s off its list although they are still on file, %s among them: the count of %s "
+                   "(%d) is too low.",
                    hidden, words.Plural, EntryName(table, firstHidden).GetString(), words.Plural, count);
     return Damaged(file, problem);
   }
@@ -253,10 +254,10 @@ bool CheckDataFiles() {
   if (FindDataDamage(CString(), &damage))
     return true;
   CString text;
-  text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\nQuorvane has not used this data and will not change "
-              "any of your data files. To go on working, restore your most recent backup with 'File/Restore' or "
-              "repair the data files with 'File/Repair'.",
-              damage.File.GetString(), FileDir[FileSet], damage.Problem.GetString());
+  text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\n%s has not used this data and will not change any "
+              "of your data files. To go on working, restore your most recent backup with 'File/Restore' or repair "
+              "the data files with 'File/Repair'.",
+              damage.File.GetString(), FileDir[FileSet], damage.Problem.GetString(), GetProductName().GetString());
   Error(text, "Damaged Data File");
   FatalError();
   return false;
