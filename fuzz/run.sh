@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(backup_container implode record_files dates_numbers encrypted_files pictures resource_texts)
+[ ${#targets[@]} -eq 0 ] && targets=(backup_container implode record_files dates_numbers encrypted_files pictures resource_texts data_files
+  settings_files report_pages member_groups)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF >/dev/null

@@ -7,6 +7,17 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef QV_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Address space is reserved a chunk at a time and never unmapped; memory is
@@ -44,6 +55,11 @@ void* CHandleArena::Allocate(std::size_t size) {
     // Reserved without access, so it costs no memory until a block is opened.
     void* base = mmap(nullptr, kChunkBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) throw std::bad_alloc();
+#ifdef QV_LEAK_CHECKED
+    // The leak checker scans only the heap and the globals: what the objects
+    // here hold (menu items, texts) would look leaked without this.
+    __lsan_register_root_region(base, kChunkBytes);
+#endif
     c = new Chunk;
     c->base = static_cast<char*>(base);
     c->live.assign(kChunkBytes / kBlockBytes, 0);

@@ -139,7 +139,6 @@ private:
     if (w[0] == "POPUP" && w.size() >= 2) {
       item.text = w[1];
       item.flags = MF_POPUP;
-      item.popup = new MenuState;  // owned by the template tree
       flagsFrom = 2;
     } else if (w[0] == "MENUITEM" && w.size() == 2 && w[1] == "SEPARATOR") {
       item.flags = MF_SEPARATOR;
@@ -161,6 +160,8 @@ private:
         return false;
       }
     }
+    // Made only once the line is whole, so a refused line leaves nothing behind.
+    if (item.flags & MF_POPUP) item.popup = new MenuState;  // owned by the template tree
     stack_.back()->items.push_back(item);
     if (item.popup) stack_.push_back(item.popup);
     return true;

@@ -52,7 +52,8 @@ CString BuiltinSetting(const char* name) {
 
 bool LoadRecordKey() {
   CString key = BuiltinSetting("RecordKey");
-  if (key.GetLength() != kRecordKeyLength)
+  // A zero byte inside would end the key early and scramble with a shorter one.
+  if (key.GetLength() != kRecordKeyLength || std::strlen(key.GetString()) != kRecordKeyLength)
     return false;
   std::memcpy(EncodeString, key.GetString(), static_cast<size_t>(kRecordKeyLength) + 1);
   return true;

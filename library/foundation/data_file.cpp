@@ -190,6 +190,8 @@ CString BuildPath(CString file, CString folder, int set) {
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last) {
   if (fatal && DataFilesDamaged && !RepairDataFiles) return false;
+  // Data found damaged are never written over, so what was read stays for a repair.
+  if (mode != DATA_READ && DataFilesDamaged && !RepairDataFiles) return false;
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
   TurnOffReadOnlyFlag(path);

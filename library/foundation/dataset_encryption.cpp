@@ -33,7 +33,11 @@ constexpr size_t kStringBuffer = 2000;
 
 // Key derivation and cipher of the encrypted body.
 constexpr unsigned char kMagic[4] = {'Z', 'E', 'L', 1};
+#ifdef QUORVANE_FUZZ_BUILD
+constexpr uint32_t kIterations = 4;  // a fuzzer's time goes to the parsing, not the key
+#else
 constexpr uint32_t kIterations = 600000;  // also the most a file may ask for, so it cannot stall us
+#endif
 constexpr size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 constexpr size_t kHeaderSize = sizeof kMagic + 4 + kSaltSize + kNonceSize;
 constexpr size_t kPiece = 1 << 20;  // the cipher takes int lengths

@@ -37,6 +37,16 @@ void CopyField(char (&field)[N], const char* text) {
   std::snprintf(field, N, "%s", text);
 }
 
+// The page file is read back from disk: a flag byte other than 0 or 1 (a
+// damaged file) counts as set instead of being an invalid bool.
+void NormaliseFlags(REPORT_PAGE& page) {
+  for (bool* flag : {&page.HasData, &page.HeadingLine, &page.BeginsSection, &page.Started}) {
+    unsigned char byte;
+    std::memcpy(&byte, flag, 1);
+    *flag = byte != 0;
+  }
+}
+
 std::FILE* OpenPageFile(const char* mode) {
   std::FILE* file = OpenPrivateFile(Report.FilePath, mode);
   // Whole records go straight to the file; a second buffer would only copy them.
@@ -118,6 +128,7 @@ bool ReportFile(int mode, int page) {
   } else {
     ok = ok && std::fread(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
     std::fclose(file);
+    NormaliseFlags(Page);
     if (!ok) AbortReport("Unable to read report file.");
   }
   return ok;

@@ -26,6 +26,7 @@
 #include "program/frame/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
@@ -145,7 +146,7 @@ bool RunUpdateCheck(const HeldKeys& keys) {
 bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline) {
   if (!LocateDataSet()) return false;
   if (!DataFilesDamaged) FinishInterruptedWork();
-  if (DataFilesDamaged) return true;
+  if (DataFilesDamaged || !CheckDataFiles()) return true;
   UnitInfo.Read();
   ReadDataTables();
   // A reconnection repeats only the online step: the update check belongs once to a run.

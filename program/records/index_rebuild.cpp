@@ -32,7 +32,8 @@ struct PHOTO_USE {
   }
 };
 
-// The names a rebuild sorts by, in position order.
+// The names a rebuild sorts by, in position order. Equal names keep the
+// order of their record numbers, so a rebuild leaves an unchanged index alone.
 template <int N>
 struct NAME_LISTS {
   char Last[N][20] = {};
@@ -64,7 +65,7 @@ void ClearNames(Index& index) {
 template <class Index, int N>
 void SortByName(Index& index, int count, NAME_LISTS<N>& lists) {
   MultipleSort(count, lists.Last, sizeof lists.Last[0], StringAscending, lists.First, sizeof lists.First[0],
-               StringAscending, &index.Order[1], sizeof index.Order[0], nullptr);
+               StringAscending, &index.Order[1], sizeof index.Order[0], IntAscending);
 }
 
 // The photo files of slots and kinds no member uses. Only after a pass that

@@ -63,14 +63,16 @@ CString PersonName(const Index& index, int slot, bool protect, CString (*lastNam
     return name;
   const bool formal = FormalNameOnReports != 0;
   if (protect && formal)
-    name.Format("%s, %s %s %s", lastName(slot), firstName(slot, true), index.Initial[slot], index.Suffix[slot]);
+    name.Format("%s, %s %s %s", lastName(slot), firstName(slot, true), FieldText(index.Initial[slot]).GetString(),
+                FieldText(index.Suffix[slot]).GetString());
   else if (protect)
     name.Format("%s, %s", lastName(slot), firstName(slot, true));
   else if (formal)
-    name.Format("%s,   %s %s %s", index.LastName[slot], index.FirstName[slot], index.Initial[slot],
-                index.Suffix[slot]);
+    name.Format("%s,   %s %s %s", FieldText(index.LastName[slot]).GetString(),
+                FieldText(index.FirstName[slot]).GetString(), FieldText(index.Initial[slot]).GetString(),
+                FieldText(index.Suffix[slot]).GetString());
   else
-    name.Format("%s,   %s", index.LastName[slot], index.FirstName[slot]);
+    name.Format("%s,   %s", FieldText(index.LastName[slot]).GetString(), FieldText(index.FirstName[slot]).GetString());
   return name;
 }
 
@@ -191,11 +193,12 @@ CString CPOCIndex::GetName(int slot, bool always) const {
   if (!ValidSlot(slot))
     return name;
   if (ByOrganization[slot] == 1 && !always)
-    name = Organization[slot];
+    name = FieldText(Organization[slot]);
   else if (FormalNameOnReports)
-    name.Format("%s,   %s %s %s", LastName[slot], Title[slot], FirstName[slot], Initial[slot]);
+    name.Format("%s,   %s %s %s", FieldText(LastName[slot]).GetString(), FieldText(Title[slot]).GetString(),
+                FieldText(FirstName[slot]).GetString(), FieldText(Initial[slot]).GetString());
   else
-    name.Format("%s,   %s", LastName[slot], FirstName[slot]);
+    name.Format("%s,   %s", FieldText(LastName[slot]).GetString(), FieldText(FirstName[slot]).GetString());
   return name;
 }
 
@@ -239,7 +242,7 @@ int CMBCIndex::Remove(int position, bool clearAll) {
 CString CMBCIndex::GetName(int slot) const {
   CString name;
   if (ValidSlot(slot))
-    name.Format("%s,   %s", LastName[slot], FirstName[slot]);
+    name.Format("%s,   %s", FieldText(LastName[slot]).GetString(), FieldText(FirstName[slot]).GetString());
   return name;
 }
 

@@ -136,13 +136,13 @@ bool CheckReportProtectedFields(int blocked, const CString& fieldNames, const CS
 CString GetScoutLastName(int slot) {
   if (slot == -1)
     return LastInitial(ScoutData.Name.Last);
-  return CScoutIndex::ValidSlot(slot) ? LastInitial(ScoutIndex.LastName[slot]) : CString();
+  return CScoutIndex::ValidSlot(slot) ? LastInitial(FieldText(ScoutIndex.LastName[slot])) : CString();
 }
 
 CString GetScoutFirstName(int slot, bool firstName) {
   if (slot == -1)
     return FirstInitial(firstName ? ScoutData.Name.First : ScoutData.Name.Nickname);
-  return CScoutIndex::ValidSlot(slot) ? FirstInitial(ScoutIndex.FirstName[slot]) : CString();
+  return CScoutIndex::ValidSlot(slot) ? FirstInitial(FieldText(ScoutIndex.FirstName[slot])) : CString();
 }
 
 CString GetScoutEmail(int which) { return Email(ScoutData.Email1, ScoutData.Email2, which); }
@@ -184,13 +184,13 @@ void SetScoutRemarks(const CString& value) { SetSensitive(ScoutData.Remarks, Sen
 CString GetAdultLastName(int slot) {
   if (slot == -1)
     return LastInitial(AdultData.Name.Last);
-  return CAdultIndex::ValidSlot(slot) ? LastInitial(AdultIndex.LastName[slot]) : CString();
+  return CAdultIndex::ValidSlot(slot) ? LastInitial(FieldText(AdultIndex.LastName[slot])) : CString();
 }
 
 CString GetAdultFirstName(int slot, bool firstName) {
   if (slot == -1)
     return FirstInitial(firstName ? AdultData.Name.First : AdultData.Name.Nickname);
-  return CAdultIndex::ValidSlot(slot) ? FirstInitial(AdultIndex.FirstName[slot]) : CString();
+  return CAdultIndex::ValidSlot(slot) ? FirstInitial(FieldText(AdultIndex.FirstName[slot])) : CString();
 }
 
 CString GetAdultSpouseName() { return FirstInitial(AdultData.SpouseName); }

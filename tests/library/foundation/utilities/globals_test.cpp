@@ -69,6 +69,13 @@ TEST(BuiltinSettings, FileInTheProgramFolderOverridesSingleNames) {
   std::strcpy(EncodeString, "");
   EXPECT_FALSE(LoadRecordKey());
   EXPECT_STREQ(EncodeString, "");
+  // So would one of the right length with a zero byte inside: it ends early.
+  std::string withZero = builtinKey;
+  withZero[18] = '\0';
+  ASSERT_TRUE(WriteBytes(path, "RecordKey=" + withZero + "\n"));
+  EXPECT_EQ(BuiltinSetting("RecordKey").GetLength(), 67);
+  EXPECT_FALSE(LoadRecordKey());
+  EXPECT_STREQ(EncodeString, "");
 
   CFile::Remove(path);
   EXPECT_EQ(BuiltinSetting("RecordKey").str(), builtinKey);

@@ -13,6 +13,9 @@
 #include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
 #include "platform/msgbox.h"
+#include "program/records/adult_data.h"
+#include "program/records/member_indexes.h"
+#include "program/records/oa_mos_fund.h"
 #include "program/records/recharter_info.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
@@ -308,8 +311,38 @@ TEST_F(StartUpTest, ADamagedDataSetOpensForRestoreAndRepairOnly) {
   });
   std::vector<std::string> captions;
   for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Unable to Open File", "Fatal Error", "Database Error"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Damaged Data File", "Fatal Error", "Database Error"}));
+  EXPECT_NE(MessageBoxLines()[0].find("\"UnitInfo.qv4\""), std::string::npos) << MessageBoxLines()[0];
   EXPECT_FALSE(FileExists(JoinPath(DataFolder(), "UnitInfo.qv4")));
+}
+
+// An adult index whose count lost half its adults: the start names the file
+// and the fault, and the shut-down writes nothing back, so no adult is lost.
+TEST_F(StartUpTest, AnIndexThatHidesMembersIsReportedAndNeverWrittenBack) {
+  MakeDataSet([] {
+    for (const char* last : {"Avery", "Brooks", "Chen", "Diaz"})
+      ASSERT_NE(AdultIndex.Add(last, "Pat", "", "", false, -1), 0);
+    ASSERT_TRUE(AdultIndex.Write());
+    for (int slot = 0; slot < 4; ++slot)
+      ASSERT_TRUE(AdultData.Write(slot) && AdultOA.Write(slot) && AdultMOS.Write(slot) && AdultFund.Write(slot));
+  });
+  UsePassword("chief");
+  const CString index = JoinPath(DataFolder(), "AdultIndex.qv4");
+  std::string bytes = ReadBytes(index);
+  bytes[4] = 2;  // Count
+  ASSERT_TRUE(WriteBytes(index, bytes));
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);  // stay, to restore
+  QueueMessageBoxAnswer(IDOK);
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_TRUE(DataFilesDamaged);
+    user.Close();
+  });
+  ASSERT_EQ(MessageBoxPairs().size(), 3u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Damaged Data File");
+  EXPECT_NE(MessageBoxLines()[0].find("\"AdultIndex.qv4\""), std::string::npos);
+  EXPECT_NE(MessageBoxLines()[0].find("It leaves 2 adults off its list"), std::string::npos) << MessageBoxLines()[0];
+  EXPECT_EQ(ReadBytes(index), bytes);
 }
 
 // The folder was moved: the program finds it before reading anything and,

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/member_photos.h"
@@ -182,6 +183,24 @@ TEST_F(IndexRebuildTest, TheWorldConservationNoticeOfTheRebuildNamesTheScout) {
   EXPECT_EQ(RecordedMessageBoxes()[0].text.Find("Ned Park has completed the World Conservation award on 01/01/23."),
             0);
   DBAccess.Reset();
+}
+
+// Members of the same name stay in the order of their record numbers, so
+// rebuild after rebuild gives the same index bytes.
+TEST_F(IndexRebuildTest, MembersOfTheSameNameKeepTheOrderOfTheirRecordNumbers) {
+  const RecordImage index = IndexImage(kScoutIndexBytes, 250, {5, 3, 0, 4, 1, 2});
+  ASSERT_TRUE(WriteBytes(Path(active, "ScoutIndex.qv4"), index.bytes()));
+  ASSERT_TRUE(ScoutIndex.Read());
+  for (int slot : {5, 3, 0, 4, 1, 2}) WriteScout(slot, slot == 2 ? "Adams" : "Baker", "Al", "", 0);
+  RebuildScoutIndex(false, nullptr);
+  const std::vector<int32_t> expected{2, 0, 1, 3, 4, 5};
+  EXPECT_EQ(std::vector<int32_t>(&ScoutIndex.Order[1], &ScoutIndex.Order[7]), expected);
+  const auto bytes = [] {
+    return std::string(reinterpret_cast<const char*>(static_cast<SCOUT_INDEX*>(&ScoutIndex)), kScoutIndexBytes);
+  };
+  const std::string first = bytes();
+  for (int again = 0; again < 3; ++again) RebuildScoutIndex(false, nullptr);
+  EXPECT_TRUE(bytes() == first);
 }
 
 TEST_F(IndexRebuildTest, AFailedRecordReadStopsTheRebuildAndKeepsEveryPhoto) {

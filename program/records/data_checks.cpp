@@ -1,0 +1,264 @@
+#include "program/records/data_checks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "library/foundation/data_file.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/formatters.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
+#include "program/records/activity.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+
+namespace {
+
+constexpr int kFiles = static_cast<int>(DataFileId::Count);
+
+// A file of the set: a catalogue row and, for a paired row, which of its two files.
+struct SET_FILE {
+  DataFileId Id;
+  int Kind;
+};
+
+// How the user calls what a table lists.
+struct TABLE_WORDS {
+  const char* Plural;    // "scouts"
+  const char* Singular;  // "scout"
+};
+
+// The files whose record n belongs to entry n of a table: every listed
+// entry has its record there.
+constexpr SET_FILE kScoutFiles[] = {{DataFileId::ScoutData, 0}, {DataFileId::Advancement, 0},
+                                    {DataFileId::Varsity, 0},   {DataFileId::Venture, 0},
+                                    {DataFileId::SeaScout, 0},  {DataFileId::DutyToGod, 0},
+                                    {DataFileId::OA, 0},        {DataFileId::MOS, 0},
+                                    {DataFileId::Fund, 0}};
+constexpr SET_FILE kAdultFiles[] = {
+    {DataFileId::AdultData, 0}, {DataFileId::OA, 1}, {DataFileId::MOS, 1}, {DataFileId::Fund, 1}};
+constexpr SET_FILE kPOCFiles[] = {{DataFileId::POCData, 0}};
+constexpr SET_FILE kMBCFiles[] = {{DataFileId::MBCData, 0}};
+constexpr SET_FILE kActivityFiles[] = {{DataFileId::ActivityDesc, 0}, {DataFileId::Attend, 0}};
+constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
+
+const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
+int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
+
+// Whether a table keeps a name for an entry: every listed entry has one,
+// a free place none (a contact listed by its organization has only that).
+template <class Table>
+bool KeepsName(const Table& table, int slot) {
+  return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0';
+}
+bool KeepsName(const CPOCIndex& table, int slot) {
+  return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0' || table.Organization[slot][0] != '\0';
+}
+bool KeepsName(const CActivity& table, int slot) { return table.Date[slot][0] != '\0'; }
+
+template <class Table>
+CString EntryName(const Table& table, int slot) {
+  return FieldText(table.FirstName[slot]) + " " + FieldText(table.LastName[slot]);
+}
+CString EntryName(const CPOCIndex& table, int slot) {
+  return table.LastName[slot][0] ? EntryName<CPOCIndex>(table, slot) : FieldText(table.Organization[slot]);
+}
+CString EntryName(const CActivity& table, int slot) {
+  return "the activity of " + CDate.Display(FieldText(table.Date[slot]));
+}
+
+class CSetCheck {
+ public:
+  CSetCheck(const CString& folder, DATA_DAMAGE* damage) : folder_(folder), damage_(damage) {}
+
+  bool Run() {
+    for (int id = 0; id < kFiles; ++id) {
+      const DATA_FILE& row = DataFileCatalogue[id];
+      // The preferences belong to the computer, not to the set.
+      if (row.InFileSet[0] || !InOpenSet(row))
+        continue;
+      for (int kind = 0; kind < (row.AdultFileName ? 2 : 1); ++kind)
+        if (!CheckSize({static_cast<DataFileId>(id), kind}))
+          return false;
+    }
+    const TABLE_WORDS scouts{"scouts", "scout"}, adults{"adults", "adult"}, contacts{"contacts", "contact"},
+        counselors{"merit badge counselors", "counselor"}, activities{"activities", "activity"};
+    return CheckTable<CScoutIndex, SCOUT_INDEX, DataFileId::ScoutIndex>(scouts, kScoutFiles) &&
+           CheckTable<CAdultIndex, ADULT_INDEX, DataFileId::AdultIndex>(adults, kAdultFiles) &&
+           CheckTable<CPOCIndex, POC_INDEX, DataFileId::POCIndex>(contacts, kPOCFiles) &&
+           CheckTable<CMBCIndex, MBC_INDEX, DataFileId::MBCIndex>(counselors, kMBCFiles) &&
+           CheckTable<CActivity, ACTIVITY_TABLE, DataFileId::Activity>(activities, kActivityFiles) &&
+           CheckFamilies();
+  }
+
+ private:
+  CString Name(SET_FILE file) const { return CString(FileNameOf(CatalogueEntry(file.Id), file.Kind)); }
+  CString Path(SET_FILE file) const { return BuildPath(Name(file), folder_, FileSet); }
+  bool InSet(SET_FILE file) const { return InOpenSet(CatalogueEntry(file.Id)); }
+
+  // Notes the damage; always false.
+  bool Damaged(SET_FILE file, const CString& problem) {
+    damage_->File = GetFileName(Path(file));
+    damage_->Problem = problem;
+    return false;
+  }
+
+  // A one-record file is exactly one record; any other file whole records,
+  // no more than its range.
+  bool CheckSize(SET_FILE file) {
+    const DATA_FILE& row = CatalogueEntry(file.Id);
+    std::error_code error;
+    const std::filesystem::path path(Path(file).GetString());
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+      return Damaged(file, std::filesystem::exists(path) ? "The file cannot be read." : "The file is missing.");
+    const uintmax_t bytes = row.RecordBytes;
+    const int last = LastRecordOf(row, file.Kind);
+    if (last == 0 && size < bytes)
+      return Damaged(file, "The file has been cut short.");
+    if (last == 0 && size > bytes)
+      return Damaged(file, "The file is longer than it should be: something was added to its end.");
+    if (size % bytes != 0)
+      return Damaged(file, "The file ends partway through a record: it was cut short or something was added to it.");
+    if (size / bytes > static_cast<uintmax_t>(last) + 1)
+      return Damaged(file, "The file holds more records than it is made for: something was added to it.");
+    records_[static_cast<int>(file.Id)][file.Kind] = static_cast<int>(size / bytes);
+    return true;
+  }
+
+  // The table as its file holds it; the sizes were checked before.
+  template <class Table, class Layout>
+  bool Load(SET_FILE file, Table& table) {
+    std::ifstream in(Path(file).GetString(), std::ios::binary);
+    if (in.read(reinterpret_cast<char*>(static_cast<Layout*>(&table)), sizeof(Layout)))
+      return true;
+    return Damaged(file, "The file cannot be read.");
+  }
+
+  template <class Table, class Layout, DataFileId Id, size_t M>
+  bool CheckTable(const TABLE_WORDS& words, const SET_FILE (&members)[M]) {
+    const SET_FILE file{Id, 0};
+    if (!InSet(file))
+      return true;
+    auto table = std::make_unique<Table>();
+    if (!Load<Table, Layout>(file, *table))
+      return false;
+    int highest = -1;
+    return CheckOrder(file, *table, words, &highest) && CheckMembers(words, highest, members);
+  }
+
+  // Count within the table; every place 1..N a different record number; the
+  // listed places named, the free ones empty. highest: the highest listed record.
+  template <class Table>
+  bool CheckOrder(SET_FILE file, const Table& table, const TABLE_WORDS& words, int* highest) {
+    constexpr int n = Table::Capacity;
+    CString problem;
+    const int count = table.Count;
+    if (count < 0 || count > n) {
+      problem.Format("It counts %d %s, but at most %d fit.", count, words.Plural, n);
+      return Damaged(file, problem);
+    }
+    std::vector<int> placeOf(n, 0);
+    int hidden = 0, firstHidden = -1;
+    for (int p = 1; p <= n; ++p) {
+      const int slot = table.Order[p];
+      const bool listed = p <= count;
+      if (!Table::ValidSlot(slot)) {
+        problem.Format("Its list of %s holds a record number (%d) that does not exist.", words.Plural, slot);
+        return Damaged(file, problem);
+      }
+      if (placeOf[slot] != 0) {
+        if (listed)
+          problem.Format("Its list of %s names record %d twice.", words.Plural, slot);
+        else if (placeOf[slot] <= count)
+          problem.Format("Its list of free places names record %d, which belongs to a listed %s.", slot,
+                         words.Singular);
+        else
+          problem.Format("Its list of free places names record %d twice.", slot);
+        return Damaged(file, problem);
+      }
+      placeOf[slot] = p;
+      if (listed && !KeepsName(table, slot)) {
+        problem.Format("Its list of %s includes an empty record (%d): the count of %s (%d) is too high.",
+                       words.Plural, slot, words.Plural, count);
+        return Damaged(file, problem);
+      }
+      if (listed)
+        *highest = std::max(*highest, slot);
+      else if (KeepsName(table, slot) && hidden++ == 0)
+        firstHidden = slot;
+    }
+    if (hidden == 0)
+      return true;
+    problem.Format("It leaves %d %s off its list although they are still on file, %s among them: the count of %s "
+                   "(%d) is too low.",
+                   hidden, words.Plural, EntryName(table, firstHidden).GetString(), words.Plural, count);
+    return Damaged(file, problem);
+  }
+
+  // Every file that keeps a record per entry holds the records of the listed ones.
+  template <size_t M>
+  bool CheckMembers(const TABLE_WORDS& words, int highest, const SET_FILE (&members)[M]) {
+    for (const SET_FILE& member : members) {
+      if (!InSet(member))
+        continue;
+      const int records = records_[static_cast<int>(member.Id)][member.Kind];
+      if (records > highest)
+        continue;
+      CString problem;
+      problem.Format("It holds only %d records, but the list of %s includes record %d: the file was cut short.",
+                     records, words.Plural, highest);
+      return Damaged(member, problem);
+    }
+    return true;
+  }
+
+  // The family records in use: a flag of 0 or 1 each, and their records there.
+  bool CheckFamilies() {
+    const SET_FILE file{DataFileId::ParentIndex, 0};
+    if (!InSet(file))
+      return true;
+    auto index = std::make_unique<CParentIndex>();
+    if (!Load<CParentIndex, PARENT_INDEX>(file, *index))
+      return false;
+    int highest = -1;
+    for (int record = 0; record < FAMILY_RECORDS; ++record) {
+      const int32_t inUse = index->InUse[record];
+      if (inUse != 0 && inUse != 1) {
+        CString problem;
+        problem.Format("Its mark for family record %d is garbled.", record);
+        return Damaged(file, problem);
+      }
+      if (inUse == 1)
+        highest = record;
+    }
+    return CheckMembers(TABLE_WORDS{"family records", "family record"}, highest, kFamilyFiles);
+  }
+
+  CString folder_;
+  DATA_DAMAGE* damage_;
+  int records_[kFiles][2] = {};
+};
+
+}  // namespace
+
+bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage) { return CSetCheck(folder, damage).Run(); }
+
+bool CheckDataFiles() {
+  DATA_DAMAGE damage;
+  if (FindDataDamage(CString(), &damage))
+    return true;
+  CString text;
+  text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\n%s has not used this data and will not change any "
+              "of your data files. To go on working, restore your most recent backup with 'File/Restore' or repair "
+              "the data files with 'File/Repair'.",
+              damage.File.GetString(), FileDir[FileSet], damage.Problem.GetString(), GetProductName().GetString());
+  Error(text, "Damaged Data File");
+  FatalError();
+  return false;
+}

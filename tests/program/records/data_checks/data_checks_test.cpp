@@ -1,0 +1,288 @@
+// The checks of a data set's files before they are read: a table of damages
+// per file kind on a small unit, and random damages of a full unit, each
+// either reported (with nothing written afterwards) or leaving every record
+// the program reads exactly as it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "platform/msgbox.h"
+#include "program/records/data_checks.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_catalogue.h"
+#include "program/records/record_file.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the count and the order of each sorted table lie.
+struct TABLE_PLACE {
+  const char* File;
+  size_t CountOffset;
+  int Capacity;
+};
+constexpr TABLE_PLACE kTables[] = {{"ScoutIndex.qv4", 4, 250},
+                                   {"AdultIndex.qv4", 4, 500},
+                                   {"POCIndex.qv4", 4, 500},
+                                   {"MBCIndex.qv4", 4, 500},
+                                   {"Activity.qv4", 464004, 2000}};
+
+int32_t IntAt(const std::string& bytes, size_t offset) {
+  int32_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+void SetInt(std::string& bytes, size_t offset, int32_t value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// Every file of a folder by name.
+std::map<std::string, std::string> Snapshot(const CString& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder.GetString()))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadBytes(entry.path().c_str());
+  return files;
+}
+
+// A unit of three of each kind, written once for the runner.
+const std::map<std::string, std::string>& SmallUnit() {
+  static const std::map<std::string, std::string> files = [] {
+    const CString folder = MakeTempFolder("small-unit");
+    UNIT_SAMPLE_SIZE size;
+    size.Scouts = size.Adults = size.Contacts = size.Counselors = size.Activities = 3;
+    size.Fundraisers = 1;
+    EXPECT_TRUE(WriteUnitSample(folder, 7, size));
+    return Snapshot(folder);
+  }();
+  return files;
+}
+
+class DataChecksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = MakeTempFolder("checked-unit");
+    for (const auto& [name, bytes] : SmallUnit()) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
+    FileSet = 1;
+    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", folder.GetString());
+    DataFilesDamaged = RepairDataFiles = false;
+    SetExitProgramHandler([] {});
+  }
+  void TearDown() override {
+    SetExitProgramHandler(nullptr);
+    DataFilesDamaged = false;
+  }
+  std::string Path(const std::string& name) const { return JoinPath(folder, name.c_str()).GetString(); }
+
+  CString folder;
+};
+
+TEST_F(DataChecksTest, AWholeSetPasses) {
+  DATA_DAMAGE damage;
+  EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_TRUE(CheckDataFiles());
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
+struct DAMAGE_CASE {
+  const char* What;
+  const char* File;
+  const char* Reported;  // the file the check names
+  const char* Words;     // part of the problem's text
+  void (*Damage)(std::string& bytes, size_t recordBytes);
+};
+
+constexpr size_t kFamilyFlags = 0;
+
+const DAMAGE_CASE kDamages[] = {
+    {"one-record file cut mid-record", "UnitInfo.qv4", "UnitInfo.qv4", "cut short",
+     [](std::string& b, size_t) { b.resize(b.size() - 7); }},
+    {"one-record file grown", "TourPermit.qv4", "TourPermit.qv4", "longer",
+     [](std::string& b, size_t) { b += "extra"; }},
+    {"member file cut mid-record", "DutyToGod.qv4", "DutyToGod.qv4", "partway",
+     [](std::string& b, size_t r) { b.resize(b.size() - r / 2); }},
+    {"member file grown by a partial record", "AdultFund.qv4", "AdultFund.qv4", "partway",
+     [](std::string& b, size_t) { b += std::string(100, 'x'); }},
+    {"member file beyond its range", "MBCData.qv4", "MBCData.qv4", "more records",
+     [](std::string& b, size_t r) { b.resize(r * 501); }},
+    {"member file short of a listed record", "Venture.qv4", "Venture.qv4", "includes record 2",
+     [](std::string& b, size_t r) { b.resize(r * 2); }},
+    {"counselor file short of a listed record", "MBCData.qv4", "MBCData.qv4", "counselors includes record 2",
+     [](std::string& b, size_t r) { b.resize(r * 2); }},
+    {"activity descriptions short", "ActivityDesc.qv4", "ActivityDesc.qv4", "activities includes record 2",
+     [](std::string& b, size_t r) { b.resize(r); }},
+    {"count too high", "ScoutIndex.qv4", "ScoutIndex.qv4", "too high",
+     [](std::string& b, size_t) { SetInt(b, 4, 4); }},
+    {"count too low", "AdultIndex.qv4", "AdultIndex.qv4", "too low", [](std::string& b, size_t) { SetInt(b, 4, 2); }},
+    {"count zero", "POCIndex.qv4", "POCIndex.qv4", "leaves 3 contacts off",
+     [](std::string& b, size_t) { SetInt(b, 4, 0); }},
+    {"count beyond the table", "MBCIndex.qv4", "MBCIndex.qv4", "at most 500",
+     [](std::string& b, size_t) { SetInt(b, 4, 501); }},
+    {"count negative", "Activity.qv4", "Activity.qv4", "counts -1",
+     [](std::string& b, size_t) { SetInt(b, 464004, -1); }},
+    {"order with a repeated slot", "ScoutIndex.qv4", "ScoutIndex.qv4", "twice",
+     [](std::string& b, size_t) { SetInt(b, 8 + 4 * 2, IntAt(b, 8 + 4)); }},
+    {"order with an out-of-range slot", "AdultIndex.qv4", "AdultIndex.qv4", "does not exist",
+     [](std::string& b, size_t) { SetInt(b, 8 + 4, 500); }},
+    {"activity order out of range", "Activity.qv4", "Activity.qv4", "does not exist",
+     [](std::string& b, size_t) { SetInt(b, 464008 + 4, -3); }},
+    {"free list into the used area", "MBCIndex.qv4", "MBCIndex.qv4", "free places names record",
+     [](std::string& b, size_t) { SetInt(b, 8 + 4 * 4, IntAt(b, 8 + 4)); }},
+    {"family flag garbled", "ParentIndex.qv4", "ParentIndex.qv4", "garbled",
+     [](std::string& b, size_t) { SetInt(b, kFamilyFlags + 4 * 1, 7); }},
+    {"family records cut", "ParentData.qv4", "ParentData.qv4", "family records includes",
+     [](std::string& b, size_t r) { b.resize(r); }},
+    {"file missing", "SeaScout.qv4", "SeaScout.qv4", "missing", nullptr},
+};
+
+class DataDamageTest : public DataChecksTest, public ::testing::WithParamInterface<DAMAGE_CASE> {};
+
+TEST_P(DataDamageTest, IsReportedAndNothingIsWrittenAfterwards) {
+  const DAMAGE_CASE& test = GetParam();
+  const std::string path = Path(test.File);
+  size_t recordBytes = 0;
+  for (const DATA_FILE& row : DataFileCatalogue)
+    for (const char* name : {row.FileName, row.AdultFileName})
+      if (name && std::string(name) + ".qv4" == test.File) recordBytes = row.RecordBytes;
+  ASSERT_NE(recordBytes, 0u);
+  if (test.Damage) {
+    std::string bytes = ReadBytes(path.c_str());
+    test.Damage(bytes, recordBytes);
+    ASSERT_TRUE(WriteBytes(path.c_str(), bytes));
+  } else {
+    fs::remove(path);
+  }
+  const auto damaged = Snapshot(folder);
+
+  DATA_DAMAGE damage;
+  ASSERT_FALSE(FindDataDamage(CString(), &damage));
+  EXPECT_EQ(std::string(damage.File), test.Reported);
+  EXPECT_NE(std::string(damage.Problem).find(test.Words), std::string::npos) << damage.Problem;
+
+  // The start-up's check tells it once and takes the damaged path.
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(CheckDataFiles());
+  EXPECT_TRUE(DataFilesDamaged);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].second, "Damaged Data File");
+  EXPECT_NE(boxes[0].first.find(test.Reported), std::string::npos) << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find(std::string(damage.Problem)), std::string::npos);
+  EXPECT_EQ(boxes[1].second, "Fatal Error");
+
+  // The shut-down save and any other write leave every file as it is.
+  SaveAllDataFiles();
+  ScoutIndex.Write();
+  EXPECT_FALSE(DataFile(false, true, DATA_WRITE, CString(), "AdultIndex", static_cast<ADULT_INDEX*>(&AdultIndex),
+                        sizeof(ADULT_INDEX), 0, 0, 0));
+  char record[3040] = {};  // an activity description
+  EXPECT_FALSE(DataFile(false, true, DATA_WRITE, CString(), "ActivityDesc", record, sizeof record, 1, 0, 1999));
+  EXPECT_TRUE(Snapshot(folder) == damaged);
+
+  // A repair may write.
+  RepairDataFiles = true;
+  EXPECT_TRUE(DataFile(false, true, DATA_WRITE, CString(), "ActivityDesc", record, sizeof record, 0, 0, 1999));
+  RepairDataFiles = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DataDamageTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<DAMAGE_CASE>& info) {
+                           std::string name = info.param.What;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// What the program reads of a file of a full unit: a table or one-record
+// file whole, each record of a member file (the full sample lists every
+// record number).
+std::vector<std::string> ReadRecords(const std::string& name) {
+  std::vector<std::string> records;
+  for (const DATA_FILE& row : DataFileCatalogue)
+    for (int kind = 0; kind < (row.AdultFileName ? 2 : 1); ++kind) {
+      if (std::string(kind ? row.AdultFileName : row.FileName) + ".qv4" != name) continue;
+      std::string record(row.RecordBytes, '\0');
+      for (int n = 0; n <= (kind ? row.AdultLastRecord : row.LastRecord); ++n) {
+        EXPECT_TRUE(ReadDataRecord(row, kind, record.data(), n, CString())) << name << " " << n;
+        records.push_back(record);
+      }
+    }
+  return records;
+}
+
+size_t RecordBytesOf(const std::string& name) {
+  for (const DATA_FILE& row : DataFileCatalogue)
+    for (const char* file : {row.FileName, row.AdultFileName})
+      if (file && std::string(file) + ".qv4" == name) return row.RecordBytes;
+  return 0;
+}
+
+TEST(FullUnitDamage, EveryRandomDamageIsReportedOrChangesNothingRead) {
+  const CString folder = MakeTempFolder("damaged-full-unit");
+  ASSERT_TRUE(WriteUnitSample(folder, 3));
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  const auto whole = Snapshot(folder);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : whole) names.push_back(name);
+  // What the whole file gives, read once it is needed.
+  std::map<std::string, std::vector<std::string>> wholeRead;
+  const auto readWhole = [&](const std::string& name) -> const std::vector<std::string>& {
+    auto found = wholeRead.find(name);
+    if (found != wholeRead.end()) return found->second;
+    const std::string damaged = ReadBytes(JoinPath(folder, name.c_str()));
+    EXPECT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), whole.at(name)));
+    auto& records = wholeRead[name] = ReadRecords(name);
+    EXPECT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), damaged));
+    return records;
+  };
+
+  std::mt19937 random(20261212);
+  int reported = 0;
+  for (int round = 0; round < 200; ++round) {
+    const std::string& name = names[random() % names.size()];
+    const std::string path = JoinPath(folder, name.c_str()).GetString();
+    std::string bytes = whole.at(name);
+    const int kind = static_cast<int>(random() % 3);
+    if (kind == 0) {
+      bytes.resize(random() % bytes.size());
+    } else if (kind == 1) {
+      bytes += std::string(1 + random() % 20000, static_cast<char>(random()));
+    } else if (name == "ParentIndex.qv4") {
+      SetInt(bytes, 4 * (random() % FAMILY_RECORDS), static_cast<int32_t>(random() % 600) - 50);
+    } else {
+      // A table's count or order entry; another file gains a whole record.
+      bytes += std::string(RecordBytesOf(name), '\0');
+      for (const TABLE_PLACE& table : kTables)
+        if (name == table.File) {
+          bytes = whole.at(name);
+          SetInt(bytes, table.CountOffset + 4 * (random() % (table.Capacity + 2)),
+                 static_cast<int32_t>(random() % 600) - 50);
+        }
+    }
+    ASSERT_TRUE(WriteBytes(path.c_str(), bytes));
+    if (!FindDataDamage(CString(), &damage)) {
+      ++reported;
+    } else {
+      EXPECT_TRUE(ReadRecords(name) == readWhole(name)) << "round " << round << ": " << name << " damaged unnoticed";
+      EXPECT_TRUE(MessageBoxLines().empty());
+    }
+    ASSERT_TRUE(WriteBytes(path.c_str(), whole.at(name)));
+  }
+  EXPECT_GT(reported, 100);
+}
+
+}  // namespace
