@@ -7,6 +7,7 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/program_info.h"
 #include "library/reporting/page_composition.h"
+#include "library/reporting/page_file.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -74,6 +75,8 @@ int RunScoutGroups(int first, int last, const SCOUT_GROUP_PASS& pass) {
   ResetGroup();
   return printed;
 }
+
+bool FinishReport() { return EndReport(!Report.Aborted); }
 
 void StartPerMemberReport(const char* code) {
   Report.PerMember = true;

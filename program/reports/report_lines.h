@@ -56,6 +56,10 @@ struct SCOUT_GROUP_PASS {
 // with one empty line. Returns how many scouts were printed.
 int RunScoutGroups(int first, int last, const SCOUT_GROUP_PASS& pass);
 
+// EndReport for a builder: "No data qualifies for this report." only when
+// no failure has ended the report already (the user was told of that).
+bool FinishReport();
+
 // Per-member reports: the code that names each member's saved file.
 void StartPerMemberReport(const char* code);
 // The pages of the scout held in ScoutData: his name and addressees on the

@@ -7,7 +7,6 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
 #include "library/reporting/page_composition.h"
-#include "library/reporting/page_file.h"
 #include "program/advancement/rules/advancement_texts.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/advancement/rules/rule_dates.h"
@@ -188,7 +187,7 @@ bool BuildAdvancementStatusReport(const ADVANCEMENT_STATUS_CHOICES& choices) {
   // Without a scout the legend alone is no report.
   if (RunScoutGroups(first, last, pass) > 0 && choices.legend) PrintLegend();
   if (rulesDisabled) CopyText(Report.Legend, "( *Eagle rules disabled )");
-  return EndReport(true);
+  return FinishReport();
 }
 
 BEGIN_MESSAGE_MAP(CRepAdvancementStatus, CReportDialog)

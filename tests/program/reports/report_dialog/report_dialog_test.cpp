@@ -10,7 +10,6 @@
 
 #include "library/foundation/data_file.h"
 #include "library/reporting/page_composition.h"
-#include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/dlgtemplate.h"
 #include "platform/files.h"
@@ -46,7 +45,7 @@ class CTestMemberReport : public CReportDialog {
       block.Add(ScoutIndex.GetName(slot, true) + "\t" + m_from, {30, 10});
       block.Print(false);
     }
-    return EndReport(true);
+    return FinishReport();
   }
 
  protected:

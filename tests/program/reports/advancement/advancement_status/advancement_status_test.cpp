@@ -148,3 +148,36 @@ TEST_F(AdvancementStatusTest, RememberedChoicesAreShownAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Davis's and Evans's advancement records are missing. A failed read marks
+// the data damaged and ends the report: the user hears of the failure once,
+// never that no data qualified, and no viewer opens.
+TEST_F(AdvancementStatusTest, AFailedReadEndsTheReportWithoutSayingThatNothingQualified) {
+  const CString file = FilePath("Advancement");
+  std::string bytes = ReadBytes(file);
+  bytes.resize(bytes.size() / 6 * 3);
+  ASSERT_TRUE(WriteBytes(file, bytes));
+  const ADVANCEMENT_STATUS_OPTIONS before = Preferences.AdvancementStatus;
+  ExpectDialog(CRepAdvancementStatus::IDD, [](CHeadlessUser& user) {
+    user.Click(IDC_BY_RANK);
+    user.AnswerNextBox(IDOK);
+    user.AnswerNextBox(IDNO);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CRepAdvancementStatus dialog(nullptr);
+  dialog.DoModal();
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_NE(boxes[0].find("Unable to Read File"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[2], "Database Error: You will only have access to the 'File/Restore' and 'File/Repair' menu items "
+                      "until this problem is resolved.");
+  EXPECT_EQ(Preferences.AdvancementStatus.OrderChoice, before.OrderChoice);
+  DataFilesDamaged = false;
+}
+
+}  // namespace
