@@ -1,7 +1,6 @@
 #include "program/reports/report_lines.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "library/foundation/date8.h"

@@ -1,11 +1,9 @@
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 
 #include "library/foundation/date8.h"
-#include "library/foundation/formatters.h"
 #include "library/reporting/page_composition.h"
 #include "program/advancement/rules/advancement_texts.h"
 #include "program/advancement/rules/rank_slots.h"

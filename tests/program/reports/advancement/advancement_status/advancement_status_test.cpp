@@ -51,6 +51,7 @@ TEST(CompactRequirementLabels, LabelsOfOneNumberShareItsDigits) {
   const Case cases[] = {
       {{"3.", "4a.", "4b.", "5."}, "3,  4ab,  5"},
       {{"P", "SS", "SC", "BR"}, "P,  SS,  SC,  BR"},
+      {{"SS", "5 MB", "Demo Ldrshp", "SC", "BR"}, "SS,  5 MB,  Demo Ldrshp,  SC,  BR"},  // a palm
       {{"2a.\tActivity Reqt (1 more / 2 camp)", "2b.", "10a.", "10b", "1a"}, "2ab,  10ab,  1a"},
       {{"2 MB (1 ER)", "P"}, "2 MB (1 ER),  P"},
       {{}, ""},
