@@ -172,6 +172,10 @@ TEST_F(ReportDialogTest, HelpAndF1OpenTheReportsTopic) {
 
 TEST_F(ReportDialogTest, TheMemberListSelectsTheCurrentScoutAndSelectAllTakesEveryOne) {
   ScoutIndex.Current = ScoutIndex.GetIndex(kStar);
+  ASSERT_TRUE(ScoutData.Read(kStar));
+  CopyText(ScoutData.Email1, "dan@example.org");
+  ScoutData.EmailReports1 = 1;
+  ASSERT_TRUE(ScoutData.Write(kStar));
   std::string current, all;
   RunMembers([&](CHeadlessUser& user) {
     EXPECT_EQ(user.Items(IDC_LIST),
@@ -189,8 +193,13 @@ TEST_F(ReportDialogTest, TheMemberListSelectsTheCurrentScoutAndSelectAllTakesEve
   });
   EXPECT_NE(current.find("1 pages"), std::string::npos) << current;
   EXPECT_NE(current.find("Clark, Dan"), std::string::npos) << current;
-  // Each scout on pages of his own.
+  // Each scout on pages of his own, with his own addressees.
   EXPECT_NE(all.find("5 pages"), std::string::npos) << all;
+  const size_t clark = all.find("member: \"Clark, Dan\"");
+  ASSERT_NE(clark, std::string::npos) << all;
+  EXPECT_EQ(all.find("dan@example.org"), all.rfind("dan@example.org"));
+  EXPECT_GT(all.find("dan@example.org"), clark);
+  EXPECT_LT(all.find("dan@example.org"), all.find("member: \"Davis, Eli\""));
   EXPECT_TRUE(Lists(all, {"Adams, Ben", "Evans, Fred"}));
 }
 
