@@ -97,14 +97,21 @@ void Measure(benchmark::State& state, Run run) {
   state.counters["most_reads"] = most;
 }
 
-void BM_AdvancementStatusByRank(benchmark::State& state) {
-  Measure(state, [] {
+// dateShown 1 reads each personal record a second time, for the birth date.
+void StatusByRank(benchmark::State& state, int dateShown) {
+  Measure(state, [dateShown] {
     ADVANCEMENT_STATUS_CHOICES choices;
     choices.listMode = 3;
+    choices.dateShown = dateShown;
     benchmark::DoNotOptimize(BuildAdvancementStatusReport(choices));
   });
 }
+
+void BM_AdvancementStatusByRank(benchmark::State& state) { StatusByRank(state, 0); }
 BENCHMARK(BM_AdvancementStatusByRank)->Unit(benchmark::kMillisecond);
+
+void BM_AdvancementStatusByRankWithBirthDates(benchmark::State& state) { StatusByRank(state, 1); }
+BENCHMARK(BM_AdvancementStatusByRankWithBirthDates)->Unit(benchmark::kMillisecond);
 
 void BM_ReadScoutsThroughRulesEngine(benchmark::State& state) {
   Measure(state, [] {
