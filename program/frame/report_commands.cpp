@@ -13,6 +13,7 @@
 #include "program/records/preferences.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
+#include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/poc_categories_report.h"
 #include "program/reports/report_dialogs.h"
@@ -85,7 +86,7 @@ const MENU_COMMAND kReportCommands[] = {
     {33019, kAnyData, nullptr, nullptr},  // Training Status Details
     {32821, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
     // Awards/Advancement
-    {32822, kAnyData, nullptr, nullptr},                // Advancement Status
+    {32822, kAnyData, nullptr, AdvancementStatus},      // Advancement Status
     {32823, kAnyData, nullptr, nullptr},                // Board Of Review
     {32824, kAnyData, NoteScoutNetInterface, nullptr},  // Court Of Honor/4403
     {32825, kAnyData, nullptr, nullptr},                // Individual History

@@ -152,6 +152,10 @@ void RestoreReportSettings() {
   StoreViewerChoices(Preferences.PageSettings);
 }
 
+void ReportNotShown() {
+  if (!Snapshot.Due) RestoreReportSettings();
+}
+
 bool ReportSettingsSnapshotDue() { return Snapshot.Due; }
 
 void ShowReport(int command, bool allowSave) {

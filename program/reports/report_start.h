@@ -40,5 +40,8 @@ void SetMemberPageRecipients(const CString& name, const char addresses[2][60], c
 // build and keeps only the viewer's zoom, placement and colour printing.
 void KeepReportSettings();
 void RestoreReportSettings();
+// A build that shows no viewer: when it was the rebuild after a settings
+// change in the viewer, those settings held for that report only.
+void ReportNotShown();
 // Whether the next BeginReport keeps the preferences aside (true at start).
 bool ReportSettingsSnapshotDue();

@@ -1,6 +1,7 @@
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <iterator>
 
@@ -8,7 +9,6 @@
 #include "library/foundation/record_formatters.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
-#include "program/frame/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
@@ -16,11 +16,12 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
+#include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
 
 namespace {
 
-constexpr int IDC_HOME = 1019, IDC_EMAIL = 1579, IDC_DOUBLE_SPACE = 1533, IDC_ADULTS = 1508, IDC_HELP_TOPIC = 16000;
+constexpr int IDC_HOME = 1019, IDC_EMAIL = 1579, IDC_DOUBLE_SPACE = 1533, IDC_ADULTS = 1508;
 constexpr int kAdultLeadersItem = 1;
 // An adult takes a name line and up to five lines of phones, address and positions.
 constexpr int kAdultLines = 6;
@@ -30,12 +31,11 @@ constexpr int32_t kDetailCodes[] = {2, 3, 20, 30, 20};
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CRepAdultPhoneList, CDialog)
-  ON_CBN_SELCHANGE(IDC_ADULTS, OnSelectAdults)
-  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
-END_MESSAGE_MAP()
-
-CRepAdultPhoneList::CRepAdultPhoneList(CWnd* parent) : CDialog(IDD, parent) {}
+CRepAdultPhoneList::CRepAdultPhoneList(CWnd* parent) : CReportDialog(IDD, parent, "12.02d") {
+  Remember(offsetof(PREFERENCES, AdultPhoneList.Setting), m_address, 0, 1);
+  Remember(offsetof(PREFERENCES, AdultPhoneList.IncludeEmail), m_includeEmail, 0, 1);
+  Remember(offsetof(PREFERENCES, AdultPhoneList.DoubleSpace), m_doubleSpace, 1, 1);
+}
 
 void AdultPhoneList() {
   CRepAdultPhoneList dialog(nullptr);
@@ -43,44 +43,16 @@ void AdultPhoneList() {
 }
 
 void CRepAdultPhoneList::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
+  CReportDialog::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_HOME, m_address);
   DDX_Check(pDX, IDC_EMAIL, m_includeEmail);
   DDX_Check(pDX, IDC_DOUBLE_SPACE, m_doubleSpace);
 }
 
 BOOL CRepAdultPhoneList::OnInitDialog() {
-  const ADULT_PHONE_LIST_OPTIONS& options = Preferences.AdultPhoneList;
-  m_address = options.Setting ? 1 : 0;
-  m_includeEmail = options.IncludeEmail;
-  m_doubleSpace = options.DoubleSpace;
-  CDialog::OnInitDialog();
-  auto* adults = static_cast<CComboBox*>(GetDlgItem(IDC_ADULTS));
-  FillAdultFilterCombo(adults, true);
-  adults->SetCurSel(kAdultLeadersItem);
-  ApplySelection();
+  CReportDialog::OnInitDialog();
+  SetupMemberCombo(IDC_ADULTS, MEMBERS_ADULTS, kAdultLeadersItem);
   return TRUE;
-}
-
-// A choice the filter refuses (a cancelled filter dialog) falls back to the first.
-void CRepAdultPhoneList::ApplySelection() {
-  auto* adults = static_cast<CComboBox*>(GetDlgItem(IDC_ADULTS));
-  if (AdultFilter.Select(static_cast<int>(adults->GetItemData(adults->GetCurSel())))) return;
-  adults->SetCurSel(0);
-  AdultFilter.Select(static_cast<int>(adults->GetItemData(0)));
-}
-
-void CRepAdultPhoneList::OnSelectAdults() { ApplySelection(); }
-
-void CRepAdultPhoneList::OnHelp() { ViewHelp("12.02d"); }
-
-void CRepAdultPhoneList::OnOK() {
-  if (!UpdateData(TRUE)) return;
-  if (!BuildReport()) return;
-  Preferences.AdultPhoneList.Setting = m_address;
-  Preferences.AdultPhoneList.IncludeEmail = m_includeEmail;
-  Preferences.AdultPhoneList.DoubleSpace = m_doubleSpace;
-  ShowReport(1, true);
 }
 
 bool CRepAdultPhoneList::BuildReport() {
@@ -106,7 +78,7 @@ bool CRepAdultPhoneList::BuildReport() {
   CString legend;
   legend.Format("( %d Adult%s %s )", count, count == 1 ? "" : "s", anyOAMember ? " *O/A member " : "");
   CopyText(Report.Legend, legend);
-  return EndReport(true);
+  return FinishReport();
 }
 
 // The adult held in AdultData: the name line, then a line for each phone,

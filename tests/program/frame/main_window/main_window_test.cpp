@@ -134,12 +134,12 @@ TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(ID_EAGLE_HONOR_ROLL_REPORT);
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32822);  // Reports > Awards/Advancement > Advancement Status...
+    user.ChooseMenu(32823);  // Reports > Awards/Advancement > Board Of Review...
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
                                    "Info: \"Eagle Honor Roll\" is not available yet in this version of Quorvane.",
-                                   "Info: \"Advancement Status\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"Board Of Review\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

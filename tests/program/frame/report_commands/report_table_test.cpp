@@ -14,6 +14,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/winres.h"
 #include "program/frame/feature_notes.h"
+#include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -55,8 +56,9 @@ const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32
 // The reports built so far open their dialog or their viewer once the
 // guard has passed; true when the command opens one.
 bool ExpectReportOpens(UINT id) {
-  if (id == 32817) {
-    ExpectDialog(CRepAdultPhoneList::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+  if (id == 32817 || id == 32822) {
+    ExpectDialog(id == 32817 ? int{CRepAdultPhoneList::IDD} : int{CRepAdvancementStatus::IDD},
+                 [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     return true;
   }
   if (id == 32877) {

@@ -1,0 +1,96 @@
+#include "program/reports/report_lines.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "library/foundation/date8.h"
+#include "library/foundation/program_info.h"
+#include "library/reporting/page_composition.h"
+#include "library/reporting/page_file.h"
+#include "program/advancement/rules/rule_dates.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+#include "program/reports/report_start.h"
+
+void SetColumnHeads(std::initializer_list<REPORT_COLUMN> columns) {
+  COLUMN_LINE& line = Column.Main;
+  CString text;
+  int field = 0;
+  for (const REPORT_COLUMN& column : columns) {
+    if (field > 0) text += "\t";
+    text += column.head;
+    line.Codes[field++] = column.code;
+  }
+  CopyText(line.Text, text);
+}
+
+CReportBlock::CReportBlock(int capacity)
+    : m_capacity(capacity),
+      m_text(new char[capacity][REPORT_LINE_CHARS]()),
+      m_codes(new int32_t[capacity][REPORT_LINE_CODES]()) {}
+
+bool CReportBlock::Add(const CString& text, std::initializer_list<int32_t> codes) {
+  if (m_count >= m_capacity) return false;
+  CopyText(m_text[m_count], REPORT_LINE_CHARS, text);
+  std::copy(codes.begin(), codes.end(), m_codes[m_count]);
+  ++m_count;
+  return true;
+}
+
+int CReportBlock::Print(bool doubleSpace) {
+  const int added = BuildReportLines(m_text.get(), m_codes.get(), m_count, true);
+  m_count = 0;
+  BlankLine(doubleSpace ? 1 : 0);
+  return added;
+}
+
+void SetCountNote(int count, const char* word) {
+  CString note;
+  note.Format("( %d %s%s )", count, word, count == 1 ? "" : "s");
+  CopyText(Report.Legend, note);
+}
+
+int RunScoutGroups(int first, int last, const SCOUT_GROUP_PASS& pass) {
+  int printed = 0;
+  for (int group = first; group <= last; ++group) {
+    bool headed = false;
+    int groupPrinted = 0;
+    for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+      const int slot = ScoutIndex.Order[p];
+      if (!pass.takes(group, slot)) continue;
+      if (!pass.read(slot)) break;
+      if (!headed) {
+        CopyText(Header.Group, pass.heading ? pass.heading(group) : CString());
+        if (Header.Group[0]) PrintGroup();
+        headed = true;
+      }
+      if (!pass.print(slot)) break;
+      ++groupPrinted;
+    }
+    if (groupPrinted > 0) BlankLine(1);
+    printed += groupPrinted;
+  }
+  // What follows the groups carries no group heading onto its pages.
+  ResetGroup();
+  return printed;
+}
+
+bool FinishReport() { return EndReport(!Report.Aborted); }
+
+void StartPerMemberReport(const char* code) {
+  Report.PerMember = true;
+  CopyText(Report.OutputName, code);
+}
+
+CScoutPages::CScoutPages(int slot) { SetScoutPageRecipients(slot); }
+
+CScoutPages::~CScoutPages() { FormFeed(1, false, false); }
+
+int MonthsToAge18(const CString& birthDate) {
+  if (!IsDateText(birthDate)) return 0;
+  CDate8 date;
+  const CString today = GetTodaysDate(false);
+  const CString eighteenth = date.AddTime(birthDate, 216, 0);
+  if (std::strcmp(eighteenth, today) >= 0) return date.ComputeMonths(today, eighteenth);
+  return -date.ComputeMonths(eighteenth, today);
+}

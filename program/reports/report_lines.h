@@ -1,0 +1,77 @@
+// What the report builders of the main program share between BeginReport
+// and EndReport: column heads, blocks of lines kept on one page, the count
+// note, grouped walks over the scouts and the pages of one member.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "library/reporting/report_layouts.h"
+#include "platform/cstring.h"
+
+// A column: its head and its layout code (kind, sub-kind, font and width in
+// characters, or a width alone).
+struct REPORT_COLUMN {
+  const char* head;
+  int32_t code;
+};
+
+// The heads as the first column-head line, tab-separated, with their codes.
+void SetColumnHeads(std::initializer_list<REPORT_COLUMN> columns);
+
+// The lines one member takes, handed over together so that they stay on one
+// page.
+class CReportBlock {
+ public:
+  explicit CReportBlock(int capacity);
+  // A line with the layout code of each of its fields; false when full.
+  bool Add(const CString& text, std::initializer_list<int32_t> codes);
+  int Count() const { return m_count; }
+  // Hands the lines over, then one empty line when doubleSpace is set.
+  int Print(bool doubleSpace);
+
+ private:
+  int m_capacity;
+  int m_count = 0;
+  std::unique_ptr<char[][REPORT_LINE_CHARS]> m_text;
+  std::unique_ptr<int32_t[][REPORT_LINE_CODES]> m_codes;
+};
+
+// "( 3 Scouts )" as the report note of the first page.
+void SetCountNote(int count, const char* word);
+
+// One pass of a grouped report over the sorted scout index.
+struct SCOUT_GROUP_PASS {
+  // Whether the scout belongs to the group (selection and own conditions).
+  std::function<bool(int group, int slot)> takes;
+  // Reads the scout's records; false (a failed read) ends the group's walk.
+  std::function<bool(int slot)> read;
+  // Prints the scout's lines; false (a failed read) ends the group's walk.
+  std::function<bool(int slot)> print;
+  // The heading printed before the group's first scout; empty for none.
+  std::function<CString(int group)> heading;
+};
+// Runs the groups first..last in order; a group that printed a scout ends
+// with one empty line. Returns how many scouts were printed.
+int RunScoutGroups(int first, int last, const SCOUT_GROUP_PASS& pass);
+
+// EndReport for a builder: "No data qualifies for this report." only when
+// no failure has ended the report already (the user was told of that).
+bool FinishReport();
+
+// Per-member reports: the code that names each member's saved file.
+void StartPerMemberReport(const char* code);
+// The pages of the scout held in ScoutData: his name and addressees on the
+// first, a new section after the last.
+class CScoutPages {
+ public:
+  explicit CScoutPages(int slot);
+  ~CScoutPages();
+  CScoutPages(const CScoutPages&) = delete;
+  CScoutPages& operator=(const CScoutPages&) = delete;
+};
+
+// Whole months from today to the 18th birthday, negative once past; 0
+// without a birth date.
+int MonthsToAge18(const CString& birthDate);
