@@ -52,7 +52,10 @@ bool PermissionFormAccepted() { return ShowFeatureNote(NOTE_PERMISSION_FORM, tru
 // settings in the viewer runs the whole row again, guard included.
 template <UINT id, bool (*build)()>
 void DirectReport() {
-  if (build()) ShowReport(static_cast<int>(id), true);
+  if (build())
+    ShowReport(static_cast<int>(id), true);
+  else
+    ReportNotShown();
 }
 
 // Photo directories are laid out without extra line spacing while the dialog
