@@ -50,6 +50,14 @@ bool PermissionFormAccepted() { return ShowFeatureNote(NOTE_PERMISSION_FORM, tru
 
 // A report without a dialog is shown with its own command, so a change of its
 // settings in the viewer runs the whole row again, guard included.
+// A report with a dialog: the dialog builds and shows the report itself and
+// stays open for another.
+template <class Dialog>
+void ReportDialog() {
+  Dialog dialog(nullptr);
+  dialog.DoModal();
+}
+
 template <UINT id, bool (*build)()>
 void DirectReport() {
   if (build())
@@ -83,13 +91,13 @@ const MENU_COMMAND kReportCommands[] = {
     {32820, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32818, kAnyData, nullptr, nullptr},  // Have/Need Awards/Training
-    {32817, kAnyData, nullptr, AdultPhoneList},  // Leader Phone List
+    {32817, kAnyData, nullptr, ReportDialog<CRepAdultPhoneList>},  // Leader Phone List
     {32989, kAnyData, nullptr, nullptr},  // Training List
     {32990, kAnyData, nullptr, nullptr},  // Training Matrix
     {33019, kAnyData, nullptr, nullptr},  // Training Status Details
     {32821, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
     // Awards/Advancement
-    {32822, kAnyData, nullptr, AdvancementStatus},      // Advancement Status
+    {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
     {32823, kAnyData, nullptr, nullptr},                // Board Of Review
     {32824, kAnyData, NoteScoutNetInterface, nullptr},  // Court Of Honor/4403
     {32825, kAnyData, nullptr, nullptr},                // Individual History

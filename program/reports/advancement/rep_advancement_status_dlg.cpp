@@ -199,11 +199,6 @@ CRepAdvancementStatus::CRepAdvancementStatus(CWnd* parent) : CReportDialog(IDD, 
   Remember(offsetof(PREFERENCES, AdvancementStatus.DateChoice), m_dateShown, 0, SHOW_NO_DATE);
 }
 
-void AdvancementStatus() {
-  CRepAdvancementStatus dialog(nullptr);
-  dialog.DoModal();
-}
-
 void CRepAdvancementStatus::DoDataExchange(CDataExchange* pDX) {
   CReportDialog::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_ALPHABETICAL, m_listMode);

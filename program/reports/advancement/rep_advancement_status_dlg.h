@@ -44,6 +44,3 @@ class CRepAdvancementStatus : public CReportDialog {
   int m_legend = 0;
   int m_doubleSpace = 0;
 };
-
-// Reports > Awards/Advancement > Advancement Status...
-void AdvancementStatus();

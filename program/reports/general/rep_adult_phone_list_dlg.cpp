@@ -37,11 +37,6 @@ CRepAdultPhoneList::CRepAdultPhoneList(CWnd* parent) : CReportDialog(IDD, parent
   Remember(offsetof(PREFERENCES, AdultPhoneList.DoubleSpace), m_doubleSpace, 1, 1);
 }
 
-void AdultPhoneList() {
-  CRepAdultPhoneList dialog(nullptr);
-  dialog.DoModal();
-}
-
 void CRepAdultPhoneList::DoDataExchange(CDataExchange* pDX) {
   CReportDialog::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_HOME, m_address);

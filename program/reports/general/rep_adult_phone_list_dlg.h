@@ -21,6 +21,3 @@ class CRepAdultPhoneList : public CReportDialog {
   int m_includeEmail = 0;
   int m_doubleSpace = 0;
 };
-
-// Reports > Adult Members > Leader Phone List...
-void AdultPhoneList();
