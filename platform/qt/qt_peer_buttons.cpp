@@ -66,6 +66,11 @@ protected:
   }
 };
 
+// BS_LEFTTEXT: the text before the box, the box at the control's right edge.
+void TextOnTheLeft(HWND h, QWidget* button) {
+  if (h->style & BS_LEFTTEXT) button->setLayoutDirection(Qt::RightToLeft);
+}
+
 QWidget* MakeButton(HWND h, QWidget* parent) {
   switch (ButtonType(h)) {
     case BS_GROUPBOX: {
@@ -77,6 +82,7 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
       if (h->style & BS_PUSHLIKE) break;
       auto* box = new QCheckBox(parent);
       box->setStyle(FittingIndicatorStyle());
+      TextOnTheLeft(h, box);
       box->setTristate(ButtonType(h) == BS_3STATE || ButtonType(h) == BS_AUTO3STATE);
       return box;
     }
@@ -84,6 +90,7 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
       if (h->style & BS_PUSHLIKE) break;
       auto* radio = new QRadioButton(parent);
       radio->setStyle(FittingIndicatorStyle());
+      TextOnTheLeft(h, radio);
       radio->setAutoExclusive(false);  // the model keeps the group
       return radio;
     }

@@ -15,8 +15,6 @@ constexpr UINT ID_REFRESH_BACKGROUND = 2405;
 constexpr UINT ID_PRINT_TIPS = 2406;
 // Esc in the main window.
 constexpr UINT ID_ESCAPE_KEY = 100;
-// The Help button of every dialog.
-constexpr UINT ID_DIALOG_HELP = 16000;
 
 constexpr UINT ID_TIP_OF_THE_DAY = 32771;
 constexpr UINT ID_FILE_PREFERENCES = 32772;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTabBar>
+#include <QTimer>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -42,6 +45,38 @@ TEST_F(PreferencesScreens, DefaultSettingsAndBackground) {
     ClickOn(cancel);
   });
   sheet.DoModal();
+}
+
+// The tab strip shows every caption whole, and turning the pages with the
+// keys and back changes nothing: Esc closes without a question.
+TEST_F(PreferencesScreens, TabsShowWholeAndTurningPagesIsNoChange) {
+  CPreferencesDlg sheet(0, "Preferences", nullptr);
+  bool asked = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&asked] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      asked = true;
+      box->reject();
+    }
+  });
+  WhenWindowShows([](HWND h) { return h->text == "Preferences"; }, [&](HWND h) {
+    auto* tabs = PeerWidget(h)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_LE(tabs->tabRect(4).right(), tabs->width()) << "all tabs in the strip, no arrows";
+    for (int i = 0; i < 5; ++i)
+      EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i).trimmed())) << i;
+    watch.start(50);
+    QWidget* focus = FocusIn(h);
+    ASSERT_NE(focus, nullptr);
+    PressKey(focus, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return sheet.GetActiveIndex() == 1; }));
+    PressKey(FocusIn(h), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(WaitUntil([&] { return sheet.GetActiveIndex() == 0; }));
+    PressKey(FocusIn(h), Qt::Key_Escape);
+  });
+  sheet.DoModal();
+  EXPECT_FALSE(asked) << "nothing was changed";
 }
 
 // The report font samples are drawn in their own fonts on the page.
