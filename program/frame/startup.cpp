@@ -378,7 +378,9 @@ void ShowCharterNotices() {
     text.Format("Your Charter Expiration Date (%s) has passed. This can be updated on the 'Unit>General Information' "
                 "dialog.\n\nWould you like to update this information now?",
                 CDate.Display(expires).GetString());
-    if (YesNo(text, "Charter Expiration Date", true)) RunCommandOrExplain(ID_UNIT_GENERAL_INFORMATION);
+    // Posted: the dialog opens once the unit's settings have reached the library.
+    if (YesNo(text, "Charter Expiration Date", true) && AfxGetMainWnd())
+      AfxGetMainWnd()->PostMessage(WM_COMMAND, ID_UNIT_GENERAL_INFORMATION);
   }
   const CString organised = FieldText(UnitInfo.OriginalCharterDate);
   if (organised.IsEmpty()) return;
