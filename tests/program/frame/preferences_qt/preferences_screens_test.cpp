@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
 #include "program/frame/feature_notes.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
@@ -30,6 +31,7 @@ TEST_F(PreferencesScreens, DefaultSettingsAndBackground) {
   WhenWindowShows([](HWND h) { return h->text == "Preferences"; }, [&sheet](HWND h) {
     WaitFor(200);
     Screenshot(h, "preferences_default_settings");
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
     sheet.SetActivePage(1);
     sheet.m_Background.SendDlgItemMessage(1357, CB_SETCURSEL, 0);  // " Default" sorts first
     sheet.m_Background.SendMessage(WM_COMMAND, MAKELONG(1357, CBN_SELCHANGE),
@@ -79,6 +81,21 @@ TEST_F(PreferencesScreens, TabsShowWholeAndTurningPagesIsNoChange) {
   EXPECT_FALSE(asked) << "nothing was changed";
 }
 
+// A feature note grows to its text: every line shows.
+TEST_F(PreferencesScreens, TheLongestFeatureNoteShowsAllItsLines) {
+  Preferences.NoteShown[NOTE_PAPER_SAVER] = 0;
+  bool shown = false;
+  WhenDialogShows(16045, [&shown](HWND h) {
+    shown = true;
+    WaitFor(100);
+    Screenshot(h, "feature_note_paper_saver");
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
+    ClickOn(h, IDCANCEL);
+  });
+  ShowFeatureNote(NOTE_PAPER_SAVER, false);
+  EXPECT_TRUE(shown);
+}
+
 // The report font samples are drawn in their own fonts on the page.
 TEST_F(PreferencesScreens, PageSettingsReportFontsAndHiddenFields) {
   // A user who may view all but SSNs and remarks: the note shows.
@@ -90,6 +107,8 @@ TEST_F(PreferencesScreens, PageSettingsReportFontsAndHiddenFields) {
     sheet.SetActivePage(2);
     WaitFor(200);
     Screenshot(h, "preferences_page_settings");
+    // The Paper Saver entries as the page fills them show whole.
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
     sheet.SetActivePage(3);
     WaitFor(200);
     Screenshot(h, "preferences_report_fonts");
