@@ -4,11 +4,9 @@
 // and the PDF that CUPS-PDF writes is read back (pdftotext -bbox, pdfinfo).
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
