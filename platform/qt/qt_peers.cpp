@@ -299,8 +299,16 @@ void ShowTopLevel(HWND h, QWidget* w, bool activate) {
     w->showMaximized();
   }
   else if (w->isMinimized() || w->isMaximized()) w->showNormal();
-  else if (!w->isVisible()) w->show();
-  else shown = false;
+  else if (!w->isVisible()) {
+    // A window placed wholly off the screens is meant not to be seen (the
+    // loading window); Qt would move it onto a screen, so it runs unshown.
+    const CRect& r = h->rect;
+    const QRect placed(r.left, r.top, r.Width(), r.Height());
+    w->setAttribute(Qt::WA_DontShowOnScreen, !w->screen()->virtualGeometry().intersects(placed));
+    w->show();
+  } else {
+    shown = false;
+  }
   if (!shown && !activate) return;
   w->raise();
   w->activateWindow();

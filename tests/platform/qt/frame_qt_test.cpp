@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -266,6 +267,16 @@ TEST(QtFrame, WithoutAWindowManagerWindowsOpenAtTheirSizeAndPlace) {
   EXPECT_TRUE(WaitUntil([&] { return box->frameGeometry().x() > 0 && box->frameGeometry().y() > 0; }))
       << box->frameGeometry().x() << "," << box->frameGeometry().y();
   centred.DestroyWindow();
+
+  // A window placed off every screen (the loading window) stays unseen.
+  CDialog hidden(9001);
+  ASSERT_TRUE(hidden.Create(9001, frame));
+  hidden.MoveWindow(-200, -100, 200, 100);
+  hidden.ShowWindow(SW_SHOW);
+  WaitFor(100);
+  QWindow* native = PeerWidget(hidden.m_hWnd)->windowHandle();
+  EXPECT_TRUE(!native || !native->isVisible()) << "shown at " << native->x() << "," << native->y();
+  hidden.DestroyWindow();
   frame->DestroyWindow();
 }
 
