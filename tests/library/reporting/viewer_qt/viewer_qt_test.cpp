@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "library/reporting/report_settings.h"
 #include "platform/clock.h"
+#include "tests/library/reporting/report_test_support.h"
 #include "platform/headless.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
@@ -243,6 +245,27 @@ TEST(ViewerOnQt, SampleReportAtTwoZooms) {
   }
   viewer.DestroyWindow();
   ProcessQtEvents();
+}
+
+// The viewer's Settings with a letter report: every text and every Paper
+// Saver entry shows whole.
+TEST(ViewerOnQt, TheSettingsShowEveryEntryWhole) {
+  UseQtWindows();
+  report_test::StartShortReport();
+  Report.PageHeight = 1100;
+  Report.TopMargin = 25;
+  Report.BottomMargin = 55;
+  CReportSettings settings(nullptr);
+  bool shown = false;
+  WhenDialogShows(CReportSettings::IDD, [&shown](HWND h) {
+    shown = true;
+    WaitFor(100);
+    Screenshot(h, "viewer_settings");
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
+    ClickOn(h, IDCANCEL);
+  });
+  settings.DoModal();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
