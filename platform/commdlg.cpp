@@ -353,6 +353,7 @@ BOOL CPrintDialog::OnInitDialog() {
   printers->AddString(kPdfFilePrinter);
   const int chosen = printers->FindStringExact(-1, GetDeviceName());
   printers->SetCurSel(chosen < 0 ? 0 : chosen);
+  ShowPrinterStatus();
   if (m_setupOnly) {
     auto* paper = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_PAPER));
     for (const PaperKind& p : PaperKinds()) paper->SetItemData(paper->AddString(p.name), static_cast<DWORD_PTR>(p.code));
@@ -435,12 +436,25 @@ void CPrintDialog::OnOK() {
   EndDialog(IDOK);
 }
 
+BOOL CPrintDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == IDC_PRINT_PRINTER && HIWORD(wParam) == CBN_SELCHANGE) ShowPrinterStatus();
+  return CCommonDialog::OnCommand(wParam, lParam);
+}
+
+void CPrintDialog::ShowPrinterStatus() {
+  CString printer;
+  GetDlgItemText(IDC_PRINT_PRINTER, printer);
+  SetDlgItemText(IDC_PRINT_STATUS, printer == kPdfFilePrinter ? CString("Writes the pages to a PDF file")
+                                                                : WindowSystem().PrinterStatus(printer));
+}
+
 // The file a print to file writes: a PDF, as no printer's own language is at
 // hand. Cancel keeps the print dialog open.
 bool CPrintDialog::ChoosePrintFile() {
   CFileDialog file(FALSE, "pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
                    "PDF Files (*.pdf)|*.pdf||", this);
   file.m_ofn.lpstrTitle = "Print to File";
+  if (!m_printFolder.IsEmpty()) file.m_ofn.lpstrInitialDir = m_printFolder;
   if (file.DoModal() != IDOK) return false;
   m_printFile = file.GetPathName();
   return true;

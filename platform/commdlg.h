@@ -212,7 +212,7 @@ constexpr DWORD DM_ORIENTATION = 0x1, DM_PAPERSIZE = 0x2, DM_COPIES = 0x100, DM_
 constexpr UINT PRINTDLGORD = 1538, PRNSETUPDLGORD = 1539;
 constexpr int IDC_PRINT_ALL = 1056, IDC_PRINT_SELECTION = 1057, IDC_PRINT_PAGES = 1058, IDC_PRINT_TO_FILE = 1040,
               IDC_PRINT_COLLATE = 1041, IDC_PRINT_FROM = 1152, IDC_PRINT_TO = 1153, IDC_PRINT_COPIES = 1154,
-              IDC_PRINT_PRINTER = 1139, IDC_PRINT_PAPER = 1137, IDC_PRINT_PORTRAIT = 1056, IDC_PRINT_LANDSCAPE = 1057;
+              IDC_PRINT_PRINTER = 1139, IDC_PRINT_STATUS = 1093, IDC_PRINT_PAPER = 1137, IDC_PRINT_PORTRAIT = 1056, IDC_PRINT_LANDSCAPE = 1057;
 
 // The printer entry that writes a PDF file instead of printing: always
 // offered after the installed printers, and the only one where there are none.
@@ -279,9 +279,16 @@ public:
   PrinterSettings Settings() const;
 
   PRINTDLG m_pd;
+  // Where the Print to File dialog opens (empty: the file dialog's own choice).
+  CString m_printFolder;
+
+protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
   bool ChoosePrintFile();
+  // The status line under the printer list says what the chosen entry does.
+  void ShowPrinterStatus();
 
   DEVMODE m_devMode;
   bool m_setupOnly;

@@ -352,8 +352,20 @@ bool ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   return false;
 }
 
+// A frame or rectangle lets clicks through to its parent unless it asks for
+// them (SS_NOTIFY) or its object takes the mouse itself.
+bool ClickThrough(HWND h) {
+  const DWORD type = h->style & SS_TYPEMASK;
+  const bool frame = (type >= SS_BLACKRECT && type <= SS_WHITEFRAME) || (type >= SS_ETCHEDHORZ && type <= SS_ETCHEDFRAME);
+  return frame && !(h->style & SS_NOTIFY) && !HandlesMessage(h, WM_LBUTTONDOWN) && !HandlesMessage(h, WM_LBUTTONUP);
+}
+
 bool StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
   switch (msg) {
+    case WM_NCHITTEST:
+      if (!ClickThrough(h)) return false;
+      r = HTTRANSPARENT;
+      return true;
     case WM_LBUTTONDOWN: return true;
     case WM_LBUTTONUP:
       if (h->style & SS_NOTIFY) NotifyParent(h, STN_CLICKED);
@@ -962,7 +974,7 @@ LRESULT DefaultWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       return 0;
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return HTCLIENT;
-    case WM_CONTEXTMENU: case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU: case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
       if (h->parent) return SendMessage(h->parent, msg, w, l);
       return 0;
     case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));

@@ -223,6 +223,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
       return TRUE;
     }
     case VK_ESCAPE: command(IDCANCEL); return TRUE;
+    case VK_F1: command(ID_DIALOG_HELP); return TRUE;
     case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: {
       if (code & DLGC_WANTARROWS) return FALSE;
       CWnd* parent = CWnd::FromHandle(GetParent(focus));

@@ -284,7 +284,7 @@ BOOL CDC::GetCharWidth(UINT nFirstChar, UINT nLastChar, int* lpBuffer) const {
 
 BOOL CDC::TextOut(int x, int y, const char* s, int n) { return ExtTextOut(x, y, 0, nullptr, s, static_cast<UINT>(n), nullptr); }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, const char* s, UINT nCount, const int*) {
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, const char* s, UINT nCount, const int* lpDx) {
   if (!surface_) return FALSE;
   if (lpRect && (nOptions & ETO_OPAQUE)) surface_->Fill(ToDevice(*lpRect), state_.bkColor);
   if (state_.textAlign & TA_UPDATECP) {
@@ -293,6 +293,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, const char
   }
   int n = s ? static_cast<int>(nCount) : 0;
   CSize extent = GetTextExtent(s ? s : "", n);
+  // Given spacing places each character itself; the text is as wide as its steps.
+  if (lpDx && n > 0) {
+    extent.cx = 0;
+    for (int i = 0; i < n; ++i) extent.cx += lpDx[i];
+  }
   UINT horizontal = state_.textAlign & (TA_LEFT | TA_RIGHT | TA_CENTER);
   if (horizontal == TA_RIGHT) x -= extent.cx;
   else if (horizontal == TA_CENTER) x -= extent.cx / 2;
@@ -308,7 +313,18 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, const char
     CRect r = ToDevice(*lpRect);
     surface_->Clip(&r);
   }
-  if (n > 0) surface_->Text(p, s, n, font, state_.textColor, state_.bkMode == OPAQUE ? &state_.bkColor : nullptr);
+  const COLORREF* bk = state_.bkMode == OPAQUE ? &state_.bkColor : nullptr;
+  if (lpDx) {
+    const CPoint origin = ToDevice(x, y);
+    int step = 0;
+    for (int i = 0; i < n; ++i) {
+      const CPoint at = ToDevice(x + step, y);
+      surface_->Text(CPoint(p.x + at.x - origin.x, p.y + at.y - origin.y), s + i, 1, font, state_.textColor, bk);
+      step += lpDx[i];
+    }
+  } else if (n > 0) {
+    surface_->Text(p, s, n, font, state_.textColor, bk);
+  }
   if (lpRect && (nOptions & ETO_CLIPPED)) surface_->Clip(state_.clipped ? &state_.clip : nullptr);
   return TRUE;
 }

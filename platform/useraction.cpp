@@ -138,10 +138,10 @@ void UserScroll(HWND h, int bar, UINT code, int pos) {
   if (code != SB_THUMBTRACK && IsWindow(owner)) SendMessage(owner, message, SB_ENDSCROLL, from);
 }
 
-void UserWheel(HWND h, int delta, WPARAM keys, CPoint screen) {
+void UserWheel(HWND h, int delta, WPARAM keys, CPoint screen, bool sideways) {
   MSG m;
   m.hwnd = h;
-  m.message = WM_MOUSEWHEEL;
+  m.message = sideways ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL;
   m.wParam = MAKELONG(static_cast<WORD>(keys), static_cast<WORD>(static_cast<short>(delta)));
   m.lParam = MAKELONG(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y));
   DeliverInput(m);

@@ -26,8 +26,9 @@ bool UserMnemonic(char letter, HWND fallback = nullptr);
 // SB_ENDSCROLL follows every action but a thumb still being dragged.
 void UserScroll(HWND h, int bar, UINT code, int pos = 0);
 // The wheel turned over a window: WM_MOUSEWHEEL with the delta (120 a notch,
-// positive away from the user), the MK_ keys held and the screen point.
-void UserWheel(HWND h, int delta, WPARAM keys = 0, CPoint screen = CPoint(0, 0));
+// positive away from the user), the MK_ keys held and the screen point;
+// WM_MOUSEHWHEEL for the sideways wheel (positive to the right).
+void UserWheel(HWND h, int delta, WPARAM keys = 0, CPoint screen = CPoint(0, 0), bool sideways = false);
 // A character typed at the focus (through PreTranslateMessage).
 void UserTypeChar(unsigned char c);
 // A key pressed and released at the focus, or at fallback when nothing has it.

@@ -119,6 +119,14 @@ HWND CreateWindowState(WindowKind kind, const char* className, const char* text,
 
 BOOL IsWindow(HWND h) { return h && LiveWindows().count(h) != 0; }
 
+bool HandlesMessage(HWND h, UINT message) {
+  if (!IsWindow(h) || !h->object) return false;
+  for (const AFX_MSGMAP* map = h->object->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+      if (entry->nMessage == message) return true;
+  return false;
+}
+
 std::vector<HWND> AllWindows() { return std::vector<HWND>(LiveWindows().begin(), LiveWindows().end()); }
 
 std::vector<HWND> TopLevelWindows() {

@@ -241,6 +241,10 @@ protected:                                      \
   QV_MSG_ENTRY(WM_MOUSEWHEEL, 0, 0, 0,                                                         \
                a.result = self->OnMouseWheel(LOWORD(a.wParam), static_cast<short>(HIWORD(a.wParam)), \
                                              CPoint(static_cast<short>(LOWORD(a.lParam)), static_cast<short>(HIWORD(a.lParam)))))
+#define ON_WM_MOUSEHWHEEL()                                                                 \
+  QV_MSG_ENTRY(WM_MOUSEHWHEEL, 0, 0, 0,                                                    \
+               self->OnMouseHWheel(LOWORD(a.wParam), static_cast<short>(HIWORD(a.wParam)), \
+                                   CPoint(static_cast<short>(LOWORD(a.lParam)), static_cast<short>(HIWORD(a.lParam)))))
 #define ON_WM_SETCURSOR()                                                                    \
   QV_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0,                                                       \
                a.result = self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(a.wParam)), \
@@ -551,6 +555,7 @@ public:
   afx_msg void OnRButtonDblClk(UINT, CPoint) { Default(); }
   afx_msg void OnMouseMove(UINT, CPoint) { Default(); }
   afx_msg BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+  afx_msg void OnMouseHWheel(UINT, short, CPoint) { Default(); }
   afx_msg BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
   afx_msg void OnSysCommand(UINT, LPARAM) { Default(); }
   afx_msg void OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
@@ -592,6 +597,8 @@ constexpr UINT WF_CONTINUEMODAL = 0x0001, WF_MODALLOOP = 0x0002;
 // Free functions of the window layer.
 
 BOOL IsWindow(HWND h);
+// Whether the window's object has a handler of its own for the message in its message map.
+bool HandlesMessage(HWND h, UINT message);
 // Every window that exists, in no particular order.
 std::vector<HWND> AllWindows();
 // The top-level windows that are not being destroyed, in no particular order.

@@ -52,6 +52,8 @@ public:
   virtual std::unique_ptr<class CDrawSurface> CreateDocumentSurface(const struct DocumentRequest& request) = 0;
   // The printers there are, the default first.
   virtual std::vector<CString> PrinterNames() = 0;
+  // What the printer is doing, as the print dialog's status line says it.
+  virtual CString PrinterStatus(const CString& /*name*/) { return "Ready"; }
 
   // Whether the key is down on the keyboard right now; nullopt when the
   // window system cannot tell (the model's own record then answers).

@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev sqlite3
   libisofs-dev libburn-dev xorriso
-  fonts-liberation2 fonts-liberation libfreetype-dev libfontconfig-dev
+  fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfreetype-dev libfontconfig-dev
   xvfb xauth poppler-utils
+  cups printer-driver-cups-pdf
   dynamite tzdata openssl xdg-utils
   python3-aiosmtpd
 )

@@ -18,7 +18,7 @@ namespace {
 std::map<CString, CString>& VersionStrings() {
   static std::map<CString, CString> strings = {
       {"CompanyName", "Quorvane Software"},
-      {"LegalCopyright", "Copyright (C) Quorvane Software"},
+      {"LegalCopyright", "Copyright (C) 2026"},  // the company follows it on the About box
       {"ProductName", QV_PRODUCT_NAME},
       {"ProductVersion", QV_VERSION},
       {"Comments", ""},

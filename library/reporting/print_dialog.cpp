@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
 #include "library/foundation/window_layout.h"
 #include "library/reporting/report_layouts.h"
 
@@ -22,6 +24,7 @@ CZELPrintDialog::CZELPrintDialog(int pageCount, int currentPage, bool twoPageVie
   m_pd.nMaxPage = static_cast<WORD>(pageCount);
   m_pd.nFromPage = 1;
   m_pd.nToPage = static_cast<WORD>(pageCount);
+  m_printFolder = WorkingDir;
 }
 
 BOOL CZELPrintDialog::OnInitDialog() {
@@ -82,4 +85,6 @@ void CZELPrintDialog::OnOK() {
   CPrintDialog::OnOK();
   // A page range the dialog refused leaves it open with the user's copies.
   if (ContinueModal()) m_copiesEdit->SetWindowText(copies);
+  // The folder of a printed file is where the next file dialog opens.
+  else if (PrintToFile()) WorkingDir = GetFolderName(GetPrintFile());
 }

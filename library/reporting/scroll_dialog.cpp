@@ -172,6 +172,7 @@ ON_WM_VSCROLL()
 ON_WM_SIZE()
 ON_WM_TIMER()
 ON_WM_MOUSEWHEEL()
+ON_WM_MOUSEHWHEEL()
 ON_WM_SETCURSOR()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
@@ -524,6 +525,13 @@ BOOL CScrollDialog::OnMouseWheel(UINT keys, short delta, CPoint) {
   }
   m_vLine = normal;
   return TRUE;
+}
+
+// The sideways wheel (or tilt) moves the page as the arrows of the bar do.
+void CScrollDialog::OnMouseHWheel(UINT, short delta, CPoint) {
+  if (delta > 0) LineRight();
+  else if (delta < 0) LineLeft();
+  UpdateDisplay(false);
 }
 
 // ---------------------------------------------------------------------------

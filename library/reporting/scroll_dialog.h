@@ -134,6 +134,7 @@ protected:
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
   afx_msg void OnHScroll(UINT code, UINT pos, CScrollBar* bar);
+  afx_msg void OnMouseHWheel(UINT keys, short delta, CPoint point);
   afx_msg void OnVScroll(UINT code, UINT pos, CScrollBar* bar);
   afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnTimer(UINT_PTR id);

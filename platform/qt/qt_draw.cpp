@@ -75,9 +75,13 @@ QImage ImageOf(const GdiObject& bitmap) {
 }
 
 // A font as drawn; measuring is the measurer's (textmeasure.h).
+// A font as drawn: the measured face at its own width, and the horizontal
+// scale a narrowed or widened LOGFONT asks for. Qt's own stretch would pick
+// another face of the family (a condensed one), wider or narrower than measured.
 struct Face {
   LOGFONT key = {};
   QFont font;
+  qreal stretch = 1;
 };
 
 class CQtSurface : public CDrawSurface {
@@ -102,6 +106,7 @@ public:
     if (font.lfEscapement) painter_.rotate(-font.lfEscapement / 10.0);
     if (background)
       painter_.fillRect(QRectF(0, 0, MeasureString(font, text, length).cx, tm.tmHeight), QtColor(*background));
+    if (f.stretch != 1) painter_.scale(f.stretch, 1);
     painter_.setFont(f.font);
     painter_.setPen(QtColor(color));
     painter_.drawText(QPointF(0, tm.tmAscent), s);
@@ -249,6 +254,8 @@ private:
     Face f;
     f.key = font;
     f.font = QtFont(font);
+    f.stretch = f.font.stretch() > 0 ? f.font.stretch() / 100.0 : 1;
+    f.font.setStretch(QFont::Unstretched);
     // Pages draw at the unhinted widths measured; only the screen may hint.
     f.font.setHintingPreference(hinted_ ? QFont::PreferDefaultHinting : QFont::PreferNoHinting);
     faces_.push_back(f);
@@ -424,6 +431,20 @@ QPageLayout PageLayoutOf(const DocumentRequest& request, QPageSize::SizeMatchPol
                      QMarginsF(m.left / 100.0, m.top / 100.0, m.right / 100.0, m.bottom / 100.0), QPageLayout::Inch);
 }
 
+// The paper and its margins in pixels, from the request's own sizes: Qt's
+// page sizes keep whole points, which would lose a fraction of a hundredth.
+QRect PaperPixels(const DocumentRequest& request, int dpi) {
+  double width = 0, height = 0;
+  PageInches(request, width, height);
+  return QRect(0, 0, static_cast<int>(std::lround(width * dpi)), static_cast<int>(std::lround(height * dpi)));
+}
+QRect PaintPixels(const DocumentRequest& request, int dpi) {
+  const QRect paper = PaperPixels(request, dpi);
+  const CRect& m = request.margins;
+  auto pixels = [dpi](int hundredths) { return static_cast<int>(std::lround(hundredths * dpi / 100.0)); };
+  return paper.adjusted(pixels(m.left), pixels(m.top), -pixels(m.right), -pixels(m.bottom));
+}
+
 class CPageSurface : public CQtSurface {
 public:
   CPageSurface(CSize dpi) : CQtSurface(SurfaceKind::Printer, dpi, false) {}
@@ -512,7 +533,8 @@ public:
         file_(QtPath(request.path)),
         writer_(&file_),
         layout_(PageLayoutOf(request, QPageSize::ExactMatch)),
-        dpi_(dpi) {
+        paper_(PaperPixels(request, dpi)),
+        paint_(PaintPixels(request, dpi)) {
     writer_.setResolution(dpi);
     writer_.setPageLayout(layout_);
     writer_.setCreator(QStringLiteral(QV_PRODUCT_NAME));
@@ -522,18 +544,9 @@ public:
     file_.cancelWriting();
   }
   // Drawing starts at the margins' corner, as on a printer.
-  CSize PixelSize() const override {
-    QRect r = layout_.paintRectPixels(dpi_);
-    return CSize(r.width(), r.height());
-  }
-  CPoint PrintOffset() const override {
-    QRect r = layout_.paintRectPixels(dpi_);
-    return CPoint(r.x(), r.y());
-  }
-  CSize PaperSize() const override {
-    QRect r = layout_.fullRectPixels(dpi_);
-    return CSize(r.width(), r.height());
-  }
+  CSize PixelSize() const override { return CSize(paint_.width(), paint_.height()); }
+  CPoint PrintOffset() const override { return CPoint(paint_.x(), paint_.y()); }
+  CSize PaperSize() const override { return CSize(paper_.width(), paper_.height()); }
 
 protected:
   bool Raster() const override { return false; }
@@ -560,15 +573,15 @@ private:
   QSaveFile file_;
   QPdfWriter writer_;
   QPageLayout layout_;
-  int dpi_;
+  QRect paper_, paint_;
 };
 
 class CPageImageSurface : public CPageSurface {
 public:
   CPageImageSurface(const DocumentRequest& request, int dpi)
       : CPageSurface(CSize(dpi, dpi)),
-        size_(PageLayoutOf(request, QPageSize::ExactMatch).fullRectPixels(dpi).size()),
-        paint_(PageLayoutOf(request, QPageSize::ExactMatch).paintRectPixels(dpi)),
+        size_(PaperPixels(request, dpi).size()),
+        paint_(PaintPixels(request, dpi)),
         pages_(request.pages) {}
   // The picture is the whole paper; drawing starts at the margins' corner.
   CSize PixelSize() const override { return CSize(paint_.width(), paint_.height()); }
@@ -637,13 +650,18 @@ std::vector<CString> QtPrinterNames() {
   return names;
 }
 
-bool PaintsItself(HWND h) {
-  if (!IsWindow(h) || !h->object) return false;
-  for (const AFX_MSGMAP* map = h->object->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
-    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
-      if (entry->nMessage == WM_PAINT) return true;
-  return false;
+CString QtPrinterStatus(const CString& name) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(ToQt(name));
+  if (info.isNull()) return "Not available";
+  switch (info.state()) {
+    case QPrinter::Idle: return "Ready";
+    case QPrinter::Active: return "Printing";
+    case QPrinter::Aborted: return "Paused";
+    default: return "Error";
+  }
 }
+
+bool PaintsItself(HWND h) { return HandlesMessage(h, WM_PAINT); }
 
 void PaintPeer(HWND h, QWidget* widget) {
   Canvas& c = Canvases()[h];

@@ -1,6 +1,7 @@
 // Shared inside the Qt window system (and its tests): text and fonts across
 // the boundary, and the peers of model windows.
 #pragma once
+#include <QTextLayout>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -22,6 +23,10 @@ QFont QtFont(const LOGFONT& lf);
 QPixmap BitmapPixmap(HGDIOBJ bitmap);
 // The font of a model window (its WM_SETFONT font, else the dialog font).
 QFont WindowFont(HWND h);
+// Lays text out as a wrapping static shows it, words broken to the width and
+// lines one cell apart (ascent and descent, as Windows steps them, without the
+// face's extra line gap); returns the height the lines take.
+int LayOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment);
 
 // The peer of a model window, and the model window a widget (or a widget
 // inside it, in the same top-level window) stands for.

@@ -1,13 +1,17 @@
 // Finding controls whose text the window cuts off, so that a template laid
 // out too tightly is caught without looking at every picture.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOption>
 
 #include "platform/window_state.h"
@@ -44,6 +48,16 @@ int NeededWidth(QWidget* w, const QFont& font) {
   }
   if (auto* button = qobject_cast<QPushButton*>(w))
     return button->text().isEmpty() ? 0 : metrics.horizontalAdvance(Plain(button->text())) + 6;
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    // Every entry must show whole in the closed box, beside the arrow.
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    if (!widest) return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w);
+    return widest + w->width() - field.width() + 2;
+  }
   return 0;
 }
 
@@ -51,11 +65,32 @@ int NeededWidth(QWidget* w, const QFont& font) {
 bool TooShort(QWidget* w, const QFont& font) {
   auto* label = qobject_cast<QLabel*>(w);
   if (!label || !label->wordWrap() || label->text().isEmpty()) return false;
-  QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, w->width(), 100000), Qt::TextWordWrap, label->text());
-  return needed.height() > w->height() + 1;
+  QTextLayout layout(label->text(), font);
+  return LayOutWrapped(layout, label->contentsRect().width(), label->alignment()) > label->contentsRect().height() + 1;
+}
+
+// A control that starts inside a group box must end inside its frame, clear of
+// the frame's line.
+void CheckGroupFrames(HWND h, std::vector<CString>& problems) {
+  for (HWND box : h->children) {
+    QWidget* frame = PeerWidget(box);
+    if (!box->Visible() || !qobject_cast<QGroupBox*>(frame)) continue;
+    const QRect inside = frame->geometry().adjusted(0, 0, -2, -2);
+    for (HWND c : h->children) {
+      QWidget* w = PeerWidget(c);
+      if (c == box || !c->Visible() || !w || qobject_cast<QGroupBox*>(w)) continue;
+      const QRect r = w->geometry();
+      if (!frame->geometry().contains(r.topLeft()) || inside.contains(r)) continue;
+      CString problem;
+      problem.Format("control %u \"%s\" crosses the frame of group box \"%s\"", c->id, c->text.GetString(),
+                     box->text.GetString());
+      problems.push_back(problem);
+    }
+  }
 }
 
 void Check(HWND h, std::vector<CString>& problems) {
+  CheckGroupFrames(h, problems);
   for (HWND c : h->children) {
     if (!c->Visible()) continue;
     if (c->kind == WindowKind::Dialog) {

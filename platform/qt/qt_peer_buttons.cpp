@@ -66,6 +66,11 @@ protected:
   }
 };
 
+// BS_LEFTTEXT: the text before the box, the box at the control's right edge.
+void TextOnTheLeft(HWND h, QWidget* button) {
+  if (h->style & BS_LEFTTEXT) button->setLayoutDirection(Qt::RightToLeft);
+}
+
 QWidget* MakeButton(HWND h, QWidget* parent) {
   switch (ButtonType(h)) {
     case BS_GROUPBOX: {
@@ -77,6 +82,7 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
       if (h->style & BS_PUSHLIKE) break;
       auto* box = new QCheckBox(parent);
       box->setStyle(FittingIndicatorStyle());
+      TextOnTheLeft(h, box);
       box->setTristate(ButtonType(h) == BS_3STATE || ButtonType(h) == BS_AUTO3STATE);
       return box;
     }
@@ -84,6 +90,7 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
       if (h->style & BS_PUSHLIKE) break;
       auto* radio = new QRadioButton(parent);
       radio->setStyle(FittingIndicatorStyle());
+      TextOnTheLeft(h, radio);
       radio->setAutoExclusive(false);  // the model keeps the group
       return radio;
     }
@@ -100,6 +107,30 @@ QWidget* MakeButton(HWND h, QWidget* parent) {
   });
   return button;
 }
+
+// A static whose text wraps shows its lines as the program measured them:
+// a cell apart, where Qt would add the face's line gap and cut the last line.
+class CWrapLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!wordWrap() || text().isEmpty()) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect();
+    QTextLayout layout(text(), font());
+    const int height = LayOutWrapped(layout, area.width(), alignment());
+    int top = area.top();
+    if (alignment() & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), top));
+  }
+};
 
 QWidget* MakeStatic(HWND h, QWidget* parent) {
   // A static whose class draws its own face (coloured labels, links) is shown as it draws.
@@ -123,7 +154,7 @@ QWidget* MakeStatic(HWND h, QWidget* parent) {
     }
     case SS_OWNERDRAW: return new CPaintPeer(parent);
   }
-  auto* label = new QLabel(parent);
+  auto* label = new CWrapLabel(parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }

@@ -54,8 +54,6 @@ void ReportScrolling(QScrollBar* bar, QWidget* window, int which);
 // What the hub lends the peers.
 // The model is being copied to peers: their signals are not the user's.
 bool PeersSyncing();
-// Whether the window's own class (its message map) handles the message.
-bool HandlesMessage(HWND h, UINT message);
 // Delivers an input message to a window as the message loop would.
 void Deliver(HWND h, UINT message, WPARAM w, LPARAM l);
 // Where the event happened, in the coordinates of a widget it happened in or over.

@@ -89,11 +89,22 @@ public:
   explicit CTabPeer(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    bar->setElideMode(Qt::ElideNone);
   }
   QTabBar* bar;
 
+  // The captions as given; where they do not all fit, without the blanks
+  // that pad them (Qt's tabs have padding of their own), before any arrows.
+  void SetCaptions(const QStringList& captions) {
+    captions_ = captions;
+    Fit();
+  }
+
 protected:
-  void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), bar->sizeHint().height()); }
+  void resizeEvent(QResizeEvent*) override {
+    Fit();
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame option;
@@ -104,6 +115,23 @@ protected:
     option.shape = QTabBar::RoundedNorth;
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
   }
+
+private:
+  void Fit() {
+    const int current = bar->currentIndex();
+    while (bar->count() > captions_.size()) bar->removeTab(bar->count() - 1);
+    for (bool trimmed : {false, true}) {
+      for (qsizetype i = 0; i < captions_.size(); ++i) {
+        const QString text = trimmed ? captions_[i].trimmed() : captions_[i];
+        if (i < bar->count()) bar->setTabText(static_cast<int>(i), text);
+        else bar->addTab(text);
+      }
+      if (bar->sizeHint().width() <= width()) break;
+    }
+    if (current >= 0 && current < bar->count()) bar->setCurrentIndex(current);
+  }
+
+  QStringList captions_;
 };
 
 QWidget* MakeScrollBar(HWND h, QWidget* parent) {
@@ -303,8 +331,9 @@ void SyncTab(HWND h, QWidget* w, UINT bits) {
   auto* tab = dynamic_cast<CTabPeer*>(w);
   if (!tab || !(bits & (WCH_ITEMS | WCH_SELECTION | WCH_TEXT))) return;
   if (bits & WCH_ITEMS) {
-    while (tab->bar->count() > 0) tab->bar->removeTab(0);
-    for (const ControlItem& item : h->items) tab->bar->addTab(ToQt(item.text));
+    QStringList captions;
+    for (const ControlItem& item : h->items) captions.append(ToQt(item.text));
+    tab->SetCaptions(captions);
   }
   tab->bar->setCurrentIndex(h->curSel);
 }

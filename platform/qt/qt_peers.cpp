@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -70,14 +71,6 @@ LPARAM PointParam(QPoint p) { return MAKELONG(static_cast<WORD>(p.x()), static_c
 }  // namespace
 
 bool PeersSyncing() { return TheHub().syncing > 0; }
-
-bool HandlesMessage(HWND h, UINT message) {
-  if (!IsWindow(h) || !h->object) return false;
-  for (const AFX_MSGMAP* map = h->object->GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
-    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
-      if (entry->nMessage == message) return true;
-  return false;
-}
 
 // Where the event happened, in the coordinates of a widget it happened in or over.
 QPoint Within(const QWidget* target, const QWidget* receiver, const QMouseEvent* e) {
@@ -300,10 +293,22 @@ void ShowTopLevel(HWND h, QWidget* w, bool activate) {
     w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   bool shown = true;
   if (h->style & WS_MINIMIZE) w->showMinimized();
-  else if (h->style & WS_MAXIMIZE) w->showMaximized();
+  else if (h->style & WS_MAXIMIZE) {
+    // Without a window manager nobody else gives the window the screen.
+    if (!w->isMaximized()) w->setGeometry(w->screen()->availableGeometry());
+    w->showMaximized();
+  }
   else if (w->isMinimized() || w->isMaximized()) w->showNormal();
-  else if (!w->isVisible()) w->show();
-  else shown = false;
+  else if (!w->isVisible()) {
+    // A window placed wholly off the screens is meant not to be seen (the
+    // loading window); Qt would move it onto a screen, so it runs unshown.
+    const CRect& r = h->rect;
+    const QRect placed(r.left, r.top, r.Width(), r.Height());
+    w->setAttribute(Qt::WA_DontShowOnScreen, !w->screen()->virtualGeometry().intersects(placed));
+    w->show();
+  } else {
+    shown = false;
+  }
   if (!shown && !activate) return;
   w->raise();
   w->activateWindow();
@@ -316,7 +321,8 @@ void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& top
     if (kind->sync) kind->sync(h, w, bits);
   } else {
     if (bits & WCH_TEXT) SyncText(h, w);
-    if (bits & WCH_ITEMS) SyncFrameItems(h, w);
+    // A toolbar's new pictures (another size) build its buttons again.
+    if ((bits & WCH_ITEMS) || ((bits & WCH_IMAGE) && h->kind == WindowKind::ToolBar)) SyncFrameItems(h, w);
   }
   if ((bits & WCH_STYLE) && !TopLevel(h)) {
     w->setEnabled(h->Enabled());
@@ -650,9 +656,10 @@ bool RouteWheel(QWidget* receiver, QWheelEvent* e) {
                 ((e->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0) |
                 ((e->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0) | ((e->buttons() & Qt::RightButton) ? MK_RBUTTON : 0);
   QPoint at = e->globalPosition().toPoint();
-  int delta = e->angleDelta().y();
-  if (delta == 0) return true;
-  UserWheel(h, delta, keys, CPoint(at.x(), at.y()));
+  const QPoint delta = e->angleDelta();
+  if (delta.y() != 0) UserWheel(h, delta.y(), keys, CPoint(at.x(), at.y()));
+  // Qt's sideways delta is positive to the left; Windows' to the right.
+  if (delta.x() != 0 && IsWindow(h)) UserWheel(h, -delta.x(), keys, CPoint(at.x(), at.y()), true);
   AfterInput();
   return true;
 }

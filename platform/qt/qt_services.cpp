@@ -61,8 +61,17 @@ QWidget* BoxOwner() {
 
 }  // namespace
 
-// Room the window manager takes from a caption: its icon and the close button.
-constexpr int kTitleBarButtons = 96;
+// Room the window manager takes from a caption: its icon and three buttons.
+constexpr int kTitleBarButtons = 128;
+
+// The caption's width in a title bar, whose font is commonly bold and larger
+// than the dialogs'.
+int CaptionWidth(const QFont& dialogFont, const QString& caption) {
+  QFont title = dialogFont;
+  title.setBold(true);
+  title.setPointSizeF(dialogFont.pointSizeF() * 1.25);
+  return QFontMetrics(title).horizontalAdvance(caption);
+}
 
 int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
   FlushPeers();
@@ -86,7 +95,7 @@ int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
   if (!escapeId) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
   // The box is at least as wide as its caption needs, with room for the title bar's buttons.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    int caption = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    int caption = CaptionWidth(box.font(), box.windowTitle()) + kTitleBarButtons;
     grid->addItem(new QSpacerItem(caption, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }

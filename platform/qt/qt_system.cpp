@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 
+#include "platform/app.h"
 #include "platform/document.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
@@ -125,6 +126,7 @@ public:
     return QtDocumentSurface(request);
   }
   std::vector<CString> PrinterNames() override { return QtPrinterNames(); }
+  CString PrinterStatus(const CString& name) override { return QtPrinterStatus(name); }
 
   UINT TrackPopupMenu(CMenu& menu, UINT, CPoint point, CWnd*) override {
     if (!IsMenu(menu.m_hMenu)) return 0;
@@ -188,6 +190,9 @@ bool InstallQtWindowSystem(int& argc, char** argv) {
   // Qt's own windows (message boxes, file dialogs) in the dialogs' font.
   QApplication::setFont(WindowFont(nullptr));
   QApplication::setQuitOnLastWindowClosed(false);
+  // A window without a caption of its own (the About box) is titled with the
+  // program's name rather than its file's.
+  QCoreApplication::setApplicationName(ToQt(AfxGetAppName()));
   installed = new CQtWindowSystem;
   SetWindowSystem(installed);
   pump = new QTimer;

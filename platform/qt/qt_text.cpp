@@ -1,4 +1,5 @@
 // Text, fonts and pictures at the Qt boundary.
+#include <QFontMetrics>
 #include <QImage>
 
 #include <algorithm>
@@ -35,6 +36,26 @@ QFont QtFont(const LOGFONT& lf) {
   font.setStyleStrategy(QFont::PreferNoShaping);
   if (choice.stretch != 100) font.setStretch(choice.stretch);
   return font;
+}
+
+int LayOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment) {
+  // A line break of the text starts a line of its own.
+  QString text = layout.text();
+  text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator)).replace(u'\n', QChar::LineSeparator);
+  layout.setText(text);
+  QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  const int step = QFontMetrics(layout.font()).height();
+  int y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += step;
+  }
+  layout.endLayout();
+  return y;
 }
 
 QFont WindowFont(HWND h) {

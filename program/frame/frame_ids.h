@@ -13,10 +13,10 @@ constexpr UINT ID_STARTUP_COMMAND = 101;
 constexpr UINT ID_REFRESH_BACKGROUND = 2405;
 // The printout of all tips of the day, posted again when its settings change.
 constexpr UINT ID_PRINT_TIPS = 2406;
+// Unit General Information at the charter expiry date, after the start-up's notice.
+constexpr UINT ID_CHARTER_EXPIRY_UPDATE = 2407;
 // Esc in the main window.
 constexpr UINT ID_ESCAPE_KEY = 100;
-// The Help button of every dialog.
-constexpr UINT ID_DIALOG_HELP = 16000;
 
 constexpr UINT ID_TIP_OF_THE_DAY = 32771;
 constexpr UINT ID_FILE_PREFERENCES = 32772;

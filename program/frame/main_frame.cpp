@@ -21,6 +21,7 @@
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_registry.h"
 #include "program/frame/field_protection.h"
+#include "program/frame/file_commands.h"
 #include "program/frame/frame_ids.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -84,12 +85,6 @@ void FreeReportFonts() {
     delete pFontList;
     pFontList = next;
   }
-}
-
-void OpenWithWaitCursor(const CString& file) {
-  CWaitCursor wait;
-  // The desktop says itself when nothing can open the file.
-  ShellExecute(AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr, "open", file, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // The backup dialog belongs to the database administration; it is reached
@@ -188,12 +183,12 @@ void CMainFrame::OnHelpContents() { ViewHelp("00.00"); }
 
 void CMainFrame::OnHelpLicenseAgreement() { ViewHelp("00.01"); }
 
-void CMainFrame::OnHelpFaq() { OpenWithWaitCursor(BuiltinSetting("FaqPage")); }
+void CMainFrame::OnHelpFaq() { OpenOnDesktop(BuiltinSetting("FaqPage"), "web pages"); }
 
-void CMainFrame::OnHelpUsersManual() { OpenWithWaitCursor(JoinPath(FileDir[0], "manual.pdf")); }
+void CMainFrame::OnHelpUsersManual() { OpenOnDesktop(JoinPath(FileDir[0], "manual.pdf"), "PDF files"); }
 
 void CMainFrame::OnHelpHikoraManual() {
-  OpenWithWaitCursor(JoinPath(JoinPath(FileDir[0], "QV-Hikora"), "qv-hikora.pdf"));
+  OpenOnDesktop(JoinPath(JoinPath(FileDir[0], "QV-Hikora"), "qv-hikora.pdf"), "PDF files");
 }
 
 void CMainFrame::OnHelp() {

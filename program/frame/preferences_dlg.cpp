@@ -18,6 +18,7 @@ IMPLEMENT_DYNAMIC(CPreferencesDlg, CTabDialog)
 
 CPreferencesDlg::CPreferencesDlg(UINT firstPage, const char* caption, CWnd* parent)
     : CTabDialog(caption, false, false, parent, firstPage),
+      m_preferencesBefore(std::make_unique<PREFERENCES>(static_cast<const PREFERENCES&>(Preferences))),
       m_unitBefore(std::make_unique<UNIT_INFO>(static_cast<const UNIT_INFO&>(UnitInfo))) {
   for (int i = 0; i < kPages; ++i) AddPage(Page(i));
 }
@@ -73,12 +74,11 @@ bool CPreferencesDlg::OnCancel() {
   return true;
 }
 
-// The preferences come back from their file, which also undoes what page
-// buttons wrote straight into the record. The unit record is shared by
-// every computer of the database and written only at OK, so it takes back
-// its state from before the sheet rather than being read again.
+// Both records take back their state from before the sheet, which also undoes
+// what page buttons wrote straight into them. Reading the preferences file
+// instead would lose what memory holds between writes.
 void CPreferencesDlg::RestoreRecords() {
-  Preferences.Read(FileDir[0]);
+  static_cast<PREFERENCES&>(Preferences) = *m_preferencesBefore;
   static_cast<UNIT_INFO&>(UnitInfo) = *m_unitBefore;
 }
 

@@ -1,7 +1,7 @@
 // The "Preferences" sheet of File > Preferences...: five pages that edit
 // the preferences record of this computer and the unit's shared settings.
 // OK checks and stores the pages in order and writes both records; Cancel
-// leaves both records as they were before the sheet opened.
+// leaves both records in memory exactly as they were before the sheet opened.
 #pragma once
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "program/frame/hidden_fields_page.h"
 #include "program/frame/page_settings_page.h"
 
+struct PREFERENCES;
 struct UNIT_INFO;
 
 class CPreferencesDlg : public CTabDialog {
@@ -38,8 +39,10 @@ class CPreferencesDlg : public CTabDialog {
   // Puts both records back as the sheet found them.
   void RestoreRecords();
 
-  // The unit record as it was when the sheet opened: a failed OK may have
-  // stored the first page's values into it already.
+  // Both records as they were when the sheet opened: a failed OK may have
+  // stored the first pages' values into them already, and the preferences
+  // hold values kept only in memory between writes (the next tip, offers).
+  std::unique_ptr<PREFERENCES> m_preferencesBefore;
   std::unique_ptr<UNIT_INFO> m_unitBefore;
   bool m_bStored = false;
 };

@@ -12,6 +12,15 @@ class CPreferencesPage : public CPropertyPage {
   // telling the user) keeps the sheet open. A page never shown succeeds.
   virtual bool SaveSettings() = 0;
 
+  // A page shown again reloads its controls from its members; the change
+  // notifications that come of it are no edit of the user's.
+  BOOL OnSetActive() override {
+    const bool changed = m_bChanged;
+    const BOOL shown = CPropertyPage::OnSetActive();
+    m_bChanged = changed;
+    return shown;
+  }
+
   // Set by the user's edits on the page; read by the sheet.
   bool m_bChanged = false;
 

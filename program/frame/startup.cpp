@@ -393,6 +393,7 @@ void StartUp() {
 }
 
 const CCommandRegistration startUp(ID_STARTUP_COMMAND, StartUp);
+const CCommandRegistration charterExpiry(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
 
 }  // namespace
 
@@ -411,7 +412,9 @@ void ShowCharterNotices() {
     text.Format("Your Charter Expiration Date (%s) has passed. This can be updated on the 'Unit>General Information' "
                 "dialog.\n\nWould you like to update this information now?",
                 CDate.Display(expires).GetString());
-    if (YesNo(text, "Charter Expiration Date", true)) EditUnitGeneralInformation(true);
+    // Posted: the dialog opens once the unit's settings have reached the library.
+    if (YesNo(text, "Charter Expiration Date", true) && AfxGetMainWnd())
+      AfxGetMainWnd()->PostMessage(WM_COMMAND, ID_CHARTER_EXPIRY_UPDATE);
   }
   const CString organised = FieldText(UnitInfo.OriginalCharterDate);
   if (organised.IsEmpty()) return;

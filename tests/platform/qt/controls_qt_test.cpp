@@ -43,6 +43,13 @@ AUTOCHECKBOX 202 "Presented" 7 20 80 10
 AUTORADIOBUTTON 203 "" 7 34 8 6
 DEFPUSHBUTTON IDOK "OK" 70 40 45 14
 END
+DIALOG 9303 "Text Sides"
+SIZE 120 60
+AUTOCHECKBOX 301 "Left text" 7 7 80 10 BS_LEFTTEXT
+AUTOCHECKBOX 302 "Right text" 7 20 80 10
+AUTORADIOBUTTON 303 "Left radio" 7 34 80 10 BS_LEFTTEXT
+DEFPUSHBUTTON IDOK "OK" 70 40 45 14
+END
 )";
 
 class CAwardsDlg : public CDialog {
@@ -118,6 +125,26 @@ QRect IndicatorOf(QAbstractButton* button) {
   const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
   return button->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
                                          &option, button);
+}
+
+// BS_LEFTTEXT puts the box at the right edge, after the text.
+TEST(QtControls, LeftTextPutsTheBoxOnTheRight) {
+  UseQtWindows();
+  static bool registered = RegisterDialogTemplates(kTemplates, "controls_qt_test");
+  ASSERT_TRUE(registered);
+  CDialog dlg(9303);
+  WhenDialogShows(9303, [&](HWND h) {
+    for (int id : {301, 302, 303}) {
+      auto* button = qobject_cast<QAbstractButton*>(Peer(h, id));
+      ASSERT_NE(button, nullptr);
+      const QRect box = IndicatorOf(button);
+      if (id == 302) EXPECT_LT(box.right(), button->width() / 2) << id;
+      else EXPECT_GT(box.left(), button->width() / 2) << id;
+    }
+    Screenshot(h, "left_text_boxes");
+    ClickOn(h, IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 TEST(QtControls, BoxesShorterThanTheStylesDrawTheirWholeBox) {

@@ -36,6 +36,9 @@ const Sample kSamples[] = {
     {Font("Times New Roman", 120), "Cell height 120"},
     {Font("Courier New", -83), "BSA 123-456 total"},
     {Font("Arial", -100, FW_NORMAL, false, 30), "Squeezed to fit the column"},
+    // A data font whose family has condensed faces too: squeezed, it is still
+    // the face measured, narrowed, never its condensed sister.
+    {Font("DejaVu Sans", -100, FW_NORMAL, false, 36), "(W) (217) Camporee"},
 };
 
 DocumentRequest Pdf(const CString& path, CSize page = CSize(850, 1100)) {
@@ -187,6 +190,9 @@ TEST_F(Documents, TextMeasuresAlikeHeadlessOnQtAndInThePdf) {
     EXPECT_NEAR(words[i].left, expected[i].offset, 1) << expected[i].text;
     EXPECT_NEAR(words[i].right - words[i].left, expected[i].width, 1) << expected[i].text;
   }
+  QByteArray fonts;
+  ASSERT_TRUE(RunTool(QStringLiteral("pdffonts"), {QString::fromUtf8(pdf.GetString())}, &fonts));
+  EXPECT_FALSE(fonts.contains("Condensed")) << fonts.toStdString();
 }
 
 TEST_F(Documents, AParagraphBreaksAtTheSameWordsEverywhere) {
@@ -242,10 +248,11 @@ TEST_F(Documents, AnEnvelopeComesOutAtItsSizeWithItsMargins) {
     const char* name;
     DocumentRequest request;
     double width, height;  // points
+    int heightPixels;      // the paper as drawn on, to the pixel: 4.13, 4.126 and 4.125 inches
   } cases[] = {
-      {"hundredths.pdf", Pdf(JoinPath(folder, "hundredths.pdf"), CSize(413, 950)), 684, 297.36},
-      {"custom.pdf", Pdf(JoinPath(folder, "custom.pdf"), CSize()), 684, 297},
-      {"numbered.pdf", Pdf(JoinPath(folder, "numbered.pdf"), CSize()), 684, 297},
+      {"hundredths.pdf", Pdf(JoinPath(folder, "hundredths.pdf"), CSize(413, 950)), 684, 297.36, 2478},
+      {"custom.pdf", Pdf(JoinPath(folder, "custom.pdf"), CSize()), 684, 297, 2476},
+      {"numbered.pdf", Pdf(JoinPath(folder, "numbered.pdf"), CSize()), 684, 297, 2475},
   };
   // 4 1/8 by 9 1/2 inches as DEVMODE holds a custom size (tenths of a millimetre) and by its number.
   cases[1].request.printer.paperSize = DMPAPER_USER;
@@ -260,6 +267,7 @@ TEST_F(Documents, AnEnvelopeComesOutAtItsSizeWithItsMargins) {
     ASSERT_NE(dc.Surface(), nullptr);
     // Device units start at the margins' corner, as on a printer with that edge.
     EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 5700) << c.name;
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), c.heightPixels) << c.name;
     EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 150) << c.name;
     EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETY), 150) << c.name;
     EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 5700 - 300) << c.name;

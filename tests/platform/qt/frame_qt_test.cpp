@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/windows/demo_dialog.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -233,6 +235,72 @@ TEST(QtFrame, ClosedWhileMaximisedItKeepsItsOwnRectangleAndTheFlag) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(h); }));
   EXPECT_EQ(saved.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
   EXPECT_EQ(CRect(saved.rcNormalPosition), normal);
+}
+
+// Without a window manager (the test's own display has none) a window shown
+// maximised covers the work area itself, and a centred window shows where
+// the model put it.
+TEST(QtFrame, WithoutAWindowManagerWindowsOpenAtTheirSizeAndPlace) {
+  UseQtWindows();
+  LoadFrameResources();
+  auto* frame = new CFrameWnd;  // deletes itself when destroyed
+  ASSERT_TRUE(frame->LoadFrame(7000, WS_OVERLAPPEDWINDOW));
+  frame->ShowWindow(SW_SHOWMAXIMIZED);
+  HWND h = frame->m_hWnd;
+  QWidget* window = PeerWidget(h);
+  ASSERT_TRUE(WaitUntil([&] { return window->isVisible(); }));
+  const QRect area = window->screen()->availableGeometry();
+  EXPECT_TRUE(WaitUntil([&] { return window->frameGeometry().width() >= area.width() * 9 / 10; }))
+      << window->frameGeometry().width() << " of " << area.width();
+  EXPECT_GE(window->frameGeometry().height(), area.height() * 8 / 10);
+
+  LoadDemoTemplates();
+  CDialog centred(9001);
+  ASSERT_TRUE(centred.Create(9001, frame));
+  centred.CenterWindow();
+  CRect model;
+  centred.GetWindowRect(&model);
+  centred.ShowWindow(SW_SHOW);
+  QWidget* box = PeerWidget(centred.m_hWnd);
+  ASSERT_TRUE(WaitUntil([&] { return box->isVisible(); }));
+  EXPECT_GT(model.left, 0);
+  EXPECT_TRUE(WaitUntil([&] { return box->frameGeometry().x() > 0 && box->frameGeometry().y() > 0; }))
+      << box->frameGeometry().x() << "," << box->frameGeometry().y();
+  centred.DestroyWindow();
+
+  // A window placed off every screen (the loading window) stays unseen.
+  CDialog hidden(9001);
+  ASSERT_TRUE(hidden.Create(9001, frame));
+  hidden.MoveWindow(-200, -100, 200, 100);
+  hidden.ShowWindow(SW_SHOW);
+  WaitFor(100);
+  QWindow* native = PeerWidget(hidden.m_hWnd)->windowHandle();
+  EXPECT_TRUE(!native || !native->isVisible()) << "shown at " << native->x() << "," << native->y();
+  hidden.DestroyWindow();
+  frame->DestroyWindow();
+}
+
+// A pop-up menu answers the keys as a menu does: Return takes the item
+// the arrows highlighted.
+TEST(QtFrame, ReturnChoosesTheHighlightedItemOfAPopupMenu) {
+  UseQtWindows();
+  LoadDemoTemplates();
+  CDialog owner(9001);
+  ASSERT_TRUE(owner.Create(9001, nullptr));
+  owner.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(WaitUntil([&] { return PeerWidget(owner.m_hWnd)->isVisible(); }));
+  CMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  menu.AppendMenu(MF_STRING, 701, "&Copy");
+  menu.AppendMenu(MF_STRING, 702, "&Paste");
+  WhenQtWindowShows([](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; }, [](QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Down);
+    QTest::keyClick(w, Qt::Key_Down);
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, 100, 100, &owner);
+  EXPECT_EQ(chosen, 702u);
+  owner.DestroyWindow();
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ const std::vector<Script>& Scripts() {
         ScrollBy(kBar, QAbstractSlider::SliderPageStepSub)},
        "bar 40"},
       {"typing", {TypeIn(kName, "Baden"), TypeIn(kPlace, "Camp")}, "101 \"Baden\""},
+      {"F1 sends the Help command", {FocusOn(kName), KeyOn(kName, Qt::Key_F1)}, "command 16000/0"},
   };
   return scripts;
 }
@@ -169,6 +170,7 @@ UINT VirtualKeyOf(int key) {
     case Qt::Key_Home: return VK_HOME;
     case Qt::Key_End: return VK_END;
     case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_F1: return VK_F1;
   }
   return 0;
 }

@@ -72,6 +72,17 @@ TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
     QTest::keyClick(box, Qt::Key_Escape);
   });
   EXPECT_EQ(MessageBoxEx("Done.", FromQt(caption), MB_OK), IDOK);
+
+  // A short caption still gets the room a title bar's bold, larger font and
+  // its icon and three buttons take ("Data Changed" was cut in 189 pixels).
+  WhenMessageBoxShows([](QMessageBox* box) {
+    QFont title = box->font();
+    title.setBold(true);
+    title.setPointSizeF(box->font().pointSizeF() * 1.25);
+    EXPECT_GE(box->width(), QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 4 * 32) << box->width();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(MessageBoxEx("Save changes?", "Data Changed", MB_YESNOCANCEL), IDCANCEL);
 }
 
 TEST(QtDesktop, AProgramOpenedWithParametersGetsThemAsAnArgumentList) {

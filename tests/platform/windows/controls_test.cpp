@@ -139,3 +139,43 @@ TEST(Keyboard, TabOrderRadioArrowsAndDefaultButton) {
 }
 
 }  // namespace
+
+namespace static_clicks {
+
+// A frame lets a click through to the dialog under it, as on Windows; a
+// static that asks for clicks (SS_NOTIFY) keeps them and tells its parent.
+class CFrameDlg : public CDialog {
+public:
+  CFrameDlg() : CDialog(9371) {}
+  std::vector<CString> log;
+
+protected:
+  LRESULT WindowProc(UINT message, WPARAM w, LPARAM l) override {
+    if (message == WM_LBUTTONDOWN) log.push_back("down");
+    if (message == WM_COMMAND && HIWORD(w) == STN_CLICKED) log.push_back("clicked");
+    return CDialog::WindowProc(message, w, l);
+  }
+};
+
+TEST(StaticClicks, AFrameLetsClicksThroughAndANotifyingStaticKeepsThem) {
+  ASSERT_TRUE(RegisterDialogTemplates(R"(
+DIALOG 9371 "Frames"
+SIZE 200 100
+FRAME 101 "" 10 10 80 40 SS_ETCHEDFRAME
+LTEXT 102 "Tell me" 100 10 60 8 SS_NOTIFY
+DEFPUSHBUTTON IDOK "OK" 140 80 50 14
+END
+)",
+                                      "static clicks"));
+  CFrameDlg dlg;
+  ExpectDialog(9371, [&dlg](CHeadlessUser& user) {
+    user.Click(101);
+    EXPECT_EQ(dlg.log, (std::vector<CString>{"down"}));
+    user.Click(102);
+    EXPECT_EQ(dlg.log, (std::vector<CString>{"down", "clicked"}));
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+}  // namespace static_clicks

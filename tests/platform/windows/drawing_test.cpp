@@ -56,6 +56,29 @@ TEST(Drawing, PaintingIsRecordedInDevicePixels) {
   bar.DestroyWindow();
 }
 
+// Character spacing given to ExtTextOut places each character at its step,
+// and right alignment takes the steps' sum as the text's width.
+TEST(Drawing, ExtTextOutPlacesCharactersAtTheStepsGiven) {
+  CBar bar;
+  ASSERT_TRUE(bar.CreateEx(0, "QvBar", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 20), nullptr, 0));
+  bar.UpdateWindow();
+  CClientDC dc(&bar);
+  const int steps[] = {30, 20, 10};
+  RecordedPaint(bar.m_hWnd).clear();
+  dc.ExtTextOut(10, 2, 0, nullptr, "ABC", 3, steps);
+  dc.SetTextAlign(TA_RIGHT);
+  dc.ExtTextOut(190, 2, 0, nullptr, "AB", 2, steps);
+  const Lines painted = RecordedPaint(bar.m_hWnd);
+  ASSERT_EQ(painted.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(painted[i].Find("text "), 0) << painted[i];
+  EXPECT_EQ(painted[0].Left(12), CString("text 10,2 \"A"));
+  EXPECT_EQ(painted[1].Left(12), CString("text 40,2 \"B"));
+  EXPECT_EQ(painted[2].Left(12), CString("text 60,2 \"C"));
+  EXPECT_EQ(painted[3].Left(13), CString("text 140,2 \"A"));
+  EXPECT_EQ(painted[4].Left(13), CString("text 170,2 \"B"));
+  bar.DestroyWindow();
+}
+
 TEST(Drawing, MappingModesTurnHundredthsOfAnInchIntoPixels) {
   CDC dc;
   ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));

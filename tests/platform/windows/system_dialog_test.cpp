@@ -178,6 +178,20 @@ TEST(SystemDialogs, PrintDialogIsADialogCodeCanExtend) {
   EXPECT_EQ(RecordedMessageBoxes()[0].text, CString("This value is not within the page range.\nEnter a number between 1 and 9."));
 }
 
+// Without any printer there are no defaults to give.
+TEST(SystemDialogs, GetDefaultsWithoutAnyPrinterSaysSo) {
+  HeadlessPrinters().clear();
+  CPrintDialog none(FALSE, PD_ALLPAGES | PD_RETURNDC);
+  EXPECT_FALSE(none.GetDefaults());
+  EXPECT_EQ(none.GetDeviceName(), CString());
+  EXPECT_EQ(none.GetPrinterDC(), nullptr);
+  HeadlessPrinters() = {"Headless Printer"};
+  CPrintDialog one(FALSE, PD_ALLPAGES | PD_RETURNDC);
+  EXPECT_TRUE(one.GetDefaults());
+  EXPECT_EQ(one.GetDeviceName(), CString("Headless Printer"));
+  EXPECT_NE(one.GetPrinterDC(), nullptr);
+}
+
 // "Print to file" writes the pages as a PDF file on the paper chosen.
 TEST(SystemDialogs, PrintToFileWritesAPdfOfThePaperChosen) {
   CPrintDialog print(FALSE, PD_ALLPAGES | PD_RETURNDC);

@@ -3,6 +3,7 @@
 // the margin check against the printer's unprintable edge.
 #include <gtest/gtest.h>
 
+#include "library/foundation/globals.h"
 #include "library/reporting/print_dialog.h"
 #include "platform/msgbox.h"
 #include "tests/library/reporting/drawing/report_pages_test.h"
@@ -283,6 +284,8 @@ TEST(PrintCommand, MarginsInsideThePrintersEdgeAreQuestioned) {
 
 // A machine without a printer prints to a PDF file, as does anyone choosing
 // the PDF entry; Cancel in the file dialog goes back to the print dialog.
+// The file dialog opens in the working folder, which then follows the file;
+// the status line says what the chosen entry does.
 TEST(PrintCommand, PrintsToAPdfFileWithoutAPrinterOrWhenChosen) {
   const struct {
     bool printerInstalled;
@@ -294,6 +297,8 @@ TEST(PrintCommand, PrintsToAPdfFileWithoutAPrinterOrWhenChosen) {
     HeadlessPrinters() = c.printerInstalled ? std::vector<CString>{"Headless Printer"} : std::vector<CString>{};
     CReportDrawing drawing;
     const CString folder = MakeTempFolder("print_to_file");
+    const CString working = MakeTempFolder("working");
+    WorkingDir = working;
     ExpectDialog(PRINTDLGORD, [&](CHeadlessUser& user) {
       std::vector<CString> offered(user.Items(IDC_PRINT_PRINTER));
       std::vector<CString> expected;
@@ -301,7 +306,9 @@ TEST(PrintCommand, PrintsToAPdfFileWithoutAPrinterOrWhenChosen) {
       expected.push_back(kPdfFilePrinter);
       EXPECT_EQ(offered, expected);
       EXPECT_EQ(user.Text(IDC_PRINT_PRINTER), c.printerInstalled ? "Headless Printer" : kPdfFilePrinter);
+      EXPECT_EQ(user.Text(IDC_PRINT_STATUS), c.printerInstalled ? "Ready" : "Writes the pages to a PDF file");
       if (c.printerInstalled) user.Choose(IDC_PRINT_PRINTER, kPdfFilePrinter);
+      EXPECT_EQ(user.Text(IDC_PRINT_STATUS), "Writes the pages to a PDF file");
       if (c.cancelFirst) {
         ExpectFileDialog([](FileDialogRequest&) { return false; });
         user.Click(IDOK);
@@ -312,6 +319,7 @@ TEST(PrintCommand, PrintsToAPdfFileWithoutAPrinterOrWhenChosen) {
         EXPECT_EQ(request.title, "Print to File");
         EXPECT_EQ(request.defaultExtension, "pdf");
         EXPECT_EQ(request.filters.size(), 1u);
+        EXPECT_EQ(request.initialFolder, working);
         request.chosen = {JoinPath(folder, "roster")};
         return true;
       });
@@ -322,7 +330,9 @@ TEST(PrintCommand, PrintsToAPdfFileWithoutAPrinterOrWhenChosen) {
     EXPECT_EQ(RecordedPrintJobs()[0].printer, JoinPath(folder, "roster.pdf")) << "the PDF's path";
     EXPECT_EQ(Sides(RecordedPrintJobs()[0]), (Strings{"Page 1", "Page 2", "Page 3", "Page 4"}));
     EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(WorkingDir, folder);
   }
+  WorkingDir.Empty();
 }
 
 }  // namespace

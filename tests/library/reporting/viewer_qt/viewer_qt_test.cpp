@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "library/reporting/report_settings.h"
 #include "platform/clock.h"
+#include "tests/library/reporting/report_test_support.h"
 #include "platform/headless.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
@@ -24,7 +26,7 @@ using namespace viewer_test;
 using Ids = CScrollDialog;
 
 struct Step {
-  enum Kind { Key, Wheel, Click, Scroll, Wait, Zoom } kind;
+  enum Kind { Key, Wheel, SideWheel, Click, Scroll, Wait, Zoom } kind;
   int value = 0;  // Qt key, wheel delta, control id, slider action, milliseconds
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   UINT id = 0;
@@ -33,6 +35,8 @@ struct Step {
 
 Step KeyPress(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { return {Step::Key, key, m}; }
 Step WheelTurn(int delta, Qt::KeyboardModifiers m = Qt::NoModifier) { return {Step::Wheel, delta, m}; }
+// Windows' direction: positive to the right.
+Step SideWheelTurn(int delta) { return {Step::SideWheel, delta}; }
 Step ClickOnButton(UINT id) { return {Step::Click, 0, Qt::NoModifier, id}; }
 Step ScrollBar(UINT id, int action) { return {Step::Scroll, action, Qt::NoModifier, id}; }
 Step Pause(int ms) { return {Step::Wait, ms}; }
@@ -69,6 +73,7 @@ const std::vector<Script>& Scripts() {
         KeyPress(Qt::Key_Up), Pause(300), KeyPress(Qt::Key_Up)},
        "page 1"},
       {"wheel", 100, {WheelTurn(-120), WheelTurn(-120, Qt::ShiftModifier), WheelTurn(120)}, "v 153"},
+      {"sideways wheel", 100, {SideWheelTurn(120), SideWheelTurn(120), SideWheelTurn(-120)}, "h 40"},
       {"zoom box", Ids::kWholePage, {ZoomTo("200%"), KeyPress(Qt::Key_PageDown)}, "zoom 200%"},
   };
   return scripts;
@@ -115,6 +120,7 @@ void RunHeadless(CReportDisplay& viewer, const Step& s) {
       SetKeyHeld(VK_CONTROL, false);
       break;
     case Step::Wheel: UserWheel(viewer.GetDlgItem(Ids::IDC_DISPLAY)->m_hWnd, s.value, KeysOf(s.modifiers)); break;
+    case Step::SideWheel: UserWheel(viewer.GetDlgItem(Ids::IDC_DISPLAY)->m_hWnd, s.value, 0, CPoint(), true); break;
     case Step::Click: user.Click(s.id); break;
     case Step::Scroll: UserScroll(viewer.GetDlgItem(static_cast<int>(s.id))->m_hWnd, SB_CTL, ScrollCode(s.value)); break;
     case Step::Wait: user.Wait(static_cast<uint32_t>(s.value)); break;
@@ -126,10 +132,13 @@ void RunHeadless(CReportDisplay& viewer, const Step& s) {
 void RunOnQt(CReportDisplay& viewer, const Step& s) {
   switch (s.kind) {
     case Step::Key: PressKey(FocusIn(viewer.m_hWnd), s.value, s.modifiers); break;
-    case Step::Wheel: {
+    case Step::Wheel:
+    case Step::SideWheel: {
       QWidget* display = Peer(viewer.m_hWnd, Ids::IDC_DISPLAY);
       QPoint local(display->width() / 2, display->height() / 2);
-      QWheelEvent wheel(local, display->mapToGlobal(local), QPoint(), QPoint(0, s.value), Qt::NoButton, s.modifiers,
+      // Qt's sideways delta is positive to the left.
+      const QPoint delta = s.kind == Step::Wheel ? QPoint(0, s.value) : QPoint(-s.value, 0);
+      QWheelEvent wheel(local, display->mapToGlobal(local), QPoint(), delta, Qt::NoButton, s.modifiers,
                         Qt::NoScrollPhase, false);
       QApplication::sendEvent(display, &wheel);
       break;
@@ -236,6 +245,27 @@ TEST(ViewerOnQt, SampleReportAtTwoZooms) {
   }
   viewer.DestroyWindow();
   ProcessQtEvents();
+}
+
+// The viewer's Settings with a letter report: every text and every Paper
+// Saver entry shows whole.
+TEST(ViewerOnQt, TheSettingsShowEveryEntryWhole) {
+  UseQtWindows();
+  report_test::StartShortReport();
+  Report.PageHeight = 1100;
+  Report.TopMargin = 25;
+  Report.BottomMargin = 55;
+  CReportSettings settings(nullptr);
+  bool shown = false;
+  WhenDialogShows(CReportSettings::IDD, [&shown](HWND h) {
+    shown = true;
+    WaitFor(100);
+    Screenshot(h, "viewer_settings");
+    EXPECT_EQ(ClippedControls(h), std::vector<CString>{});
+    ClickOn(h, IDCANCEL);
+  });
+  settings.DoModal();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -147,6 +147,29 @@ TEST_F(MenuCommandTable, NotepadMakesTheNotesFileOnceAndKeepsItsText) {
   EXPECT_EQ(RecordedShellOpens()[0], notes);
 }
 
+// Without a program for the notes, the FAQ or a manual the user is told so,
+// with the place of the file or address, instead of nothing happening.
+TEST_F(MenuCommandTable, FilesNoProgramOpensAreToldWithTheirPlace) {
+  StartWithEmptyDataSet();
+  SetShellOpenHandler([](const CString&, const CString&) { return false; });
+  Run([&](CHeadlessUser& user) {
+    for (UINT id : {32774u, 32967u, 32965u}) {
+      user.AnswerNextBox(IDOK);
+      user.ChooseMenu(id);
+    }
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+  SetShellOpenHandler(nullptr);
+  const std::vector<std::string> lines = MessageBoxLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Info: No program to open text files was found on this computer.\n\n" +
+                          std::string(JoinPath(TestHome(), "notes.txt")));
+  EXPECT_EQ(lines[1].rfind("Info: No program to open web pages was found on this computer.\n\nhttp", 0), 0u)
+      << lines[1];
+  EXPECT_EQ(lines[2], "Info: " + std::string(JoinPath(TestHome(), "manual.pdf")) + " was not found.");
+}
+
 TEST_F(MenuCommandTable, TheChurchImportLeavesTheMenuOfOtherUnitsForTheRun) {
   StartWithEmptyDataSet();
   Run([](CHeadlessUser& user) {

@@ -31,7 +31,8 @@ TEST_F(HiddenFieldsTest, StoresTheTenSwitchesInTheRecordsOrder) {
                     IDC_HIDE_REMARKS})
       user.Click(id);
   });
-  const HIDDEN_FIELDS& f = StoredPreferences()->HiddenFields;
+  const auto written = StoredPreferences();  // kept alive while its fields are read
+  const HIDDEN_FIELDS& f = written->HiddenFields;
   const int32_t stored[] = {f.LastNameInitial, f.FirstNameInitial, f.HideSSN,   f.HideBirthDate, f.HideLicense,
                             f.HideSpecialNeeds, f.HideOtherMedical, f.HidePhones, f.HideEmail,     f.HideRemarks};
   EXPECT_EQ(std::vector<int32_t>(std::begin(stored), std::end(stored)),

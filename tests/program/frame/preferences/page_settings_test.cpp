@@ -91,7 +91,8 @@ TEST_F(PageSettingsTest, TheSmallStockSetsItsSheetAndAdvisesOnTheFont) {
     user.Choose(IDC_LABEL_STOCK, "80 per page  (Avery 5267)");
     EXPECT_EQ(user.Text(IDC_LABEL_LEFT), "0.50 \"");  // the other stocks leave the margins
   });
-  const LABEL_SETTINGS& stored = StoredPreferences()->PageSettings.MailingLabels;
+  const auto written = StoredPreferences();  // kept alive while its fields are read
+  const LABEL_SETTINGS& stored = written->PageSettings.MailingLabels;
   EXPECT_EQ(stored.Across, 4);
   EXPECT_EQ(stored.Down, 20);
   EXPECT_EQ(stored.HorizontalPitch, 206);
@@ -149,7 +150,8 @@ TEST_P(RestoreDefaults, RestoresTheBlockOfTheKindShown) {
   });
   CPreferences defaults;
   defaults.ResetPageSettings();
-  const PAGE_SETTINGS& stored = StoredPreferences()->PageSettings;
+  const auto written = StoredPreferences();  // kept alive while its fields are read
+  const PAGE_SETTINGS& stored = written->PageSettings;
   EXPECT_TRUE(SameBlock(stored.MailingLabels, defaults.PageSettings.MailingLabels));
   EXPECT_TRUE(SameBlock(stored.AwardLabels, defaults.PageSettings.AwardLabels));
   EXPECT_EQ(stored.LeftMargin, 75);

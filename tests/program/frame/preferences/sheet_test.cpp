@@ -2,6 +2,8 @@
 // write, page by page, and the unit values a failed OK had stored.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/commdlg.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -77,8 +79,8 @@ TEST_P(SheetMatrix, WritesWhatTheAnswerAsksFor) {
   EXPECT_EQ(UnitWritten(), c.written);
   EXPECT_EQ(HasChange(*StoredPreferences(), *StoredUnit(), c.page), c.written && c.change);
   EXPECT_EQ(HasChange(Preferences, UnitInfo, c.page), c.kept);
-  // No puts the preferences back from their file and the unit as it was.
-  EXPECT_EQ(Preferences.NextTip, c.answer == CANCEL_THEN_NO ? kFileNextTip : kMemoryNextTip);
+  // No puts both records back as memory held them, values not yet written included.
+  EXPECT_EQ(Preferences.NextTip, kMemoryNextTip);
   EXPECT_EQ(FieldText(UnitInfo.City), c.kept && c.page == 0 ? "Salem" : "Lexington");
 }
 
@@ -110,6 +112,43 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{"HiddenFieldsChangedYes", 4, true, CANCEL_THEN_YES, IDOK, true, true},
                     SheetCase{"HiddenFieldsChangedNo", 4, true, CANCEL_THEN_NO, IDCANCEL, false, false}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+// Turning the pages with the keys and coming back reloads each page's
+// controls: no change, no question, nothing written, memory untouched.
+TEST_F(PreferencesTest, VisitingPagesChangesNothing) {
+  const PREFERENCES before = Preferences;
+  RunSheet([](CHeadlessUser& user) {
+    for (int i = 0; i < 5; ++i) {
+      user.HoldKey(VK_CONTROL, true);
+      user.PressKey(VK_TAB);
+      user.HoldKey(VK_SHIFT, true);
+      user.PressKey(VK_TAB);
+      user.HoldKey(VK_SHIFT, false);
+      user.PressKey(VK_TAB);
+      user.HoldKey(VK_CONTROL, false);
+    }
+    user.SelectPage(0);
+    user.Escape();
+  });
+  EXPECT_TRUE(MessageBoxPairs().empty());
+  EXPECT_FALSE(PreferencesWritten());
+  EXPECT_FALSE(UnitWritten());
+  EXPECT_EQ(std::memcmp(&before, &static_cast<const PREFERENCES&>(Preferences), sizeof before), 0);
+}
+
+// Values memory holds between writes survive a sheet left with No.
+TEST_F(PreferencesTest, NoKeepsWhatMemoryHeldBeforeTheSheet) {
+  Preferences.NoteShown[3] = 1;
+  const PREFERENCES before = Preferences;
+  RunSheet([](CHeadlessUser& user) {
+    user.Click(IDC_LARGE_TOOLBAR);
+    user.AnswerNextBox(IDNO);
+    user.Escape();
+  });
+  EXPECT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_FALSE(PreferencesWritten());
+  EXPECT_EQ(std::memcmp(&before, &static_cast<const PREFERENCES&>(Preferences), sizeof before), 0);
+}
 
 TEST_F(PreferencesTest, ShowsFivePagesWithTheirCaptionsAndOKCancelHelp) {
   const CString help = JoinPath(FileDir[0], "Help");

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 
 #include "platform/qt/qt_internal.h"
+#include "program/frame/main_frame.h"
+#include "program/records/preferences.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
 
@@ -112,6 +114,31 @@ TEST_F(RealWindow, OpensWithMenusToolbarAndHomePageAndClosesAfterTheBackupQuesti
   EXPECT_EQ(app.m_pMainWnd, nullptr);
   EXPECT_TRUE(FileExists(JoinPath(TestHome(), "Preferences.zel")));
   EXPECT_NE(ReadBytes(JoinPath(TestHome(), "QV4.ini")).find("Rect=0040 0030 1060 0760"), std::string::npos);
+}
+
+// Turning the large toolbar buttons off (as the Preferences sheet's OK
+// does) shows the small ones at once, and on again the large.
+TEST_F(RealWindow, TheToolbarTakesItsNewSizeAtOnce) {
+  CQV4App app;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
+    auto* window = qobject_cast<QMainWindow*>(PeerWidget(h));
+    ASSERT_NE(window, nullptr);
+    QToolBar* toolbar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandle(h));
+    ASSERT_NE(frame, nullptr);
+    for (int large : {0, 1}) {
+      Preferences.LargeToolbar = large;
+      frame->SetToolbarImages(true);
+      const QSize icon = large ? QSize(56, 63) : QSize(40, 46);
+      EXPECT_TRUE(WaitUntil([&] { return toolbar->iconSize() == icon; })) << large;
+      EXPECT_TRUE(WaitUntil([&] { return toolbar->height() < (large ? 90 : 63); })) << toolbar->height();
+    }
+    AnswerNo();
+    window->close();
+  });
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
 }
 
 // The program itself, started while this copy runs in the same program

@@ -26,6 +26,33 @@ constexpr UINT ID_MOS_ADULT = 33000, ID_MOS_MEMBERSHIP_REPORT = 33007, ID_DUTY_T
                ID_DUTY_TO_GOD_GROUP_CREDIT = 33004, ID_GROUP_CREDIT_SPECIAL_AWARDS = 32807;
 constexpr UINT IDD_GET_TEXT = 16070, IDC_GET_TEXT = 16068;
 
+// Yes to the charter notice opens the unit's information once the unit's
+// settings have reached the library, so it shows the unit's phone format.
+TEST_F(StartUpTest, TheCharterNoticeOpensTheUnitsInformationWithTheUnitsSettings) {
+  MakeDataSet([] {
+    std::strcpy(UnitInfo.ExpirationDate, "20260614");
+    UnitInfo.USFormat = 1;
+    UnitInfo.IncludeAreaCode = 1;
+    std::strcpy(UnitInfo.AreaCode, "434");
+  });
+  UsePassword("chief");
+  USTroop = 0;
+  IncludeAreaCode = 0;
+  DefaultAreaCode.Empty();
+  ExpectLoadingWindow();
+  QueueMessageBoxAnswer(IDYES);
+  bool shown = false;
+  ExpectDialog(349, [&shown](CHeadlessUser& user) {
+    shown = true;
+    EXPECT_EQ(USTroop, 1);
+    EXPECT_EQ(IncludeAreaCode, 1);
+    EXPECT_EQ(DefaultAreaCode, CString("434"));
+    user.Click(IDCANCEL);
+  });
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
+  EXPECT_TRUE(shown);
+}
+
 // A fresh installation: the program folder holds nothing.
 TEST_F(StartUpTest, AFirstStartMakesAnEmptyDataSetTheUserMayEdit) {
   ExpectLoadingWindow();
