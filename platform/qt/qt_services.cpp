@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "platform/afxwin.h"
 #include "platform/clipboard.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
@@ -53,9 +54,15 @@ QMessageBox::Icon IconOf(UINT type) {
   }
 }
 
-// The window the box belongs to: the model's active window, else Qt's.
+// The window the box belongs to and is centred over: the model's active
+// window, else Qt's. A window that runs unshown (the loading window) would
+// put the box off the screen, so the main window takes its place.
 QWidget* BoxOwner() {
-  if (QWidget* w = PeerWidget(GetActiveWindowHandle())) return w->window();
+  if (QWidget* w = PeerWidget(GetActiveWindowHandle())) {
+    if (!w->window()->testAttribute(Qt::WA_DontShowOnScreen)) return w->window();
+    if (CWnd* main = AfxGetMainWnd())
+      if (QWidget* frame = PeerWidget(main->m_hWnd)) return frame->window();
+  }
   return QApplication::activeWindow();
 }
 

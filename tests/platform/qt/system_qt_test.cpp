@@ -85,6 +85,31 @@ TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
   EXPECT_EQ(MessageBoxEx("Save changes?", "Data Changed", MB_YESNOCANCEL), IDCANCEL);
 }
 
+// A notice while the unseen loading window is active shows over the main
+// window, not at the loading window's place off the screen.
+TEST(QtMessageBox, ABoxOverAnUnseenWindowShowsOverTheMainWindow) {
+  UseQtWindows();
+  CWinApp app("Box owner");
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, "QvFrame", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 500),
+                             nullptr, 0));
+  app.m_pMainWnd = &frame;
+  CWnd loading;
+  ASSERT_TRUE(loading.CreateEx(0, "QvLoading", "Loading", WS_POPUP | WS_VISIBLE, CRect(-6000, -6000, -5700, -5800),
+                               nullptr, 0));
+  loading.SetActiveWindow();
+  ASSERT_EQ(GetActiveWindowHandle(), loading.m_hWnd);
+  ASSERT_TRUE(WaitUntil([&] { return PeerWidget(loading.m_hWnd) && PeerWidget(frame.m_hWnd); }));
+  QWidget* owner = nullptr;
+  WhenMessageBoxShows([&](QMessageBox* box) {
+    owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(AfxMessageBox("Ned Park has completed the World Conservation award.", MB_OK), IDOK);
+  EXPECT_EQ(owner, PeerWidget(frame.m_hWnd)->window());
+  app.m_pMainWnd = nullptr;
+}
+
 TEST(QtDesktop, AProgramOpenedWithParametersGetsThemAsAnArgumentList) {
   UseQtWindows();
   CString folder = MakeTempFolder("shell");
