@@ -212,7 +212,7 @@ class Sample {
     int family = -1, familyScouts = 0, familyBorn = 0;
     const char* familyName = nullptr;
     for (int n = 0; n < size_.Scouts; ++n) {
-      const bool sibling = family >= 0 && familyScouts < 3 && Chance(familyScouts == 1 ? 25 : 10);
+      const bool sibling = family >= 0 && familyScouts < 3 && Chance(familyScouts == 1 ? 25 : 20);
       const bool girl = Chance(15);
       const char* last = sibling ? familyName : Pick(kLastNames);
       const char* first = girl ? Pick(kGirls) : Pick(kBoys);

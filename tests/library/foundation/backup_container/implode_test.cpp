@@ -389,8 +389,11 @@ TEST(ImplodePeers, StormLibReadsOurStreamsAndWeReadItsStreams) {
         SCOPED_TRACE(testing::Message() << in.name << " type " << type << " dictionary " << dict);
         std::string packed, plain;
         ASSERT_EQ(ImplodeBytes(in.bytes, packed, type, dict), CMP_NO_ERROR);
-        ASSERT_TRUE(peer::StormExplode(packed, plain));
-        EXPECT_TRUE(plain == in.bytes) << "the peer expanded " << plain.size() << " of " << in.bytes.size();
+        // The peer refuses any stream of four bytes or fewer (the empty input's).
+        if (packed.size() > 4) {
+          ASSERT_TRUE(peer::StormExplode(packed, plain));
+          EXPECT_TRUE(plain == in.bytes) << "the peer expanded " << plain.size() << " of " << in.bytes.size();
+        }
 
         ASSERT_TRUE(peer::StormImplode(in.bytes, type == CMP_ASCII, dict, packed));
         EXPECT_EQ(static_cast<unsigned>(packed[0]), type);

@@ -48,7 +48,7 @@ TEST_F(Photograph, ShowsThePhotoInItsFrame) {
   EXPECT_EQ(Run(dlg, [&](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Scout - Bud Smith");
     EXPECT_EQ(user.Text(IDC_PATH), small_);
-    HBITMAP browse = static_cast<CButton*>(user.Item(IDC_BROWSE))->GetBitmap();
+    HBITMAP browse = static_cast<CStatic*>(user.Item(IDC_BROWSE))->GetBitmap();
     ASSERT_NE(browse, nullptr);
     EXPECT_EQ(browse->resourceId, 16196u);
     HWND frame = user.Control(IDC_FRAME);
