@@ -64,9 +64,10 @@ TEST(PlatformHeaders, TestsAboveThePlatformIncludeNoWindowState) {
       ++files;
       std::ifstream in(entry.path());
       std::string line;
-      while (std::getline(in, line))
-        if (line.rfind("#include", 0) == 0)
-          EXPECT_EQ(line.find("platform/window_state.h"), std::string::npos) << entry.path().string() << ": " << line;
+      while (std::getline(in, line)) {
+        if (line.rfind("#include", 0) != 0) continue;
+        EXPECT_EQ(line.find("platform/window_state.h"), std::string::npos) << entry.path().string() << ": " << line;
+      }
     }
   }
   EXPECT_GT(files, 100);

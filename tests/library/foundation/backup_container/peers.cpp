@@ -95,6 +95,7 @@ const StormLib& Storm() {
 }
 
 struct StormStreams {
+  explicit StormStreams(const std::string& input) : in(input) {}
   const std::string& in;
   size_t at = 0;
   std::string out;
@@ -118,7 +119,7 @@ bool HaveStormLib() { return Storm().implode && Storm().explode; }
 
 bool StormExplode(const std::string& packed, std::string& plain) {
   std::vector<char> work(kStormWorkSize);
-  StormStreams s{packed};
+  StormStreams s(packed);
   if (Storm().explode(StormReadBytes, StormWriteBytes, work.data(), &s) != 0) return false;
   plain = std::move(s.out);
   return true;
@@ -126,7 +127,7 @@ bool StormExplode(const std::string& packed, std::string& plain) {
 
 bool StormImplode(const std::string& plain, bool ascii, unsigned dictionarySize, std::string& packed) {
   std::vector<char> work(kStormWorkSize);
-  StormStreams s{plain};
+  StormStreams s(plain);
   unsigned type = ascii ? 1 : 0;
   if (Storm().implode(StormReadBytes, StormWriteBytes, work.data(), &s, &type, &dictionarySize) != 0) return false;
   packed = std::move(s.out);
