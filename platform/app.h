@@ -111,6 +111,7 @@ constexpr DWORD TBSTYLE_FLAT = 0x800, TBSTYLE_TRANSPARENT = 0x8000;
 class CToolBar : public CControlBar {
   DECLARE_DYNAMIC(CToolBar)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
   BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 CRect rcBorders = CRect(0, 0, 0, 0), UINT nID = AFX_IDW_TOOLBAR);
@@ -136,6 +137,7 @@ private:
 class CStatusBar : public CControlBar {
   DECLARE_DYNAMIC(CStatusBar)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
   // Indicator ids: ID_SEPARATOR for the message pane, else a string id.
   BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);

@@ -68,6 +68,7 @@ constexpr int MCSC_BACKGROUND = 0, MCSC_TEXT = 1, MCSC_TITLEBK = 2, MCSC_TITLETE
 class CProgressCtrl : public CWnd {
   DECLARE_DYNAMIC(CProgressCtrl)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   void SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }
   void SetRange32(int nLower, int nUpper);
@@ -82,6 +83,7 @@ public:
 class CSpinButtonCtrl : public CWnd {
   DECLARE_DYNAMIC(CSpinButtonCtrl)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   void SetRange(short nLower, short nUpper) { SetRange32(nLower, nUpper); }
   void SetRange32(int nLower, int nUpper);
@@ -95,6 +97,7 @@ public:
 class CScrollBar : public CWnd {
   DECLARE_DYNAMIC(CScrollBar)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   int GetScrollPos() const;
   int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
@@ -110,6 +113,7 @@ public:
 class CTabCtrl : public CWnd {
   DECLARE_DYNAMIC(CTabCtrl)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   int InsertItem(int nItem, const char* lpszItem);
   int InsertItem(int nItem, TCITEM* pTabCtrlItem);
@@ -129,6 +133,7 @@ public:
 class CToolTipCtrl : public CWnd {
   DECLARE_DYNAMIC(CToolTipCtrl)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
   void Activate(BOOL bActivate);
   BOOL AddTool(CWnd* pWnd, const char* lpszText, const RECT* lpRectTool = nullptr, UINT_PTR nIDTool = 0);
@@ -148,6 +153,7 @@ public:
 class CListCtrl : public CWnd {
   DECLARE_DYNAMIC(CListCtrl)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   int InsertColumn(int nCol, const char* lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
                    int nSubItem = -1);
@@ -177,6 +183,7 @@ public:
 class CMonthCalCtrl : public CWnd {
   DECLARE_DYNAMIC(CMonthCalCtrl)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   BOOL SetCurSel(const SYSTEMTIME* pDateTime);
   BOOL GetCurSel(SYSTEMTIME* pDateTime) const;

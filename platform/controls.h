@@ -5,6 +5,7 @@
 class CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
   void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);
@@ -38,6 +39,7 @@ public:
 class CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(const char* lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   int GetCheck() const;
   void SetCheck(int nCheck);
@@ -54,6 +56,7 @@ public:
 class CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(const char* lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
   HBITMAP SetBitmap(HBITMAP hBitmap);
   HBITMAP GetBitmap() const;
@@ -64,6 +67,7 @@ public:
 class CComboBox : public CWnd {
   DECLARE_DYNAMIC(CComboBox)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   int GetCount() const;
   int GetCurSel() const;
@@ -103,6 +107,7 @@ public:
 class CListBox : public CWnd {
   DECLARE_DYNAMIC(CListBox)
 public:
+  using CWnd::Create;  // the generic form stays callable beside this one
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
   int GetCount() const;
   int GetCurSel() const;

@@ -393,6 +393,8 @@ std::vector<std::vector<CString>>& RecordedPopupMenus() {
 
 std::vector<CString>& RecordedPaint(HWND h) { return PaintLogs()[h]; }
 
+int PaintCount(HWND h) { return h ? h->paintCount : 0; }
+
 std::vector<PrintJob>& RecordedPrintJobs() {
   static auto* all = new std::vector<PrintJob>;
   return *all;

@@ -35,6 +35,8 @@ void ExpectMainWindow(DialogScript script);
 // Arial -13 400 000000 [turned 90] [narrow 5]", "line 0,0-10,0 1 000000", "rect 0,0,5,5 000000 FFFFFF",
 // "fill 0,0,5,5 C0C0C0", "image 0,0,48,48 16162", ...), in device pixels.
 std::vector<CString>& RecordedPaint(HWND h);
+// The paint messages a window has had so far.
+int PaintCount(HWND h);
 struct PrintJob {
   CString printer;
   CString document;

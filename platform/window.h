@@ -366,7 +366,6 @@ public:
 
   HWND m_hWnd = nullptr;
   operator HWND() const { return m_hWnd; }
-  HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
   bool operator==(const CWnd& o) const { return m_hWnd == o.m_hWnd; }
 
   // The object that receives the window's messages, else a temporary wrapper.

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev sqlite3
@@ -12,7 +12,7 @@ packages=(
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfreetype-dev libfontconfig-dev
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
-  dynamite tzdata openssl xdg-utils
+  dynamite libstorm-dev tzdata openssl xdg-utils
   python3-aiosmtpd
 )
 

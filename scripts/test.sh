@@ -1,23 +1,16 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test. Tests that need a display get one from Xvfb.
-# Then builds the platform, library, record-model and fuzz-corpus runners again
-# with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
-# them there, so a wild write or undefined behaviour in the layers every part
-# stands on fails CI even where the plain run passes. (The whole suite under the
-# sanitizers would take CI past its time on 2 cores; run it by hand with
-# `cmake --build build-asan && ctest --test-dir build-asan`.)
+# Installs, builds and runs every test.
+# build/ gets the programs, the tools and the benchmarks as users build them.
+# Every test runs in build-asan/, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, so a wild write or undefined behaviour fails CI
+# even where a plain run would pass. Tests that need a display get one from Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
-jobs=$(nproc)
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/build.sh -DQUORVANE_TESTS=OFF
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF
-checked='^(platform|library|program_records|fuzz)_'
-runners=$(ctest --test-dir build-asan -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -E "$checked" | sed 's/_corpus$//')
-# shellcheck disable=SC2086
-cmake --build build-asan --target $runners
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF -DQUORVANE_TESTS=ON
+cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j "$jobs" -R "$checked"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"

@@ -207,11 +207,17 @@ class Sample {
     ParentIndex.Reset();
     EagleHonorRoll.Reset();
     bool ok = true;
+    // Some scouts are brothers and sisters of the one before: the program
+    // links siblings through one family record that lists them all.
+    int family = -1, familyScouts = 0, familyBorn = 0;
+    const char* familyName = nullptr;
     for (int n = 0; n < size_.Scouts; ++n) {
+      const bool sibling = family >= 0 && familyScouts < 3 && Chance(familyScouts == 1 ? 25 : 20);
       const bool girl = Chance(15);
-      const char* last = Pick(kLastNames);
+      const char* last = sibling ? familyName : Pick(kLastNames);
       const char* first = girl ? Pick(kGirls) : Pick(kBoys);
-      const int born = 1996 + Below(17), joined = std::min(2024, born + 11 + Below(3));
+      const int born = sibling ? std::min(2012, familyBorn + 1 + Below(4)) : 1996 + Below(17);
+      const int joined = std::min(2024, born + 11 + Below(3));
       const int rank = std::min(7, Below(2024 - joined + 2) + Below(3));
       const std::string rankDate = rank > 0 ? Date(std::min(2024, joined + rank), 1 + Below(12), 1 + Below(28)) : "";
       const char initial[2] = {static_cast<char>('A' + Below(26)), 0};
@@ -220,7 +226,17 @@ class Sample {
       ScoutIndex.BoyScout[slot] = 1;
       ScoutIndex.SwimmingLevel[slot] = Below(3);
       CopyText(ScoutIndex.RankDate[slot], rankDate.c_str());
-      const int family = ParentIndex.Add();
+      if (!sibling) {
+        family = ParentIndex.Add();
+        familyScouts = 0;
+        familyName = last;
+      }
+      ++familyScouts;
+      familyBorn = born;
+      const OLDER_YOUTH older = OlderYouth(born);
+      ScoutIndex.Varsity[slot] = older.varsity;
+      ScoutIndex.Venturer[slot] = older.venturer;
+      ScoutIndex.SeaScout[slot] = older.seaScout;
 
       ScoutData.Reset();
       Name(ScoutData.Name, last, first);
@@ -240,6 +256,9 @@ class Sample {
       ScoutData.SwimmingLevel = ScoutIndex.SwimmingLevel[slot];
       CopyText(ScoutData.SwimmingDate, DateIn(joined, 2024).c_str());
       ScoutData.BoyScout = 1;
+      ScoutData.Varsity = older.varsity;
+      ScoutData.Venturer = older.venturer;
+      ScoutData.SeaScout = older.seaScout;
       for (int h = 0; h < Below(5); ++h) {
         ScoutData.HistoryCredit[h] = 1;
         CopyText(ScoutData.HistoryTitle[h], h % 2 ? "Patrol Leader" : "Scribe");
@@ -259,26 +278,16 @@ class Sample {
       if (Chance(10)) CopyText(ScoutData.Remarks, "Prefers to tent with his patrol. Parents help with transport.");
       ok = ScoutData.Write(slot) && ok;
 
-      ParentData.Reset();
-      for (int p = 0; p < 2; ++p) {
-        FAMILY_PERSON& parent = ParentData.Parent[p];
-        const char* name = p == 0 ? Pick(kBoys) : Pick(kGirls);
-        Name(parent.Name, last, name);
-        Phone(parent.Phone[0], 2);
-        CopyText(parent.Email1, Email(name, last).c_str());
-        CopyText(parent.Occupation, Pick(kOccupations));
-        CopyText(parent.Employer, Pick(kEmployers));
-        parent.Sex = p;
-        parent.AdultLink = parent.POCLink = parent.MBCLink = -1;
+      // A sibling joins the family record written last, still in ParentData.
+      if (sibling) {
+        ParentData.AddScout(slot);
+        ok = ParentData.Write(family) && ok;
+      } else {
+        ok = Family(last, slot, family) && ok;
       }
-      Phone(ParentData.HomePhone, 1);
-      Vehicle(ParentData.Vehicle[0]);
-      Address(ParentData.HomeAddress);
-      ParentData.AddScout(slot);
-      ParentData.OwnRecord = family;
-      ok = ParentData.Write(family) && ok;
 
       ok = Advancement(slot, joined, rank) && ok;
+      ok = OlderYouthAwards(slot, older, joined) && ok;
       if (rank == 7) EagleHonorRoll.Add(last, first, rankDate.c_str());
 
       ScoutOA.Reset(false);
@@ -296,8 +305,99 @@ class Sample {
     return ScoutIndex.Write() && ParentIndex.Write() && EagleHonorRoll.Write() && ok;
   }
 
+  // A new family record: two parents, the home, a car and its first scout.
+  bool Family(const char* last, int slot, int family) {
+    ParentData.Reset();
+    for (int p = 0; p < 2; ++p) {
+      FAMILY_PERSON& parent = ParentData.Parent[p];
+      const char* name = p == 0 ? Pick(kBoys) : Pick(kGirls);
+      Name(parent.Name, last, name);
+      Phone(parent.Phone[0], 2);
+      CopyText(parent.Email1, Email(name, last).c_str());
+      CopyText(parent.Occupation, Pick(kOccupations));
+      CopyText(parent.Employer, Pick(kEmployers));
+      parent.Sex = p;
+      parent.AdultLink = parent.POCLink = parent.MBCLink = -1;
+    }
+    Phone(ParentData.HomePhone, 1);
+    Vehicle(ParentData.Vehicle[0]);
+    Address(ParentData.HomeAddress);
+    ParentData.AddScout(slot);
+    ParentData.OwnRecord = family;
+    return ParentData.Write(family);
+  }
+
+  // Older youth (14 and up in 2024) also take part in the other programs.
+  struct OLDER_YOUTH {
+    int varsity = 0, venturer = 0, seaScout = 0;
+  };
+  OLDER_YOUTH OlderYouth(int born) {
+    OLDER_YOUTH older;
+    if (born > 2010) return older;
+    older.venturer = Chance(30);
+    older.varsity = Chance(12);
+    older.seaScout = Chance(10);
+    return older;
+  }
+
+  // Dates of every requirement from first to last, in order over the months
+  // after start; a share of the last ones left open when not complete.
+  void Requirements(char (*dates)[9], int first, int last, int year, bool complete) {
+    for (int q = first; q <= last; ++q) {
+      if (!complete && q > first && Chance(40)) continue;
+      CopyText(dates[q], Date(std::min(2024, year + (q - first) / 6), 1 + Below(12), 1 + Below(28)).c_str());
+    }
+  }
+
+  // The Varsity letter and Denali award with pins, the Venturing awards from
+  // the primary Bronze on, the Sea Scout ranks: reached in order, the next
+  // one begun.
+  bool OlderYouthAwards(int slot, const OLDER_YOUTH& older, int joined) {
+    const CAdvancementDefinitions& d = AdvancementDefinitions;
+    const int start = std::min(2023, joined + 2);
+    Varsity.Reset();
+    if (older.varsity) {
+      const int awards = 1 + Below(2);
+      for (int a = 1; a <= 2 && a <= awards + 1; ++a) {
+        Requirements(Varsity.RequirementDate, d.VarsityFirstReq[a], d.VarsityLastReq[a], start + a - 1, a <= awards);
+        Varsity.Reported[a] = Varsity.Presented[a] = a <= awards;
+      }
+      for (int p = 0, pins = 1 + Below(6); p < VARSITY_PINS && pins > 0; p += 1 + Below(4))
+        if (d.VarsityPin[p][0] && Varsity.AddPin(d.VarsityPin[p], DateIn(start, 2024).c_str(), Chance(80))) --pins;
+    }
+    bool ok = Varsity.Write(slot);
+    Venture.Reset();
+    if (older.venturer) {
+      // Arts, Religious, Outdoor, Sea Scout or Sports Bronze first; then Gold
+      // and Silver, with Quest and TRUST on the way for some.
+      Venture.PrimaryBronze = 1 + Below(5);
+      std::vector<int> path = {Venture.PrimaryBronze};
+      if (Chance(30)) path.push_back(6);
+      if (Chance(20)) path.push_back(7);
+      path.push_back(8);
+      path.push_back(9);
+      const int reached = Below(static_cast<int>(path.size()) + 1);
+      for (int i = 0; i <= reached && i < static_cast<int>(path.size()); ++i) {
+        const int award = path[static_cast<size_t>(i)];
+        Requirements(Venture.RequirementDate, d.VentureFirstReq[award], d.VentureLastReq[award], start + i / 2,
+                     i < reached);
+        Venture.Reported[award - 1] = Venture.Presented[award - 1] = i < reached;
+      }
+    }
+    ok = Venture.Write(slot) && ok;
+    SeaScout.Reset();
+    if (older.seaScout) {
+      const int rank = Below(5);
+      for (int r = 1; r <= 4 && r <= rank + 1; ++r) {
+        Requirements(SeaScout.RequirementDate, d.SeaScoutFirstReq[r], d.SeaScoutLastReq[r], start + r - 1, r <= rank);
+        SeaScout.Reported[r] = SeaScout.Presented[r] = r <= rank;
+      }
+    }
+    return SeaScout.Write(slot) && ok;
+  }
+
   // Requirement dates of the ranks reached and part of the next, merit
-  // badges, awards and training; the other programs' records at their reset.
+  // badges, awards and training.
   bool Advancement(int slot, int joined, int rank) {
     const CAdvancementDefinitions& d = AdvancementDefinitions;
     ::Advancement.Reset();
@@ -324,12 +424,6 @@ class Sample {
     for (int a = 0; a < Below(6); ++a) ::Advancement.AddAward(a % 2 ? "50-Miler" : "Historic Trails", DateIn(joined, 2024).c_str(), 1);
     for (int t = 0; t < Below(4); ++t) ::Advancement.AddTraining(t % 2 ? "Den Chief Training" : "NYLT", DateIn(joined, 2024).c_str());
     bool ok = ::Advancement.Write(slot, CString(), true);
-    Varsity.Reset();
-    ok = Varsity.Write(slot) && ok;
-    Venture.Reset();
-    ok = Venture.Write(slot) && ok;
-    SeaScout.Reset();
-    ok = SeaScout.Write(slot) && ok;
     DutyToGod.Reset();
     if (Chance(10))
       for (int c = 0; c < 5; ++c) CopyText(DutyToGod.Deacon[c], DateIn(joined, 2024).c_str());

@@ -6,7 +6,7 @@
 
 // The sizes a sample fills; the record model's capacities by default.
 struct UNIT_SAMPLE_SIZE {
-  int Scouts = 250;  // one family record each
+  int Scouts = 250;  // brothers and sisters share a family record
   int Adults = 500;
   int Contacts = 500;
   int Counselors = 500;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/globals.h"
@@ -10,6 +13,7 @@
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
 #include "program/records/record_catalogue.h"
 #include "program/records/scout_data.h"
 #include "program/records/user_list.h"
@@ -51,24 +55,28 @@ std::string Bytes(const CString& folder, const std::string& name) {
 
 TEST(UnitSample, FillsEveryFileOfTheActiveSetToItsCapacity) {
   const CString& folder = Sample();
+  std::strcpy(FileDir[1], folder);
+  FileSet = 1;
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read() && POCIndex.Read() && MBCIndex.Read() && ParentIndex.Read());
+  int families = 0;
+  for (int family = 0; family < FAMILY_RECORDS; ++family) families += ParentIndex.InUse[family] == 1;
+
   std::set<std::string> written;
   for (const auto& entry : std::filesystem::directory_iterator(static_cast<const char*>(folder)))
     written.insert(entry.path().filename().string());
   std::set<std::string> expected;
   for (const SampleFile& file : ActiveSetFiles()) {
     expected.insert(file.name);
-    EXPECT_EQ(Bytes(folder, file.name).size(), file.bytes) << file.name;
+    // Siblings share their family's record, so the families fill only the
+    // first records of theirs.
+    const size_t bytes = file.name == "ParentData.qv4" ? file.bytes / FAMILY_RECORDS * families : file.bytes;
+    EXPECT_EQ(Bytes(folder, file.name).size(), bytes) << file.name;
   }
   EXPECT_EQ(written, expected);
-
-  std::strcpy(FileDir[1], folder);
-  FileSet = 1;
-  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read() && POCIndex.Read() && MBCIndex.Read() && ParentIndex.Read());
   EXPECT_EQ(ScoutIndex.Count, SCOUT_SLOTS);
   EXPECT_EQ(AdultIndex.Count, ADULT_SLOTS);
   EXPECT_EQ(POCIndex.Count, POC_SLOTS);
   EXPECT_EQ(MBCIndex.Count, MBC_SLOTS);
-  for (int family = 0; family < FAMILY_RECORDS; ++family) EXPECT_EQ(ParentIndex.InUse[family], 1);
   ASSERT_TRUE(Activity.Read());
   EXPECT_EQ(Activity.Count, ACTIVITY_SLOTS);
   std::set<std::string> years;
@@ -87,6 +95,67 @@ TEST(UnitSample, FillsEveryFileOfTheActiveSetToItsCapacity) {
     for (const auto& date : Advancement.RequirementDate) dates += date[0] != '\0';
     EXPECT_GT(dates, 0) << "scout " << slot;
   }
+}
+
+// Opens the sample as the active set with its indexes read.
+void OpenSample() {
+  std::strcpy(FileDir[1], Sample());
+  FileSet = 1;
+  ASSERT_TRUE(ScoutIndex.Read() && ParentIndex.Read());
+}
+
+// Brothers and sisters point at one family record, which lists them all;
+// every family record in use belongs to a scout.
+TEST(UnitSample, SiblingsShareOneFamilyRecord) {
+  OpenSample();
+  std::map<int, std::vector<int>> families;
+  for (int slot = 0; slot < SCOUT_SLOTS; ++slot) {
+    ASSERT_TRUE(ScoutData.Read(slot));
+    families[ScoutData.FamilyRecord].push_back(slot);
+  }
+  int inUse = 0;
+  for (int family = 0; family < FAMILY_RECORDS; ++family) inUse += ParentIndex.InUse[family] == 1;
+  EXPECT_EQ(inUse, static_cast<int>(families.size()));
+  std::map<size_t, int> sizes;
+  for (const auto& [family, scouts] : families) {
+    ++sizes[scouts.size()];
+    EXPECT_EQ(ParentIndex.InUse[family], 1) << family;
+    ASSERT_TRUE(ParentData.Read(family));
+    EXPECT_EQ(ParentData.OwnRecord, family);
+    ASSERT_EQ(ParentData.ScoutCount, static_cast<int>(scouts.size())) << "family " << family;
+    for (size_t i = 0; i < scouts.size(); ++i) {
+      EXPECT_EQ(ParentData.Scouts[i], scouts[i]);
+      EXPECT_STREQ(ScoutIndex.LastName[scouts[i]], ScoutIndex.LastName[scouts[0]]);
+    }
+  }
+  EXPECT_GE(sizes[2], 20);
+  EXPECT_GE(sizes[3], 2);
+  EXPECT_EQ(sizes.rbegin()->first, 3u);
+}
+
+// Older scouts take part in Varsity, Venturing and Sea Scouts: some have
+// reached awards there, others are on their way.
+TEST(UnitSample, OlderYouthHaveTheOtherProgramsAwards) {
+  OpenSample();
+  int varsity = 0, pins = 0, venturers = 0, ventureAwards = 0, seaScouts = 0, seaRanks = 0;
+  for (int slot = 0; slot < SCOUT_SLOTS; ++slot) {
+    ASSERT_TRUE(Varsity.Read(slot) && Venture.Read(slot) && SeaScout.Read(slot));
+    varsity += ScoutIndex.Varsity[slot];
+    venturers += ScoutIndex.Venturer[slot];
+    seaScouts += ScoutIndex.SeaScout[slot];
+    pins += Varsity.CountPins();
+    for (int award = 0; award < VENTURE_AWARDS; ++award) ventureAwards += Venture.Reported[award];
+    for (int rank = 1; rank <= 4; ++rank) seaRanks += SeaScout.Reported[rank];
+    int dates = 0;
+    for (const auto& date : Venture.RequirementDate) dates += date[0] != '\0';
+    EXPECT_EQ(dates > 0, ScoutIndex.Venturer[slot] == 1) << "scout " << slot;
+  }
+  EXPECT_GE(venturers, 15);
+  EXPECT_GE(ventureAwards, 10);
+  EXPECT_GE(varsity, 5);
+  EXPECT_GE(pins, 5);
+  EXPECT_GE(seaScouts, 5);
+  EXPECT_GE(seaRanks, 5);
 }
 
 TEST(UnitSample, TheSameSeedGivesTheSameFiles) {

@@ -52,4 +52,25 @@ TEST(PlatformHeaders, CodeAboveThePlatformIncludesNothingOfQt) {
   EXPECT_GT(files, 100);
 }
 
+// Tests of the code above the platform see windows as that code does, through
+// CWnd, the HWND functions and the headless user (platform/headless.h).
+TEST(PlatformHeaders, TestsAboveThePlatformIncludeNoWindowState) {
+  int files = 0;
+  for (const char* area : {"library", "program", "converter", "bench"}) {
+    const std::filesystem::path root = std::filesystem::path(QV_SOURCE_DIR) / "tests" / area;
+    if (!std::filesystem::exists(root)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+      ++files;
+      std::ifstream in(entry.path());
+      std::string line;
+      while (std::getline(in, line)) {
+        if (line.rfind("#include", 0) != 0) continue;
+        EXPECT_EQ(line.find("platform/window_state.h"), std::string::npos) << entry.path().string() << ": " << line;
+      }
+    }
+  }
+  EXPECT_GT(files, 100);
+}
+
 }  // namespace

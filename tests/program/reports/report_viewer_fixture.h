@@ -2,6 +2,8 @@
 // that looks at the report while it is shown and closes it, or changes the
 // report's settings in it.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "library/reporting/report_display.h"

@@ -381,4 +381,26 @@ TEST(ImplodePeers, NodePkwareReadsOurStreamsAndWeReadItsStreams) {
   }
 }
 
+TEST(ImplodePeers, StormLibReadsOurStreamsAndWeReadItsStreams) {
+  if (!peer::HaveStormLib()) GTEST_SKIP() << "StormLib is not installed (scripts/setup.sh installs libstorm-dev)";
+  for (const Input& in : Inputs())
+    for (unsigned type : kTypes)
+      for (unsigned dict : kDictionaries) {
+        SCOPED_TRACE(testing::Message() << in.name << " type " << type << " dictionary " << dict);
+        std::string packed, plain;
+        ASSERT_EQ(ImplodeBytes(in.bytes, packed, type, dict), CMP_NO_ERROR);
+        // The peer refuses any stream of four bytes or fewer (the empty input's).
+        if (packed.size() > 4) {
+          ASSERT_TRUE(peer::StormExplode(packed, plain));
+          EXPECT_TRUE(plain == in.bytes) << "the peer expanded " << plain.size() << " of " << in.bytes.size();
+        }
+
+        ASSERT_TRUE(peer::StormImplode(in.bytes, type == CMP_ASCII, dict, packed));
+        EXPECT_EQ(static_cast<unsigned>(packed[0]), type);
+        EXPECT_EQ(static_cast<unsigned>(packed[1]), DictionaryBits(dict));
+        ASSERT_EQ(ExplodeBytes(packed, plain), CMP_NO_ERROR);
+        EXPECT_TRUE(plain == in.bytes) << "expanded " << plain.size() << " of " << in.bytes.size();
+      }
+}
+
 }  // namespace

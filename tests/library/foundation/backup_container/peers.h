@@ -1,4 +1,5 @@
-// Other implementations of the implode stream format, run as programs.
+// Other implementations of the implode stream format: programs, and one
+// library loaded at run time.
 #pragma once
 #include <string>
 
@@ -15,5 +16,11 @@ bool DynamiteExplode(const std::string& packed, std::string& plain);
 bool HaveNodePkware();
 bool NodeExplode(const std::string& packed, std::string& plain);
 bool NodeImplode(const std::string& plain, bool ascii, unsigned dictionarySize, std::string& packed);
+
+// StormLib (Debian's libstorm-dev, loaded at run time): its own implementation
+// of the compression library's implode and explode, both literal codings.
+bool HaveStormLib();
+bool StormExplode(const std::string& packed, std::string& plain);
+bool StormImplode(const std::string& plain, bool ascii, unsigned dictionarySize, std::string& packed);
 
 }  // namespace peer

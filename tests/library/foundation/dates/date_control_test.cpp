@@ -44,8 +44,6 @@ private:
   char saved_[sizeof CDate8::LastDate];
 };
 
-}  // namespace
-
 TEST_F(DateControl, TypedDateIsShownAndStoredWhenTheFieldIsLeft) {
   Run("", [](CHeadlessUser& user) {
     user.Type(kField, "3/5/8");
@@ -261,3 +259,5 @@ TEST_F(DateControl, CalendarClosedWithoutADayChangesNothing) {
   });
   EXPECT_STREQ(CDate8::LastDate, "20080305");
 }
+
+}  // namespace

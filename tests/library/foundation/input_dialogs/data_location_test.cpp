@@ -62,8 +62,6 @@ private:
   CString savedName_;
 };
 
-}  // namespace
-
 TEST_F(DataLocation, FrameSettings) {
   EXPECT_EQ(ConfigFileName, "config.zel");
   EXPECT_STREQ(FileExt[0], ".exe");
@@ -370,3 +368,5 @@ TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {
   EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
   EXPECT_FALSE(DataFilesDamaged);
 }
+
+}  // namespace

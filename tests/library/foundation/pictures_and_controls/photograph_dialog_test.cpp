@@ -3,7 +3,6 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/photograph_dialog.h"
 #include "platform/headless.h"
-#include "platform/window_state.h"
 #include "tests/library/foundation/pictures_and_controls/picture_fixtures.h"
 #include "tests/support/test_support.h"
 
@@ -49,15 +48,16 @@ TEST_F(Photograph, ShowsThePhotoInItsFrame) {
   EXPECT_EQ(Run(dlg, [&](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Scout - Bud Smith");
     EXPECT_EQ(user.Text(IDC_PATH), small_);
-    HWND browse = user.Control(IDC_BROWSE);
-    ASSERT_NE(browse->image, nullptr);
-    EXPECT_EQ(browse->image->resourceId, 16196u);
+    HBITMAP browse = static_cast<CStatic*>(user.Item(IDC_BROWSE))->GetBitmap();
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(browse->resourceId, 16196u);
     HWND frame = user.Control(IDC_FRAME);
     std::vector<CString>& drawn = RecordedPaint(frame);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().Find("image 0,0,"), 0) << drawn.back().GetString();
     EXPECT_NE(drawn.back().Find(" 200x100 "), -1);
-    CRect place = frame->rect;
+    CRect place;
+    CWnd::FromHandle(frame)->GetWindowRect(&place);
     EXPECT_EQ(place.Width(), 2 * place.Height());  // the frame shrank round the picture
     user.Click(IDCANCEL);
   }), IDCANCEL);

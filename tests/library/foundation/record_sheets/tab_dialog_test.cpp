@@ -8,7 +8,6 @@
 #include "platform/gdi.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
-#include "platform/window_state.h"
 
 namespace {
 
@@ -141,8 +140,8 @@ protected:
     CRect r;
     CWnd* control = nullptr;
     // The bar's button, not the sheet's own hidden one with the same id.
-    for (HWND c : sheet->m_hWnd->children)
-      if (c->id == id && c->Visible()) control = CWnd::FromHandle(c);
+    for (CWnd* c = sheet->GetWindow(GW_CHILD); c; c = c->GetNextWindow())
+      if (c->GetDlgCtrlID() == static_cast<int>(id) && (c->GetStyle() & WS_VISIBLE)) control = c;
     control->GetWindowRect(&r);
     sheet->ScreenToClient(&r);
     return r;
@@ -373,9 +372,9 @@ TEST_F(Sheet, TheSelectorTakesTheRightEndOfTheTabRow) {
     user.Choose(IDC_TAB_SELECTOR, "Seton, Ernest");
     EXPECT_EQ(sheet.m_MemberList.GetCurSel(), 1);
     // The selector is drawn again once the sheet has settled.
-    int painted = sheet.m_MemberList.m_hWnd->paintCount;
+    int painted = PaintCount(sheet.m_MemberList.m_hWnd);
     user.Wait(5);
-    EXPECT_GT(sheet.m_MemberList.m_hWnd->paintCount, painted);
+    EXPECT_GT(PaintCount(sheet.m_MemberList.m_hWnd), painted);
     user.Click(IDOK);
   });
 }

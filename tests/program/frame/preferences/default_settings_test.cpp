@@ -34,11 +34,11 @@ TEST_P(AreaCodes, AreCheckedByTheFormat) {
     }
   });
   if (c.stored) {
-    EXPECT_EQ(FieldText(StoredUnit()->AreaCode), c.stored);
+    EXPECT_EQ(FieldText(StoredUnit().AreaCode), c.stored);
     EXPECT_TRUE(MessageBoxLines().empty());
   } else {
     EXPECT_EQ(MessageBoxLines().front(), std::string("Info: ") + c.message);
-    EXPECT_EQ(FieldText(StoredUnit()->AreaCode), "434");
+    EXPECT_EQ(FieldText(StoredUnit().AreaCode), "434");
     EXPECT_EQ(FieldText(UnitInfo.AreaCode), "434");
   }
 }
@@ -78,8 +78,8 @@ TEST_F(PreferencesTest, LabelsFollowUSFormatAndTheNoteIsDoneWithoutIt) {
     user.Click(IDOK);
   });
   const auto stored = StoredPreferences();
-  EXPECT_EQ(StoredUnit()->USFormat, 0);
-  EXPECT_EQ(stored->NoteShown[NOTE_US_PHONE_FORMAT], 1);
+  EXPECT_EQ(StoredUnit().USFormat, 0);
+  EXPECT_EQ(stored.NoteShown[NOTE_US_PHONE_FORMAT], 1);
   EXPECT_TRUE(ShowFeatureNote(NOTE_US_PHONE_FORMAT, false));  // shows nothing
 }
 
@@ -109,7 +109,7 @@ TEST_F(PreferencesTest, ReactivatedMessagesAreClearedOnlyByOK) {
     RecordedMessageBoxes().clear();
     const auto stored = StoredPreferences();
     for (int note = 0; note < FEATURE_NOTES; ++note) {
-      EXPECT_EQ(stored->NoteShown[note], ok ? 0 : 1) << note;
+      EXPECT_EQ(stored.NoteShown[note], ok ? 0 : 1) << note;
       EXPECT_EQ(Preferences.NoteShown[note], ok ? 0 : 1) << note;
     }
   }
@@ -122,12 +122,12 @@ TEST_F(PreferencesTest, HighlightStoresGreenOrNothing) {
     user.Click(IDC_HIGHLIGHT);
     user.Click(IDOK);
   });
-  EXPECT_EQ(StoredPreferences()->HighlightColor, 0);
+  EXPECT_EQ(StoredPreferences().HighlightColor, 0);
   RunSheet([](CHeadlessUser& user) {
     user.Click(IDC_HIGHLIGHT);
     user.Click(IDOK);
   });
-  EXPECT_EQ(StoredPreferences()->HighlightColor, 0x007F00);
+  EXPECT_EQ(StoredPreferences().HighlightColor, 0x007F00);
 }
 
 TEST_F(PreferencesTest, TheLDSBoxShowsOnlyForAnLDSUnitAndKeepsItsValue) {
@@ -138,7 +138,7 @@ TEST_F(PreferencesTest, TheLDSBoxShowsOnlyForAnLDSUnitAndKeepsItsValue) {
       EXPECT_EQ(user.IsVisible(IDC_MONITOR_LDS), lds == 1);
       user.Click(IDOK);
     });
-    EXPECT_EQ(StoredPreferences()->MonitorLDSGroups, 1);
+    EXPECT_EQ(StoredPreferences().MonitorLDSGroups, 1);
   }
 }
 
@@ -150,8 +150,8 @@ TEST_F(PreferencesTest, StoresThePhoneTypesAndTheCountryChosen) {
     user.Click(IDOK);
   });
   const auto unit = StoredUnit();
-  EXPECT_EQ(unit->ScoutPhoneType[0], 5);
-  EXPECT_EQ(FieldText(unit->Country), "CA");
+  EXPECT_EQ(unit.ScoutPhoneType[0], 5);
+  EXPECT_EQ(FieldText(unit.Country), "CA");
 }
 
 }  // namespace

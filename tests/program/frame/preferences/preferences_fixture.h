@@ -3,7 +3,6 @@
 // memory for each that only a write of the record puts into its file.
 #pragma once
 #include <cstring>
-#include <memory>
 
 #include "library/foundation/code_tables.h"
 #include "platform/headless.h"
@@ -65,18 +64,20 @@ class PreferencesTest : public UsersTest {
     UsersTest::TearDown();
   }
 
-  static std::unique_ptr<CPreferences> StoredPreferences() {
-    auto stored = std::make_unique<CPreferences>();
-    EXPECT_TRUE(stored->Read(FileDir[0]));
+  // The records as their files hold them, returned by value: a reference
+  // to a part of the result lives as long as the reference.
+  static CPreferences StoredPreferences() {
+    CPreferences stored;
+    EXPECT_TRUE(stored.Read(FileDir[0]));
     return stored;
   }
-  static std::unique_ptr<CUnitInfo> StoredUnit() {
-    auto stored = std::make_unique<CUnitInfo>();
-    EXPECT_TRUE(stored->Read());
+  static CUnitInfo StoredUnit() {
+    CUnitInfo stored;
+    EXPECT_TRUE(stored.Read());
     return stored;
   }
-  static bool PreferencesWritten() { return StoredPreferences()->NextTip == kMemoryNextTip; }
-  static bool UnitWritten() { return FieldText(StoredUnit()->UnitNumber) == "99"; }
+  static bool PreferencesWritten() { return StoredPreferences().NextTip == kMemoryNextTip; }
+  static bool UnitWritten() { return FieldText(StoredUnit().UnitNumber) == "99"; }
 
   // Runs the sheet as the menu command builds it.
   static INT_PTR RunSheet(DialogScript script) {

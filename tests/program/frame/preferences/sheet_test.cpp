@@ -77,7 +77,7 @@ TEST_P(SheetMatrix, WritesWhatTheAnswerAsksFor) {
   }
   EXPECT_EQ(PreferencesWritten(), c.written);
   EXPECT_EQ(UnitWritten(), c.written);
-  EXPECT_EQ(HasChange(*StoredPreferences(), *StoredUnit(), c.page), c.written && c.change);
+  EXPECT_EQ(HasChange(StoredPreferences(), StoredUnit(), c.page), c.written && c.change);
   EXPECT_EQ(HasChange(Preferences, UnitInfo, c.page), c.kept);
   // No puts both records back as memory held them, values not yet written included.
   EXPECT_EQ(Preferences.NextTip, kMemoryNextTip);
@@ -226,7 +226,7 @@ TEST_F(PreferencesTest, ASatelliteSeesTheNoteAndWritesOnlyThePreferences) {
     user.Click(IDOK);
   });
   EXPECT_TRUE(PreferencesWritten());
-  EXPECT_EQ(StoredPreferences()->LargeToolbar, 0);
+  EXPECT_EQ(StoredPreferences().LargeToolbar, 0);
   EXPECT_FALSE(UnitWritten());
 }
 

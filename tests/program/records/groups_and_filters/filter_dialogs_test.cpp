@@ -7,7 +7,6 @@
 
 #include "platform/commctl.h"
 #include "platform/headless.h"
-#include "platform/window_state.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/dialogs/adult_filter_dlg.h"
 #include "program/records/dialogs/mbc_filter_dlg.h"
@@ -23,15 +22,6 @@ namespace {
 
 constexpr int IDC_ACTIVE = 1001, IDC_FILTER_RESET = 1002, IDC_FILTER_GROUPS = 1003, IDC_REMARKS = 1004;
 constexpr int IDC_LIST = 1010, IDC_COUNT = 1011, IDC_RANKS = 1012, IDC_RANK_COUNT = 1013;
-
-// The tool tip a dialog shows for one of its controls.
-CString ToolTip(CHeadlessUser& user, UINT id) {
-  HWND control = user.Control(id);
-  for (HWND owned : OwnedWindows(user.Window()->m_hWnd))
-    for (const ToolTipEntry& tool : owned->tools)
-      if (tool.tool == control) return tool.text;
-  return "(none)";
-}
 
 bool Selected(CHeadlessUser& user, UINT id, int index) {
   return static_cast<CListBox*>(user.Item(id))->GetSel(index) > 0;
@@ -69,9 +59,9 @@ TEST_F(FilterDialogTest, ScoutDialogShowsTheOldCriteriaAndStoresTheNewOnes) {
     EXPECT_EQ(user.Items(IDC_RANKS)[0], CString(AdvancementDefinitions.RankName[1]));
     EXPECT_EQ(user.Text(IDC_REMARKS), "camp");
     EXPECT_EQ(user.Text(IDC_FILTER_GROUPS), "Select Member Groups\n(2 selected)");
-    EXPECT_EQ(ToolTip(user, IDC_FILTER_GROUPS), "Current Group Selection:  Camp  and  Hike");
-    EXPECT_EQ(ToolTip(user, IDC_FILTER_RESET), "Reset filter to include all members");
-    EXPECT_EQ(ToolTip(user, 1014), "Toggle lower ranks");
+    EXPECT_EQ(user.ToolTip(IDC_FILTER_GROUPS), "Current Group Selection:  Camp  and  Hike");
+    EXPECT_EQ(user.ToolTip(IDC_FILTER_RESET), "Reset filter to include all members");
+    EXPECT_EQ(user.ToolTip(1014), "Toggle lower ranks");
     // Twice "All lower ranks" leaves them as they were; "All upper ranks" once selects three.
     user.Click(1014);
     EXPECT_EQ(user.Text(IDC_RANK_COUNT), "(5 selected)");
@@ -117,7 +107,7 @@ TEST_F(FilterDialogTest, UncheckingActivateResetsTheScoutAndAdultFilters) {
     EXPECT_EQ(user.Checked(IDC_ACTIVE), 0);
     EXPECT_EQ(user.Text(IDC_COUNT), "(0 selected)");
     EXPECT_EQ(user.Text(IDC_FILTER_GROUPS), "Select Member Groups");
-    EXPECT_EQ(ToolTip(user, IDC_FILTER_GROUPS), "Current Group Selection:  None");
+    EXPECT_EQ(user.ToolTip(IDC_FILTER_GROUPS), "Current Group Selection:  None");
     user.Click(IDOK);
   });
   EXPECT_EQ(ScoutFilter.Select(SELECT_FILTERED), 0);
@@ -140,7 +130,7 @@ TEST_F(FilterDialogTest, UncheckingActivateResetsTheScoutAndAdultFilters) {
 TEST_F(FilterDialogTest, AdultLeaderChoicesExcludeEachOther) {
   ExpectDialog(CAdultFilterDlg::IDD, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Adult Filter Selection");
-    EXPECT_EQ(ToolTip(user, 1016), "Includes only adults who are currently assigned to a leadership position");
+    EXPECT_EQ(user.ToolTip(1016), "Includes only adults who are currently assigned to a leadership position");
     const std::vector<CString> positions = user.Items(IDC_LIST);
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions[0], "Executive Officer");
