@@ -5,6 +5,7 @@
 #include "program/records/dialogs/select_member_groups_dlg.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int ALL_ADULTS = -1, ADULT_LEADERS = -2, ADULTS_FILTERED = -3, ALL_SCO
 constexpr int kAllAdultsEntry = 0, kAllScoutsEntry = 3;
 constexpr int kDefaultMarker = -'X';
 
-void AddChoice(CComboBox& box, const char* text, int data) {
+void AddChoice(CComboBox& box, const CString& text, int data) {
   box.SetItemData(box.AddString(text), static_cast<DWORD_PTR>(static_cast<intptr_t>(data)));
 }
 
@@ -52,7 +53,7 @@ void CActivityAttendance::Attach(CDialog* owner) {
   AddChoice(box, "Adult Filtered Selection", ADULTS_FILTERED);
   AddChoice(box, "All Scouts", ALL_SCOUTS);
   for (int patrol = 0; patrol < FILTER_PATROLS; ++patrol)
-    if (UnitInfo.PatrolName[patrol][0]) AddChoice(box, UnitInfo.PatrolName[patrol], patrol);
+    if (UnitInfo.PatrolName[patrol][0]) AddChoice(box, FieldText(UnitInfo.PatrolName[patrol]), patrol);
   AddChoice(box, "Scout Filtered Selection", SCOUTS_FILTERED);
   box.SetCurSel(kAllScoutsEntry);
   OnListChanged();

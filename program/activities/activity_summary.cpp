@@ -93,8 +93,7 @@ void PrefillTourPermit(const ACTIVITY_SUMMARY& summary, CTourPermit& permit) {
   std::memcpy(permit.Level, summary.Level, sizeof permit.Level);
   std::memcpy(permit.DepartureDate, summary.Date, sizeof permit.DepartureDate);
   std::memcpy(permit.ReturnDate, summary.EndDate, sizeof permit.ReturnDate);
-  const bool camping = SameText(CString(summary.Type, static_cast<int>(strnlen(summary.Type, sizeof summary.Type))),
-                                "camping");
+  const bool camping = SameText(FieldText(summary.Type), "camping");
   const char* trip = camping ? (summary.Days < 5 ? "Short Term Camp" : "Long Term Camp")
                              : (summary.Days < 2 ? "One Day" : "Touring Camp");
   CopyText(permit.TripType, trip);

@@ -99,8 +99,8 @@ BOOL CDefineActivityTypesDlg::OnInitDialog() {
 void CDefineActivityTypesDlg::LoadRows() {
   for (int row = 0; row < ACTIVITY_TYPES; ++row) {
     m_color[row] = static_cast<COLORREF>(UserList.ActivityColor[row]);
-    m_name[row] = UserList.ActivityType[row];
-    m_unit[row] = UserList.ActivityUnit[row];
+    m_name[row] = FieldText(UserList.ActivityType[row]);
+    m_unit[row] = FieldText(UserList.ActivityUnit[row]);
     m_credit[row] = UserList.ActivityCredit[row] ? 1 : 0;
     m_percent[row] = UserList.ActivityMinPercent[row];
   }
@@ -165,7 +165,7 @@ bool CDefineActivityTypesDlg::ValidateRows() {
 
 void CDefineActivityTypesDlg::ApplyRenames(bool& activitiesChanged) {
   for (int row = 0; row < ACTIVITY_TYPES; ++row) {
-    const CString stored = UserList.ActivityType[row];
+    const CString stored = FieldText(UserList.ActivityType[row]);
     if (stored.IsEmpty() || m_name[row].IsEmpty() || stored == m_name[row]) continue;
     CString question;
     question.Format(
@@ -188,7 +188,7 @@ void CDefineActivityTypesDlg::ApplyRenames(bool& activitiesChanged) {
 
 void CDefineActivityTypesDlg::ApplyRemovals() {
   for (int row = 0; row < ACTIVITY_TYPES; ++row) {
-    const CString stored = UserList.ActivityType[row];
+    const CString stored = FieldText(UserList.ActivityType[row]);
     if (stored.IsEmpty() || !m_name[row].IsEmpty()) continue;
     ActivityTotals.RemoveCategory(stored);
     UserList.RemoveActivityType(stored);

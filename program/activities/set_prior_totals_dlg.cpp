@@ -1,7 +1,5 @@
 #include "program/activities/set_prior_totals_dlg.h"
 
-#include <cstring>
-
 #include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
@@ -9,6 +7,7 @@
 #include "program/records/activity.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
 
 namespace {
 
@@ -67,8 +66,7 @@ void CSetPriorTotalsDlg::FillCategories() {
   list.ResetContent();
   for (int i = 0; i < ACTIVITY_CATEGORIES; ++i) {
     if (!ActivityTotals.Category[i][0]) continue;
-    const char* name = ActivityTotals.Category[i];
-    const int item = list.AddString(CString(name, static_cast<int>(strnlen(name, sizeof ActivityTotals.Category[i]))));
+    const int item = list.AddString(FieldText(ActivityTotals.Category[i]));
     list.SetItemData(item, static_cast<DWORD_PTR>(i));
   }
   list.SetCurSel(0);
@@ -88,7 +86,7 @@ int& CSetPriorTotalsDlg::Prior(int slot, int category) {
 void CSetPriorTotalsDlg::OnSelectionChanged() {
   UpdateData(TRUE);
   const int category = SelectedCategory();
-  const CString name = category < 0 ? CString() : CString(ActivityTotals.Category[category]);
+  const CString name = category < 0 ? CString() : FieldText(ActivityTotals.Category[category]);
   const bool nights = m_kind != kAdults && name == "Camping";
   CString caption = name;
   if (!nights) {
