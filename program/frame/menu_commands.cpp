@@ -8,6 +8,8 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
+#include "program/activities/define_activity_types_dlg.h"
+#include "program/activities/set_prior_totals_dlg.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/adults/define_training_dlg.h"
 #include "program/adults/mbc_management_dlg.h"
@@ -114,8 +116,8 @@ const MENU_COMMAND kMenuCommands[] = {
     // Activities
     {32783, Guard(false, true, false), nullptr, nullptr},  // Activity Management
     {32983, Guard(false, true, false), nullptr, nullptr},  // Activity Calendar
-    {32784, Guard(false, true, false), nullptr, nullptr},  // Set Prior Totals
-    {32785, Guard(false, true, false), nullptr, nullptr},  // Define Activity Types
+    {32784, Guard(false, true, false), nullptr, SetPriorTotals},
+    {32785, Guard(false, true, false), nullptr, DefineActivityTypes},
     {32980, kOpenerGuards, nullptr, [] { DefineList(LIST_ACTIVITY_LEVELS); }},
     {32786, Guard(false, true, false), NoteDeleteActivities, nullptr},  // Delete Activities
     {32787, Guard(false, true, false), nullptr, nullptr},               // Generate Schedule

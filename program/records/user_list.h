@@ -54,7 +54,7 @@ struct USER_LISTS {
   char ActivityUnit[ACTIVITY_TYPES][8];
   int32_t ActivityCredit[ACTIVITY_TYPES];
   int32_t ActivityColor[ACTIVITY_TYPES];  // COLORREF
-  char Unused1[64];
+  uint32_t CustomColors[16];  // the colour dialog's own, COLORREF
   int32_t ActivityMinPercent[ACTIVITY_TYPES];
   int32_t ActivityReserved[ACTIVITY_TYPES];  // written by Reset, read by nothing
   FUNDRAISER_DEFINITION FundraiserDefinition[FUNDRAISERS];
@@ -79,6 +79,7 @@ static_assert(offsetof(USER_LISTS, ActivityType) == 34200);
 static_assert(offsetof(USER_LISTS, ActivityUnit) == 34440);
 static_assert(offsetof(USER_LISTS, ActivityCredit) == 34632);
 static_assert(offsetof(USER_LISTS, ActivityColor) == 34728);
+static_assert(offsetof(USER_LISTS, CustomColors) == 34824);
 static_assert(offsetof(USER_LISTS, ActivityMinPercent) == 34888);
 static_assert(offsetof(USER_LISTS, ActivityReserved) == 34984);
 static_assert(offsetof(USER_LISTS, FundraiserDefinition) == 35080);

@@ -59,6 +59,10 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32788, ARCHIVE, SATELLITE, 148, {}},     // Adult Management also in an archive
       {32788, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32980, ACTIVE, SATELLITE, 180, {}},  // Define Activity Levels
+      {32785, ACTIVE, SATELLITE, 147, {}},  // Define Activity Types
+      {32785, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32784, ACTIVE, SATELLITE, 145, {}},  // Set Prior Totals
+      {32784, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32791, ACTIVE, SATELLITE, 346, {}},  // Define Adult Training
       {32791, ARCHIVE, CHIEF, 0, {kArchived}},
       {32898, ARCHIVE, SATELLITE, 152, {}},  // Group Credit also in an archive
