@@ -46,14 +46,16 @@ def main():
 
     class DataHandler(TLS_DTPHandler):
         # libcurl starts TLS on the data connection before it sends STOR or
-        # RETR; pyftpdlib would take that early hello for a hang-up.
+        # RETR; pyftpdlib would take that early hello for a hang-up and
+        # close the connection.
         def readable(self):
             if not self.receive and not self._initialized:
-                return self._ssl_accepting or self._ssl_want_read
+                return True
             return super().readable()
 
     Handler.authorizer = authorizer
     Handler.passive_ports = None
+    Handler.auth_failed_timeout = 0
     if args.cert:
         Handler.certfile = args.cert
         Handler.keyfile = args.key
