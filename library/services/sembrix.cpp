@@ -19,6 +19,7 @@
 namespace {
 
 constexpr long kTimeoutSeconds = 60;
+constexpr int kPollMilliseconds = 10;
 constexpr int kMaxFolderParts = 10;
 constexpr int kPartSize = 100;
 constexpr int kAllParts = 64;
@@ -179,7 +180,7 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
   curl_easy_setopt(m_Curl, CURLOPT_INFILESIZE_LARGE, request.upload ? request.uploadSize : curl_off_t(-1));
   curl_easy_setopt(m_Curl, CURLOPT_WRITEFUNCTION, request.download ? WriteToFile : Discard);
   curl_easy_setopt(m_Curl, CURLOPT_WRITEDATA, request.download);
-  const CURLcode code = curl_easy_perform(m_Curl);
+  const CURLcode code = static_cast<CURLcode>(Run());
   curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, nullptr);
   curl_slist_free_all(commands);
   switch (code) {
@@ -200,6 +201,22 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
   }
 }
 
+int CSembrix::Run() {
+  // Driven through a multi handle of our own, woken at least every few
+  // milliseconds: libcurl 7.88's own loop can sleep a whole second before it
+  // opens a data connection.
+  if (curl_multi_add_handle(m_Multi, m_Curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  int running = 1;
+  while (running && curl_multi_perform(m_Multi, &running) == CURLM_OK)
+    if (running) curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+  CURLcode code = CURLE_FAILED_INIT;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left))
+    if (message->msg == CURLMSG_DONE && message->easy_handle == m_Curl) code = message->data.result;
+  curl_multi_remove_handle(m_Multi, m_Curl);
+  return code;
+}
+
 bool CSembrix::Command(const std::string& command, int parts) {
   Request request{FolderUrl(parts), {"TYPE I", command}};
   return Perform(request) == Outcome::Done;
@@ -212,7 +229,8 @@ bool CSembrix::Enter(int parts) {
 
 bool CSembrix::OpenConnection(const CString& login, char* password) {
   m_Curl = curl_easy_init();
-  if (!m_Curl) return false;
+  m_Multi = curl_multi_init();
+  if (!m_Curl || !m_Multi) return false;
   curl_easy_setopt(m_Curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(m_Curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
   curl_easy_setopt(m_Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
@@ -229,7 +247,9 @@ bool CSembrix::OpenConnection(const CString& login, char* password) {
 }
 
 void CSembrix::CloseConnection() {
+  if (m_Multi) curl_multi_cleanup(m_Multi);
   if (m_Curl) curl_easy_cleanup(m_Curl);
+  m_Multi = nullptr;
   m_Curl = nullptr;
 }
 
@@ -406,7 +426,7 @@ bool CSembrix::Fetch(const CString& remote, const CString& local) {
   Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
   request.download = file;
   bool fetched = Perform(request) == Outcome::Done;
-  fetched = std::fflush(file) == 0 && fsync(fd) == 0 && fetched;
+  fetched = std::fflush(file) == 0 && fetched;
   fetched = std::fclose(file) == 0 && fetched;
   if (fetched && rename(part, local) == 0) return true;
   unlink(part);

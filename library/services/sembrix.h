@@ -7,6 +7,7 @@
 #include "platform/afxwin.h"
 
 typedef void CURL;
+typedef void CURLM;
 
 // The whole content of "status.zel": texts NUL-terminated in fixed slots.
 struct SEMBRIX_STATUS {
@@ -80,6 +81,8 @@ private:
   // The directory of the kept folder (or of the given parts) as a URL.
   std::string FolderUrl(int parts = -1) const;
   Outcome Perform(Request& request);
+  // One transfer to its end; libcurl's result code.
+  int Run();
   bool Command(const std::string& command, int parts = -1);
   bool Enter(int parts);
   bool OpenConnection(const CString& login, char* password);
@@ -97,6 +100,7 @@ private:
   bool m_bShown = false;
   CString m_Caption;
   CURL* m_Curl = nullptr;
+  CURLM* m_Multi = nullptr;  // keeps the connection between transfers
   SEMBRIX_STATUS m_Status;
   CString m_Server, m_User, m_Password;  // as the caller passed them
   CString m_Host;                        // the host connected to

@@ -54,7 +54,8 @@ struct LinkCase {
 
 TEST_F(SembrixFtp, FilesGoBothWaysByteForByteAndEveryOperationWorks) {
   REQUIRE_FTP_PEER();
-  // Active FTPS is left out: Debian's libcurl 7.88 hangs accepting a TLS data connection.
+  // Active FTPS is left out: Debian's libcurl 7.88 fails the TLS data
+  // connection that pyftpdlib opens to it.
   const LinkCase cases[] = {{"FTPS, passive", true, 1}, {"clear, passive", false, 1},
                             {"clear, active", false, 0}};
   for (const LinkCase& c : cases) {
