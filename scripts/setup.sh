@@ -14,6 +14,7 @@ packages=(
   cups printer-driver-cups-pdf
   dynamite libstorm-dev tzdata openssl xdg-utils
   python3-aiosmtpd
+  python3-pyftpdlib python3-openssl
 )
 
 missing=()

@@ -9,15 +9,11 @@
 
 #include "platform/afx.h"
 #include "tests/support/loopback_peer.h"
+#include "tests/support/test_authority.h"
 
 namespace mailtest {
 
-// The test authority and a server certificate for "localhost" only, made
-// once per process; ca empty when openssl failed.
-struct TestCertificates {
-  CString ca, certificate, key;
-};
-const TestCertificates& Certificates();
+inline const TestCertificates& Certificates() { return TestAuthority(); }
 
 struct SinkOptions {
   const char* mode = "clear";  // "clear", "starttls", "implicit"

@@ -1,0 +1,494 @@
+#include "library/services/sembrix.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/text_scrambling.h"
+
+namespace {
+
+constexpr long kTimeoutSeconds = 60;
+constexpr int kPollMilliseconds = 10;
+constexpr int kMaxFolderParts = 10;
+constexpr int kPartSize = 100;
+constexpr int kAllParts = 64;
+
+const char kIntroduction[] = "If you continue to have this problem, here are the possible causes:\n\n";
+const char kFirewall[] =
+    "Something is interfering with the connection, probably a firewall or router. Most firewalls have a way for you "
+    "to specify certain programs as 'exceptions' that should not be blocked, and you should add this program to the "
+    "list. If this program is already on the list and you have recently installed an update patch, you may need to "
+    "re-add it to the list.\n\n";
+const char kUpdate[] =
+    "You haven't installed a necessary update patch. Please compare the version on your Help>About dialog to the "
+    "current one listed on the Quorvane Software website.\n\n";
+const char kClosing[] =
+    "If you continue to have difficulty, please click the 'Sembrix Troubleshooting Guide' link in the lower right of "
+    "your Sembrix Settings dialog for more information.";
+const char kPassiveAdvice[] =
+    "Depending on your particular machine/firewall settings, you may need to adjust the Passive Mode setting on the "
+    "Sembrix settings dialog.";
+
+CString& CertificateFile() {
+  static CString path;
+  return path;
+}
+
+// Host names go into a URL: letters, digits, dots and hyphens only.
+bool PlainHost(const CString& host) {
+  if (host.IsEmpty()) return false;
+  for (const char c : std::string(host))
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+  return true;
+}
+
+// A name that is sent inside an FTP command or a URL: no line breaks, no
+// folder separators.
+bool PlainName(const CString& name) {
+  if (name.IsEmpty()) return false;
+  for (const char c : std::string(name))
+    if (c == '\r' || c == '\n' || c == '/' || c == '\\' || c == '\0') return false;
+  return true;
+}
+
+std::vector<std::string> FolderParts(const CString& folder, int limit) {
+  std::vector<char> table(static_cast<size_t>(limit) * kPartSize);
+  const int count = ParseString(limit, kPartSize, folder, table.data(), "/\\", false);
+  std::vector<std::string> parts;
+  for (int i = 0; i < count; ++i) parts.emplace_back(&table[static_cast<size_t>(i) * kPartSize]);
+  return parts;
+}
+
+std::string Escaped(CURL* curl, const std::string& text) {
+  char* escaped = curl_easy_escape(curl, text.c_str(), static_cast<int>(text.size()));
+  std::string result = escaped ? escaped : "";
+  curl_free(escaped);
+  return result;
+}
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
+  return std::fwrite(data, size, count, static_cast<FILE*>(file));
+}
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+void Wipe(char* text, size_t length) { explicit_bzero(text, length); }
+
+}  // namespace
+
+void SetSembrixCertificateFile(const CString& path) { CertificateFile() = path; }
+
+// One libcurl transfer on the object's handle.
+struct CSembrix::Request {
+  std::string url;
+  std::vector<std::string> commands;  // sent after entering the folder
+  FILE* upload = nullptr;
+  curl_off_t uploadSize = 0;
+  FILE* download = nullptr;
+};
+
+CSembrix::CSembrix(CWnd* parent, CString caption) : CDialog(IDD, parent), m_pParent(parent), m_Caption(caption) {
+  ResetStatus();
+}
+
+CSembrix::~CSembrix() {
+  CloseConnection();
+  if (m_bShown) HideStatus();
+}
+
+void CSembrix::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_STATUS_LINE, m_StatusLine);
+}
+
+BOOL CSembrix::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (!m_Caption.IsEmpty()) {
+    CString title;
+    title.Format("Sembrix Status   -   %s", m_Caption.GetString());
+    SetWindowText(title);
+  }
+  return TRUE;
+}
+
+CString CSembrix::TempFolder() { return JoinPath(FileDir[0], "Sembrix"); }
+
+CString CSembrix::LogFile() { return JoinPath(FileDir[0], "Sembrix.log"); }
+
+void CSembrix::ResetStatus() { std::memset(&m_Status, 0, sizeof m_Status); }
+
+void CSembrix::DisplayStatus() {
+  if (m_pParent) m_pParent->EnableWindow(FALSE);
+  if (!Create(IDD, m_pParent)) return;
+  ShowWindow(SW_SHOW);
+  m_bShown = true;
+}
+
+void CSembrix::HideStatus() {
+  if (m_bShown && IsWindow(m_hWnd)) DestroyWindow();
+  m_bShown = false;
+  if (m_pParent) {
+    m_pParent->BringWindowToTop();
+    m_pParent->EnableWindow(TRUE);
+  }
+}
+
+void CSembrix::SetStatus(CString first, CString second) {
+  if (!m_bShown) return;
+  m_StatusLine.SetWindowText(first + second);
+  // Shown before the call that blocks.
+  UpdateWindow();
+}
+
+void CSembrix::ConnectToInternet() {
+  if (!m_bShown) DisplayStatus();
+  SetStatus("Connecting to Internet", "");
+}
+
+std::string CSembrix::FolderUrl(int parts) const {
+  CString port;
+  port.Format("%d", m_Port > 0 ? m_Port : 21);
+  std::string url = "ftp://" + std::string(m_Host) + ":" + std::string(port) + "/";
+  if (m_Folder.IsEmpty() || m_Folder == "/") return url;
+  if (m_Folder[0] == '/' || m_Folder[0] == '\\') url += "%2F";
+  std::vector<std::string> all = FolderParts(m_Folder, kAllParts);
+  if (parts >= 0 && static_cast<size_t>(parts) < all.size()) all.resize(static_cast<size_t>(parts));
+  for (const std::string& part : all) url += Escaped(m_Curl, part) + "/";
+  return url;
+}
+
+CSembrix::Outcome CSembrix::Perform(Request& request) {
+  if (!m_Curl) return Outcome::Failed;
+  curl_slist* commands = nullptr;
+  for (const std::string& command : request.commands) commands = curl_slist_append(commands, command.c_str());
+  curl_easy_setopt(m_Curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, commands);
+  curl_easy_setopt(m_Curl, CURLOPT_UPLOAD, request.upload ? 1L : 0L);
+  curl_easy_setopt(m_Curl, CURLOPT_NOBODY, request.upload || request.download ? 0L : 1L);
+  curl_easy_setopt(m_Curl, CURLOPT_READDATA, request.upload);
+  curl_easy_setopt(m_Curl, CURLOPT_INFILESIZE_LARGE, request.upload ? request.uploadSize : curl_off_t(-1));
+  curl_easy_setopt(m_Curl, CURLOPT_WRITEFUNCTION, request.download ? WriteToFile : Discard);
+  curl_easy_setopt(m_Curl, CURLOPT_WRITEDATA, request.download);
+  const CURLcode code = static_cast<CURLcode>(Run());
+  curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, nullptr);
+  curl_slist_free_all(commands);
+  switch (code) {
+    case CURLE_OK:
+      return Outcome::Done;
+    case CURLE_LOGIN_DENIED:
+      return Outcome::Refused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_WEIRD_SERVER_REPLY:
+      return Outcome::Unreachable;
+    default:
+      return Outcome::Failed;
+  }
+}
+
+int CSembrix::Run() {
+  // Driven through a multi handle of our own, woken at least every few
+  // milliseconds: libcurl 7.88's own loop can sleep a whole second before it
+  // opens a data connection.
+  if (curl_multi_add_handle(m_Multi, m_Curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  int running = 1;
+  while (running && curl_multi_perform(m_Multi, &running) == CURLM_OK)
+    if (running) curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+  CURLcode code = CURLE_FAILED_INIT;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left))
+    if (message->msg == CURLMSG_DONE && message->easy_handle == m_Curl) code = message->data.result;
+  curl_multi_remove_handle(m_Multi, m_Curl);
+  return code;
+}
+
+bool CSembrix::Command(const std::string& command, int parts) {
+  Request request{FolderUrl(parts), {"TYPE I", command}};
+  return Perform(request) == Outcome::Done;
+}
+
+bool CSembrix::Enter(int parts) {
+  Request request{FolderUrl(parts), {}};
+  return Perform(request) == Outcome::Done;
+}
+
+bool CSembrix::OpenConnection(const CString& login, char* password) {
+  m_Curl = curl_easy_init();
+  m_Multi = curl_multi_init();
+  if (!m_Curl || !m_Multi) return false;
+  curl_easy_setopt(m_Curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(m_Curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
+  curl_easy_setopt(m_Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
+  curl_easy_setopt(m_Curl, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl_easy_setopt(m_Curl, CURLOPT_USERNAME, login.GetString());
+  curl_easy_setopt(m_Curl, CURLOPT_PASSWORD, password);
+  curl_easy_setopt(m_Curl, CURLOPT_USE_SSL, m_TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+  curl_easy_setopt(m_Curl, CURLOPT_FTPSSLAUTH, CURLFTPAUTH_TLS);
+  if (!CertificateFile().IsEmpty()) curl_easy_setopt(m_Curl, CURLOPT_CAINFO, CertificateFile().GetString());
+  curl_easy_setopt(m_Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_SINGLECWD);
+  curl_easy_setopt(m_Curl, CURLOPT_TRANSFERTEXT, 0L);
+  if (!m_Passive) curl_easy_setopt(m_Curl, CURLOPT_FTPPORT, "-");
+  return true;
+}
+
+void CSembrix::CloseConnection() {
+  if (m_Multi) curl_multi_cleanup(m_Multi);
+  if (m_Curl) curl_easy_cleanup(m_Curl);
+  m_Multi = nullptr;
+  m_Curl = nullptr;
+}
+
+void CSembrix::AskForGuide() {
+  if (YesNo("Would you like to view the Sembrix Troubleshooting Guide on our website at this time?",
+            "Sembrix Troubleshooting", true))
+    ShellExecute(nullptr, "open", BuiltinSetting("SembrixTroubleshootingPage"), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+bool CSembrix::Logon(CString server, CString user, CString password, int port, int passive, CString folder,
+                     bool createFolder) {
+  MakeDirectory(TempFolder());
+  ConnectToInternet();
+  if (m_Curl) return true;
+
+  char decoded[21] = {};
+  std::strncpy(decoded, password, 20);
+  DecodeName(decoded, EncodeString, 1, 0);
+  const CString serviceHost = BuiltinSetting("SembrixServer");
+  const bool service = !serviceHost.IsEmpty() && strcasecmp(server, serviceHost) == 0;
+  CString login = user;
+  std::string secret = decoded;
+  Wipe(decoded, sizeof decoded);
+  m_Host = server;
+  m_Folder = folder;
+  if (service) {
+    m_Host = serviceHost;
+    login = user + BuiltinSetting("SembrixLoginSuffix");
+    secret = std::string(BuiltinSetting("SembrixPasswordPrefix")) + secret;
+    m_Folder = "/";
+  }
+  m_Port = port;
+  m_Passive = passive;
+  m_TlsRequired = service || !m_ClearAllowed;
+
+  SetStatus("Initializing FTP Engine", "");
+  const bool started = PlainHost(m_Host) && OpenConnection(login, secret.data());
+  Wipe(secret.data(), secret.size());
+  if (!started) {
+    CloseConnection();
+    Message("Unable to initialize FTP.", "Info");
+    Logoff(true);
+    return false;
+  }
+  SetStatus("Establishing FTP Connection", "");
+  Request hello{FolderUrl(0), {}};
+  for (Outcome outcome = Perform(hello); outcome != Outcome::Done; outcome = Perform(hello)) {
+    CString question;
+    if (outcome == Outcome::Refused) {
+      question = CString("Unable to login to FTP site. ") + kIntroduction + "1) " +
+                 "Either your user ID or your FTP password are mistyped (they are case-sensitive.)\n\n" + "2) " +
+                 "You were given the wrong FTP password or the password has been changed.\n\n" + "3) " + kFirewall +
+                 "4) " + kUpdate +
+                 "Problem #3 is the most common but if you cannot determine the cause, please click the 'Sembrix "
+                 "Troubleshooting Guide' link in the lower right of your Sembrix Settings dialog for more "
+                 "information." +
+                 "\n\n\nWould you like to try again?";
+    } else {
+      question.Format(
+          "Unable to locate FTP site.\n\nYour site could be down, Internet traffic could be heavy, or your Internet "
+          "connection may not be available.\n\n%s1) %s2) %s%s\n\n\nWould you like to try again?",
+          kIntroduction, kFirewall, kUpdate, kClosing);
+    }
+    const bool refused = outcome == Outcome::Refused;
+    if (!YesNo(question, refused ? "FTP Login" : "Internet Connection", true)) {
+      AskForGuide();
+      Logoff(!refused);
+      return false;
+    }
+  }
+  // libcurl keeps its own copy for this connection; ours is gone.
+  if (!ChangeFolder(createFolder)) {
+    Logoff(false);
+    return false;
+  }
+  m_Server = server;
+  m_User = user;
+  m_Password = password;
+  return true;
+}
+
+bool CSembrix::ChangeFolder(bool createFolder) {
+  if (m_Folder.IsEmpty() || m_Folder == "/") return true;
+  if (Enter(-1)) return true;
+  if (!createFolder) {
+    Message("Unable to change Sembrix folder.", "Info");
+    return false;
+  }
+  if (!YesNo("Folder does not exist on FTP site. Would you like to create it?", "Create Sembrix Folder", true))
+    return false;
+  SetStatus("Creating Sembrix Folder", "");
+  const std::vector<std::string> parts = FolderParts(m_Folder, kMaxFolderParts);
+  // The walk creates no more than the first parts; the folder kept is those.
+  CString kept = m_Folder[0] == '/' || m_Folder[0] == '\\' ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) kept += CString(parts[i].c_str()) + (i + 1 < parts.size() ? "/" : "");
+  m_Folder = kept;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const int depth = static_cast<int>(i) + 1;
+    if (Enter(depth)) continue;
+    if (!PlainName(parts[i].c_str()) || !Command("MKD " + parts[i], depth - 1) || !Enter(depth)) {
+      Message("Unable to create Sembrix folder", "Info");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CSembrix::Reconnect() {
+  CloseConnection();
+  return Logon(m_Server, m_User, m_Password, m_Port, m_Passive, m_Folder, false);
+}
+
+void CSembrix::Logoff(bool force) {
+  if (m_Curl || force) SetStatus("Closing FTP Connection", "");
+  CloseConnection();
+  const CString folder = TempFolder();
+  if (FolderExists(folder)) {
+    EraseFiles(folder, "*.*", nullptr, false);
+    rmdir(folder);
+  }
+  if (m_bShown) HideStatus();
+}
+
+bool CSembrix::FindFile(CString name, CString status) {
+  if (!m_Curl) return false;
+  SetStatus(status.IsEmpty() ? "Searching for file: " : status, status.IsEmpty() ? name : "");
+  if (!PlainName(name)) return false;
+  const std::string size = "SIZE " + std::string(name);
+  if (Command(size)) return true;
+  Reconnect();
+  return m_Curl && Command(size);
+}
+
+bool CSembrix::Rename(CString from, CString to) {
+  if (!m_Curl || !PlainName(from) || !PlainName(to)) return false;
+  Request request{FolderUrl(), {"RNFR " + std::string(from), "RNTO " + std::string(to)}};
+  return Perform(request) == Outcome::Done;
+}
+
+void CSembrix::Delete(CString name, CString status, bool report) {
+  if (!m_Curl) return;
+  SetStatus(status, "");
+  Request request{FolderUrl(), {"DELE " + std::string(name)}};
+  if ((!PlainName(name) || Perform(request) != Outcome::Done) && report) {
+    CString text;
+    text.Format("Unable to remove file: %s", name.GetString());
+    Message(text, "Info");
+  }
+}
+
+bool CSembrix::Store(const CString& local, const CString& remote) {
+  FILE* file = std::fopen(local, "rb");
+  if (!file) return false;
+  Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
+  request.upload = file;
+  request.uploadSize = GetFileSize(local, "");
+  const bool stored = Perform(request) == Outcome::Done;
+  std::fclose(file);
+  return stored;
+}
+
+bool CSembrix::Fetch(const CString& remote, const CString& local) {
+  // Into a file of our own beside the target, put in place only when whole.
+  const CString part = local + ".part";
+  unlink(part);
+  const int fd = open(part, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    unlink(part);
+    return false;
+  }
+  Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
+  request.download = file;
+  bool fetched = Perform(request) == Outcome::Done;
+  fetched = std::fflush(file) == 0 && fetched;
+  fetched = std::fclose(file) == 0 && fetched;
+  if (fetched && rename(part, local) == 0) return true;
+  unlink(part);
+  return false;
+}
+
+bool CSembrix::AskOrGiveUp(bool& silent, const CString& question, const char* caption) {
+  if (!silent && !YesNo(question, caption, true)) return false;
+  Reconnect();
+  silent = !silent;
+  return true;
+}
+
+bool CSembrix::GiveUp() {
+  Message(kPassiveAdvice, "Info");
+  Logoff(false);
+  return false;
+}
+
+bool CSembrix::Upload(CString name, CString status) {
+  if (!m_Curl) return false;
+  if (!FileExists(TempFolder(), name, false)) return true;
+  if (!PlainName(name)) return false;
+  const CString local = JoinPath(TempFolder(), name);
+  const CString fresh = name + ".new", old = name + ".old";
+  bool silent = true, stored = false, movedAside = false;
+  for (;;) {
+    SetStatus(status.IsEmpty() ? "Uploading File: " : status, status.IsEmpty() ? name : "");
+    CString failure;
+    if (!stored && !(stored = Store(local, fresh))) {
+      failure.Format("Unable to upload: %s\n\nTry again?", fresh.GetString());
+    } else {
+      // The copy in place is kept aside until the new one has its name.
+      if (!movedAside) movedAside = Rename(name, old);
+      if (!Rename(fresh, name)) failure.Format("Unable to rename: %s\n\nTry again?", fresh.GetString());
+    }
+    if (failure.IsEmpty()) {
+      if (movedAside) {
+        Request remove{FolderUrl(), {"DELE " + std::string(old)}};
+        Perform(remove);
+      }
+      return true;
+    }
+    if (!AskOrGiveUp(silent, failure, "Sembrix File Upload")) {
+      if (movedAside && m_Curl) Rename(old, name);
+      return GiveUp();
+    }
+    if (!m_Curl) return false;
+  }
+}
+
+bool CSembrix::Download(CString name, CString status) {
+  if (!m_Curl) return false;
+  if (!PlainName(name)) return false;
+  const CString local = JoinPath(TempFolder(), name);
+  bool silent = true;
+  for (;;) {
+    SetStatus(status.IsEmpty() ? "Downloading File: " : status, status.IsEmpty() ? name : "");
+    if (Fetch(name, local)) return true;
+    CString failure;
+    failure.Format("Unable to download: %s\n\nTry again?", name.GetString());
+    if (!AskOrGiveUp(silent, failure, "Sembrix File Download")) return GiveUp();
+    if (!m_Curl) return false;
+  }
+}

@@ -1,0 +1,116 @@
+// The online service: an FTP client (libcurl, one handle per object) that is
+// also the small status window shown while it works, and the lock record
+// "status.zel" through which the leaders take turns with the shared data.
+#pragma once
+#include <string>
+
+#include "platform/afxwin.h"
+
+typedef void CURL;
+typedef void CURLM;
+
+// The whole content of "status.zel": texts NUL-terminated in fixed slots.
+struct SEMBRIX_STATUS {
+  char Locked;  // 1 while a leader holds the data
+  char Name[40];
+  char Email[50];
+  char Phone[20];
+  char Date[9];  // MM/DD/YY of the log-in
+  char Time[7];  // "hh:mmx", x "a" or "p"
+  char LogNames[20][40];  // newest first
+  char LogDates[20][9];
+  char LogTimes[20][7];
+  char Reserved[1253];
+};
+static_assert(sizeof(SEMBRIX_STATUS) == 2500);
+
+class CSembrix : public CDialog {
+public:
+  enum { IDD = 16212 };
+  static constexpr int IDC_STATUS_LINE = 16189;
+  static constexpr int kEarlierStatusSize = 661;
+
+  // caption: shown as "Sembrix Status   -   %s" when not empty.
+  CSembrix(CWnd* parent, CString caption);
+  ~CSembrix() override;
+  CSembrix(const CSembrix&) = delete;
+  CSembrix& operator=(const CSembrix&) = delete;
+
+  void DisplayStatus();
+  void HideStatus();
+  void SetStatus(CString first, CString second);
+  void ConnectToInternet();
+
+  // password: as stored (scrambled). The service's own host always goes over
+  // TLS; another server only when clear FTP is allowed may go without.
+  bool Logon(CString server, CString user, CString password, int port, int passive, CString folder,
+             bool createFolder);
+  void Logoff(bool force);
+  bool Reconnect();
+  bool ChangeFolder(bool createFolder);
+  bool FindFile(CString name, CString status);
+  bool Upload(CString name, CString status);
+  bool Download(CString name, CString status);
+  bool Rename(CString from, CString to);
+  void Delete(CString name, CString status, bool report);
+  bool Connected() const { return m_Curl != nullptr; }
+  // Off by default: without it a server that cannot do TLS is refused.
+  void AllowClearFtp(bool allow) { m_ClearAllowed = allow; }
+
+  static CString TempFolder();
+  static CString LogFile();
+  void ResetStatus();
+
+  // The lock record.
+  bool ReadStatus(CString status);
+  bool WriteStatus();
+  bool CreateStatus();
+  bool Locked(CString name, CString email, CString phone, bool atExit, bool showMessage);
+  bool LockFiles(CString name, CString email, CString phone);
+  bool UnlockFiles(CString name, CString email, CString phone);
+  CString GetUserLog();
+  const SEMBRIX_STATUS& Status() const { return m_Status; }
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+private:
+  enum class Outcome { Done, Unreachable, Refused, Failed };
+  struct Request;
+  // The directory of the kept folder (or of the given parts) as a URL.
+  std::string FolderUrl(int parts = -1) const;
+  Outcome Perform(Request& request);
+  // One transfer to its end; libcurl's result code.
+  int Run();
+  bool Command(const std::string& command, int parts = -1);
+  bool Enter(int parts);
+  bool OpenConnection(const CString& login, char* password);
+  void CloseConnection();
+  bool AskOrGiveUp(bool& silent, const CString& question, const char* caption);
+  void AskForGuide();
+  bool Store(const CString& local, const CString& remote);
+  bool Fetch(const CString& remote, const CString& local);
+  bool GiveUp();
+  // Writes the record as the local "status.zel".
+  bool SaveStatus();
+
+  CStatic m_StatusLine;
+  CWnd* m_pParent;
+  bool m_bShown = false;
+  CString m_Caption;
+  CURL* m_Curl = nullptr;
+  CURLM* m_Multi = nullptr;  // keeps the connection between transfers
+  SEMBRIX_STATUS m_Status;
+  CString m_Server, m_User, m_Password;  // as the caller passed them
+  CString m_Host;                        // the host connected to
+  int m_Port = 0;
+  int m_Passive = 0;
+  CString m_Folder;
+  bool m_ClearAllowed = false;
+  bool m_TlsRequired = true;
+};
+
+
+// Tests trust their own certificate authority for FTPS through this file.
+void SetSembrixCertificateFile(const CString& path);

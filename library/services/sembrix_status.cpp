@@ -1,0 +1,172 @@
+// The lock record "status.zel" on top of the online-service connection.
+#include <strings.h>
+
+#include <cstring>
+
+#include "library/foundation/data_file.h"
+#include "library/foundation/date8.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/messages.h"
+#include "library/services/sembrix.h"
+#include "library/services/sembrix_dialogs.h"
+
+namespace {
+
+const char kStatusFile[] = "status.zel";
+constexpr int kEarlierNameOffset = 501;
+const char* const kEarlierFiles[] = {"QVWebData.bak", "QVWebDataPhoto.bak", "DWWebData.bak", "DWWebDataPhoto.bak",
+                                     "OldData.tmp",   "NewData.tmp",        kStatusFile};
+const char kEarlierTail[] =
+    " still using the Kestrane version of the program with Sembrix. Please make sure that all of your Sembrix users "
+    "have switched over to the new version.\n\nThe old Sembrix files will now be removed from the FTP site.";
+
+template <size_t N>
+void Put(char (&slot)[N], const CString& text) {
+  std::memset(slot, 0, N);
+  std::strncpy(slot, text, N - 1);
+}
+
+// Every slot ends in a zero, whatever the server sent.
+void Terminate(SEMBRIX_STATUS& status) {
+  status.Name[sizeof status.Name - 1] = status.Email[sizeof status.Email - 1] = 0;
+  status.Phone[sizeof status.Phone - 1] = status.Date[sizeof status.Date - 1] = 0;
+  status.Time[sizeof status.Time - 1] = 0;
+  for (int i = 0; i < 20; ++i) {
+    status.LogNames[i][sizeof status.LogNames[i] - 1] = status.LogDates[i][sizeof status.LogDates[i] - 1] = 0;
+    status.LogTimes[i][sizeof status.LogTimes[i] - 1] = 0;
+  }
+}
+
+bool SameLeader(const SEMBRIX_STATUS& status, const CString& name, const CString& email) {
+  return strcasecmp(status.Name, name) == 0 && strcasecmp(status.Email, email) == 0;
+}
+
+// "hh:mmx" on a 12-hour clock that keeps 00 for the hour after midnight.
+CString LoginTime(const CTime& now) {
+  const int hour = now.GetHour();
+  CString text;
+  text.Format("%02d:%02d%s", hour > 12 ? hour - 12 : hour, now.GetMinute(), hour < 12 ? "a" : "p");
+  return text;
+}
+
+}  // namespace
+
+bool CSembrix::ReadStatus(CString status) {
+  if (!Download(kStatusFile, status)) return false;
+  const int64_t size = GetFileSize(kStatusFile, TempFolder());
+  if (size == static_cast<int64_t>(sizeof m_Status)) {
+    if (!DataFile(false, true, DATA_READ, TempFolder(), kStatusFile, &m_Status, sizeof m_Status, 0, 0, 0))
+      return false;
+    Terminate(m_Status);
+    return true;
+  }
+  if (size != kEarlierStatusSize) return false;
+  char earlier[kEarlierStatusSize + 1] = {};
+  if (DataFile(false, true, DATA_READ, TempFolder(), kStatusFile, earlier, kEarlierStatusSize, 0, 0, 0)) {
+    CString text;
+    text.Format("It appears that one of your unit leaders (%s) is%s", &earlier[kEarlierNameOffset], kEarlierTail);
+    Message(text, "Info");
+  } else {
+    Message(CString("It appears that one or more of your unit leaders is") + kEarlierTail, "Info");
+  }
+  for (const char* file : kEarlierFiles) Delete(file, "Removing Old Sembrix Files", false);
+  ResetStatus();
+  return true;
+}
+
+bool CSembrix::WriteStatus() {
+  if (!SaveStatus()) return false;
+  return Upload(kStatusFile, m_Status.Locked ? "Locking Sembrix database" : "Unlocking Sembrix database");
+}
+
+bool CSembrix::CreateStatus() {
+  ResetStatus();
+  return SaveStatus();
+}
+
+bool CSembrix::SaveStatus() {
+  return DataFile(false, true, DATA_CREATE, TempFolder(), kStatusFile, &m_Status, sizeof m_Status, 0, 0, 0);
+}
+
+bool CSembrix::Locked(CString name, CString email, CString phone, bool atExit, bool showMessage) {
+  if (!m_Curl) return false;
+  if (!FindFile(kStatusFile, "Checking database status")) return false;
+  if (!ReadStatus("Checking database status")) {
+    if (atExit)
+      Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to "
+              "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
+              "files or overwrite them with the files from the FTP site.",
+              "Quorvane Sembrix");
+    return true;
+  }
+  if (atExit) {
+    if (SameLeader(m_Status, name, email)) return false;
+    do {
+      CSembrixLocked dialog(m_Status.Locked != 0, m_Status.Name, m_Status.Email, m_Status.Phone, m_Status.Date,
+                            m_Status.Time, m_pParent);
+      if (dialog.DoModal() != IDOK) return true;
+      UnlockFiles(name, email, phone);
+    } while (m_Status.Locked);
+    return false;
+  }
+  if (!m_Status.Locked || SameLeader(m_Status, name, email)) return false;
+  if (showMessage) {
+    CString text;
+    text.Format("The data files are currently in use by another person and cannot be updated.\n\nLocked By:  "
+                "%s\n\nEmail:\t%s\nPhone:\t%s\n\nLogin:\t%s   %s",
+                m_Status.Name, m_Status.Email, m_Status.Phone, m_Status.Date, m_Status.Time);
+    Message(text, "Info");
+  }
+  return true;
+}
+
+bool CSembrix::LockFiles(CString name, CString email, CString phone) {
+  if (!m_Curl) return false;
+  if (Locked(name, email, phone, false, true)) return false;
+  m_Status.Locked = 1;
+  Put(m_Status.Name, name);
+  Put(m_Status.Email, email);
+  Put(m_Status.Phone, phone);
+  Put(m_Status.Date, GetTodaysDate(true));
+  Put(m_Status.Time, LoginTime(CTime::GetCurrentTime()));
+  std::memmove(m_Status.LogNames[1], m_Status.LogNames[0], sizeof m_Status.LogNames - sizeof m_Status.LogNames[0]);
+  std::memmove(m_Status.LogDates[1], m_Status.LogDates[0], sizeof m_Status.LogDates - sizeof m_Status.LogDates[0]);
+  std::memmove(m_Status.LogTimes[1], m_Status.LogTimes[0], sizeof m_Status.LogTimes - sizeof m_Status.LogTimes[0]);
+  Put(m_Status.LogNames[0], m_Status.Name);
+  Put(m_Status.LogDates[0], m_Status.Date);
+  Put(m_Status.LogTimes[0], m_Status.Time);
+  return WriteStatus();
+}
+
+bool CSembrix::UnlockFiles(CString name, CString email, CString phone) {
+  if (!m_Curl) return false;
+  // A record that could not be read is not overwritten: it may hold a newer
+  // lock than the copy in memory.
+  if (!ReadStatus("Unlocking Sembrix database")) return false;
+  m_Status.Locked = 0;
+  Put(m_Status.Name, name);
+  Put(m_Status.Email, email);
+  Put(m_Status.Phone, phone);
+  Put(m_Status.Date, "");
+  Put(m_Status.Time, "");
+  return WriteStatus();
+}
+
+CString CSembrix::GetUserLog() {
+  CString log = "Date\t   Time\t\tUser Name\n";
+  CString lastDate;
+  bool any = false;
+  for (int i = 0; i < 20; ++i) {
+    const CString date(m_Status.LogDates[i]);
+    if (date.IsEmpty()) continue;
+    if (!any || date != lastDate) {
+      log += "\n" + date + "\t   ";
+      lastDate = date;
+      any = true;
+    } else {
+      log += "\n\t   ";
+    }
+    log += CString(m_Status.LogTimes[i]) + "\t\t" + m_Status.LogNames[i];
+  }
+  return log;
+}

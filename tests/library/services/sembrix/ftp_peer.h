@@ -1,0 +1,57 @@
+// The online-service tests' peer: Debian's pyftpdlib on 127.0.0.1, clear or
+// with explicit TLS under a certificate of the test authority, one user whose
+// home is a fresh folder, refusing the n-th STOR or RNTO on request.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/afx.h"
+#include "tests/support/loopback_peer.h"
+
+namespace ftptest {
+
+struct PeerOptions {
+  bool tls = true;
+  std::string user = "troop42";
+  std::string password = "Trail-Mix";
+  std::vector<std::string> refused;  // "STOR:2", "RNTO:1", ...
+};
+
+class CFtpPeer {
+public:
+  CFtpPeer();
+  static bool Available();
+  static const char* Hint();
+  bool Start(const PeerOptions& options);
+  int Port() const { return m_peer.Port(); }
+  // The user's home, as the server sees it.
+  const CString& Root() const { return m_root; }
+  // The commands received so far, one a line ("STOR x.new").
+  std::vector<std::string> Commands() const;
+  // How many commands of the verb were received.
+  int Count(const char* verb) const;
+  // The names in the home folder, sorted.
+  std::vector<std::string> Files(const char* under = "") const;
+
+private:
+  CLoopbackPeer m_peer;
+  CString m_root, m_commands;
+};
+
+// A program folder of its own, the test authority trusted, the built-in record
+// key loaded (stored passwords are scrambled with it).
+class CFtpTest : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // A password in the form the settings store it.
+  static CString Stored(const char* password);
+};
+
+}  // namespace ftptest
+
+#define REQUIRE_FTP_PEER()                                                             \
+  if (!ftptest::CFtpPeer::Available()) GTEST_SKIP() << ftptest::CFtpPeer::Hint();      \
+  ASSERT_FALSE(TestAuthority().ca.IsEmpty())

@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+# The online-service tests' FTP peer: Debian's pyftpdlib on 127.0.0.1, clear
+# or with explicit TLS (AUTH TLS, protected data), one user whose home is the
+# given root. The n-th STOR or RNTO can be refused on request; every command
+# received goes to the command log, one a line.
+import argparse
+import sys
+
+from OpenSSL import SSL
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, required=True)
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", required=True)
+    parser.add_argument("--password", required=True)
+    parser.add_argument("--commands", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--refuse", action="append", default=[],
+                        help="COMMAND:n refuses the n-th such command")
+    args = parser.parse_args()
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    base = TLS_FTPHandler if args.cert else FTPHandler
+    refused = {}
+    for item in args.refuse:
+        command, n = item.split(":")
+        refused.setdefault(command.upper(), set()).add(int(n))
+    counts = {}
+    log = open(args.commands, "a", buffering=1)
+
+    class Handler(base):
+        def pre_process_command(self, line, cmd, arg):
+            log.write(line + "\n")
+            counts[cmd] = counts.get(cmd, 0) + 1
+            if counts[cmd] in refused.get(cmd, ()):
+                self.respond("550 Refused by the test.")
+                return
+            base.pre_process_command(self, line, cmd, arg)
+
+    class DataHandler(TLS_DTPHandler):
+        # libcurl starts TLS on the data connection before it sends STOR or
+        # RETR; pyftpdlib would take that early hello for a hang-up and
+        # close the connection.
+        def readable(self):
+            if not self.receive and not self._initialized:
+                return True
+            return super().readable()
+
+    Handler.authorizer = authorizer
+    Handler.passive_ports = None
+    Handler.auth_failed_timeout = 0
+    if args.cert:
+        Handler.certfile = args.cert
+        Handler.keyfile = args.key
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
+        Handler.dtp_handler = DataHandler
+        context = SSL.Context(SSL.TLS_METHOD)
+        context.use_certificate_chain_file(args.cert)
+        context.use_privatekey_file(args.key)
+        # The data connection resumes the control connection's session.
+        context.set_session_id(b"quorvane-test")
+        Handler.ssl_context = context
+    server = FTPServer(("127.0.0.1", args.port), Handler)
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    logging_off = __import__("logging")
+    logging_off.disable(logging_off.CRITICAL)
+    sys.exit(main())

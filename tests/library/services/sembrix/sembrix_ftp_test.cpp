@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/file_utils.h"
+#include "library/services/sembrix.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/process.h"
+#include "tests/library/services/sembrix/ftp_peer.h"
+#include "tests/support/test_authority.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using ftptest::CFtpPeer;
+using ftptest::PeerOptions;
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+const char kPassiveAdvice[] =
+    "Depending on your particular machine/firewall settings, you may need to adjust the Passive Mode setting on the "
+    "Sembrix settings dialog.";
+const char kGuide[] = "Would you like to view the Sembrix Troubleshooting Guide on our website at this time?";
+
+class SembrixFtp : public ftptest::CFtpTest {
+protected:
+  bool LogOn(CSembrix& sembrix, const CFtpPeer& peer, const PeerOptions& options, int passive = 1,
+             CString folder = "", bool create = false) {
+    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), passive,
+                         folder, create);
+  }
+  static CString Local(const char* name) { return JoinPath(CSembrix::TempFolder(), name); }
+  std::string OnServer(const CFtpPeer& peer, const char* name) { return ReadBytes(JoinPath(peer.Root(), name)); }
+  static void Answer(std::initializer_list<int> answers) {
+    for (int answer : answers) QueueMessageBoxAnswer(answer);
+  }
+  static void ClearBoxes() { RecordedMessageBoxes().clear(); }
+};
+
+std::string AllBytes() {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  return bytes + "line\r\nline\n\r\n";
+}
+
+struct LinkCase {
+  const char* name;
+  bool tls;
+  int passive;
+};
+
+TEST_F(SembrixFtp, FilesGoBothWaysByteForByteAndEveryOperationWorks) {
+  REQUIRE_FTP_PEER();
+  // Active FTPS is left out: Debian's libcurl 7.88 fails the TLS data
+  // connection that pyftpdlib opens to it.
+  const LinkCase cases[] = {{"FTPS, passive", true, 1}, {"clear, passive", false, 1},
+                            {"clear, active", false, 0}};
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFtpPeer peer;
+    PeerOptions options;
+    options.tls = c.tls;
+    ASSERT_TRUE(peer.Start(options));
+    CSembrix sembrix(nullptr, "Uploading Database");
+    sembrix.AllowClearFtp(!c.tls);
+    ASSERT_TRUE(LogOn(sembrix, peer, options, c.passive));
+    EXPECT_TRUE(sembrix.Logon("ignored", "", "", 1, 0, "", false)) << "a second log-on keeps the connection";
+
+    EXPECT_TRUE(sembrix.Upload("missing.bin", "")) << "nothing to send";
+    EXPECT_EQ(peer.Count("STOR"), 0);
+    EXPECT_FALSE(sembrix.FindFile("data.bin", ""));
+    ASSERT_TRUE(WriteBytes(Local("data.bin"), AllBytes()));
+    ASSERT_TRUE(sembrix.Upload("data.bin", ""));
+    EXPECT_EQ(OnServer(peer, "data.bin"), AllBytes());
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"data.bin"});
+    EXPECT_TRUE(sembrix.FindFile("data.bin", ""));
+
+    ASSERT_EQ(unlink(Local("data.bin")), 0);
+    ASSERT_TRUE(sembrix.Download("data.bin", ""));
+    EXPECT_EQ(ReadBytes(Local("data.bin")), AllBytes());
+
+    EXPECT_TRUE(sembrix.Rename("data.bin", "moved.bin"));
+    EXPECT_FALSE(sembrix.Rename("data.bin", "again.bin"));
+    sembrix.Delete("moved.bin", "Removing", true);
+    EXPECT_TRUE(peer.Files().empty());
+    QueueMessageBoxAnswer(IDOK);
+    sembrix.Delete("gone.bin", "Removing", true);
+    EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to remove file: gone.bin", "Info"}}));
+    ClearBoxes();
+
+    ASSERT_TRUE(WriteBytes(Local("placed by the caller.txt"), "x"));
+    sembrix.Logoff(false);
+    EXPECT_FALSE(sembrix.Connected());
+    EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+    const std::vector<std::string> commands = peer.Commands();
+    EXPECT_EQ(std::find(commands.begin(), commands.end(), "PROT P") != commands.end(), c.tls);
+  }
+}
+
+TEST_F(SembrixFtp, AServerWithoutTlsGetsNoPasswordUnlessClearFtpIsAllowed) {
+  REQUIRE_FTP_PEER();
+  CFtpPeer peer;
+  PeerOptions options;
+  options.tls = false;
+  ASSERT_TRUE(peer.Start(options));
+  CSembrix sembrix(nullptr, "");
+  Answer({IDNO, IDNO});
+  EXPECT_FALSE(LogOn(sembrix, peer, options));
+  const Boxes boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].second, "Internet Connection");
+  EXPECT_EQ(boxes[0].first.rfind("Unable to locate FTP site.\n\n", 0), 0u);
+  EXPECT_EQ(boxes[1], (std::pair<std::string, std::string>{kGuide, "Sembrix Troubleshooting"}));
+  EXPECT_EQ(peer.Count("PASS"), 0);
+  EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+}
+
+TEST_F(SembrixFtp, ARefusedLoginIsToldFromASiteThatCannotBeReached) {
+  REQUIRE_FTP_PEER();
+  CFtpPeer peer;
+  PeerOptions options;
+  ASSERT_TRUE(peer.Start(options));
+  PeerOptions wrong = options;
+  wrong.password = "trail-mix";
+  CSembrix sembrix(nullptr, "");
+  RecordedShellOpens().clear();
+  Answer({IDYES, IDNO, IDYES});
+  EXPECT_FALSE(LogOn(sembrix, peer, wrong));
+  const Boxes boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].second, "FTP Login");
+  EXPECT_EQ(boxes[0].first,
+            "Unable to login to FTP site. If you continue to have this problem, here are the possible causes:\n\n1) "
+            "Either your user ID or your FTP password are mistyped (they are case-sensitive.)\n\n2) You were given "
+            "the wrong FTP password or the password has been changed.\n\n3) Something is interfering with the "
+            "connection, probably a firewall or router. Most firewalls have a way for you to specify certain programs "
+            "as 'exceptions' that should not be blocked, and you should add this program to the list. If this program "
+            "is already on the list and you have recently installed an update patch, you may need to re-add it to the "
+            "list.\n\n4) You haven't installed a necessary update patch. Please compare the version on your "
+            "Help>About dialog to the current one listed on the Quorvane Software website.\n\nProblem #3 is the most "
+            "common but if you cannot determine the cause, please click the 'Sembrix Troubleshooting Guide' link in "
+            "the lower right of your Sembrix Settings dialog for more information.\n\n\nWould you like to try again?");
+  EXPECT_EQ(boxes[1], boxes[0]);
+  EXPECT_EQ(boxes[2].first, kGuide);
+  EXPECT_EQ(peer.Count("PASS"), 2);
+  ASSERT_EQ(RecordedShellOpens().size(), 1u);
+  EXPECT_EQ(RecordedShellOpens()[0], BuiltinSetting("SembrixTroubleshootingPage"));
+  ClearBoxes();
+
+  CFtpPeer nobody;  // never started: nothing listens on its port
+  Answer({IDNO, IDNO});
+  EXPECT_FALSE(sembrix.Logon("localhost", "troop42", Stored("x"), FreeLoopbackPort(), 1, "", false));
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
+  EXPECT_EQ(MessageBoxPairs()[0].first,
+            "Unable to locate FTP site.\n\nYour site could be down, Internet traffic could be heavy, or your "
+            "Internet connection may not be available.\n\nIf you continue to have this problem, here are the "
+            "possible causes:\n\n1) Something is interfering with the connection, probably a firewall or router. Most "
+            "firewalls have a way for you to specify certain programs as 'exceptions' that should not be blocked, and "
+            "you should add this program to the list. If this program is already on the list and you have recently "
+            "installed an update patch, you may need to re-add it to the list.\n\n2) You haven't installed a "
+            "necessary update patch. Please compare the version on your Help>About dialog to the current one listed "
+            "on the Quorvane Software website.\n\nIf you continue to have difficulty, please click the 'Sembrix "
+            "Troubleshooting Guide' link in the lower right of your Sembrix Settings dialog for more "
+            "information.\n\n\nWould you like to try again?");
+}
+
+TEST_F(SembrixFtp, TheServicesOwnHostTakesTheDerivedLoginOverTlsAndTheTopFolder) {
+  REQUIRE_FTP_PEER();
+  ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "SembrixServer=LocalHost\n"));
+  for (const bool tls : {true, false}) {
+    SCOPED_TRACE(tls ? "FTPS" : "clear");
+    CFtpPeer peer;
+    PeerOptions options;
+    options.tls = tls;
+    options.user = std::string("unit42") + BuiltinSetting("SembrixLoginSuffix").GetString();
+    options.password = std::string(BuiltinSetting("SembrixPasswordPrefix")) + "Trail";
+    ASSERT_TRUE(peer.Start(options));
+    CSembrix sembrix(nullptr, "");
+    sembrix.AllowClearFtp(true);  // never for the service's own host
+    if (!tls) Answer({IDNO, IDNO});
+    const bool loggedOn = sembrix.Logon("LOCALHOST", "unit42", Stored("Trail"), peer.Port(), 1, "/units/none", true);
+    EXPECT_EQ(loggedOn, tls);
+    if (!tls) {
+      EXPECT_EQ(MessageBoxPairs().size(), 2u);
+      EXPECT_EQ(peer.Count("PASS"), 0);
+      continue;
+    }
+    EXPECT_TRUE(MessageBoxPairs().empty());
+    EXPECT_EQ(peer.Count("CWD"), 0) << "the folder is the top one";
+    ASSERT_TRUE(WriteBytes(Local("status.zel"), "x"));
+    EXPECT_TRUE(sembrix.Upload("status.zel", ""));
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
+    EXPECT_TRUE(sembrix.Reconnect()) << "derives the log-in again";
+    EXPECT_TRUE(sembrix.FindFile("status.zel", ""));
+    sembrix.Logoff(false);
+  }
+}
+
+TEST_F(SembrixFtp, AMissingFolderIsCreatedOnRequestUpToTenLevels) {
+  REQUIRE_FTP_PEER();
+  CFtpPeer peer;
+  PeerOptions options;
+  ASSERT_TRUE(peer.Start(options));
+  {
+    CSembrix sembrix(nullptr, "");
+    Answer({IDOK});
+    EXPECT_FALSE(LogOn(sembrix, peer, options, 1, "units/troop42", false));
+    EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to change Sembrix folder.", "Info"}}));
+    ClearBoxes();
+  }
+  {
+    CSembrix sembrix(nullptr, "");
+    Answer({IDNO});
+    EXPECT_FALSE(LogOn(sembrix, peer, options, 1, "units/troop42", true));
+    EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Folder does not exist on FTP site. Would you like to create it?",
+                                         "Create Sembrix Folder"}}));
+    EXPECT_TRUE(peer.Files().empty());
+    ClearBoxes();
+  }
+  CSembrix sembrix(nullptr, "");
+  Answer({IDYES});
+  ASSERT_TRUE(LogOn(sembrix, peer, options, 1, "/a/b\\c/d/e/f/g/h/i/j/k/l", true));
+  EXPECT_EQ(peer.Files("a/b/c/d/e/f/g/h/i/j"), std::vector<std::string>{}) << "ten levels, no more";
+  ASSERT_TRUE(WriteBytes(Local("status.zel"), "x"));
+  EXPECT_TRUE(sembrix.Upload("status.zel", ""));
+  EXPECT_EQ(peer.Files("a/b/c/d/e/f/g/h/i/j"), std::vector<std::string>{"status.zel"});
+  EXPECT_TRUE(sembrix.Reconnect());
+  EXPECT_TRUE(sembrix.FindFile("status.zel", ""));
+  sembrix.Logoff(false);
+}
+
+struct UploadCase {
+  const char* name;
+  std::vector<std::string> refused;
+  std::vector<int> answers;
+  bool uploaded;
+  std::vector<std::string> questions;  // texts asked or told, in order
+  int stores;
+  std::vector<std::string> files;      // on the server afterwards
+  const char* inPlace;                 // the content under the name
+};
+
+TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIsLost) {
+  REQUIRE_FTP_PEER();
+  const std::string store = "Unable to upload: data.bin.new\n\nTry again?";
+  const std::string rename = "Unable to rename: data.bin.new\n\nTry again?";
+  const std::vector<std::string> kept = {"data.bin"};
+  const UploadCase cases[] = {
+      {"no failure", {}, {}, true, {}, 1, kept, "new"},
+      {"first store refused: silent retry", {"STOR:1"}, {}, true, {}, 2, kept, "new"},
+      {"two stores refused, Yes", {"STOR:1", "STOR:2"}, {IDYES}, true, {store}, 3, kept, "new"},
+      {"three stores refused, Yes: silent again", {"STOR:1", "STOR:2", "STOR:3"}, {IDYES}, true, {store}, 4, kept,
+       "new"},
+      {"two stores refused, No", {"STOR:1", "STOR:2"}, {IDNO, IDOK}, false, {store, kPassiveAdvice}, 2, kept, "old"},
+      // The first rename puts the old copy aside (RNTO 1), the second the new one in place.
+      {"final rename refused once", {"RNTO:2"}, {}, true, {}, 1, kept, "new"},
+      {"final rename refused twice, Yes", {"RNTO:2", "RNTO:3"}, {IDYES}, true, {rename}, 1, kept, "new"},
+      {"final rename refused twice, No: the old copy goes back",
+       {"RNTO:2", "RNTO:3"},
+       {IDNO, IDOK},
+       false,
+       {rename, kPassiveAdvice},
+       1,
+       {"data.bin", "data.bin.new"},
+       "old"},
+  };
+  for (const UploadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFtpPeer peer;
+    PeerOptions options;
+    options.refused = c.refused;
+    ASSERT_TRUE(peer.Start(options));
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "data.bin"), "old"));
+    CSembrix sembrix(nullptr, "");
+    ASSERT_TRUE(LogOn(sembrix, peer, options));
+    ASSERT_TRUE(WriteBytes(Local("data.bin"), "new"));
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+    EXPECT_EQ(sembrix.Upload("data.bin", ""), c.uploaded);
+    std::vector<std::string> asked;
+    for (const auto& box : MessageBoxPairs()) {
+      asked.push_back(box.first);
+      EXPECT_EQ(box.second, box.first == kPassiveAdvice ? "Info" : "Sembrix File Upload");
+    }
+    EXPECT_EQ(asked, c.questions);
+    EXPECT_EQ(peer.Count("STOR"), c.stores) << "a stored file is never sent again";
+    EXPECT_EQ(peer.Files(), c.files);
+    EXPECT_EQ(OnServer(peer, "data.bin"), c.inPlace);
+    EXPECT_EQ(sembrix.Connected(), c.uploaded);
+    sembrix.Logoff(false);
+    ClearBoxes();
+  }
+}
+
+TEST_F(SembrixFtp, AFailedDownloadIsRetriedSilentlyThenAskedAndLeavesNoFile) {
+  REQUIRE_FTP_PEER();
+  CFtpPeer peer;
+  PeerOptions options;
+  ASSERT_TRUE(peer.Start(options));
+  CSembrix sembrix(nullptr, "");
+  ASSERT_TRUE(LogOn(sembrix, peer, options));
+  Answer({IDYES, IDNO, IDOK});
+  EXPECT_FALSE(sembrix.Download("nowhere.bin", ""));
+  const std::string asked = "Unable to download: nowhere.bin\n\nTry again?";
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{asked, "Sembrix File Download"},
+                                      {asked, "Sembrix File Download"},
+                                      {kPassiveAdvice, "Info"}}));
+  EXPECT_EQ(peer.Count("SIZE"), 4) << "four attempts";
+  EXPECT_FALSE(sembrix.Connected());
+  EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/services/sembrix.h"
+#include "library/services/sembrix_dialogs.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "tests/library/services/sembrix/ftp_peer.h"
+#include "tests/support/test_authority.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using ftptest::CFtpPeer;
+using ftptest::PeerOptions;
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+struct LogEntry {
+  const char* name;
+  const char* date;
+  const char* time;
+};
+
+// The text cut to its slot less one byte, at the offset.
+void Put(std::string& record, size_t offset, size_t slot, const std::string& text) {
+  record.replace(offset, std::min(text.size(), slot - 1), text.substr(0, slot - 1));
+}
+
+// "status.zel" as the layout gives it: 2,500 bytes, texts in fixed slots.
+std::string Record(char locked, const char* name, const char* email, const char* phone, const char* date,
+                   const char* time, const std::vector<LogEntry>& log) {
+  std::string record(2500, '\0');
+  record[0] = locked;
+  Put(record, 1, 40, name);
+  Put(record, 41, 50, email);
+  Put(record, 91, 20, phone);
+  Put(record, 111, 9, date);
+  Put(record, 120, 7, time);
+  for (size_t i = 0; i < log.size(); ++i) {
+    Put(record, 127 + 40 * i, 40, log[i].name);
+    Put(record, 927 + 9 * i, 9, log[i].date);
+    Put(record, 1107 + 7 * i, 7, log[i].time);
+  }
+  return record;
+}
+
+const char kPat[] = "Pat Leader", kPatEmail[] = "pat@example.org", kPatPhone[] = "555-0101";
+const char kLee[] = "Lee Scouter", kLeeEmail[] = "lee@example.org", kLeePhone[] = "555-0202";
+
+class SembrixLock : public ftptest::CFtpTest {
+protected:
+  void SetUp() override {
+    CFtpTest::SetUp();
+    if (!CFtpPeer::Available()) GTEST_SKIP() << CFtpPeer::Hint();
+    ASSERT_TRUE(peer.Start(options));
+    ASSERT_TRUE(LogOn(pat));
+    ASSERT_TRUE(LogOn(lee));
+  }
+  void TearDown() override {
+    ClearTestClock();
+    CFtpTest::TearDown();
+  }
+  bool LogOn(CSembrix& sembrix) {
+    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
+                         false);
+  }
+  static void At(int month, int day, int hour, int minute) {
+    SetTestClock(CTime(2026, month, day, hour, minute, 0).GetTime());
+  }
+  std::string OnServer(const char* name = "status.zel") const {
+    return ReadBytes(JoinPath(peer.Root(), name));
+  }
+
+  CFtpPeer peer;
+  PeerOptions options;
+  CSembrix pat{nullptr, "Leader Pat"};
+  CSembrix lee{nullptr, "Leader Lee"};
+};
+
+TEST_F(SembrixLock, TwoLeadersTakeTurnsAndTheRecordIsWrittenByteForByte) {
+  EXPECT_FALSE(pat.Locked(kPat, kPatEmail, kPatPhone, false, true)) << "no record: nobody holds the data";
+  At(3, 14, 0, 5);
+  ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
+  const std::vector<LogEntry> first = {{kPat, "03/14/26", "00:05a"}};
+  EXPECT_EQ(OnServer(), Record(1, kPat, kPatEmail, kPatPhone, "03/14/26", "00:05a", first));
+
+  EXPECT_FALSE(lee.Locked("PAT LEADER", "Pat@Example.org", "", false, true)) << "the same leader elsewhere";
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(lee.Locked(kLee, kLeeEmail, kLeePhone, false, true));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(lee.LockFiles(kLee, kLeeEmail, kLeePhone));
+  const std::string told =
+      "The data files are currently in use by another person and cannot be updated.\n\nLocked By:  Pat "
+      "Leader\n\nEmail:\tpat@example.org\nPhone:\t555-0101\n\nLogin:\t03/14/26   00:05a";
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{told, "Info"}, {told, "Info"}}));
+  EXPECT_TRUE(lee.Locked(kLee, kLeeEmail, kLeePhone, false, false)) << "no message asked, none shown";
+  EXPECT_EQ(MessageBoxPairs().size(), 2u);
+
+  ASSERT_TRUE(pat.UnlockFiles(kPat, kPatEmail, kPatPhone));
+  EXPECT_EQ(OnServer(), Record(0, kPat, kPatEmail, kPatPhone, "", "", first));
+
+  At(3, 14, 12, 0);
+  ASSERT_TRUE(lee.LockFiles(kLee, kLeeEmail, kLeePhone));
+  const std::vector<LogEntry> second = {{kLee, "03/14/26", "12:00p"}, {kPat, "03/14/26", "00:05a"}};
+  EXPECT_EQ(OnServer(), Record(1, kLee, kLeeEmail, kLeePhone, "03/14/26", "12:00p", second));
+  ASSERT_TRUE(lee.UnlockFiles(kLee, kLeeEmail, kLeePhone));
+
+  At(3, 14, 23, 59);
+  ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
+  std::vector<LogEntry> third = second;
+  third.insert(third.begin(), {kPat, "03/14/26", "11:59p"});
+  EXPECT_EQ(OnServer(), Record(1, kPat, kPatEmail, kPatPhone, "03/14/26", "11:59p", third));
+  ASSERT_TRUE(pat.UnlockFiles(kPat, kPatEmail, kPatPhone));
+
+  // The next day, with an e-mail longer than its slot: cut to 49, the phone after it intact.
+  At(3, 15, 13, 5);
+  const std::string longEmail = "a.very.long.address.of.the.committee.chair@example.org";
+  ASSERT_TRUE(lee.LockFiles(kLee, longEmail.c_str(), kLeePhone));
+  std::vector<LogEntry> fourth = third;
+  fourth.insert(fourth.begin(), {kLee, "03/15/26", "01:05p"});
+  EXPECT_EQ(OnServer(), Record(1, kLee, longEmail.c_str(), kLeePhone, "03/15/26", "01:05p", fourth));
+  EXPECT_EQ(lee.GetUserLog(),
+            "Date\t   Time\t\tUser Name\n"
+            "\n03/15/26\t   01:05p\t\tLee Scouter"
+            "\n03/14/26\t   11:59p\t\tPat Leader"
+            "\n\t   12:00p\t\tLee Scouter"
+            "\n\t   00:05a\t\tPat Leader");
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no .new or .old left behind";
+}
+
+TEST_F(SembrixLock, TheLogKeepsTheTwentyNewestHolders) {
+  std::vector<CString> names(20);
+  std::vector<LogEntry> full;
+  for (int i = 0; i < 20; ++i) {
+    names[static_cast<size_t>(i)].Format("Leader %02d", i);
+    full.push_back({names[static_cast<size_t>(i)], "03/01/26", "08:00a"});
+  }
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), Record(0, "Leader 00", "", "", "", "", full)));
+  At(3, 14, 9, 30);
+  ASSERT_TRUE(pat.LockFiles(kPat, kPatEmail, kPatPhone));
+  std::vector<LogEntry> expected = full;
+  expected.pop_back();
+  expected.insert(expected.begin(), {kPat, "03/14/26", "09:30a"});
+  EXPECT_EQ(OnServer(), Record(1, kPat, kPatEmail, kPatPhone, "03/14/26", "09:30a", expected));
+}
+
+struct ExitCase {
+  const char* name;
+  bool otherHolds;     // Lee still holds the data, else he released it
+  UINT button;         // IDOK "Save", IDCANCEL "Exit"
+  const char* heading;
+  const char* option;
+  bool locked;         // what Locked answers
+};
+
+TEST_F(SembrixLock, AtExitAnotherLeadersRecordBringsUpTheLockedDialog) {
+  const char* const lockedHeading = "The data files are currently in use by another person and cannot be updated.";
+  const char* const lockedOption = "1)  Have the other leader log off and then click 'Save' to upload your changes.";
+  const char* const usedHeading = "The data files were in use by another person who may have made updates.";
+  const char* const usedOption = "1)  Click 'Save' to overwrite the database with your changes.";
+  const ExitCase cases[] = {
+      {"held, Exit", true, IDCANCEL, lockedHeading, lockedOption, true},
+      {"held, Save releases it", true, IDOK, lockedHeading, lockedOption, false},
+      {"released, Save", false, IDOK, usedHeading, usedOption, false},
+  };
+  At(3, 14, 12, 0);
+  for (const ExitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(lee.LockFiles(kLee, kLeeEmail, kLeePhone));
+    if (!c.otherHolds) {
+      ASSERT_TRUE(lee.UnlockFiles(kLee, kLeeEmail, kLeePhone));
+    }
+    ExpectDialog(CSembrixLocked::IDD, [&](CHeadlessUser& user) {
+      EXPECT_EQ(user.Caption(), "Sembrix Database Locked");
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_HEADING), c.heading);
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_FIRST_OPTION), c.option);
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_NAME), kLee);
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_EMAIL), kLeeEmail);
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_PHONE), kLeePhone);
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_LOGIN), c.otherHolds ? "03/14/26   12:00p" : "   ");
+      EXPECT_EQ(user.Text(CSembrixLocked::IDC_NOTE).Find("NOTE: This database was locked by another person after you"),
+                0);
+      user.Click(c.button);
+    });
+    EXPECT_EQ(pat.Locked(kPat, kPatEmail, kPatPhone, true, false), c.locked);
+    if (c.button == IDOK) {
+      EXPECT_EQ(OnServer()[0], 0) << "released in Pat's name";
+      EXPECT_EQ(std::string(OnServer().c_str() + 1), kPat);
+    }
+  }
+  EXPECT_FALSE(pat.Locked(kPat, kPatEmail, kPatPhone, true, false)) << "his own record: no dialog";
+}
+
+TEST_F(SembrixLock, AnUnreadableRecordCountsAsLockedAndIsNeverOverwritten) {
+  const std::string unreadable(100, 'x');
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), unreadable));
+  EXPECT_TRUE(pat.Locked(kPat, kPatEmail, kPatPhone, false, true));
+  EXPECT_TRUE(MessageBoxPairs().empty());
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(pat.Locked(kPat, kPatEmail, kPatPhone, true, false));
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Quorvane Sembrix");
+  EXPECT_EQ(MessageBoxPairs()[0].first.rfind("Data entries you have made have been saved to your local hard drive", 0),
+            0u);
+
+  EXPECT_FALSE(pat.UnlockFiles(kPat, kPatEmail, kPatPhone));
+  EXPECT_EQ(OnServer(), unreadable);
+  EXPECT_EQ(peer.Count("STOR"), 0);
+}
+
+TEST_F(SembrixLock, TheEarlierEditionsFileIsReportedAndItsFilesRemoved) {
+  std::string earlier(661, '\0');
+  earlier.replace(501, 9, "Old Timer");
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), earlier));
+  for (const char* file : {"QVWebData.bak", "DWWebDataPhoto.bak", "NewData.tmp", "keep.me"})
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), file), "old"));
+  QueueMessageBoxAnswer(IDOK);
+  ASSERT_TRUE(pat.ReadStatus(""));
+  EXPECT_EQ(MessageBoxPairs(),
+            (Boxes{{"It appears that one of your unit leaders (Old Timer) is still using the Kestrane version of the "
+                    "program with Sembrix. Please make sure that all of your Sembrix users have switched over to the "
+                    "new version.\n\nThe old Sembrix files will now be removed from the FTP site.",
+                    "Info"}}));
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"keep.me"}) << "the missing ones fail silently";
+  EXPECT_EQ(peer.Count("DELE"), 7);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&pat.Status()), sizeof(SEMBRIX_STATUS)),
+            std::string(2500, '\0'));
+}
+
+TEST(SembrixUploadPrompt, UploadIsChosenAtStartAndTheOtherChoiceIsExplained) {
+  for (const bool keep : {false, true}) {
+    ExpectDialog(CSembrixUploadPrompt::IDD, [&](CHeadlessUser& user) {
+      EXPECT_EQ(user.Caption(), "Upload/Unlock Sembrix Database");
+      EXPECT_EQ(user.Checked(CSembrixUploadPrompt::IDC_UPLOAD), 1);
+      EXPECT_EQ(user.Text(CSembrixUploadPrompt::IDC_KEEP_LOCKED)
+                    .Find("Exit program without uploading database and leave web database locked.\n\nNOTE: If"),
+                0);
+      if (keep) user.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
+      user.Click(IDOK);
+    });
+    CSembrixUploadPrompt prompt(nullptr);
+    EXPECT_EQ(prompt.DoModal(), IDOK);
+    EXPECT_EQ(prompt.m_Choice, keep ? 1 : 0);
+  }
+}
+
+}  // namespace
