@@ -13,6 +13,7 @@ packages=(
   xvfb xauth poppler-utils
   dynamite tzdata openssl xdg-utils
   python3-aiosmtpd
+  unrtf tidy
 )
 
 missing=()

@@ -115,7 +115,3 @@ void CReportDisplay::OnSave() {
 
 void CReportDisplay::OnEmail() { ShowMenu(Report.LabelReport ? IDR_MAIL_LABELS : IDR_MAIL, &m_email); }
 
-void CReportDisplay::OnSaveAs(UINT) {
-  Message("Saving and mailing reports as files is not available yet.", "Info");
-  m_keyTrap.SetFocus();
-}

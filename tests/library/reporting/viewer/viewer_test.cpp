@@ -2,15 +2,19 @@
 // and the wheel, zoom steps, scroll ranges, closing and the Settings command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "library/foundation/globals.h"
 #include "library/reporting/report_settings.h"
+#include "library/services/email_options_dlg.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "platform/useraction.h"
 #include "tests/library/reporting/viewer_report.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -473,34 +477,61 @@ TEST(ViewerPrint, WholeReportClosesCurrentPageStays) {
   }
 }
 
-TEST(ViewerMenus, SaveAndEmailOfferTheirFormatsWhichAreNotThereYet) {
-  RunViewer(2, Ids::kWholePage, [](CHeadlessUser& user) {
-    ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_PDF);
-    QueueMessageBoxAnswer(IDOK);
+TEST(ViewerMenus, SaveAsTextWritesTheChosenFileAndCloses) {
+  const CString folder = MakeTempFolder("saved");
+  WorkingDir = folder;
+  const CString chosen = JoinPath(folder, "roster.txt");
+  RunViewer(2, Ids::kWholePage, [&](CHeadlessUser& user) {
+    ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_TEXT);
+    ExpectFileDialog([&](FileDialogRequest& request) {
+      EXPECT_FALSE(request.open);
+      EXPECT_EQ(request.fileName, "Troop Roster.txt");
+      EXPECT_EQ(request.defaultExtension, "txt");
+      EXPECT_EQ(request.initialFolder, folder);
+      EXPECT_TRUE(request.flags & OFN_OVERWRITEPROMPT);
+      request.chosen = {chosen};
+      return true;
+    });
     user.Click(Ids::IDC_SAVE);
-    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_TEXT);
-    QueueMessageBoxAnswer(IDOK);
-    Key(user, 'E', true);
-    ASSERT_EQ(RecordedPopupMenus().size(), 2u);
+    EXPECT_TRUE(user.Ended());
+    ASSERT_EQ(RecordedPopupMenus().size(), 1u);
     EXPECT_EQ(RecordedPopupMenus()[0], (std::vector<CString>{"PDF...\t(*.pdf)", "Web Page...\t(*.html)",
                                                              "Rich Text...\t(*.rtf)", "Text...\t(*.txt)"}));
-    EXPECT_EQ(RecordedPopupMenus()[1], RecordedPopupMenus()[0]);
-    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
-    for (const MessageBoxRecord& box : RecordedMessageBoxes())
-      EXPECT_EQ(box.text, "Saving and mailing reports as files is not available yet.");
-    EXPECT_FALSE(user.Ended());
   });
+  const std::string text = ReadBytes(chosen);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "two pages";
+  EXPECT_NE(text.find("Page 2 line 40"), std::string::npos);
+  EXPECT_TRUE(SingleAttachment.IsEmpty());
+  EXPECT_FALSE(Report.MailRequested);
+  EXPECT_EQ(WorkingDir, folder);
+}
+
+TEST(ViewerMenus, VerticalHeadingsWarnAndNoClosesTheViewer) {
+  RunViewer(2, Ids::kWholePage, [&](CHeadlessUser& user) {
+    Report.VerticalHeadings = true;
+    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_HTML);
+    QueueMessageBoxAnswer(IDNO);
+    user.Click(Ids::IDC_EMAIL);
+    EXPECT_TRUE(user.Ended());
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Report Table Headers");
+    EXPECT_NE(RecordedMessageBoxes()[0].text.Find("when saved as HTML."), -1);
+  });
+  EXPECT_FALSE(Report.MailRequested);
 }
 
 TEST(ViewerMenus, LabelAndScoutNetReportsHaveTheirOwnSaveMenus) {
   RunViewer(2, Ids::kWholePage, [](CHeadlessUser& user) {
     Report.LabelReport = true;
     ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_TEXT);
-    QueueMessageBoxAnswer(IDOK);
+    ExpectFileDialog([](FileDialogRequest&) { return false; });
     user.Click(Ids::IDC_SAVE);
+    Report.PerMember = true;
     ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_RTF);
-    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CEmailOptionsDlg::IDD, [](CHeadlessUser& options) { options.Click(IDCANCEL); });
     user.Click(Ids::IDC_EMAIL);
+    EXPECT_FALSE(user.Ended()) << "Cancel leaves the viewer open";
+    Report.PerMember = false;
     Report.LabelReport = false;
     Report.ScoutNetFile = true;
     ChooseFromNextPopupMenu(Ids::ID_SAVE_SCOUTNET);
