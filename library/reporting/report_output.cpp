@@ -208,7 +208,12 @@ bool CReportDrawing::CreateReportFile() {
     SingleAttachment = path;
   }
 
-  if (mode == OUTPUT_PDF) {
+  m_output = CreateOutputFile(path);
+  if (m_output && mode == OUTPUT_PDF) {
+    // The writer makes the file only when the document ends; whether it can
+    // be made is known now.
+    std::fclose(m_output);
+    m_output = nullptr;
     m_pdf = PdfLibrary.CreatePdf(0, 0);
     PdfLibrary.SetStrProp(m_pdf, PDF_PATH, path);
     PdfLibrary.SetStrProp(m_pdf, PDF_TITLE, Report.Name);
@@ -216,12 +221,7 @@ bool CReportDrawing::CreateReportFile() {
     PdfLibrary.SetNumProp(m_pdf, PDF_PAGE_WIDTH, PdfLength(Report.PageWidth));
     PdfLibrary.SetNumProp(m_pdf, PDF_PAGE_HEIGHT, PdfLength(Report.PageHeight));
     PdfLibrary.BeginDoc(m_pdf);
-    if (FileExists(path)) return true;
-    PdfLibrary.FreePdf(m_pdf);
-    m_pdf = 0;
-  } else {
-    m_output = CreateOutputFile(path);
-    if (m_output) std::setvbuf(m_output, nullptr, _IOFBF, 1 << 16);
+    return true;
   }
   if (!m_output) {
     CString text;
@@ -230,6 +230,7 @@ bool CReportDrawing::CreateReportFile() {
     return false;
   }
 
+  std::setvbuf(m_output, nullptr, _IOFBF, 1 << 16);
   CString head;
   if (mode == OUTPUT_RTF) {
     const int paper = Report.FitToPage ? Report.PageWidth : Report.LeftMargin + Report.RightMargin + Widest();
@@ -292,7 +293,12 @@ void CReportDrawing::CloseReportFile() {
     PdfLibrary.EndDoc(m_pdf);
     PdfLibrary.FreePdf(m_pdf);
     m_pdf = 0;
-    if (!FileExists(Report.OutputFile)) m_writeFailed = true;
+    if (GetFileSize(Report.OutputFile, "") == 0) {
+      m_writeFailed = true;
+      CString text;
+      text.Format("Unable to write file (%s).", Report.OutputFile);
+      Error(text, "Save to Disk");
+    }
   }
   if (!m_output) return;
   if (Report.OutputMode == OUTPUT_RTF) {
