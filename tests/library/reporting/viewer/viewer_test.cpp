@@ -506,6 +506,56 @@ TEST(ViewerMenus, SaveAsTextWritesTheChosenFileAndCloses) {
   EXPECT_EQ(WorkingDir, folder);
 }
 
+// Pages 1 and 2 are Ann's (two addressees, her name in last-first form
+// with its trailing blank), page 3 Bob's.
+void MakePerMember() {
+  struct Section {
+    const char* member;
+    std::vector<std::pair<const char*, const char*>> addressees;
+  } const sections[] = {{"Adams, Ann", {{"Adams, Ann ", "ann@example.org"}, {"Adams, Al ", "al@example.org"}}},
+                        {"", {}},
+                        {"Baker, Bob", {{"Baker, Bob ", "bob@example.org"}}}};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(ReportFile(0, i));
+    Page.BeginsSection = *sections[i].member != 0;
+    std::snprintf(Page.Member, sizeof Page.Member, "%s", sections[i].member);
+    Page.Addressees = static_cast<int32_t>(sections[i].addressees.size());
+    for (int a = 0; a < Page.Addressees; ++a) {
+      std::snprintf(Page.Addressee[a], sizeof Page.Addressee[a], "%s", sections[i].addressees[a].first);
+      std::snprintf(Page.Email[a], sizeof Page.Email[a], "%s", sections[i].addressees[a].second);
+    }
+    ASSERT_TRUE(ReportFile(1, i));
+  }
+  Report.PerMember = true;
+}
+
+TEST(ViewerMail, PerMemberRtfMakesAFileAndMailLinesForEachMember) {
+  const CString home = MakeTempFolder("home");
+  const CString mail = JoinPath(home, "TempEmail");
+  RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", home.GetString());
+    MakePerMember();
+    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_RTF);
+    ExpectDialog(CEmailOptionsDlg::IDD, [](CHeadlessUser& options) { options.Click(IDOK); });
+    user.Click(Ids::IDC_EMAIL);
+    EXPECT_TRUE(user.Ended());
+  });
+  std::string listing;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(mail.GetString()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) listing += "file: " + name + "\n";
+  std::string list = EmailList.GetString();
+  for (size_t at; (at = list.find(mail.GetString())) != std::string::npos;) list.replace(at, mail.GetLength(), "<mail>");
+  listing += "EmailList:\n" + list;
+  listing += std::string("SingleAttachment: ") + SingleAttachment.GetString() + "\n";
+  listing += std::string("MailRequested: ") + (Report.MailRequested ? "yes" : "no") + "\n";
+  listing += "--- Troop Roster Baker Bob.rtf\n" + ReadBytes(JoinPath(mail, "Troop Roster Baker Bob.rtf"));
+  report_test::ExpectGoldenAt("tests/library/reporting/viewer/goldens/per_member_mail.txt", listing);
+  Report.MailRequested = false;
+}
+
 TEST(ViewerMenus, VerticalHeadingsWarnAndNoClosesTheViewer) {
   RunViewer(2, Ids::kWholePage, [&](CHeadlessUser& user) {
     Report.VerticalHeadings = true;
