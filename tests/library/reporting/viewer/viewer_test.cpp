@@ -8,6 +8,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/reporting/report_settings.h"
+#include "library/reporting/save_individual_reports.h"
 #include "library/services/email_options_dlg.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
@@ -554,6 +555,30 @@ TEST(ViewerMail, PerMemberRtfMakesAFileAndMailLinesForEachMember) {
   listing += "--- Troop Roster Baker Bob.rtf\n" + ReadBytes(JoinPath(mail, "Troop Roster Baker Bob.rtf"));
   report_test::ExpectGoldenAt("tests/library/reporting/viewer/goldens/per_member_mail.txt", listing);
   Report.MailRequested = false;
+}
+
+TEST(ViewerMail, PerMemberSaveWritesAFilePerMemberIntoTheChosenFolder) {
+  const CString folder = MakeTempFolder("members");
+  RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {
+    MakePerMember();
+    std::snprintf(Report.OutputName, sizeof Report.OutputName, "Record");
+    ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_HTML);
+    ExpectDialog(CSaveIndividualReports::IDD, [&](CHeadlessUser& dialog) {
+      dialog.Type(CSaveIndividualReports::IDC_PATH, folder + "/ ");
+      dialog.Click(IDOK);
+    });
+    user.Click(Ids::IDC_SAVE);
+    EXPECT_TRUE(user.Ended());
+  });
+  const std::string ann = ReadBytes(JoinPath(folder, "Record Adams Ann.html"));
+  const std::string bob = ReadBytes(JoinPath(folder, "Record Baker Bob.html"));
+  EXPECT_NE(ann.find("Page 2 line 40"), std::string::npos);
+  EXPECT_EQ(ann.find("Page 3 line 1<"), std::string::npos);
+  EXPECT_EQ(ann.find("<HR"), std::string::npos) << "a member's own file has no section rule";
+  EXPECT_NE(bob.find("Page 3 line 40"), std::string::npos);
+  for (const std::string* page : {&ann, &bob}) EXPECT_EQ(page->substr(page->size() - 8), "</HTML>\n");
+  EXPECT_EQ(WorkingDir, folder);
+  EXPECT_TRUE(Report.PerMember);
 }
 
 TEST(ViewerMenus, VerticalHeadingsWarnAndNoClosesTheViewer) {
