@@ -115,3 +115,7 @@ void CReportDisplay::OnSave() {
 
 void CReportDisplay::OnEmail() { ShowMenu(Report.LabelReport ? IDR_MAIL_LABELS : IDR_MAIL, &m_email); }
 
+void PreviewDefaultReport(bool allowSave) {
+  CReportDisplay viewer(allowSave, true, false, nullptr);
+  viewer.DoModal();
+}

@@ -46,3 +46,7 @@ private:
 
   bool m_allowSave;
 };
+
+// Shows the report of StartDefaultReport in the viewer (allowSave: Save and
+// Email are offered); its settings may be changed there.
+void PreviewDefaultReport(bool allowSave);

@@ -581,6 +581,18 @@ TEST(ViewerMail, PerMemberSaveWritesAFilePerMemberIntoTheChosenFolder) {
   EXPECT_TRUE(Report.PerMember);
 }
 
+TEST(ViewerMenus, TheDefaultReportPreviewShowsTheViewer) {
+  WriteSampleReport(2);
+  bool shown = false;
+  ExpectDialog(Ids::IDD, [&](CHeadlessUser& user) {
+    user.Wait(1);
+    shown = Title(user) == "Troop Roster  (Page 1 of 2)";
+    user.Escape();
+  });
+  PreviewDefaultReport(true);
+  EXPECT_TRUE(shown);
+}
+
 TEST(ViewerMenus, VerticalHeadingsWarnAndNoClosesTheViewer) {
   RunViewer(2, Ids::kWholePage, [&](CHeadlessUser& user) {
     Report.VerticalHeadings = true;
