@@ -32,6 +32,9 @@ BOOL CLabelStart::OnInitDialog() {
   m_PerSheet = m_Across * m_Down;
   m_PositionBox.SubclassEdit(IDC_POSITION, this, CEditBox::kNumber, 1, m_PerSheet, 0, "", "");
   CDialog::OnInitDialog();
+  // The frame only marks the area; the dialog draws its edge under the
+  // picture, which a frame window in front would hide.
+  GetDlgItem(IDC_SHEET)->ShowWindow(SW_HIDE);
   return TRUE;
 }
 
@@ -40,6 +43,7 @@ void CLabelStart::OnPaint() {
   CRect frame;
   GetDlgItem(IDC_SHEET)->GetWindowRect(&frame);
   ScreenToClient(&frame);
+  dc.DrawEdge(&frame, EDGE_SUNKEN, BF_RECT);
   const CPoint corner(frame.left + (frame.Width() - kSheetWidth) / 2, frame.top + (frame.Height() - kSheetHeight) / 2);
   m_Sheet = CRect(corner, CSize(kSheetWidth, kSheetHeight));
   CBitmap sheet;

@@ -111,3 +111,15 @@ TEST(LabelStart, APositionOffTheSheetIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LabelStart, EverySheetPictureIsThere) {
+  for (int labels : {20, 32, 40, 80, 30}) {
+    CBitmap sheet;
+    ASSERT_TRUE(sheet.LoadBitmap(CLabelStart::SheetBitmap(labels))) << labels;
+    EXPECT_EQ(sheet.GetBitmapDimension(), CSize(CLabelStart::kSheetWidth, CLabelStart::kSheetHeight)) << labels;
+  }
+}
+
+}  // namespace
