@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QImage>
 #include <QTest>
 
 #include "library/foundation/globals.h"
@@ -51,6 +52,11 @@ TEST(OutputDialogsQt, AClickOnTheSheetChoosesTheFirstLabel) {
     QTest::mouseClick(PeerWidget(h), Qt::LeftButton, Qt::NoModifier, label);
     WaitFor(50);
     EXPECT_EQ(CString(start->m_Position == 6 ? "6" : "other"), "6");
+    // The sheet picture shows: white paper inside its black edge.
+    const QImage shown = PeerWidget(h)->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    EXPECT_EQ(QColor(shown.pixel(QPoint(sheet.left + 10, sheet.top + 4) * ratio)), QColor(Qt::white));
+    EXPECT_EQ(QColor(shown.pixel(QPoint(sheet.left, sheet.top + 100) * ratio)), QColor(Qt::black));
     Screenshot(h, "label_start");
     ClickOn(h, IDOK);
   });
