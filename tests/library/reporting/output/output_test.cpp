@@ -100,6 +100,40 @@ TEST(SavedReports, OutsideReadersTakeTheFilesAndTheMemberReadsAsText) {
   EXPECT_EQ(flat.find("<b>{"), std::string::npos) << "the member's text became markup";
 }
 
+TEST(SavedReports, ANewSectionInOneWebPageIsSetOffByARule) {
+  WriteTwoPageSample();
+  ASSERT_TRUE(ReportFile(0, 1));
+  Page.BeginsSection = true;
+  ASSERT_TRUE(ReportFile(1, 1));
+  const CString folder = MakeTempFolder("sections");
+  std::snprintf(Report.OutputFolder, sizeof Report.OutputFolder, "%s", folder.GetString());
+  std::snprintf(Report.OutputName, sizeof Report.OutputName, "sections");
+  CReportDrawing drawing;
+  ASSERT_TRUE(drawing.SaveReport(OUTPUT_HTML, 2));
+  const std::string html = ReadBytes(JoinPath(folder, "sections.html"));
+  // Page 1 ends at 0.76in; an empty line of the body font (0.17in) on each
+  // side of the rule; the second section repeats its headings.
+  EXPECT_NE(html.find("<HR style=\"position:absolute; top:0.93in; left:0in\" width=\"100%\">\n\n"), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<font class=title style=\"position:absolute; top:1.10in;"), std::string::npos) << html;
+}
+
+TEST(SavedReports, AWideRtfFitsThePageOnlyWhenAskedTo) {
+  for (const bool fit : {true, false}) {
+    WriteTwoPageSample();
+    Report.WidestLine = GetPageWidth(100, true) + 300;
+    Report.FitToPage = fit;
+    const CString folder = MakeTempFolder("wide");
+    std::snprintf(Report.OutputFolder, sizeof Report.OutputFolder, "%s", folder.GetString());
+    std::snprintf(Report.OutputName, sizeof Report.OutputName, "wide");
+    CReportDrawing drawing;
+    ASSERT_TRUE(drawing.SaveReport(OUTPUT_RTF, 2));
+    const int paper = fit ? Report.PageWidth : Report.LeftMargin + Report.RightMargin + Report.WidestLine;
+    const std::string rtf = ReadBytes(JoinPath(folder, "wide.rtf"));
+    EXPECT_NE(rtf.find("\\paperw" + std::to_string(paper * 1440 / 100) + "\\"), std::string::npos) << fit;
+  }
+}
+
 TEST(SavedReports, FilesThatCannotBeMadeAreToldAndTheModeIsReset) {
   WriteTwoPageSample();
   const CString folder = MakeTempFolder("blocked");
