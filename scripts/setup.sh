@@ -15,6 +15,7 @@ packages=(
   dynamite libstorm-dev tzdata openssl xdg-utils
   python3-aiosmtpd
   python3-pyftpdlib python3-openssl
+  unrtf tidy
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/reporting/label_start.h"
 #include "library/reporting/labels.h"
 #include "library/reporting/page_choices.h"
 #include "library/reporting/page_composition.h"
@@ -100,7 +101,12 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
   }
   if (Report.LabelReport) {
     CopyField(Report.Name, "Mailing Labels");
+    // The page is begun first: the blank labels of a partly used sheet go on it.
     StartPage(0, true);
+    if (Report.LabelsAcross > 1) {
+      CLabelStart start(Report.LabelsDown, Report.LabelsAcross, labelLines < 0, nullptr);
+      if (start.DoModal() != IDOK) return false;
+    }
   }
   ShowWaitCursor(true);
   return true;

@@ -115,7 +115,7 @@ void CReportDisplay::OnSave() {
 
 void CReportDisplay::OnEmail() { ShowMenu(Report.LabelReport ? IDR_MAIL_LABELS : IDR_MAIL, &m_email); }
 
-void CReportDisplay::OnSaveAs(UINT) {
-  Message("Saving and mailing reports as files is not available yet.", "Info");
-  m_keyTrap.SetFocus();
+void PreviewDefaultReport(bool allowSave) {
+  CReportDisplay viewer(allowSave, true, false, nullptr);
+  viewer.DoModal();
 }

@@ -36,6 +36,17 @@ protected:
 
 private:
   void ShowMenu(UINT menuId, CWnd* button);
+  // Saving and mailing (report_display_output.cpp).
+  bool SaveAs(int mode);
+  bool EmailAs(int mode);
+  bool SaveReport(int mode);
+  // False when the user stopped at a warning (the viewer may have closed).
+  bool HeadingsAccepted(int mode);
+  bool OutputPrepared(int mode);
 
   bool m_allowSave;
 };
+
+// Shows the report of StartDefaultReport in the viewer (allowSave: Save and
+// Email are offered); its settings may be changed there.
+void PreviewDefaultReport(bool allowSave);

@@ -54,13 +54,20 @@ bool CReportDrawing::ReadPage(int page) {
 
 bool CReportDrawing::DrawPage(int page, CDC* dc, int zoom, CPoint origin) {
   if (!ReadPage(page)) return false;
+  // A saved page is written from the margins' corner; its writer adds them.
+  const bool saving = Report.OutputMode != OUTPUT_SCREEN;
+  int first = 0;
+  if (saving) {
+    if (!BeginSavedPage(page, first)) return false;
+    origin = CPoint(Report.OutputMode == OUTPUT_HTML ? 25 : 0, m_pageTop);
+  }
   // A printer's page begins at its printable corner, which the offsets allow for.
-  const int top = m_printing ? Report.PrinterTop : Report.TopMargin;
-  const int left = m_printing ? Report.PrinterLeft : Report.LeftMargin;
+  const int top = saving ? 0 : m_printing ? Report.PrinterTop : Report.TopMargin;
+  const int left = saving ? 0 : m_printing ? Report.PrinterLeft : Report.LeftMargin;
   if (!Report.LabelReport) m_y = -origin.y - Scaled(zoom, top);
   const int perLabel = std::max(1, static_cast<int>(Report.LinesPerLabel));
   // Lines after the last data block (column headers left at the foot) are not drawn.
-  for (int i = 0; i < Page.DataEnd && i < REPORT_PAGE_LINES; ++i) {
+  for (int i = first; i < Page.DataEnd && i < REPORT_PAGE_LINES; ++i) {
     if (Report.LabelReport && i % perLabel == 0)
       m_y = -origin.y - Scaled(zoom, top + (i / perLabel) * Report.LabelHeight);
     m_x = m_lineLeft = origin.x + Scaled(zoom, left);
@@ -75,6 +82,8 @@ void CReportDrawing::DrawLine(int page, CDC* dc, int zoom, const char* text, con
   const int count = ParseString(REPORT_LINE_CODES, 600, text, m_fields, "\t", true);
   int fields = 0;
   const int lineHeight = GetLineInfo(codes, fields);
+  const bool saving = Report.OutputMode != OUTPUT_SCREEN;
+  if (saving) BeginSavedLine();
   for (int i = 0; i < fields; ++i) {
     CString field = i < count ? m_fields[i] : "";
     if (headingLine && i == 0) {
@@ -87,11 +96,13 @@ void CReportDrawing::DrawLine(int page, CDC* dc, int zoom, const char* text, con
     }
     DrawField(dc, zoom, field, codes[i], lineHeight, headingLine);
   }
+  if (saving) EndSavedLine();
   m_y += Scaled(zoom, lineHeight + Report.LineSpacing);
 }
 
 void CReportDrawing::DrawField(CDC* dc, int zoom, const char* text, int32_t code, int lineHeight,
                                bool exactWidth) {
+  if (Report.OutputMode != OUTPUT_SCREEN) return SaveField(zoom, text, code, lineHeight, exactWidth);
   int width, font, subKind, kind;
   GetCodes(code, width, font, subKind, kind);
   const bool toMargin = kind == CODE_GRAPHIC && width == 0;
@@ -208,24 +219,30 @@ int CReportDrawing::FittedWidth(CDC* dc, const LOGFONT& font, const char* text, 
 
 void CReportDrawing::DrawShape(CDC* dc, int zoom, int width, bool toMargin, int thickness, int subKind,
                                int lineHeight) {
-  const int spacing = zoom == 100 ? Report.LineSpacing : Scaled(zoom, Report.LineSpacing) - 1;
-  // To the right margin of the sheet, wherever the sheet is drawn.
-  if (toMargin && subKind != RULE_VERTICAL) width = m_lineLeft + Scaled(zoom, GetPageWidth(100, true)) - m_x;
-  const int x = m_x, y = m_y, h = lineHeight;
   CPoint from, to;
-  switch (subKind) {
-    case RULE_BOTTOM: from = CPoint(x, y + h), to = CPoint(x + width, y + h); break;
-    case RULE_TOP: from = CPoint(x, y), to = CPoint(x + width, y); break;
-    case RULE_MIDDLE: from = CPoint(x, y + h / 2), to = CPoint(x + width, y + h / 2); break;
-    case RULE_VERTICAL: from = CPoint(x, y - (h - 1) / 2 - spacing), to = CPoint(x, y + h / 2); break;
-    default: return;
-  }
-  if (subKind != RULE_VERTICAL && thickness > 1) to.x -= thickness - 1;
+  if (!RuleEnds(zoom, width, toMargin, thickness, subKind, lineHeight, from, to)) return;
   CPen pen(PS_SOLID, std::max(1, Scaled(zoom, thickness)), RGB(0, 0, 0));
   CPen* old = dc->SelectObject(&pen);
   dc->MoveTo(from);
   dc->LineTo(to);
   dc->SelectObject(old);
+}
+
+bool CReportDrawing::RuleEnds(int zoom, int width, bool toMargin, int thickness, int subKind, int lineHeight,
+                              CPoint& from, CPoint& to) const {
+  const int spacing = zoom == 100 ? Report.LineSpacing : Scaled(zoom, Report.LineSpacing) - 1;
+  // To the right margin of the sheet, wherever the sheet is drawn.
+  if (toMargin && subKind != RULE_VERTICAL) width = m_lineLeft + Scaled(zoom, GetPageWidth(100, true)) - m_x;
+  const int x = m_x, y = m_y, h = lineHeight;
+  switch (subKind) {
+    case RULE_BOTTOM: from = CPoint(x, y + h), to = CPoint(x + width, y + h); break;
+    case RULE_TOP: from = CPoint(x, y), to = CPoint(x + width, y); break;
+    case RULE_MIDDLE: from = CPoint(x, y + h / 2), to = CPoint(x + width, y + h / 2); break;
+    case RULE_VERTICAL: from = CPoint(x, y - (h - 1) / 2 - spacing), to = CPoint(x, y + h / 2); break;
+    default: return false;
+  }
+  if (subKind != RULE_VERTICAL && thickness > 1) to.x -= thickness - 1;
+  return true;
 }
 
 void CReportDrawing::DrawPhoto(CDC* dc, int, const char* path, int width, bool shortPicture) {

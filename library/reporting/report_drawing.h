@@ -11,6 +11,7 @@
 //   drawing.ReportDrawingProblems();                   // after the paint, never inside it
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,6 +58,16 @@ public:
   bool PrintReport(CDC* dc, DOCINFO* doc, int from, int to, int copies);
   bool PrintDuplexReport(CDC* dc, DOCINFO* doc, int from, int to, int copies, int twoPasses);
 
+  // Saving (report_output.cpp): writes pages 1 to pageCount in an output
+  // mode (OUTPUT_TEXT ... OUTPUT_PDF) into Report.OutputFolder, one file per
+  // member section when Report.PerMember is set. False when a file could not
+  // be made or written, or a page could not be read (the user was told).
+  bool SaveReport(int mode, int pageCount);
+  bool CreateReportFile();
+  void CloseReportFile();
+  void SaveField(int zoom, const char* text, int32_t code, int lineHeight, bool exactWidth);
+  void BuildFontStyle(const char* className, int font);
+
   // Where the next field is drawn, in units.
   int m_x = 0, m_y = 0;
   bool m_printing = false;
@@ -78,6 +89,21 @@ private:
   };
   bool PrintJob(CDC* dc, DOCINFO* doc, const std::vector<PrintedSide>& sides, int copies);
   bool MarginsFit(CDC* dc);
+  // The ends of a rule, in units; false for sub-kinds that draw nothing.
+  bool RuleEnds(int zoom, int width, bool toMargin, int thickness, int subKind, int lineHeight, CPoint& from,
+                CPoint& to) const;
+  // Saving: the page joins and section files before a page is written; first
+  // gets the first line to write and m_pageTop where the page starts.
+  bool BeginSavedPage(int page, int& first);
+  void BeginSavedLine();
+  void EndSavedLine();
+  void SaveRule(int width, bool toMargin, int thickness, int subKind, int lineHeight);
+  void WriteEmptyHtmlLine();
+
+  FILE* m_output = nullptr;  // text, RTF and HTML files
+  int32_t m_pdf = 0;         // the PDF document being written
+  bool m_writeFailed = false;
+  int m_pageTop = 0;  // units down the output where the page begins (HTML runs on)
 
   int m_lineLeft = 0;  // x where the current line began
   char (*m_fields)[600];

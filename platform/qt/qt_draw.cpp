@@ -70,8 +70,11 @@ QImage ImageOf(const GdiObject& bitmap) {
   if (bitmap.width <= 0 || bitmap.height <= 0 ||
       bitmap.pixels.size() < static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height))
     return QImage();
+  // Bitmaps keep 0 in the top byte; copied as they are onto a window's
+  // canvas they would be see-through, so they are made opaque.
   return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height, bitmap.width * 4,
-                QImage::Format_RGB32);
+                QImage::Format_RGB32)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A font as drawn; measuring is the measurer's (textmeasure.h).

@@ -19,11 +19,18 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_units.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "tests/support/test_support.h"
 #include "tools/page_dump/page_dump.h"
 
 namespace report_test {
+
+// A label report more than one label across asks where on the sheet to
+// start: the first label.
+inline void AcceptLabelStart() {
+  ExpectDialog(16046, [](CHeadlessUser& user) { user.Click(IDOK); });
+}
 
 // Call StartPage after setting the headings, as builders do.
 // Pages 3.8 inches high: 17 body lines of 17 units fit in the 300 units

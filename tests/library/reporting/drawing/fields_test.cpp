@@ -202,6 +202,7 @@ TEST(DrawPage, PicturesWithoutPathAdvanceAndLinesAfterTheLastDataAreLeftOut) {
 TEST(DrawPage, LabelRowsStartAtTheirLabelsTop) {
   SetTestClock(1700000000);
   FileDir[0][0] = 0;
+  report_test::AcceptLabelStart();
   ASSERT_TRUE(StartDefaultReport(0, 3, 30));
   ASSERT_TRUE(Report.LabelReport);
   NewPage();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/reporting/labels.h"
+#include "library/reporting/page_choices.h"
 #include "tests/library/reporting/report_test_support.h"
 
 namespace {
@@ -23,6 +24,7 @@ void Fill(int n) {
 void StartLabels(int stock) {
   SetTestClock(1700000000);
   FileDir[0][0] = 0;
+  if (const LABEL_STOCK* s = FindLabelStock(stock); s && s->across > 1) report_test::AcceptLabelStart();
   ASSERT_TRUE(StartDefaultReport(0, 3, stock));
   ASSERT_TRUE(Report.LabelReport);
 }
@@ -75,6 +77,7 @@ TEST_F(Labels, TheFlushAddsOnlyAnIncompleteRow) {
   EXPECT_STREQ(Page.Text[3], "Member 4\tMember 5");
   EXPECT_EQ(Report.LabelsPlaced, 5);
   // The next label report starts a sheet of its own.
+  report_test::AcceptLabelStart();
   ASSERT_TRUE(InitializeReport(false, 3, 1));
   for (int n = 1; n <= 3; ++n) {
     Fill(n);

@@ -140,6 +140,7 @@ TEST(PageFile, LabelsMustHoldTheirLines) {
   for (const Case& c : {Case{3, true}, Case{4, false}}) {
     SetTestClock(1700000000);
     if (!c.fits) QueueMessageBoxAnswer(IDOK);
+    else report_test::AcceptLabelStart();
     EXPECT_EQ(StartDefaultReport(0, c.lines, 80), c.fits) << c.lines;
     if (c.fits) {
       EXPECT_TRUE(Report.LabelReport);

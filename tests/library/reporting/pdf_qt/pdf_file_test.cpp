@@ -11,41 +11,15 @@
 
 #include "library/reporting/pdf_binding.h"
 #include "platform/files.h"
+#include "tests/library/reporting/pdf_qt/pdf_words.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-struct Word {
-  std::string text;
-  double left, top;  // tenths of a millimetre
-  int page;
-};
-
-std::vector<Word> WordsOf(const CString& pdf) {
-  QByteArray html;
-  EXPECT_TRUE(RunTool("pdftotext", {"-bbox", QString::fromUtf8(pdf.GetString()), "-"}, &html));
-  std::vector<Word> words;
-  static const std::regex token(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  const std::string text = html.toStdString();
-  int page = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
-    if ((*it)[0].str() == "<page ") {
-      ++page;
-      continue;
-    }
-    auto tenths = [&](int i) { return std::stod((*it)[i].str()) * 254.0 / 72.0; };
-    words.push_back({(*it)[3].str(), tenths(1), tenths(2), page});
-  }
-  return words;
-}
-
-const Word* Named(const std::vector<Word>& words, const char* text) {
-  for (const Word& w : words)
-    if (w.text == text) return &w;
-  ADD_FAILURE() << "missing word " << text;
-  return nullptr;
-}
+using pdf_words::Named;
+using pdf_words::Word;
+using pdf_words::WordsOf;
 
 struct Style {
   const char* face;

@@ -2,15 +2,20 @@
 // and the wheel, zoom steps, scroll ranges, closing and the Settings command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "library/foundation/globals.h"
 #include "library/reporting/report_settings.h"
+#include "library/reporting/save_individual_reports.h"
+#include "library/services/email_options_dlg.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "platform/useraction.h"
 #include "tests/library/reporting/viewer_report.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -473,34 +478,147 @@ TEST(ViewerPrint, WholeReportClosesCurrentPageStays) {
   }
 }
 
-TEST(ViewerMenus, SaveAndEmailOfferTheirFormatsWhichAreNotThereYet) {
-  RunViewer(2, Ids::kWholePage, [](CHeadlessUser& user) {
-    ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_PDF);
-    QueueMessageBoxAnswer(IDOK);
+TEST(ViewerMenus, SaveAsTextWritesTheChosenFileAndCloses) {
+  const CString folder = MakeTempFolder("saved");
+  WorkingDir = folder;
+  const CString chosen = JoinPath(folder, "roster.txt");
+  RunViewer(2, Ids::kWholePage, [&](CHeadlessUser& user) {
+    ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_TEXT);
+    ExpectFileDialog([&](FileDialogRequest& request) {
+      EXPECT_FALSE(request.open);
+      EXPECT_EQ(request.fileName, "Troop Roster.txt");
+      EXPECT_EQ(request.defaultExtension, "txt");
+      EXPECT_EQ(request.initialFolder, folder);
+      EXPECT_TRUE(request.flags & OFN_OVERWRITEPROMPT);
+      request.chosen = {chosen};
+      return true;
+    });
     user.Click(Ids::IDC_SAVE);
-    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_TEXT);
-    QueueMessageBoxAnswer(IDOK);
-    Key(user, 'E', true);
-    ASSERT_EQ(RecordedPopupMenus().size(), 2u);
+    EXPECT_TRUE(user.Ended());
+    ASSERT_EQ(RecordedPopupMenus().size(), 1u);
     EXPECT_EQ(RecordedPopupMenus()[0], (std::vector<CString>{"PDF...\t(*.pdf)", "Web Page...\t(*.html)",
                                                              "Rich Text...\t(*.rtf)", "Text...\t(*.txt)"}));
-    EXPECT_EQ(RecordedPopupMenus()[1], RecordedPopupMenus()[0]);
-    ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
-    for (const MessageBoxRecord& box : RecordedMessageBoxes())
-      EXPECT_EQ(box.text, "Saving and mailing reports as files is not available yet.");
-    EXPECT_FALSE(user.Ended());
   });
+  const std::string text = ReadBytes(chosen);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "two pages";
+  EXPECT_NE(text.find("Page 2 line 40"), std::string::npos);
+  EXPECT_TRUE(SingleAttachment.IsEmpty());
+  EXPECT_FALSE(Report.MailRequested);
+  EXPECT_EQ(WorkingDir, folder);
+}
+
+// Pages 1 and 2 are Ann's (two addressees, her name in last-first form
+// with its trailing blank), page 3 Bob's.
+void MakePerMember() {
+  struct Section {
+    const char* member;
+    std::vector<std::pair<const char*, const char*>> addressees;
+  } const sections[] = {{"Adams, Ann", {{"Adams, Ann ", "ann@example.org"}, {"Adams, Al ", "al@example.org"}}},
+                        {"", {}},
+                        {"Baker, Bob", {{"Baker, Bob ", "bob@example.org"}}}};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(ReportFile(0, i));
+    Page.BeginsSection = *sections[i].member != 0;
+    std::snprintf(Page.Member, sizeof Page.Member, "%s", sections[i].member);
+    Page.Addressees = static_cast<int32_t>(sections[i].addressees.size());
+    for (int a = 0; a < Page.Addressees; ++a) {
+      std::snprintf(Page.Addressee[a], sizeof Page.Addressee[a], "%s", sections[i].addressees[a].first);
+      std::snprintf(Page.Email[a], sizeof Page.Email[a], "%s", sections[i].addressees[a].second);
+    }
+    ASSERT_TRUE(ReportFile(1, i));
+  }
+  Report.PerMember = true;
+}
+
+TEST(ViewerMail, PerMemberRtfMakesAFileAndMailLinesForEachMember) {
+  const CString home = MakeTempFolder("home");
+  const CString mail = JoinPath(home, "TempEmail");
+  RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", home.GetString());
+    MakePerMember();
+    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_RTF);
+    ExpectDialog(CEmailOptionsDlg::IDD, [](CHeadlessUser& options) { options.Click(IDOK); });
+    user.Click(Ids::IDC_EMAIL);
+    EXPECT_TRUE(user.Ended());
+  });
+  std::string listing;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(mail.GetString()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) listing += "file: " + name + "\n";
+  std::string list = EmailList.GetString();
+  for (size_t at; (at = list.find(mail.GetString())) != std::string::npos;) list.replace(at, mail.GetLength(), "<mail>");
+  listing += "EmailList:\n" + list;
+  listing += std::string("SingleAttachment: ") + SingleAttachment.GetString() + "\n";
+  listing += std::string("MailRequested: ") + (Report.MailRequested ? "yes" : "no") + "\n";
+  listing += "--- Troop Roster Baker Bob.rtf\n" + ReadBytes(JoinPath(mail, "Troop Roster Baker Bob.rtf"));
+  report_test::ExpectGoldenAt("tests/library/reporting/viewer/goldens/per_member_mail.txt", listing);
+  Report.MailRequested = false;
+}
+
+TEST(ViewerMail, PerMemberSaveWritesAFilePerMemberIntoTheChosenFolder) {
+  const CString folder = MakeTempFolder("members");
+  RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {
+    MakePerMember();
+    std::snprintf(Report.OutputName, sizeof Report.OutputName, "Record");
+    ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_HTML);
+    ExpectDialog(CSaveIndividualReports::IDD, [&](CHeadlessUser& dialog) {
+      dialog.Type(CSaveIndividualReports::IDC_PATH, folder + "/ ");
+      dialog.Click(IDOK);
+    });
+    user.Click(Ids::IDC_SAVE);
+    EXPECT_TRUE(user.Ended());
+  });
+  const std::string ann = ReadBytes(JoinPath(folder, "Record Adams Ann.html"));
+  const std::string bob = ReadBytes(JoinPath(folder, "Record Baker Bob.html"));
+  EXPECT_NE(ann.find("Page 2 line 40"), std::string::npos);
+  EXPECT_EQ(ann.find("Page 3 line 1<"), std::string::npos);
+  EXPECT_EQ(ann.find("<HR"), std::string::npos) << "a member's own file has no section rule";
+  EXPECT_NE(bob.find("Page 3 line 40"), std::string::npos);
+  for (const std::string* page : {&ann, &bob}) EXPECT_EQ(page->substr(page->size() - 8), "</HTML>\n");
+  EXPECT_EQ(WorkingDir, folder);
+  EXPECT_TRUE(Report.PerMember);
+}
+
+TEST(ViewerMenus, TheDefaultReportPreviewShowsTheViewer) {
+  WriteSampleReport(2);
+  bool shown = false;
+  ExpectDialog(Ids::IDD, [&](CHeadlessUser& user) {
+    user.Wait(1);
+    shown = Title(user) == "Troop Roster  (Page 1 of 2)";
+    user.Escape();
+  });
+  PreviewDefaultReport(true);
+  EXPECT_TRUE(shown);
+}
+
+TEST(ViewerMenus, VerticalHeadingsWarnAndNoClosesTheViewer) {
+  RunViewer(2, Ids::kWholePage, [&](CHeadlessUser& user) {
+    Report.VerticalHeadings = true;
+    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_HTML);
+    QueueMessageBoxAnswer(IDNO);
+    user.Click(Ids::IDC_EMAIL);
+    EXPECT_TRUE(user.Ended());
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Report Table Headers");
+    EXPECT_NE(RecordedMessageBoxes()[0].text.Find("when saved as HTML."), -1);
+  });
+  EXPECT_FALSE(Report.MailRequested);
 }
 
 TEST(ViewerMenus, LabelAndScoutNetReportsHaveTheirOwnSaveMenus) {
   RunViewer(2, Ids::kWholePage, [](CHeadlessUser& user) {
     Report.LabelReport = true;
     ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_TEXT);
-    QueueMessageBoxAnswer(IDOK);
+    ExpectFileDialog([](FileDialogRequest&) { return false; });
     user.Click(Ids::IDC_SAVE);
+    Report.PerMember = true;
     ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_RTF);
-    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CEmailOptionsDlg::IDD, [](CHeadlessUser& options) { options.Click(IDCANCEL); });
     user.Click(Ids::IDC_EMAIL);
+    EXPECT_FALSE(user.Ended()) << "Cancel leaves the viewer open";
+    Report.PerMember = false;
     Report.LabelReport = false;
     Report.ScoutNetFile = true;
     ChooseFromNextPopupMenu(Ids::ID_SAVE_SCOUTNET);

@@ -9,6 +9,7 @@
 #include "program/records/preferences.h"
 #include "program/reports/report_start.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "tests/program/scouts/links_fixture.h"
 
 namespace {
@@ -30,6 +31,11 @@ class ReportStartTest : public ::testing::Test {
   }
   CPreferences saved_;
 };
+
+// Label reports more than one across ask for the first label: the first.
+void AcceptLabelStart() {
+  ExpectDialog(16046, [](CHeadlessUser& user) { user.Click(IDOK); });
+}
 
 struct START_CASE {
   const char* name;
@@ -55,6 +61,7 @@ TEST_F(ReportStartTest, PaperLabelsAndEnvelopesTakeTheirOwnPreferences) {
   };
   for (const START_CASE& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.labelLines > 0) AcceptLabelStart();  // three across
     ASSERT_TRUE(BeginReport(true, c.labelLines, c.paper));
     EXPECT_EQ(Report.PageWidth, c.width);
     EXPECT_EQ(Report.PageHeight, c.height);
@@ -122,6 +129,7 @@ TEST_F(ReportStartTest, LabelChangesReachBothLabelKindsUntilTheClose) {
   PAGE_SETTINGS& settings = Preferences.PageSettings;
   const LABEL_SETTINGS mailing = settings.MailingLabels, award = settings.AwardLabels;
   const int32_t margin = settings.LeftMargin;
+  AcceptLabelStart();
   ASSERT_TRUE(BeginReport(true, 3, 0));
   Report.LabelsAcross = 2;
   Report.LabelWidth = 400;
@@ -134,6 +142,7 @@ TEST_F(ReportStartTest, LabelChangesReachBothLabelKindsUntilTheClose) {
     EXPECT_EQ(labels->TopMargin, 60);
     EXPECT_EQ(labels->VerticalPitch, mailing.VerticalPitch);
   }
+  AcceptLabelStart();
   ASSERT_TRUE(BeginReport(true, -3, 0));
   EXPECT_EQ(Report.LabelsAcross, 2);
   RestoreReportSettings();
