@@ -89,6 +89,9 @@ public:
   explicit CTabPeer(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {
     bar->setDrawBase(false);
     bar->setExpanding(false);
+    // The strip holds the focus, so that its current tab shows it; its keys
+    // go to the model's control, which turns the tabs.
+    setFocusProxy(bar);
   }
   QTabBar* bar;
 
