@@ -56,7 +56,7 @@ TEST_F(BackgroundTest, ANamedColourFillsTheBoxesAndThePreview) {
     EXPECT_EQ(user.Text(IDC_GREEN), "96");
     EXPECT_EQ(PreviewFill(user), "206040");
   });
-  EXPECT_EQ(StoredPreferences()->BackgroundColor, 64 * 65536 + 96 * 256 + 32);
+  EXPECT_EQ(StoredPreferences().BackgroundColor, 64 * 65536 + 96 * 256 + 32);
 }
 
 TEST_F(BackgroundTest, TypedAndSpunComponentsStayWithinOneByte) {
@@ -69,14 +69,14 @@ TEST_F(BackgroundTest, TypedAndSpunComponentsStayWithinOneByte) {
     EXPECT_EQ(user.Text(IDC_RED), "250");
     user.Type(IDC_BLUE, "999");
   });
-  EXPECT_EQ(StoredPreferences()->BackgroundColor, 255 * 65536 + 0 * 256 + 250);
+  EXPECT_EQ(StoredPreferences().BackgroundColor, 255 * 65536 + 0 * 256 + 250);
 }
 
 TEST_F(BackgroundTest, TheWatercoloursNameThePicturesInTheProgramFolder) {
   OnBackgroundPage([](CHeadlessUser& user) { user.Click(IDC_STILL_WATER); });
-  EXPECT_EQ(FieldText(StoredPreferences()->BackgroundImage), JoinPath(FileDir[0], "quorvane.jpg"));
+  EXPECT_EQ(FieldText(StoredPreferences().BackgroundImage), JoinPath(FileDir[0], "quorvane.jpg"));
   OnBackgroundPage([](CHeadlessUser& user) { user.Click(IDC_MOVING_WATER); });
-  EXPECT_EQ(FieldText(StoredPreferences()->BackgroundImage), JoinPath(FileDir[0], "quorvane.gif"));
+  EXPECT_EQ(FieldText(StoredPreferences().BackgroundImage), JoinPath(FileDir[0], "quorvane.gif"));
 }
 
 TEST_F(BackgroundTest, BrowsingTakesTheChosenPictureAndCancelChangesNothing) {
@@ -98,7 +98,7 @@ TEST_F(BackgroundTest, BrowsingTakesTheChosenPictureAndCancelChangesNothing) {
     return true;
   });
   OnBackgroundPage([](CHeadlessUser& user) { user.Click(IDC_BROWSE); });
-  EXPECT_EQ(FieldText(StoredPreferences()->BackgroundImage), chosen);
+  EXPECT_EQ(FieldText(StoredPreferences().BackgroundImage), chosen);
 }
 
 TEST_F(BackgroundTest, PictureNamesAreCheckedByTheirEnding) {
@@ -125,9 +125,9 @@ TEST_F(BackgroundTest, PictureNamesAreCheckedByTheirEnding) {
     });
     if (c.message) {
       EXPECT_EQ(MessageBoxLines().front(), std::string("Info: ") + c.message) << c.image;
-      EXPECT_EQ(FieldText(StoredPreferences()->BackgroundImage), "quorvane.gif");
+      EXPECT_EQ(FieldText(StoredPreferences().BackgroundImage), "quorvane.gif");
     } else {
-      EXPECT_EQ(FieldText(StoredPreferences()->BackgroundImage), c.image);
+      EXPECT_EQ(FieldText(StoredPreferences().BackgroundImage), c.image);
     }
     RecordedMessageBoxes().clear();
   }

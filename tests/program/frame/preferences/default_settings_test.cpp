@@ -79,7 +79,7 @@ TEST_F(PreferencesTest, LabelsFollowUSFormatAndTheNoteIsDoneWithoutIt) {
   });
   const auto stored = StoredPreferences();
   EXPECT_EQ(StoredUnit()->USFormat, 0);
-  EXPECT_EQ(stored->NoteShown[NOTE_US_PHONE_FORMAT], 1);
+  EXPECT_EQ(stored.NoteShown[NOTE_US_PHONE_FORMAT], 1);
   EXPECT_TRUE(ShowFeatureNote(NOTE_US_PHONE_FORMAT, false));  // shows nothing
 }
 
@@ -109,7 +109,7 @@ TEST_F(PreferencesTest, ReactivatedMessagesAreClearedOnlyByOK) {
     RecordedMessageBoxes().clear();
     const auto stored = StoredPreferences();
     for (int note = 0; note < FEATURE_NOTES; ++note) {
-      EXPECT_EQ(stored->NoteShown[note], ok ? 0 : 1) << note;
+      EXPECT_EQ(stored.NoteShown[note], ok ? 0 : 1) << note;
       EXPECT_EQ(Preferences.NoteShown[note], ok ? 0 : 1) << note;
     }
   }
@@ -122,12 +122,12 @@ TEST_F(PreferencesTest, HighlightStoresGreenOrNothing) {
     user.Click(IDC_HIGHLIGHT);
     user.Click(IDOK);
   });
-  EXPECT_EQ(StoredPreferences()->HighlightColor, 0);
+  EXPECT_EQ(StoredPreferences().HighlightColor, 0);
   RunSheet([](CHeadlessUser& user) {
     user.Click(IDC_HIGHLIGHT);
     user.Click(IDOK);
   });
-  EXPECT_EQ(StoredPreferences()->HighlightColor, 0x007F00);
+  EXPECT_EQ(StoredPreferences().HighlightColor, 0x007F00);
 }
 
 TEST_F(PreferencesTest, TheLDSBoxShowsOnlyForAnLDSUnitAndKeepsItsValue) {
@@ -138,7 +138,7 @@ TEST_F(PreferencesTest, TheLDSBoxShowsOnlyForAnLDSUnitAndKeepsItsValue) {
       EXPECT_EQ(user.IsVisible(IDC_MONITOR_LDS), lds == 1);
       user.Click(IDOK);
     });
-    EXPECT_EQ(StoredPreferences()->MonitorLDSGroups, 1);
+    EXPECT_EQ(StoredPreferences().MonitorLDSGroups, 1);
   }
 }
 

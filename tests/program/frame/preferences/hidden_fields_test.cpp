@@ -31,7 +31,7 @@ TEST_F(HiddenFieldsTest, StoresTheTenSwitchesInTheRecordsOrder) {
                     IDC_HIDE_REMARKS})
       user.Click(id);
   });
-  const HIDDEN_FIELDS& f = StoredPreferences()->HiddenFields;
+  const HIDDEN_FIELDS& f = StoredPreferences().HiddenFields;
   const int32_t stored[] = {f.LastNameInitial, f.FirstNameInitial, f.HideSSN,   f.HideBirthDate, f.HideLicense,
                             f.HideSpecialNeeds, f.HideOtherMedical, f.HidePhones, f.HideEmail,     f.HideRemarks};
   EXPECT_EQ(std::vector<int32_t>(std::begin(stored), std::end(stored)),
@@ -71,8 +71,8 @@ TEST_P(PerRight, LocksTheFieldsThePasswordMayNotView) {
     user.Click(IDC_HIDE_EMAIL);
   });
   // A locked box leaves the user's own choice in the record.
-  EXPECT_EQ(StoredPreferences()->HiddenFields.HideSSN, 0);
-  EXPECT_EQ(StoredPreferences()->HiddenFields.HideEmail, 1);
+  EXPECT_EQ(StoredPreferences().HiddenFields.HideSSN, 0);
+  EXPECT_EQ(StoredPreferences().HiddenFields.HideEmail, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

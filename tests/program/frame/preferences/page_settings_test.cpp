@@ -72,9 +72,9 @@ TEST_F(PageSettingsTest, EachLabelKindKeepsItsOwnValues) {
     EXPECT_EQ(user.Text(IDC_LABEL_LEFT), "0.30 \"");
     EXPECT_EQ(user.Text(IDC_LABEL_WIDTH), "3.00 \"");
   });
-  EXPECT_EQ(StoredPreferences()->PageSettings.AwardLabels.LeftMargin, 30);
-  EXPECT_EQ(StoredPreferences()->PageSettings.AwardLabels.HorizontalPitch, 300);
-  EXPECT_EQ(StoredPreferences()->PageSettings.MailingLabels.LeftMargin, 50);
+  EXPECT_EQ(StoredPreferences().PageSettings.AwardLabels.LeftMargin, 30);
+  EXPECT_EQ(StoredPreferences().PageSettings.AwardLabels.HorizontalPitch, 300);
+  EXPECT_EQ(StoredPreferences().PageSettings.MailingLabels.LeftMargin, 50);
 }
 
 TEST_F(PageSettingsTest, TheSmallStockSetsItsSheetAndAdvisesOnTheFont) {
@@ -91,7 +91,7 @@ TEST_F(PageSettingsTest, TheSmallStockSetsItsSheetAndAdvisesOnTheFont) {
     user.Choose(IDC_LABEL_STOCK, "80 per page  (Avery 5267)");
     EXPECT_EQ(user.Text(IDC_LABEL_LEFT), "0.50 \"");  // the other stocks leave the margins
   });
-  const LABEL_SETTINGS& stored = StoredPreferences()->PageSettings.MailingLabels;
+  const LABEL_SETTINGS& stored = StoredPreferences().PageSettings.MailingLabels;
   EXPECT_EQ(stored.Across, 4);
   EXPECT_EQ(stored.Down, 20);
   EXPECT_EQ(stored.HorizontalPitch, 206);
@@ -116,8 +116,8 @@ TEST_F(PageSettingsTest, DuplexPrintingAsksFirstAndGuardsTheNonDuplexBox) {
     ExpectDialog(IDD_FEATURE_NOTE, [](CHeadlessUser& note) { note.Click(IDOK); });
     user.Click(IDC_DUPLEX);
   });
-  EXPECT_EQ(StoredPreferences()->PageSettings.Duplex, 1);
-  EXPECT_EQ(StoredPreferences()->PageSettings.NonDuplex, 0);
+  EXPECT_EQ(StoredPreferences().PageSettings.Duplex, 1);
+  EXPECT_EQ(StoredPreferences().PageSettings.NonDuplex, 0);
 }
 
 // Restore Defaults gives the defaults of the label kind shown: under Award
@@ -149,7 +149,7 @@ TEST_P(RestoreDefaults, RestoresTheBlockOfTheKindShown) {
   });
   CPreferences defaults;
   defaults.ResetPageSettings();
-  const PAGE_SETTINGS& stored = StoredPreferences()->PageSettings;
+  const PAGE_SETTINGS& stored = StoredPreferences().PageSettings;
   EXPECT_TRUE(SameBlock(stored.MailingLabels, defaults.PageSettings.MailingLabels));
   EXPECT_TRUE(SameBlock(stored.AwardLabels, defaults.PageSettings.AwardLabels));
   EXPECT_EQ(stored.LeftMargin, 75);

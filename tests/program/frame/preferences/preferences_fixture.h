@@ -65,9 +65,10 @@ class PreferencesTest : public UsersTest {
     UsersTest::TearDown();
   }
 
-  static std::unique_ptr<CPreferences> StoredPreferences() {
-    auto stored = std::make_unique<CPreferences>();
-    EXPECT_TRUE(stored->Read(FileDir[0]));
+  // By value: a reference to one of its members keeps it alive.
+  static CPreferences StoredPreferences() {
+    CPreferences stored;
+    EXPECT_TRUE(stored.Read(FileDir[0]));
     return stored;
   }
   static std::unique_ptr<CUnitInfo> StoredUnit() {
@@ -75,7 +76,7 @@ class PreferencesTest : public UsersTest {
     EXPECT_TRUE(stored->Read());
     return stored;
   }
-  static bool PreferencesWritten() { return StoredPreferences()->NextTip == kMemoryNextTip; }
+  static bool PreferencesWritten() { return StoredPreferences().NextTip == kMemoryNextTip; }
   static bool UnitWritten() { return FieldText(StoredUnit()->UnitNumber) == "99"; }
 
   // Runs the sheet as the menu command builds it.

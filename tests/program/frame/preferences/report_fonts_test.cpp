@@ -76,7 +76,7 @@ TEST_P(FontRoundTrip, KeepsTheStoredBytes) {
     });
     user.Click(IDC_TITLE_FONT);
   });
-  const PAGE_SETTINGS& file = StoredPreferences()->PageSettings;
+  const PAGE_SETTINGS& file = StoredPreferences().PageSettings;
   EXPECT_TRUE(SameFont(file.Font[FONT_TITLE], stored));
   EXPECT_EQ(file.FontSize[FONT_TITLE], c.tenths);
 }
@@ -169,7 +169,7 @@ TEST_P(DataSizes, TheDataFontsKeepOneSize) {
   } else {
     EXPECT_TRUE(MessageBoxPairs().empty());
   }
-  const PAGE_SETTINGS& file = StoredPreferences()->PageSettings;
+  const PAGE_SETTINGS& file = StoredPreferences().PageSettings;
   EXPECT_EQ(file.FontSize[FONT_DATA], 120);
   EXPECT_EQ(file.FontSize[FONT_DATA_LABEL], 120);
   EXPECT_EQ(file.Font[other].lfHeight, -16);
@@ -200,7 +200,7 @@ TEST_F(ReportFontsTest, OKDerivesTheAwardCardFontsEvenForAnotherChange) {
     AnswerSize(9);
     user.Click(IDC_TITLE_FONT);
   });
-  const PAGE_SETTINGS& file = StoredPreferences()->PageSettings;
+  const PAGE_SETTINGS& file = StoredPreferences().PageSettings;
   EXPECT_TRUE(SameFont(file.Font[FONT_AWARD_CARD_2], file.Font[FONT_DATA]));
   EXPECT_EQ(file.FontSize[FONT_AWARD_CARD_2], file.FontSize[FONT_DATA]);
   LOGFONT header = file.Font[FONT_COLUMN_HEADER];

@@ -75,7 +75,7 @@ TEST_P(SheetMatrix, WritesWhatTheAnswerAsksFor) {
   }
   EXPECT_EQ(PreferencesWritten(), c.written);
   EXPECT_EQ(UnitWritten(), c.written);
-  EXPECT_EQ(HasChange(*StoredPreferences(), *StoredUnit(), c.page), c.written && c.change);
+  EXPECT_EQ(HasChange(StoredPreferences(), *StoredUnit(), c.page), c.written && c.change);
   EXPECT_EQ(HasChange(Preferences, UnitInfo, c.page), c.kept);
   // No puts the preferences back from their file and the unit as it was.
   EXPECT_EQ(Preferences.NextTip, c.answer == CANCEL_THEN_NO ? kFileNextTip : kMemoryNextTip);
@@ -187,7 +187,7 @@ TEST_F(PreferencesTest, ASatelliteSeesTheNoteAndWritesOnlyThePreferences) {
     user.Click(IDOK);
   });
   EXPECT_TRUE(PreferencesWritten());
-  EXPECT_EQ(StoredPreferences()->LargeToolbar, 0);
+  EXPECT_EQ(StoredPreferences().LargeToolbar, 0);
   EXPECT_FALSE(UnitWritten());
 }
 
