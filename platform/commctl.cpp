@@ -253,6 +253,14 @@ bool TabProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r) {
       return true;
     }
     case WM_GETDLGCODE: r = DLGC_WANTARROWS; return true;
+    case WM_KEYDOWN: {
+      // The arrows turn to the neighbouring tab, stopping at the ends, as a click on it would.
+      int step = (w == VK_LEFT || w == VK_UP) ? -1 : (w == VK_RIGHT || w == VK_DOWN) ? 1 : 0;
+      if (step == 0) return false;
+      if (h->curSel >= 0) UserSelectTab(h, h->curSel + step);
+      r = 0;
+      return true;
+    }
   }
   return false;
 }

@@ -202,7 +202,8 @@ void CEditBox::GetData(CString& out) {
 void CEditBox::GetData(int& out) {
   GetWindowText(text_);
   out = GetValue(text_);
-  text_ = Display(out, true);
+  // An empty box stays empty, so that Valid can tell a required value is missing.
+  if (!text_.Trim().IsEmpty()) text_ = Display(out, true);
 }
 
 void DDX_EditBox(CDataExchange* dx, CEditBox& box, CString& value) {

@@ -204,7 +204,7 @@ QUrl Address(const CString& text) {
 }
 
 QWidget* MakeHtmlView(QWidget* parent) {
-  auto* view = new QTextBrowser(parent);
+  QTextBrowser* view = NewHtmlBrowser(parent);
   view->setOpenLinks(false);
   QObject::connect(view, &QTextBrowser::anchorClicked, [view](const QUrl& url) {
     HWND h = PeerWindow(view);

@@ -6,6 +6,7 @@
 class QWidget;
 
 class QMainWindow;
+class QTextBrowser;
 
 // Gives a frame's window its menu bar.
 void SetUpFramePeer(HWND frame, QMainWindow* window);
@@ -18,3 +19,5 @@ void SyncFrameChildText(HWND h, QWidget* w);
 void SyncFrameItems(HWND h, QWidget* w);
 // Brings menus and toolbar buttons up to date, as the idle time does on Windows.
 void UpdateFrames();
+// The HTML view's browser, laying pages out as web browsers do (qt_html_view.cpp).
+QTextBrowser* NewHtmlBrowser(QWidget* parent);

@@ -10,6 +10,7 @@
 class QKeyEvent;
 class QMouseEvent;
 class QScrollBar;
+class QStyle;
 
 // A press, release or double click of a mouse button on a control's peer,
 // as the model's message will carry it.
@@ -50,6 +51,9 @@ extern const PeerKind kSpinPeer, kScrollBarPeer, kProgressPeer, kTabPeer, kMonth
 // window's own bars), and the bar moves only when the model moves it.
 void ShowScrollInfo(QScrollBar* bar, const SCROLLINFO& si);
 void ReportScrolling(QScrollBar* bar, QWidget* window, int which);
+// The style of all widgets: Fusion, with a scroll-bar thumb that stands out
+// darker than its track, as users of Windows read it.
+QStyle* MakeProgramStyle();
 
 // What the hub lends the peers.
 // The model is being copied to peers: their signals are not the user's.

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
@@ -90,6 +92,9 @@ public:
     bar->setDrawBase(false);
     bar->setExpanding(false);
     bar->setElideMode(Qt::ElideNone);
+    // The strip holds the focus, so that its current tab shows it; its keys
+    // go to the model's control, which turns the tabs.
+    setFocusProxy(bar);
   }
   QTabBar* bar;
 
@@ -134,6 +139,31 @@ private:
   QStringList captions_;
 };
 
+// Fusion draws the thumb lighter than the track; a long thumb then reads as
+// the empty part of the bar. The thumb is drawn darker, as on Windows.
+class CProgramStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    QStyleOptionSlider track(*bar);
+    track.subControls &= ~SC_ScrollBarSlider;
+    QProxyStyle::drawComplexControl(control, &track, painter, widget);
+    bool enabled = (bar->state & State_Enabled) && bar->maximum > bar->minimum;
+    if (!(bar->subControls & SC_ScrollBarSlider) || !enabled) return;
+    QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+    bool active = (bar->activeSubControls & SC_ScrollBarSlider) != 0;
+    QColor face = bar->palette.color(QPalette::Button);
+    painter->save();
+    painter->setPen(face.darker(190));
+    painter->setBrush(face.darker(active ? 150 : 135));
+    painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
 QWidget* MakeScrollBar(HWND h, QWidget* parent) {
   auto* bar = new QScrollBar((h->style & SBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
   ReportScrolling(bar, bar, SB_CTL);
@@ -141,6 +171,8 @@ QWidget* MakeScrollBar(HWND h, QWidget* parent) {
 }
 
 }  // namespace
+
+QStyle* MakeProgramStyle() { return new CProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
 void ShowScrollInfo(QScrollBar* bar, const SCROLLINFO& si) {
   const int page = static_cast<int>(si.nPage);

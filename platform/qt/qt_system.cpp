@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QMenu>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_peer_kind.h"
 #include "platform/textmeasure.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_services.h"
@@ -186,7 +186,7 @@ bool StartApplication(int& argc, char** argv) {
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
   if (!StartApplication(argc, argv)) return false;
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(MakeProgramStyle());
   // Qt's own windows (message boxes, file dialogs) in the dialogs' font.
   QApplication::setFont(WindowFont(nullptr));
   QApplication::setQuitOnLastWindowClosed(false);

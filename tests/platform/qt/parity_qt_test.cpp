@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -21,7 +22,7 @@ namespace {
 constexpr UINT IDD_PARITY = 9351;
 constexpr UINT kName = 101, kNameLabel = 100, kSingle = 102, kExtended = 103, kMultiple = 104, kCheck = 105,
                kRadioA = 106, kRadioB = 107, kRadioC = 108, kGo = 109, kBar = 110, kHidden = 111, kOff = 112,
-               kPlace = 114;
+               kPlace = 114, kTabs = 115;
 
 void LoadTemplate() {
   static const bool loaded = RegisterDialogTemplates(R"(
@@ -42,6 +43,7 @@ PUSHBUTTON 111 "&Hidden" 60 100 40 14 NOT WS_VISIBLE
 PUSHBUTTON 112 "&Off" 110 100 40 14 WS_DISABLED
 LTEXT 113 "&Place:" 160 102 30 8
 EDITTEXT 114 "" 195 100 60 12
+CONTROL SysTabControl32 115 "" 7 136 150 20 WS_TABSTOP
 DEFPUSHBUTTON IDOK "OK" 245 160 50 14
 END
 )",
@@ -65,6 +67,8 @@ protected:
     bar->SetScrollRange(0, 50);
     bar->SetScrollPos(10);
     CheckRadioButton(kRadioA, kRadioC, kRadioA);
+    auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(kTabs));
+    for (const char* page : {"Personal", "Parents", "Remarks"}) tabs->InsertItem(tabs->GetItemCount(), page);
     return TRUE;
   }
   void OnOK() override {}
@@ -77,11 +81,16 @@ protected:
       Follow(LOWORD(w), HIWORD(w));
     }
     if (message == WM_MOUSEWHEEL) entry.Format("wheel %d keys %u", static_cast<short>(HIWORD(w)), LOWORD(w));
+    if (message == WM_NOTIFY) {
+      const auto* hdr = reinterpret_cast<const NMHDR*>(l);
+      if (hdr->code == TCN_SELCHANGE) entry.Format("tab %u now %d", static_cast<UINT>(hdr->idFrom), TabSelection());
+    }
     if (!entry.IsEmpty()) log.push_back(entry);
     return CDialog::WindowProc(message, w, l);
   }
 
 private:
+  int TabSelection() { return static_cast<CTabCtrl*>(GetDlgItem(kTabs))->GetCurSel(); }
   // The owner moves the bar, as on Windows.
   void Follow(UINT code, UINT pos) {
     auto* bar = static_cast<CScrollBar*>(GetDlgItem(kBar));
@@ -157,6 +166,10 @@ const std::vector<Script>& Scripts() {
        "bar 40"},
       {"typing", {TypeIn(kName, "Baden"), TypeIn(kPlace, "Camp")}, "101 \"Baden\""},
       {"F1 sends the Help command", {FocusOn(kName), KeyOn(kName, Qt::Key_F1)}, "command 16000/0"},
+      {"tab control keys",
+       {FocusOn(kTabs), KeyOn(kTabs, Qt::Key_Right), KeyOn(kTabs, Qt::Key_Right), KeyOn(kTabs, Qt::Key_Right),
+        KeyOn(kTabs, Qt::Key_Left)},
+       "tab 115 now 2"},
   };
   return scripts;
 }
@@ -164,6 +177,8 @@ const std::vector<Script>& Scripts() {
 UINT VirtualKeyOf(int key) {
   switch (key) {
     case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_PageUp: return VK_PRIOR;
     case Qt::Key_PageDown: return VK_NEXT;
@@ -219,7 +234,13 @@ void RunOnQt(CParityDlg& dlg, const Step& s) {
       SetFocusWindow(::GetDlgItem(dlg.m_hWnd, static_cast<int>(s.id)));
       FlushPeers();
       break;
-    case Step::Key: QTest::keyClick(peer, static_cast<Qt::Key>(s.value), s.modifiers); break;
+    case Step::Key: {
+      // Keys reach the widget that holds the focus (a peer's part for some kinds).
+      QWidget* focus = QApplication::focusWidget();
+      bool inPeer = focus && (focus == peer || peer->isAncestorOf(focus));
+      QTest::keyClick(inPeer ? focus : peer, static_cast<Qt::Key>(s.value), s.modifiers);
+      break;
+    }
     case Step::Chars: QTest::keyClicks(peer, QString::fromLatin1(s.text)); break;
     case Step::Mnemonic: {
       HWND focus = GetFocusWindow();
@@ -271,6 +292,8 @@ CString Outcome(CParityDlg& dlg) {
   }
   line.Format("bar %d\n", static_cast<CScrollBar*>(dlg.GetDlgItem(kBar))->GetScrollPos());
   out += line;
+  line.Format("tabs %d\n", static_cast<CTabCtrl*>(dlg.GetDlgItem(kTabs))->GetCurSel());
+  out += line;
   HWND focus = GetFocusWindow();
   line.Format("focus %d\n", focus ? GetDlgCtrlID(focus) : 0);
   out += line;
@@ -319,6 +342,32 @@ TEST_F(Parity, EveryScriptLeavesTheSameModelOnBothWindowSystems) {
     EXPECT_NE(headless.Find(script.expect), -1) << headless.GetString();
     EXPECT_EQ(std::string(headless.GetString()), std::string(real.GetString()));
   }
+}
+
+// The focus of a tab control shows on its strip, which gets the keys.
+TEST_F(Parity, FocusedTabControlHoldsTheFocusOnItsStrip) {
+  CParityDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_PARITY, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  WaitFor(100);
+  SetFocusWindow(::GetDlgItem(dlg.m_hWnd, static_cast<int>(kPlace)));
+  FlushPeers();
+  ProcessQtEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ProcessQtEvents();
+  EXPECT_EQ(GetFocusWindow(), ::GetDlgItem(dlg.m_hWnd, static_cast<int>(kTabs)));
+  QWidget* peer = Peer(dlg.m_hWnd, kTabs);
+  auto* strip = qobject_cast<QTabBar*>(QApplication::focusWidget());
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(peer->isAncestorOf(strip));
+  ScreenshotOf(peer, "tab_control_focus");
+  QTest::keyClick(strip, Qt::Key_Right);
+  ProcessQtEvents();
+  EXPECT_EQ(static_cast<CTabCtrl*>(dlg.GetDlgItem(kTabs))->GetCurSel(), 1);
+  EXPECT_EQ(strip->currentIndex(), 1);
+  dlg.DestroyWindow();
+  ProcessQtEvents();
 }
 
 }  // namespace

@@ -230,4 +230,36 @@ TEST_F(DemoDialog, PropertySheetCreatesPagesOnlyWhenShown) {
                             "active General", "apply General", "apply Details", "notes never loaded"}));
 }
 
+// The tab control keeps the focus while its arrow keys turn the pages; a page
+// that does not validate keeps its place, and the ends do not wrap.
+TEST_F(DemoDialog, ArrowKeysOnTheSheetsTabsTurnThePages) {
+  CDemoDlg dlg;
+  ExpectDialog(CDemoDlg::IDD, [](CHeadlessUser& user) {
+    user.Click(1012);
+    user.Click(IDCANCEL);
+  });
+  ExpectPropertySheet([](CHeadlessUser& user) {
+    auto* sheet = static_cast<CPropertySheet*>(user.Window());
+    user.Focus(AFX_IDC_TAB_CONTROL);
+    user.PressKey(VK_LEFT);
+    EXPECT_EQ(sheet->GetActiveIndex(), 0);
+    user.PressKey(VK_RIGHT);
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    EXPECT_EQ(user.FocusId(), static_cast<UINT>(AFX_IDC_TAB_CONTROL));
+    user.Type(3101, "150");
+    user.Focus(AFX_IDC_TAB_CONTROL);
+    user.AnswerNextBox(IDOK);
+    user.PressKey(VK_RIGHT);  // refused: the page does not validate
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    user.Type(3101, "12");
+    user.Focus(AFX_IDC_TAB_CONTROL);
+    user.PressKey(VK_RIGHT);
+    user.PressKey(VK_RIGHT);
+    EXPECT_EQ(sheet->GetActiveIndex(), 2);
+    EXPECT_EQ(sheet->GetTabControl()->GetCurSel(), 2);
+    user.Click(IDCANCEL);
+  }, "Options");
+  dlg.DoModal();
+}
+
 }  // namespace

@@ -139,6 +139,25 @@ TEST_F(TypedBox, ValidTellsAndFocusesTheBox) {
   EXPECT_EQ(told, std::vector<std::string>{"Info: Hours must be between 6.0 and 8.0"});
 }
 
+// An emptied number reads as 0 but stays empty for the check, which then
+// names it only when a value is required.
+TEST_F(TypedBox, AnEmptyNumberIsMissingOnlyWhenRequired) {
+  CEditBox box;
+  int value = -1;
+  RunFieldHost([&](CFieldHost& host) { box.SubclassEdit(kField, &host, 3, 0, 850, 2, "", " \""); },
+               [&](CHeadlessUser& user) {
+                 user.Type(kField, " ");
+                 box.GetData(value);
+                 EXPECT_TRUE(box.Valid("Label Width", false));
+                 QueueMessageBoxAnswer(IDOK);
+                 EXPECT_FALSE(box.Valid("Label Width", true));
+                 EXPECT_EQ(user.FocusId(), kField);
+                 user.Click(IDCANCEL);
+               });
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Label Width required"});
+}
+
 // A marker typed as two letters keeps its first when the field is left; set
 // as text it is refused, and the focus stays where it is.
 TEST_F(TypedBox, MarkerMessageLeavesTheFocus) {

@@ -193,6 +193,23 @@ TEST_P(OKChecks, RefusesTheFirstBadBox) {
   EXPECT_FALSE(PreferencesWritten());
 }
 
+// A box emptied and left with Enter still holds no value: OK names it as required.
+TEST_F(PageSettingsTest, AnEmptiedLabelWidthIsRequired) {
+  RunSheet([&](CHeadlessUser& user) {
+    user.SelectPage(PAGE_SETTINGS_PAGE);
+    user.Type(IDC_LABEL_WIDTH, "");
+    user.AnswerNextBox(IDOK);
+    user.Enter();
+    ASSERT_FALSE(MessageBoxLines().empty());
+    EXPECT_EQ(MessageBoxLines().back(), "Info: Label Width required");
+    EXPECT_FALSE(user.Ended());
+    EXPECT_EQ(user.FocusId(), IDC_LABEL_WIDTH);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_FALSE(PreferencesWritten());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OKChecks,
     testing::Values(CheckCase{"LabelTopTooLarge", IDC_LABEL_TOP, "2.10", "Top Margin must be between 0.00 and 2.00"},
