@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "library/reporting/print_dialog.h"
 #include "platform/files.h"
 #include "tests/library/reporting/drawing/report_pages_test.h"
+#include "tests/library/reporting/pdf_qt/pdf_words.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -142,25 +142,13 @@ private:
   int seen_ = 0;
 };
 
-struct Word {
-  std::string text;
-  double left, top;  // points from the paper's top left
-  int page;
-};
-
+using pdf_words::Word;
+// Positions in points from the paper's top left, as the printer's offsets are given.
 std::vector<Word> WordsOf(const QString& pdf) {
-  QByteArray html;
-  EXPECT_TRUE(RunTool("pdftotext", {"-bbox", pdf, "-"}, &html));
-  std::vector<Word> words;
-  static const std::regex token(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  const std::string text = html.toStdString();
-  int page = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
-    if ((*it)[0].str() == "<page ") {
-      ++page;
-      continue;
-    }
-    words.push_back({(*it)[3].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str()), page});
+  std::vector<Word> words = pdf_words::WordsOf(CString(pdf.toUtf8().constData()));
+  for (Word& w : words) {
+    w.left *= 72.0 / 254.0;
+    w.top *= 72.0 / 254.0;
   }
   return words;
 }

@@ -4,6 +4,7 @@
 // the program reads exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -207,15 +208,17 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DataDamageTest, ::testing::ValuesIn(kDamages
                          });
 
 // What the program reads of a file of a full unit: a table or one-record
-// file whole, each record of a member file (the full sample lists every
-// record number).
-std::vector<std::string> ReadRecords(const std::string& name) {
+// file whole, each record of a member file that the undamaged file holds
+// (wholeBytes long; family records shared by siblings leave the family file
+// short of its capacity).
+std::vector<std::string> ReadRecords(const std::string& name, size_t wholeBytes) {
   std::vector<std::string> records;
   for (const DATA_FILE& row : DataFileCatalogue)
     for (int kind = 0; kind < (row.AdultFileName ? 2 : 1); ++kind) {
       if (std::string(kind ? row.AdultFileName : row.FileName) + ".qv4" != name) continue;
       std::string record(row.RecordBytes, '\0');
-      for (int n = 0; n <= (kind ? row.AdultLastRecord : row.LastRecord); ++n) {
+      const int held = static_cast<int>(wholeBytes / row.RecordBytes) - 1;
+      for (int n = 0; n <= std::min(held, kind ? row.AdultLastRecord : row.LastRecord); ++n) {
         EXPECT_TRUE(ReadDataRecord(row, kind, record.data(), n, CString())) << name << " " << n;
         records.push_back(record);
       }
@@ -245,7 +248,7 @@ TEST(FullUnitDamage, EveryRandomDamageIsReportedOrChangesNothingRead) {
     if (found != wholeRead.end()) return found->second;
     const std::string damaged = ReadBytes(JoinPath(folder, name.c_str()));
     EXPECT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), whole.at(name)));
-    auto& records = wholeRead[name] = ReadRecords(name);
+    auto& records = wholeRead[name] = ReadRecords(name, whole.at(name).size());
     EXPECT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), damaged));
     return records;
   };
@@ -277,7 +280,7 @@ TEST(FullUnitDamage, EveryRandomDamageIsReportedOrChangesNothingRead) {
     if (!FindDataDamage(CString(), &damage)) {
       ++reported;
     } else {
-      EXPECT_TRUE(ReadRecords(name) == readWhole(name)) << "round " << round << ": " << name << " damaged unnoticed";
+      EXPECT_TRUE(ReadRecords(name, whole.at(name).size()) == readWhole(name)) << "round " << round << ": " << name << " damaged unnoticed";
       EXPECT_TRUE(MessageBoxLines().empty());
     }
     ASSERT_TRUE(WriteBytes(path.c_str(), whole.at(name)));
