@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
@@ -17,6 +18,7 @@
 #include "program/records/advancement_records.h"
 #include "program/records/advancement_services.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_groups.h"
@@ -341,30 +343,30 @@ bool CScoutMain::SaveWithoutClosing() {
   return saved;
 }
 
+// One transaction: the family, the scout, the indexes, the unit record and
+// a new scout's files all reach the disk or none does, and after a failure
+// the records in memory are put back to match the files.
 bool CScoutMain::SaveScout() {
-  // Undone whole when the family record cannot be had, so that no scout
-  // without a family stays listed (and reaches the file at exit).
-  const auto before = std::make_unique<CScoutIndex>(ScoutIndex);
-  const auto undo = [&] { static_cast<SCOUT_INDEX&>(ScoutIndex) = *before; };
+  const CKeptRecords kept(ScoutIndex, ParentIndex, ParentData, ScoutData, UnitInfo, ActivityTotals, AdultIndex,
+                          MBCIndex, POCIndex);
+  CDataTransaction save;
+  if (WriteScout() && save.Commit()) return true;
+  kept.PutBack();
+  return false;
+}
+
+bool CScoutMain::WriteScout() {
   if (m_mode == MODE_EDIT) ScoutIndex.Remove(ScoutIndex.Current, false);
   const FULL_NAME& name = ScoutData.Name;
   const int position = ScoutIndex.Add(name.Last, FormalNameOnReports ? name.First : name.Nickname, name.Initial,
                                       name.Suffix, m_mode == MODE_ADD, -1);
-  if (position == 0) {
-    undo();
-    return false;
-  }
+  if (position == 0) return false;
   ScoutIndex.Current = position;
   const int slot = ScoutIndex.CurRec();
-  bool newFamily = false;
   if (ParentData.OwnRecord < 0) {
     const int record = ParentIndex.Add();
-    if (record < 0) {
-      undo();
-      return false;
-    }
+    if (record < 0) return false;
     ParentData.OwnRecord = record;
-    newFamily = true;
   }
   BreakParent1Links(!m_ParentsPage.LinkTicked(FIRST_PARENT, LINK_ADULT),
                     !m_ParentsPage.LinkTicked(FIRST_PARENT, LINK_MBC),
@@ -375,14 +377,7 @@ bool CScoutMain::SaveScout() {
   BreakAltRelativeLinks(!m_AltRelativePage.LinkTicked(LINK_ADULT), !m_AltRelativePage.LinkTicked(LINK_MBC),
                         !m_AltRelativePage.LinkTicked(LINK_POC));
   ParentData.AddScout(slot);
-  if (!ParentData.Write(ParentData.OwnRecord) || !ParentIndex.Write()) {
-    if (newFamily) {
-      ParentIndex.Remove(ParentData.OwnRecord);
-      ParentData.OwnRecord = -1;
-    }
-    undo();
-    return false;
-  }
+  if (!ParentData.Write(ParentData.OwnRecord) || !ParentIndex.Write()) return false;
   StorePhoto(slot);
   if (m_mode == MODE_ADD)
     SetLdsUnitGroups(MEMBER_SCOUT, slot, FieldText(ScoutData.BirthDate));
@@ -394,13 +389,9 @@ bool CScoutMain::SaveScout() {
   ScoutIndex.Venturer[slot] = ScoutData.Venturer;
   ScoutIndex.SeaScout[slot] = ScoutData.SeaScout;
   ScoutData.FamilyRecord = ParentData.OwnRecord;
-  if (!ScoutData.Write(slot)) {
-    undo();
-    return false;
-  }
+  if (!ScoutData.Write(slot)) return false;
   SavePatrol(slot);
-  ScoutIndex.Write();
-  UnitInfo.Write();
+  if (!ScoutIndex.Write() || !UnitInfo.Write()) return false;
   if (m_mode == MODE_ADD) ResetScoutFiles(slot);
   AddArrowOfLight(slot);
   RefreshLinkedRecords(true);

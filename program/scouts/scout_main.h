@@ -43,6 +43,7 @@ class CScoutMain : public CTabDialog {
   bool SaveWithoutClosing();
   void FocusOKButton();
   bool SaveScout();
+  bool WriteScout();
   void SwitchToScout(int slot);
   // After LinkSibling made the sibling current: the scout joins the
   // sibling's family; returnPosition is the scout's own.
