@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "library/foundation/data_transaction.h"
+
 class CKeptRecords {
 public:
   template <class... Records>
@@ -35,3 +37,15 @@ private:
   }
   std::vector<KEPT> kept_;
 };
+
+// A save of several records as one transaction: write makes the changes in
+// memory and writes them; when it or the commit fails, nothing reaches the
+// files and the records given are put back as they were.
+template <class Write, class... Records>
+bool SaveAsOne(Write write, Records&... records) {
+  const CKeptRecords kept(records...);
+  CDataTransaction save;
+  if (write() && save.Commit()) return true;
+  kept.PutBack();
+  return false;
+}

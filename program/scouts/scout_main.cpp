@@ -5,7 +5,6 @@
 #include <memory>
 #include <set>
 
-#include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
@@ -347,12 +346,8 @@ bool CScoutMain::SaveWithoutClosing() {
 // a new scout's files all reach the disk or none does, and after a failure
 // the records in memory are put back to match the files.
 bool CScoutMain::SaveScout() {
-  const CKeptRecords kept(ScoutIndex, ParentIndex, ParentData, ScoutData, UnitInfo, ActivityTotals, AdultIndex,
-                          MBCIndex, POCIndex);
-  CDataTransaction save;
-  if (WriteScout() && save.Commit()) return true;
-  kept.PutBack();
-  return false;
+  return SaveAsOne([this] { return WriteScout(); }, ScoutIndex, ParentIndex, ParentData, ScoutData, UnitInfo,
+                   ActivityTotals, AdultIndex, MBCIndex, POCIndex);
 }
 
 bool CScoutMain::WriteScout() {

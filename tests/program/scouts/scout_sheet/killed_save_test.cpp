@@ -4,12 +4,9 @@
 // the records in memory as they were.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 
-#include "library/foundation/data_transaction.h"
-#include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/program/records/killed_saves.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {
@@ -18,18 +15,6 @@ constexpr UINT IDC_BIRTH_DATE = 1528;
 
 class KilledScoutSave : public ScoutSheetTest {
 protected:
-  // Every file of the data folder by name.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(active.GetString()))
-      files[entry.path().filename().string()] = ReadBytes(entry.path().c_str());
-    return files;
-  }
-  void PutFiles(const std::map<std::string, std::string>& files) {
-    for (const auto& entry : std::filesystem::directory_iterator(active.GetString()))
-      if (!files.count(entry.path().filename().string())) std::filesystem::remove(entry.path());
-    for (const auto& [name, bytes] : files) ASSERT_TRUE(WriteBytes(Path(active, name.c_str()), bytes));
-  }
   // A new scout typed and saved; the sheet is then closed.
   static void AddBaker() {
     Add([](CHeadlessUser& user) {
@@ -44,36 +29,11 @@ protected:
 };
 
 TEST_F(KilledScoutSave, AKillAtEveryDiskStepLeavesEveryFileOldOrEveryFileNew) {
-  const auto before = Files();
-  int step = 1;
-  std::map<std::string, std::string> after;
-  bool sawOld = false, sawNew = false;
-  for (;; ++step) {
-    SCOPED_TRACE(step);
-    ASSERT_LT(step, 100);
-    PutFiles(before);
-    const bool killed = sabotage::KilledAt(step, 0, [] { AddBaker(); });
-    ASSERT_TRUE(FinishDataJournal(active));
-    const auto files = Files();
-    if (!killed) {
-      after = files;
-      break;
-    }
-    if (files == before) {
-      sawOld = true;
-      continue;
-    }
-    sawNew = true;
-    if (after.empty()) after = files;
-    EXPECT_EQ(files, after);
-  }
-  EXPECT_NE(after, before);
-  EXPECT_TRUE(sawOld && sawNew);
-  EXPECT_GE(step, 8);
+  killed_saves::ExpectOldOrNewAfterEveryKill(active, [] { AddBaker(); }, 8);
 }
 
 TEST_F(KilledScoutSave, AFailedDiskKeepsTheOldFilesTheTypedSheetAndTheRecordsInMemory) {
-  const auto before = Files();
+  const auto before = killed_saves::Read(active);
   Add([](CHeadlessUser& user) {
     user.Type(IDC_LAST, "Baker");
     user.Type(IDC_FIRST, "Sam");
@@ -93,7 +53,7 @@ TEST_F(KilledScoutSave, AFailedDiskKeepsTheOldFilesTheTypedSheetAndTheRecordsInM
   const auto boxes = MessageBoxLines();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_NE(boxes[1].find("Nothing has been saved."), std::string::npos) << boxes[1];
-  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(killed_saves::Read(active), before);
   EXPECT_EQ(ScoutIndex.Count, 0);
   EXPECT_EQ(ParentIndex.InUse[0], 0);
 }
