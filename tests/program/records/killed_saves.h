@@ -30,6 +30,16 @@ inline void Put(const CString& folder, const Files& files) {
   for (const auto& [name, bytes] : files) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
 }
 
+// The names of the files that differ, for a failure's message.
+inline std::string Differing(const Files& a, const Files& b) {
+  std::string names;
+  for (const auto& [name, bytes] : a)
+    if (!b.count(name) || b.at(name) != bytes) names += name + " ";
+  for (const auto& [name, bytes] : b)
+    if (!a.count(name)) names += name + " ";
+  return names;
+}
+
 // The save must change something and take at least minSteps disk steps.
 template <class Save>
 void ExpectOldOrNewAfterEveryKill(const CString& folder, Save save, int minSteps) {
@@ -55,7 +65,7 @@ void ExpectOldOrNewAfterEveryKill(const CString& folder, Save save, int minSteps
     }
     sawNew = true;
     if (after.empty()) after = files;
-    EXPECT_TRUE(files == after);
+    EXPECT_TRUE(files == after) << Differing(files, after);
   }
   EXPECT_NE(after, before);
   EXPECT_TRUE(sawOld && sawNew);
