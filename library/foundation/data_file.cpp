@@ -237,15 +237,18 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   TurnOffReadOnlyFlag(path);
   if (!DataTransactionOpen()) return DirectDataFile(fatal, mode, path, file, record, length, n, first, last);
 
+  const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
   bool ok = false;
-  if (mode != DATA_READ)
+  if (writing)
     ok = HoldWrite(fatal, IsWholeFile(mode, n, first, last), path, file, record, length, n, first, last);
+  else if (mode != DATA_READ)
+    ok = DirectDataFile(fatal, mode, path, file, record, length, n, first, last);
   else if (!ReadHeld(path, record, length, n, ok) &&
            DirectDataFile(fatal, mode, path, file, record, length, n, first, last)) {
     CopyHeldBytes(path, static_cast<int64_t>(n) * length, record, length);
     ok = true;
   }
-  if (!ok && mode != DATA_READ) FailDataTransaction();
+  if (!ok && writing) FailDataTransaction();
   return ok;
 }
 

@@ -110,7 +110,10 @@ bool DecodeJournal(const std::string& in, const CString& folder, std::vector<HEL
     uint32_t length = 0;
     if (!r.Number(whole) || whole > 1 || !r.Number(nameLength) || nameLength == 0) return false;
     std::string name(nameLength, '\0');
-    if (!r.Take(name.data(), nameLength) || name.find('\0') != std::string::npos) return false;
+    // A name without a folder stays in the journal's folder.
+    if (!r.Take(name.data(), nameLength) || name.find('\0') != std::string::npos ||
+        (name[0] != '/' && (name.find('/') != std::string::npos || name == "." || name == "..")))
+      return false;
     if (!r.Number(w.offset) || w.offset < 0 || !r.Number(length) || length > in.size()) return false;
     w.bytes.resize(length);
     if (!r.Take(w.bytes.data(), length)) return false;
