@@ -319,7 +319,6 @@ bool CScoutMain::OnOK() {
     shown.Restore();
     return false;
   }
-  if (m_LoadedFamily >= 0 && m_LoadedFamily != ScoutData.FamilyRecord) MoveFamily();
   if (m_bSwitching) return true;
   if (m_mode == MODE_EDIT) {
     EndDialog(IDOK);
@@ -346,8 +345,10 @@ bool CScoutMain::SaveWithoutClosing() {
 // a new scout's files all reach the disk or none does, and after a failure
 // the records in memory are put back to match the files.
 bool CScoutMain::SaveScout() {
-  return SaveAsOne([this] { return WriteScout(); }, ScoutIndex, ParentIndex, ParentData, ScoutData, UnitInfo,
-                   ActivityTotals, AdultIndex, MBCIndex, POCIndex);
+  const bool saved = SaveAsOne([this] { return WriteScout() && MoveFamily(); }, ScoutIndex, ParentIndex, ParentData,
+                               ScoutData, UnitInfo, ActivityTotals, AdultIndex, MBCIndex, POCIndex);
+  if (saved && m_LoadedFamily >= 0) m_LoadedFamily = ParentData.OwnRecord;
+  return saved;
 }
 
 bool CScoutMain::WriteScout() {
@@ -470,33 +471,29 @@ void CScoutMain::RefreshLinkedRecords(bool fromBoxes) {
 }
 
 // The scout joined another family: its siblings follow, and the old family
-// record is emptied and freed only once all of them point at the new one.
-void CScoutMain::MoveFamily() {
+// record is emptied and freed, in the same save as the scout; false when
+// any of it failed (the save is then undone whole).
+bool CScoutMain::MoveFamily() {
   const int oldRecord = m_LoadedFamily;
+  if (oldRecord < 0 || oldRecord == ScoutData.FamilyRecord) return true;
   auto old = std::make_unique<CParentData>();
-  if (!old->Read(oldRecord)) return;
+  if (!old->Read(oldRecord)) return false;
   auto scout = std::make_unique<CScoutData>();
-  bool moved = true;
-  for (int i = 0; i < std::min<int>(std::max<int>(old->ScoutCount, 0), FAMILY_SCOUTS) && moved; ++i) {
+  for (int i = 0; i < std::min<int>(std::max<int>(old->ScoutCount, 0), FAMILY_SCOUTS); ++i) {
     const int slot = old->Scouts[i];
     if (slot < 0) continue;
-    moved = scout->Read(slot) && ParentData.AddScout(slot);
-    if (!moved) break;
+    if (!scout->Read(slot) || !ParentData.AddScout(slot)) return false;
     scout->FamilyRecord = ParentData.OwnRecord;
-    moved = scout->Write(slot);
+    if (!scout->Write(slot)) return false;
   }
-  ScoutIndex.Write();
-  ParentData.Write(ParentData.OwnRecord);
-  if (!moved) return;
+  if (!ScoutIndex.Write() || !ParentData.Write(ParentData.OwnRecord)) return false;
   FAMILY_PERSON* relatives[] = {&old->Parent[0], &old->Parent[1], &old->Alternate};
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CPOCData>(r->POCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CMBCData>(r->MBCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CAdultData>(r->AdultLink);
   ParentIndex.Remove(oldRecord);
-  if (!ParentIndex.Write()) return;
   old->Reset();
-  old->Write(oldRecord);
-  m_LoadedFamily = ParentData.OwnRecord;
+  return ParentIndex.Write() && old->Write(oldRecord);
 }
 
 bool CScoutMain::OnCancel() {

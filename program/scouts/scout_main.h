@@ -76,7 +76,7 @@ class CScoutMain : public CTabDialog {
   bool AskScoutNetFields();
   void FocusScoutNetField(int item);
   bool FamilyHasRoom();
-  void MoveFamily();
+  bool MoveFamily();
   void StorePhoto(int slot);
   void SavePatrol(int slot);
   void ResetScoutFiles(int slot);
