@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -187,6 +188,45 @@ CString BuildPath(CString file, CString folder, int set) {
   return JoinPath(folder, file + extension);
 }
 
+namespace {
+
+// A write of record 0 that starts a file, or of the only record of a file.
+bool IsWholeFile(int mode, int n, int first, int last) {
+  return (mode == DATA_CREATE && n == 0) || (mode == DATA_WRITE && n == 0 && first == 0 && last == 0);
+}
+
+// Inside a transaction a write is held until its commit: the checks a
+// direct write makes come first, so a file that could not be written
+// fails the save now.
+bool HoldWrite(bool fatal, bool wholeFile, const CString& path, const CString& file, const void* record,
+               unsigned length, int n, int first, int last) {
+  const bool writable = wholeFile ? CanReplace(path) || access(path, W_OK) == 0
+                                  : access(path, W_OK) == 0 || HoldsDataFile(path);
+  if (!writable) {
+    const int error = errno;
+    if (!RefusedAsReadOnly(path, file)) Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
+    return false;
+  }
+  if (n < first || n > last) {
+    OutOfRange(path, n, fatal);
+    return false;
+  }
+  return HoldDataWrite(path, static_cast<int64_t>(n) * length, record, length, wholeFile);
+}
+
+// A read inside a transaction sees what it holds; false when it answered
+// the read (ok tells whether it could).
+bool ReadHeld(const CString& path, void* record, unsigned length, int n, bool& ok) {
+  const HeldBytes held = CopyHeldBytes(path, static_cast<int64_t>(n) * length, record, length);
+  ok = held == HeldBytes::ALL;
+  return held == HeldBytes::ALL || held == HeldBytes::PAST_END;
+}
+
+bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& file, void* record, unsigned length,
+                    int n, int first, int last);
+
+}  // namespace
+
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last) {
   if (fatal && DataFilesDamaged && !RepairDataFiles) return false;
@@ -195,9 +235,28 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
   TurnOffReadOnlyFlag(path);
+  if (!DataTransactionOpen()) return DirectDataFile(fatal, mode, path, file, record, length, n, first, last);
 
-  bool wholeFile = (mode == DATA_CREATE && n == 0) || (mode == DATA_WRITE && n == 0 && first == 0 && last == 0);
-  if (wholeFile) return Rewrite(fatal, mode, path, file, record, length, n, first, last);
+  const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
+  bool ok = false;
+  if (writing)
+    ok = HoldWrite(fatal, IsWholeFile(mode, n, first, last), path, file, record, length, n, first, last);
+  else if (mode != DATA_READ)
+    ok = DirectDataFile(fatal, mode, path, file, record, length, n, first, last);
+  else if (!ReadHeld(path, record, length, n, ok) &&
+           DirectDataFile(fatal, mode, path, file, record, length, n, first, last)) {
+    CopyHeldBytes(path, static_cast<int64_t>(n) * length, record, length);
+    ok = true;
+  }
+  if (!ok && writing) FailDataTransaction();
+  return ok;
+}
+
+namespace {
+
+bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& file, void* record, unsigned length,
+                    int n, int first, int last) {
+  if (IsWholeFile(mode, n, first, last)) return Rewrite(fatal, mode, path, file, record, length, n, first, last);
 
   // Reading needs no write access, so a read-only data set can be viewed.
   const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
@@ -227,6 +286,8 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   }
   return true;
 }
+
+}  // namespace
 
 bool CreateRecords(bool enabled, CString folder, CString file, void* record, unsigned length, int count) {
   if (count <= 0) return true;

@@ -12,9 +12,11 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_groups.h"
 #include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
@@ -183,7 +185,14 @@ bool CAdultMain::SaveWithoutClosing() {
   return saved;
 }
 
+// One transaction: the adult, the index, the unit record, a new adult's
+// records and the linked records all reach the disk or none does.
 bool CAdultMain::SaveAdult() {
+  return SaveAsOne([this] { return WriteAdult(); }, AdultIndex, AdultData, UnitInfo, ActivityTotals, ParentIndex,
+                   ParentData, MBCIndex, POCIndex);
+}
+
+bool CAdultMain::WriteAdult() {
   const bool adding = m_nMode == ADULT_ADD;
   if (!adding) AdultIndex.Remove(AdultIndex.Current, false);
   const FULL_NAME& name = AdultData.Name;

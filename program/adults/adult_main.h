@@ -64,6 +64,7 @@ class CAdultMain : public CTabDialog {
   bool SavePages();
   bool AskScoutNetFields();
   bool SaveAdult();
+  bool WriteAdult();
   void StorePhoto(int record);
   void CreateCompanionRecords(int record);
   void PassOnToLinkedRecords(int record, bool poc, bool parent, bool mbc);

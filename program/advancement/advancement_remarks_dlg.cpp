@@ -6,6 +6,7 @@
 #include "program/frame/command_guards.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 
@@ -58,12 +59,12 @@ void CAdvancementRemarksDlg::OnOK() {
   if (m_Changed) {
     const int slot = ScoutIndex.CurRec();
     CopyText(Advancement.Remarks, m_Remark);
-    if (slot >= 0) {
+    const auto write = [slot] {
       ScoutIndex.Changed[1][slot] = 1;  // Individual History
       if (NextSlot == CurrentRankSlot) ScoutIndex.Changed[0][slot] = 1;  // Individual Progress
-      Advancement.Write(slot);
-      ScoutIndex.Write();
-    }
+      return Advancement.Write(slot) && ScoutIndex.Write();
+    };
+    if (slot >= 0 && !SaveAsOne(write, ScoutIndex)) return;
   }
   EndDialog(m_Result);
 }

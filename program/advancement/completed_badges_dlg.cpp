@@ -12,6 +12,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -162,17 +163,20 @@ void CCompletedBadgesDlg::OnChangeBadgeDate() {
   FillRanks();
 }
 
+// The badges and the index flags are saved as one; when that fails the
+// dialog stays open with the changes made in it.
 void CCompletedBadgesDlg::OnOK() {
-  if (m_Changed) {
-    const int scout = Scout();
-    ScoutIndex.Changed[0][scout] = ScoutIndex.Changed[1][scout] = 1;
-    RefreshSlotDates();
-    ScoutIndex.Rank[scout] = HighestRank;
-    CopyText(ScoutIndex.RankDate[scout], RankDatesTable[HighestRank]);
-    Advancement.Write(scout);
-    ScoutIndex.Write();
-  }
+  if (m_Changed && !SaveAsOne([this] { return WriteBadges(); }, ScoutIndex)) return;
   EndDialog(m_Result);
+}
+
+bool CCompletedBadgesDlg::WriteBadges() {
+  const int scout = Scout();
+  ScoutIndex.Changed[0][scout] = ScoutIndex.Changed[1][scout] = 1;
+  RefreshSlotDates();
+  ScoutIndex.Rank[scout] = HighestRank;
+  CopyText(ScoutIndex.RankDate[scout], RankDatesTable[HighestRank]);
+  return Advancement.Write(scout) && ScoutIndex.Write();
 }
 
 void CCompletedBadgesDlg::OnCancel() {

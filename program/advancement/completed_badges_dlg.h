@@ -29,6 +29,7 @@ class CCompletedBadgesDlg : public CDialog {
 
  private:
   static int Scout();
+  bool WriteBadges();
   // The ranks from Star to the last palm, each followed by its badges.
   void FillRanks();
   void ShowRank(const char* format, int slot);

@@ -6,6 +6,7 @@
 #include "library/foundation/program_info.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
@@ -211,9 +212,12 @@ bool CMicOSayDlg::Save() {
   StoreRecord();
   CMOS& mos = Record(Scout());
   const int slot = Slot();
-  (Scout() ? ScoutIndex.MOSLevel[slot] : AdultIndex.MOSLevel[slot]) = mos.GetLevel();
   // A failed write has told the user; the dialog stays open.
-  return mos.Write(slot) && (Scout() ? ScoutIndex.Write() : AdultIndex.Write());
+  const auto write = [this, &mos, slot] {
+    (Scout() ? ScoutIndex.MOSLevel[slot] : AdultIndex.MOSLevel[slot]) = mos.GetLevel();
+    return mos.Write(slot) && (Scout() ? ScoutIndex.Write() : AdultIndex.Write());
+  };
+  return SaveAsOne(write, ScoutIndex, AdultIndex);
 }
 
 void CMicOSayDlg::OnHelp() { ViewHelp(Scout() ? "10.02" : "10.01"); }

@@ -5,6 +5,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "program/records/adult_data.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
@@ -207,17 +208,18 @@ bool COADlg::Save() {
   COA& oa = Record(Scout());
   const int slot = Slot();
   const int member = oa.ApplyCompletionRule();
-  if (Scout()) {
-    ScoutIndex.OAFlag[slot] = member;
-    ScoutIndex.OAValue[slot] = m_active;
-  } else {
-    AdultIndex.OAFlag[slot] = member;
-    AdultIndex.OAValue[slot] = m_active;
-  }
   // A failed write has told the user; the dialog stays open.
-  if (!oa.Write(slot)) return false;
-  if (!(Scout() ? ScoutIndex.Write() : AdultIndex.Write())) return false;
-  return true;
+  const auto write = [this, &oa, slot, member] {
+    if (Scout()) {
+      ScoutIndex.OAFlag[slot] = member;
+      ScoutIndex.OAValue[slot] = m_active;
+    } else {
+      AdultIndex.OAFlag[slot] = member;
+      AdultIndex.OAValue[slot] = m_active;
+    }
+    return oa.Write(slot) && (Scout() ? ScoutIndex.Write() : AdultIndex.Write());
+  };
+  return SaveAsOne(write, ScoutIndex, AdultIndex);
 }
 
 void COADlg::OnHelp() { ViewHelp(Scout() ? "11.02" : "11.01"); }

@@ -16,6 +16,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -325,9 +326,11 @@ void CPalmsDlg::OnChangeBadgeDate() {
 void CPalmsDlg::OnOK() {
   if (m_Changed) {
     if (!ValidatePalm()) return;
-    StorePalm();
-    Advancement.Write(Scout());
-    ScoutIndex.Write();
+    const auto write = [this] {
+      StorePalm();
+      return Advancement.Write(Scout()) && ScoutIndex.Write();
+    };
+    if (!SaveAsOne(write, ScoutIndex)) return;
   }
   EndDialog(m_Result);
 }

@@ -14,6 +14,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -271,13 +272,12 @@ void CPartialMBDlg::OnModifyRequirements() {
 void CPartialMBDlg::OnOK() {
   if (!StoreShownBadge()) return;
   const int slot = ScoutIndex.CurRec();
-  if (slot >= 0) {
-    Advancement.Write(slot);
-    if (m_Changed) {
-      ScoutIndex.Changed[0][slot] = 1;  // Individual Progress
-      ScoutIndex.Write();
-    }
-  }
+  const auto write = [this, slot] {
+    if (!m_Changed) return Advancement.Write(slot);
+    ScoutIndex.Changed[0][slot] = 1;  // Individual Progress
+    return Advancement.Write(slot) && ScoutIndex.Write();
+  };
+  if (slot >= 0 && !SaveAsOne(write, ScoutIndex)) return;
   m_Requirements.reset();
   EndDialog(m_Result);
 }

@@ -13,6 +13,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 
@@ -177,10 +178,8 @@ void CRankDlg::RestartService() {
   ActivityTotals.ServiceTowardRank[scout] = 0;
 }
 
-void CRankDlg::WriteRecords() {
-  Advancement.Write(Scout());
-  ScoutIndex.Write();
-  if (m_Rank.activityTotals) ActivityTotals.Write();
+bool CRankDlg::WriteRecords() {
+  return Advancement.Write(Scout()) && ScoutIndex.Write() && (!m_Rank.activityTotals || ActivityTotals.Write());
 }
 
 void CRankDlg::OnOK() {
@@ -202,7 +201,8 @@ void CRankDlg::OnOK() {
   }
   StoreRank();
   AssignBadgesToRanks(0, CString(), 0, 0, true);
-  RankUpdate();
-  WriteRecords();
+  // The rank, the index and the totals are saved as one; after a failure
+  // the dialog stays open.
+  if (!SaveAsOne([this] { RankUpdate(); return WriteRecords(); }, ScoutIndex, ActivityTotals)) return;
   EndDialog(m_Result);
 }

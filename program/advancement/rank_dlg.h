@@ -97,7 +97,7 @@ class CRankDlg : public CDialog {
   void StoreRank();
   // Empties the service hours counted toward the next rank.
   static void RestartService();
-  void WriteRecords();
+  bool WriteRecords();
   // Sets changed and keeps P only with R (and R with P).
   void PairChecks(int reported, int presented, bool presentedClicked);
   // Ends, or after a Yes to "Save changes?" runs OK.

@@ -14,6 +14,8 @@
 #include "program/records/activity.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
+#include "program/records/kept_records.h"
+#include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 
@@ -299,8 +301,11 @@ void CStarLifeDlg::OnOK() {
   BeforeRankStored();
   StoreRank();
   AssignBadgesToRanks(0, CString(), m_Rank.slot, 0, true);
-  if (ServiceRestarts()) RestartService();
-  RankCompleted();
-  WriteRecords();
+  const auto write = [this] {
+    if (ServiceRestarts()) RestartService();
+    RankCompleted();
+    return WriteRecords();
+  };
+  if (!SaveAsOne(write, ScoutIndex, ActivityTotals)) return;
   EndDialog(m_Result);
 }

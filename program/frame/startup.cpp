@@ -7,6 +7,7 @@
 #include "library/foundation/code_tables.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
@@ -92,13 +93,28 @@ bool LocateDataSet() {
   return DataFilesDamaged || ClaimDataFolder(FileDir[kActiveSet]);
 }
 
+// A save killed half-way is completed, or dropped when it never counted.
+void FinishSaves() {
+  for (const int set : {kActiveSet, kArchiveSet}) {
+    if (FileDir[set][0] == '\0' || FinishDataJournal(FileDir[set])) continue;
+    Error(CString("An earlier save in\n") + FileDir[set] +
+              "\ncould not be completed.\n\nMake room on the disk or check that the folder can be written, "
+              "then start the program again.",
+          "Database Error");
+    DataFilesDamaged = true;
+  }
+}
+
 // What a killed backup or restore left is put right before anything is read:
 // a half-switched restore is completed or taken back, work files go. A
 // restore that cannot be finished leaves the set mixed, so it counts as
 // damaged and the next start tries again.
 void FinishInterruptedWork() {
   CleanInterruptedWork(FileDir[0]);
-  if (CleanInterruptedWork(FileDir[kActiveSet])) return;
+  if (CleanInterruptedWork(FileDir[kActiveSet])) {
+    FinishSaves();
+    return;
+  }
   Error(CString("An earlier restore of the data files in\n") + FileDir[kActiveSet] +
             "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
             "backup again.",

@@ -17,6 +17,7 @@
 #include "program/records/advancement_records.h"
 #include "program/records/advancement_services.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_groups.h"
@@ -318,7 +319,6 @@ bool CScoutMain::OnOK() {
     shown.Restore();
     return false;
   }
-  if (m_LoadedFamily >= 0 && m_LoadedFamily != ScoutData.FamilyRecord) MoveFamily();
   if (m_bSwitching) return true;
   if (m_mode == MODE_EDIT) {
     EndDialog(IDOK);
@@ -341,30 +341,28 @@ bool CScoutMain::SaveWithoutClosing() {
   return saved;
 }
 
+// One transaction: the family, the scout, the indexes, the unit record and
+// a new scout's files all reach the disk or none does, and after a failure
+// the records in memory are put back to match the files.
 bool CScoutMain::SaveScout() {
-  // Undone whole when the family record cannot be had, so that no scout
-  // without a family stays listed (and reaches the file at exit).
-  const auto before = std::make_unique<CScoutIndex>(ScoutIndex);
-  const auto undo = [&] { static_cast<SCOUT_INDEX&>(ScoutIndex) = *before; };
+  const bool saved = SaveAsOne([this] { return WriteScout() && MoveFamily(); }, ScoutIndex, ParentIndex, ParentData,
+                               ScoutData, UnitInfo, ActivityTotals, AdultIndex, MBCIndex, POCIndex);
+  if (saved && m_LoadedFamily >= 0) m_LoadedFamily = ParentData.OwnRecord;
+  return saved;
+}
+
+bool CScoutMain::WriteScout() {
   if (m_mode == MODE_EDIT) ScoutIndex.Remove(ScoutIndex.Current, false);
   const FULL_NAME& name = ScoutData.Name;
   const int position = ScoutIndex.Add(name.Last, FormalNameOnReports ? name.First : name.Nickname, name.Initial,
                                       name.Suffix, m_mode == MODE_ADD, -1);
-  if (position == 0) {
-    undo();
-    return false;
-  }
+  if (position == 0) return false;
   ScoutIndex.Current = position;
   const int slot = ScoutIndex.CurRec();
-  bool newFamily = false;
   if (ParentData.OwnRecord < 0) {
     const int record = ParentIndex.Add();
-    if (record < 0) {
-      undo();
-      return false;
-    }
+    if (record < 0) return false;
     ParentData.OwnRecord = record;
-    newFamily = true;
   }
   BreakParent1Links(!m_ParentsPage.LinkTicked(FIRST_PARENT, LINK_ADULT),
                     !m_ParentsPage.LinkTicked(FIRST_PARENT, LINK_MBC),
@@ -375,14 +373,7 @@ bool CScoutMain::SaveScout() {
   BreakAltRelativeLinks(!m_AltRelativePage.LinkTicked(LINK_ADULT), !m_AltRelativePage.LinkTicked(LINK_MBC),
                         !m_AltRelativePage.LinkTicked(LINK_POC));
   ParentData.AddScout(slot);
-  if (!ParentData.Write(ParentData.OwnRecord) || !ParentIndex.Write()) {
-    if (newFamily) {
-      ParentIndex.Remove(ParentData.OwnRecord);
-      ParentData.OwnRecord = -1;
-    }
-    undo();
-    return false;
-  }
+  if (!ParentData.Write(ParentData.OwnRecord) || !ParentIndex.Write()) return false;
   StorePhoto(slot);
   if (m_mode == MODE_ADD)
     SetLdsUnitGroups(MEMBER_SCOUT, slot, FieldText(ScoutData.BirthDate));
@@ -394,13 +385,9 @@ bool CScoutMain::SaveScout() {
   ScoutIndex.Venturer[slot] = ScoutData.Venturer;
   ScoutIndex.SeaScout[slot] = ScoutData.SeaScout;
   ScoutData.FamilyRecord = ParentData.OwnRecord;
-  if (!ScoutData.Write(slot)) {
-    undo();
-    return false;
-  }
+  if (!ScoutData.Write(slot)) return false;
   SavePatrol(slot);
-  ScoutIndex.Write();
-  UnitInfo.Write();
+  if (!ScoutIndex.Write() || !UnitInfo.Write()) return false;
   if (m_mode == MODE_ADD) ResetScoutFiles(slot);
   AddArrowOfLight(slot);
   RefreshLinkedRecords(true);
@@ -484,33 +471,29 @@ void CScoutMain::RefreshLinkedRecords(bool fromBoxes) {
 }
 
 // The scout joined another family: its siblings follow, and the old family
-// record is emptied and freed only once all of them point at the new one.
-void CScoutMain::MoveFamily() {
+// record is emptied and freed, in the same save as the scout; false when
+// any of it failed (the save is then undone whole).
+bool CScoutMain::MoveFamily() {
   const int oldRecord = m_LoadedFamily;
+  if (oldRecord < 0 || oldRecord == ScoutData.FamilyRecord) return true;
   auto old = std::make_unique<CParentData>();
-  if (!old->Read(oldRecord)) return;
+  if (!old->Read(oldRecord)) return false;
   auto scout = std::make_unique<CScoutData>();
-  bool moved = true;
-  for (int i = 0; i < std::min<int>(std::max<int>(old->ScoutCount, 0), FAMILY_SCOUTS) && moved; ++i) {
+  for (int i = 0; i < std::min<int>(std::max<int>(old->ScoutCount, 0), FAMILY_SCOUTS); ++i) {
     const int slot = old->Scouts[i];
     if (slot < 0) continue;
-    moved = scout->Read(slot) && ParentData.AddScout(slot);
-    if (!moved) break;
+    if (!scout->Read(slot) || !ParentData.AddScout(slot)) return false;
     scout->FamilyRecord = ParentData.OwnRecord;
-    moved = scout->Write(slot);
+    if (!scout->Write(slot)) return false;
   }
-  ScoutIndex.Write();
-  ParentData.Write(ParentData.OwnRecord);
-  if (!moved) return;
+  if (!ScoutIndex.Write() || !ParentData.Write(ParentData.OwnRecord)) return false;
   FAMILY_PERSON* relatives[] = {&old->Parent[0], &old->Parent[1], &old->Alternate};
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CPOCData>(r->POCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CMBCData>(r->MBCLink);
   for (FAMILY_PERSON* r : relatives) DropRelativeLink<CAdultData>(r->AdultLink);
   ParentIndex.Remove(oldRecord);
-  if (!ParentIndex.Write()) return;
   old->Reset();
-  old->Write(oldRecord);
-  m_LoadedFamily = ParentData.OwnRecord;
+  return ParentIndex.Write() && old->Write(oldRecord);
 }
 
 bool CScoutMain::OnCancel() {

@@ -43,6 +43,7 @@ class CScoutMain : public CTabDialog {
   bool SaveWithoutClosing();
   void FocusOKButton();
   bool SaveScout();
+  bool WriteScout();
   void SwitchToScout(int slot);
   // After LinkSibling made the sibling current: the scout joins the
   // sibling's family; returnPosition is the scout's own.
@@ -75,7 +76,7 @@ class CScoutMain : public CTabDialog {
   bool AskScoutNetFields();
   void FocusScoutNetField(int item);
   bool FamilyHasRoom();
-  void MoveFamily();
+  bool MoveFamily();
   void StorePhoto(int slot);
   void SavePatrol(int slot);
   void ResetScoutFiles(int slot);

@@ -11,6 +11,7 @@
 #include "program/scouts/member_links.h"
 #include "program/adults/poc_data_dlg.h"
 #include "tests/program/adults/adults_fixture.h"
+#include "tests/program/records/killed_saves.h"
 
 namespace {
 
@@ -75,6 +76,27 @@ TEST_F(AdultLinksTest, AnExistingRecordOfEachKindLinksBothSides) {
   EXPECT_EQ(Text(StoredAdult(seton), kAdultCity), "Cedarville");
   EXPECT_EQ(Get("ParentData", kFamilyBytes, 3).IntAt(kBlock[FIRST_PARENT] + kRelativeAdultLink), baker);
   EXPECT_EQ(Text(StoredAdult(baker), kAdultEmail1), "john@home.org");
+}
+
+// An adult linked to a parent is saved with the family record as one: a
+// kill at any disk step leaves the adult, the index and the family all old
+// or all new.
+TEST_F(AdultLinksTest, AKilledSaveOfALinkedParentLeavesEveryFileOldOrNew) {
+  PutAdult(Person("John", "Baker").Int(kAdultRelativeLink, 31), 0, "Baker", "John");
+  RecordImage family = Get("ParentData", kFamilyBytes, 3);
+  PutFamilyRecord(family.Int(kBlock[FIRST_PARENT] + kRelativeAdultLink, 0), 3);
+  killed_saves::ExpectOldOrNewAfterEveryKill(
+      active,
+      [] {
+        RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+          user.Type(IDC_ADULT_CITY, "Newtown");
+          user.AnswerNextBox(IDNO);  // no missing data to enter
+          user.Click(IDOK);
+        });
+      },
+      8);
+  constexpr size_t kFamilyCity = 1548 + 60;
+  EXPECT_EQ(Text(Get("ParentData", kFamilyBytes, 3), kFamilyCity), "Newtown");
 }
 
 TEST_F(AdultLinksTest, CreateNewMakesTheCounselorAtOK) {

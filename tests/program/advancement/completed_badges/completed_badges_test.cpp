@@ -12,6 +12,7 @@
 #include "program/advancement/completed_badges_dlg.h"
 #include "program/records/preferences.h"
 #include "tests/program/advancement/rank_dialog_fixture.h"
+#include "tests/program/records/killed_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -125,6 +126,24 @@ TEST_F(CompletedBadgesTest, AddPlacesTheBadgeAndOkWritesTheRecord) {
   EXPECT_EQ(TextIn(after, rank_layout::kBadgeDate + 9 * 6), "20260203");
   EXPECT_EQ(ScoutIndex.Changed[0][Slot()], 1);
   EXPECT_EQ(ScoutIndex.Changed[1][Slot()], 1);
+}
+
+// The badge record and the index flags are saved as one: a kill at any disk
+// step leaves both old or both new.
+TEST_F(CompletedBadgesTest, AKilledSaveLeavesTheBadgesAndTheIndexBothOldOrBothNew) {
+  StarScout(4, "20251001", "20251101");
+  Load();
+  killed_saves::ExpectOldOrNewAfterEveryKill(
+      active,
+      [] {
+        RunCompleted([](CHeadlessUser& user) {
+          user.Choose(ids::BADGES, "Communications*");
+          user.Type(ids::DATE, "2/3/26");
+          user.Click(ids::ADD);
+          user.Click(IDOK);
+        });
+      },
+      8);
 }
 
 // Removing from a completed rank asks first: No leaves everything, Yes

@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/locate_files_dialog.h"
+#include "library/foundation/private_files.h"
 #include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
 #include "platform/msgbox.h"
@@ -630,4 +633,46 @@ TEST_F(StartUpTest, WorkFilesOfAKilledRunAreGoneAfterTheNextStart) {
   });
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
   for (const CString& path : leftovers) EXPECT_FALSE(FileExists(path)) << path.GetString();
+}
+
+// A save killed after its journal was in place is completed by the next
+// start before anything is read; a damaged journal is dropped.
+TEST_F(StartUpTest, ASaveKilledAfterItsJournalIsCompletedByTheNextStart) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "whole");
+    std::filesystem::remove_all(DataFolder().GetString());
+    MakeDataSet();
+    UsePassword("chief");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetDiskStepHook([](int, const char* what) {
+        if (std::strcmp(what, "apply") == 0) kill(getpid(), SIGKILL);
+        return true;
+      });
+      CDataTransaction save;
+      ASSERT_TRUE(UnitInfo.Read());
+      std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
+      if (UnitInfo.Write()) save.Commit();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const CString journal = DataJournalPath(DataFolder());
+    if (damaged) {
+      std::string bytes = ReadBytes(journal);
+      ASSERT_FALSE(bytes.empty());
+      bytes[bytes.size() / 2] ^= 1;
+      ASSERT_TRUE(WriteBytes(journal, bytes));
+    }
+    ExpectLoadingWindow();
+    RunProgram([damaged](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(UnitInfo.UnitNumber, damaged ? "123" : "456");
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_FALSE(FileExists(journal));
+  }
 }

@@ -99,21 +99,27 @@ TEST_F(FamilyMove, AFamilyOfTenTakesNoMoreScouts) {
   EXPECT_EQ(FileBytes("ScoutData") + FileBytes("ParentData") + FileBytes("ParentIndex"), files);
 }
 
-// A sibling whose record cannot be read stops the move; the old family
-// keeps its record and its number, so no scout points at an emptied one.
+// A sibling whose record cannot be read stops the whole save, the scout's
+// own record too, and the sheet stays open; the old family keeps its record
+// and its number, so no scout points at an emptied one.
 TEST_F(FamilyMove, AFailingScoutRecordLeavesTheOldFamilyInPlace) {
   PutFamilies({});
   RecordImage ables = FamilyOf(0, {0, 1, 40});  // slot 40 lies beyond the scout file
   ables.Int(kBlock[FIRST_PARENT] + 416, 3);
   PutFamilyRecord(ables, 0);
+  const std::string scouts = FileBytes("ScoutData");
   Edit(0, [](CHeadlessUser& user) {
     JoinCarters(user);
     user.AnswerNextBox(IDOK);  // the read error
     user.AnswerNextBox(IDNO);  // keep the program open
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.AnswerNextBox(IDNO);  // "Save changes?"
+    user.Close();
   });
   EXPECT_TRUE(DataFilesDamaged);
+  EXPECT_EQ(FileBytes("ScoutData"), scouts);
   EXPECT_EQ(FamilyRecord(0).bytes(), ables.bytes());
   EXPECT_EQ(FileBytes("ParentIndex").substr(0, 8), std::string("\1\0\0\0\1\0\0\0", 8));
   EXPECT_EQ(Get("AdultData", kAdultBytes, 3).IntAt(kAdultRelativeLink), RelativeLinkValue(0, FIRST_PARENT));

@@ -1,0 +1,414 @@
+#include "library/foundation/data_transaction.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
+#include "platform/files.h"
+
+namespace {
+
+const char kJournalName[] = "SaveJournal.~qv";
+const char kMagic[4] = {'Q', 'V', 'J', '1'};
+const char kEnd[4] = {'D', 'O', 'N', 'E'};
+const char* const kWriteFailed = "Unable to Write File";
+
+struct HELD_WRITE {
+  std::string path;
+  int64_t offset = 0;
+  bool whole = false;
+  std::vector<char> bytes;
+};
+
+struct OPEN_TRANSACTION {
+  int depth = 0;
+  bool open = false;
+  bool failed = false;
+  std::vector<HELD_WRITE> writes;
+};
+
+OPEN_TRANSACTION& Current() {
+  static OPEN_TRANSACTION transaction;
+  return transaction;
+}
+
+// --- The journal: magic, count, the writes, a CRC-32 of all before it, end mark.
+
+void Put(std::string& out, const void* data, size_t size) { out.append(static_cast<const char*>(data), size); }
+
+template <class T>
+void PutNumber(std::string& out, T value) {
+  Put(out, &value, sizeof value);
+}
+
+// Names in the journal's own folder are stored without it, so a moved data
+// folder still finds them.
+std::string StoredName(const std::string& path, const CString& folder) {
+  return PathFolder(path.c_str()) == folder ? std::string(PathName(path.c_str()).str()) : path;
+}
+
+std::string EncodeJournal(const std::vector<HELD_WRITE>& writes, const CString& folder) {
+  std::string out(kMagic, sizeof kMagic);
+  PutNumber<uint32_t>(out, static_cast<uint32_t>(writes.size()));
+  for (const HELD_WRITE& w : writes) {
+    const std::string name = StoredName(w.path, folder);
+    PutNumber<uint8_t>(out, w.whole ? 1 : 0);
+    PutNumber<uint16_t>(out, static_cast<uint16_t>(name.size()));
+    Put(out, name.data(), name.size());
+    PutNumber<int64_t>(out, w.offset);
+    PutNumber<uint32_t>(out, static_cast<uint32_t>(w.bytes.size()));
+    Put(out, w.bytes.data(), w.bytes.size());
+  }
+  PutNumber<uint32_t>(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(out.data()),
+                                                       static_cast<uInt>(out.size()))));
+  Put(out, kEnd, sizeof kEnd);
+  return out;
+}
+
+class Reader {
+public:
+  explicit Reader(const std::string& in) : in_(in) {}
+  bool Take(void* data, size_t size) {
+    if (size > in_.size() - at_) return false;
+    std::memcpy(data, in_.data() + at_, size);
+    at_ += size;
+    return true;
+  }
+  template <class T>
+  bool Number(T& value) {
+    return Take(&value, sizeof value);
+  }
+  size_t At() const { return at_; }
+
+private:
+  const std::string& in_;
+  size_t at_ = 0;
+};
+
+// False for anything but a whole, undamaged journal.
+bool DecodeJournal(const std::string& in, const CString& folder, std::vector<HELD_WRITE>& writes) {
+  Reader r(in);
+  char magic[4] = {};
+  uint32_t count = 0;
+  if (!r.Take(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 || !r.Number(count)) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    HELD_WRITE w;
+    uint8_t whole = 0;
+    uint16_t nameLength = 0;
+    uint32_t length = 0;
+    if (!r.Number(whole) || whole > 1 || !r.Number(nameLength) || nameLength == 0) return false;
+    std::string name(nameLength, '\0');
+    // A name without a folder stays in the journal's folder.
+    if (!r.Take(name.data(), nameLength) || name.find('\0') != std::string::npos ||
+        (name[0] != '/' && (name.find('/') != std::string::npos || name == "." || name == "..")))
+      return false;
+    if (!r.Number(w.offset) || w.offset < 0 || !r.Number(length) || length > in.size()) return false;
+    w.bytes.resize(length);
+    if (!r.Take(w.bytes.data(), length)) return false;
+    w.whole = whole == 1;
+    w.path = name[0] == '/' ? name : std::string(JoinPath(folder, name.c_str()).str());
+    writes.push_back(std::move(w));
+  }
+  const size_t checked = r.At();
+  uint32_t crc = 0;
+  char end[4] = {};
+  if (!r.Number(crc) || !r.Take(end, 4) || std::memcmp(end, kEnd, 4) != 0 || r.At() != in.size()) return false;
+  return crc == crc32(0, reinterpret_cast<const Bytef*>(in.data()), static_cast<uInt>(checked));
+}
+
+// --- Putting writes on the disk.
+
+// False when the file cannot be read (errno tells why).
+bool ReadWholeFile(const char* path, std::string& bytes) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bytes.clear();
+  char block[65536];
+  ssize_t n;
+  while ((n = ::read(fd, block, sizeof block)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) bytes.append(block, static_cast<size_t>(n));
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return n == 0;
+}
+
+bool WriteAll(int fd, const char* data, size_t size, int64_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+// The data files a transaction writes, open until they are synced.
+class OpenFiles {
+public:
+  OpenFiles() = default;
+  OpenFiles(const OpenFiles&) = delete;
+  OpenFiles& operator=(const OpenFiles&) = delete;
+  ~OpenFiles() {
+    for (const auto& [path, fd] : fds_) ::close(fd);
+  }
+  int Get(const std::string& path) {
+    const auto found = fds_.find(path);
+    if (found != fds_.end()) return found->second;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) fds_[path] = fd;
+    return fd;
+  }
+  bool SyncAll(std::string& failedPath) {
+    for (const auto& [path, fd] : fds_)
+      if (!DiskStep("sync file") || ::fdatasync(fd) != 0) {
+        failedPath = path;
+        return false;
+      }
+    return true;
+  }
+
+private:
+  std::map<std::string, int> fds_;
+};
+
+bool Apply(OpenFiles& files, const HELD_WRITE& w) {
+  const int fd = files.Get(w.path);
+  return fd >= 0 && DiskStep("apply") && WriteAll(fd, w.bytes.data(), w.bytes.size(), w.offset) &&
+         (!w.whole || ::ftruncate(fd, static_cast<off_t>(w.bytes.size())) == 0);
+}
+
+// Applies the writes in order and syncs the files; on failure failedPath
+// names the file.
+bool ApplyAll(const std::vector<HELD_WRITE>& writes, std::string& failedPath) {
+  OpenFiles files;
+  for (const HELD_WRITE& w : writes)
+    if (!Apply(files, w)) {
+      failedPath = w.path;
+      return false;
+    }
+  return files.SyncAll(failedPath);
+}
+
+// What a file held before the transaction where it writes, to put back
+// when applying fails.
+struct OLD_FILE {
+  bool existed = false;
+  int64_t size = 0;
+  std::vector<std::pair<int64_t, std::string>> ranges;
+};
+
+bool ReadOld(OLD_FILE& file, int fd, int64_t offset, int64_t length) {
+  length = std::min(length, file.size - offset);
+  if (length <= 0) return true;
+  std::string bytes(static_cast<size_t>(length), '\0');
+  if (::pread(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) != static_cast<ssize_t>(length)) return false;
+  file.ranges.emplace_back(offset, std::move(bytes));
+  return true;
+}
+
+bool KeepOld(const std::vector<HELD_WRITE>& writes, std::map<std::string, OLD_FILE>& old) {
+  for (const HELD_WRITE& w : writes) {
+    OLD_FILE& file = old[w.path];
+    const int fd = ::open(w.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) continue;
+    struct stat st {};
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0;
+    file.existed = true;
+    file.size = st.st_size;
+    const int64_t length = w.whole ? file.size : static_cast<int64_t>(w.bytes.size());
+    ok = ok && ReadOld(file, fd, w.whole ? 0 : w.offset, length);
+    if (fd >= 0) ::close(fd);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool PutBack(const std::map<std::string, OLD_FILE>& old) {
+  bool ok = true;
+  for (const auto& [path, file] : old) {
+    if (!file.existed) {
+      ok = (::unlink(path.c_str()) == 0 || errno == ENOENT) && ok;
+      continue;
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    bool put = fd >= 0;
+    for (auto range = file.ranges.rbegin(); put && range != file.ranges.rend(); ++range)
+      put = WriteAll(fd, range->second.data(), range->second.size(), range->first);
+    ok = put && ::ftruncate(fd, static_cast<off_t>(file.size)) == 0 && ::fdatasync(fd) == 0 && ok;
+    if (fd >= 0) ::close(fd);
+  }
+  return ok;
+}
+
+// Writes the journal beside its name, syncs it, renames it into place and
+// syncs the folder: from then on the save counts as made.
+bool WriteJournal(const CString& folder, const std::string& bytes) {
+  const int folderFd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return false;
+  const std::string work = std::string(kJournalName) + ".new";
+  ::unlinkat(folderFd, work.c_str(), 0);
+  const int fd = CreatePrivateFile(folderFd, work.c_str());
+  const bool renamed = fd >= 0 && DiskStep("write journal") && WriteAll(fd, bytes.data(), bytes.size(), 0) &&
+                       DiskStep("sync journal") && ::fdatasync(fd) == 0 && DiskStep("rename journal") &&
+                       ::renameat(folderFd, work.c_str(), folderFd, kJournalName) == 0;
+  // A journal whose name may not last must not be replayed either.
+  const bool ok = renamed && SyncFolder(folderFd);
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!ok) ::unlinkat(folderFd, renamed ? kJournalName : work.c_str(), 0);
+  ::close(folderFd);
+  errno = error;
+  return ok;
+}
+
+void RemoveJournal(const CString& folder) {
+  if (!DiskStep("remove journal")) return;
+  const CString journal = DataJournalPath(folder);
+  if (::unlink(journal) == 0) SyncFolderOf(journal);
+}
+
+void TellFailure(const CString& path, int error, const char* outcome) {
+  const CString cause = FileFailureCause(error);
+  Error(path + (cause.IsEmpty() ? CString() : "\n\n" + cause) + "\n\n" + outcome, kWriteFailed);
+}
+
+bool CommitWrites(const std::vector<HELD_WRITE>& writes) {
+  const CString folder = PathFolder(writes.front().path.c_str());
+  std::map<std::string, OLD_FILE> old;
+  if (!KeepOld(writes, old) || !WriteJournal(folder, EncodeJournal(writes, folder))) {
+    TellFailure(DataJournalPath(folder), errno, "Nothing has been saved.");
+    return false;
+  }
+  std::string failedPath;
+  if (ApplyAll(writes, failedPath)) {
+    RemoveJournal(folder);
+    return true;
+  }
+  const int error = errno;
+  if (PutBack(old)) {
+    RemoveJournal(folder);
+    TellFailure(failedPath.c_str(), error, "Nothing has been saved.");
+    return false;
+  }
+  // The journal stays: the next start completes the save.
+  DataFilesDamaged = true;
+  TellFailure(failedPath.c_str(), error,
+              "The save could not be finished; it will be completed when the program next starts.");
+  return false;
+}
+
+bool SamePlace(const HELD_WRITE& w, const std::string& path, int64_t offset, size_t size) {
+  return !w.whole && w.path == path && w.offset == offset && w.bytes.size() == size;
+}
+
+}  // namespace
+
+CDataTransaction::CDataTransaction() : joined_(Current().depth > 0) {
+  OPEN_TRANSACTION& t = Current();
+  ++t.depth;
+  if (!joined_) {
+    t.open = true;
+    t.failed = false;
+    t.writes.clear();
+  }
+}
+
+CDataTransaction::~CDataTransaction() {
+  OPEN_TRANSACTION& t = Current();
+  if (--t.depth > 0) return;
+  t.open = false;
+  t.writes.clear();
+}
+
+bool CDataTransaction::Commit() {
+  OPEN_TRANSACTION& t = Current();
+  if (joined_ || !t.open) return t.open && !t.failed;
+  t.open = false;
+  std::vector<HELD_WRITE> writes;
+  writes.swap(t.writes);
+  if (t.failed) return false;
+  return writes.empty() || CommitWrites(writes);
+}
+
+CString DataJournalPath(const CString& folder) { return JoinPath(folder, kJournalName); }
+
+bool FinishDataJournal(const CString& folder) {
+  ::unlink(DataJournalPath(folder) + ".new");
+  std::string bytes;
+  if (!ReadWholeFile(DataJournalPath(folder), bytes)) return true;
+  std::vector<HELD_WRITE> writes;
+  std::string failedPath;
+  if (DecodeJournal(bytes, folder, writes) && !ApplyAll(writes, failedPath)) return false;
+  RemoveJournal(folder);
+  return true;
+}
+
+bool DataTransactionOpen() { return Current().open; }
+
+bool HoldsDataFile(const CString& path) {
+  const std::string key = path.str();
+  return std::any_of(Current().writes.begin(), Current().writes.end(),
+                     [&](const HELD_WRITE& w) { return w.path == key; });
+}
+
+void FailDataTransaction() { Current().failed = true; }
+
+bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsigned length, bool wholeFile) {
+  OPEN_TRANSACTION& t = Current();
+  const std::string key = path.str();
+  const auto* bytes = static_cast<const char*>(data);
+  if (wholeFile) {
+    std::erase_if(t.writes, [&](const HELD_WRITE& w) { return w.path == key; });
+  } else {
+    for (HELD_WRITE& w : t.writes)
+      if (SamePlace(w, key, offset, length)) {
+        w.bytes.assign(bytes, bytes + length);
+        return true;
+      }
+  }
+  t.writes.push_back({key, offset, wholeFile, std::vector<char>(bytes, bytes + length)});
+  return true;
+}
+
+HeldBytes CopyHeldBytes(const CString& path, int64_t offset, void* record, unsigned length) {
+  const std::string key = path.str();
+  std::vector<bool> held(length, false);
+  bool wholeHeld = false, any = false;
+  auto* out = static_cast<char*>(record);
+  for (const HELD_WRITE& w : Current().writes) {
+    if (w.path != key) continue;
+    if (w.whole) {
+      wholeHeld = true;
+      std::fill(held.begin(), held.end(), false);
+    }
+    const int64_t from = std::max<int64_t>(offset, w.offset);
+    const int64_t to = std::min<int64_t>(offset + length, w.offset + static_cast<int64_t>(w.bytes.size()));
+    for (int64_t at = from; at < to; ++at) {
+      out[at - offset] = w.bytes[static_cast<size_t>(at - w.offset)];
+      held[static_cast<size_t>(at - offset)] = true;
+      any = true;
+    }
+  }
+  const bool all = std::find(held.begin(), held.end(), false) == held.end();
+  if (all) return HeldBytes::ALL;
+  if (wholeHeld) return HeldBytes::PAST_END;
+  return any ? HeldBytes::SOME : HeldBytes::NONE;
+}

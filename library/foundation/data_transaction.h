@@ -1,0 +1,49 @@
+// A save that changes several data files, made all-or-nothing. While a
+// CDataTransaction is open, the writes DataFile is asked for are held in
+// memory (and reads see them); Commit writes them all to a small journal in
+// the data folder and syncs it, then applies them, syncs the files and
+// removes the journal. A kill at any point leaves a journal that the next
+// start completes, or none and the old files.
+#pragma once
+#include <cstdint>
+
+#include "platform/afx.h"
+
+class CDataTransaction {
+public:
+  // Opened inside another transaction it joins that one, whose Commit counts.
+  CDataTransaction();
+  // Without a Commit nothing held is written.
+  ~CDataTransaction();
+  CDataTransaction(const CDataTransaction&) = delete;
+  CDataTransaction& operator=(const CDataTransaction&) = delete;
+
+  // False, after one message naming the cause, when any write of the
+  // transaction failed or the changes could not be made: the files are then
+  // as they were before it began.
+  bool Commit();
+
+private:
+  bool joined_;
+};
+
+// Start-up, before any data file of the folder is read: a complete journal a
+// killed save left is applied, a damaged or unfinished one dropped. False
+// when a complete journal could not be applied (it stays for the next start).
+bool FinishDataJournal(const CString& folder);
+// The journal's name in a data folder.
+CString DataJournalPath(const CString& folder);
+
+// For DataFile.
+bool DataTransactionOpen();
+// Holds a write of path at offset (a whole-file write replaces the file);
+// false, failing the transaction, when the file cannot be written.
+bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsigned length, bool wholeFile);
+// Whether the open transaction holds a write of path.
+bool HoldsDataFile(const CString& path);
+// Marks the open transaction failed (its message has been given).
+void FailDataTransaction();
+// How much of a read the held writes answer.
+enum class HeldBytes { NONE, SOME, ALL, PAST_END };
+// Copies the held bytes of path in [offset, offset + length) into record.
+HeldBytes CopyHeldBytes(const CString& path, int64_t offset, void* record, unsigned length);

@@ -1,0 +1,190 @@
+#include "library/foundation/data_transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr unsigned kRecord = 16;
+
+// Three files one save changes: a record file gaining a record and changing
+// one, an index rewritten whole, and a one-record file.
+class DataTransactionTest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::memcpy(savedDir, FileDir, sizeof FileDir);
+    std::memcpy(savedExt, FileExt, sizeof FileExt);
+    folder = MakeTempFolder("transaction");
+    std::strcpy(FileDir[1], folder);
+    std::strcpy(FileExt[1], ".qv4");
+    FileSet = 1;
+    DataFilesDamaged = RepairDataFiles = false;
+    SetExitProgramHandler([] {});
+    ClearMessageBoxes();
+    WriteOld();
+  }
+  void TearDown() override {
+    std::memcpy(FileDir, savedDir, sizeof FileDir);
+    std::memcpy(FileExt, savedExt, sizeof FileExt);
+    DataFilesDamaged = RepairDataFiles = false;
+    SetExitProgramHandler(nullptr);
+  }
+
+  CString Path(const char* file) const { return JoinPath(folder, CString(file) + ".qv4"); }
+  void WriteOld() {
+    ASSERT_TRUE(WriteBytes(Path("ScoutData"), std::string(kRecord * 3, 'a')));
+    ASSERT_TRUE(WriteBytes(Path("ScoutIndex"), std::string(40, 'i')));
+    ASSERT_TRUE(WriteBytes(Path("UnitInfo"), std::string(kRecord, 'u')));
+  }
+  static std::string OldState() {
+    return std::string(kRecord * 3, 'a') + "|" + std::string(40, 'i') + "|" + std::string(kRecord, 'u');
+  }
+  static std::string NewState() {
+    return std::string(kRecord, 'a') + std::string(kRecord, 'B') + std::string(kRecord, 'a') +
+           std::string(kRecord, 'C') + "|" + std::string(24, 'I') + "|" + std::string(kRecord, 'U');
+  }
+  std::string State() const {
+    return ReadBytes(Path("ScoutData")) + "|" + ReadBytes(Path("ScoutIndex")) + "|" + ReadBytes(Path("UnitInfo"));
+  }
+
+  // The writes of one save; false when one failed.
+  static bool Writes() {
+    std::string b(kRecord, 'B'), c(kRecord, 'C'), index(24, 'I'), unit(kRecord, 'U');
+    return DataFile(true, true, DATA_WRITE, "", "ScoutData", b.data(), kRecord, 1, 0, 249) &&
+           DataFile(true, true, DATA_WRITE, "", "ScoutIndex", index.data(), 24, 0, 0, 0) &&
+           DataFile(true, true, DATA_WRITE, "", "ScoutData", c.data(), kRecord, 3, 0, 249) &&
+           DataFile(true, true, DATA_WRITE, "", "UnitInfo", unit.data(), kRecord, 0, 0, 0);
+  }
+  static bool Save() {
+    CDataTransaction save;
+    return Writes() && save.Commit();
+  }
+  bool JournalLeft() const { return FileExists(DataJournalPath(folder)); }
+
+  CString folder;
+  char savedDir[4][260];
+  char savedExt[4][10];
+};
+
+TEST_F(DataTransactionTest, WritesAreHeldUntilTheCommitAndReadBackMeanwhile) {
+  {
+    CDataTransaction save;
+    ASSERT_TRUE(Writes());
+    EXPECT_EQ(State(), OldState());
+    char record[kRecord + 1] = {};
+    ASSERT_TRUE(DataFile(true, true, DATA_READ, "", "ScoutData", record, kRecord, 3, 0, 249));
+    EXPECT_EQ(std::string(record), std::string(kRecord, 'C'));
+    ASSERT_TRUE(DataFile(true, true, DATA_READ, "", "ScoutData", record, kRecord, 2, 0, 249));
+    EXPECT_EQ(std::string(record), std::string(kRecord, 'a'));
+    char index[25] = {};
+    ASSERT_TRUE(DataFile(true, true, DATA_READ, "", "ScoutIndex", index, 24, 0, 0, 0));
+    EXPECT_EQ(std::string(index), std::string(24, 'I'));
+    ASSERT_TRUE(save.Commit());
+  }
+  EXPECT_EQ(State(), NewState());
+  EXPECT_FALSE(JournalLeft());
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+TEST_F(DataTransactionTest, WithoutACommitNothingIsWritten) {
+  {
+    CDataTransaction save;
+    ASSERT_TRUE(Writes());
+  }
+  EXPECT_EQ(State(), OldState());
+  // The next write outside a transaction goes straight to its file.
+  std::string unit(kRecord, 'U');
+  ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "UnitInfo", unit.data(), kRecord, 0, 0, 0));
+  EXPECT_EQ(ReadBytes(Path("UnitInfo")), unit);
+}
+
+TEST_F(DataTransactionTest, AFailedWriteFailsTheCommitWithOneMessage) {
+  CDataTransaction save;
+  ASSERT_TRUE(Writes());
+  std::string record(kRecord, 'X');
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(DataFile(false, true, DATA_WRITE, "", "NoSuchFile", record.data(), kRecord, 2, 0, 249));
+  EXPECT_FALSE(save.Commit());
+  EXPECT_EQ(State(), OldState());
+  EXPECT_EQ(RecordedMessageBoxes().size(), 1u);
+}
+
+// Every step of the commit killed: after the start-up's recovery the three
+// files are all old or all new, never a mix.
+TEST_F(DataTransactionTest, AKillAtEveryStepLeavesTheOldOrTheNewState) {
+  const std::vector<std::string> steps = sabotage::Steps([] { return Save(); });
+  ASSERT_GE(steps.size(), 8u);
+  EXPECT_EQ(State(), NewState());
+  bool sawOld = false, sawNew = false;
+  for (size_t step = 1; step <= steps.size(); ++step) {
+    SCOPED_TRACE(steps[step - 1] + " (" + std::to_string(step) + ")");
+    WriteOld();
+    ASSERT_TRUE(sabotage::KilledAt(static_cast<int>(step), 0, [] { Save(); }));
+    ASSERT_TRUE(FinishDataJournal(folder));
+    EXPECT_FALSE(JournalLeft());
+    const std::string state = State();
+    EXPECT_TRUE(state == OldState() || state == NewState()) << state;
+    (state == OldState() ? sawOld : sawNew) = true;
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+}
+
+// A disk that fails at any step (a full disk at the journal's write or at a
+// file's) leaves the old state and one message, or, once the journal is in
+// place, the new state.
+TEST_F(DataTransactionTest, ADiskFailingAtEveryStepLeavesTheOldStateAndOneMessage) {
+  const size_t count = sabotage::Steps([] { return Save(); }).size();
+  for (size_t step = 1; step <= count; ++step) {
+    SCOPED_TRACE(step);
+    WriteOld();
+    ClearMessageBoxes();
+    const bool saved = sabotage::FailingAt(static_cast<int>(step), [] { return Save(); });
+    ASSERT_TRUE(FinishDataJournal(folder));
+    EXPECT_EQ(State(), saved ? NewState() : OldState());
+    EXPECT_EQ(RecordedMessageBoxes().size(), saved ? 0u : 1u);
+    if (!saved) {
+      EXPECT_GE(RecordedMessageBoxes()[0].text.Find("Nothing has been saved."), 0);
+    }
+    EXPECT_FALSE(DataFilesDamaged);
+  }
+}
+
+// A journal damaged at any byte, or cut short, is dropped: the old state.
+TEST_F(DataTransactionTest, ADamagedJournalIsDroppedAtStartUp) {
+  const std::vector<std::string> steps = sabotage::Steps([] { return Save(); });
+  int firstApply = 0;
+  while (steps[static_cast<size_t>(firstApply)] != "apply") ++firstApply;
+  WriteOld();
+  ASSERT_TRUE(sabotage::KilledAt(firstApply + 1, 0, [] { Save(); }));
+  const std::string journal = ReadBytes(DataJournalPath(folder));
+  ASSERT_FALSE(journal.empty());
+  for (size_t at = 0; at < journal.size(); ++at) {
+    SCOPED_TRACE(at);
+    std::string damaged = journal;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+    for (const std::string& bytes : {damaged, journal.substr(0, at)}) {
+      ASSERT_TRUE(WriteBytes(DataJournalPath(folder), bytes));
+      ASSERT_TRUE(FinishDataJournal(folder));
+      EXPECT_FALSE(JournalLeft());
+      EXPECT_EQ(State(), OldState());
+    }
+  }
+  ASSERT_TRUE(WriteBytes(DataJournalPath(folder), journal));
+  ASSERT_TRUE(FinishDataJournal(folder));
+  EXPECT_EQ(State(), NewState());
+}
+
+}  // namespace
