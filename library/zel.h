@@ -9,6 +9,7 @@
 #include "library/foundation/code_tables.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/date_functions.h"
