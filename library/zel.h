@@ -90,6 +90,7 @@
 #include "library/reporting/scroll_dialog.h"
 #include "library/reporting/tables.h"
 #include "library/services/email_options_dlg.h"
+#include "library/services/mail_database.h"
 #include "library/services/mapi_email.h"
 #include "library/services/mime_message.h"
 #include "library/services/sembrix.h"
