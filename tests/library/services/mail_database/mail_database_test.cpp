@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/data_file.h"
@@ -94,33 +95,42 @@ TEST_F(MailDatabase, NewFilesHoldTheNewIndexAndOneEmptyRecord) {
   EXPECT_EQ(index.CurRec(), 0);
 }
 
-TEST_F(MailDatabase, MessagesAreListedByDateTwentyFourHourTimeAndSubject) {
-  CEmailIndex index;
-  ASSERT_TRUE(index.Create(folder));
-  EXPECT_EQ(index.Add("20240305", "7:30 PM", "Camp"), 1);
-  EXPECT_EQ(index.Add("20240305", "9:15 AM", "Hike"), 1);
-  EXPECT_EQ(index.Add("20240101", "10:00 PM", "Dues"), 1);
-  EXPECT_EQ(index.Add("20240305", "7:30 PM", "alpha"), 3) << "subjects compare without case";
-  ASSERT_TRUE(index.Write(folder));
-  EXPECT_TRUE(IndexFile() == IndexListing({{2, "20240101", "10:00 PM", "Dues"},
-                                           {1, "20240305", "9:15 AM", "Hike"},
-                                           {3, "20240305", "7:30 PM", "alpha"},
-                                           {0, "20240305", "7:30 PM", "Camp"}},
-                                          SlotsFrom(4)));
-  EXPECT_EQ(index.GetIndex(3), 3);
-}
+// Messages added in turn (each with the position it gets) and the index
+// written after them, listed in sending order.
+struct ORDER_CASE {
+  const char* what;
+  std::vector<std::pair<ENTRY, int>> adds;
+  std::vector<ENTRY> listed;
+};
 
-TEST_F(MailDatabase, AnEqualKeyGoesBeforeTheOneListed) {
-  CEmailIndex index;
-  ASSERT_TRUE(index.Create(folder));
-  EXPECT_EQ(index.Add("20240301", "8:00 AM", "Dues"), 1);
-  EXPECT_EQ(index.Add("20240305", "7:30 PM", "Camp"), 2);
-  EXPECT_EQ(index.Add("20240305", "19:30", "CAMP"), 2);
-  ASSERT_TRUE(index.Write(folder));
-  EXPECT_TRUE(IndexFile() == IndexListing({{0, "20240301", "8:00 AM", "Dues"},
-                                           {2, "20240305", "19:30", "CAMP"},
-                                           {1, "20240305", "7:30 PM", "Camp"}},
-                                          SlotsFrom(3)));
+TEST_F(MailDatabase, MessagesAreListedByDateTwentyFourHourTimeAndSubject) {
+  const std::vector<ORDER_CASE> cases = {
+      {"added out of order; subjects compare without case",
+       {{{0, "20240305", "7:30 PM", "Camp"}, 1},
+        {{1, "20240305", "9:15 AM", "Hike"}, 1},
+        {{2, "20240101", "10:00 PM", "Dues"}, 1},
+        {{3, "20240305", "7:30 PM", "alpha"}, 3}},
+       {{2, "20240101", "10:00 PM", "Dues"},
+        {1, "20240305", "9:15 AM", "Hike"},
+        {3, "20240305", "7:30 PM", "alpha"},
+        {0, "20240305", "7:30 PM", "Camp"}}},
+      {"an equal key goes before the one listed",
+       {{{0, "20240301", "8:00 AM", "Dues"}, 1},
+        {{1, "20240305", "7:30 PM", "Camp"}, 2},
+        {{2, "20240305", "19:30", "CAMP"}, 2}},
+       {{0, "20240301", "8:00 AM", "Dues"}, {2, "20240305", "19:30", "CAMP"}, {1, "20240305", "7:30 PM", "Camp"}}},
+  };
+  for (const ORDER_CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    CEmailIndex index;
+    ASSERT_TRUE(index.Create(folder));
+    for (const auto& [entry, position] : c.adds) {
+      EXPECT_EQ(index.Add(entry.date, entry.time, entry.subject), position) << entry.subject;
+      EXPECT_EQ(index.GetIndex(entry.slot), position) << entry.subject;
+    }
+    ASSERT_TRUE(index.Write(folder));
+    EXPECT_TRUE(IndexFile() == IndexListing(c.listed, SlotsFrom(static_cast<int>(c.listed.size()))));
+  }
 }
 
 TEST_F(MailDatabase, TheHundredAndFirstMessageIsRefusedAndChangesNothing) {
