@@ -88,7 +88,7 @@ public:
   // Takes the message at position out of the order and returns its freed
   // slot (-1 for no such position). With eraseAttachments its attachment
   // folder in mailFolder goes too. The data record stays for the caller.
-  int Remove(int position, bool eraseAttachments, CString mailFolder = CString());
+  int Remove(int position, bool eraseAttachments, CString mailFolder);
   // The position holding slot; 0 when the slot is free.
   int GetIndex(int slot) const;
   // The slot at the current position.

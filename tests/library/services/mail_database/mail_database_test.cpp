@@ -156,7 +156,7 @@ TEST_F(MailDatabase, RemovingTheMiddleMessageFreesItsSlotForTheNextAdd) {
   index.Add("20240301", "8:00 AM", "One");
   index.Add("20240302", "8:00 AM", "Two");
   index.Add("20240303", "8:00 AM", "Three");
-  EXPECT_EQ(index.Remove(2, false), 1);
+  EXPECT_EQ(index.Remove(2, false, folder), 1);
   EXPECT_EQ(index.GetIndex(1), 0);
   EXPECT_EQ(index.GetIndex(2), 2) << "position 3 moved up";
   ASSERT_TRUE(index.Write(folder));
@@ -166,7 +166,7 @@ TEST_F(MailDatabase, RemovingTheMiddleMessageFreesItsSlotForTheNextAdd) {
               IndexListing({{0, "20240301", "8:00 AM", "One"}, {2, "20240303", "8:00 AM", "Three"}}, freeSlots));
   EXPECT_EQ(index.Add("20240304", "8:00 AM", "Four"), 3);
   EXPECT_EQ(index.GetIndex(1), 3) << "the freed slot is the next one used";
-  EXPECT_EQ(index.Remove(4, false), -1) << "no such position";
+  EXPECT_EQ(index.Remove(4, false, folder), -1) << "no such position";
 }
 
 TEST_F(MailDatabase, TheSendersOwnFieldsStayAsWritten) {
