@@ -28,11 +28,11 @@ using namespace award_layout;
 void TypeAndFailOk(CHeadlessUser& user) {
   user.Type(Date(1), "3/2/26");
   user.AnswerNextBox(IDOK);  // the failure
-  sabotage::plan = {2, 0, nullptr};
-  SetDiskStepHook(sabotage::Hook);
-  user.Click(IDOK);
-  SetDiskStepHook(nullptr);
-  sabotage::plan = {};
+  // The second change on the disk (the journal's contents) fails.
+  sabotage::FailingAt(2, [&] {
+    user.Click(IDOK);
+    return true;
+  });
   EXPECT_FALSE(user.Ended());
   EXPECT_EQ(user.Text(Date(1)), "03/02/26");
   user.AnswerNextBox(IDNO);  // Save changes?

@@ -163,11 +163,10 @@ TEST_F(CompletedBadgesTest, CancelSavingOnAFailingDiskStaysOpen) {
     user.AnswerNextBox(IDYES);  // Save changes?
     user.AnswerNextBox(IDOK);   // the failure
     // The second change on the disk (the journal's contents) fails.
-    sabotage::plan = {2, 0, nullptr};
-    SetDiskStepHook(sabotage::Hook);
-    user.Click(IDCANCEL);
-    SetDiskStepHook(nullptr);
-    sabotage::plan = {};
+    sabotage::FailingAt(2, [&] {
+      user.Click(IDCANCEL);
+      return true;
+    });
     EXPECT_FALSE(user.Ended());
     EXPECT_EQ(user.Text(ids::COUNT), "Earned Merit Badges: 7");
     EXPECT_EQ(killed_saves::Read(active), files);

@@ -46,11 +46,10 @@ TEST_F(GroupCreditSaveTest, AFailedDiskCreditsNobodyAndKeepsTheDialogAndTheIndex
     ClearMessageBoxes();
     user.AnswerNextBox(IDOK);  // the failure
     // The second change on the disk (the journal's contents) fails.
-    sabotage::plan = {2, 0, nullptr};
-    SetDiskStepHook(sabotage::Hook);
-    user.Click(IDOK);
-    SetDiskStepHook(nullptr);
-    sabotage::plan = {};
+    sabotage::FailingAt(2, [&] {
+      user.Click(IDOK);
+      return true;
+    });
     EXPECT_FALSE(user.Ended());
     // The choices stay for another try.
     EXPECT_EQ(user.Item(kTenderfootRows)->SendMessage(LB_GETSELCOUNT, 0, 0), 18);

@@ -109,11 +109,10 @@ TEST_F(SavingTest, AFailedSaveKeepsTheScoutShownAndTheOldFiles) {
     for (const auto& leave : ways) {
       user.AnswerNextBox(IDOK);  // the failure
       // The second change on the disk (the journal's contents) fails.
-      sabotage::plan = {2, 0, nullptr};
-      SetDiskStepHook(sabotage::Hook);
-      leave(user);
-      SetDiskStepHook(nullptr);
-      sabotage::plan = {};
+      sabotage::FailingAt(2, [&] {
+        leave(user);
+        return true;
+      });
       EXPECT_FALSE(user.Ended());
       EXPECT_EQ(user.Text(hub::NAME), "Adams,   Al");
       EXPECT_EQ(user.Selection(hub::SCOUTS), "Adams,   Al");
