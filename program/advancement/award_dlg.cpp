@@ -10,6 +10,7 @@
 #include "program/advancement/rules/rule_dates.h"
 #include "program/frame/command_guards.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -217,7 +218,9 @@ void CAwardDlg::OnOK() {
   StoreRows();
   m_Stored = true;
   if (!CheckCompletion()) return;
-  WriteAward();
+  // The award and the index are saved as one; a failed save keeps the dialog
+  // open with what was typed.
+  if (!SaveAsOne([this] { return WriteAward(); }, ScoutIndex)) return;
   EndDialog(m_Result);
 }
 

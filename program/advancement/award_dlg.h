@@ -77,8 +77,8 @@ class CAwardDlg : public CDialog {
   // false keeps the dialog open (see RefuseCompletion).
   virtual bool CheckCompletion() = 0;
   // Writes the award's record (and whatever else the award keeps) for the
-  // scout; reads it back from the file.
-  virtual void WriteAward() = 0;
+  // scout, false when a write failed; reads it back from the file.
+  virtual bool WriteAward() = 0;
   virtual void ReadAward() = 0;
 
   // The scout's record number.

@@ -100,7 +100,7 @@ void CGroupCreditAwardDlg::OnOK() {
     if (list.GetSel(row) > 0) chosen.push_back(static_cast<int>(list.GetItemData(row)));
   CGroupResults results({"Scouts With Duplicates", "Scouts With Errors"});
   const MEMBER_RECORD record{m_Program.read, m_Program.write};
-  const bool ok = CreditEachMember(results, record, [&](int, const CString& name) {
+  CreditScoutGroup(results, record, [&](int, const CString& name) {
     bool duplicate = false, error = false, changed = false;
     CreditScout(award, chosen, date, duplicate, error, changed);
     if (changed) results.CountProcessed();
@@ -108,7 +108,6 @@ void CGroupCreditAwardDlg::OnOK() {
     if (error) results.AddLine(RESULT_ERROR, name);
     return true;
   });
-  FinishScoutWalk(ok, results);
 }
 
 void CGroupCreditAwardDlg::OnHelp() { ViewHelp("06.17"); }

@@ -4,6 +4,7 @@
 #include "program/advancement/rules/rule_dates.h"
 #include "program/frame/command_guards.h"
 #include "program/records/advancement_records.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -124,18 +125,21 @@ void CGroupCreditBase::ForEachSelectedMember(const std::function<void(int slot, 
   }
 }
 
-bool CGroupCreditBase::CreditEachMember(CGroupResults& results, const MEMBER_RECORD& record,
-                                        const std::function<bool(int slot, const CString& name)>& credit) {
-  bool ok = true;
-  ForEachSelectedMember([&](int slot, const CString& name) {
-    if (!ok || !record.read(slot)) {
-      ok = false;
-      return;
-    }
-    results.CountSelected();
-    if (credit(slot, name)) ok = record.write(slot);
-  });
-  return ok;
+bool CGroupCreditBase::CreditEachMember(CGroupResults& results, const MEMBER_RECORD& record, const CREDIT& credit,
+                                        bool withIndex) {
+  const auto walk = [&] {
+    bool ok = true;
+    ForEachSelectedMember([&](int slot, const CString& name) {
+      if (!ok || !record.read(slot)) {
+        ok = false;
+        return;
+      }
+      results.CountSelected();
+      if (credit(slot, name)) ok = record.write(slot);
+    });
+    return ok && (!withIndex || ScoutIndex.Write());
+  };
+  return SaveAsOne(walk, ScoutIndex);
 }
 
 const CGroupCreditBase::MEMBER_RECORD CGroupCreditBase::kAdvancementRecord{
@@ -143,9 +147,9 @@ const CGroupCreditBase::MEMBER_RECORD CGroupCreditBase::kAdvancementRecord{
 
 void CGroupCreditBase::MarkAdvancementChanged(int slot) { ScoutIndex.Changed[0][slot] = ScoutIndex.Changed[1][slot] = 1; }
 
-bool CGroupCreditBase::FinishScoutWalk(bool ok, const CGroupResults& results, bool ofSelected) {
-  // The index holds what the walk changed, even when it stopped early.
-  if (!ScoutIndex.Write() || !ok) return false;
+bool CGroupCreditBase::CreditScoutGroup(CGroupResults& results, const MEMBER_RECORD& record, const CREDIT& credit,
+                                        bool ofSelected) {
+  if (!CreditEachMember(results, record, credit, true)) return false;
   ShowResults(results.Text("Scouts", ofSelected));
   return true;
 }

@@ -4,7 +4,8 @@
 // members and the "Results" message live here; each group-credit dialog adds
 // its own item controls and its Process (the dialog's OK). The dialog stays
 // open after Process, and "Close" (Cancel) closes without asking, since every
-// Process has written its records as it went.
+// Process has saved its records. A Process saves all its members as one: a
+// failure credits nobody.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -91,21 +92,24 @@ class CGroupCreditBase : public CDialog {
   void ForEachSelectedMember(const std::function<void(int slot, const CString& name)>& visit);
   // Reads each selected member with read, counts him as selected, lets credit
   // work on the record in memory and writes it with write unless credit
-  // returns false (the member is left as he was). False when a read or write
-  // failed: the user was told and the walk stopped there.
+  // returns false (the member is left as he was); the scout index too when
+  // withIndex. All of it is one save: false, after the user was told, when a
+  // read or write failed; the files and the index in memory are then as
+  // they were.
   struct MEMBER_RECORD {
     std::function<bool(int slot)> read, write;
   };
-  bool CreditEachMember(CGroupResults& results, const MEMBER_RECORD& record,
-                        const std::function<bool(int slot, const CString& name)>& credit);
+  using CREDIT = std::function<bool(int slot, const CString& name)>;
+  bool CreditEachMember(CGroupResults& results, const MEMBER_RECORD& record, const CREDIT& credit,
+                        bool withIndex = false);
   // The scout's advancement record, as most scout walks read and write it.
   static const MEMBER_RECORD kAdvancementRecord;
   // Both advancement-changed marks of the scout in the index.
   static void MarkAdvancementChanged(int slot);
-  // The end of a scout walk: the index is written and, when the walk and the
-  // write went through, the results shown (ofSelected as in Text). False when
-  // something failed.
-  static bool FinishScoutWalk(bool ok, const CGroupResults& results, bool ofSelected = true);
+  // A scout walk saved with the index; the results are shown (ofSelected as
+  // in Text) when it went through.
+  bool CreditScoutGroup(CGroupResults& results, const MEMBER_RECORD& record, const CREDIT& credit,
+                        bool ofSelected = true);
   // "Results" with the text of results.Text(...).
   static void ShowResults(const CString& text);
 

@@ -84,7 +84,7 @@ void CGroupCreditDutyToGodDlg::OnOK() {
   CGroupResults results({"Credited for Completion"});
   const MEMBER_RECORD record{[](int slot) { return DutyToGod.Read(slot); },
                              [](int slot) { return DutyToGod.Write(slot); }};
-  const bool ok = CreditEachMember(results, record, [&](int, const CString& name) {
+  const auto credit = [&](int, const CString& name) {
     const DUTY_TO_GOD_CERTIFICATE_VIEW c = DutyToGodCertificateOf(DutyToGod, certificateNumber);
     for (int n : chosen) c.flags[n] = 1;
     char* categoryDate = c.dates[category];
@@ -95,8 +95,8 @@ void CGroupCreditDutyToGodDlg::OnOK() {
       results.AddLine(COMPLETED_LINES, name);
     }
     return true;
-  });
-  FinishScoutWalk(ok, results, false);
+  };
+  CreditScoutGroup(results, record, credit, false);
 }
 
 void CGroupCreditDutyToGodDlg::OnHelp() { ViewHelp("06.17"); }

@@ -130,7 +130,7 @@ void CGroupCreditEarlyRankDlg::OnOK() {
   bool chosen[kEarlyRequirements] = {};
   if (!ChosenRequirements(date, chosen)) return;
   CGroupResults results({"Scouts With Duplicates", "Scouts With Errors"});
-  const bool ok = CreditEachMember(results, kAdvancementRecord, [&](int slot, const CString& name) {
+  const bool ok = CreditScoutGroup(results, kAdvancementRecord, [&](int slot, const CString& name) {
     const int highestBefore = HighestRank;
     bool duplicate = false, error = false, changed = false;
     CreditScout(slot, date, chosen, duplicate, error, changed);
@@ -142,7 +142,7 @@ void CGroupCreditEarlyRankDlg::OnOK() {
     if (error) results.AddLine(RESULT_ERROR, name);
     return true;
   });
-  if (FinishScoutWalk(ok, results)) ClearRequirementSelection();
+  if (ok) ClearRequirementSelection();
 }
 
 void CGroupCreditEarlyRankDlg::OnCancel() {

@@ -114,7 +114,7 @@ void CGroupCreditMeritBadgeDlg::OnOK() {
 
 void CGroupCreditMeritBadgeDlg::CreditScouts(int badge, const SKIP& skip, const std::function<bool()>& credit) {
   CGroupResults results({"Duplicates", "Unable to Process"});
-  const bool ok = CreditEachMember(results, kAdvancementRecord, [&](int slot, const CString& name) {
+  CreditScoutGroup(results, kAdvancementRecord, [&](int slot, const CString& name) {
     if (skip && skip(name, results)) return false;
     if (!CheckBadgeUnused(badge, false)) {
       results.AddLine(RESULT_DUPLICATE, name);
@@ -126,7 +126,6 @@ void CGroupCreditMeritBadgeDlg::CreditScouts(int badge, const SKIP& skip, const 
     }
     return true;
   });
-  FinishScoutWalk(ok, results);
 }
 
 void CGroupCreditMeritBadgeDlg::CreditCompleted(int badge, const CString& typed) {

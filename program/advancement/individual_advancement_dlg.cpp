@@ -18,6 +18,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/protected_fields.h"
@@ -146,6 +147,7 @@ BOOL CIndividualAdvancementDlg::OnInitDialog() {
   } else {
     // The caller's selection is in force already.
     SelectItemData(m_SelectionCombo, static_cast<UINT>(m_Selection), false);
+    m_SelectionRow = m_SelectionCombo.GetCurSel();
     FillScoutList();
   }
   if (!MayChange())
@@ -183,9 +185,13 @@ void CIndividualAdvancementDlg::SetCheck(int id, int& member, int value) {
 }
 
 void CIndividualAdvancementDlg::OnSelectionChange() {
-  // The scout shown keeps the changes made to him.
-  SaveBeforeLeaving();
+  // The scout shown keeps the changes made to him; unsaved, he stays.
+  if (!SaveBeforeLeaving()) {
+    m_SelectionCombo.SetCurSel(m_SelectionRow);
+    return;
+  }
   if (!ScoutFilter.Select(SelectionCode())) m_SelectionCombo.SetCurSel(0);
+  m_SelectionRow = m_SelectionCombo.GetCurSel();
   FillScoutList();
 }
 
@@ -407,13 +413,13 @@ void CIndividualAdvancementDlg::RunButtonDialog(int button) {
 
 void CIndividualAdvancementDlg::OnPersonalData() {
   // The reload afterwards would drop the changes made here.
-  SaveBeforeLeaving();
+  if (!SaveBeforeLeaving()) return;
   RunButtonDialog(BUTTON_PERSONAL_DATA);
   LoadScout(true);
 }
 
 void CIndividualAdvancementDlg::OnLeadership() {
-  SaveBeforeLeaving();
+  if (!SaveBeforeLeaving()) return;
   RunButtonDialog(BUTTON_LEADERSHIP);
   LoadScout(true);
 }
@@ -434,42 +440,44 @@ void CIndividualAdvancementDlg::OnDutyToGod() {
   DutyToGod.Read(ScoutIndex.CurRec());
 }
 
-// Writes the scout shown; unless navigating, also the activity totals, and
-// the dialog ends.
+// Saves the scout shown (his records and the index as one); unless
+// navigating, also the activity totals, and the dialog ends. A failed save
+// keeps the dialog and the scout as they are.
 bool CIndividualAdvancementDlg::SaveCurrentScout() {
   UpdateData(TRUE);
-  if (m_ShownSlot >= 0) {
-    const int slot = m_ShownSlot;
-    ScoutData.BoyScout = m_BoyScout;
-    ScoutData.Varsity = m_Varsity;
-    ScoutData.Venturer = m_Venturer;
-    ScoutData.SeaScout = m_SeaScout;
-    SetDefaultPrograms(false);
-    ScoutIndex.BoyScout[slot] = ScoutData.BoyScout;
-    ScoutIndex.Varsity[slot] = ScoutData.Varsity;
-    ScoutIndex.Venturer[slot] = ScoutData.Venturer;
-    ScoutIndex.SeaScout[slot] = ScoutData.SeaScout;
-    Advancement.Inactive = m_Inactive;
-    ScoutData.Write(slot);
-    Advancement.Write(slot);
-    ScoutIndex.Write();
-  }
+  if (m_ShownSlot >= 0 && !SaveAsOne([this] { return WriteShownScout(); }, ScoutIndex)) return false;
   if (m_Navigating) return true;
   RecalcActivityTotals(nullptr);  // writes the totals file
   EndDialog(IDCANCEL);
   return true;
 }
 
+bool CIndividualAdvancementDlg::WriteShownScout() {
+  const int slot = m_ShownSlot;
+  ScoutData.BoyScout = m_BoyScout;
+  ScoutData.Varsity = m_Varsity;
+  ScoutData.Venturer = m_Venturer;
+  ScoutData.SeaScout = m_SeaScout;
+  SetDefaultPrograms(false);
+  ScoutIndex.BoyScout[slot] = ScoutData.BoyScout;
+  ScoutIndex.Varsity[slot] = ScoutData.Varsity;
+  ScoutIndex.Venturer[slot] = ScoutData.Venturer;
+  ScoutIndex.SeaScout[slot] = ScoutData.SeaScout;
+  Advancement.Inactive = m_Inactive;
+  return ScoutData.Write(slot) && Advancement.Write(slot) && ScoutIndex.Write();
+}
+
 void CIndividualAdvancementDlg::OnCancel() { SaveCurrentScout(); }
 
-void CIndividualAdvancementDlg::SaveBeforeLeaving() {
+bool CIndividualAdvancementDlg::SaveBeforeLeaving() {
   m_Navigating = true;
-  SaveCurrentScout();
+  const bool saved = SaveCurrentScout();
   m_Navigating = false;
+  return saved;
 }
 
 void CIndividualAdvancementDlg::Step(bool forward) {
-  SaveBeforeLeaving();
+  if (!SaveBeforeLeaving()) return;
   int& current = ScoutIndex.Current;
   const int last = ScoutIndex.Listed();
   for (int steps = 0; steps < last; ++steps) {
@@ -484,7 +492,10 @@ void CIndividualAdvancementDlg::OnNext() { Step(true); }
 void CIndividualAdvancementDlg::OnPrevious() { Step(false); }
 
 void CIndividualAdvancementDlg::OnScoutChange() {
-  SaveBeforeLeaving();
+  if (!SaveBeforeLeaving()) {
+    SelectItemData(m_ScoutList, static_cast<UINT>(ScoutIndex.Current), true);
+    return;
+  }
   const int row = m_ScoutList.GetCurSel();
   if (row >= 0 && static_cast<int>(m_ScoutList.GetItemData(row)) != ScoutIndex.Current) LoadScout(true);
 }

@@ -50,7 +50,8 @@ class CIndividualAdvancementDlg : public CDialog {
   void EnableControls();
   void OpenAwardDialog();
   bool SaveCurrentScout();
-  void SaveBeforeLeaving();
+  bool WriteShownScout();
+  bool SaveBeforeLeaving();
   void Step(bool forward);
   void RunButtonDialog(int button);
   void SetCheck(int id, int& member, int value);
@@ -70,6 +71,7 @@ class CIndividualAdvancementDlg : public CDialog {
   CRect m_FrameRect;
   bool m_Navigating = false;
   int m_ShownSlot = -1;  // the scout whose records are loaded, -1 none
+  int m_SelectionRow = 0;  // the selection whose scouts are listed
   CComboBox m_SelectionCombo;
   CListBox m_ScoutList;
   CListBox m_AwardList;

@@ -24,7 +24,7 @@ bool CSeaScoutRankDlg::CheckCompletion() {
   return CheckSeaScoutCompletion(m_Award.requirementRows, m_Fields.dates, m_Rank);
 }
 
-void CSeaScoutRankDlg::WriteAward() { SeaScout.Write(Scout()); }
+bool CSeaScoutRankDlg::WriteAward() { return SeaScout.Write(Scout()); }
 
 // The read also brings the Swimming and Lifesaving rows back to the badges.
 void CSeaScoutRankDlg::ReadAward() { SeaScout.Read(Scout()); }

@@ -18,7 +18,7 @@ class CSeaScoutRankDlg : public CAwardDlg {
  protected:
   AWARD_FIELDS Fields() const override;
   bool CheckCompletion() override;
-  void WriteAward() override;
+  bool WriteAward() override;
   void ReadAward() override;
 
   int m_Rank;

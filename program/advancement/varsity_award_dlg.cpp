@@ -34,5 +34,5 @@ void CVarsityAwardDlg::ShareRegistration() {
   CopyText(AwardDates(other)[0], RecordDate(1));
 }
 
-void CVarsityAwardDlg::WriteAward() { Varsity.Write(Scout()); }
+bool CVarsityAwardDlg::WriteAward() { return Varsity.Write(Scout()); }
 void CVarsityAwardDlg::ReadAward() { Varsity.Read(Scout()); }

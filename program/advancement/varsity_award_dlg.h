@@ -18,7 +18,7 @@ class CVarsityAwardDlg : public CAwardDlg {
 
  protected:
   AWARD_FIELDS Fields() const override;
-  void WriteAward() override;
+  bool WriteAward() override;
   void ReadAward() override;
 
   // CheckDates over the requirement rows; a refusal empties the completion field.

@@ -58,10 +58,7 @@ AWARD_FIELDS CVenturingAwardDlg::Fields() const {
   return fields;
 }
 
-void CVenturingAwardDlg::WriteAward() {
-  Venture.Write(Scout());
-  ScoutIndex.Write();
-}
+bool CVenturingAwardDlg::WriteAward() { return Venture.Write(Scout()) && ScoutIndex.Write(); }
 
 void CVenturingAwardDlg::ReadAward() { Venture.Read(Scout()); }
 

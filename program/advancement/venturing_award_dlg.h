@@ -50,7 +50,7 @@ class CVenturingAwardDlg : public CAwardDlg {
   };
 
   AWARD_FIELDS Fields() const override;
-  void WriteAward() override;
+  bool WriteAward() override;
   void ReadAward() override;
 
   // `required` of `count` dates (a run of the record's rows or a working copy)

@@ -4,6 +4,7 @@
 // and the way out through Previous.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +145,39 @@ TEST_F(CompletedBadgesTest, AKilledSaveLeavesTheBadgesAndTheIndexBothOldOrBothNe
         });
       },
       8);
+}
+
+// Cancel answered Yes to "Save changes?" on a failing disk keeps the dialog
+// open with the new badge; the files and the index stay as they were.
+TEST_F(CompletedBadgesTest, CancelSavingOnAFailingDiskStaysOpen) {
+  StarScout(4, "20251001", "20251101");
+  Load();
+  const auto files = killed_saves::Read(active);
+  std::vector<char> index(sizeof ScoutIndex);
+  std::memcpy(index.data(), &ScoutIndex, sizeof ScoutIndex);
+  RunCompleted([&](CHeadlessUser& user) {
+    user.Choose(ids::BADGES, "Communications*");
+    user.Type(ids::DATE, "2/3/26");
+    user.Click(ids::ADD);
+    ClearMessageBoxes();
+    user.AnswerNextBox(IDYES);  // Save changes?
+    user.AnswerNextBox(IDOK);   // the failure
+    // The second change on the disk (the journal's contents) fails.
+    sabotage::FailingAt(2, [&] {
+      user.Click(IDCANCEL);
+      return true;
+    });
+    EXPECT_FALSE(user.Ended());
+    EXPECT_EQ(user.Text(ids::COUNT), "Earned Merit Badges: 7");
+    EXPECT_EQ(killed_saves::Read(active), files);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  const auto boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_NE(boxes[1].find("Nothing has been saved."), std::string::npos) << boxes[1];
+  EXPECT_EQ(Record(), before_);
+  EXPECT_EQ(std::memcmp(index.data(), &ScoutIndex, sizeof ScoutIndex), 0);
 }
 
 // Removing from a completed rank asks first: No leaves everything, Yes

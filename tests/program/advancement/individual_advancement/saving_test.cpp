@@ -1,13 +1,17 @@
 // Leaving Individual Advancement always saves: the scout record, his
 // advancement record and the index, then the activity totals; leaving one
-// scout for another saves the one left.
+// scout for another saves the one left. The scout's files and the index are
+// saved as one: a failed save keeps the dialog and the scout shown.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "program/frame/feature_notes.h"
 #include "program/records/preferences.h"
 #include "tests/program/advancement/individual_advancement/hub_test.h"
+#include "tests/program/records/killed_saves.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -84,6 +88,45 @@ TEST_F(SavingTest, LeavingAScoutSavesHimBeforeTheNextIsLoaded) {
   });
   ExpectSaved("Adams", false, true);
   ExpectSaved("Baker", true, true);
+}
+
+// Next, another scout in the list, another selection and Close each meet a
+// failing disk: nothing is written, the index in memory is as before, and
+// Adams stays shown with his changes until a save goes through.
+TEST_F(SavingTest, AFailedSaveKeepsTheScoutShownAndTheOldFiles) {
+  const auto before = killed_saves::Read(active);
+  std::vector<char> index(sizeof ScoutIndex);
+  std::memcpy(index.data(), &ScoutIndex, sizeof ScoutIndex);
+  const std::function<void(CHeadlessUser&)> ways[] = {
+      [](CHeadlessUser& user) { user.Click(hub::NEXT); },
+      [](CHeadlessUser& user) { user.ChooseIndex(hub::SCOUTS, 1); },
+      [](CHeadlessUser& user) { user.Choose(hub::SELECTION, "Hawks"); },
+      [](CHeadlessUser& user) { user.Click(IDCANCEL); },
+  };
+  RunHub([&](CHeadlessUser& user) {
+    ChangeScout(user);
+    const CString selection = user.Text(hub::SELECTION);
+    for (const auto& leave : ways) {
+      user.AnswerNextBox(IDOK);  // the failure
+      // The second change on the disk (the journal's contents) fails.
+      sabotage::FailingAt(2, [&] {
+        leave(user);
+        return true;
+      });
+      EXPECT_FALSE(user.Ended());
+      EXPECT_EQ(user.Text(hub::NAME), "Adams,   Al");
+      EXPECT_EQ(user.Selection(hub::SCOUTS), "Adams,   Al");
+      EXPECT_EQ(user.Text(hub::SELECTION), selection);
+      EXPECT_EQ(user.Checked(hub::VENTURER), BST_CHECKED);
+      EXPECT_EQ(killed_saves::Read(active), before);
+      EXPECT_EQ(std::memcmp(index.data(), &ScoutIndex, sizeof ScoutIndex), 0);
+    }
+    user.Click(IDCANCEL);
+  });
+  const auto boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 4u);
+  for (const std::string& box : boxes) EXPECT_NE(box.find("Nothing has been saved."), std::string::npos) << box;
+  ExpectSaved("Adams", true, true);
 }
 
 TEST_F(SavingTest, TheProgramDefaultsApplyWhenNoBoxIsLeft) {
