@@ -254,10 +254,6 @@ TEST(QtControls, TheFontDialogKeepsSizesWithinLimits) {
   EXPECT_EQ(dialog.GetColor(), RGB(255, 0, 0));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(QtControls, ClipboardKeysInAFieldGoThroughTheModel) {
   UseQtWindows();
   LoadDemoTemplates();

@@ -9,6 +9,7 @@
 
 #include "platform/afxwin.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 namespace {
@@ -81,10 +82,6 @@ TEST(QtWindowInput, SizesAllowedWheelWithKeysAndPaintedParts) {
   EXPECT_EQ(viewer.painted.front(), CRect(10, 10, 80, 60));
   viewer.DestroyWindow();
 }
-
-}  // namespace
-
-namespace {
 
 // A window that draws itself with its own scroll bars, moving them as Windows
 // programs do: the bar shows where the window puts it.

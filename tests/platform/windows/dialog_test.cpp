@@ -191,10 +191,6 @@ TEST_F(DemoDialog, MissingTemplateIsAFault) {
   EXPECT_EQ(problems[0], CString("dialog template 9999 is missing"));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DemoDialog, PropertySheetCreatesPagesOnlyWhenShown) {
   CDemoDlg dlg;
   ExpectDialog(CDemoDlg::IDD, [](CHeadlessUser& user) {

@@ -239,10 +239,6 @@ TEST(Drawing, DrawTextWrapsWordsAndCentres) {
   EXPECT_EQ(one.Width(), 23);  // "Save", 22.8 pixels: the prefix is not drawn
 }
 
-}  // namespace
-
-namespace {
-
 TEST(DrawingObjects, FromHandleGivesAnObjectOfTheClassAskedFor) {
   // A pen held by a plain drawing object: asked for as a pen, a pen comes back.
   CGdiObject holder;

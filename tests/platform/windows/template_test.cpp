@@ -134,12 +134,6 @@ TEST(DialogTemplates, LintFindsDuplicatesOutsidersAndOverlaps) {
   EXPECT_EQ(problems[3], CString("lint.dlg:10: dialog 5 control 10: lies outside the 100x50 template"));
 }
 
-}  // namespace
-
-namespace {
-
-namespace fs = std::filesystem;
-
 struct SourceFacts {
   std::vector<long> templates;                        // IDD values
   std::map<std::string, long> symbols;                // NAME = number

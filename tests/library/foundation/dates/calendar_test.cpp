@@ -19,8 +19,6 @@ CRect Placed(CHeadlessUser& user) {
   return r;
 }
 
-}  // namespace
-
 class DropDownCalendar : public FixedToday {};
 
 TEST_F(DropDownCalendar, OpensOnTheDateBelowTheField) {
@@ -90,3 +88,5 @@ TEST(CalendarMonths, ShowsTheChosenNumberOfMonthsAndKeepsIt) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(months, 12);
 }
+
+}  // namespace

@@ -58,8 +58,6 @@ year_month_day AddMonthsClamped(year_month_day d, int n) {
   return moved.ok() ? moved : year_month_day{year_month_day_last{moved.year(), month_day_last{moved.month()}}};
 }
 
-}  // namespace
-
 class DateEntry : public FixedToday {};
 
 TEST_F(DateEntry, TypedDatesWithTodayInMid2025) {
@@ -391,3 +389,5 @@ TEST(DateCompare, TextOrderAndSpecialEntries) {
   EXPECT_TRUE(complete == held("Complete"));
   EXPECT_FALSE(early == late);
 }
+
+}  // namespace

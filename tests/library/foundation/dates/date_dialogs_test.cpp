@@ -13,8 +13,6 @@ namespace {
 
 constexpr UINT kPrompt = CGetDate::IDC_PROMPT, kDate = CGetDate::IDC_DATE;
 
-}  // namespace
-
 class EnterDate : public FixedToday {};
 
 TEST_F(EnterDate, ReturnsTheDateStoredOrShown) {
@@ -118,3 +116,5 @@ TEST(ConfirmDate, TheEarlierCenturyAndEscape) {
   EXPECT_EQ(escaped.DoModal(), IDCANCEL);
   EXPECT_EQ(escaped.m_Date, "20050301");
 }
+
+}  // namespace

@@ -36,8 +36,6 @@ const char kIncomplete[] = "Some reqt(s) are incomplete.  Credit anyway?";
 const char kEarly[] = "Completion date earlier than other date(s). Credit anyway?";
 constexpr UINT kYesNo = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1;
 
-}  // namespace
-
 class ClockTexts : public FixedToday {};
 
 TEST_F(ClockTexts, DateAndTime) {
@@ -138,3 +136,5 @@ TEST(RequirementDates, RequiredOfCount) {
   bool noIncomplete = false;
   EXPECT_TRUE(CheckDates(6, 6, dates, "20240601", noIncomplete, stillEarly, false));
 }
+
+}  // namespace

@@ -36,8 +36,6 @@ private:
   int savedUS_ = USTroop;
 };
 
-}  // namespace
-
 TEST_F(TypedBox, LeavingTheFieldShowsTheNormalForm) {
   USTroop = 1;
   struct Case {
@@ -294,3 +292,5 @@ TEST_F(PhoneEntry, FixedLabelsNeedNoChoice) {
   EXPECT_FALSE(bad);
   EXPECT_EQ(number, "555-1234");
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ std::string ValidMessage(CEditBox& box, const char* text, const char* field = "F
   return told.empty() ? "" : told[0];
 }
 
-}  // namespace
-
 TEST(EditBoxNumbers, DisplayOfStoredValues) {
   EXPECT_EQ(CCash.Display(1250, true), "$12.50");
   EXPECT_EQ(CCash.Display(-1250, true), "-$12.50");
@@ -224,3 +222,5 @@ TEST(SharedFormatters, DateAndNumbers) {
   EXPECT_EQ(CCash.GetValue(CCash.Display(1250, true)), 1250);
   EXPECT_EQ(CDollars.GetValue("$1,500"), 1500);
 }
+
+}  // namespace

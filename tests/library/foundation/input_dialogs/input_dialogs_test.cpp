@@ -23,8 +23,6 @@ int WidthOf(CHeadlessUser& user, UINT id) {
   return r.Width();
 }
 
-}  // namespace
-
 // --- Get Text ---------------------------------------------------------------
 
 TEST(GetTextDialog, WidensPerCharacterAndRefusesMore) {
@@ -241,3 +239,5 @@ TEST(StatusWindow, DisablesItsParentWhileItShowsText) {
   EXPECT_FALSE(IsWindow(status.m_hWnd));
   parent.DestroyWindow();
 }
+
+}  // namespace

@@ -65,8 +65,6 @@ protected:
   std::string table_;
 };
 
-}  // namespace
-
 TEST_F(Volumes, EachKindCoversItsPlaces) {
   struct Case {
     const char* name;
@@ -143,3 +141,5 @@ TEST(LocateFiles, FindsTheDataBelowTheHomeFolder) {
   setenv("HOME", keepHome.c_str(), 1);
   std::strcpy(FileExt[1], savedExt);
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ Layout LayoutFor(const char* prompt) {
   return layout;
 }
 
-}  // namespace
-
 TEST(EnterLocation, TypedPathWithCaptionAndPrompt) {
   CString path = " /home/unit/brevimo// ";
   ExpectDialog(CGetPath::IDD, [](CHeadlessUser& user) {
@@ -201,3 +199,5 @@ TEST(FileBrowser, GetPathKeepsTheFolderOfTheChoice) {
   EXPECT_FALSE(GetPath(path, "Select Restore Folder", "", true, ""));
   EXPECT_STREQ(path, "/media/stick");
 }
+
+}  // namespace

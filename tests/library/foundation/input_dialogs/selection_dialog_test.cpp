@@ -58,8 +58,6 @@ TemplateSizes SizesAtTwentyRows() {
   return sizes;
 }
 
-}  // namespace
-
 TEST(SelectionDialog, RowsShowTwoColumnsAndReturnTheItemNumber) {
   CGetSelection dlg("Patrol Assignment", "Eagles\tTroop 12\t7\nHawks\t\t9\nOwls\n", 3, "patrol", "Select", "Cancel",
                     true);
@@ -240,3 +238,5 @@ TEST(SelectionDialog, ButtonRangesAndNoCloseBox) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   }
 }
+
+}  // namespace

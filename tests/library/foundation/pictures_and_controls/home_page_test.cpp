@@ -135,10 +135,6 @@ TEST_F(HomePage, APageThatCannotBeWrittenLeavesTheOldOneSilently) {
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
-}  // namespace
-
-namespace {
-
 class CHomeApp : public CWinApp {
 public:
   CHomeApp() : CWinApp("Home") {}

@@ -49,10 +49,6 @@ TEST_F(MenuCommands, OpenTheirDialogsFromTheMenu) {
   EXPECT_EQ(opened, expected);
 }
 
-}  // namespace
-
-namespace {
-
 constexpr UINT kUnitGeneralInformation = 32884, kUnitLevel = 3305, kExpiration = 1277;
 
 TEST_F(MenuCommands, ANewUnitLevelRebuildsTheHomePage) {

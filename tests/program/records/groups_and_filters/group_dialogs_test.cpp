@@ -291,10 +291,6 @@ TEST_F(GroupDialogTest, TheGroupMembersDialogIsReachedFromTheSelection) {
   EXPECT_TRUE(FileExists(MemberGroupPath("Cooks")));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(GetTextTest, AnswersWithTheEnteredTextAndRefusesBlanks) {
   CString name = "Old";
   ExpectDialog(CGetText::IDD, [](CHeadlessUser& user) {

@@ -331,10 +331,6 @@ TEST_F(IndexRebuildTest, CounselorAndContactRefreshesKeepTheirOrderAndWriteTheIn
   EXPECT_EQ(ReadBytes(Path(active, "POCIndex.qv4")).size(), 52512u);
 }
 
-}  // namespace
-
-namespace {
-
 // A record the adult file never had written holds kind 0; reading it must
 // not send the adult object's next access to the scout file.
 TEST_F(IndexRebuildTest, AnAdultRecordNeverWrittenKeepsTheObjectOnTheAdultFile) {

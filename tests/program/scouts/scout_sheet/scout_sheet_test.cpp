@@ -478,8 +478,6 @@ TEST_F(ScoutSheet, TheScoutsCommandAddsAScoutAndOpensItAgain) {
   ASSERT_TRUE(RunCommandHandler(32880));
 }
 
-}  // namespace
-
 // A refused OK leaves every field as the user left it: the empty phone rows
 // keep the unit's labels and area code, so the next OK saves.
 TEST_F(ScoutSheet, ARefusedOkChangesNothingTheUserTypedOrChose) {
@@ -596,3 +594,5 @@ TEST_F(ScoutSheet, TheTabChainOfPageOneHoldsOnlyWhatTheUserSees) {
     user.Click(IDCANCEL);
   });
 }
+
+}  // namespace
