@@ -13,9 +13,19 @@ namespace {
 
 constexpr int kPathChars = 259;
 
+}  // namespace
+
 CString TrimPath(const CString& path) { return RemoveChars(path, " \\/", " "); }
 
-}  // namespace
+void SetUpBrowsePicture(CWnd* dialog, CStatic& picture, CBitmap& bitmap, CToolTipCtrl& toolTip) {
+  if (bitmap.LoadBitmap(CGetPath::IDB_BROWSE)) {
+    HBITMAP previous = picture.SetBitmap(bitmap);
+    if (previous && previous != bitmap.m_hObject) ::DeleteObject(previous);
+  }
+  toolTip.Create(dialog);
+  toolTip.AddTool(&picture, "Browse");
+  toolTip.Activate(TRUE);
+}
 
 BEGIN_MESSAGE_MAP(CGetPath, CDialog)
   ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
@@ -34,18 +44,12 @@ void CGetPath::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CGetPath::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_Bitmap.LoadBitmap(IDB_BROWSE)) {
-    HBITMAP previous = m_BrowsePicture.SetBitmap(m_Bitmap);
-    if (previous && previous != m_Bitmap.m_hObject) ::DeleteObject(previous);
-  }
+  SetUpBrowsePicture(this, m_BrowsePicture, m_Bitmap, m_ToolTip);
   m_PathEdit.SubclassDlgItem(IDC_PATH, this);
   if (!m_Caption.IsEmpty()) SetWindowText(m_Caption);
   FitPrompt();
   m_Prompt.SetWindowText(m_PromptText);
   CenterWindow();
-  m_ToolTip.Create(this);
-  m_ToolTip.AddTool(&m_BrowsePicture, "Browse");
-  m_ToolTip.Activate(TRUE);
   return TRUE;
 }
 

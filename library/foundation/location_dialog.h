@@ -44,3 +44,9 @@ bool GetPath(CString& path, CString caption, CString prompt, bool browseForFolde
 // The same into a buffer of 260 characters; browsing uses the file dialog
 // (browseText: the files to show) and keeps the folder of the choice.
 bool GetPath(char* path, CString caption, CString prompt, bool browseForFile, CString browseText);
+
+// A folder as typed: leading blanks and trailing blanks and separators off.
+CString TrimPath(const CString& path);
+// The browse picture (bitmap 16196) of a dialog that asks for a folder, with
+// its "Browse" tool tip; call from OnInitDialog once the controls are attached.
+void SetUpBrowsePicture(CWnd* dialog, CStatic& picture, CBitmap& bitmap, CToolTipCtrl& toolTip);

@@ -5,7 +5,6 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
-#include "library/foundation/string_utils.h"
 #include "library/reporting/report_layouts.h"
 
 namespace {
@@ -13,8 +12,6 @@ namespace {
 const char* const kExtensions[] = {"", "txt", "rtf", "html", "pdf"};
 
 }  // namespace
-
-CString TrimReportFolder(const CString& path) { return RemoveChars(path, " \\/", " "); }
 
 BEGIN_MESSAGE_MAP(CSaveIndividualReports, CDialog)
   ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
@@ -34,10 +31,7 @@ void CSaveIndividualReports::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CSaveIndividualReports::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_Bitmap.LoadBitmap(IDB_BROWSE)) {
-    HBITMAP previous = m_BrowsePicture.SetBitmap(m_Bitmap);
-    if (previous && previous != m_Bitmap.m_hObject) ::DeleteObject(previous);
-  }
+  SetUpBrowsePicture(this, m_BrowsePicture, m_Bitmap, m_ToolTip);
   m_PathEdit.SubclassDlgItem(IDC_PATH, this);
   const int type = m_OutputType >= OUTPUT_TEXT && m_OutputType <= OUTPUT_PDF ? m_OutputType : OUTPUT_TEXT;
   // The files are named "<report> <member>.<ext>", as the writer makes them.
@@ -48,9 +42,6 @@ BOOL CSaveIndividualReports::OnInitDialog() {
       Report.OutputName, kExtensions[type]);
   m_Path = WorkingDir;
   UpdateData(FALSE);
-  m_ToolTip.Create(this);
-  m_ToolTip.AddTool(&m_BrowsePicture, "Browse");
-  m_ToolTip.Activate(TRUE);
   return TRUE;
 }
 
@@ -72,7 +63,7 @@ void CSaveIndividualReports::OnSingleFile() {
 void CSaveIndividualReports::OnOK() {
   if (!UpdateData(TRUE)) return;
   if (Report.PerMember) {
-    m_Path = TrimReportFolder(m_Path);
+    m_Path = TrimPath(m_Path);
     if (m_Path.IsEmpty()) {
       Message("Path required.", "Info");
       return;

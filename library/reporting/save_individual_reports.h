@@ -13,7 +13,6 @@ class CSaveIndividualReports : public CDialog {
 public:
   enum { IDD = 16099 };
   static constexpr UINT IDC_EXPLANATION = 16030, IDC_PATH = 16025, IDC_BROWSE = 16024, IDC_SINGLE_FILE = 16100;
-  static constexpr UINT IDB_BROWSE = 16196;
 
   // outputType: OUTPUT_TEXT ... OUTPUT_PDF.
   CSaveIndividualReports(int outputType, CWnd* parent);
@@ -37,6 +36,3 @@ private:
   int m_OutputType;
   CToolTipCtrl m_ToolTip;
 };
-
-// A folder as typed: leading blanks and trailing blanks and separators off.
-CString TrimReportFolder(const CString& path);

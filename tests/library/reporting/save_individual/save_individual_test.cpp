@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/location_dialog.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/save_individual_reports.h"
 #include "platform/commdlg.h"
@@ -57,7 +58,7 @@ TEST(SaveIndividualReports, TrimsTheFolderOfBlanksAndTrailingSeparators) {
       {"/home/my reports", "/home/my reports"},
       {"\\ \\", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TrimReportFolder(c.typed), c.stored) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(TrimPath(c.typed), c.stored) << c.typed;
 
   StartReport();
   EXPECT_EQ(RunDialog(OUTPUT_RTF, [](CHeadlessUser& user) {
