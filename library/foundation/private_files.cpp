@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace {
 
 DiskStepHook stepHook = nullptr;
@@ -68,14 +70,6 @@ int OpenFolderBelow(int folderFd, const std::string& path, bool create) {
 
 bool SyncFolder(int folderFd) { return DiskStep("sync folder") && ::fsync(folderFd) == 0; }
 
-bool SyncFolder(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = SyncFolder(fd);
-  ::close(fd);
-  return ok;
-}
-
 CWorkFile::~CWorkFile() {
   file_.Close();
   if (!path_.IsEmpty()) ::unlink(path_);
@@ -95,7 +89,7 @@ bool CWorkFile::MoveTo(const char* path) {
   path_.Empty();
   file_.Close();
   // The file is in place: a folder that cannot be synced does not undo that.
-  SyncFolder(PathFolder(path));
+  if (DiskStep("sync folder")) SyncFolderOf(path);
   return true;
 }
 

@@ -34,7 +34,6 @@ int CreatePrivateFile(int folderFd, const char* name);
 int OpenFolderBelow(int folderFd, const std::string& path, bool create);
 // Syncs a folder, so that the names made or changed in it stay.
 bool SyncFolder(int folderFd);
-bool SyncFolder(const char* path);
 
 // A work file of its own: the prefix and six random characters, made with
 // O_EXCL, 0600. It is removed when the object goes, unless it was moved.
