@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +13,7 @@
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/implode.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/files.h"
@@ -46,6 +46,8 @@ OPEN_TRANSACTION& Current() {
 
 // --- The journal: magic, count, the writes, a CRC-32 of all before it, end mark.
 
+uint32_t Crc32(const void* data, size_t size) { return ~UpdateCrc32(0xFFFFFFFFu, data, size); }
+
 void Put(std::string& out, const void* data, size_t size) { out.append(static_cast<const char*>(data), size); }
 
 template <class T>
@@ -71,8 +73,7 @@ std::string EncodeJournal(const std::vector<HELD_WRITE>& writes, const CString& 
     PutNumber<uint32_t>(out, static_cast<uint32_t>(w.bytes.size()));
     Put(out, w.bytes.data(), w.bytes.size());
   }
-  PutNumber<uint32_t>(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(out.data()),
-                                                       static_cast<uInt>(out.size()))));
+  PutNumber<uint32_t>(out, Crc32(out.data(), out.size()));
   Put(out, kEnd, sizeof kEnd);
   return out;
 }
@@ -125,7 +126,7 @@ bool DecodeJournal(const std::string& in, const CString& folder, std::vector<HEL
   uint32_t crc = 0;
   char end[4] = {};
   if (!r.Number(crc) || !r.Take(end, 4) || std::memcmp(end, kEnd, 4) != 0 || r.At() != in.size()) return false;
-  return crc == crc32(0, reinterpret_cast<const Bytef*>(in.data()), static_cast<uInt>(checked));
+  return crc == Crc32(in.data(), checked);
 }
 
 // --- Putting writes on the disk.
