@@ -108,18 +108,19 @@ void FinishSaves() {
 // What a killed backup or restore left is put right before anything is read:
 // a half-switched restore is completed or taken back, work files go. A
 // restore that cannot be finished leaves the set mixed, so it counts as
-// damaged and the next start tries again.
+// damaged and the next start tries again; otherwise a save killed half-way
+// is completed next.
 void FinishInterruptedWork() {
   CleanInterruptedWork(FileDir[0]);
-  if (CleanInterruptedWork(FileDir[kActiveSet])) {
-    FinishSaves();
+  if (!CleanInterruptedWork(FileDir[kActiveSet])) {
+    Error(CString("An earlier restore of the data files in\n") + FileDir[kActiveSet] +
+              "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
+              "backup again.",
+          "Database Error");
+    DataFilesDamaged = true;
     return;
   }
-  Error(CString("An earlier restore of the data files in\n") + FileDir[kActiveSet] +
-            "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
-            "backup again.",
-        "Database Error");
-  DataFilesDamaged = true;
+  FinishSaves();
 }
 
 void ReadDataTables() {
