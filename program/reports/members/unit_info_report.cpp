@@ -46,7 +46,6 @@ bool PrintPicture() {
   CReportBlock block(1);
   block.Add("\t" + path + "\n", {15, 140060});
   block.Print(false);
-  BlankLine(1);
   return true;
 }
 
@@ -94,7 +93,8 @@ bool BuildUnitInfoReport() {
                DateText(UnitInfo.ExpirationDate).GetString());
   place.Add(dates, {1015, 30, 1015, 9, 1013, 8});
   CString lines[4];
-  lines[0].Format("Meeting Place:\t%s\tCharter Org:\t%s", UnitInfo.MeetingPlace, UnitInfo.CharterOrganization);
+  lines[0].Format("Meeting Place:\t%s\tCharter Org:\t%s", FieldText(UnitInfo.MeetingPlace).GetString(),
+                  FieldText(UnitInfo.CharterOrganization).GetString());
   lines[1].Format("Address:\t%s\tAddress\t%s", meeting.line[0], charter.line[0]);
   lines[2].Format("\t%s\t\t%s", meeting.line[1], charter.line[1]);
   int used = 3;
