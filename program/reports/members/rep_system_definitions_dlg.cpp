@@ -28,7 +28,7 @@ bool BeginDefinitionList(const char* title) {
 // The named entries in stored order under the caption, three sets across.
 template <size_t N, size_t S>
 bool PrintNames(const char* caption, const char (&names)[N][S], bool sorted) {
-  CListEntries list(S);
+  CListEntries list(S + 1);
   for (const auto& name : names)
     if (name[0]) list.Add(FieldText(name));
   if (sorted) ShellSort(StringAscending, list.Count(), list.Data(), list.Size());
@@ -41,7 +41,7 @@ void Gap(bool printed) {
 }
 
 bool PrintAdultCourses() {
-  CListEntries names(sizeof UserList.TrainingName[0]), codes(sizeof UserList.TrainingCode[0]), expire(10);
+  CListEntries names(sizeof UserList.TrainingName[0] + 1), codes(sizeof UserList.TrainingCode[0] + 1), expire(10);
   for (int course = 0; course < TRAINING_COURSES; ++course) {
     if (!UserList.TrainingName[course][0]) continue;
     names.Add(FieldText(UserList.TrainingName[course]));
@@ -57,7 +57,7 @@ bool PrintAdultCourses() {
 }
 
 bool PrintAdultPositions() {
-  CListEntries names(sizeof UserList.AdultPosition[0]), codes(12);
+  CListEntries names(sizeof UserList.AdultPosition[0] + 1), codes(12);
   for (int position = 0; position < POSITION_SLOTS; ++position) {
     if (!UserList.AdultPosition[position][0]) continue;
     names.Add(FieldText(UserList.AdultPosition[position]));
@@ -94,7 +94,7 @@ bool BuildScoutSystemDefinitionsReport(const SYSTEM_DEFINITION_CHOICES& choices)
 bool BuildBadgeIDListReport() {
   if (!BeginDefinitionList("Merit Badge ID List")) return false;
   StartPage(0, true);
-  CListEntries ids(6), names(sizeof AdvancementDefinitions.BadgeName[0]);
+  CListEntries ids(6), names(sizeof AdvancementDefinitions.BadgeName[0] + 1);
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
     if (!AdvancementDefinitions.BadgeName[badge][0]) continue;
     CString id;
@@ -110,7 +110,7 @@ bool BuildBookInventoryReport() {
   if (!BeginDefinitionList("MB Book Inventory Worksheet")) return false;
   SetColumnHeads({{"", 21}, {"# On Hand", 10}, {"Remarks", 59}});
   StartPage(0, true);
-  CListEntries names(sizeof AdvancementDefinitions.BadgeName[0]);
+  CListEntries names(sizeof AdvancementDefinitions.BadgeName[0] + 1);
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge)
     if (AdvancementDefinitions.BadgeName[badge][0]) names.Add(FieldText(AdvancementDefinitions.BadgeName[badge]));
   BubbleSort(StringAscending, names.Count(), names.Data(), names.Size());
