@@ -64,10 +64,11 @@ bool BuildServiceYearsReport(const SERVICE_YEARS_CHOICES& choices) {
   CopyText(Header.Title, UnitTitle("Service Years"));
   // Every page is dated with the status date.
   CopyText(Header.Date, CDate8().Display(choices.statusDate));
+  StartPage(0, true);
+  // Each kind prints the heads itself; later pages repeat them.
   CopyText(Column.Upper.Text, "\tCurrent\tAnniversary");
   SetColumnHeads({{"Scouts", 35}, {"Years", 20015}, {"Date", 20015}});
   std::copy(Column.Main.Codes, Column.Main.Codes + 3, Column.Upper.Codes);
-  StartPage(0, true);
   if (choices.scouts) {
     PrintMembers("Scouts", ScoutIndex, ScoutData, false, choices,
                  [](int slot) { return ScoutFilter.Passes(slot, false); });
