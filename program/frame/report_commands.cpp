@@ -177,7 +177,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32921, kAnyData, nullptr, nullptr},  // Physical Exam Status
     {32930, kAnyData, nullptr, ReportDialog<CRepServiceYears>},  // Service Years
     {33018, kAnyData, nullptr, nullptr},  // Swimming Levels
-    {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},  // Unit General Information
+    // Unit General Information: not saved or mailed while it shows the unit's picture.
+    {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
     {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
     {32857, kAnyData, nullptr, nullptr},  // Unit Phone List
     {32858, kAnyData, nullptr, nullptr},  // Unit Roster

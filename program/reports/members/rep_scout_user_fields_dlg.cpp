@@ -112,29 +112,25 @@ void CRepScoutUserFields::DoDataExchange(CDataExchange* pDX) {
 
 // A field the unit has not labelled cannot be chosen.
 BOOL CRepScoutUserFields::OnInitDialog() {
-  const OTHER_FIELD_LABELS& labels = UnitInfo.ScoutFieldLabels;
-  const struct {
-    int id;
-    const char* label;
-    int& chosen;
-  } fields[] = {{IDC_FIRST_TEXT, labels.Text[0], m_choices.text[0]},   {IDC_FIRST_TEXT + 1, labels.Text[1], m_choices.text[1]},
-                {IDC_FIRST_TEXT + 2, labels.Text[2], m_choices.text[2]}, {IDC_FIRST_TEXT + 3, labels.Text[3], m_choices.text[3]},
-                {IDC_FIRST_CHECK, labels.Check[0], m_choices.check[0]},  {IDC_FIRST_CHECK + 1, labels.Check[1], m_choices.check[1]},
-                {IDC_FIRST_CHECK + 2, labels.Check[2], m_choices.check[2]}, {IDC_FIRST_CHECK + 3, labels.Check[3], m_choices.check[3]}};
   CReportDialog::OnInitDialog();
-  for (const auto& field : fields) {
-    const CString label = FieldText(field.label, 15);
-    CWnd* box = GetDlgItem(field.id);
-    if (label.IsEmpty()) {
-      field.chosen = 0;
-      box->EnableWindow(FALSE);
-    } else {
-      box->SetWindowText(label);
-    }
+  const OTHER_FIELD_LABELS& labels = UnitInfo.ScoutFieldLabels;
+  for (int field = 0; field < 4; ++field) {
+    ShowField(IDC_FIRST_TEXT + field, FieldText(labels.Text[field]), m_choices.text[field]);
+    ShowField(IDC_FIRST_CHECK + field, FieldText(labels.Check[field]), m_choices.check[field]);
   }
   UpdateData(FALSE);
   SetupMemberCombo(IDC_SCOUTS, MEMBERS_SCOUTS);
   return TRUE;
+}
+
+void CRepScoutUserFields::ShowField(int boxId, const CString& label, int& chosen) {
+  CWnd* box = GetDlgItem(boxId);
+  if (label.IsEmpty()) {
+    chosen = 0;
+    box->EnableWindow(FALSE);
+  } else {
+    box->SetWindowText(label);
+  }
 }
 
 bool CRepScoutUserFields::BuildReport() { return BuildScoutUserFieldsReport(m_choices); }

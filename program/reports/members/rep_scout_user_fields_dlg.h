@@ -28,5 +28,8 @@ class CRepScoutUserFields : public CReportDialog {
   BOOL OnInitDialog() override;
 
  private:
+  // The box of a field the unit labels shows the label; any other is disabled.
+  void ShowField(int boxId, const CString& label, int& chosen);
+
   SCOUT_USER_FIELDS_CHOICES m_choices;
 };

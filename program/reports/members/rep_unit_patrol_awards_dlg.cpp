@@ -36,7 +36,8 @@ void PrintAwards(const CString& caption, const char (&names)[UNIT_AWARDS][30], c
 bool BuildUnitPatrolAwardsReport(const UNIT_AWARDS_CHOICES& choices) {
   if (!BeginReport(true, 0, 0)) return false;
   const char* words = "Awards";
-  if (choices.patrolAwards && !choices.pagePerGroup) words = choices.unitAwards ? "Unit/Patrol Awards" : "Patrol Awards";
+  if (choices.patrolAwards && !choices.pagePerGroup)
+    words = choices.unitAwards ? "Unit/Patrol Awards" : "Patrol Awards";
   CopyText(Header.Title, UnitTitle(words));
   StartPage(0, true);
   if (choices.unitAwards)

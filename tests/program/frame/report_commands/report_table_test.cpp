@@ -172,7 +172,8 @@ TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
         continue;
       }
       Choose(user, id, {recharter ? IDNO : IDOK});
-      const std::string answer = recharter ? kMissingScoutNet : id == 32851 ? kNoData : ReportNotYet(ReportName(id));
+      const std::string answer =
+          recharter ? kMissingScoutNet : id == 32851 ? kNoData : ReportNotYet(ReportName(id));
       EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{answer});
     }
     Leave(user);
@@ -207,7 +208,8 @@ TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) 
     // Hidden dates of birth keep the birthday list closed.
     UnitInfo.ProtectBirthDate = 1;
     Choose(user, 32851, {IDOK});
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ProtectedFields("Birthday List", "Date of Birth")});
+    EXPECT_EQ(MessageBoxLines(),
+              std::vector<std::string>{ProtectedFields("Birthday List", "Date of Birth")});
     UnitInfo.ProtectBirthDate = 0;
 
     // Cancel on the note opens nothing; OK goes on.
