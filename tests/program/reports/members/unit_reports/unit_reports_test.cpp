@@ -261,4 +261,17 @@ TEST_F(UnitAwardsTest, PatrolAwardsOffSetsTheListBackAndNothingChosenIsRefused) 
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No awards selected to print."});
 }
 
+// Remembered without patrol awards, the patrol cannot be chosen from the start.
+TEST_F(UnitAwardsTest, RememberedChoicesAreShownAgain) {
+  Preferences.UnitPatrolAwards = {1, 0, 1};
+  ExpectDialog(CRepUnitPatrolAwards::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(IDC_UNIT_AWARDS), BST_CHECKED);
+    EXPECT_EQ(user.Checked(IDC_PATROL_AWARDS), BST_UNCHECKED);
+    EXPECT_EQ(user.Checked(IDC_PAGE_PER_GROUP), BST_CHECKED);
+    EXPECT_FALSE(user.IsEnabled(IDC_PATROLS));
+    user.Click(IDCANCEL);
+  });
+  CRepUnitPatrolAwards(nullptr).DoModal();
+}
+
 }  // namespace
