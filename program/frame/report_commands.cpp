@@ -15,7 +15,14 @@
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/members/birthday_list_report.h"
 #include "program/reports/members/poc_categories_report.h"
+#include "program/reports/members/rep_member_groups_list_dlg.h"
+#include "program/reports/members/rep_scout_user_fields_dlg.h"
+#include "program/reports/members/rep_service_years_dlg.h"
+#include "program/reports/members/rep_system_definitions_dlg.h"
+#include "program/reports/members/rep_unit_patrol_awards_dlg.h"
+#include "program/reports/members/unit_info_report.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
 
@@ -58,10 +65,11 @@ void ReportDialog() {
   dialog.DoModal();
 }
 
-template <UINT id, bool (*build)()>
+// allowSave: whether the viewer may save or mail it (always when not given).
+template <UINT id, bool (*build)(), bool (*allowSave)() = nullptr>
 void DirectReport() {
   if (build())
-    ShowReport(static_cast<int>(id), true);
+    ShowReport(static_cast<int>(id), allowSave == nullptr || allowSave());
   else
     ReportNotShown();
 }
@@ -157,8 +165,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32956, kAnyData, nullptr, nullptr},  // Scout Leadership History
     {32929, kAnyData, nullptr, nullptr},  // Scout Leadership Roster
     {32991, kAnyData, nullptr, nullptr},  // Scout Training List
-    {32854, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
-    {32851, kAnyData, nullptr, nullptr},  // Birthday List (builder)
+    {32854, kAnyData, nullptr, ReportDialog<CRepScoutUserFields>},  // User Defined Fields/Remarks
+    {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
     {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
     {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); }, nullptr},
     {32912, kAnyData, nullptr, nullptr},  // Email List
@@ -167,10 +175,11 @@ const MENU_COMMAND kReportCommands[] = {
     {32855, kAnyData, nullptr, nullptr},  // Medical/Special Needs
     {32941, kAnyData, nullptr, PhotoDirectory},  // Photo Directory
     {32921, kAnyData, nullptr, nullptr},  // Physical Exam Status
-    {32930, kAnyData, nullptr, nullptr},  // Service Years
+    {32930, kAnyData, nullptr, ReportDialog<CRepServiceYears>},  // Service Years
     {33018, kAnyData, nullptr, nullptr},  // Swimming Levels
-    {32856, kAnyData, nullptr, nullptr},  // Unit General Information (builder)
-    {32913, kAnyData, nullptr, nullptr},  // Unit/Patrol Awards
+    // Unit General Information: not saved or mailed while it shows the unit's picture.
+    {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
+    {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
     {32857, kAnyData, nullptr, nullptr},  // Unit Phone List
     {32858, kAnyData, nullptr, nullptr},  // Unit Roster
     {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
@@ -197,12 +206,12 @@ const MENU_COMMAND kReportCommands[] = {
     {32869, kAnyData, PermissionFormAccepted, nullptr},  // Permission Forms (no activity)
     {32870, kAnyData, nullptr, nullptr},                 // Scout Personal Data (builder)
     // Other
-    {32957, kAnyData, nullptr, nullptr},  // Adult System Definitions
-    {32876, kAnyData, nullptr, nullptr},  // MB Book Worksheet (builder)
-    {33024, kAnyData, nullptr, nullptr},  // Member Group List
-    {32875, kAnyData, nullptr, nullptr},  // Merit Badge ID List (builder)
+    {32957, kAnyData, nullptr, ReportDialog<CRepAdultSystemDefinitions>},  // Adult System Definitions
+    {32876, kAnyData, nullptr, DirectReport<32876, BuildBookInventoryReport>},  // MB Book Worksheet
+    {33024, kAnyData, nullptr, ReportDialog<CRepMemberGroupsList>},  // Member Group List
+    {32875, kAnyData, nullptr, DirectReport<32875, BuildBadgeIDListReport>},  // Merit Badge ID List
     {32877, kAnyData, nullptr, DirectReport<32877, BuildPOCCategoriesReport>},  // POC Category List
-    {32958, kAnyData, nullptr, nullptr},  // Scout System Definitions
+    {32958, kAnyData, nullptr, ReportDialog<CRepScoutSystemDefinitions>},  // Scout System Definitions
 };
 static_assert(std::size(kReportCommands) == 110);
 

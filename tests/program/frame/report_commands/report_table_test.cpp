@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,12 +54,26 @@ const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32
                                            32840, 32841, 32842, 32843, 32844, 32996, 32849, 32850,
                                            32860, 32861};
 
+// Member and unit report dialogs by their menu command.
+const std::map<UINT, int> kMemberReportDialogs = {{32854, 327}, {32930, 328}, {32913, 330},
+                                                  {32957, 311}, {32958, 312}, {33024, 2522}};
+// The empty unit has no birthdays to list.
+const std::string kNoData = "Info: No data qualifies for this report.";
+
 // The reports built so far open their dialog or their viewer once the
 // guard has passed; true when the command opens one.
 bool ExpectReportOpens(UINT id) {
   if (id == 32817 || id == 32822) {
     ExpectDialog(id == 32817 ? int{CRepAdultPhoneList::IDD} : int{CRepAdvancementStatus::IDD},
                  [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+    return true;
+  }
+  if (const auto dialog = kMemberReportDialogs.find(id); dialog != kMemberReportDialogs.end()) {
+    ExpectDialog(dialog->second, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+    return true;
+  }
+  if (id == 32856 || id == 32875 || id == 32876) {
+    ExpectReportViewer([] {});
     return true;
   }
   if (id == 32877) {
@@ -145,6 +160,7 @@ TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
       const bool opens = !archived && ExpectReportOpens(id);
       Choose(user, id, {IDOK});
       if (archived) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kReportArchived});
+      else if (id == 32851) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kNoData});
       else if (opens) EXPECT_TRUE(MessageBoxLines().empty());
       else EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet(ReportName(id))});
 
@@ -156,8 +172,9 @@ TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
         continue;
       }
       Choose(user, id, {recharter ? IDNO : IDOK});
-      EXPECT_EQ(MessageBoxLines(),
-                std::vector<std::string>{recharter ? kMissingScoutNet : ReportNotYet(ReportName(id))});
+      const std::string answer =
+          recharter ? kMissingScoutNet : id == 32851 ? kNoData : ReportNotYet(ReportName(id));
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{answer});
     }
     Leave(user);
   });
@@ -188,6 +205,12 @@ TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) 
     Choose(user, 32860, {IDOK});
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ProtectedFields("Annual Recharter", kFourFields)});
     UnitInfo.ProtectSpecialNeeds = 0;
+    // Hidden dates of birth keep the birthday list closed.
+    UnitInfo.ProtectBirthDate = 1;
+    Choose(user, 32851, {IDOK});
+    EXPECT_EQ(MessageBoxLines(),
+              std::vector<std::string>{ProtectedFields("Birthday List", "Date of Birth")});
+    UnitInfo.ProtectBirthDate = 0;
 
     // Cancel on the note opens nothing; OK goes on.
     note("System Message - Tour Permit Assistance", IDCANCEL);
