@@ -113,7 +113,7 @@ TEST_F(DefinitionListsTest, PositionsAloneStartTheReport) {
     user.Click(IDC_AWARDS);
     user.Click(IDC_TRAINING);
   });
-  EXPECT_NE(dump.find("   2: 1 \"\"\n   3: 1 \"\"\n   4: -23720 \"Leadership Positions\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("   2: left f0 1col \"\"\n   3: left f0 1col \"\"\n   4: center f3 720u \"Leadership Positions\""), std::string::npos) << dump;
 }
 
 TEST_F(DefinitionListsTest, NoTypeSelectedIsRefused) {
@@ -174,7 +174,7 @@ TEST_F(MemberGroupsTest, WithoutScoutsTheNameStandsAboveTheAdults) {
     user.Click(IDC_GROUP_SCOUTS);
     user.Click(IDC_PAGE_PER_GROUP);
   });
-  EXPECT_NE(dump.find("\"Hikers\"\n   4: 1 \"\"\n   5: 1034 \"Adults\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"Hikers\"\n   4: left f0 1col \"\"\n   5: left f1 34col \"Adults\""), std::string::npos) << dump;
   EXPECT_EQ(dump.find("Clark"), std::string::npos);
 }
 
