@@ -49,13 +49,13 @@ void RunScoutPasses(const SCOUT_PASSES& passes, const std::function<bool(int slo
     // the rest count as without rank.
     for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
       const int slot = ScoutIndex.SlotAt(p);
-      if (std::find(passes.slots.begin(), passes.slots.end(), slot) == passes.slots.end()) continue;
+      if (std::find(passes.scouts.begin(), passes.scouts.end(), slot) == passes.scouts.end()) continue;
       if (!Advancement.Read(slot)) break;
       ranks[slot] = HighestRank;
     }
   }
   for (int group = first; group <= last; ++group)
-    for (int slot : passes.slots) {
+    for (int slot : passes.scouts) {
       if (passes.sort == SORT_BY_PATROL && UnitInfo.Patrol[slot] != group) continue;
       if (passes.sort == SORT_BY_RANK && ranks[slot] != group) continue;
       if (!print(slot)) break;
@@ -203,7 +203,7 @@ bool CIndividualReportDialog::BuildReport() {
   SCOUT_PASSES passes;
   const auto* list = static_cast<const CListBox*>(GetDlgItem(IDC_SCOUT_LIST));
   for (int line = 0; line < list->GetCount(); ++line)
-    if (list->GetSel(line) > 0) passes.slots.push_back(static_cast<int>(list->GetItemData(line)));
+    if (list->GetSel(line) > 0) passes.scouts.push_back(static_cast<int>(list->GetItemData(line)));
   passes.sort = m_sort;
   passes.patrol = ChosenData(IDC_PATROLS);
   passes.rank = ChosenData(IDC_RANKS);

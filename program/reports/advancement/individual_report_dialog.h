@@ -15,7 +15,7 @@ enum { SORT_ALPHABETICAL, SORT_BY_PATROL, SORT_BY_RANK };
 
 // The chosen scouts and the order of the passes over them.
 struct SCOUT_PASSES {
-  std::vector<int> slots;  // in the order of the scout list
+  std::vector<int> scouts;  // in the order of the scout list
   int sort = SORT_ALPHABETICAL;
   int patrol = -1;  // -1 every patrol
   int rank = -1;    // -1 every rank
