@@ -17,7 +17,7 @@ namespace {
 
 constexpr UINT IDC_ALL_PALMS = 1738, IDC_PALM_IN_PROGRESS = 1737, IDC_OMIT_DETAILS = 1739,
                IDC_LOWER_RANKS = 1750, IDC_UPPER_RANKS = 1751, IDC_SCOUT = 1730, IDC_FIRST_CLASS = 1733,
-               IDC_STAR = 1734, IDC_EARNED_BADGES = 1741, IDC_SIGNATURE = 1749;
+               IDC_STAR = 1734, IDC_EARNED_BADGES = 1741, IDC_SIGNATURE = 1749, IDC_TOTALS = 1742;
 
 std::string Golden(const char* name) {
   return std::string("tests/program/reports/advancement/individual_reports/goldens/") + name + ".txt";
@@ -83,6 +83,58 @@ TEST_F(IndividualHistoryTest, TheEarnedBadgeCaptionCountsTheBadgesListed) {
   Pick(kStar);
   const std::string dump = Report([](CHeadlessUser& user) { user.Click(IDC_EARNED_BADGES); });
   EXPECT_NE(dump.find("Earned Merit Badges:  3"), std::string::npos) << dump;
+}
+
+// Everything past the rank history: totals with cabin nights beside the Order
+// of the Arrow, special awards, training, leadership, prior service, remarks.
+TEST_F(IndividualHistoryTest, TheRestOfHisRecordUnderTheRankHistory) {
+  ActivityTotals.Reset();
+  ActivityTotals.ScoutPrior[kScout][ActivityTotals.FindCategory("Camping")] = 120;
+  ActivityTotals.CampingTotal[kScout] = 35;
+  ActivityTotals.PriorCabinNights[kScout] = 20;
+  ActivityTotals.HikingTotal[kScout] = 150;
+  ActivityTotals.ServiceTotal[kScout] = 45;
+  ASSERT_TRUE(ScoutOA.Read(kScout));
+  CopyText(ScoutOA.ElectionDate, "20240105");
+  CopyText(ScoutOA.CallOutDate, "20240210");
+  CopyText(ScoutOA.VigilName, "Wise Owl");
+  ASSERT_TRUE(ScoutOA.Write(kScout));
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  CopyText(ScoutData.HistoryTitle[0], "Patrol Leader");
+  CopyText(ScoutData.HistoryFrom[0], "20231001");
+  CopyText(ScoutData.HistoryTo[0], "20240301");
+  CopyText(ScoutData.HistoryTitle[1], "Scribe");
+  CopyText(ScoutData.HistoryFrom[1], "20230101");
+  CopyText(ScoutData.PriorFrom[0], "20200901");
+  CopyText(ScoutData.PriorTo[0], "20220601");
+  CopyText(ScoutData.PriorLevel[0], "Pack");
+  CopyText(ScoutData.PriorUnit[0], "456");
+  CopyText(ScoutData.PriorCouncil[0], "123");
+  ASSERT_TRUE(ScoutData.Write(kScout));
+  ChangeAdvancement(kScout, [] {
+    CopyText(Advancement.AwardName[0], "50-Miler");
+    CopyText(Advancement.AwardDate[0], "20230815");
+    CopyText(Advancement.AwardName[2], "Historic Trails");
+    CopyText(Advancement.TrainingName[0], "Totin' Chip");
+    CopyText(Advancement.TrainingDate[0], "20231120");
+    CopyText(Advancement.Remarks, "Transferred from Pack 456; his camp card is kept by the quartermaster.");
+  });
+  Pick(kScout);
+  const std::string dump = Report([](CHeadlessUser& user) { user.Click(IDC_LOWER_RANKS); });
+  report_test::ExpectGoldenAt(Golden("rest_of_record"), dump);
+  for (const char* expected : {"\"15.5 (2 cabin)\"", "\"15\"", "\"4.5\"", "\"Wise Owl\"", "\"Special Awards\"",
+                               "\"Historic Trails\"", "\"Training\"", "\"10/01/23 - 03/01/24\"",
+                               "\"Prior Service\"", "\"Pack\"", "\"Remarks:\""})
+    EXPECT_NE(dump.find(expected), std::string::npos) << expected;
+  // Without the totals the Order of the Arrow lines stand alone.
+  const std::string oaOnly = Report([](CHeadlessUser& user) {
+    user.Click(IDC_LOWER_RANKS);
+    user.Click(IDC_TOTALS);
+  });
+  EXPECT_NE(oaOnly.find("1013 \"O/A Election:\" | 9 \"01/05/24\" | 1013 \"Call Out:\" | 40 \"02/10/24\""),
+            std::string::npos)
+      << oaOnly;
+  EXPECT_EQ(oaOnly.find("Total Nights"), std::string::npos);
 }
 
 TEST_F(IndividualHistoryTest, TheRankTogglesTurnTheirRanksOffAndOnAgain) {
