@@ -138,6 +138,37 @@ TEST_F(ChangedFlagsTest, TheProgressReportClearsItsOwnFlag) {
   EXPECT_EQ(ScoutIndex.Changed[1][kStar], 1);
 }
 
+// The members of the page sets, in report order.
+std::vector<std::string> Members(const std::string& dump) {
+  std::vector<std::string> members;
+  const std::string key = "member: \"";
+  for (size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1)) {
+    const size_t start = at + key.size();
+    members.push_back(dump.substr(start, dump.find('"', start) - start));
+  }
+  return members;
+}
+
+TEST_F(ChangedFlagsTest, PassesByRankOrPatrolOrderTheScoutsWithoutHeadings) {
+  const std::string byRank = Report([](CHeadlessUser& user) {
+    user.Click(IDC_SELECT_ALL);
+    user.Click(IDC_BY_RANK);
+    RankHistoryOnly(user);
+  });
+  EXPECT_EQ(Members(byRank),
+            (std::vector<std::string>{"Adams, Ben", "Baker, Carl", "Clark, Dan", "Davis, Eli", "Evans, Fred"}));
+  const std::string hawks = Report([](CHeadlessUser& user) {
+    user.Click(IDC_SELECT_ALL);
+    user.Click(IDC_BY_PATROL);
+    user.Choose(IDC_PATROLS, "Hawks");
+    RankHistoryOnly(user);
+  });
+  EXPECT_EQ(Members(hawks), (std::vector<std::string>{"Clark, Dan", "Davis, Eli"}));
+  size_t patrolNames = 0;
+  for (size_t at = hawks.find("\"Hawks\""); at != std::string::npos; at = hawks.find("\"Hawks\"", at + 1)) ++patrolNames;
+  EXPECT_EQ(patrolNames, 2u) << "in the identity blocks only, no group heading";
+}
+
 TEST_F(ChangedFlagsTest, NothingSelectedQualifiesForNoReport) {
   for (int slot = 0; slot < kScouts; ++slot) ScoutIndex.Changed[1][slot] = 0;
   ExpectDialog(CRepIndividualHistory::IDD, [](CHeadlessUser& user) {
