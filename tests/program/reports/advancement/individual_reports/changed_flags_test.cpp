@@ -149,6 +149,25 @@ std::vector<std::string> Members(const std::string& dump) {
   return members;
 }
 
+TEST_F(ChangedFlagsTest, BackToPickedScoutsTheFilterCanBeChosenAgainAndADoubleClickBuilds) {
+  Pick(kPalm);
+  std::string dump;
+  ExpectDialog(CRepIndividualHistory::IDD, [&dump](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_SCOUT_LIST).size(), 5u) << "the Boy Scout program only";
+    user.Click(IDC_CHANGED);
+    user.Click(IDC_SPECIFIC);
+    EXPECT_TRUE(user.IsEnabled(IDC_SCOUTS));
+    EXPECT_EQ(user.Items(IDC_SCOUT_LIST).size(), 5u);
+    ExpectReportViewer([&dump] { dump = report_test::Dump(); });
+    user.DoubleClickItem(IDC_SCOUT_LIST, 1);
+    user.Click(IDCANCEL);
+  });
+  CRepIndividualHistory dialog(nullptr);
+  dialog.DoModal();
+  // The current scout was selected when the list was filled; the click adds Baker.
+  EXPECT_EQ(Members(dump), (std::vector<std::string>{"Baker, Carl", "Davis, Eli"}));
+}
+
 TEST_F(ChangedFlagsTest, PassesByRankOrPatrolOrderTheScoutsWithoutHeadings) {
   const std::string byRank = Report([](CHeadlessUser& user) {
     user.Click(IDC_SELECT_ALL);
