@@ -51,6 +51,16 @@ TEST_F(IndividualProgressTest, ThreeCompletedAndFiveOpenItemsTakeFiveRows) {
   EXPECT_EQ(Preferences.IndividualProgress.IncludeRemarks, 1);
 }
 
+// Past the last palm there is no next rank to work on: the page holds his
+// identity and summary, and no requirement columns.
+TEST_F(IndividualProgressTest, AScoutPastTheLastPalmHasNoNextRank) {
+  Pick(kAllPalms);
+  const std::string dump = Report([](CHeadlessUser&) {});
+  EXPECT_NE(dump.find("\"Next Rank:    (6 months to age 18)\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Advancement Summary"), std::string::npos);
+  EXPECT_EQ(dump.find("\"-\""), std::string::npos);
+}
+
 TEST_F(IndividualProgressTest, RememberedChoicesAreShownAgainAndPartialBadgesRuleTheirOptions) {
   Preferences.IndividualProgress = {0, 1, 0, 1, 1, 1, 2};
   ExpectDialog(CRepIndividualProgress::IDD, [](CHeadlessUser& user) {
