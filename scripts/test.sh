@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test.
-# build/ gets the programs, the tools and the benchmarks as users build them.
-# Every test runs in build-asan/, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, so a wild write or undefined behaviour fails CI
-# even where a plain run would pass. Tests that need a display get one from Xvfb.
+# Everything (programs, tools, benchmarks and tests) is built once, with
+# AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/, and every
+# test runs there, so a wild write or undefined behaviour fails CI even where a
+# plain run would pass. The plain build of scripts/start.sh compiles the same
+# sources. Tests that need a display get one from Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh -DQUORVANE_TESTS=OFF
+scripts/setup.sh
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF -DQUORVANE_TESTS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON
 cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

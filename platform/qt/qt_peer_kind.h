@@ -38,6 +38,10 @@ struct PeerKind {
   bool (*key)(HWND h, QKeyEvent* k);
 };
 
+// The peer of a child window's kind; nullptr for a window that draws itself
+// (qt_peer_kinds.cpp).
+const PeerKind* PeerKindOf(WindowKind kind);
+
 // The peers of the control kinds, one file each group.
 extern const PeerKind kEditPeer, kComboPeer;                          // qt_peer_edits.cpp
 extern const PeerKind kListBoxPeer, kListCtrlPeer;                    // qt_peer_lists.cpp

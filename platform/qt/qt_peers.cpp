@@ -159,24 +159,6 @@ QWidget* OwnerWidget(HWND h) {
   return owner ? PeerWidget(owner) : nullptr;
 }
 
-const PeerKind* PeerKindOf(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::Edit: return &kEditPeer;
-    case WindowKind::ComboBox: return &kComboPeer;
-    case WindowKind::ListBox: return &kListBoxPeer;
-    case WindowKind::ListCtrl: return &kListCtrlPeer;
-    case WindowKind::Button: return &kButtonPeer;
-    case WindowKind::Static: return &kStaticPeer;
-    case WindowKind::Spin: return &kSpinPeer;
-    case WindowKind::ScrollBar: return &kScrollBarPeer;
-    case WindowKind::Progress: return &kProgressPeer;
-    case WindowKind::Tab: return &kTabPeer;
-    case WindowKind::MonthCal: return &kMonthCalPeer;
-    case WindowKind::DateTime: return &kDateTimePeer;
-    default: return nullptr;
-  }
-}
-
 QWidget* MakeWidget(HWND h) {
   QWidget* parent = h->parent ? PeerWidget(h->parent) : nullptr;
   if (h->parent && !parent) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "library/reporting/report_layouts.h"
@@ -32,6 +33,27 @@ void AppendQuoted(std::string& out, const char* text, size_t length) {
 
 size_t FieldLength(const char* text, size_t max) { return strnlen(text, max); }
 
+// A layout code in words, so a page reads against the report's layout:
+// "center f4 720u" is centred text in font 4, 720 units wide; "left f0 30col"
+// is 30 columns; a graphic's digit is its thickness ("rule-vertical t1 to-margin").
+void AppendCode(std::string& out, int32_t code) {
+  static constexpr const char* kText[] = {"left", "right", "center", "turned", "flush-right"};
+  static constexpr const char* kGraphic[] = {"rule-bottom", "rule-top",       "rule-middle",
+                                             "rule-vertical", "picture-square", "picture-wide"};
+  const int magnitude = code < 0 ? -code : code;
+  const int kind = magnitude / 100000, subKind = magnitude / 10000 % 10;
+  const int digit = magnitude / 1000 % 10, width = magnitude % 1000;
+  const char* unit = code > 0 ? "col" : "u";
+  if (kind == CODE_TEXT && subKind < static_cast<int>(std::size(kText)))
+    Append(out, "%s f%d %d%s", kText[subKind], digit, width, unit);
+  else if (kind == CODE_GRAPHIC && subKind < static_cast<int>(std::size(kGraphic)) && width == 0)
+    Append(out, "%s t%d to-margin", kGraphic[subKind], digit);
+  else if (kind == CODE_GRAPHIC && subKind < static_cast<int>(std::size(kGraphic)))
+    Append(out, "%s t%d %d%s", kGraphic[subKind], digit, width, unit);
+  else
+    Append(out, "code %d", code);
+}
+
 void DumpLine(std::string& out, const REPORT_PAGE& page, int line) {
   const char* text = page.Text[line];
   const size_t length = FieldLength(text, REPORT_LINE_CHARS);
@@ -45,10 +67,12 @@ void DumpLine(std::string& out, const REPORT_PAGE& page, int line) {
     const size_t end = tab ? static_cast<size_t>(tab - text) : length;
     if (!coded && start >= length && field > 0) break;
     out += field ? " |" : "";
+    out += ' ';
     if (coded)
-      Append(out, " %d ", page.Codes[line][field]);
+      AppendCode(out, page.Codes[line][field]);
     else
-      out += " ? ";
+      out += '?';
+    out += ' ';
     AppendQuoted(out, text + start, end - start);
     ++field;
     if (!tab && !(field < REPORT_LINE_CODES && !EndOfCodes(page.Codes[line][field]))) break;

@@ -1,5 +1,5 @@
 // Prints a report page file as text: each page's counters and flags, then
-// its lines, each field as its layout code and its text. Tests compare
+// its lines, each field as its layout code in words and its text. Tests compare
 // reports against this text; developers read page files with qv_pagedump.
 #pragma once
 #include <string>
