@@ -131,7 +131,7 @@ TEST_F(IndividualHistoryTest, TheRestOfHisRecordUnderTheRankHistory) {
     user.Click(IDC_LOWER_RANKS);
     user.Click(IDC_TOTALS);
   });
-  EXPECT_NE(oaOnly.find("1013 \"O/A Election:\" | 9 \"01/05/24\" | 1013 \"Call Out:\" | 40 \"02/10/24\""),
+  EXPECT_NE(oaOnly.find("left f1 13col \"O/A Election:\" | left f0 9col \"01/05/24\" | left f1 13col \"Call Out:\" | left f0 40col \"02/10/24\""),
             std::string::npos)
       << oaOnly;
   EXPECT_EQ(oaOnly.find("Total Nights"), std::string::npos);
