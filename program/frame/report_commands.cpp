@@ -14,6 +14,8 @@
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
+#include "program/reports/advancement/rep_individual_history_dlg.h"
+#include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/members/poc_categories_report.h"
@@ -108,8 +110,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
     {32823, kAnyData, nullptr, nullptr},                // Board Of Review
     {32824, kAnyData, NoteScoutNetInterface, nullptr},  // Court Of Honor/4403
-    {32825, kAnyData, nullptr, nullptr},                // Individual History
-    {32827, kAnyData, nullptr, nullptr},                // Individual Progress
+    {32825, kAnyData, nullptr, ReportDialog<CRepIndividualHistory>},   // Individual History
+    {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
     {32828, kAnyData, nullptr, nullptr},                // Merit Badges Earned
     {32829, kAnyData, nullptr, nullptr},                // Merit Badge Matrix
     {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List

@@ -16,6 +16,8 @@
 #include "platform/winres.h"
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
+#include "program/reports/advancement/rep_individual_history_dlg.h"
+#include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -74,6 +76,11 @@ bool ExpectReportOpens(UINT id) {
   }
   if (id == 32856 || id == 32875 || id == 32876) {
     ExpectReportViewer([] {});
+    return true;
+  }
+  if (id == 32825 || id == 32827) {
+    ExpectDialog(id == 32825 ? int{CRepIndividualHistory::IDD} : int{CRepIndividualProgress::IDD},
+                 [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     return true;
   }
   if (id == 32877) {
