@@ -28,6 +28,7 @@ enum { kTrained1 = 2, kTrained2 = 3, kCPR = 4, kBaloo = 5, kWeather = 6 };
 constexpr UINT kDateIds[] = {IDC_DEPARTURE, IDC_RETURN, 2520, 2523, 1343, 2521, 2524, 1344,
                              IDC_CPR_DATE,  IDC_BALOO_DATE, IDC_WEATHER_DATE, IDC_YPT_DATE};
 static_assert(std::size(kDateIds) == 12);
+constexpr int kMaxDays = 999;
 const char* const kPermitTypes[] = {"Local", "National"};
 const char* const kTripTypes[] = {"Day Trip", "Short Term Camp", "Long Term Camp", "High Adventure"};
 
@@ -105,7 +106,7 @@ void CTripGeneral::DoDataExchange(CDataExchange* pDX) {
 BOOL CTripGeneral::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   for (size_t i = 0; i < std::size(kDateIds); ++i) m_DateCtrl[i].SubclassEdit(kDateIds[i], this, "", 0);
-  m_DaysBox.SubclassEdit(IDC_DAYS, this, CEditBox::kNumber, 0, 0, 0, "", "");
+  m_DaysBox.SubclassEdit(IDC_DAYS, this, CEditBox::kNumber, 0, kMaxDays, 0, "", "");
   const std::pair<UINT, int> limits[] = {{IDC_UNIT, 4},     {IDC_PURPOSE, 29}, {IDC_FROM, 29},     {IDC_TO, 29},
                                          {IDC_POLICY, 29},  {IDC_CPR_AGENCY, 24}, {IDC_NRA, 29}, {IDC_WEAPONS, 49},
                                          {IDC_REMARKS, 399}};

@@ -14,6 +14,7 @@ constexpr UINT IDC_DATE = 1456, IDC_DEPARTURE = 1679, IDC_DESTINATION = 3236, ID
                IDC_DOWN = 1534, IDC_TOTAL = 3239;
 constexpr int kPlaceCharacters = 29;
 constexpr int kTabStops[] = {40, 145, 250};
+constexpr int kMaxMiles = 99999, kMaxTotalMiles = 999999;
 
 bool SlotUsed(const CTourPermit& permit, int slot) { return permit.WaypointDate[slot][0] != '\0'; }
 
@@ -85,8 +86,8 @@ void CTripItinerary::DoDataExchange(CDataExchange* pDX) {
 BOOL CTripItinerary::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_DateCtrl.SubclassEdit(IDC_DATE, this, "", 0);
-  m_MilesBox.SubclassEdit(IDC_MILES, this, CEditBox::kNumber, 0, 0, 0, "", "");
-  m_TotalBox.SubclassEdit(IDC_TOTAL, this, CEditBox::kNumber, 0, 0, 0, "", "");
+  m_MilesBox.SubclassEdit(IDC_MILES, this, CEditBox::kNumber, 0, kMaxMiles, 0, "", "");
+  m_TotalBox.SubclassEdit(IDC_TOTAL, this, CEditBox::kNumber, 0, kMaxTotalMiles, 0, "", "");
   for (UINT id : {IDC_DEPARTURE, IDC_DESTINATION, IDC_OVERNIGHT})
     static_cast<CEdit*>(GetDlgItem(id))->LimitText(kPlaceCharacters);
   List().SetTabStops(3, kTabStops);
