@@ -8,6 +8,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "program/activities/tour_permit_people.h"
+#include "program/advancement/rules/rule_dates.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
@@ -37,6 +38,12 @@ const char* YesNoText(int flag) { return flag ? "Yes" : "No"; }
 
 CString ShownDate(const char* date) { return CDate8().Display(date); }
 
+// Trailing blank lines that break the page carry no section name over.
+void EndSection(int blankLines) {
+  ResetSubtitle();
+  BlankLine(blankLines);
+}
+
 void BeginSection(const char* name, bool untilData = false) {
   CopyText(Header.Subtitle, name);
   Header.SubtitleBlanks = 1;
@@ -48,7 +55,7 @@ void BeginSection(const char* name, bool untilData = false) {
 // date; a birth date hidden from this user, or none, shows as "____".
 CString AgeAt(const CString& date) {
   const CString born = GetAdultDOB(nullptr, false);
-  if (CDate8().GetDate(born).IsEmpty()) return kNoAge;
+  if (!IsDateText(born)) return kNoAge;
   return Format("%d", CDate8().ComputeYears(born, date));
 }
 
@@ -84,7 +91,7 @@ void TourInformation(const CTourPermit& p) {
             {1017, 10, 1015, 48});
   block.Print(true);
   PrintParagraph(p.Remarks, "Remarks", kRemarksLabel, true);
-  BlankLine(1);
+  EndSection(1);
 }
 
 void Itinerary(const CTourPermit& p) {
@@ -104,7 +111,7 @@ void Itinerary(const CTourPermit& p) {
     block.Print(true);
   }
   ResetColumns();
-  BlankLine(1);
+  EndSection(1);
 }
 
 void TourLeader(int slot, const CTourPermit& p) {
@@ -144,7 +151,7 @@ void PartyDetails(const CTourPermit& p) {
             {1015, 10, 1015, 10});
   block.Print(true);
   PrintParagraph(p.TransportText, "Party will travel by", kTravelLabel, false);
-  BlankLine(2);
+  EndSection(2);
 }
 
 // A row of a training table: label, name, age today and the dates.
@@ -165,7 +172,7 @@ void SetUpperHeads(const char* upper, const char* main, std::initializer_list<in
 void TrainingDetails(const CTourPermit& p) {
   BeginSection("Activity/Training Details");
   if (!p.Swimming && !p.Climbing && !p.OrientationFlights && !p.Wilderness) {
-    BlankLine(2);
+    EndSection(2);
     return;
   }
   CReportBlock involves(2);
@@ -224,7 +231,7 @@ void TrainingDetails(const CTourPermit& p) {
     nra.Add(Format("Weapon Types:\t%s", p.WeaponTypes), {1013, 77});
     nra.Print(false);
   }
-  BlankLine(2);
+  EndSection(2);
 }
 
 void Vehicles(const CTourPermit& p) {
