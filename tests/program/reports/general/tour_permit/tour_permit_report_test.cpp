@@ -189,9 +189,9 @@ TEST_F(TourPermitReport, ALeaderWhoseRecordCannotBeReadIsLeftOut) {
   TourPermit.AssistantLeader = 40;  // past the end of the adult file
   const std::string dump = ReportAfter([](CHeadlessUser&) {});
   // Pat, read just before, shows once: as the tour leader only.
-  const size_t first = dump.find("\"Pat Adams\"");
+  const size_t first = dump.find("\"Name:\" | ? \"Pat Adams\"");
   ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(dump.find("\"Pat Adams\"", first + 1), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("\"Name:\"", first + 1), std::string::npos) << dump;
 }
 
 }  // namespace
