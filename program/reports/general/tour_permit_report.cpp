@@ -1,5 +1,6 @@
 // The tour permit assistance report and the youth protection training list.
 #include <cstring>
+#include <initializer_list>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/globals.h"
@@ -27,6 +28,15 @@ constexpr int kBlockLines = 12;
 constexpr int kParagraphLines = 20;
 constexpr int kRemarksLabel = 17, kTravelLabel = 20;
 constexpr const char* kNoAge = "____";
+// The code of an empty line; lines without codes of their own get these, as
+// a line's fields end at its first zero code.
+constexpr int32_t kEmptyLine = 1;
+constexpr std::initializer_list<int32_t> kLeaderName = {1010, 30, 1005, 5, 1009, 6, 1012, 10},
+                                         kLeaderAddress = {1010, 40, 1012, 10}, kLeaderMore = {1010, 40},
+                                         kLeaderPhone = {1010, 4, 26, 1007, 40},
+                                         kVehicleLine = {4, 16, 7, 25, 8, 9, 9, 9}, kVehicleModel = {4, 16, 7, 25},
+                                         kVehiclePhone = {4, 16, 7, 3, 22}, kVehicleHeads = {20, 7, 25, 8, 9, 9, 9},
+                                         kVehicleUpperHeads = {20, 7, 25, 8, 27};
 
 CString Format(const char* format, auto... values) {
   CString text;
@@ -79,14 +89,14 @@ void TourInformation(const CTourPermit& p) {
   block.Add(Format("Council/#:\t%s   %s\tDistrict:\t%s", UnitInfo.CouncilName, UnitInfo.CouncilNumber,
                    UnitInfo.District),
             {1017, 25, 1015, 30});
-  block.Add("", {});
+  block.Add("", {kEmptyLine});
   block.Add(Format("Type of Trip:\t%s", p.TripType), {1017, 25});
   block.Add(Format("Purpose of Trip:\t%s", p.Purpose), {1017, 30});
   block.Add(Format("From (city, st):\t%s\tTo (city, st):\t%s", p.FromCity, p.ToCity), {1017, 25, 1015, 30});
   block.Add(Format("Total Mileage:\t%d\tFrom:\t%s\tTo:\t%s\tTotal Days:\t%d", p.TotalMiles,
                    ShownDate(p.DepartureDate).GetString(), ShownDate(p.ReturnDate).GetString(), p.TotalDays),
-            {1017, 10, 1012, 10, 1008, 10});
-  block.Add("", {});
+            {1017, 10, 1012, 10, 1008, 10, 1012, 10});
+  block.Add("", {kEmptyLine});
   block.Add(Format("Accident Ins:\t%s\tCompany/Policy:\t%s", YesNoText(p.AccidentInsurance), p.InsurancePolicy),
             {1017, 10, 1015, 48});
   block.Print(true);
@@ -125,15 +135,15 @@ void TourLeader(int slot, const CTourPermit& p) {
   block.Add(Format("Name:\t%s\tAge:\t%s\tPosition:\t%s\tExpiration:\t__/__/__",
                    BuildFullName(AdultData.Name, false, false).GetString(),
                    AgeAt(FieldText(p.DepartureDate)).GetString(), code.GetString()),
-            {});
-  block.Add(Format("Address:\t%s\tYPT Trained:\t%s", address[0], YesNoText(AdultData.HasTraining("Y01", ""))), {});
-  block.Add(Format("\t%s", address[1]), {});
-  if (address[2][0]) block.Add(Format("\t%s", address[2]), {});
+            kLeaderName);
+  block.Add(Format("Address:\t%s\tYPT Trained:\t%s", address[0], YesNoText(AdultData.HasTraining("Y01", ""))), kLeaderAddress);
+  block.Add(Format("\t%s", address[1]), kLeaderMore);
+  if (address[2][0]) block.Add(Format("\t%s", address[2]), kLeaderMore);
   block.Add(Format("Phone:\t%s\tEmail:\t%s", BuildPhone(AdultData.Phone[0], false,
                                                          Preferences.HiddenFields.HidePhones).GetString(),
                    GetAdultEmail(0).GetString()),
-            {});
-  block.Add("", {});
+            kLeaderPhone);
+  block.Add("", {kEmptyLine});
   block.Print(true);
 }
 
@@ -180,7 +190,7 @@ void TrainingDetails(const CTourPermit& p) {
                       p.Climbing ? "Climbing/Rappelling" : "", p.OrientationFlights ? "Orientation Flights" : "",
                       p.Wilderness ? "Wilderness/Backcountry" : ""),
                {1015, 75});
-  involves.Add("", {});
+  involves.Add("", {kEmptyLine});
   involves.Print(false);
   const std::initializer_list<int32_t> tableCodes = {1013, 29, 20005, 20014, 20014, 20015};
   if (p.Swimming || p.Climbing) {
@@ -236,8 +246,10 @@ void TrainingDetails(const CTourPermit& p) {
 
 void Vehicles(const CTourPermit& p) {
   BeginSection("Vehicles");
-  CopyText(Column.Upper.Text, "\t\t\tEnough\tInsurance (x1000)");
-  CopyText(Column.Main.Text, "Vehicle\t# Pass\tDriver\tS/Belts\tPerson\tAccident\tProperty");
+  SetUpperHeads("\t\t\tEnough\tInsurance (x1000)", "Vehicle\t# Pass\tDriver\tS/Belts\tPerson\tAccident\tProperty",
+                kVehicleHeads);
+  int field = 0;
+  for (int32_t code : kVehicleUpperHeads) Column.Upper.Codes[field++] = code;
   PrintColHeader(false);
   for (int entry = 0; entry < TOUR_DRIVERS; ++entry) {
     if (!p.DriverLast[entry][0]) continue;
@@ -246,10 +258,10 @@ void Vehicles(const CTourPermit& p) {
     block.Add(Format("%s\t%s\t%d\t%s %s\t%s\t%s\t%s\t%s", v.Year, v.Make, p.Passengers[entry], p.DriverFirst[entry],
                      p.DriverLast[entry], v.SeatBelts >= p.Passengers[entry] ? "Yes" : "No", v.PerPerson,
                      v.PerAccident, v.Property),
-              {});
-    block.Add(Format("\t%s\t\tDL# %s", v.Model, p.DriverLicense[entry]), {});
+              kVehicleLine);
+    block.Add(Format("\t%s\t\tDL# %s", v.Model, p.DriverLicense[entry]), kVehicleModel);
     if (p.IncludeCellPhone && p.DriverPhone[entry].Number[0])
-      block.Add(Format("\t\t\t%s", BuildPhone(p.DriverPhone[entry], false, 0).GetString()), {});
+      block.Add(Format("\t\t\t%s", BuildPhone(p.DriverPhone[entry], false, 0).GetString()), kVehiclePhone);
     block.Print(true);
   }
   ResetColumns();

@@ -2,12 +2,14 @@
 // with a car, an alternate relative with his own and a parent linked to an
 // adult; one without a vehicle), three adults (one with a van and the
 // trainings, one the linked parent, one without a vehicle) and one unit
-// vehicle; the TourPermit file empty; today fixed at 06/01/2024.
+// vehicle; the TourPermit file empty; today fixed at 06/01/2024. FullPermit
+// fills every section of the permit in memory.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "program/activities/trip_itinerary.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
@@ -107,6 +109,63 @@ class TourPermitTest : public AdultsTest {
     CopyText(phone.AreaCode, area);
     CopyText(phone.Number, number);
     return phone;
+  }
+
+  // A national permit with every section filled.
+  static void FullPermit() {
+    CTourPermit& p = TourPermit;
+    p.PermitType = 1;
+    CopyText(p.Level, "Troop");
+    CopyText(p.UnitNumber, "123");
+    CopyText(p.TripType, "Long Term Camp");
+    CopyText(p.Purpose, "Summer camp");
+    CopyText(p.FromCity, "Oldtown, VA");
+    CopyText(p.ToCity, "Lake Placid, NY");
+    CopyText(p.DepartureDate, "20240610");
+    CopyText(p.ReturnDate, "20240615");
+    p.TotalDays = 6;
+    p.AccidentInsurance = 1;
+    CopyText(p.InsurancePolicy, "Council plan 77-A");
+    CopyText(p.Remarks, "Two leaders drive ahead to set up the site. Medical forms travel with the tour leader.");
+    ASSERT_EQ(InsertWaypoint(p, {"20240610", "Oldtown", "Harrisburg", "Camp Hill", 310, 1}), 0);
+    ASSERT_EQ(InsertWaypoint(p, {"20240611", "Harrisburg", "Lake Placid", "", 290, 0}), 1);
+    p.TotalMiles = 600;
+    p.TourLeader = kPat;
+    p.AssistantLeader = kGary;
+    p.Swimming = 1;
+    p.Wilderness = 1;
+    p.TrainedAdult[0] = kPat;
+    CopyText(p.TrainingDate[0][0], "20230410");
+    CopyText(p.TrainingDate[0][1], "20220601");
+    p.TrainedAdult[1] = kLou;  // no birth date
+    CopyText(p.TrainingDate[1][2], "20210505");
+    p.CPRAdult = kPat;
+    CopyText(p.CPRDate, "20240101");
+    // One adult for the three trainings: one row.
+    p.BalooAdult = p.WeatherAdult = p.YouthProtectionAdult = kGary;
+    CopyText(p.BalooDate, "20190909");
+    CopyText(p.WeatherDate, "20210303");
+    CopyText(p.YouthProtectionDate, "20240301");
+    CopyText(p.NRAInstructor, "Sam Range");
+    CopyText(p.WeaponTypes, ".22 rifles");
+    p.Party[BOY_SCOUTS] = 12;
+    p.Party[ADULTS_MALE] = 3;
+    p.Party[ADULTS_FEMALE] = 1;
+    p.Transport[0] = p.Transport[5] = 1;
+    p.BuildTransportText();
+    p.IncludeCellPhone = 1;
+    // A vehicle with enough belts, and one without.
+    CopyText(p.DriverLast[0], "Adams");
+    CopyText(p.DriverFirst[0], "Pat");
+    CopyText(p.DriverLicense[0], "A-555");
+    p.DriverPhone[0] = Phone(3, "434", "555-7777");
+    SetVehicle(p.DriverVehicle[0], "15", "Chevy", "Express", 8, 1);
+    p.Passengers[0] = 8;
+    CopyText(p.DriverLast[2], "Carter");
+    CopyText(p.DriverFirst[2], "Lou");
+    CopyText(p.DriverLicense[2], "C-123");
+    SetVehicle(p.DriverVehicle[2], "19", "Dodge", "Caravan", 7, 0);
+    p.Passengers[2] = 9;
   }
 
   // Runs the sheet with the script.
