@@ -62,10 +62,10 @@ void BeginSection(const char* name, bool untilData = false) {
 }
 
 // Whole years from the birth date of the adult held in AdultData to the
-// date; a birth date hidden from this user, or none, shows as "____".
+// date; a birth date hidden from this user, or no date, shows as "____".
 CString AgeAt(const CString& date) {
   const CString born = GetAdultDOB(nullptr, false);
-  if (!IsDateText(born)) return kNoAge;
+  if (!IsDateText(born) || !IsDateText(date)) return kNoAge;
   return Format("%d", CDate8().ComputeYears(born, date));
 }
 

@@ -78,6 +78,16 @@ TEST_F(TourPermitReport, BirthDatesHiddenOnReportsPrintNoAge) {
   EXPECT_NE(dump.find("\"____\""), std::string::npos);
 }
 
+TEST_F(TourPermitReport, ALeadersAgeIsTakenAtTheDepartureAndLeftBlankWithoutOne) {
+  FullPermit();
+  CopyText(TourPermit.DepartureDate, "20250320");  // Pat turned 55 on 03/15/25
+  std::string dump = ReportAfter([](CHeadlessUser&) {});
+  EXPECT_NE(dump.find("30 \"Pat Adams\" | 1005 \"Age:\" | 5 \"55\""), std::string::npos) << dump;
+  TourPermit.DepartureDate[0] = 0;
+  dump = ReportAfter([](CHeadlessUser&) {});
+  EXPECT_NE(dump.find("30 \"Pat Adams\" | 1005 \"Age:\" | 5 \"____\""), std::string::npos) << dump;
+}
+
 TEST_F(TourPermitReport, EditingOnlyTheGeneralPageWritesItsFieldsAndKeepsTheOthers) {
   FullPermit();
   CopyText(TourPermit.TripType, "Touring Camp");
