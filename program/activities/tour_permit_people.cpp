@@ -1,7 +1,5 @@
 #include "program/activities/tour_permit_people.h"
 
-#include <cstring>
-
 #include "library/foundation/globals.h"
 #include "library/reporting/record_fields.h"
 #include "program/records/adult_data.h"

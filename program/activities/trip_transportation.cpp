@@ -1,7 +1,5 @@
 #include "program/activities/trip_transportation.h"
 
-#include <iterator>
-
 #include "library/foundation/messages.h"
 #include "program/activities/tour_permit_people.h"
 #include "program/records/record_text.h"

@@ -1,9 +1,7 @@
 // The tour permit assistance report and the youth protection training list.
-#include <cstring>
 #include <initializer_list>
 
 #include "library/foundation/date8.h"
-#include "library/foundation/globals.h"
 #include "library/foundation/record_formatters.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
