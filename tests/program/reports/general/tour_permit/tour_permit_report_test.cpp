@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
+#include "platform/files.h"
 #include "tests/library/reporting/report_test_support.h"
 #include "tests/program/activities/tour_permit/tour_permit_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -114,6 +116,39 @@ TEST_F(TourPermitReport, EditingOnlyTheGeneralPageWritesItsFieldsAndKeepsTheOthe
                {2836, "Car, Van"},     {2936, "Adams"},        {2976, "Carter"},       {19392, "Canoe trek"},
                {19422, "Oldtown, VA"}, {19521, "20240301"},    {19560, ".22 rifles"}};
   for (const Text& t : texts) EXPECT_EQ(TextAt(stored, t.offset), t.value) << t.offset;
+}
+
+TEST_F(TourPermitReport, ASettingsChangeInTheViewerBuildsThePermitAgainInTheOpenSheet) {
+  const int32_t margin = Preferences.PageSettings.LeftMargin;
+  int builds = 0;
+  RunSheet([&](CHeadlessUser& sheet) {
+    ExpectViewerSettingsChange(
+        "1.25", [&] { ++builds; },
+        [&] {
+          ExpectReportViewer([&] {
+            ++builds;
+            EXPECT_EQ(Report.LeftMargin, 125);
+            EXPECT_STREQ(Header.Title, "Local Tour Permit Assistance Report");
+          });
+        });
+    sheet.Click(IDOK);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(sheet.Ended());
+    sheet.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Preferences.PageSettings.LeftMargin, margin);
+}
+
+TEST_F(TourPermitReport, HelpOpensTheTourPermitTopic) {
+  const CString help = JoinPath(FileDir[0], "Help");
+  ASSERT_TRUE(CreateFolder(help));
+  ASSERT_TRUE(WriteBytes(JoinPath(help, "12.01h Tour Permit Assistance.html"), "<html></html>"));
+  RecordedShellOpens().clear();
+  RunSheet([](CHeadlessUser& sheet) {
+    sheet.Click(IDC_TAB_HELP);
+    sheet.Click(IDCANCEL);
+  });
+  EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{JoinPath(help, "12.01h Tour Permit Assistance.html")});
 }
 
 TEST_F(TourPermitReport, TheYouthProtectionListMarksOldAndMissingTraining) {
