@@ -16,6 +16,7 @@
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
+#include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/members/poc_categories_report.h"
@@ -94,7 +95,7 @@ const MENU_COMMAND kReportCommands[] = {
     {33015, kActiveData, nullptr, nullptr},  // Backpacking Summary
     {32811, kActiveData, nullptr, nullptr},  // Individual Participation
     {32812, kActiveData, nullptr, nullptr},  // Participation Summary
-    {32814, kActiveData, TourPermitAllowed, nullptr},  // Tour Permit Assistance
+    {32814, kActiveData, TourPermitAllowed, ReportDialog<CRepActivityTourPermit>},  // Tour Permit Assistance
     {32815, kActiveData, nullptr, nullptr},            // Unit Activity Totals
     {32816, kActiveData, nullptr, nullptr},            // Unit Calendar
     // Adult Members

@@ -87,6 +87,10 @@ bool ExpectReportOpens(UINT id) {
     ExpectReportViewer([] {});
     return true;
   }
+  if (id == 32814) {
+    ExpectPropertySheet([](CHeadlessUser& sheet) { sheet.Click(IDCANCEL); });
+    return true;
+  }
   return false;
 }
 
@@ -224,8 +228,9 @@ TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) 
     Choose(user, 32814);
     EXPECT_TRUE(MessageBoxLines().empty());
     note("System Message - Tour Permit Assistance", IDOK);
-    Choose(user, 32814, {IDOK});
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet("Tour Permit Assistance")});
+    ExpectReportOpens(32814);
+    Choose(user, 32814);
+    EXPECT_TRUE(MessageBoxLines().empty());
     note("System Message - Permission Form Disclaimer", IDCANCEL);
     Choose(user, 32869);
     EXPECT_TRUE(MessageBoxLines().empty());
