@@ -84,10 +84,10 @@ TEST_F(TourPermitReport, ALeadersAgeIsTakenAtTheDepartureAndLeftBlankWithoutOne)
   FullPermit();
   CopyText(TourPermit.DepartureDate, "20250320");  // Pat turned 55 on 03/15/25
   std::string dump = ReportAfter([](CHeadlessUser&) {});
-  EXPECT_NE(dump.find("30 \"Pat Adams\" | 1005 \"Age:\" | 5 \"55\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("f0 30col \"Pat Adams\" | left f1 5col \"Age:\" | left f0 5col \"55\""), std::string::npos) << dump;
   TourPermit.DepartureDate[0] = 0;
   dump = ReportAfter([](CHeadlessUser&) {});
-  EXPECT_NE(dump.find("30 \"Pat Adams\" | 1005 \"Age:\" | 5 \"____\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("f0 30col \"Pat Adams\" | left f1 5col \"Age:\" | left f0 5col \"____\""), std::string::npos) << dump;
 }
 
 TEST_F(TourPermitReport, EditingOnlyTheGeneralPageWritesItsFieldsAndKeepsTheOthers) {
@@ -176,7 +176,7 @@ TEST_F(TourPermitReport, ALeaderWhoseRecordCannotBeReadIsLeftOut) {
   TourPermit.AssistantLeader = 40;  // past the end of the adult file
   const std::string dump = ReportAfter([](CHeadlessUser&) {});
   // Pat, read just before, shows once: as the tour leader only.
-  const size_t first = dump.find("\"Name:\" | 30 \"Pat Adams\"");
+  const size_t first = dump.find("\"Name:\" | left f0 30col \"Pat Adams\"");
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(dump.find("\"Name:\"", first + 1), std::string::npos) << dump;
 }
