@@ -69,3 +69,11 @@ endfunction()
 function(qv_warnings target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${QV_WARNINGS}>)
 endfunction()
+
+# Code that only drives the program (tests, benchmarks) keeps AddressSanitizer
+# in a sanitizer build; undefined behaviour is looked for in the program itself.
+function(qv_driver_sanitizers target)
+  if(QUORVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
