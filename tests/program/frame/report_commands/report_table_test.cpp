@@ -15,6 +15,8 @@
 #include "platform/winres.h"
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
+#include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
+#include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -58,6 +60,11 @@ const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32
 bool ExpectReportOpens(UINT id) {
   if (id == 32817 || id == 32822) {
     ExpectDialog(id == 32817 ? int{CRepAdultPhoneList::IDD} : int{CRepAdvancementStatus::IDD},
+                 [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+    return true;
+  }
+  if (id == 32828 || id == 32829) {
+    ExpectDialog(id == 32828 ? int{CRepMeritBadgesEarned::IDD} : int{CRepMeritBadgeMatrix::IDD},
                  [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     return true;
   }
