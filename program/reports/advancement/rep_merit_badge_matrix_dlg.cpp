@@ -47,6 +47,12 @@ void SetupColumns(const MERIT_BADGE_MATRIX_CHOICES& choices) {
     for (int column : kEagleGroupEnds) SetMatrixRuleAfter(column, 2);
 }
 
+// The rank the scout index holds for him; rank 0 has an empty name.
+CString IndexRankName(int slot) {
+  const int rank = ScoutIndex.Rank[slot];
+  return rank > 0 && rank <= EAGLE_SLOT ? FieldText(AdvancementDefinitions.RankName[rank]) : CString();
+}
+
 // The scout's rows: "X" for a badge placed in a rank or palm, else "*" for
 // one in progress; the badges he lacks are counted.
 bool PrintScout(int slot, const MERIT_BADGE_MATRIX_CHOICES& choices, CMatrixRows& rows, CMatrixCounts& needing) {
@@ -65,7 +71,7 @@ bool PrintScout(int slot, const MERIT_BADGE_MATRIX_CHOICES& choices, CMatrixRows
     if (Advancement.GetPartialBadge(badge, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr))
       rows.SetCell(column, "*");
   }
-  if (choices.includeRank) rows.AddRow("  " + FieldText(AdvancementDefinitions.RankName[ScoutIndex.Rank[slot]]));
+  if (choices.includeRank) rows.AddRow("  " + IndexRankName(slot));
   rows.Print();
   return true;
 }

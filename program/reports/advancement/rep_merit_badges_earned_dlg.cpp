@@ -99,14 +99,16 @@ void PrintScoutHeading(const CString& name, int total) {
 void PrintWithCounselors(const EARNED_LIST& list) {
   for (int i = 0; i < list.count; ++i) {
     CString line;
-    if (list.id[i][0])
-      line.Format("%s\t%s\tMBC:\t%s   (ID: %s)", list.entry[i], list.date[i], list.counselor[i], list.id[i]);
-    else if (list.counselor[i][0])
-      line.Format("%s\t%s\tMBC:\t%s", list.entry[i], list.date[i], list.counselor[i]);
-    else
-      line.Format("%s\t%s", list.entry[i], list.date[i]);
+    line.Format("%s\t%s", list.entry[i], list.date[i]);
     CReportBlock block(1);
-    block.Add(line, {25, 14, 1014, 45});
+    if (list.counselor[i][0] || list.id[i][0]) {
+      CString counselor;
+      if (list.id[i][0]) counselor.Format("\tMBC:\t%s   (ID: %s)", list.counselor[i], list.id[i]);
+      else counselor.Format("\tMBC:\t%s", list.counselor[i]);
+      block.Add(line + counselor, {25, 14, 1014, 45});
+    } else {
+      block.Add(line, {25, 14});
+    }
     block.Print(false);
   }
   BlankLine(1);
