@@ -27,20 +27,8 @@ std::string MatrixGolden(const char* name) {
 
 class MeritBadgeMatrixTest : public MeritBadgesTest {
  protected:
-  // Runs the dialog: choose sets the choices, then OK shows the report,
-  // whose page dump is returned.
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepMeritBadgeMatrix::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepMeritBadgeMatrix dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReport<CRepMeritBadgeMatrix>(choose);
   }
 
   // The builder alone over the Hawks (Clark and Davis), one column per badge.
@@ -120,7 +108,8 @@ TEST_F(MeritBadgeMatrixTest, FortyColumnsPrintPortraitFortyOneLandscapeUnlessPor
   for (const Case& c : {Case{40, 0, false}, Case{41, 0, true}, Case{41, 1, false}}) {
     const std::string dump = HawksMatrix(FirstBadges(c.columns), c.portraitOnly);
     EXPECT_EQ(::Report.PageWidth > ::Report.PageHeight, c.landscape) << c.columns;
-    if (c.portraitOnly == 0) report_test::ExpectGoldenAt(MatrixGolden(c.landscape ? "41_landscape" : "40_portrait"), dump);
+    if (c.portraitOnly == 0)
+      report_test::ExpectGoldenAt(MatrixGolden(c.landscape ? "41_landscape" : "40_portrait"), dump);
   }
 }
 

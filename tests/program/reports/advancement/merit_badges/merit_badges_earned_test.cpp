@@ -25,20 +25,8 @@ std::string EarnedGolden(const char* name) {
 
 class MeritBadgesEarnedTest : public MeritBadgesTest {
  protected:
-  // Runs the dialog: choose sets the choices, then OK shows the report,
-  // whose page dump is returned.
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepMeritBadgesEarned::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepMeritBadgesEarned dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReport<CRepMeritBadgesEarned>(choose);
   }
 
   // Clark and Davis in place of the current scout, Adams.
@@ -113,7 +101,8 @@ TEST_F(MeritBadgesEarnedTest, ThePeriodIncludesBothBoundsAndTheTotalCountsOnlyIt
   choices.to = "20230601";
   ASSERT_TRUE(BuildMeritBadgesEarned(choices));
   const std::string dump = report_test::Dump();
-  for (const char* listed : {"Camping*", "First Aid*", "\"2\""}) EXPECT_NE(dump.find(listed), std::string::npos) << listed;
+  for (const char* listed : {"Camping*", "First Aid*", "\"2\""})
+    EXPECT_NE(dump.find(listed), std::string::npos) << listed;
   for (const char* left : {"Swimming", "Art"}) EXPECT_EQ(dump.find(left), std::string::npos) << left;
 }
 

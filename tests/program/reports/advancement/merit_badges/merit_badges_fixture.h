@@ -5,6 +5,7 @@
 // badge in each of the 136 places. Badges stay where they were put.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "program/records/advancement_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
+#include "tests/library/reporting/report_test_support.h"
 #include "tests/program/reports/report_unit_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
 
 class MeritBadgesTest : public ReportUnitTest {
  protected:
@@ -46,6 +49,23 @@ class MeritBadgesTest : public ReportUnitTest {
     ScoutIndex.Rank[kScout] = 1;
     ScoutIndex.Rank[kStar] = STAR_SLOT;
     ScoutIndex.Rank[kPalm] = ScoutIndex.Rank[kAllPalms] = EAGLE_SLOT;
+  }
+
+  // Runs the report dialog: choose sets the choices, then OK shows the
+  // report, whose page dump is returned; the dialog stays open for another.
+  template <class Dialog>
+  static std::string RunReport(const std::function<void(CHeadlessUser&)>& choose) {
+    std::string dump;
+    ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
+      choose(user);
+      ExpectReportViewer([&] { dump = report_test::Dump(); });
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    Dialog dialog(nullptr);
+    dialog.DoModal();
+    return dump;
   }
 
   // The entries selected in a list of several choices.
