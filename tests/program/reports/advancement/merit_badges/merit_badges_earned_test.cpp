@@ -107,3 +107,23 @@ TEST_F(MeritBadgesEarnedTest, ThePeriodIncludesBothBoundsAndTheTotalCountsOnlyIt
 }
 
 }  // namespace
+
+namespace {
+
+// Evans's 136 badges under their 26 groups, two across, take more than a
+// page: a list whose heading already stands at the top of a page starts
+// there rather than leaving that page with the heading alone.
+TEST_F(MeritBadgesEarnedTest, AListLongerThanAPageStartsUnderItsHeadingAtTheTopOfAPage) {
+  MERIT_BADGES_EARNED_CHOICES choices;
+  choices.scouts = {kAllPalms};
+  choices.listMode = EARNED_BY_RANK;
+  ASSERT_TRUE(BuildMeritBadgesEarned(choices));
+  const std::string dump = report_test::Dump();
+  const size_t second = dump.find("page 2 of");
+  ASSERT_NE(second, std::string::npos) << dump;
+  EXPECT_LT(dump.find("\"Evans, Fred\""), second);
+  EXPECT_LT(dump.find("\"Star\""), second) << dump.substr(0, second);
+  EXPECT_NE(dump.find("\"Evans, Fred (cont)\"", second), std::string::npos) << dump.substr(second, 600);
+}
+
+}  // namespace
