@@ -74,6 +74,16 @@ TEST_F(MeritBadgesEarnedTest, GroupedByRankOnPagesOfTheirOwn) {
   report_test::ExpectGoldenAt(EarnedGolden("by_rank_pages"), dump);
 }
 
+TEST_F(MeritBadgesEarnedTest, GroupedByRankWithCounselorsHeadsEachGroupOnALineOfItsOwn) {
+  const std::string dump = Report([](CHeadlessUser& user) {
+    ChooseHawks(user);
+    user.Click(IDC_BY_RANK);
+    user.Click(IDC_COUNSELORS);
+  });
+  report_test::ExpectGoldenAt(EarnedGolden("by_rank_counselors"), dump);
+  EXPECT_EQ(Preferences.MeritBadgesEarned.OrderChoice, 2);
+}
+
 TEST_F(MeritBadgesEarnedTest, AListThatDoesNotFitMovesToANewPageUnderItsHeadingAgain) {
   const std::string dump = Report([](CHeadlessUser& user) { user.Click(IDC_SELECT_ALL); });
   report_test::ExpectGoldenAt(EarnedGolden("list_moves"), dump);
