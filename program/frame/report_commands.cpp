@@ -17,6 +17,8 @@
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
+#include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
+#include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/members/poc_categories_report.h"
@@ -113,8 +115,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32824, kAnyData, NoteScoutNetInterface, nullptr},  // Court Of Honor/4403
     {32825, kAnyData, nullptr, ReportDialog<CRepIndividualHistory>},   // Individual History
     {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
-    {32828, kAnyData, nullptr, nullptr},                // Merit Badges Earned
-    {32829, kAnyData, nullptr, nullptr},                // Merit Badge Matrix
+    {32828, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},  // Merit Badges Earned
+    {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
     {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List
     {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
     {32993, kAnyData, nullptr, nullptr},                // Rank Badge Matrix

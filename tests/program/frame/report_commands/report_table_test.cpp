@@ -18,6 +18,8 @@
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
+#include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
+#include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -56,34 +58,26 @@ const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32
                                            32840, 32841, 32842, 32843, 32844, 32996, 32849, 32850,
                                            32860, 32861};
 
-// Member and unit report dialogs by their menu command.
-const std::map<UINT, int> kMemberReportDialogs = {{32854, 327}, {32930, 328}, {32913, 330},
-                                                  {32957, 311}, {32958, 312}, {33024, 2522}};
+// Report dialogs by their menu command (template numbers).
+const std::map<UINT, int> kReportDialogs = {
+    {32817, CRepAdultPhoneList::IDD},    {32822, CRepAdvancementStatus::IDD},  {32825, CRepIndividualHistory::IDD},
+    {32827, CRepIndividualProgress::IDD}, {32828, CRepMeritBadgesEarned::IDD}, {32829, CRepMeritBadgeMatrix::IDD},
+    {32854, 327},                         {32930, 328},                        {32913, 330},
+    {32957, 311},                         {32958, 312},                        {33024, 2522},
+};
+// Menu reports that go straight to the viewer.
+const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
 // The empty unit has no birthdays to list.
 const std::string kNoData = "Info: No data qualifies for this report.";
 
 // The reports built so far open their dialog or their viewer once the
 // guard has passed; true when the command opens one.
 bool ExpectReportOpens(UINT id) {
-  if (id == 32817 || id == 32822) {
-    ExpectDialog(id == 32817 ? int{CRepAdultPhoneList::IDD} : int{CRepAdvancementStatus::IDD},
-                 [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
-    return true;
-  }
-  if (const auto dialog = kMemberReportDialogs.find(id); dialog != kMemberReportDialogs.end()) {
+  if (const auto dialog = kReportDialogs.find(id); dialog != kReportDialogs.end()) {
     ExpectDialog(dialog->second, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
     return true;
   }
-  if (id == 32856 || id == 32875 || id == 32876) {
-    ExpectReportViewer([] {});
-    return true;
-  }
-  if (id == 32825 || id == 32827) {
-    ExpectDialog(id == 32825 ? int{CRepIndividualHistory::IDD} : int{CRepIndividualProgress::IDD},
-                 [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
-    return true;
-  }
-  if (id == 32877) {
+  if (kViewerReports.count(id)) {
     ExpectReportViewer([] {});
     return true;
   }
