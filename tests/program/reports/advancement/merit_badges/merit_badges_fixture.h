@@ -86,7 +86,7 @@ class MeritBadgesTest : public ReportUnitTest {
     for (size_t field = line.find(" | "); field != std::string::npos; field = line.find(" | ", field + 3)) {
       const size_t open = line.find('"', field);
       const std::string code = line.substr(field + 3, open - field - 4);
-      if (code.rfind("-13", 0) == 0) continue;
+      if (code.rfind("rule-vertical", 0) == 0) continue;
       cells.push_back(line.substr(open + 1, line.find('"', open + 1) - open - 1));
     }
     return cells;
