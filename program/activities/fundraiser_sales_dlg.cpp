@@ -298,7 +298,7 @@ bool CFundraiserSalesGridDlg::Save() {
     }
   }
   for (int i = 0; i < FUND_PAYMENTS; ++i)
-    if (!m_dateBoxes[i].Valid("Payment date")) return false;
+    if (!m_dateBoxes[i].Valid(nullptr)) return false;
   for (int i = 0; i < FUND_PAYMENTS; ++i)
     if (!m_amountBoxes[i].Valid("Payment", false)) return false;
   UpdateData(TRUE);
@@ -309,7 +309,7 @@ bool CFundraiserSalesGridDlg::Save() {
     fund.Returned[f][line] = m_returned[line];
   }
   for (int i = 0; i < FUND_PAYMENTS; ++i) {
-    CopyText(fund.PaymentDate[f][i], m_dateBoxes[i].GetDate(m_dates[i]));
+    CopyText(fund.PaymentDate[f][i], m_dates[i]);
     fund.PaymentAmount[f][i] = m_amounts[i];
   }
   CopyText(fund.Remarks[f], m_remarks);
