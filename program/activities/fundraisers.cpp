@@ -81,7 +81,7 @@ FUND_TOTALS FundTotals(const FUND_RECORD& fund, int fundraiser) {
     const int sold = QuantitySold(fund, fundraiser, line);
     totals.items += sold;
     totals.sales += sold * entry.Retail[line];
-    totals.wholesale += sold * entry.Wholesale[line];
+    if (entry.WholesalePricing) totals.wholesale += sold * entry.Wholesale[line];
   }
   for (int amount : fund.PaymentAmount[fundraiser]) totals.paid += amount;
   return totals;

@@ -11,7 +11,7 @@ constexpr int FUND_LINES = 24;
 struct FUND_TOTALS {
   int items = 0;      // quantity sold
   int sales = 0;      // at retail prices: the amount due
-  int wholesale = 0;  // at wholesale prices
+  int wholesale = 0;  // at wholesale prices, 0 without wholesale pricing
   int paid = 0;
   int Balance() const { return sales - paid; }
   int Profit() const { return sales - wholesale; }

@@ -15,6 +15,9 @@
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_fundraiser_matrix_dlg.h"
+#include "program/reports/general/rep_fundraiser_payments_dlg.h"
+#include "program/reports/general/rep_fundraiser_sales_dlg.h"
 #include "program/reports/members/poc_categories_report.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
@@ -121,9 +124,9 @@ const MENU_COMMAND kReportCommands[] = {
     {32972, kAnyData, nullptr, nullptr},  // Certificate
     {32971, kAnyData, nullptr, nullptr},  // Progress Matrix
     // Fundraiser
-    {32982, kActiveData, nullptr, nullptr},  // Individual Sales
-    {32954, kActiveData, nullptr, nullptr},  // Payment Summary
-    {33020, kActiveData, nullptr, nullptr},  // Sales Matrix
+    {32982, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},  // Individual Sales
+    {32954, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},  // Payment Summary
+    {33020, kActiveData, nullptr, ReportDialog<CRepFundraiserMatrix>},  // Sales Matrix
     // Labels/Envelopes
     {32871, kAnyData, nullptr, nullptr},     // Adults (started unfiltered)
     {32988, kAnyData, nullptr, nullptr},     // Custom Fields

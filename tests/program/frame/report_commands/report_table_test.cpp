@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_fundraiser_matrix_dlg.h"
+#include "program/reports/general/rep_fundraiser_payments_dlg.h"
+#include "program/reports/general/rep_fundraiser_sales_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
@@ -59,6 +63,12 @@ bool ExpectReportOpens(UINT id) {
   if (id == 32817 || id == 32822) {
     ExpectDialog(id == 32817 ? int{CRepAdultPhoneList::IDD} : int{CRepAdvancementStatus::IDD},
                  [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+    return true;
+  }
+  const std::map<UINT, int> fundraiserReports = {
+      {32982, CRepFundraiserSales::IDD}, {32954, CRepFundraiserPayments::IDD}, {33020, CRepFundraiserMatrix::IDD}};
+  if (const auto found = fundraiserReports.find(id); found != fundraiserReports.end()) {
+    ExpectDialog(found->second, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     return true;
   }
   if (id == 32877) {
