@@ -36,7 +36,7 @@ constexpr int32_t kRuleToMargin = LayoutCode(CODE_GRAPHIC, RULE_BOTTOM, 1, 0);
 // The sheet's columns, in characters: indent, quantity, item, amount.
 constexpr int kMargin = 2, kIndent = 10, kQuantity = 6, kItem = 30, kAmount = 12, kLabel = 20;
 // The tables' row labels and cells, in characters.
-constexpr int kRowLabel = 30, kPaymentCell = 9, kMatrixCell = 7;
+constexpr int kRowLabel = 30, kRulesChars = 2, kPaymentCell = 9, kMatrixCell = 7;
 
 CString Money(int cents) { return CCash.Display(cents, true); }
 // A table cell: nothing for a zero amount.
@@ -178,8 +178,9 @@ class CTableRows {
     CopyText(m_rows[row][cell], TABLE_CELL_CHARS, text);
     m_used = std::max(m_used, row + 1);
   }
+  // Each member's rows close with a rule, so the table reads as a grid.
   void Print() {
-    TableData(m_rows, m_used, BODY_FONT, BODY_FONT, false, false, Table.Columns, Table.RowLabelWidth, Table.Width,
+    TableData(m_rows, m_used, BODY_FONT, BODY_FONT, true, false, Table.Columns, Table.RowLabelWidth, Table.Width,
               true);
     m_used = 0;
   }
@@ -207,14 +208,9 @@ void DefineTable(const std::vector<CString>& headings, const CString& rowHeading
   Table.RowLabelWidth = kRowLabel;
   Table.Vertical = vertical;
   Table.Enclose = true;
-  SetTableWidth(kRowLabel, Table.Columns, cellChars);
+  // The vertical rules take room of their own beside the cells.
+  SetTableWidth(kRowLabel + kRulesChars, Table.Columns, cellChars);
   SetTableAlignment(TEXT_RIGHT);
-}
-
-// Closes a table's rows with its rule.
-void CloseTable() {
-  TableRow none[1];
-  TableData(none, 0, BODY_FONT, BODY_FONT, true, false, Table.Columns, Table.RowLabelWidth, Table.Width, true);
 }
 
 // A walk over one kind's members in an order: the scouts of a group, or
@@ -237,11 +233,18 @@ CString GroupHeading(const MEMBER_WALK& walk) {
   return walk.patrol < 0 ? CString("Scouts") : FieldText(UnitInfo.PatrolName[walk.patrol]);
 }
 
-// The scouts' groups: every patrol in turn, or all scouts at once.
+// The scouts' groups: every patrol in turn, or all scouts at once. A patrol
+// none of whose scouts is taken has nothing to print and is left out, so no
+// page is begun for it.
 std::vector<MEMBER_WALK> ScoutGroups(bool byPatrol) {
-  std::vector<MEMBER_WALK> groups;
   if (!byPatrol) return {{false, -1}};
-  for (int patrol = 0; patrol <= UNIT_PATROLS; ++patrol) groups.push_back({false, patrol});
+  std::vector<MEMBER_WALK> groups;
+  for (int patrol = 0; patrol <= UNIT_PATROLS; ++patrol)
+    for (int p = 1; p <= ScoutIndex.Listed(); ++p)
+      if (TakesMember({false, patrol}, ScoutIndex.Order[p])) {
+        groups.push_back({false, patrol});
+        break;
+      }
   return groups;
 }
 
@@ -311,7 +314,6 @@ bool AddPaymentGroup(const FUND_TABLE_CHOICES& c, const MEMBER_WALK& walk) {
     rows.Set(0, 0, "Totals:");
     SetPaymentCells(rows, sums.payments, sums.totals, true);
     rows.Print();
-    CloseTable();
   }
   return read;
 }
@@ -358,10 +360,16 @@ void AddMatrixRow(const CString& label, const FUNDRAISER_DEFINITION& entry, cons
   rows.Print();
 }
 
-// The index positions of a kind's members that pass its filter, best seller
-// first when asked; false when a fund record could not be read.
-bool MatrixOrder(bool adults, int f, bool byTotalSales, std::vector<int>& positions) {
-  std::vector<int> sales;
+// A member of the matrix: his index position and total sales.
+struct MATRIX_MEMBER {
+  int position;
+  int sales;
+};
+
+// The members of a kind that pass its filter, best seller first when asked;
+// false when a fund record could not be read.
+bool MatrixOrder(bool adults, int f, bool byTotalSales, std::vector<MATRIX_MEMBER>& order) {
+  std::vector<int> sales, positions;
   CFund& fund = adults ? AdultFund : ScoutFund;
   for (int p = 1; p <= MembersListed(adults); ++p) {
     const int slot = SlotAt(adults, p);
@@ -373,27 +381,32 @@ bool MatrixOrder(bool adults, int f, bool byTotalSales, std::vector<int>& positi
   if (byTotalSales && !positions.empty())
     BubbleSort(IntDescending, static_cast<int>(positions.size()), sales.data(), sizeof(int), positions.data(),
                sizeof(int));
+  for (size_t i = 0; i < positions.size(); ++i) order.push_back({positions[i], sales[i]});
   return true;
 }
 
-// One group's rows and totals, added to the unit's; false when a record could not be read.
-bool AddMatrixGroup(const FUND_TABLE_CHOICES& c, const MEMBER_WALK& walk, const std::vector<int>& order,
-                    MATRIX_SUMS& unit) {
+// The group's rows and totals, added to the unit's; printed counts the rows.
+// False when a record could not be read.
+bool AddMatrixGroup(const FUND_TABLE_CHOICES& c, const MEMBER_WALK& walk, const std::vector<MATRIX_MEMBER>& order,
+                    MATRIX_SUMS& unit, int& printed) {
+  printed = 0;
+  std::vector<int> slots;
+  for (const MATRIX_MEMBER& member : order) {
+    const int slot = SlotAt(walk.adults, member.position);
+    if (TakesMember(walk, slot) && (member.sales != 0 || c.zeroSales)) slots.push_back(slot);
+  }
+  if (slots.empty()) return true;
   const int f = c.fundraiser;
   const FUNDRAISER_DEFINITION& entry = Fundraiser(f);
   CFund& fund = walk.adults ? AdultFund : ScoutFund;
   DefineTable(MatrixHeadings(entry), GroupHeading(walk), c.vertical, kMatrixCell);
   PrintTableHeader(false);
   MATRIX_SUMS group;
-  int printed = 0;
   bool read = true;
-  for (int p : order) {
-    const int slot = SlotAt(walk.adults, p);
-    if (!TakesMember(walk, slot)) continue;
+  for (int slot : slots) {
     read = fund.Read(slot);
     if (!read) break;
     const FUND_TOTALS totals = FundTotals(fund, f);
-    if (totals.sales == 0 && !c.zeroSales) continue;
     MATRIX_SUMS member;
     member.Add(fund, f, totals);
     AddMatrixRow(MemberName(walk.adults, slot), entry, member);
@@ -403,7 +416,6 @@ bool AddMatrixGroup(const FUND_TABLE_CHOICES& c, const MEMBER_WALK& walk, const 
   }
   if (printed > 0) {
     AddMatrixRow("Totals:", entry, group);
-    CloseTable();
     BlankLine(1);
   }
   return read;
@@ -476,18 +488,20 @@ bool BuildFundraiserMatrix(const FUND_TABLE_CHOICES& c) {
   StartPage(0, true);
   MATRIX_SUMS unit;
   bool read = true;
-  std::vector<int> order;
+  std::vector<MATRIX_MEMBER> order;
   if (c.scouts) {
     read = MatrixOrder(false, c.fundraiser, c.byTotalSales, order);
     for (const MEMBER_WALK& walk : ScoutGroups(c.groupByPatrol)) {
+      int printed = 0;
+      if (read) read = AddMatrixGroup(c, walk, order, unit, printed);
       if (!read) break;
-      read = AddMatrixGroup(c, walk, order, unit);
-      if (c.groupByPatrol || c.adults) FormFeed(1, false, false);
+      if (printed > 0 && (c.groupByPatrol || c.adults)) FormFeed(1, false, false);
     }
   }
   if (c.adults && read) {
     order.clear();
-    if (MatrixOrder(true, c.fundraiser, c.byTotalSales, order)) AddMatrixGroup(c, {true, -1}, order, unit);
+    int printed = 0;
+    if (MatrixOrder(true, c.fundraiser, c.byTotalSales, order)) AddMatrixGroup(c, {true, -1}, order, unit, printed);
   }
   ResetTable();
   if (c.unitTotals) AddUnitTotals(c, unit.totals);
