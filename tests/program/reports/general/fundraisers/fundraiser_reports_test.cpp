@@ -171,13 +171,14 @@ TEST_F(FundraiserReportsTest, SalesMatrixWithoutWholesaleWithZeroSales) {
 }
 
 TEST_F(FundraiserReportsTest, TablesNeedSomeMembersAndAFundraiser) {
+  for (int f = 0; f < FUNDRAISERS; ++f) Fundraiser(f).Name[0] = 0;
   ExpectDialog(CRepFundraiserPayments::IDD, [](CHeadlessUser& user) {
+    EXPECT_TRUE(user.Items(IDC_FUNDRAISERS).empty());
     user.Click(IDC_INCLUDE_SCOUTS);
     user.Click(IDC_INCLUDE_ADULTS);
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);
     user.Click(IDC_INCLUDE_SCOUTS);
-    user.ChooseIndex(IDC_FUNDRAISERS, -1);
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);
     user.Click(IDCANCEL);
