@@ -36,7 +36,7 @@ constexpr int32_t kRuleToMargin = LayoutCode(CODE_GRAPHIC, RULE_BOTTOM, 1, 0);
 // The sheet's columns, in characters: indent, quantity, item, amount.
 constexpr int kMargin = 2, kIndent = 10, kQuantity = 6, kItem = 30, kAmount = 12, kLabel = 20;
 // The tables' row labels and cells, in characters.
-constexpr int kRowLabel = 30, kRulesChars = 2, kPaymentCell = 9, kMatrixCell = 7;
+constexpr int kRowLabel = 24, kRulesChars = 2, kPaymentCell = 9, kMatrixCell = 10;
 
 CString Money(int cents) { return CCash.Display(cents, true); }
 // A table cell: nothing for a zero amount.

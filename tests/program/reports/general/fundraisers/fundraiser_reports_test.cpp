@@ -1,20 +1,16 @@
 // The three fundraiser reports over the report unit with a fundraiser
-// "Candy": the dialogs' choices and checks and the pages the builders lay
-// out. Baker ordered 10 and returned 2 of the $15.00 bars (8, $120.00) and
-// settled with a zero payment between two others; Clark owes for 30 mints;
-// Davis sold 20 bars and overpaid; Pat, an adult, sold one bar.
+// "Candy": the dialogs' choices and checks and the pages the builders lay out.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
-#include "program/activities/fundraisers.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
 #include "program/reports/general/rep_fundraiser_payments_dlg.h"
 #include "program/reports/general/rep_fundraiser_sales_dlg.h"
 #include "tests/library/reporting/report_test_support.h"
-#include "tests/program/reports/report_unit_fixture.h"
+#include "tests/program/reports/general/fundraisers/fundraiser_report_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 
 namespace {
@@ -23,64 +19,10 @@ constexpr UINT IDC_ADULT_KIND = 1972, IDC_MEMBERS = 1962, IDC_SELECT_ALL = 3451,
 constexpr UINT IDC_SIGNATURE = 3369, IDC_INCLUDE_SCOUTS = 2581, IDC_GROUP_BY_PATROL = 1719;
 constexpr UINT IDC_INCLUDE_ADULTS = 1059, IDC_ADULT_SELECTION = 1510, IDC_PHONE = 2280, IDC_DATES = 1778;
 constexpr UINT IDC_UNIT_TOTALS = 3304, IDC_ZERO_SALES = 3438, IDC_TOTAL_SALES = 2647;
-constexpr int kCandy = 2;
 const std::string kGoldens = "tests/program/reports/general/fundraisers/goldens/";
 
-class FundraiserReportsTest : public ReportUnitTest {
+class FundraiserReportsTest : public FundraiserReportUnitTest {
  protected:
-  void SetUp() override {
-    ReportUnitTest::SetUp();
-    FUNDRAISER_DEFINITION& candy = Fundraiser(kCandy);
-    CopyText(candy.Name, "Candy");
-    CopyText(candy.Item[0], "Bars");
-    CopyText(candy.Item[1], "Mints");
-    candy.Retail[0] = 1500;
-    candy.Wholesale[0] = 1000;
-    candy.Retail[1] = 200;
-    candy.Wholesale[1] = 150;
-    candy.WholesalePricing = 1;
-    candy.AllowReturns = 1;
-    UserList.FundraiserInProgress = kCandy;
-    // Every member has a fund record, most of them empty.
-    ASSERT_TRUE(ScoutFund.Create());
-    ASSERT_TRUE(AdultFund.Create());
-    for (int slot = 0; slot < kScouts; ++slot) PutSales(ScoutFund, slot, {}, {}, "", "");
-    for (int slot = 0; slot < 3; ++slot) PutSales(AdultFund, slot, {}, {}, "", "");
-    PutSales(ScoutFund, kScout, {{0, 10, 2}}, {{"20240401", 10000}, {"20240410", 0}, {"20240501", 2000}}, "Flashlight",
-             "Sells at church");
-    PutSales(ScoutFund, kStar, {{1, 30, 0}}, {}, "", "");
-    PutSales(ScoutFund, kPalm, {{0, 20, 0}}, {{"20240405", 35000}}, "Hat", "");
-    PutSales(AdultFund, 0, {{0, 1, 0}}, {{"20240402", 1500}}, "", "");
-  }
-  void TearDown() override {
-    UserList.Reset();
-    ScoutFund.Reset(true);
-    AdultFund.Reset(true);
-    ReportUnitTest::TearDown();
-  }
-  struct LINE {
-    int line, ordered, returned;
-  };
-  struct PAYMENT {
-    const char* date;
-    int cents;
-  };
-  static void PutSales(CFund& fund, int slot, std::initializer_list<LINE> lines, std::initializer_list<PAYMENT> paid,
-                       const char* prize, const char* remarks) {
-    fund.Reset(true);
-    for (const LINE& l : lines) {
-      fund.Ordered[kCandy][l.line] = l.ordered;
-      fund.Returned[kCandy][l.line] = l.returned;
-    }
-    int p = 0;
-    for (const PAYMENT& payment : paid) {
-      CopyText(fund.PaymentDate[kCandy][p], payment.date);
-      fund.PaymentAmount[kCandy][p++] = payment.cents;
-    }
-    CopyText(fund.Prize[kCandy], prize);
-    CopyText(fund.Remarks[kCandy], remarks);
-    ASSERT_TRUE(fund.Write(slot));
-  }
   // Runs the dialog with the script's choices; the report shown is dumped.
   template <class Dialog>
   std::string Dump(const std::function<void(CHeadlessUser&)>& choose) {
