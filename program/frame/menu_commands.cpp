@@ -9,6 +9,8 @@
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
 #include "program/activities/define_activity_types_dlg.h"
+#include "program/activities/fundraiser_dlg.h"
+#include "program/activities/fundraiser_sales_dlg.h"
 #include "program/activities/set_prior_totals_dlg.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/adults/define_training_dlg.h"
@@ -148,8 +150,8 @@ const MENU_COMMAND kMenuCommands[] = {
     {32808, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_SCOUT_TRAINING); }},
     {32964, Guard(false, true, false), nullptr, OpenEagleHonorRoll},
     // Fundraisers
-    {32799, Guard(false, true, false), NoteFundraiserPricing, nullptr},  // Create/Edit Fundraisers
-    {32800, Guard(false, true, false), nullptr, nullptr},                // Sales and Payments
+    {32799, Guard(false, true, false), NoteFundraiserPricing, EditFundraisers},  // Create/Edit Fundraisers
+    {32800, Guard(false, true, false), nullptr, FundraiserSalesAndPayments},  // Sales and Payments
     // Mic-O-Say and O/A
     {33000, Guard(true, true, false), nullptr, [] { MicOSayCommand(SOCIETY_ADULT); }},
     {32999, Guard(true, true, false), nullptr, [] { MicOSayCommand(SOCIETY_SCOUT); }},

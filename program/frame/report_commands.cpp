@@ -21,6 +21,9 @@
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
+#include "program/reports/general/rep_fundraiser_matrix_dlg.h"
+#include "program/reports/general/rep_fundraiser_payments_dlg.h"
+#include "program/reports/general/rep_fundraiser_sales_dlg.h"
 #include "program/reports/members/poc_categories_report.h"
 #include "program/reports/members/rep_member_groups_list_dlg.h"
 #include "program/reports/members/rep_scout_user_fields_dlg.h"
@@ -134,9 +137,9 @@ const MENU_COMMAND kReportCommands[] = {
     {32972, kAnyData, nullptr, nullptr},  // Certificate
     {32971, kAnyData, nullptr, nullptr},  // Progress Matrix
     // Fundraiser
-    {32982, kActiveData, nullptr, nullptr},  // Individual Sales
-    {32954, kActiveData, nullptr, nullptr},  // Payment Summary
-    {33020, kActiveData, nullptr, nullptr},  // Sales Matrix
+    {32982, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},  // Individual Sales
+    {32954, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},  // Payment Summary
+    {33020, kActiveData, nullptr, ReportDialog<CRepFundraiserMatrix>},  // Sales Matrix
     // Labels/Envelopes
     {32871, kAnyData, nullptr, nullptr},     // Adults (started unfiltered)
     {32988, kAnyData, nullptr, nullptr},     // Custom Fields

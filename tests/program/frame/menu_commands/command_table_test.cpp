@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/fyi_dlg.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/selection_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "program/activities/fundraiser_dlg.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
@@ -76,6 +79,9 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32808, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32887, ARCHIVE, CHIEF, 0, {kArchived}},
       {32985, ACTIVE, SATELLITE, 209, {}},  // Group Members
+      {32800, ACTIVE, SATELLITE, 206, {}},  // Fundraiser Sales and Payments
+      {32800, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32799, ARCHIVE, CHIEF, 0, {kArchived}},  // Create/Edit Fundraisers
       {32985, ARCHIVE, CHIEF, 0, {kArchived}},
       {33025, DAMAGED, SATELLITE, CDataAccessPasswordDlg::IDD, {}},  // no guard at all
       // Repair Database: the administrator's, outside archives, also with damaged data.
@@ -127,6 +133,33 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
     }
     Enter(ACTIVE, CHIEF);
     user.AnswerNextBox(IDNO);  // no backup at exit
+    user.Close();
+  });
+}
+
+// Create/Edit Fundraisers shows its pricing note, then the list of
+// fundraisers, and the chosen one opens in its dialog.
+TEST_F(MenuCommandTable, CreateEditFundraisersShowsItsNoteThenTheChoice) {
+  StartWithEmptyDataSet();
+  Run([](CHeadlessUser& user) {
+    bool noted = false, edited = false;
+    ExpectDialog(CFYI::IDD, [&noted](CHeadlessUser& note) {
+      noted = true;
+      note.Click(IDCANCEL);
+    });
+    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& list) {
+      list.ChooseIndex(CGetSelection::IDC_LIST, 0);
+      list.Click(IDOK);
+    });
+    ExpectDialog(CFundraiserDlg::IDD, [&edited](CHeadlessUser& dialog) {
+      edited = dialog.Text(2097) == "Popcorn";
+      dialog.Click(IDCANCEL);
+    });
+    user.ChooseMenu(32799);
+    EXPECT_TRUE(noted);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(PendingDialogScripts(), 0);
+    user.AnswerNextBox(IDNO);
     user.Close();
   });
 }

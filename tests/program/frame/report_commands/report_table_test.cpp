@@ -21,6 +21,9 @@
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_fundraiser_matrix_dlg.h"
+#include "program/reports/general/rep_fundraiser_payments_dlg.h"
+#include "program/reports/general/rep_fundraiser_sales_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
@@ -64,6 +67,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32827, CRepIndividualProgress::IDD}, {32828, CRepMeritBadgesEarned::IDD}, {32829, CRepMeritBadgeMatrix::IDD},
     {32854, 327},                         {32930, 328},                        {32913, 330},
     {32957, 311},                         {32958, 312},                        {33024, 2522},
+    {32982, CRepFundraiserSales::IDD},    {32954, CRepFundraiserPayments::IDD}, {33020, CRepFundraiserMatrix::IDD},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
