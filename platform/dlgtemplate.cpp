@@ -332,7 +332,10 @@ std::vector<CString> LintDialogTemplate(const DialogTemplate& t) {
   std::vector<CString> problems;
   auto report = [&](const DialogControl& c, const char* fmt, auto... args) {
     CString what, where;
-    what.Format(fmt, args...);
+    if constexpr (sizeof...(args) == 0)
+      what = fmt;
+    else
+      what.Format(fmt, args...);
     where.Format("%s:%d: dialog %u control %d: %s", t.source.GetString(), c.line, t.id, c.id, what.GetString());
     problems.push_back(where);
   };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int IDC_JOINING = 1172, IDC_TENDERFOOT = 1173, IDC_SECOND_CLASS = 1174, IDC_FIRST_CLASS = 1175;
+constexpr int IDC_JOINING = 1172, IDC_FIRST_CLASS = 1175;
 constexpr int IDC_JOINING_LIST = 1965, IDC_HELP_TOPIC = 16000;
 constexpr int kRequirementTabStop = 18;
 constexpr int kFirstClassSlot = 4;

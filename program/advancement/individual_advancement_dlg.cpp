@@ -40,7 +40,6 @@ constexpr int IDC_INACTIVE = 1050, IDC_MANUAL = 1051, IDC_RULES_DISABLED = 1052,
 constexpr int IDC_BOY_SCOUT = 1060, IDC_VARSITY = 1061, IDC_VENTURER = 1062, IDC_SEA_SCOUT = 1063;
 constexpr int IDC_HELP = 16000;
 
-constexpr int kProgramBoxes[] = {IDC_BOY_SCOUT, IDC_VARSITY, IDC_VENTURER, IDC_SEA_SCOUT};
 constexpr int kSeaScoutRanks[] = {4, 3, 2};  // Quartermaster, Able, Ordinary: their rows are rank - 1
 constexpr int kVarsityDenali = 2;
 

@@ -48,7 +48,7 @@ class CScoutManagementDlg : public CDialog {
   bool TakeSelectedScout();
   void RunScoutDialog(void (*dialog)(int selection));
 
-  int m_mode;
+  [[maybe_unused]] int m_mode;
   CImage m_Picture;
   CRect m_PhotoRect;
 };

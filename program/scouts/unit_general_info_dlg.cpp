@@ -39,7 +39,7 @@ constexpr int IDC_LEVEL = 3305, IDC_LDS = 1929, IDC_UNIT_NUMBERS = 3496, IDC_WEB
               IDC_NUMBER_SIGN = 4116, IDC_CHARTER_HEAD = 4117, IDC_MEETING_HEAD = 4118, IDC_UNIT_PHOTO = 4119,
               IDC_HELP_TOPIC = 16000;
 // The coloured labels of the fields the ScoutNET files require.
-constexpr int IDC_DISTRICT_LABEL = 4101, IDC_MEETING_PHONE_LABEL = 4107, IDC_CHARTER_PHONE_LABEL = 4113;
+constexpr int IDC_MEETING_PHONE_LABEL = 4107, IDC_CHARTER_PHONE_LABEL = 4113;
 constexpr int IDC_FIRST_STATE_LABEL = 4105, IDC_SECOND_STATE_LABEL = 4111;
 constexpr int kRequiredLabels[] = {4101, 4102, 4103, 4104, 4105, 4106, 4107, 4108,
                                    4109, 4110, 4111, 4112, 4113, 4114, 4115};

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int IDC_SCOUTS = 1510, IDC_ALPHABETICAL = 1700, IDC_BY_PATROL = 1702, IDC_BY_RANK = 1703;
+constexpr int IDC_SCOUTS = 1510, IDC_ALPHABETICAL = 1700, IDC_BY_RANK = 1703;
 constexpr int IDC_PATROLS = 1704, IDC_RANKS = 1705, IDC_LAST_RANK_DATE = 1706, IDC_LEGEND = 1709;
 constexpr int IDC_DOUBLE_SPACE = 1533;
 
@@ -156,7 +156,7 @@ bool BuildAdvancementStatusReport(const ADVANCEMENT_STATUS_CHOICES& choices) {
   // Every scout the report may list is read once, in index order, for his
   // rank (the groups) and his lines; a failed read ends this pass, and the
   // scouts after it count as without rank until their group reads them.
-  auto taken = [&choices](int slot) { return ScoutIndex.BoyScout[slot] && ScoutFilter.Passes(slot, false); };
+  auto taken = [](int slot) { return ScoutIndex.BoyScout[slot] && ScoutFilter.Passes(slot, false); };
   std::unique_ptr<SCOUT_STATUS[]> statuses(new SCOUT_STATUS[SCOUT_SLOTS]);
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
     const int slot = ScoutIndex.Order[p];

@@ -142,7 +142,7 @@ TEST_F(Archives, DeleteEmptyArchivesWithoutArchivesOrWhenDeclined) {
 
 TEST_F(Archives, OpeningAnArchiveAndReturningChangeTitleItemAndLocation) {
   StartWithArchives({NOBODY, NOBODY, A_SCOUT});
-  Run([this](CHeadlessUser& user) {
+  Run([](CHeadlessUser& user) {
     const CString title = user.Caption();
     // Cancelling the list changes nothing.
     ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& list) { list.Click(CGetSelection::IDC_SECOND); });

@@ -129,7 +129,7 @@ TEST_F(ReportFontsTest, EachButtonLimitsItsSizes) {
                                                 {IDC_DATA_FONT, 8, 14},       {IDC_MAIL_LABEL_FONT, 8, 12}};
   OnReportFonts([&](CHeadlessUser& user) {
     for (auto [button, smallest, largest] : buttons) {
-      ExpectFontDialog([=](FontDialogRequest& r) {
+      ExpectFontDialog([button = button, smallest = smallest, largest = largest](FontDialogRequest& r) {
         EXPECT_EQ(r.sizeMin, smallest) << button;
         EXPECT_EQ(r.sizeMax, largest) << button;
         return false;

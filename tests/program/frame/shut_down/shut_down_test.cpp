@@ -42,7 +42,7 @@ TEST_F(ShutDown, StartShowsTheHomePageThenTheUnitAndClosingSavesEverything) {
   });
   // The refresh posted by the first focus comes after the start-up.
   LeaveTemporaryFiles();
-  Run([this](CHeadlessUser& user) {
+  Run([](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), CString("Quorvane"));
     EXPECT_EQ(View(user)->Navigations().size(), 3u);  // first page, the focus's refresh, the start-up's
     EXPECT_NE(HomePage().find("Troop 123"), std::string::npos);
