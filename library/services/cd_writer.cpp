@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "library/foundation/locate_files_dialog.h"
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -82,36 +83,21 @@ bool IsOpticalDevice(const CString& path, CString& node) {
   return true;
 }
 
-// /proc/self/mounts writes blanks and the like as octal escapes ("\\040").
-CString UnescapeMountField(const char* field) {
-  CString text;
-  for (const char* p = field; *p; ++p) {
-    if (p[0] == '\\' && p[1] >= '0' && p[1] <= '7' && p[2] && p[3]) {
-      text += static_cast<char>(std::strtol(std::string(p + 1, 3).c_str(), nullptr, 8));
-      p += 3;
-    } else {
-      text += *p;
-    }
-  }
-  return text;
-}
-
 // The device mounted at the deepest mount point holding path, with that point.
 bool MountedDevice(const CString& path, CString& device, CString& mountPoint) {
-  FILE* mounts = std::fopen("/proc/self/mounts", "r");
-  if (!mounts) return false;
-  char line[4096];
-  while (std::fgets(line, sizeof line, mounts)) {
+  const CString table = ReadMountTable();
+  for (int start = 0, end; start < table.GetLength(); start = end + 1) {
+    end = table.Find('\n', start);
+    if (end < 0) end = table.GetLength();
     char source[1024], point[1024];
-    if (std::sscanf(line, "%1023s %1023s", source, point) != 2) continue;
-    CString where = UnescapeMountField(point);
+    if (std::sscanf(table.Mid(start, end - start), "%1023s %1023s", source, point) != 2) continue;
+    const CString where = UnescapeMountField(point);
     const bool holds = where == "/" || path == where || path.Left(where.GetLength() + 1) == where + "/";
     if (holds && where.GetLength() >= mountPoint.GetLength()) {
       device = UnescapeMountField(source);
       mountPoint = where;
     }
   }
-  std::fclose(mounts);
   return !mountPoint.IsEmpty();
 }
 
@@ -123,14 +109,15 @@ bool ListedWriter(const CString& node) {
 }
 
 bool FindStdioDrive(const CString& path, CdDrive& drive) {
-  drive.device = path;
   drive.root = path;
   for (int end = 0; (end = path.Find('/', end + 1)) > 0;) {
     if (path.Mid(0, end).Right(4).CompareNoCase(".iso") == 0) {
-      drive.device = drive.root = path.Left(end);
+      drive.root = path.Left(end);
       break;
     }
   }
+  // xorriso knows the prefix in lower case only.
+  drive.device = kStdio + drive.root.Mid(6);
   return path.GetLength() > 6;
 }
 
