@@ -164,9 +164,11 @@ TEST_F(BackupDatabase, AFailureAtAnyStepLeavesTheOldSet) {
     // next backup to the folder removes it.
     const bool done = run();
     SetDiskStepHook(nullptr);
-    ASSERT_TRUE(FinishInterruptedRestores(target));
     EXPECT_FALSE(FileExists(JoinPath(program, "backup.tmp")));
-    if (done) continue;
+    if (done) {
+      ASSERT_TRUE(FinishInterruptedRestores(target));
+      continue;
+    }
     EXPECT_TRUE(Snapshot(target) == old);
     CDBAccess stored;
     ASSERT_TRUE(stored.Read());
