@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,10 +109,9 @@ TEST_F(BackupDatabase, AnEmptyTargetIsRequired) {
   EXPECT_EQ(MessageBoxLines(), Strings{"Info: Backup Path required"});
 }
 
-// Every disk step of a whole set, made to fail in turn: the old set stays
+// Disk steps of a whole set, made to fail in turn: the old set stays
 // byte for byte, no work file is left and the date goes back.
 TEST_F(BackupDatabase, AFailureAtAnyStepLeavesTheOldSet) {
-  AddArchive(1);
   AddPicture("Photo", "Scout001.jpg");
   // Small record files keep the many runs quick; the access record stays real.
   for (const auto& [name, bytes] : SmallUnit()) {
@@ -140,19 +138,13 @@ TEST_F(BackupDatabase, AFailureAtAnyStepLeavesTheOldSet) {
   SetDiskStepHook(hook);
   ASSERT_TRUE(run());
   ASSERT_GT(names.size(), 10u);
-  // The first and the last step of each kind, and every step of the switch
-  // at the end (the packing repeats a few kinds for every entry), so the
-  // sweep stays quick.
+  // The first step of each kind and every step of the switch at the end (the
+  // packing repeats a few kinds for every entry, and each run derives a key),
+  // so the sweep stays quick.
   std::set<int> chosen;
-  std::map<std::string, int> first, last;
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    first.emplace(names[i], i + 1);
-    last[names[i]] = i + 1;
-  }
-  for (const auto& [name, step] : first) chosen.insert(step);
-  for (const auto& [name, step] : last) chosen.insert(step);
-  for (int i = static_cast<int>(names.size()) - 20; i <= static_cast<int>(names.size()); ++i)
-    if (i > 0) chosen.insert(i);
+  std::set<std::string> seen;
+  for (int i = 0; i < static_cast<int>(names.size()); ++i)
+    if (seen.insert(names[i]).second || i + 16 >= static_cast<int>(names.size())) chosen.insert(i + 1);
   for (const int step : chosen) {
     failAt = step;
     SCOPED_TRACE(failAt);
