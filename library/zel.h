@@ -89,6 +89,8 @@
 #include "library/reporting/save_individual_reports.h"
 #include "library/reporting/scroll_dialog.h"
 #include "library/reporting/tables.h"
+#include "library/services/burn_cd.h"
+#include "library/services/cd_writer.h"
 #include "library/services/email_options_dlg.h"
 #include "library/services/mail_database.h"
 #include "library/services/mapi_email.h"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -61,7 +62,7 @@ std::vector<char*> HiddenEnvironment(std::vector<std::string>& storage) {
   return env;
 }
 
-bool Spawn(const ProgramLaunch& launch, bool wait, int* exitCode) {
+pid_t SpawnChild(const ProgramLaunch& launch, int outputFd) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(launch.program.GetString()));
   for (const CString& a : launch.args) argv.push_back(const_cast<char*>(a.GetString()));
@@ -72,7 +73,7 @@ bool Spawn(const ProgramLaunch& launch, bool wait, int* exitCode) {
     // A folder that is missing fails the start rather than running elsewhere.
     if (!FolderExists(launch.folder)) {
       posix_spawn_file_actions_destroy(&actions);
-      return false;
+      return -1;
     }
     posix_spawn_file_actions_addchdir_np(&actions, launch.folder.GetString());
   }
@@ -83,11 +84,21 @@ bool Spawn(const ProgramLaunch& launch, bool wait, int* exitCode) {
       posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
     hiddenEnv = HiddenEnvironment(storage);
   }
+  if (outputFd >= 0) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDERR_FILENO);
+  }
   pid_t pid = 0;
   int failed = posix_spawnp(&pid, launch.program.GetString(), &actions, nullptr, argv.data(),
                             launch.hidden ? hiddenEnv.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) return false;
+  return failed == 0 ? pid : -1;
+}
+
+bool Spawn(const ProgramLaunch& launch, bool wait, int* exitCode) {
+  pid_t pid = SpawnChild(launch, -1);
+  if (pid < 0) return false;
   if (!wait) return true;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
@@ -114,6 +125,39 @@ bool StartProgram(const char* program, const std::vector<CString>& args, bool wa
   launch.args = args;
   return StartProgram(launch, wait, exitCode);
 }
+
+ChildProcess::~ChildProcess() {
+  if (pid_ <= 0 || ended_) return;
+  kill(pid_, SIGTERM);
+  int code = 0;
+  Wait(code);
+}
+
+bool ChildProcess::Start(const ProgramLaunch& launch, int outputFd) {
+  if (pid_ > 0 && !ended_) return false;
+  ended_ = false;
+  exitCode_ = -1;
+  pid_ = SpawnChild(launch, outputFd);
+  return pid_ > 0;
+}
+
+bool ChildProcess::Reap(int options, int& exitCode) {
+  if (pid_ <= 0) return false;
+  while (!ended_) {
+    int status = 0;
+    pid_t got = waitpid(pid_, &status, options);
+    if (got == 0) return false;
+    if (got < 0 && errno == EINTR) continue;
+    ended_ = true;
+    exitCode_ = got > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  exitCode = exitCode_;
+  return true;
+}
+
+bool ChildProcess::Finished(int& exitCode) { return Reap(WNOHANG, exitCode); }
+
+bool ChildProcess::Wait(int& exitCode) { return Reap(0, exitCode); }
 
 void RecordProgramStarts(bool record) { recordStarts = record; }
 

@@ -28,6 +28,32 @@ struct ProgramLaunch {
 bool StartProgram(const ProgramLaunch& launch, bool wait = false, int* exitCode = nullptr);
 bool StartProgram(const char* program, const std::vector<CString>& args, bool wait = false,
                   int* exitCode = nullptr);
+// A program run in the background (a tool, never recorded) whose end the
+// caller polls, so the user-interface thread never blocks on it. A child still
+// running when the object goes is stopped and reaped.
+class ChildProcess {
+public:
+  ChildProcess() = default;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  // Starts the program with its standard output and error going to
+  // outputFd (-1: nowhere). False when it could not be started.
+  bool Start(const ProgramLaunch& launch, int outputFd = -1);
+  // True once the child has ended; exitCode then holds its code (-1 when
+  // killed, 127 when the program was missing).
+  bool Finished(int& exitCode);
+  // Waits for the end; false when nothing was started.
+  bool Wait(int& exitCode);
+  bool Started() const { return pid_ > 0; }
+
+private:
+  bool Reap(int options, int& exitCode);
+  int pid_ = -1;
+  int exitCode_ = -1;
+  bool ended_ = false;
+};
 // The window system turns recording off: its hand-overs start for real.
 void RecordProgramStarts(bool record);
 // Hand-overs recorded, oldest first (for tests).

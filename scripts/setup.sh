@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev sqlite3
-  libisofs-dev libburn-dev xorriso
+  xorriso
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfreetype-dev libfontconfig-dev
   xvfb xauth poppler-utils
   cups printer-driver-cups-pdf

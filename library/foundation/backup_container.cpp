@@ -439,7 +439,7 @@ bool FilterCopyZip(CString sourceFolder, CString targetFolder, const char* patte
   const CString container = JoinPath(targetFolder, kBackupContainerName);
   char list[kMaxPatterns][kPatternSize];
   const int count = ParseString(kMaxPatterns, kPatternSize, patterns, list, ",", false);
-  const CString folder = subfolder.IsEmpty() ? sourceFolder : JoinPath(sourceFolder, subfolder);
+  const CString folder = subfolder.IsEmpty() ? sourceFolder : JoinPath(sourceFolder, NativePath(subfolder));
   for (int i = 0; i < count; ++i) {
     CFileFind find;
     for (BOOL more = find.FindFile(JoinPath(folder, list[i])); more;) {
@@ -463,7 +463,8 @@ bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseN
   const CString container = JoinPath(targetFolder, kBackupContainerName);
   for (int i = 0; i < count; ++i) {
     const CString entry = CString(baseNames[i]) + FileExt[fileSet];
-    const CString path = JoinPath(sourceFolder, entry);
+    // Archive and transfer names carry their folder with a backslash.
+    const CString path = JoinPath(sourceFolder, NativePath(entry));
     if (!FileExists(path)) {
       Error(path, "File Not Found");
       return false;

@@ -7,13 +7,16 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -69,7 +72,12 @@ bool Update(EVP_CIPHER_CTX* ctx, bool encrypt, const unsigned char* data, size_t
   return true;
 }
 
-Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sealed) {
+// Seals what read gives piece by piece (an empty piece ends it), handing
+// write the header, each sealed piece and the tag, so a file of any size is
+// sealed in a fixed amount of memory.
+using Source = std::function<bool(std::string& piece)>;
+using Sink = std::function<bool(const std::string& bytes)>;
+Crypt Seal(const CString& passphrase, const Source& read, const Sink& write) {
   unsigned char header[kHeaderSize];
   std::memcpy(header, kMagic, sizeof kMagic);
   for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<unsigned char>(kIterations >> (8 * i));
@@ -83,17 +91,41 @@ Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sea
     OPENSSL_cleanse(key, sizeof key);
     return Crypt::noMemory;
   }
-  sealed.assign(reinterpret_cast<char*>(header), kHeaderSize);
   int unused = 0;
-  unsigned char tag[kTagSize];
-  const bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
-                  EVP_EncryptUpdate(ctx.get(), nullptr, &unused, header, kHeaderSize) == 1 &&
-                  Update(ctx.get(), true, reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), sealed) &&
-                  EVP_EncryptFinal_ex(ctx.get(), tag, &unused) == 1 &&
-                  EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1;
+  bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), nullptr, &unused, header, kHeaderSize) == 1 &&
+            write(std::string(reinterpret_cast<char*>(header), kHeaderSize));
   OPENSSL_cleanse(key, sizeof key);
-  sealed.append(reinterpret_cast<char*>(tag), kTagSize);
+  std::string piece, sealed;
+  while (ok) {
+    piece.clear();
+    sealed.clear();
+    if (!read(piece)) return Crypt::failed;
+    if (piece.empty()) break;
+    ok = Update(ctx.get(), true, reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), sealed) &&
+         write(sealed);
+  }
+  unsigned char tag[kTagSize];
+  ok = ok && EVP_EncryptFinal_ex(ctx.get(), tag, &unused) == 1 &&
+       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1 &&
+       write(std::string(reinterpret_cast<char*>(tag), kTagSize));
   return ok ? Crypt::ok : Crypt::failed;
+}
+
+// The same for text in memory.
+Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sealed) {
+  bool given = false;
+  return Seal(
+      passphrase,
+      [&](std::string& piece) {
+        if (!given) piece = plain;
+        given = true;
+        return true;
+      },
+      [&](const std::string& bytes) {
+        sealed += bytes;
+        return true;
+      });
 }
 
 // Fails for another passphrase and for any change to the bytes.
@@ -225,30 +257,51 @@ bool SetSuccessMessage(CString path) {
   return Append(path, marker.data(), marker.size());
 }
 
-// The file is read, marked, sealed and given its escrow block in memory and
-// replaced in one step: a failure at any point leaves the plain file as it was.
+// The file is read, marked and sealed block by block into its replacement,
+// which gets the escrow block and then takes the file's place in one step:
+// a failure at any point leaves the plain file as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow) {
   if (!HavePassphrase()) {
     Message("Unable to generate encryption encryption key.", kEncrypting);
     return false;
   }
-  std::string plain, sealed;
-  if (!ReadWhole(path, plain)) {
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  if (!in) {
     Message("Unable to read file for encryption.", kEncrypting);
     return false;
   }
-  plain += Marker();
-  switch (Seal(GenerateFullPassword(password), plain, sealed)) {
-    case Crypt::noMemory: Message("Unable to allocate memory for encryption.", kEncrypting); return false;
-    case Crypt::failed: Message("Unable to encrypt file.", kEncrypting); return false;
-    case Crypt::ok: break;
+  ReplacementFile out;
+  bool readFailed = false, writeFailed = !out.Open(path), marked = false;
+  const auto read = [&](std::string& piece) {
+    piece.resize(kPiece);
+    piece.resize(std::fread(piece.data(), 1, kPiece, in.get()));
+    if (piece.empty() && !marked) {
+      piece = Marker();
+      marked = true;
+    }
+    readFailed = std::ferror(in.get()) != 0;
+    return !readFailed;
+  };
+  const auto write = [&](const std::string& bytes) {
+    writeFailed = writeFailed || !out.Write(bytes.data(), bytes.size());
+    return !writeFailed;
+  };
+  const Crypt sealed = writeFailed ? Crypt::failed : Seal(GenerateFullPassword(password), read, write);
+  if (readFailed) {
+    Message("Unable to read file for encryption.", kEncrypting);
+    return false;
   }
-  if (attachEscrow) {
-    unsigned char block[ESCROW_BLOCK_SIZE];
-    EscrowBlock(password, block);
-    sealed.append(reinterpret_cast<char*>(block), sizeof block);
+  if (sealed == Crypt::noMemory) {
+    Message("Unable to allocate memory for encryption.", kEncrypting);
+    return false;
   }
-  if (!WriteFileAtomically(path, sealed.data(), sealed.size())) {
+  if (sealed == Crypt::failed && !writeFailed) {
+    Message("Unable to encrypt file.", kEncrypting);
+    return false;
+  }
+  unsigned char block[ESCROW_BLOCK_SIZE];
+  if (attachEscrow) EscrowBlock(password, block);
+  if (writeFailed || (attachEscrow && !out.Write(block, sizeof block)) || !out.Commit()) {
     Message("Unable to write encrypted file.", kEncrypting);
     return false;
   }

@@ -38,19 +38,6 @@ bool SystemFolder(const CString& mountPoint) {
   return false;
 }
 
-// The mount table writes blanks and a few other characters as \ooo.
-CString Unescape(const CString& field) {
-  CString out;
-  for (int i = 0; i < field.GetLength(); ++i) {
-    if (field[i] == '\\' && i + 3 < field.GetLength() && AllDigits(field.Mid(i + 1, 3), false)) {
-      out += static_cast<char>(std::strtol(field.Mid(i + 1, 3), nullptr, 8));
-      i += 3;
-    } else {
-      out += field[i];
-    }
-  }
-  return out;
-}
 
 bool RemovableDevice(const CString& device) {
   std::error_code ec;
@@ -97,6 +84,19 @@ bool Wanted(Kind kind, const DRIVE_KINDS& kinds) {
 
 }  // namespace
 
+CString UnescapeMountField(const CString& field) {
+  CString out;
+  for (int i = 0; i < field.GetLength(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.GetLength() && AllDigits(field.Mid(i + 1, 3), false)) {
+      out += static_cast<char>(std::strtol(field.Mid(i + 1, 3), nullptr, 8));
+      i += 3;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
 std::vector<CString> SearchRoots(const DRIVE_KINDS& kinds, const CString& mountTable, const CString& home) {
   std::vector<CString> roots;
   const CString homeFolder = RemoveChars(home, "/", nullptr);
@@ -114,8 +114,8 @@ std::vector<CString> SearchRoots(const DRIVE_KINDS& kinds, const CString& mountT
     std::istringstream words(line.str());
     std::string fields[3];
     for (std::string& field : fields) words >> field;
-    const CString device = Unescape(fields[0]);
-    const CString mountPoint = RemoveChars(Unescape(fields[1]), "/", nullptr);
+    const CString device = UnescapeMountField(fields[0]);
+    const CString mountPoint = RemoveChars(UnescapeMountField(fields[1]), "/", nullptr);
     const CString type = fields[2];
     if (mountPoint.IsEmpty() || type.IsEmpty() || SystemFolder(mountPoint)) continue;
     // The volume that holds the home folder is searched through it.

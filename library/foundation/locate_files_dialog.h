@@ -21,6 +21,9 @@ struct DRIVE_KINDS {
 std::vector<CString> SearchRoots(const DRIVE_KINDS& kinds, const CString& mountTable, const CString& home);
 // The running system's mount table.
 CString ReadMountTable();
+// A device or mount point of the table, which writes blanks and a few other
+// characters as \ooo.
+CString UnescapeMountField(const CString& field);
 
 class CLocateFiles : public CDialog {
 public:

@@ -40,8 +40,8 @@ private:
   int fd_;
 };
 
-// One step of the switch: a folder it makes ('D'), a file it replaces ('F')
-// or one it adds ('N'); the path is relative to the target.
+// One step of the switch: a folder it makes ('D'), a file it replaces ('F'),
+// one it adds ('N') or one it removes ('R'); the path is relative to the target.
 struct SWITCH_RECORD {
   char kind;
   std::string path;
@@ -90,7 +90,7 @@ std::string Encode(const std::vector<SWITCH_RECORD>& records) {
 bool Decode(const std::string& bytes, std::vector<SWITCH_RECORD>& records) {
   for (size_t at = 0; at < bytes.size();) {
     const size_t end = bytes.find('\0', at);
-    if (end == std::string::npos || end - at < 2 || !std::strchr("DFN", bytes[at])) return false;
+    if (end == std::string::npos || end - at < 2 || !std::strchr("DFNR", bytes[at])) return false;
     SWITCH_RECORD r{bytes[at], bytes.substr(at + 1, end - at - 1)};
     if (RelativePath(r.path.c_str()) != r.path) return false;
     records.push_back(r);
@@ -140,20 +140,22 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
     touched.insert(FolderOf(r.path));
   }
   for (const SWITCH_RECORD& r : records) {
-    if (r.kind != 'F') continue;
+    if (r.kind != 'F' && r.kind != 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
     CFd from(OpenFolderBelow(workFd, kNew + folder, false));
     CFd to(OpenFolderBelow(targetFd, folder, false));
     CFd old(OpenFolderBelow(workFd, kOld + folder, true));
     if (!from.ok() || !to.ok() || !old.ok()) return false;
-    if (Exists(from.get(), leaf) && !Exists(old.get(), leaf) &&
+    // A replaced file waits for its successor; a removed one for nothing.
+    const bool pending = r.kind == 'F' ? Exists(from.get(), leaf) : Exists(to.get(), leaf);
+    if (pending && !Exists(old.get(), leaf) &&
         (!DiskStep("keep old file") || ::renameat(to.get(), leaf.c_str(), old.get(), leaf.c_str()) != 0))
       return false;
     aside.insert(kOld + folder);
   }
   if (!SyncFolders(workFd, aside)) return false;
   for (const SWITCH_RECORD& r : records) {
-    if (r.kind == 'D') continue;
+    if (r.kind == 'D' || r.kind == 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
     CFd from(OpenFolderBelow(workFd, kNew + folder, false));
     CFd to(OpenFolderBelow(targetFd, folder, false));
@@ -181,8 +183,8 @@ bool Undo(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records) {
       touched.insert(folder);
       continue;
     }
-    CFd from(OpenFolderBelow(workFd, (r->kind == 'F' ? kOld : kNew) + folder, false));
-    if (r->kind == 'F') {
+    CFd from(OpenFolderBelow(workFd, (r->kind == 'N' ? kNew : kOld) + folder, false));
+    if (r->kind != 'N') {
       if (from.ok() && Exists(from.get(), leaf) &&
           (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0))
         return false;
@@ -225,7 +227,8 @@ void RemoveWorkFolder(int workFd, const CString& path) {
 // each file with whether it replaces one. A replaced file's mode goes to its
 // successor. False when an entry cannot go in: a link or a file where it
 // needs a folder, or a folder where it goes.
-bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, std::vector<SWITCH_RECORD>& records) {
+bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const std::vector<std::string>& retired,
+          std::vector<SWITCH_RECORD>& records) {
   std::vector<SWITCH_RECORD> files;
   for (const std::string& path : kept) {
     const std::string folder = FolderOf(path);
@@ -254,6 +257,12 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, std::v
     if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), mode, 0) != 0))
       return false;
     files.push_back({'F', path});
+  }
+  for (const std::string& path : retired) {
+    struct stat st {};
+    const bool replaced = std::find(kept.begin(), kept.end(), path) != kept.end();
+    if (!replaced && ::fstatat(targetFd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+      files.push_back({'R', path});
   }
   records.insert(records.end(), files.begin(), files.end());
   return true;
@@ -286,6 +295,7 @@ void CRestoreSwitch::Close() {
   workFd_ = targetFd_ = -1;
   work_.Empty();
   kept_.clear();
+  retired_.clear();
 }
 
 bool CRestoreSwitch::Begin(const char* target) {
@@ -321,6 +331,11 @@ void CRestoreSwitch::Drop(const char* name) {
   if (at.ok()) ::unlinkat(at.get(), LeafOf(path).c_str(), 0);
 }
 
+void CRestoreSwitch::Retire(const char* name) {
+  const std::string path = RelativePath(name);
+  if (!path.empty() && path.rfind(kWorkPrefix, 0) != 0) retired_.push_back(path);
+}
+
 bool CRestoreSwitch::Holds(const char* name) const {
   const std::string path = RelativePath(name);
   return std::any_of(kept_.begin(), kept_.end(),
@@ -329,7 +344,7 @@ bool CRestoreSwitch::Holds(const char* name) const {
 
 bool CRestoreSwitch::Commit() {
   std::vector<SWITCH_RECORD> records;
-  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, records) || !SyncStaged(workFd_, kept_) ||
+  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) || !SyncStaged(workFd_, kept_) ||
       !WriteSynced(workFd_, kJournalDraft, Encode(records)) || !DiskStep("rename") ||
       ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
     return false;

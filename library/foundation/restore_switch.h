@@ -7,7 +7,7 @@
 // the target's path must stay; so files are switched, under the journal.) A failure undoes the switch; a
 // journal found later (the program was killed) is completed, or undone when
 // completing fails, before anything else uses the folder. Files of the
-// target that nothing replaces, subfolders too, stay as they are.
+// target that nothing replaces or retires, subfolders too, stay as they are.
 #pragma once
 #include <string>
 #include <vector>
@@ -35,6 +35,9 @@ public:
   // one does not.
   void Keep(const char* name);
   void Drop(const char* name);
+  // The target's file of that name goes with the switch (set aside until it
+  // is done, put back when it is taken back), unless a kept file replaces it.
+  void Retire(const char* name);
   // True when an entry of that name (compared without regard to case) is kept.
   bool Holds(const char* name) const;
   // Switches every kept file into the target; false with the target as it was.
@@ -48,6 +51,7 @@ private:
   CString work_;
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;
+  std::vector<std::string> retired_;
 };
 
 // Completes or undoes every interrupted switch found in folder and removes

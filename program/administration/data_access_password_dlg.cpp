@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/get_text.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-constexpr int IDC_NOTE = 3070, IDC_REMINDER = 3167, IDC_PASSWORD = 2202, IDC_HELP_TOPIC = 16000;
+constexpr int IDC_HELP_TOPIC = 16000;
 constexpr UINT_PTR kBlinkTimer = 1;
-constexpr UINT kBlinkInterval = 700;
-constexpr int kPasswordChars = 19;
+constexpr int kPasswordChars = CPasswordNoteDlg::kPasswordChars;
 constexpr int kTries = 3;
 
 const char kNote[] =
@@ -31,42 +31,12 @@ const char kNote[] =
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDataAccessPasswordDlg, CDialog)
-  ON_EN_CHANGE(IDC_PASSWORD, OnPasswordChange)
-  ON_WM_TIMER()
+BEGIN_MESSAGE_MAP(CDataAccessPasswordDlg, CPasswordNoteDlg)
   ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
 END_MESSAGE_MAP()
 
-CDataAccessPasswordDlg::CDataAccessPasswordDlg(CWnd* parent) : CDialog(IDD, parent) {}
-
-void CDataAccessPasswordDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_PASSWORD, m_password);
-  DDV_MaxChars(pDX, m_password, kPasswordChars);
-  DDX_Text(pDX, IDC_NOTE, m_note);
-}
-
-BOOL CDataAccessPasswordDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetNewFont(GetDlgItem(IDC_REMINDER), FW_BOLD, "", 0, false);
-  m_note = kNote;
-  UpdateData(FALSE);
-  static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD))->LimitText(kPasswordChars);
-  m_changed = false;
-  SetTimer(kBlinkTimer, kBlinkInterval);
-  return TRUE;
-}
-
-void CDataAccessPasswordDlg::OnPasswordChange() { m_changed = true; }
-
-// The reminder blinks while the dialog is open.
-void CDataAccessPasswordDlg::OnTimer(UINT_PTR id) {
-  if (id == kBlinkTimer) {
-    CWnd* reminder = GetDlgItem(IDC_REMINDER);
-    reminder->ShowWindow(reminder->IsWindowVisible() ? SW_HIDE : SW_SHOW);
-  }
-  CDialog::OnTimer(id);
-}
+CDataAccessPasswordDlg::CDataAccessPasswordDlg(CWnd* parent)
+    : CPasswordNoteDlg(IDD, parent, kNote, kBlinkTimer) {}
 
 void CDataAccessPasswordDlg::OnHelp() { ViewHelp("03.14"); }
 
@@ -80,15 +50,17 @@ void CDataAccessPasswordDlg::OnOK() {
   CDialog::OnOK();
 }
 
-void CDataAccessPasswordDlg::OnCancel() {
-  if (m_changed && SaveChanges("Save changes?", "Data Changed")) {
-    OnOK();
-    return;
-  }
-  // Every unsaved change of both records is dropped, not only the password.
-  Preferences.Read(FileDir[0]);
-  DBAccess.Read();
-  CDialog::OnCancel();
+// Only what this dialog may have changed goes back: the password in effect
+// (as stored) and an administrator entry filled since the record was written.
+// Other unsaved changes of both records stay.
+void CDataAccessPasswordDlg::Revert() {
+  CPreferences stored;
+  // Read makes a missing file; with none there is nothing stored to go back to.
+  if (FileExists(FileDir[0], CPreferences::FileName, false) && stored.Read(FileDir[0]))
+    std::memcpy(Preferences.DataAccessPassword, stored.DataAccessPassword, sizeof Preferences.DataAccessPassword);
+  CDBAccess written;
+  if (written.Read() && written.Password[0][0] == '\0')
+    std::memset(DBAccess.Password[0], 0, sizeof DBAccess.Password[0]);
 }
 
 bool AskDataAccessPassword() {

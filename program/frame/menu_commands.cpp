@@ -17,6 +17,7 @@
 #include "program/adults/mbc_management_dlg.h"
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
+#include "program/administration/backup_database_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
 #include "program/advancement/group_credit_duty_to_god_dlg.h"
@@ -87,7 +88,7 @@ bool AdministratorPasswordGiven() {
 
 const MENU_COMMAND kMenuCommands[] = {
     // File
-    {32773, Guard(false, true, true), nullptr, nullptr},  // Backup Database
+    {32773, Guard(false, true, true), nullptr, [] { CBackupDatabaseDlg(nullptr).DoModal(); }},
     {32775, Guard(true, true, false), nullptr, OpenArchiveFiles},
     {32776, Guard(false, true, true), nullptr, nullptr},     // Restore Database
     {32937, Guard(false, true, false), nullptr, nullptr},    // Email Database

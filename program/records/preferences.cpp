@@ -184,6 +184,15 @@ void CPreferences::ResetFonts() {
 
 void CPreferences::SetDataAccessPassword(const CString& plain) { StoreScrambled(DataAccessPassword, plain); }
 
+void CPreferences::SetEncryptionPassword(const CString& plain) { StoreScrambled(EncryptionPassword, plain); }
+
+CString CPreferences::EncryptionPasswordText() const {
+  char plain[sizeof EncryptionPassword + 1] = {};
+  std::memcpy(plain, EncryptionPassword, sizeof EncryptionPassword);
+  DecodeName(plain, EncodeString, 1, 0);
+  return plain;
+}
+
 namespace {
 
 // Set while the preferences file is there but the system will not let this

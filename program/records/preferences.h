@@ -1042,6 +1042,9 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   using Base::Create;
   // Makes plain this computer's data access password, kept scrambled.
   void SetDataAccessPassword(const CString& plain);
+  // The same for the backups' encryption password; EncryptionPasswordText gives it plain.
+  void SetEncryptionPassword(const CString& plain);
+  CString EncryptionPasswordText() const;
 };
 static_assert(std::is_standard_layout_v<CPreferences> && sizeof(CPreferences) == sizeof(PREFERENCES));
 

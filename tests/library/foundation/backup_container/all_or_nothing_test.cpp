@@ -13,6 +13,7 @@
 
 #include "library/foundation/backup_container.h"
 #include "library/foundation/private_files.h"
+#include "library/foundation/restore_switch.h"
 #include "tests/library/foundation/backup_container/layout.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/foundation/backup_container/sample_data.h"
@@ -162,6 +163,71 @@ TEST_F(AllOrNothingRestore, AnInterruptedSwitchIsFinishedBeforeTheNextRestore) {
   EXPECT_EQ(layout::Digest(target_), expected);
   EXPECT_TRUE(CleanInterruptedWork(target_));
   EXPECT_EQ(layout::Digest(target_), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A switch that replaces one file and retires another: a failure or a kill at
+// any step leaves both old files, or the new file alone once completed.
+class RetiringSwitch : public layout::ContainerTest {
+protected:
+  void SetUp() override {
+    ContainerTest::SetUp();
+    target_ = JoinPath(root_, "Backups");
+    Lay();
+  }
+  void Lay() {
+    std::filesystem::remove_all(target_.GetString());
+    CreateFolder(target_);
+    WriteBytes(JoinPath(target_, "QV4Data.bak"), "old data");
+    WriteBytes(JoinPath(target_, "QV4Archive.bak"), "old archives");
+    WriteBytes(JoinPath(target_, "mine.txt"), "the user's own");
+  }
+  bool Switch() {
+    CRestoreSwitch change;
+    CDescriptorFile out;
+    if (!change.Begin(target_) || !change.Stage("QV4Data.bak", out) || !out.Write("new data", 8) || !out.Sync())
+      return false;
+    out.Close();
+    change.Keep("QV4Data.bak");
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak"}) change.Retire(name);
+    return change.Commit();
+  }
+  std::map<std::string, std::string> Old() {
+    return {{"QV4Archive.bak", "old archives"}, {"QV4Data.bak", "old data"}, {"mine.txt", "the user's own"}};
+  }
+  std::map<std::string, std::string> New() { return {{"QV4Data.bak", "new data"}, {"mine.txt", "the user's own"}}; }
+  std::map<std::string, std::string> Files() {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(target_.GetString()))
+      files[e.path().filename().string()] = e.is_directory() ? "<folder>" : ReadBytes(e.path().c_str());
+    return files;
+  }
+  CString target_;
+};
+
+TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) {
+  const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
+  EXPECT_EQ(Files(), New());
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("failing step " + std::to_string(step));
+    Lay();
+    // Only the removal of the work folder may fail after the switch; the
+    // next switch in the folder removes it.
+    const bool switched = sabotage::FailingAt(step, [this] { return Switch(); });
+    EXPECT_TRUE(FinishInterruptedRestores(target_));
+    EXPECT_EQ(Files(), switched ? New() : Old());
+  }
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    Lay();
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, [this] { Switch(); }));
+    EXPECT_TRUE(FinishInterruptedRestores(target_));
+    const auto files = Files();
+    EXPECT_TRUE(files == Old() || files == New());
+  }
 }
 
 }  // namespace

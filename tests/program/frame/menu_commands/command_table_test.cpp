@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "program/activities/fundraiser_dlg.h"
+#include "program/administration/backup_database_dlg.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
@@ -89,7 +90,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32782, ARCHIVE, CHIEF, 0, {kArchived}},
       {32782, DAMAGED, CHIEF, 0, {NotYet("Repair Database")}},
       // Backup and Restore run with damaged data; every other command is refused.
-      {32773, DAMAGED, SATELLITE, 0, {NotYet("Backup Database")}},
+      {32773, DAMAGED, SATELLITE, CBackupDatabaseDlg::IDD, {}},
       {32776, DAMAGED, SATELLITE, 0, {NotYet("Restore Database")}},
       {32880, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32984, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},

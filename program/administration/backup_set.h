@@ -1,0 +1,82 @@
+// The backup set and the transfer package. Each file is one container of the
+// library (BackupFilesZip, FilterCopyZip), built as "backup.tmp" in the
+// program folder; the record files' containers are encrypted, the transfer
+// and the pictures are not. A step puts its file in place old-or-new; while a
+// CBackupSetSwitch is open for the target, the steps stage their files in it
+// and the whole set goes in at once, or not at all.
+#pragma once
+#include "platform/afx.h"
+
+class CRestoreSwitch;
+class CStatic;
+
+// The files of a backup set, as the restore looks for them.
+constexpr int BACKUP_SET_FILES = 4;
+extern const char* const BackupSetFiles[BACKUP_SET_FILES];
+
+// The steps: a target folder (no trailing separator) and an optional status
+// text; true on success, false after the failure was reported.
+bool BackupActiveData(CString target, CStatic* status);
+bool BackupArchives(CString target, CStatic* status);
+bool BackupTransferData(CString target, CStatic* status);
+bool BackupActivePhotos(CString target, CStatic* status);
+bool BackupArchivePhotos(CString target, CStatic* status);
+bool BackupTransferPhotos(CString target, CStatic* status);
+
+// "QV4<kind>.bak" of the listed record files of the set (names relative to
+// the active data folder, without extension); nothing for an empty list.
+bool WriteBackupFile(CString kind, int count, char names[][50], CString target, int dataSet, bool offerErase,
+                     CStatic* status);
+// "QV4<kind>Photo.bak" of the pictures of the listed folders.
+bool WritePhotoBackupFile(CString kind, char folders[][260], int count, CString target, CStatic* status);
+
+// A whole backup set replaces the one in its target all or nothing: the
+// files are staged in a fresh work folder inside the target (its file
+// system), each read back equal, and switched in by renames under a journal
+// (CRestoreSwitch); the set's files this run did not write go with the
+// switch, so a restore never mixes two backups. The access record's
+// last-backup date is set for the set's data file and put back when the set
+// does not go in. Without a Commit the old set stays as it was.
+class CBackupSetSwitch {
+public:
+  CBackupSetSwitch();
+  ~CBackupSetSwitch();
+  CBackupSetSwitch(const CBackupSetSwitch&) = delete;
+  CBackupSetSwitch& operator=(const CBackupSetSwitch&) = delete;
+
+  bool Begin(const CString& target);
+  bool Commit();
+  // The set went in but did not reach its end (a disc not written): the
+  // last-backup date goes back.
+  void Abandon();
+
+  // The set open for target, if any (for the steps).
+  static CBackupSetSwitch* For(const CString& target);
+  CRestoreSwitch& Switch() { return *switch_; }
+  // Dates the access record for the set's data file, once.
+  bool StampBackupDate();
+
+private:
+  void PutDateBack();
+  CRestoreSwitch* switch_;
+  CString target_;
+  char oldDate_[9] = {};
+  bool dated_ = false;
+  bool committed_ = false;
+};
+
+// A fresh private folder of its own below a parent, removed with all it holds
+// when the object goes (the per-run staging of a backup to CD).
+class CRunFolder {
+public:
+  CRunFolder() = default;
+  ~CRunFolder();
+  CRunFolder(const CRunFolder&) = delete;
+  CRunFolder& operator=(const CRunFolder&) = delete;
+
+  bool Create(const CString& parent, const char* prefix);
+  const CString& Path() const { return path_; }
+
+private:
+  CString path_;
+};

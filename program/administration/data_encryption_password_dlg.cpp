@@ -1,0 +1,43 @@
+#include "program/administration/data_encryption_password_dlg.h"
+
+#include "library/foundation/globals.h"
+#include "library/foundation/program_info.h"
+#include "library/foundation/string_utils.h"
+#include "program/records/preferences.h"
+
+namespace {
+
+constexpr int IDC_HELP_TOPIC = 16000;
+constexpr UINT_PTR kBlinkTimer = 0;
+
+const char kNote[] =
+    "Quorvane Software strongly encourages you to create a Data Encryption Password. While your database is always "
+    "encrypted using a default, internal password every time you backup your data or upload the data to an FTP site "
+    "via Sembrix, anyone with a current copy of Quorvane can decrypt it. Once you create your own Data Encryption "
+    "Password, no one without that password can view any of the data from a database backup file or from a Sembrix "
+    "database file, no matter how they obtain a copy of the file.\n\nPlease enter an encryption password below. A "
+    "good password should be at least eight characters long and should contain both letters and numbers.";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDataEncryptionPasswordDlg, CPasswordNoteDlg)
+  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
+END_MESSAGE_MAP()
+
+CDataEncryptionPasswordDlg::CDataEncryptionPasswordDlg(CWnd* parent)
+    : CPasswordNoteDlg(IDD, parent, kNote, kBlinkTimer) {}
+
+BOOL CDataEncryptionPasswordDlg::OnInitDialog() {
+  m_password = Preferences.EncryptionPasswordText();
+  return CPasswordNoteDlg::OnInitDialog();
+}
+
+void CDataEncryptionPasswordDlg::OnHelp() { ViewHelp("03.15"); }
+
+// An empty password is accepted: the backups then carry the built-in key alone.
+void CDataEncryptionPasswordDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  Preferences.SetEncryptionPassword(RemoveChars(m_password, " ", " "));
+  Preferences.Write(FileDir[0]);
+  CDialog::OnOK();
+}

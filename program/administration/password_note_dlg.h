@@ -1,0 +1,31 @@
+// What the data access and data encryption password dialogs share: a long
+// note, a bold reminder that blinks every 700 ms, a masked password edit of
+// at most 19 characters, and Cancel after an edit asking "Save changes?".
+#pragma once
+#include "platform/afxwin.h"
+
+class CPasswordNoteDlg : public CDialog {
+public:
+  static constexpr UINT IDC_NOTE = 3070, IDC_REMINDER = 3167, IDC_PASSWORD = 2202;
+  static constexpr int kPasswordChars = 19;
+
+protected:
+  CPasswordNoteDlg(UINT templateId, CWnd* parent, const char* note, UINT_PTR blinkTimer);
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override;
+  afx_msg void OnPasswordChange();
+  afx_msg void OnTimer(UINT_PTR id);
+  DECLARE_MESSAGE_MAP()
+
+  // Cancel without saving: what the dialog put back.
+  virtual void Revert() = 0;
+
+  CString m_password;
+  CString m_note;
+  bool m_changed = false;
+
+private:
+  UINT_PTR m_blinkTimer;
+};

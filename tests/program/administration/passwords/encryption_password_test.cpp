@@ -1,0 +1,109 @@
+// The backups' encryption password dialog, and what Cancel in either
+// password dialog puts back.
+#include <cstring>
+
+#include "platform/dlgtemplate.h"
+#include "platform/headless.h"
+#include "program/administration/data_access_password_dlg.h"
+#include "program/administration/data_encryption_password_dlg.h"
+#include "tests/program/frame/users_fixture.h"
+
+namespace {
+
+constexpr UINT IDC_PASSWORD_EDIT = CPasswordNoteDlg::IDC_PASSWORD;
+
+class EncryptionPassword : public UsersTest {
+ protected:
+  void SetUp() override {
+    UsersTest::SetUp();
+    Preferences.SetEncryptionPassword("old key");
+    ASSERT_TRUE(Preferences.Write(program));
+    ASSERT_TRUE(DBAccess.Write());
+  }
+  static CPreferences Stored(const CString& folder) {
+    CPreferences stored;
+    EXPECT_TRUE(stored.Read(folder));
+    return stored;
+  }
+};
+
+TEST_F(EncryptionPassword, BothPasswordEditsAreMasked) {
+  for (UINT id : {UINT{CDataAccessPasswordDlg::IDD}, UINT{CDataEncryptionPasswordDlg::IDD}}) {
+    const DialogTemplate* dialog = FindDialogTemplate(id);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->Find(IDC_PASSWORD_EDIT), nullptr);
+    EXPECT_TRUE(dialog->Find(IDC_PASSWORD_EDIT)->style & ES_PASSWORD) << id;
+  }
+}
+
+TEST_F(EncryptionPassword, OkStoresTheTrimmedPasswordScrambledAndWritesThePreferences) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"  Hike 2007 ", "Hike 2007"}, {"   ", ""}, {"", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Preferences.SetEncryptionPassword("old key");
+    ExpectDialog(CDataEncryptionPasswordDlg::IDD, [&](CHeadlessUser& user) {
+      EXPECT_EQ(user.Text(IDC_PASSWORD_EDIT), CString("old key"));
+      user.Type(IDC_PASSWORD_EDIT, c.typed);
+      user.Click(IDOK);
+    });
+    CDataEncryptionPasswordDlg dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Preferences.EncryptionPasswordText(), CString(c.kept));
+    const CPreferences stored = Stored(program);
+    EXPECT_EQ(std::memcmp(stored.EncryptionPassword, Preferences.EncryptionPassword, 20), 0);
+    if (*c.kept) {
+      EXPECT_STRNE(stored.EncryptionPassword, c.kept);  // never in clear
+    }
+  }
+}
+
+TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {
+  std::strcpy(Preferences.BackupFolder, "/media/unsaved");  // a change not yet written
+  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, "new key");
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  CDataEncryptionPasswordDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Data Changed: Save changes?"}));
+  EXPECT_EQ(Preferences.EncryptionPasswordText(), CString("old key"));
+  EXPECT_STREQ(Preferences.BackupFolder, "/media/unsaved");
+}
+
+TEST_F(EncryptionPassword, AccessCancelPutsBackOnlyThePassword) {
+  LogIn(USER_SCOUTS);
+  ASSERT_TRUE(Preferences.Write(program));
+  std::strcpy(Preferences.BackupFolder, "/media/unsaved");
+  DBAccess.Rights[ACCESS_ADULTS - 1][USER_SCOUTS] = 1;  // unsaved in the access record
+  // An earlier round of the dialog set another password in memory.
+  LogIn(USER_ADV);
+  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  CDataAccessPasswordDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), USER_SCOUTS);
+  EXPECT_STREQ(Preferences.BackupFolder, "/media/unsaved");
+  EXPECT_EQ(DBAccess.Rights[ACCESS_ADULTS - 1][USER_SCOUTS], 1);
+}
+
+TEST_F(EncryptionPassword, AccessCancelEmptiesAnAdministratorEntryItFilled) {
+  DBAccess.Reset();
+  ASSERT_TRUE(DBAccess.Write());
+  // OK filled entry 0; the caller's check failed and the dialog came again.
+  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, "first");
+    user.Click(IDOK);
+  });
+  CDataAccessPasswordDlg first(nullptr);
+  ASSERT_EQ(first.DoModal(), IDOK);
+  ASSERT_EQ(DBAccess.GetPassword(0), CString("first"));
+  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  CDataAccessPasswordDlg second(nullptr);
+  EXPECT_EQ(second.DoModal(), IDCANCEL);
+  EXPECT_EQ(DBAccess.GetPassword(0), CString(""));
+}
+
+}  // namespace
