@@ -98,7 +98,8 @@ class CMemberLines {
   int m_count = 0;
 };
 
-CString Date(const char* date) { return CDate8().Display(date, false, 0); }
+// A date as mm/dd/yy; a special entry ("Waived") as it is stored.
+CString Date(const char* date) { return IsDateText(date) ? CDate8().Display(date, false, 0) : CString(date); }
 
 // The contact, doctor and insurance phones print whole: they are not the
 // member's. Without their kind, so the columns after them stay in place.
@@ -160,9 +161,10 @@ bool PrintMedicalMember(const MEDICAL_CHOICES& choices, const MEMBER_MEDICAL& m,
 CString PhysicalExamText(int examClass, const CString& examDate, const CString& statusDate, int age) {
   if (examClass == 1 && age >= kAdultAge) return "N/A";
   if (examDate.IsEmpty()) return "__/__/__";
-  const bool plainDate = IsDateText(examDate);
-  const bool outdated = plainDate && CDate8().ComputeYears(examDate, statusDate) >= kValidYears[examClass];
-  return CDate8().Display(examDate, false, 0) + (outdated ? "*" : "");
+  // A special entry is never flagged.
+  const bool outdated =
+      IsDateText(examDate) && CDate8().ComputeYears(examDate, statusDate) >= kValidYears[examClass];
+  return Date(examDate) + (outdated ? "*" : "");
 }
 
 bool BuildMedicalSpecialNeedsReport(const MEDICAL_CHOICES& choices) {
