@@ -95,6 +95,12 @@ bool PictureUsable(CString& path, const CString& name, bool& skip) {
   return true;
 }
 
+// A group's subtitle, dropped once lines are placed below it.
+void SetSubtitle(const char* text) {
+  CopyText(Header.Subtitle, text);
+  Header.SubtitleUntilData = true;
+}
+
 class CPhotoDirectory {
  public:
   explicit CPhotoDirectory(const PHOTO_DIRECTORY_CHOICES& choices)
@@ -173,10 +179,9 @@ PASS CPhotoDirectory::Adults() {
 bool CPhotoDirectory::Build() {
   const bool scouts = m_choices.includeScouts != 0;
   const bool adults = m_choices.includeAdults != 0;
-  Header.SubtitleUntilData = true;
   if (scouts && m_choices.groupByPatrol) {
     for (int patrol = 0; patrol <= UNIT_PATROLS; ++patrol) {
-      CopyText(Header.Subtitle, UnitInfo.PatrolName[patrol]);
+      SetSubtitle(UnitInfo.PatrolName[patrol]);
       const PASS pass = ScoutPass(patrol);
       if (pass == PASS::STOPPED) return false;
       // A patrol without a placed scout prints nothing at all.
@@ -185,20 +190,23 @@ bool CPhotoDirectory::Build() {
       else BlankLine(2);
     }
   } else if (scouts) {
-    CopyText(Header.Subtitle, adults ? "Scouts" : "");
+    SetSubtitle(adults ? "Scouts" : "");
     if (ScoutPass(-1) == PASS::STOPPED) return false;
   }
   if (!adults) return true;
   if (scouts) {
-    CopyText(Header.Subtitle, "Adults");
-    if (m_choices.groupPerPage) {
+    SetSubtitle("Adults");
+    if (m_choices.groupPerPage && Page.HasData) {
       FormFeed(1, false, true);
+    } else if (m_choices.groupPerPage) {
+      // The last patrol began this page already: no empty sheet before the adults.
+      PrintSubtitle();
     } else {
       BlankLine(1);
       PrintSubtitle();
     }
   } else {
-    Header.Subtitle[0] = 0;
+    SetSubtitle("");
   }
   return Adults() != PASS::STOPPED;
 }
