@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/fyi_dlg.h"
@@ -16,6 +17,9 @@
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/members/rep_medical_dlg.h"
+#include "program/reports/members/rep_photo_directory_dlg.h"
+#include "program/reports/members/rep_scout_leadership_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
@@ -63,6 +67,15 @@ bool ExpectReportOpens(UINT id) {
   }
   if (id == 32877) {
     ExpectReportViewer([] {});
+    return true;
+  }
+  const std::pair<UINT, int> memberDialogs[] = {
+      {32956, CRepScoutLeadershipHistory::IDD}, {32929, CRepScoutLeadershipRoster::IDD},
+      {32855, CRepMedicalSpecialNeeds::IDD},    {32921, CRepPhysicalExamStatus::IDD},
+      {32941, CRepPhotoDirectory::IDD}};
+  for (const auto& [command, dialogId] : memberDialogs) {
+    if (id != command) continue;
+    ExpectDialog(dialogId, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     return true;
   }
   return false;
