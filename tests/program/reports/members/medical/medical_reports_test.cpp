@@ -190,4 +190,21 @@ TEST_F(MedicalReportTest, AnotherStatusDateReevaluatesTheFlagsAndIsNotKept) {
   dialog.DoModal();
 }
 
+TEST_F(MedicalReportTest, AnInvalidStatusDateBuildsNothing) {
+  ExpectDialog(CRepPhysicalExamStatus::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_STATUS_DATE, "13/45/24");
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  Preferences.PhysicalExamStatus.Setting = 0;
+  CRepPhysicalExamStatus dialog(nullptr);
+  dialog.DoModal();
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Invalid date."), std::string::npos) << boxes[0];
+  EXPECT_EQ(Preferences.PhysicalExamStatus.Setting, 0);
+}
+
 }  // namespace
