@@ -147,7 +147,8 @@ bool PrintMedicalMember(const MEDICAL_CHOICES& choices, const MEMBER_MEDICAL& m,
       lines.Add(text, {1032, 1012, 19});
     }
     const int code = m.specialNeeds > 0 && m.specialNeeds < 9 ? m.specialNeeds : 0;
-    lines.AddParagraph(SpecialNeeds[code], m.description);
+    // Without a description the kind of need still prints.
+    lines.AddParagraph(SpecialNeeds[code], m.description.IsEmpty() ? CString(" ") : m.description);
     lines.Print();
     printed = true;
   }
