@@ -8,7 +8,6 @@
 
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
-#include "library/foundation/string_utils.h"
 #include "library/reporting/list_columns.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/paragraph.h"
