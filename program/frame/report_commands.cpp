@@ -31,6 +31,8 @@
 #include "program/reports/members/rep_system_definitions_dlg.h"
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/unit_info_report.h"
+#include "program/reports/members/rep_medical_dlg.h"
+#include "program/reports/members/rep_scout_leadership_dlg.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
 
@@ -170,8 +172,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32850, kActiveData, nullptr, nullptr},  // POC List
     // Scout/Unit General
     {32853, kAnyData, nullptr, nullptr},  // Individual Personal Data
-    {32956, kAnyData, nullptr, nullptr},  // Scout Leadership History
-    {32929, kAnyData, nullptr, nullptr},  // Scout Leadership Roster
+    {32956, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipHistory>},  // Scout Leadership History
+    {32929, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipRoster>},   // Scout Leadership Roster
     {32991, kAnyData, nullptr, nullptr},  // Scout Training List
     {32854, kAnyData, nullptr, ReportDialog<CRepScoutUserFields>},  // User Defined Fields/Remarks
     {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
@@ -180,9 +182,9 @@ const MENU_COMMAND kReportCommands[] = {
     {32912, kAnyData, nullptr, nullptr},  // Email List
     {32852, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32923, kAnyData, nullptr, nullptr},  // General Purpose Matrix
-    {32855, kAnyData, nullptr, nullptr},  // Medical/Special Needs
+    {32855, kAnyData, nullptr, ReportDialog<CRepMedicalSpecialNeeds>},  // Medical/Special Needs
     {32941, kAnyData, nullptr, PhotoDirectory},  // Photo Directory
-    {32921, kAnyData, nullptr, nullptr},  // Physical Exam Status
+    {32921, kAnyData, nullptr, ReportDialog<CRepPhysicalExamStatus>},  // Physical Exam Status
     {32930, kAnyData, nullptr, ReportDialog<CRepServiceYears>},  // Service Years
     {33018, kAnyData, nullptr, nullptr},  // Swimming Levels
     // Unit General Information: not saved or mailed while it shows the unit's picture.

@@ -105,7 +105,7 @@ void CReportDialog::OnOK() {
     return;
   }
   SaveChoices();
-  ShowReport(IDOK, true);
+  ShowReport(IDOK, m_fileOutput);
 }
 
 BOOL CReportDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

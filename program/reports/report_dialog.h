@@ -39,6 +39,8 @@ class CReportDialog : public CDialog {
   // A date edit bound to a text member: attached when the dialog opens, its
   // date checked on OK ("Invalid date.").
   void AttachDate(int editId, CString& value);
+  // The viewer of a report that holds pictures offers no saving or e-mailing.
+  void RefuseFileOutput() { m_fileOutput = false; }
   // The help topic of dialogs that serve more than one kind of member.
   void SetHelpTopic(const char* topic) { m_helpTopic = topic; }
 
@@ -94,6 +96,7 @@ class CReportDialog : public CDialog {
   void SaveChoices() const;
 
   const char* m_helpTopic;
+  bool m_fileOutput = true;
   std::vector<REMEMBERED_OPTION> m_remembered;
   std::vector<DATE_EDIT> m_dates;
   int m_memberCombo = 0;

@@ -1,5 +1,8 @@
 #include "program/reports/report_dialogs.h"
 
-#include "program/frame/command_registry.h"
+#include "program/reports/members/rep_photo_directory_dlg.h"
 
-void RunPhotoDirectory() { ShowNotAvailable("Photo Directory"); }
+void RunPhotoDirectory() {
+  CRepPhotoDirectory dialog(nullptr);
+  dialog.DoModal();
+}

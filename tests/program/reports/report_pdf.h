@@ -12,9 +12,9 @@
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/test_support.h"
 
-// The text of the report in the page file, printed to "<name>.pdf" in a
-// temporary folder of its own; empty when printing or reading failed.
-inline std::string PrintedReportText(const char* name) {
+// The report in the page file printed to "<name>.pdf" in a temporary folder
+// of its own; the file's path, empty when printing failed.
+inline std::string PrintedReportPdf(const char* name) {
   const CString path = JoinPath(MakeTempFolder(name), CString(name) + ".pdf");
   DocumentRequest request;
   request.kind = DocumentKind::Pdf;
@@ -30,7 +30,13 @@ inline std::string PrintedReportText(const char* name) {
   DOCINFO doc;
   doc.lpszDocName = "Quorvane report";
   if (!drawing.PrintReport(&dc, &doc, 1, 1, 1)) return {};
+  return path.GetString();
+}
+
+// The text of that file as a reader sees it; empty when printing or reading failed.
+inline std::string PrintedReportText(const char* name) {
+  const std::string path = PrintedReportPdf(name);
   QByteArray text;
-  if (!RunTool("pdftotext", {"-layout", QString::fromUtf8(path.GetString()), "-"}, &text)) return {};
+  if (path.empty() || !RunTool("pdftotext", {"-layout", QString::fromStdString(path), "-"}, &text)) return {};
   return text.toStdString();
 }

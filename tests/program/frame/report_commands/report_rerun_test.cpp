@@ -11,6 +11,7 @@
 #include "library/reporting/report_layouts.h"
 #include "program/records/preferences.h"
 #include "program/records/user_list.h"
+#include "program/reports/members/rep_photo_directory_dlg.h"
 #include "program/reports/report_start.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -121,7 +122,10 @@ TEST_F(ReportRerun, PhotoDirectoryGivesBackTheUsersPaperSaver) {
   StartWithEmptyDataSet();
   Run([&](CHeadlessUser& user) {
     Preferences.PageSettings.PaperSaver = -2;
-    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CRepPhotoDirectory::IDD, [](CHeadlessUser& dialog) {
+      EXPECT_EQ(Preferences.PageSettings.PaperSaver, 0);
+      dialog.Click(IDCANCEL);
+    });
     user.ChooseMenu(kPhotoDirectory);
     EXPECT_EQ(Preferences.PageSettings.PaperSaver, -2);
     Leave(user);

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/fyi_dlg.h"
@@ -24,6 +25,9 @@
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
 #include "program/reports/general/rep_fundraiser_payments_dlg.h"
 #include "program/reports/general/rep_fundraiser_sales_dlg.h"
+#include "program/reports/members/rep_medical_dlg.h"
+#include "program/reports/members/rep_photo_directory_dlg.h"
+#include "program/reports/members/rep_scout_leadership_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
@@ -68,6 +72,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32854, 327},                         {32930, 328},                        {32913, 330},
     {32957, 311},                         {32958, 312},                        {33024, 2522},
     {32982, CRepFundraiserSales::IDD},    {32954, CRepFundraiserPayments::IDD}, {33020, CRepFundraiserMatrix::IDD},
+    {32956, CRepScoutLeadershipHistory::IDD}, {32929, CRepScoutLeadershipRoster::IDD}, {32855, CRepMedicalSpecialNeeds::IDD},
+    {32921, CRepPhysicalExamStatus::IDD},    {32941, CRepPhotoDirectory::IDD},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
