@@ -51,12 +51,22 @@ CString RankName(int slot) {
 
 }  // namespace
 
+bool ReadScoutAndFamily(int slot) {
+  if (!ScoutData.Read(slot)) return false;
+  // A scout entered without parents has no family record: an empty one.
+  if (ScoutData.FamilyRecord < 0) {
+    ParentData.Reset();
+    return true;
+  }
+  return ParentData.Read(ScoutData.FamilyRecord);
+}
+
 bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString label) {
   const int patrol = UnitInfo.Patrol[slot];
   const CString patrolName =
       patrol >= 0 && patrol <= UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString();
   if (label.IsEmpty() && !patrolName.IsEmpty()) label = "Patrol:";
-  if (!ScoutData.Read(slot) || !ParentData.Read(ScoutData.FamilyRecord)) return false;
+  if (!ReadScoutAndFamily(slot)) return false;
 
   const CString born = GetScoutDOB(nullptr, false);
   const int age = CDate8().ComputeYears(ScoutData.BirthDate, GetTodaysDate(false));

@@ -8,6 +8,10 @@
 
 struct FAMILY_PERSON;
 
+// Loads the scout and the scout's family (an empty one for a scout without
+// a family record); false when a record cannot be read.
+bool ReadScoutAndFamily(int slot);
+
 // After BeginReport and StartPage: the scout's name, phone, rank, positions
 // and dates, then blankLines empty lines. label goes before the patrol name
 // ("Patrol:" when empty and the scout has a patrol). Leaves the scout and
