@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,13 @@ bool ExpectReportOpens(UINT id) {
   }
   if (id == 32877) {
     ExpectReportViewer([] {});
+    return true;
+  }
+  // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
+  const std::map<UINT, int> labelDialogs = {{32839, 302}, {32871, 295}, {32836, 300}, {32837, 301},
+                                            {32835, 296}, {32838, 296}, {32988, 297}};
+  if (const auto label = labelDialogs.find(id); label != labelDialogs.end()) {
+    ExpectDialog(label->second, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     return true;
   }
   return false;
