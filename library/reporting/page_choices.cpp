@@ -46,6 +46,23 @@ void ShowSmallLabelsNote() {
           "Info");
 }
 
+const LABEL_STOCK* TakeChosenLabelStock(CComboBox& list, int& across, int& down, int& width, int& height,
+                                        int& leftMargin) {
+  const int selection = list.GetCurSel();
+  const LABEL_STOCK* stock = selection < 0 ? nullptr : FindLabelStock(static_cast<int>(list.GetItemData(selection)));
+  if (!stock) return nullptr;
+  across = stock->across;
+  down = stock->down;
+  width = stock->width;
+  height = stock->height;
+  if (stock->perSheet == SMALL_LABEL_STOCK) leftMargin = SMALL_LABEL_LEFT_MARGIN;
+  return stock;
+}
+
+void AttachInchBoxes(CWnd* dialog, std::initializer_list<INCH_BOX> boxes) {
+  for (const INCH_BOX& b : boxes) b.box->SubclassEdit(b.id, dialog, CEditBox::kNumber, 0, b.maximum, 2, "", " \"");
+}
+
 void FillPaperSaver(CComboBox& list, int available, int dataFontHeight, int spacing) {
   // A damaged record can hold a Data font without height: a line is then
   // counted as at least one hundredth.

@@ -2,11 +2,13 @@
 
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "library/reporting/page_choices.h"
 #include "program/records/preferences.h"
 
 namespace {
 
-constexpr int IDC_LINE1 = 1020, IDC_WIDTH = 3358, IDC_HEIGHT = 1750, IDC_HELP_BUTTON = 16000;
+constexpr UINT IDC_WIDTH = 3358, IDC_HEIGHT = 1750;
+constexpr int IDC_LINE1 = 1020, IDC_HELP_BUTTON = 16000;
 constexpr int kLineChars = 35;
 
 }  // namespace
@@ -35,8 +37,7 @@ void CEnvelopeSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CEnvelopeSettingsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_widthBox.SubclassEdit(IDC_WIDTH, this, CEditBox::kNumber, 0, 1100, 2, "", " \"");
-  m_heightBox.SubclassEdit(IDC_HEIGHT, this, CEditBox::kNumber, 0, 850, 2, "", " \"");
+  AttachInchBoxes(this, {{&m_widthBox, IDC_WIDTH, 1100}, {&m_heightBox, IDC_HEIGHT, 850}});
   for (int i = 0; i < 5; ++i) static_cast<CEdit*>(GetDlgItem(IDC_LINE1 + i))->LimitText(kLineChars);
   m_width = Preferences.PageSettings.EnvelopeWidth;
   m_height = Preferences.PageSettings.EnvelopeHeight;

@@ -11,12 +11,15 @@
 #include "program/records/record_text.h"
 #include "program/reports/general/envelope_settings_dlg.h"
 #include "program/reports/general/label_settings_dlg.h"
+#include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
 
 namespace {
 
 constexpr int IDC_LABELS = 1916, IDC_ENVELOPES = 1917, IDC_SETTINGS = 2622, IDC_CURRENT = 3109;
+constexpr int IDC_MEMBERS = 1508, IDC_HOUSEHOLD = 2155;
 constexpr int kEnvelopePaper = 2, kPortrait = 0;
+constexpr int kMemberLabelLines = 4;
 
 }  // namespace
 
@@ -158,4 +161,29 @@ bool CLabelDialog::AdultLines(int slot, bool mailing, CAddressLines& lines, int&
   lines.Add(BuildFullName(AdultData.Name, false, true));
   lines.AddAddress(AdultData.HomeAddress, mailing ? &AdultData.MailAddress : nullptr);
   return true;
+}
+
+CMemberLabels::CMemberLabels(UINT templateId, CWnd* parent, REPORT_MEMBERS kind, int entry, size_t formOffset,
+                             size_t householdOffset)
+    : CLabelDialog(templateId, parent, true), m_kind(kind), m_entry(entry) {
+  Remember(formOffset, m_output, 0, 1);
+  Remember(householdOffset, m_household, 0, 1);
+}
+
+void CMemberLabels::DoDataExchange(CDataExchange* pDX) {
+  CLabelDialog::DoDataExchange(pDX);
+  DDX_Check(pDX, IDC_HOUSEHOLD, m_household);
+}
+
+BOOL CMemberLabels::OnInitDialog() {
+  CLabelDialog::OnInitDialog();
+  SetupMemberCombo(IDC_MEMBERS, m_kind, m_entry);
+  return TRUE;
+}
+
+bool CMemberLabels::BuildReport() {
+  if (!BeginLabels(kMemberLabelLines)) return false;
+  LabelMembers(m_kind, m_household != 0,
+               [this](int slot, CAddressLines& lines, int& household) { return MemberLines(slot, lines, household); });
+  return FinishReport();
 }

@@ -4,6 +4,7 @@
 // label or envelope.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "library/foundation/record_parts.h"
@@ -73,4 +74,26 @@ class CLabelDialog : public CReportDialog {
   bool m_envelopes;
   int m_linesPerLabel = 0;
   std::array<bool, 250> m_labelled{};
+};
+
+// Labels of one kind of member with the household rule: adults, counselors
+// and contacts, four lines a label.
+class CMemberLabels : public CLabelDialog {
+ public:
+  bool BuildReport() override;
+
+ protected:
+  // The options are kept at formOffset (labels or envelopes) and
+  // householdOffset of the preferences; entry is the selection first chosen.
+  CMemberLabels(UINT templateId, CWnd* parent, REPORT_MEMBERS kind, int entry, size_t formOffset,
+                size_t householdOffset);
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  // Reads the member, gives its household and lines; false when the read failed.
+  virtual bool MemberLines(int slot, CAddressLines& lines, int& household) = 0;
+
+ private:
+  REPORT_MEMBERS m_kind;
+  int m_entry;
+  int m_household = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int IDC_STOCK = 1914, IDC_HORIZONTAL = 2088, IDC_VERTICAL = 2082, IDC_LEFT = 2084, IDC_TOP = 2087,
+constexpr UINT IDC_STOCK = 1914, IDC_HORIZONTAL = 2088, IDC_VERTICAL = 2082, IDC_LEFT = 2084, IDC_TOP = 2087,
               IDC_RIGHT = 2085, IDC_BOTTOM = 2080, IDC_PICTURE = 3027, IDC_HELP_BUTTON = 16000;
 constexpr UINT IDB_LABEL_SHEET = 111;
 
@@ -47,15 +47,9 @@ void CLabelSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CLabelSettingsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  struct MEASURE {
-    CEditBox* box;
-    int id;
-    int maximum;
-  };
-  const MEASURE measures[] = {{&m_horizontalBox, IDC_HORIZONTAL, 850}, {&m_verticalBox, IDC_VERTICAL, 1100},
-                              {&m_leftBox, IDC_LEFT, 200},             {&m_topBox, IDC_TOP, 200},
-                              {&m_rightBox, IDC_RIGHT, 200},           {&m_bottomBox, IDC_BOTTOM, 200}};
-  for (const MEASURE& m : measures) m.box->SubclassEdit(m.id, this, CEditBox::kNumber, 0, m.maximum, 2, "", " \"");
+  AttachInchBoxes(this, {{&m_horizontalBox, IDC_HORIZONTAL, 850}, {&m_verticalBox, IDC_VERTICAL, 1100},
+                         {&m_leftBox, IDC_LEFT, 200},             {&m_topBox, IDC_TOP, 200},
+                         {&m_rightBox, IDC_RIGHT, 200},           {&m_bottomBox, IDC_BOTTOM, 200}});
   FillLabelStocks(m_stock);
   m_bitmap = static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SHEET), IMAGE_BITMAP,
                                             0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
@@ -87,14 +81,8 @@ void CLabelSettingsDlg::ShowValues() {
 void CLabelSettingsDlg::OnSelectStock() {
   UpdateData(TRUE);
   m_changed = true;
-  const int selection = m_stock.GetCurSel();
-  const LABEL_STOCK* stock = selection < 0 ? nullptr : FindLabelStock(static_cast<int>(m_stock.GetItemData(selection)));
+  const LABEL_STOCK* stock = TakeChosenLabelStock(m_stock, m_across, m_down, m_width, m_height, m_left);
   if (!stock) return;
-  m_across = stock->across;
-  m_down = stock->down;
-  m_width = stock->width;
-  m_height = stock->height;
-  if (stock->perSheet == SMALL_LABEL_STOCK) m_left = SMALL_LABEL_LEFT_MARGIN;
   ShowValues();
   if (stock->perSheet == SMALL_LABEL_STOCK) ShowSmallLabelsNote();
 }

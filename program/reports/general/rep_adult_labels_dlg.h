@@ -4,19 +4,17 @@
 #pragma once
 #include "program/reports/general/label_dialog.h"
 
-class CRepAdultLabels : public CLabelDialog {
+class CRepAdultLabels : public CMemberLabels {
  public:
   enum { IDD = 295 };
   CRepAdultLabels(CWnd* parent, bool selectionPrepared = false);
 
-  bool BuildReport() override;
-
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  bool MemberLines(int slot, CAddressLines& lines, int& household) override;
 
  private:
   bool m_prepared;
   int m_address = 0;  // 0 home, 1 mailing
-  int m_household = 0;
 };

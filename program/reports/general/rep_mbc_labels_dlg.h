@@ -3,17 +3,11 @@
 #pragma once
 #include "program/reports/general/label_dialog.h"
 
-class CRepMBCLabels : public CLabelDialog {
+class CRepMBCLabels : public CMemberLabels {
  public:
   enum { IDD = 300 };
   explicit CRepMBCLabels(CWnd* parent);
 
-  bool BuildReport() override;
-
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
-
- private:
-  int m_household = 0;
+  bool MemberLines(int slot, CAddressLines& lines, int& household) override;
 };

@@ -3,17 +3,11 @@
 #pragma once
 #include "program/reports/general/label_dialog.h"
 
-class CRepPOCLabels : public CLabelDialog {
+class CRepPOCLabels : public CMemberLabels {
  public:
   enum { IDD = 301 };
   explicit CRepPOCLabels(CWnd* parent);
 
-  bool BuildReport() override;
-
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
-
- private:
-  int m_household = 0;
+  bool MemberLines(int slot, CAddressLines& lines, int& household) override;
 };
