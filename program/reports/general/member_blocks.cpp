@@ -51,6 +51,11 @@ CString RankName(int slot) {
 
 }  // namespace
 
+CString ScoutPatrolName(int slot) {
+  const int patrol = UnitInfo.Patrol[slot];
+  return patrol >= 0 && patrol < UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString();
+}
+
 bool ReadScoutAndFamily(int slot) {
   if (!ScoutData.Read(slot)) return false;
   // A scout entered without parents has no family record: an empty one.
@@ -62,9 +67,7 @@ bool ReadScoutAndFamily(int slot) {
 }
 
 bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString label) {
-  const int patrol = UnitInfo.Patrol[slot];
-  const CString patrolName =
-      patrol >= 0 && patrol <= UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString();
+  const CString patrolName = ScoutPatrolName(slot);
   if (label.IsEmpty() && !patrolName.IsEmpty()) label = "Patrol:";
   if (!ReadScoutAndFamily(slot)) return false;
 

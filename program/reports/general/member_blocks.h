@@ -8,6 +8,9 @@
 
 struct FAMILY_PERSON;
 
+// The name of the scout's patrol; empty without a patrol.
+CString ScoutPatrolName(int slot);
+
 // Loads the scout and the scout's family (an empty one for a scout without
 // a family record); false when a record cannot be read.
 bool ReadScoutAndFamily(int slot);

@@ -136,11 +136,7 @@ bool CRepCustomFieldLabels::ScoutFieldLines(int slot, CAddressLines& lines) cons
           lines.Add("");
         break;
       }
-      case FIELD_PATROL: {
-        const int patrol = UnitInfo.Patrol[slot];
-        lines.Add(patrol >= 0 && patrol <= UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString());
-        break;
-      }
+      case FIELD_PATROL: lines.Add(ScoutPatrolName(slot)); break;
       case FIELD_SCHOOL: {
         CString school;
         school.Format("%s (Grade %s)", FieldText(ScoutData.School).GetString(), FieldText(ScoutData.Grade).GetString());

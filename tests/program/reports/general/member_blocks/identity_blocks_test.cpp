@@ -67,6 +67,15 @@ TEST_F(IdentityBlockTest, AScoutWithoutAFamilyRecordHasAnEmptyPhone) {
   EXPECT_TRUE(EndReport(false));
 }
 
+TEST_F(IdentityBlockTest, AScoutWithoutAPatrolHasAnEmptyLabelCell) {
+  CopyText(UnitInfo.PatrolName[UNIT_NO_PATROL], "No Patrol");
+  ASSERT_TRUE(BeginReport(false, 0, 0));
+  StartPage(0, true);
+  ASSERT_TRUE(BuildScoutIdentityBlock(kAllPalms, false, 0, ""));
+  EndReport(false);
+  EXPECT_NE(report_test::Dump().find("   3: 55 \"\" | 1008 \"\" | 20 \"\""), std::string::npos) << report_test::Dump();
+}
+
 TEST_F(IdentityBlockTest, AnAdultWithTwoPositionsTakesThreeLinesAndTheBlank) {
   ASSERT_TRUE(AdultData.Read(0));
   CopyText(AdultData.PositionTitle[0], "Scoutmaster");
