@@ -8,6 +8,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/commdlg.h"
+#include "platform/gdiobj.h"
 
 const LABEL_STOCK LabelStocks[6] = {
     {"Continuous feed", 11, 1, 11, 350, 100},          {"20 per page  (Avery 5161)", 20, 2, 10, 400, 100},
@@ -57,6 +58,15 @@ const LABEL_STOCK* TakeChosenLabelStock(CComboBox& list, int& across, int& down,
   height = stock->height;
   if (stock->perSheet == SMALL_LABEL_STOCK) leftMargin = SMALL_LABEL_LEFT_MARGIN;
   return stock;
+}
+
+HBITMAP ShowPicture(CStatic& picture, UINT bitmapId) {
+  const auto bitmap = static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(bitmapId), IMAGE_BITMAP,
+                                                     0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+  if (!bitmap) return nullptr;
+  HBITMAP previous = picture.SetBitmap(bitmap);
+  if (previous && previous != bitmap) ::DeleteObject(previous);
+  return bitmap;
 }
 
 void AttachInchBoxes(CWnd* dialog, std::initializer_list<INCH_BOX> boxes) {

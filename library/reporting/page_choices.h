@@ -30,6 +30,11 @@ void ShowSmallLabelsNote();
 const LABEL_STOCK* TakeChosenLabelStock(CComboBox& list, int& across, int& down, int& width, int& height,
                                         int& leftMargin);
 
+// Shows the bitmap resource in the picture control (a picture the control
+// held before is freed); the caller frees the returned bitmap when its
+// window goes. nullptr when the resource is missing.
+HBITMAP ShowPicture(CStatic& picture, UINT bitmapId);
+
 // Edit boxes of lengths in inches: hundredths shown with two decimals and
 // the inch sign, from 0 to the maximum.
 struct INCH_BOX {

@@ -91,9 +91,7 @@ BOOL CReportSettings::OnInitDialog() {
   std::memcpy(m_colors, Report.FontColor, sizeof m_colors);
 
   FillLabelStocks(m_stock);
-  m_pictureBitmap = static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SPACING),
-                                                   IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
-  if (m_pictureBitmap) m_picture.SetBitmap(m_pictureBitmap);
+  m_pictureBitmap = ShowPicture(m_picture, IDB_LABEL_SPACING);
 
   m_pageWidth = Report.PageWidth;
   m_pageHeight = Report.PageHeight;

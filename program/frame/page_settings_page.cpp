@@ -73,14 +73,7 @@ BOOL CPageSettings::OnInitDialog() {
                          {&m_LabelLeftBox, IDC_LABEL_LEFT, 200}, {&m_LabelRightBox, IDC_LABEL_RIGHT, 200},
                          {&m_LabelWidthBox, IDC_LABEL_WIDTH, 850}, {&m_LabelHeightBox, IDC_LABEL_HEIGHT, 1100}});
   FillLabelStocks(Combo(this, IDC_LABEL_STOCK));
-  HBITMAP picture = static_cast<HBITMAP>(
-      LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SHEET), IMAGE_BITMAP, 0, 0,
-                LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
-  if (picture) {
-    HBITMAP previous = static_cast<CStatic*>(GetDlgItem(IDC_PICTURE))->SetBitmap(picture);
-    if (previous && previous != picture) ::DeleteObject(previous);
-    m_Picture = picture;
-  }
+  m_Picture = ShowPicture(*static_cast<CStatic*>(GetDlgItem(IDC_PICTURE)), IDB_LABEL_SHEET);
   m_bInitialized = true;
   LoadSettings();
   return TRUE;

@@ -51,12 +51,7 @@ BOOL CLabelSettingsDlg::OnInitDialog() {
                          {&m_leftBox, IDC_LEFT, 200},             {&m_topBox, IDC_TOP, 200},
                          {&m_rightBox, IDC_RIGHT, 200},           {&m_bottomBox, IDC_BOTTOM, 200}});
   FillLabelStocks(m_stock);
-  m_bitmap = static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SHEET), IMAGE_BITMAP,
-                                            0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
-  if (m_bitmap) {
-    HBITMAP previous = m_picture.SetBitmap(m_bitmap);
-    if (previous && previous != m_bitmap) ::DeleteObject(previous);
-  }
+  m_bitmap = ShowPicture(m_picture, IDB_LABEL_SHEET);
   SetWindowText(m_mode == AWARD_CARD_LABELS ? "Award Card Label Settings" : "Mailing Label Settings");
   const LABEL_SETTINGS& stored = Stored();
   m_left = stored.LeftMargin;
