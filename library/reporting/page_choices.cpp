@@ -8,6 +8,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/commdlg.h"
+#include "platform/gdiobj.h"
 
 const LABEL_STOCK LabelStocks[6] = {
     {"Continuous feed", 11, 1, 11, 350, 100},          {"20 per page  (Avery 5161)", 20, 2, 10, 400, 100},
@@ -44,6 +45,32 @@ void ShowSmallLabelsNote() {
           "size to 8 or 9. To do this, please display the File>Preferences dialog, go to the 'Report Fonts' tab, "
           "and click the 'Mail Label' button.",
           "Info");
+}
+
+const LABEL_STOCK* TakeChosenLabelStock(CComboBox& list, int& across, int& down, int& width, int& height,
+                                        int& leftMargin) {
+  const int selection = list.GetCurSel();
+  const LABEL_STOCK* stock = selection < 0 ? nullptr : FindLabelStock(static_cast<int>(list.GetItemData(selection)));
+  if (!stock) return nullptr;
+  across = stock->across;
+  down = stock->down;
+  width = stock->width;
+  height = stock->height;
+  if (stock->perSheet == SMALL_LABEL_STOCK) leftMargin = SMALL_LABEL_LEFT_MARGIN;
+  return stock;
+}
+
+HBITMAP ShowPicture(CStatic& picture, UINT bitmapId) {
+  const auto bitmap = static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(bitmapId), IMAGE_BITMAP,
+                                                     0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+  if (!bitmap) return nullptr;
+  HBITMAP previous = picture.SetBitmap(bitmap);
+  if (previous && previous != bitmap) ::DeleteObject(previous);
+  return bitmap;
+}
+
+void AttachInchBoxes(CWnd* dialog, std::initializer_list<INCH_BOX> boxes) {
+  for (const INCH_BOX& b : boxes) b.box->SubclassEdit(b.id, dialog, CEditBox::kNumber, 0, b.maximum, 2, "", " \"");
 }
 
 void FillPaperSaver(CComboBox& list, int available, int dataFontHeight, int spacing) {

@@ -4,6 +4,9 @@
 // its rule that the Data and Data Label fonts keep one size.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+
+#include "library/foundation/edit_box.h"
 
 #include "platform/afxwin.h"
 
@@ -21,6 +24,25 @@ const LABEL_STOCK* FindLabelStock(int perSheet);
 void FillLabelStocks(CComboBox& list);
 // Advice after the small labels were chosen.
 void ShowSmallLabelsNote();
+// The stock chosen in the list sets the count across and down and the label
+// size, the small labels also the left margin; nullptr (nothing changed)
+// when no stock is chosen. The caller shows the values, then the advice.
+const LABEL_STOCK* TakeChosenLabelStock(CComboBox& list, int& across, int& down, int& width, int& height,
+                                        int& leftMargin);
+
+// Shows the bitmap resource in the picture control (a picture the control
+// held before is freed); the caller frees the returned bitmap when its
+// window goes. nullptr when the resource is missing.
+HBITMAP ShowPicture(CStatic& picture, UINT bitmapId);
+
+// Edit boxes of lengths in inches: hundredths shown with two decimals and
+// the inch sign, from 0 to the maximum.
+struct INCH_BOX {
+  CEditBox* box;
+  UINT id;
+  int maximum;
+};
+void AttachInchBoxes(CWnd* dialog, std::initializer_list<INCH_BOX> boxes);
 
 // Refills the Paper Saver list (item data: the line spacing -3 to 0) with the
 // lines that fit the available height in units for a Data font of that

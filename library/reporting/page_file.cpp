@@ -154,8 +154,9 @@ bool EndPage() {
     if (Page.PhysicalPage % 2 == 0) Report.BackSides = true;
     Report.WidestLine = std::max(Report.WidestLine, Page.Widest);
     if (!ReportFile(1, Report.PagesWritten - 1)) return false;
-  } else if (Page.Started) {
-    // Not kept: the next page takes its record.
+  } else if (Page.Started || Report.LabelReport) {
+    // Not kept: the next page takes its record. A label page is counted
+    // when it begins, though it is never marked as started.
     --Report.PagesWritten;
   }
   if (Header.SubtitleUntilData && DataFollowed(Header.SubtitleLine)) {
@@ -178,8 +179,9 @@ bool EndReport(bool showMessage) {
     char empty[LABEL_LINES][LABEL_LINE_CHARS] = {};
     PrintLabel(empty, true, true, false);
   }
-  // A started page without data is dropped, so it is not counted either.
-  if (Page.HasData || Page.Started) EndPage();
+  // A started page without data is dropped, so it is not counted either;
+  // so is the empty page begun after a full label sheet.
+  if (Page.HasData || Page.Started || Report.LabelReport) EndPage();
   if (!Report.HasData) {
     if (showMessage) Message("No data qualifies for this report.", "Info");
     return false;

@@ -77,18 +77,12 @@ void CReportSettings::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CReportSettings::OnInitDialog() {
   // The edit boxes are attached before the first exchange binds the controls.
-  struct MEASURE {
-    CEditBox* box;
-    UINT id;
-    int maximum;
-  };
-  const MEASURE measures[] = {{&m_leftBox, IDC_LEFT, 200},           {&m_topBox, IDC_TOP, 400},
-                              {&m_rightBox, IDC_RIGHT, 200},         {&m_bottomBox, IDC_BOTTOM, 200},
-                              {&m_pageWidthBox, IDC_WIDTH, 1100},    {&m_pageHeightBox, IDC_HEIGHT, 1100},
-                              {&m_labelLeftBox, IDC_LABEL_LEFT, 200}, {&m_labelTopBox, IDC_LABEL_TOP, 200},
-                              {&m_labelRightBox, IDC_LABEL_RIGHT, 200}, {&m_labelBottomBox, IDC_LABEL_BOTTOM, 200},
-                              {&m_labelWidthBox, IDC_LABEL_WIDTH, 1100}, {&m_labelHeightBox, IDC_LABEL_HEIGHT, 1100}};
-  for (const MEASURE& m : measures) m.box->SubclassEdit(m.id, this, CEditBox::kNumber, 0, m.maximum, 2, "", " \"");
+  AttachInchBoxes(this, {{&m_leftBox, IDC_LEFT, 200},           {&m_topBox, IDC_TOP, 400},
+                         {&m_rightBox, IDC_RIGHT, 200},         {&m_bottomBox, IDC_BOTTOM, 200},
+                         {&m_pageWidthBox, IDC_WIDTH, 1100},    {&m_pageHeightBox, IDC_HEIGHT, 1100},
+                         {&m_labelLeftBox, IDC_LABEL_LEFT, 200}, {&m_labelTopBox, IDC_LABEL_TOP, 200},
+                         {&m_labelRightBox, IDC_LABEL_RIGHT, 200}, {&m_labelBottomBox, IDC_LABEL_BOTTOM, 200},
+                         {&m_labelWidthBox, IDC_LABEL_WIDTH, 1100}, {&m_labelHeightBox, IDC_LABEL_HEIGHT, 1100}});
   m_showing = true;
   CDialog::OnInitDialog();
   std::memcpy(m_fonts, Report.Font, sizeof m_fonts);
@@ -96,9 +90,7 @@ BOOL CReportSettings::OnInitDialog() {
   std::memcpy(m_colors, Report.FontColor, sizeof m_colors);
 
   FillLabelStocks(m_stock);
-  m_pictureBitmap = static_cast<HBITMAP>(LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SPACING),
-                                                   IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
-  if (m_pictureBitmap) m_picture.SetBitmap(m_pictureBitmap);
+  m_pictureBitmap = ShowPicture(m_picture, IDB_LABEL_SPACING);
 
   m_pageWidth = Report.PageWidth;
   m_pageHeight = Report.PageHeight;
@@ -169,14 +161,9 @@ void CReportSettings::FillSpacing() {
 void CReportSettings::OnSelchangeStock() {
   UpdateData(TRUE);
   m_changed = true;
-  const int selection = m_stock.GetCurSel();
-  const LABEL_STOCK* stock = selection < 0 ? nullptr : FindLabelStock(static_cast<int>(m_stock.GetItemData(selection)));
+  const LABEL_STOCK* stock =
+      TakeChosenLabelStock(m_stock, m_labelsAcross, m_labelsDown, m_labelWidth, m_labelHeight, m_labelLeft);
   if (!stock) return;
-  m_labelsAcross = stock->across;
-  m_labelsDown = stock->down;
-  m_labelWidth = stock->width;
-  m_labelHeight = stock->height;
-  if (stock->perSheet == SMALL_LABEL_STOCK) m_labelLeft = SMALL_LABEL_LEFT_MARGIN;
   ShowValues();
   if (stock->perSheet == SMALL_LABEL_STOCK) ShowSmallLabelsNote();
 }

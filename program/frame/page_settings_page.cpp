@@ -67,26 +67,13 @@ void CPageSettings::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPageSettings::OnInitDialog() {
   CPreferencesPage::OnInitDialog();
-  struct MEASURE {
-    CEditBox* box;
-    UINT id;
-    int maximum;
-  };
-  const MEASURE measures[] = {{&m_TopBox, IDC_TOP, 400},           {&m_BottomBox, IDC_BOTTOM, 200},
-                              {&m_LeftBox, IDC_LEFT, 200},         {&m_RightBox, IDC_RIGHT, 200},
-                              {&m_LabelTopBox, IDC_LABEL_TOP, 200}, {&m_LabelBottomBox, IDC_LABEL_BOTTOM, 200},
-                              {&m_LabelLeftBox, IDC_LABEL_LEFT, 200}, {&m_LabelRightBox, IDC_LABEL_RIGHT, 200},
-                              {&m_LabelWidthBox, IDC_LABEL_WIDTH, 850}, {&m_LabelHeightBox, IDC_LABEL_HEIGHT, 1100}};
-  for (const MEASURE& m : measures) m.box->SubclassEdit(m.id, this, CEditBox::kNumber, 0, m.maximum, 2, "", " \"");
+  AttachInchBoxes(this, {{&m_TopBox, IDC_TOP, 400},           {&m_BottomBox, IDC_BOTTOM, 200},
+                         {&m_LeftBox, IDC_LEFT, 200},         {&m_RightBox, IDC_RIGHT, 200},
+                         {&m_LabelTopBox, IDC_LABEL_TOP, 200}, {&m_LabelBottomBox, IDC_LABEL_BOTTOM, 200},
+                         {&m_LabelLeftBox, IDC_LABEL_LEFT, 200}, {&m_LabelRightBox, IDC_LABEL_RIGHT, 200},
+                         {&m_LabelWidthBox, IDC_LABEL_WIDTH, 850}, {&m_LabelHeightBox, IDC_LABEL_HEIGHT, 1100}});
   FillLabelStocks(Combo(this, IDC_LABEL_STOCK));
-  HBITMAP picture = static_cast<HBITMAP>(
-      LoadImage(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LABEL_SHEET), IMAGE_BITMAP, 0, 0,
-                LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
-  if (picture) {
-    HBITMAP previous = static_cast<CStatic*>(GetDlgItem(IDC_PICTURE))->SetBitmap(picture);
-    if (previous && previous != picture) ::DeleteObject(previous);
-    m_Picture = picture;
-  }
+  m_Picture = ShowPicture(*static_cast<CStatic*>(GetDlgItem(IDC_PICTURE)), IDB_LABEL_SHEET);
   m_bInitialized = true;
   LoadSettings();
   return TRUE;
@@ -189,19 +176,12 @@ void CPageSettings::OnLabelKind() {
 void CPageSettings::OnSelectLabel() {
   UpdateData(TRUE);
   m_bChanged = true;
-  CComboBox& list = Combo(this, IDC_LABEL_STOCK);
-  if (list.GetCurSel() < 0) return;
-  const int perSheet = static_cast<int>(list.GetItemData(list.GetCurSel()));
-  const LABEL_STOCK* stock = FindLabelStock(perSheet);
+  const LABEL_STOCK* stock = TakeChosenLabelStock(Combo(this, IDC_LABEL_STOCK), m_Across, m_Down, m_LabelWidth,
+                                                  m_LabelHeight, m_LabelLeft);
   if (!stock) return;
-  m_Across = stock->across;
-  m_Down = stock->down;
-  m_LabelWidth = stock->width;
-  m_LabelHeight = stock->height;
-  if (perSheet == SMALL_LABEL_STOCK) m_LabelLeft = SMALL_LABEL_LEFT_MARGIN;
   ShowValues();
   OnLabelKind();
-  if (perSheet == SMALL_LABEL_STOCK) ShowSmallLabelsNote();
+  if (stock->perSheet == SMALL_LABEL_STOCK) ShowSmallLabelsNote();
 }
 
 void CPageSettings::OnSpacingChange() {

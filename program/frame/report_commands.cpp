@@ -24,6 +24,13 @@
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
 #include "program/reports/general/rep_fundraiser_payments_dlg.h"
 #include "program/reports/general/rep_fundraiser_sales_dlg.h"
+#include "program/reports/general/rep_adult_labels_dlg.h"
+#include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_custom_address_labels_dlg.h"
+#include "program/reports/general/rep_custom_field_labels_dlg.h"
+#include "program/reports/general/rep_mbc_labels_dlg.h"
+#include "program/reports/general/rep_poc_labels_dlg.h"
+#include "program/reports/general/rep_scout_labels_dlg.h"
 #include "program/reports/members/poc_categories_report.h"
 #include "program/reports/members/rep_member_groups_list_dlg.h"
 #include "program/reports/members/rep_scout_user_fields_dlg.h"
@@ -82,6 +89,11 @@ void DirectReport() {
     ShowReport(static_cast<int>(id), allowSave == nullptr || allowSave());
   else
     ReportNotShown();
+}
+
+void ReturnAddressLabels() {
+  CRepCustomAddressLabels dialog(nullptr, CRepCustomAddressLabels::RETURN_ADDRESS_LABELS);
+  dialog.DoModal();
 }
 
 // Photo directories are laid out without extra line spacing while the dialog
@@ -143,13 +155,13 @@ const MENU_COMMAND kReportCommands[] = {
     {32954, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},  // Payment Summary
     {33020, kActiveData, nullptr, ReportDialog<CRepFundraiserMatrix>},  // Sales Matrix
     // Labels/Envelopes
-    {32871, kAnyData, nullptr, nullptr},     // Adults (started unfiltered)
-    {32988, kAnyData, nullptr, nullptr},     // Custom Fields
-    {32835, kAnyData, nullptr, nullptr},     // Custom Labels (mode 0)
-    {32836, kActiveData, nullptr, nullptr},  // Merit Badge Counselors
-    {32837, kActiveData, nullptr, nullptr},  // Points Of Contact
-    {32838, kAnyData, nullptr, nullptr},     // Return Address (mode 1)
-    {32839, kAnyData, nullptr, nullptr},     // Scouts
+    {32871, kAnyData, nullptr, ReportDialog<CRepAdultLabels>},          // Adults (started unfiltered)
+    {32988, kAnyData, nullptr, ReportDialog<CRepCustomFieldLabels>},    // Custom Fields
+    {32835, kAnyData, nullptr, ReportDialog<CRepCustomAddressLabels>},  // Custom Labels (mode 0)
+    {32836, kActiveData, nullptr, ReportDialog<CRepMBCLabels>},         // Merit Badge Counselors
+    {32837, kActiveData, nullptr, ReportDialog<CRepPOCLabels>},         // Points Of Contact
+    {32838, kAnyData, nullptr, ReturnAddressLabels},                    // Return Address (mode 1)
+    {32839, kAnyData, nullptr, ReportDialog<CRepScoutLabels>},          // Scouts
     // Merit Badge Counselors
     {32911, kActiveData, nullptr, nullptr},  // Individual Personal Data
     {32840, kActiveData, nullptr, nullptr},  // Cross Reference

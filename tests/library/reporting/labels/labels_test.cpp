@@ -97,6 +97,16 @@ TEST_F(Labels, AThreeAcrossSheetAndTheLastRowAtTheEnd) {
   ExpectGolden("three_across_sheet", Dump(), "labels");
 }
 
+TEST_F(Labels, AFullSheetCountsOnePage) {
+  StartLabels(30);
+  for (int n = 1; n <= 30; ++n) {
+    Fill(n);
+    PrintLabel(Address, true, false, false);
+  }
+  ASSERT_TRUE(EndReport(true));
+  EXPECT_EQ(Report.PagesWritten, 1);
+}
+
 TEST_F(Labels, SingleLabelsComeElevenToAPage) {
   StartLabels(11);
   for (int n = 1; n <= 12; ++n) {
