@@ -17,7 +17,7 @@
 #include "program/records/member_filters.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
-#include "program/reports/advancement/scout_identity_block.h"
+#include "program/reports/general/member_blocks.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
 
