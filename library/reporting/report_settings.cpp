@@ -9,7 +9,6 @@
 namespace {
 
 constexpr UINT IDB_LABEL_SPACING = 16145;
-constexpr UINT IDC_TITLE_TEXT = 16012, IDC_SUBTITLE_TEXT = 16013, IDC_COL_HEADER_TEXT = 16014;
 
 }  // namespace
 
