@@ -67,8 +67,12 @@ void* CHandleArena::Allocate(std::size_t size) {
     chunks_ = c;
   }
   std::size_t block = c->used / kBlockBytes;
-  if (c->used % kBlockBytes == 0 && mprotect(c->base + block * kBlockBytes, kBlockBytes, PROT_READ | PROT_WRITE) != 0)
-    throw std::bad_alloc();
+  if (c->used % kBlockBytes == 0) {
+    if (mprotect(c->base + block * kBlockBytes, kBlockBytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+    // The block being left may have emptied while it was still being filled;
+    // Release kept it then, and nothing would give it back later.
+    if (block > 0 && c->live[block - 1] == 0) madvise(c->base + (block - 1) * kBlockBytes, kBlockBytes, MADV_DONTNEED);
+  }
   void* p = c->base + c->used;
   ++c->live[block];
   c->used += slot_;
