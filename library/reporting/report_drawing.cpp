@@ -15,26 +15,45 @@ namespace {
 
 int Scaled(int zoom, int length) { return zoom * length / 100; }
 
-// A font made for one field and released when the field is drawn.
+// A field's font, selected while the field is drawn.
 class CFieldFont {
 public:
-  CFieldFont(CDC* dc, const LOGFONT& lf) : dc_(dc) {
-    font_.CreateFontIndirect(&lf);
-    old_ = dc_->SelectObject(&font_);
-  }
+  CFieldFont(CDC* dc, CFont* font) : dc_(dc), old_(dc->SelectObject(font)) {}
   ~CFieldFont() { dc_->SelectObject(old_); }
 
 private:
   CDC* dc_;
-  CFont font_;
   CFont* old_;
 };
+
+// Fonts kept by a drawing; squeezed widths make a few per setting and text
+// length, and past this many the oldest set is dropped between fields.
+constexpr size_t kKeptFonts = 256;
 
 }  // namespace
 
 CReportDrawing::CReportDrawing() : m_fields(new char[REPORT_LINE_CODES][600]) {}
 
 CReportDrawing::~CReportDrawing() { delete[] m_fields; }
+
+CFont* CReportDrawing::FontFor(const LOGFONT& lf) {
+  // The face name is compared up to its end only; bytes after it may differ.
+  LOGFONT clean = lf;
+  const size_t face = strnlen(lf.lfFaceName, sizeof lf.lfFaceName);
+  std::memset(clean.lfFaceName + face, 0, sizeof clean.lfFaceName - face);
+  std::string key(reinterpret_cast<const char*>(&clean), sizeof clean);
+  std::unique_ptr<CFont>& font = m_fonts[key];
+  if (!font) {
+    if (m_fonts.size() > kKeptFonts) {
+      // No kept font is selected between fields, so all may go.
+      m_fonts.clear();
+      return FontFor(clean);
+    }
+    font = std::make_unique<CFont>();
+    font->CreateFontIndirect(&clean);
+  }
+  return font.get();
+}
 
 bool CReportDrawing::ReadPage(int page) {
   if (!m_keepPages || m_printing) return ReportFile(0, page - 1);
@@ -144,7 +163,7 @@ void CReportDrawing::DrawField(CDC* dc, int zoom, const char* text, int32_t code
       // Turned text hangs left of its start; this centres it in the column.
       if (width + fontHeight > 0) left += (width + fontHeight) / 2;
     }
-    CFieldFont selected(dc, lf);
+    CFieldFont selected(dc, FontFor(lf));
     if (font == FIXED_FONT || lf.lfWidth == 1) drawn = dc->GetTextExtent(text, length).cx;
     const bool right = subKind == TEXT_RIGHT || subKind == TEXT_RIGHT_FLUSH;
     int x = left;
@@ -183,7 +202,7 @@ int CReportDrawing::FittedWidth(CDC* dc, const LOGFONT& font, const char* text, 
   auto measure = [&](int charWidth) {
     LOGFONT lf = font;
     lf.lfWidth = charWidth;
-    CFieldFont selected(dc, lf);
+    CFieldFont selected(dc, FontFor(lf));
     return static_cast<int>(dc->GetTextExtent(text, length).cx);
   };
   Fit fit{0, measure(0)};

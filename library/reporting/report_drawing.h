@@ -82,6 +82,8 @@ private:
   // Brings page (1-based) into Page: from the kept copies or the page file.
   bool ReadPage(int page);
   int FittedWidth(CDC* dc, const LOGFONT& font, const char* text, int length, int room, int& drawnWidth);
+  // The font of a LOGFONT, made once per drawing rather than once per field.
+  CFont* FontFor(const LOGFONT& lf);
   // One side of a sheet in a print job; page 0 is a blank side.
   struct PrintedSide {
     int page;
@@ -116,6 +118,7 @@ private:
     int width;      // drawn width in units
   };
   std::unordered_map<std::string, Fit> m_fits;
+  std::unordered_map<std::string, std::unique_ptr<CFont>> m_fonts;
   struct KeptPage {
     int page = 0;
     std::unique_ptr<REPORT_PAGE> data;
