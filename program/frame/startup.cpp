@@ -7,7 +7,6 @@
 #include "library/foundation/code_tables.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
-#include "library/foundation/data_transaction.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
@@ -95,14 +94,8 @@ bool LocateDataSet() {
 
 // A save killed half-way is completed, or dropped when it never counted.
 void FinishSaves() {
-  for (const int set : {kActiveSet, kArchiveSet}) {
-    if (FileDir[set][0] == '\0' || FinishDataJournal(FileDir[set])) continue;
-    Error(CString("An earlier save in\n") + FileDir[set] +
-              "\ncould not be completed.\n\nMake room on the disk or check that the folder can be written, "
-              "then start the program again.",
-          "Database Error");
-    DataFilesDamaged = true;
-  }
+  for (const int set : {kActiveSet, kArchiveSet})
+    if (FileDir[set][0] != '\0' && !FinishInterruptedSave(FileDir[set])) DataFilesDamaged = true;
 }
 
 // What a killed backup or restore left is put right before anything is read:

@@ -1,6 +1,7 @@
 #include "program/records/data_sets.h"
 
 #include "library/foundation/data_location.h"
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -59,9 +60,22 @@ void ReadOpenSet() {
   UserList.Read();
 }
 
+bool FinishInterruptedSave(const CString& folder) {
+  if (FinishDataJournal(folder)) return true;
+  Error("An earlier save in\n" + folder +
+            "\ncould not be completed.\n\nMake room on the disk or check that the folder can be written, "
+            "then start the program again.",
+        "Database Error");
+  return false;
+}
+
 bool SwitchFileSet(int set) {
   if (set == FileSet) return true;
-  if (set < kActiveSet || set > 3 || !CheckVersion(FileDir[set], set, false, true)) return false;
+  // The start finishes only the sets open then; an archive opened later may
+  // hold a save killed while it was open before.
+  if (set < kActiveSet || set > 3 || !FinishInterruptedSave(FileDir[set]) ||
+      !CheckVersion(FileDir[set], set, false, true))
+    return false;
   CWaitCursor wait;
   SaveAllDataFiles();
   if (set != kActiveSet) ResetActiveOnlyFiles();

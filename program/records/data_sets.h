@@ -7,6 +7,10 @@
 // folder in FileDir. False, with nothing changed, when the folder holds no
 // data of that set; false also when the data are damaged afterwards.
 bool SwitchFileSet(int set);
+// A save killed half-way in the folder is completed, or dropped when it never
+// counted, before any of its files is read. False, after telling the user,
+// when it cannot be completed: the folder's files must not be used then.
+bool FinishInterruptedSave(const CString& folder);
 // True when no scout, adult, counselor, contact or activity exists.
 bool IsDatabaseEmpty();
 // Gives the folder a new empty data set of the open set's kind (FileSet):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "library/foundation/data_location.h"
@@ -11,6 +12,7 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/data_sets.h"
+#include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
@@ -21,6 +23,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/records/record_files/record_fixture.h"
 
 namespace {
@@ -209,6 +212,44 @@ TEST_F(RecordPassTest, SwitchingToAnArchiveAndBackKeepsBothSets) {
   ASSERT_TRUE(SwitchFileSet(2));
   ASSERT_TRUE(SwitchFileSet(1));
   EXPECT_EQ(ScoutIndex.Listed(), 1);
+}
+
+// The start finishes the saves of the sets open then; an archive opened
+// later finishes a save that was killed there once its journal was written.
+TEST_F(RecordPassTest, AnArchivesKilledSaveIsCompletedWhenTheArchiveIsOpened) {
+  FileSet = 2;
+  AddScout("Zed");
+  SaveAllDataFiles();
+  FileSet = 1;
+  ScoutIndex.Reset();
+  AddScout("Adams");
+  SaveAllDataFiles();
+  ASSERT_TRUE(SwitchFileSet(2));
+  const auto save = [this] {
+    SaveAsOne([this] {
+      AddScout("Young");
+      return ScoutIndex.Write();
+    }, ScoutIndex);
+  };
+  const CString journal = Path(archive, "SaveJournal.~qv");
+  // The first step after which the killed save leaves its journal behind.
+  bool left = false;
+  for (int step = 1; step < 40 && !left; ++step) {
+    const std::string before = ReadBytes(Path(archive, "ScoutIndex.qv4a"));
+    ASSERT_TRUE(sabotage::KilledAt(step, 0, save));
+    left = std::filesystem::exists(journal.GetString());
+    if (!left) {
+      ASSERT_EQ(ReadBytes(Path(archive, "ScoutIndex.qv4a")), before);
+    }
+  }
+  ASSERT_TRUE(left);
+  ASSERT_TRUE(SwitchFileSet(1));
+  EXPECT_TRUE(std::filesystem::exists(journal.GetString()));
+
+  ASSERT_TRUE(SwitchFileSet(2));
+  EXPECT_FALSE(std::filesystem::exists(journal.GetString()));
+  ASSERT_EQ(ScoutIndex.Listed(), 2);
+  EXPECT_STREQ(ScoutIndex.LastName[ScoutIndex.Order[1]], "Young");
 }
 
 TEST_F(RecordPassTest, ASetWithoutDataFilesIsNotOpened) {
