@@ -15,6 +15,7 @@
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
+#include "program/reports/general/rep_permission_form.h"
 
 namespace {
 
@@ -491,7 +492,8 @@ void CActivityDlg::OnTourPermit() {
 void CActivityDlg::OnPermissionSlip() {
   ACTIVITY_SUMMARY summary{};
   if (!BuildSummary(summary)) return;
-  ShowNotAvailable("Permission Slip");
+  CRepPermissionForm form(&summary, this);
+  form.DoModal();
 }
 
 void CActivityDlg::OnEmailReminder() {
