@@ -15,7 +15,9 @@
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
+#include "program/records/tour_permit.h"
 #include "program/records/user_list.h"
+#include "program/reports/general/rep_permission_form.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/frame/users_fixture.h"
 
@@ -24,7 +26,7 @@ namespace {
 constexpr UINT IDC_TYPE = 3269, IDC_LEVEL = 1940, IDC_DATE = 1456, IDC_START = 3179, IDC_AMOUNT = 1114;
 constexpr UINT IDC_AMOUNT_LABEL = 3157, IDC_LOCATION = 1975, IDC_BACKPACKING = 1176, IDC_SUMMER_CAMP = 3207;
 constexpr UINT IDC_CABIN_CAMP = 1234, IDC_ATTENDANCE = 1962, IDC_CREDIT_MEMBERS = 1139, IDC_COMBINED = 1559;
-constexpr UINT IDC_DELETE = 1497, IDC_PREVIOUS = 2344, IDC_NEXT = 2103;
+constexpr UINT IDC_DELETE = 1497, IDC_PREVIOUS = 2344, IDC_NEXT = 2103, IDC_TOUR_PERMIT = 3242, IDC_PERMISSION_SLIP = 2276;
 
 // The activity table's layout.
 constexpr size_t kTableBytes = 482044, kLevel = 4, kType = 20004, kDate = 40004, kLocation = 118004;
@@ -289,6 +291,47 @@ TEST_F(ActivityDlgTest, FlagsOfOtherTypesAreStoredOff) {
     EXPECT_EQ(table.IntAt(kSummer + 4 * slot), c.summer);
     EXPECT_EQ(table.IntAt(kBackpacking + 4 * slot), c.backpacking);
   }
+}
+
+TEST_F(ActivityDlgTest, TheTripPaperworkStartsFromTheFormWithoutSavingIt) {
+  TourPermit.Reset();
+  Run(CActivityDlg::ADD, [](CHeadlessUser& user) {
+    user.Type(IDC_DATE, "6/14/2024");
+    user.Type(IDC_AMOUNT, "2");
+    user.ToggleItem(IDC_ATTENDANCE, 1);
+    user.Click(IDC_CREDIT_MEMBERS);
+    ExpectPropertySheet([](CHeadlessUser& sheet) { sheet.Click(IDCANCEL); });
+    user.Click(IDC_TOUR_PERMIT);
+    // Two nights of camping: back on the 16th, with the credited scout chosen.
+    ExpectDialog(CRepPermissionForm::IDD, [](CHeadlessUser& form) {
+      EXPECT_EQ(form.Text(2513), "06/16/24");
+      EXPECT_EQ(form.Text(1003), "Camping");
+      form.Click(IDCANCEL);
+    });
+    user.Click(IDC_PERMISSION_SLIP);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_STREQ(TourPermit.DepartureDate, "20240614");
+  EXPECT_STREQ(TourPermit.ReturnDate, "20240616");
+  EXPECT_EQ(Table().IntAt(kCount), 0);
+}
+
+TEST_F(ActivityDlgTest, WithoutTheRightTheDialogIsLocked) {
+  Stored("Meeting", "20240601", "");
+  Activity.Current = 1;
+  LogIn(USER_SCOUTS);
+  Run(CActivityDlg::EDIT, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDOK), "Locked");
+    for (UINT id : {static_cast<UINT>(IDOK), IDC_DELETE, IDC_COMBINED}) EXPECT_FALSE(user.IsEnabled(id));
+    EXPECT_TRUE(user.IsEnabled(IDC_NEXT));
+    user.Type(IDC_LOCATION, "Hall");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDCANCEL);
+    EXPECT_TRUE(user.Ended());
+  });
+  EXPECT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(TextAt(Table(), kLocation + 30 * Order()[0]), "");
 }
 
 TEST_F(ActivityDlgTest, DeleteAsksAndEmptiesTheSlotsRecords) {
