@@ -99,6 +99,21 @@ TEST_F(PermissionFormTest, SpanishSlipsByPatrolCarryTheMedicalInformation) {
   EXPECT_EQ(Preferences.PermissionForm.GroupByPatrol, 1);
 }
 
+TEST_F(PermissionFormTest, GroupedByPatrolAScoutOfNoPatrolStillGetsHisSlip) {
+  Run(nullptr, [](CHeadlessUser& user) {
+    user.Click(IDC_GROUP_BY_PATROL);
+    user.ToggleItem(IDC_SCOUTS, kAllPalms);  // Evans, in no patrol
+    user.ToggleItem(IDC_SCOUTS, kStar);
+    const std::string dump = Built(user);
+    const size_t hawks = dump.find("\"Permission Slip (Hawks Patrol)\"");
+    const size_t plain = dump.find("\"Permission Slip\"");
+    ASSERT_NE(hawks, std::string::npos);
+    ASSERT_NE(plain, std::string::npos);
+    EXPECT_LT(hawks, plain);
+    EXPECT_NE(dump.find("Fred Evans", plain), std::string::npos);
+  });
+}
+
 TEST_F(PermissionFormTest, AnActivityFillsInTheOutingAndItsScouts) {
   ACTIVITY_SUMMARY summary{};
   summary.Days = 3;
