@@ -40,6 +40,7 @@
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
+#include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
 
@@ -225,7 +226,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32866, kAnyData, nullptr, nullptr},                 // Individual History (builder)
     {32867, kAnyData, nullptr, nullptr},                 // MBC Personal Data (builder)
     {32868, kAnyData, nullptr, nullptr},                 // POC Personal Data (builder)
-    {32869, kAnyData, PermissionFormAccepted, nullptr},  // Permission Forms (no activity)
+    {32869, kAnyData, PermissionFormAccepted, ReportDialog<CRepPermissionForm>},  // Permission Forms (no activity)
     {32870, kAnyData, nullptr, nullptr},                 // Scout Personal Data (builder)
     // Other
     {32957, kAnyData, nullptr, ReportDialog<CRepAdultSystemDefinitions>},  // Adult System Definitions
