@@ -246,6 +246,8 @@ TEST_F(UnitRosterTest, ByPatrolWithoutAddress) {
     user.Choose(IDC_PATROLS, "Hawks");
   });
   report_test::ExpectGoldenAt(Golden("patrol_hawks"), dump);
+  // Evans, the O/A member, is not a Hawk: the note names the mark anyway.
+  EXPECT_STREQ(::Report.Legend, "( 2 Scouts  #Inactive  *O/A Member )");
 }
 
 TEST_F(UnitRosterTest, ByRankEndsWithTheScoutsWithoutARank) {
