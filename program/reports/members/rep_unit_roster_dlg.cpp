@@ -118,6 +118,11 @@ class CRosterBuilder {
     int pass;
     std::unique_ptr<SCOUT_DATA> data;
   };
+  struct ADVISOR {
+    int slot;
+    int patrol;
+    std::shared_ptr<ADULT_DATA> data;
+  };
 
   void SetColumns();
   void SetPageNote();
@@ -128,6 +133,7 @@ class CRosterBuilder {
   void Group(int group);
   bool InGroup(int group, int slot) const;
   int LeadershipPass() const;
+  void FindAdvisors();
   void Advisors(int patrol);
   void Adults();
   bool AddRosterScoutEntry(int slot);
@@ -145,6 +151,8 @@ class CRosterBuilder {
   std::vector<char> m_printed = std::vector<char>(SCOUT_SLOTS, 0);
   std::vector<char> m_inactive = std::vector<char>(SCOUT_SLOTS, 0);
   std::vector<char> m_unread = std::vector<char>(SCOUT_SLOTS, 0);
+  std::vector<ADVISOR> m_advisors;
+  bool m_advisorsFound = false;
 };
 
 bool CRosterBuilder::Build() {
@@ -314,16 +322,31 @@ void CRosterBuilder::Group(int group) {
   if (written > 0 && m_byPatrol && m_c.advisors) Advisors(group);
 }
 
-void CRosterBuilder::Advisors(int patrol) {
-  bool first = true;
+// The adults are read once for all patrols, in index order, each advisor's
+// record kept; a failed read ends the list.
+void CRosterBuilder::FindAdvisors() {
+  m_advisorsFound = true;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int slot = AdultIndex.Order[p];
     if (!AdultData.Read(slot)) return;
+    std::shared_ptr<ADULT_DATA> held;
     for (int k = 0; k < ADULT_POSITIONS; ++k) {
-      if (AdultData.PositionCode[k] != kPatrolAdvisor || AdultData.PositionPatrol[k] != patrol) continue;
-      AddAdvisorEntry(slot, first);
-      first = false;
+      if (AdultData.PositionCode[k] != kPatrolAdvisor) continue;
+      if (!held) held = std::make_shared<ADULT_DATA>(AdultData);
+      m_advisors.push_back({slot, AdultData.PositionPatrol[k], held});
     }
+  }
+}
+
+// An advisor block for each of an adult's positions advising the patrol.
+void CRosterBuilder::Advisors(int patrol) {
+  if (!m_advisorsFound) FindAdvisors();
+  bool first = true;
+  for (const ADVISOR& advisor : m_advisors) {
+    if (advisor.patrol != patrol) continue;
+    static_cast<ADULT_DATA&>(AdultData) = *advisor.data;
+    AddAdvisorEntry(advisor.slot, first);
+    first = false;
   }
 }
 
