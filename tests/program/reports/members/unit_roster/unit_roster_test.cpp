@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "library/reporting/report_layouts.h"
@@ -248,6 +249,15 @@ TEST_F(UnitRosterTest, ByPatrolWithoutAddress) {
   report_test::ExpectGoldenAt(Golden("patrol_hawks"), dump);
   // Evans, the O/A member, is not a Hawk: the note names the mark anyway.
   EXPECT_STREQ(::Report.Legend, "( 2 Scouts  #Inactive  *O/A Member )");
+}
+
+TEST_F(UnitRosterTest, SingleSpacedGroupsAreSetApartByAnEmptyLine) {
+  const std::string dump = Report([](CHeadlessUser& user) {
+    user.Click(IDC_BY_PATROL);
+    user.Click(IDC_DOUBLE_SPACE);
+  });
+  EXPECT_TRUE(std::regex_search(dump, std::regex("1col \"\"\n +[0-9]+: left f3 [0-9]+u \"Hawks Patrol\""))) << dump;
+  EXPECT_FALSE(std::regex_search(dump, std::regex("1col \"\"\n +[0-9]+: left f1 30col \"Baker"))) << dump;
 }
 
 TEST_F(UnitRosterTest, ByRankEndsWithTheScoutsWithoutARank) {
