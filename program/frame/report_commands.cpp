@@ -37,6 +37,7 @@
 #include "program/reports/members/rep_service_years_dlg.h"
 #include "program/reports/members/rep_system_definitions_dlg.h"
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
+#include "program/reports/members/rep_unit_roster_dlg.h"
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
@@ -204,7 +205,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
     {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
     {32857, kAnyData, nullptr, nullptr},  // Unit Phone List
-    {32858, kAnyData, nullptr, nullptr},  // Unit Roster
+    {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
     {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
     // Varsity
     {33008, kAnyData, nullptr, nullptr},  // Individual History

@@ -69,7 +69,7 @@ const std::set<UINT> kActiveDataReports = {32961, 32809, 32810, 32959, 33015, 32
 const std::map<UINT, int> kReportDialogs = {
     {32817, CRepAdultPhoneList::IDD},    {32822, CRepAdvancementStatus::IDD},  {32825, CRepIndividualHistory::IDD},
     {32827, CRepIndividualProgress::IDD}, {32828, CRepMeritBadgesEarned::IDD}, {32829, CRepMeritBadgeMatrix::IDD},
-    {32854, 327},                         {32930, 328},                        {32913, 330},
+    {32854, 327},                         {32930, 328},                        {32913, 330},  {32858, 326},
     {32957, 311},                         {32958, 312},                        {33024, 2522},
     {32982, CRepFundraiserSales::IDD},    {32954, CRepFundraiserPayments::IDD}, {33020, CRepFundraiserMatrix::IDD},
     {32956, CRepScoutLeadershipHistory::IDD}, {32929, CRepScoutLeadershipRoster::IDD}, {32855, CRepMedicalSpecialNeeds::IDD},
