@@ -156,12 +156,13 @@ void CTargetFirstClassReport::Rows() {
     CString title;
     if (c_.sortMode == SORT_BY_PATROL) title = FieldText(UnitInfo.PatrolName[group]);
     else if (c_.sortMode == SORT_BY_RANK) title = RankName(group);
-    bool headed = false;
+    // Alphabetically the head was printed once at the start.
+    bool headed = c_.sortMode == SORT_ALPHABETICAL;
     for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
       const int slot = ScoutIndex.SlotAt(p);
       if (Takes(group, slot) && !Scout(slot, title, headed)) break;
     }
-    if (!headed || c_.sortMode == SORT_ALPHABETICAL) continue;
+    if (c_.sortMode == SORT_ALPHABETICAL || !headed) continue;
     if (!c_.separatePages) {
       BlankLine(2);
       continue;

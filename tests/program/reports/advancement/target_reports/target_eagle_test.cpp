@@ -19,7 +19,7 @@ namespace {
 
 constexpr UINT IDC_BELOW_FIRST_CLASS = 1112, IDC_LEGEND = 1939, IDC_HORIZONTAL = 3211, IDC_VERTICAL = 3210;
 
-std::string Golden(const char* name) {
+std::string EagleGolden(const char* name) {
   return std::string("tests/program/reports/advancement/target_reports/goldens/eagle_") + name + ".txt";
 }
 
@@ -71,7 +71,7 @@ TEST_F(TargetEagleTest, FirstClassToLifeOnlyWithTheDisabledRulesNote) {
     EXPECT_EQ(user.Checked(IDC_LEGEND), BST_CHECKED);
     EXPECT_EQ(user.Checked(IDC_VERTICAL), BST_CHECKED);
   });
-  report_test::ExpectGoldenAt(Golden("first_class_to_life"), dump);
+  report_test::ExpectGoldenAt(EagleGolden("first_class_to_life"), dump);
   EXPECT_STREQ(::Report.Legend, "  #Eagle Rules Disabled )");
   EXPECT_EQ(dump.find("Davis"), std::string::npos);
   // Clark (Star): Camping, First Aid and Swimming are Eagle-required, 21 an elective.
@@ -89,7 +89,7 @@ TEST_F(TargetEagleTest, BelowFirstClassAndEaglesWithMonthsTo18) {
     user.Click(IDC_LEGEND);
     user.Click(IDC_HORIZONTAL);
   });
-  report_test::ExpectGoldenAt(Golden("every_rank"), dump);
+  report_test::ExpectGoldenAt(EagleGolden("every_rank"), dump);
   EXPECT_EQ(RowCells(dump, "Evans, Fred   (Eagle)").back(), "7");
   EXPECT_EQ(RowCells(dump, "Ford, Gus   ()").back(), "0");
   EXPECT_EQ(dump.find("Legend:"), std::string::npos);
