@@ -4,6 +4,7 @@
 
 #include "library/foundation/date8.h"
 #include "library/reporting/page_composition.h"
+#include "library/reporting/tables.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -51,6 +52,9 @@ constexpr const char* kLegend[] = {
 
 void SetupColumns(MATRIX_HEADS heads) {
   SetupMatrixTable(kLabelChars, kColumns, 1, heads);
+  // One character, or the heads' line height where that is more, so that
+  // the rank names stand over their columns.
+  SetTableWidth(1);
   int column = 0;
   for (const RANK_COLUMNS& r : kRanks) {
     SetMatrixHead(column, "P");

@@ -10,6 +10,7 @@
 #include "library/foundation/sorting.h"
 #include "library/reporting/list_columns.h"
 #include "library/reporting/page_composition.h"
+#include "library/reporting/tables.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -97,6 +98,9 @@ class CTargetFirstClassReport {
 
 void CTargetFirstClassReport::SetupTable() const {
   SetupMatrixTable(kLabelChars, Columns(), 1, c_.heads);
+  // One character, or the heads' line height where that is more: a turned
+  // head needs that much.
+  SetTableWidth(1);
   for (int k = 0; k < Columns(); ++k) SetMatrixHead(k, RequirementHead(c_.requirements[static_cast<size_t>(k)], false));
   for (int total : c_.totals)
     if (total > 0) SetMatrixRuleAfter(total - 1, 2);
