@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
@@ -58,6 +59,8 @@ constexpr int kCitizenship[] = {16, 23, 24, 37, 38, 40, 41, 42, 59, 64, 65, 66, 
 constexpr int kOutdoor[] = {10, 11, 12, 13, 14, 15, 22, 28, 29, 30, 31, 32, 33, 34, 35,
                             36, 39, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63};
 constexpr int kFitness[] = {17, 18, 19, 20, 21, 43, 44, 45, 46, 47, 68, 69, 70, 72, 73};
+// The date indices of skill groups 1 to 3.
+constexpr std::span<const int> kSkillGroups[] = {kCitizenship, kOutdoor, kFitness};
 
 // The list (0 Joining .. 3 1st Class) a date index belongs to, by the ranks'
 // first requirements.
@@ -336,12 +339,10 @@ void CRepTargetFirstClass::FillRankChoices() {
 }
 
 void CRepTargetFirstClass::SelectSkillGroup(int group) {
-  const int* first = group == 1 ? kCitizenship : group == 2 ? kOutdoor : kFitness;
-  const int* last = group == 1 ? std::end(kCitizenship) : group == 2 ? std::end(kOutdoor) : std::end(kFitness);
-  for (const int* e = first; e != last; ++e) {
-    CListBox& list = List(ListOf(*e));
+  for (int e : kSkillGroups[group - 1]) {
+    CListBox& list = List(ListOf(e));
     for (int line = 0; line < list.GetCount(); ++line)
-      if (static_cast<int>(list.GetItemData(line)) == *e) list.SetSel(line, TRUE);
+      if (static_cast<int>(list.GetItemData(line)) == e) list.SetSel(line, TRUE);
   }
   m_group = m_group == GROUP_NONE || m_group == group ? group : GROUP_MIXED;
   ShowRequirementGroupCaption();
