@@ -54,6 +54,15 @@ class TargetFirstClassTest : public ReportUnitTest {
     return dump;
   }
 
+  // The "# Need" entry after a requirement's label in the summary.
+  static std::string NeedingCount(const std::string& dump, const char* label) {
+    const size_t at = dump.find(std::string("\"") + label + "\"");
+    if (at == std::string::npos) return {};
+    const size_t description = dump.find(" | ", at + 1);
+    const size_t count = dump.find('"', dump.find(" | ", description + 3)) + 1;
+    return dump.substr(count, dump.find('"', count) - count);
+  }
+
   static int SelectedCount(CHeadlessUser& user) {
     int selected = 0;
     for (UINT id : {IDC_JOINING_LIST, IDC_TENDERFOOT_LIST, IDC_SECOND_CLASS_LIST, IDC_FIRST_CLASS_LIST})
@@ -185,6 +194,32 @@ TEST_F(TargetFirstClassTest, EveryRequirementPrintsLandscape) {
   report_test::ExpectGoldenAt(FirstClassGolden("every_requirement"), dump);
   EXPECT_EQ(::Table.Columns, 76);
   EXPECT_GT(::Report.PageWidth, ::Report.PageHeight);
+}
+
+TEST_F(TargetFirstClassTest, FortyRequirementsPrintPortraitFortyOneLandscape) {
+  for (int count : {40, 41}) {
+    TARGET_FIRST_CLASS_CHOICES choices;
+    for (int e = 0; e < count; ++e) choices.requirements.push_back(e);
+    ASSERT_TRUE(BuildTargetFirstClass(choices));
+    EXPECT_EQ(::Report.PageWidth > ::Report.PageHeight, count == 41) << count;
+  }
+}
+
+TEST_F(TargetFirstClassTest, AScoutWithEveryChosenRequirementIsListedOnlyWhenAsked) {
+  // Baker has T1 to T4a; Clark (Star) is left out unless asked.
+  const int first = AdvancementDefinitions.RankFirstReq[2];
+  for (int includeCompleted : {0, 1}) {
+    TARGET_FIRST_CLASS_CHOICES choices;
+    choices.requirements = {first, first + 1, first + 2, first + 3};
+    choices.includeCompleted = includeCompleted;
+    ASSERT_TRUE(BuildTargetFirstClass(choices));
+    const std::string dump = report_test::Dump();
+    EXPECT_EQ(dump.find("Baker, Carl") != std::string::npos, includeCompleted == 1) << dump;
+    EXPECT_EQ(dump.find("Clark, Dan") != std::string::npos, includeCompleted == 1) << dump;
+    EXPECT_NE(dump.find("Adams, Ben"), std::string::npos);
+    // Adams alone needs T1, or the three listed scouts past First Class too.
+    EXPECT_EQ(NeedingCount(dump, "T1."), includeCompleted ? "4" : "1") << dump;
+  }
 }
 
 TEST_F(TargetFirstClassTest, NothingSelectedIsRefused) {
