@@ -84,7 +84,7 @@ class CTargetFirstClassReport {
   void SetupTable() const;
   // Prints the groups of the sort order with their summaries.
   void Rows();
-  void Summary();
+  void PrintTargetFirstClassSummary();
 
  private:
   int Columns() const { return static_cast<int>(c_.requirements.size()); }
@@ -174,13 +174,13 @@ void CTargetFirstClassReport::Rows() {
       BlankLine(2);
       continue;
     }
-    Summary();
+    PrintTargetFirstClassSummary();
     std::fill(needing_.begin(), needing_.end(), 0);
     FormFeed(1, false, false);
   }
 }
 
-void CTargetFirstClassReport::Summary() {
+void CTargetFirstClassReport::PrintTargetFirstClassSummary() {
   if (!c_.descriptions) return;
   const int count = Columns();
   std::vector<int> requirements = c_.requirements, needing = needing_;
@@ -234,7 +234,7 @@ bool BuildTargetFirstClass(const TARGET_FIRST_CLASS_CHOICES& choices) {
   report.SetupTable();
   if (choices.sortMode == SORT_ALPHABETICAL) PrintMatrixHead(CString());
   report.Rows();
-  if (!choices.separatePages || choices.sortMode == SORT_ALPHABETICAL) report.Summary();
+  if (!choices.separatePages || choices.sortMode == SORT_ALPHABETICAL) report.PrintTargetFirstClassSummary();
   return FinishReport();
 }
 
