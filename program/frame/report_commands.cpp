@@ -19,6 +19,8 @@
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
+#include "program/reports/advancement/rep_target_eagle_dlg.h"
+#include "program/reports/advancement/rep_target_first_class_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
@@ -142,8 +144,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32998, kAnyData, nullptr, nullptr},                // Rank Badge Summary
     {32831, kAnyData, nullptr, nullptr},                // Scouts Having/Needing
     {32832, kAnyData, nullptr, nullptr},                // Scouts Not Advancing
-    {32922, kAnyData, nullptr, nullptr},                // Target Eagle
-    {32833, kAnyData, nullptr, nullptr},                // Target First Class
+    {32922, kAnyData, nullptr, ReportDialog<CRepTargetEagle>},        // Target Eagle
+    {32833, kAnyData, nullptr, ReportDialog<CRepTargetFirstClass>},   // Target First Class
     {33017, kAnyData, nullptr, nullptr},                // 'Blue' Cards
     {32924, kAnyData, nullptr, nullptr},                // Eagle Application Assistance
     {32925, kAnyData, nullptr, nullptr},                // Palm Application Assistance

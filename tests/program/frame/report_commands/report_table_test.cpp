@@ -75,6 +75,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32956, CRepScoutLeadershipHistory::IDD}, {32929, CRepScoutLeadershipRoster::IDD}, {32855, CRepMedicalSpecialNeeds::IDD},
     {32921, CRepPhysicalExamStatus::IDD},    {32941, CRepPhotoDirectory::IDD},
     {32869, 291},  // Permission Form
+    {32922, 287},                            {32833, 288},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
