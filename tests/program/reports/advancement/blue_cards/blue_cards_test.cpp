@@ -21,7 +21,7 @@
 #include "program/reports/advancement/blue_cards.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
 #include "tests/library/reporting/report_test_support.h"
-#include "tests/program/reports/report_unit_fixture.h"
+#include "tests/program/reports/advancement/blue_cards/blue_cards_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -33,73 +33,12 @@ constexpr UINT IDC_SCOUT_LIST = 1511, IDC_SCOUT_GROUP = 1512, IDC_BADGE = 1515, 
                IDC_FONT_SPIN = 1528, IDC_ADD = 1529, IDC_ADD_BLANK = 1530, IDC_REMOVE = 1531,
                IDC_APPLICATIONS = 1532, IDC_APPLICATION_GROUP = 1534;
 
-// Badges of the test's own: 24 and 25 requirements, and one past the entries
-// the cards take requirements from.
-constexpr int kBadge24 = 1, kBadge25 = 2, kLateBadge = 150;
-constexpr char k24[] = "1,2,3,4a,4b,5a,5b,5c,5d,5e,6a,6b,6c,6d,6e,7a,7b,8a,8b,8c,8d,9a,9b,9c";
-constexpr char k25[] = "1,2,3,4a,4b,5a,5b,5c,5d,5e,6a,6b,6c,6d,6e,7a,7b,8a,8b,8c,8d,9a,9b,9c,10";
-constexpr char kOmitted[] =
-    "Info: One or more of the badges you have selected has too many requirements to include on the card. "
-    "Requirements have been omitted on those cards.";
-
 std::string Golden(const char* name) {
   return std::string("tests/program/reports/advancement/blue_cards/goldens/") + name + ".txt";
 }
 
-class BlueCardsTest : public ReportUnitTest {
+class BlueCardsTest : public BlueCardsUnitTest {
  protected:
-  void SetUp() override {
-    ReportUnitTest::SetUp();
-    Preferences.NoteShown[NOTE_BLUE_CARDS] = 1;
-    CopyText(UnitInfo.District, "Prairie");
-    CopyText(UnitInfo.CouncilName, "Great Lakes");
-    CopyText(AdvancementDefinitions.BadgeName[kBadge24], "Camping*");
-    CopyText(AdvancementDefinitions.BadgeRequirements[kBadge24], k24);
-    CopyText(AdvancementDefinitions.BadgeName[kBadge25], "Cooking*");
-    CopyText(AdvancementDefinitions.BadgeRequirements[kBadge25], k25);
-    CopyText(AdvancementDefinitions.BadgeName[kLateBadge], "Zoology");
-    CopyText(AdvancementDefinitions.BadgeRequirements[kLateBadge], "1,2,3");
-
-    // Carl Baker lives with his family; the counselor Ida Irving has an address and a phone.
-    ASSERT_TRUE(ParentData.Create());
-    ParentData.Reset();
-    CopyText(ParentData.HomeAddress.Line1, "12 Oak Street");
-    CopyText(ParentData.HomeAddress.City, "Springfield");
-    CopyText(ParentData.HomeAddress.State, "IL");
-    CopyText(ParentData.HomeAddress.Zip, "62701");
-    ASSERT_TRUE(ParentData.Write(0));
-    ASSERT_TRUE(ScoutData.Read(kScout));
-    CopyText(ScoutData.Name.First, "Carl");
-    CopyText(ScoutData.Name.Middle, "Allen");
-    CopyText(ScoutData.Name.Last, "Baker");
-    ScoutData.FamilyRecord = 0;
-    ASSERT_TRUE(ScoutData.Write(kScout));
-    MBCData.Reset();
-    CopyText(MBCData.Name.First, "Ida");
-    CopyText(MBCData.Name.Last, "Irving");
-    CopyText(MBCData.Address.Line1, "4 Elm Road");
-    CopyText(MBCData.Address.City, "Springfield");
-    CopyText(MBCData.Address.State, "IL");
-    CopyText(MBCData.Address.Zip, "62702");
-    CopyText(MBCData.Phone[0].AreaCode, "217");
-    CopyText(MBCData.Phone[0].Number, "555-0101");
-    ASSERT_TRUE(MBCData.Write(0));
-  }
-
-  static BLUE_CARD Card(int scout, int badge, int counselor) {
-    return {BlueCardText(scout, badge, counselor >= 0 ? MBCIndex.GetName(counselor) : CString(), "20240601",
-                         "Troop 123"),
-            (counselor + 1) * 1000 + scout + 1};
-  }
-
-  // The cards built with the full-size settings; the dump of their pages.
-  static std::string Build(const std::vector<BLUE_CARD>& cards) {
-    const BLUE_CARD_LAYOUT layout;
-    ApplyBlueCardSettings(Preferences.PageSettings, layout);
-    EXPECT_TRUE(BuildBlueCards(cards, layout));
-    return report_test::Dump();
-  }
-
   // Runs the dialog with the user's part.
   static void RunDialog(const std::function<void(CHeadlessUser&)>& script) {
     ExpectDialog(CRepBlueCards::IDD, [&](CHeadlessUser& user) {
