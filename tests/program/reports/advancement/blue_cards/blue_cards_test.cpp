@@ -211,9 +211,14 @@ TEST_F(BlueCardsTest, APrintedRunLeavesThePageSettingsAsTheyWereAndRemembersTheC
     user.ChooseIndex(IDC_SCOUT_LIST, 2);
     user.Choose(IDC_BADGE, "Camping*");
     user.Click(IDC_ADD);
-    ExpectReportViewer([&] {
+    // The viewer offers no settings change that a rebuild would lose.
+    ExpectDialog(CScrollDialog::IDD, [&](CHeadlessUser& viewer) {
       dump = report_test::Dump();
       duplexWhileShown = ::Report.TwoPassDuplex;
+      viewer.AnswerNextBox(IDOK);
+      viewer.Click(CScrollDialog::IDC_SETTINGS);
+      EXPECT_FALSE(viewer.Ended());
+      viewer.Click(CScrollDialog::IDC_CLOSE);
     });
     user.Click(IDOK);
     EXPECT_FALSE(user.Ended());
@@ -222,6 +227,9 @@ TEST_F(BlueCardsTest, APrintedRunLeavesThePageSettingsAsTheyWereAndRemembersTheC
   EXPECT_NE(dump.find("(card #1)"), std::string::npos);
   EXPECT_TRUE(duplexWhileShown);
   EXPECT_EQ(std::memcmp(&before, &Preferences.PageSettings, sizeof before), 0);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{
+                                   "Info: Because of the special nature of this report, settings can only be "
+                                   "changed using the File/Preferences option."});
   EXPECT_EQ(Preferences.BlueCards.SizeChoice, 0);
   EXPECT_EQ(Preferences.BlueCards.LeftMargin, 140);
   EXPECT_EQ(Preferences.BlueCards.VerticalSpacing, 1);
