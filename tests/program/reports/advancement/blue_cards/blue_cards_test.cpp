@@ -191,13 +191,31 @@ TEST_F(BlueCardsTest, CardSizesSetTheirPresetsAndTypedValuesStay) {
   });
 }
 
-TEST_F(BlueCardsTest, OkWithoutApplicationsGeneratesNothing) {
+TEST_F(BlueCardsTest, OkChecksThePageSettingsThenWantsApplications) {
   RunDialog([](CHeadlessUser& user) {
+    user.Type(IDC_CARD_WIDTH, "3.5");
+    user.Type(IDC_GUTTER, "2.5");
+    QueueMessageBoxAnswer(IDOK);
+    user.Click(IDOK);
+    user.Type(IDC_CARD_WIDTH, "2.25");
+    user.Type(IDC_GUTTER, "0.2");
     QueueMessageBoxAnswer(IDOK);
     user.Click(IDOK);
     EXPECT_FALSE(user.Ended());
   });
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No cards to generate"});
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: Card Width must be between 0.00 and 3.00",
+                                                         "Info: No cards to generate"}));
+}
+
+TEST_F(BlueCardsTest, TheRememberedCardOptionsComeBackOnOpening) {
+  Preferences.BlueCards = {150, 80, 210, 15, 72, 0, 2};
+  RunDialog([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(IDC_SMALL), 1);
+    EXPECT_EQ(user.Text(IDC_LEFT_MARGIN), "1.50 \"");
+    EXPECT_EQ(user.Text(IDC_GUTTER), "0.15 \"");
+    EXPECT_EQ(user.Text(IDC_SPACING), "2");
+    EXPECT_EQ(user.Text(IDC_FONT_SIZE), "7.2 pt");
+  });
 }
 
 TEST_F(BlueCardsTest, APrintedRunLeavesThePageSettingsAsTheyWereAndRemembersTheCardOptions) {
