@@ -29,7 +29,7 @@ namespace {
 constexpr int kFrontLines = 27, kBackLines = 28, kSlots = 24;
 // Only the badges of the first entries have requirement lists of the card's kind.
 constexpr int kCardBadges = 136;
-constexpr int kEntryFields = 5, kFieldChars = 50;
+constexpr int kEntryFields = 5, kFieldChars = 50, kRequirementFields = 50;
 constexpr int kScreenPixelsPerInch = 96;
 
 constexpr char kBlankBadge[] = "_________________________";
@@ -68,12 +68,13 @@ CString CardScoutName(int scoutSlot) {
 // The requirement numbers of the badge in 24 slots; false when the badge has
 // more than the card holds (the slots stay empty).
 bool FillSlots(const CString& badge, CString (&slots)[kSlots]) {
-  char fields[50][6] = {};
-  const int entry = StringIndex(kCardBadges, AdvancementDefinitions.BadgeName, sizeof AdvancementDefinitions.BadgeName[0],
-                                badge, 0);
+  char fields[kRequirementFields][6] = {};
+  const auto& names = AdvancementDefinitions.BadgeName;
+  const int entry = StringIndex(kCardBadges, names, sizeof names[0], badge, 0);
   int count = 0;
   if (entry > 0)
-    count = ParseString(50, 6, FieldText(AdvancementDefinitions.BadgeRequirements[entry]), fields, ",", false);
+    count = ParseString(kRequirementFields, sizeof fields[0],
+                        FieldText(AdvancementDefinitions.BadgeRequirements[entry]), fields, ",", false);
   const bool fits = count <= kSlots;
   for (int k = 0; k < kSlots; ++k) {
     const char* number = fits && k < count ? fields[k] : "___";
@@ -249,8 +250,8 @@ void CCardPrinter::Back(const BLUE_CARD& card) {
       {none, Centred("Certificate & badge presented: ____/____/____"), Centred(kDashes, 1), Centred(kDashes, 1)},
       {none, Centred(kDashes, 1), Left("NOTE TO BOY SCOUT, VARSITY SCOUT, OR", 1),
        Left("It is suggested that the counselor keep this", 1)},
-      {none, Left("Applicant will turn in this portion to his unit", 1), Left("VENTURER:   Retain this copy for your", 1),
-       Left("record for at least 1 year in case any question", 1)},
+      {none, Left("Applicant will turn in this portion to his unit", 1),
+       Left("VENTURER:   Retain this copy for your", 1), Left("record for at least 1 year in case any question", 1)},
       {none, Left("leader for record posting.", 1), Left("permanent records.", 1),
        Left("is raised later in regard to this award.", 1)},
   };
