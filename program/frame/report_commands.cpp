@@ -14,6 +14,7 @@
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
+#include "program/reports/advancement/rep_blue_cards_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
@@ -146,7 +147,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32832, kAnyData, nullptr, nullptr},                // Scouts Not Advancing
     {32922, kAnyData, nullptr, ReportDialog<CRepTargetEagle>},        // Target Eagle
     {32833, kAnyData, nullptr, ReportDialog<CRepTargetFirstClass>},   // Target First Class
-    {33017, kAnyData, nullptr, nullptr},                // 'Blue' Cards
+    {33017, kAnyData, nullptr, ReportDialog<CRepBlueCards>},  // 'Blue' Cards
     {32924, kAnyData, nullptr, nullptr},                // Eagle Application Assistance
     {32925, kAnyData, nullptr, nullptr},                // Palm Application Assistance
     {33016, kAnyData, nullptr, nullptr},                // World Conservation Application

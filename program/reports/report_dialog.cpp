@@ -105,7 +105,7 @@ void CReportDialog::OnOK() {
     return;
   }
   SaveChoices();
-  ShowReport(IDOK, m_fileOutput);
+  ShowReport(m_rebuildCommand, m_fileOutput);
 }
 
 BOOL CReportDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

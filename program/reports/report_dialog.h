@@ -41,6 +41,9 @@ class CReportDialog : public CDialog {
   void AttachDate(int editId, CString& value);
   // The viewer of a report that holds pictures offers no saving or e-mailing.
   void RefuseFileOutput() { m_fileOutput = false; }
+  // A report whose settings the dialog itself sets cannot be rebuilt from
+  // the viewer's settings.
+  void RefuseRebuild() { m_rebuildCommand = 0; }
   // The help topic of dialogs that serve more than one kind of member.
   void SetHelpTopic(const char* topic) { m_helpTopic = topic; }
 
@@ -97,6 +100,7 @@ class CReportDialog : public CDialog {
 
   const char* m_helpTopic;
   bool m_fileOutput = true;
+  int m_rebuildCommand = IDOK;
   std::vector<REMEMBERED_OPTION> m_remembered;
   std::vector<DATE_EDIT> m_dates;
   int m_memberCombo = 0;

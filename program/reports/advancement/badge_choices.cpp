@@ -55,12 +55,27 @@ const BADGE_HEAD kBadgeHeads[] = {
 
 const int kEagleSetBadges[EAGLE_SET_BADGES] = {1, 2, 3, 4, 5, 7, 129, 8, 10, 11, 6, 9, 14, 39, 61};
 
-void FillMeritBadgeChoices(CListBox& list) {
-  list.ResetContent();
+namespace {
+
+template <class Box>
+void AddBadgeNames(Box& box) {
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
     const CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
-    if (!name.IsEmpty()) list.SetItemData(list.AddString(name), static_cast<DWORD_PTR>(badge));
+    if (!name.IsEmpty()) box.SetItemData(box.AddString(name), static_cast<DWORD_PTR>(badge));
   }
+}
+
+}  // namespace
+
+void FillMeritBadgeChoices(CListBox& list) {
+  list.ResetContent();
+  AddBadgeNames(list);
+}
+
+void FillMeritBadgeChoices(CComboBox& box, const char* noBadge) {
+  box.ResetContent();
+  box.SetItemData(box.AddString(noBadge), static_cast<DWORD_PTR>(-1));
+  AddBadgeNames(box);
 }
 
 void SelectBadges(CListBox& list, const int* badges, int count) {

@@ -14,6 +14,8 @@ extern const int kEagleSetBadges[EAGLE_SET_BADGES];
 // Every badge with a name, as stored ("*" Eagle-required, "#" discontinued);
 // the list sorts itself by it. Item data: the badge number.
 void FillMeritBadgeChoices(CListBox& list);
+// The same in a combo box, after an entry for no badge (item data -1).
+void FillMeritBadgeChoices(CComboBox& box, const char* noBadge);
 // Selects exactly the entries of the badges given.
 void SelectBadges(CListBox& list, const int* badges, int count);
 // The badge numbers of the selected entries, top to bottom.

@@ -17,6 +17,7 @@
 #include "platform/winres.h"
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
+#include "program/reports/advancement/rep_blue_cards_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
@@ -76,6 +77,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32921, CRepPhysicalExamStatus::IDD},    {32941, CRepPhotoDirectory::IDD},
     {32869, 291},  // Permission Form
     {32922, 287},                            {32833, 288},
+    {33017, CRepBlueCards::IDD},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
