@@ -87,10 +87,9 @@ CScoutPages::CScoutPages(int slot) { SetScoutPageRecipients(slot); }
 CScoutPages::~CScoutPages() { FormFeed(1, false, false); }
 
 int MonthsToAge18(const CString& birthDate) {
-  if (!IsDateText(birthDate)) return 0;
-  CDate8 date;
+  if (!IsDateText(birthDate)) return kMonthsTo18;
   const CString today = GetTodaysDate(false);
-  const CString eighteenth = date.AddTime(birthDate, 216, 0);
-  if (std::strcmp(eighteenth, today) >= 0) return date.ComputeMonths(today, eighteenth);
-  return -date.ComputeMonths(eighteenth, today);
+  CDate8 date;
+  if (std::strcmp(birthDate, today) <= 0) return kMonthsTo18 - date.ComputeMonths(birthDate, today);
+  return kMonthsTo18 + date.ComputeMonths(today, birthDate);
 }

@@ -72,6 +72,7 @@ class CScoutPages {
   CScoutPages& operator=(const CScoutPages&) = delete;
 };
 
-// Whole months from today to the 18th birthday, negative once past; 0
-// without a birth date.
+// 216 less the scout's age in whole months today: a part month of age
+// counts as not yet lived. Negative once past 18; 216 without a birth date.
+constexpr int kMonthsTo18 = 216;
 int MonthsToAge18(const CString& birthDate);

@@ -1,8 +1,8 @@
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 
+#include <algorithm>
 #include <cstddef>
 
-#include "library/foundation/date8.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/tables.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -28,7 +28,6 @@ constexpr int kRankRequirements = 6;
 // Hundredths of an inch: the narrow columns between the ranks, and M18.
 constexpr int kSeparatorWidth = 5;
 constexpr int kMonthsWidth = 24;
-constexpr int kMonthsTo18 = 216;
 
 // A rank's columns: two requirements, its badge places, four requirements.
 struct RANK_COLUMNS {
@@ -99,10 +98,7 @@ int FillRank(const RANK_COLUMNS& r, int column, CMatrixRows& row, bool& emergenc
 }
 
 // The months until he turns 18 (all 216 without a birth date), 0 once he has.
-int MonthsLeft() {
-  const int months = kMonthsTo18 - CDate8().ComputeMonths(GetScoutDOB(nullptr, false), GetTodaysDate(false));
-  return months > 0 ? months : 0;
-}
+int MonthsLeft() { return std::max(MonthsToAge18(GetScoutDOB(nullptr, false)), 0); }
 
 // Reads and prints the scout's row; false after a failed read.
 bool PrintScout(int slot, bool& rulesDisabled) {

@@ -235,8 +235,10 @@ TEST(ReportLines, MonthsToAge18CountFromToday) {
   SetTestClock(CTime(2024, 6, 1, 12, 0, 0).GetTime());
   EXPECT_EQ(MonthsToAge18("20100101"), 43);
   EXPECT_EQ(MonthsToAge18("20060601"), 0);
+  // 17 years and 4 whole months old: 8 months to go, though his birthday is 7 and a half months away.
+  EXPECT_EQ(MonthsToAge18("20070115"), 8);
+  EXPECT_EQ(MonthsToAge18(""), 216);
   EXPECT_EQ(MonthsToAge18("20050101"), -17);
-  EXPECT_EQ(MonthsToAge18(""), 0);
   ClearTestClock();
 }
 

@@ -22,6 +22,7 @@ TEST_F(IndividualProgressTest, TheMonthsToAge18ShowWithin24MonthsOfHisBirthday) 
   } cases[] = {
       {"20080501", "Next Rank: Star   (23 months to age 18)"},  // 16 years 1 month: 193 months
       {"20080601", "Next Rank: Star   (24 months to age 18)"},
+      {"20070115", "Next Rank: Star   (8 months to age 18)"},  // 208 whole months old
       {"20080701", "Next Rank: Star"},                          // 15 years 11 months
       {"20060601", "Next Rank: Star   (0 months to age 18)"},   // 18 today
       {"20030101", "Next Rank: Star   (0 months to age 18)"},
@@ -56,7 +57,7 @@ TEST_F(IndividualProgressTest, ThreeCompletedAndFiveOpenItemsTakeFiveRows) {
 TEST_F(IndividualProgressTest, AScoutPastTheLastPalmHasNoNextRank) {
   Pick(kAllPalms);
   const std::string dump = Report([](CHeadlessUser&) {});
-  EXPECT_NE(dump.find("\"Next Rank:    (6 months to age 18)\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"Next Rank:    (7 months to age 18)\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("Advancement Summary"), std::string::npos);
   EXPECT_EQ(dump.find("\"-\""), std::string::npos);
 }
