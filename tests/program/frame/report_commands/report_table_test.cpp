@@ -17,6 +17,7 @@
 #include "platform/winres.h"
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
+#include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
@@ -74,6 +75,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32982, CRepFundraiserSales::IDD},    {32954, CRepFundraiserPayments::IDD}, {33020, CRepFundraiserMatrix::IDD},
     {32956, CRepScoutLeadershipHistory::IDD}, {32929, CRepScoutLeadershipRoster::IDD}, {32855, CRepMedicalSpecialNeeds::IDD},
     {32921, CRepPhysicalExamStatus::IDD},    {32941, CRepPhotoDirectory::IDD},
+    {32824, CRepCourtOfHonor::IDD},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
@@ -242,8 +244,9 @@ TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) 
     EXPECT_TRUE(MessageBoxLines().empty());
     // The ScoutNET note has one button, which leads on.
     note("System Message - ScoutNET Interface", IDCANCEL);
+    ExpectReportOpens(32824);
     Choose(user, 32824, {IDOK});
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet("Court Of Honor/4403")});
+    EXPECT_TRUE(MessageBoxLines().empty());
 
     // Missing ScoutNET data: No ends the command without the note; Yes asks for the list.
     Choose(user, 32860, {IDNO});
