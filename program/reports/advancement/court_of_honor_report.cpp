@@ -55,6 +55,13 @@ void PrintLine(const CString& text, std::initializer_list<int32_t> codes) {
 
 int FullWidth() { return GetPageWidth(100, true); }
 
+// The badge's name without the Eagle-required star of the definitions.
+CString BadgeName(int badge) {
+  CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+  name.Remove('*');
+  return name;
+}
+
 // Case-insensitive order that skips blanks, so padded columns sort by their words.
 bool BeforeIgnoringBlanks(const CString& a, const CString& b) {
   CString x = a, y = b;
@@ -159,7 +166,7 @@ bool CCourtOfHonorBuild::CollectMeritBadges(int slot) {
     BADGE_STATUS& status = Advancement.Badge[badge];
     CString mark;
     if (!Qualifies(Advancement.BadgeDate[place], mark, &status.Presented, &status.Reported)) continue;
-    const CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+    const CString name = BadgeName(badge);
     if (!Record(COH_MERIT_BADGE, "Merit Badge", name, Advancement.BadgeDate[place], mark)) return false;
     t.meritBadges.Add(name, FieldText(AdvancementDefinitions.BadgeCatalog[badge]), mark);
     if (mark != "P") t.worksheet.push_back({slot, place});
@@ -597,7 +604,7 @@ void CCourtOfHonorBuild::PrintAdvancementCopy(const char* label, int& scouts, in
   lines[7].Format("Date Awards Needed:\t%s\t\t\t\t", ShownDate(c.awardsNeeded).GetString());
   lines[8].Format("Date Sent to Council:\t%s\t\tDate mailed:\t\t", ShownDate(today).GetString());
   lines[9] = "\t\t\t\t\t";
-  CReportBlock form(16);
+  CReportBlock form(18);
   form.Add(lines[0], {1009, 36, 21044});
   form.Add(lines[1], {1009, 36, 122044});
   for (int i = 2; i <= 5; ++i) form.Add(lines[i], {1009, 36, 132001, 1043, 132001});
@@ -685,10 +692,10 @@ void CCourtOfHonorBuild::PrintWorksheet() {
     const CString counselor = FieldText(status.Counselor), id = FieldText(status.CounselorID);
     CString row;
     if (id.IsEmpty())
-      row.Format("%s\t%s\tMBC:\t%s", AdvancementDefinitions.BadgeName[badge],
+      row.Format("%s\t%s\tMBC:\t%s", BadgeName(badge).GetString(),
                  ShownDate(Advancement.BadgeDate[entry.place]).GetString(), counselor.GetString());
     else
-      row.Format("%s\t%s\tMBC:\t%s   (ID: %s)", AdvancementDefinitions.BadgeName[badge],
+      row.Format("%s\t%s\tMBC:\t%s   (ID: %s)", BadgeName(badge).GetString(),
                  ShownDate(Advancement.BadgeDate[entry.place]).GetString(), counselor.GetString(), id.GetString());
     PrintLine(row, {25, 14, 1006, 45});
   }
@@ -706,8 +713,10 @@ bool CCourtOfHonorBuild::Run() {
     else
       period.Format("%s - %s", ShownDate(c.period.start).GetString(), ShownDate(c.period.end).GetString());
     CopyText(Header.Title, title);
-    CopyText(Header.Continued, period);
     StartPage(0, true);
+    // The period heads the first page only: the continued line would mark it "(cont)".
+    PrintLine(period, {LayoutCode(CODE_TEXT, TEXT_CENTER, HEADING_FONT, FullWidth())});
+    BlankLine(1);
   }
   if (!CollectScouts() || !CollectAdults()) {
     if (Printing()) EndReport(false);  // the limit was told already

@@ -1,0 +1,189 @@
+// The Court of Honor/4403 dialog over the report unit: the list by recipient
+// and by award with its marks and legend, the awards summary, the 4403 in
+// three copies, the counselors' worksheet, the checks of OK and the options
+// it keeps.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/headless.h"
+#include "program/records/adult_data.h"
+#include "program/records/oa_mos_fund.h"
+#include "program/records/recharter_info.h"
+#include "program/reports/advancement/rep_court_of_honor_dlg.h"
+#include "tests/library/reporting/report_test_support.h"
+#include "tests/program/reports/report_unit_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
+
+namespace {
+
+constexpr UINT IDC_COURT = 2701, IDC_OA = 2702, IDC_TRAINING = 2704, IDC_STARS = 2705, IDC_BY_AWARD = 2708,
+               IDC_SUMMARY = 2709, IDC_ITEM_NUMBERS = 2710, IDC_4403 = 2711, IDC_SCOUTNET = 2712,
+               IDC_PAPER_ONLY = 2713, IDC_THREE_COPIES = 2714, IDC_WORKSHEET = 2718, IDC_MERIT_BADGES = 2719,
+               IDC_NOT_PRESENTED = 2723, IDC_UNIT_NUMBER = 2725, IDC_START = 2726, IDC_END = 2727;
+
+std::string Golden(const char* name) {
+  return std::string("tests/program/reports/advancement/court_of_honor/goldens/") + name + ".txt";
+}
+
+class CourtOfHonorTest : public ReportUnitTest {
+ protected:
+  void SetUp() override {
+    ReportUnitTest::SetUp();
+    ASSERT_TRUE(Varsity.Create() && Venture.Create() && SeaScout.Create() && ScoutOA.Create() && AdultOA.Create());
+    for (int slot = 0; slot < kScouts; ++slot)
+      ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
+    for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(AdultOA.Write(slot));
+    RecharterInfo.Reset();
+    CopyText(RecharterInfo.UnitNumber, "123");
+    CopyText(RecharterInfo.LastReportEnd, "20231231");
+    // Clark: two badges in the period (one with a counselor ID), a special
+    // award, and the Arrow of Light that is never listed.
+    ASSERT_TRUE(Advancement.Read(kStar));
+    Advancement.BadgeNumber[0] = 10;
+    CopyText(Advancement.BadgeDate[0], "20240215");
+    CopyText(Advancement.Badge[10].Counselor, "Ida Irving");
+    CopyText(Advancement.Badge[10].CounselorID, "A123");
+    Advancement.BadgeNumber[1] = 20;
+    CopyText(Advancement.BadgeDate[1], "20240320");
+    CopyText(Advancement.Badge[20].Counselor, "Jay Jones");
+    CopyText(Advancement.AwardName[0], "Mile Swim");
+    CopyText(Advancement.AwardDate[0], "20240410");
+    CopyText(Advancement.AwardName[1], "ARROW OF LIGHT");
+    CopyText(Advancement.AwardDate[1], "20240410");
+    ASSERT_TRUE(Advancement.Write(kStar, CString(), true));
+    // Davis: his ranks are older; the council has his Eagle, which was not
+    // presented yet ("P"), the others are neither ("R").
+    ASSERT_TRUE(Advancement.Read(kPalm));
+    for (int slot = 1; slot <= 5; ++slot) Advancement.RankPresented[slot] = 1;
+    Advancement.RankReported[EAGLE_SLOT] = 1;
+    ASSERT_TRUE(Advancement.Write(kPalm, CString(), true));
+    // The names the 4403 prints; Evans joined after his palms ("&").
+    const char* names[kScouts][3] = {{"Ben", "", "Adams"}, {"Carl", "J", "Baker"}, {"Dan", "", "Clark"},
+                                     {"Eli", "M", "Davis"},  {"Fred", "", "Evans"}, {"Gus", "", "Ford"}};
+    for (int slot = 0; slot < kScouts; ++slot) {
+      ASSERT_TRUE(ScoutData.Read(slot));
+      CopyText(ScoutData.Name.First, names[slot][0]);
+      CopyText(ScoutData.Name.Initial, names[slot][1]);
+      CopyText(ScoutData.Name.Last, names[slot][2]);
+      if (slot == kAllPalms) CopyText(ScoutData.JoinedDate, "20240301");
+      if (slot == kStar) CopyText(ScoutData.Name.Suffix, "Jr.");
+      ASSERT_TRUE(ScoutData.Write(slot));
+    }
+  }
+
+  // Runs the dialog: choose sets the choices, then OK shows the report,
+  // whose page dump is returned.
+  static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
+    std::string dump;
+    ExpectDialog(CRepCourtOfHonor::IDD, [&](CHeadlessUser& user) {
+      user.Click(IDC_PAPER_ONLY);
+      user.Type(IDC_END, "05/31/2024");
+      choose(user);
+      ExpectReportViewer([&] { dump = report_test::Dump(); });
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    CRepCourtOfHonor dialog(nullptr);
+    dialog.DoModal();
+    return dump;
+  }
+};
+
+TEST_F(CourtOfHonorTest, ByRecipientWithSummaryAndThreeCopies) {
+  const std::string dump = Report([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_START), "01/01/24");  // the day after the last run
+    EXPECT_EQ(user.Checked(IDC_COURT), 1);
+    EXPECT_EQ(user.Checked(IDC_THREE_COPIES), 1);
+  });
+  report_test::ExpectGoldenAt(Golden("by_recipient"), dump);
+}
+
+TEST_F(CourtOfHonorTest, ByAwardWithOneCopyAndTheWorksheet) {
+  const std::string dump = Report([](CHeadlessUser& user) {
+    user.Click(IDC_BY_AWARD);
+    user.Click(IDC_SUMMARY);
+    EXPECT_FALSE(user.IsEnabled(IDC_ITEM_NUMBERS));
+    user.Click(IDC_THREE_COPIES);
+    user.Click(IDC_WORKSHEET);
+  });
+  report_test::ExpectGoldenAt(Golden("by_award"), dump);
+}
+
+TEST_F(CourtOfHonorTest, EnablingRules) {
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    user.Click(IDC_COURT);
+    EXPECT_FALSE(user.IsEnabled(IDC_OA));
+    EXPECT_FALSE(user.IsEnabled(IDC_BY_AWARD));
+    EXPECT_EQ(user.Checked(IDC_OA), 0);
+    user.Click(IDC_COURT);
+    EXPECT_TRUE(user.IsEnabled(IDC_OA));
+    user.Click(IDC_NOT_PRESENTED);
+    EXPECT_EQ(user.Text(IDC_START), "");
+    EXPECT_EQ(user.Text(IDC_END), "06/01/24");  // today
+    EXPECT_FALSE(user.IsEnabled(IDC_START));
+    EXPECT_FALSE(user.IsEnabled(IDC_TRAINING));
+    EXPECT_EQ(user.Checked(IDC_STARS), 0);
+    user.Click(IDC_MERIT_BADGES);
+    EXPECT_FALSE(user.IsEnabled(IDC_WORKSHEET));
+    user.Click(IDC_MERIT_BADGES);
+    user.Click(IDC_4403);
+    EXPECT_FALSE(user.IsEnabled(IDC_SCOUTNET));
+    EXPECT_FALSE(user.IsEnabled(IDC_THREE_COPIES));
+    EXPECT_FALSE(user.IsEnabled(IDC_WORKSHEET));
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+}
+
+TEST_F(CourtOfHonorTest, ChecksOfOkLeaveTheDialogOpenAndKeepNothing) {
+  Preferences.CourtOfHonor.ThreeCopies = 1;
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    const auto refused = [&](const char* text) {
+      ClearMessageBoxes();
+      QueueMessageBoxAnswer(IDOK);
+      user.Click(IDOK);
+      ASSERT_EQ(RecordedMessageBoxes().size(), 1u) << text;
+      EXPECT_EQ(RecordedMessageBoxes()[0].text, text);
+      EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Info");
+      EXPECT_FALSE(user.Ended());
+    };
+    user.Click(IDC_COURT);
+    user.Click(IDC_SUMMARY);
+    user.Click(IDC_4403);
+    refused("No report selected.");
+    user.Click(IDC_4403);
+    user.Click(IDC_THREE_COPIES);
+    refused("End Date required");
+    user.Type(IDC_END, "12/31/2023");
+    user.Type(IDC_START, "01/05/2024");
+    refused("Ending date earlier than starting date");
+    user.Type(IDC_END, "05/31/2024");
+    refused("For ScoutNET report, Date Awards Needed is required");
+    user.Click(IDC_PAPER_ONLY);
+    user.Type(IDC_UNIT_NUMBER, "");
+    refused("Unit Number required");
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(Preferences.CourtOfHonor.ThreeCopies, 1);  // only a shown report keeps the options
+}
+
+TEST_F(CourtOfHonorTest, OptionsAreKeptOnlyForTheReportsThatRan) {
+  Preferences.CourtOfHonor.IncludeOARecognition = 1;
+  Report([](CHeadlessUser& user) {
+    user.Click(IDC_COURT);  // clears O/A, which is not written back
+    user.Click(IDC_THREE_COPIES);
+  });
+  EXPECT_EQ(Preferences.CourtOfHonor.IncludeOARecognition, 1);
+  EXPECT_EQ(Preferences.CourtOfHonor.ThreeCopies, 0);
+  EXPECT_EQ(Preferences.CourtOfHonor.ScoutNETChoice, 1);
+  EXPECT_STREQ(RecharterInfo.UnitNumber, "123");
+  EXPECT_STREQ(RecharterInfo.BoardOfReviewDate, "20240601");
+}
+
+}  // namespace
