@@ -4,6 +4,7 @@
 // it keeps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -21,7 +22,7 @@ namespace {
 constexpr UINT IDC_COURT = 2701, IDC_OA = 2702, IDC_TRAINING = 2704, IDC_STARS = 2705, IDC_BY_AWARD = 2708,
                IDC_SUMMARY = 2709, IDC_ITEM_NUMBERS = 2710, IDC_4403 = 2711, IDC_SCOUTNET = 2712,
                IDC_PAPER_ONLY = 2713, IDC_THREE_COPIES = 2714, IDC_WORKSHEET = 2718, IDC_MERIT_BADGES = 2719,
-               IDC_NOT_PRESENTED = 2723, IDC_UNIT_NUMBER = 2725, IDC_START = 2726, IDC_END = 2727;
+               IDC_NOT_PRESENTED = 2723, IDC_ADULTS = 1510, IDC_UNIT_NUMBER = 2725, IDC_START = 2726, IDC_END = 2727;
 
 std::string Golden(const char* name) {
   return std::string("tests/program/reports/advancement/court_of_honor/goldens/") + name + ".txt";
@@ -112,6 +113,40 @@ TEST_F(CourtOfHonorTest, ByAwardWithOneCopyAndTheWorksheet) {
   report_test::ExpectGoldenAt(Golden("by_award"), dump);
 }
 
+// Order of the Arrow, training and special awards of scouts and adults, in
+// the list only; then the same unit with only what is not yet presented.
+TEST_F(CourtOfHonorTest, HonorsTrainingAndAdultAwardsWithoutThe4403) {
+  ASSERT_TRUE(ScoutOA.Read(kScout));
+  CopyText(ScoutOA.OrdealDate, "20240201");
+  ASSERT_TRUE(ScoutOA.Write(kScout));
+  ASSERT_TRUE(Advancement.Read(kStar));
+  CopyText(Advancement.TrainingName[0], "Swim Safety");
+  CopyText(Advancement.TrainingDate[0], "20240120");
+  ASSERT_TRUE(Advancement.Write(kStar, CString(), true));
+  ASSERT_TRUE(AdultData.Read(0));
+  CopyText(AdultData.AwardName[0], "District Award of Merit");
+  CopyText(AdultData.AwardDate[0], "20240305");
+  CopyText(AdultData.TrainingCode[0], "Y01");
+  CopyText(AdultData.TrainingDate[0], "20240110");
+  ASSERT_TRUE(AdultData.Write(0));
+  ASSERT_TRUE(AdultOA.Read(0));
+  CopyText(AdultOA.OrdealDate, "20100101");
+  CopyText(AdultOA.VigilDate, "20240401");
+  ASSERT_TRUE(AdultOA.Write(0));
+  const auto onlyTheList = [](CHeadlessUser& user) {
+    user.Click(IDC_SUMMARY);
+    user.Click(IDC_4403);
+    user.Click(IDC_MERIT_BADGES);
+    user.Choose(IDC_ADULTS, " All Adults");
+  };
+  report_test::ExpectGoldenAt(Golden("honors_training_adults"), Report(onlyTheList));
+  report_test::ExpectGoldenAt(Golden("not_presented"), Report([&](CHeadlessUser& user) {
+                                onlyTheList(user);
+                                user.Click(IDC_NOT_PRESENTED);
+                                EXPECT_FALSE(user.IsEnabled(IDC_OA));
+                              }));
+}
+
 TEST_F(CourtOfHonorTest, EnablingRules) {
   ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
     user.Click(IDC_COURT);
@@ -184,6 +219,56 @@ TEST_F(CourtOfHonorTest, OptionsAreKeptOnlyForTheReportsThatRan) {
   EXPECT_EQ(Preferences.CourtOfHonor.ScoutNETChoice, 1);
   EXPECT_STREQ(RecharterInfo.UnitNumber, "123");
   EXPECT_STREQ(RecharterInfo.BoardOfReviewDate, "20240601");
+}
+
+}  // namespace
+
+namespace {
+
+class CourtOfHonorLimitTest : public CourtOfHonorTest {
+ protected:
+  // Forty more scouts with every badge place filled in the period: more
+  // awards than one report takes.
+  void SetUp() override {
+    CourtOfHonorTest::SetUp();
+    for (int slot = kScouts; slot < kScouts + 40; ++slot) {
+      ScoutData.Reset();
+      ASSERT_TRUE(ScoutData.Write(slot));
+      Advancement.Reset();
+      for (int place = 0; place < BADGE_PLACES; ++place) {
+        Advancement.BadgeNumber[place] = 1 + place;
+        CopyText(Advancement.BadgeDate[place], "20240301");
+      }
+      ASSERT_TRUE(Advancement.Write(slot, CString(), true));
+      ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
+      char last[12];
+      std::snprintf(last, sizeof last, "Zed%02d", slot);
+      ASSERT_GT(ScoutIndex.Add(last, "Al", "", "", false, slot), 0);
+      ScoutIndex.BoyScout[slot] = 1;
+    }
+  }
+};
+
+TEST_F(CourtOfHonorLimitTest, The5001stAwardShowsNoReportAndKeepsNoOption) {
+  Preferences.CourtOfHonor.ThreeCopies = 1;
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    user.Click(IDC_PAPER_ONLY);
+    user.Type(IDC_END, "05/31/2024");
+    user.Click(IDC_THREE_COPIES);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    user.Click(IDOK);  // no viewer is expected
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].text,
+              "You have exceeded the maximum number of awards for this report. You should select a smaller time "
+              "period and regenerate the report.");
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(Preferences.CourtOfHonor.ThreeCopies, 1);
+  EXPECT_EQ(dialog.Awards().rows.size(), static_cast<size_t>(COH_MAX_AWARDS));
 }
 
 }  // namespace
