@@ -45,7 +45,10 @@ CString Joined(const char* a, const char* b) {
 
 CString ShownDate(const char* date) { return IsDateText(date) ? CDate8().Display(date) : CString(date); }
 
-bool PageHoldsLines() { return Page.Lines > Page.FirstData; }
+bool PageHoldsLines() { return Page.HasData; }
+
+// A part that begins on a new page; the first page of the report keeps number 1.
+void NewPart(bool keepSubtitle) { FormFeed(Report.HasData || Page.HasData ? 0 : 1, false, keepSubtitle); }
 
 void PrintLine(const CString& text, std::initializer_list<int32_t> codes) {
   CReportBlock block(1);
@@ -554,7 +557,7 @@ bool CCourtOfHonorBuild::PrintItemSummary(const char* title, COH_TALLY& tally) {
 void CCourtOfHonorBuild::PrintSummary() {
   if (!Printing()) return;
   CopyText(Header.Subtitle, "Awards Summary");
-  FormFeed(0, false, true);
+  NewPart(true);
   ResetGroup();
   const D& d = AdvancementDefinitions;
   bool anyP = PrintItemSummary("Merit Badges", t.meritBadges);
@@ -582,7 +585,7 @@ void CCourtOfHonorBuild::PrintSummary() {
 
 void CCourtOfHonorBuild::PrintAdvancementCopy(const char* label, int& scouts, int& awards) {
   ResetSubtitle();
-  FormFeed(0, false, false);
+  NewPart(false);
   Header.Subtitle[0] = 0;
   CString subtitle;
   subtitle.Format("(%s %s)", GetProductName().GetString(), GetProductVersion().GetString());
@@ -676,7 +679,7 @@ void CCourtOfHonorBuild::PrintWorksheet() {
                   c.unitNumber.GetString(), ShownDate(GetTodaysDate(false)).GetString());
   CopyText(Header.Subtitle, subtitle);
   ResetColumns();
-  FormFeed(0, false, true);
+  NewPart(true);
   int scout = -1;
   for (const COH_TABLES::WORKSHEET_ENTRY& entry : t.worksheet) {
     if (entry.slot != scout) {
@@ -714,9 +717,12 @@ bool CCourtOfHonorBuild::Run() {
       period.Format("%s - %s", ShownDate(c.period.start).GetString(), ShownDate(c.period.end).GetString());
     CopyText(Header.Title, title);
     StartPage(0, true);
-    // The period heads the first page only: the continued line would mark it "(cont)".
-    PrintLine(period, {LayoutCode(CODE_TEXT, TEXT_CENTER, HEADING_FONT, FullWidth())});
-    BlankLine(1);
+    // The period heads the list's first page only: the continued line would
+    // mark it "(cont)". Without the list the page stays empty and unprinted.
+    if (Listing()) {
+      PrintLine(period, {LayoutCode(CODE_TEXT, TEXT_CENTER, HEADING_FONT, FullWidth())});
+      BlankLine(1);
+    }
   }
   if (!CollectScouts() || !CollectAdults()) {
     if (Printing()) EndReport(false);  // the limit was told already
