@@ -32,7 +32,6 @@ namespace {
 
 using D = CAdvancementDefinitions;
 constexpr const char* kNoAwards = "There were no awards during this time period.\n";
-constexpr const char* kUnitTypes[] = {"Troop", "Team", "Post", "Crew", "Ship"};
 constexpr int kVenturingOutdoor = 3, kVenturingRanger = 10;
 constexpr int kVarsityRanks = 2, kVenturingAwards = 10, kSeaScoutRanks = 4;
 
@@ -73,7 +72,10 @@ bool BeforeIgnoringBlanks(const CString& a, const CString& b) {
   return CompareNoCase1252(x, y) < 0;
 }
 
-CString UnitTypeName(int type) { return type >= 0 && type < 5 ? kUnitTypes[type] : ""; }
+// As the dialog's unit type list shows it.
+CString UnitTypeName(int type) {
+  return type >= 0 && type < 5 ? FieldText(AdvancementDefinitions.UnitWord[type]) : CString();
+}
 
 // One summary row per award slot (ranks, Varsity, Venturing, Sea Scout).
 struct SLOT_COUNTS {

@@ -155,7 +155,8 @@ TEST(AwardQualifies, TheUpdatePassSetsOnlyWhatTheRunReported) {
 TEST(CourtOfHonorLines, FillTheirColumnsExactly) {
   COH_RECIPIENT who = Recipient();
   const CString line = Format4403Line(who, COH_RANK, CohCodedAward(COH_RANK, 5, "Star"), "04/10/26");
-  EXPECT_EQ(std::string(line), "Whitfield Jr.            \tDaniel R         \t01\t0105Star" + std::string(15, ' ') + "\t04/10/26");
+  EXPECT_EQ(std::string(line),
+            "Whitfield Jr.            \tDaniel R         \t01\t0105Star" + std::string(15, ' ') + "\t04/10/26");
   EXPECT_EQ(line.GetLength(), 79);  // with its terminator, the 80-byte field
   const CString card = FormatCardLine(who, COH_MERIT_BADGE, "Citizenship in the Community", "04/10/26");
   EXPECT_EQ(card.GetLength(), 96);
