@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/program_info.h"
@@ -64,13 +66,28 @@ CString BadgeName(int badge) {
   return name;
 }
 
-// Case-insensitive order that skips blanks, so padded columns sort by their words.
-bool BeforeIgnoringBlanks(const CString& a, const CString& b) {
-  CString x = a, y = b;
-  x.Remove(' ');
-  y.Remove(' ');
-  return CompareNoCase1252(x, y) < 0;
+// Sorts items by their text, without case and skipping blanks, so padded
+// columns sort by their words; each key is made once.
+template <typename T, typename Text>
+void SortByWords(std::vector<T>& items, Text text) {
+  std::vector<std::pair<CString, T>> keyed;
+  keyed.reserve(items.size());
+  for (T& item : items) {
+    CString key = text(item);
+    key.Remove(' ');
+    keyed.emplace_back(key, std::move(item));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return CompareNoCase1252(a.first, b.first) < 0; });
+  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
 }
+
+// A 4403 row as every copy prints it.
+struct ROW_4403 {
+  CString name;  // "Last Suffix, First Initial"
+  CString date;
+  CString award;
+};
 
 // As the dialog's unit type list shows it.
 CString UnitTypeName(int type) {
@@ -131,7 +148,7 @@ class CCourtOfHonorBuild {
                         const std::function<CString(int)>& name, const std::function<CString(int)>& item);
   bool PrintItemSummary(const char* title, COH_TALLY& tally);
   void PrintAdvancementReport();
-  void PrintAdvancementCopy(const char* label, int& scouts, int& awards);
+  void PrintAdvancementCopy(const char* label, const std::vector<ROW_4403>& rows, int scouts);
   void PrintWorksheet();
 
   const COH_CHOICES& c;
@@ -533,10 +550,7 @@ bool CCourtOfHonorBuild::PrintRankSummary(const char* title, const SLOT_COUNTS& 
 }
 
 bool CCourtOfHonorBuild::PrintItemSummary(const char* title, COH_TALLY& tally) {
-  std::stable_sort(tally.entries.begin(), tally.entries.end(),
-                   [](const COH_TALLY::ENTRY& a, const COH_TALLY::ENTRY& b) {
-                     return BeforeIgnoringBlanks(a.name, b.name);
-                   });
+  SortByWords(tally.entries, [](const COH_TALLY::ENTRY& entry) { return entry.name; });
   int total = 0;
   bool anyP = false;
   CListEntries names(30), items(20), counts(20);
@@ -585,7 +599,7 @@ void CCourtOfHonorBuild::PrintSummary() {
     PrintLine("P\t- Award was previously reported to council but has not yet been presented/recognized", {4, 80});
 }
 
-void CCourtOfHonorBuild::PrintAdvancementCopy(const char* label, int& scouts, int& awards) {
+void CCourtOfHonorBuild::PrintAdvancementCopy(const char* label, const std::vector<ROW_4403>& rows, int scouts) {
   ResetSubtitle();
   NewPart(false);
   Header.Subtitle[0] = 0;
@@ -630,30 +644,20 @@ void CCourtOfHonorBuild::PrintAdvancementCopy(const char* label, int& scouts, in
 
   SetColumnHeads({{"Name", 40}, {"Date", 15}, {"Award", 20}});
   PrintColHeader(false);
-  const bool counting = awards == 0 && scouts == 0;
-  CString previousName;
-  for (const CString& line : t.lines4403) {
-    COH_LINE_FIELDS fields;
-    if (line.IsEmpty() || !ParseCourtOfHonorLine(line, fields)) continue;
-    CString name;
-    name.Format("%s, %s", fields.last.GetString(), fields.first.GetString());
-    const CString award = fields.awardClass == COH_MERIT_BADGE ? fields.award : fields.award.Mid(COH_PREFIX);
+  const CString* previous = nullptr;
+  for (const ROW_4403& row : rows) {
     CString text;
-    if (name == previousName && LinesOnPage(0, -1, 0) >= 1)
-      text.Format("     \"     \"\t%s\t%s", fields.date.GetString(), award.GetString());
+    if (previous && row.name == *previous && LinesOnPage(0, -1, 0) >= 1)
+      text.Format("     \"     \"\t%s\t%s", row.date.GetString(), row.award.GetString());
     else
-      text.Format("%s\t%s\t%s", name.GetString(), fields.date.GetString(), award.GetString());
-    if (counting) {
-      if (CompareNoCase1252(name, previousName) != 0) ++scouts;
-      ++awards;
-    }
+      text.Format("%s\t%s\t%s", row.name.GetString(), row.date.GetString(), row.award.GetString());
     PrintLine(text, {40, 15, 20});
     if (c.doubleSpace) BlankLine(1);
-    previousName = name;
+    previous = &row.name;
   }
   if (!c.doubleSpace) BlankLine(1);
   CString total;
-  total.Format("Total of %d scouts qualified for %d awards", scouts, awards);
+  total.Format("Total of %d scouts qualified for %d awards", scouts, static_cast<int>(rows.size()));
   PrintLine(total, {50});
 }
 
@@ -664,13 +668,25 @@ void CCourtOfHonorBuild::PrintAdvancementReport() {
   CopyText(Header.Title, title);
   Header.Continued[0] = 0;
   if (!AdultNameAndPhone(c.unitType, false, false, false)) AdultData.Reset();
-  std::stable_sort(t.lines4403.begin(), t.lines4403.end(), BeforeIgnoringBlanks);
-  int scouts = 0, awards = 0;
+  SortByWords(t.lines4403, [](const CString& line) { return line; });
+  std::vector<ROW_4403> rows;
+  rows.reserve(t.lines4403.size());
+  int scouts = 0;
+  for (const CString& line : t.lines4403) {
+    COH_LINE_FIELDS fields;
+    if (line.IsEmpty() || !ParseCourtOfHonorLine(line, fields)) continue;
+    ROW_4403 row;
+    row.name.Format("%s, %s", fields.last.GetString(), fields.first.GetString());
+    row.date = fields.date;
+    row.award = fields.awardClass == COH_MERIT_BADGE ? fields.award : fields.award.Mid(COH_PREFIX);
+    if (rows.empty() || CompareNoCase1252(row.name, rows.back().name) != 0) ++scouts;
+    rows.push_back(row);
+  }
   if (!c.threeCopies) {
-    PrintAdvancementCopy("", scouts, awards);
+    PrintAdvancementCopy("", rows, scouts);
     return;
   }
-  for (const char* label : {"COUNCIL COPY", "DISTRICT COPY", "UNIT COPY"}) PrintAdvancementCopy(label, scouts, awards);
+  for (const char* label : {"COUNCIL COPY", "DISTRICT COPY", "UNIT COPY"}) PrintAdvancementCopy(label, rows, scouts);
 }
 
 void CCourtOfHonorBuild::PrintWorksheet() {
