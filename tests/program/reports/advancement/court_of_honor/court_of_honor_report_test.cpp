@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "library/foundation/globals.h"
 #include "platform/headless.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "tests/library/reporting/report_test_support.h"
@@ -127,6 +128,23 @@ TEST_F(CourtOfHonorTest, EnablingRules) {
   dialog.DoModal();
 }
 
+TEST_F(CourtOfHonorTest, AnArchiveIsNeverSentToTheCouncil) {
+  const int kept = FileSet;
+  FileSet = 2;
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(IDC_PAPER_ONLY), 1);
+    EXPECT_FALSE(user.IsEnabled(IDC_SCOUTNET));
+    user.Click(IDC_4403);
+    user.Click(IDC_4403);
+    EXPECT_EQ(user.Checked(IDC_PAPER_ONLY), 1);
+    EXPECT_FALSE(user.IsEnabled(IDC_SCOUTNET));
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  FileSet = kept;
+}
+
 TEST_F(CourtOfHonorTest, ChecksOfOkLeaveTheDialogOpenAndKeepNothing) {
   Preferences.CourtOfHonor.ThreeCopies = 1;
   ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
@@ -146,6 +164,8 @@ TEST_F(CourtOfHonorTest, ChecksOfOkLeaveTheDialogOpenAndKeepNothing) {
     user.Click(IDC_4403);
     user.Click(IDC_THREE_COPIES);
     refused("End Date required");
+    user.Type(IDC_END, "13/45/2024");
+    refused("Invalid date.");
     user.Type(IDC_END, "12/31/2023");
     user.Type(IDC_START, "01/05/2024");
     refused("Ending date earlier than starting date");
