@@ -353,12 +353,11 @@ bool CCourtOfHonorBuild::CollectScouts() {
         !SeaScout.Read(slot) || !ScoutOA.Read(slot))
       break;
     if (!CollectScout(slot)) return false;
-    if (c.period.updatePass) {
-      Advancement.Write(slot);
-      Varsity.Write(slot);
-      Venture.Write(slot);
-      SeaScout.Write(slot);
-    }
+    // A record that cannot be written ends the update (the user was told).
+    if (c.period.updatePass &&
+        !(Advancement.Write(slot, CString(), true) && Varsity.Write(slot) && Venture.Write(slot) &&
+          SeaScout.Write(slot)))
+      return false;
     ResetGroup();
   }
   m_scoutRows = t.rows.size();
@@ -402,7 +401,7 @@ bool CCourtOfHonorBuild::CollectAdults() {
     if (!AdultFilter.Passes(slot, false)) continue;
     if (!AdultData.Read(slot) || !AdultOA.Read(slot)) break;
     if (!CollectAdult(slot)) return false;
-    if (c.period.updatePass) AdultData.Write(slot);
+    if (c.period.updatePass && !AdultData.Write(slot)) return false;
     ResetGroup();
   }
   if (!c.byAward && t.rows.size() == before) PrintNoAwards();

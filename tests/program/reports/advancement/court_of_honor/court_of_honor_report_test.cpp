@@ -101,6 +101,29 @@ TEST_F(CourtOfHonorTest, HonorsTrainingAndAdultAwardsWithoutThe4403) {
                               }));
 }
 
+// The update pass sets the flags of exactly the awards the report listed,
+// writes the records and prints nothing.
+TEST_F(CourtOfHonorTest, TheUpdatePassFlagsTheListedAwards) {
+  COH_CHOICES choices;
+  choices.period.start = "20240101";
+  choices.period.end = "20240531";
+  choices.period.updatePass = true;
+  COH_TABLES tables;
+  ASSERT_TRUE(BuildCourtOfHonorReport(choices, tables));
+  ASSERT_TRUE(Advancement.Read(kStar));
+  EXPECT_EQ(Advancement.Badge[10].Reported + Advancement.Badge[10].Presented, 2);
+  EXPECT_EQ(Advancement.RankReported[STAR_SLOT] + Advancement.RankPresented[STAR_SLOT], 2);  // "R"
+  EXPECT_EQ(Advancement.AwardPresented[0], 1);  // Mile Swim
+  EXPECT_EQ(Advancement.AwardPresented[1], 0);  // never the Arrow of Light
+  ASSERT_TRUE(Advancement.Read(kPalm));
+  EXPECT_EQ(Advancement.RankPresented[EAGLE_SLOT], 1);  // "P": presented now
+  EXPECT_EQ(Advancement.RankReported[1] + Advancement.RankPresented[1], 1);  // presented before: untouched
+  // An award from before the member joined is off the 4403 but counts as
+  // reported once the run is final, so later runs do not list it again.
+  ASSERT_TRUE(Advancement.Read(kAllPalms));
+  EXPECT_EQ(Advancement.RankReported[EAGLE_SLOT], 1);
+}
+
 TEST_F(CourtOfHonorTest, EnablingRules) {
   ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
     user.Click(IDC_COURT);
