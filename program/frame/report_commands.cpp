@@ -15,6 +15,7 @@
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
+#include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
@@ -134,7 +135,7 @@ const MENU_COMMAND kReportCommands[] = {
     // Awards/Advancement
     {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
     {32823, kAnyData, nullptr, nullptr},                // Board Of Review
-    {32824, kAnyData, NoteScoutNetInterface, nullptr},  // Court Of Honor/4403
+    {32824, kAnyData, NoteScoutNetInterface, ReportDialog<CRepCourtOfHonor>},  // Court Of Honor/4403
     {32825, kAnyData, nullptr, ReportDialog<CRepIndividualHistory>},   // Individual History
     {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
     {32828, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},  // Merit Badges Earned

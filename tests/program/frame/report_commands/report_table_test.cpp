@@ -18,6 +18,7 @@
 #include "program/frame/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
+#include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
@@ -78,6 +79,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32869, 291},  // Permission Form
     {32922, 287},                            {32833, 288},
     {33017, CRepBlueCards::IDD},
+    {32824, CRepCourtOfHonor::IDD},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
@@ -246,8 +248,9 @@ TEST_F(ReportCommandTable, ProtectedFieldsScoutNetDataAndNotesStopTheirReports) 
     EXPECT_TRUE(MessageBoxLines().empty());
     // The ScoutNET note has one button, which leads on.
     note("System Message - ScoutNET Interface", IDCANCEL);
+    ExpectReportOpens(32824);
     Choose(user, 32824, {IDOK});
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet("Court Of Honor/4403")});
+    EXPECT_TRUE(MessageBoxLines().empty());
 
     // Missing ScoutNET data: No ends the command without the note; Yes asks for the list.
     Choose(user, 32860, {IDNO});

@@ -1,0 +1,57 @@
+// The report unit with awards for a Court of Honor: Clark's badges (one
+// counselor with an ID), a special award and the Arrow of Light; Davis's
+// older ranks, his Eagle reported but not presented; Evans's palms earned
+// before he joined; the names the 4403 prints; last run ended 12/31/2023.
+#pragma once
+#include "program/records/adult_data.h"
+#include "program/records/oa_mos_fund.h"
+#include "program/records/recharter_info.h"
+#include "tests/program/reports/report_unit_fixture.h"
+
+class CourtOfHonorUnitTest : public ReportUnitTest {
+ protected:
+  void SetUp() override {
+    ReportUnitTest::SetUp();
+    ASSERT_TRUE(Varsity.Create() && Venture.Create() && SeaScout.Create() && ScoutOA.Create() && AdultOA.Create());
+    for (int slot = 0; slot < kScouts; ++slot)
+      ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
+    for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(AdultOA.Write(slot));
+    RecharterInfo.Reset();
+    CopyText(RecharterInfo.UnitNumber, "123");
+    CopyText(RecharterInfo.LastReportEnd, "20231231");
+    // Clark: two badges in the period (one with a counselor ID), a special
+    // award, and the Arrow of Light that is never listed.
+    ASSERT_TRUE(Advancement.Read(kStar));
+    Advancement.BadgeNumber[0] = 10;
+    CopyText(Advancement.BadgeDate[0], "20240215");
+    CopyText(Advancement.Badge[10].Counselor, "Ida Irving");
+    CopyText(Advancement.Badge[10].CounselorID, "A123");
+    Advancement.BadgeNumber[1] = 20;
+    CopyText(Advancement.BadgeDate[1], "20240320");
+    CopyText(Advancement.Badge[20].Counselor, "Jay Jones");
+    CopyText(Advancement.AwardName[0], "Mile Swim");
+    CopyText(Advancement.AwardDate[0], "20240410");
+    CopyText(Advancement.AwardName[1], "ARROW OF LIGHT");
+    CopyText(Advancement.AwardDate[1], "20240410");
+    ASSERT_TRUE(Advancement.Write(kStar, CString(), true));
+    // Davis: his ranks are older; the council has his Eagle, which was not
+    // presented yet ("P"), the others are neither ("R").
+    ASSERT_TRUE(Advancement.Read(kPalm));
+    for (int slot = 1; slot <= 5; ++slot) Advancement.RankPresented[slot] = 1;
+    Advancement.RankReported[EAGLE_SLOT] = 1;
+    ASSERT_TRUE(Advancement.Write(kPalm, CString(), true));
+    // The names the 4403 prints; Evans joined after his palms ("&").
+    const char* names[kScouts][3] = {{"Ben", "", "Adams"}, {"Carl", "J", "Baker"}, {"Dan", "", "Clark"},
+                                     {"Eli", "M", "Davis"},  {"Fred", "", "Evans"}, {"Gus", "", "Ford"}};
+    for (int slot = 0; slot < kScouts; ++slot) {
+      ASSERT_TRUE(ScoutData.Read(slot));
+      CopyText(ScoutData.Name.First, names[slot][0]);
+      CopyText(ScoutData.Name.Initial, names[slot][1]);
+      CopyText(ScoutData.Name.Last, names[slot][2]);
+      if (slot == kAllPalms) CopyText(ScoutData.JoinedDate, "20240301");
+      if (slot == kStar) CopyText(ScoutData.Name.Suffix, "Jr.");
+      ASSERT_TRUE(ScoutData.Write(slot));
+    }
+  }
+
+};
