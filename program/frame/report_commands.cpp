@@ -19,6 +19,7 @@
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
+#include "program/reports/advancement/rep_scouts_not_advancing_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
@@ -139,7 +140,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32993, kAnyData, nullptr, nullptr},                // Rank Badge Matrix
     {32998, kAnyData, nullptr, nullptr},                // Rank Badge Summary
     {32831, kAnyData, nullptr, nullptr},                // Scouts Having/Needing
-    {32832, kAnyData, nullptr, nullptr},                // Scouts Not Advancing
+    {32832, kAnyData, nullptr, ReportDialog<CRepScoutsNotAdvancing>},  // Scouts Not Advancing
     {32922, kAnyData, nullptr, nullptr},                // Target Eagle
     {32833, kAnyData, nullptr, nullptr},                // Target First Class
     {33017, kAnyData, nullptr, nullptr},                // 'Blue' Cards
