@@ -19,6 +19,7 @@
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
+#include "program/reports/advancement/rep_rank_badges_dlg.h"
 #include "program/reports/advancement/rep_scouts_not_advancing_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
@@ -137,8 +138,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
     {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List
     {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
-    {32993, kAnyData, nullptr, nullptr},                // Rank Badge Matrix
-    {32998, kAnyData, nullptr, nullptr},                // Rank Badge Summary
+    {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
+    {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
     {32831, kAnyData, nullptr, nullptr},                // Scouts Having/Needing
     {32832, kAnyData, nullptr, ReportDialog<CRepScoutsNotAdvancing>},  // Scouts Not Advancing
     {32922, kAnyData, nullptr, nullptr},                // Target Eagle
