@@ -20,6 +20,7 @@
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_rank_badges_dlg.h"
+#include "program/reports/advancement/rep_scout_awards_training_dlg.h"
 #include "program/reports/advancement/rep_scouts_not_advancing_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
@@ -140,7 +141,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
     {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
     {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
-    {32831, kAnyData, nullptr, nullptr},                // Scouts Having/Needing
+    {32831, kAnyData, nullptr, ReportDialog<CRepScoutAwardsTraining>},  // Scouts Having/Needing
     {32832, kAnyData, nullptr, ReportDialog<CRepScoutsNotAdvancing>},  // Scouts Not Advancing
     {32922, kAnyData, nullptr, nullptr},                // Target Eagle
     {32833, kAnyData, nullptr, nullptr},                // Target First Class

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "library/foundation/date8.h"
-#include "library/foundation/record_formatters.h"
 #include "library/foundation/sorting.h"
 #include "library/reporting/page_composition.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
-#include "program/records/parent_data.h"
 #include "program/records/preferences.h"
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
@@ -51,7 +49,7 @@ bool PrintScout(int slot, int months, bool doubleSpace) {
                FieldText(AdvancementDefinitions.RankName[ScoutIndex.Rank[slot]]).GetString(),
                CDate8().Display(FieldText(ScoutIndex.RankDate[slot])).GetString(), TimeInRankText(months).GetString(),
                std::max(0, MonthsToAge18(GetScoutDOB(nullptr, false))));
-  second.Format("\t%s", BuildPhone(ParentData.HomePhone, false, Preferences.HiddenFields.HidePhones).GetString());
+  second.Format("\t%s", HomePhoneFields().GetString());
   CReportBlock block(2);
   block.Add(first, {30, 20015, 20015, 20015, 20015});
   block.Add(second, {2, 3, 15});

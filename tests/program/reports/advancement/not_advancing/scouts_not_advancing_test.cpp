@@ -34,6 +34,8 @@ class ScoutsNotAdvancingTest : public ReportUnitTest {
     SetRank(kVenturer, 4, "20200101");           // not in the Boy Scout program
     SetRank(kAllPalms, LIFE_SLOT, "20210301");   // as if he were Life, in no patrol
     CopyText(UnitInfo.PatrolName[UNIT_NO_PATROL], "Unassigned");
+    GiveHomePhone(kStar, 0, 7, "555-4000");  // "Home Phone"
+    GiveHomePhone(kScout, 1, 0, "555-1000");
   }
 
   static void SetRank(int slot, int rank, const char* date) {
