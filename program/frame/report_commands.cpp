@@ -23,6 +23,9 @@
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 #include "program/reports/advancement/rep_target_first_class_dlg.h"
+#include "program/reports/advancement/rep_rank_badges_dlg.h"
+#include "program/reports/advancement/rep_scout_awards_training_dlg.h"
+#include "program/reports/advancement/rep_scouts_not_advancing_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
@@ -142,10 +145,10 @@ const MENU_COMMAND kReportCommands[] = {
     {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
     {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List
     {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
-    {32993, kAnyData, nullptr, nullptr},                // Rank Badge Matrix
-    {32998, kAnyData, nullptr, nullptr},                // Rank Badge Summary
-    {32831, kAnyData, nullptr, nullptr},                // Scouts Having/Needing
-    {32832, kAnyData, nullptr, nullptr},                // Scouts Not Advancing
+    {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
+    {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
+    {32831, kAnyData, nullptr, ReportDialog<CRepScoutAwardsTraining>},  // Scouts Having/Needing
+    {32832, kAnyData, nullptr, ReportDialog<CRepScoutsNotAdvancing>},  // Scouts Not Advancing
     {32922, kAnyData, nullptr, ReportDialog<CRepTargetEagle>},        // Target Eagle
     {32833, kAnyData, nullptr, ReportDialog<CRepTargetFirstClass>},   // Target First Class
     {33017, kAnyData, nullptr, ReportDialog<CRepBlueCards>},  // 'Blue' Cards

@@ -150,6 +150,16 @@ bool FillDerivedRankDates(int scout, bool reassignBadges, const CString& asOfDat
   return derived.Filled();
 }
 
+int PositionRequirementEntry(int slot) {
+  return slot >= STAR_SLOT && slot <= EAGLE_SLOT ? kPositionEntry[slot - STAR_SLOT] : -1;
+}
+
+int ServiceRequirementEntry(int slot) {
+  if (slot == 3) return kSecondClassService;
+  if (slot == STAR_SLOT) return kStarService;
+  return slot == LIFE_SLOT ? kLifeService : -1;
+}
+
 int RemainingTimeInRank(int scout, char out[9], const CString& asOfDate) {
   out[0] = 0;
   if (scout < 0 || scout >= SCOUT_SLOTS) return 0;

@@ -8,6 +8,11 @@
 #include "platform/cstring.h"
 #include "program/records/advancement_services.h"
 
+// The requirement entry of the position of responsibility of Star, Life or
+// Eagle, and of the service hours of Second Class, Star or Life; -1 for the
+// other slots.
+int PositionRequirementEntry(int slot);
+int ServiceRequirementEntry(int slot);
 // Days the scout still needs in positions of responsibility for his next
 // rank (Star, Life or Eagle); 0 when done (the date then in out) or when it
 // does not apply.

@@ -48,8 +48,8 @@ void CMatrixRows::SetCell(int column, const char* text) {
   if (m_rows > 0 && column >= 0 && column < TABLE_COLUMNS - 1) CopyText(m_cells[m_rows - 1][column + 1], text);
 }
 
-void CMatrixRows::Print(int labelFont) {
-  TableData(m_cells.get(), m_rows, labelFont, BODY_FONT, true, false, Columns(), Table.RowLabelWidth, Table.Width,
+void CMatrixRows::Print(int labelFont, int cellFont) {
+  TableData(m_cells.get(), m_rows, labelFont, cellFont, true, false, Columns(), Table.RowLabelWidth, Table.Width,
             true);
   m_rows = 0;
 }

@@ -40,8 +40,8 @@ class CMatrixRows {
   // The cell of column k (0-based) in the row begun last.
   void SetCell(int column, const char* text);
   // Prints the rows begun so far with the label in labelFont and the cells
-  // in the body font; the rows are empty afterwards.
-  void Print(int labelFont = 0);
+  // in cellFont; the rows are empty afterwards.
+  void Print(int labelFont = 0, int cellFont = 0);
 
  private:
   int m_capacity;

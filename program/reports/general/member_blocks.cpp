@@ -66,6 +66,12 @@ bool ReadScoutAndFamily(int slot) {
   return ParentData.Read(ScoutData.FamilyRecord);
 }
 
+CString HomePhoneFields() {
+  const CString phone = BuildPhone(ParentData.HomePhone, false, Preferences.HiddenFields.HidePhones);
+  // Columns after the phone stay in place without a type's letter.
+  return phone.Find('\t') < 0 ? "\t" + phone : phone;
+}
+
 bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString label) {
   const CString patrolName = ScoutPatrolName(slot);
   if (label.IsEmpty() && !patrolName.IsEmpty()) label = "Patrol:";

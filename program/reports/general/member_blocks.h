@@ -11,6 +11,10 @@ struct FAMILY_PERSON;
 // The name of the scout's patrol; empty without a patrol.
 CString ScoutPatrolName(int slot);
 
+// The family's home phone as two fields, its type's letter and the number:
+// "(H)\t555-1234", "\t555-1234" for a phone without a type.
+CString HomePhoneFields();
+
 // Loads the scout and the scout's family (an empty one for a scout without
 // a family record); false when a record cannot be read.
 bool ReadScoutAndFamily(int slot);

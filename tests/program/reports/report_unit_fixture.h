@@ -11,6 +11,7 @@
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_filters.h"
+#include "program/records/parent_data.h"
 #include "program/records/preferences.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
@@ -79,6 +80,18 @@ class ReportUnitTest : public AdultsTest {
   void TearDown() override {
     ClearTestClock();
     AdultsTest::TearDown();
+  }
+
+  // A family record of its own for the scout with the home phone (type 0:
+  // a phone without a type).
+  static void GiveHomePhone(int slot, int family, int16_t type, const char* number) {
+    ParentData.Reset();
+    ParentData.HomePhone.Type = type;
+    CopyText(ParentData.HomePhone.Number, number);
+    ASSERT_TRUE(ParentData.Write(family));
+    ASSERT_TRUE(ScoutData.Read(slot));
+    ScoutData.FamilyRecord = family;
+    ASSERT_TRUE(ScoutData.Write(slot));
   }
 
   static void DateEntries(int slot, int from, int to, const char* date) {

@@ -80,6 +80,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32922, 287},                            {32833, 288},
     {33017, CRepBlueCards::IDD},
     {32824, CRepCourtOfHonor::IDD},
+    {32832, 279}, {32993, 284}, {32998, 285}, {32831, 277},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
