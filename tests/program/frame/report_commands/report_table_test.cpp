@@ -74,6 +74,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32982, CRepFundraiserSales::IDD},    {32954, CRepFundraiserPayments::IDD}, {33020, CRepFundraiserMatrix::IDD},
     {32956, CRepScoutLeadershipHistory::IDD}, {32929, CRepScoutLeadershipRoster::IDD}, {32855, CRepMedicalSpecialNeeds::IDD},
     {32921, CRepPhysicalExamStatus::IDD},    {32941, CRepPhotoDirectory::IDD},
+    // Eagle, palm and World Conservation applications; the Eagle honor roll.
+    {32924, 275}, {32925, 280}, {33016, 380}, {32995, 276},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
