@@ -106,4 +106,15 @@ TEST_F(EagleApplicationTest, AThirdAddressLineStandsOnItsOwnLine) {
   ExpectNameHidingKept();
 }
 
+TEST_F(EagleApplicationTest, WithoutAHomePhoneTheStarDateKeepsItsColumn) {
+  ASSERT_TRUE(ParentData.Read(0));
+  ParentData.HomePhone = PHONE_NUMBER{};
+  ASSERT_TRUE(ParentData.Write(0));
+  QueueMessageBoxAnswer(IDYES);
+  const std::string dump = Report<CRepEagleApplication>([](CHeadlessUser&) {});
+  EXPECT_NE(dump.find("left f0 40col \"\" | left f1 30col \"Star BOR:\" | left f0 9col \"11/15/23\""),
+            std::string::npos)
+      << dump;
+}
+
 }  // namespace
