@@ -16,6 +16,10 @@
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
+#include "program/reports/advancement/rep_eagle_application_dlg.h"
+#include "program/reports/advancement/rep_eagle_honor_roll_dlg.h"
+#include "program/reports/advancement/rep_palm_application_dlg.h"
+#include "program/reports/advancement/rep_world_conservation_dlg.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
@@ -152,10 +156,10 @@ const MENU_COMMAND kReportCommands[] = {
     {32922, kAnyData, nullptr, ReportDialog<CRepTargetEagle>},        // Target Eagle
     {32833, kAnyData, nullptr, ReportDialog<CRepTargetFirstClass>},   // Target First Class
     {33017, kAnyData, nullptr, ReportDialog<CRepBlueCards>},  // 'Blue' Cards
-    {32924, kAnyData, nullptr, nullptr},                // Eagle Application Assistance
-    {32925, kAnyData, nullptr, nullptr},                // Palm Application Assistance
-    {33016, kAnyData, nullptr, nullptr},                // World Conservation Application
-    {32995, kAnyData, nullptr, nullptr},                // Eagle Honor Roll
+    {32924, kAnyData, nullptr, ReportDialog<CRepEagleApplication>},   // Eagle Application Assistance
+    {32925, kAnyData, nullptr, ReportDialog<CRepPalmApplication>},    // Palm Application Assistance
+    {33016, kAnyData, nullptr, ReportDialog<CRepWorldConservation>},  // World Conservation Application
+    {32995, kAnyData, nullptr, ReportDialog<CRepEagleHonorRoll>},     // Eagle Honor Roll
     // Duty To God
     {32972, kAnyData, nullptr, nullptr},  // Certificate
     {32971, kAnyData, nullptr, nullptr},  // Progress Matrix

@@ -81,6 +81,8 @@ const std::map<UINT, int> kReportDialogs = {
     {33017, CRepBlueCards::IDD},
     {32824, CRepCourtOfHonor::IDD},
     {32832, 279}, {32993, 284}, {32998, 285}, {32831, 277},
+    // Eagle, palm and World Conservation applications; the Eagle honor roll.
+    {32924, 275}, {32925, 280}, {33016, 380}, {32995, 276},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
 };
