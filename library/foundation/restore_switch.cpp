@@ -142,10 +142,11 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'F' && r.kind != 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
-    CFd from(OpenFolderBelow(workFd, kNew + folder, false));
+    // A removed file's folder need hold nothing new.
+    CFd from(r.kind == 'F' ? OpenFolderBelow(workFd, kNew + folder, false) : -1);
     CFd to(OpenFolderBelow(targetFd, folder, false));
     CFd old(OpenFolderBelow(workFd, kOld + folder, true));
-    if (!from.ok() || !to.ok() || !old.ok()) return false;
+    if ((r.kind == 'F' && !from.ok()) || !to.ok() || !old.ok()) return false;
     // A replaced file waits for its successor; a removed one for nothing.
     const bool pending = r.kind == 'F' ? Exists(from.get(), leaf) : Exists(to.get(), leaf);
     if (pending && !Exists(old.get(), leaf) &&

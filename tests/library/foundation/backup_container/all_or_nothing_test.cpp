@@ -294,3 +294,24 @@ TEST_F(HeldSwitch, AKilledHeldSwitchIsTakenBackAtTheNextStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files retired from a folder that receives nothing new go too, and come
+// back when the switch is put back.
+TEST_F(HeldSwitch, FilesRetiredFromAFolderWithNothingNewGoAndComeBack) {
+  CreateFolder(JoinPath(target_, "Archive 5"));
+  WriteBytes(JoinPath(target_, "Archive 5/ScoutData.qv4a"), "archived");
+  for (const bool confirm : {false, true}) {
+    CRestoreSwitch change;
+    ASSERT_TRUE(change.Begin(target_));
+    change.Retire("Archive 5\\ScoutData.qv4a");
+    ASSERT_TRUE(change.CommitHeld());
+    EXPECT_FALSE(FileExists(JoinPath(target_, "Archive 5/ScoutData.qv4a")));
+    if (confirm) change.Confirm();
+    else EXPECT_TRUE(change.PutBack());
+    EXPECT_EQ(FileExists(JoinPath(target_, "Archive 5/ScoutData.qv4a")), !confirm);
+  }
+}
+
+}  // namespace
