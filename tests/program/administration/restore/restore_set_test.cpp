@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "program/administration/backup_set.h"
 #include "program/administration/password_note_dlg.h"
 #include "program/administration/restore_set.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/administration/backup/backup_fixture.h"
 
 namespace {
@@ -184,6 +186,37 @@ TEST_F(Restore, AFailureAnywhereLeavesTheLiveFilesAndNoWorkFiles) {
     Preferences.SetEncryptionPassword("Hike 2007");
     Preferences.SetDataAccessPassword("Chief");
     ClearMessageBoxes();
+  }
+}
+
+// Power lost while the files are switched in or opened: the next start
+// takes the restore back in both folders.
+TEST_F(Restore, ACommitCutShortIsUndoneAtTheNextStart) {
+  // The steps up to the commit (the two switches' work folders then go), and all.
+  QueueMessageBoxAnswer(IDYES);
+  const int staged = static_cast<int>(sabotage::Steps([this] {
+                                        CRestoreRun run;
+                                        EXPECT_TRUE(run.Begin() && RestoreActiveData(target, true, true, nullptr, true));
+                                        EXPECT_TRUE(RestoreArchives(target, nullptr) && RestoreActivePhotos(target, nullptr) &&
+                                                    RestoreArchivePhotos(target, nullptr));
+                                      }).size()) - 2;
+  QueueMessageBoxAnswer(IDYES);
+  const int last = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(RunRestore(Reopen())); }).size());
+  ASSERT_LT(staged, last);
+  std::vector<int> cuts{0};  // 0: while the data are opened
+  for (int i = 0; i < 3; ++i) cuts.push_back(staged + 1 + (last - 3 - staged) * i / 2);
+  for (const int cut : cuts) {
+    SCOPED_TRACE("cut at step " + std::to_string(cut) + " of " + std::to_string(last));
+    ChangeEverything();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);
+    EXPECT_TRUE(sabotage::KilledAt(cut, 0, [this] { RunRestore([] { return kill(getpid(), SIGKILL) == 0; }); }));
+    // As the next start does.
+    for (const CString& folder : {program, data}) EXPECT_TRUE(CleanInterruptedWork(folder));
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    EXPECT_EQ(Snapshot(data), changedData);
+    EXPECT_EQ(Live(program), changedProgram);
   }
 }
 
