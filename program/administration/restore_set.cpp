@@ -1,5 +1,6 @@
 #include "program/administration/restore_set.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
