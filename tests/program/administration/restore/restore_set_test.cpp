@@ -115,6 +115,29 @@ TEST_F(Restore, WithoutRestoringUserFilesTheLayoutsStay) {
   EXPECT_EQ(ReadBytes(JoinPath(data, "ScoutData.qv4")), backedUpData.at("ScoutData.qv4"));
 }
 
+// Backup files from a disc are read-only: the copies are made writable and
+// decrypted; a wrong encryption password gets one more try.
+TEST_F(Restore, ReadOnlyFilesWithAnotherPasswordRestoreWithTheRightOne) {
+  for (const char* name : BackupSetFiles) {
+    if (FileExists(JoinPath(target, name))) ASSERT_TRUE(SetReadOnlyFile(JoinPath(target, name), true));
+  }
+  const Files backup = Snapshot(target);
+  Preferences.SetEncryptionPassword("Campfire");
+  ExpectDialog(kEncryptionPasswordDlg, [](CHeadlessUser& user) {
+    user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Hike 2007");
+    user.Click(IDOK);
+  });
+  for (int answer : {IDOK, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Snapshot(data), backedUpData);
+  EXPECT_EQ(Snapshot(target), backup);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].second, "Database Decryption - QV4Data.bak");
+  EXPECT_EQ(boxes[1].first.rfind("Decryption of your database failed:   QV4Data.bak\n\nThe file may be damaged", 0), 0u);
+  ExpectWorkFoldersGone();
+}
+
 // Each failure: how it is set up, and the dialogs and answers the user gives.
 struct FAILURE {
   const char* name;
