@@ -119,7 +119,8 @@ TEST_F(Restore, WithoutRestoringUserFilesTheLayoutsStay) {
 // decrypted; a wrong encryption password gets one more try.
 TEST_F(Restore, ReadOnlyFilesWithAnotherPasswordRestoreWithTheRightOne) {
   for (const char* name : BackupSetFiles) {
-    if (FileExists(JoinPath(target, name))) ASSERT_TRUE(SetReadOnlyFile(JoinPath(target, name), true));
+    if (!FileExists(JoinPath(target, name))) continue;
+    ASSERT_TRUE(SetReadOnlyFile(JoinPath(target, name), true));
   }
   const Files backup = Snapshot(target);
   Preferences.SetEncryptionPassword("Campfire");
