@@ -142,10 +142,11 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'F' && r.kind != 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
-    CFd from(OpenFolderBelow(workFd, kNew + folder, false));
+    // A removed file's folder need hold nothing new.
+    CFd from(r.kind == 'F' ? OpenFolderBelow(workFd, kNew + folder, false) : -1);
     CFd to(OpenFolderBelow(targetFd, folder, false));
     CFd old(OpenFolderBelow(workFd, kOld + folder, true));
-    if (!from.ok() || !to.ok() || !old.ok()) return false;
+    if ((r.kind == 'F' && !from.ok()) || !to.ok() || !old.ok()) return false;
     // A replaced file waits for its successor; a removed one for nothing.
     const bool pending = r.kind == 'F' ? Exists(from.get(), leaf) : Exists(to.get(), leaf);
     if (pending && !Exists(old.get(), leaf) &&
@@ -284,7 +285,10 @@ bool SyncStaged(int workFd, const std::vector<std::string>& kept) {
 
 }  // namespace
 
-CRestoreSwitch::~CRestoreSwitch() { Close(); }
+CRestoreSwitch::~CRestoreSwitch() {
+  if (held_) PutBack();
+  Close();
+}
 
 void CRestoreSwitch::Close() {
   if (workFd_ >= 0) {
@@ -293,6 +297,7 @@ void CRestoreSwitch::Close() {
   }
   if (targetFd_ >= 0) ::close(targetFd_);
   workFd_ = targetFd_ = -1;
+  keepWork_ = false;
   work_.Empty();
   kept_.clear();
   retired_.clear();
@@ -342,13 +347,61 @@ bool CRestoreSwitch::Holds(const char* name) const {
                      [&](const std::string& kept) { return CompareNoCase1252(kept.c_str(), path.c_str()) == 0; });
 }
 
-bool CRestoreSwitch::Commit() {
+bool CRestoreSwitch::Commit() { return Switch(false); }
+
+bool CRestoreSwitch::CommitHeld() { return Switch(true); }
+
+void CRestoreSwitch::Confirm() {
+  held_ = false;
+  Close();
+}
+
+bool CRestoreSwitch::PutBack() {
+  if (!held_) return false;
+  held_ = false;
+  // The undo mark is there, so finishing the journal takes it back.
+  keepWork_ = !FinishSwitch(targetFd_, workFd_);
+  const bool done = !keepWork_;
+  Close();
+  return done;
+}
+
+bool CRestoreSwitch::StageFile(const char* name, const char* path) {
+  const std::string relative = RelativePath(name);
+  struct stat st {};
+  if (workFd_ < 0 || relative.empty() || relative.rfind(kWorkPrefix, 0) == 0 || ::lstat(path, &st) != 0 ||
+      !S_ISREG(st.st_mode))
+    return false;
+  Drop(name);
+  CFd at(OpenFolderBelow(workFd_, kNew + FolderOf(relative), !oneFolderLevel_));
+  if (!at.ok()) return false;
+  if (DiskStep("rename") && ::renameat(AT_FDCWD, path, at.get(), LeafOf(relative).c_str()) == 0) {
+    Keep(name);
+    return true;
+  }
+  if (errno != EXDEV) return false;
+  CFile in;
+  CDescriptorFile out;
+  if (!in.Open(path, CFile::modeRead | CFile::typeBinary) || !Stage(name, out)) return false;
+  std::vector<char> block(1 << 20);
+  for (UINT n; (n = in.Read(block.data(), static_cast<UINT>(block.size()))) > 0;)
+    if (!DiskStep("write") || !out.Write(block.data(), n)) return false;
+  out.Close();
+  Keep(name);
+  return true;
+}
+
+// Held, the switch is marked for taking back before its journal counts.
+bool CRestoreSwitch::Switch(bool held) {
   std::vector<SWITCH_RECORD> records;
   if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) || !SyncStaged(workFd_, kept_) ||
-      !WriteSynced(workFd_, kJournalDraft, Encode(records)) || !DiskStep("rename") ||
-      ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
+      !WriteSynced(workFd_, kJournalDraft, Encode(records)) || (held && !MarkUndo(workFd_)) ||
+      !DiskStep("rename") || ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
     return false;
-  if (Forward(targetFd_, workFd_, records)) return true;
+  if (Forward(targetFd_, workFd_, records)) {
+    held_ = held;
+    return true;
+  }
   // A switch that cannot be taken back stays for the next start to finish.
   keepWork_ = !MarkUndo(workFd_) || !Undo(targetFd_, workFd_, records);
   return false;

@@ -42,12 +42,26 @@ public:
   bool Holds(const char* name) const;
   // Switches every kept file into the target; false with the target as it was.
   bool Commit();
+  // The same, but the files it replaces stay set aside until Confirm, and
+  // PutBack takes the switch back: for new files the program must open
+  // before the old ones may go. A run killed before Confirm has the switch
+  // taken back by the next Begin or FinishInterruptedRestores.
+  bool CommitHeld();
+  void Confirm();
+  // False when the switch could not be taken back (the next start does it).
+  bool PutBack();
+  // Stages the file at path as the entry: moved when it lies on the same
+  // file system, else copied; kept.
+  bool StageFile(const char* name, const char* path);
 
 private:
   void Close();
 
+  bool Switch(bool held);
+
   bool oneFolderLevel_;
   bool keepWork_ = false;
+  bool held_ = false;
   CString work_;
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;

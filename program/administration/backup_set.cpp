@@ -27,18 +27,9 @@
 const char* const BackupSetFiles[BACKUP_SET_FILES] = {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak",
                                                       "QV4ArchivePhoto.bak"};
 
-namespace {
-
-constexpr int kArchives = 100;
-constexpr int kActiveNames = 50, kArchiveNames = 2000;
-const char kAttendance[] = "ScoutAttend*%s,AdultAttend*%s";
-const char kLayouts[] = "*.pfb,*.gps,*.gpa,*.gpm,*.crs,*.cra,*.erg,*.mbr,*.xpt";
-const char kPictures[] = "*.bmp,*.gif,*.jpg";
-constexpr size_t kBlock = 1 << 20;
-
-CBackupSetSwitch* openSet = nullptr;
-
-CString Container() { return JoinPath(FileDir[0], "backup.tmp"); }
+const char BackupAttendancePatterns[] = "ScoutAttend*%s,AdultAttend*%s";
+const char BackupLayoutPatterns[] = "*.pfb,*.gps,*.gpa,*.gpm,*.crs,*.cra,*.erg,*.mbr,*.xpt";
+const char BackupPicturePatterns[] = "*.bmp,*.gif,*.jpg";
 
 CString ArchiveFolder(int number) {
   CString name;
@@ -46,11 +37,32 @@ CString ArchiveFolder(int number) {
   return name;
 }
 
-void ShowStep(CStatic* status, const CString& text) {
+void ShowBackupStep(CStatic* status, const CString& text) {
   if (!status) return;
   status->SetWindowText(text);
   status->UpdateWindow();
 }
+
+CString StoredEncryptionPassword() {
+  return CString(Preferences.EncryptionPassword,
+                 static_cast<int>(strnlen(Preferences.EncryptionPassword, sizeof Preferences.EncryptionPassword)));
+}
+
+CString BackupZipHeader() {
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, GetProductName(), "");
+  return header;
+}
+
+namespace {
+
+constexpr int kArchives = BACKUP_ARCHIVES;
+constexpr int kActiveNames = 50, kArchiveNames = 2000;
+constexpr size_t kBlock = 1 << 20;
+
+CBackupSetSwitch* openSet = nullptr;
+
+CString Container() { return JoinPath(FileDir[0], "backup.tmp"); }
 
 // The container under construction goes on every path.
 class CContainerGuard {
@@ -91,25 +103,14 @@ bool DeliverFile(const CString& target, const CString& name) {
   return StageCopy(staging, name) && (set || single.Commit());
 }
 
-CString StoredEncryptionPassword() {
-  return CString(Preferences.EncryptionPassword,
-                 static_cast<int>(strnlen(Preferences.EncryptionPassword, sizeof Preferences.EncryptionPassword)));
-}
-
-CString ZipHeader() {
-  char header[ZIP_HEADER_LENGTH + 1];
-  GetZipHeader(header, GetProductName(), "");
-  return header;
-}
-
 bool PackAttendance(int dataSet, const CString& subfolder, bool& first, const CString& header, CStatic* status) {
   CString patterns;
-  patterns.Format(kAttendance, FileExt[dataSet], FileExt[dataSet]);
+  patterns.Format(BackupAttendancePatterns, FileExt[dataSet], FileExt[dataSet]);
   return FilterCopyZip(FileDir[1], FileDir[0], patterns, first, header, status, subfolder);
 }
 
 bool PackRecordFiles(const CString& kind, int count, char names[][50], int dataSet, CStatic* status) {
-  const CString header = ZipHeader();
+  const CString header = BackupZipHeader();
   bool first = true;
   if (!BackupFilesZip(FileDir[1], FileDir[0], names, count, dataSet, first, header, status)) return false;
   if (kind == "Archive")
@@ -117,7 +118,7 @@ bool PackRecordFiles(const CString& kind, int count, char names[][50], int dataS
       if (!PackAttendance(dataSet, ArchiveFolder(n), first, header, status)) return false;
   if (kind == "Transfer" && !PackAttendance(dataSet, "Transfer", first, header, status)) return false;
   if (dataSet == 1 && (!FilterCopyZip(FileDir[0], FileDir[0], "notes.txt", first, header, status, "") ||
-                       !FilterCopyZip(CustomFolder(), FileDir[0], kLayouts, first, header, status, "")))
+                       !FilterCopyZip(CustomFolder(), FileDir[0], BackupLayoutPatterns, first, header, status, "")))
     return false;
   return dataSet == 3 || EncryptData(Container(), StoredEncryptionPassword(), true);
 }
@@ -134,7 +135,7 @@ bool WriteBackupFile(CString kind, int count, char names[][50], CString target, 
   CString name, step;
   name.Format("QV4%s.bak", kind.GetString());
   step.Format("Copying %s file.", kind.GetString());
-  ShowStep(status, step);
+  ShowBackupStep(status, step);
   if (!CheckDiskSpace(Container(), target, true, offerErase)) return false;
   if (DeliverFile(target, name)) return true;
   Message("Unable to copy file.", "Info");
@@ -143,18 +144,18 @@ bool WriteBackupFile(CString kind, int count, char names[][50], CString target, 
 
 bool WritePhotoBackupFile(CString kind, char folders[][260], int count, CString target, CStatic* status) {
   if (count == 0) return true;
-  const CString header = ZipHeader();
+  const CString header = BackupZipHeader();
   CContainerGuard guard;
   bool first = true;
   for (int i = 0; i < count; ++i)
-    if (folders[i][0] && !FilterCopyZip(FileDir[1], FileDir[0], kPictures, first, header, status, folders[i]))
+    if (folders[i][0] && !FilterCopyZip(FileDir[1], FileDir[0], BackupPicturePatterns, first, header, status, folders[i]))
       return false;
   // Folders that held no picture of the three kinds give no file.
   if (first) return true;
   CString name, step;
   name.Format("QV4%sPhoto.bak", kind.GetString());
   step.Format("Copying %s Photo file.", kind.GetString());
-  ShowStep(status, step);
+  ShowBackupStep(status, step);
   if (!CheckDiskSpace(Container(), target, false, false)) {
     Message("Insufficient space on disk.", "Info");
     return false;

@@ -14,6 +14,20 @@ class CStatic;
 constexpr int BACKUP_SET_FILES = 4;
 extern const char* const BackupSetFiles[BACKUP_SET_FILES];
 
+// What the set holds, shared with the restore: the archive folders "Archive
+// 1" to "Archive 100", their attendance files (with the set's extension
+// twice), the layout files of "User Defined" and the pictures.
+constexpr int BACKUP_ARCHIVES = 100;
+extern const char BackupAttendancePatterns[];
+extern const char BackupLayoutPatterns[];
+extern const char BackupPicturePatterns[];
+CString ArchiveFolder(int number);
+// The containers' header: the product name and no version.
+CString BackupZipHeader();
+// The encryption password as stored (scrambled), the form the encryption takes.
+CString StoredEncryptionPassword();
+void ShowBackupStep(CStatic* status, const CString& text);
+
 // The steps: a target folder (no trailing separator) and an optional status
 // text; true on success, false after the failure was reported.
 bool BackupActiveData(CString target, CStatic* status);

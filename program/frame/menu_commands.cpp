@@ -18,6 +18,7 @@
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
 #include "program/administration/backup_database_dlg.h"
+#include "program/administration/restore_database_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
 #include "program/advancement/group_credit_duty_to_god_dlg.h"
@@ -90,7 +91,7 @@ const MENU_COMMAND kMenuCommands[] = {
     // File
     {32773, Guard(false, true, true), nullptr, [] { CBackupDatabaseDlg(nullptr).DoModal(); }},
     {32775, Guard(true, true, false), nullptr, OpenArchiveFiles},
-    {32776, Guard(false, true, true), nullptr, nullptr},     // Restore Database
+    {32776, Guard(false, true, true), nullptr, RestoreDatabase},
     {32937, Guard(false, true, false), nullptr, nullptr},    // Email Database
     {32931, Guard(true, true, false), nullptr, nullptr},     // Send Email Message
     {33028, Guard(true, true, false), nullptr, nullptr},     // Schedule Email Messages

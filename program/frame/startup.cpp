@@ -105,6 +105,9 @@ void FinishSaves() {
 // is completed next.
 void FinishInterruptedWork() {
   CleanInterruptedWork(FileDir[0]);
+  // Decrypted copies of a restore cut short never outlive it.
+  EraseTempFolder();
+  EraseTempDecryptFolder();
   if (!CleanInterruptedWork(FileDir[kActiveSet])) {
     Error(CString("An earlier restore of the data files in\n") + FileDir[kActiveSet] +
               "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "

@@ -231,3 +231,87 @@ TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) 
 }
 
 }  // namespace
+
+namespace {
+
+// A held switch keeps the replaced files aside until the new ones proved
+// themselves: put back, confirmed, or killed before its end (taken back).
+class HeldSwitch : public RetiringSwitch {
+protected:
+  // The new data file comes in moved from a work file, as an expanded one does.
+  bool Hold(CRestoreSwitch& change) {
+    const CString expanded = JoinPath(root_, "expanded.qv4");
+    WriteBytes(expanded, "new data");
+    if (!change.Begin(target_) || !change.StageFile("QV4Data.bak", expanded)) return false;
+    change.Retire("QV4Archive.bak");
+    return !FileExists(expanded) && change.CommitHeld();
+  }
+};
+
+TEST_F(HeldSwitch, PutBackBringsTheOldFilesAndConfirmLetsThemGo) {
+  {
+    CRestoreSwitch change;
+    ASSERT_TRUE(Hold(change));
+    EXPECT_EQ(Files().at("QV4Data.bak"), "new data");
+    EXPECT_TRUE(change.PutBack());
+    EXPECT_EQ(Files(), Old());
+  }
+  {
+    CRestoreSwitch change;
+    ASSERT_TRUE(Hold(change));
+    change.Confirm();
+    EXPECT_EQ(Files(), New());
+  }
+  {
+    // Neither: going out of scope puts back.
+    Lay();
+    CRestoreSwitch change;
+    ASSERT_TRUE(Hold(change));
+  }
+  EXPECT_EQ(Files(), Old());
+}
+
+TEST_F(HeldSwitch, AKilledHeldSwitchIsTakenBackAtTheNextStart) {
+  const int steps = static_cast<int>(sabotage::Steps([this] {
+                                       CRestoreSwitch change;
+                                       EXPECT_TRUE(Hold(change));
+                                       change.Confirm();
+                                     }).size());
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    Lay();
+    const bool killed = sabotage::KilledAt(step, 0, [this] {
+      CRestoreSwitch change;
+      if (Hold(change)) {
+        // The program dies while it opens the new files.
+        kill(getpid(), SIGKILL);
+      }
+    });
+    EXPECT_TRUE(killed);
+    EXPECT_TRUE(FinishInterruptedRestores(target_));
+    EXPECT_EQ(Files(), Old());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Files retired from a folder that receives nothing new go too, and come
+// back when the switch is put back.
+TEST_F(HeldSwitch, FilesRetiredFromAFolderWithNothingNewGoAndComeBack) {
+  CreateFolder(JoinPath(target_, "Archive 5"));
+  WriteBytes(JoinPath(target_, "Archive 5/ScoutData.qv4a"), "archived");
+  for (const bool confirm : {false, true}) {
+    CRestoreSwitch change;
+    ASSERT_TRUE(change.Begin(target_));
+    change.Retire("Archive 5\\ScoutData.qv4a");
+    ASSERT_TRUE(change.CommitHeld());
+    EXPECT_FALSE(FileExists(JoinPath(target_, "Archive 5/ScoutData.qv4a")));
+    if (confirm) change.Confirm();
+    else EXPECT_TRUE(change.PutBack());
+    EXPECT_EQ(FileExists(JoinPath(target_, "Archive 5/ScoutData.qv4a")), !confirm);
+  }
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-// The backup and the encryption password dialogs as real windows, with a
+// The backup, restore and encryption password dialogs as real windows, with a
 // screenshot of each for a person to look at (build/screenshots/).
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "platform/qt/qt_internal.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
+#include "program/administration/restore_database_dlg.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/users_fixture.h"
 
@@ -46,6 +47,20 @@ TEST_F(AdministrationScreens, TheBackupDialogProposesTheLastFolder) {
     ClickOn(h, IDCANCEL);
   });
   CBackupDatabaseDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(AdministrationScreens, TheRestoreDialogProposesTheLastBackupFolder) {
+  std::strcpy(Preferences.BackupFolder, "/media/backups");
+  WhenDialogShows(CRestoreDatabaseDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    auto* edit = qobject_cast<QLineEdit*>(Peer(h, CRestoreDatabaseDlg::IDC_FOLDER));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("/media/backups"));
+    Screenshot(h, "restore_database");
+    ClickOn(h, IDCANCEL);
+  });
+  CRestoreDatabaseDlg dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 

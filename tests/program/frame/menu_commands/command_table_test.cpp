@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "program/activities/fundraiser_dlg.h"
 #include "program/administration/backup_database_dlg.h"
+#include "program/administration/restore_database_dlg.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
@@ -91,7 +92,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32782, DAMAGED, CHIEF, 0, {NotYet("Repair Database")}},
       // Backup and Restore run with damaged data; every other command is refused.
       {32773, DAMAGED, SATELLITE, CBackupDatabaseDlg::IDD, {}},
-      {32776, DAMAGED, SATELLITE, 0, {NotYet("Restore Database")}},
+      {32776, DAMAGED, SATELLITE, CRestoreDatabaseDlg::IDD, {}},
       {32880, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32984, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       // Administrator only.

@@ -1,0 +1,147 @@
+// The restore of a full unit's backup set with 5 full archives (the sample's
+// member files copied into each), through the dialog's steps and one commit,
+// against the library's DecryptData and UncompressZIPFile of the same files
+// in the same run; the ratio should stay under 1.5. The peak memory of a
+// restore with 1 and with 5 archives is measured in a child process each,
+// both sets written before.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "bench/bench_folder.h"
+#include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/backup_container.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/dataset_encryption.h"
+#include "library/foundation/globals.h"
+#include "platform/files.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/restore_set.h"
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
+#include "program/records/record_catalogue.h"
+
+namespace {
+
+constexpr int kArchives = 5;
+
+CBenchFolder& Folder() {
+  static CBenchFolder folder("restore-set");
+  return folder;
+}
+
+CString Data() { return JoinPath(Folder().Path().c_str(), "Data"); }
+
+CString Target(int count) { return JoinPath(Folder().Path().c_str(), ("set-" + std::to_string(count)).c_str()); }
+
+// The sample with its member files copied into archives 1 to count, backed
+// up into Target(count).
+bool Prepare(int count) {
+  static bool written = false;
+  if (!written) {
+    CreateFolder(Data());
+    written = WriteUnitSample(Data(), 1);
+    if (!written) return false;
+  }
+  const CString program = JoinPath(Folder().Path().c_str(), "program");
+  CreateFolder(program);
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
+  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", Data().GetString());
+  FileSet = 1;
+  char names[50][50] = {};
+  int n = 0;
+  DataFileNames(names, &n, 2, "");
+  for (int a = 1; a <= kArchives; ++a) {
+    const CString archive = JoinPath(Data(), ("Archive " + std::to_string(a)).c_str());
+    if (a > count) {
+      std::filesystem::remove_all(archive.GetString());
+      continue;
+    }
+    CreateFolder(archive);
+    for (int i = 0; i < n; ++i)
+      if (!CopyFileTo(JoinPath(Data(), (std::string(names[i]) + ".qv4").c_str()),
+                      JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str())))
+        return false;
+  }
+  if (!DBAccess.Read()) return false;
+  DBAccess.SetPassword(0, "Chief");
+  Preferences.SetDataAccessPassword("Chief");
+  CBackupSetSwitch set;
+  CreateFolder(Target(count));
+  return DBAccess.Write() && set.Begin(Target(count)) && BackupActiveData(Target(count), nullptr) &&
+         BackupArchives(Target(count), nullptr) && set.Commit();
+}
+
+double Seconds(const std::function<bool()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!work()) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool RestoreSet(const CString& folder) {
+  CRestoreRun run;
+  return run.Begin() && RestoreActiveData(folder, true, true, nullptr, false) && RestoreArchives(folder, nullptr) &&
+         run.Commit([] { return true; });
+}
+
+// The library's decryption and expansion of the same two files.
+bool LibraryOnly(const CString& folder) {
+  const CString work = JoinPath(Folder().Path().c_str(), "library");
+  std::filesystem::remove_all(work.GetString());
+  CreateFolder(work);
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) {
+    const CString copy = JoinPath(work, name), expanded = JoinPath(work, "expanded");
+    if (!CopyFileTo(JoinPath(folder, name), copy) || DecryptData(copy, StoredEncryptionPassword(), true) != DECRYPT_OK ||
+        !CreateFolder(expanded) || !UncompressZIPFile(copy, expanded, BackupZipHeader(), "backup"))
+      return false;
+  }
+  std::filesystem::remove_all(work.GetString());
+  return true;
+}
+
+// The peak resident memory, in KB, of a restore with count archives run in a child.
+long PeakKilobytes(int count) {
+  const pid_t child = fork();
+  if (child == 0) _exit(RestoreSet(Target(count)) ? 0 : 1);
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  return usage.ru_maxrss;
+}
+
+void BM_RestoreSetWithFiveArchives(benchmark::State& state) {
+  if (!Prepare(1) || !Prepare(kArchives)) {
+    state.SkipWithError("the sample data set could not be prepared");
+    return;
+  }
+  const long peakOne = PeakKilobytes(1), peakFive = PeakKilobytes(kArchives);
+  for (auto _ : state) {
+    const double library = Seconds([] { return LibraryOnly(Target(kArchives)); });
+    const double restore = Seconds([] { return RestoreSet(Target(kArchives)); });
+    if (library <= 0 || restore <= 0) {
+      state.SkipWithError("a restore failed");
+      return;
+    }
+    state.counters["library_s"] = library;
+    state.counters["restore_s"] = restore;
+    state.counters["ratio"] = restore / library;
+    state.counters["peak_kb_1"] = static_cast<double>(peakOne);
+    state.counters["peak_kb_5"] = static_cast<double>(peakFive);
+    std::printf("restore set %.3f s, library decryption and expansion %.3f s, ratio %.2f; peak %ld KB at 1 archive, "
+                "%ld KB at 5\n",
+                restore, library, restore / library, peakOne, peakFive);
+  }
+}
+BENCHMARK(BM_RestoreSetWithFiveArchives)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+// Replacing live files of the program folder and the active data folder all
+// or nothing, proven by opening them: the new files are staged beside the
+// live ones (CRestoreSwitch), one commit sets the live ones aside and moves
+// the new ones in, and the program opens them; only then do the set-aside
+// files go. When the opening fails they come back and are opened again. A
+// run killed before the end is taken back at the next start
+// (CleanInterruptedWork). The restore, the repair and the replacing imports
+// replace files through this.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "library/foundation/restore_switch.h"
+#include "platform/afx.h"
+
+enum LIVE_FOLDER { LIVE_PROGRAM = 0, LIVE_DATA = 1 };
+
+class CLiveFilesSwitch {
+public:
+  CLiveFilesSwitch() = default;
+  CLiveFilesSwitch(const CLiveFilesSwitch&) = delete;
+  CLiveFilesSwitch& operator=(const CLiveFilesSwitch&) = delete;
+
+  // Opens the switches on the program folder and the active data folder.
+  bool Begin();
+  // Where names relative to that folder are staged, kept and retired.
+  CRestoreSwitch& In(LIVE_FOLDER folder) { return folder == LIVE_PROGRAM ? program_ : data_; }
+  // A folder of the active data folder removed once the switch left it empty.
+  void RemoveWhenEmpty(const CString& folder);
+  // Switches everything in and has reopen open it; false with the previous
+  // files in place and opened again, after putBack restored what the
+  // caller changed in memory for the new files.
+  bool Commit(const std::function<bool()>& reopen, const std::function<void()>& putBack = {});
+
+private:
+  CRestoreSwitch program_, data_;
+  std::vector<CString> emptied_;
+};

@@ -1,0 +1,312 @@
+#include "program/administration/restore_set.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "library/foundation/backup_container.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/dataset_encryption.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/formatters.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/member_photos.h"
+#include "library/foundation/messages.h"
+#include "platform/afxwin.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/data_access_password_dlg.h"
+#include "program/administration/data_encryption_password_dlg.h"
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
+#include "program/records/record_catalogue.h"
+
+namespace {
+
+constexpr int kActiveNames = 50, kArchiveNames = 2000, kPhotoFolders = 100;
+
+CRestoreRun* openRun = nullptr;
+
+// The files of folder whose names match one of the comma-separated patterns.
+std::vector<CString> Matching(const CString& folder, const char* patterns) {
+  std::vector<CString> names;
+  CFileFind find;
+  for (BOOL more = find.FindFile(JoinPath(folder, "*")); more;) {
+    more = find.FindNextFile();
+    if (find.IsDirectory()) continue;
+    const CString name = find.GetFileName();
+    const std::string list = patterns;
+    for (size_t at = 0; at <= list.size();) {
+      const size_t end = std::min(list.find(',', at), list.size());
+      if (MatchFilePattern(list.substr(at, end - at).c_str(), name)) {
+        names.push_back(name);
+        break;
+      }
+      at = end + 1;
+    }
+  }
+  return names;
+}
+
+// "folder\name" as an entry name ("name" for no folder).
+CString Entry(const CString& folder, const CString& name) { return folder.IsEmpty() ? name : folder + "\\" + name; }
+
+CString Expanded(const CString& entry) { return JoinPath(TempFolder(), NativePath(entry)); }
+
+// Moves the expanded file into the live switch as the entry.
+bool Take(LIVE_FOLDER folder, const CString& entry, const CString& expanded) {
+  if (CRestoreRun::Current()->Live().In(folder).StageFile(entry, Expanded(expanded))) return true;
+  Message("Unable to copy file.", "Info");
+  return false;
+}
+
+// Takes the expanded files of a subfolder that match the patterns into the
+// live subfolder; the live files matching retire first (when given), so
+// exactly the backup's remain of them.
+bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CString& subfolder,
+                  const char* retirePatterns, const char* patterns) {
+  CRestoreSwitch& live = CRestoreRun::Current()->Live().In(folder);
+  const CString liveRoot = FileDir[folder == LIVE_PROGRAM ? 0 : 1];
+  if (retirePatterns)
+    for (const CString& name : Matching(JoinPath(liveRoot, NativePath(liveSubfolder)), retirePatterns))
+      live.Retire(Entry(liveSubfolder, name));
+  for (const CString& name : Matching(Expanded(subfolder), patterns))
+    if (!Take(folder, Entry(liveSubfolder, name), Entry(subfolder, name))) return false;
+  return true;
+}
+
+// Empties the work folder and expands the container into it; only what the
+// steps then take from there reaches the live files.
+bool Expand(const CString& container, const NEEDED_FILES& needed) {
+  EraseTempFolder();
+  if (FolderExists(TempFolder())) {
+    Message("An error occurred during a previous data restore process, and that error is preventing Quorvane from "
+            "clearing the TempRestore folder. In order to clear the error, please exit Quorvane and then restart "
+            "the program.",
+            "Info");
+    return false;
+  }
+  if (!CreateFolder(TempFolder())) {
+    Error("Unable to create TempRestore folder.", "File Restore");
+    return false;
+  }
+  return UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", needed);
+}
+
+// Expands the data container until the backup knows this computer's data
+// access password, or the user cancels the password dialog. The backup's
+// access record comes out in backup.
+bool ExpandKnownToUser(const CString& container, const NEEDED_FILES& needed, CDBAccess& backup) {
+  for (;;) {
+    if (!Expand(container, needed)) return false;
+    backup.Reset();
+    const int set = FileSet;
+    FileSet = 1;
+    const bool read = backup.Read(TempFolder());
+    FileSet = set;
+    if (!read) return false;
+    if (backup.VerifyPassword(TempFolder())) return true;
+    if (CDataAccessPasswordDlg(nullptr).DoModal() != IDOK) return false;
+  }
+}
+
+// The listed record files, the attendance of each archive and, for the
+// active set, the notes and the layout files.
+bool TakeRecordFiles(int count, char names[][50], int dataSet, bool restoreUserFiles, bool removeExisting) {
+  if (dataSet == 1 && FileExists(Expanded("notes.txt")) && !Take(LIVE_PROGRAM, "notes.txt", "notes.txt")) return false;
+  if (dataSet == 1 && restoreUserFiles &&
+      !TakeMatching(LIVE_PROGRAM, "User Defined", "", removeExisting ? BackupLayoutPatterns : nullptr,
+                    BackupLayoutPatterns))
+    return false;
+  if (dataSet == 2) {
+    CString patterns;
+    patterns.Format(BackupAttendancePatterns, FileExt[2], FileExt[2]);
+    for (int n = 1; n <= BACKUP_ARCHIVES; ++n)
+      if (FolderExists(Expanded(ArchiveFolder(n))) &&
+          !TakeMatching(LIVE_DATA, ArchiveFolder(n), ArchiveFolder(n), patterns, patterns))
+        return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    const CString entry = CString(names[i]) + FileExt[dataSet];
+    if (!Take(LIVE_DATA, entry, entry)) return false;
+  }
+  return true;
+}
+
+// Every file below the archive folder goes with the switch, the folder after it.
+void RetireFolder(const CString& folder) {
+  CLiveFilesSwitch& live = CRestoreRun::Current()->Live();
+  const CString path = JoinPath(FileDir[1], NativePath(folder));
+  CFileFind find;
+  for (BOOL more = find.FindFile(JoinPath(path, "*")); more;) {
+    more = find.FindNextFile();
+    if (find.IsDots()) continue;
+    const CString entry = Entry(folder, find.GetFileName());
+    if (find.IsDirectory()) RetireFolder(entry);
+    else live.In(LIVE_DATA).Retire(entry);
+  }
+  live.RemoveWhenEmpty(folder);
+}
+
+// The pictures of each listed folder that holds some in the expanded file
+// replace that folder's files; other folders keep theirs.
+bool TakePictures(char folders[][260], int count) {
+  for (int i = 0; i < count; ++i) {
+    const CString folder = folders[i];
+    if (folder.IsEmpty() || !PhotosExist(Expanded(folder), "", "")) continue;
+    if (!TakeMatching(LIVE_DATA, folder, folder, "*.*", BackupPicturePatterns)) return false;
+  }
+  return true;
+}
+
+bool ExpandPhotos(const CString& kind, const CString& source, CStatic* status) {
+  CString step;
+  step.Format("Decompressing %s Photo file...", kind.GetString());
+  ShowBackupStep(status, step);
+  CString name;
+  name.Format("QV4%sPhoto.bak", kind.GetString());
+  return Expand(JoinPath(source, name), {});
+}
+
+CString BackupDate(const CDBAccess& backup) {
+  const CString date(backup.LastBackupDate, static_cast<int>(strnlen(backup.LastBackupDate, sizeof backup.LastBackupDate)));
+  return CDate.Display(date);
+}
+
+// The steps stage into the run the caller opened.
+bool RunOpen() {
+  if (CRestoreRun::Current()) return true;
+  Message("No restore is under way.", "Info");
+  return false;
+}
+
+}  // namespace
+
+bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString fileName) {
+  if (!FileExists(JoinPath(sourceFolder, fileName))) return true;
+  if (!MakeDirectory(targetFolder)) return false;
+  const CString copy = JoinPath(targetFolder, fileName);
+  if (!CopyFileTo(JoinPath(sourceFolder, fileName), copy)) {
+    Message("Unable to copy backup file to TempDecrypt folder.", "Info");
+    return false;
+  }
+  TurnOffReadOnlyFlag(copy);
+  return true;
+}
+
+bool DecryptBackupFile(CString folder, CString fileName) {
+  if (!CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName)) return false;
+  const CString copy = JoinPath(TempDecryptFolder(), fileName);
+  const int result = DecryptData(copy, StoredEncryptionPassword(), true);
+  if (result != DECRYPT_WRONG_PASSWORD) return result == DECRYPT_OK;
+  CString text, caption;
+  text.Format("Decryption of your database failed:   %s\n\nThe file may be damaged or the encryption password you are "
+              "using may be invalid.%s",
+              fileName.GetString(), "\n\nPlease ensure that you are using a valid password.");
+  caption.Format("Database Decryption - %s", fileName.GetString());
+  Message(text, caption);
+  if (CDataEncryptionPasswordDlg(nullptr).DoModal() != IDOK) return false;
+  return CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName) &&
+         DecryptData(copy, StoredEncryptionPassword(), true) == DECRYPT_OK;
+}
+
+bool RestoreBackupFile(CString kind, int count, char names[][50], CString source, int dataSet, CStatic* status,
+                       bool restoreUserFiles, bool removeExisting, bool askBackupDate) {
+  if (count == 0) return true;
+  if (!RunOpen()) return false;
+  CString step, container;
+  step.Format("Decompressing %s file...", kind.GetString());
+  ShowBackupStep(status, step);
+  container.Format("QV4%s.bak", kind.GetString());
+  container = JoinPath(source, container);
+  const NEEDED_FILES needed{names, count, FileExt[dataSet]};
+  CDBAccess backup;
+  if (kind == "Data" ? !ExpandKnownToUser(container, needed, backup) : !Expand(container, needed)) return false;
+  if (kind == "Data" && askBackupDate) {
+    CString question;
+    question.Format("Restore files from backup made on %s?", BackupDate(backup).GetString());
+    if (!YesNo(question, "Restore Database", true)) return false;
+  }
+  return TakeRecordFiles(count, names, dataSet, restoreUserFiles, removeExisting);
+}
+
+bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistingUserFiles, CStatic* status,
+                       bool askBackupDate) {
+  // A copy left in the decryption folder must never stand in for a missing backup.
+  if (!FileExists(JoinPath(folder, "QV4Data.bak"))) {
+    Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
+    return false;
+  }
+  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak")) return false;
+  char names[kActiveNames][50] = {};
+  int count = 0;
+  DataFileNames(names, &count, 1, "");
+  return RestoreBackupFile("Data", count, names, TempDecryptFolder(), 1, status, restoreUserFiles,
+                           removeExistingUserFiles, askBackupDate);
+}
+
+bool RestoreArchives(CString folder, CStatic* status) {
+  if (!FileExists(JoinPath(folder, "QV4Archive.bak"))) return true;
+  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Archive.bak")) return false;
+  ShowBackupStep(status, "Decompressing Archive file...");
+  if (!Expand(JoinPath(TempDecryptFolder(), "QV4Archive.bak"), {})) return false;
+  std::vector<char[50]> names(kArchiveNames);
+  int count = 0;
+  for (int n = 1; n <= BACKUP_ARCHIVES; ++n) {
+    if (FolderExists(Expanded(ArchiveFolder(n)))) DataFileNames(names.data(), &count, 2, ArchiveFolder(n) + "\\");
+    else if (FolderExists(JoinPath(FileDir[1], ArchiveFolder(n)))) RetireFolder(ArchiveFolder(n));
+  }
+  return TakeRecordFiles(count, names.data(), 2, false, false);
+}
+
+bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CString sourceFolder, CStatic* status) {
+  if (!PhotosExist(sourceFolder, kind, "QV4")) return true;
+  return RunOpen() && ExpandPhotos(kind, sourceFolder, status) && TakePictures(folders, count);
+}
+
+bool RestoreActivePhotos(CString folder, CStatic* status) {
+  char folders[1][260] = {"Photo"};
+  return RestorePhotoBackupFile("Data", folders, 1, folder, status);
+}
+
+bool RestoreArchivePhotos(CString folder, CStatic* status) {
+  if (!PhotosExist(folder, "Archive", "QV4")) return true;
+  if (!RunOpen() || !ExpandPhotos("Archive", folder, status)) return false;
+  std::vector<char[260]> folders(kPhotoFolders);
+  int count = 0;
+  for (int n = 1; n <= BACKUP_ARCHIVES; ++n)
+    if (FolderExists(Expanded(ArchiveFolder(n))))
+      std::strncpy(folders[count++], ArchiveFolder(n) + "\\Photo", 259);
+  return TakePictures(folders.data(), count);
+}
+
+CRestoreRun::CRestoreRun() { std::memcpy(password_, Preferences.DataAccessPassword, sizeof password_); }
+
+CRestoreRun::~CRestoreRun() {
+  if (openRun == this) openRun = nullptr;
+  if (!committed_) std::memcpy(Preferences.DataAccessPassword, password_, sizeof password_);
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+}
+
+CRestoreRun* CRestoreRun::Current() { return openRun; }
+
+bool CRestoreRun::Begin() {
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  if (!live_.Begin()) {
+    Message("Unable to copy file.", "Info");
+    return false;
+  }
+  openRun = this;
+  return true;
+}
+
+bool CRestoreRun::Commit(const std::function<bool()>& reopen) {
+  if (openRun == this) openRun = nullptr;
+  // The previous data are opened with the password that opened them.
+  committed_ = live_.Commit(reopen, [this] { std::memcpy(Preferences.DataAccessPassword, password_, sizeof password_); });
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  return committed_;
+}

@@ -1,0 +1,55 @@
+// Restoring a backup set: the four steps only prepare. Each expands its file
+// (decrypted in the decryption folder) into the work folder, checks it and
+// stages the files it takes, by the names it expects, into the restore run's
+// live switch; the run's Commit then replaces the live files all at once and
+// opens them. The steps need an open CRestoreRun; a failure before or in the
+// commit leaves every live file as it was.
+#pragma once
+#include <functional>
+
+#include "platform/afx.h"
+#include "program/administration/live_files_switch.h"
+
+class CStatic;
+
+// The steps: the folder holding the backup files and an optional status
+// text; true on success, false after the failure was reported.
+bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistingUserFiles, CStatic* status,
+                       bool askBackupDate);
+bool RestoreArchives(CString folder, CStatic* status);
+bool RestoreActivePhotos(CString folder, CStatic* status);
+bool RestoreArchivePhotos(CString folder, CStatic* status);
+
+// The workers. Record files of "QV4<kind>.bak" in source (decrypted) and
+// pictures of "QV4<kind>Photo.bak" (never encrypted).
+bool RestoreBackupFile(CString kind, int count, char names[][50], CString source, int dataSet, CStatic* status,
+                       bool restoreUserFiles, bool removeExisting, bool askBackupDate);
+bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CString sourceFolder, CStatic* status);
+// A writable copy of folder/fileName in the decryption folder, decrypted
+// there; one more try with a new encryption password.
+bool DecryptBackupFile(CString folder, CString fileName);
+bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString fileName);
+
+// One restore: both work folders emptied at its start and at its end, the
+// live switch the steps stage into, and this computer's data access password
+// put back when the restore does not go in.
+class CRestoreRun {
+public:
+  CRestoreRun();
+  ~CRestoreRun();
+  CRestoreRun(const CRestoreRun&) = delete;
+  CRestoreRun& operator=(const CRestoreRun&) = delete;
+
+  bool Begin();
+  // The live switch's commit; reopen opens the data (OpenDatabase).
+  bool Commit(const std::function<bool()>& reopen);
+
+  // The run the steps stage into; null when none is open.
+  static CRestoreRun* Current();
+  CLiveFilesSwitch& Live() { return live_; }
+
+private:
+  CLiveFilesSwitch live_;
+  char password_[20];
+  bool committed_ = false;
+};

@@ -1,0 +1,291 @@
+// Restoring a backup set: every file comes back byte-equal, and a restore
+// that fails anywhere, the commit and the reopening included, leaves the
+// live files as they were, the open data usable and no work files behind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "library/foundation/backup_container.h"
+#include "library/foundation/date8.h"
+#include "library/foundation/formatters.h"
+#include "library/foundation/private_files.h"
+#include "platform/headless.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/password_note_dlg.h"
+#include "program/administration/restore_set.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/program/administration/backup/backup_fixture.h"
+
+namespace {
+
+using namespace backuptest;
+
+constexpr UINT kAccessPasswordDlg = 176, kEncryptionPasswordDlg = 3376;
+
+class Restore : public BackupTest {
+protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    Preferences.SetEncryptionPassword("Hike 2007");
+    DBAccess.SetPassword(0, "Chief");
+    ASSERT_TRUE(DBAccess.Write());
+    Preferences.SetDataAccessPassword("Chief");
+    AddArchive(1);
+    AddArchive(3, 2);
+    AddPicture("Photo", "Scout001.jpg");
+    AddPicture("Archive 3/Photo", "Adult002.bmp");
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target));
+    ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+                BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr));
+    ASSERT_TRUE(set.Commit());
+    backedUpData = Snapshot(data);
+    backedUpProgram = Snapshot(program);
+    ChangeEverything();
+    changedData = Snapshot(data);
+    changedProgram = Live(program);
+    ClearMessageBoxes();
+  }
+
+  // What the leaders did after the backup.
+  void ChangeEverything() {
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "changed scouts"));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "Archive 1/ScoutAttend7.qv4a"), "another member's attendance"));
+    AddArchive(5);
+    AddPicture("Photo", "Scout009.gif");
+    ASSERT_TRUE(WriteBytes(JoinPath(program, "notes.txt"), "new notes"));
+    ASSERT_TRUE(WriteBytes(JoinPath(CustomFolder(), "Patrol A.mbr"), "changed members"));
+    ASSERT_TRUE(WriteBytes(JoinPath(CustomFolder(), "Campouts.gps"), "a new group"));
+  }
+
+  // The four steps into one run and its commit, as the dialog runs them.
+  bool RunRestore(const std::function<bool()>& reopen) {
+    CRestoreRun run;
+    return run.Begin() && RestoreActiveData(target, true, true, nullptr, true) && RestoreArchives(target, nullptr) &&
+           RestoreActivePhotos(target, nullptr) && RestoreArchivePhotos(target, nullptr) && run.Commit(reopen);
+  }
+
+  std::function<bool()> Reopen(bool works = true) {
+    return [this, works] {
+      ++reopened;
+      return works || reopened > 1;
+    };
+  }
+
+  // The program folder without the preferences, which the encryption
+  // password dialog writes.
+  static Files Live(const CString& folder) {
+    Files files = Snapshot(folder);
+    files.erase("Preferences.zel");
+    return files;
+  }
+
+  void ExpectWorkFoldersGone() {
+    EXPECT_FALSE(FolderExists(TempFolder()));
+    EXPECT_FALSE(FolderExists(TempDecryptFolder()));
+  }
+
+  Files backedUpData, backedUpProgram, changedData, changedProgram;
+  int reopened = 0;
+};
+
+TEST_F(Restore, EveryBackedUpFileComesBackByteEqualAndWhatTheBackupLacksGoes) {
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(reopened, 1);
+  EXPECT_EQ(Snapshot(data), backedUpData);
+  // "Other.txt" is not a layout file: removing the existing ones leaves it.
+  EXPECT_EQ(Snapshot(program), backedUpProgram);
+  ExpectWorkFoldersGone();
+  CString date;
+  date.Format("Restore files from backup made on %s?", CDate.Display(GetTodaysDate(false)).GetString());
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                   {date.GetString(), "Restore Database"}}));
+}
+
+TEST_F(Restore, WithoutRestoringUserFilesTheLayoutsStay) {
+  QueueMessageBoxAnswer(IDYES);
+  CRestoreRun run;
+  ASSERT_TRUE(run.Begin() && RestoreActiveData(target, false, false, nullptr, true) && run.Commit(Reopen()));
+  EXPECT_EQ(ReadBytes(JoinPath(CustomFolder(), "Campouts.gps")), "a new group");
+  EXPECT_EQ(ReadBytes(JoinPath(CustomFolder(), "Patrol A.mbr")), "changed members");
+  EXPECT_EQ(ReadBytes(JoinPath(data, "ScoutData.qv4")), backedUpData.at("ScoutData.qv4"));
+}
+
+// Backup files from a disc are read-only: the copies are made writable and
+// decrypted; a wrong encryption password gets one more try.
+TEST_F(Restore, ReadOnlyFilesWithAnotherPasswordRestoreWithTheRightOne) {
+  for (const char* name : BackupSetFiles) {
+    if (!FileExists(JoinPath(target, name))) continue;
+    ASSERT_TRUE(SetReadOnlyFile(JoinPath(target, name), true));
+  }
+  const Files backup = Snapshot(target);
+  Preferences.SetEncryptionPassword("Campfire");
+  ExpectDialog(kEncryptionPasswordDlg, [](CHeadlessUser& user) {
+    user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Hike 2007");
+    user.Click(IDOK);
+  });
+  for (int answer : {IDOK, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Snapshot(data), backedUpData);
+  EXPECT_EQ(Snapshot(target), backup);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].second, "Database Decryption - QV4Data.bak");
+  EXPECT_EQ(boxes[1].first.rfind("Decryption of your database failed:   QV4Data.bak\n\nThe file may be damaged", 0), 0u);
+  ExpectWorkFoldersGone();
+}
+
+// Each failure: how it is set up, and the dialogs and answers the user gives.
+struct FAILURE {
+  const char* name;
+  std::function<void(const CString& target)> arrange;
+  bool reopenWorks;
+};
+
+// The archive container decrypts but its last entry is cut short.
+void DamageArchives(const CString& target) {
+  const CString path = JoinPath(target, "QV4Archive.bak");
+  const CString password = StoredEncryptionPassword();
+  ASSERT_EQ(DecryptData(path, password, true), DECRYPT_OK);
+  std::string bytes = ReadBytes(path);
+  bytes.resize(bytes.size() - 5);
+  ASSERT_TRUE(WriteBytes(path, bytes));
+  ASSERT_TRUE(EncryptData(path, password, true));
+}
+
+bool FailTheFirstMoveIntoPlace(int, const char* what) { return std::strcmp(what, "keep old file") != 0; }
+
+TEST_F(Restore, AFailureAnywhereLeavesTheLiveFilesAndNoWorkFiles) {
+  const FAILURE failures[] = {
+      {"second wrong encryption password",
+       [](const CString&) {
+         Preferences.SetEncryptionPassword("wrong");
+         ExpectDialog(kEncryptionPasswordDlg, [](CHeadlessUser& user) {
+           user.Type(CPasswordNoteDlg::IDC_PASSWORD, "still wrong");
+           user.Click(IDOK);
+         });
+       },
+       true},
+      {"unknown password, then Cancel",
+       [](const CString&) {
+         Preferences.SetDataAccessPassword("nobody");
+         ExpectDialog(kAccessPasswordDlg, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+       },
+       true},
+      {"No to the date question", [](const CString&) { QueueMessageBoxAnswer(IDNO); }, true},
+      {"damaged archive container",
+       [](const CString& target) {
+         DamageArchives(target);
+         QueueMessageBoxAnswer(IDYES);
+       },
+       true},
+      {"full disk during the commit",
+       [](const CString&) {
+         QueueMessageBoxAnswer(IDYES);
+         SetDiskStepHook(FailTheFirstMoveIntoPlace);
+       },
+       true},
+      {"the data do not open", [](const CString&) { QueueMessageBoxAnswer(IDYES); }, false},
+  };
+  const Files backup = Snapshot(target);
+  for (const FAILURE& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    ASSERT_TRUE(WriteBytes(JoinPath(target, "QV4Archive.bak"), backup.at("QV4Archive.bak")));
+    char access[sizeof Preferences.DataAccessPassword];
+    failure.arrange(target);
+    std::memcpy(access, Preferences.DataAccessPassword, sizeof access);
+    reopened = 0;
+    EXPECT_FALSE(RunRestore(Reopen(failure.reopenWorks)));
+    SetDiskStepHook(nullptr);
+    EXPECT_EQ(Snapshot(data), changedData);
+    EXPECT_EQ(Live(program), changedProgram);
+    ExpectWorkFoldersGone();
+    // The password the open data were opened with is the one in force.
+    EXPECT_EQ(std::memcmp(access, Preferences.DataAccessPassword, sizeof access), 0);
+    EXPECT_EQ(reopened, failure.reopenWorks ? 0 : 2);
+    Preferences.SetEncryptionPassword("Hike 2007");
+    Preferences.SetDataAccessPassword("Chief");
+    ClearMessageBoxes();
+  }
+}
+
+// Power lost while the files are switched in or opened: the next start
+// takes the restore back in both folders.
+TEST_F(Restore, ACommitCutShortIsUndoneAtTheNextStart) {
+  // The steps up to the commit (the two switches' work folders then go), and all.
+  QueueMessageBoxAnswer(IDYES);
+  const int staged = static_cast<int>(sabotage::Steps([this] {
+                                        CRestoreRun run;
+                                        EXPECT_TRUE(run.Begin() && RestoreActiveData(target, true, true, nullptr, true));
+                                        EXPECT_TRUE(RestoreArchives(target, nullptr) && RestoreActivePhotos(target, nullptr) &&
+                                                    RestoreArchivePhotos(target, nullptr));
+                                      }).size()) - 2;
+  QueueMessageBoxAnswer(IDYES);
+  const int last = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(RunRestore(Reopen())); }).size());
+  ASSERT_LT(staged, last);
+  std::vector<int> cuts{0};  // 0: while the data are opened
+  for (int i = 0; i < 3; ++i) cuts.push_back(staged + 1 + (last - 3 - staged) * i / 2);
+  for (const int cut : cuts) {
+    SCOPED_TRACE("cut at step " + std::to_string(cut) + " of " + std::to_string(last));
+    ChangeEverything();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);
+    EXPECT_TRUE(sabotage::KilledAt(cut, 0, [this] { RunRestore([] { return kill(getpid(), SIGKILL) == 0; }); }));
+    // As the next start does.
+    for (const CString& folder : {program, data}) EXPECT_TRUE(CleanInterruptedWork(folder));
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    EXPECT_EQ(Snapshot(data), changedData);
+    EXPECT_EQ(Live(program), changedProgram);
+  }
+}
+
+TEST_F(Restore, AFolderWithoutTheDataFileHoldsNoBackupWhateverTheWorkFolderHolds) {
+  CreateFolder(TempDecryptFolder());
+  ASSERT_TRUE(CopyFileTo(JoinPath(target, "QV4Data.bak"), JoinPath(TempDecryptFolder(), "QV4Data.bak")));
+  const CString empty = MakeTempFolder("restore-empty");
+  CRestoreRun run;
+  ASSERT_TRUE(run.Begin());
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(RestoreActiveData(empty, true, true, nullptr, true));
+  EXPECT_EQ(MessageBoxLines(), Strings{"Info: The folder " + std::string(empty) + " holds no backup (QV4Data.bak)."});
+}
+
+// A satellite whose password the backup does not know: the message, the
+// dialog, and the restore goes on with a password the backup knows.
+TEST_F(Restore, ASatelliteGoesOnWithAPasswordTheBackupKnows) {
+  // The backup's data access record knows "Patrol" in slot 3; this computer
+  // still works under an old password.
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), backedUpData.at("ScoutData.qv4")));
+  DBAccess.SetPassword(3, "Patrol");
+  ASSERT_TRUE(DBAccess.Write());
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  }
+  const Files satelliteBackup = Snapshot(data);
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "changed scouts"));
+  Preferences.SetDataAccessPassword("Old password");
+  ExpectDialog(kAccessPasswordDlg, [](CHeadlessUser& user) {
+    user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Patrol");
+    user.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDYES);
+  CRestoreRun run;
+  ASSERT_TRUE(run.Begin() && RestoreActiveData(target, false, false, nullptr, true) && run.Commit(Reopen()));
+  EXPECT_EQ(MessageBoxLines().at(0),
+            "Info: Your Data Access Password does not currently match any of the passwords associated with this "
+            "database.\n\nPlease enter a valid password.");
+  EXPECT_EQ(ReadBytes(JoinPath(data, "ScoutData.qv4")), satelliteBackup.at("ScoutData.qv4"));
+  CPreferences expected;
+  expected.SetDataAccessPassword("Patrol");
+  EXPECT_EQ(std::memcmp(expected.DataAccessPassword, Preferences.DataAccessPassword, 20), 0);
+  ExpectWorkFoldersGone();
+}
+
+}  // namespace
