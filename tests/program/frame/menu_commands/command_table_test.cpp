@@ -105,9 +105,8 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32948, ARCHIVE, CHIEF, 0, {kTransferArchived}},
       {32946, ACTIVE, SATELLITE, 0, {kAdminOnly}},
       {32946, ACTIVE, CHIEF, 0, {NotYet("Transfer Scouts To Another Unit")}},
-      // Commands of parts not built yet still guard first.
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
-      {32783, ACTIVE, SATELLITE, 0, {NotYet("Activity Management")}},
+      {32783, ACTIVE, SATELLITE, 144, {}},  // Activity Management
       {33004, ARCHIVE, SATELLITE, 3379, {}},  // Group Credit Duty To God Requirements
   };
   StartWithEmptyDataSet([] {
