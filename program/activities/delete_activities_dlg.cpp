@@ -58,6 +58,38 @@ bool FoldActivityIntoPriorTotals(int position) {
   return true;
 }
 
+namespace {
+
+bool Qualifies(int slot, const CString& type, const ACTIVITY_DELETION& what) {
+  const CString date = FieldText(Activity.Date[slot]);
+  if ((!what.start.IsEmpty() && date < what.start) || (!what.end.IsEmpty() && date > what.end)) return false;
+  if (FieldText(Activity.Type[slot]) != type) return false;
+  // Only a level the user chose lets an activity go: an empty or unlisted
+  // level was never chosen.
+  const CString level = FieldText(Activity.Level[slot]);
+  for (const CString& chosen : what.levels)
+    if (chosen.CompareNoCase(level) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int DeleteQualifyingActivities(const ACTIVITY_DELETION& what) {
+  int deleted = 0;
+  const bool saved = SaveAsOne(
+      [&] {
+        // Backwards, so the positions still to visit stay where they are.
+        for (const CString& type : what.types)
+          for (int position = Activity.Listed(); position >= 1; --position)
+            if (Qualifies(Activity.SlotAt(position), type, what) && FoldActivityIntoPriorTotals(position)) ++deleted;
+        if (!Activity.Write()) return false;
+        RecalcActivityTotals(nullptr);
+        return true;
+      },
+      Activity, ActivityTotals);
+  return saved ? deleted : -1;
+}
+
 void DeleteActivities() {
   CDeleteActivitiesDlg dialog(nullptr);
   dialog.DoModal();
@@ -99,19 +131,6 @@ void CDeleteActivitiesDlg::FillLists() {
   AddActivityLevels(Levels());
 }
 
-// An activity whose level is empty or not listed is never taken: only a
-// level the user selected lets an activity go.
-bool CDeleteActivitiesDlg::LevelSelected(int slot) {
-  CListBox& levels = Levels();
-  const CString level = FieldText(Activity.Level[slot]);
-  for (int item = 0; item < levels.GetCount(); ++item) {
-    CString text;
-    levels.GetText(item, text);
-    if (text.CompareNoCase(level) == 0) return levels.GetSel(item) > 0;
-  }
-  return false;
-}
-
 bool CDeleteActivitiesDlg::ValidateForm() {
   UpdateData(TRUE);
   if (Types().GetSelCount() == 0) {
@@ -148,27 +167,10 @@ bool CDeleteActivitiesDlg::Confirmed() {
 void CDeleteActivitiesDlg::OnOK() {
   if (!ConfirmDataChange(ACCESS_ACTIVITIES, false) || !ValidateForm() || !Confirmed()) return;
   CWaitCursor wait;
-  int deleted = 0;
-  const bool saved = SaveAsOne(
-      [&] {
-        // Backwards, so the positions still to visit stay where they are.
-        for (const CString& type : SelectedTexts(Types()))
-          for (int position = Activity.Listed(); position >= 1; --position) {
-            const int slot = Activity.SlotAt(position);
-            const CString date = FieldText(Activity.Date[slot]);
-            if ((!m_Start.IsEmpty() && date < m_Start) || (!m_End.IsEmpty() && date > m_End)) continue;
-            if (FieldText(Activity.Type[slot]) != type || !LevelSelected(slot)) continue;
-            if (FoldActivityIntoPriorTotals(position)) ++deleted;
-          }
-        if (!Activity.Write()) return false;
-        RecalcActivityTotals(nullptr);
-        return true;
-      },
-      Activity, ActivityTotals);
-  if (!saved) return;
+  const int deleted = DeleteQualifyingActivities({m_Start, m_End, SelectedTexts(Types()), SelectedTexts(Levels())});
   if (deleted > 0)
     FormatMessageA("%d activities deleted.", "Info", deleted);
-  else
+  else if (deleted == 0)
     Message("No activities qualify.", "Info");
 }
 

@@ -2,6 +2,8 @@
 // and levels, to make room under the table's limit. What each one credited
 // its members is added to their prior totals first, so no total shrinks.
 #pragma once
+#include <vector>
+
 #include "library/foundation/date8.h"
 #include "platform/afxwin.h"
 
@@ -23,8 +25,6 @@ class CDeleteActivitiesDlg : public CDialog {
   void FillLists();
   bool ValidateForm();
   bool Confirmed();
-  // Whether the activity's level is one of the selected levels.
-  bool LevelSelected(int slot);
   CListBox& Types();
   CListBox& Levels();
 
@@ -37,6 +37,18 @@ class CDeleteActivitiesDlg : public CDialog {
 // description and takes it out of the table. False, leaving it, when its
 // type has no totals category or a write fails. The caller writes the table.
 bool FoldActivityIntoPriorTotals(int position);
+
+// What goes: dates (yyyymmdd, either empty for no bound), the types (exact)
+// and the chosen levels (without regard to case). An activity whose level is
+// empty or none of the chosen stays.
+struct ACTIVITY_DELETION {
+  CString start, end;
+  std::vector<CString> types, levels;
+};
+// Folds every qualifying activity into the prior totals and removes it, writes
+// the table and recomputes the members' totals, all in one save. The number
+// deleted; -1, with every file and record as it was, when a write failed.
+int DeleteQualifyingActivities(const ACTIVITY_DELETION& what);
 
 // The menu command's road to the dialog, without a parent.
 void DeleteActivities();

@@ -9,6 +9,7 @@
 #include "library/foundation/fyi_dlg.h"
 #include "platform/headless.h"
 #include "program/activities/delete_activities_dlg.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/activities/management/activity_unit.h"
 #include "tests/support/test_support.h"
 
@@ -156,6 +157,25 @@ TEST_F(DeleteActivitiesTest, TheFormIsCheckedAndEachDateRangeAsked) {
   EXPECT_EQ(boxes[4],
             "Delete Activities: No ending date specified.\n\nDelete selected activities on or after 01/01/26?");
   EXPECT_EQ(Activity.Listed(), 1);
+}
+
+// A failing disk leaves every file and the records in memory as they were.
+TEST_F(DeleteActivitiesTest, AFailedWriteDeletesNothing) {
+  Attended({"Camping", "20260105", "Troop", 30}, -'X', 0, 0);
+  Attended({"Camping", "20260106", "Troop", 10}, 20, 0, 0);
+  const char* files[] = {"Activity.qv4", "Attend.qv4", "ActivityDesc.qv4", "ActivityTotals.qv4"};
+  std::vector<std::string> before;
+  for (const char* file : files) before.push_back(ReadBytes(Path(active, file)));
+  for (int step = 1; step <= 3; ++step) {
+    SCOPED_TRACE(step);
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(sabotage::FailingAt(step, [] { return DeleteQualifyingActivities({"", "", {"Camping"}, {"Troop"}}) >= 0; }));
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(ReadBytes(Path(active, files[i])), before[i]);
+    EXPECT_EQ(Activity.Listed(), 2);
+    EXPECT_EQ(ScoutPrior(1, kCamping), 0);
+    ClearMessageBoxes();
+  }
 }
 
 TEST_F(DeleteActivitiesTest, InstructionsShowTheNoteEvenWhenTurnedOff) {
