@@ -164,6 +164,38 @@ TEST_F(MenuCommandTable, CreateEditFundraisersShowsItsNoteThenTheChoice) {
   });
 }
 
+// Delete Activities shows its note first (Cancel ends the command); Generate
+// Schedule opens at once.
+TEST_F(MenuCommandTable, DeleteActivitiesAsksItsNoteAndGenerateScheduleOpens) {
+  StartWithEmptyDataSet();
+  Run([](CHeadlessUser& user) {
+    std::vector<UINT> opened;
+    const auto note = [&opened](int answer) {
+      ExpectDialog(CFYI::IDD, [&opened, answer](CHeadlessUser& box) {
+        opened.push_back(CFYI::IDD);
+        box.Click(answer);
+      });
+    };
+    const auto dialog = [&opened](UINT id) {
+      ExpectDialog(id, [&opened, id](CHeadlessUser& inner) {
+        opened.push_back(id);
+        inner.Click(IDCANCEL);
+      });
+    };
+    note(IDCANCEL);
+    user.ChooseMenu(32786);
+    note(IDOK);
+    dialog(143);
+    user.ChooseMenu(32786);
+    dialog(146);
+    user.ChooseMenu(32787);
+    EXPECT_EQ(opened, (std::vector<UINT>{CFYI::IDD, CFYI::IDD, 143, 146}));
+    EXPECT_EQ(PendingDialogScripts(), 0);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
 TEST_F(MenuCommandTable, NotepadMakesTheNotesFileOnceAndKeepsItsText) {
   const CString notes = JoinPath(TestHome(), "notes.txt");
   std::remove(notes);
