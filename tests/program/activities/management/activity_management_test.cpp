@@ -9,6 +9,7 @@
 
 #include "platform/headless.h"
 #include "program/activities/activity_management_dlg.h"
+#include "program/activities/generate_schedule_dlg.h"
 #include "tests/program/activities/management/activity_unit.h"
 #include "tests/support/test_support.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr UINT IDC_LEVEL_FILTER = 1511, IDC_TYPE_FILTER = 1514, IDC_DISPLAY_REMARKS = 2411, IDC_ADD_NEW = 1016;
 constexpr UINT IDC_DELETE = 1497, IDC_LIST = 1962, IDC_AMOUNT_HEADER = 2905, IDC_LOCATION_HEADER = 3183;
-constexpr UINT IDC_LEGEND = 3034, IDC_RECORD_DATE = 1456, IDC_RECORD_LOCATION = 1975;
+constexpr UINT IDC_GENERATE = 2551, IDC_LEGEND = 3034, IDC_RECORD_DATE = 1456, IDC_RECORD_LOCATION = 1975;
 
 class ActivityManagementTest : public ActivityUnitTest {
  protected:
@@ -144,6 +145,32 @@ TEST_F(ActivityManagementTest, AddNewIsRefusedAtTheLimit) {
   });
   EXPECT_EQ(MessageBoxLines(),
             (std::vector<std::string>{"Info: The maximum number of activities has been reached."}));
+}
+
+TEST_F(ActivityManagementTest, GenerateScheduleRefillsTheList) {
+  Run([](CHeadlessUser& user) {
+    ExpectDialog(CGenerateScheduleDlg::IDD, [](CHeadlessUser& schedule) {
+      schedule.Type(1679, "01/05/26");  // From
+      schedule.Type(3236, "01/12/26");  // To
+      schedule.Click(1697);             // Generate >>
+      schedule.Click(IDOK);
+      schedule.Click(IDCANCEL);
+    });
+    user.Click(IDC_GENERATE);
+    EXPECT_EQ(user.Caption(), "Activity Management  (2 activities listed)");
+    user.Click(IDCANCEL);
+  });
+}
+
+TEST_F(ActivityManagementTest, WithoutTheRightNothingIsAddedOrDeleted) {
+  StoreThree();
+  LogIn(USER_ADV);
+  Run([](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsEnabled(IDC_ADD_NEW));
+    EXPECT_FALSE(user.IsEnabled(IDC_DELETE));
+    EXPECT_TRUE(user.IsEnabled(IDOK));
+    user.Click(IDCANCEL);
+  });
 }
 
 }  // namespace
