@@ -17,7 +17,8 @@ namespace {
 
 constexpr UINT IDC_START = 3173, IDC_END = 1608, IDC_TYPES = 1962, IDC_LEVELS = 1940, IDC_INSTRUCTIONS = 1866;
 constexpr int kCamping = 0, kHiking = 1;
-const std::string kAllDates = "Delete Activities: No starting or ending date specified.\n\nDelete selected activities for all dates?";
+const std::string kAllDates =
+    "Delete Activities: No starting or ending date specified.\n\nDelete selected activities for all dates?";
 
 class DeleteActivitiesTest : public ActivityUnitTest {
  protected:
@@ -107,7 +108,8 @@ TEST_F(DeleteActivitiesTest, ASecondRunFindsNothingToDelete) {
     Delete(user, {}, {});  // the same selection again
   });
   EXPECT_EQ(MessageBoxLines(),
-            (std::vector<std::string>{kAllDates, "Info: 1 activities deleted.", kAllDates, "Info: No activities qualify."}));
+            (std::vector<std::string>{kAllDates, "Info: 1 activities deleted.", kAllDates,
+                                      "Info: No activities qualify."}));
   EXPECT_EQ(ScoutPrior(1, kHiking), 20);
 }
 
@@ -170,7 +172,8 @@ TEST_F(DeleteActivitiesTest, AFailedWriteDeletesNothing) {
     SCOPED_TRACE(step);
     QueueMessageBoxAnswer(IDOK);
     QueueMessageBoxAnswer(IDOK);
-    EXPECT_FALSE(sabotage::FailingAt(step, [] { return DeleteQualifyingActivities({"", "", {"Camping"}, {"Troop"}}) >= 0; }));
+    EXPECT_FALSE(
+        sabotage::FailingAt(step, [] { return DeleteQualifyingActivities({"", "", {"Camping"}, {"Troop"}}) >= 0; }));
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(ReadBytes(Path(active, files[i])), before[i]);
     EXPECT_EQ(Activity.Listed(), 2);
     EXPECT_EQ(ScoutPrior(1, kCamping), 0);
