@@ -8,9 +8,12 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
+#include "program/activities/activity_management_dlg.h"
 #include "program/activities/define_activity_types_dlg.h"
+#include "program/activities/delete_activities_dlg.h"
 #include "program/activities/fundraiser_dlg.h"
 #include "program/activities/fundraiser_sales_dlg.h"
+#include "program/activities/generate_schedule_dlg.h"
 #include "program/activities/set_prior_totals_dlg.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/adults/define_training_dlg.h"
@@ -118,13 +121,13 @@ const MENU_COMMAND kMenuCommands[] = {
     // Repairing rewrites the data files: the administrator's, never in an archive.
     {32782, Guard(false, false, true), nullptr, nullptr},  // Repair Database
     // Activities
-    {32783, Guard(false, true, false), nullptr, nullptr},  // Activity Management
+    {32783, Guard(false, true, false), nullptr, [] { ActivityManagement(); }},
     {32983, Guard(false, true, false), nullptr, nullptr},  // Activity Calendar
     {32784, Guard(false, true, false), nullptr, SetPriorTotals},
     {32785, Guard(false, true, false), nullptr, DefineActivityTypes},
     {32980, kOpenerGuards, nullptr, [] { DefineList(LIST_ACTIVITY_LEVELS); }},
-    {32786, Guard(false, true, false), NoteDeleteActivities, nullptr},  // Delete Activities
-    {32787, Guard(false, true, false), nullptr, nullptr},               // Generate Schedule
+    {32786, Guard(false, true, false), NoteDeleteActivities, DeleteActivities},
+    {32787, Guard(false, true, false), nullptr, GenerateSchedule},
     // Adults
     {32788, kOpenerGuards, nullptr, AdultManagement},
     {32898, Guard(true, true, false), nullptr, [] { GroupCredit(GROUP_ADULT_AWARDS); }},

@@ -106,9 +106,8 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32948, ARCHIVE, CHIEF, 0, {kTransferArchived}},
       {32946, ACTIVE, SATELLITE, 0, {kAdminOnly}},
       {32946, ACTIVE, CHIEF, 0, {NotYet("Transfer Scouts To Another Unit")}},
-      // Commands of parts not built yet still guard first.
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
-      {32783, ACTIVE, SATELLITE, 0, {NotYet("Activity Management")}},
+      {32783, ACTIVE, SATELLITE, 144, {}},  // Activity Management
       {33004, ARCHIVE, SATELLITE, 3379, {}},  // Group Credit Duty To God Requirements
   };
   StartWithEmptyDataSet([] {
@@ -160,6 +159,38 @@ TEST_F(MenuCommandTable, CreateEditFundraisersShowsItsNoteThenTheChoice) {
     user.ChooseMenu(32799);
     EXPECT_TRUE(noted);
     EXPECT_TRUE(edited);
+    EXPECT_EQ(PendingDialogScripts(), 0);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
+// Delete Activities shows its note first (Cancel ends the command); Generate
+// Schedule opens at once.
+TEST_F(MenuCommandTable, DeleteActivitiesAsksItsNoteAndGenerateScheduleOpens) {
+  StartWithEmptyDataSet();
+  Run([](CHeadlessUser& user) {
+    std::vector<UINT> opened;
+    const auto note = [&opened](int answer) {
+      ExpectDialog(CFYI::IDD, [&opened, answer](CHeadlessUser& box) {
+        opened.push_back(CFYI::IDD);
+        box.Click(answer);
+      });
+    };
+    const auto dialog = [&opened](UINT id) {
+      ExpectDialog(id, [&opened, id](CHeadlessUser& inner) {
+        opened.push_back(id);
+        inner.Click(IDCANCEL);
+      });
+    };
+    note(IDCANCEL);
+    user.ChooseMenu(32786);
+    note(IDOK);
+    dialog(143);
+    user.ChooseMenu(32786);
+    dialog(146);
+    user.ChooseMenu(32787);
+    EXPECT_EQ(opened, (std::vector<UINT>{CFYI::IDD, CFYI::IDD, 143, 146}));
     EXPECT_EQ(PendingDialogScripts(), 0);
     user.AnswerNextBox(IDNO);
     user.Close();

@@ -1,0 +1,105 @@
+// Delete Activities on a full unit (the unit sample: 2,000 activities with
+// attendance, 250 scouts, 500 adults): the oldest 1,000 activities folded
+// into the prior totals and removed, the totals recomputed, all as one save,
+// beside one read of the Attend file whole and 1,000 attendance and
+// description writes in one save. The ratio is printed and should stay under 3.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
+#include "bench/unit_sample/sample_folder.h"
+#include "library/foundation/data_transaction.h"
+#include "library/foundation/globals.h"
+#include "platform/afx.h"
+#include "program/activities/delete_activities_dlg.h"
+#include "program/records/activity.h"
+#include "program/records/record_text.h"
+#include "program/records/user_list.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDeleted = 1000;
+const char* const kFiles[] = {"Activity.qv4", "Attend.qv4", "ActivityDesc.qv4", "ActivityTotals.qv4"};
+
+CSampleUnitFolder& Sample() {
+  static CSampleUnitFolder sample("activity-deletion", "Activity.qv4");
+  return sample;
+}
+
+fs::path Active(const char* file) { return fs::path(FileDir[1]) / file; }
+
+void Restore() {
+  for (const char* file : kFiles)
+    fs::copy_file(fs::path(Active(file).string() + ".kept"), Active(file), fs::copy_options::overwrite_existing);
+  ClearMessageBoxes();
+  Activity.Read();
+  ActivityTotals.Read();
+  sync();
+}
+
+double Seconds(const std::function<bool()>& work) {
+  constexpr int kRuns = 3;
+  double best = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    Restore();
+    const auto start = std::chrono::steady_clock::now();
+    if (!work()) std::fprintf(stderr, "the work failed\n");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (run == 0 || seconds < best) best = seconds;
+  }
+  return best;
+}
+
+// The Attend file read whole, then the attendance and description of the
+// oldest activities written empty in one save.
+bool Floor() {
+  CFile attend;
+  if (!attend.Open(Active("Attend.qv4").c_str(), CFile::modeRead)) return false;
+  std::vector<char> bytes(static_cast<size_t>(attend.GetLength()));
+  if (attend.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return false;
+  CDataTransaction save;
+  Attend.Reset();
+  ActivityDesc.Reset();
+  for (int position = 1; position <= kDeleted; ++position) {
+    const int slot = Activity.SlotAt(position);
+    if (!Attend.Write(slot) || !ActivityDesc.Write(slot)) return false;
+  }
+  return save.Commit();
+}
+
+// Every type, up to the date of the 1,000th activity.
+bool DeleteOldest() {
+  ACTIVITY_DELETION what;
+  what.end = FieldText(Activity.Date[Activity.SlotAt(kDeleted)]);
+  for (const auto& type : UserList.ActivityType)
+    if (type[0]) what.types.push_back(FieldText(type));
+  // The sample's activities are all of the level "Unit".
+  what.levels.push_back("Unit");
+  const int deleted = DeleteQualifyingActivities(what);
+  std::printf("deleted %d activities\n", deleted);
+  return deleted > 0;
+}
+
+void BM_ActivityDeletion(benchmark::State& state) {
+  Sample();
+  for (const char* file : kFiles)
+    fs::copy_file(Active(file), fs::path(Active(file).string() + ".kept"), fs::copy_options::overwrite_existing);
+  for (auto _ : state) {
+    const double floor = Seconds(Floor);
+    const double seconds = Seconds(DeleteOldest);
+    state.counters["ratio"] = seconds / floor;
+    std::printf("floor %.3f s, delete %.3f s, ratio %.2f\n", floor, seconds, seconds / floor);
+  }
+}
+BENCHMARK(BM_ActivityDeletion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
