@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "program/activities/activity_calendar_dlg.h"
 #include "program/activities/activity_dlg.h"
+#include "program/frame/command_registry.h"
 #include "program/records/activity.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
@@ -106,8 +107,8 @@ class ActivityCalendarTest : public UsersTest {
   }
 };
 
-TEST_F(ActivityCalendarTest, ShowsLastThisAndNextMonthInTheirColumns) {
-  Run([](CHeadlessUser& user) {
+TEST_F(ActivityCalendarTest, ActivitiesMenuOpensLastThisAndNextMonthInTheirColumns) {
+  ExpectDialog(CActivityCalendarDlg::IDD, [](CHeadlessUser& user) {
     const CActivityCalendarDlg& calendar = Calendar(user);
     EXPECT_EQ(calendar.ReferenceDate(), "20250501");
     const char* names[] = {"May", "June", "July"};
@@ -138,6 +139,7 @@ TEST_F(ActivityCalendarTest, ShowsLastThisAndNextMonthInTheirColumns) {
     EXPECT_EQ(user.Text(kMonthNames[2]), "August");
     user.Click(IDCANCEL);
   });
+  ASSERT_TRUE(RunCommandHandler(32983));  // Activities > Activity Calendar...
 }
 
 TEST_F(ActivityCalendarTest, MultiDayActivitiesContinueAcrossMonthEndsAndFromBeforeTheFirstMonth) {
