@@ -9,6 +9,7 @@
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
 #include "program/activities/activity_management_dlg.h"
+#include "program/activities/activity_calendar_dlg.h"
 #include "program/activities/define_activity_types_dlg.h"
 #include "program/activities/delete_activities_dlg.h"
 #include "program/activities/fundraiser_dlg.h"
@@ -122,7 +123,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32782, Guard(false, false, true), nullptr, nullptr},  // Repair Database
     // Activities
     {32783, Guard(false, true, false), nullptr, [] { ActivityManagement(); }},
-    {32983, Guard(false, true, false), nullptr, nullptr},  // Activity Calendar
+    {32983, Guard(false, true, false), nullptr, ActivityCalendar},
     {32784, Guard(false, true, false), nullptr, SetPriorTotals},
     {32785, Guard(false, true, false), nullptr, DefineActivityTypes},
     {32980, kOpenerGuards, nullptr, [] { DefineList(LIST_ACTIVITY_LEVELS); }},
