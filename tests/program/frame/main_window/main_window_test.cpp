@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr UINT ID_SCOUT_MANAGEMENT = 32880, ID_INDIVIDUAL_SCOUT = 32801, ID_EAGLE_HONOR_ROLL_REPORT = 32995,
+constexpr UINT ID_SCOUT_MANAGEMENT = 32880, ID_INDIVIDUAL_SCOUT = 32801,
                ID_PATROL_ASSIGNMENTS = 32885, ID_BIRTHDAY_LIST = 32851;
 
 std::vector<CString> Titles(CMenu* menu) {
@@ -132,13 +132,13 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(ID_EAGLE_HONOR_ROLL_REPORT);
+    user.ChooseMenu(32830);  // Reports > Awards/Advancement > Partial Merit Badges List...
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(32823);  // Reports > Awards/Advancement > Board Of Review...
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"Eagle Honor Roll\" is not available yet in this version of Quorvane.",
+                                   "Info: \"Partial Merit Badges List\" is not available yet in this version of Quorvane.",
                                    "Info: \"Board Of Review\" is not available yet in this version of Quorvane."}));
 }
 
