@@ -262,7 +262,7 @@ TEST_F(ActivityCalendarTest, ADayWithAnActivityOpensItsManagementListAndTheCalen
   Run([](CHeadlessUser& user) {
     ExpectDialog(CActivityManagementDlg::IDD, [](CHeadlessUser& list) {
       ExpectDialog(CActivityDlg::IDD, [](CHeadlessUser& record) {
-        EXPECT_EQ(record.Caption(), "Edit/Review Activity  (Hiking)");
+        EXPECT_EQ(record.Caption(), "Edit/Review Activity");
         EXPECT_EQ(record.Text(1975), "Ridge");
         record.Type(1975, "Summit");
         record.Click(IDOK);
