@@ -4,19 +4,12 @@
 // in the same run; the ratio should stay under 1.5. The peak memory of a
 // backup with 1 and with 5 archives is measured in a child process each.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <functional>
 #include <string>
 
+#include "bench/archived_sample.h"
 #include "bench/bench_folder.h"
-#include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/backup_container.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/dataset_encryption.h"
@@ -24,8 +17,6 @@
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
 #include "program/administration/backup_set.h"
-#include "program/records/db_access.h"
-#include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
 
 namespace {
@@ -35,45 +26,6 @@ constexpr int kArchives = 5;
 CBenchFolder& Folder() {
   static CBenchFolder folder("backup-set");
   return folder;
-}
-
-CString Data() { return JoinPath(Folder().Path().c_str(), "Data"); }
-
-// The sample with its member files copied into archives 1 to count.
-bool Prepare(int count) {
-  static bool written = false;
-  if (!written) {
-    CreateFolder(Data());
-    written = WriteUnitSample(Data(), 1);
-    if (!written) return false;
-  }
-  const CString program = JoinPath(Folder().Path().c_str(), "program");
-  CreateFolder(program);
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
-  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", Data().GetString());
-  FileSet = 1;
-  char names[50][50] = {};
-  int n = 0;
-  DataFileNames(names, &n, 2, "");
-  for (int a = 1; a <= kArchives; ++a) {
-    const CString archive = JoinPath(Data(), ("Archive " + std::to_string(a)).c_str());
-    if (a > count) {
-      std::filesystem::remove_all(archive.GetString());
-      continue;
-    }
-    CreateFolder(archive);
-    for (int i = 0; i < n; ++i)
-      if (!CopyFileTo(JoinPath(Data(), (std::string(names[i]) + ".qv4").c_str()),
-                      JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str())))
-        return false;
-  }
-  return DBAccess.Read();
-}
-
-double Seconds(const std::function<bool()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  if (!work()) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool BackupSet(const CString& target) {
@@ -101,23 +53,17 @@ bool LibraryOnly() {
 }
 
 // The peak resident memory, in KB, of a backup with count archives run in a child.
-long PeakKilobytes(int count) {
-  const pid_t child = fork();
-  if (child == 0) {
+long PeakKilobytesOfBackup(int count) {
+  return PeakKilobytes([count] {
     const CString target = JoinPath(Folder().Path().c_str(), ("peak-" + std::to_string(count)).c_str());
     CreateFolder(target);
-    _exit(Prepare(count) && BackupSet(target) ? 0 : 1);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return -1;
-  return usage.ru_maxrss;
+    return PrepareArchivedSample(Folder(), count, kArchives) && BackupSet(target);
+  });
 }
 
 void BM_BackupSetWithFiveArchives(benchmark::State& state) {
-  const long peakOne = PeakKilobytes(1), peakFive = PeakKilobytes(kArchives);
-  if (!Prepare(kArchives)) {
+  const long peakOne = PeakKilobytesOfBackup(1), peakFive = PeakKilobytesOfBackup(kArchives);
+  if (!PrepareArchivedSample(Folder(), kArchives, kArchives)) {
     state.SkipWithError("the sample data set could not be prepared");
     return;
   }

@@ -5,18 +5,13 @@
 // restore with 1 and with 5 archives is measured in a child process each,
 // both sets written before.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "bench/archived_sample.h"
 #include "bench/bench_folder.h"
-#include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/backup_container.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/dataset_encryption.h"
@@ -26,7 +21,6 @@
 #include "program/administration/restore_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
-#include "program/records/record_catalogue.h"
 
 namespace {
 
@@ -37,52 +31,18 @@ CBenchFolder& Folder() {
   return folder;
 }
 
-CString Data() { return JoinPath(Folder().Path().c_str(), "Data"); }
-
 CString Target(int count) { return JoinPath(Folder().Path().c_str(), ("set-" + std::to_string(count)).c_str()); }
 
 // The sample with its member files copied into archives 1 to count, backed
 // up into Target(count).
 bool Prepare(int count) {
-  static bool written = false;
-  if (!written) {
-    CreateFolder(Data());
-    written = WriteUnitSample(Data(), 1);
-    if (!written) return false;
-  }
-  const CString program = JoinPath(Folder().Path().c_str(), "program");
-  CreateFolder(program);
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
-  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", Data().GetString());
-  FileSet = 1;
-  char names[50][50] = {};
-  int n = 0;
-  DataFileNames(names, &n, 2, "");
-  for (int a = 1; a <= kArchives; ++a) {
-    const CString archive = JoinPath(Data(), ("Archive " + std::to_string(a)).c_str());
-    if (a > count) {
-      std::filesystem::remove_all(archive.GetString());
-      continue;
-    }
-    CreateFolder(archive);
-    for (int i = 0; i < n; ++i)
-      if (!CopyFileTo(JoinPath(Data(), (std::string(names[i]) + ".qv4").c_str()),
-                      JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str())))
-        return false;
-  }
-  if (!DBAccess.Read()) return false;
+  if (!PrepareArchivedSample(Folder(), count, kArchives)) return false;
   DBAccess.SetPassword(0, "Chief");
   Preferences.SetDataAccessPassword("Chief");
   CBackupSetSwitch set;
   CreateFolder(Target(count));
   return DBAccess.Write() && set.Begin(Target(count)) && BackupActiveData(Target(count), nullptr) &&
          BackupArchives(Target(count), nullptr) && set.Commit();
-}
-
-double Seconds(const std::function<bool()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  if (!work()) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool RestoreSet(const CString& folder) {
@@ -106,23 +66,13 @@ bool LibraryOnly(const CString& folder) {
   return true;
 }
 
-// The peak resident memory, in KB, of a restore with count archives run in a child.
-long PeakKilobytes(int count) {
-  const pid_t child = fork();
-  if (child == 0) _exit(RestoreSet(Target(count)) ? 0 : 1);
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return -1;
-  return usage.ru_maxrss;
-}
-
 void BM_RestoreSetWithFiveArchives(benchmark::State& state) {
   if (!Prepare(1) || !Prepare(kArchives)) {
     state.SkipWithError("the sample data set could not be prepared");
     return;
   }
-  const long peakOne = PeakKilobytes(1), peakFive = PeakKilobytes(kArchives);
+  const long peakOne = PeakKilobytes([] { return RestoreSet(Target(1)); });
+  const long peakFive = PeakKilobytes([] { return RestoreSet(Target(kArchives)); });
   for (auto _ : state) {
     const double library = Seconds([] { return LibraryOnly(Target(kArchives)); });
     const double restore = Seconds([] { return RestoreSet(Target(kArchives)); });

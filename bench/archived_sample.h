@@ -1,0 +1,72 @@
+// The full unit's sample with archives, for the benchmarks of the backup set
+// and its restore: the data folder "Data" and the program folder "program" in
+// a CBenchFolder, the time of one run and the peak memory of one in a child.
+#pragma once
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "bench/bench_folder.h"
+#include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/globals.h"
+#include "platform/files.h"
+#include "program/records/db_access.h"
+#include "program/records/record_catalogue.h"
+
+// The sample (written on the first call) with its member files copied into
+// archives 1 to count and archives count + 1 to archives removed; the open set
+// is the sample, read.
+inline bool PrepareArchivedSample(const CBenchFolder& folder, int count, int archives) {
+  const CString data = JoinPath(folder.Path().c_str(), "Data");
+  static bool written = false;
+  if (!written) {
+    CreateFolder(data);
+    written = WriteUnitSample(data, 1);
+    if (!written) return false;
+  }
+  const CString program = JoinPath(folder.Path().c_str(), "program");
+  CreateFolder(program);
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
+  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
+  FileSet = 1;
+  char names[50][50] = {};
+  int n = 0;
+  DataFileNames(names, &n, 2, "");
+  for (int a = 1; a <= archives; ++a) {
+    const CString archive = JoinPath(data, ("Archive " + std::to_string(a)).c_str());
+    if (a > count) {
+      std::filesystem::remove_all(archive.GetString());
+      continue;
+    }
+    CreateFolder(archive);
+    for (int i = 0; i < n; ++i)
+      if (!CopyFileTo(JoinPath(data, (std::string(names[i]) + ".qv4").c_str()),
+                      JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str())))
+        return false;
+  }
+  return DBAccess.Read();
+}
+
+// The seconds work took, or -1 when it failed.
+inline double Seconds(const std::function<bool()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!work()) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The peak resident memory, in KB, of work run in a child; -1 when it failed.
+inline long PeakKilobytes(const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  return usage.ru_maxrss;
+}
