@@ -5,13 +5,10 @@
 // description writes in one save. The ratio is printed and should stay under 3.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 
-#include <unistd.h>
-
+#include "bench/kept_files.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
@@ -23,8 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kDeleted = 1000;
 const char* const kFiles[] = {"Activity.qv4", "Attend.qv4", "ActivityDesc.qv4", "ActivityTotals.qv4"};
 
@@ -33,35 +28,20 @@ CSampleUnitFolder& Sample() {
   return sample;
 }
 
-fs::path Active(const char* file) { return fs::path(FileDir[1]) / file; }
-
+// Every run starts from the sample's files and records.
 void Restore() {
-  for (const char* file : kFiles)
-    fs::copy_file(fs::path(Active(file).string() + ".kept"), Active(file), fs::copy_options::overwrite_existing);
-  ClearMessageBoxes();
+  PutBackFiles(kFiles);
   Activity.Read();
   ActivityTotals.Read();
-  sync();
 }
 
-double Seconds(const std::function<bool()>& work) {
-  constexpr int kRuns = 3;
-  double best = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    Restore();
-    const auto start = std::chrono::steady_clock::now();
-    if (!work()) std::fprintf(stderr, "the work failed\n");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (run == 0 || seconds < best) best = seconds;
-  }
-  return best;
-}
+double Seconds(const std::function<bool()>& work) { return BestSeconds(3, Restore, work); }
 
 // The Attend file read whole, then the attendance and description of the
 // oldest activities written empty in one save.
 bool Floor() {
   CFile attend;
-  if (!attend.Open(Active("Attend.qv4").c_str(), CFile::modeRead)) return false;
+  if (!attend.Open(ActiveFile("Attend.qv4").c_str(), CFile::modeRead)) return false;
   std::vector<char> bytes(static_cast<size_t>(attend.GetLength()));
   if (attend.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return false;
   CDataTransaction save;
@@ -89,8 +69,7 @@ bool DeleteOldest() {
 
 void BM_ActivityDeletion(benchmark::State& state) {
   Sample();
-  for (const char* file : kFiles)
-    fs::copy_file(Active(file), fs::path(Active(file).string() + ".kept"), fs::copy_options::overwrite_existing);
+  KeepFiles(kFiles);
   for (auto _ : state) {
     const double floor = Seconds(Floor);
     const double seconds = Seconds(DeleteOldest);

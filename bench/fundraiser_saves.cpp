@@ -4,13 +4,10 @@
 // files whole; the ratios are printed and should stay under 2.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 
-#include <unistd.h>
-
+#include "bench/kept_files.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
@@ -22,8 +19,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The fundraiser in progress of the sample, with sales for most members.
 constexpr int kFundraiser = 0;
 const char* const kFiles[] = {"ScoutFund.qv4", "AdultFund.qv4", "UserList.qv4"};
@@ -33,37 +28,19 @@ CSampleUnitFolder& Sample() {
   return sample;
 }
 
-fs::path Active(const char* file) { return fs::path(FileDir[1]) / file; }
-
 // Every run starts from the sample's files and records.
 void Restore() {
-  for (const char* file : kFiles) fs::copy_file(fs::path(Active(file).string() + ".kept"), Active(file),
-                                                fs::copy_options::overwrite_existing);
-  ClearMessageBoxes();
+  PutBackFiles(kFiles);
   UserList.Read();
-  // The copies reach the disk now, not inside the timed save's syncs.
-  sync();
 }
 
-// The best of a few runs: the disk's syncs vary with what else the machine does.
-double Seconds(const std::function<bool()>& work) {
-  constexpr int kRuns = 5;
-  double best = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    Restore();
-    const auto start = std::chrono::steady_clock::now();
-    if (!work()) std::fprintf(stderr, "the work failed\n");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (run == 0 || seconds < best) best = seconds;
-  }
-  return best;
-}
+double Seconds(const std::function<bool()>& work) { return BestSeconds(5, Restore, work); }
 
 // Both fund files read and written whole, each as an old-or-new save.
 bool CopyFundFilesWhole() {
   for (const char* file : {"ScoutFund.qv4", "AdultFund.qv4"}) {
     CFile source;
-    if (!source.Open(Active(file).c_str(), CFile::modeRead) || !ReplaceFileFrom(source, Active(file).c_str()))
+    if (!source.Open(ActiveFile(file).c_str(), CFile::modeRead) || !ReplaceFileFrom(source, ActiveFile(file).c_str()))
       return false;
   }
   return true;
@@ -79,8 +56,7 @@ bool SaveChanged() {
 
 void BM_FundraiserSaves(benchmark::State& state) {
   Sample();
-  for (const char* file : kFiles)
-    fs::copy_file(Active(file), fs::path(Active(file).string() + ".kept"), fs::copy_options::overwrite_existing);
+  KeepFiles(kFiles);
   for (auto _ : state) {
     const double whole = Seconds(CopyFundFilesWhole);
     const struct {
