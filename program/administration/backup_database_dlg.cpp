@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr UINT IDB_BROWSE = 16196;
 constexpr UINT IDC_HELP_TOPIC = 16000;
 
 }  // namespace
@@ -40,18 +39,12 @@ BOOL CBackupDatabaseDlg::OnInitDialog() {
   if (m_Target.IsEmpty()) m_Target = DefaultTargetPath("");
   m_IncludePhotos = Preferences.BackupIncludePhotos;
   CDialog::OnInitDialog();
-  if (m_BrowseBitmap.LoadBitmap(IDB_BROWSE)) {
-    HBITMAP previous = m_BrowsePicture.SetBitmap(m_BrowseBitmap);
-    if (previous && previous != m_BrowseBitmap.m_hObject) ::DeleteObject(previous);
-  }
-  m_ToolTip.Create(this);
-  m_ToolTip.Activate(TRUE);
-  m_ToolTip.AddTool(&m_BrowsePicture, "Browse");
+  m_BrowsePicture.Show(this);
   return TRUE;
 }
 
 BOOL CBackupDatabaseDlg::PreTranslateMessage(MSG* pMsg) {
-  if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
+  m_BrowsePicture.Relay(pMsg);
   return CDialog::PreTranslateMessage(pMsg);
 }
 
@@ -63,7 +56,7 @@ void CBackupDatabaseDlg::OnBrowse() {
 void CBackupDatabaseDlg::OnHelp() { ViewHelp("03.01"); }
 
 void CBackupDatabaseDlg::OnDestroy() {
-  m_BrowseBitmap.DeleteObject();
+  m_BrowsePicture.Release();
   CDialog::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "library/foundation/auto_complete.h"
 #include "platform/afxwin.h"
+#include "program/administration/browse_picture.h"
 
 class CBackupSetSwitch;
 
@@ -31,10 +32,8 @@ private:
   void Terminate(bool switchFailed);
   void Remember();
 
-  CStatic m_BrowsePicture;
+  CBrowsePicture m_BrowsePicture;
   CAutoComplete m_TargetEdit;
   CString m_Target;
   int m_IncludePhotos = 0;
-  CBitmap m_BrowseBitmap;
-  CToolTipCtrl m_ToolTip;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr UINT IDB_BROWSE = 16196;
 constexpr UINT IDC_HELP_TOPIC = 16000;
 
 const char kNote[] =
@@ -52,18 +51,12 @@ BOOL CRestoreDatabaseDlg::OnInitDialog() {
   m_Folder = Preferences.BackupFolder;
   if (m_Folder.IsEmpty()) m_Folder = DefaultTargetPath("");
   CDialog::OnInitDialog();
-  if (m_BrowseBitmap.LoadBitmap(IDB_BROWSE)) {
-    HBITMAP previous = m_BrowsePicture.SetBitmap(m_BrowseBitmap);
-    if (previous && previous != m_BrowseBitmap.m_hObject) ::DeleteObject(previous);
-  }
-  m_ToolTip.Create(this);
-  m_ToolTip.Activate(TRUE);
-  m_ToolTip.AddTool(&m_BrowsePicture, "Browse");
+  m_BrowsePicture.Show(this);
   return TRUE;
 }
 
 BOOL CRestoreDatabaseDlg::PreTranslateMessage(MSG* pMsg) {
-  if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
+  m_BrowsePicture.Relay(pMsg);
   return CDialog::PreTranslateMessage(pMsg);
 }
 
@@ -82,7 +75,7 @@ void CRestoreDatabaseDlg::OnRestoreFiles() {
 void CRestoreDatabaseDlg::OnHelp() { ViewHelp("03.03"); }
 
 void CRestoreDatabaseDlg::OnDestroy() {
-  m_BrowseBitmap.DeleteObject();
+  m_BrowsePicture.Release();
   CDialog::OnDestroy();
 }
 

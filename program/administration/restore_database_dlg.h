@@ -4,6 +4,7 @@
 #pragma once
 #include "library/foundation/auto_complete.h"
 #include "platform/afxwin.h"
+#include "program/administration/browse_picture.h"
 
 class CRestoreDatabaseDlg : public CDialog {
 public:
@@ -29,12 +30,10 @@ private:
   bool Restore();
 
   CButton m_RemoveExistingButton;
-  CStatic m_BrowsePicture;
+  CBrowsePicture m_BrowsePicture;
   CAutoComplete m_FolderEdit;
   CString m_Folder, m_Note;
   int m_RemoveExisting = 1, m_RestoreFiles = 1;
-  CBitmap m_BrowseBitmap;
-  CToolTipCtrl m_ToolTip;
 };
 
 // The File menu's command: the dialog, then the home page refreshed when
