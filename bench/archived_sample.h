@@ -1,7 +1,9 @@
 // The full unit's sample with archives, for the benchmarks of the backup set
 // and its restore: the data folder "Data" and the program folder "program" in
-// a CBenchFolder, the time of one run and the peak memory of one in a child.
+// a CBenchFolder, the time of one run, the peak memory of one in a child and
+// the counters and line of the comparison.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,4 +71,24 @@ inline long PeakKilobytes(const std::function<bool()>& work) {
   if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return -1;
   return usage.ru_maxrss;
+}
+
+// The run of the set (what: "backup") against the library's own work on the
+// same files (how: "packing and encryption"), with the peak memory at 1 and
+// at 5 archives, into the counters and one printed line; false, with the
+// benchmark skipped, when either run failed.
+inline bool ReportSetRun(benchmark::State& state, const char* what, const char* how, double seconds, double library,
+                         long peakOne, long peakFive) {
+  if (library <= 0 || seconds <= 0) {
+    state.SkipWithError((std::string("a ") + what + " failed").c_str());
+    return false;
+  }
+  state.counters["library_s"] = library;
+  state.counters[std::string(what) + "_s"] = seconds;
+  state.counters["ratio"] = seconds / library;
+  state.counters["peak_kb_1"] = static_cast<double>(peakOne);
+  state.counters["peak_kb_5"] = static_cast<double>(peakFive);
+  std::printf("%s set %.3f s, library %s %.3f s, ratio %.2f; peak %ld KB at 1 archive, %ld KB at 5\n", what, seconds,
+              how, library, seconds / library, peakOne, peakFive);
+  return true;
 }

@@ -5,7 +5,6 @@
 // backup with 1 and with 5 archives is measured in a child process each.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "bench/archived_sample.h"
@@ -71,18 +70,7 @@ void BM_BackupSetWithFiveArchives(benchmark::State& state) {
   CreateFolder(target);
   for (auto _ : state) {
     const double library = Seconds(LibraryOnly), backup = Seconds([&] { return BackupSet(target); });
-    if (library <= 0 || backup <= 0) {
-      state.SkipWithError("a backup failed");
-      return;
-    }
-    state.counters["library_s"] = library;
-    state.counters["backup_s"] = backup;
-    state.counters["ratio"] = backup / library;
-    state.counters["peak_kb_1"] = static_cast<double>(peakOne);
-    state.counters["peak_kb_5"] = static_cast<double>(peakFive);
-    std::printf("backup set %.3f s, library packing and encryption %.3f s, ratio %.2f; peak %ld KB at 1 archive, "
-                "%ld KB at 5\n",
-                backup, library, backup / library, peakOne, peakFive);
+    if (!ReportSetRun(state, "backup", "packing and encryption", backup, library, peakOne, peakFive)) return;
   }
 }
 BENCHMARK(BM_BackupSetWithFiveArchives)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,7 +6,6 @@
 // both sets written before.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -76,18 +75,7 @@ void BM_RestoreSetWithFiveArchives(benchmark::State& state) {
   for (auto _ : state) {
     const double library = Seconds([] { return LibraryOnly(Target(kArchives)); });
     const double restore = Seconds([] { return RestoreSet(Target(kArchives)); });
-    if (library <= 0 || restore <= 0) {
-      state.SkipWithError("a restore failed");
-      return;
-    }
-    state.counters["library_s"] = library;
-    state.counters["restore_s"] = restore;
-    state.counters["ratio"] = restore / library;
-    state.counters["peak_kb_1"] = static_cast<double>(peakOne);
-    state.counters["peak_kb_5"] = static_cast<double>(peakFive);
-    std::printf("restore set %.3f s, library decryption and expansion %.3f s, ratio %.2f; peak %ld KB at 1 archive, "
-                "%ld KB at 5\n",
-                restore, library, restore / library, peakOne, peakFive);
+    if (!ReportSetRun(state, "restore", "decryption and expansion", restore, library, peakOne, peakFive)) return;
   }
 }
 BENCHMARK(BM_RestoreSetWithFiveArchives)->Unit(benchmark::kMillisecond)->Iterations(1);
