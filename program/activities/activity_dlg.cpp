@@ -5,6 +5,7 @@
 #include "library/foundation/large_text_dialog.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
 #include "program/frame/command_guards.h"
 #include "program/frame/command_registry.h"
@@ -12,7 +13,6 @@
 #include "program/records/kept_records.h"
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
-#include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
@@ -210,33 +210,13 @@ void CActivityDlg::ApplyMode() {
 void CActivityDlg::FillLists() {
   CComboBox& types = TypeBox();
   types.ResetContent();
-  for (int index = 0; index < ACTIVITY_TYPES; ++index)
-    if (UserList.ActivityType[index][0])
-      types.SetItemData(types.AddString(FieldText(UserList.ActivityType[index])), static_cast<DWORD_PTR>(index));
+  AddActivityTypes(types);
   types.SetCurSel(0);
-  CComboBox& levels = LevelBox();
-  levels.ResetContent();
-  for (const auto& level : UserList.ActivityLevel)
-    if (level[0]) levels.AddString(FieldText(level));
-  SelectUnitLevel();
+  LevelBox().ResetContent();
+  AddActivityLevels(LevelBox());
+  SelectUnitLevel(LevelBox());
   m_Attendance.Refresh();
   OnTypeChanged();
-}
-
-// The level that begins with the unit's kind word; none when no level does.
-void CActivityDlg::SelectUnitLevel() {
-  const CString kind = UnitTypeWord(UnitInfo.UnitLevel);
-  CComboBox& levels = LevelBox();
-  levels.SetCurSel(-1);
-  if (kind.IsEmpty()) return;
-  for (int item = 0; item < levels.GetCount(); ++item) {
-    CString text;
-    levels.GetLBText(item, text);
-    if (text.Left(kind.GetLength()).CompareNoCase(kind) == 0) {
-      levels.SetCurSel(item);
-      return;
-    }
-  }
 }
 
 void CActivityDlg::ShowForm() {
@@ -259,7 +239,7 @@ void CActivityDlg::ResetForm() {
   m_SummerCamp = m_CabinCamp = m_Backpacking = FALSE;
   const int item = TypeBox().GetCurSel();
   m_Credit = item >= 0 && UserList.ActivityCredit[TypeBox().GetItemData(item)] ? TRUE : FALSE;
-  SelectUnitLevel();
+  SelectUnitLevel(LevelBox());
   SetDlgItemText(IDC_MARKER, "X");
   Attend.Reset();
   ActivityDesc.Reset();

@@ -66,7 +66,6 @@ class CActivityDlg : public CDialog {
 
  private:
   void FillLists();
-  void SelectUnitLevel();
   void ResetForm();
   void LoadActivity();
   void ShowForm();

@@ -219,3 +219,13 @@ int CReportDialog::ChosenData(int comboId) const {
   const int entry = box->GetCurSel();
   return entry < 0 ? SELECT_ALL : static_cast<int>(box->GetItemData(entry));
 }
+
+void CReportDialog::OfferPatrolPages(bool byPatrol, int patrolsId, int separatePagesId, int& separatePages) {
+  if (!byPatrol) {
+    static_cast<CComboBox*>(GetDlgItem(patrolsId))->SetCurSel(0);
+    separatePages = 0;
+    CheckDlgButton(separatePagesId, BST_UNCHECKED);
+  }
+  GetDlgItem(patrolsId)->EnableWindow(byPatrol);
+  GetDlgItem(separatePagesId)->EnableWindow(byPatrol);
+}

@@ -81,6 +81,9 @@ class CReportDialog : public CDialog {
   void FillRankList(int comboId);
   // The item data of the combo's entry.
   int ChosenData(int comboId) const;
+  // Patrols are chosen, and put on pages of their own, only when grouping by
+  // them; otherwise all patrols and no separate pages.
+  void OfferPatrolPages(bool byPatrol, int patrolsId, int separatePagesId, int& separatePages);
 
  private:
   struct REMEMBERED_OPTION {

@@ -186,17 +186,9 @@ BOOL CRepRankBadgeMatrix::OnInitDialog() {
 
 void CRepRankBadgeMatrix::OnSortClicked(UINT) { OnSortMode(); }
 
-// Patrols are chosen, and put on pages of their own, only when grouping by them.
 void CRepRankBadgeMatrix::OnSortMode() {
   UpdateData(TRUE);
-  const bool byPatrol = m_sortMode == SORT_BY_PATROL;
-  if (!byPatrol) {
-    static_cast<CComboBox*>(GetDlgItem(IDC_PATROLS))->SetCurSel(0);
-    m_separatePages = 0;
-    CheckDlgButton(IDC_SEPARATE_PAGES, BST_UNCHECKED);
-  }
-  GetDlgItem(IDC_PATROLS)->EnableWindow(byPatrol);
-  GetDlgItem(IDC_SEPARATE_PAGES)->EnableWindow(byPatrol);
+  OfferPatrolPages(m_sortMode == SORT_BY_PATROL, IDC_PATROLS, IDC_SEPARATE_PAGES, m_separatePages);
 }
 
 bool CRepRankBadgeMatrix::BuildReport() {

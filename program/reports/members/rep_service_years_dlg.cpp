@@ -19,21 +19,7 @@
 
 namespace {
 
-constexpr int IDC_INCLUDE_SCOUTS = 2581, IDC_SCOUTS = 1512, IDC_INCLUDE_ADULTS = 1059, IDC_ADULTS = 1510,
-              IDC_DOUBLE_SPACE = 1533, IDC_STATUS_DATE = 1456;
-
-// What the dialog does alike for scouts and adults.
-struct SERVICE_KIND {
-  int box;
-  int combo;
-  int entryWhenOn;  // the adults' second entry: the adult leaders
-  void (*fill)(CComboBox*, bool);
-  int (*select)(int code);
-};
-const SERVICE_KIND kKinds[] = {
-    {IDC_INCLUDE_SCOUTS, IDC_SCOUTS, 0, FillScoutFilterCombo, [](int code) { return ScoutFilter.Select(code); }},
-    {IDC_INCLUDE_ADULTS, IDC_ADULTS, 1, FillAdultFilterCombo, [](int code) { return AdultFilter.Select(code); }},
-};
+constexpr int IDC_DOUBLE_SPACE = 1533, IDC_STATUS_DATE = 1456;
 
 // The members of one kind that pass its filter, each on one line; a record
 // that cannot be read ends the walk.
@@ -80,60 +66,23 @@ bool BuildServiceYearsReport(const SERVICE_YEARS_CHOICES& choices) {
   return EndReport(true);
 }
 
-CRepServiceYears::CRepServiceYears(CWnd* parent) : CReportDialog(IDD, parent, "12.11o") {
-  Remember(offsetof(PREFERENCES, ServiceYears.Setting), m_choices.scouts, 1, 1);
-  Remember(offsetof(PREFERENCES, ServiceYears.IncludeAdultLeaders), m_choices.adults, 1, 1);
+CRepServiceYears::CRepServiceYears(CWnd* parent) : CScoutsAdultsDialog(IDD, parent, "12.11o") {
+  Remember(offsetof(PREFERENCES, ServiceYears.Setting), m_includeScouts, 1, 1);
+  Remember(offsetof(PREFERENCES, ServiceYears.IncludeAdultLeaders), m_includeAdults, 1, 1);
   Remember(offsetof(PREFERENCES, ServiceYears.DoubleSpace), m_choices.doubleSpace, 0, 1);
   AttachDate(IDC_STATUS_DATE, m_choices.statusDate);
 }
 
 void CRepServiceYears::DoDataExchange(CDataExchange* pDX) {
-  CReportDialog::DoDataExchange(pDX);
-  DDX_Check(pDX, IDC_INCLUDE_SCOUTS, m_choices.scouts);
-  DDX_Check(pDX, IDC_INCLUDE_ADULTS, m_choices.adults);
+  CScoutsAdultsDialog::DoDataExchange(pDX);
   DDX_Check(pDX, IDC_DOUBLE_SPACE, m_choices.doubleSpace);
 }
 
 BOOL CRepServiceYears::OnInitDialog() {
   m_choices.statusDate = GetTodaysDate(false);
-  CReportDialog::OnInitDialog();
-  for (int kind = 0; kind < 2; ++kind) {
-    kKinds[kind].fill(static_cast<CComboBox*>(GetDlgItem(kKinds[kind].combo)), true);
-    ApplyKind(kind, true);
-  }
+  CScoutsAdultsDialog::OnInitDialog();
+  SetupMemberKinds();
   return TRUE;
-}
-
-BOOL CRepServiceYears::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  for (int kind = 0; kind < 2; ++kind) {
-    if ((id == kKinds[kind].box && code == BN_CLICKED) || (id == kKinds[kind].combo && code == CBN_SELCHANGE)) {
-      ApplyKind(kind, id == kKinds[kind].box);
-      return TRUE;
-    }
-  }
-  return CReportDialog::OnCommand(wParam, lParam);
-}
-
-// Off: no filter, the combo on its first entry and disabled. On: the combo's
-// entry is applied (its starting entry when the box was just ticked); an
-// entry the filter refuses falls back to the first.
-void CRepServiceYears::ApplyKind(int kind, bool boxClicked) {
-  const SERVICE_KIND& k = kKinds[kind];
-  auto* combo = static_cast<CComboBox*>(GetDlgItem(k.combo));
-  const bool on = IsDlgButtonChecked(k.box) == BST_CHECKED;
-  combo->EnableWindow(on);
-  if (!on) {
-    combo->SetCurSel(0);
-    k.select(SELECT_ALL);
-    return;
-  }
-  if (boxClicked) combo->SetCurSel(k.entryWhenOn);
-  if (!k.select(static_cast<int>(combo->GetItemData(combo->GetCurSel())))) {
-    combo->SetCurSel(0);
-    k.select(static_cast<int>(combo->GetItemData(0)));
-  }
 }
 
 bool CRepServiceYears::ValidateChoices() {
@@ -141,11 +90,15 @@ bool CRepServiceYears::ValidateChoices() {
     MissingField("Date", false);
     return false;
   }
-  if (!m_choices.scouts && !m_choices.adults) {
+  if (!m_includeScouts && !m_includeAdults) {
     Message("No members selected for report.", "Info");
     return false;
   }
   return true;
 }
 
-bool CRepServiceYears::BuildReport() { return BuildServiceYearsReport(m_choices); }
+bool CRepServiceYears::BuildReport() {
+  m_choices.scouts = m_includeScouts;
+  m_choices.adults = m_includeAdults;
+  return BuildServiceYearsReport(m_choices);
+}

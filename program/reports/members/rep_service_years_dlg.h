@@ -3,7 +3,7 @@
 // one's next service anniversary.
 #pragma once
 #include "platform/cstring.h"
-#include "program/reports/report_dialog.h"
+#include "program/reports/members/scouts_adults_dialog.h"
 
 struct SERVICE_YEARS_CHOICES {
   int scouts = 1;  // the scout and adult filters hold the selections
@@ -14,7 +14,7 @@ struct SERVICE_YEARS_CHOICES {
 
 bool BuildServiceYearsReport(const SERVICE_YEARS_CHOICES& choices);
 
-class CRepServiceYears : public CReportDialog {
+class CRepServiceYears : public CScoutsAdultsDialog {
  public:
   enum { IDD = 328 };
   explicit CRepServiceYears(CWnd* parent);
@@ -24,12 +24,8 @@ class CRepServiceYears : public CReportDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   bool ValidateChoices() override;
 
  private:
-  // The kind's box turned on or off, or its combo changed.
-  void ApplyKind(int kind, bool boxClicked);
-
   SERVICE_YEARS_CHOICES m_choices;
 };

@@ -1,5 +1,5 @@
 // The report dialogs over scouts and adults (Medical/Special Needs, Physical
-// Exam Status, Photo Directory): each kind has its "Include" box and its
+// Exam Status, Photo Directory, Service Years): each kind has its "Include" box and its
 // selection combo, which is enabled only while the box is on. Turned on, the
 // scouts' combo starts at all scouts and the adults' at the adult leaders;
 // turned off, the kind's filter is off and its combo shows its first entry.
