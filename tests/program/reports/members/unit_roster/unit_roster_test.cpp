@@ -67,20 +67,6 @@ TEST(RosterNote, CountsTakeTheirPluralAndTheMarksStand) {
   for (const Case& c : cases) EXPECT_STREQ(RosterNote(c.scouts, c.adults, c.inactive, c.oa), c.note) << c.note;
 }
 
-void SetAddress(ADDRESS& address, const char* street, const char* street2, const char* city) {
-  CopyText(address.Line1, street);
-  CopyText(address.Line2, street2);
-  CopyText(address.City, city);
-  CopyText(address.State, "VA");
-  CopyText(address.Zip, "22901");
-}
-
-void SetPerson(FAMILY_PERSON& person, const char* first, const char* last) {
-  CopyText(person.Name.First, first);
-  CopyText(person.Name.Nickname, first);
-  CopyText(person.Name.Last, last);
-}
-
 void SetPhone(PHONE_NUMBER& phone, int type, const char* number) {
   phone.Type = static_cast<int16_t>(type);
   CopyText(phone.AreaCode, "434");
