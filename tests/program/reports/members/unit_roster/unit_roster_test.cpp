@@ -152,17 +152,7 @@ class UnitRosterTest : public ReportUnitTest {
   }
 
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepUnitRoster::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepUnitRoster dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReportDialog<CRepUnitRoster>(choose);
   }
 
   static size_t At(const std::string& dump, const char* text) {
