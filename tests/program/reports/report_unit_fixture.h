@@ -94,6 +94,22 @@ class ReportUnitTest : public AdultsTest {
     ASSERT_TRUE(ScoutData.Write(slot));
   }
 
+  // A parent or relative of a family record under the name.
+  static void SetPerson(FAMILY_PERSON& person, const char* first, const char* last) {
+    CopyText(person.Name.First, first);
+    CopyText(person.Name.Nickname, first);
+    CopyText(person.Name.Last, last);
+  }
+
+  // A family address in Virginia.
+  static void SetAddress(ADDRESS& address, const char* street, const char* street2, const char* city) {
+    CopyText(address.Line1, street);
+    CopyText(address.Line2, street2);
+    CopyText(address.City, city);
+    CopyText(address.State, "VA");
+    CopyText(address.Zip, "22901");
+  }
+
   static void DateEntries(int slot, int from, int to, const char* date) {
     for (int k = from; k <= to; ++k)
       CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[slot] + k], date);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "library/reporting/report_display.h"
 #include "library/reporting/report_settings.h"
 #include "platform/headless.h"
+#include "tests/library/reporting/report_test_support.h"
 
 // whileShown runs with the report on the screen (the page file still there);
 // then the user closes the viewer.
@@ -34,4 +36,22 @@ inline void ExpectViewerSettingsChange(const char* leftMargin, std::function<voi
     EXPECT_TRUE(user.Ended());
     then();
   });
+}
+
+// Runs the report dialog: choose sets the choices, then OK shows the report,
+// whose page dump is returned; the dialog stays open for another, and Cancel
+// closes it.
+template <class Dialog>
+std::string RunReportDialog(const std::function<void(CHeadlessUser&)>& choose) {
+  std::string dump;
+  ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
+    choose(user);
+    ExpectReportViewer([&] { dump = report_test::Dump(); });
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  Dialog dialog(nullptr);
+  dialog.DoModal();
+  return dump;
 }

@@ -19,6 +19,7 @@
 #include "program/records/user_list.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/program/activities/management/activity_unit.h"
 #include "tests/program/frame/users_fixture.h"
 
 namespace {
@@ -38,37 +39,11 @@ class ActivityDlgTest : public UsersTest {
  protected:
   void SetUp() override {
     UsersTest::SetUp();
-    UserList.Reset();
-    for (int i = 0; i < ACTIVITY_TYPES; ++i) CopyText(UserList.ActivityType[i], "");
-    const char* types[] = {"Camping", "Hiking", "Meeting"};
-    const char* units[] = {"Nights", "Miles", ""};
-    for (int i = 0; i < 3; ++i) {
-      CopyText(UserList.ActivityType[i], types[i]);
-      CopyText(UserList.ActivityUnit[i], units[i]);
-      UserList.ActivityCredit[i] = i == 0;
-    }
-    UnitInfo.Reset();
-    UnitInfo.UnitLevel = 0;  // a troop
-    ScoutIndex.Reset();
-    AdultIndex.Reset();
-    ScoutFilter.Reset(true);
-    AdultFilter.Reset(true);
-    for (const char* file : {"ScoutData.qv4", "AdultData.qv4", "Attend.qv4", "ActivityDesc.qv4"})
-      ASSERT_TRUE(WriteBytes(Path(active, file), ""));
-    for (const char* last : {"Ames", "Bell"}) ScoutIndex.Add(last, "Pat", "", "", false, -1);
-    Activity.Reset();
-    Attend.Reset();
-    ActivityDesc.Reset();
+    ASSERT_NO_FATAL_FAILURE(SetUpActivityTypes(active));
     ASSERT_TRUE(Activity.Write());
   }
   void TearDown() override {
-    ScoutIndex.Reset();
-    AdultIndex.Reset();
-    UnitInfo.Reset();
-    UserList.Reset();
-    Activity.Reset();
-    Attend.Reset();
-    ActivityDesc.Reset();
+    ResetActivityTypes();
     UsersTest::TearDown();
   }
   static void Run(int mode, const std::function<void(CHeadlessUser&)>& script, const char* preset = "",

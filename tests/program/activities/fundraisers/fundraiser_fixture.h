@@ -18,6 +18,21 @@ inline size_t Ordered(int f, int line) { return 11252 + 240 * f + 4 * line; }
 inline size_t Returned(int f, int line) { return 23252 + 240 * f + 4 * line; }
 }  // namespace fund_layout
 
+// The fundraiser "Candy" in the slot: Bars and Mints at the prices (cents),
+// sold at wholesale prices and taking returns.
+inline void DefineCandyFundraiser(int slot, int barsRetail, int barsWholesale, int mintsRetail, int mintsWholesale) {
+  FUNDRAISER_DEFINITION& candy = Fundraiser(slot);
+  CopyText(candy.Name, "Candy");
+  CopyText(candy.Item[0], "Bars");
+  CopyText(candy.Item[1], "Mints");
+  candy.Retail[0] = barsRetail;
+  candy.Wholesale[0] = barsWholesale;
+  candy.Retail[1] = mintsRetail;
+  candy.Wholesale[1] = mintsWholesale;
+  candy.WholesalePricing = 1;
+  candy.AllowReturns = 1;
+}
+
 class FundraiserTest : public UsersTest {
  protected:
   static constexpr int kCandy = 2, kOther = 5;
@@ -58,18 +73,7 @@ class FundraiserTest : public UsersTest {
   }
 
   // Bars $1.50 retail, $1.00 wholesale; Mints $2.00; returns allowed.
-  static void DefineCandy() {
-    FUNDRAISER_DEFINITION& candy = Fundraiser(kCandy);
-    CopyText(candy.Name, "Candy");
-    CopyText(candy.Item[0], "Bars");
-    CopyText(candy.Item[1], "Mints");
-    candy.Retail[0] = 150;
-    candy.Wholesale[0] = 100;
-    candy.Retail[1] = 200;
-    candy.Wholesale[1] = 120;
-    candy.WholesalePricing = 1;
-    candy.AllowReturns = 1;
-  }
+  static void DefineCandy() { DefineCandyFundraiser(kCandy, 150, 100, 200, 120); }
   void WriteFundFiles() {
     std::string scouts, adults;
     for (const RecordImage& r : scouts_) scouts += r.bytes();

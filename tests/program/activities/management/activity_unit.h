@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "platform/files.h"
 #include "program/activities/activity_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/member_filters.h"
@@ -13,48 +14,59 @@
 #include "program/records/user_list.h"
 #include "tests/program/frame/users_fixture.h"
 
+// What the activity fixtures share: the types Camping (nights, credited),
+// Hiking (miles) and Meeting, a troop, the scouts Ames and Bell, no filters,
+// empty member, attendance and description files, and no activity loaded.
+inline void SetUpActivityTypes(const char* active) {
+  UserList.Reset();
+  for (auto& type : UserList.ActivityType) CopyText(type, "");
+  const char* types[] = {"Camping", "Hiking", "Meeting"};
+  const char* units[] = {"Nights", "Miles", ""};
+  for (int i = 0; i < 3; ++i) {
+    CopyText(UserList.ActivityType[i], types[i]);
+    CopyText(UserList.ActivityUnit[i], units[i]);
+    UserList.ActivityCredit[i] = i == 0;
+  }
+  UnitInfo.Reset();
+  UnitInfo.UnitLevel = 0;  // a troop
+  ScoutIndex.Reset();
+  AdultIndex.Reset();
+  ScoutFilter.Reset(true);
+  AdultFilter.Reset(true);
+  for (const char* file : {"ScoutData.qv4", "AdultData.qv4", "Attend.qv4", "ActivityDesc.qv4"})
+    ASSERT_TRUE(WriteBytes(JoinPath(active, file), ""));
+  for (const char* last : {"Ames", "Bell"}) ScoutIndex.Add(last, "Pat", "", "", false, -1);
+  Activity.Reset();
+  Attend.Reset();
+  ActivityDesc.Reset();
+}
+
+inline void ResetActivityTypes() {
+  ScoutIndex.Reset();
+  AdultIndex.Reset();
+  UnitInfo.Reset();
+  UserList.Reset();
+  Activity.Reset();
+  Attend.Reset();
+  ActivityDesc.Reset();
+}
+
 class ActivityUnitTest : public UsersTest {
  protected:
   void SetUp() override {
     UsersTest::SetUp();
-    UserList.Reset();
-    for (auto& type : UserList.ActivityType) CopyText(type, "");
+    ASSERT_NO_FATAL_FAILURE(SetUpActivityTypes(active));
     for (auto& level : UserList.ActivityLevel) CopyText(level, "");
-    const char* types[] = {"Camping", "Hiking", "Meeting"};
-    const char* units[] = {"Nights", "Miles", ""};
-    for (int i = 0; i < 3; ++i) {
-      CopyText(UserList.ActivityType[i], types[i]);
-      CopyText(UserList.ActivityUnit[i], units[i]);
-      UserList.ActivityCredit[i] = i == 0;
-    }
     CopyText(UserList.ActivityLevel[0], "Troop");
     CopyText(UserList.ActivityLevel[1], "Patrol");
-    UnitInfo.Reset();
-    UnitInfo.UnitLevel = 0;  // a troop
-    ScoutIndex.Reset();
-    AdultIndex.Reset();
-    ScoutFilter.Reset(true);
-    AdultFilter.Reset(true);
-    for (const char* file : {"ScoutData.qv4", "AdultData.qv4", "Attend.qv4", "ActivityDesc.qv4"})
-      ASSERT_TRUE(WriteBytes(Path(active, file), ""));
-    for (const char* last : {"Ames", "Bell"}) ScoutIndex.Add(last, "Pat", "", "", false, -1);
     AdultIndex.Add("Dunn", "Dora", "", "", false, -1);
-    Activity.Reset();
-    Attend.Reset();
-    ActivityDesc.Reset();
     ActivityTotals.Reset();
-    for (int i = 0; i < 3; ++i) CopyText(ActivityTotals.Category[i], types[i]);
+    for (int i = 0; i < 3; ++i) CopyText(ActivityTotals.Category[i], UserList.ActivityType[i]);
     ASSERT_TRUE(Activity.Write());
     ASSERT_TRUE(ActivityTotals.Write());
   }
   void TearDown() override {
-    ScoutIndex.Reset();
-    AdultIndex.Reset();
-    UnitInfo.Reset();
-    UserList.Reset();
-    Activity.Reset();
-    Attend.Reset();
-    ActivityDesc.Reset();
+    ResetActivityTypes();
     ActivityTotals.Reset();
     UsersTest::TearDown();
   }

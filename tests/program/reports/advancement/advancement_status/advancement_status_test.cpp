@@ -29,17 +29,7 @@ class AdvancementStatusTest : public ReportUnitTest {
   // Runs the dialog: choose sets the choices, then OK shows the report,
   // whose page dump is returned.
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepAdvancementStatus::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepAdvancementStatus dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReportDialog<CRepAdvancementStatus>(choose);
   }
 };
 

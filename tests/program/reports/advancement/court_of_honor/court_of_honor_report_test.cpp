@@ -31,19 +31,11 @@ class CourtOfHonorTest : public CourtOfHonorUnitTest {
   // Runs the dialog: choose sets the choices, then OK shows the report,
   // whose page dump is returned.
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepCourtOfHonor::IDD, [&](CHeadlessUser& user) {
+    return RunReportDialog<CRepCourtOfHonor>([&](CHeadlessUser& user) {
       user.Click(IDC_PAPER_ONLY);
       user.Type(IDC_END, "05/31/2024");
       choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
     });
-    CRepCourtOfHonor dialog(nullptr);
-    dialog.DoModal();
-    return dump;
   }
 };
 

@@ -28,7 +28,7 @@ std::string MatrixGolden(const char* name) {
 class MeritBadgeMatrixTest : public MeritBadgesTest {
  protected:
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    return RunReport<CRepMeritBadgeMatrix>(choose);
+    return RunReportDialog<CRepMeritBadgeMatrix>(choose);
   }
 
   // The builder alone over the Hawks (Clark and Davis), one column per badge.

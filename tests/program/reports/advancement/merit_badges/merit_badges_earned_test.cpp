@@ -26,7 +26,7 @@ std::string EarnedGolden(const char* name) {
 class MeritBadgesEarnedTest : public MeritBadgesTest {
  protected:
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    return RunReport<CRepMeritBadgesEarned>(choose);
+    return RunReportDialog<CRepMeritBadgesEarned>(choose);
   }
 
   // Clark and Davis in place of the current scout, Adams.

@@ -51,23 +51,6 @@ class MeritBadgesTest : public ReportUnitTest {
     ScoutIndex.Rank[kPalm] = ScoutIndex.Rank[kAllPalms] = EAGLE_SLOT;
   }
 
-  // Runs the report dialog: choose sets the choices, then OK shows the
-  // report, whose page dump is returned; the dialog stays open for another.
-  template <class Dialog>
-  static std::string RunReport(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    Dialog dialog(nullptr);
-    dialog.DoModal();
-    return dump;
-  }
-
   // The entries selected in a list of several choices.
   static std::vector<int> SelectedEntries(CHeadlessUser& user, UINT id) {
     const auto* list = static_cast<const CListBox*>(user.Item(id));

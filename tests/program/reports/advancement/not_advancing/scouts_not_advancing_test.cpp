@@ -44,17 +44,7 @@ class ScoutsNotAdvancingTest : public ReportUnitTest {
   }
 
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepScoutsNotAdvancing::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepScoutsNotAdvancing dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReportDialog<CRepScoutsNotAdvancing>(choose);
   }
 };
 

@@ -23,26 +23,10 @@ std::string Golden(const char* name) {
   return std::string("tests/program/reports/advancement/rank_badges/goldens/") + name + ".txt";
 }
 
-class RankBadgesTest : public ReportUnitTest {
- protected:
-  template <class Dialog>
-  static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    Dialog dialog(nullptr);
-    dialog.DoModal();
-    return dump;
-  }
-};
+class RankBadgesTest : public ReportUnitTest {};
 
 TEST_F(RankBadgesTest, MatrixByPatrolWithAveragesOnPagesOfTheirOwn) {
-  const std::string dump = Report<CRepRankBadgeMatrix>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepRankBadgeMatrix>([](CHeadlessUser& user) {
     EXPECT_FALSE(user.IsEnabled(IDC_PATROLS));
     EXPECT_EQ(user.Checked(IDC_AVERAGES), BST_CHECKED);
     user.Click(IDC_BY_PATROL);
@@ -57,7 +41,7 @@ TEST_F(RankBadgesTest, MatrixByPatrolWithAveragesOnPagesOfTheirOwn) {
 }
 
 TEST_F(RankBadgesTest, MatrixAlphabeticallyWithoutAverages) {
-  const std::string dump = Report<CRepRankBadgeMatrix>([](CHeadlessUser& user) { user.Click(IDC_AVERAGES); });
+  const std::string dump = RunReportDialog<CRepRankBadgeMatrix>([](CHeadlessUser& user) { user.Click(IDC_AVERAGES); });
   report_test::ExpectGoldenAt(Golden("matrix_alphabetical"), dump);
   EXPECT_EQ(dump.find("Average Time To Rank"), std::string::npos);
   EXPECT_EQ(dump.find("Ford"), std::string::npos);  // not in the Boy Scout program
@@ -68,7 +52,8 @@ TEST_F(RankBadgesTest, SummaryWithoutAnEndListsEveryRankFromTheStartTwoStarsOnAD
   ASSERT_TRUE(Advancement.Read(kPalm));
   CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[STAR_SLOT]], "20231115");
   ASSERT_TRUE(Advancement.Write(kPalm, CString(), true));
-  const std::string dump = Report<CRepRankBadgeSummary>([](CHeadlessUser& user) { user.Type(IDC_FROM, "11/01/23"); });
+  const std::string dump = RunReportDialog<CRepRankBadgeSummary>(
+      [](CHeadlessUser& user) { user.Type(IDC_FROM, "11/01/23"); });
   report_test::ExpectGoldenAt(Golden("summary_from"), dump);
   EXPECT_LT(dump.find("Clark"), dump.find("Davis"));
   EXPECT_EQ(dump.find("Baker"), std::string::npos);

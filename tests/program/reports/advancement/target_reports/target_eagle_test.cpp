@@ -67,7 +67,7 @@ TEST(TargetEagleBadgeMark, TheEpochIsTheRanksOwn) {
 }
 
 TEST_F(TargetEagleTest, FirstClassToLifeOnlyWithTheDisabledRulesNote) {
-  const std::string dump = RunReport<CRepTargetEagle>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepTargetEagle>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Checked(IDC_LEGEND), BST_CHECKED);
     EXPECT_EQ(user.Checked(IDC_VERTICAL), BST_CHECKED);
   });
@@ -84,7 +84,7 @@ TEST_F(TargetEagleTest, FirstClassToLifeOnlyWithTheDisabledRulesNote) {
 TEST_F(TargetEagleTest, BelowFirstClassAndEaglesWithMonthsTo18) {
   // Ford, 18 already, joins the troop for this report.
   ScoutIndex.BoyScout[kVenturer] = 1;
-  const std::string dump = RunReport<CRepTargetEagle>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepTargetEagle>([](CHeadlessUser& user) {
     user.Click(IDC_BELOW_FIRST_CLASS);
     user.Click(IDC_LEGEND);
     user.Click(IDC_HORIZONTAL);

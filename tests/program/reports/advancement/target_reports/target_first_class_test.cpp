@@ -41,17 +41,7 @@ class TargetFirstClassTest : public ReportUnitTest {
   // Runs the dialog: choose sets the choices, then OK shows the report,
   // whose page dump is returned.
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepTargetFirstClass::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepTargetFirstClass dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReportDialog<CRepTargetFirstClass>(choose);
   }
 
   // The "# Need" entry after a requirement's label in the summary.

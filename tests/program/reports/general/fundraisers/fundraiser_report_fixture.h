@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "program/activities/fundraisers.h"
+#include "tests/program/activities/fundraisers/fundraiser_fixture.h"
 #include "tests/program/reports/report_unit_fixture.h"
 
 class FundraiserReportUnitTest : public ReportUnitTest {
@@ -14,16 +15,7 @@ class FundraiserReportUnitTest : public ReportUnitTest {
 
   void SetUp() override {
     ReportUnitTest::SetUp();
-    FUNDRAISER_DEFINITION& candy = Fundraiser(kCandy);
-    CopyText(candy.Name, "Candy");
-    CopyText(candy.Item[0], "Bars");
-    CopyText(candy.Item[1], "Mints");
-    candy.Retail[0] = 1500;
-    candy.Wholesale[0] = 1000;
-    candy.Retail[1] = 200;
-    candy.Wholesale[1] = 150;
-    candy.WholesalePricing = 1;
-    candy.AllowReturns = 1;
+    DefineCandyFundraiser(kCandy, 1500, 1000, 200, 150);
     UserList.FundraiserInProgress = kCandy;
     // Every member has a fund record, most of them empty.
     ASSERT_TRUE(ScoutFund.Create());

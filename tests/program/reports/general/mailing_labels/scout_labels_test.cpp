@@ -20,19 +20,6 @@ namespace {
 constexpr int IDC_SCOUT_MEMBERS = 1512, IDC_SORT_BY_PATROL = 2650, IDC_ALTERNATES = 1113, IDC_INCLUDE_ADULTS = 1059,
               IDC_ADULTS = 1510, IDC_FIRST_STYLE = 3191, IDC_HOUSEHOLD = 2155;
 
-void SetAddress(ADDRESS& address, const char* street, const char* city) {
-  CopyText(address.Line1, street);
-  CopyText(address.City, city);
-  CopyText(address.State, "VA");
-  CopyText(address.Zip, "22901");
-}
-
-void SetPerson(FAMILY_PERSON& person, const char* first, const char* last) {
-  CopyText(person.Name.First, first);
-  CopyText(person.Name.Nickname, first);
-  CopyText(person.Name.Last, last);
-}
-
 class ScoutLabelsTest : public ReportUnitTest {
  protected:
   void SetUp() override {
@@ -42,13 +29,13 @@ class ScoutLabelsTest : public ReportUnitTest {
     ParentData.Reset();
     SetPerson(ParentData.Parent[0], "John", "Adams");
     SetPerson(ParentData.Parent[1], "Mary", "Adams");
-    SetAddress(ParentData.HomeAddress, "1 Elm St", "Oldtown");
+    SetAddress(ParentData.HomeAddress, "1 Elm St", "", "Oldtown");
     ASSERT_TRUE(ParentData.Write(0));
     ParentData.Reset();
     SetPerson(ParentData.Parent[0], "Ann", "Clark");
     SetPerson(ParentData.Alternate, "Rose", "Grant");
-    SetAddress(ParentData.HomeAddress, "2 Oak St", "Newtown");
-    SetAddress(ParentData.AlternateAddress, "3 Pine St", "Midtown");
+    SetAddress(ParentData.HomeAddress, "2 Oak St", "", "Newtown");
+    SetAddress(ParentData.AlternateAddress, "3 Pine St", "", "Midtown");
     ASSERT_TRUE(ParentData.Write(1));
     LinkFamily(kNew, 0);
     LinkFamily(kScout, 0);

@@ -30,20 +30,6 @@ std::string ListGolden(const char* name) {
   return std::string("tests/program/reports/members/definition_lists/goldens/") + name + ".txt";
 }
 
-template <class Dialog>
-std::string DialogReport(const std::function<void(CHeadlessUser&)>& choose) {
-  std::string dump;
-  ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
-    choose(user);
-    ExpectReportViewer([&] { dump = report_test::Dump(); });
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  Dialog(nullptr).DoModal();
-  return dump;
-}
-
 class DefinitionListsTest : public ReportUnitTest {
  protected:
   void SetUp() override {
@@ -97,7 +83,7 @@ class DefinitionListsTest : public ReportUnitTest {
 };
 
 TEST_F(DefinitionListsTest, AdultSystemDefinitions) {
-  const std::string dump = DialogReport<CRepAdultSystemDefinitions>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepAdultSystemDefinitions>([](CHeadlessUser& user) {
     for (UINT box : {IDC_AWARDS, IDC_TRAINING, IDC_POSITIONS}) EXPECT_EQ(user.Checked(box), BST_CHECKED);
   });
   report_test::ExpectGoldenAt(ListGolden("adult_definitions"), dump);
@@ -105,11 +91,11 @@ TEST_F(DefinitionListsTest, AdultSystemDefinitions) {
 
 TEST_F(DefinitionListsTest, ScoutSystemDefinitions) {
   report_test::ExpectGoldenAt(ListGolden("scout_definitions"),
-                              DialogReport<CRepScoutSystemDefinitions>([](CHeadlessUser&) {}));
+                              RunReportDialog<CRepScoutSystemDefinitions>([](CHeadlessUser&) {}));
 }
 
 TEST_F(DefinitionListsTest, PositionsAloneStartTheReport) {
-  const std::string dump = DialogReport<CRepAdultSystemDefinitions>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepAdultSystemDefinitions>([](CHeadlessUser& user) {
     user.Click(IDC_AWARDS);
     user.Click(IDC_TRAINING);
   });
@@ -161,7 +147,7 @@ class MemberGroupsTest : public ReportUnitTest {
 };
 
 TEST_F(MemberGroupsTest, ChosenGroupsByKind) {
-  const std::string dump = DialogReport<CRepMemberGroupsList>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepMemberGroupsList>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Items(IDC_GROUPS), (std::vector<CString>{"Camp", "Hikers", "Short"}));
     for (int line = 0; line < 3; ++line) user.ToggleItem(IDC_GROUPS, line);
   });
@@ -169,7 +155,7 @@ TEST_F(MemberGroupsTest, ChosenGroupsByKind) {
 }
 
 TEST_F(MemberGroupsTest, WithoutScoutsTheNameStandsAboveTheAdults) {
-  const std::string dump = DialogReport<CRepMemberGroupsList>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepMemberGroupsList>([](CHeadlessUser& user) {
     user.ToggleItem(IDC_GROUPS, 1);
     user.Click(IDC_GROUP_SCOUTS);
     user.Click(IDC_PAGE_PER_GROUP);

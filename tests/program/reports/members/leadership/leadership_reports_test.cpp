@@ -78,27 +78,10 @@ class LeadershipReportTest : public ReportUnitTest {
     }
     ASSERT_TRUE(ScoutData.Write(slot));
   }
-
-  // Runs the dialog: choose sets the choices, then OK shows the report,
-  // whose page dump is returned.
-  template <class Dialog>
-  static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    Dialog dialog(nullptr);
-    dialog.DoModal();
-    return dump;
-  }
 };
 
 TEST_F(LeadershipReportTest, HistoryWithDatesListsCurrentPositionsFirstAndPresentWithoutAStartDate) {
-  const std::string dump = Report<CRepScoutLeadershipHistory>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutLeadershipHistory>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Selection(IDC_SCOUTS), " All Scouts");
     EXPECT_EQ(user.Checked(IDC_CURRENT), BST_CHECKED);
     EXPECT_EQ(user.Checked(IDC_DATES), BST_CHECKED);
@@ -109,7 +92,7 @@ TEST_F(LeadershipReportTest, HistoryWithDatesListsCurrentPositionsFirstAndPresen
 }
 
 TEST_F(LeadershipReportTest, HistoryAsParagraphsKeepsTheLabelWidthOfTheWholeIndex) {
-  const std::string dump = Report<CRepScoutLeadershipHistory>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutLeadershipHistory>([](CHeadlessUser& user) {
     user.Choose(IDC_SCOUTS, "Hawks");
     user.Click(IDC_DATES);
     user.Click(IDC_SKIP_LINE);
@@ -121,14 +104,15 @@ TEST_F(LeadershipReportTest, HistoryAsParagraphsKeepsTheLabelWidthOfTheWholeInde
 }
 
 TEST_F(LeadershipReportTest, HistoryWithoutCurrentPositionsHasNoNote) {
-  const std::string dump = Report<CRepScoutLeadershipHistory>([](CHeadlessUser& user) { user.Click(IDC_CURRENT); });
+  const std::string dump = RunReportDialog<CRepScoutLeadershipHistory>(
+      [](CHeadlessUser& user) { user.Click(IDC_CURRENT); });
   EXPECT_EQ(dump.find("Senior Patrol Ldr"), std::string::npos);
   EXPECT_NE(dump.find("Den Chief"), std::string::npos);
   EXPECT_STREQ(::Report.Legend, "");
 }
 
 TEST_F(LeadershipReportTest, RosterOfATroopWithEmailIsLandscapeAndListsTheOpenPositions) {
-  const std::string dump = Report<CRepScoutLeadershipRoster>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutLeadershipRoster>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Checked(IDC_EMAIL), BST_CHECKED);
     user.Click(IDC_VACANT);
   });
@@ -138,7 +122,7 @@ TEST_F(LeadershipReportTest, RosterOfATroopWithEmailIsLandscapeAndListsTheOpenPo
 }
 
 TEST_F(LeadershipReportTest, RosterOfOnePatrolListsThePositionsHeldElsewhereAsOpen) {
-  const std::string dump = Report<CRepScoutLeadershipRoster>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutLeadershipRoster>([](CHeadlessUser& user) {
     user.Choose(IDC_SCOUTS, "Hawks");
     user.Click(IDC_EMAIL);
     user.Click(IDC_VACANT);
@@ -149,7 +133,7 @@ TEST_F(LeadershipReportTest, RosterOfOnePatrolListsThePositionsHeldElsewhereAsOp
 
 TEST_F(LeadershipReportTest, RosterOfAPostListsOnlyPatrolEntriesAsOpen) {
   UnitInfo.UnitLevel = 2;
-  const std::string dump = Report<CRepScoutLeadershipRoster>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutLeadershipRoster>([](CHeadlessUser& user) {
     user.Click(IDC_VACANT);
     user.Click(IDC_PORTRAIT);
     user.Click(IDC_DOUBLE_SPACE);

@@ -92,25 +92,10 @@ class MedicalReportTest : public ReportUnitTest {
     edit();
     ASSERT_TRUE(AdultData.Write(slot));
   }
-
-  template <class Dialog>
-  static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    Dialog dialog(nullptr);
-    dialog.DoModal();
-    return dump;
-  }
 };
 
 TEST_F(MedicalReportTest, SpecialNeedsOnlyLeavesOutMembersWithoutACode) {
-  const std::string dump = Report<CRepMedicalSpecialNeeds>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepMedicalSpecialNeeds>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Selection(IDC_SCOUTS), " All Scouts");
     EXPECT_EQ(user.Selection(IDC_ADULTS), "Adult Leaders");
     user.Click(IDC_MEDICAL);
@@ -122,7 +107,7 @@ TEST_F(MedicalReportTest, SpecialNeedsOnlyLeavesOutMembersWithoutACode) {
 }
 
 TEST_F(MedicalReportTest, TheMedicalBlockOfOneScout) {
-  const std::string dump = Report<CRepMedicalSpecialNeeds>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepMedicalSpecialNeeds>([](CHeadlessUser& user) {
     user.Choose(IDC_SCOUTS, "Hawks");
     user.Click(IDC_INCLUDE_ADULTS);
     EXPECT_FALSE(user.IsEnabled(IDC_ADULTS));
@@ -165,7 +150,7 @@ TEST_F(MedicalReportTest, TurningMedicalInformationOffClearsItsDetails) {
 }
 
 TEST_F(MedicalReportTest, PhysicalExamStatusFlagsOutdatedDates) {
-  const std::string dump = Report<CRepPhysicalExamStatus>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepPhysicalExamStatus>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(IDC_STATUS_DATE), "06/01/24");
     user.Click(IDC_DOUBLE_SPACE);
   });
@@ -175,7 +160,7 @@ TEST_F(MedicalReportTest, PhysicalExamStatusFlagsOutdatedDates) {
 }
 
 TEST_F(MedicalReportTest, AnotherStatusDateReevaluatesTheFlagsAndIsNotKept) {
-  const std::string dump = Report<CRepPhysicalExamStatus>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepPhysicalExamStatus>([](CHeadlessUser& user) {
     user.Click(IDC_INCLUDE_ADULTS);
     user.Type(IDC_STATUS_DATE, "06/01/22");
   });

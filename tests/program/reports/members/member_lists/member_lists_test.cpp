@@ -27,20 +27,6 @@ std::string MemberGolden(const char* name) {
   return std::string("tests/program/reports/members/member_lists/goldens/") + name + ".txt";
 }
 
-template <class Dialog>
-std::string RunReport(const std::function<void(CHeadlessUser&)>& choose) {
-  std::string dump;
-  ExpectDialog(Dialog::IDD, [&](CHeadlessUser& user) {
-    choose(user);
-    ExpectReportViewer([&] { dump = report_test::Dump(); });
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  Dialog(nullptr).DoModal();
-  return dump;
-}
-
 class MemberListsTest : public ReportUnitTest {
  protected:
   void SetUp() override {
@@ -67,7 +53,7 @@ class MemberListsTest : public ReportUnitTest {
 };
 
 TEST_F(MemberListsTest, AUnitWithoutFieldsStillListsNamesPhonesAndRemarks) {
-  const std::string dump = RunReport<CRepScoutUserFields>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutUserFields>([](CHeadlessUser& user) {
     for (UINT field = 0; field < 4; ++field) {
       EXPECT_FALSE(user.IsEnabled(IDC_FIRST_TEXT + field));
       EXPECT_FALSE(user.IsEnabled(IDC_FIRST_CHECK + field));
@@ -85,7 +71,7 @@ TEST_F(MemberListsTest, AUnitWithoutFieldsStillListsNamesPhonesAndRemarks) {
 TEST_F(MemberListsTest, OnlyCheckBoxThreeUnderItsLabel) {
   CopyText(UnitInfo.ScoutFieldLabels.Text[0], "Shirt Size");
   CopyText(UnitInfo.ScoutFieldLabels.Check[2], "Swim Test");
-  const std::string dump = RunReport<CRepScoutUserFields>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepScoutUserFields>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(IDC_FIRST_TEXT), "Shirt Size");
     EXPECT_TRUE(user.IsEnabled(IDC_FIRST_TEXT));
     EXPECT_EQ(user.Text(IDC_FIRST_CHECK + 2), "Swim Test");
@@ -100,7 +86,7 @@ TEST_F(MemberListsTest, OnlyCheckBoxThreeUnderItsLabel) {
 }
 
 TEST_F(MemberListsTest, ServiceYearsOnTheStatusDate) {
-  const std::string dump = RunReport<CRepServiceYears>([](CHeadlessUser& user) {
+  const std::string dump = RunReportDialog<CRepServiceYears>([](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(IDC_STATUS_DATE), "06/01/24");
     EXPECT_EQ(user.Selection(IDC_SERVICE_ADULTS), "Adult Leaders");
     user.Type(IDC_STATUS_DATE, "12/31/24");

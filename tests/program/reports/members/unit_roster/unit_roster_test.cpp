@@ -67,20 +67,6 @@ TEST(RosterNote, CountsTakeTheirPluralAndTheMarksStand) {
   for (const Case& c : cases) EXPECT_STREQ(RosterNote(c.scouts, c.adults, c.inactive, c.oa), c.note) << c.note;
 }
 
-void SetAddress(ADDRESS& address, const char* street, const char* street2, const char* city) {
-  CopyText(address.Line1, street);
-  CopyText(address.Line2, street2);
-  CopyText(address.City, city);
-  CopyText(address.State, "VA");
-  CopyText(address.Zip, "22901");
-}
-
-void SetPerson(FAMILY_PERSON& person, const char* first, const char* last) {
-  CopyText(person.Name.First, first);
-  CopyText(person.Name.Nickname, first);
-  CopyText(person.Name.Last, last);
-}
-
 void SetPhone(PHONE_NUMBER& phone, int type, const char* number) {
   phone.Type = static_cast<int16_t>(type);
   CopyText(phone.AreaCode, "434");
@@ -166,17 +152,7 @@ class UnitRosterTest : public ReportUnitTest {
   }
 
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
-    std::string dump;
-    ExpectDialog(CRepUnitRoster::IDD, [&](CHeadlessUser& user) {
-      choose(user);
-      ExpectReportViewer([&] { dump = report_test::Dump(); });
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    CRepUnitRoster dialog(nullptr);
-    dialog.DoModal();
-    return dump;
+    return RunReportDialog<CRepUnitRoster>(choose);
   }
 
   static size_t At(const std::string& dump, const char* text) {
