@@ -577,20 +577,20 @@ void CCourtOfHonorBuild::PrintSummary() {
   const D& d = AdvancementDefinitions;
   bool anyP = PrintItemSummary("Merit Badges", t.meritBadges);
   anyP = PrintRankSummary(
-             "Rank Badges", m_ranks, 1, D::RANK_SLOTS - 1, [&d](int s) { return FieldText(d.RankName[s]); },
-             [&d](int s) { return FieldText(d.RankCatalog[s]); }) ||
+             "Rank Badges", m_ranks, 1, D::RANK_SLOTS - 1, [&](int s) { return FieldText(d.RankName[s]); },
+             [&](int s) { return FieldText(d.RankCatalog[s]); }) ||
          anyP;
   anyP = PrintRankSummary(
-             "Varsity", m_varsity, 1, kVarsityRanks, [&d](int s) { return FieldText(d.VarsityAwardName[s]); },
-             [&d](int s) { return FieldText(d.VarsityCatalog[s]); }) ||
+             "Varsity", m_varsity, 1, kVarsityRanks, [&](int s) { return FieldText(d.VarsityAwardName[s]); },
+             [&](int s) { return FieldText(d.VarsityCatalog[s]); }) ||
          anyP;
   anyP = PrintRankSummary(
-             "Venturing", m_venturing, 1, kVenturingAwards, [&d](int s) { return FieldText(d.VentureAwardName[s]); },
-             [&d](int s) { return FieldText(d.VentureCatalog[s]); }) ||
+             "Venturing", m_venturing, 1, kVenturingAwards, [&](int s) { return FieldText(d.VentureAwardName[s]); },
+             [&](int s) { return FieldText(d.VentureCatalog[s]); }) ||
          anyP;
   anyP = PrintRankSummary(
-             "Sea Scout", m_seaScout, 1, kSeaScoutRanks, [&d](int s) { return FieldText(d.SeaScoutRankName[s]); },
-             [&d](int s) { return FieldText(d.SeaScoutCatalog[s]); }) ||
+             "Sea Scout", m_seaScout, 1, kSeaScoutRanks, [&](int s) { return FieldText(d.SeaScoutRankName[s]); },
+             [&](int s) { return FieldText(d.SeaScoutCatalog[s]); }) ||
          anyP;
   anyP = PrintItemSummary("Special Awards", t.specialAwards) || anyP;
   anyP = PrintItemSummary("Service Stars", t.serviceStars) || anyP;
