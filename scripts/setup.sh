@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache pkg-config lld
+  cmake ninja-build g++ clang ccache pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev sqlite3

@@ -4,12 +4,14 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/, and every
 # test runs there, so a wild write or undefined behaviour fails CI even where a
 # plain run would pass. The plain build of scripts/start.sh compiles the same
-# sources. Tests that need a display get one from Xvfb.
+# sources with GCC; this one uses clang, which compiles them in about half the
+# time, so both compilers check the code. Tests that need a display get one
+# from Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON
 cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
