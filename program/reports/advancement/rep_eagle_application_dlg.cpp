@@ -214,8 +214,7 @@ bool BuildEagleApplication(int scout) {
   FORM_DATA form;
   PackAddress(1, form.address, ParentData.HomeAddress, "", "");
   // The phone takes two columns, label and number, even when there is none.
-  form.phone = BuildPhone(ParentData.HomePhone, true, Preferences.HiddenFields.HidePhones);
-  if (form.phone.Find('\t') < 0) form.phone = "\t" + form.phone;
+  form.phone = PhoneFields(ParentData.HomePhone, true, Preferences.HiddenFields.HidePhones);
   form.lifeDate = RankDate(LIFE_SLOT);
   PersonalBlock(form);
   RecommendationsBlock(form);

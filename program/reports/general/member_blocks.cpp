@@ -66,11 +66,13 @@ bool ReadScoutAndFamily(int slot) {
   return ParentData.Read(ScoutData.FamilyRecord);
 }
 
-CString HomePhoneFields() {
-  const CString phone = BuildPhone(ParentData.HomePhone, false, Preferences.HiddenFields.HidePhones);
+CString PhoneFields(PHONE_NUMBER phone, bool longLabel, int mask) {
+  const CString text = BuildPhone(phone, longLabel, mask);
   // Columns after the phone stay in place without a type's letter.
-  return phone.Find('\t') < 0 ? "\t" + phone : phone;
+  return text.Find('\t') < 0 ? "\t" + text : text;
 }
+
+CString HomePhoneFields() { return PhoneFields(ParentData.HomePhone, false, Preferences.HiddenFields.HidePhones); }
 
 bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString label) {
   const CString patrolName = ScoutPatrolName(slot);

@@ -13,6 +13,8 @@ CString ScoutPatrolName(int slot);
 
 // The family's home phone as two fields, its type's letter and the number:
 // "(H)\t555-1234", "\t555-1234" for a phone without a type.
+// A phone as its two fields, type and number, also when it has no type.
+CString PhoneFields(PHONE_NUMBER phone, bool longLabel, int mask);
 CString HomePhoneFields();
 
 // Loads the scout and the scout's family (an empty one for a scout without

@@ -83,11 +83,6 @@ void CScoutsAdultsDialog::ApplyChoice(int kind) {
   }
 }
 
-CString PhoneFields(PHONE_NUMBER phone, bool longLabel, int mask) {
-  const CString text = BuildPhone(phone, longLabel, mask);
-  return text.Find('\t') < 0 ? "\t" + text : text;
-}
-
 CString PhoneNumberOnly(PHONE_NUMBER phone, int mask) {
   phone.Type = 0;
   return RemoveChars(BuildPhone(phone, false, mask), "\t", " ");

@@ -4,6 +4,7 @@
 // scouts' combo starts at all scouts and the adults' at the adult leaders;
 // turned off, the kind's filter is off and its combo shows its first entry.
 #pragma once
+#include "program/reports/general/member_blocks.h"
 #include "library/foundation/record_parts.h"
 #include "platform/afxwin.h"
 #include "platform/cstring.h"
@@ -29,10 +30,6 @@ class CScoutsAdultsDialog : public CReportDialog {
   void ApplyChoice(int kind);
 };
 
-// A phone as two report fields, kind (its label, or its letter in
-// parentheses with a short label) and number; the kind field stays empty
-// for a phone without a kind, so the fields after it keep their columns.
-CString PhoneFields(PHONE_NUMBER phone, bool longLabel, int mask);
 // A phone's number alone, without its kind; as asterisks when mask is set.
 CString PhoneNumberOnly(PHONE_NUMBER phone, int mask);
 // ParentData for the family of the scout held in ScoutData, an empty one for
