@@ -15,6 +15,7 @@ void AddNames(Box& box, const char (&names)[N][Width]) {
 }  // namespace
 
 void AddActivityTypes(CComboBox& box) { AddNames(box, UserList.ActivityType); }
+void AddActivityTypes(CListBox& box) { AddNames(box, UserList.ActivityType); }
 void AddActivityLevels(CComboBox& box) { AddNames(box, UserList.ActivityLevel); }
 void AddActivityLevels(CListBox& box) { AddNames(box, UserList.ActivityLevel); }
 

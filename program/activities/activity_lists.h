@@ -4,6 +4,7 @@
 
 // Every defined type, item data = its type index.
 void AddActivityTypes(CComboBox& box);
+void AddActivityTypes(CListBox& box);
 // Every defined level in list order, item data = its level index.
 void AddActivityLevels(CComboBox& box);
 void AddActivityLevels(CListBox& box);

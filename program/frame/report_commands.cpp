@@ -23,6 +23,9 @@
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
+#include "program/reports/general/rep_activities_by_type_dlg.h"
+#include "program/reports/general/rep_activity_attendance_matrix_dlg.h"
+#include "program/reports/general/rep_participation_summary_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
@@ -121,12 +124,12 @@ void PhotoDirectory() {
 const MENU_COMMAND kReportCommands[] = {
     // Activities
     {32961, kActiveData, nullptr, nullptr},  // Individual Activity
-    {32809, kActiveData, nullptr, nullptr},  // Activities By Type
+    {32809, kActiveData, nullptr, ReportDialog<CRepActivitiesByType>},  // Activities By Type
     {32810, kActiveData, nullptr, nullptr},  // Activity List
-    {32959, kActiveData, nullptr, nullptr},  // Attendance Matrix
+    {32959, kActiveData, nullptr, ReportDialog<CRepActivityAttendanceMatrix>},  // Attendance Matrix
     {33015, kActiveData, nullptr, nullptr},  // Backpacking Summary
     {32811, kActiveData, nullptr, nullptr},  // Individual Participation
-    {32812, kActiveData, nullptr, nullptr},  // Participation Summary
+    {32812, kActiveData, nullptr, ReportDialog<CRepParticipationSummary>},  // Participation Summary
     {32814, kActiveData, TourPermitAllowed, ReportDialog<CRepActivityTourPermit>},  // Tour Permit Assistance
     {32815, kActiveData, nullptr, nullptr},            // Unit Activity Totals
     {32816, kActiveData, nullptr, nullptr},            // Unit Calendar

@@ -97,6 +97,7 @@ void CReportDialog::SaveChoices() const {
 void CReportDialog::OnOK() {
   if (!UpdateData(TRUE)) return;
   if (m_memberList && NoneSelected(m_memberWord, *static_cast<CListBox*>(GetDlgItem(m_memberList)))) return;
+  if (!CheckSelection()) return;
   for (DATE_EDIT& date : m_dates)
     if (!date.edit->Valid(nullptr)) return;
   if (!ValidateChoices()) return;
@@ -105,6 +106,7 @@ void CReportDialog::OnOK() {
     return;
   }
   SaveChoices();
+  KeepChoices();
   ShowReport(m_rebuildCommand, m_fileOutput);
 }
 
@@ -141,19 +143,26 @@ void CReportDialog::SetupMemberCombo(int comboId, REPORT_MEMBERS kind, int entry
   m_memberCombo = comboId;
   m_kind = kind;
   auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
-  kMemberKinds[kind].fill(combo, true);
+  FillMemberCombo(*combo, kind);
   combo->SetCurSel(entry);
   ApplyMemberSelection();
 }
 
+void CReportDialog::FillMemberCombo(CComboBox& combo, REPORT_MEMBERS kind) { kMemberKinds[kind].fill(&combo, true); }
+
 // A choice the filter refuses (a cancelled filter dialog) falls back to the first.
-void CReportDialog::ApplyMemberSelection() {
-  auto* combo = static_cast<CComboBox*>(GetDlgItem(m_memberCombo));
-  const MEMBER_KIND& kind = kMemberKinds[m_kind];
-  if (!kind.select(static_cast<int>(combo->GetItemData(combo->GetCurSel())))) {
-    combo->SetCurSel(0);
-    kind.select(static_cast<int>(combo->GetItemData(0)));
+void CReportDialog::ApplyMemberChoice(CComboBox& combo, REPORT_MEMBERS kind) {
+  const MEMBER_KIND& members = kMemberKinds[kind];
+  if (!members.select(static_cast<int>(combo.GetItemData(combo.GetCurSel())))) {
+    combo.SetCurSel(0);
+    members.select(static_cast<int>(combo.GetItemData(0)));
   }
+}
+
+void CReportDialog::SwitchOffFilter(REPORT_MEMBERS kind) { kMemberKinds[kind].select(SELECT_ALL); }
+
+void CReportDialog::ApplyMemberSelection() {
+  ApplyMemberChoice(*static_cast<CComboBox*>(GetDlgItem(m_memberCombo)), m_kind);
   OnMembersChanged();
 }
 

@@ -58,8 +58,13 @@ class CReportDialog : public CDialog {
   afx_msg void OnHelp();
   DECLARE_MESSAGE_MAP()
 
+  // Checks of what is chosen, made before the dates; false after telling.
+  virtual bool CheckSelection() { return true; }
   // Checks beyond the member list (dates, ranges); false after telling.
   virtual bool ValidateChoices() { return true; }
+  // Keeps what outlives the dialog besides the remembered choices; runs
+  // only after a report with pages.
+  virtual void KeepChoices() {}
   // The member selection changed (a member list refills itself).
   virtual void OnMembersChanged();
 
@@ -74,6 +79,12 @@ class CReportDialog : public CDialog {
   std::vector<int> ChosenMembers() const;
   // The selection code of the member combo.
   int MemberSelection() const;
+  // A combo of the kind's selections: filled with its entries, or its entry
+  // applied to the kind's filter (a refused one falls back to the first).
+  static void FillMemberCombo(CComboBox& combo, REPORT_MEMBERS kind);
+  static void ApplyMemberChoice(CComboBox& combo, REPORT_MEMBERS kind);
+  // The kind's filter lets every member pass.
+  static void SwitchOffFilter(REPORT_MEMBERS kind);
 
   // " All Patrols" and the unit's patrols; " All Ranks", "Eagle" .. "Scout"
   // and the empty name of scouts without a rank. Item data -1 for all.
