@@ -25,6 +25,7 @@ constexpr int kNameChars = 40, kCellChars = 5, kUnitWidening = 4, kUnitChars = 6
 constexpr int kDateShort = 4, kDateLong = 0;  // CDate8 display forms mm/dd and mm/dd/yy
 constexpr int kLargeMatrix = 30;              // activities past which long cells may be squeezed
 constexpr int kPatrolGroups = UNIT_PATROLS + 1;
+constexpr int32_t kAmountCode = TEXT_CENTER * 10000 + 10;  // centred, 10 characters
 
 using Cells = std::array<int, BY_TYPE_MATRIX_ACTIVITIES>;
 
@@ -77,12 +78,11 @@ void SetHeadings(const ACTIVITIES_BY_TYPE_CHOICES& c, const BY_TYPE& report) {
     Header.TitleBlanks = 0;
   }
   CopyText(Header.Date, c.range.DateLine());
-  const int32_t amount = LayoutCode(CODE_TEXT, TEXT_CENTER, 0, 0) + 10;
   if (c.range.AllLevels())
-    SetColumnHeads({{"Date", 10}, {"Level", 10}, {"Type", 12}, {report.unit, amount}, {"Location", 20},
+    SetColumnHeads({{"Date", 10}, {"Level", 10}, {"Type", 12}, {report.unit, kAmountCode}, {"Location", 20},
                     {"Remarks", 30}});
   else
-    SetColumnHeads({{"Date", 10}, {"Type", 12}, {report.unit, amount}, {"Location", 20}, {"Remarks", 30}});
+    SetColumnHeads({{"Date", 10}, {"Type", 12}, {report.unit, kAmountCode}, {"Location", 20}, {"Remarks", 30}});
 }
 
 // A member's value at the activity in the column: the cell, and when he
@@ -126,14 +126,13 @@ void PrintListLine(const ACTIVITIES_BY_TYPE_CHOICES& c, BY_TYPE& report, int slo
   const CString type = FieldText(Activity.Type[slot]) + report.marks.Marks(slot);
   const CString amount = CMarker.Display(Activity.Amount[slot], false);
   const CString location = FieldText(Activity.Location[slot]), remarks = FieldText(Activity.Remarks[slot]);
-  const int32_t centred = LayoutCode(CODE_TEXT, TEXT_CENTER, 0, 0) + 10;
   CReportBlock line(1);
   if (c.range.AllLevels())
     line.Add(date + "\t" + FieldText(Activity.Level[slot]) + "\t" + type + "\t" + amount + "\t" + location + "\t" +
                  remarks,
-             {10, 10, 12, centred, 20, 30});
+             {10, 10, 12, kAmountCode, 20, 30});
   else
-    line.Add(date + "\t" + type + "\t" + amount + "\t" + location + "\t" + remarks, {10, 12, centred, 20, 30});
+    line.Add(date + "\t" + type + "\t" + amount + "\t" + location + "\t" + remarks, {10, 12, kAmountCode, 20, 30});
   line.Print(c.doubleSpace);
 }
 

@@ -90,9 +90,11 @@ class CMatrixTable {
   CMatrixTable(const ATTENDANCE_MATRIX_CHOICES& c, const MATRIX& matrix, bool adults)
       : m_c(c), m_matrix(matrix), m_adults(adults), m_rows(new TableRow[2]()) {}
 
+  // The head counts as data: a patrol without scouts still has its table,
+  // a sign-in sheet to fill in.
   void Begin(const CString& title) {
     CopyText(Table.RowHeading, title);
-    PrintTableHeader(false);
+    PrintTableHeader(true);
     m_totals.fill(0);
     m_printed = 0;
   }
