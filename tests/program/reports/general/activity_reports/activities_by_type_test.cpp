@@ -104,6 +104,21 @@ TEST_F(ActivitiesByTypeTest, ByPatrolAPatrolWhoseScoutsStayedHomeSaysSo) {
   EXPECT_NE(dump.find("\"No scouts attended\""), std::string::npos) << "the scout of no patrol";
 }
 
+TEST_F(ActivitiesByTypeTest, BackpackingOnlyListsTheBackpackingTrips) {
+  AddCampouts();
+  AddActivity({"20240303", "Camping", "Troop", 10, false, true, true, true, "Ridge Trail"});
+  ASSERT_TRUE(Activity.Write());
+  ACTIVITIES_BY_TYPE_CHOICES c;
+  c.type = kCamping;
+  c.backpackingOnly = true;
+  ASSERT_TRUE(BuildActivitiesByType(c));
+  const std::string dump = report_test::Dump();
+  EXPECT_NE(dump.find("center f3 720u \"(Backpacking Only)\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Ridge Trail"), std::string::npos);
+  EXPECT_EQ(dump.find("Lodge"), std::string::npos);
+  EXPECT_STREQ(Report.Legend, "( 1 Activity )");
+}
+
 TEST_F(ActivitiesByTypeTest, LongMarkersInALargeMatrixAreWarnedOf) {
   AddDays(31);
   ASSERT_TRUE(Activity.Write());

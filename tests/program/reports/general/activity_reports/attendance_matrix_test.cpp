@@ -7,6 +7,7 @@
 
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
+#include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
 #include "program/reports/general/attendance_matrix_report.h"
 #include "program/reports/general/rep_activity_attendance_matrix_dlg.h"
@@ -138,6 +139,27 @@ TEST_F(AttendanceMatrixTest, WhatCountsAndWhatPasses) {
             std::string::npos)
       << dump;
   EXPECT_NE(dump.find("center f0 40u \"*\""), std::string::npos);
+}
+
+TEST_F(AttendanceMatrixTest, PhoneLinesUnderTheNames) {
+  // A scout's line shows his family's home phone, an adult's her first
+  // phone; a scout without a family has an empty one.
+  AddDays(1);
+  ASSERT_TRUE(Activity.Write());
+  GiveHomePhone(kScout, 0, 0, "555-0101");
+  ASSERT_TRUE(AdultData.Read(kPat));
+  CopyText(AdultData.Phone[0].Number, "555-0199");
+  ASSERT_TRUE(AdultData.Write(kPat));
+  ATTENDANCE_MATRIX_CHOICES c = Everything();
+  c.phone = true;
+  c.adults = true;
+  AdultFilter.Select(SELECT_ALL);
+  ASSERT_TRUE(BuildAttendanceMatrix(c));
+  const std::string dump = report_test::Dump();
+  const size_t carl = dump.find("\"Baker, Carl\"");
+  ASSERT_NE(carl, std::string::npos);
+  EXPECT_NE(dump.find("\"   555-0101\"", carl), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"   (H) 555-0199\"", dump.find("\"Adams, Pat\"")), std::string::npos) << dump;
 }
 
 TEST_F(AttendanceMatrixTest, NoQualifyingActivityShowsNoReport) {
