@@ -234,8 +234,12 @@ int PrintMembers(const PARTICIPATION_CHOICES& c, PARTICIPATION& data) {
       if (!c.zeroAttendance && !data.attendedAny[slot]) continue;
       if (first) {
         SetHeadLine(Column.Main, grouped ? FieldText(UnitInfo.PatrolName[group]) + " Patrol" : CString("Name"), heads);
-        if (c.separatePages) {
+        // The first patrol takes the first page: an empty page left behind
+        // would still use a sheet's side.
+        if (c.separatePages && Page.HasData) {
           FormFeed(1, true, false);
+        } else if (c.separatePages) {
+          PrintColHeader(false);
         } else {
           BlankLine(c.doubleSpace ? 0 : 1);
           PrintColHeader(false);

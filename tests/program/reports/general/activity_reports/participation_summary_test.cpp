@@ -89,6 +89,7 @@ TEST_F(ParticipationTest, EveryModeOverOneTroop) {
     c.sinceLastRank = mode.sinceLastRank;
     c.summary = mode.mode != SCOUT_RATIOS && mode.mode != ADULT_RATIOS;
     c.byPatrol = mode.mode == SCOUT_PERCENTAGES;
+    c.separatePages = mode.sinceLastRank;
     c.priorTotals = mode.mode == SCOUT_AMOUNTS;
     report_test::ExpectGoldenAt(kActivityGoldens + mode.golden, Build(c));
     EXPECT_STREQ(Report.Legend, mode.mode == SCOUT_PERCENTAGES ? "( * Low attendance)" : "") << mode.golden;
