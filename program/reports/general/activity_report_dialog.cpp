@@ -77,9 +77,11 @@ void CActivityReportDialog::KeepChoices() {
   ActivityDefault.Level = ChosenLevelText();
 }
 
+// A dialog without levels leaves the remembered one as it was.
 CString CActivityReportDialog::ChosenLevelText() const {
+  if (!m_levelCombo) return ActivityDefault.Level;
   CString text;
-  if (m_levelCombo) GetDlgItemText(m_levelCombo, text);
+  GetDlgItemText(m_levelCombo, text);
   return text;
 }
 

@@ -41,7 +41,8 @@ class CActivityReportDialog : public CReportDialog {
   bool CheckSelection() override;
   bool ValidateChoices() override;
   void KeepChoices() override;
-  // The level remembered for the next activity report: the level combo's text.
+  // The level remembered for the next activity report: the level combo's
+  // text (the one remembered already without a combo).
   virtual CString ChosenLevelText() const;
 
   // The chosen types' indexes in the user list, in the list's order.
