@@ -4,9 +4,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "library/foundation/data_transaction.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
@@ -70,6 +72,47 @@ void ExpectOldOrNewAfterEveryKill(const CString& folder, Save save, int minSteps
   EXPECT_NE(after, before);
   EXPECT_TRUE(sawOld && sawNew);
   EXPECT_GE(step, minSteps);
+}
+
+// A save of several transactions killed at each disk step in turn, each
+// followed by the start-up's recovery: changed checks the files (with
+// EXPECTs) and says whether the change looked at was made. Both outcomes
+// must occur.
+template <class Save, class Changed>
+void ExpectWholeAfterEveryKill(const CString& folder, Save save, Changed changed) {
+  const Files before = Read(folder);
+  bool sawOld = false, sawNew = false;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_LT(step, 200);
+    Put(folder, before);
+    const bool killed = sabotage::KilledAt(step, 0, save);
+    ASSERT_TRUE(FinishDataJournal(folder));
+    (changed() ? sawNew : sawOld) = true;
+    if (!killed) break;
+  }
+  Put(folder, before);
+  EXPECT_TRUE(sawOld && sawNew);
+}
+
+// How many of the message boxes shown say what.
+inline long Told(const std::vector<std::string>& boxes, const char* what) {
+  return std::count_if(boxes.begin(), boxes.end(),
+                       [what](const std::string& box) { return box.find(what) != std::string::npos; });
+}
+
+// The disk steps of work's last commit worth failing: the journal's write
+// and the application to each file, numbered as the hook counts them.
+template <class Work>
+std::vector<int> LastCommitSteps(Work work) {
+  const std::vector<std::string> names = sabotage::Steps(work);
+  const auto journal = std::find(names.rbegin(), names.rend(), "write journal");
+  if (journal == names.rend()) return {};
+  const int from = static_cast<int>(names.rend() - journal);
+  std::vector<int> steps = {from};
+  for (int step = from; step <= static_cast<int>(names.size()); ++step)
+    if (names[step - 1] == "apply") steps.push_back(step);
+  return steps;
 }
 
 }  // namespace killed_saves
