@@ -4,6 +4,7 @@
 // the counters and line of the comparison.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,9 +64,20 @@ inline double Seconds(const std::function<bool()>& work) {
 }
 
 // The peak resident memory, in KB, of work run in a child; -1 when it failed.
-inline long PeakKilobytes(const std::function<bool()>& work) {
+// prepare runs in the child before it and does not count: what it freed goes
+// back to the system and the peak starts again from what it left resident
+// (copying archives keeps whole files in memory, which the allocator keeps).
+inline long PeakKilobytes(const std::function<bool()>& work, const std::function<bool()>& prepare = nullptr) {
   const pid_t child = fork();
-  if (child == 0) _exit(work() ? 0 : 1);
+  if (child == 0) {
+    if (prepare) {
+      if (!prepare()) _exit(1);
+      malloc_trim(0);
+      std::FILE* peak = std::fopen("/proc/self/clear_refs", "w");
+      if (!peak || std::fputs("5", peak) < 0 || std::fclose(peak) != 0) _exit(1);
+    }
+    _exit(work() ? 0 : 1);
+  }
   int status = 0;
   rusage usage{};
   if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)

@@ -2,7 +2,8 @@
 // files copied into each), through the dialog's steps and set switch, against
 // the library's own packing (BackupFilesZip) and EncryptData of the same files
 // in the same run; the ratio should stay under 1.5. The peak memory of a
-// backup with 1 and with 5 archives is measured in a child process each.
+// backup with 1 and with 5 archives is measured in a child process each, from
+// the prepared set on, and should be equal.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -51,13 +52,12 @@ bool LibraryOnly() {
          EncryptData(container, "", true) && CFile::Remove(container);
 }
 
-// The peak resident memory, in KB, of a backup with count archives run in a child.
+// The peak resident memory, in KB, of a backup with count archives run in a
+// child, from the prepared set on.
 long PeakKilobytesOfBackup(int count) {
-  return PeakKilobytes([count] {
-    const CString target = JoinPath(Folder().Path().c_str(), ("peak-" + std::to_string(count)).c_str());
-    CreateFolder(target);
-    return PrepareArchivedSample(Folder(), count, kArchives) && BackupSet(target);
-  });
+  const CString target = JoinPath(Folder().Path().c_str(), ("peak-" + std::to_string(count)).c_str());
+  return PeakKilobytes([&] { return BackupSet(target); },
+                       [&] { return CreateFolder(target) && PrepareArchivedSample(Folder(), count, kArchives); });
 }
 
 void BM_BackupSetWithFiveArchives(benchmark::State& state) {

@@ -201,9 +201,11 @@ void CEditBox::GetData(CString& out) {
 
 void CEditBox::GetData(int& out) {
   GetWindowText(text_);
+  text_.Trim();
   out = GetValue(text_);
-  // An empty box stays empty, so that Valid can tell a required value is missing.
-  if (!text_.Trim().IsEmpty()) text_ = Display(out, true);
+  // An empty box and a marker of several characters stay as typed, so that
+  // Valid can tell the user a value is missing or refused.
+  if (!text_.IsEmpty() && !LongMarker(text_)) text_ = Display(out, true);
 }
 
 void DDX_EditBox(CDataExchange* dx, CEditBox& box, CString& value) {
@@ -282,6 +284,16 @@ int CEditBox::GetValue(CString text) const {
   return static_cast<int>(negative ? -value : value);
 }
 
+// A marker box entry that does not begin with a digit, or is exactly "0",
+// is a character rather than a number.
+bool CEditBox::IsCharacterMarker(const CString& trimmed) const {
+  return type_ == kMarker && !trimmed.IsEmpty() && (!IsDigit(trimmed[0]) || trimmed == "0");
+}
+
+bool CEditBox::LongMarker(const CString& trimmed) const {
+  return IsCharacterMarker(trimmed) && trimmed.GetLength() > 1;
+}
+
 CString CEditBox::Display(int value, bool zeroShown) const {
   CString out;
   if (type_ == kMarker && value < 0) {
@@ -319,12 +331,10 @@ bool CEditBox::Validate(CString text) {
     case kZip: ok = CheckZip(text); break;
     case kTime: ok = CheckTime(text); break;
     case kNumber:
-      text = Display(GetValue(text), true);
-      ok = true;
-      break;
     case kMarker:
-      text = Display(GetValue(text), false);
-      ok = true;
+      text.Trim();
+      ok = !LongMarker(text);
+      if (ok && !text.IsEmpty()) text = Display(GetValue(text), type_ == kNumber);
       break;
     default: ok = false; break;
   }
@@ -350,12 +360,11 @@ bool CEditBox::Valid(const char* fieldName, bool required) {
     case kTime: problem = CheckTime(text_) ? nullptr : "Invalid Time"; break;
     case kNumber: return ValidRange(fieldName, false);
     case kMarker:
-      if (!trimmed.IsEmpty() && (!IsDigit(trimmed[0]) || trimmed == "0")) {
-        if (trimmed.GetLength() <= 1) return true;
+      if (LongMarker(trimmed)) {
         Message("Only single characters may be used for attendance markers", "Info");
         return false;
       }
-      return ValidRange(fieldName, true);
+      return IsCharacterMarker(trimmed) || ValidRange(fieldName, true);
     default: break;
   }
   if (!problem) return true;

@@ -29,7 +29,8 @@ public:
 
   int GetValue(CString text) const;
   CString Display(int value, bool zeroShown) const;
-  // On success the normal form becomes the box's text.
+  // On success the normal form becomes the box's text. An empty number stays
+  // empty; a marker of several characters fails.
   bool Validate(CString text);
   CString Format(CString text);
   // The check of the box's text when a dialog is closed; tells the user what
@@ -50,6 +51,8 @@ private:
   void SetEditLimit();
   void KeepWithin(int bound, bool below);
   bool ValidRange(const char* fieldName, bool wholeBounds);
+  bool IsCharacterMarker(const CString& trimmed) const;
+  bool LongMarker(const CString& trimmed) const;
   CString BoundText(int bound, bool whole) const;
 
   CString text_;

@@ -234,7 +234,7 @@ void CActivityDlg::ResetForm() {
   m_EndTime.Empty();
   m_Location.Empty();
   m_Remarks.Empty();
-  m_Amount = 0;
+  m_Amount.Empty();
   m_OnCalendar = TRUE;
   m_SummerCamp = m_CabinCamp = m_Backpacking = FALSE;
   const int item = TypeBox().GetCurSel();
@@ -258,7 +258,7 @@ void CActivityDlg::LoadActivity() {
   m_Date = FieldText(Activity.Date[slot]);
   m_StartTime = FieldText(Activity.StartTime[slot]);
   m_EndTime = FieldText(Activity.EndTime[slot]);
-  m_Amount = Activity.Amount[slot];
+  m_Amount = m_AmountBox.Display(Activity.Amount[slot], true);
   m_Location = FieldText(Activity.Location[slot]);
   m_Remarks = FieldText(Activity.Remarks[slot]);
   m_CabinCamp = Activity.CabinCamp[slot] ? TRUE : FALSE;
@@ -338,7 +338,7 @@ ACTIVITY_FIELDS CActivityDlg::Fields() const {
   f.endTime = m_EndTime;
   f.location = m_Location;
   f.remarks = m_Remarks;
-  f.amount = m_Amount;
+  f.amount = m_AmountBox.GetValue(m_Amount);
   f.onCalendar = m_OnCalendar;
   f.cabinCamp = m_CabinCamp && IsCamping(f.type);
   f.summerCamp = m_SummerCamp && IsCamping(f.type);
@@ -385,7 +385,7 @@ void CActivityDlg::OnCombined() {
   const bool stored = Store();
   m_Combined = false;
   if (!stored) return;
-  m_Amount = 0;
+  m_Amount.Empty();
   m_CabinCamp = m_SummerCamp = FALSE;
   ActivityDesc.Reset();
   m_Attendance.Refresh();

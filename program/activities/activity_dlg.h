@@ -97,6 +97,7 @@ class CActivityDlg : public CDialog {
   CToolTipCtrl m_ToolTip;
 
   CString m_Date, m_StartTime, m_EndTime, m_Location, m_Remarks;
-  int m_Amount = 0;
+  // Kept as shown: a new activity starts without an amount, which OK requires.
+  CString m_Amount;
   BOOL m_OnCalendar = TRUE, m_Credit = FALSE, m_Backpacking = FALSE, m_SummerCamp = FALSE, m_CabinCamp = FALSE;
 };

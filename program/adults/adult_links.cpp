@@ -31,23 +31,26 @@ void CAdultPersonal1::LinkToPOCOrMBC(int kind) {
   if (chosen < 0) return;
   if (!SaveForLink(poc ? "__POC__" : "__MBC__")) return;
   const int record = AdultIndex.CurRec();
-  if (poc) {
-    AdultData.POCLink = chosen;
-    POCData.Read(chosen);
-    POCData.AdultLink = record;
-    CopyPOCToAdult(chosen, true);
-  } else {
-    AdultData.MBCLink = chosen;
-    MBCData.Read(chosen);
-    MBCData.AdultLink = record;
-    CopyMBCToAdult(chosen, true);
-  }
-  AdultIndex.Current = AdultIndex.GetIndex(record);
-  AdultData.Read(record);
-  if (poc)
-    CrossLinkPOCRecords();
-  else
-    CrossLinkMBCRecords();
+  SaveLinksAsOne([&] {
+    if (poc) {
+      AdultData.POCLink = chosen;
+      if (!POCData.Read(chosen)) return false;
+      POCData.AdultLink = record;
+      CopyPOCToAdult(chosen, true);
+    } else {
+      AdultData.MBCLink = chosen;
+      if (!MBCData.Read(chosen)) return false;
+      MBCData.AdultLink = record;
+      CopyMBCToAdult(chosen, true);
+    }
+    AdultIndex.Current = AdultIndex.GetIndex(record);
+    if (!AdultData.Read(record)) return false;
+    if (poc)
+      CrossLinkPOCRecords();
+    else
+      CrossLinkMBCRecords();
+    return true;
+  });
   ReloadSheet(record);
 }
 
@@ -65,14 +68,17 @@ void CAdultPersonal1::OnLinkParent() {
   const int chosen = SelectParentToLink(LINK_ADULT, m_Last, m_First);
   if (chosen < 0 || !SaveForLink("__parent__")) return;
   const int record = AdultIndex.CurRec();
-  const int relative = chosen % 10;
-  AdultData.RelativeLink = chosen;
-  ParentData.Read(chosen / 10);
-  RelativeOf(ParentData, relative).AdultLink = record;
-  CopyParentToAdult(relative, true);
-  AdultIndex.Current = AdultIndex.GetIndex(record);
-  AdultData.Read(record);
-  CrossLinkParentRecords();
+  SaveLinksAsOne([&] {
+    const int relative = chosen % 10;
+    AdultData.RelativeLink = chosen;
+    if (!ParentData.Read(chosen / 10)) return false;
+    RelativeOf(ParentData, relative).AdultLink = record;
+    CopyParentToAdult(relative, true);
+    AdultIndex.Current = AdultIndex.GetIndex(record);
+    if (!AdultData.Read(record)) return false;
+    CrossLinkParentRecords();
+    return true;
+  });
   ReloadSheet(record);
 }
 

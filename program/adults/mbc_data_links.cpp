@@ -24,21 +24,24 @@ void CMBCDataDlg::LinkToAdultOrPOC(int kind) {
   });
   if (chosen < 0) return;
   const int record = MBCIndex.CurRec();
-  if (adult) {
-    MBCData.AdultLink = chosen;
-    AdultData.Read(chosen);
-    AdultData.MBCLink = record;
-    CopyAdultToMBC(chosen, true);
-    MBCData.Read(record);
-    CrossLinkAdultRecords();
-  } else {
-    MBCData.POCLink = chosen;
-    POCData.Read(chosen);
-    POCData.MBCLink = record;
-    CopyPOCToMBC(chosen, true);
-    MBCData.Read(record);
-    CrossLinkPOCRecords();
-  }
+  SaveLinksAsOne([&] {
+    if (adult) {
+      MBCData.AdultLink = chosen;
+      if (!AdultData.Read(chosen)) return false;
+      AdultData.MBCLink = record;
+      CopyAdultToMBC(chosen, true);
+      if (!MBCData.Read(record)) return false;
+      CrossLinkAdultRecords();
+    } else {
+      MBCData.POCLink = chosen;
+      if (!POCData.Read(chosen)) return false;
+      POCData.MBCLink = record;
+      CopyPOCToMBC(chosen, true);
+      if (!MBCData.Read(record)) return false;
+      CrossLinkPOCRecords();
+    }
+    return true;
+  });
   MBCData.Read(record);
   LoadRecord();
 }
@@ -48,13 +51,16 @@ void CMBCDataDlg::OnLinkParent() {
   const int chosen = ChooseRelative(LINK_MBC);
   if (chosen < 0) return;
   const int record = MBCIndex.CurRec();
-  const int relative = chosen % 10;
-  MBCData.RelativeLink = chosen;
-  ParentData.Read(chosen / 10);
-  RelativeOf(ParentData, relative).MBCLink = record;
-  CopyParentToMBC(relative, true);
-  MBCData.Read(record);
-  CrossLinkParentRecords();
+  SaveLinksAsOne([&] {
+    const int relative = chosen % 10;
+    MBCData.RelativeLink = chosen;
+    if (!ParentData.Read(chosen / 10)) return false;
+    RelativeOf(ParentData, relative).MBCLink = record;
+    CopyParentToMBC(relative, true);
+    if (!MBCData.Read(record)) return false;
+    CrossLinkParentRecords();
+    return true;
+  });
   MBCData.Read(record);
   LoadRecord();
 }

@@ -25,23 +25,27 @@ void CPOCDataDlg::LinkToAdultOrMBC(int kind) {
   });
   if (chosen < 0) return;
   const int record = POCIndex.CurRec();
-  if (adult) {
-    POCData.AdultLink = chosen;
-    AdultData.Read(chosen);
-    AdultData.POCLink = record;
-    CopyAdultToPOC(chosen, true);
+  SaveLinksAsOne([&] {
+    if (adult) {
+      POCData.AdultLink = chosen;
+      if (!AdultData.Read(chosen)) return false;
+      AdultData.POCLink = record;
+      CopyAdultToPOC(chosen, true);
+    } else {
+      POCData.MBCLink = chosen;
+      if (!MBCData.Read(chosen)) return false;
+      MBCData.POCLink = record;
+      CopyMBCToPOC(chosen, true);
+    }
     POCIndex.Current = POCIndex.GetIndex(record);
-    POCData.Read(record);
-    CrossLinkAdultRecords();
-  } else {
-    POCData.MBCLink = chosen;
-    MBCData.Read(chosen);
-    MBCData.POCLink = record;
-    CopyMBCToPOC(chosen, true);
-    POCIndex.Current = POCIndex.GetIndex(record);
-    POCData.Read(record);
-    CrossLinkMBCRecords();
-  }
+    if (!POCData.Read(record)) return false;
+    if (adult)
+      CrossLinkAdultRecords();
+    else
+      CrossLinkMBCRecords();
+    return true;
+  });
+  POCIndex.Current = POCIndex.GetIndex(record);
   POCData.Read(record);
   LoadRecord();
 }
@@ -51,14 +55,18 @@ void CPOCDataDlg::OnLinkParent() {
   const int chosen = ChooseRelative(LINK_POC);
   if (chosen < 0) return;
   const int record = POCIndex.CurRec();
-  const int relative = chosen % 10;
-  POCData.RelativeLink = chosen;
-  ParentData.Read(chosen / 10);
-  RelativeOf(ParentData, relative).POCLink = record;
-  CopyParentToPOC(relative, true);
+  SaveLinksAsOne([&] {
+    const int relative = chosen % 10;
+    POCData.RelativeLink = chosen;
+    if (!ParentData.Read(chosen / 10)) return false;
+    RelativeOf(ParentData, relative).POCLink = record;
+    CopyParentToPOC(relative, true);
+    POCIndex.Current = POCIndex.GetIndex(record);
+    if (!POCData.Read(record)) return false;
+    CrossLinkParentRecords();
+    return true;
+  });
   POCIndex.Current = POCIndex.GetIndex(record);
-  POCData.Read(record);
-  CrossLinkParentRecords();
   POCData.Read(record);
   LoadRecord();
 }

@@ -10,6 +10,7 @@
 #include "program/frame/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/db_access.h"
+#include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
@@ -347,6 +348,10 @@ void CrossLinkMBCRecords() {
   const int kinds[3] = {LINK_ADULT, LINK_POC, LINK_RELATIVE};
   const int32_t* const links[3] = {&MBCData.AdultLink, &MBCData.POCLink, &MBCData.RelativeLink};
   CrossLinkFrom(kinds, links);
+}
+
+bool SaveLinksAsOne(const std::function<bool()>& link) {
+  return SaveAsOne(link, ParentData, ParentIndex, AdultData, AdultIndex, POCData, POCIndex, MBCData, MBCIndex);
 }
 
 void BreakAdultLinks(bool mbc, bool poc, bool relative) {

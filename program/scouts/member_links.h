@@ -8,6 +8,7 @@
 // does nothing when refused (LinkSibling says why).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "platform/afx.h"
@@ -64,6 +65,12 @@ void CrossLinkParentRecords();
 void CrossLinkPOCRecords();
 void CrossLinkAdultRecords();
 void CrossLinkMBCRecords();
+
+// Runs link, which links member records to each other and writes them, as one
+// transaction: when link or a write fails nothing reaches the files (the
+// user has been told) and the family, adult, POC and MBC records and indexes
+// in memory are put back as they were.
+bool SaveLinksAsOne(const std::function<bool()>& link);
 
 // Clear the back-links of the chosen linked records (reading each into the
 // global object of its kind and writing it), then the chosen links of the

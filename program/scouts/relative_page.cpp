@@ -326,38 +326,39 @@ void CRelativeFields::OnLinkBox(int kind) {
     m_page.ShowValues();
     return;
   }
-  // A new scout exists from now on.
+  // A new scout exists from now on; a failed link leaves it saved unlinked.
   sheet.m_mode = CScoutMain::MODE_EDIT;
-  LinkToChosen(kind, chosen);
+  SaveLinksAsOne([&] { return LinkToChosen(kind, chosen); });
   sheet.LoadScoutPages(true);
   m_page.m_bChanged = false;
 }
 
 // Both sides point at each other; the chosen record's values fill this
-// relative's, and the records linked to it join in. The adult record takes
-// its back-link to the file with the sheet's next save or cancel.
-void CRelativeFields::LinkToChosen(int kind, int chosen) {
+// relative's, and the records linked to it join in. The adult record is
+// written with its back-link here too, so that no kill leaves a link one-sided.
+bool CRelativeFields::LinkToChosen(int kind, int chosen) {
   const int backLink = RelativeLinkValue(ParentData.OwnRecord, m_relative);
   *LinkField(Person(), kind) = chosen;
   switch (kind) {
     case LINK_ADULT:
-      if (!AdultData.Read(chosen)) return;
+      if (!AdultData.Read(chosen)) return false;
       *LinkField(AdultData, LINK_RELATIVE) = backLink;
       CopyAdultToParent(chosen, true);
       CrossLinkAdultRecords();
-      break;
+      return AdultData.Write(chosen);
     case LINK_POC:
-      if (!POCData.Read(chosen)) return;
+      if (!POCData.Read(chosen)) return false;
       *LinkField(POCData, LINK_RELATIVE) = backLink;
       CopyPOCToParent(chosen, true);
       CrossLinkPOCRecords();
-      break;
+      return true;
     case LINK_MBC:
-      if (!MBCData.Read(chosen)) return;
+      if (!MBCData.Read(chosen)) return false;
       *LinkField(MBCData, LINK_RELATIVE) = backLink;
       CopyMBCToParent(chosen, true);
       CrossLinkMBCRecords();
-      break;
+      return true;
+    default: return false;
   }
 }
 

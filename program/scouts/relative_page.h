@@ -92,7 +92,7 @@ class CRelativeFields {
   FAMILY_PERSON& Person() const;
   int Row(int kind) const;
   void ShowLinks();
-  void LinkToChosen(int kind, int chosen);
+  bool LinkToChosen(int kind, int chosen);
 
   CRelativePage& m_page;
   int m_relative;

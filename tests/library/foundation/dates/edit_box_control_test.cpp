@@ -49,8 +49,10 @@ TEST_F(TypedBox, LeavingTheFieldShowsTheNormalForm) {
       {1, 0, 0, 0, "", " 123456789 ", "123-45-6789"},
       {2, 0, 0, 0, "", "123456789", "12345-6789"},
       {3, 0, 9999999, 2, "$", "12.5", "$12.50"},
-      {3, 0, 9999999, 2, "$", "", "$0.00"},
+      {3, 0, 9999999, 2, "$", "", ""},
+      {3, 0, 9999999, 2, "$", "abc", "$0.00"},
       {4, 0, 99999, 1, "", "x", "x"},
+      {4, 0, 99999, 1, "", " xy ", "xy"},
       {4, 0, 99999, 1, "", "2.0", "2"},
       {5, 0, 0, 0, "", "730", "7:30 PM"},
       {5, 0, 0, 0, "", "9:15a", "9:15 AM"},
@@ -156,26 +158,33 @@ TEST_F(TypedBox, AnEmptyNumberIsMissingOnlyWhenRequired) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Label Width required"});
 }
 
-// A marker typed as two letters keeps its first when the field is left; set
-// as text it is refused, and the focus stays where it is.
+// A marker typed as two letters stays as typed when the field is left, reads
+// as text or as a value, and is refused without moving the focus.
 TEST_F(TypedBox, MarkerMessageLeavesTheFocus) {
   CEditBox box;
   RunFieldHost([&](CFieldHost& host) { box.SubclassEdit(kField, &host, 4, 0, 99999, 1, "", ""); },
                [&](CHeadlessUser& user) {
                  CString text;
+                 int value = 0;
                  user.Type(kField, "ab");
                  user.Focus(kOther);
+                 EXPECT_EQ(user.Text(kField), "ab");
                  box.GetData(text);
-                 EXPECT_EQ(text, "a");
-                 EXPECT_TRUE(box.Valid("Credit", false));
-                 box.SetData(CString("ab"));
+                 EXPECT_EQ(text, "ab");
+                 QueueMessageBoxAnswer(IDOK);
+                 EXPECT_FALSE(box.Valid("Credit", false));
+                 box.GetData(value);
                  QueueMessageBoxAnswer(IDOK);
                  EXPECT_FALSE(box.Valid("Credit", false));
                  EXPECT_EQ(user.FocusId(), kOther);
+                 user.Type(kField, "a");
+                 box.GetData(value);
+                 EXPECT_TRUE(box.Valid("Credit", false));
+                 EXPECT_EQ(value, -'a');
                  user.Click(IDCANCEL);
                });
   EXPECT_EQ(MessageBoxLines(),
-            std::vector<std::string>{"Info: Only single characters may be used for attendance markers"});
+            std::vector<std::string>(2, "Info: Only single characters may be used for attendance markers"));
 }
 
 TEST_F(TypedBox, NewBoundsReplaceAValueOutsideThem) {

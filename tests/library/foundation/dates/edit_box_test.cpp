@@ -96,9 +96,10 @@ TEST(EditBoxNumbers, ValuesOfTypedText) {
 
 TEST(EditBoxNumbers, ValidateShowsTheNormalForm) {
   CEditBox cash(3, 0, 9999999, 2, "$", "");
-  ExpectFormats(cash, {{"12.5", true, "$12.50"}, {"", true, "$0.00"}, {"abc", true, "$0.00"}});
+  // An empty number stays empty, so that a required one can be named.
+  ExpectFormats(cash, {{"12.5", true, "$12.50"}, {"", true, ""}, {" ", true, ""}, {"abc", true, "$0.00"}});
   CEditBox marker(4, 0, 99999, 1, "", "");
-  ExpectFormats(marker, {{"1.50", true, "1.5"}, {"X", true, "X"}, {"", true, ""}});
+  ExpectFormats(marker, {{"1.50", true, "1.5"}, {"X", true, "X"}, {"", true, ""}, {"XY", false, "XY"}});
   CEditBox unknown(9, 0, 0, 0, "", "");
   ExpectFormats(unknown, {{"12", false, "12"}});
 }

@@ -84,7 +84,7 @@ class ActivityDlgTest : public UsersTest {
   }
 };
 
-TEST_F(ActivityDlgTest, AnUntouchedAddStoresNothingUnlessADateWasPreset) {
+TEST_F(ActivityDlgTest, AnUntouchedAddStoresNothingAndAPresetDateNeedsAnAmount) {
   Run(CActivityDlg::ADD, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), "Add New Activity");
     for (UINT id : {IDC_DELETE, IDC_NEXT, IDC_PREVIOUS}) EXPECT_FALSE(user.IsEnabled(id));
@@ -96,18 +96,27 @@ TEST_F(ActivityDlgTest, AnUntouchedAddStoresNothingUnlessADateWasPreset) {
     EXPECT_TRUE(user.Ended());
   });
   EXPECT_EQ(Table().IntAt(kCount), 0);
-  // A preset date alone is stored; the form starts again without it.
+  // A preset date starts the form, but the amount starts empty and is
+  // required; once typed the activity is stored and the form starts again.
   Run(
       CActivityDlg::ADD,
-      [](CHeadlessUser& user) {
+      [this](CHeadlessUser& user) {
         EXPECT_EQ(user.Text(IDC_DATE), "06/14/24");
-        EXPECT_EQ(user.Text(IDC_AMOUNT), "0.0");
+        EXPECT_EQ(user.Text(IDC_AMOUNT), "");
+        user.AnswerNextBox(IDOK);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusId(), IDC_AMOUNT);
+        EXPECT_EQ(Table().IntAt(kCount), 0);
+        user.Type(IDC_AMOUNT, "0");
         user.Click(IDOK);
         EXPECT_FALSE(user.Ended());  // add mode stays open for the next one
         EXPECT_EQ(user.Text(IDC_DATE), "");
+        EXPECT_EQ(user.Text(IDC_AMOUNT), "");
         user.Click(IDCANCEL);
       },
       "20240614");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Amount required"});
   const RecordImage table = Table();
   ASSERT_EQ(table.IntAt(kCount), 1);
   const int slot = table.IntAt(kOrder + 4);
@@ -115,6 +124,26 @@ TEST_F(ActivityDlgTest, AnUntouchedAddStoresNothingUnlessADateWasPreset) {
   EXPECT_EQ(TextAt(table, kType + 10 * slot), "Camping");
   EXPECT_EQ(TextAt(table, kLevel + 10 * slot), "Troop");
   EXPECT_EQ(table.IntAt(kAmount + 4 * slot), 0);
+}
+
+// An amount emptied and left is not read as 0: OK names it and keeps the stored one.
+TEST_F(ActivityDlgTest, AnEmptiedAmountIsRequired) {
+  const int slot = Stored("Hiking", "20240601", "");
+  Activity.Current = 1;
+  Run(CActivityDlg::EDIT, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_AMOUNT), "1.0");
+    user.Type(IDC_AMOUNT, "");
+    user.Focus(IDC_LOCATION);
+    EXPECT_EQ(user.Text(IDC_AMOUNT), "");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    EXPECT_EQ(user.FocusId(), IDC_AMOUNT);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines()[0], "Info: Amount required");
+  EXPECT_EQ(Table().IntAt(kAmount + 4 * slot), 10);
 }
 
 TEST_F(ActivityDlgTest, TheLaterOfTwoActivitiesWithOneKeyComesFirst) {
@@ -219,7 +248,7 @@ TEST_F(ActivityDlgTest, CombinedStartsAnotherActivityWithTheAttendance) {
     EXPECT_FALSE(user.Ended());
     EXPECT_EQ(user.Caption(), "Add New Activity");
     EXPECT_EQ(user.Text(IDC_DATE), "06/14/24");
-    EXPECT_EQ(user.Text(IDC_AMOUNT), "0.0");
+    EXPECT_EQ(user.Text(IDC_AMOUNT), "");
     user.Choose(IDC_TYPE, "Hiking");
     user.Type(IDC_AMOUNT, "5");
     user.Click(IDOK);

@@ -153,9 +153,7 @@ TEST_F(ActivityAttendanceTest, MarkerEntriesAreStoredAndShown) {
       {"X", -88, "X", nullptr},
       {" 0 ", -48, "0", nullptr},
       {"*", -42, "*", nullptr},
-      // The shared box keeps the first character of a longer marker when the
-      // focus leaves it, so the entry reaches the list as 'X'.
-      {"XY", -88, "X", nullptr},
+      {"XY", 0, "", "Info: Only single characters may be used for attendance markers"},
       {"10000", 0, "", "Info: Value must be be between 0 and 9999"},
   };
   for (const CASE& c : cases) {

@@ -241,6 +241,7 @@ TEST_F(ActivityCalendarTest, AnEmptyDayOffersANewActivityThereAndShowsItAfterwar
     ExpectDialog(CActivityDlg::IDD, [](CHeadlessUser& record) {
       EXPECT_EQ(record.Caption(), "Add New Activity");
       EXPECT_EQ(record.Text(1456), "06/20/25");
+      record.Type(1114, "2");  // the amount
       record.Click(IDOK);
       record.Click(IDCANCEL);
     });

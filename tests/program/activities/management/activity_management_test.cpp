@@ -18,6 +18,7 @@ namespace {
 constexpr UINT IDC_LEVEL_FILTER = 1511, IDC_TYPE_FILTER = 1514, IDC_DISPLAY_REMARKS = 2411, IDC_ADD_NEW = 1016;
 constexpr UINT IDC_DELETE = 1497, IDC_LIST = 1962, IDC_AMOUNT_HEADER = 2905, IDC_LOCATION_HEADER = 3183;
 constexpr UINT IDC_GENERATE = 2551, IDC_LEGEND = 3034, IDC_RECORD_DATE = 1456, IDC_RECORD_LOCATION = 1975;
+constexpr UINT IDC_RECORD_AMOUNT = 1114;
 
 class ActivityManagementTest : public ActivityUnitTest {
  protected:
@@ -79,6 +80,7 @@ TEST_F(ActivityManagementTest, ACalendarDaySelectsItsActivityAndPresetsAddNew) {
           EXPECT_EQ(record.Caption(), "Add New Activity");
           EXPECT_EQ(record.Text(IDC_RECORD_DATE), "02/20/26");
           record.Type(IDC_RECORD_LOCATION, "Park");
+          record.Type(IDC_RECORD_AMOUNT, "2");
           record.Click(IDOK);
           record.Click(IDCANCEL);
         });

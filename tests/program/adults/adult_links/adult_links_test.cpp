@@ -3,17 +3,40 @@
 // and the buttons that open the linked record.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "library/foundation/selection_dialog.h"
 #include "platform/headless.h"
+#include "program/records/parent_data.h"
+#include "program/records/poc_data.h"
 #include "program/scouts/member_links.h"
 #include "program/adults/poc_data_dlg.h"
 #include "tests/program/adults/adults_fixture.h"
 #include "tests/program/records/killed_saves.h"
 
 namespace {
+
+// The links a box click makes, with the records on file at the other end.
+struct LINK_CASE {
+  const char* name;
+  const char* caption;
+  const char* line;
+  UINT box;
+  size_t adultLink;
+  int link;
+  const char* other;  // file, record size, record and its link back
+  size_t otherBytes;
+  int otherRecord;
+  size_t backLink;
+};
+const LINK_CASE kLinkCases[] = {
+    {"contact", "Select POC", "Baden,   Robert\t", IDC_ADULT_LINK_POC, kAdultPOCLink, 0, "POCData", kPOCBytes, 0,
+     kPOCAdultLink},
+    {"relative", "Select Parent", "Baker\tJohn", IDC_ADULT_LINK_PARENT, kAdultRelativeLink, 31, "ParentData",
+     kFamilyBytes, 3, kBlock[FIRST_PARENT] + kRelativeAdultLink},
+};
 
 class AdultLinksTest : public AdultsTest {
  protected:
@@ -31,6 +54,16 @@ class AdultLinksTest : public AdultsTest {
     Name(family, kBlock[FIRST_PARENT] + 4, "John", "Baker", "John");
     family.Text(kBlock[FIRST_PARENT] + 168, "john@home.org");
     PutFamilyRecord(family, 3);
+  }
+  // Ann Cole (adult 0) linked with a click of the case's box; checked runs
+  // before the sheet is left.
+  static void LinkCole(const LINK_CASE& c, const std::function<void(CHeadlessUser&)>& checked = nullptr) {
+    RunSheet(ADULT_EDIT, 0, [&](CHeadlessUser& user) {
+      Pick(c.caption, c.line);
+      user.Click(c.box);
+      if (checked) checked(user);
+      user.Click(IDCANCEL);
+    });
   }
 };
 
@@ -97,6 +130,54 @@ TEST_F(AdultLinksTest, AKilledSaveOfALinkedParentLeavesEveryFileOldOrNew) {
       8);
   constexpr size_t kFamilyCity = 1548 + 60;
   EXPECT_EQ(Text(Get("ParentData", kFamilyBytes, 3), kFamilyCity), "Newtown");
+}
+
+// The writes of a link click are one transaction: a kill at any disk step
+// leaves both records linked to each other or neither.
+TEST_F(AdultLinksTest, AKilledLinkIsNeverOneSided) {
+  PutAdult(Person("Ann", "Cole"), 0, "Cole", "Ann");
+  for (const LINK_CASE& c : kLinkCases) {
+    SCOPED_TRACE(c.name);
+    killed_saves::ExpectWholeAfterEveryKill(
+        active, [&] { LinkCole(c); },
+        [&] {
+          const bool linked = StoredAdult(0).IntAt(c.adultLink) == c.link;
+          EXPECT_EQ(Get(c.other, c.otherBytes, c.otherRecord).IntAt(c.backLink), linked ? 0 : -1);
+          return linked;
+        });
+  }
+}
+
+// A link whose commit fails at the journal or at any file it applies leaves
+// both records unlinked on file and in memory, after one message.
+TEST_F(AdultLinksTest, ALinkFailingAtAnyFileLeavesBothRecordsUnlinked) {
+  PutAdult(Person("Ann", "Cole"), 0, "Cole", "Ann");
+  const killed_saves::Files before = killed_saves::Read(active);
+  for (const LINK_CASE& c : kLinkCases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int> failing = killed_saves::LastCommitSteps([&] { LinkCole(c); });
+    ASSERT_GE(failing.size(), 3u);
+    for (int step : failing) {
+      SCOPED_TRACE(step);
+      killed_saves::Put(active, before);
+      ASSERT_TRUE(POCData.Read(0) && ParentData.Read(3));  // memory as the files
+      ClearMessageBoxes();
+      QueueMessageBoxAnswer(IDOK);  // the failure
+      sabotage::FailingAt(step, [&] {
+        LinkCole(c, [&](CHeadlessUser& user) {
+          EXPECT_EQ(user.Checked(c.box), BST_UNCHECKED);
+          EXPECT_EQ(POCData.AdultLink, -1);
+          EXPECT_EQ(RelativeOf(ParentData, FIRST_PARENT).AdultLink, -1);
+        });
+        return true;
+      });
+      ASSERT_TRUE(FinishDataJournal(active));
+      EXPECT_EQ(StoredAdult(0).IntAt(c.adultLink), -1);
+      EXPECT_EQ(Get(c.other, c.otherBytes, c.otherRecord).IntAt(c.backLink), -1);
+      EXPECT_EQ(killed_saves::Told(MessageBoxLines(), "Nothing has been saved."), 1);
+    }
+    killed_saves::Put(active, before);
+  }
 }
 
 TEST_F(AdultLinksTest, CreateNewMakesTheCounselorAtOK) {

@@ -3,6 +3,7 @@
 // and the buttons that open the linked record.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "platform/headless.h"
 #include "program/scouts/member_links.h"
 #include "program/adults/mbc_data_dlg.h"
+#include "program/records/adult_data.h"
+#include "program/records/member_indexes.h"
 #include "tests/program/adults/contacts/contacts_fixture.h"
+#include "tests/program/records/killed_saves.h"
 
 namespace {
 
@@ -75,6 +79,50 @@ TEST_F(ContactLinksTest, AnExistingRecordOfEachKindLinksBothSides) {
   const RecordImage family = Get("ParentData", kFamilyBytes, 2);
   EXPECT_EQ(family.IntAt(kBlock[SECOND_PARENT] + kRelativePOCLink), baker);
   EXPECT_EQ(Text(StoredPOC(baker), kPOCEmail1), "mary@home.org");
+}
+
+// A link click's writes are one transaction: killed at any disk step the
+// contact and the adult are linked both ways or not at all; failing at the
+// journal or at any file, neither is linked, on file or in memory, after
+// one message.
+TEST_F(ContactLinksTest, ALinkToAnAdultIsWholeWhenKilledOrFailing) {
+  const auto link = [](const std::function<void(CHeadlessUser&)>& checked) {
+    RunContact(POC_ADD, -1, [&](CHeadlessUser& user) {
+      Pick("Select Adult", "Baden,   Robert\t");
+      user.Click(IDC_POC_LINK_ADULT);
+      if (checked) checked(user);
+      user.Click(IDCANCEL);
+    });
+  };
+  killed_saves::ExpectWholeAfterEveryKill(
+      active, [&] { link(nullptr); },
+      [this] {
+        const int contact = StoredAdult(0).IntAt(kAdultPOCLink);
+        if (contact >= 0) {
+          EXPECT_EQ(StoredPOC(contact).IntAt(kPOCAdultLink), 0);
+        }
+        return contact >= 0;
+      });
+  const killed_saves::Files before = killed_saves::Read(active);
+  const std::vector<int> failing = killed_saves::LastCommitSteps([&] { link(nullptr); });
+  ASSERT_GE(failing.size(), 3u);
+  for (int step : failing) {
+    SCOPED_TRACE(step);
+    killed_saves::Put(active, before);
+    ASSERT_TRUE(POCIndex.Read() && AdultData.Read(0));  // memory as the files
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);  // the failure
+    sabotage::FailingAt(step, [&] {
+      link([](CHeadlessUser& user) {
+        EXPECT_EQ(user.Checked(IDC_POC_LINK_ADULT), BST_UNCHECKED);
+        EXPECT_EQ(AdultData.POCLink, -1);
+      });
+      return true;
+    });
+    ASSERT_TRUE(FinishDataJournal(active));
+    EXPECT_EQ(StoredAdult(0).IntAt(kAdultPOCLink), -1);
+    EXPECT_EQ(killed_saves::Told(MessageBoxLines(), "Nothing has been saved."), 1);
+  }
 }
 
 TEST_F(ContactLinksTest, CreateNewMakesTheAdultAndTheCounselorAtOK) {

@@ -6,12 +6,16 @@
 // to the relative's field.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "library/foundation/selection_dialog.h"
 #include "platform/process.h"
+#include "program/records/adult_data.h"
+#include "program/records/parent_data.h"
 #include "program/scouts/member_links.h"
+#include "tests/program/records/killed_saves.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {
@@ -56,6 +60,25 @@ class ParentsPage : public ScoutSheetTest {
     PutScout(Scout("Sam", "Baker", 0), 0);
   }
   static void ShowParents(CHeadlessUser& user) { user.SelectPage(CScoutMain::PAGE_PARENTS); }
+  // Sam's sheet, whose first parent is linked to the adult Ann Baker (record
+  // 2) with a click of the box; checked runs before the sheet is left.
+  static void LinkFirstParentToAnn(const std::function<void(CHeadlessUser&)>& checked = nullptr) {
+    Edit(0, [&](CHeadlessUser& user) {
+      ShowParents(user);
+      ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& pick) {
+        pick.Choose(CGetSelection::IDC_LIST, "Baker,   Ann\t");
+        pick.Click(IDOK);
+      });
+      user.AnswerNextBox(IDOK);  // "Link to Existing Data Record"
+      user.Click(IDC_LINK_ADULT1);
+      if (checked) checked(user);
+      user.Click(IDCANCEL);
+    });
+  }
+  void PutSamAndAnn() {
+    PutSam(Bakers());
+    PutAdult(Named(Adult(), "Ann", "Baker").Text(kAdultEmail, "ann@troop.org"), 2, "Baker", "Ann");
+  }
 };
 
 TEST_F(ParentsPage, LinkingToAnExistingAdultSavesAndPointsBothRecordsAtEachOther) {
@@ -88,6 +111,52 @@ TEST_F(ParentsPage, LinkingToAnExistingAdultSavesAndPointsBothRecordsAtEachOther
   // Leaving the sheet took the way back to the adult record.
   EXPECT_EQ(Get("AdultData", kAdultBytes, 2).IntAt(kAdultRelativeLink), 1);
   EXPECT_EQ(FamilyRecord(0).IntAt(kAdultLink), 2);
+}
+
+// The writes of a click on a link box are one transaction: a kill at any
+// disk step leaves the family and the adult both linked, with the adult's
+// address copied, or neither; never a link one way only.
+TEST_F(ParentsPage, AKilledLinkIsNeverOneSided) {
+  PutSamAndAnn();
+  killed_saves::ExpectWholeAfterEveryKill(
+      active, [] { LinkFirstParentToAnn(); },
+      [this] {
+        const bool linked = FamilyRecord(0).IntAt(kAdultLink) == 2;
+        EXPECT_EQ(Get("AdultData", kAdultBytes, 2).IntAt(kAdultRelativeLink), linked ? 1 : -1);
+        EXPECT_EQ(Text(FamilyRecord(0), kEmail1), linked ? "ann@troop.org" : "");
+        return linked;
+      });
+}
+
+// A link whose commit fails at the journal or at any file it applies writes
+// nothing of it: the user is told once, the family and adult in memory are
+// put back, so the box comes back clear and leaving the sheet writes no
+// half of the link either.
+TEST_F(ParentsPage, ALinkFailingAtAnyFileLeavesBothRecordsUnlinked) {
+  PutSamAndAnn();
+  const killed_saves::Files before = killed_saves::Read(active);
+  // The sheet saves first; the link's own commit comes last.
+  const std::vector<int> failing = killed_saves::LastCommitSteps([] { LinkFirstParentToAnn(); });
+  ASSERT_GE(failing.size(), 3u);  // the journal, the family and the adult at least
+  for (int step : failing) {
+    SCOPED_TRACE(step);
+    killed_saves::Put(active, before);
+    ASSERT_TRUE(AdultData.Read(2));  // memory as the files, not as the last run left it
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);  // the failure
+    sabotage::FailingAt(step, [] {
+      LinkFirstParentToAnn([](CHeadlessUser& user) {
+        EXPECT_EQ(user.Checked(IDC_LINK_ADULT1), BST_UNCHECKED);
+        EXPECT_EQ(ParentData.Parent[0].AdultLink, -1);
+        EXPECT_NE(AdultData.RelativeLink, 1);
+      });
+      return true;
+    });
+    ASSERT_TRUE(FinishDataJournal(active));
+    EXPECT_EQ(FamilyRecord(0).IntAt(kAdultLink), -1);
+    EXPECT_EQ(Get("AdultData", kAdultBytes, 2).IntAt(kAdultRelativeLink), -1);
+    EXPECT_EQ(killed_saves::Told(MessageBoxLines(), "Nothing has been saved."), 1);
+  }
 }
 
 TEST_F(ParentsPage, AClearedBoxBreaksTheLinkOnlyWhenTheSheetSaves) {
