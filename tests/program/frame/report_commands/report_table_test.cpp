@@ -85,6 +85,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32924, 275}, {32925, 280}, {33016, 380}, {32995, 276},
     // Labels and envelopes: scouts, adults, counselors, contacts, custom, return address, custom fields.
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
+    // Adult personal data and training.
+    {32820, 263}, {33019, 329}, {32989, 260}, {32990, 261},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
