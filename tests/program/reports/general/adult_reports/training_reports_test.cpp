@@ -10,6 +10,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
 #include "program/records/member_filters.h"
+#include "program/records/member_groups.h"
 #include "program/reports/general/rep_adult_training_list_dlg.h"
 #include "program/reports/general/rep_adult_training_matrix_dlg.h"
 #include "program/reports/general/rep_training_status_details_dlg.h"
@@ -106,18 +107,25 @@ TEST_F(AdultTrainingTest, StatusDetailsByUnitKind) {
   }
 }
 
+// Adams in the Troop and the Team, Baker in the Team, nobody in the Crew:
+// three sections, each numbered from page 1, the Crew's with headers only.
 TEST_F(AdultTrainingTest, ACombinedUnitGetsASectionPerUnitFromItsMemberGroup) {
   UnitInfo.LDSUnit = 1;
+  SetLdsGroupMember(MEMBER_ADULT, ADAMS, "Troop", true);
+  SetLdsGroupMember(MEMBER_ADULT, ADAMS, "Team", true);
+  SetLdsGroupMember(MEMBER_ADULT, BAKER, "Team", true);
+  Preferences.TrainingStatusDetails = {1, 1, 0, 0};
+  std::string dump;
   ExpectDialog(CRepTrainingStatusDetails::IDD, [&](CHeadlessUser& user) {
     EXPECT_FALSE(user.IsVisible(IDC_ADULTS));
     EXPECT_FALSE(user.IsVisible(IDC_INCLUDE_LABEL));
-    user.AnswerNextBox(IDOK);
+    ExpectReportViewer([&] { dump = report_test::Dump(); });
     user.Click(IDOK);
     user.Click(IDCANCEL);
   });
   CRepTrainingStatusDetails dialog(nullptr);
   dialog.DoModal();
-  (void)MessageBoxLines();
+  report_test::ExpectGoldenAt(Golden("status_combined"), dump);
 }
 
 TEST_F(AdultTrainingTest, MatrixOfChosenCourses) {
