@@ -167,6 +167,8 @@ void BuildSection(int kind, const TRAINING_STATUS_CHOICES& choices) {
   CopyText(Header.Title, title);
   SetSectionHeads(kind);
   StartPage(1, true);
+  // A section without a reported position still shows its title and headers.
+  KeepPage();
   SECTION_COUNTS counts;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int slot = AdultIndex.SlotAt(p);

@@ -128,6 +128,15 @@ TEST_F(AdultTrainingTest, ACombinedUnitGetsASectionPerUnitFromItsMemberGroup) {
   report_test::ExpectGoldenAt(Golden("status_combined"), dump);
 }
 
+// Sections without a reported position keep only their headings: a report
+// of nothing else has no data.
+TEST_F(AdultTrainingTest, StatusDetailsWithoutAnyPositionHaveNoData) {
+  UnitInfo.LDSUnit = 1;
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(BuildTrainingStatusDetails({1, 1, 1, 0}));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No data qualifies for this report."});
+}
+
 TEST_F(AdultTrainingTest, MatrixOfChosenCourses) {
   ADULT_TRAINING_MATRIX_CHOICES choices;
   choices.heads = {"New Leader Essentials   (A01)", "Youth Protection Training   (Y01)", "S11"};
