@@ -302,6 +302,7 @@ CRepAdultPersonalData::CRepAdultPersonalData(CWnd* parent) : CReportDialog(IDD, 
 BOOL CRepAdultPersonalData::OnInitDialog() {
   CReportDialog::OnInitDialog();
   SetupMemberCombo(IDC_ADULTS, MEMBERS_ADULTS, kAdultLeadersItem);
+  ListStoredNames();
   SetupMemberList(IDC_LIST, IDC_SELECT_ALL, "Adults", nullptr);
   return TRUE;
 }

@@ -46,9 +46,9 @@ TEST_F(AdultPersonalDataTest, TheDialogListsTheLeadersAndBuildsTheChosenOnes) {
   std::string dump;
   ExpectDialog(CRepAdultPersonalData::IDD, [&](CHeadlessUser& user) {
     EXPECT_EQ(user.Selection(IDC_ADULTS), "Adult Leaders");
-    EXPECT_EQ(user.Items(IDC_LIST), (std::vector<CString>{"Adams, Pat", "Baker, Kim", "Dunn, Max"}));
+    EXPECT_EQ(user.Items(IDC_LIST), (std::vector<CString>{"Adams,   Pat", "Baker,   Kim", "Dunn,   Max"}));
     user.Choose(IDC_ADULTS, "Non-Leaders");
-    EXPECT_EQ(user.Items(IDC_LIST), std::vector<CString>{"Carter, Lou"});
+    EXPECT_EQ(user.Items(IDC_LIST), std::vector<CString>{"Carter,   Lou"});
     user.Choose(IDC_ADULTS, "Adult Leaders");
     user.Click(IDC_SELECT_ALL);
     ExpectReportViewer([&] { dump = report_test::Dump(); });
@@ -63,6 +63,18 @@ TEST_F(AdultPersonalDataTest, TheDialogListsTheLeadersAndBuildsTheChosenOnes) {
   EXPECT_LT(adams, baker);
   EXPECT_LT(baker, dunn);
   EXPECT_NE(dunn, std::string::npos);
+}
+
+// The list names the adults as stored: the hidden-field rules are for the
+// pages, not for choosing whom to print.
+TEST_F(AdultPersonalDataTest, TheDialogListsStoredNamesWhileNamesAreHidden) {
+  Preferences.HiddenFields = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  ExpectDialog(CRepAdultPersonalData::IDD, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_LIST), (std::vector<CString>{"Adams,   Pat", "Baker,   Kim", "Dunn,   Max"}));
+    user.Click(IDCANCEL);
+  });
+  CRepAdultPersonalData dialog(nullptr);
+  dialog.DoModal();
 }
 
 TEST_F(AdultPersonalDataTest, NoAdultChosenSaysSoAndBuildsNothing) {
