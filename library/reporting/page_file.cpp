@@ -152,8 +152,10 @@ void KeepPage() { Page.Kept = true; }
 
 bool EndPage() {
   if ((Page.HasData || Page.Kept) && !Report.Aborted) {
-    // A kept page alone does not make the report one with data.
+    // A kept page alone does not make the report one with data; without data
+    // it is drawn whole.
     Report.HasData = Report.HasData || Page.HasData;
+    if (!Page.HasData) Page.DataEnd = Page.Lines;
     if (Page.PhysicalPage % 2 == 0) Report.BackSides = true;
     Report.WidestLine = std::max(Report.WidestLine, Page.Widest);
     if (!ReportFile(1, Report.PagesWritten - 1)) return false;

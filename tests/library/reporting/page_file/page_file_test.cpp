@@ -104,6 +104,7 @@ TEST(PageFile, AKeptPageIsWrittenButIsNoDataOfItsOwn) {
     EXPECT_EQ(std::string(bytes.data() + 1036 + 600), "Kept");
     EXPECT_EQ(bytes[141056], 0);  // no data
     EXPECT_EQ(bytes[141065], 1);  // kept
+    EXPECT_EQ(IntAt(bytes, 141052), IntAt(bytes, 141036)) << "drawn to its last line";
     EXPECT_EQ(MessageBoxLines().size(), withData ? 0u : 1u);
   }
 }

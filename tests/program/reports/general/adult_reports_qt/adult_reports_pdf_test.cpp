@@ -5,6 +5,8 @@
 #include <string>
 
 #include "program/records/member_filters.h"
+#include "program/records/member_groups.h"
+#include "program/records/unit_info.h"
 #include "program/reports/general/rep_adult_personal_data_dlg.h"
 #include "program/reports/general/rep_training_status_details_dlg.h"
 #include "tests/program/reports/general/adult_reports/adult_reports_fixture.h"
@@ -34,6 +36,18 @@ TEST_F(AdultReportsPdf, StatusDetailsCanBeRead) {
   for (const char* expected : {"Troop 123 - Training Status Details", "CC / MC", "Dunn, Max&", "Troop Committee",
                                "Trained Percentage:", "33%", "Fast Start", "YPT not completed"})
     EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+}
+
+// The Crew has nobody: its page still prints its title and headers.
+TEST_F(AdultReportsPdf, StatusDetailsOfACombinedUnitPrintAnEmptySection) {
+  UseQtWindows();
+  UnitInfo.LDSUnit = 1;
+  SetLdsGroupMember(MEMBER_ADULT, ADAMS, "Troop", true);
+  ASSERT_TRUE(BuildTrainingStatusDetails({0, 0, 0, 0}));
+  const std::string pages = PrintedReportText("Combined Status Details", 3);
+  for (const char* expected : {"Troop 123 - Training Status Details", "Team 123 - Training Status Details",
+                               "Crew 123 - Training Status Details", "Venture"})
+    EXPECT_NE(pages.find(expected), std::string::npos) << expected << "\n" << pages;
 }
 
 }  // namespace
