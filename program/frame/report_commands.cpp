@@ -34,6 +34,7 @@
 #include "program/reports/general/rep_adult_personal_data_dlg.h"
 #include "program/reports/general/rep_adult_training_list_dlg.h"
 #include "program/reports/general/rep_adult_training_matrix_dlg.h"
+#include "program/reports/general/rep_adult_user_fields_dlg.h"
 #include "program/reports/general/rep_training_status_details_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
@@ -142,7 +143,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32989, kAnyData, nullptr, ReportDialog<CRepAdultTrainingList>},  // Training List
     {32990, kAnyData, nullptr, ReportDialog<CRepAdultTrainingMatrix>},  // Training Matrix
     {33019, kAnyData, nullptr, ReportDialog<CRepTrainingStatusDetails>},  // Training Status Details
-    {32821, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
+    {32821, kAnyData, nullptr, ReportDialog<CRepAdultUserFields>},  // User Defined Fields/Remarks
     // Awards/Advancement
     {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
     {32823, kAnyData, nullptr, nullptr},                // Board Of Review

@@ -1,4 +1,4 @@
-// Adult Personal Data and Training Status Details printed into PDF files,
+// Adult Personal Data, Training Status Details and the user-defined fields printed into PDF files,
 // read back as a reader sees them.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "program/records/member_groups.h"
 #include "program/records/unit_info.h"
 #include "program/reports/general/rep_adult_personal_data_dlg.h"
+#include "program/reports/general/rep_adult_user_fields_dlg.h"
 #include "program/reports/general/rep_training_status_details_dlg.h"
 #include "tests/program/reports/general/adult_reports/adult_reports_fixture.h"
 #include "tests/program/reports/report_pdf.h"
@@ -48,6 +49,19 @@ TEST_F(AdultReportsPdf, StatusDetailsOfACombinedUnitPrintAnEmptySection) {
   for (const char* expected : {"Troop 123 - Training Status Details", "Team 123 - Training Status Details",
                                "Crew 123 - Training Status Details", "Venture"})
     EXPECT_NE(pages.find(expected), std::string::npos) << expected << "\n" << pages;
+}
+
+TEST_F(AdultReportsPdf, UserFieldsCanBeRead) {
+  UseQtWindows();
+  AdultFilter.Select(0);
+  CopyText(UnitInfo.AdultFieldLabels.Check[1], "Driver");
+  USER_FIELDS_CHOICES choices;
+  choices.check[1] = choices.remarks = 1;
+  ASSERT_TRUE(BuildAdultUserFieldsReport(choices));
+  const std::string page = PrintedReportText("Adult User Fields");
+  for (const char* expected : {"Troop 123 Adult Selected Remarks", "Adams, Pat", "pat@work.example", "Driver:",
+                               "Remarks:", "Drives the trailer."})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
 }
 
 }  // namespace
