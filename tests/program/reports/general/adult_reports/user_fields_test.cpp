@@ -8,6 +8,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
 #include "program/records/adult_data.h"
+#include "program/records/member_filters.h"
 #include "program/reports/general/rep_adult_user_fields_dlg.h"
 #include "tests/library/reporting/report_test_support.h"
 #include "tests/program/reports/general/adult_reports/adult_reports_fixture.h"
@@ -65,6 +66,22 @@ TEST_F(AdultUserFieldsTest, OneAdultUnderATypedTitle) {
   EXPECT_NE(dump.find("\" Carpool \""), std::string::npos) << dump;
   EXPECT_NE(dump.find("Carter, Lou"), std::string::npos);
   EXPECT_STREQ(::Report.Legend, "( 1 Adult )");
+}
+
+// The remarks share the block's ten lines: after the name, the second e-mail
+// and three field lines, five lines of remarks are left.
+TEST_F(AdultUserFieldsTest, RemarksFillTheBlockUpToItsTenthLine) {
+  ASSERT_TRUE(AdultData.Read(ADAMS));
+  CopyText(AdultData.Remarks, "r1\r\nr2\r\nr3\r\nr4\r\nr5\r\nr6\r\nr7\r\nr8");
+  ASSERT_TRUE(AdultData.Write(ADAMS));
+  AdultFilter.Select(0);
+  USER_FIELDS_CHOICES choices;
+  choices.text[0] = choices.text[2] = choices.check[1] = choices.remarks = 1;
+  choices.doubleSpace = 0;
+  ASSERT_TRUE(BuildAdultUserFieldsReport(choices));
+  const std::string dump = report_test::Dump();
+  EXPECT_NE(dump.find("\"r5\""), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("\"r6\""), std::string::npos) << dump;
 }
 
 }  // namespace
