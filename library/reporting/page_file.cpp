@@ -41,7 +41,7 @@ void CopyField(char (&field)[N], const char* text) {
 // The page file is read back from disk: a flag byte other than 0 or 1 (a
 // damaged file) counts as set instead of being an invalid bool.
 void NormaliseFlags(REPORT_PAGE& page) {
-  for (bool* flag : {&page.HasData, &page.HeadingLine, &page.BeginsSection, &page.Started}) {
+  for (bool* flag : {&page.HasData, &page.HeadingLine, &page.BeginsSection, &page.Started, &page.Kept}) {
     unsigned char byte;
     std::memcpy(&byte, flag, 1);
     *flag = byte != 0;
@@ -148,9 +148,14 @@ bool DataFollowed(int printedLine) { return Page.HasData && Page.DataEnd > print
 
 }  // namespace
 
+void KeepPage() { Page.Kept = true; }
+
 bool EndPage() {
-  if (Page.HasData && !Report.Aborted) {
-    Report.HasData = true;
+  if ((Page.HasData || Page.Kept) && !Report.Aborted) {
+    // A kept page alone does not make the report one with data; without data
+    // it is drawn whole.
+    Report.HasData = Report.HasData || Page.HasData;
+    if (!Page.HasData) Page.DataEnd = Page.Lines;
     if (Page.PhysicalPage % 2 == 0) Report.BackSides = true;
     Report.WidestLine = std::max(Report.WidestLine, Page.Widest);
     if (!ReportFile(1, Report.PagesWritten - 1)) return false;

@@ -1,5 +1,5 @@
 // The page file "report.tmp" in the program folder: one fixed REPORT_PAGE
-// record per page with data, page n at byte n × PAGE_RECORD_SIZE. Pages are
+// record per page with data (or kept), page n at byte n × PAGE_RECORD_SIZE. Pages are
 // written one by one as they are finished, never held together in memory.
 #pragma once
 
@@ -8,8 +8,11 @@
 bool InitializeReport(bool numberPages, int labelLines, int orientation);
 // Mode 1 writes Page as record page; any other mode reads that record into Page.
 bool ReportFile(int mode, int page);
-// Finishes the current page: writes it when it holds data.
+// Finishes the current page: writes it when it holds data or was kept.
 bool EndPage();
+// Keeps the current page though no data follows (a section printing only its
+// title and column headers); a report of kept pages alone still has no data.
+void KeepPage();
 // Finishes the report: true when a page with data was written and nothing failed.
 bool EndReport(bool showMessage);
 // Whether lines of the label font fit on one label.

@@ -166,6 +166,7 @@ struct REPORT_PAGE {
   bool BeginsSection;  // first page of the report or of a member
   int32_t PhysicalPage;
   bool Started;
+  bool Kept;  // written though it holds no data
 };
 static_assert(sizeof(REPORT_PAGE) == 141068);
 static_assert(offsetof(REPORT_PAGE, Member) == 100);
@@ -184,6 +185,7 @@ static_assert(offsetof(REPORT_PAGE, HeadingLine) == 141057);
 static_assert(offsetof(REPORT_PAGE, BeginsSection) == 141058);
 static_assert(offsetof(REPORT_PAGE, PhysicalPage) == 141060);
 static_assert(offsetof(REPORT_PAGE, Started) == 141064);
+static_assert(offsetof(REPORT_PAGE, Kept) == 141065);
 
 constexpr long PAGE_RECORD_SIZE = sizeof(REPORT_PAGE);
 

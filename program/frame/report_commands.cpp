@@ -34,6 +34,11 @@
 #include "program/reports/advancement/rep_scout_awards_training_dlg.h"
 #include "program/reports/advancement/rep_scouts_not_advancing_dlg.h"
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
+#include "program/reports/general/rep_adult_personal_data_dlg.h"
+#include "program/reports/general/rep_adult_training_list_dlg.h"
+#include "program/reports/general/rep_adult_training_matrix_dlg.h"
+#include "program/reports/general/rep_adult_user_fields_dlg.h"
+#include "program/reports/general/rep_training_status_details_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
 #include "program/reports/general/rep_fundraiser_payments_dlg.h"
@@ -134,14 +139,14 @@ const MENU_COMMAND kReportCommands[] = {
     {32815, kActiveData, nullptr, nullptr},            // Unit Activity Totals
     {32816, kActiveData, nullptr, nullptr},            // Unit Calendar
     // Adult Members
-    {32820, kAnyData, nullptr, nullptr},  // Individual Personal Data
+    {32820, kAnyData, nullptr, ReportDialog<CRepAdultPersonalData>},  // Individual Personal Data
     {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32818, kAnyData, nullptr, nullptr},  // Have/Need Awards/Training
     {32817, kAnyData, nullptr, ReportDialog<CRepAdultPhoneList>},  // Leader Phone List
-    {32989, kAnyData, nullptr, nullptr},  // Training List
-    {32990, kAnyData, nullptr, nullptr},  // Training Matrix
-    {33019, kAnyData, nullptr, nullptr},  // Training Status Details
-    {32821, kAnyData, nullptr, nullptr},  // User Defined Fields/Remarks
+    {32989, kAnyData, nullptr, ReportDialog<CRepAdultTrainingList>},  // Training List
+    {32990, kAnyData, nullptr, ReportDialog<CRepAdultTrainingMatrix>},  // Training Matrix
+    {33019, kAnyData, nullptr, ReportDialog<CRepTrainingStatusDetails>},  // Training Status Details
+    {32821, kAnyData, nullptr, ReportDialog<CRepAdultUserFields>},  // User Defined Fields/Remarks
     // Awards/Advancement
     {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
     {32823, kAnyData, nullptr, nullptr},                // Board Of Review

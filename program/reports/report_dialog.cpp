@@ -23,26 +23,26 @@ struct MEMBER_KIND {
   int (*listed)();
   int (*slotAt)(int position);
   int (*current)();  // the position of the member last opened
-  CString (*name)(int slot);
+  CString (*name)(int slot, bool protect);
 };
 
 const MEMBER_KIND kMemberKinds[] = {
     {FillScoutFilterCombo, [](int code) { return ScoutFilter.Select(code); },
      [](int slot) { return ScoutFilter.Passes(slot, false); }, [] { return ScoutIndex.Listed(); },
      [](int p) { return ScoutIndex.SlotAt(p); }, [] { return static_cast<int>(ScoutIndex.Current); },
-     [](int slot) { return ScoutIndex.GetName(slot, true); }},
+     [](int slot, bool protect) { return ScoutIndex.GetName(slot, protect); }},
     {FillAdultFilterCombo, [](int code) { return AdultFilter.Select(code); },
      [](int slot) { return AdultFilter.Passes(slot, false); }, [] { return AdultIndex.Listed(); },
      [](int p) { return AdultIndex.SlotAt(p); }, [] { return static_cast<int>(AdultIndex.Current); },
-     [](int slot) { return AdultIndex.GetName(slot, true); }},
+     [](int slot, bool protect) { return AdultIndex.GetName(slot, protect); }},
     {FillPocFilterCombo, [](int code) { return POCFilter.Select(code); },
      [](int slot) { return POCFilter.Passes(slot, false); }, [] { return POCIndex.Listed(); },
      [](int p) { return POCIndex.SlotAt(p); }, [] { return static_cast<int>(POCIndex.Current); },
-     [](int slot) { return POCIndex.GetName(slot, true); }},
+     [](int slot, bool) { return POCIndex.GetName(slot, true); }},
     {FillMbcFilterCombo, [](int code) { return MBCFilter.Select(code); },
      [](int slot) { return MBCFilter.Passes(slot, false); }, [] { return MBCIndex.Listed(); },
      [](int p) { return MBCIndex.SlotAt(p); }, [] { return static_cast<int>(MBCIndex.Current); },
-     [](int slot) { return MBCIndex.GetName(slot); }},
+     [](int slot, bool) { return MBCIndex.GetName(slot); }},
 };
 
 int32_t& StoredChoice(size_t offset) {
@@ -191,7 +191,7 @@ void CReportDialog::FillMemberList() {
   for (int p = 1; p <= kind.listed(); ++p) {
     const int slot = kind.slotAt(p);
     if (!kind.passes(slot) || (m_listCondition && !m_listCondition(slot))) continue;
-    list->SetItemData(list->AddString(kind.name(slot)), static_cast<DWORD_PTR>(slot));
+    list->SetItemData(list->AddString(kind.name(slot, !m_storedNames)), static_cast<DWORD_PTR>(slot));
   }
   if (list->GetCount() > 0) SelectItemData(*list, static_cast<UINT>(kind.slotAt(kind.current())), true);
 }

@@ -75,6 +75,9 @@ class CReportDialog : public CDialog {
   // index order, item data the slot; the current member is selected. word
   // names the members in "No %s selected.".
   void SetupMemberList(int listId, int selectAllId, const char* word, std::function<bool(int slot)> condition);
+  // Before SetupMemberList: the list shows the names as stored instead of
+  // through the hidden-field rules.
+  void ListStoredNames() { m_storedNames = true; }
   // The slots chosen in the member list, in its order.
   std::vector<int> ChosenMembers() const;
   // The selection code of the member combo.
@@ -123,6 +126,7 @@ class CReportDialog : public CDialog {
   int m_selectAll = 0;
   const char* m_memberWord = "";
   std::function<bool(int)> m_listCondition;
+  bool m_storedNames = false;
 };
 
 // The report title's start: the unit word and number, "%s %s ".

@@ -7,6 +7,7 @@
 #include "library/foundation/program_info.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
+#include "library/reporting/paragraph.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -35,6 +36,17 @@ bool CReportBlock::Add(const CString& text, std::initializer_list<int32_t> codes
   std::copy(codes.begin(), codes.end(), m_codes[m_count]);
   ++m_count;
   return true;
+}
+
+int CReportBlock::AddParagraph(int maxLines, const char* text, const char* label, int labelWidth) {
+  const int before = m_count;
+  BuildParagraph(std::min(maxLines, m_capacity), m_count, text, m_text.get(), m_codes.get(), label, labelWidth, 0,
+                 false, 0);
+  return m_count - before;
+}
+
+void CReportBlock::Fill(const std::function<void(ReportLineTexts, ReportLineCodes, int&)>& formatter) {
+  formatter(m_text.get(), m_codes.get(), m_count);
 }
 
 int CReportBlock::Print(bool doubleSpace) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "library/reporting/page_composition.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/cstring.h"
 
@@ -27,6 +28,12 @@ class CReportBlock {
   explicit CReportBlock(int capacity);
   // A line with the layout code of each of its fields; false when full.
   bool Add(const CString& text, std::initializer_list<int32_t> codes);
+  // The text wrapped under its label (BuildParagraph) into the lines below
+  // index maxLines; returns the lines added.
+  int AddParagraph(int maxLines, const char* text, const char* label, int labelWidth);
+  // Lines a formatter writes itself: it gets the lines, their codes and the
+  // count, which it moves on.
+  void Fill(const std::function<void(ReportLineTexts, ReportLineCodes, int&)>& formatter);
   int Count() const { return m_count; }
   // Hands the lines over, then one empty line when doubleSpace is set.
   int Print(bool doubleSpace);

@@ -88,6 +88,7 @@ void DumpPage(std::string& out, const REPORT_PAGE& page, int number, int pages) 
   out += page.HeadingLine ? ", heading line" : "";
   out += page.BeginsSection ? ", begins section" : "";
   out += page.Started ? ", started" : "";
+  out += page.Kept && !page.HasData ? ", kept without data" : "";
   out += '\n';
   if (page.Legend[0]) out += "  legend: ", AppendQuoted(out, page.Legend, FieldLength(page.Legend, 100)), out += '\n';
   if (page.Member[0]) out += "  member: ", AppendQuoted(out, page.Member, FieldLength(page.Member, 50)), out += '\n';

@@ -86,6 +86,29 @@ TEST(PageFile, AReportWithoutDataWritesNoPage) {
   EXPECT_EQ(ReadBytes(Report.FilePath).size(), 0u);
 }
 
+// A kept page is written without data; a report of kept pages alone still
+// has no data.
+TEST(PageFile, AKeptPageIsWrittenButIsNoDataOfItsOwn) {
+  for (const bool withData : {true, false}) {
+    SCOPED_TRACE(withData);
+    StartShortReport();
+    std::snprintf(Header.Title, sizeof Header.Title, "Kept");
+    StartPage(0, true);
+    KeepPage();
+    FormFeed(1, false, false);
+    if (withData) AddBodyLines(1, 3);
+    if (!withData) QueueMessageBoxAnswer(IDOK);
+    EXPECT_EQ(EndReport(true), withData);
+    const std::string bytes = ReadBytes(Report.FilePath);
+    ASSERT_EQ(bytes.size(), (withData ? 2u : 1u) * 141068);
+    EXPECT_EQ(std::string(bytes.data() + 1036 + 600), "Kept");
+    EXPECT_EQ(bytes[141056], 0);  // no data
+    EXPECT_EQ(bytes[141065], 1);  // kept
+    EXPECT_EQ(IntAt(bytes, 141052), IntAt(bytes, 141036)) << "drawn to its last line";
+    EXPECT_EQ(MessageBoxLines().size(), withData ? 0u : 1u);
+  }
+}
+
 TEST(PageFile, AnEmptyPageAtTheEndIsNeitherWrittenNorCounted) {
   StartShortReport();
   StartPage(0, true);
