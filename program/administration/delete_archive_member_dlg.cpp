@@ -121,7 +121,7 @@ void CDeleteArchiveMemberDlg::OnOK() {
     ConfigFile(1);
     if (m_Scout) {
       Preferences.TransferAttendance = m_TransferAttendance;
-      Preferences.Write();
+      Preferences.Write(FileDir[0]);
     }
   }
   EndDialog(IDOK);

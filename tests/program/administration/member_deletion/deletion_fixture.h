@@ -37,6 +37,8 @@ class DeletionTest : public ScoutSheetTest {
  protected:
   void SetUp() override {
     ScoutSheetTest::SetUp();
+    savedConfigName_ = ConfigFileName;
+    ConfigFileName = "config.zel";
     // The files of the active set the sheet's data set lacks, so that the
     // set can be read whole after a switch.
     ASSERT_TRUE(EagleHonorRoll.Create() && Activity.Create() && ActivityDesc.Create() && Attend.Create() &&
@@ -47,6 +49,10 @@ class DeletionTest : public ScoutSheetTest {
     FileSet = 1;
     ReadOpenSet();
     ASSERT_FALSE(DataFilesDamaged);
+  }
+  void TearDown() override {
+    ConfigFileName = savedConfigName_;
+    ScoutSheetTest::TearDown();
   }
 
   // The Delete/Archive dialog: checks and values set by the script, then OK.
@@ -89,4 +95,6 @@ class DeletionTest : public ScoutSheetTest {
       if (members[n]) slots.push_back(n);
     return slots;
   }
+
+  CString savedConfigName_;
 };
