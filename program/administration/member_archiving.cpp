@@ -187,16 +187,6 @@ void PutAttendanceFile(const MEMBER& member, const std::string& text) {
   if (WriteFileAtomically(path, text.data(), text.size())) CopiedFiles().push_back(path);
 }
 
-// From the active set's photo of the old slot into the open set's folder.
-void CopyPhoto(const char* prefix, int type, int oldSlot, int newSlot) {
-  const CString photo = GetPhotoPath(type, prefix, oldSlot, kActiveSet);
-  if (photo.IsEmpty() || !FileExists(photo)) return;
-  char source[260] = {};
-  std::snprintf(source, sizeof source, "%s", photo.GetString());
-  const int stored = SavePhoto(source, prefix, newSlot);
-  if (stored != PICTURE_NONE) CopiedFiles().push_back(GetPhotoPath(stored, prefix, newSlot, FileSet));
-}
-
 // What both copies share once the member's records are ready: the switch,
 // the index entry, the records, totals, attendance and photo, the switch back.
 template <class AddToIndex, class WriteRecords>
@@ -215,7 +205,8 @@ bool CopyToSet(int set, const MEMBER& member, int photoType, AddToIndex addToInd
   const bool written = writeRecords(newSlot) && WriteKeptTotals(target, kept);
   if (written) {
     PutAttendanceFile(target, attendance);
-    CopyPhoto(member.scout ? "Scout" : "Adult", photoType, member.slot, newSlot);
+    const char* prefix = member.scout ? "Scout" : "Adult";
+    CopyMemberPhoto(prefix, photoType, member.slot, prefix, newSlot);
   }
   return SwitchFileSet(kActiveSet) && written;
 }
@@ -230,6 +221,16 @@ void RemoveCopiedFiles() {
 }
 
 void ForgetCopiedFiles() { CopiedFiles().clear(); }
+
+int CopyMemberPhoto(const char* fromPrefix, int type, int fromSlot, const char* toPrefix, int toSlot) {
+  const CString photo = GetPhotoPath(type, fromPrefix, fromSlot, kActiveSet);
+  if (photo.IsEmpty() || !FileExists(photo)) return PICTURE_NONE;
+  char source[260] = {};
+  std::snprintf(source, sizeof source, "%s", photo.GetString());
+  const int stored = SavePhoto(source, toPrefix, toSlot);
+  if (stored != PICTURE_NONE) CopiedFiles().push_back(GetPhotoPath(stored, toPrefix, toSlot, FileSet));
+  return stored;
+}
 
 bool CopyScoutToFileSet(int set, int slot, const LEAVING& leaving, bool withPhoto) {
   AddPriorUnit(ScoutData.PriorFrom, ScoutData.PriorTo, ScoutData.PriorUnit, ScoutData.PriorLevel,

@@ -15,3 +15,6 @@ bool CopyAdultToFileSet(int set, int slot, const LEAVING& leaving, bool withPhot
 // (attendance files and photos), to be removed when their save is undone.
 void RemoveCopiedFiles();
 void ForgetCopiedFiles();
+// Copies the active set's photo of a member into the open set's photo folder
+// under another kind or slot; the type stored, PICTURE_NONE for none.
+int CopyMemberPhoto(const char* fromPrefix, int type, int fromSlot, const char* toPrefix, int toSlot);

@@ -9,6 +9,7 @@
 #include "platform/afxwin.h"
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_archiving.h"
+#include "program/administration/scout_to_adult.h"
 #include "program/adults/adult_services.h"
 #include "program/frame/command_guards.h"
 #include "program/records/activity.h"
@@ -117,6 +118,14 @@ bool ReadAdultRecords(int slot) {
          AdultMOS.Read(slot);
 }
 
+// Reading the advancement may bring it up to date, so the reads belong to
+// the save as well.
+bool ArchiveScout(int slot, bool toAdult, const CDeleteArchiveMemberDlg& dialog) {
+  return ReadScoutRecords(slot) &&
+         (!toAdult || MakeAdultFromScout(slot, dialog.m_Leaving.dateLeft, dialog.m_TransferAttendance != 0)) &&
+         CopyScoutToFileSet(kArchiveSet, slot, dialog.m_Leaving, true);
+}
+
 // The photo of a deleted member, once the delete is in.
 void RemovePhoto(int type, const char* prefix, int slot) {
   const CString photo = GetPhotoPath(type, prefix, slot, FileSet);
@@ -136,14 +145,13 @@ bool DeleteCurrentScout() {
   const bool active = FileSet == kActiveSet;
   if (active && dialog.DoModal() != IDOK) return false;
   const bool archive = active && dialog.m_Archive;
-  if (archive && !ReadScoutRecords(slot)) return false;
+  const bool toAdult = archive && dialog.m_ToAdult;
   if (!archive && !ConfirmDelete(name, "scout", "Delete Scout")) return false;
   const bool deleted = SaveDeletion(
-      [&] {
-        return (!archive || CopyScoutToFileSet(kArchiveSet, slot, dialog.m_Leaving, true)) && RemoveScout(slot);
-      },
-      ScoutIndex, ParentIndex, UnitInfo, ActivityTotals, ScoutData, ParentData, AdultData, MBCData, POCData,
-      Advancement, Varsity, Venture, SeaScout, DutyToGod, ScoutFund, ScoutOA, ScoutMOS, Attend);
+      [&] { return (!archive || ArchiveScout(slot, toAdult, dialog)) && RemoveScout(slot); },
+      ScoutIndex, ParentIndex, UnitInfo, ActivityTotals, ScoutData, ParentData, AdultIndex, AdultData, MBCData,
+      POCData, Advancement, Varsity, Venture, SeaScout, DutyToGod, ScoutFund, ScoutOA, ScoutMOS, AdultFund, AdultOA,
+      AdultMOS, Attend);
   if (!deleted) return false;
   if (archive) Message("Archive complete - Quorvane will now remove this member from your active database", "Info");
   RemovePhoto(photo, "Scout", slot);
@@ -163,11 +171,11 @@ bool DeleteAdult() {
   const bool active = FileSet == kActiveSet;
   if (active && dialog.DoModal() != IDOK) return false;
   const bool archive = active && dialog.m_Archive;
-  if (archive && !ReadAdultRecords(slot)) return false;
   if (!archive && !ConfirmDelete(name, "adult", "Delete Adult")) return false;
   const bool deleted = SaveDeletion(
       [&] {
-        return (!archive || CopyAdultToFileSet(kArchiveSet, slot, dialog.m_Leaving, true)) && RemoveAdult(slot);
+        return (!archive || (ReadAdultRecords(slot) && CopyAdultToFileSet(kArchiveSet, slot, dialog.m_Leaving, true))) &&
+               RemoveAdult(slot);
       },
       AdultIndex, ActivityTotals, AdultData, ParentData, MBCData, POCData, AdultFund, AdultOA, AdultMOS, Attend);
   if (!deleted) return false;

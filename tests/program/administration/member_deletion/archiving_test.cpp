@@ -228,4 +228,63 @@ TEST_F(Archiving, AFailedArchiveAndDeleteLeaveBothSetsAsBefore) {
   EXPECT_EQ(ScoutIndex.Count, 1);
 }
 
+// Scout to adult: a scout of 17 becomes an adult leader of the active set,
+// with his attendance and totals, before he is archived.
+TEST_F(Archiving, AnOlderScoutBecomesALeaderWithHisAttendance) {
+  UseArchiveOne();
+  PutRobert(false);
+  RecordImage family = FamilyOf(0, {kSlot});
+  family.Text(kHomeAddress, "12 Oak Lane").Text(kHomePhone + 7, "555-1212");
+  PutFamilyRecord(family, 0);
+  RecordImage scout = ScoutRecord(kSlot);
+  scout.Text(kScoutBirth, "20080101").Text(kScoutEmail1, "robert@example.org");
+  Put("ScoutData", scout, kSlot);
+  Answer([](CHeadlessUser& user) {
+    user.Type(CDeleteArchiveMemberDlg::IDC_DATE_LEFT, "05/20/2026");
+    user.Click(CDeleteArchiveMemberDlg::IDC_TO_ADULT);
+    EXPECT_FALSE(user.IsEnabled(CDeleteArchiveMemberDlg::IDC_ARCHIVE));
+    user.Click(CDeleteArchiveMemberDlg::IDC_TRANSFER_ATTENDANCE);
+  });
+  QueueMessageBoxAnswer(IDOK);  // "Archive complete"
+  ASSERT_TRUE(DeleteScoutAt(kSlot));
+  AdultIndex.Read();
+  ASSERT_EQ(AdultIndex.Count, 1);
+  const int adult = AdultIndex.Order[1];
+  EXPECT_EQ(AdultIndex.LeaderReports[adult], 1);
+  const RecordImage record = StoredAdult(adult);
+  EXPECT_EQ(Text(record, kAdultName + kFirst), "Robert");
+  EXPECT_EQ(Text(record, kAdultAddress1), "12 Oak Lane");
+  EXPECT_EQ(Text(record, kAdultPhone + 7), "555-1212");
+  EXPECT_EQ(Text(record, kAdultEmail1), "robert@example.org");
+  EXPECT_EQ(Text(record, kAdultBirth), "20080101");
+  EXPECT_EQ(Text(record, kAdultJoined), "20200115");
+  EXPECT_EQ(Text(record, kAdultLeader), "20260520");
+  EXPECT_EQ(record.IntAt(916), 1);
+  EXPECT_EQ(record.IntAt(kAdultRelativeLink), -1);
+  const int values[] = {30, -'*', -'X', 1};
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    ASSERT_TRUE(Attend.Read(slots_[i]));
+    EXPECT_EQ(Attend.Value[ATTEND_SCOUTS + adult], values[i]);
+    EXPECT_EQ(Attend.Value[kSlot], 0);
+  }
+  ActivityTotals.Read();
+  EXPECT_EQ(ActivityTotals.AdultPrior[adult][0], 100);
+  EXPECT_EQ(ActivityTotals.AdultPrior[adult][2], 20);
+  EXPECT_TRUE(Preferences.TransferAttendance);
+}
+
+TEST_F(Archiving, AFailedArchiveAfterScoutToAdultLeavesNoAdult) {
+  UseArchiveOne();
+  PutRobert(false);
+  RecordImage scout = ScoutRecord(kSlot);
+  Put("ScoutData", scout.Text(kScoutBirth, "20080101"), kSlot);
+  const auto before = killed_saves::Read(active);
+  Answer([](CHeadlessUser& user) { user.Click(CDeleteArchiveMemberDlg::IDC_TO_ADULT); });
+  QueueMessageBoxAnswer(IDOK);  // the failure
+  EXPECT_FALSE(sabotage::FailingAt(2, [] { return DeleteScoutAt(kSlot); }));
+  const auto after = killed_saves::Read(active);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  EXPECT_EQ(AdultIndex.Count, 0);
+}
+
 }  // namespace
