@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kActiveSet = 1, kArchiveSet = 2;
-// Attendance values that count the member as present but add nothing.
-constexpr int kNotPresent = -42;
 // Totals that travel with the member into the target set's totals.
 const char* const kKeptCategories[] = {"Camping", "Hiking", "Serv Proj"};
 constexpr int kKept = 3;
@@ -58,13 +56,14 @@ struct TOTALS {
   int32_t cabin;
 };
 
-// The attendance file's text; folds what he attended into totals.
-std::string AttendanceText(const MEMBER& member, bool archive, TOTALS& totals) {
+// The attendance file's text; folds what he attended and what counts into
+// totals. False when an attendance record could not be read.
+bool AttendanceText(const MEMBER& member, bool archive, TOTALS& totals, std::string& text) {
   std::memcpy(totals.category, member.totals, sizeof totals.category);
   totals.cabin = member.cabin ? *member.cabin : 0;
   char line[128];
   std::snprintf(line, sizeof line, "%d", member.scout ? totals.cabin : 0);
-  std::string text = line;
+  text = line;
   for (int c = 0; c < ACTIVITY_CATEGORIES; ++c)
     if (ActivityTotals.Category[c][0]) {
       std::snprintf(line, sizeof line, "\t%s,%d", FieldText(ActivityTotals.Category[c]).GetString(),
@@ -74,7 +73,7 @@ std::string AttendanceText(const MEMBER& member, bool archive, TOTALS& totals) {
   text += "\n";
   for (int p = 1; p <= Activity.Listed(); ++p) {
     const int a = Activity.Order[p];
-    if (!CActivity::ValidSlot(a) || !Attend.Read(a)) break;
+    if (!CActivity::ValidSlot(a) || !Attend.Read(a)) return false;
     const int value = Attend.Value[member.attendIndex];
     if (!MemberAttended(value)) continue;
     const CString type = FieldText(Activity.Type[a]);
@@ -83,12 +82,12 @@ std::string AttendanceText(const MEMBER& member, bool archive, TOTALS& totals) {
                   Activity.Amount[a], value);
     text += line;
     const int category = ActivityTotals.FindCategory(Activity.Type[a]);
-    if (!archive || value == kNotPresent || category < 0) continue;
+    if (!archive || category < 0) continue;
     const int amount = value < 0 ? Activity.Amount[a] : value;
     totals.category[category] += amount;
     if (member.scout && type == "Camping" && Activity.CabinCamp[a]) totals.cabin += amount;
   }
-  return text;
+  return true;
 }
 
 // Appends the unit to a prior-units table (when it has room) and empties
@@ -177,14 +176,18 @@ bool WriteKeptTotals(const MEMBER& member, const KEPT_TOTALS& kept) {
   return ActivityTotals.Write();
 }
 
-// Puts the attendance text into the open set's folder under the member's slot.
-void PutAttendanceFile(const MEMBER& member, const std::string& text) {
+// Puts the attendance text into the open set's folder under the member's
+// slot. Without room the member goes without it; a failed write fails the
+// copy, so that his attendance is not lost with the delete.
+bool PutAttendanceFile(const MEMBER& member, const std::string& text) {
   CString name;
   name.Format("%sAttend%03d%s", member.scout ? "Scout" : "Adult", member.slot, FileExt[FileSet]);
   const CString path = JoinPath(FileDir[FileSet], name);
   CFile::Remove(path);
-  if (!CheckDiskSpace(static_cast<int64_t>(text.size()), FileDir[FileSet])) return;
-  if (WriteFileAtomically(path, text.data(), text.size())) CopiedFiles().push_back(path);
+  if (!CheckDiskSpace(static_cast<int64_t>(text.size()), FileDir[FileSet])) return true;
+  if (!WriteFileAtomically(path, text.data(), text.size())) return false;
+  CopiedFiles().push_back(path);
+  return true;
 }
 
 // What both copies share once the member's records are ready: the switch,
@@ -192,7 +195,8 @@ void PutAttendanceFile(const MEMBER& member, const std::string& text) {
 template <class AddToIndex, class WriteRecords>
 bool CopyToSet(int set, const MEMBER& member, int photoType, AddToIndex addToIndex, WriteRecords writeRecords) {
   TOTALS totals{};
-  const std::string attendance = AttendanceText(member, set == kArchiveSet, totals);
+  std::string attendance;
+  if (!AttendanceText(member, set == kArchiveSet, totals, attendance)) return false;
   const KEPT_TOTALS kept = KeptTotals(totals);
   if (!SwitchFileSet(set)) return false;
   const int position = addToIndex();
@@ -202,12 +206,10 @@ bool CopyToSet(int set, const MEMBER& member, int photoType, AddToIndex addToInd
   }
   const int newSlot = member.scout ? ScoutIndex.Order[position] : AdultIndex.Order[position];
   const MEMBER target = member.scout ? ScoutMember(newSlot) : AdultMember(newSlot);
-  const bool written = writeRecords(newSlot) && WriteKeptTotals(target, kept);
-  if (written) {
-    PutAttendanceFile(target, attendance);
-    const char* prefix = member.scout ? "Scout" : "Adult";
-    CopyMemberPhoto(prefix, photoType, member.slot, prefix, newSlot);
-  }
+  const char* prefix = member.scout ? "Scout" : "Adult";
+  const bool written =
+      writeRecords(newSlot) && WriteKeptTotals(target, kept) && PutAttendanceFile(target, attendance);
+  if (written) CopyMemberPhoto(prefix, photoType, member.slot, prefix, newSlot);
   return SwitchFileSet(kActiveSet) && written;
 }
 
