@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "library/foundation/data_file.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/success_dlg.h"
 #include "program/administration/new_data_files_dlg.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
@@ -17,13 +19,14 @@ namespace {
 
 using D = CNewDataFilesDlg;
 
-// The list as the layouts give it: name, tab, bytes of one record; sorted.
+// The list as the layouts give it: name, tab, bytes of one record; sorted
+// without regard to case.
 const std::vector<CString> kLines = {
     "Activities\t482044",       "Activity Desc\t3040",     "Activity Totals\t100992", "Adult Data\t12900",
     "Adult Fundraiser\t36256",  "Adult Index\t42512",      "Adult Mic-O-Say\t1640",   "Adult O/A\t1500",
     "Advancement\t43816",       "Attendance\t3000",        "Database Access\t12052",  "Duty To God\t3400",
-    "Eagle Honor Roll\t152008", "MBC Data\t2164",          "MBC Index\t32012",        "POC Data\t2620",
-    "POC Index\t52512",         "Parent Index\t1000",      "Parent Info\t3872",       "Preferences\t21860",
+    "Eagle Honor Roll\t152008", "MBC Data\t2164",          "MBC Index\t32012",        "Parent Index\t1000",
+    "Parent Info\t3872",        "POC Data\t2620",          "POC Index\t52512",        "Preferences\t21860",
     "Recharter Info\t13168",    "Scout Data\t6104",        "Scout Fundraiser\t36256", "Scout Index\t35012",
     "Scout Mic-O-Say\t1640",    "Scout O/A\t1500",         "Sea Scout\t5180",         "Tour Permit\t20336",
     "Unit Info\t104044",        "User List\t186084",       "Varsity\t4936",           "Venture\t10224"};
@@ -68,19 +71,18 @@ TEST_F(NewDataFiles, WithoutADestinationOnlyTheLocationIsSaved) {
 TEST_F(NewDataFiles, AnArchiveGetsOnlyItsOwnFilesAndThePreferencesGoToTheProgramFolder) {
   const CString fresh = JoinPath(active, "New Archive");
   CopyText(FileDir[2], "");
-  ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) {
-    EXPECT_EQ(box.Text(CSuccess::kTextId), "File(s) successfully created");
-    box.Click(IDOK);
-  });
   Run([&](CHeadlessUser& user) {
+    ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) {
+      EXPECT_EQ(box.Text(CSuccess::kTextId), "File(s) successfully created");
+      box.Click(IDOK);
+    });
     user.Click(D::IDC_ARCHIVE);
     user.Type(D::IDC_ARCHIVE_FOLDER, fresh + "/ ");
-    user.Choose(D::IDC_FILES, "Unit Info\t104044");
-    user.Choose(D::IDC_FILES, "Scout Index\t35012");
-    user.Choose(D::IDC_FILES, "Preferences\t21860");
+    user.Click(D::IDC_SELECT_FILES);
     user.AnswerNextBox(IDYES);  // erase?
     user.Click(IDOK);
   });
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fresh.GetString()), {}), 16);
   EXPECT_TRUE(Exists(fresh, "ScoutIndex.qv4a"));
   EXPECT_FALSE(Exists(fresh, "UnitInfo.qv4a"));
   EXPECT_TRUE(Exists(program, "Preferences.zel"));
