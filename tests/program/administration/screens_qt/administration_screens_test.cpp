@@ -8,6 +8,7 @@
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
 #include "program/administration/delete_archive_member_dlg.h"
+#include "program/administration/new_data_files_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/users_fixture.h"
@@ -75,6 +76,16 @@ TEST_F(AdministrationScreens, TheDeleteArchiveDialogNamesTheMember) {
     ClickOn(h, IDCANCEL);
   });
   CDeleteArchiveMemberDlg dialog("Baden,   Robert", true, "20080101");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(AdministrationScreens, TheNewDataFilesListShowsEachRecordSize) {
+  WhenDialogShows(CNewDataFilesDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    Screenshot(h, "new_data_files");
+    ClickOn(h, IDCANCEL);
+  });
+  CNewDataFilesDlg dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
