@@ -81,6 +81,29 @@ protected:
     QueueMessageBoxAnswer(IDOK);  // "Archive complete"
     return DeleteScoutAt(kSlot);
   }
+  // Robert, 17 and of a family with an address and a phone, archived and
+  // made a leader; the new adult's slot, -1 when there is none.
+  int MakeRobertALeader(bool transferAttendance) {
+    UseArchiveOne();
+    PutRobert(false);
+    RecordImage family = FamilyOf(0, {kSlot});
+    family.Text(kHomeAddress, "12 Oak Lane").Text(kHomePhone + 7, "555-1212");
+    PutFamilyRecord(family, 0);
+    RecordImage scout = ScoutRecord(kSlot);
+    scout.Text(kScoutBirth, "20080101").Text(kScoutEmail1, "robert@example.org");
+    Put("ScoutData", scout, kSlot);
+    Preferences.TransferAttendance = 0;
+    Answer([transferAttendance](CHeadlessUser& user) {
+      user.Type(CDeleteArchiveMemberDlg::IDC_DATE_LEFT, "05/20/2026");
+      user.Click(CDeleteArchiveMemberDlg::IDC_TO_ADULT);
+      EXPECT_FALSE(user.IsEnabled(CDeleteArchiveMemberDlg::IDC_ARCHIVE));
+      if (transferAttendance) user.Click(CDeleteArchiveMemberDlg::IDC_TRANSFER_ATTENDANCE);
+    });
+    QueueMessageBoxAnswer(IDOK);  // "Archive complete"
+    if (!DeleteScoutAt(kSlot)) return -1;
+    AdultIndex.Read();
+    return AdultIndex.Count == 1 ? AdultIndex.Order[1] : -1;
+  }
   // Record n of a scrambled file of the archive set.
   RecordImage ArchiveRecord(const char* file, size_t size, int n) {
     const std::string bytes = ReadBytes(JoinPath(archive, CString(file) + ".qv4a"));
@@ -231,25 +254,8 @@ TEST_F(Archiving, AFailedArchiveAndDeleteLeaveBothSetsAsBefore) {
 // Scout to adult: a scout of 17 becomes an adult leader of the active set,
 // with his attendance and totals, before he is archived.
 TEST_F(Archiving, AnOlderScoutBecomesALeaderWithHisAttendance) {
-  UseArchiveOne();
-  PutRobert(false);
-  RecordImage family = FamilyOf(0, {kSlot});
-  family.Text(kHomeAddress, "12 Oak Lane").Text(kHomePhone + 7, "555-1212");
-  PutFamilyRecord(family, 0);
-  RecordImage scout = ScoutRecord(kSlot);
-  scout.Text(kScoutBirth, "20080101").Text(kScoutEmail1, "robert@example.org");
-  Put("ScoutData", scout, kSlot);
-  Answer([](CHeadlessUser& user) {
-    user.Type(CDeleteArchiveMemberDlg::IDC_DATE_LEFT, "05/20/2026");
-    user.Click(CDeleteArchiveMemberDlg::IDC_TO_ADULT);
-    EXPECT_FALSE(user.IsEnabled(CDeleteArchiveMemberDlg::IDC_ARCHIVE));
-    user.Click(CDeleteArchiveMemberDlg::IDC_TRANSFER_ATTENDANCE);
-  });
-  QueueMessageBoxAnswer(IDOK);  // "Archive complete"
-  ASSERT_TRUE(DeleteScoutAt(kSlot));
-  AdultIndex.Read();
-  ASSERT_EQ(AdultIndex.Count, 1);
-  const int adult = AdultIndex.Order[1];
+  const int adult = MakeRobertALeader(true);
+  ASSERT_GE(adult, 0);
   EXPECT_EQ(AdultIndex.LeaderReports[adult], 1);
   const RecordImage record = StoredAdult(adult);
   EXPECT_EQ(Text(record, kAdultName + kFirst), "Robert");
@@ -271,6 +277,18 @@ TEST_F(Archiving, AnOlderScoutBecomesALeaderWithHisAttendance) {
   EXPECT_EQ(ActivityTotals.AdultPrior[adult][0], 100);
   EXPECT_EQ(ActivityTotals.AdultPrior[adult][2], 20);
   EXPECT_TRUE(Preferences.TransferAttendance);
+}
+
+TEST_F(Archiving, WithoutTransferAttendanceTheNewLeaderStartsWithNone) {
+  const int adult = MakeRobertALeader(false);
+  ASSERT_GE(adult, 0);
+  for (int slot : slots_) {
+    ASSERT_TRUE(Attend.Read(slot));
+    EXPECT_EQ(Attend.Value[ATTEND_SCOUTS + adult], 0);
+  }
+  ActivityTotals.Read();
+  EXPECT_EQ(ActivityTotals.AdultPrior[adult][0], 0);
+  EXPECT_FALSE(Preferences.TransferAttendance);
 }
 
 TEST_F(Archiving, AFailedArchiveAfterScoutToAdultLeavesNoAdult) {
