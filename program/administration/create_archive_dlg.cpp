@@ -5,6 +5,7 @@
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
 #include "program/records/data_sets.h"
+#include "program/records/record_catalogue.h"
 
 BEGIN_MESSAGE_MAP(CCreateArchiveDlg, CDialog)
   ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
@@ -47,13 +48,15 @@ BOOL CCreateArchiveDlg::OnInitDialog() {
 
 void CCreateArchiveDlg::OnOK() {
   // The number is free, so the folder is new and holds no files to overwrite.
+  // Making the files resets every record object: what the open set holds in
+  // memory is written first.
+  SaveAllDataFiles();
   if (!CreateArchiveSet(m_Number)) {
     ReadOpenSet();
     return;
   }
   ConfigFile(1);
   Success("New Archive successfully created", "Info", 75);
-  // Making the files emptied every record object.
   ReadOpenSet();
   EndDialog(IDOK);
 }

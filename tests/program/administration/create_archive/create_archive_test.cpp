@@ -9,6 +9,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/success_dlg.h"
 #include "program/administration/create_archive_dlg.h"
+#include "program/records/record_text.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -33,6 +34,7 @@ protected:
 
 TEST_F(CreateArchive, TakesTheFirstFreeNumber) {
   MakeArchives({1, 2, 4});
+  CopyText(UnitInfo.City, "Shelbyville");  // changed in memory only
   ExpectDialog(CCreateArchiveDlg::IDD, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(CCreateArchiveDlg::IDC_LABEL), "New Archive:  Archive 3");
     ExpectCreated();
@@ -42,9 +44,9 @@ TEST_F(CreateArchive, TakesTheFirstFreeNumber) {
   EXPECT_EQ(CString(FileDir[2]), BuildArchivePath(3));
   EXPECT_TRUE(CheckVersion(BuildArchivePath(3), 2, false, false));
   EXPECT_FALSE(FolderExists(BuildArchivePath(5)));
-  // The active data are open again.
+  // The active data are open again, with what memory held written first.
   EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_STREQ(UnitInfo.City, "Springfield");
+  EXPECT_STREQ(UnitInfo.City, "Shelbyville");
 }
 
 // The archive's member files, each with one empty record; no attendance file.
