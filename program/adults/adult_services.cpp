@@ -1,18 +1,14 @@
-// The member dialogs and the delete worker; those whose parts are not built
-// yet say so.
+// The member dialogs that the adult dialogs open.
 #include "program/adults/adult_services.h"
 
 #include "program/adults/poc_data_dlg.h"
 #include "program/advancement/society_commands.h"
-#include "program/frame/command_registry.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/member_links.h"
 #include "program/scouts/scout_main.h"
-
-void ShowNotAvailableYet(const char* name) { ShowNotAvailable(name); }
 
 void RunAdultAwardsTraining(int mode, int selection) {
   CAwardsTrainingDlg dialog(mode, selection, nullptr);
@@ -27,21 +23,6 @@ void RunAdultLeadership(int selection) {
 void RunAdultOrderOfArrow(int selection) { RunOrderOfArrow(SOCIETY_ADULT, selection); }
 
 void RunAdultMicOSay(int selection) { RunMicOSay(SOCIETY_ADULT, selection); }
-
-bool DeleteAdult() {
-  ShowNotAvailableYet("Del/Archive");
-  return false;
-}
-
-bool DeleteMBC() {
-  ShowNotAvailableYet("Delete MBC");
-  return false;
-}
-
-bool DeletePOC() {
-  ShowNotAvailableYet("Delete POC");
-  return false;
-}
 
 void RunContactRecord(bool fromAdult, bool fromScout, bool fromMBC) {
   CPOCDataDlg dialog(POC_EDIT, SELECT_ALL, fromAdult, fromScout, fromMBC, nullptr);

@@ -1,7 +1,6 @@
 // The dialogs and workers of other parts of the program that the adult
 // dialogs open for the adult at the adult index's current position. Each
-// runs modally without a parent and may move that position. Those whose
-// parts are not built yet tell the user so (adult_services.cpp).
+// runs modally without a parent and may move that position.
 #pragma once
 #include "program/advancement/awards_training_dlg.h"
 
@@ -10,10 +9,9 @@ void RunAdultAwardsTraining(int mode, int selection);
 void RunAdultLeadership(int selection);
 void RunAdultOrderOfArrow(int selection);
 void RunAdultMicOSay(int selection);
-// Tells the user that the named command is not available yet.
-void ShowNotAvailableYet(const char* name);
 
 // Deletes or archives the adult after asking; true when it was removed.
+// These three are defined by database administration (member_deletion.cpp).
 bool DeleteAdult();
 // Deletes the counselor at the counselor index's current position after
 // asking; true when it was removed.

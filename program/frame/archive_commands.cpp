@@ -9,6 +9,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "platform/afxwin.h"
+#include "program/administration/create_archive_dlg.h"
 #include "program/frame/main_frame.h"
 #include "program/records/activity.h"
 #include "program/records/data_sets.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kActiveSet = 1, kArchiveSet = 2;
-constexpr int kMaxArchives = 100;
+constexpr int kMaxArchives = CCreateArchiveDlg::kMaxArchives;
 
 void ShowDataSetInTitle() {
   if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) frame->ShowDataSetInTitle();
@@ -55,17 +56,6 @@ CString RemovedReport(const std::vector<CString>& removed) {
                 removed.size() == 1 ? "" : "s", removed.size() == 1 ? "has" : "have");
   for (const CString& name : removed) report += name + "\n";
   return report;
-}
-
-// The next free archive number, made at once with an empty archive set.
-void CreateNextArchive() {
-  for (int number = 1; number <= kMaxArchives; ++number)
-    if (!FolderExists(BuildArchivePath(number))) {
-      const bool made = CreateArchiveSet(number);
-      ReadOpenSet();
-      if (made) ConfigFile(1);
-      return;
-    }
 }
 
 }  // namespace
@@ -133,5 +123,6 @@ void DeleteEmptyArchives() {
               "archive files, we will now create an archive for you.",
               report.GetString());
   Message(text, "Info");
-  CreateNextArchive();
+  CCreateArchiveDlg create(true);
+  create.DoModal();
 }

@@ -22,6 +22,7 @@
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
 #include "program/administration/backup_database_dlg.h"
+#include "program/administration/create_archive_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
@@ -112,7 +113,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32973, Guard(false, false, false), NoteImportingData, nullptr},  // Import From LDS MIS Export File
     {32968, Guard(false, true, false), NoteHikora, nullptr},          // Transfer Data to QV-Hikora
     {32774, kNoGuard, nullptr, OpenNotesFile},
-    {32780, Guard(false, false, false), nullptr, nullptr},  // Create New Archive
+    {32780, Guard(false, false, false), nullptr, CreateNewArchive},
     {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files
     {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},

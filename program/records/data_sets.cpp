@@ -114,11 +114,13 @@ bool CreateEmptyDataSet(const CString& folder) {
 }
 
 bool CreateArchiveSet(int number) {
-  CopyText(FileDir[kArchiveSet], BuildArchivePath(number));
-  if (!MakeDirectory(FileDir[kArchiveSet])) return false;
+  const CString folder = BuildArchivePath(number);
+  if (!MakeDirectory(folder)) return false;
   const int open = FileSet;
   FileSet = kArchiveSet;
-  const bool made = CreateEmptyDataSet(FileDir[kArchiveSet]);
+  const bool made = CreateEmptyDataSet(folder);
   FileSet = open;
+  // The current archive stays where it was unless the new one is whole.
+  if (made) CopyText(FileDir[kArchiveSet], folder);
   return made;
 }

@@ -21,7 +21,7 @@ bool IsDatabaseEmpty();
 // any set.
 bool CreateEmptyDataSet(const CString& folder);
 // Makes the folder of archive number with an empty archive set and points
-// FileDir slot 2 at it. Like CreateEmptyDataSet it leaves every record object
+// FileDir slot 2 at it (only when the whole set was made). Like CreateEmptyDataSet it leaves every record object
 // reset: the caller reads the open set again.
 bool CreateArchiveSet(int number);
 // Reads every file of the open set into its record object.

@@ -154,13 +154,15 @@ void CrossLinkFrom(const int (&kinds)[3], const int32_t* const (&links)[3]) {
 }
 
 // Clears the back-link in each chosen linked record, then the own links.
-void BreakLinks(int ownKind, std::initializer_list<std::pair<int, int32_t*>> chosen) {
+// A back-link that names another record (a link changed elsewhere since)
+// is that record's own and stays.
+void BreakLinks(int ownKind, int ownLink, std::initializer_list<std::pair<int, int32_t*>> chosen) {
   for (const auto& [kind, link] : chosen)
     if (link && !UserMayEdit(false, LinkArea(kind))) return;
   for (const auto& [kind, link] : chosen) {
     if (!link) continue;
     CLinkedRecord other(kind, *link, true);
-    if (other.Read()) {
+    if (other.Read() && *other.LinkTo(ownKind) == ownLink) {
       *other.LinkTo(ownKind) = -1;
       other.Write();
     }
@@ -171,9 +173,10 @@ void BreakLinks(int ownKind, std::initializer_list<std::pair<int, int32_t*>> cho
 
 void BreakRelativeLinks(int relative, bool adult, bool mbc, bool poc) {
   FAMILY_PERSON& person = RelativeOf(ParentData, relative);
-  BreakLinks(LINK_RELATIVE, {{LINK_ADULT, adult ? &person.AdultLink : nullptr},
-                             {LINK_MBC, mbc ? &person.MBCLink : nullptr},
-                             {LINK_POC, poc ? &person.POCLink : nullptr}});
+  BreakLinks(LINK_RELATIVE, RelativeLinkValue(ParentData.OwnRecord, relative),
+             {{LINK_ADULT, adult ? &person.AdultLink : nullptr},
+              {LINK_MBC, mbc ? &person.MBCLink : nullptr},
+              {LINK_POC, poc ? &person.POCLink : nullptr}});
 }
 
 }  // namespace
@@ -355,21 +358,24 @@ bool SaveLinksAsOne(const std::function<bool()>& link) {
 }
 
 void BreakAdultLinks(bool mbc, bool poc, bool relative) {
-  BreakLinks(LINK_ADULT, {{LINK_MBC, mbc ? &AdultData.MBCLink : nullptr},
-                          {LINK_POC, poc ? &AdultData.POCLink : nullptr},
-                          {LINK_RELATIVE, relative ? &AdultData.RelativeLink : nullptr}});
+  BreakLinks(LINK_ADULT, AdultIndex.CurRec(),
+             {{LINK_MBC, mbc ? &AdultData.MBCLink : nullptr},
+              {LINK_POC, poc ? &AdultData.POCLink : nullptr},
+              {LINK_RELATIVE, relative ? &AdultData.RelativeLink : nullptr}});
 }
 
 void BreakMBCLinks(bool adult, bool poc, bool relative) {
-  BreakLinks(LINK_MBC, {{LINK_ADULT, adult ? &MBCData.AdultLink : nullptr},
-                        {LINK_POC, poc ? &MBCData.POCLink : nullptr},
-                        {LINK_RELATIVE, relative ? &MBCData.RelativeLink : nullptr}});
+  BreakLinks(LINK_MBC, MBCIndex.CurRec(),
+             {{LINK_ADULT, adult ? &MBCData.AdultLink : nullptr},
+              {LINK_POC, poc ? &MBCData.POCLink : nullptr},
+              {LINK_RELATIVE, relative ? &MBCData.RelativeLink : nullptr}});
 }
 
 void BreakPOCLinks(bool adult, bool mbc, bool relative) {
-  BreakLinks(LINK_POC, {{LINK_ADULT, adult ? &POCData.AdultLink : nullptr},
-                        {LINK_MBC, mbc ? &POCData.MBCLink : nullptr},
-                        {LINK_RELATIVE, relative ? &POCData.RelativeLink : nullptr}});
+  BreakLinks(LINK_POC, POCIndex.CurRec(),
+             {{LINK_ADULT, adult ? &POCData.AdultLink : nullptr},
+              {LINK_MBC, mbc ? &POCData.MBCLink : nullptr},
+              {LINK_RELATIVE, relative ? &POCData.RelativeLink : nullptr}});
 }
 
 void BreakParent1Links(bool adult, bool mbc, bool poc) { BreakRelativeLinks(FIRST_PARENT, adult, mbc, poc); }

@@ -74,7 +74,9 @@ bool SaveLinksAsOne(const std::function<bool()>& link);
 
 // Clear the back-links of the chosen linked records (reading each into the
 // global object of its kind and writing it), then the chosen links of the
-// global record itself, which the caller writes.
+// global record itself, which the caller writes. The global record is the
+// current one of its index (a relative: of the global family record); a
+// linked record whose back-link names another record keeps it.
 void BreakAdultLinks(bool mbc, bool poc, bool relative);
 void BreakMBCLinks(bool adult, bool poc, bool relative);
 void BreakPOCLinks(bool adult, bool mbc, bool relative);

@@ -6,7 +6,6 @@
 #include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
-#include "program/frame/command_registry.h"
 #include "program/records/member_indexes.h"
 #include "program/scouts/member_links.h"
 #include "program/scouts/leadership_dlg.h"
@@ -37,11 +36,6 @@ void OpenScoutSpecialAwards(int selection) {
 void OpenScoutOA(int selection) { RunOrderOfArrow(SOCIETY_SCOUT, selection); }
 
 void OpenScoutMicOSay(int selection) { RunMicOSay(SOCIETY_SCOUT, selection); }
-
-bool DeleteCurrentScout() {
-  ShowNotAvailable("Delete");
-  return false;
-}
 
 void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC) {
   switch (kind) {

@@ -16,7 +16,8 @@ void OpenScoutSpecialAwards(int selection);
 void OpenScoutOA(int selection);
 void OpenScoutMicOSay(int selection);
 // Deletes or archives the scout at the scout index's current position after
-// asking; true when the scout is gone.
+// asking; true when the scout is gone. Defined by database administration
+// (member_deletion.cpp).
 bool DeleteCurrentScout();
 // Opens the adult, contact (LINK_POC) or counselor (LINK_MBC) record
 // numbered link in its own editor, as reached from a scout's relative; the

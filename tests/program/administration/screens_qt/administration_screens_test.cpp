@@ -7,6 +7,8 @@
 #include "platform/qt/qt_internal.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
+#include "program/administration/delete_archive_member_dlg.h"
+#include "program/administration/new_data_files_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/users_fixture.h"
@@ -61,6 +63,29 @@ TEST_F(AdministrationScreens, TheRestoreDialogProposesTheLastBackupFolder) {
     ClickOn(h, IDCANCEL);
   });
   CRestoreDatabaseDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(AdministrationScreens, TheDeleteArchiveDialogNamesTheMember) {
+  WhenDialogShows(CDeleteArchiveMemberDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    char caption[64] = {};
+    GetWindowText(h, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Delete/Archive - Baden,   Robert");
+    Screenshot(h, "delete_archive_member");
+    ClickOn(h, IDCANCEL);
+  });
+  CDeleteArchiveMemberDlg dialog("Baden,   Robert", true, "20080101");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(AdministrationScreens, TheNewDataFilesListShowsEachRecordSize) {
+  WhenDialogShows(CNewDataFilesDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    Screenshot(h, "new_data_files");
+    ClickOn(h, IDCANCEL);
+  });
+  CNewDataFilesDlg dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 

@@ -113,6 +113,10 @@ TEST_F(Archives, DeleteEmptyArchivesNamesSeveralInThePlural) {
 
 TEST_F(Archives, WhenEveryArchiveWasEmptyANewOneIsMadeAtOnce) {
   StartWithArchives({NOBODY, NOBODY});
+  ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) {
+    EXPECT_EQ(box.Text(CSuccess::kTextId), "New Archive successfully created");
+    box.Click(IDOK);
+  });
   EXPECT_EQ(DeleteEmptyArchives()[1],
             (std::pair<std::string, std::string>{
                 "The following archives contained no members and have been removed:\n\nArchive 1\nArchive 2\n\n\nYou "

@@ -242,6 +242,9 @@ TEST_F(MemberLinksTest, BreakingClearsTheBackLinksOnDiskAndTheOwnLinksInMemory) 
   AdultData.RelativeLink = 73;
   AdultData.POCLink = 4;
   AdultData.MBCLink = 5;
+  // The adult being unlinked is the index's current one.
+  ASSERT_GT(AdultIndex.Add("Grant", "Ann", "", "", false, 2), 0);
+  AdultIndex.Current = AdultIndex.GetIndex(2);
   const std::string adultFile = FileBytes("AdultData");
 
   BreakAdultLinks(false, true, true);

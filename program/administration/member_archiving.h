@@ -1,0 +1,20 @@
+// Copies of one member into another data set: an archive (set 2) or the
+// transfer set (set 3). The caller has read the member's records into the
+// record objects; the copy adds him to the target set's index in the next
+// free slot with his records, a service entry for this unit, his positions
+// moved into the history, his photo and his attendance as a text file, and
+// ends with the active set open again.
+#pragma once
+#include "program/administration/delete_archive_member_dlg.h"
+
+// True when the member is in the target set and the active set is open again.
+bool CopyScoutToFileSet(int set, int slot, const LEAVING& leaving, bool withPhoto);
+bool CopyAdultToFileSet(int set, int slot, const LEAVING& leaving, bool withPhoto);
+
+// The files outside the record files that copies made since the last call
+// (attendance files and photos), to be removed when their save is undone.
+void RemoveCopiedFiles();
+void ForgetCopiedFiles();
+// Copies the active set's photo of a member into the open set's photo folder
+// under another kind or slot; the type stored, PICTURE_NONE for none.
+int CopyMemberPhoto(const char* fromPrefix, int type, int fromSlot, const char* toPrefix, int toSlot);
