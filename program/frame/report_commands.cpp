@@ -49,6 +49,7 @@
 #include "program/reports/members/rep_system_definitions_dlg.h"
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/rep_unit_roster_dlg.h"
+#include "program/reports/members/rep_counselor_dlgs.h"
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
@@ -176,13 +177,13 @@ const MENU_COMMAND kReportCommands[] = {
     {32838, kAnyData, nullptr, ReturnAddressLabels},                    // Return Address (mode 1)
     {32839, kAnyData, nullptr, ReportDialog<CRepScoutLabels>},          // Scouts
     // Merit Badge Counselors
-    {32911, kActiveData, nullptr, nullptr},  // Individual Personal Data
-    {32840, kActiveData, nullptr, nullptr},  // Cross Reference
-    {32841, kActiveData, nullptr, nullptr},  // Detailed Listing
-    {32842, kActiveData, nullptr, nullptr},  // Grouped By Badge
-    {32843, kActiveData, nullptr, nullptr},  // Merit Badges With No Counselor (builder)
-    {32844, kActiveData, nullptr, nullptr},  // Specific Merit Badge
-    {32996, kActiveData, nullptr, nullptr},  // Training Status
+    {32911, kActiveData, nullptr, ReportDialog<CRepMBCPersonalData>},            // Individual Personal Data
+    {32840, kActiveData, nullptr, ReportDialog<CRepCounselorsCrossReference>},   // Cross Reference
+    {32841, kActiveData, nullptr, ReportDialog<CRepCounselorsDetailedListing>},  // Detailed Listing
+    {32842, kActiveData, nullptr, ReportDialog<CRepCounselorsGroupedByBadge>},   // Grouped By Badge
+    {32843, kActiveData, nullptr, DirectReport<32843, BuildNoCounselorReport>},  // Merit Badges With No Counselor
+    {32844, kActiveData, nullptr, ReportDialog<CRepCounselorForBadge>},          // Specific Merit Badge
+    {32996, kActiveData, nullptr, ReportDialog<CRepCounselorTrainingStatus>},    // Training Status
     // Mic-O-Say
     {33005, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
     {33006, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
