@@ -1,8 +1,10 @@
 #include "program/reports/members/counselor_lists.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "library/foundation/record_formatters.h"
 #include "library/foundation/sorting.h"
@@ -25,8 +27,9 @@
 namespace {
 
 constexpr int kAddressLines = 5, kPhoneLines = 6;
-// Room for the references of a badge with the most counselors.
-constexpr int kReferenceLines = 40;
+// Room for the references of a badge with the most counselors ("1, 2, ...
+// 500" wrapped at the narrowest width), so that none is cut off.
+constexpr int kReferenceLines = 60;
 constexpr int kBadgeLabelWidth = 22;
 
 // The three lists' lines: the lead column of line 1 and of the lines below.
@@ -67,11 +70,54 @@ void PrintContact(int slot, const CONTACT_ROW& row, const CString& lead, const C
 CString BadgeName(int badge) { return FieldText(AdvancementDefinitions.BadgeName[badge]); }
 
 // The references of one badge: "3, 7, 12".
-CString References(const int32_t* row) {
-  CString text;
-  for (int k = 1; k <= row[0]; ++k) text.AppendFormat(k == 1 ? "%d" : ", %d", row[k]);
+std::string References(const int32_t* row) {
+  std::string text;
+  char number[16];
+  for (int k = 1; k <= row[0]; ++k) {
+    if (k > 1) text += ", ";
+    text.append(number, std::to_chars(number, number + sizeof number, row[k]).ptr);
+  }
   return text;
 }
+
+// The references of a badge wrapped beside its name. Badges with the same
+// counselors wrap alike, so the lines of the last references wrapped are
+// kept and only the name is put in front: a unit whose counselors teach many
+// badges lays out each run of equal references once.
+class CReferenceParagraph {
+ public:
+  CReferenceParagraph()
+      : m_lines(std::make_unique<char[][REPORT_LINE_CHARS]>(kReferenceLines)),
+        m_codes(std::make_unique<int32_t[][REPORT_LINE_CODES]>(kReferenceLines)),
+        m_wrapped(std::make_unique<char[][REPORT_LINE_CHARS]>(kReferenceLines)),
+        m_wrappedCodes(std::make_unique<int32_t[][REPORT_LINE_CODES]>(kReferenceLines)) {}
+
+  // row: the badge's row of the counselor index.
+  void Print(const CString& name, const int32_t* row, bool doubleSpace) {
+    if (!std::equal(row, row + 1 + row[0], m_row.begin(), m_row.end())) {
+      m_row.assign(row, row + 1 + row[0]);
+      m_count = 0;
+      // An empty label keeps the label column on the first line as well; a
+      // badge name with its colon fits that column.
+      BuildParagraph(kReferenceLines, m_count, References(row).c_str(), m_wrapped.get(), m_wrappedCodes.get(), "",
+                     kBadgeLabelWidth, 0, false, 0);
+    }
+    const size_t count = static_cast<size_t>(m_count);
+    std::memcpy(m_lines.get(), m_wrapped.get(), count * REPORT_LINE_CHARS);
+    std::memcpy(m_codes.get(), m_wrappedCodes.get(), count * sizeof m_codes[0]);
+    if (m_count > 0) CopyText(m_lines[0], REPORT_LINE_CHARS, name + ":" + m_wrapped[0]);
+    BuildReportLines(m_lines.get(), m_codes.get(), m_count, true);
+    BlankLine(doubleSpace ? 1 : 0);
+  }
+
+ private:
+  std::unique_ptr<char[][REPORT_LINE_CHARS]> m_lines;
+  std::unique_ptr<int32_t[][REPORT_LINE_CODES]> m_codes;
+  std::unique_ptr<char[][REPORT_LINE_CHARS]> m_wrapped;
+  std::unique_ptr<int32_t[][REPORT_LINE_CODES]> m_wrappedCodes;
+  std::vector<int32_t> m_row;
+  int m_count = 0;
+};
 
 // The counselor of the index position as the index walk kept him, back in
 // MBCData; his slot.
@@ -94,7 +140,8 @@ void BuildCounselorIndex(COUNSELOR_INDEX& table, int32_t* compact, std::vector<M
   for (int p = 1; p <= MBCIndex.Listed(); ++p) {
     const int slot = MBCIndex.Order[p];
     if (!MBCFilter.Passes(slot, false)) continue;
-    if (!MBCData.Read(slot)) return;
+    // The lists print no training dates, so the linked adult's are not read.
+    if (!MBCData.Read(slot, CString(), false)) return;
     if (MBCData.BadgeTaught[0] == 0) continue;
     int reference = p;
     if (compact) {
@@ -131,15 +178,10 @@ bool BuildCounselorCrossReferenceReport(const COUNSELOR_LIST_CHOICES& choices) {
 
   CopyText(Header.Subtitle, "Merit Badges");
   FormFeed(1, false, false);
-  char lines[kReferenceLines][REPORT_LINE_CHARS];
-  int32_t codes[kReferenceLines][REPORT_LINE_CODES];
+  CReferenceParagraph paragraph;
   for (int32_t badge : AdvancementDefinitions.BadgeOrder) {
     if (badge <= 0 || badge >= COUNSELOR_INDEX_BADGES || (*table)[badge][0] == 0) continue;
-    int count = 0;
-    BuildParagraph(kReferenceLines, count, References((*table)[badge]), lines, codes, BadgeName(badge),
-                   kBadgeLabelWidth, 0, false, 0);
-    BuildReportLines(lines, codes, count, true);
-    BlankLine(choices.doubleSpace ? 1 : 0);
+    paragraph.Print(BadgeName(badge), (*table)[badge], choices.doubleSpace != 0);
   }
   return FinishReport();
 }
