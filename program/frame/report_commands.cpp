@@ -50,6 +50,7 @@
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/rep_unit_roster_dlg.h"
 #include "program/reports/members/rep_counselor_dlgs.h"
+#include "program/reports/members/rep_email_list_dlg.h"
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
@@ -205,7 +206,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
     {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
     {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); }, nullptr},
-    {32912, kAnyData, nullptr, nullptr},  // Email List
+    {32912, kAnyData, nullptr, ReportDialog<CRepEmailList>},  // Email List
     {32852, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32923, kAnyData, nullptr, nullptr},  // General Purpose Matrix
     {32855, kAnyData, nullptr, ReportDialog<CRepMedicalSpecialNeeds>},  // Medical/Special Needs

@@ -87,6 +87,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
     // Merit badge counselors: personal data, cross reference, detailed, by badge, one badge, training.
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
+    {32912, 317},  // Email List
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
