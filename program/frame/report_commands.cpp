@@ -51,6 +51,7 @@
 #include "program/reports/members/rep_unit_roster_dlg.h"
 #include "program/reports/members/rep_counselor_dlgs.h"
 #include "program/reports/members/rep_email_list_dlg.h"
+#include "program/reports/members/rep_unit_phone_list_dlg.h"
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
@@ -217,7 +218,7 @@ const MENU_COMMAND kReportCommands[] = {
     // Unit General Information: not saved or mailed while it shows the unit's picture.
     {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
     {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
-    {32857, kAnyData, nullptr, nullptr},  // Unit Phone List
+    {32857, kAnyData, nullptr, ReportDialog<CRepUnitPhoneList>},  // Unit Phone List
     {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
     {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
     // Varsity

@@ -54,11 +54,6 @@ class EmailListTest : public ReportUnitTest {
     // Pat Adams and Kim Baker lead; only Kim has an address.
     AdultIndex.LeaderReports[0] = AdultIndex.LeaderReports[1] = 1;
   }
-  static void EditScout(int slot, const std::function<void()>& edit) {
-    ASSERT_TRUE(ScoutData.Read(slot));
-    edit();
-    ASSERT_TRUE(ScoutData.Write(slot));
-  }
 };
 
 TEST_F(EmailListTest, HouseholdsWithAnAddressAndTheAdultLeaders) {
