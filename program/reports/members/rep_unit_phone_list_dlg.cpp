@@ -124,6 +124,8 @@ class CPhoneListBuilder {
       block.Add(Format("\t%s\t%s\t%s", {household, a.At(1), names[1]}), {2, 4, 24, 30, 30});
       if (r >= 1 || a.count >= 3) block.Add(Format("\t%s\t%s", {own.Fields(0), a.At(2)}), {2, 4, 24, 30});
       if (r >= 2 || a.count >= 4) block.Add(Format("\t%s\t%s", {own.Fields(1), a.At(3)}), {2, 4, 24, 30});
+      // Two street lines and two e-mails: the second e-mail is not dropped.
+      if (a.count >= 5) block.Add("\t\t\t" + a.At(4), {2, 4, 24, 30});
       block.Print(false);
       return;
     }

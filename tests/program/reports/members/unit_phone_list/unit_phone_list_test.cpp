@@ -91,6 +91,18 @@ TEST_F(UnitPhoneListTest, TheCompactLayoutWithoutParentOptions) {
   EXPECT_EQ(dump.find("\"Scouts\""), std::string::npos);
 }
 
+TEST_F(UnitPhoneListTest, TheCompactLayoutKeepsAFifthAddressLine) {
+  // Two street lines, the town and two e-mails.
+  EditScout(kStar, [] { CopyText(ScoutData.Email2, "dan.two@example.org"); });
+  const std::string dump = Report([](CHeadlessUser& user) {
+    user.Click(IDC_PHONE_PARENT_EMAIL);
+    user.Choose(IDC_PHONE_SCOUTS, "Hawks");
+  });
+  EXPECT_NE(dump.find("left f0 2col \"\" | left f0 4col \"\" | left f0 24col \"\" | left f0 30col \"dan.two@example.org\""),
+            std::string::npos)
+      << dump;
+}
+
 TEST_F(UnitPhoneListTest, ParentEmailAloneListsTheirAddressesButNoPhones) {
   const std::string dump = Report([](CHeadlessUser& user) { user.Choose(IDC_PHONE_SCOUTS, "Hawks"); });
   report_test::ExpectGoldenAt(PhoneGolden("parent_email"), dump);
