@@ -57,6 +57,9 @@
 #include "program/reports/members/rep_system_definitions_dlg.h"
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/rep_unit_roster_dlg.h"
+#include "program/reports/members/rep_counselor_dlgs.h"
+#include "program/reports/members/rep_email_list_dlg.h"
+#include "program/reports/members/rep_unit_phone_list_dlg.h"
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
@@ -184,13 +187,13 @@ const MENU_COMMAND kReportCommands[] = {
     {32838, kAnyData, nullptr, ReturnAddressLabels},                    // Return Address (mode 1)
     {32839, kAnyData, nullptr, ReportDialog<CRepScoutLabels>},          // Scouts
     // Merit Badge Counselors
-    {32911, kActiveData, nullptr, nullptr},  // Individual Personal Data
-    {32840, kActiveData, nullptr, nullptr},  // Cross Reference
-    {32841, kActiveData, nullptr, nullptr},  // Detailed Listing
-    {32842, kActiveData, nullptr, nullptr},  // Grouped By Badge
-    {32843, kActiveData, nullptr, nullptr},  // Merit Badges With No Counselor (builder)
-    {32844, kActiveData, nullptr, nullptr},  // Specific Merit Badge
-    {32996, kActiveData, nullptr, nullptr},  // Training Status
+    {32911, kActiveData, nullptr, ReportDialog<CRepMBCPersonalData>},            // Individual Personal Data
+    {32840, kActiveData, nullptr, ReportDialog<CRepCounselorsCrossReference>},   // Cross Reference
+    {32841, kActiveData, nullptr, ReportDialog<CRepCounselorsDetailedListing>},  // Detailed Listing
+    {32842, kActiveData, nullptr, ReportDialog<CRepCounselorsGroupedByBadge>},   // Grouped By Badge
+    {32843, kActiveData, nullptr, DirectReport<32843, BuildNoCounselorReport>},  // Merit Badges With No Counselor
+    {32844, kActiveData, nullptr, ReportDialog<CRepCounselorForBadge>},          // Specific Merit Badge
+    {32996, kActiveData, nullptr, ReportDialog<CRepCounselorTrainingStatus>},    // Training Status
     // Mic-O-Say
     {33005, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
     {33006, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
@@ -212,7 +215,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
     {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
     {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); }, nullptr},
-    {32912, kAnyData, nullptr, nullptr},  // Email List
+    {32912, kAnyData, nullptr, ReportDialog<CRepEmailList>},  // Email List
     {32852, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
     {32923, kAnyData, nullptr, nullptr},  // General Purpose Matrix
     {32855, kAnyData, nullptr, ReportDialog<CRepMedicalSpecialNeeds>},  // Medical/Special Needs
@@ -223,7 +226,7 @@ const MENU_COMMAND kReportCommands[] = {
     // Unit General Information: not saved or mailed while it shows the unit's picture.
     {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
     {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
-    {32857, kAnyData, nullptr, nullptr},  // Unit Phone List
+    {32857, kAnyData, nullptr, ReportDialog<CRepUnitPhoneList>},  // Unit Phone List
     {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
     {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
     // Varsity

@@ -6,9 +6,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/clock.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/activity.h"
+#include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_filters.h"
 #include "program/records/parent_data.h"
@@ -101,6 +104,13 @@ class ReportUnitTest : public AdultsTest {
     CopyText(person.Name.Last, last);
   }
 
+  // A phone of the type in area 434.
+  static void SetPhone(PHONE_NUMBER& phone, int type, const char* number) {
+    phone.Type = static_cast<int16_t>(type);
+    CopyText(phone.AreaCode, "434");
+    CopyText(phone.Number, number);
+  }
+
   // A family address in Virginia.
   static void SetAddress(ADDRESS& address, const char* street, const char* street2, const char* city) {
     CopyText(address.Line1, street);
@@ -108,6 +118,18 @@ class ReportUnitTest : public AdultsTest {
     CopyText(address.City, city);
     CopyText(address.State, "VA");
     CopyText(address.Zip, "22901");
+  }
+
+  // The scout's or adult's record read, changed and written back.
+  static void EditScout(int slot, const std::function<void()>& edit) {
+    ASSERT_TRUE(ScoutData.Read(slot));
+    edit();
+    ASSERT_TRUE(ScoutData.Write(slot));
+  }
+  static void EditAdult(int slot, const std::function<void()>& edit) {
+    ASSERT_TRUE(AdultData.Read(slot));
+    edit();
+    ASSERT_TRUE(AdultData.Write(slot));
   }
 
   static void DateEntries(int slot, int from, int to, const char* date) {

@@ -91,9 +91,13 @@ const std::map<UINT, int> kReportDialogs = {
     {32820, 263}, {33019, 329}, {32989, 260}, {32990, 261},
     // Adult user-defined fields.
     {32821, 265},
+    // Merit badge counselors: personal data, cross reference, detailed, by badge, one badge, training.
+    {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
+    {32912, 317},  // Email List
+    {32857, 323},  // Unit Phone List
 };
 // Menu reports that go straight to the viewer.
-const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
+const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
 // The empty unit has no birthdays to list.
 const std::string kNoData = "Info: No data qualifies for this report.";
 

@@ -81,17 +81,6 @@ class MedicalReportTest : public ReportUnitTest {
     });
     AdultIndex.LeaderReports[0] = AdultIndex.LeaderReports[1] = 1;
   }
-
-  static void EditScout(int slot, const std::function<void()>& edit) {
-    ASSERT_TRUE(ScoutData.Read(slot));
-    edit();
-    ASSERT_TRUE(ScoutData.Write(slot));
-  }
-  static void EditAdult(int slot, const std::function<void()>& edit) {
-    ASSERT_TRUE(AdultData.Read(slot));
-    edit();
-    ASSERT_TRUE(AdultData.Write(slot));
-  }
 };
 
 TEST_F(MedicalReportTest, SpecialNeedsOnlyLeavesOutMembersWithoutACode) {

@@ -67,12 +67,6 @@ TEST(RosterNote, CountsTakeTheirPluralAndTheMarksStand) {
   for (const Case& c : cases) EXPECT_STREQ(RosterNote(c.scouts, c.adults, c.inactive, c.oa), c.note) << c.note;
 }
 
-void SetPhone(PHONE_NUMBER& phone, int type, const char* number) {
-  phone.Type = static_cast<int16_t>(type);
-  CopyText(phone.AreaCode, "434");
-  CopyText(phone.Number, number);
-}
-
 class UnitRosterTest : public ReportUnitTest {
  protected:
   void SetUp() override {
@@ -140,17 +134,6 @@ class UnitRosterTest : public ReportUnitTest {
     CopyText(ScoutData.PositionTitle[k], title);
     CopyText(ScoutData.PositionDate[k], "20240115");
   }
-  static void EditScout(int slot, const std::function<void()>& edit) {
-    ASSERT_TRUE(ScoutData.Read(slot));
-    edit();
-    ASSERT_TRUE(ScoutData.Write(slot));
-  }
-  static void EditAdult(int slot, const std::function<void()>& edit) {
-    ASSERT_TRUE(AdultData.Read(slot));
-    edit();
-    ASSERT_TRUE(AdultData.Write(slot));
-  }
-
   static std::string Report(const std::function<void(CHeadlessUser&)>& choose) {
     return RunReportDialog<CRepUnitRoster>(choose);
   }
