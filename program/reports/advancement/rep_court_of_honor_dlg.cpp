@@ -337,7 +337,9 @@ void CRepCourtOfHonor::OnOK() {
 
 void CRepCourtOfHonor::PrintCardLabels() {
   CRepAwardCardLabels labels(this);
-  if (labels.DoModal() == IDOK && BuildAwardCardLabels(m_awards.lines4403)) ShowReport(0, true);
+  if (labels.DoModal() != IDOK) return;
+  if (BuildAwardCardLabels(m_awards.lines4403)) ShowReport(0, true);
+  else ReportNotShown();
 }
 
 // The cards set their own margins and density; the other reports keep theirs.
@@ -348,5 +350,6 @@ void CRepCourtOfHonor::PrintAwardCards() {
   const PAGE_SETTINGS saved = Preferences.PageSettings;
   // Cards hold pictures, which a saved report file cannot carry.
   if (BuildAwardCards(m_awards.cardLines)) ShowReport(0, false);
+  else ReportNotShown();
   Preferences.PageSettings = saved;
 }
