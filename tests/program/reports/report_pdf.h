@@ -13,8 +13,8 @@
 #include "tests/support/test_support.h"
 
 // The report in the page file printed to "<name>.pdf" in a temporary folder
-// of its own; the file's path, empty when printing failed.
-inline std::string PrintedReportPdf(const char* name) {
+// of its own (pages 1 to last); the file's path, empty when printing failed.
+inline std::string PrintedReportPdf(const char* name, int last = 1) {
   const CString path = JoinPath(MakeTempFolder(name), CString(name) + ".pdf");
   DocumentRequest request;
   request.kind = DocumentKind::Pdf;
@@ -29,13 +29,13 @@ inline std::string PrintedReportPdf(const char* name) {
   Report.PrinterTop = Report.TopMargin;
   DOCINFO doc;
   doc.lpszDocName = "Quorvane report";
-  if (!drawing.PrintReport(&dc, &doc, 1, 1, 1)) return {};
+  if (!drawing.PrintReport(&dc, &doc, 1, last, 1)) return {};
   return path.GetString();
 }
 
 // The text of that file as a reader sees it; empty when printing or reading failed.
-inline std::string PrintedReportText(const char* name) {
-  const std::string path = PrintedReportPdf(name);
+inline std::string PrintedReportText(const char* name, int last = 1) {
+  const std::string path = PrintedReportPdf(name, last);
   QByteArray text;
   if (path.empty() || !RunTool("pdftotext", {"-layout", QString::fromStdString(path), "-"}, &text)) return {};
   return text.toStdString();
