@@ -217,6 +217,11 @@ int CompareNoCase1252(const char* a, const char* b) {
 
 int CompareNoCase1252(const char* a, const char* b, size_t n) {
   for (size_t i = 0; i < n; ++i) {
+    // Equal bytes fold alike; only where they differ is folding needed.
+    if (a[i] == b[i]) {
+      if (a[i] == 0) return 0;
+      continue;
+    }
     int ca = FoldLower1252(static_cast<unsigned char>(a[i]));
     int cb = FoldLower1252(static_cast<unsigned char>(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;

@@ -16,6 +16,7 @@ packages=(
   python3-aiosmtpd
   python3-pyftpdlib python3-openssl
   unrtf tidy
+  imagemagick
 )
 
 missing=()

@@ -17,13 +17,22 @@ int CharsPerLine() { return GetPageWidth(100, true) / 8; }
 
 int GetColSpacing(int columns, int used) { return columns ? (CharsPerLine() - used) / columns : 0; }
 
+namespace {
+
+// A positive code gives its width in characters, a negative one in units.
+int CodeWidth(int32_t code) {
+  const int width = std::abs(code) % 1000;
+  return code > 0 ? CharsToInches(width) : width;
+}
+
+}  // namespace
+
 void GetCodes(int32_t code, int& width, int& font, int& subKind, int& kind) {
   const int magnitude = std::abs(code);
   kind = magnitude / 100000;
   subKind = magnitude / 10000 % 10;
   font = magnitude / 1000 % 10;
-  width = magnitude % 1000;
-  if (code > 0) width = CharsToInches(width);
+  width = CodeWidth(code);
 }
 
 bool EndOfCodes(int32_t code) {
@@ -69,11 +78,7 @@ int GetLineInfo(const int32_t* codes, int& fields) {
 
 void GetLineWidth(const int32_t* codes, int& widest) {
   int sum = 0;
-  for (int i = 0; i < REPORT_LINE_CODES; ++i) {
-    int width, font, subKind, kind;
-    GetCodes(codes[i], width, font, subKind, kind);
-    sum += width;
-  }
+  for (int i = 0; i < REPORT_LINE_CODES; ++i) sum += CodeWidth(codes[i]);
   widest = std::max(widest, sum);
 }
 

@@ -3,7 +3,9 @@
 // lines. The tables stay filled after a build, so the award cards and card
 // labels print from the same awards the report listed.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -134,3 +136,19 @@ struct COH_TABLES {
 // telling the user, when COH_MAX_AWARDS are recorded already.
 bool RecordAward(COH_TABLES& tables, const COH_RECIPIENT& who, bool byAward, int awardClass, const CString& category,
                  const CString& award, const CString& shownDate, const CString& mark);
+
+// Sorts items by their text, without case and skipping blanks, so padded
+// columns sort by their words; each key is made once.
+template <typename T, typename Text>
+void SortByWords(std::vector<T>& items, Text text) {
+  std::vector<std::pair<CString, T>> keyed;
+  keyed.reserve(items.size());
+  for (T& item : items) {
+    CString key = text(item);
+    key.Remove(' ');
+    keyed.emplace_back(key, std::move(item));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return CompareNoCase1252(a.first, b.first) < 0; });
+  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
+}

@@ -66,22 +66,6 @@ CString BadgeName(int badge) {
   return name;
 }
 
-// Sorts items by their text, without case and skipping blanks, so padded
-// columns sort by their words; each key is made once.
-template <typename T, typename Text>
-void SortByWords(std::vector<T>& items, Text text) {
-  std::vector<std::pair<CString, T>> keyed;
-  keyed.reserve(items.size());
-  for (T& item : items) {
-    CString key = text(item);
-    key.Remove(' ');
-    keyed.emplace_back(key, std::move(item));
-  }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return CompareNoCase1252(a.first, b.first) < 0; });
-  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
-}
-
 // A 4403 row as every copy prints it.
 struct ROW_4403 {
   CString name;  // "Last Suffix, First Initial"

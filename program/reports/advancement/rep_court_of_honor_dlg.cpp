@@ -6,6 +6,9 @@
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
 #include "program/records/record_text.h"
+#include "program/reports/advancement/award_cards.h"
+#include "program/reports/advancement/award_card_settings_dlg.h"
+#include "program/reports/advancement/rep_award_card_labels_dlg.h"
 #include "program/reports/report_start.h"
 
 namespace {
@@ -16,7 +19,7 @@ constexpr int IDC_COURT = 2701, IDC_OA = 2702, IDC_SPECIAL = 2703, IDC_TRAINING 
               IDC_THREE_COPIES = 2714, IDC_DOUBLE_SPACE = 2715, IDC_CARD_LABELS = 2716, IDC_AWARD_CARDS = 2717,
               IDC_WORKSHEET = 2718, IDC_MERIT_BADGES = 2719, IDC_RANK_BADGES = 2720, IDC_PERIOD_AND_EARLIER = 2721,
               IDC_NOT_PRESENTED = 2723, IDC_UNIT_TYPE = 2724, IDC_UNIT_NUMBER = 2725, IDC_START = 2726,
-              IDC_END = 2727, IDC_BOARD = 2728, IDC_NEEDED = 2729;
+              IDC_END = 2727, IDC_BOARD = 2728, IDC_NEEDED = 2729, IDC_CARD_SETTINGS = 2730;
 constexpr int kUnitTypes = 5;
 constexpr int kArchiveFileSet = 2;
 
@@ -35,6 +38,7 @@ BEGIN_MESSAGE_MAP(CRepCourtOfHonor, CScoutsAdultsDialog)
   ON_BN_CLICKED(IDC_MERIT_BADGES, OnMeritBadges)
   ON_BN_CLICKED(IDC_CARD_LABELS, OnCardLabels)
   ON_BN_CLICKED(IDC_AWARD_CARDS, OnAwardCards)
+  ON_BN_CLICKED(IDC_CARD_SETTINGS, OnCardSettings)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_PERIOD_AND_EARLIER, IDC_NOT_PRESENTED, OnIncludeModeClicked)
 END_MESSAGE_MAP()
 
@@ -218,18 +222,31 @@ void CRepCourtOfHonor::ApplyMeritBadges() {
 void CRepCourtOfHonor::OnCardLabels() {
   UpdateData(TRUE);
   if (m_labels) m_cards = 0;
-  UpdateData(FALSE);
+  ApplyCards();
 }
 
 void CRepCourtOfHonor::OnAwardCards() {
   UpdateData(TRUE);
   if (m_cards) m_labels = 0;
   UpdateData(FALSE);
+  ApplyCards();
+  if (m_cards && !AnyCardKindChosen()) {
+    Message("No card types currently selected to print for award cards. Please specify which type(s) of cards you "
+            "would like to include.",
+            "Info");
+    OnCardSettings();
+  }
+}
+
+void CRepCourtOfHonor::OnCardSettings() {
+  CAwardCardSettingsDlg settings(this);
+  settings.DoModal();
 }
 
 void CRepCourtOfHonor::ApplyCards() {
   if (m_labels && m_cards) m_cards = 0;
   UpdateData(FALSE);
+  Enable(IDC_CARD_SETTINGS, m_cards != 0);
 }
 
 void CRepCourtOfHonor::OnIncludeModeClicked(UINT) {
@@ -314,4 +331,25 @@ void CRepCourtOfHonor::OnOK() {
   }
   SaveCourtOfHonorOptions();
   ShowReport(0, true);
+  if (m_labels && !m_awards.lines4403.empty()) PrintCardLabels();
+  if (m_cards && !m_awards.cardLines.empty()) PrintAwardCards();
+}
+
+void CRepCourtOfHonor::PrintCardLabels() {
+  CRepAwardCardLabels labels(this);
+  if (labels.DoModal() != IDOK) return;
+  if (BuildAwardCardLabels(m_awards.lines4403)) ShowReport(0, true);
+  else ReportNotShown();
+}
+
+// The cards set their own margins and density; the other reports keep theirs.
+void CRepCourtOfHonor::PrintAwardCards() {
+  if (!OKCancel("Quorvane will now produce the award cards for the awards included on this report.", "Award Cards",
+                true))
+    return;
+  const PAGE_SETTINGS saved = Preferences.PageSettings;
+  // Cards hold pictures, which a saved report file cannot carry.
+  if (BuildAwardCards(m_awards.cardLines)) ShowReport(0, false);
+  else ReportNotShown();
+  Preferences.PageSettings = saved;
 }

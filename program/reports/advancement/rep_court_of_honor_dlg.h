@@ -26,6 +26,7 @@ class CRepCourtOfHonor : public CScoutsAdultsDialog {
   afx_msg void OnMeritBadges();
   afx_msg void OnCardLabels();
   afx_msg void OnAwardCards();
+  afx_msg void OnCardSettings();
   afx_msg void OnIncludeModeClicked(UINT id);
   DECLARE_MESSAGE_MAP()
 
@@ -44,6 +45,9 @@ class CRepCourtOfHonor : public CScoutsAdultsDialog {
   // The checks of OK; false after telling the user.
   bool ChoicesValid();
   COH_CHOICES Choices() const;
+  // After the report: the labels for the official cards, or the printed cards.
+  void PrintCardLabels();
+  void PrintAwardCards();
 
   int m_court = 1, m_oa = 0, m_special = 0, m_training = 0, m_stars = 0, m_export = 0, m_sort = -1;
   int m_summary = 1, m_itemNumbers = 0;

@@ -27,6 +27,25 @@ TEST(CStringCase, Windows1252Folding) {
   EXPECT_GT(CString("\xE9").CompareNoCase("Z"), 0);
 }
 
+TEST(CStringCompare, NoCaseOrderOfSharedAndDifferingBytes) {
+  const struct {
+    const char* a;
+    const char* b;
+    size_t n;
+    int sign;
+  } cases[] = {
+      {"Smith", "Smith", size_t(-1), 0},   {"Smith", "smITH", size_t(-1), 0},  {"Smith", "Smithe", size_t(-1), -1},
+      {"Smithe", "SMITH", size_t(-1), 1},   {"Smith, Al", "Smith, b", size_t(-1), -1},
+      {"Smith_", "SmithA", size_t(-1), -1},  // '_' lies between 'Z' and 'a'
+      {"", "", size_t(-1), 0},       {"Abcx", "aBcy", 3, 0},               {"", "", size_t(-1), 0},
+      {"", "a", size_t(-1), -1},
+  };
+  for (const auto& c : cases) {
+    const int got = CompareNoCase1252(c.a, c.b, c.n);
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " / " << c.b;
+  }
+}
+
 TEST(CStringFormat, PrintfCodesAndCStringArguments) {
   CString name = "Smith", s;
   s.Format("%s, %-5s|%05d|%.2f|%c|%x", name, "Al", 42, 3.14159, 'Q', 255);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr UINT IDC_COURT = 2701, IDC_OA = 2702, IDC_TRAINING = 2704, IDC_STARS = 2705, IDC_BY_AWARD = 2708,
                IDC_SUMMARY = 2709, IDC_ITEM_NUMBERS = 2710, IDC_4403 = 2711, IDC_SCOUTNET = 2712,
-               IDC_PAPER_ONLY = 2713, IDC_THREE_COPIES = 2714, IDC_WORKSHEET = 2718, IDC_MERIT_BADGES = 2719,
+               IDC_PAPER_ONLY = 2713, IDC_THREE_COPIES = 2714, IDC_CARD_LABELS = 2716, IDC_WORKSHEET = 2718, IDC_MERIT_BADGES = 2719,
                IDC_NOT_PRESENTED = 2723, IDC_ADULTS = 1510, IDC_UNIT_NUMBER = 2725, IDC_START = 2726, IDC_END = 2727;
 
 std::string Golden(const char* name) {
@@ -34,6 +34,8 @@ class CourtOfHonorTest : public CourtOfHonorUnitTest {
     return RunReportDialog<CRepCourtOfHonor>([&](CHeadlessUser& user) {
       user.Click(IDC_PAPER_ONLY);
       user.Type(IDC_END, "05/31/2024");
+      // The labels for the official cards follow the report in a run of their own.
+      if (user.Checked(IDC_CARD_LABELS)) user.Click(IDC_CARD_LABELS);
       choose(user);
     });
   }
