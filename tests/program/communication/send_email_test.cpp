@@ -6,7 +6,9 @@
 #include "library/foundation/get_text.h"
 #include "library/foundation/success_dlg.h"
 #include "platform/files.h"
+#include "library/reporting/report_layouts.h"
 #include "platform/shell.h"
+#include "program/reports/report_viewer_call.h"
 #include "tests/program/communication/mail_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -245,6 +247,23 @@ TEST_F(SendEmail, RecipientGroupsAreSavedListedAndDeleted) {
   EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Manually entered email addresses cannot be saved in a recipient group.",
                                       "Recipient Group: Delete Den- 3?"}));
   EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "Den- 3.erg")));
+}
+
+TEST_F(SendEmail, TheViewersMailOpensTheDialogOnTheSavedReport) {
+  Report.PerMember = false;
+  CopyText(Report.DocumentTitle, "Adult Phone List");
+  const CString saved = JoinPath(TestHome(), "phone.pdf");
+  ASSERT_TRUE(WriteBytes(saved, "%PDF"));
+  SingleAttachment = saved;
+  ExpectDialog(Dlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Send Email (with 1 attachment)");
+    EXPECT_EQ(user.Text(Dlg::IDC_SUBJECT), "Adult Phone List");
+    EXPECT_EQ(user.Text(Dlg::IDC_BODY), "Report Attached...");
+    EXPECT_TRUE(user.IsEnabled(Dlg::IDC_TO_BUTTON));
+    user.Click(IDCANCEL);
+  });
+  MailReport();
+  EXPECT_TRUE(SingleAttachment.IsEmpty());
 }
 
 }  // namespace
