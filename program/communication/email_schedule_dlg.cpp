@@ -18,9 +18,9 @@ namespace {
 
 constexpr char kDefaultMailFolder[] = "C:\\Quorvane Software\\Brevimo";
 
-CString MailFolder() { return FieldText(Preferences.EmailDatabaseFolder); }
-
 }  // namespace
+
+CString MailFolder() { return FieldText(Preferences.EmailDatabaseFolder); }
 
 BEGIN_MESSAGE_MAP(CEmailScheduleDlg, CDialog)
   ON_BN_CLICKED(IDC_ADD_NEW, OnAddNew)

@@ -38,6 +38,8 @@ class CEmailScheduleDlg : public CDialog {
   void EditMessage(int mode);
 };
 
+// The folder of the scheduled-mail database (preferences).
+CString MailFolder();
 // The mail folder of the preferences, made to hold the database: an empty
 // one becomes the default; while it has no index the user is asked for the
 // folder. False when the user cancelled.

@@ -145,7 +145,7 @@ CListBox& CSendEmailDlg::List(int id) { return *static_cast<CListBox*>(GetDlgIte
 void CSendEmailDlg::AddAttachment(CString folder, CString file) {
   if (m_Attachments.Count >= kMaxAttachments) return;
   const CString path = folder.IsEmpty() ? file : JoinPath(folder, file);
-  if (FileExists("", path, false)) CopyText(m_Attachments.Path[m_Attachments.Count++], path);
+  if (::FileExists(path)) CopyText(m_Attachments.Path[m_Attachments.Count++], path);
 }
 
 void CSendEmailDlg::DoDataExchange(CDataExchange* pDX) {
@@ -412,7 +412,7 @@ void CSendEmailDlg::OnOtherChange() {
 }
 
 // An entry is left out when the list holds one beginning with its text.
-static bool Listed(CListBox& list, const CString& text) {
+static bool HasEntryStarting(CListBox& list, const CString& text) {
   for (int i = 0; i < list.GetCount(); ++i) {
     CString entry;
     list.GetText(i, entry);
@@ -428,13 +428,13 @@ void CSendEmailDlg::AddRecipients(int listId) {
   CListBox& target = List(listId);
   if (m_Other.IsEmpty() && NoneSelected("Recipient", members)) return;
   if (!m_Other.IsEmpty()) {
-    if (!Listed(target, m_Other)) AddEntry(target, m_Other + "\t" + m_Other, RECIPIENT_TYPED);
+    if (!HasEntryStarting(target, m_Other)) AddEntry(target, m_Other + "\t" + m_Other, RECIPIENT_TYPED);
   } else {
     for (int i = 0; i < members.GetCount(); ++i) {
       if (members.GetSel(i) <= 0) continue;
       CString entry;
       members.GetText(i, entry);
-      if (!Listed(target, entry)) AddEntry(target, entry, static_cast<int>(members.GetItemData(i)));
+      if (!HasEntryStarting(target, entry)) AddEntry(target, entry, static_cast<int>(members.GetItemData(i)));
     }
   }
   m_Other.Empty();
@@ -606,8 +606,7 @@ void CSendEmailDlg::SetupScheduledMessage() {
     GetDlgItem(id)->ShowWindow(SW_HIDE);
   for (int id : {IDC_DATE_LABEL, IDC_DATE, IDC_TIME_LABEL, IDC_TIME}) GetDlgItem(id)->ShowWindow(SW_SHOW);
   if (m_ScheduleMode != 2) return;
-  const CString folder = FieldText(Preferences.EmailDatabaseFolder);
-  if (!EmailData.Read(EmailIndex.CurRec(), folder)) return;
+  if (!EmailData.Read(EmailIndex.CurRec(), MailFolder())) return;
   m_Subject = FieldText(EmailData.Subject);
   m_Body = FieldText(EmailData.Text);
   m_SendDate = FieldText(EmailData.Date);

@@ -59,7 +59,12 @@ bool SendToEntry(CSMTPMail& mail, const CString& subject, const CString& body, c
   return mail.SendMessage(FieldText(Preferences.EmailAddress), names, addresses, subject, body, attachments, count);
 }
 
-CString MailFolder() { return FieldText(Preferences.EmailDatabaseFolder); }
+// A server and the sender's address; otherwise the user is told what to do.
+bool SmtpSettingsGiven(const char* missing) {
+  if (!FieldText(Preferences.SMTPServer).IsEmpty() && !FieldText(Preferences.EmailAddress).IsEmpty()) return true;
+  Message(missing, "Info");
+  return false;
+}
 
 }  // namespace
 
@@ -87,12 +92,9 @@ CString CSendEmailDlg::CommonAttachments() const {
 }
 
 bool CSendEmailDlg::SendSMTPMail() {
-  if (FieldText(Preferences.SMTPServer).IsEmpty() || FieldText(Preferences.EmailAddress).IsEmpty()) {
-    Message("Invalid or missing SMTP settings. Please click the Email Options button and enter your mail settings "
-            "here.",
-            "Info");
+  if (!SmtpSettingsGiven("Invalid or missing SMTP settings. Please click the Email Options button and enter your "
+                         "mail settings here."))
     return false;
-  }
   CSMTPMail mail(this, 0, "", "");
   if (!mail.Logon(FieldText(Preferences.SMTPServer), FieldText(Preferences.SMTPPort), FieldText(Preferences.SMTPUser),
                   FieldText(Preferences.SMTPPassword), Preferences.SMTPSecureLogin, 1))
@@ -234,12 +236,9 @@ bool CSendEmailDlg::SendMAPIMail() {
 }
 
 bool CSendEmailDlg::StoreScheduledMessage() {
-  if (FieldText(Preferences.SMTPServer).IsEmpty() || FieldText(Preferences.EmailAddress).IsEmpty()) {
-    Message("Scheduled messages require direct connection to your SMTP mail server. Please click the Email Options "
-            "button and enter your SMTP settings here.",
-            "Info");
+  if (!SmtpSettingsGiven("Scheduled messages require direct connection to your SMTP mail server. Please click the "
+                         "Email Options button and enter your SMTP settings here."))
     return false;
-  }
   if (!m_DateBox.Valid("Date") || !m_TimeBox.Valid("Time", false)) return false;
   const CString folder = MailFolder();
   // An edited message leaves the index first; it gets its place back should
