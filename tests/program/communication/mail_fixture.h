@@ -36,7 +36,7 @@ class MailDialogsTest : public AdultsTest {
     std::strcpy(FileDir[0], TestHome());
     SetMailCertificateFile(mailtest::Certificates().ca);
     RecordImage pat = Person("Pat", "Able");
-    pat.Text(kAdultEmail1, "pat@example.org").Text(kAdultEmail2, "pat@home.example.org");
+    pat.Text(kAdultEmail1, "pat@example.org").Text(kAdultEmail2, "pat.able.at.home.address@a-long-example-domain.org");
     PutAdult(pat, 0, "Able", "Pat");
     RecordImage kim = Person("Kim", "Baker");
     kim.Text(kAdultEmail1, "kim@example.org");

@@ -88,8 +88,8 @@ TEST_F(ScheduledMail, AddEditAndDelete) {
     EXPECT_EQ(Text(record, 18), "Campout");
     EXPECT_EQ(Text(record, 118), "Bring a flashlight.");
     EXPECT_EQ(Text(record, 10118), "Able,   Pat");
-    // Both addresses of the entry stay together.
-    EXPECT_EQ(Text(record, 70118), "pat@example.org;pat@home.example.org");
+    // Both addresses of the entry stay together, beyond a name's length.
+    EXPECT_EQ(Text(record, 70118), "pat@example.org;pat.able.at.home.address@a-long-example-domain.org");
     EXPECT_EQ(Text(record, 70118 + 120), "");
     EXPECT_EQ(Text(record, 195318), "smtp.example.org");
     EXPECT_EQ(Text(record, 195378), "leader");
@@ -102,7 +102,7 @@ TEST_F(ScheduledMail, AddEditAndDelete) {
       EXPECT_EQ(user.Text(Dlg::IDC_SUBJECT), "Campout");
       EXPECT_EQ(user.Text(Dlg::IDC_BODY), "Bring a flashlight.");
       EXPECT_EQ(user.Text(Dlg::IDC_DATE), "07/04/26");
-      EXPECT_EQ(user.Items(Dlg::IDC_TO), (std::vector<CString>{"Able,   Pat\tpat@example.org;pat@home.example.org"}));
+      EXPECT_EQ(user.Items(Dlg::IDC_TO), (std::vector<CString>{"Able,   Pat\tpat@example.org;pat.able.at.home.address@a-long-example-domain.org"}));
       user.Type(Dlg::IDC_SUBJECT, "Campout moved");
       user.Type(Dlg::IDC_DATE, "07/11/26");
       ExpectFileDialog([&](FileDialogRequest& request) {
@@ -136,6 +136,38 @@ TEST_F(ScheduledMail, AddEditAndDelete) {
   ScheduleEmailMessages();
   EXPECT_EQ(MessageBoxLines(), (Lines{"Delete Scheduled Email: Delete email scheduled for 07/11/26 at 7:30 PM?"}));
   EXPECT_TRUE(RecordedShellOpens().empty());
+}
+
+// An edited message that cannot be stored again keeps its place and record.
+TEST_F(ScheduledMail, AFailedEditKeepsTheMessage) {
+  const CString missing = JoinPath(TestHome(), "gone.txt");
+  ExpectDialog(Schedule::IDD, [&](CHeadlessUser& list) {
+    AddNew(list, "Campout");
+    ExpectDialog(Dlg::IDD, [&](CHeadlessUser& user) {
+      user.Type(Dlg::IDC_SUBJECT, "Changed");
+      ExpectFileDialog([&](FileDialogRequest& request) {
+        request.chosen = {missing};
+        return true;
+      });
+      ExpectDialog(CEmailAttachmentsDlg::IDD, [](CHeadlessUser& files) {
+        files.Click(CEmailAttachmentsDlg::IDC_ADD);
+        files.Click(IDOK);
+      });
+      user.Click(Dlg::IDC_ATTACHMENTS);
+      user.AnswerNextBox(IDOK);  // the copy failed
+      user.Click(IDOK);
+      user.Click(IDCANCEL);
+    });
+    list.Click(IDOK);
+    EXPECT_EQ(list.Items(Schedule::IDC_LIST), (std::vector<CString>{"07/04/26\t7:30 PM\tCampout"}));
+    list.Click(IDCANCEL);
+  });
+  ScheduleEmailMessages();
+  EXPECT_EQ(Int(Index(), 4), 1);
+  EXPECT_EQ(Text(Index(), 2240), "Campout");
+  EXPECT_EQ(Text(Record(0), 18), "Campout");
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Unable to Copy File");
 }
 
 TEST_F(ScheduledMail, ClosingAsksToStartTheSenderWithTheComputer) {
