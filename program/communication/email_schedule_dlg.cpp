@@ -129,8 +129,8 @@ bool LocateMailFolder() {
             "Brevimo on your system.",
             "Info");
     CString folder = MailFolder();
-    if (!GetPath(folder, "Brevimo Schedule Management", "Please enter the location of the Email Scheduler on your system.",
-                 false, ""))
+    if (!GetPath(folder, "Brevimo Schedule Management",
+                 "Please enter the location of the Email Scheduler on your system.", false, ""))
       return false;
     CopyText(Preferences.EmailDatabaseFolder, folder);
   }

@@ -208,7 +208,9 @@ int CSendEmailDlg::SourceCode() {
 void CSendEmailDlg::FillSourceList() {
   CComboBox& box = Sources();
   box.ResetContent();
-  auto add = [&box](const CString& text, int code) { box.SetItemData(box.AddString(text), static_cast<DWORD_PTR>(code)); };
+  auto add = [&box](const CString& text, int code) {
+    box.SetItemData(box.AddString(text), static_cast<DWORD_PTR>(code));
+  };
   add("Adults", kAllAdults);
   add("   Adults w/ Filter", kFilteredAdults);
   add("MBCs", kAllMBCs);
@@ -538,7 +540,8 @@ void CSendEmailDlg::LoadReportAddressees() {
     GetDlgItem(IDC_SAVE_GROUP)->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_DELETE_GROUP)->ShowWindow(SW_HIDE);
   }
-  if (!missing.IsEmpty()) FormatMessageA("The following members do not have email addresses:\n\n%s", "Info", missing.GetString());
+  if (!missing.IsEmpty())
+    FormatMessageA("The following members do not have email addresses:\n\n%s", "Info", missing.GetString());
 }
 
 void CSendEmailDlg::OnAttachments() {

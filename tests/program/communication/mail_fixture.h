@@ -16,6 +16,9 @@
 #include "tests/library/services/mail/mail_sink.h"
 #include "tests/program/adults/adults_fixture.h"
 
+// Pat's second address: with the first, longer than a name field.
+#define kLongAddress "pat.able.at.home.address@a-long-example-domain.org"
+
 class MailDialogsTest : public AdultsTest {
  protected:
   void SetUp() override {
@@ -36,7 +39,7 @@ class MailDialogsTest : public AdultsTest {
     std::strcpy(FileDir[0], TestHome());
     SetMailCertificateFile(mailtest::Certificates().ca);
     RecordImage pat = Person("Pat", "Able");
-    pat.Text(kAdultEmail1, "pat@example.org").Text(kAdultEmail2, "pat.able.at.home.address@a-long-example-domain.org");
+    pat.Text(kAdultEmail1, "pat@example.org").Text(kAdultEmail2, kLongAddress);
     PutAdult(pat, 0, "Able", "Pat");
     RecordImage kim = Person("Kim", "Baker");
     kim.Text(kAdultEmail1, "kim@example.org");

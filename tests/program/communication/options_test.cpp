@@ -103,7 +103,8 @@ TEST_F(MailOptions, TwentyAttachmentsLeaveNoRoomAndNoneLeaveNothingToRemove) {
   });
   files.DoModal();
   files.m_Attachments.Count = kMaxAttachments;
-  for (int i = 0; i < kMaxAttachments; ++i) CopyText(files.m_Attachments.Path[i], ("/data/f" + std::to_string(i)).c_str());
+  for (int i = 0; i < kMaxAttachments; ++i)
+    CopyText(files.m_Attachments.Path[i], ("/data/f" + std::to_string(i)).c_str());
   ExpectDialog(Files::IDD, [](CHeadlessUser& user) {
     EXPECT_FALSE(user.IsEnabled(Files::IDC_ADD));
     EXPECT_TRUE(user.IsEnabled(Files::IDC_REMOVE));

@@ -63,6 +63,20 @@ class ScheduledMail : public MailDialogsTest {
     list.Click(Schedule::IDC_ADD_NEW);
   }
 
+  // Adds a file through the attachment list.
+  static void Attach(CHeadlessUser& user, const CString& path) {
+    ExpectFileDialog([path](FileDialogRequest& request) {
+      EXPECT_EQ(request.title, "Select Attachment");
+      request.chosen = {path};
+      return true;
+    });
+    ExpectDialog(CEmailAttachmentsDlg::IDD, [](CHeadlessUser& files) {
+      files.Click(CEmailAttachmentsDlg::IDC_ADD);
+      files.Click(IDOK);
+    });
+    user.Click(Dlg::IDC_ATTACHMENTS);
+  }
+
   CString folder;
 };
 
@@ -89,7 +103,7 @@ TEST_F(ScheduledMail, AddEditAndDelete) {
     EXPECT_EQ(Text(record, 118), "Bring a flashlight.");
     EXPECT_EQ(Text(record, 10118), "Able,   Pat");
     // Both addresses of the entry stay together, beyond a name's length.
-    EXPECT_EQ(Text(record, 70118), "pat@example.org;pat.able.at.home.address@a-long-example-domain.org");
+    EXPECT_EQ(Text(record, 70118), "pat@example.org;" kLongAddress);
     EXPECT_EQ(Text(record, 70118 + 120), "");
     EXPECT_EQ(Text(record, 195318), "smtp.example.org");
     EXPECT_EQ(Text(record, 195378), "leader");
@@ -102,19 +116,11 @@ TEST_F(ScheduledMail, AddEditAndDelete) {
       EXPECT_EQ(user.Text(Dlg::IDC_SUBJECT), "Campout");
       EXPECT_EQ(user.Text(Dlg::IDC_BODY), "Bring a flashlight.");
       EXPECT_EQ(user.Text(Dlg::IDC_DATE), "07/04/26");
-      EXPECT_EQ(user.Items(Dlg::IDC_TO), (std::vector<CString>{"Able,   Pat\tpat@example.org;pat.able.at.home.address@a-long-example-domain.org"}));
+      EXPECT_EQ(user.Items(Dlg::IDC_TO),
+                (std::vector<CString>{"Able,   Pat\tpat@example.org;" kLongAddress}));
       user.Type(Dlg::IDC_SUBJECT, "Campout moved");
       user.Type(Dlg::IDC_DATE, "07/11/26");
-      ExpectFileDialog([&](FileDialogRequest& request) {
-        EXPECT_EQ(request.title, "Select Attachment");
-        request.chosen = {attachment};
-        return true;
-      });
-      ExpectDialog(CEmailAttachmentsDlg::IDD, [](CHeadlessUser& files) {
-        files.Click(CEmailAttachmentsDlg::IDC_ADD);
-        files.Click(IDOK);
-      });
-      user.Click(Dlg::IDC_ATTACHMENTS);
+      Attach(user, attachment);
       user.Click(IDOK);
     });
     list.Click(IDOK);
@@ -145,15 +151,7 @@ TEST_F(ScheduledMail, AFailedEditKeepsTheMessage) {
     AddNew(list, "Campout");
     ExpectDialog(Dlg::IDD, [&](CHeadlessUser& user) {
       user.Type(Dlg::IDC_SUBJECT, "Changed");
-      ExpectFileDialog([&](FileDialogRequest& request) {
-        request.chosen = {missing};
-        return true;
-      });
-      ExpectDialog(CEmailAttachmentsDlg::IDD, [](CHeadlessUser& files) {
-        files.Click(CEmailAttachmentsDlg::IDC_ADD);
-        files.Click(IDOK);
-      });
-      user.Click(Dlg::IDC_ATTACHMENTS);
+      Attach(user, missing);
       user.AnswerNextBox(IDOK);  // the copy failed
       user.Click(IDOK);
       user.Click(IDCANCEL);

@@ -17,7 +17,7 @@ namespace {
 using Dlg = CSendEmailDlg;
 using Lines = std::vector<std::string>;
 
-const CString kPat = "Able,   Pat\tpat@example.org;pat.able.at.home.address@a-long-example-domain.org";
+const CString kPat = "Able,   Pat\tpat@example.org;" kLongAddress;
 const CString kKim = "Baker,   Kim\tkim@example.org";
 
 std::vector<std::string> Texts(const std::vector<CString>& items) {
@@ -113,7 +113,7 @@ TEST_F(SendEmail, SmtpSendsOneMessagePerEntry) {
     user.Click(IDOK);
     user.Click(IDCANCEL);  // the dialog stayed open
   });
-  EXPECT_EQ(sink.Recipients(), (std::vector<Lines>{{"pat@example.org", "pat.able.at.home.address@a-long-example-domain.org"},
+  EXPECT_EQ(sink.Recipients(), (std::vector<Lines>{{"pat@example.org", kLongAddress},
                                                   {"kim@example.org"},
                                                   {"copy@example.org"}}));
   ASSERT_EQ(sink.Received().size(), 3u);
@@ -121,7 +121,7 @@ TEST_F(SendEmail, SmtpSendsOneMessagePerEntry) {
   ASSERT_TRUE(mailtest::ReadWithPythonEmail(sink.Received()[0].file, first));
   EXPECT_EQ(first.headers, (Lines{"From: leader@example.org",
                                   "To: Able Pat <pat@example.org>",
-                                  "CC: Able Pat <pat.able.at.home.address@a-long-example-domain.org>",
+                                  "CC: Able Pat <" kLongAddress ">",
                                   "Subject: Campout"}));
   EXPECT_EQ(first.attachments, (Lines{"minutes.txt text/plain"}));
   mailtest::ReadBack copy;
@@ -174,7 +174,7 @@ TEST_F(SendEmail, MapiPutsEveryoneInOneMessage) {
   std::vector<std::string> recipients;
   for (const MailRecipient& r : mail.recipients)
     recipients.push_back(std::to_string(r.kind) + " " + r.name.GetString() + " <" + r.address.GetString() + ">");
-  EXPECT_EQ(recipients, (Lines{"1 Able,   Pat <pat@example.org>", "1 Able,   Pat <pat.able.at.home.address@a-long-example-domain.org>",
+  EXPECT_EQ(recipients, (Lines{"1 Able,   Pat <pat@example.org>", "1 Able,   Pat <" kLongAddress ">",
                                "1 Baker,   Kim <kim@example.org>", "3 treasurer@example.org <treasurer@example.org>"}));
   EXPECT_EQ(MessageBoxLines(), (Lines{"Info: 1 email message (4 recipients) has been placed in your outbox."}));
   // The choices are kept in the preferences file.
