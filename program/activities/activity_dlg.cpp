@@ -7,8 +7,8 @@
 #include "library/foundation/program_info.h"
 #include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
+#include "program/communication/email_schedule_dlg.h"
 #include "program/frame/command_guards.h"
-#include "program/frame/command_registry.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"
 #include "program/records/record_text.h"
@@ -477,8 +477,9 @@ void CActivityDlg::OnPermissionSlip() {
 }
 
 void CActivityDlg::OnEmailReminder() {
-  if (!CommandAllowed(true, true, false)) return;
-  ShowNotAvailable("Schedule email reminder");
+  if (!CommandAllowed(true, true, false) || !LocateMailFolder()) return;
+  CEmailScheduleDlg dialog(this);
+  dialog.DoModal();
 }
 
 void CActivityDlg::OnHelp() { ViewHelp("07.01"); }

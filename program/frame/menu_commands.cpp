@@ -34,6 +34,9 @@
 #include "program/advancement/group_credit_venturing_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
+#include "program/communication/email_database_dlg.h"
+#include "program/communication/email_schedule_dlg.h"
+#include "program/communication/send_email_dlg.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -97,9 +100,9 @@ const MENU_COMMAND kMenuCommands[] = {
     {32773, Guard(false, true, true), nullptr, [] { CBackupDatabaseDlg(nullptr).DoModal(); }},
     {32775, Guard(true, true, false), nullptr, OpenArchiveFiles},
     {32776, Guard(false, true, true), nullptr, RestoreDatabase},
-    {32937, Guard(false, true, false), nullptr, nullptr},    // Email Database
-    {32931, Guard(true, true, false), nullptr, nullptr},     // Send Email Message
-    {33028, Guard(true, true, false), nullptr, nullptr},     // Schedule Email Messages
+    {32937, Guard(false, true, false), nullptr, EmailDatabase},
+    {32931, Guard(true, true, false), nullptr, SendEmailMessage},
+    {33028, Guard(true, true, false), nullptr, ScheduleEmailMessages},
     {32777, Guard(true, true, false), nullptr, nullptr},     // Export ASCII Delimited
     {32978, Guard(false, true, false), nullptr, nullptr},    // Export WOLK Unit Information
     {32979, Guard(false, true, false), nullptr, nullptr},    // Export WOLK MB Counselors

@@ -1,10 +1,10 @@
-// The viewer of the library; the Send Email dialog is a part of its own and,
-// until it lands, the user is told.
+// The viewer of the library and the Send Email dialog it mails reports with.
 #include "program/reports/report_viewer_call.h"
 
 #include "library/reporting/report_display.h"
 #include "library/reporting/report_layouts.h"
-#include "program/frame/command_registry.h"
+#include "program/records/record_text.h"
+#include "program/communication/send_email_dlg.h"
 
 int RunReportViewer(bool allowSave, bool canRebuild) {
   CReportDisplay viewer(allowSave, canRebuild, false, nullptr);
@@ -14,4 +14,4 @@ int RunReportViewer(bool allowSave, bool canRebuild) {
   return result;
 }
 
-void MailReport() { ShowNotAvailable("Send Email"); }
+void MailReport() { MailReportFiles(Report.PerMember, FieldText(Report.DocumentTitle)); }

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/location_dialog.h"
 #include "platform/headless.h"
+#include "program/communication/email_schedule_dlg.h"
+#include "program/records/preferences.h"
 #include "program/activities/activity_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/member_filters.h"
@@ -28,6 +31,7 @@ constexpr UINT IDC_TYPE = 3269, IDC_LEVEL = 1940, IDC_DATE = 1456, IDC_START = 3
 constexpr UINT IDC_AMOUNT_LABEL = 3157, IDC_LOCATION = 1975, IDC_BACKPACKING = 1176, IDC_SUMMER_CAMP = 3207;
 constexpr UINT IDC_CABIN_CAMP = 1234, IDC_ATTENDANCE = 1962, IDC_CREDIT_MEMBERS = 1139, IDC_COMBINED = 1559;
 constexpr UINT IDC_DELETE = 1497, IDC_PREVIOUS = 2344, IDC_NEXT = 2103, IDC_TOUR_PERMIT = 3242, IDC_PERMISSION_SLIP = 2276;
+constexpr UINT IDC_EMAIL_REMINDER = 1579;
 
 // The activity table's layout.
 constexpr size_t kTableBytes = 482044, kLevel = 4, kType = 20004, kDate = 40004, kLocation = 118004;
@@ -386,6 +390,28 @@ TEST_F(ActivityDlgTest, AFailingDiskLeavesEveryFileAsItWas) {
   EXPECT_FALSE(sabotage::FailingAt(1, [] { return DeleteActivity(); }));
   for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(ReadBytes(Path(active, files[i].c_str())), before[i]);
   ClearMessageBoxes();
+}
+
+// The e-mail reminder opens the schedule of the mail folder; without the
+// folder's index the user is asked where it is.
+TEST_F(ActivityDlgTest, EmailReminderOpensTheMailSchedule) {
+  const CString folder = MakeTempFolder("activity-mail");
+  ASSERT_TRUE(CEmailIndex().Create(folder));
+  CopyText(Preferences.EmailDatabaseFolder, JoinPath(folder, "elsewhere"));
+  Run(CActivityDlg::ADD, [&](CHeadlessUser& user) {
+    user.AnswerNextBox(IDOK);
+    ExpectDialog(CGetPath::IDD, [&](CHeadlessUser& ask) {
+      ask.Type(CGetPath::IDC_PATH, folder);
+      ask.Click(IDOK);
+    });
+    ExpectDialog(CEmailScheduleDlg::IDD, [](CHeadlessUser& schedule) { schedule.Click(IDCANCEL); });
+    user.Click(IDC_EMAIL_REMINDER);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(FieldText(Preferences.EmailDatabaseFolder), folder);
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: Unable to locate Brevimo program. Please specify the "
+                                                         "correct location where you installed the Brevimo on your "
+                                                         "system."}));
 }
 
 }  // namespace

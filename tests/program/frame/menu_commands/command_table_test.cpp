@@ -109,6 +109,10 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
       {32783, ACTIVE, SATELLITE, 144, {}},  // Activity Management
       {33004, ARCHIVE, SATELLITE, 3379, {}},  // Group Credit Duty To God Requirements
+      {32931, ARCHIVE, SATELLITE, 341, {}},   // Send Email Message
+      {32931, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
+      {32937, ARCHIVE, CHIEF, 0, {kArchived}},  // Email Database
+      {32937, ACTIVE, SATELLITE, 188, {}},
   };
   StartWithEmptyDataSet([] {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
