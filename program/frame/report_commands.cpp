@@ -55,6 +55,8 @@
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
+#include "program/reports/members/rep_oa_eligibility_dlg.h"
+#include "program/reports/members/rep_oa_membership_dlg.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
@@ -193,8 +195,8 @@ const MENU_COMMAND kReportCommands[] = {
     // Order of the Arrow
     {32847, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
     {32848, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
-    {32845, kAnyData, nullptr, nullptr},  // O/A Eligibility
-    {32846, kAnyData, nullptr, nullptr},  // O/A Membership
+    {32845, kAnyData, nullptr, ReportDialog<CRepOAEligibility>},  // O/A Eligibility
+    {32846, kAnyData, nullptr, ReportDialog<CRepOAMembership>},   // O/A Membership
     // Points Of Contact
     {32849, kActiveData, nullptr, nullptr},  // Individual Personal Data
     {32850, kActiveData, nullptr, nullptr},  // POC List
