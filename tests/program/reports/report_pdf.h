@@ -12,9 +12,9 @@
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/test_support.h"
 
-// The report in the page file printed to "<name>.pdf" in a temporary folder
-// of its own; the file's path, empty when printing failed.
-inline std::string PrintedReportPdf(const char* name) {
+// The report in the page file (pages 1 to lastPage) printed to "<name>.pdf"
+// in a temporary folder of its own; the file's path, empty when printing failed.
+inline std::string PrintedReportPdf(const char* name, int lastPage = 1) {
   const CString path = JoinPath(MakeTempFolder(name), CString(name) + ".pdf");
   DocumentRequest request;
   request.kind = DocumentKind::Pdf;
@@ -29,13 +29,13 @@ inline std::string PrintedReportPdf(const char* name) {
   Report.PrinterTop = Report.TopMargin;
   DOCINFO doc;
   doc.lpszDocName = "Quorvane report";
-  if (!drawing.PrintReport(&dc, &doc, 1, 1, 1)) return {};
+  if (!drawing.PrintReport(&dc, &doc, 1, lastPage, 1)) return {};
   return path.GetString();
 }
 
 // The text of that file as a reader sees it; empty when printing or reading failed.
-inline std::string PrintedReportText(const char* name) {
-  const std::string path = PrintedReportPdf(name);
+inline std::string PrintedReportText(const char* name, int lastPage = 1) {
+  const std::string path = PrintedReportPdf(name, lastPage);
   QByteArray text;
   if (path.empty() || !RunTool("pdftotext", {"-layout", QString::fromStdString(path), "-"}, &text)) return {};
   return text.toStdString();

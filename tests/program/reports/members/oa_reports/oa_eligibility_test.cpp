@@ -95,40 +95,11 @@ TEST(OAEligibilityRank, ScoutsFromFirstClassAdultsFrom21OrByTheirRank) {
   EXPECT_TRUE(AdultRankQualifies(21, 0));
 }
 
-// Clark (Star) and Davis (Eagle, elected) are eligible; Baker (Scout) has the
-// nights but not the rank; Evans has had his Ordeal. Adams (adult) was
-// recommended, Baker (adult) is 20 with 2nd Class, Carter is 21 today.
 class OAEligibilityReportTest : public OAEligibilityTest {
  protected:
   void SetUp() override {
     OAEligibilityTest::SetUp();
-    CopyText(UnitInfo.CouncilName, "Blue Ridge");
-    const int x = Marker('X');
-    const std::initializer_list<std::pair<int, int>> everybody = {
-        {kScout, x}, {kStar, x}, {kPalm, x}, {kAllPalms, x}, {ATTEND_SCOUTS + 0, x}, {ATTEND_SCOUTS + 1, x},
-        {ATTEND_SCOUTS + 2, x}};
-    AddCamp({"20230710", 60}, everybody);
-    AddCamp({"20230801", 50}, everybody);
-    for (const char* date : {"20230915", "20231013", "20231110", "20240112", "20240209"})
-      AddCamp({date, 20}, everybody);
-    AddCamp({"20240301", 20, true}, {{kStar, x}, {kVenturer, x}});
-    AddCamp({"20240315", 15}, {{kVenturer, x}});
-    EditOA(ScoutOA, kPalm, [] { CopyText(ScoutOA.ElectionDate, "20240401"); });
-    EditOA(ScoutOA, kAllPalms, [] {
-      CopyText(ScoutOA.ElectionDate, "20230401");
-      CopyText(ScoutOA.OrdealDate, "20230601");
-    });
-    EditOA(AdultOA, 0, [] { CopyText(AdultOA.ElectionDate, "20240401"); });
-    EditAdult(1, [] {
-      CopyText(AdultData.BirthDate, "20031015");
-      AdultData.HighestRank = 3;
-    });
-    EditAdult(2, [] { CopyText(AdultData.BirthDate, "20030601"); });
-    AdultIndex.LeaderReports[0] = AdultIndex.LeaderReports[1] = AdultIndex.LeaderReports[2] = 1;
-    GiveHomePhone(kStar, 3, 0, "555-0101");
-    ParentData.HomePhone.Type = 0;
-    SetAddress(ParentData.HomeAddress, "4 Elm Street", "Apt 2", "Oldtown");
-    ASSERT_TRUE(ParentData.Write(3));
+    SetUpEligibilityUnit();
   }
 };
 

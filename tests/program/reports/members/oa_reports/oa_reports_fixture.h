@@ -12,6 +12,9 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/oa_mos_fund.h"
+#include "program/records/parent_data.h"
+#include "program/records/record_text.h"
+#include "program/records/unit_info.h"
 #include "tests/program/reports/report_unit_fixture.h"
 
 // The member kinds' boxes and combos and the double space box of both dialogs.
@@ -62,6 +65,38 @@ class OAReportsTest : public ReportUnitTest {
     Attend.Reset();
     for (const auto& [member, value] : entries) Attend.Value[member] = value;
     ASSERT_TRUE(Attend.Write(slot));
+  }
+
+  // Clark (Star) and Davis (Eagle, elected) are eligible; Baker (Scout) has
+  // the nights but not the rank; Evans has had his Ordeal. Adams (adult) was
+  // recommended, Baker (adult) is 20 with 2nd Class, Carter is 21 today.
+  void SetUpEligibilityUnit() {
+    CopyText(UnitInfo.CouncilName, "Blue Ridge");
+    const int x = Marker('X');
+    const std::initializer_list<std::pair<int, int>> everybody = {
+        {kScout, x}, {kStar, x}, {kPalm, x}, {kAllPalms, x}, {ATTEND_SCOUTS + 0, x}, {ATTEND_SCOUTS + 1, x},
+        {ATTEND_SCOUTS + 2, x}};
+    AddCamp({"20230710", 60}, everybody);
+    AddCamp({"20230801", 50}, everybody);
+    for (const char* date : {"20230915", "20231013", "20231110", "20240112", "20240209"})
+      AddCamp({date, 20}, everybody);
+    AddCamp({"20240301", 20, true}, {{kStar, x}, {kVenturer, x}});
+    AddCamp({"20240315", 15}, {{kVenturer, x}});
+    EditOA(ScoutOA, kPalm, [] { CopyText(ScoutOA.ElectionDate, "20240401"); });
+    EditOA(ScoutOA, kAllPalms, [] {
+      CopyText(ScoutOA.ElectionDate, "20230401");
+      CopyText(ScoutOA.OrdealDate, "20230601");
+    });
+    EditOA(AdultOA, 0, [] { CopyText(AdultOA.ElectionDate, "20240401"); });
+    EditAdult(1, [] {
+      CopyText(AdultData.BirthDate, "20031015");
+      AdultData.HighestRank = 3;
+    });
+    EditAdult(2, [] { CopyText(AdultData.BirthDate, "20030601"); });
+    AdultIndex.LeaderReports[0] = AdultIndex.LeaderReports[1] = AdultIndex.LeaderReports[2] = 1;
+    GiveHomePhone(kStar, 3, 0, "555-0101");
+    SetAddress(ParentData.HomeAddress, "4 Elm Street", "Apt 2", "Oldtown");
+    ASSERT_TRUE(ParentData.Write(3));
   }
 
   static void EditOA(COA& oa, int slot, const std::function<void()>& edit) {
