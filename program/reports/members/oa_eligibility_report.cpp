@@ -42,15 +42,20 @@ CString Text(const char* format, Args... args) {
   return text;
 }
 
-void AddNights(CAMP_NIGHTS& member, int entry, int slot, const OA_ELIGIBILITY_CHOICES& choices) {
-  const int nights = MarkerValue(entry, Activity.Amount[slot]);
+// One counted activity, as every member's nights take it.
+struct CAMPOUT {
+  int amount;
+  bool cabin;
+  bool cabinCounted;
+  bool shortTermOnly;  // backpacking counted as short-term
+};
+
+void AddNights(CAMP_NIGHTS& member, int entry, const CAMPOUT& camp) {
+  const int nights = MarkerValue(entry, camp.amount);
   if (nights <= 0) return;
   member.total += nights;
-  const bool cabin = Activity.CabinCamp[slot] != 0;
-  if (cabin) member.cabin += nights;
-  if (cabin && !choices.cabinCamping) return;
-  const bool backpacking = Activity.Backpacking[slot] != 0 && choices.backpackingShortTerm;
-  if (nights < kLongTermCamp || backpacking) return;
+  if (camp.cabin) member.cabin += nights;
+  if ((camp.cabin && !camp.cabinCounted) || camp.shortTermOnly || nights < kLongTermCamp) return;
   member.longTerm += nights;
   member.counted = std::max(member.counted, std::min(nights, kMostCounted));
 }
@@ -234,14 +239,16 @@ void CountCampingNights(const OA_ELIGIBILITY_CHOICES& choices, CAMPING_TABLES& n
     if (date < choices.startDate || date > today) continue;
     if (CompareNoCase1252(FieldText(Activity.Type[slot]), "Camping") != 0) continue;
     if (!Attend.Read(slot)) break;
+    const CAMPOUT camp = {Activity.Amount[slot], Activity.CabinCamp[slot] != 0, choices.cabinCamping != 0,
+                          Activity.Backpacking[slot] != 0 && choices.backpackingShortTerm != 0};
     for (int k = 1; k <= ScoutIndex.Listed(); ++k) {
       const int scout = ScoutIndex.SlotAt(k);
-      if (CScoutIndex::ValidSlot(scout)) AddNights(nights.scouts[static_cast<size_t>(scout)], Attend.Value[scout], slot, choices);
+      if (CScoutIndex::ValidSlot(scout)) AddNights(nights.scouts[static_cast<size_t>(scout)], Attend.Value[scout], camp);
     }
     for (int k = 1; k <= AdultIndex.Listed(); ++k) {
       const int adult = AdultIndex.SlotAt(k);
       if (CAdultIndex::ValidSlot(adult))
-        AddNights(nights.adults[static_cast<size_t>(adult)], Attend.Value[ATTEND_SCOUTS + adult], slot, choices);
+        AddNights(nights.adults[static_cast<size_t>(adult)], Attend.Value[ATTEND_SCOUTS + adult], camp);
     }
   }
 }
