@@ -50,11 +50,7 @@ bool CRepOAEligibility::ValidateChoices() {
     MissingField("Date", false);
     return false;
   }
-  if (!m_includeScouts && !m_includeAdults) {
-    Message("No members selected for report.", "Info");
-    return false;
-  }
-  return true;
+  return CScoutsAdultsDialog::ValidateChoices();
 }
 
 bool CRepOAEligibility::BuildReport() {

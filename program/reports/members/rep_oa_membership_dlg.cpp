@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "library/foundation/messages.h"
 #include "library/reporting/page_composition.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
@@ -189,12 +188,6 @@ void CRepOAMembership::OnIncludeClicked() {
     }
     GetDlgItem(kind.box)->EnableWindow(kind.include != 0);
   }
-}
-
-bool CRepOAMembership::ValidateChoices() {
-  if (m_includeScouts || m_includeAdults) return true;
-  Message("No members selected for report.", "Info");
-  return false;
 }
 
 bool CRepOAMembership::BuildReport() {

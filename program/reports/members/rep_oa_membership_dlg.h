@@ -29,7 +29,6 @@ class CRepOAMembership : public CScoutsAdultsDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  bool ValidateChoices() override;
   void OnIncludeClicked() override;
 
  private:
