@@ -87,8 +87,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
     // Activities: attendance matrix, activities by type, participation summary.
     {32959, 252}, {32809, 248}, {32812, 253},
-    // Order of the Arrow: eligibility, membership.
-    {32845, 308}, {32846, 310},
+    // Order of the Arrow: eligibility, membership, adult and scout member sheets.
+    {32845, 308}, {32846, 310}, {32847, 309}, {32848, 309},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
