@@ -56,6 +56,7 @@
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
 #include "program/reports/members/rep_oa_eligibility_dlg.h"
+#include "program/reports/members/rep_mos_member_dlg.h"
 #include "program/reports/members/rep_oa_member_dlg.h"
 #include "program/reports/members/rep_oa_membership_dlg.h"
 #include "program/reports/general/rep_permission_form.h"
@@ -111,9 +112,9 @@ void DirectReport() {
 }
 
 // The menu item chooses the kind of member: 0 scouts, 1 adults.
-template <int kind>
-void OAMemberSheets() {
-  CRepOAMember dialog(nullptr, kind);
+template <class Dialog, int kind>
+void MemberSheets() {
+  Dialog dialog(nullptr, kind);
   dialog.DoModal();
 }
 
@@ -197,12 +198,12 @@ const MENU_COMMAND kReportCommands[] = {
     {32844, kActiveData, nullptr, nullptr},  // Specific Merit Badge
     {32996, kActiveData, nullptr, nullptr},  // Training Status
     // Mic-O-Say
-    {33005, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
-    {33006, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
+    {33005, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 1>},  // Adult Individual Member (kind 1)
+    {33006, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 0>},  // Scout Individual Member (kind 0)
     {33007, kAnyData, nullptr, nullptr},  // Mic-O-Say Membership
     // Order of the Arrow
-    {32847, kAnyData, nullptr, OAMemberSheets<1>},  // Adult Individual Member (kind 1)
-    {32848, kAnyData, nullptr, OAMemberSheets<0>},  // Scout Individual Member (kind 0)
+    {32847, kAnyData, nullptr, MemberSheets<CRepOAMember, 1>},  // Adult Individual Member (kind 1)
+    {32848, kAnyData, nullptr, MemberSheets<CRepOAMember, 0>},  // Scout Individual Member (kind 0)
     {32845, kAnyData, nullptr, ReportDialog<CRepOAEligibility>},  // O/A Eligibility
     {32846, kAnyData, nullptr, ReportDialog<CRepOAMembership>},   // O/A Membership
     // Points Of Contact

@@ -12,6 +12,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/reports/members/rep_mos_member_dlg.h"
 #include "program/reports/members/rep_oa_member_dlg.h"
 #include "tests/program/reports/members/oa_reports/oa_reports_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -150,6 +151,81 @@ TEST_F(OAMemberTest, WithoutOrderOfTheArrowAdultsNothingIsChosen) {
   CRepOAMember dialog(nullptr, 1);
   dialog.DoModal();
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No Members selected."});
+}
+
+}  // namespace
+
+namespace {
+
+// The same members' Mic-O-Say records: Clark a Hard-Way Warrior of the
+// Tribal Council with a paint history, Kim a Brave, Lou a Foxman with the
+// summer camps the totals counted.
+class MicOSayMemberTest : public OAMemberTest {
+ protected:
+  void SetUp() override {
+    OAMemberTest::SetUp();
+    ASSERT_TRUE(ScoutMOS.Create());
+    ASSERT_TRUE(AdultMOS.Create());
+    EditMOS(ScoutMOS, kStar, [] {
+      CopyText(ScoutMOS.FoxmanDate, "20220715");
+      CopyText(ScoutMOS.BraveDate, "20230715");
+      CopyText(ScoutMOS.WarriorDate, "20240601");
+      CopyText(ScoutMOS.TribalName, "Running Fox");
+      CopyText(ScoutMOS.Responsibility, "Drum Keeper");
+      CopyText(ScoutMOS.ResponsibilityDate, "20230801");
+      ScoutMOS.TribalCouncil = 1;
+      CopyText(ScoutMOS.PaintHistory[0], "Fire Tender");
+      CopyText(ScoutMOS.PaintDate[0], "20220801");
+      // A date without a paint is left out.
+      CopyText(ScoutMOS.PaintDate[1], "20221001");
+      CopyText(ScoutMOS.PaintHistory[2], "Drum Keeper");
+    });
+    EditMOS(AdultMOS, 1, [] {
+      CopyText(AdultMOS.FoxmanDate, "20150715");
+      CopyText(AdultMOS.BraveDate, "20160715");
+      CopyText(AdultMOS.TribalName, "Quiet Owl");
+    });
+    EditMOS(AdultMOS, 2, [] { CopyText(AdultMOS.FoxmanDate, "20230715"); });
+    ScoutIndex.MOSLevel[kStar] = 6;
+    AdultIndex.MOSLevel[1] = 2;
+    AdultIndex.MOSLevel[2] = 1;
+    ActivityTotals.SummerCamps[kStar] = 3;
+    ActivityTotals.AdultSummerCamps[1] = 2;
+    EditScout(kStar, [] { CopyText(ScoutData.Grade, "8"); });
+  }
+
+  static void EditMOS(CMOS& mos, int slot, const std::function<void()>& edit) {
+    mos.Reset(true);
+    edit();
+    ASSERT_TRUE(mos.Write(slot));
+  }
+};
+
+TEST_F(MicOSayMemberTest, TheScoutSheetShowsFourAddressLines) {
+  ASSERT_TRUE(BuildMicOSayMemberReport(false, {kStar}));
+  const std::string dump = report_test::Dump();
+  report_test::ExpectGoldenAt(MemberGolden("mos_member_scout"), dump);
+  EXPECT_STREQ(::Report.OutputName, "MOS_SCT");
+  EXPECT_EQ(dump.find("dan.clark@example.net"), std::string::npos);
+}
+
+TEST_F(MicOSayMemberTest, TheAdultSheets) {
+  ASSERT_TRUE(BuildMicOSayMemberReport(true, {1, 2}));
+  const std::string dump = report_test::Dump();
+  report_test::ExpectGoldenAt(MemberGolden("mos_member_adults"), dump);
+  EXPECT_STREQ(::Report.OutputName, "MOS_ADLT");
+  EXPECT_NE(dump.find("kim.baker@example.net"), std::string::npos);
+}
+
+TEST_F(MicOSayMemberTest, TheListOffersMembersWithALevel) {
+  ExpectDialog(CRepMicOSayMember::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(ListItems(user), (std::vector<std::string>{"Clark, Dan"}));
+    user.Click(IDC_KIND_ADULTS);
+    EXPECT_EQ(ListItems(user), (std::vector<std::string>{"Baker, Kim", "Carter, Lou"}));
+    user.Click(IDCANCEL);
+  });
+  CRepMicOSayMember dialog(nullptr, 0);
+  dialog.DoModal();
 }
 
 }  // namespace
