@@ -14,31 +14,15 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/reports/general/member_blocks.h"
+#include "program/reports/members/membership_roster.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
 
 namespace {
 
-constexpr int IDC_SCOUT_DOB = 2573, IDC_ADULT_DOB = 1044, IDC_NEWLY_ELECTED = 1785, IDC_ACTIVE_ONLY = 1769,
+constexpr int IDC_NEWLY_ELECTED = 1785, IDC_ACTIVE_ONLY = 1769,
               IDC_EMAIL = 1780, IDC_ALL_PHONES = 1790, IDC_DOUBLE_SPACE = 1533;
 constexpr int kEntryLines = 10;
-
-CString Line(const char* first, const CString& second) { return CString(first) + second; }
-
-// A phone as its label and number fields, one step in.
-void AddPhone(CReportBlock& entry, const PHONE_NUMBER& phone) {
-  entry.Add("\t" + PhoneFields(phone, false, Preferences.HiddenFields.HidePhones), {2, 3, 15});
-}
-
-void AddFilledPhones(CReportBlock& entry, const PHONE_NUMBER* phones, int count) {
-  for (int k = 0; k < count; ++k)
-    if (phones[k].Number[0]) AddPhone(entry, phones[k]);
-}
-
-void AddEmails(CReportBlock& entry, const char* first, const char* second, CString (*shown)(int which)) {
-  if (first[0]) entry.Add(Line("\t", shown(0)), {2, 30});
-  if (second[0]) entry.Add(Line("\t", shown(1)), {2, 30});
-}
 
 // The name, birth date and the four honour dates.
 CString DatesLine(const CString& name, const CString& birthDate, const COA& oa) {
@@ -58,7 +42,7 @@ void AddScoutLines(CReportBlock& entry, int slot, const OA_MEMBERSHIP_CHOICES& c
   CString line;
   line.Format("\t%s\t%s", RankNameOf(ScoutIndex.Rank[slot]).GetString(), FieldText(ScoutOA.Position).GetString());
   entry.Add(line, {2, 20, 30});
-  AddPhone(entry, ParentData.HomePhone);
+  AddRosterPhone(entry, ParentData.HomePhone);
   if (choices.allPhones) AddFilledPhones(entry, ScoutData.Phone, 2);
   if (choices.email) AddEmails(entry, ScoutData.Email1, ScoutData.Email2, GetScoutEmail);
 }
@@ -115,12 +99,6 @@ int PrintSection(const MEMBERSHIP_SECTION& section, bool birthDate, const OA_MEM
   return listed;
 }
 
-CString Count(int count, const char* word) {
-  CString text;
-  text.Format("%d %s%s", count, word, count == 1 ? "" : "s");
-  return text;
-}
-
 }  // namespace
 
 bool BuildOAMembershipReport(const OA_MEMBERSHIP_CHOICES& choices) {
@@ -130,24 +108,18 @@ bool BuildOAMembershipReport(const OA_MEMBERSHIP_CHOICES& choices) {
   int scouts = 0, adults = 0;
   if (choices.includeScouts) {
     scouts = PrintSection(kScoutSection, choices.scoutBirthDate != 0, choices);
-    // The sections stand two blank lines apart.
-    BlankLine(choices.doubleSpace ? 1 : 2);
+    EndRosterSection(choices.doubleSpace != 0);
   }
   if (choices.includeAdults) adults = PrintSection(kAdultSection, choices.adultBirthDate != 0, choices);
-  CString note;
-  if (choices.includeScouts && choices.includeAdults)
-    note = "( " + Count(scouts, "Scout") + "  " + Count(adults, "Adult") + " )";
-  else
-    note = "( " + (choices.includeScouts ? Count(scouts, "Scout") : Count(adults, "Adult")) + " )";
-  CopyText(Report.Legend, note);
+  SetMembershipNote(choices.includeScouts != 0, choices.includeAdults != 0, scouts, adults);
   return FinishReport();
 }
 
-CRepOAMembership::CRepOAMembership(CWnd* parent) : CScoutsAdultsDialog(IDD, parent, "12.09d") {
+CRepOAMembership::CRepOAMembership(CWnd* parent) : CRosterDialog(IDD, parent, "12.09d") {
   Remember(offsetof(PREFERENCES, OAMembership.IncludeScouts), m_includeScouts, 1, 1);
-  Remember(offsetof(PREFERENCES, OAMembership.ScoutBirthDate), m_choices.scoutBirthDate, 0, 1);
+  Remember(offsetof(PREFERENCES, OAMembership.ScoutBirthDate), m_scoutBirthDate, 0, 1);
   Remember(offsetof(PREFERENCES, OAMembership.IncludeAdults), m_includeAdults, 1, 1);
-  Remember(offsetof(PREFERENCES, OAMembership.AdultBirthDate), m_choices.adultBirthDate, 0, 1);
+  Remember(offsetof(PREFERENCES, OAMembership.AdultBirthDate), m_adultBirthDate, 0, 1);
   Remember(offsetof(PREFERENCES, OAMembership.NewlyElected), m_choices.newlyElected, 0, 1);
   Remember(offsetof(PREFERENCES, OAMembership.Setting), m_choices.activeOnly, 0, 1);
   Remember(offsetof(PREFERENCES, OAMembership.IncludeEmail), m_choices.email, 1, 1);
@@ -156,9 +128,7 @@ CRepOAMembership::CRepOAMembership(CWnd* parent) : CScoutsAdultsDialog(IDD, pare
 }
 
 void CRepOAMembership::DoDataExchange(CDataExchange* pDX) {
-  CScoutsAdultsDialog::DoDataExchange(pDX);
-  DDX_Check(pDX, IDC_SCOUT_DOB, m_choices.scoutBirthDate);
-  DDX_Check(pDX, IDC_ADULT_DOB, m_choices.adultBirthDate);
+  CRosterDialog::DoDataExchange(pDX);
   DDX_Check(pDX, IDC_NEWLY_ELECTED, m_choices.newlyElected);
   DDX_Check(pDX, IDC_ACTIVE_ONLY, m_choices.activeOnly);
   DDX_Check(pDX, IDC_EMAIL, m_choices.email);
@@ -166,32 +136,10 @@ void CRepOAMembership::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, IDC_DOUBLE_SPACE, m_choices.doubleSpace);
 }
 
-BOOL CRepOAMembership::OnInitDialog() {
-  CScoutsAdultsDialog::OnInitDialog();
-  SetupMemberKinds();
-  OnIncludeClicked();
-  return TRUE;
-}
-
-// A kind left out takes no birth dates: its box is cleared and disabled.
-void CRepOAMembership::OnIncludeClicked() {
-  const struct {
-    int include;
-    int box;
-    int& value;
-  } kinds[] = {{m_includeScouts, IDC_SCOUT_DOB, m_choices.scoutBirthDate},
-               {m_includeAdults, IDC_ADULT_DOB, m_choices.adultBirthDate}};
-  for (const auto& kind : kinds) {
-    if (!kind.include) {
-      kind.value = 0;
-      CheckDlgButton(kind.box, BST_UNCHECKED);
-    }
-    GetDlgItem(kind.box)->EnableWindow(kind.include != 0);
-  }
-}
-
 bool CRepOAMembership::BuildReport() {
   m_choices.includeScouts = m_includeScouts;
   m_choices.includeAdults = m_includeAdults;
+  m_choices.scoutBirthDate = m_scoutBirthDate;
+  m_choices.adultBirthDate = m_adultBirthDate;
   return BuildOAMembershipReport(m_choices);
 }

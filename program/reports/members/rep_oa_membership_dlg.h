@@ -2,7 +2,7 @@
 // Arrow members with their honour dates, rank or phone, O/A position and, as
 // asked, further phones and e-mail addresses.
 #pragma once
-#include "program/reports/members/scouts_adults_dialog.h"
+#include "program/reports/members/membership_roster.h"
 
 struct OA_MEMBERSHIP_CHOICES {
   int includeScouts = 1;  // the scout and adult filters hold the selections
@@ -19,7 +19,7 @@ struct OA_MEMBERSHIP_CHOICES {
 // False when the report did not start or nobody was listed (the user was told).
 bool BuildOAMembershipReport(const OA_MEMBERSHIP_CHOICES& choices);
 
-class CRepOAMembership : public CScoutsAdultsDialog {
+class CRepOAMembership : public CRosterDialog {
  public:
   enum { IDD = 310 };
   explicit CRepOAMembership(CWnd* parent);
@@ -28,8 +28,6 @@ class CRepOAMembership : public CScoutsAdultsDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
-  void OnIncludeClicked() override;
 
  private:
   OA_MEMBERSHIP_CHOICES m_choices;
