@@ -57,6 +57,7 @@
 #include "program/reports/members/rep_scout_leadership_dlg.h"
 #include "program/reports/members/rep_oa_eligibility_dlg.h"
 #include "program/reports/members/rep_mos_member_dlg.h"
+#include "program/reports/members/rep_mos_membership_dlg.h"
 #include "program/reports/members/rep_oa_member_dlg.h"
 #include "program/reports/members/rep_oa_membership_dlg.h"
 #include "program/reports/general/rep_permission_form.h"
@@ -200,7 +201,7 @@ const MENU_COMMAND kReportCommands[] = {
     // Mic-O-Say
     {33005, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 1>},  // Adult Individual Member (kind 1)
     {33006, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 0>},  // Scout Individual Member (kind 0)
-    {33007, kAnyData, nullptr, nullptr},  // Mic-O-Say Membership
+    {33007, kAnyData, nullptr, ReportDialog<CRepMicOSayMembership>},  // Mic-O-Say Membership
     // Order of the Arrow
     {32847, kAnyData, nullptr, MemberSheets<CRepOAMember, 1>},  // Adult Individual Member (kind 1)
     {32848, kAnyData, nullptr, MemberSheets<CRepOAMember, 0>},  // Scout Individual Member (kind 0)

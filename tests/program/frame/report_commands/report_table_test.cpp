@@ -89,8 +89,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32959, 252}, {32809, 248}, {32812, 253},
     // Order of the Arrow: eligibility, membership, adult and scout member sheets.
     {32845, 308}, {32846, 310}, {32847, 309}, {32848, 309},
-    // Mic-O-Say: adult and scout member sheets.
-    {33005, 3386}, {33006, 3386},
+    // Mic-O-Say: adult and scout member sheets, membership.
+    {33005, 3386}, {33006, 3386}, {33007, 3388},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};

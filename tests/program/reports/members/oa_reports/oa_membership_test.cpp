@@ -11,6 +11,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/reports/members/rep_mos_membership_dlg.h"
 #include "program/reports/members/rep_oa_membership_dlg.h"
 #include "tests/program/reports/members/oa_reports/oa_reports_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -135,6 +136,83 @@ TEST_F(OAMembershipTest, AnAdultsOnlyReportWithDoubleSpaceOff) {
     user.Click(IDC_NEWLY_ELECTED);
   });
   report_test::ExpectGoldenAt(MembershipGolden("membership_adults"), dump);
+  EXPECT_STREQ(::Report.Legend, "( 3 Adults )");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT IDC_FOXMEN = 1781, IDC_BY_GROUP = 2392;
+
+// Mic-O-Say members: Evans has a "Chief" paint; Clark (Brave and Warrior)
+// and Carter are Hard-Way Warriors, Davis (Warrior only) an Honorary
+// Warrior with an undated paint; Baker (scout) is a Foxman; Kim Baker an
+// Honored Woman and Pat Adams a Brave. Nobody is of the Tribal Council.
+class MicOSayMembershipTest : public OAReportsTest {
+ protected:
+  void SetUp() override {
+    OAReportsTest::SetUp();
+    ASSERT_TRUE(ScoutMOS.Create());
+    ASSERT_TRUE(AdultMOS.Create());
+    EditMOS(ScoutMOS, kAllPalms, [](CMOS& mos) { CopyText(mos.Responsibility, "Assistant Chief"); });
+    EditMOS(ScoutMOS, kStar, [](CMOS& mos) {
+      CopyText(mos.BraveDate, "20220715");
+      CopyText(mos.WarriorDate, "20230715");
+      CopyText(mos.Responsibility, "Fire Tender");
+      CopyText(mos.ResponsibilityDate, "20230801");
+      CopyText(mos.TribalName, "Running Fox");
+    });
+    EditMOS(ScoutMOS, kPalm, [](CMOS& mos) {
+      CopyText(mos.WarriorDate, "20230715");
+      CopyText(mos.Responsibility, "Drum Keeper");
+    });
+    EditMOS(ScoutMOS, kScout, [](CMOS& mos) { CopyText(mos.FoxmanDate, "20230715"); });
+    EditMOS(AdultMOS, 0, [](CMOS& mos) { CopyText(mos.BraveDate, "20100715"); });
+    EditMOS(AdultMOS, 1, [](CMOS& mos) { CopyText(mos.HonoredWomanDate, "20120715"); });
+    EditMOS(AdultMOS, 2, [](CMOS& mos) {
+      CopyText(mos.BraveDate, "20050715");
+      CopyText(mos.WarriorDate, "20060715");
+    });
+    for (int k = 0; k < 3; ++k) AdultIndex.LeaderReports[k] = 1;
+  }
+
+  // Writes the record and keeps its level in the index, as saving it does.
+  static void EditMOS(CMOS& mos, int slot, void (*edit)(CMOS&)) {
+    mos.Reset(true);
+    edit(mos);
+    ASSERT_TRUE(mos.Write(slot));
+    (mos.Kind ? AdultIndex.MOSLevel : ScoutIndex.MOSLevel)[slot] = mos.GetLevel();
+  }
+};
+
+TEST_F(MicOSayMembershipTest, ScoutsThenAdultsWithoutFoxmen) {
+  const std::string dump = RunReportDialog<CRepMicOSayMembership>([](CHeadlessUser& user) {
+    user.Click(IDC_DOUBLE_SPACE);
+  });
+  report_test::ExpectGoldenAt(MembershipGolden("mos_alphabetical"), dump);
+  EXPECT_EQ(dump.find("Baker, Carl"), std::string::npos);
+  EXPECT_STREQ(::Report.Legend, "( 3 Scouts  3 Adults )");
+}
+
+TEST_F(MicOSayMembershipTest, ByGroupFromTheChieftainsToTheFoxmen) {
+  const std::string dump = RunReportDialog<CRepMicOSayMembership>([](CHeadlessUser& user) {
+    user.Click(IDC_BY_GROUP);
+    user.Click(IDC_FOXMEN);
+    user.Click(IDC_SCOUT_DOB);
+  });
+  report_test::ExpectGoldenAt(MembershipGolden("mos_by_group"), dump);
+  EXPECT_STREQ(::Report.Legend, "( 4 Scouts  3 Adults )");
+  EXPECT_EQ(Preferences.MOSMembership.OrderChoice, 1);
+  EXPECT_EQ(Preferences.MOSMembership.Setting, 1);
+}
+
+TEST_F(MicOSayMembershipTest, ByGroupWithoutScoutsCountsOnlyAdults) {
+  MOS_MEMBERSHIP_CHOICES choices;
+  choices.includeScouts = 0;
+  choices.byGroup = 1;
+  ASSERT_TRUE(BuildMicOSayMembershipReport(choices));
+  EXPECT_EQ(report_test::Dump().find("Clark"), std::string::npos);
   EXPECT_STREQ(::Report.Legend, "( 3 Adults )");
 }
 
