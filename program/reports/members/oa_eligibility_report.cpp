@@ -1,6 +1,7 @@
 #include "program/reports/members/oa_eligibility_report.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -72,41 +73,66 @@ struct MEMBER_STATUS {
 
 int YearsToday(const char* birthDate) { return CDate8().ComputeYears(CString(birthDate), GetTodaysDate(false)); }
 
-bool ReadScoutStatus(int slot, MEMBER_STATUS& status) {
-  if (!ScoutData.Read(slot) || !ScoutOA.Read(slot)) return false;
+// A row needs the records only up to these fields.
+constexpr unsigned kScoutBytes = offsetof(SCOUT_DATA, BirthDate) + sizeof(SCOUT_DATA::BirthDate);
+constexpr unsigned kAdultBytes = offsetof(ADULT_DATA, HighestRank) + sizeof(ADULT_DATA::HighestRank);
+constexpr unsigned kOABytes = offsetof(OA_RECORD, OrdealDate) + sizeof(OA_RECORD::OrdealDate);
+static_assert(offsetof(ADULT_DATA, BirthDate) < offsetof(ADULT_DATA, HighestRank));
+
+// A section's member and O/A records, each file opened once for the section
+// and each record read only as far as the row's fields reach: the section
+// lists hundreds of members.
+struct SECTION_READS {
+  SECTION_READS(DataFileId member, int kind) : memberFile(CatalogueEntry(member), 0), oaFile(COA::Catalogue, kind) {}
+  bool ReadOA(int slot) { return oaFile.Read(oa.get(), kOABytes, slot); }
+  CRecordReader memberFile;
+  CRecordReader oaFile;
+  std::unique_ptr<OA_RECORD> oa = std::make_unique<OA_RECORD>();
+  std::unique_ptr<SCOUT_DATA> scout = std::make_unique<SCOUT_DATA>();
+  std::unique_ptr<ADULT_DATA> adult = std::make_unique<ADULT_DATA>();
+};
+
+void TakeOAStatus(const OA_RECORD& oa, MEMBER_STATUS& status) {
+  status.elected = oa.ElectionDate[0] != 0;
+  status.ordeal = oa.OrdealDate[0] != 0;
+}
+
+bool ReadScoutStatus(int slot, SECTION_READS& reads, MEMBER_STATUS& status) {
+  if (!reads.memberFile.Read(reads.scout.get(), kScoutBytes, slot) || !reads.ReadOA(slot)) return false;
   status.name = ScoutIndex.GetName(slot, true);
-  status.age = YearsToday(FieldText(ScoutData.BirthDate));
+  status.age = YearsToday(FieldText(reads.scout->BirthDate));
   status.rank = RankNameOf(ScoutIndex.Rank[slot]);
   status.rankQualifies = ScoutRankQualifies(ScoutIndex.Rank[slot]);
-  status.elected = ScoutOA.ElectionDate[0] != 0;
-  status.ordeal = ScoutOA.OrdealDate[0] != 0;
+  TakeOAStatus(*reads.oa, status);
   return true;
 }
 
-bool ReadAdultStatus(int slot, MEMBER_STATUS& status) {
-  if (!AdultData.Read(slot) || !AdultOA.Read(slot)) return false;
+bool ReadAdultStatus(int slot, SECTION_READS& reads, MEMBER_STATUS& status) {
+  if (!reads.memberFile.Read(reads.adult.get(), kAdultBytes, slot) || !reads.ReadOA(slot)) return false;
+  const ADULT_DATA& adult = *reads.adult;
   status.name = AdultIndex.GetName(slot, true);
-  status.age = YearsToday(FieldText(AdultData.BirthDate));
-  status.rank = status.age >= kAdultAge ? CString("N/A") : RankNameOf(AdultData.HighestRank);
-  status.rankQualifies = AdultRankQualifies(status.age, AdultData.HighestRank);
-  status.elected = AdultOA.ElectionDate[0] != 0;
-  status.ordeal = AdultOA.OrdealDate[0] != 0;
+  status.age = YearsToday(FieldText(adult.BirthDate));
+  status.rank = status.age >= kAdultAge ? CString("N/A") : RankNameOf(adult.HighestRank);
+  status.rankQualifies = AdultRankQualifies(status.age, adult.HighestRank);
+  TakeOAStatus(*reads.oa, status);
   return true;
 }
 
 struct ELIGIBILITY_SECTION {
   const char* heading;
+  DataFileId memberFile;
+  int kind;  // of the O/A file
   int (*listed)();
   int (*slotAt)(int position);
   bool (*passes)(int slot);
-  bool (*read)(int slot, MEMBER_STATUS& status);
+  bool (*read)(int slot, SECTION_READS& reads, MEMBER_STATUS& status);
 };
 
 const ELIGIBILITY_SECTION kScoutSection = {
-    "Scouts", [] { return ScoutIndex.Listed(); }, [](int p) { return ScoutIndex.SlotAt(p); },
+    "Scouts", DataFileId::ScoutData, 0, [] { return ScoutIndex.Listed(); }, [](int p) { return ScoutIndex.SlotAt(p); },
     [](int slot) { return ScoutFilter.Passes(slot, false); }, ReadScoutStatus};
 const ELIGIBILITY_SECTION kAdultSection = {
-    "Adults", [] { return AdultIndex.Listed(); }, [](int p) { return AdultIndex.SlotAt(p); },
+    "Adults", DataFileId::AdultData, 1, [] { return AdultIndex.Listed(); }, [](int p) { return AdultIndex.SlotAt(p); },
     [](int slot) { return AdultFilter.Passes(slot, false); }, ReadAdultStatus};
 
 constexpr int32_t kRowCodes[] = {30, 20006, 20012, 20011, 20007, 20012, 20011, 20012};
@@ -126,12 +152,13 @@ CString Nights(int tenths) { return CMarker.Display(tenths, true); }
 int PrintSection(const ELIGIBILITY_SECTION& section, const std::vector<CAMP_NIGHTS>& nights,
                  const OA_ELIGIBILITY_CHOICES& choices, std::vector<char>* elected) {
   SetSectionHeads(section.heading);
+  SECTION_READS reads(section.memberFile, section.kind);
   int rows = 0;
   for (int p = 1; p <= section.listed(); ++p) {
     const int slot = section.slotAt(p);
     if (!section.passes(slot)) continue;
     MEMBER_STATUS status;
-    if (!section.read(slot, status)) break;
+    if (!section.read(slot, reads, status)) break;
     if (status.ordeal) continue;
     const CAMP_NIGHTS& member = nights[static_cast<size_t>(slot)];
     const bool eligible = status.rankQualifies && NightsQualify(member, choices.cabinCamping != 0);
@@ -229,7 +256,33 @@ void PrintElectionForm(const std::vector<char>& elected) {
 
 }  // namespace
 
+namespace {
+
+// Where a member of the indexes finds his attendance entry and his counts.
+struct COUNTED_MEMBER {
+  int entry;
+  CAMP_NIGHTS* nights;
+};
+
+// Every scout and adult of the indexes, found once for all activities.
+std::vector<COUNTED_MEMBER> CountedMembers(CAMPING_TABLES& nights) {
+  std::vector<COUNTED_MEMBER> members;
+  for (int k = 1; k <= ScoutIndex.Listed(); ++k) {
+    const int scout = ScoutIndex.SlotAt(k);
+    if (CScoutIndex::ValidSlot(scout)) members.push_back({scout, &nights.scouts[static_cast<size_t>(scout)]});
+  }
+  for (int k = 1; k <= AdultIndex.Listed(); ++k) {
+    const int adult = AdultIndex.SlotAt(k);
+    if (CAdultIndex::ValidSlot(adult))
+      members.push_back({ATTEND_SCOUTS + adult, &nights.adults[static_cast<size_t>(adult)]});
+  }
+  return members;
+}
+
+}  // namespace
+
 void CountCampingNights(const OA_ELIGIBILITY_CHOICES& choices, CAMPING_TABLES& nights) {
+  const std::vector<COUNTED_MEMBER> members = CountedMembers(nights);
   // Campouts planned ahead with their attendance entered do not count yet.
   const CString today = GetTodaysDate(false);
   for (int p = 1; p <= Activity.Listed(); ++p) {
@@ -241,15 +294,7 @@ void CountCampingNights(const OA_ELIGIBILITY_CHOICES& choices, CAMPING_TABLES& n
     if (!Attend.Read(slot)) break;
     const CAMPOUT camp = {Activity.Amount[slot], Activity.CabinCamp[slot] != 0, choices.cabinCamping != 0,
                           Activity.Backpacking[slot] != 0 && choices.backpackingShortTerm != 0};
-    for (int k = 1; k <= ScoutIndex.Listed(); ++k) {
-      const int scout = ScoutIndex.SlotAt(k);
-      if (CScoutIndex::ValidSlot(scout)) AddNights(nights.scouts[static_cast<size_t>(scout)], Attend.Value[scout], camp);
-    }
-    for (int k = 1; k <= AdultIndex.Listed(); ++k) {
-      const int adult = AdultIndex.SlotAt(k);
-      if (CAdultIndex::ValidSlot(adult))
-        AddNights(nights.adults[static_cast<size_t>(adult)], Attend.Value[ATTEND_SCOUTS + adult], camp);
-    }
+    for (const COUNTED_MEMBER& member : members) AddNights(*member.nights, Attend.Value[member.entry], camp);
   }
 }
 
