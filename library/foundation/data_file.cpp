@@ -282,7 +282,8 @@ bool CDataFileReader::Read(void* record, unsigned bytes, int n) {
       TurnOffReadOnlyFlag(path_);
       fd_ = ::open(path_, O_RDONLY | O_CLOEXEC);
       if (fd_ < 0) {
-        Failed(path_, kOpenFailed, fatal_, !IsPreferencesFile(file_), errno);
+        const int error = errno;
+        Failed(path_, kOpenFailed, fatal_, !IsPreferencesFile(file_), error);
         return false;
       }
     }
