@@ -1,5 +1,6 @@
 #include "library/foundation/data_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace {
 
 const char* const kOpenFailed = "Unable to Open File";
 const char* const kWriteFailed = "Unable to Write File";
+const char* const kReadFailed = "Unable to Read File";
 
 class RecordStream {
 public:
@@ -108,6 +110,20 @@ bool CanReplace(const CString& path) {
   CString folder = PathFolder(path);
   if (folder.IsEmpty()) folder = ".";
   return access(folder, W_OK | X_OK) == 0;
+}
+
+// False unless all the bytes at offset could be read.
+bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
+  auto* at = static_cast<char*>(record);
+  while (bytes > 0) {
+    const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+    bytes -= static_cast<unsigned>(n);
+    offset += n;
+  }
+  return true;
 }
 
 bool IsPreferencesFile(const CString& file) { return file.CompareNoCase("Preferences.zel") == 0; }
@@ -214,12 +230,16 @@ bool HoldWrite(bool fatal, bool wholeFile, const CString& path, const CString& f
   return HoldDataWrite(path, static_cast<int64_t>(n) * length, record, length, wholeFile);
 }
 
-// A read inside a transaction sees what it holds; false when it answered
-// the read (ok tells whether it could).
-bool ReadHeld(const CString& path, void* record, unsigned length, int n, bool& ok) {
-  const HeldBytes held = CopyHeldBytes(path, static_cast<int64_t>(n) * length, record, length);
-  ok = held == HeldBytes::ALL;
-  return held == HeldBytes::ALL || held == HeldBytes::PAST_END;
+// A read inside a transaction sees what it holds over the file's bytes,
+// which direct reads when the held writes do not answer the read.
+template <class Direct>
+bool ReadSeeingHeld(const CString& path, void* record, unsigned bytes, int64_t offset, Direct direct) {
+  if (!DataTransactionOpen()) return direct();
+  const HeldBytes held = CopyHeldBytes(path, offset, record, bytes);
+  if (held == HeldBytes::ALL || held == HeldBytes::PAST_END) return held == HeldBytes::ALL;
+  if (!direct()) return false;
+  CopyHeldBytes(path, offset, record, bytes);
+  return true;
 }
 
 bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& file, void* record, unsigned length,
@@ -235,21 +255,48 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
   TurnOffReadOnlyFlag(path);
-  if (!DataTransactionOpen()) return DirectDataFile(fatal, mode, path, file, record, length, n, first, last);
-
-  const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
-  bool ok = false;
-  if (writing)
-    ok = HoldWrite(fatal, IsWholeFile(mode, n, first, last), path, file, record, length, n, first, last);
-  else if (mode != DATA_READ)
-    ok = DirectDataFile(fatal, mode, path, file, record, length, n, first, last);
-  else if (!ReadHeld(path, record, length, n, ok) &&
-           DirectDataFile(fatal, mode, path, file, record, length, n, first, last)) {
-    CopyHeldBytes(path, static_cast<int64_t>(n) * length, record, length);
-    ok = true;
-  }
-  if (!ok && writing) FailDataTransaction();
+  const auto direct = [&] { return DirectDataFile(fatal, mode, path, file, record, length, n, first, last); };
+  if (mode == DATA_READ) return ReadSeeingHeld(path, record, length, static_cast<int64_t>(n) * length, direct);
+  if (!DataTransactionOpen() || (mode != DATA_WRITE && mode != DATA_CREATE)) return direct();
+  const bool ok = HoldWrite(fatal, IsWholeFile(mode, n, first, last), path, file, record, length, n, first, last);
+  if (!ok) FailDataTransaction();
   return ok;
+}
+
+CDataFileReader::CDataFileReader(bool fatal, bool enabled, CString folder, CString file, unsigned length, int first,
+                                 int last)
+    : fatal_(fatal), enabled_(enabled), file_(file), path_(BuildPath(file, folder, FileSet)), length_(length),
+      first_(first), last_(last) {}
+
+CDataFileReader::~CDataFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool CDataFileReader::Read(void* record, unsigned bytes, int n) {
+  if (fatal_ && DataFilesDamaged && !RepairDataFiles) return false;
+  if (!enabled_) return true;
+  bytes = std::min(bytes, length_);
+  const int64_t offset = static_cast<int64_t>(n) * length_;
+  return ReadSeeingHeld(path_, record, bytes, offset, [&] {
+    if (fd_ < 0) {
+      TurnOffReadOnlyFlag(path_);
+      fd_ = ::open(path_, O_RDONLY | O_CLOEXEC);
+      if (fd_ < 0) {
+        const int error = errno;
+        Failed(path_, kOpenFailed, fatal_, !IsPreferencesFile(file_), error);
+        return false;
+      }
+    }
+    if (n < first_ || n > last_) {
+      OutOfRange(path_, n, fatal_);
+      return false;
+    }
+    if (!ReadAt(fd_, record, bytes, offset)) {
+      Failed(path_, kReadFailed, fatal_, fatal_, 0);
+      return false;
+    }
+    return true;
+  });
 }
 
 namespace {
@@ -274,7 +321,7 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
   bool positioned = stream.Seek(static_cast<int64_t>(n) * length);
   if (mode == DATA_READ) {
     if (!positioned || !stream.Read(record, length)) {
-      Failed(path, "Unable to Read File", fatal, fatal, 0);
+      Failed(path, kReadFailed, fatal, fatal, 0);
       return false;
     }
   } else if (writing) {

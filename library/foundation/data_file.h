@@ -15,6 +15,30 @@ constexpr int DATA_CREATE = 4;  // write record n of a file being created (recor
 // without "." gets the open data set's extension.
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last);
+// Reads records of one data file, or the leading bytes of each, through one
+// open of the file: for a pass over many records with no write in between
+// (the file opened first stays read until the reader is gone). Failures,
+// the damaged flag and an open transaction's held writes count as for
+// DataFile's reads.
+class CDataFileReader {
+public:
+  CDataFileReader(bool fatal, bool enabled, CString folder, CString file, unsigned length, int first, int last);
+  ~CDataFileReader();
+  CDataFileReader(const CDataFileReader&) = delete;
+  CDataFileReader& operator=(const CDataFileReader&) = delete;
+  // Reads the first bytes (at most the record length) of record n.
+  bool Read(void* record, unsigned bytes, int n);
+
+private:
+  bool fatal_;
+  bool enabled_;
+  CString file_;
+  CString path_;
+  unsigned length_;
+  int first_;
+  int last_;
+  int fd_ = -1;
+};
 // Flushes the records written in place since the last call to the disk, once
 // per file; false, after telling the user, when one could not be. Called at
 // the end of each command and of the program; whole-file saves need no call.

@@ -63,6 +63,11 @@
 #include "program/reports/members/unit_info_report.h"
 #include "program/reports/members/rep_medical_dlg.h"
 #include "program/reports/members/rep_scout_leadership_dlg.h"
+#include "program/reports/members/rep_oa_eligibility_dlg.h"
+#include "program/reports/members/rep_mos_member_dlg.h"
+#include "program/reports/members/rep_mos_membership_dlg.h"
+#include "program/reports/members/rep_oa_member_dlg.h"
+#include "program/reports/members/rep_oa_membership_dlg.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
@@ -113,6 +118,13 @@ void DirectReport() {
     ShowReport(static_cast<int>(id), allowSave == nullptr || allowSave());
   else
     ReportNotShown();
+}
+
+// The menu item chooses the kind of member: 0 scouts, 1 adults.
+template <class Dialog, int kind>
+void MemberSheets() {
+  Dialog dialog(nullptr, kind);
+  dialog.DoModal();
 }
 
 void ReturnAddressLabels() {
@@ -195,14 +207,14 @@ const MENU_COMMAND kReportCommands[] = {
     {32844, kActiveData, nullptr, ReportDialog<CRepCounselorForBadge>},          // Specific Merit Badge
     {32996, kActiveData, nullptr, ReportDialog<CRepCounselorTrainingStatus>},    // Training Status
     // Mic-O-Say
-    {33005, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
-    {33006, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
-    {33007, kAnyData, nullptr, nullptr},  // Mic-O-Say Membership
+    {33005, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 1>},  // Adult Individual Member (kind 1)
+    {33006, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 0>},  // Scout Individual Member (kind 0)
+    {33007, kAnyData, nullptr, ReportDialog<CRepMicOSayMembership>},  // Mic-O-Say Membership
     // Order of the Arrow
-    {32847, kAnyData, nullptr, nullptr},  // Adult Individual Member (kind 1)
-    {32848, kAnyData, nullptr, nullptr},  // Scout Individual Member (kind 0)
-    {32845, kAnyData, nullptr, nullptr},  // O/A Eligibility
-    {32846, kAnyData, nullptr, nullptr},  // O/A Membership
+    {32847, kAnyData, nullptr, MemberSheets<CRepOAMember, 1>},  // Adult Individual Member (kind 1)
+    {32848, kAnyData, nullptr, MemberSheets<CRepOAMember, 0>},  // Scout Individual Member (kind 0)
+    {32845, kAnyData, nullptr, ReportDialog<CRepOAEligibility>},  // O/A Eligibility
+    {32846, kAnyData, nullptr, ReportDialog<CRepOAMembership>},   // O/A Membership
     // Points Of Contact
     {32849, kActiveData, nullptr, nullptr},  // Individual Personal Data
     {32850, kActiveData, nullptr, nullptr},  // POC List

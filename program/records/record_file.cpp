@@ -1,5 +1,6 @@
 #include "program/records/record_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +19,13 @@ int32_t RecordVersion(const void* record) {
   return version;
 }
 
+// Unscrambles the first bytes of record n as read and tests its version.
+bool Unpack(const DATA_FILE& file, void* record, unsigned bytes, int n) {
+  if (file.Scrambled)
+    DecryptRecord(record, static_cast<int>(bytes), n);
+  return !file.VersionTested || CheckFileVersion(RecordVersion(record), kCurrentRecordVersion);
+}
+
 }  // namespace
 
 bool IsOpenSetFolder(const CString& folder) {
@@ -31,18 +39,21 @@ bool IsOpenSetFolder(const CString& folder) {
 
 bool ReadDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder) {
   const bool enabled = InOpenSet(file);
-  const int length = static_cast<int>(file.RecordBytes);
-  bool ok = DataFile(true, enabled, DATA_READ, folder, FileNameOf(file, kind), record, file.RecordBytes, n, 0,
-                     LastRecordOf(file, kind));
+  const bool ok = DataFile(true, enabled, DATA_READ, folder, FileNameOf(file, kind), record, file.RecordBytes, n, 0,
+                           LastRecordOf(file, kind));
   // Only a record that was read is unscrambled: a set without the file, or a
   // failed open, leaves the plain record in memory as it was.
-  if (!ok || !enabled)
-    return ok;
-  if (file.Scrambled)
-    DecryptRecord(record, length, n);
-  if (file.VersionTested)
-    ok = CheckFileVersion(RecordVersion(record), kCurrentRecordVersion);
-  return ok;
+  return ok && enabled ? Unpack(file, record, file.RecordBytes, n) : ok;
+}
+
+CRecordReader::CRecordReader(const DATA_FILE& file, int kind, const CString& folder)
+    : file_(file), enabled_(InOpenSet(file)),
+      reader_(true, enabled_, folder, FileNameOf(file, kind), file.RecordBytes, 0, LastRecordOf(file, kind)) {}
+
+bool CRecordReader::Read(void* record, unsigned bytes, int n) {
+  bytes = std::clamp<unsigned>(bytes, sizeof(int32_t), file_.RecordBytes);
+  const bool ok = reader_.Read(record, bytes, n);
+  return ok && enabled_ ? Unpack(file_, record, bytes, n) : ok;
 }
 
 bool WriteDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder) {

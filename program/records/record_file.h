@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 
+#include "library/foundation/data_file.h"
 #include "platform/afx.h"
 #include "program/records/record_catalogue.h"
 
@@ -25,6 +26,21 @@ bool ReadDataRecord(const DATA_FILE& file, int kind, void* record, int n, const 
 bool WriteDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder);
 // Truncates the file and writes the (already reset) record as its only record.
 bool CreateDataRecord(const DATA_FILE& file, int kind, void* record, const CString& folder);
+
+// Reads the leading bytes of records of one file (the version int at least)
+// through one open of it, unscrambled and tested as ReadDataRecord does: for
+// a pass over many members that needs only fields near the start of their
+// records. kind and folder as for ReadDataRecord.
+class CRecordReader {
+ public:
+  CRecordReader(const DATA_FILE& file, int kind, const CString& folder = CString());
+  bool Read(void* record, unsigned bytes, int n);
+
+ private:
+  const DATA_FILE& file_;
+  bool enabled_;
+  CDataFileReader reader_;
+};
 
 template <class Record, DataFileId Id>
 class CRecordFileStatics {

@@ -31,25 +31,25 @@ void SetCodes(int32_t* row, std::initializer_list<int32_t> codes) {
   for (int32_t code : codes) row[k++] = code;
 }
 
-// A masked value (stars) is shown as it is.
-CString DisplayDate(const CString& date) {
-  const bool stored = date.GetLength() == 8 && date.SpanIncluding("0123456789").GetLength() == 8;
-  return stored ? CDate8().Display(date) : date;
-}
-
 // Eagle-required badge rules are kept in the scout's advancement record.
 bool EagleRulesDisabled(int slot) {
   if (AdvancementScout != slot && !Advancement.Read(slot, CString(), false, true)) return false;
   return Advancement.RulesDisabled != 0;
 }
 
-CString RankName(int slot) {
-  const int rank = ScoutIndex.Rank[slot];
+CString RankName(int slot) { return RankNameOf(ScoutIndex.Rank[slot]); }
+
+}  // namespace
+
+CString ReportDate(const CString& date) {
+  const bool stored = date.GetLength() == 8 && date.SpanIncluding("0123456789").GetLength() == 8;
+  return stored ? CDate8().Display(date) : date;
+}
+
+CString RankNameOf(int rank) {
   return rank >= 1 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions.RankName[rank])
                                                                  : CString();
 }
-
-}  // namespace
 
 CString ScoutPatrolName(int slot) {
   const int patrol = UnitInfo.Patrol[slot];
@@ -91,17 +91,17 @@ bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString l
                 label.GetString(), patrolName.GetString());
   SetCodes(codes[1], {55, 1008, 20});
   std::snprintf(lines[2], REPORT_LINE_CHARS, "Current Rank:\t%s\tRank Date:\t%s\tDate of Birth:\t%s\tAge:\t%d",
-                RankName(slot).GetString(), DisplayDate(ScoutIndex.RankDate[slot]).GetString(),
-                DisplayDate(born).GetString(), age);
+                RankName(slot).GetString(), ReportDate(ScoutIndex.RankDate[slot]).GetString(),
+                ReportDate(born).GetString(), age);
   SetCodes(codes[2], {1016, 19, 1011, 9, 1017, 9, 1005, 3});
   std::snprintf(lines[3], REPORT_LINE_CHARS, "Pos'n of Respons:\t%.19s\tPos Date:\t%s\tDate Joined Unit:\t%s",
-                ScoutData.PositionTitle[0], DisplayDate(ScoutData.PositionDate[0]).GetString(),
-                DisplayDate(ScoutData.JoinedDate).GetString());
+                ScoutData.PositionTitle[0], ReportDate(ScoutData.PositionDate[0]).GetString(),
+                ReportDate(ScoutData.JoinedDate).GetString());
   SetCodes(codes[3], {1016, 19, 1011, 9, 1017, 9});
   int count = 4;
   if (ScoutData.PositionTitle[1][0]) {
     std::snprintf(lines[4], REPORT_LINE_CHARS, "\t%.19s\t\t%s", ScoutData.PositionTitle[1],
-                  DisplayDate(ScoutData.PositionDate[1]).GetString());
+                  ReportDate(ScoutData.PositionDate[1]).GetString());
     SetCodes(codes[4], {16, 19, 1011, 9});
     count = 5;
   }
@@ -119,17 +119,17 @@ bool BuildAdultIdentityBlock(int slot, int blankLines) {
                 BuildPhone(AdultData.Phone[0], true, Preferences.HiddenFields.HidePhones).GetString());
   SetCodes(codes[0], {1016, 39, 1017, 18});
   std::snprintf(lines[1], REPORT_LINE_CHARS, "Leadership Pos:\t%.24s\tPos Date:\t%s\tDate of Birth:\t%s\t",
-                AdultData.PositionTitle[0], DisplayDate(AdultData.PositionDate[0]).GetString(),
-                DisplayDate(GetAdultDOB(nullptr, false)).GetString());
+                AdultData.PositionTitle[0], ReportDate(AdultData.PositionDate[0]).GetString(),
+                ReportDate(GetAdultDOB(nullptr, false)).GetString());
   SetCodes(codes[1], {1016, 19, 1011, 9, 1017, 10, 1005, 3});
   std::snprintf(lines[2], REPORT_LINE_CHARS, "\t%.24s\t%s\tDate Joined Unit:\t%s", AdultData.PositionTitle[1],
-                DisplayDate(AdultData.PositionDate[1]).GetString(), DisplayDate(AdultData.JoinedDate).GetString());
+                ReportDate(AdultData.PositionDate[1]).GetString(), ReportDate(AdultData.JoinedDate).GetString());
   SetCodes(codes[2], {16, 30, 9, 1017, 10});
   int count = 3;
   for (int position = 2; position < ADULT_POSITIONS; ++position) {
     if (!AdultData.PositionTitle[position][0]) continue;
     std::snprintf(lines[count], REPORT_LINE_CHARS, "\t%.24s\t%s", AdultData.PositionTitle[position],
-                  DisplayDate(AdultData.PositionDate[position]).GetString());
+                  ReportDate(AdultData.PositionDate[position]).GetString());
     SetCodes(codes[count++], {16, 30, 10});
   }
   BuildReportLines(lines, codes, count, true);

@@ -8,6 +8,12 @@
 
 struct FAMILY_PERSON;
 
+// A stored date as mm/dd/yy; anything else (a masked value, a special
+// entry) as it is.
+CString ReportDate(const CString& date);
+// The name of rank 1-7 (Scout to Eagle) or a palm; empty for none.
+CString RankNameOf(int rank);
+
 // The name of the scout's patrol; empty without a patrol.
 CString ScoutPatrolName(int slot);
 

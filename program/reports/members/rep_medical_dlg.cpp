@@ -308,10 +308,7 @@ void CRepMedicalSpecialNeeds::ApplyMedicalInformation() {
 }
 
 bool CRepMedicalSpecialNeeds::ValidateChoices() {
-  if (!m_includeScouts && !m_includeAdults) {
-    Message("No members selected for report.", "Info");
-    return false;
-  }
+  if (!CScoutsAdultsDialog::ValidateChoices()) return false;
   if (!m_choices.medicalInformation && !m_choices.specialNeeds) {
     Message("You must select either 'Medical Information' of 'Special Needs' to include on the report.", "Info");
     return false;

@@ -294,12 +294,6 @@ void CRepPhotoDirectory::ApplyGroupPerPage() {
   GetDlgItem(IDC_GROUP_PER_PAGE)->EnableWindow(groups);
 }
 
-bool CRepPhotoDirectory::ValidateChoices() {
-  if (m_includeScouts || m_includeAdults) return true;
-  Message("No members selected for report.", "Info");
-  return false;
-}
-
 bool CRepPhotoDirectory::BuildReport() {
   m_choices.includeScouts = m_includeScouts;
   m_choices.includeAdults = m_includeAdults;

@@ -30,7 +30,6 @@ class CRepPhotoDirectory : public CScoutsAdultsDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  bool ValidateChoices() override;
   void OnIncludeClicked() override;
   afx_msg void OnIncludePatrol();
   afx_msg void OnGroupByPatrol();

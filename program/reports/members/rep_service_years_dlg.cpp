@@ -90,11 +90,7 @@ bool CRepServiceYears::ValidateChoices() {
     MissingField("Date", false);
     return false;
   }
-  if (!m_includeScouts && !m_includeAdults) {
-    Message("No members selected for report.", "Info");
-    return false;
-  }
-  return true;
+  return CScoutsAdultsDialog::ValidateChoices();
 }
 
 bool CRepServiceYears::BuildReport() {

@@ -1,5 +1,6 @@
 #include "program/reports/members/scouts_adults_dialog.h"
 
+#include "library/foundation/messages.h"
 #include "library/foundation/record_formatters.h"
 #include "library/foundation/string_utils.h"
 #include "program/records/member_filters.h"
@@ -57,6 +58,12 @@ BOOL CScoutsAdultsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   return CReportDialog::OnCommand(wParam, lParam);
+}
+
+bool CScoutsAdultsDialog::ValidateChoices() {
+  if (m_includeScouts || m_includeAdults) return true;
+  Message("No members selected for report.", "Info");
+  return false;
 }
 
 void CScoutsAdultsDialog::ApplyInclude(int kind) {

@@ -19,6 +19,8 @@ class CScoutsAdultsDialog : public CReportDialog {
   // Fills both combos and applies both boxes; after CReportDialog's.
   void SetupMemberKinds();
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // "No members selected for report." when neither kind is included.
+  bool ValidateChoices() override;
   // An include box was clicked (the choices are read already).
   virtual void OnIncludeClicked() {}
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "library/foundation/builtin_settings.h"
@@ -20,6 +21,11 @@
 namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;  // text, caption
+
+// Answers every box in order: No to the fatal question, OK to the rest.
+void Answer(const Boxes& boxes) {
+  for (const auto& b : boxes) QueueMessageBoxAnswer(b.second == "Fatal Error" ? IDNO : IDOK);
+}
 
 // The library globals a record file depends on, restored after each test.
 class RecordFileTest : public testing::Test {
@@ -45,11 +51,6 @@ protected:
     DataFilesDamaged = RepairDataFiles = Report.Aborted = false;
     SetExitProgramHandler(nullptr);
   }
-  // Answers every box in order: No to the fatal question, OK to the rest.
-  static void Answer(const Boxes& boxes) {
-    for (const auto& b : boxes) QueueMessageBoxAnswer(b.second == "Fatal Error" ? IDNO : IDOK);
-  }
-
   CString folder;
   char savedDir[4][260];
   char savedExt[4][10];
@@ -85,9 +86,9 @@ std::string CauseText(State state) {
   return "";
 }
 
-TEST_F(RecordFileTest, ErrorMatrix) {
+std::vector<Row> MatrixRows() {
   using S = State;
-  const std::vector<Row> rows = {
+  return {
       // name                      mode n  first last fatal enab  dmg    rep    state      result captions  after
       {"read record 1",              0, 1, 0, 249, true,  true,  false, false, S::Two,     true,  {}, kTwo, "BBBB"},
       {"read disabled, no file",     0, 1, 0, 249, true,  false, false, false, S::Missing, true,  {}, "-"},
@@ -125,6 +126,12 @@ TEST_F(RecordFileTest, ErrorMatrix) {
       {"disk full, fatal",           4, 2, 0, 1000, true, true,  false, false, S::Full,    false, {kWrite, kFatal, kStays}, "-", "WXYZ", true},
       {"other mode",                 2, 1, 0, 249, false, true,  false, false, S::Two,     true,  {}, kTwo},
   };
+}
+
+// One call on a file in the row's state: what it returns, shows and leaves.
+using Call = std::function<bool(const Row&, const CString& dir, const CString& file, char* buffer)>;
+
+void RunMatrix(const std::vector<Row>& rows, const Call& call) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     ClearMessageBoxes();
@@ -157,8 +164,7 @@ TEST_F(RecordFileTest, ErrorMatrix) {
     Answer(expected);
 
     char buffer[5] = "WXYZ";
-    if (r.mode == 0) std::memcpy(buffer, "WXYZ", 4);
-    EXPECT_EQ(DataFile(r.fatal, r.enabled, r.mode, dir, file, buffer, 4, r.n, r.first, r.last), r.result);
+    EXPECT_EQ(call(r, dir, file, buffer), r.result);
     EXPECT_EQ(MessageBoxPairs(), expected);
     EXPECT_EQ(std::string(buffer, 4), r.buffer);
     EXPECT_EQ(DataFilesDamaged, r.damagedAfter);
@@ -167,6 +173,36 @@ TEST_F(RecordFileTest, ErrorMatrix) {
       EXPECT_FALSE(FileExists(path + ".~new"));
     }
   }
+}
+
+TEST_F(RecordFileTest, ErrorMatrix) {
+  RunMatrix(MatrixRows(), [](const Row& r, const CString& dir, const CString& file, char* buffer) {
+    return DataFile(r.fatal, r.enabled, r.mode, dir, file, buffer, 4, r.n, r.first, r.last);
+  });
+}
+
+// A reader answers every read as DataFile does, and reads the leading bytes
+// of several records through one open.
+TEST_F(RecordFileTest, ReaderReadsAsDataFileDoes) {
+  std::vector<Row> reads;
+  for (const Row& r : MatrixRows())
+    if (r.mode == DATA_READ) reads.push_back(r);
+  ASSERT_GE(reads.size(), 10u);
+  RunMatrix(reads, [](const Row& r, const CString& dir, const CString& file, char* buffer) {
+    CDataFileReader reader(r.fatal, r.enabled, dir, file, 4, r.first, r.last);
+    return reader.Read(buffer, 4, r.n);
+  });
+
+  WriteBytes(JoinPath(folder, "ScoutData.qv4"), "AAAABBBBCCCC");
+  CDataFileReader reader(false, true, "", "ScoutData", 4, 0, 249);
+  char buffer[5] = "WXYZ";
+  ASSERT_TRUE(reader.Read(buffer, 2, 2));
+  EXPECT_STREQ(buffer, "CCYZ");
+  ASSERT_TRUE(reader.Read(buffer, 9, 1));  // no more than the record
+  EXPECT_STREQ(buffer, "BBBB");
+  ASSERT_TRUE(reader.Read(buffer, 4, 0));
+  EXPECT_STREQ(buffer, "AAAA");
+  EXPECT_FALSE(reader.Read(buffer, 4, 3));
 }
 
 TEST_F(RecordFileTest, EmptyFolderMeansTheOpenDataSet) {

@@ -97,6 +97,20 @@ TEST_F(DataTransactionTest, WritesAreHeldUntilTheCommitAndReadBackMeanwhile) {
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
+TEST_F(DataTransactionTest, AReaderSeesTheHeldWrites) {
+  CDataTransaction save;
+  CDataFileReader reader(true, true, "", "ScoutData", kRecord, 0, 249);
+  char record[kRecord + 1] = {};
+  ASSERT_TRUE(reader.Read(record, kRecord, 1));  // opens the file before the writes
+  ASSERT_TRUE(Writes());
+  for (const auto& [n, bytes] : std::vector<std::pair<int, std::string>>{
+           {1, std::string(kRecord, 'B')}, {2, std::string(kRecord, 'a')}, {3, std::string(kRecord, 'C')}}) {
+    ASSERT_TRUE(reader.Read(record, kRecord, n));
+    EXPECT_EQ(std::string(record), bytes);
+  }
+  EXPECT_EQ(State(), OldState());
+}
+
 TEST_F(DataTransactionTest, WithoutACommitNothingIsWritten) {
   {
     CDataTransaction save;

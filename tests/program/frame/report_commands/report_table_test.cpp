@@ -95,6 +95,10 @@ const std::map<UINT, int> kReportDialogs = {
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
     {32912, 317},  // Email List
     {32857, 323},  // Unit Phone List
+    // Order of the Arrow: eligibility, membership, adult and scout member sheets.
+    {32845, 308}, {32846, 310}, {32847, 309}, {32848, 309},
+    // Mic-O-Say: adult and scout member sheets, membership.
+    {33005, 3386}, {33006, 3386}, {33007, 3388},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};

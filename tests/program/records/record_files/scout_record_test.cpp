@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <memory>
+
 #include "program/records/scout_data.h"
 #include "program/records/user_list.h"
 #include "record_fixture.h"
@@ -77,6 +79,27 @@ TEST_F(ScoutRecordTest, ReadsAScrambledRecordBuiltFromTheLayout) {
   EXPECT_EQ(ScoutData.BoyScout, 1);
   EXPECT_EQ(ScoutData.SeaScout, 1);
   EXPECT_STREQ(ScoutData.Remarks, "Good scout");
+}
+
+// A pass over many scouts reads each record only as far as it needs, through
+// one open of the file, unscrambled from the record's own key position.
+TEST_F(ScoutRecordTest, AReaderUnscramblesTheLeadingBytesOfEachRecord) {
+  RecordImage smith(kScoutBytes), jones(kScoutBytes);
+  smith.Text(43, "Smith").Text(288, "20100314").Text(309, "8");
+  jones.Text(43, "Jones").Text(288, "20111225").Text(309, "7");
+  ASSERT_TRUE(WriteBytes(Path(active, "ScoutData.qv4"), std::string(2 * kScoutBytes, '\0') +
+                                                           smith.Scrambled(2).bytes() + jones.Scrambled(3).bytes()));
+  CRecordReader reader(CScoutData::Catalogue, 0);
+  auto scout = std::make_unique<SCOUT_DATA>();
+  const unsigned throughBirthDate = 297;
+  ASSERT_TRUE(reader.Read(scout.get(), throughBirthDate, 3));
+  EXPECT_STREQ(scout->Name.Last, "Jones");
+  EXPECT_STREQ(scout->BirthDate, "20111225");
+  ASSERT_TRUE(reader.Read(scout.get(), throughBirthDate, 2));
+  EXPECT_STREQ(scout->Name.Last, "Smith");
+  EXPECT_STREQ(scout->BirthDate, "20100314");
+  EXPECT_EQ(scout->Grade[0], 0);  // past the bytes read
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
 TEST_F(ScoutRecordTest, WriteChangesOnlyTheScrambledBytesOnDisk) {
