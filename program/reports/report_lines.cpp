@@ -7,6 +7,7 @@
 #include "library/foundation/program_info.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
+#include "library/reporting/paragraph.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -30,11 +31,20 @@ CReportBlock::CReportBlock(int capacity)
       m_codes(new int32_t[capacity][REPORT_LINE_CODES]()) {}
 
 bool CReportBlock::Add(const CString& text, std::initializer_list<int32_t> codes) {
-  if (m_count >= m_capacity) return false;
+  return Add(text, std::vector<int32_t>(codes));
+}
+
+bool CReportBlock::Add(const CString& text, const std::vector<int32_t>& codes) {
+  if (m_count >= m_capacity || codes.size() > REPORT_LINE_CODES) return false;
   CopyText(m_text[m_count], REPORT_LINE_CHARS, text);
+  std::fill(m_codes[m_count], m_codes[m_count] + REPORT_LINE_CODES, 0);
   std::copy(codes.begin(), codes.end(), m_codes[m_count]);
   ++m_count;
   return true;
+}
+
+void CReportBlock::Paragraph(const CString& text, const char* label, int labelWidth) {
+  BuildParagraph(m_capacity, m_count, text, m_text.get(), m_codes.get(), label, labelWidth, 0, false, 0);
 }
 
 int CReportBlock::Print(bool doubleSpace) {
