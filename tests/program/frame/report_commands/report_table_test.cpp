@@ -87,6 +87,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32839, 302}, {32871, 295}, {32836, 300}, {32837, 301}, {32835, 296}, {32838, 296}, {32988, 297},
     // Activities: attendance matrix, activities by type, participation summary.
     {32959, 252}, {32809, 248}, {32812, 253},
+    // Activity list, totals, backpacking summary, individual participation and activity, unit calendar.
+    {32810, 251}, {32815, 256},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
