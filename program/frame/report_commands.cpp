@@ -29,6 +29,7 @@
 #include "program/reports/general/rep_activity_list_dlg.h"
 #include "program/reports/general/rep_activity_totals_dlg.h"
 #include "program/reports/general/rep_backpacking_summary_dlg.h"
+#include "program/reports/general/rep_individual_activity_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
@@ -126,7 +127,7 @@ void PhotoDirectory() {
 
 const MENU_COMMAND kReportCommands[] = {
     // Activities
-    {32961, kActiveData, nullptr, nullptr},  // Individual Activity
+    {32961, kActiveData, nullptr, ReportDialog<CRepIndividualActivity>},  // Individual Activity
     {32809, kActiveData, nullptr, ReportDialog<CRepActivitiesByType>},  // Activities By Type
     {32810, kActiveData, nullptr, ReportDialog<CRepActivityList>},  // Activity List
     {32959, kActiveData, nullptr, ReportDialog<CRepActivityAttendanceMatrix>},  // Attendance Matrix
