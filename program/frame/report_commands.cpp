@@ -30,6 +30,7 @@
 #include "program/reports/general/rep_activity_totals_dlg.h"
 #include "program/reports/general/rep_backpacking_summary_dlg.h"
 #include "program/reports/general/rep_individual_activity_dlg.h"
+#include "program/reports/general/rep_individual_participation_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
@@ -132,7 +133,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32810, kActiveData, nullptr, ReportDialog<CRepActivityList>},  // Activity List
     {32959, kActiveData, nullptr, ReportDialog<CRepActivityAttendanceMatrix>},  // Attendance Matrix
     {33015, kActiveData, nullptr, ReportDialog<CRepBackpackingSummary>},  // Backpacking Summary
-    {32811, kActiveData, nullptr, nullptr},  // Individual Participation
+    {32811, kActiveData, nullptr, ReportDialog<CRepIndividualParticipation>},  // Individual Participation
     {32812, kActiveData, nullptr, ReportDialog<CRepParticipationSummary>},  // Participation Summary
     {32814, kActiveData, TourPermitAllowed, ReportDialog<CRepActivityTourPermit>},  // Tour Permit Assistance
     {32815, kActiveData, nullptr, ReportDialog<CRepActivityTotals>},  // Unit Activity Totals
