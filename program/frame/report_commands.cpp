@@ -31,6 +31,7 @@
 #include "program/reports/general/rep_backpacking_summary_dlg.h"
 #include "program/reports/general/rep_individual_activity_dlg.h"
 #include "program/reports/general/rep_individual_participation_dlg.h"
+#include "program/reports/general/rep_unit_calendar_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
@@ -137,7 +138,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32812, kActiveData, nullptr, ReportDialog<CRepParticipationSummary>},  // Participation Summary
     {32814, kActiveData, TourPermitAllowed, ReportDialog<CRepActivityTourPermit>},  // Tour Permit Assistance
     {32815, kActiveData, nullptr, ReportDialog<CRepActivityTotals>},  // Unit Activity Totals
-    {32816, kActiveData, nullptr, nullptr},            // Unit Calendar
+    {32816, kActiveData, nullptr, ReportDialog<CRepUnitCalendar>},  // Unit Calendar
     // Adult Members
     {32820, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet

@@ -88,7 +88,7 @@ const std::map<UINT, int> kReportDialogs = {
     // Activities: attendance matrix, activities by type, participation summary.
     {32959, 252}, {32809, 248}, {32812, 253},
     // Activity list, totals, backpacking summary, individual participation and activity, unit calendar.
-    {32810, 251}, {32815, 256}, {33015, 378}, {32961, 249}, {32811, 250},
+    {32810, 251}, {32815, 256}, {33015, 378}, {32961, 249}, {32811, 250}, {32816, 255},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877};
