@@ -70,7 +70,7 @@ bool BuildIndividualActivity(const INDIVIDUAL_ACTIVITY_CHOICES& c) {
                UnitInfo.UnitNumber);
   CopyText(Header.Title, title);
   StartPage(0, true);
-  for (int slot : c.slots) {
+  for (int slot : c.activities) {
     // A record that cannot be read prints empty, never the previous
     // activity's.
     if (!Attend.Read(slot)) Attend.Reset();

@@ -4,7 +4,7 @@
 #include <vector>
 
 struct INDIVIDUAL_ACTIVITY_CHOICES {
-  std::vector<int> slots;  // activity slots in the list's order
+  std::vector<int> activities;  // slots in the list's order
   bool scouts = true;
   bool adults = false;
 };

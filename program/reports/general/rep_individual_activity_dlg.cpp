@@ -80,7 +80,7 @@ bool CRepIndividualActivity::BuildReport() {
   INDIVIDUAL_ACTIVITY_CHOICES c;
   const auto* list = static_cast<const CListBox*>(GetDlgItem(IDC_ACTIVITIES));
   for (int item = 0; item < list->GetCount(); ++item)
-    if (list->GetSel(item) > 0) c.slots.push_back(static_cast<int>(list->GetItemData(item)));
+    if (list->GetSel(item) > 0) c.activities.push_back(static_cast<int>(list->GetItemData(item)));
   c.scouts = m_scouts != 0;
   c.adults = m_adults != 0;
   return BuildIndividualActivity(c);

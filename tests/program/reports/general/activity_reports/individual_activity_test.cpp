@@ -54,7 +54,7 @@ class IndividualActivityTest : public ActivityReportTest {
 
 TEST_F(IndividualActivityTest, APagePerActivity) {
   INDIVIDUAL_ACTIVITY_CHOICES c;
-  c.slots = {m_camp, m_hike, m_service};
+  c.activities = {m_camp, m_hike, m_service};
   c.adults = true;
   report_test::ExpectGoldenAt(kActivityGoldens + "individual_activity.txt", Build(c));
 }
@@ -66,7 +66,7 @@ TEST_F(IndividualActivityTest, AnUnreadableRecordPrintsEmpty) {
   CopyText(Activity.Date[unread], "20240301");
   CopyText(Activity.Type[unread], "Camping");
   INDIVIDUAL_ACTIVITY_CHOICES c;
-  c.slots = {m_camp, unread};
+  c.activities = {m_camp, unread};
   // The failed read is told and the user stays with the data.
   QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDNO);
