@@ -135,6 +135,27 @@ TEST_F(UnitCalendarTest, TheWeeksOfAMonth) {
   }
 }
 
+// 501 four-day campouts make 2,004 days: the last campout's days are left
+// out, and the user is told once.
+TEST_F(UnitCalendarTest, PastTwoThousandDaysTheRestIsLeftOut) {
+  Activity.Reset();
+  for (int k = 0; k < 501; ++k) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", 2030 + k / 84, 1 + k / 7 % 12, 1 + k % 7 * 4);
+    Add({date, "Camping", "Troop", 30}, "");
+  }
+  ASSERT_TRUE(Activity.Write());
+  UNIT_CALENDAR_CHOICES c = Choices(true);
+  c.description = false;
+  c.range.start = c.range.end = "";
+  QueueMessageBoxAnswer(IDOK);
+  const std::string dump = Build(c);
+  EXPECT_EQ(MessageBoxLines(),
+            (std::vector<std::string>{"Info: The calendar holds 2,000 activity days; the later days are not shown."}));
+  EXPECT_NE(dump.find("\"(500)\""), std::string::npos);
+  EXPECT_EQ(dump.find("\"(501)\""), std::string::npos);
+}
+
 TEST_F(UnitCalendarTest, TheDialogsFormatRules) {
   std::string dump;
   ExpectDialog(CRepUnitCalendar::IDD, [&](CHeadlessUser& user) {
