@@ -86,7 +86,7 @@ bool CRepUnitCalendar::BuildReport() {
   c.description = m_description != 0;
   c.doubleSpace = m_doubleSpace != 0;
   c.portrait = m_portrait != 0;
-  const bool built = BuildUnitCalendar(c);
-  ShowRange(c.range);
-  return built;
+  // Empty dates are filled inside the build only: they stay empty for the
+  // next calendar.
+  return BuildUnitCalendar(c);
 }

@@ -185,4 +185,17 @@ TEST_F(UnitCalendarTest, TheDialogsFormatRules) {
   EXPECT_EQ(ActivityDefault.StartDate, "20240315");
 }
 
+TEST_F(UnitCalendarTest, EmptyDatesStayEmpty) {
+  ExpectDialog(CRepUnitCalendar::IDD, [&](CHeadlessUser& user) {
+    ExpectReportViewer([] {});
+    user.Click(IDOK);
+    EXPECT_EQ(user.Text(IDC_START), "");
+    user.Click(IDCANCEL);
+  });
+  CRepUnitCalendar dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(ActivityDefault.StartDate, "");
+  EXPECT_EQ(ActivityDefault.EndDate, "");
+}
+
 }  // namespace unit_calendar
