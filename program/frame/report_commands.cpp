@@ -26,6 +26,12 @@
 #include "program/reports/general/rep_activities_by_type_dlg.h"
 #include "program/reports/general/rep_activity_attendance_matrix_dlg.h"
 #include "program/reports/general/rep_participation_summary_dlg.h"
+#include "program/reports/general/rep_activity_list_dlg.h"
+#include "program/reports/general/rep_activity_totals_dlg.h"
+#include "program/reports/general/rep_backpacking_summary_dlg.h"
+#include "program/reports/general/rep_individual_activity_dlg.h"
+#include "program/reports/general/rep_individual_participation_dlg.h"
+#include "program/reports/general/rep_unit_calendar_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
@@ -143,16 +149,16 @@ void PhotoDirectory() {
 
 const MENU_COMMAND kReportCommands[] = {
     // Activities
-    {32961, kActiveData, nullptr, nullptr},  // Individual Activity
+    {32961, kActiveData, nullptr, ReportDialog<CRepIndividualActivity>},  // Individual Activity
     {32809, kActiveData, nullptr, ReportDialog<CRepActivitiesByType>},  // Activities By Type
-    {32810, kActiveData, nullptr, nullptr},  // Activity List
+    {32810, kActiveData, nullptr, ReportDialog<CRepActivityList>},  // Activity List
     {32959, kActiveData, nullptr, ReportDialog<CRepActivityAttendanceMatrix>},  // Attendance Matrix
-    {33015, kActiveData, nullptr, nullptr},  // Backpacking Summary
-    {32811, kActiveData, nullptr, nullptr},  // Individual Participation
+    {33015, kActiveData, nullptr, ReportDialog<CRepBackpackingSummary>},  // Backpacking Summary
+    {32811, kActiveData, nullptr, ReportDialog<CRepIndividualParticipation>},  // Individual Participation
     {32812, kActiveData, nullptr, ReportDialog<CRepParticipationSummary>},  // Participation Summary
     {32814, kActiveData, TourPermitAllowed, ReportDialog<CRepActivityTourPermit>},  // Tour Permit Assistance
-    {32815, kActiveData, nullptr, nullptr},            // Unit Activity Totals
-    {32816, kActiveData, nullptr, nullptr},            // Unit Calendar
+    {32815, kActiveData, nullptr, ReportDialog<CRepActivityTotals>},  // Unit Activity Totals
+    {32816, kActiveData, nullptr, ReportDialog<CRepUnitCalendar>},  // Unit Calendar
     // Adult Members
     {32820, kAnyData, nullptr, ReportDialog<CRepAdultPersonalData>},  // Individual Personal Data
     {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet

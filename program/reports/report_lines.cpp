@@ -31,8 +31,13 @@ CReportBlock::CReportBlock(int capacity)
       m_codes(new int32_t[capacity][REPORT_LINE_CODES]()) {}
 
 bool CReportBlock::Add(const CString& text, std::initializer_list<int32_t> codes) {
-  if (m_count >= m_capacity) return false;
+  return Add(text, std::vector<int32_t>(codes));
+}
+
+bool CReportBlock::Add(const CString& text, const std::vector<int32_t>& codes) {
+  if (m_count >= m_capacity || codes.size() > REPORT_LINE_CODES) return false;
   CopyText(m_text[m_count], REPORT_LINE_CHARS, text);
+  std::fill(m_codes[m_count], m_codes[m_count] + REPORT_LINE_CODES, 0);
   std::copy(codes.begin(), codes.end(), m_codes[m_count]);
   ++m_count;
   return true;
@@ -47,6 +52,10 @@ int CReportBlock::AddParagraph(int maxLines, const char* text, const char* label
 
 void CReportBlock::Fill(const std::function<void(ReportLineTexts, ReportLineCodes, int&)>& formatter) {
   formatter(m_text.get(), m_codes.get(), m_count);
+}
+
+void CReportBlock::Paragraph(const CString& text, const char* label, int labelWidth) {
+  AddParagraph(m_capacity, text, label, labelWidth);
 }
 
 int CReportBlock::Print(bool doubleSpace) {

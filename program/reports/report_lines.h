@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "library/reporting/page_composition.h"
 #include "library/reporting/report_layouts.h"
@@ -28,12 +29,16 @@ class CReportBlock {
   explicit CReportBlock(int capacity);
   // A line with the layout code of each of its fields; false when full.
   bool Add(const CString& text, std::initializer_list<int32_t> codes);
+  bool Add(const CString& text, const std::vector<int32_t>& codes);
   // The text wrapped under its label (BuildParagraph) into the lines below
   // index maxLines; returns the lines added.
   int AddParagraph(int maxLines, const char* text, const char* label, int labelWidth);
   // Lines a formatter writes itself: it gets the lines, their codes and the
   // count, which it moves on.
   void Fill(const std::function<void(ReportLineTexts, ReportLineCodes, int&)>& formatter);
+  // The text wrapped under the lines so far, after its label (see
+  // BuildParagraph), up to the block's capacity.
+  void Paragraph(const CString& text, const char* label, int labelWidth);
   int Count() const { return m_count; }
   // Hands the lines over, then one empty line when doubleSpace is set.
   int Print(bool doubleSpace);

@@ -9,6 +9,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
+#include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/preferences.h"
@@ -199,4 +200,12 @@ void SetMemberPageRecipients(const CString& name, const char addresses[2][60], c
   CopyText(Page.Member, name);
   Page.Addressees = 0;
   for (int which = 0; which < 2; ++which) AddAddressee(name, addresses[which], sendReports[which]);
+}
+
+void SetAdultPageRecipients(int adultSlot) {
+  char addresses[2][60];
+  std::memcpy(addresses[0], AdultData.Email1, sizeof addresses[0]);
+  std::memcpy(addresses[1], AdultData.Email2, sizeof addresses[1]);
+  const int32_t send[2] = {AdultData.EmailReports1, AdultData.EmailReports2};
+  SetMemberPageRecipients(AdultIndex.GetName(adultSlot, true), addresses, send);
 }

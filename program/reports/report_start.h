@@ -33,6 +33,8 @@ void ShowReport(int command, bool allowSave);
 // report by mail. The scout must be the one held in ScoutData.
 void SetScoutPageRecipients(int scoutSlot);
 void SetMemberPageRecipients(const CString& name, const char addresses[2][60], const int32_t sendReports[2]);
+// The adult held in AdultData, with his two addresses.
+void SetAdultPageRecipients(int adultSlot);
 
 // After the viewer: result 2 (settings changed) keeps the report's page,
 // label and font settings in the preferences until the next normal close;

@@ -122,18 +122,14 @@ bool AddColumn(const ACTIVITIES_BY_TYPE_CHOICES& c, BY_TYPE& report, int slot) {
 }
 
 void PrintListLine(const ACTIVITIES_BY_TYPE_CHOICES& c, BY_TYPE& report, int slot) {
-  const CString date = CDate8().Display(FieldText(Activity.Date[slot]));
-  const CString type = FieldText(Activity.Type[slot]) + report.marks.Marks(slot);
-  const CString amount = CMarker.Display(Activity.Amount[slot], false);
-  const CString location = FieldText(Activity.Location[slot]), remarks = FieldText(Activity.Remarks[slot]);
-  CReportBlock line(1);
+  const CString line =
+      ActivityLine(slot, c.range.AllLevels(), report.marks.Marks(slot), CMarker.Display(Activity.Amount[slot], false));
+  CReportBlock block(1);
   if (c.range.AllLevels())
-    line.Add(date + "\t" + FieldText(Activity.Level[slot]) + "\t" + type + "\t" + amount + "\t" + location + "\t" +
-                 remarks,
-             {10, 10, 12, kAmountCode, 20, 30});
+    block.Add(line, {10, 10, 12, kAmountCode, 20, 30});
   else
-    line.Add(date + "\t" + type + "\t" + amount + "\t" + location + "\t" + remarks, {10, 12, kAmountCode, 20, 30});
-  line.Print(c.doubleSpace);
+    block.Add(line, {10, 12, kAmountCode, 20, 30});
+  block.Print(c.doubleSpace);
 }
 
 // The activities listed; false when an attendance record could not be read.

@@ -2,6 +2,7 @@
 // attendance: the date range and level, list choices, attendance values and
 // the marks of the list-style reports.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/cstring.h"
@@ -38,6 +39,14 @@ struct LISTED_CHOICE {
   CString LastChosen() const;
 };
 
+// The position of the activity's type among the chosen types (user-list
+// indexes), -1 for none.
+int ChosenTypePosition(const std::vector<int>& types, int slot);
+
+// An activity's line of the list-style reports: date, the level when asked,
+// the type with its marks, the fourth field, location and remarks.
+CString ActivityLine(int slot, bool withLevel, const CString& marks, const CString& fourth);
+
 // A member's value in the attendance record held in Attend.
 int ScoutAttendance(int scoutSlot);
 int AdultAttendance(int adultSlot);
@@ -56,3 +65,19 @@ struct ACTIVITY_MARKS {
 
 // "( %d Activities%s )" with the marks' legend, for the first page.
 CString ActivityCountLegend(int activities, const ACTIVITY_MARKS& marks);
+
+// The member lines of a report over the scouts, alone or by patrol, or over
+// the adults, in index order. Before a group's first line the column head
+// is set (setHead with "Name" or "<patrol> Patrol") and printed: on a new
+// page with separate pages (the first group takes the first page), else
+// after a blank line (none when double spacing). Returns the lines printed.
+struct MEMBER_LINES {
+  bool adults = false;
+  bool byPatrol = false;
+  bool separatePages = false;
+  bool doubleSpace = false;
+  std::function<bool(int slot)> takes;
+  std::function<void(const CString& first)> setHead;
+  std::function<void(int slot)> print;
+};
+int PrintMemberLines(const MEMBER_LINES& lines);

@@ -444,15 +444,10 @@ bool BuildFundraiserSales(int fundraiser, bool adults, const std::vector<int>& s
   StartPage(0, true);
   for (int slot : slots) {
     if (!ReadMember(adults, slot)) break;
-    if (adults) {
-      char addresses[2][60];
-      std::memcpy(addresses[0], AdultData.Email1, sizeof addresses[0]);
-      std::memcpy(addresses[1], AdultData.Email2, sizeof addresses[1]);
-      const int32_t send[2] = {AdultData.EmailReports1, AdultData.EmailReports2};
-      SetMemberPageRecipients(MemberName(true, slot), addresses, send);
-    } else {
+    if (adults)
+      SetAdultPageRecipients(slot);
+    else
       SetScoutPageRecipients(slot);
-    }
     AddMemberSheet(adults, slot, fundraiser, signature);
     FormFeed(1, true, false);
   }

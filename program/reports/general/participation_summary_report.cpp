@@ -55,14 +55,6 @@ bool Passes(const PARTICIPATION_CHOICES& c, int slot) {
   return Adults(c) ? AdultFilter.Passes(slot, false) : ScoutFilter.Passes(slot, false);
 }
 
-// The position of the activity's type among the chosen ones, -1 for none.
-int TypePosition(const PARTICIPATION_CHOICES& c, int slot) {
-  const CString type = FieldText(Activity.Type[slot]);
-  for (size_t k = 0; k < c.types.size(); ++k)
-    if (type == FieldText(UserList.ActivityType[c.types[k]])) return static_cast<int>(k);
-  return -1;
-}
-
 // What the walk needs of each member, read once: the date before which an
 // activity is excused and, for scouts since their last rank, before which
 // attendance does not count. A member whose record cannot be read ends the
@@ -122,7 +114,7 @@ void Collect(const PARTICIPATION_CHOICES& c, PARTICIPATION& data) {
   const MEMBER_DATES dates = ReadMemberDates(c);
   for (int position = 1; position <= Activity.Count; ++position) {
     const int slot = Activity.Order[position];
-    const int type = TypePosition(c, slot);
+    const int type = ChosenTypePosition(c.types, slot);
     if (type < 0 || !c.range.InRange(slot) || !c.range.LevelPasses(slot)) continue;
     ++data.sums[type].activities;
     if (AmountMode(c) && c.summary && !c.memberTotals) data.sums[type].sum += Activity.Amount[slot];
@@ -224,35 +216,19 @@ void PrintLine(const PARTICIPATION_CHOICES& c, const CString& first, int32_t fir
 // The groups' member lines; returns how many members were printed.
 int PrintMembers(const PARTICIPATION_CHOICES& c, PARTICIPATION& data) {
   const std::vector<CString> heads = PerType(c, false);
-  const bool grouped = !Adults(c) && c.byPatrol;
-  int printed = 0;
-  for (int group = 0; group < (grouped ? UNIT_PATROLS + 1 : 1); ++group) {
-    bool first = true;
-    for (int p = 1; p <= Listed(c); ++p) {
-      const int slot = SlotAt(c, p);
-      if (!Passes(c, slot) || (grouped && UnitInfo.Patrol[slot] != group)) continue;
-      if (!c.zeroAttendance && !data.attendedAny[slot]) continue;
-      if (first) {
-        SetHeadLine(Column.Main, grouped ? FieldText(UnitInfo.PatrolName[group]) + " Patrol" : CString("Name"), heads);
-        // The first patrol takes the first page: an empty page left behind
-        // would still use a sheet's side.
-        if (c.separatePages && Page.HasData) {
-          FormFeed(1, true, false);
-        } else if (c.separatePages) {
-          PrintColHeader(false);
-        } else {
-          BlankLine(c.doubleSpace ? 0 : 1);
-          PrintColHeader(false);
-        }
-        first = false;
-      }
-      std::vector<CString> cells;
-      for (size_t k = 0; k < c.types.size(); ++k) cells.push_back(MemberCell(c, data, slot, k));
-      PrintLine(c, Adults(c) ? AdultIndex.GetName(slot, true) : ScoutIndex.GetName(slot, true), kNameCode, cells);
-      ++printed;
-    }
-  }
-  return printed;
+  MEMBER_LINES lines;
+  lines.adults = Adults(c);
+  lines.byPatrol = c.byPatrol;
+  lines.separatePages = c.separatePages;
+  lines.doubleSpace = c.doubleSpace;
+  lines.takes = [&](int slot) { return Passes(c, slot) && (c.zeroAttendance || data.attendedAny[slot]); };
+  lines.setHead = [&](const CString& first) { SetHeadLine(Column.Main, first, heads); };
+  lines.print = [&](int slot) {
+    std::vector<CString> cells;
+    for (size_t k = 0; k < c.types.size(); ++k) cells.push_back(MemberCell(c, data, slot, k));
+    PrintLine(c, Adults(c) ? AdultIndex.GetName(slot, true) : ScoutIndex.GetName(slot, true), kNameCode, cells);
+  };
+  return PrintMemberLines(lines);
 }
 
 void PrintSummary(const PARTICIPATION_CHOICES& c, const PARTICIPATION& data) {

@@ -99,6 +99,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32845, 308}, {32846, 310}, {32847, 309}, {32848, 309},
     // Mic-O-Say: adult and scout member sheets, membership.
     {33005, 3386}, {33006, 3386}, {33007, 3388},
+    // Activity list, totals, backpacking summary, individual participation and activity, unit calendar.
+    {32810, 251}, {32815, 256}, {33015, 378}, {32961, 249}, {32811, 250}, {32816, 255},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
