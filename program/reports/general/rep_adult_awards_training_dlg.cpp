@@ -96,7 +96,8 @@ void AddAdult(const ADULT_AWARDS_CHOICES& choices, int slot, const CString& late
     if (having)
       block.Add("\t" + position, {48, 20});
     else
-      block.Add("\t" + position + "\t" + date.Display(FieldText(AdultData.PositionDate[i]), false, 0), {48, 20});
+      block.Add("\t" + position + "\t" + date.Display(FieldText(AdultData.PositionDate[i]), false, 0),
+                {48, 20, 20012});
   }
   block.Print(choices.doubleSpace != 0);
 }
@@ -225,10 +226,17 @@ void CRepAdultAwardsTraining::OnItemChosen() {
   SetDefaultCutOff();
 }
 
+// Only a change of the text moves the list: the dialog's own refills of the
+// edit leave the chosen item alone.
 void CRepAdultAwardsTraining::OnOtherTyped() {
   CString other;
   GetDlgItemText(IDC_OTHER, other);
-  ItemList().SetCurSel(other.IsEmpty() ? 0 : -1);
+  if (other == m_otherShown) return;
+  if (!other.IsEmpty())
+    ItemList().SetCurSel(-1);
+  else if (ItemList().GetCount() > 0)
+    ItemList().SetCurSel(0);
+  m_otherShown = other;
 }
 
 void CRepAdultAwardsTraining::OnRetraining() {

@@ -61,6 +61,7 @@ class CRepAdultAwardsTraining : public CReportDialog {
   int m_contact = 0;
   int m_contactBy = -1;  // 0 e-mail, 1 mailing labels
   CString m_other;
+  CString m_otherShown;  // the edit's text as last seen
   bool m_shown = false;
   unsigned char m_listed[ADULT_SLOTS] = {};
 };
