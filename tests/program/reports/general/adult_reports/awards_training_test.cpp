@@ -163,6 +163,31 @@ TEST_F(AdultAwardsTrainingTest, ContactReachesExactlyTheAdultsOfTheLastReport) {
   dialog.DoModal();
 }
 
+// A course that runs out sets the cut-off two years back from today; only
+// the needing-a-course type offers retraining and contact.
+TEST_F(AdultAwardsTrainingTest, RetrainingTakesTheCoursesDefaultCutOff) {
+  ExpectDialog(CRepAdultAwardsTraining::IDD, [&](CHeadlessUser& user) {
+    EXPECT_FALSE(user.IsVisible(3461));  // "Sort by code" only for courses
+    EXPECT_FALSE(user.IsEnabled(IDC_RETRAINING));
+    user.Click(IDC_NEEDING_COURSE);
+    EXPECT_TRUE(user.IsVisible(3461));
+    EXPECT_FALSE(user.IsEnabled(IDC_CUT_OFF));
+    user.Click(IDC_RETRAINING);
+    user.Choose(IDC_ITEMS, UserList.GetTrainingNameAt(UserList.FindTraining("Y01"), true, false));
+    EXPECT_EQ(user.Text(IDC_CUT_OFF), "11/14/21");
+    EXPECT_FALSE(user.IsEnabled(IDC_LABELS));
+    user.Click(IDC_CONTACT);
+    EXPECT_EQ(user.Checked(1379), BST_CHECKED);  // e-mail first
+    user.Click(1728);  // back to having an award: every course choice cleared
+    EXPECT_EQ(user.Checked(IDC_RETRAINING), BST_UNCHECKED);
+    EXPECT_EQ(user.Text(IDC_CUT_OFF), "");
+    EXPECT_EQ(user.Checked(IDC_CONTACT), BST_UNCHECKED);
+    user.Click(IDCANCEL);
+  });
+  CRepAdultAwardsTraining dialog(nullptr);
+  dialog.DoModal();
+}
+
 TEST_F(AdultAwardsTrainingTest, NothingChosenAndAMissingDateAreRefused) {
   ExpectDialog(CRepAdultAwardsTraining::IDD, [&](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
