@@ -201,6 +201,24 @@ TEST_F(WorksheetTest, TenColumnsWithARestOfLineColumnAndAHiddenBirthDate) {
   report_test::ExpectGoldenAt(Golden("worksheet_rest_of_line"), dump);
 }
 
+// OK prints from the dialog, trims the headings it shows and keeps the six
+// choices; the columns radio is kept as none while a column rules the line.
+TEST_F(WorksheetTest, OkPrintsAndKeepsTheChoices) {
+  Preferences.AdultWorksheet = {};
+  const std::string dump = RunReportDialog<CRepGeneralPurposeWorksheet>([](CHeadlessUser& user) {
+    user.Type(kHeadings[0], "  Paid ");
+    user.Choose(kItems[1], "Lead Pos");
+    user.Click(1670);  // always portrait
+    user.Type(kHeadings[2], "Notes");
+    user.Choose(kItems[2], "(Use rest of line)");
+  });
+  EXPECT_NE(dump.find("\"Paid\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"Committee Chair\""), std::string::npos) << dump;
+  EXPECT_EQ(::Report.PageWidth, 850);  // portrait though ten columns
+  EXPECT_EQ(Preferences.AdultWorksheet.AlwaysPortrait, 1);
+  EXPECT_EQ(Preferences.AdultWorksheet.ColumnsChoice, -1);
+}
+
 // Five columns, an empty heading 2 printed as underscores, the age shown
 // when the date of birth may be seen.
 TEST_F(WorksheetTest, FiveColumnsWithAnEmptyHeading) {
