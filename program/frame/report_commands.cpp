@@ -44,6 +44,8 @@
 #include "program/reports/general/rep_adult_training_list_dlg.h"
 #include "program/reports/general/rep_adult_training_matrix_dlg.h"
 #include "program/reports/general/rep_adult_user_fields_dlg.h"
+#include "program/reports/general/rep_adult_awards_training_dlg.h"
+#include "program/reports/general/rep_general_purpose_worksheet_dlg.h"
 #include "program/reports/general/rep_training_status_details_dlg.h"
 #include "program/reports/members/birthday_list_report.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
@@ -161,8 +163,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32816, kActiveData, nullptr, ReportDialog<CRepUnitCalendar>},  // Unit Calendar
     // Adult Members
     {32820, kAnyData, nullptr, ReportDialog<CRepAdultPersonalData>},  // Individual Personal Data
-    {32819, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
-    {32818, kAnyData, nullptr, nullptr},  // Have/Need Awards/Training
+    {32819, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeWorksheet>},  // General Purpose Worksheet
+    {32818, kAnyData, nullptr, ReportDialog<CRepAdultAwardsTraining>},  // Have/Need Awards/Training
     {32817, kAnyData, nullptr, ReportDialog<CRepAdultPhoneList>},  // Leader Phone List
     {32989, kAnyData, nullptr, ReportDialog<CRepAdultTrainingList>},  // Training List
     {32990, kAnyData, nullptr, ReportDialog<CRepAdultTrainingMatrix>},  // Training Matrix

@@ -23,6 +23,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/reports/members/scouts_adults_dialog.h"
+#include "program/reports/layout_files.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
 
@@ -38,6 +39,7 @@ constexpr int kLabelIds[][2] = {{2974, 2977}, {3102, 0}, {3123, 0}, {3045, 0}, {
 constexpr int SPANISH = 1;
 constexpr int kBodyChars = 4999, kNameChars = 19, kSlipLines = 60, kMedicalLines = 30, kMaxBodies = 1000;
 constexpr const char* kDefaultBody = "Default";
+constexpr const char* kBodyExtension = "pfb";
 constexpr const char* kBlankName = "_________________________";
 
 // The built-in texts of each language, in code page 1252.
@@ -182,13 +184,9 @@ void PrintMedical() {
 }  // namespace
 
 CString PermissionBodyPath(CString name) {
-  const int dot = name.Find('.');
-  if (dot >= 0) name = name.Left(dot);
-  char clean[kNameChars + 1];
-  CopyText(clean, sizeof clean, name);
-  CleanFileName(clean, false);
-  if (!clean[0]) return CString();
-  return JoinPath(CustomFolder(), CString(clean) + ".pfb");
+  const CString clean = LayoutName(name.Left(kNameChars));
+  if (clean.IsEmpty()) return CString();
+  return JoinPath(CustomFolder(), clean + "." + kBodyExtension);
 }
 
 BEGIN_MESSAGE_MAP(CRepPermissionForm, CReportDialog)
@@ -310,7 +308,7 @@ void CRepPermissionForm::LoadBody() {
   CString body = Texts(m_language).body;
   if (!name.IsEmpty()) {
     body.Empty();
-    if (FILE* file = std::fopen(JoinPath(CustomFolder(), name + ".pfb"), "rb")) {
+    if (FILE* file = std::fopen(JoinPath(CustomFolder(), name + "." + kBodyExtension), "rb")) {
       std::vector<char> text(kBodyChars + 1);
       text.resize(ReadText(file, text.data(), kBodyChars));
       std::fclose(file);
@@ -328,11 +326,7 @@ void CRepPermissionForm::FillBodies(const CString& select) {
   auto* bodies = static_cast<CComboBox*>(GetDlgItem(IDC_BODIES));
   bodies->ResetContent();
   bodies->AddString(kDefaultBody);
-  CFileFind find;
-  for (BOOL more = find.FindFile(JoinPath(CustomFolder(), "*.pfb")); more;) {
-    more = find.FindNextFile();
-    if (!find.IsDirectory()) bodies->AddString(find.GetFileTitle());
-  }
+  for (const CString& name : LayoutNames(kBodyExtension)) bodies->AddString(name);
   const int item = bodies->FindStringExact(-1, select);
   bodies->SetCurSel(item < 0 ? 0 : item);
 }
@@ -361,7 +355,7 @@ void CRepPermissionForm::OnDeleteBody() {
   CString question;
   question.Format("Delete %s?", name.GetString());
   if (!YesNo(question, "Permission Form Body", true)) return;
-  std::remove(JoinPath(CustomFolder(), name + ".pfb"));
+  DeleteLayout(name, kBodyExtension);
   FillBodies(kDefaultBody);
   LoadBody();
 }

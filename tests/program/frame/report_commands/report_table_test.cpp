@@ -91,6 +91,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32820, 263}, {33019, 329}, {32989, 260}, {32990, 261},
     // Adult user-defined fields.
     {32821, 265},
+    // Adults having or needing awards and training; the adult worksheet.
+    {32818, 262}, {32819, 266},
     // Merit badge counselors: personal data, cross reference, detailed, by badge, one badge, training.
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
     {32912, 317},  // Email List

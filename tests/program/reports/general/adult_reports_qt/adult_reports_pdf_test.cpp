@@ -7,8 +7,10 @@
 #include "program/records/member_filters.h"
 #include "program/records/member_groups.h"
 #include "program/records/unit_info.h"
+#include "program/reports/general/rep_adult_awards_training_dlg.h"
 #include "program/reports/general/rep_adult_personal_data_dlg.h"
 #include "program/reports/general/rep_adult_user_fields_dlg.h"
+#include "program/reports/general/rep_general_purpose_worksheet_dlg.h"
 #include "program/reports/general/rep_training_status_details_dlg.h"
 #include "tests/program/reports/general/adult_reports/adult_reports_fixture.h"
 #include "tests/program/reports/report_pdf.h"
@@ -61,6 +63,45 @@ TEST_F(AdultReportsPdf, UserFieldsCanBeRead) {
   const std::string page = PrintedReportText("Adult User Fields");
   for (const char* expected : {"Troop 123 Adult Selected Remarks", "Adams, Pat", "pat@work.example", "Driver:",
                                "Remarks:", "Drives the trailer."})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+}
+
+TEST_F(AdultReportsPdf, AwardsTrainingCanBeRead) {
+  UseQtWindows();
+  AdultFilter.Select(0);
+  ADULT_AWARDS_CHOICES choices;
+  choices.type = ADULT_NEEDING_COURSE;
+  choices.item = "Y01";
+  choices.retraining = true;
+  choices.cutOff = "20210101";
+  unsigned char listed[ADULT_SLOTS];
+  ASSERT_TRUE(BuildAdultAwardsTraining(choices, listed));
+  const std::string page = PrintedReportText("Adult Awards Training");
+  for (const char* expected : {"Adults Needing Training Course", "Y01 (includes training before 01/01/21)",
+                               "Leadership Posn(s)", "Adams, Pat", "Committee Member", "01/10/19", "Dunn, Max",
+                               "( # Training Course Expired )"})
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+}
+
+// Ten columns in landscape, the fourth ruled to the end of the line.
+TEST_F(AdultReportsPdf, WorksheetFitsItsPage) {
+  UseQtWindows();
+  AdultFilter.Select(0);
+  WORKSHEET_CHOICES choices;
+  choices.headings[0] = "Home Phone";
+  choices.items[0] = 1;
+  choices.headings[1] = "Age";
+  choices.items[1] = 6;
+  choices.headings[2] = "Paid";
+  choices.headings[3] = "Notes";
+  choices.items[3] = WORKSHEET_REST_OF_LINE;
+  choices.restOfLine = 3;
+  choices.columns = -1;
+  choices.includeEmail = 1;
+  ASSERT_TRUE(BuildAdultWorksheet(choices));
+  const std::string page = PrintedReportText("Adult Worksheet");
+  for (const char* expected : {"Troop 123 Adult General Purpose Worksheet", "Home Phone", "Notes", "Adams, Pat",
+                               "53", "pat@work.example", "( 3 Adults )"})
     EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
 }
 

@@ -1,0 +1,81 @@
+// "General Purpose Worksheet": a grid of the chosen adults, the name and 5
+// or 10 columns the user heads and optionally fills from the records, blank
+// cells as underscores to fill in by hand; one column may stretch to the
+// end of the line as a writing rule. Layouts are kept as ".gpa" files.
+#pragma once
+#include <cstdint>
+
+#include "program/reports/report_dialog.h"
+
+constexpr int WORKSHEET_COLUMNS = 10;
+constexpr const char* kWorksheetExtension = "gpa";
+// The database items every column offers; the last makes the column the
+// rest-of-line column.
+enum { WORKSHEET_ITEMS = 15, WORKSHEET_REST_OF_LINE = 14 };
+extern const char* const kWorksheetItems[WORKSHEET_ITEMS];
+
+// The ".gpa" record: strings zero-terminated, integers little-endian.
+struct WORKSHEET_LAYOUT {
+  char Title[50];
+  char Heading[WORKSHEET_COLUMNS][12];
+  char Padding170[2];
+  int32_t IncludeHomePhone;
+  int32_t IncludeCellPhone;
+  int32_t IncludeEmail;
+  int32_t DoubleSpace;
+  int32_t Columns;  // 0 five, 1 ten, -1 none (a rest-of-line column)
+  char Reserved192[8];
+  char Item[WORKSHEET_COLUMNS][30];  // as the item combo shows it
+  char Reserved500[80];
+};
+static_assert(sizeof(WORKSHEET_LAYOUT) == 580);
+static_assert(offsetof(WORKSHEET_LAYOUT, Heading) == 50 && offsetof(WORKSHEET_LAYOUT, IncludeHomePhone) == 172 &&
+              offsetof(WORKSHEET_LAYOUT, Columns) == 188 && offsetof(WORKSHEET_LAYOUT, Item) == 200);
+
+struct WORKSHEET_CHOICES {
+  CString title;
+  CString headings[WORKSHEET_COLUMNS];
+  int items[WORKSHEET_COLUMNS] = {};
+  int restOfLine = -1;  // the 0-based rest-of-line column, -1 none
+  int columns = 0;      // 0 five, 1 ten, -1 none
+  int includeHomePhone = 0;
+  int includeCellPhone = 0;
+  int includeEmail = 0;
+  int doubleSpace = 0;
+  int alwaysPortrait = 0;
+};
+
+// Lays the worksheet out for the adults of the adult filter; the headings
+// come back trimmed. False when it did not start or nothing qualified.
+bool BuildAdultWorksheet(WORKSHEET_CHOICES& choices);
+
+class CRepGeneralPurposeWorksheet : public CReportDialog {
+ public:
+  enum { IDD = 266 };
+  explicit CRepGeneralPurposeWorksheet(CWnd* parent);
+
+  bool BuildReport() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+  afx_msg void OnWorksheetChosen();
+  afx_msg void OnSave();
+  afx_msg void OnDelete();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CComboBox& ItemCombo(int column);
+  CString SelectedWorksheet() const;
+  void FillWorksheets(const CString& select);
+  void ApplyLayout(const WORKSHEET_LAYOUT& layout);
+  WORKSHEET_LAYOUT CurrentLayout();
+  void OnItemChosen(int column);
+  void OnHeadingLeft(int column);
+  void FindRestOfLine();
+  void ApplyLayoutRules();
+
+  WORKSHEET_CHOICES m_choices;
+};

@@ -1,0 +1,80 @@
+#include "program/reports/layout_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "library/foundation/data_file.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/get_text.h"
+#include "library/foundation/messages.h"
+#include "platform/afxwin.h"
+#include "platform/files.h"
+
+namespace {
+
+CString LayoutPath(const CString& name, const char* extension) {
+  return JoinPath(CustomFolder(), name + "." + extension);
+}
+
+}  // namespace
+
+CString LayoutName(CString typed) {
+  const int dot = typed.Find('.');
+  if (dot >= 0) typed = typed.Left(dot);
+  std::unique_ptr<char[]> clean(new char[static_cast<size_t>(typed.GetLength()) + 1]);
+  std::copy_n(typed.GetString(), typed.GetLength() + 1, clean.get());
+  CleanFileName(clean.get(), false);
+  return CString(clean.get());
+}
+
+std::vector<CString> LayoutNames(const char* extension) {
+  std::vector<CString> names;
+  CFileFind find;
+  for (BOOL more = find.FindFile(JoinPath(CustomFolder(), CString("*.") + extension)); more;) {
+    more = find.FindNextFile();
+    if (find.IsDirectory()) continue;
+    CString name = find.GetFileName();
+    const int dot = name.Find('.');
+    if (dot > 0) names.push_back(name.Left(dot));
+  }
+  return names;
+}
+
+void FillLayoutCombo(CComboBox& combo, const char* first, const char* extension, const CString& select) {
+  combo.ResetContent();
+  combo.AddString(first);
+  for (const CString& name : LayoutNames(extension)) combo.AddString(name);
+  combo.SelectString(-1, select);
+}
+
+bool ReadLayout(const CString& name, const char* extension, void* record, size_t size) {
+  std::FILE* file = std::fopen(LayoutPath(name, extension), "rb");
+  if (!file) return false;
+  std::unique_ptr<unsigned char[]> read(new unsigned char[size]());
+  const bool whole = std::fread(read.get(), 1, size, file) == size;
+  std::fclose(file);
+  if (whole) std::copy_n(read.get(), size, static_cast<unsigned char*>(record));
+  return whole;
+}
+
+bool WriteLayout(const CString& name, const char* extension, const void* record, size_t size) {
+  const CString clean = LayoutName(name);
+  return !clean.IsEmpty() && CreateFolder(CustomFolder()) &&
+         WriteFileAtomically(LayoutPath(clean, extension), record, size);
+}
+
+bool DeleteLayout(const CString& name, const char* extension) {
+  return CFile::Remove(LayoutPath(name, extension)) != FALSE;
+}
+
+CString SaveLayoutAs(const char* caption, const char* prompt, int maxLength, const CString& current,
+                     const char* extension, const void* record, size_t size) {
+  CString typed = current;
+  if (!GetText(typed, maxLength, caption, prompt, false)) return CString();
+  if (!WriteLayout(typed, extension, record, size)) {
+    Message("Unable to create file. File name may be invalid.", "Info");
+    return CString();
+  }
+  return LayoutName(typed);
+}
