@@ -37,14 +37,10 @@ struct SWIM_ROW {
 };
 
 SWIM_ROW Row(const CString& name, const char* testDate) {
-  const CString today = GetTodaysDate(false), tested = FieldText(testDate, 9);
-  SWIM_ROW row;
-  row.name = name;
-  if (!tested.IsEmpty()) {
-    if (CDate8().ComputeYears(tested, today) >= 1) row.mark = "*";
-    row.date = CDate8().Display(tested);
-  }
-  return row;
+  const CString tested = FieldText(testDate, 9);
+  const bool expired = !tested.IsEmpty() && CDate8().ComputeYears(tested, GetTodaysDate(false)) >= 1;
+  const CString date = tested.IsEmpty() ? CString() : CDate8().Display(tested);
+  return SWIM_ROW{CString(expired ? "*" : ""), name, CString(), CString(), CString(), date};
 }
 
 // One column set: its heading and its line from a row.
