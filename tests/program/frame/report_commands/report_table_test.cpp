@@ -93,9 +93,9 @@ const std::map<UINT, int> kReportDialogs = {
     {32821, 265},
     // Merit badge counselors: personal data, cross reference, detailed, by badge, one badge, training.
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
+    {32859, 331}, {33018, 3420}, {32991, 315},  // Unit Vehicles, Swimming Levels, Scout Training List
     {32912, 317},  // Email List
     {32857, 323},  // Unit Phone List
-    {32859, 331}, {33018, 3420}, {32991, 315},  // Unit Vehicles, Swimming Levels, Scout Training List
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
