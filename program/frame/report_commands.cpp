@@ -65,6 +65,9 @@
 #include "program/reports/members/rep_system_definitions_dlg.h"
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/rep_unit_roster_dlg.h"
+#include "program/reports/members/rep_scout_training_list_dlg.h"
+#include "program/reports/members/rep_swimming_levels_dlg.h"
+#include "program/reports/members/rep_unit_vehicles_dlg.h"
 #include "program/reports/members/rep_counselor_dlgs.h"
 #include "program/reports/members/rep_email_list_dlg.h"
 #include "program/reports/members/rep_unit_phone_list_dlg.h"
@@ -230,7 +233,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32853, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32956, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipHistory>},  // Scout Leadership History
     {32929, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipRoster>},   // Scout Leadership Roster
-    {32991, kAnyData, nullptr, nullptr},  // Scout Training List
+    {32991, kAnyData, nullptr, ReportDialog<CRepScoutTrainingList>},  // Scout Training List
     {32854, kAnyData, nullptr, ReportDialog<CRepScoutUserFields>},  // User Defined Fields/Remarks
     {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
     {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
@@ -242,13 +245,13 @@ const MENU_COMMAND kReportCommands[] = {
     {32941, kAnyData, nullptr, PhotoDirectory},  // Photo Directory
     {32921, kAnyData, nullptr, ReportDialog<CRepPhysicalExamStatus>},  // Physical Exam Status
     {32930, kAnyData, nullptr, ReportDialog<CRepServiceYears>},  // Service Years
-    {33018, kAnyData, nullptr, nullptr},  // Swimming Levels
+    {33018, kAnyData, nullptr, ReportDialog<CRepSwimmingLevels>},  // Swimming Levels
     // Unit General Information: not saved or mailed while it shows the unit's picture.
     {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
     {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
     {32857, kAnyData, nullptr, ReportDialog<CRepUnitPhoneList>},  // Unit Phone List
     {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
-    {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
+    {32859, kAnyData, nullptr, ReportDialog<CRepUnitVehicles>},  // Unit Vehicles
     // Varsity
     {33008, kAnyData, nullptr, nullptr},  // Individual History
     {33013, kAnyData, nullptr, nullptr},  // Award Matrix

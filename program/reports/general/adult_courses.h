@@ -1,7 +1,9 @@
 // The loaded adult's training courses as the adult reports print them: the
 // course text with its code, and the completion date with "#" when that
-// completion has expired.
+// completion has expired; and the member's block that the adults' and the
+// scouts' training lists share.
 #pragma once
+#include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
 
 class CListEntries;
@@ -18,3 +20,19 @@ CString CourseText(const CTrainingNames& names, const char* code);
 CString CourseDate(const char* code, const char* date);
 // Every course of AdultData with a code, in record order; returns how many.
 int AddAdultCourses(CListEntries& courses, CListEntries& dates);
+
+// A member of a training list: the contact line (name, e-mail, phone), a
+// second line for the second e-mail when one is stored, and the shown widths
+// of the date and course columns.
+struct TRAINING_MEMBER {
+  CString name;
+  CString email;
+  PHONE_NUMBER phone;
+  bool secondEmail;
+  CString email2;
+  int dateWidth;
+  int courseWidth;
+};
+// The member's block: on a new page unless the contact lines and the first
+// course rows fit, the name as the continued text, then the courses two across.
+void PrintTrainingMember(const TRAINING_MEMBER& member, CListEntries& dates, CListEntries& courses);

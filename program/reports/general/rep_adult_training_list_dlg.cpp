@@ -1,6 +1,5 @@
 #include "program/reports/general/rep_adult_training_list_dlg.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "library/reporting/page_composition.h"
@@ -22,18 +21,6 @@ namespace {
 constexpr int IDC_ADULTS = 1508, IDC_INCLUDE_UNTRAINED = 1787;
 constexpr int kAdultLeadersItem = 1;
 constexpr int kDateBytes = 10;
-// An adult is kept together while the identity and the first rows fit, up to this many lines.
-constexpr int kMostKeptLines = 5;
-
-void PrintIdentity(int slot) {
-  CReportBlock block(2);
-  CString line;
-  line.Format("%s\t%s\t%s", AdultIndex.GetName(slot, true).GetString(), GetAdultEmail(0).GetString(),
-              PhoneFields(AdultData.Phone[0], false, Preferences.HiddenFields.HidePhones).GetString());
-  block.Add(line, {1030, 1040, 1003, 1015});
-  if (AdultData.Email2[0]) block.Add("\t" + GetAdultEmail(1), {1030, 1040});
-  block.Print(true);
-}
 
 }  // namespace
 
@@ -48,11 +35,9 @@ bool BuildAdultTrainingList(bool includeUntrained) {
     CListEntries dates(kDateBytes), courses(COURSE_TEXT_BYTES);
     const int count = AddAdultCourses(courses, dates);
     if (count == 0 && !includeUntrained) continue;
-    if (LinesOnPage(0, -1, 0) < std::min(kMostKeptLines, (count + 1) / 2 + 2)) BreakPage();
-    CopyText(Header.Continued, AdultIndex.GetName(slot, true));
-    PrintIdentity(slot);
-    PrintLists("", 2, false, {{&dates, "", 9}, {&courses, "", 36}});
-    ResetContinued();
+    PrintTrainingMember({AdultIndex.GetName(slot, true), GetAdultEmail(0), AdultData.Phone[0], AdultData.Email2[0] != 0,
+                         GetAdultEmail(1), 9, 36},
+                        dates, courses);
   }
   if (UserList.AnyTrainingExpires()) CopyText(Report.Legend, kExpiredCourseLegend);
   return FinishReport();

@@ -95,6 +95,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32818, 262}, {32819, 266},
     // Merit badge counselors: personal data, cross reference, detailed, by badge, one badge, training.
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
+    {32859, 331}, {33018, 3420}, {32991, 315},  // Unit Vehicles, Swimming Levels, Scout Training List
     {32912, 317},  // Email List
     {32857, 323},  // Unit Phone List
     // Order of the Arrow: eligibility, membership, adult and scout member sheets.
