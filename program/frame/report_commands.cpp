@@ -58,6 +58,7 @@
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/rep_unit_roster_dlg.h"
 #include "program/reports/members/rep_counselor_dlgs.h"
+#include "program/reports/members/rep_poc_dlgs.h"
 #include "program/reports/members/rep_email_list_dlg.h"
 #include "program/reports/members/rep_unit_phone_list_dlg.h"
 #include "program/reports/members/unit_info_report.h"
@@ -204,8 +205,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32845, kAnyData, nullptr, nullptr},  // O/A Eligibility
     {32846, kAnyData, nullptr, nullptr},  // O/A Membership
     // Points Of Contact
-    {32849, kActiveData, nullptr, nullptr},  // Individual Personal Data
-    {32850, kActiveData, nullptr, nullptr},  // POC List
+    {32849, kActiveData, nullptr, ReportDialog<CRepPOCPersonalData>},  // Individual Personal Data
+    {32850, kActiveData, nullptr, ReportDialog<CRepPOCList>},          // POC List
     // Scout/Unit General
     {32853, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32956, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipHistory>},  // Scout Leadership History
