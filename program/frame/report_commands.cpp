@@ -15,6 +15,7 @@
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
+#include "program/reports/advancement/duty_to_god_certificate.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "program/reports/advancement/rep_eagle_application_dlg.h"
 #include "program/reports/advancement/rep_eagle_honor_roll_dlg.h"
@@ -173,7 +174,7 @@ const MENU_COMMAND kReportCommands[] = {
     {33016, kAnyData, nullptr, ReportDialog<CRepWorldConservation>},  // World Conservation Application
     {32995, kAnyData, nullptr, ReportDialog<CRepEagleHonorRoll>},     // Eagle Honor Roll
     // Duty To God
-    {32972, kAnyData, nullptr, nullptr},  // Certificate
+    {32972, kAnyData, nullptr, ReportDialog<CRepDutyToGodCertificate>},  // Certificate
     {32971, kAnyData, nullptr, nullptr},  // Progress Matrix
     // Fundraiser
     {32982, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},  // Individual Sales
