@@ -16,6 +16,7 @@
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
 #include "program/reports/advancement/duty_to_god_certificate.h"
+#include "program/reports/advancement/duty_to_god_matrix.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "program/reports/advancement/rep_eagle_application_dlg.h"
 #include "program/reports/advancement/rep_eagle_honor_roll_dlg.h"
@@ -175,7 +176,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32995, kAnyData, nullptr, ReportDialog<CRepEagleHonorRoll>},     // Eagle Honor Roll
     // Duty To God
     {32972, kAnyData, nullptr, ReportDialog<CRepDutyToGodCertificate>},  // Certificate
-    {32971, kAnyData, nullptr, nullptr},  // Progress Matrix
+    {32971, kAnyData, nullptr, ReportDialog<CRepDutyToGodMatrix>},       // Progress Matrix
     // Fundraiser
     {32982, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},  // Individual Sales
     {32954, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},  // Payment Summary

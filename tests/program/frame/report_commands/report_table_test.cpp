@@ -96,7 +96,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32912, 317},  // Email List
     {32857, 323},  // Unit Phone List
     {32849, 314}, {32850, 313},  // Points of contact: personal data, list.
-    {32972, 273},                // Duty To God Certificate
+    {32972, 273}, {32971, 274},  // Duty To God: certificate, progress matrix.
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr UINT IDC_SCOUT_LIST = 1740, IDC_TEACHER = 1762;
-
 TEST(DutyToGodCertificateChoice, ByAgeOrAsChosen) {
   struct Case {
     int choice;
