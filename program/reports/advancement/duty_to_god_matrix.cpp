@@ -6,6 +6,7 @@
 #include "library/foundation/parsers.h"
 #include "library/reporting/list_columns.h"
 #include "library/reporting/page_composition.h"
+#include "library/reporting/tables.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_indexes.h"
 #include "program/records/protected_fields.h"
@@ -42,6 +43,8 @@ CString ColumnHead(const char* name) {
 
 void SetupColumns(const DUTY_TO_GOD_CERTIFICATE_VIEW& view, const DUTY_TO_GOD_MATRIX_CHOICES& choices, int columns) {
   SetupMatrixTable(kLabelChars, columns, 1, static_cast<MATRIX_HEADS>(choices.heads));
+  // One character, but never narrower than a turned head's line.
+  SetTableWidth(1);
   int column = 0;
   for (int k = 0; k < DUTY_TO_GOD_CATEGORY_COUNT; ++k) {
     if (!choices.categories[k]) continue;
