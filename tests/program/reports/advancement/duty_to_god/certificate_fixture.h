@@ -7,7 +7,8 @@
 // The controls of the two Duty to God dialogs: the scouts, the chosen
 // certificate, and the matrix's categories, buttons and legend box.
 constexpr UINT IDC_SCOUT_LIST = 1740, IDC_SELECT_ALL = 1741, IDC_TEACHER = 1762, IDC_PRIEST = 1772;
-constexpr UINT IDC_CATEGORY = 1780, IDC_DUTIES = 1790, IDC_GOALS = 1791, IDC_LEGEND = 1793;
+constexpr UINT IDC_CATEGORY = 1780, IDC_DUTIES = 1790, IDC_GOALS = 1791, IDC_ELEVENS = 1792,
+               IDC_LEGEND = 1793;
 
 // Davis (16) has part of the Priest's certificate and a Duty to God award
 // twice; Adams and Baker are 11.

@@ -48,9 +48,13 @@ TEST_F(DutyToGodMatrixTest, TwoCategoriesWithTheLegend) {
   EXPECT_NE(dump.find("\"Clark, Dan   (01/20/10)\""), std::string::npos) << dump;
 }
 
-TEST_F(DutyToGodMatrixTest, OneCategoryPrintsPortrait) {
-  RunReportDialog<CRepDutyToGodMatrix>([](CHeadlessUser& user) { user.Click(IDC_CATEGORY + 2); });
+TEST_F(DutyToGodMatrixTest, OneCategoryPrintsPortraitAndTheElevenYearOldsOnRequest) {
+  const std::string dump = RunReportDialog<CRepDutyToGodMatrix>([](CHeadlessUser& user) {
+    user.Click(IDC_CATEGORY + 2);
+    user.Click(IDC_ELEVENS);
+  });
   EXPECT_EQ(Report.PageWidth, 850);
+  EXPECT_NE(dump.find("\"Adams, Ben   (03/15/13)\""), std::string::npos) << dump;
 }
 
 TEST_F(DutyToGodMatrixTest, TooManyOrNoRequirementsAreRefusedAndTheDialogStaysOpen) {
