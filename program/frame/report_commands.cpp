@@ -15,6 +15,8 @@
 #include "program/records/unit_info.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
+#include "program/reports/advancement/duty_to_god_certificate.h"
+#include "program/reports/advancement/duty_to_god_matrix.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "program/reports/advancement/rep_eagle_application_dlg.h"
 #include "program/reports/advancement/rep_eagle_honor_roll_dlg.h"
@@ -69,6 +71,7 @@
 #include "program/reports/members/rep_swimming_levels_dlg.h"
 #include "program/reports/members/rep_unit_vehicles_dlg.h"
 #include "program/reports/members/rep_counselor_dlgs.h"
+#include "program/reports/members/rep_poc_dlgs.h"
 #include "program/reports/members/rep_email_list_dlg.h"
 #include "program/reports/members/rep_unit_phone_list_dlg.h"
 #include "program/reports/members/unit_info_report.h"
@@ -195,8 +198,8 @@ const MENU_COMMAND kReportCommands[] = {
     {33016, kAnyData, nullptr, ReportDialog<CRepWorldConservation>},  // World Conservation Application
     {32995, kAnyData, nullptr, ReportDialog<CRepEagleHonorRoll>},     // Eagle Honor Roll
     // Duty To God
-    {32972, kAnyData, nullptr, nullptr},  // Certificate
-    {32971, kAnyData, nullptr, nullptr},  // Progress Matrix
+    {32972, kAnyData, nullptr, ReportDialog<CRepDutyToGodCertificate>},  // Certificate
+    {32971, kAnyData, nullptr, ReportDialog<CRepDutyToGodMatrix>},       // Progress Matrix
     // Fundraiser
     {32982, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},  // Individual Sales
     {32954, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},  // Payment Summary
@@ -227,8 +230,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32845, kAnyData, nullptr, ReportDialog<CRepOAEligibility>},  // O/A Eligibility
     {32846, kAnyData, nullptr, ReportDialog<CRepOAMembership>},   // O/A Membership
     // Points Of Contact
-    {32849, kActiveData, nullptr, nullptr},  // Individual Personal Data
-    {32850, kActiveData, nullptr, nullptr},  // POC List
+    {32849, kActiveData, nullptr, ReportDialog<CRepPOCPersonalData>},  // Individual Personal Data
+    {32850, kActiveData, nullptr, ReportDialog<CRepPOCList>},          // POC List
     // Scout/Unit General
     {32853, kAnyData, nullptr, nullptr},  // Individual Personal Data
     {32956, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipHistory>},  // Scout Leadership History

@@ -38,7 +38,7 @@ const MEMBER_KIND kMemberKinds[] = {
     {FillPocFilterCombo, [](int code) { return POCFilter.Select(code); },
      [](int slot) { return POCFilter.Passes(slot, false); }, [] { return POCIndex.Listed(); },
      [](int p) { return POCIndex.SlotAt(p); }, [] { return static_cast<int>(POCIndex.Current); },
-     [](int slot, bool) { return POCIndex.GetName(slot, true); }},
+     [](int slot, bool) { return POCIndex.GetName(slot, false); }},
     {FillMbcFilterCombo, [](int code) { return MBCFilter.Select(code); },
      [](int slot) { return MBCFilter.Passes(slot, false); }, [] { return MBCIndex.Listed(); },
      [](int p) { return MBCIndex.SlotAt(p); }, [] { return static_cast<int>(MBCIndex.Current); },

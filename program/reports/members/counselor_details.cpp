@@ -1,6 +1,5 @@
 #include "program/reports/members/counselor_details.h"
 
-#include <cstring>
 
 #include "library/foundation/formatters.h"
 #include "library/foundation/record_formatters.h"
@@ -15,6 +14,7 @@
 #include "program/records/record_text.h"
 #include "program/reports/general/member_blocks.h"
 #include "program/reports/members/list_entries.h"
+#include "program/reports/members/member_forms.h"
 #include "program/reports/report_dialog.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
@@ -96,21 +96,10 @@ void PrintPersonalForm() {
   identity.Print(false);
   BlankLine(3);
 
-  char address[kAddressLines][60], phones[kPhoneLines][60];
-  PackAddress(1, address, MBCData.Address, "", "");
-  PackPhone(1, phones, MBCData.Phone, 4, HidePhones(), true, "", "");
   CReportBlock form(kFormLines);
-  line.Format("Address:\t%s\t%s", address[0], phones[0]);
-  form.Add(line, {1010, 40, 1012, 20});
-  for (int k = 1; k <= 2; ++k) {
-    line.Format("\t%s\t%s", address[k], phones[k]);
-    form.Add(line, {10, 40, 1012, 20});
-  }
   // Two empty lines between the last e-mail line and the dates.
-  const bool secondEmail = MBCData.Email2[0] != 0;
-  line.Format("Email:\t%s\t%s%s", GetMBCEmail(0).GetString(), phones[3], secondEmail ? "" : "\n\n");
-  form.Add(line, {1010, 40, 1012, 20});
-  if (secondEmail) form.Add("\t" + GetMBCEmail(1) + "\n\n", {1010, 40, 1012, 20});
+  AddFormContactLines(form, {MBCData.Address, MBCData.Phone, {GetMBCEmail(0), GetMBCEmail(1)}, MBCData.Email2[0] != 0},
+                      40, "\n\n");
   line.Format("Orig Certification:\t%s\tMBC Orientation:\t%s\n", ShortDate(MBCData.CertificationDate, true).GetString(),
               ShortDate(MBCData.OrientationDate, true).GetString());
   form.Add(line, {1015, 35, 1015, 20});
@@ -169,11 +158,8 @@ bool BuildMBCPersonalDataReport(const std::vector<int>& slots) {
   StartPage(0, true);
   for (int slot : slots) {
     if (!MBCData.Read(slot)) break;
-    char addresses[2][60];
-    std::memcpy(addresses[0], MBCData.Email1, sizeof addresses[0]);
-    std::memcpy(addresses[1], MBCData.Email2, sizeof addresses[1]);
-    const int32_t send[2] = {MBCData.EmailReports1, MBCData.EmailReports2};
-    SetMemberPageRecipients(MBCIndex.GetName(slot), addresses, send);
+    AddressMemberPages(MBCIndex.GetName(slot), MBCData.Email1, MBCData.Email2, MBCData.EmailReports1,
+                       MBCData.EmailReports2);
     PrintPersonalForm();
     FormFeed(1, false, false);
   }
