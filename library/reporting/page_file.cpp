@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,6 +73,11 @@ bool CutToWrittenPages() {
   return !S_ISREG(status.st_mode) || status.st_size == PageFileEnd || ::ftruncate(PageFd, PageFileEnd) == 0;
 }
 
+bool OpenPageFile() {
+  if (PageFd < 0) PageFd = ::open(Report.FilePath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  return PageFd >= 0;
+}
+
 bool WriteAll(const char* bytes, size_t size, off_t offset) {
   while (size > 0) {
     const ssize_t written = ::pwrite(PageFd, bytes, size, offset);
@@ -84,13 +90,19 @@ bool WriteAll(const char* bytes, size_t size, off_t offset) {
 
 bool WritePage(int page) {
   const off_t offset = static_cast<off_t>(page) * PAGE_RECORD_SIZE;
-  // A page past the written ones leaves a gap that must read as zeros.
-  bool ok = PageFd >= 0 && (offset <= PageFileEnd || CutToWrittenPages());
-  ok = ok && WriteAll(reinterpret_cast<const char*>(&Page), PAGE_RECORD_SIZE, offset);
-  if (ok) {
-    PageFileEnd = std::max<int64_t>(PageFileEnd, offset + PAGE_RECORD_SIZE);
-    return true;
+  // Outside a report a page is written into the file as it stands, which is
+  // then closed again.
+  const bool outside = PageFd < 0;
+  if (outside) {
+    std::error_code error;
+    PageFileEnd = static_cast<int64_t>(std::filesystem::file_size(Report.FilePath, error));
+    if (error) PageFileEnd = 0;
   }
+  // A page past the written ones leaves a gap that must read as zeros.
+  bool ok = OpenPageFile() && (offset <= PageFileEnd || CutToWrittenPages());
+  ok = ok && WriteAll(reinterpret_cast<const char*>(&Page), PAGE_RECORD_SIZE, offset);
+  if (ok) PageFileEnd = std::max<int64_t>(PageFileEnd, offset + PAGE_RECORD_SIZE);
+  if (ok && (!outside || ClosePageFile())) return true;
   ClosePageFile();
   AbortReport(kWriteFailed);
   return false;
@@ -120,9 +132,9 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
   const CString folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
   CopyField(Report.FilePath, JoinPath(folder, "report.tmp"));
   if (PageFd >= 0) ::close(PageFd);
-  PageFd = ::open(Report.FilePath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  PageFd = -1;
   PageFileEnd = 0;
-  if (PageFd < 0) {
+  if (!OpenPageFile()) {
     AbortReport("Unable to create report file.");
     return false;
   }
