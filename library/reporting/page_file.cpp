@@ -1,9 +1,15 @@
 #include "library/reporting/page_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/globals.h"
@@ -48,11 +54,73 @@ void NormaliseFlags(REPORT_PAGE& page) {
   }
 }
 
-std::FILE* OpenPageFile(const char* mode) {
-  std::FILE* file = OpenPrivateFile(Report.FilePath, mode);
-  // Whole records go straight to the file; a second buffer would only copy them.
-  if (file) std::setvbuf(file, nullptr, _IONBF, 0);
-  return file;
+// The file a report writes, open from InitializeReport until the report is
+// finished: opening and closing it for every page cost more than the writes.
+// A file left by an earlier report is overwritten, not emptied first, and cut
+// to this report's pages when it is finished.
+int PageFd = -1;
+int64_t PageFileEnd = 0;  // bytes of the whole pages written
+
+constexpr const char* kWriteFailed =
+    "Unable to write report file. Your hard drive may be full.\n\nIf you a generating a report for a large number "
+    "of members, try regenerating the report with fewer members.";
+
+// Cuts what an earlier report left beyond the pages written, so that neither
+// a stale page nor a half-written one is read as part of this report.
+bool CutToWrittenPages() {
+  struct stat status;
+  if (::fstat(PageFd, &status) != 0) return false;
+  return !S_ISREG(status.st_mode) || status.st_size == PageFileEnd || ::ftruncate(PageFd, PageFileEnd) == 0;
+}
+
+bool OpenPageFile() {
+  if (PageFd < 0) PageFd = ::open(Report.FilePath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  return PageFd >= 0;
+}
+
+bool WriteAll(const char* bytes, size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t written = ::pwrite(PageFd, bytes, size, offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written, size -= static_cast<size_t>(written), offset += written;
+  }
+  return true;
+}
+
+bool WritePage(int page) {
+  const off_t offset = static_cast<off_t>(page) * PAGE_RECORD_SIZE;
+  // Outside a report a page is written into the file as it stands, which is
+  // then closed again.
+  const bool outside = PageFd < 0;
+  if (outside) {
+    std::error_code error;
+    PageFileEnd = static_cast<int64_t>(std::filesystem::file_size(Report.FilePath, error));
+    if (error) PageFileEnd = 0;
+  }
+  // A page past the written ones leaves a gap that must read as zeros.
+  bool ok = OpenPageFile() && (offset <= PageFileEnd || CutToWrittenPages());
+  ok = ok && WriteAll(reinterpret_cast<const char*>(&Page), PAGE_RECORD_SIZE, offset);
+  if (ok) PageFileEnd = std::max<int64_t>(PageFileEnd, offset + PAGE_RECORD_SIZE);
+  if (ok && (!outside || ClosePageFile())) return true;
+  ClosePageFile();
+  AbortReport(kWriteFailed);
+  return false;
+}
+
+bool ReadPage(int page) {
+  std::FILE* file = OpenPrivateFile(Report.FilePath, "rb");
+  if (!file) {
+    AbortReport("Unable to open report file.");
+    return false;
+  }
+  std::setvbuf(file, nullptr, _IONBF, 0);  // a second buffer would only copy the record
+  bool ok = std::fseek(file, static_cast<long>(page) * PAGE_RECORD_SIZE, SEEK_SET) == 0;
+  ok = ok && std::fread(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
+  std::fclose(file);
+  NormaliseFlags(Page);
+  if (!ok) AbortReport("Unable to read report file.");
+  return ok;
 }
 
 }  // namespace
@@ -63,12 +131,13 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
   Report.Aborted = false;
   const CString folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
   CopyField(Report.FilePath, JoinPath(folder, "report.tmp"));
-  std::FILE* file = OpenPageFile("w+b");
-  if (!file) {
+  if (PageFd >= 0) ::close(PageFd);
+  PageFd = -1;
+  PageFileEnd = 0;
+  if (!OpenPageFile()) {
     AbortReport("Unable to create report file.");
     return false;
   }
-  std::fclose(file);
 
   Page = REPORT_PAGE{};
   Page.BeginsSection = true;
@@ -90,6 +159,7 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
       Message("Data will not fit on current label size.  Either select larger labels or a smaller font and try "
               "again.",
               "Label Size");
+      ClosePageFile();
       return false;
     }
     Report.LabelReport = true;
@@ -105,7 +175,10 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
     StartPage(0, true);
     if (Report.LabelsAcross > 1) {
       CLabelStart start(Report.LabelsDown, Report.LabelsAcross, labelLines < 0, nullptr);
-      if (start.DoModal() != IDOK) return false;
+      if (start.DoModal() != IDOK) {
+        ClosePageFile();
+        return false;
+      }
     }
   }
   ShowWaitCursor(true);
@@ -118,26 +191,14 @@ bool CheckLabelSettings(int lines) {
   return (h - s) * (lines - 1) + h < Report.LabelHeight;
 }
 
-bool ReportFile(int mode, int page) {
-  std::FILE* file = OpenPageFile("r+b");
-  if (!file) {
-    AbortReport("Unable to open report file.");
-    return false;
-  }
-  bool ok = std::fseek(file, static_cast<long>(page) * PAGE_RECORD_SIZE, SEEK_SET) == 0;
-  if (mode == 1) {
-    ok = ok && std::fwrite(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok)
-      AbortReport("Unable to write report file. Your hard drive may be full.\n\nIf you a generating a report for a "
-                  "large number of members, try regenerating the report with fewer members.");
-  } else {
-    ok = ok && std::fread(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
-    std::fclose(file);
-    NormaliseFlags(Page);
-    if (!ok) AbortReport("Unable to read report file.");
-  }
-  return ok;
+bool ReportFile(int mode, int page) { return mode == 1 ? WritePage(page) : ReadPage(page); }
+
+bool ClosePageFile() {
+  if (PageFd < 0) return true;
+  const bool ok = CutToWrittenPages();
+  const bool closed = ::close(PageFd) == 0;
+  PageFd = -1;
+  return ok && closed;
 }
 
 namespace {
@@ -187,6 +248,7 @@ bool EndReport(bool showMessage) {
   // A started page without data is dropped, so it is not counted either;
   // so is the empty page begun after a full label sheet.
   if (Page.HasData || Page.Started || Report.LabelReport) EndPage();
+  if (!ClosePageFile()) AbortReport(kWriteFailed);
   if (!Report.HasData) {
     if (showMessage) Message("No data qualifies for this report.", "Info");
     return false;

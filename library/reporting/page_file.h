@@ -8,6 +8,9 @@
 bool InitializeReport(bool numberPages, int labelLines, int orientation);
 // Mode 1 writes Page as record page; any other mode reads that record into Page.
 bool ReportFile(int mode, int page);
+// Cuts the page file to the pages written and closes it; false when that
+// fails. EndReport does it; true when no report is being written.
+bool ClosePageFile();
 // Finishes the current page: writes it when it holds data or was kept.
 bool EndPage();
 // Keeps the current page though no data follows (a section printing only its

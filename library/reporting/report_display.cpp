@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/foundation/messages.h"
+#include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
 #include "platform/winres.h"
@@ -40,6 +41,7 @@ BOOL CReportDisplay::OnInitDialog() {
   m_restorePlacement = Report.RestorePlacement;
   CScrollDialog::OnInitDialog();
   m_currentPage = 1;
+  ClosePageFile();  // what is shown is finished
   std::error_code error;
   const auto size = std::filesystem::file_size(Report.FilePath, error);
   m_pageCount = error ? 0 : static_cast<int>(size / PAGE_RECORD_SIZE);

@@ -78,7 +78,9 @@ int GetLineInfo(const int32_t* codes, int& fields) {
 
 void GetLineWidth(const int32_t* codes, int& widest) {
   int sum = 0;
-  for (int i = 0; i < REPORT_LINE_CODES; ++i) sum += CodeWidth(codes[i]);
+  // Most of a line's codes are unused zeros, which have no width.
+  for (int i = 0; i < REPORT_LINE_CODES; ++i)
+    if (codes[i] != 0) sum += CodeWidth(codes[i]);
   widest = std::max(widest, sum);
 }
 

@@ -119,6 +119,21 @@ TEST(PageFile, AnEmptyPageAtTheEndIsNeitherWrittenNorCounted) {
   EXPECT_EQ(ReadBytes(Report.FilePath).size(), 141068u);
 }
 
+// The file of an earlier, longer report is written over, not emptied first:
+// none of its bytes may remain in the pages or past them.
+TEST(PageFile, AnEarlierReportLeavesNothingBehind) {
+  StartShortReport();
+  ASSERT_TRUE(WriteBytes(Report.FilePath, std::string(3 * 141068, '\x7f')));
+  StartShortReport();
+  StartPage(0, true);
+  AddBodyLines(1, 3);
+  ASSERT_TRUE(EndReport(true));
+  const std::string bytes = ReadBytes(Report.FilePath);
+  ASSERT_EQ(bytes.size(), 141068u);
+  EXPECT_EQ(IntAt(bytes, 141036), 2 + 3);  // lines
+  EXPECT_EQ(bytes.find('\x7f'), std::string::npos);
+}
+
 TEST(PageFile, AFullDiskStopsTheReportWithOneMessage) {
   StartShortReport();
   const CString folder = MakeTempFolder("full");
