@@ -82,6 +82,8 @@
 #include "program/reports/members/rep_mos_membership_dlg.h"
 #include "program/reports/members/rep_oa_member_dlg.h"
 #include "program/reports/members/rep_oa_membership_dlg.h"
+#include "program/reports/advancement/rep_board_of_review_dlg.h"
+#include "program/reports/members/rep_scout_personal_data_dlg.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
@@ -178,7 +180,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32821, kAnyData, nullptr, ReportDialog<CRepAdultUserFields>},  // User Defined Fields/Remarks
     // Awards/Advancement
     {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
-    {32823, kAnyData, nullptr, nullptr},                // Board Of Review
+    {32823, kAnyData, nullptr, ReportDialog<CRepBoardOfReview>},  // Board Of Review
     {32824, kAnyData, NoteScoutNetInterface, ReportDialog<CRepCourtOfHonor>},  // Court Of Honor/4403
     {32825, kAnyData, nullptr, ReportDialog<CRepIndividualHistory>},   // Individual History
     {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
@@ -233,7 +235,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32849, kActiveData, nullptr, ReportDialog<CRepPOCPersonalData>},  // Individual Personal Data
     {32850, kActiveData, nullptr, ReportDialog<CRepPOCList>},          // POC List
     // Scout/Unit General
-    {32853, kAnyData, nullptr, nullptr},  // Individual Personal Data
+    {32853, kAnyData, nullptr, ReportDialog<CRepScoutPersonalData>},  // Individual Personal Data
     {32956, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipHistory>},  // Scout Leadership History
     {32929, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipRoster>},   // Scout Leadership Roster
     {32991, kAnyData, nullptr, ReportDialog<CRepScoutTrainingList>},  // Scout Training List

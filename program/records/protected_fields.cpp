@@ -245,6 +245,11 @@ CString GetAltRelativeFirstName(bool firstName) {
   return FirstInitial(firstName ? FamilyName(2).First : FamilyName(2).Nickname);
 }
 CString GetAltRelativeSpouseName() { return FirstInitial(ParentData.AlternateSpouse); }
+CString GetAltRelativeRemarks() {
+  // The field may fill its 80 bytes without an end.
+  return GetProtectedValue(HiddenOnReports(Sensitive::Remarks), ProtectedForUser(Sensitive::Remarks),
+                           FieldText(ParentData.AlternateRemarks), nullptr, false);
+}
 
 CString GetParent1Email(int which) { return Email(FamilyPerson(0).Email1, FamilyPerson(0).Email2, which); }
 CString GetParent2Email(int which) { return Email(FamilyPerson(1).Email1, FamilyPerson(1).Email2, which); }

@@ -65,6 +65,8 @@ CString GetParent1FirstName(bool firstName = true);
 CString GetParent2FirstName(bool firstName = true);
 CString GetAltRelativeFirstName(bool firstName = true);
 CString GetAltRelativeSpouseName();
+// The alternate relative's remarks: a remarks text, hidden like the others.
+CString GetAltRelativeRemarks();
 CString GetParent1Email(int which);
 CString GetParent2Email(int which);
 CString GetAltRelativeEmail(int which);

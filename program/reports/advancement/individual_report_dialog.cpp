@@ -1,9 +1,11 @@
 #include "program/reports/advancement/individual_report_dialog.h"
 
 #include <algorithm>
+#include <array>
 
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "library/reporting/list_columns.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/paragraph.h"
 #include "library/reporting/report_layouts.h"
@@ -70,6 +72,22 @@ bool PrintAdvancementRemarks() {
   if (count == 0) return false;
   BuildReportLines(lines, codes, count, true);
   return true;
+}
+
+void PrintStatusEntries(const char* caption, const std::vector<const char*>& entries, int dateWidth) {
+  using STATUS_PART = std::array<char, 60>;
+  std::vector<STATUS_PART> parts[3];
+  for (auto& part : parts) part.assign(entries.size(), STATUS_PART{});
+  for (size_t i = 0; i < entries.size(); ++i) {
+    CString rest(entries[i]);
+    for (int part = 0; part < 3; ++part) {
+      const int tab = part < 2 ? rest.Find('\t') : -1;
+      CopyText(parts[part][i].data(), 60, tab < 0 ? rest : rest.Left(tab));
+      rest = tab < 0 ? CString() : rest.Mid(tab + 1);
+    }
+  }
+  PrintListCols(caption, 2, true, 0, static_cast<int>(entries.size()), parts[0].data(), 60, "", 4, parts[1].data(),
+                60, "", 25, parts[2].data(), 60, "", dateWidth);
 }
 
 void PrintPartialBadgeBlock(bool requirementsRemaining, bool dates, bool remarks) {

@@ -27,6 +27,9 @@ void RunScoutPasses(const SCOUT_PASSES& passes, const std::function<bool(int slo
 
 // The advancement remarks wrapped under "Remarks"; false when there are none.
 bool PrintAdvancementRemarks();
+// Status entries ("number or dash \t item \t date") as three lists side by
+// side in two column groups, the dates dateWidth wide.
+void PrintStatusEntries(const char* caption, const std::vector<const char*>& entries, int dateWidth);
 // The partial merit badge block as both reports print it.
 void PrintPartialBadgeBlock(bool requirementsRemaining, bool dates, bool remarks);
 

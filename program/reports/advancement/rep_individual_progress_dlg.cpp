@@ -1,11 +1,9 @@
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <memory>
 
-#include "library/reporting/list_columns.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "program/advancement/rules/advancement_texts.h"
@@ -25,27 +23,14 @@ constexpr int IDC_SUMMARY = 1760, IDC_INCLUDE_REMARKS = 1761;
 constexpr int kStatusEntries = 30;
 constexpr int kWarningMonths = 24;
 
-using STATUS_PART = std::array<char, 60>;
-
-// The completed items in the left column, the open ones in the right: each
-// entry "number or dash \t item \t date" split into the three lists.
+// The completed items in the left column, the open ones in the right.
 void PrintStatusColumns(const char (*done)[60], int doneCount, const char (*open)[60], int openCount) {
   const int rows = std::max(doneCount, openCount);
   if (rows == 0) return;
-  std::vector<STATUS_PART> parts[3];
-  for (auto& part : parts) part.assign(static_cast<size_t>(2 * rows), STATUS_PART{});
-  auto put = [&parts](int index, const char* entry) {
-    CString rest(entry);
-    for (int part = 0; part < 3; ++part) {
-      const int tab = part < 2 ? rest.Find('\t') : -1;
-      CopyText(parts[part][index].data(), 60, tab < 0 ? rest : rest.Left(tab));
-      rest = tab < 0 ? CString() : rest.Mid(tab + 1);
-    }
-  };
-  for (int i = 0; i < doneCount; ++i) put(i, done[i]);
-  for (int i = 0; i < openCount; ++i) put(rows + i, open[i]);
-  PrintListCols("", 2, true, 0, 2 * rows, parts[0].data(), 60, "", 4, parts[1].data(), 60, "", 25, parts[2].data(), 60,
-                "", 16);
+  std::vector<const char*> entries(static_cast<size_t>(2 * rows), "");
+  for (int i = 0; i < doneCount; ++i) entries[static_cast<size_t>(i)] = done[i];
+  for (int i = 0; i < openCount; ++i) entries[static_cast<size_t>(rows + i)] = open[i];
+  PrintStatusEntries("", entries, 16);
 }
 
 void PrintProgress(int slot, const INDIVIDUAL_PROGRESS_CHOICES& choices) {

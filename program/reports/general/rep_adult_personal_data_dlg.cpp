@@ -16,6 +16,7 @@
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/reports/general/adult_courses.h"
+#include "program/reports/general/personal_data_blocks.h"
 #include "program/reports/members/list_entries.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
@@ -25,71 +26,32 @@ namespace {
 constexpr int IDC_ADULTS = 1508, IDC_LIST = 1962, IDC_SELECT_ALL = 3451;
 constexpr int kAdultLeadersItem = 1;
 constexpr int kBlockLines = 100;
-// A paragraph ends before this line of its block.
-constexpr int kParagraphEnd = 10;
 constexpr int kEagleRank = 7;
 constexpr int kNameBytes = 50, kDateBytes = 20;
 constexpr int kPriorService = 8;
 
-CString Field(const char* text, size_t size) { return FieldText(text, size); }
 template <size_t N>
 CString Field(const char (&text)[N]) {
   return FieldText(text, N);
 }
 
-// A stored date as mm/dd/yy, "__/__/__" for none when placeholder is set; a
-// value the protection masked prints as it comes.
-CString ShownDate(const CString& date, bool placeholder) {
-  if (!date.IsEmpty() && date[0] == '*') return date;
-  return CDate8().Display(date, placeholder, 0);
-}
+CString ShownDate(const CString& date, bool placeholder) { return PersonalDate(date, placeholder); }
 template <size_t N>
 CString ShownDate(const char (&date)[N], bool placeholder) {
-  return ShownDate(FieldText(date, N), placeholder);
+  return PersonalDate(date, N, placeholder);
 }
 
-const char* YesNo(int32_t value) { return value == 1 ? "Yes" : "No"; }
+const char* YesNo(int32_t value) { return YesNoText(value); }
 
-// A phone on one field: its type's letter and the number joined by a blank,
-// so the columns after it stay in place.
-CString OneFieldPhone(const PHONE_NUMBER& phone) {
-  CString text = BuildPhone(phone, false, 0);
-  text.Replace("\t", " ");
-  return text;
-}
-
-CString Format(const char* format, auto... values) {
-  CString text;
-  text.Format(format, values...);
-  return text;
+template <typename... T>
+CString Format(const char* format, T... values) {
+  return PersonalText(format, values...);
 }
 
 void PrintIdentity(CReportBlock& block) {
-  const FULL_NAME& name = AdultData.Name;
-  const CString first = GetAdultFirstName(-1, true), last = GetAdultLastName(-1);
-  if (std::memcmp(name.First, name.Nickname, sizeof name.First) != 0)
-    block.Add(Format("Name:\t%s %s %s %s  (%s)\tBSA ID#:\t%s", first.GetString(), Field(name.Initial).GetString(),
-                     last.GetString(), Field(name.Suffix).GetString(), GetAdultFirstName(-1, false).GetString(),
-                     Field(AdultData.BSAID).GetString()),
-              {1010, 37, 1009, 20});
-  else
-    block.Add(Format("Name:\t%s %s %s %s\tBSA ID#:\t%s", first.GetString(), Field(name.Initial).GetString(),
-                     last.GetString(), Field(name.Suffix).GetString(), Field(AdultData.BSAID).GetString()),
-              {1010, 37, 1009, 20});
-  // The newline leaves an empty line under the sex.
-  block.Add(Format("\t\tSex:\t%s\n", AdultData.Sex == 1 ? "Female" : "Male"), {1010, 37, 1005, 7});
+  AddPersonNameLines(block, {GetAdultFirstName(-1, true), GetAdultLastName(-1), GetAdultFirstName(-1, false),
+                             &AdultData.Name, Field(AdultData.BSAID), AdultData.Sex});
   block.Add(Format("Spouse:\t%s", GetAdultSpouseName().GetString()), {1010, 20});
-  block.Print(false);
-  BlankLine(2);
-}
-
-void PrintAddresses(CReportBlock& block) {
-  char home[6][60] = {}, mailing[6][60] = {};
-  const int homeLines = PackAddress(1, home, AdultData.HomeAddress, "", "");
-  const int mailingLines = PackAddress(1, mailing, AdultData.MailAddress, "", "");
-  block.Add(Format("Address:\t%s\tMailing:\t%s", home[0], mailing[0]), {1010, 37, 1010, 35});
-  block.Add(Format("\t%s\t%s", home[1], mailing[1]), {10, 47, 35});
-  if (homeLines > 2 || mailingLines > 2) block.Add(Format("\t%s\t%s", home[2], mailing[2]), {10, 47, 35});
   block.Print(false);
   BlankLine(2);
 }
@@ -154,91 +116,19 @@ void PrintHistory() {
 }
 
 void PrintHealth(CReportBlock& block) {
-  block.Add(Format("Health form on file:\t%s\tDate", YesNo(AdultData.HealthForm)), {1021, 60, 2009});
-  const struct {
-    const char* format;
-    const char* name;
-    size_t size;
-    const PHONE_NUMBER& phone;
-    const char* date;
-  } people[] = {
-      {"Emergency Contact(s):\t%s\tPhone:\t%s\tClass 1 Phys:\t%s", AdultData.EmergencyContact1, 30,
-       AdultData.EmergencyPhone1, AdultData.Class1Physical},
-      {"\t%s\tPhone:\t%s\tClass 2 Phys:\t%s", AdultData.EmergencyContact2, 30, AdultData.EmergencyPhone2,
-       AdultData.Class2Physical},
-      {"Doctor:\t%s\tPhone:\t%s\tClass 3 Phys:\t%s", AdultData.Doctor, 30, AdultData.DoctorPhone,
-       AdultData.Class3Physical},
-      {"Insurance:\t%s\tPhone:\t%s\tTetanus:\t%s", AdultData.Insurance, 30, AdultData.InsurancePhone,
-       AdultData.TetanusShot},
-  };
-  for (const auto& person : people)
-    block.Add(Format(person.format, Field(person.name, person.size).GetString(),
-                     OneFieldPhone(person.phone).GetString(), ShownDate(Field(person.date, 9), true).GetString()),
-              {1021, 20, 1008, 17, 1015, 9});
-  block.Add(Format("Insurance Policy:\t%s\tGroup:\t%s", Field(AdultData.PolicyNumber).GetString(),
-                   Field(AdultData.PolicyGroup).GetString()),
-            {1021, 20, 1008, 17});
-  block.Add(Format("Medications:\t%s", Field(AdultData.Medications).GetString()), {1021, 69});
-  block.Add(Format("Allergies:\t%s", Field(AdultData.Allergies).GetString()), {1021, 69});
-  const CString other = AdultData.OtherMedical[0] ? GetAdultOtherMedical(nullptr, false) : CString(" ");
-  block.AddParagraph(kParagraphEnd, other, "Other", 21);
-  block.Print(false);
-  BlankLine(1);
-}
-
-void PrintSpecialNeeds(CReportBlock& block) {
-  const int category = AdultData.SpecialNeedsCategory;
-  if (category <= 0 || category >= 9) return;
-  block.AddParagraph(kParagraphEnd, GetAdultSpecialNeeds(nullptr, false), SpecialNeeds[category], 14);
-  block.Print(false);
-  BlankLine(1);
-}
-
-void PrintVehicles(CReportBlock& block) {
-  PrintVehicleHeader(false);
-  block.Fill([](ReportLineTexts lines, ReportLineCodes codes, int& count) {
-    BuildVehicle(lines, codes, count, &AdultData.Vehicle[0]);
-    BuildVehicle(lines, codes, count, &AdultData.Vehicle[1]);
-  });
-  block.Print(false);
-  BlankLine(1);
+  const ADULT_DATA& a = AdultData;
+  PrintHealthBlock(block, {a.HealthForm, {a.EmergencyContact1, a.EmergencyContact2},
+                           {&a.EmergencyPhone1, &a.EmergencyPhone2}, a.Doctor, &a.DoctorPhone, a.Insurance,
+                           &a.InsurancePhone, {a.Class1Physical, a.Class2Physical, a.Class3Physical}, a.TetanusShot,
+                           a.PolicyNumber, a.PolicyGroup, a.Medications, a.Allergies,
+                           a.OtherMedical[0] ? GetAdultOtherMedical(nullptr, false) : CString()});
 }
 
 // Left out entirely when the first period has no start.
 void PrintPriorService(CReportBlock& block) {
-  if (!AdultData.PriorFrom[0][0]) {
+  const ADULT_DATA& a = AdultData;
+  if (!PrintPriorServiceBlock(block, {kPriorService, a.PriorFrom, a.PriorTo, a.PriorLevel, a.PriorUnit, a.PriorCouncil}))
     BlankLine(1);
-    return;
-  }
-  ResetColumns();
-  SetColumnHeads({{"Prior Service:", 20}, {"From", 10}, {"To", 10}, {"Level", 10}, {"Unit #", 10},
-                  {"Council #", 10}});
-  Column.UntilData = true;
-  PrintColHeader(false);
-  for (int i = 0; i < kPriorService; ++i) {
-    if (!AdultData.PriorFrom[i][0]) continue;
-    block.Add(Format("\t%s\t%s\t%s\t%s\t%s", ShownDate(AdultData.PriorFrom[i], false).GetString(),
-                     ShownDate(AdultData.PriorTo[i], false).GetString(), Field(AdultData.PriorLevel[i]).GetString(),
-                     Field(AdultData.PriorUnit[i]).GetString(), Field(AdultData.PriorCouncil[i]).GetString()),
-              {20, 10, 10, 10, 10, 10});
-    block.Print(false);
-  }
-  BlankLine(2);
-}
-
-void PrintUserFields(CReportBlock& block) {
-  block.Fill([](ReportLineTexts lines, ReportLineCodes codes, int& count) {
-    if (BuildOtherFields(lines, codes, count, &UnitInfo.AdultFieldLabels, &AdultData.OtherFields, 0) > 0)
-      std::strncat(lines[count - 1], "\n", REPORT_LINE_CHARS - 1 - std::strlen(lines[count - 1]));
-  });
-  block.Print(false);
-}
-
-void PrintRemarks(CReportBlock& block) {
-  const CString remarks = AdultData.Remarks[0] ? GetAdultRemarks(nullptr, false) : CString(" ");
-  const int added = block.AddParagraph(kParagraphEnd, remarks, "Remarks", 9);
-  block.Print(false);
-  if (added > 0) BlankLine(2);
 }
 
 void PrintAwards() {
@@ -267,16 +157,16 @@ void PrintAdult(int slot) {
   CopyText(Header.Continued, AdultIndex.GetName(slot, true));
   CReportBlock block(kBlockLines);
   PrintIdentity(block);
-  PrintAddresses(block);
+  PrintAddressPair(block, AdultData.HomeAddress, AdultData.MailAddress);
   PrintPersonal(block);
   PrintPositions(block);
   PrintHistory();
   PrintHealth(block);
-  PrintSpecialNeeds(block);
-  PrintVehicles(block);
+  PrintSpecialNeedsBlock(block, AdultData.SpecialNeedsCategory, GetAdultSpecialNeeds(nullptr, false));
+  PrintVehicleLines(block, false, AdultData.Vehicle, 2);
   PrintPriorService(block);
-  PrintUserFields(block);
-  PrintRemarks(block);
+  PrintUserFieldsBlock(block, &UnitInfo.AdultFieldLabels, &AdultData.OtherFields);
+  PrintRemarksBlock(block, AdultData.Remarks[0] ? GetAdultRemarks(nullptr, false) : CString());
   PrintAwards();
   PrintTraining();
   FormFeed(1, false, false);

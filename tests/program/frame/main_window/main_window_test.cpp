@@ -134,12 +134,12 @@ TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(32830);  // Reports > Awards/Advancement > Partial Merit Badges List...
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32823);  // Reports > Awards/Advancement > Board Of Review...
+    user.ChooseMenu(32991);  // Reports > Scout/Unit General > Scout Training List...
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
                                    "Info: \"Partial Merit Badges List\" is not available yet in this version of Quorvane.",
-                                   "Info: \"Board Of Review\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"Scout Training List\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

@@ -106,6 +106,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32810, 251}, {32815, 256}, {33015, 378}, {32961, 249}, {32811, 250}, {32816, 255},
     {32849, 314}, {32850, 313},  // Points of contact: personal data, list.
     {32972, 273}, {32971, 274},  // Duty To God: certificate, progress matrix.
+    {32823, 270},  // Board of Review
+    {32853, 322},  // Scout Personal Data
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
