@@ -28,6 +28,7 @@
 #include "program/reports/general/rep_participation_summary_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
+#include "program/reports/advancement/rep_program_awards_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 #include "program/reports/advancement/rep_target_first_class_dlg.h"
 #include "program/reports/advancement/rep_rank_badges_dlg.h"
@@ -230,8 +231,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
     {32859, kAnyData, nullptr, nullptr},  // Unit Vehicles
     // Varsity
-    {33008, kAnyData, nullptr, nullptr},  // Individual History
-    {33013, kAnyData, nullptr, nullptr},  // Award Matrix
+    {33008, kAnyData, nullptr, ReportDialog<CRepVarsityHistory>},  // Individual History
+    {33013, kAnyData, nullptr, ReportDialog<CRepVarsityMatrix>},  // Award Matrix
     // Venturing
     {33010, kAnyData, nullptr, nullptr},  // Individual History
     {33011, kAnyData, nullptr, nullptr},  // Award Matrix
@@ -239,8 +240,8 @@ const MENU_COMMAND kReportCommands[] = {
     {33021, kAnyData, nullptr, nullptr},  // Quest Award Details
     {33022, kAnyData, nullptr, nullptr},  // Gold Award Details
     // Sea Scout
-    {33009, kAnyData, nullptr, nullptr},  // Individual History
-    {33014, kAnyData, nullptr, nullptr},  // Award Matrix
+    {33009, kAnyData, nullptr, ReportDialog<CRepSeaScoutHistory>},  // Individual History
+    {33014, kAnyData, nullptr, ReportDialog<CRepSeaScoutMatrix>},  // Award Matrix
     // Custom
     {32926, kAnyData, nullptr, nullptr},  // Adults
     {32927, kAnyData, nullptr, nullptr},  // Scouts

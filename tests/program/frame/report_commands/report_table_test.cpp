@@ -95,6 +95,8 @@ const std::map<UINT, int> kReportDialogs = {
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
     {32912, 317},  // Email List
     {32857, 323},  // Unit Phone List
+    // Sea Scout and Varsity: history and award matrix.
+    {33009, 3392}, {33014, 3390}, {33008, 3396}, {33013, 3394},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
