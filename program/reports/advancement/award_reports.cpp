@@ -3,6 +3,7 @@
 #include "library/foundation/date8.h"
 #include "library/reporting/list_columns.h"
 #include "library/reporting/page_composition.h"
+#include "program/advancement/rules/rule_dates.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -119,7 +120,8 @@ void CAwardHistory::AddLine(const char* line, const CString& textSuffix, const C
   const CString text = FieldText(line, 40);
   m_numbers.Add(NumberPart(text));
   m_texts.Add(TextPart(text) + textSuffix);
-  m_dates.Add(CDate8().Display(date, true, 0));
+  // A special entry ("Waived") prints as stored.
+  m_dates.Add(date.IsEmpty() || IsDateText(date) ? CDate8().Display(date, true, 0) : date);
 }
 
 void CAwardHistory::AddItem(const CString& text, const CString& date) {
