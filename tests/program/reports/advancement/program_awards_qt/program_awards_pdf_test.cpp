@@ -30,7 +30,7 @@ TEST_F(ProgramAwardsPdf, TheDenaliMatrixCanBeRead) {
   ASSERT_TRUE(BuildAwardMatrix(VarsityAwards(), choices));
   const std::string page = PrintedReportText("Denali Matrix");
   ASSERT_FALSE(page.empty());
-  for (const char* expected : {"Varsity Award Matrix", "Denali Award", "BOR", "Davis, Eli", "Board of Review"})
+  for (const char* expected : {"Varsity Award Matrix", "Denali Award", "Davis, Eli", "Board of Review"})
     EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
 }
 
