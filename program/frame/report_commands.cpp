@@ -28,6 +28,7 @@
 #include "program/reports/general/rep_participation_summary_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
+#include "program/reports/advancement/rep_partial_badge_list_dlg.h"
 #include "program/reports/advancement/rep_program_awards_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 #include "program/reports/advancement/rep_target_first_class_dlg.h"
@@ -159,7 +160,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
     {32828, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},  // Merit Badges Earned
     {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
-    {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List
+    {32830, kAnyData, nullptr, ReportDialog<CRepPartialBadgeList>},  // Partial Merit Badges List
     {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
     {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
     {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
