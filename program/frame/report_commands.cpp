@@ -29,6 +29,7 @@
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
 #include "program/reports/advancement/rep_partial_badge_list_dlg.h"
+#include "program/reports/advancement/rep_partial_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_program_awards_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 #include "program/reports/advancement/rep_target_first_class_dlg.h"
@@ -161,7 +162,7 @@ const MENU_COMMAND kReportCommands[] = {
     {32828, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},  // Merit Badges Earned
     {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
     {32830, kAnyData, nullptr, ReportDialog<CRepPartialBadgeList>},  // Partial Merit Badges List
-    {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
+    {32952, kAnyData, nullptr, ReportDialog<CRepPartialBadgeMatrix>},  // Partial MB Progress Matrix
     {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
     {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
     {32831, kAnyData, nullptr, ReportDialog<CRepScoutAwardsTraining>},  // Scouts Having/Needing

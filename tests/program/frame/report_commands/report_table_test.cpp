@@ -97,7 +97,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32857, 323},  // Unit Phone List
     // Sea Scout and Varsity: history and award matrix.
     {33009, 3392}, {33014, 3390}, {33008, 3396}, {33013, 3394},
-    {32830, 281},  // Partial Merit Badges List
+    {32830, 281}, {32952, 282},  // Partial Merit Badges List and Matrix
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};

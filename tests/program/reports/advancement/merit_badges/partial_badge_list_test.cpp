@@ -18,7 +18,7 @@ namespace {
 constexpr UINT IDC_ALL_SCOUTS = 1801, IDC_BY_BADGE = 1803, IDC_DATES = 1804, IDC_REQUIREMENTS = 1805, IDC_REMARKS = 1806,
                IDC_BLANK_LINE = 1807;
 
-std::string Golden(const char* name) {
+std::string PartialListGolden(const char* name) {
   return std::string("tests/program/reports/advancement/merit_badges/goldens/partial_") + name + ".txt";
 }
 
@@ -37,7 +37,7 @@ TEST_F(PartialBadgeListTest, ByBadgeWithoutDetailsEachBadgeHasAParagraphOfNames)
   choices.dates = choices.requirements = choices.remarks = 0;
   ASSERT_TRUE(BuildPartialBadgeList(choices));
   const std::string dump = report_test::Dump();
-  report_test::ExpectGoldenAt(Golden("by_badge_names"), dump);
+  report_test::ExpectGoldenAt(PartialListGolden("by_badge_names"), dump);
   EXPECT_NE(dump.find("Baker, Carl,  Clark, Dan"), std::string::npos) << dump;
 }
 
@@ -46,7 +46,7 @@ TEST_F(PartialBadgeListTest, ByScoutWithEveryDetail) {
   choices.scouts = {kScout, kStar, kPalm};
   ASSERT_TRUE(BuildPartialBadgeList(choices));
   const std::string dump = report_test::Dump();
-  report_test::ExpectGoldenAt(Golden("by_scout_details"), dump);
+  report_test::ExpectGoldenAt(PartialListGolden("by_scout_details"), dump);
   EXPECT_NE(dump.find("(with Reqt's Remaining)"), std::string::npos) << dump;
 }
 
