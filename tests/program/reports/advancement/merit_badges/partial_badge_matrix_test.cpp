@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "program/records/advancement_definitions.h"
+#include "program/records/preferences.h"
 #include "program/records/scout_data.h"
 #include "program/reports/advancement/rep_partial_badge_matrix_dlg.h"
 #include "tests/library/reporting/report_test_support.h"
@@ -65,6 +66,18 @@ TEST_F(PartialBadgeMatrixTest, FortyOneIdsPrintLandscapeUnlessPortraitIsAsked) {
   EXPECT_GT(::Report.PageWidth, ::Report.PageHeight);
   Matrix(1);
   EXPECT_LT(::Report.PageWidth, ::Report.PageHeight);
+}
+
+TEST_F(PartialBadgeMatrixTest, TheDialogBuildsTheChosenBadgeAndKeepsItsOptions) {
+  UseIds(12);
+  const std::string dump = RunReportDialog<CRepPartialBadgeMatrix>([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(1811), BST_CHECKED);  // phone
+    EXPECT_EQ(user.Checked(1812), BST_UNCHECKED);  // e-mail
+    user.Choose(1810, "Personal Management*");
+    user.Click(1812);
+  });
+  EXPECT_NE(dump.find("dan@example.org"), std::string::npos) << dump;
+  EXPECT_EQ(Preferences.PartialBadgeMatrix.IncludeEmail, 1);
 }
 
 }  // namespace
