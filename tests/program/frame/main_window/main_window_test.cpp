@@ -132,13 +132,13 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32830);  // Reports > Awards/Advancement > Partial Merit Badges List...
+    user.ChooseMenu(33018);  // Reports > Scout/Unit General > Swimming Levels...
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(32823);  // Reports > Awards/Advancement > Board Of Review...
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"Partial Merit Badges List\" is not available yet in this version of Quorvane.",
+                                   "Info: \"Swimming Levels\" is not available yet in this version of Quorvane.",
                                    "Info: \"Board Of Review\" is not available yet in this version of Quorvane."}));
 }
 
