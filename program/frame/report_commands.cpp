@@ -36,6 +36,9 @@
 #include "program/reports/general/rep_unit_calendar_dlg.h"
 #include "program/reports/advancement/rep_merit_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_merit_badges_earned_dlg.h"
+#include "program/reports/advancement/rep_partial_badge_list_dlg.h"
+#include "program/reports/advancement/rep_partial_badge_matrix_dlg.h"
+#include "program/reports/advancement/rep_program_awards_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 #include "program/reports/advancement/rep_target_first_class_dlg.h"
 #include "program/reports/advancement/rep_rank_badges_dlg.h"
@@ -186,8 +189,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
     {32828, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},  // Merit Badges Earned
     {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
-    {32830, kAnyData, nullptr, nullptr},                // Partial Merit Badges List
-    {32952, kAnyData, nullptr, nullptr},                // Partial MB Progress Matrix
+    {32830, kAnyData, nullptr, ReportDialog<CRepPartialBadgeList>},  // Partial Merit Badges List
+    {32952, kAnyData, nullptr, ReportDialog<CRepPartialBadgeMatrix>},  // Partial MB Progress Matrix
     {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
     {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
     {32831, kAnyData, nullptr, ReportDialog<CRepScoutAwardsTraining>},  // Scouts Having/Needing
@@ -258,8 +261,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
     {32859, kAnyData, nullptr, ReportDialog<CRepUnitVehicles>},  // Unit Vehicles
     // Varsity
-    {33008, kAnyData, nullptr, nullptr},  // Individual History
-    {33013, kAnyData, nullptr, nullptr},  // Award Matrix
+    {33008, kAnyData, nullptr, ReportDialog<CRepVarsityHistory>},  // Individual History
+    {33013, kAnyData, nullptr, ReportDialog<CRepVarsityMatrix>},  // Award Matrix
     // Venturing
     {33010, kAnyData, nullptr, nullptr},  // Individual History
     {33011, kAnyData, nullptr, nullptr},  // Award Matrix
@@ -267,8 +270,8 @@ const MENU_COMMAND kReportCommands[] = {
     {33021, kAnyData, nullptr, nullptr},  // Quest Award Details
     {33022, kAnyData, nullptr, nullptr},  // Gold Award Details
     // Sea Scout
-    {33009, kAnyData, nullptr, nullptr},  // Individual History
-    {33014, kAnyData, nullptr, nullptr},  // Award Matrix
+    {33009, kAnyData, nullptr, ReportDialog<CRepSeaScoutHistory>},  // Individual History
+    {33014, kAnyData, nullptr, ReportDialog<CRepSeaScoutMatrix>},  // Award Matrix
     // Custom
     {32926, kAnyData, nullptr, nullptr},  // Adults
     {32927, kAnyData, nullptr, nullptr},  // Scouts

@@ -204,10 +204,10 @@ std::vector<int> CReportDialog::ChosenMembers() const {
   return slots;
 }
 
-void CReportDialog::FillPatrolList(int comboId) {
+void CReportDialog::FillPatrolList(int comboId, const char* allPatrols) {
   auto* box = static_cast<CComboBox*>(GetDlgItem(comboId));
   box->ResetContent();
-  AddEntry(box, " All Patrols", SELECT_ALL);
+  AddEntry(box, allPatrols, SELECT_ALL);
   for (int patrol = 0; patrol <= UNIT_PATROLS; ++patrol) {
     const CString name = FieldText(UnitInfo.PatrolName[patrol]);
     if (!name.IsEmpty()) AddEntry(box, name, patrol);

@@ -91,7 +91,7 @@ class CReportDialog : public CDialog {
 
   // " All Patrols" and the unit's patrols; " All Ranks", "Eagle" .. "Scout"
   // and the empty name of scouts without a rank. Item data -1 for all.
-  void FillPatrolList(int comboId);
+  void FillPatrolList(int comboId, const char* allPatrols = " All Patrols");
   void FillRankList(int comboId);
   // The item data of the combo's entry.
   int ChosenData(int comboId) const;

@@ -132,14 +132,14 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32830);  // Reports > Awards/Advancement > Partial Merit Badges List...
+    user.ChooseMenu(32852);  // Reports > Scout/Unit General > General Purpose Worksheet...
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32991);  // Reports > Scout/Unit General > Scout Training List...
+    user.ChooseMenu(33010);  // Reports > Venturing > Individual History...
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"Partial Merit Badges List\" is not available yet in this version of Quorvane.",
-                                   "Info: \"Scout Training List\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"General Purpose Worksheet\" is not available yet in this version of Quorvane.",
+                                   "Info: \"Individual History\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

@@ -108,6 +108,9 @@ const std::map<UINT, int> kReportDialogs = {
     {32972, 273}, {32971, 274},  // Duty To God: certificate, progress matrix.
     {32823, 270},  // Board of Review
     {32853, 322},  // Scout Personal Data
+    // Sea Scout and Varsity: history and award matrix.
+    {33009, 3392}, {33014, 3390}, {33008, 3396}, {33013, 3394},
+    {32830, 281}, {32952, 282},  // Partial Merit Badges List and Matrix
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
