@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/raw_pages.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
@@ -31,11 +32,6 @@ std::vector<int> EveryAdult() {
   return slots;
 }
 
-void Count(benchmark::State& state, long pages) {
-  state.counters["pages"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
-  state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
-}
-
 int BuildEveryAdult() {
   BuildAdultPersonalData(EveryAdult());
   return Report.PagesWritten;
@@ -45,7 +41,7 @@ void BM_AdultPersonalDataOfEveryAdult(benchmark::State& state) {
   Unit();
   long pages = 0;
   for (auto _ : state) pages += BuildEveryAdult();
-  Count(state, pages);
+  CountPages(state, pages);
 }
 BENCHMARK(BM_AdultPersonalDataOfEveryAdult)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -53,20 +49,15 @@ BENCHMARK(BM_AdultPersonalDataOfEveryAdult)->Unit(benchmark::kMillisecond)->UseR
 void BM_ReadEveryAdultAndWriteRawPages(benchmark::State& state) {
   Unit();
   static const int pages = BuildEveryAdult();
-  auto page = std::make_unique<REPORT_PAGE>();
-  std::memset(page.get(), 'x', sizeof(REPORT_PAGE));
   const std::string path = std::string(FileDir[0]) + "/raw.tmp";
   long written = 0;
   for (auto _ : state) {
     for (int adult : EveryAdult()) benchmark::DoNotOptimize(AdultData.Read(adult));
-    std::FILE* file = std::fopen(path.c_str(), "w+b");
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    for (int n = 0; n < pages; ++n) std::fwrite(page.get(), PAGE_RECORD_SIZE, 1, file);
-    std::fclose(file);
+    WriteRawPages(path, pages);
     written += pages;
   }
   std::remove(path.c_str());
-  Count(state, written);
+  CountPages(state, written);
 }
 BENCHMARK(BM_ReadEveryAdultAndWriteRawPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 

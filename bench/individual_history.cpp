@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/raw_pages.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
@@ -78,8 +79,6 @@ void BM_ReadTheSameRecordsAndWriteRawPages(benchmark::State& state) {
   const CSampleUnitFolder& unit = Unit();
   ScoutFilter.Reset(false);
   static const int pages = (unit.Restore(), BuildHistory());
-  auto page = std::make_unique<REPORT_PAGE>();
-  std::memset(page.get(), 'x', sizeof(REPORT_PAGE));
   const std::string path = std::string(FileDir[0]) + "/raw.tmp";
   long written = 0;
   for (auto _ : state) {
@@ -92,10 +91,7 @@ void BM_ReadTheSameRecordsAndWriteRawPages(benchmark::State& state) {
       if (ScoutData.FamilyRecord >= 0) benchmark::DoNotOptimize(ParentData.Read(ScoutData.FamilyRecord));
       benchmark::DoNotOptimize(ScoutOA.Read(scout));
     }
-    std::FILE* file = std::fopen(path.c_str(), "w+b");
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    for (int n = 0; n < pages; ++n) std::fwrite(page.get(), PAGE_RECORD_SIZE, 1, file);
-    std::fclose(file);
+    WriteRawPages(path, pages);
     written += pages;
   }
   std::remove(path.c_str());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/record_reads.h"
+#include "bench/raw_pages.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
@@ -55,16 +56,11 @@ BENCHMARK(BM_IndividualParticipationOfEveryScout)->Unit(benchmark::kMillisecond)
 // written raw.
 void BM_ReadAttendanceOnceAndWriteRawPages(benchmark::State& state) {
   static const int pages = (Unit().Restore(), ScoutFilter.Reset(false), BuildEveryScout());
-  auto page = std::make_unique<REPORT_PAGE>();
-  std::memset(page.get(), 'x', sizeof(REPORT_PAGE));
   const std::string path = std::string(FileDir[0]) + "/raw.tmp";
   Measure(state, [&] {
     for (int position = 1; position <= Activity.Count; ++position)
       benchmark::DoNotOptimize(Attend.Read(Activity.Order[position]));
-    std::FILE* file = std::fopen(path.c_str(), "w+b");
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    for (int n = 0; n < pages; ++n) std::fwrite(page.get(), PAGE_RECORD_SIZE, 1, file);
-    std::fclose(file);
+    WriteRawPages(path, pages);
     return pages;
   });
   std::remove(path.c_str());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/bench_folder.h"
+#include "bench/raw_pages.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_units.h"
@@ -70,15 +71,10 @@ BENCHMARK(BM_BuildPerMemberReport)->Unit(benchmark::kMillisecond)->UseRealTime()
 // The floor: the same number of page records written raw into the same folder.
 void BM_RawWriteOfTheSameBytes(benchmark::State& state) {
   static const int pages = BuildReport();
-  auto page = std::make_unique<REPORT_PAGE>();
-  std::memset(page.get(), 'x', sizeof(REPORT_PAGE));
   const std::string path = kFolder.Path() + "/raw.tmp";
   long written = 0;
   for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "w+b");
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    for (int n = 0; n < pages; ++n) std::fwrite(page.get(), PAGE_RECORD_SIZE, 1, file);
-    std::fclose(file);
+    WriteRawPages(path, pages);
     written += pages;
   }
   Count(state, written);

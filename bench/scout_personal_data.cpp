@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/raw_pages.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
@@ -32,11 +33,6 @@ std::vector<int> EveryScout() {
   return slots;
 }
 
-void Count(benchmark::State& state, long pages) {
-  state.counters["pages"] = static_cast<double>(pages) / static_cast<double>(state.iterations());
-  state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
-}
-
 int BuildEveryScout() {
   BuildScoutPersonalDataReport(EveryScout());
   return Report.PagesWritten;
@@ -46,7 +42,7 @@ void BM_ScoutPersonalDataOfEveryScout(benchmark::State& state) {
   Unit();
   long pages = 0;
   for (auto _ : state) pages += BuildEveryScout();
-  Count(state, pages);
+  CountPages(state, pages);
 }
 BENCHMARK(BM_ScoutPersonalDataOfEveryScout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -55,8 +51,6 @@ BENCHMARK(BM_ScoutPersonalDataOfEveryScout)->Unit(benchmark::kMillisecond)->UseR
 void BM_ReadEveryScoutAndWriteRawPages(benchmark::State& state) {
   Unit();
   static const int pages = BuildEveryScout();
-  auto page = std::make_unique<REPORT_PAGE>();
-  std::memset(page.get(), 'x', sizeof(REPORT_PAGE));
   const std::string path = std::string(FileDir[0]) + "/raw.tmp";
   long written = 0;
   for (auto _ : state) {
@@ -64,14 +58,11 @@ void BM_ReadEveryScoutAndWriteRawPages(benchmark::State& state) {
       benchmark::DoNotOptimize(ScoutData.Read(scout));
       if (ScoutData.FamilyRecord >= 0) benchmark::DoNotOptimize(ParentData.Read(ScoutData.FamilyRecord));
     }
-    std::FILE* file = std::fopen(path.c_str(), "w+b");
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    for (int n = 0; n < pages; ++n) std::fwrite(page.get(), PAGE_RECORD_SIZE, 1, file);
-    std::fclose(file);
+    WriteRawPages(path, pages);
     written += pages;
   }
   std::remove(path.c_str());
-  Count(state, written);
+  CountPages(state, written);
 }
 BENCHMARK(BM_ReadEveryScoutAndWriteRawPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
