@@ -6,14 +6,10 @@
 #include <string>
 
 #include "platform/headless.h"
-#include "program/records/advancement_definitions.h"
-#include "program/records/advancement_records.h"
-#include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
-#include "program/records/record_text.h"
 #include "program/reports/advancement/rep_venturing_dlg.h"
 #include "tests/library/reporting/report_test_support.h"
-#include "tests/program/reports/report_unit_fixture.h"
+#include "tests/program/reports/advancement/venturing_awards/venturing_awards_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 
 namespace {
@@ -22,7 +18,6 @@ constexpr UINT IDC_AWARDS = 1760, IDC_INCLUDE_LEGEND = 1761, IDC_SCOUT_LIST = 17
 constexpr UINT IDC_ARTS = 1780, IDC_OUTDOOR = 1782, IDC_SPORTS = 1784, IDC_QUEST = 1785, IDC_TRUST = 1786,
                IDC_GOLD = 1787, IDC_SILVER = 1788, IDC_WITH_PROGRESS = 1789, IDC_PRIMARY = 1790,
                IDC_BRONZE_AWARDS = 1791, IDC_GOLD_SILVER = 1792;
-enum { ARTS = 1, RELIGIOUS = 2, OUTDOOR = 3, QUEST = 6, GOLD = 8, SILVER = 9 };
 
 std::string Golden(const char* name) {
   return std::string("tests/program/reports/advancement/venturing_awards/goldens/") + name + ".txt";
@@ -37,55 +32,6 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 void SetChecked(CHeadlessUser& user, UINT id, bool on) {
   if ((user.Checked(id) == BST_CHECKED) != on) user.Click(id);
 }
-
-// Clark, Davis and Ford are Venturers, Baker holds Venturing dates but is
-// not one. Clark keeps a new record's primary bronze, Arts and Hobbies.
-// Davis: primary bronze Outdoor with its core and Bronze dated, Arts dated on
-// its completion line only, Gold complete and Silver begun. Clark: the first
-// Outdoor elective. Quest and Gold: dated, open and sub-requirement-complete
-// lines for Davis.
-class VenturingAwardsTest : public ReportUnitTest {
- protected:
-  void SetUp() override {
-    ReportUnitTest::SetUp();
-    ASSERT_TRUE(Venture.Create());
-    for (int slot = 0; slot < kScouts; ++slot) {
-      Venture.Reset();
-      ASSERT_TRUE(Venture.Write(slot));
-    }
-    ScoutIndex.Venturer[kStar] = ScoutIndex.Venturer[kPalm] = 1;
-    ASSERT_TRUE(ScoutIndex.Write());
-
-    Venture.Reset();
-    Venture.PrimaryBronze = OUTDOOR;
-    for (int line = First(OUTDOOR); line < First(OUTDOOR) + 8; ++line) Date(line, "20240301");
-    Date(Last(OUTDOOR) - 1, "20240415");
-    Date(Last(ARTS), "20231010");
-    for (int line = First(GOLD); line <= Last(GOLD); ++line) Date(line, "20240520");
-    Date(First(SILVER), "20240601");
-    Date(First(QUEST), "20240110");
-    // Quest 2: open, its first sub-requirement done; Quest 3: every one done.
-    SubItemsDone(First(QUEST) + 1, 1);
-    SubItemsDone(First(QUEST) + 2, 40);
-    SubItemsDone(First(OUTDOOR) + 8, 1);
-    ASSERT_TRUE(Venture.Write(kPalm));
-
-    Venture.Reset();
-    Date(First(OUTDOOR) + 8, "20240702");
-    ASSERT_TRUE(Venture.Write(kStar));
-
-    Venture.Reset();
-    for (int line = 0; line < 20; ++line) Date(line, "20240101");
-    ASSERT_TRUE(Venture.Write(kScout));
-  }
-
-  static int First(int award) { return AdvancementDefinitions.VentureFirstReq[award]; }
-  static int Last(int award) { return AdvancementDefinitions.VentureLastReq[award]; }
-  static void Date(int line, const char* date) { CopyText(Venture.RequirementDate[line], date); }
-  static void SubItemsDone(int line, int count) {
-    for (int k = 0; k < count; ++k) Venture.SubItems[line - VENTURE_FIRST_SUBITEMS][k] = 1;
-  }
-};
 
 TEST_F(VenturingAwardsTest, TheOutdoorMatrixSetsTheCoreApartAndEndsWithBronzeAndRanger) {
   const std::string dump = RunReportDialog<CRepVenturingMatrix>([](CHeadlessUser& user) {
