@@ -212,13 +212,12 @@ void PrintRequirement(const DETAILS_KIND& kind, int offset) {
 }  // namespace
 
 const AWARD_PROGRAM& VenturingAwards() {
-  static const char* const heads[] = {"", "", "", "", "", "", "", "", "", ""};
   static const AWARD_PROGRAM program{"Venturing Award Matrix",
                                      AdvancementDefinitions.VentureReqTitle,
                                      AdvancementDefinitions.VentureFirstReq,
                                      AdvancementDefinitions.VentureLastReq,
                                      AdvancementDefinitions.VentureAwardName,
-                                     heads,
+                                     nullptr,  // each award heads its columns in its layout
                                      ScoutIndex.Venturer,
                                      [](int slot) { return Venture.Read(slot); },
                                      [](int line) { return Date(line); },
