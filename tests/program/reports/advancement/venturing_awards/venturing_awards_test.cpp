@@ -132,6 +132,19 @@ TEST_F(VenturingAwardsTest, NoBronzeBoxDisablesTheProgressBoxAndEachToggleWorksB
   second.DoModal();
 }
 
+TEST_F(VenturingAwardsTest, AnEmptyChoiceOfVenturersIsNamedAsSuch) {
+  ExpectDialog(CRepVenturingHistory::IDD, [](CHeadlessUser& user) {
+    user.ToggleItem(IDC_SCOUT_LIST, 0);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  CRepVenturingHistory dialog(nullptr);
+  dialog.DoModal();
+  ASSERT_FALSE(RecordedMessageBoxes().empty());
+  EXPECT_EQ(RecordedMessageBoxes().back().text, "No Scouts selected.");
+}
+
 TEST_F(VenturingAwardsTest, TheDetailsListOpenSubRequirementsUnderTheirRequirements) {
   const std::string gold = RunReportDialog<CRepVenturingGold>([](CHeadlessUser& user) {
     user.Click(IDC_SELECT_ALL);
