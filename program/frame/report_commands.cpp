@@ -39,6 +39,7 @@
 #include "program/reports/advancement/rep_partial_badge_list_dlg.h"
 #include "program/reports/advancement/rep_partial_badge_matrix_dlg.h"
 #include "program/reports/advancement/rep_program_awards_dlg.h"
+#include "program/reports/advancement/rep_venturing_dlg.h"
 #include "program/reports/advancement/rep_target_eagle_dlg.h"
 #include "program/reports/advancement/rep_target_first_class_dlg.h"
 #include "program/reports/advancement/rep_rank_badges_dlg.h"
@@ -264,11 +265,11 @@ const MENU_COMMAND kReportCommands[] = {
     {33008, kAnyData, nullptr, ReportDialog<CRepVarsityHistory>},  // Individual History
     {33013, kAnyData, nullptr, ReportDialog<CRepVarsityMatrix>},  // Award Matrix
     // Venturing
-    {33010, kAnyData, nullptr, nullptr},  // Individual History
-    {33011, kAnyData, nullptr, nullptr},  // Award Matrix
-    {33012, kAnyData, nullptr, nullptr},  // Outdoor/Ranger Details
-    {33021, kAnyData, nullptr, nullptr},  // Quest Award Details
-    {33022, kAnyData, nullptr, nullptr},  // Gold Award Details
+    {33010, kAnyData, nullptr, ReportDialog<CRepVenturingHistory>},  // Individual History
+    {33011, kAnyData, nullptr, ReportDialog<CRepVenturingMatrix>},  // Award Matrix
+    {33012, kAnyData, nullptr, ReportDialog<CRepVenturingRanger>},  // Outdoor/Ranger Details
+    {33021, kAnyData, nullptr, ReportDialog<CRepVenturingQuest>},  // Quest Award Details
+    {33022, kAnyData, nullptr, ReportDialog<CRepVenturingGold>},  // Gold Award Details
     // Sea Scout
     {33009, kAnyData, nullptr, ReportDialog<CRepSeaScoutHistory>},  // Individual History
     {33014, kAnyData, nullptr, ReportDialog<CRepSeaScoutMatrix>},  // Award Matrix

@@ -16,7 +16,6 @@ namespace {
 constexpr int kLabelChars = 30;
 constexpr int kDefaultColumnChars = 1;
 constexpr int kLegendNumberChars = 5, kLegendTextChars = 40;
-constexpr int kHistoryNumberChars = 6, kHistoryTextChars = 32;
 
 CString Line(const AWARD_PROGRAM& program, int line) { return FieldText(program.lines[line], 40); }
 
@@ -30,53 +29,68 @@ CString TextPart(const CString& line) {
   return tab < 0 ? CString() : line.Mid(tab + 1);
 }
 
-// Requirement columns head with the number up to its tab or point; the last
-// line is the completion ("Complete", "BOR").
-void SetupAwardColumns(const AWARD_PROGRAM& program, int award, MATRIX_HEADS heads, const char* lastHead) {
+// Requirement columns head with their numbers; the last line is the
+// completion ("Complete", "BOR").
+AWARD_LAYOUT PlainLayout(const AWARD_PROGRAM& program, int award) {
+  AWARD_LAYOUT layout;
+  layout.title = FieldText(program.names[award], 20);
+  layout.legend.push_back("\n" + layout.title);
   const int first = program.firstLine[award], last = program.lastLine[award];
-  SetupMatrixTable(kLabelChars, last - first + 1, kDefaultColumnChars, heads);
-  for (int line = first; line < last; ++line) {
-    const CString text = Line(program, line);
-    const int end = text.FindOneOf("\t.");
-    SetMatrixHead(line - first, end < 0 ? text : text.Left(end));
+  for (int line = first; line <= last; ++line) {
+    layout.heads.push_back(line < last ? RequirementNumber(Line(program, line)) : CString(program.lastHeads[award]));
+    layout.cells.push_back(line);
+    layout.legend.push_back(Line(program, line));
   }
-  SetMatrixHead(last - first, lastHead);
+  return layout;
 }
 
-void PrintLegend(const AWARD_PROGRAM& program, int award) {
+void SetupAwardColumns(const AWARD_LAYOUT& layout, MATRIX_HEADS heads) {
+  SetupMatrixTable(kLabelChars, static_cast<int>(layout.heads.size()), kDefaultColumnChars, heads);
+  for (size_t column = 0; column < layout.heads.size(); ++column)
+    SetMatrixHead(static_cast<int>(column), layout.heads[column]);
+  for (int column : layout.rulesAfter) SetMatrixRuleAfter(column, 2);
+}
+
+void PrintLegend(const AWARD_LAYOUT& layout) {
   CListEntries numbers(kLegendTextChars + 10), texts(kLegendTextChars + 10);
-  numbers.Add("\n" + FieldText(program.names[award], 20));
-  texts.Add(CString());
-  for (int line = program.firstLine[award]; line <= program.lastLine[award]; ++line) {
-    numbers.Add(NumberPart(Line(program, line)));
-    texts.Add(TextPart(Line(program, line)));
+  for (const CString& entry : layout.legend) {
+    numbers.Add(NumberPart(entry));
+    texts.Add(TextPart(entry));
   }
   BlankLine(1);
   PrintLists("", 2, false, {{&numbers, "", kLegendNumberChars}, {&texts, "", kLegendTextChars}});
 }
 
-bool PrintAwardRow(const AWARD_PROGRAM& program, int award, int slot, CMatrixRows& row) {
+bool PrintAwardRow(const AWARD_PROGRAM& program, const AWARD_LAYOUT& layout, int slot, CMatrixRows& row) {
   if (!program.read(slot)) return false;
   row.AddRow(ScoutIndex.GetName(slot, true));
-  for (int line = program.firstLine[award]; line <= program.lastLine[award]; ++line)
-    if (!program.date(line).IsEmpty()) row.SetCell(line - program.firstLine[award], "X");
+  for (size_t column = 0; column < layout.cells.size(); ++column)
+    if (!program.date(layout.cells[column]).IsEmpty()) row.SetCell(static_cast<int>(column), "X");
   row.Print();
   return true;
 }
 
 }  // namespace
 
+CString RequirementNumber(const CString& line) {
+  const int end = line.FindOneOf("\t.");
+  return end < 0 ? line : line.Left(end);
+}
+
+CString ShortAwardDate(const CString& date, bool placeholders) {
+  return date.IsEmpty() || IsDateText(date) ? CDate8().Display(date, placeholders, 0) : date;
+}
+
 bool BuildAwardMatrix(const AWARD_PROGRAM& program, const AWARD_MATRIX_CHOICES& choices) {
   if (!BeginReport(true, 0, 0)) return false;
   CopyText(Header.Title, program.title);
   StartPage(0, true);
-  const int award = choices.award;
-  const CString awardName = FieldText(program.names[award], 20);
+  const AWARD_LAYOUT layout = program.layout ? program.layout(choices.award) : PlainLayout(program, choices.award);
   BlankLine(1);
-  SetupAwardColumns(program, award, choices.heads, program.lastHeads[award]);
+  SetupAwardColumns(layout, choices.heads);
 
   const bool bySquad = choices.sortMode == 1;
-  if (!bySquad) PrintMatrixHead(awardName);
+  if (!bySquad) PrintMatrixHead(layout.title);
   int first = 0, last = 0;
   if (bySquad) {
     if (choices.patrol < 0) last = UNIT_PATROLS;
@@ -91,7 +105,7 @@ bool BuildAwardMatrix(const AWARD_PROGRAM& program, const AWARD_MATRIX_CHOICES& 
       if (program.programFlag[slot] == 0 || !ScoutFilter.Passes(slot, false)) continue;
       if (bySquad && UnitInfo.Patrol[slot] != group) continue;
       if (bySquad && printed == 0) PrintMatrixHead(FieldText(UnitInfo.PatrolName[group]));
-      if (!PrintAwardRow(program, award, slot, row)) break;
+      if (!PrintAwardRow(program, layout, slot, row)) break;
       ++printed;
     }
     if (bySquad && printed == 0) continue;
@@ -100,15 +114,16 @@ bool BuildAwardMatrix(const AWARD_PROGRAM& program, const AWARD_MATRIX_CHOICES& 
       BlankLine(2);
       continue;
     }
-    if (choices.includeLegend) PrintLegend(program, award);
+    if (choices.includeLegend) PrintLegend(layout);
     FormFeed(0, false, false);
   }
   // Squads that share their pages share one legend at the end.
-  if (bySquad && !choices.separatePages && printedAny && choices.includeLegend) PrintLegend(program, award);
+  if (bySquad && !choices.separatePages && printedAny && choices.includeLegend) PrintLegend(layout);
   return FinishReport();
 }
 
-CAwardHistory::CAwardHistory() : m_numbers(40), m_texts(40), m_dates(9) {}
+CAwardHistory::CAwardHistory(int numberChars, int textChars)
+    : m_numberChars(numberChars), m_textChars(textChars), m_numbers(40), m_texts(40), m_dates(9) {}
 
 void CAwardHistory::AddHeading(const CString& name) {
   m_numbers.Add("\n" + name);
@@ -120,8 +135,7 @@ void CAwardHistory::AddLine(const char* line, const CString& textSuffix, const C
   const CString text = FieldText(line, 40);
   m_numbers.Add(NumberPart(text));
   m_texts.Add(TextPart(text) + textSuffix);
-  // A special entry ("Waived") prints as stored.
-  m_dates.Add(date.IsEmpty() || IsDateText(date) ? CDate8().Display(date, true, 0) : date);
+  m_dates.Add(ShortAwardDate(date, true));
 }
 
 void CAwardHistory::AddItem(const CString& text, const CString& date) {
@@ -137,6 +151,6 @@ void CAwardHistory::PadTo(int count) {
 }
 
 void CAwardHistory::Print() {
-  PrintListCols("", 2, true, 2, m_numbers.Count(), m_numbers.Data(), m_numbers.Size(), "", kHistoryNumberChars,
-                m_texts.Data(), m_texts.Size(), "", kHistoryTextChars, m_dates.Data(), m_dates.Size(), "", 0);
+  PrintListCols("", 2, true, 2, m_numbers.Count(), m_numbers.Data(), m_numbers.Size(), "", m_numberChars,
+                m_texts.Data(), m_texts.Size(), "", m_textChars, m_dates.Data(), m_dates.Size(), "", 0);
 }

@@ -3,10 +3,22 @@
 // legend, and the award history's three lists printed two across.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "program/reports/advancement/report_matrix.h"
 #include "program/reports/members/list_entries.h"
 #include "platform/cstring.h"
+
+// How one award's matrix looks: its table title, column heads, the columns
+// followed by a group rule, the lines whose dates fill the columns in order,
+// and the legend entries (stored lines, headings "\n..." and "\t" spacers).
+struct AWARD_LAYOUT {
+  CString title;
+  std::vector<CString> heads;
+  std::vector<int> rulesAfter;
+  std::vector<int> cells;
+  std::vector<CString> legend;
+};
 
 // A program's awards as the definitions hold them: requirement lines
 // ("1.\tShip Admission Ceremony"; an award's last line is its completion),
@@ -23,7 +35,19 @@ struct AWARD_PROGRAM {
   std::function<bool(int slot)> read;
   // The date the record read last holds for a line.
   std::function<CString(int line)> date;
+  int awards;  // the awards offered, 1 to awards
+  // The award's name in the dialog's list.
+  std::function<CString(int award)> choiceName;
+  // The award's matrix; empty for the plain one (each line a column, the
+  // last under lastHeads, the legend the award's whole block).
+  std::function<AWARD_LAYOUT(int award)> layout;
 };
+
+// The requirement number of a line: its text up to the tab or point.
+CString RequirementNumber(const CString& line);
+// A requirement's date in the short form; a special entry ("Waived") as
+// stored, an empty date as "__/__/__" with placeholders, else empty.
+CString ShortAwardDate(const CString& date, bool placeholders);
 
 struct AWARD_MATRIX_CHOICES {
   int award = 1;
@@ -43,7 +67,7 @@ bool BuildAwardMatrix(const AWARD_PROGRAM& program, const AWARD_MATRIX_CHOICES& 
 // across: the first half of the entries forms the left column.
 class CAwardHistory {
  public:
-  CAwardHistory();
+  explicit CAwardHistory(int numberChars = 6, int textChars = 32);
   // "\n" and the award's name: a heading that starts its column part.
   void AddHeading(const CString& name);
   // A requirement line split at its tab, the text optionally extended, and
@@ -59,5 +83,6 @@ class CAwardHistory {
   void Print();
 
  private:
+  int m_numberChars, m_textChars;
   CListEntries m_numbers, m_texts, m_dates;
 };

@@ -72,14 +72,14 @@ int ChosenItem(const CWnd& dialog, int listId) {
   return entry < 0 ? 0 : static_cast<int>(list->GetItemData(entry));
 }
 
-void FillAwards(CListBox& list, const AWARD_PROGRAM& program, int awards) {
+void FillAwards(CListBox& list, const AWARD_PROGRAM& program) {
   list.ResetContent();
-  for (int award = 1; award <= awards; ++award)
-    list.SetItemData(list.AddString(FieldText(program.names[award], 20)), static_cast<DWORD_PTR>(award));
+  for (int award = 1; award <= program.awards; ++award) {
+    const CString name = program.choiceName ? program.choiceName(award) : FieldText(program.names[award], 20);
+    list.SetItemData(list.AddString(name), static_cast<DWORD_PTR>(award));
+  }
   list.SetCurSel(0);
 }
-
-int AwardCount(const AWARD_PROGRAM& program) { return &program == &VarsityAwards() ? DENALI_AWARD : QUARTERMASTER; }
 
 }  // namespace
 
@@ -93,7 +93,10 @@ const AWARD_PROGRAM& SeaScoutAwards() {
                                      heads,
                                      ScoutIndex.SeaScout,
                                      [](int slot) { return SeaScout.Read(slot); },
-                                     [](int line) { return FieldText(SeaScout.RequirementDate[line], 9); }};
+                                     [](int line) { return FieldText(SeaScout.RequirementDate[line], 9); },
+                                     QUARTERMASTER,
+                                     nullptr,
+                                     nullptr};
   return program;
 }
 
@@ -107,7 +110,10 @@ const AWARD_PROGRAM& VarsityAwards() {
                                     heads,
                                     ScoutIndex.Varsity,
                                     [](int slot) { return Varsity.Read(slot); },
-                                    [](int line) { return FieldText(Varsity.RequirementDate[line], 9); }};
+                                    [](int line) { return FieldText(Varsity.RequirementDate[line], 9); },
+                                    DENALI_AWARD,
+                                    nullptr,
+                                    nullptr};
   return program;
 }
 
@@ -167,7 +173,7 @@ BOOL CAwardMatrixDialog::OnInitDialog() {
   m_heads = HEADS_VERTICAL;
   CReportDialog::OnInitDialog();
   SetupMemberCombo(IDC_SCOUTS, MEMBERS_SCOUTS);
-  FillAwards(*static_cast<CListBox*>(GetDlgItem(IDC_AWARDS)), m_program, AwardCount(m_program));
+  FillAwards(*static_cast<CListBox*>(GetDlgItem(IDC_AWARDS)), m_program);
   return TRUE;
 }
 

@@ -134,12 +134,12 @@ TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(32852);  // Reports > Scout/Unit General > General Purpose Worksheet...
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(33010);  // Reports > Venturing > Individual History...
+    user.ChooseMenu(32865);  // Reports > Forms > Adult Personal Data
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
                                    "Info: \"General Purpose Worksheet\" is not available yet in this version of Quorvane.",
-                                   "Info: \"Individual History\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"Adult Personal Data\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

@@ -111,6 +111,8 @@ const std::map<UINT, int> kReportDialogs = {
     // Sea Scout and Varsity: history and award matrix.
     {33009, 3392}, {33014, 3390}, {33008, 3396}, {33013, 3394},
     {32830, 281}, {32952, 282},  // Partial Merit Badges List and Matrix
+    // Venturing: history, award matrix, Outdoor/Ranger, Quest and Gold details.
+    {33010, 3398}, {33011, 333}, {33012, 3400}, {33021, 3424}, {33022, 3422},
 };
 // Menu reports that go straight to the viewer.
 const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
