@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "library/foundation/get_text.h"
+#include "library/foundation/globals.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "program/records/member_filters.h"
@@ -191,6 +192,25 @@ TEST_F(ScoutWorksheetTest, ByRankWithARuleAndTheAdults) {
   EXPECT_NE(dump.find("rule-bottom t1 96col"), std::string::npos) << dump;
   EXPECT_STREQ(::Report.Legend, "( 6 Scouts  2 Adults )");
   report_test::ExpectGoldenAt(Golden("by_rank_rule_adults"), dump);
+}
+
+// A scout whose record cannot be read is left out of the lines and of the
+// closing count.
+TEST_F(ScoutWorksheetTest, AnUnreadableScoutIsNotCounted) {
+  ASSERT_GT(ScoutIndex.Add("Clark", "Cal", "", "", false, 40), 0);
+  UnitInfo.Patrol[40] = kHawks;
+  WORKSHEET_CHOICES choices;
+  choices.headings[0] = "Paid";
+  choices.sort = WORKSHEET_BY_PATROL;
+  RepairDataFiles = true;
+  const bool built = BuildScoutWorksheet(choices, SCOUT_WORKSHEET_CHOICES{});
+  RepairDataFiles = false;
+  ASSERT_TRUE(built);
+  const std::string dump = report_test::Dump();
+  EXPECT_EQ(dump.find("Clark, Cal"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"Hawks Patrol\""), std::string::npos) << dump;
+  // Evans, of no patrol, is in the unnamed group, which is not listed.
+  EXPECT_STREQ(::Report.Legend, "( 5 Scouts )");
 }
 
 }  // namespace
