@@ -251,10 +251,7 @@ CComboBox& CRepGeneralPurposeWorksheet::ItemCombo(int column) {
 }
 
 CString CRepGeneralPurposeWorksheet::SelectedWorksheet() const {
-  const auto* combo = static_cast<const CComboBox*>(GetDlgItem(IDC_WORKSHEETS));
-  CString name;
-  if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), name);
-  return name == kNewWorksheet ? CString() : name;
+  return ChosenLayout(*static_cast<const CComboBox*>(GetDlgItem(IDC_WORKSHEETS)), kNewWorksheet);
 }
 
 void CRepGeneralPurposeWorksheet::FillWorksheets(const CString& select) {
@@ -326,15 +323,7 @@ void CRepGeneralPurposeWorksheet::OnSave() {
 }
 
 void CRepGeneralPurposeWorksheet::OnDelete() {
-  const CString name = SelectedWorksheet();
-  if (name.IsEmpty()) {
-    Message("No worksheet selected.", "Info");
-    return;
-  }
-  CString question;
-  question.Format("Delete %s?", name.GetString());
-  if (!YesNo(question, "General Purpose Worksheet", true)) return;
-  if (!DeleteLayout(name, m_extension)) Message("Unable to delete the worksheet " + name + ".", "Info");
+  if (!AskDeleteLayout(SelectedWorksheet(), "General Purpose Worksheet", "worksheet", m_extension)) return;
   FillWorksheets(kNewWorksheet);
   OnWorksheetChosen();
 }

@@ -250,10 +250,7 @@ std::vector<CString> CRepGeneralPurposeMatrix::ListedHeadings() {
 }
 
 CString CRepGeneralPurposeMatrix::SelectedMatrix() const {
-  const auto* combo = static_cast<const CComboBox*>(GetDlgItem(IDC_MATRICES));
-  CString name;
-  if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), name);
-  return name == kNewMatrix ? CString() : name;
+  return ChosenLayout(*static_cast<const CComboBox*>(GetDlgItem(IDC_MATRICES)), kNewMatrix);
 }
 
 void CRepGeneralPurposeMatrix::ListMatrixLayouts(const CString& select) {
@@ -307,15 +304,7 @@ void CRepGeneralPurposeMatrix::SaveMatrixLayout() {
 }
 
 void CRepGeneralPurposeMatrix::DeleteMatrixLayout() {
-  const CString name = SelectedMatrix();
-  if (name.IsEmpty()) {
-    Message("No matrix selected.", "Info");
-    return;
-  }
-  CString question;
-  question.Format("Delete %s?", name.GetString());
-  if (!YesNo(question, "General Purpose Matrix", true)) return;
-  if (!DeleteLayout(name, kMatrixExtension)) Message("Unable to delete the matrix " + name + ".", "Info");
+  if (!AskDeleteLayout(SelectedMatrix(), "General Purpose Matrix", "matrix", kMatrixExtension)) return;
   ListMatrixLayouts(kNewMatrix);
   LoadMatrixLayout();
 }
