@@ -71,6 +71,8 @@
 #include "program/reports/members/rep_system_definitions_dlg.h"
 #include "program/reports/members/rep_unit_patrol_awards_dlg.h"
 #include "program/reports/members/rep_unit_roster_dlg.h"
+#include "program/reports/members/rep_general_purpose_matrix_dlg.h"
+#include "program/reports/members/rep_scout_worksheet_dlg.h"
 #include "program/reports/members/rep_scout_training_list_dlg.h"
 #include "program/reports/members/rep_swimming_levels_dlg.h"
 #include "program/reports/members/rep_unit_vehicles_dlg.h"
@@ -248,8 +250,8 @@ const MENU_COMMAND kReportCommands[] = {
     {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
     {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); }, nullptr},
     {32912, kAnyData, nullptr, ReportDialog<CRepEmailList>},  // Email List
-    {32852, kAnyData, nullptr, nullptr},  // General Purpose Worksheet
-    {32923, kAnyData, nullptr, nullptr},  // General Purpose Matrix
+    {32852, kAnyData, nullptr, ReportDialog<CRepScoutWorksheet>},  // General Purpose Worksheet
+    {32923, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeMatrix>},  // General Purpose Matrix
     {32855, kAnyData, nullptr, ReportDialog<CRepMedicalSpecialNeeds>},  // Medical/Special Needs
     {32941, kAnyData, nullptr, PhotoDirectory},  // Photo Directory
     {32921, kAnyData, nullptr, ReportDialog<CRepPhysicalExamStatus>},  // Physical Exam Status

@@ -68,6 +68,23 @@ bool DeleteLayout(const CString& name, const char* extension) {
   return CFile::Remove(LayoutPath(name, extension)) != FALSE;
 }
 
+CString ChosenLayout(const CComboBox& combo, const char* first) {
+  CString name;
+  if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), name);
+  return name == first ? CString() : name;
+}
+
+bool AskDeleteLayout(const CString& name, const char* caption, const char* kind, const char* extension) {
+  if (name.IsEmpty()) {
+    Message(CString("No ") + kind + " selected.", "Info");
+    return false;
+  }
+  if (!YesNo("Delete " + name + "?", caption, true)) return false;
+  if (DeleteLayout(name, extension)) return true;
+  Message(CString("Unable to delete the ") + kind + " " + name + ".", "Info");
+  return false;
+}
+
 CString SaveLayoutAs(const char* caption, const char* prompt, int maxLength, const CString& current,
                      const char* extension, const void* record, size_t size) {
   CString typed = current;

@@ -24,6 +24,11 @@ bool ReadLayout(const CString& name, const char* extension, void* record, size_t
 // name is empty after cleaning or the file cannot be written.
 bool WriteLayout(const CString& name, const char* extension, const void* record, size_t size);
 bool DeleteLayout(const CString& name, const char* extension);
+// The name chosen in a layout combo; empty for its first entry (a new one).
+CString ChosenLayout(const CComboBox& combo, const char* first);
+// The Delete button of a layout dialog: "No <kind> selected." without a
+// name, else asks "Delete <name>?" and removes the file; true when removed.
+bool AskDeleteLayout(const CString& name, const char* caption, const char* kind, const char* extension);
 // Asks for a name (prefilled with current) and writes the record under it:
 // the name written, empty when cancelled or failed (the user was told).
 CString SaveLayoutAs(const char* caption, const char* prompt, int maxLength, const CString& current,

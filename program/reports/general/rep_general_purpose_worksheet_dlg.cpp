@@ -88,24 +88,50 @@ CString CellValue(int item, int slot) {
   }
 }
 
-void SetHeads(const WORKSHEET_CHOICES& choices, const CString* headings, int columns) {
-  CString text;
+WORKSHEET_MEMBER AdultMember(const WORKSHEET_CHOICES& choices, int slot, int columns) {
+  WORKSHEET_MEMBER member;
+  member.name = AdultIndex.GetName(slot, true);
+  for (int c = 0; c < columns; ++c) member.cells[c] = CellValue(choices.items[c], slot);
+  member.homePhone = AdultData.Phone[0];
+  member.cellPhone = CellPhone();
+  if (AdultData.Email1[0]) member.email[0] = GetAdultEmail(0);
+  if (AdultData.Email2[0]) member.email[1] = GetAdultEmail(1);
+  return member;
+}
+
+}  // namespace
+
+int WorksheetHeadings(WORKSHEET_CHOICES& choices, CString (&shown)[WORKSHEET_COLUMNS]) {
+  const int listed = choices.restOfLine >= 0 ? choices.restOfLine + 1 : WORKSHEET_COLUMNS;
+  int columns = choices.columns == 0 ? 5 : 10;
+  for (int c = 0; c < WORKSHEET_COLUMNS; ++c) {
+    choices.headings[c].Trim();
+    shown[c].Empty();
+    if (c >= listed) continue;
+    shown[c] = choices.headings[c].IsEmpty() ? CString(kBlankCell) : choices.headings[c];
+    if (c >= 5 && !choices.headings[c].IsEmpty()) columns = 10;
+  }
+  return columns;
+}
+
+void SetWorksheetHeads(const WORKSHEET_CHOICES& choices, const char* first, const CString* shown, int columns) {
+  CString text = first;
   COLUMN_LINE& line = Column.Main;
   line.Codes[0] = kNameCode;
   for (int c = 0; c < columns; ++c) {
-    text += "\t" + headings[c];
+    text += "\t" + shown[c];
     line.Codes[c + 1] = c == choices.restOfLine ? kHeadingLeftCode : kCellCode;
   }
   CopyText(line.Text, text);
 }
 
-void AddAdult(const WORKSHEET_CHOICES& choices, int slot, int columns) {
+void AddWorksheetLines(const WORKSHEET_CHOICES& choices, const WORKSHEET_MEMBER& member, int columns) {
   CReportBlock block(5);
-  CString row = AdultIndex.GetName(slot, true);
+  CString row = member.name;
   std::vector<int32_t> codes{kNameCode};
   for (int c = 0; c < columns; ++c) {
     if (choices.restOfLine >= 0 && c > choices.restOfLine) break;
-    const CString cell = CellValue(choices.items[c], slot).Left(kCellChars);
+    const CString cell = member.cells[c].Left(kCellChars);
     row += "\t" + (cell.IsEmpty() ? CString(kBlankCell) : cell);
     codes.push_back(c == choices.restOfLine ? kRuleCode + std::min(12 * (columns - c), 99) : kCellCode);
   }
@@ -114,41 +140,32 @@ void AddAdult(const WORKSHEET_CHOICES& choices, int slot, int columns) {
     std::copy(codes.begin(), codes.end(), lineCodes[count++]);
   });
   const int mask = Preferences.HiddenFields.HidePhones;
-  if (choices.includeHomePhone) block.Add("\t" + PhoneFields(AdultData.Phone[0], false, mask), {2, 4, 20});
-  if (choices.includeCellPhone) block.Add("\t" + PhoneFields(CellPhone(), false, mask), {2, 4, 20});
-  if (choices.includeEmail) {
-    if (AdultData.Email1[0]) block.Add("\t" + GetAdultEmail(0), {2, 30});
-    if (AdultData.Email2[0]) block.Add("\t" + GetAdultEmail(1), {2, 30});
-  }
+  if (choices.includeHomePhone) block.Add("\t" + PhoneFields(member.homePhone, false, mask), {2, 4, 20});
+  if (choices.includeCellPhone && member.cellPhone.Type != 0)
+    block.Add("\t" + PhoneFields(member.cellPhone, false, mask), {2, 4, 20});
+  if (choices.includeEmail)
+    for (const CString& email : member.email)
+      if (!email.IsEmpty()) block.Add("\t" + email, {2, 30});
   block.Print(choices.doubleSpace != 0);
 }
 
-}  // namespace
-
 bool BuildAdultWorksheet(WORKSHEET_CHOICES& choices) {
-  const int listed = choices.restOfLine >= 0 ? choices.restOfLine + 1 : WORKSHEET_COLUMNS;
   CString headings[WORKSHEET_COLUMNS];
-  int columns = choices.columns == 0 ? 5 : 10;
-  for (int c = 0; c < WORKSHEET_COLUMNS; ++c) {
-    choices.headings[c].Trim();
-    if (c >= listed) continue;
-    headings[c] = choices.headings[c].IsEmpty() ? CString(kBlankCell) : choices.headings[c];
-    if (c >= 5 && !choices.headings[c].IsEmpty()) columns = 10;
-  }
+  const int columns = WorksheetHeadings(choices, headings);
   if (!BeginReport(true, 0, columns == 10 && !choices.alwaysPortrait ? 1 : 0)) return false;
   CString title = choices.title;
   if (title.Trim().IsEmpty())
     title.Format("%s %s Adult General Purpose Worksheet", UnitTypeWord(UnitInfo.UnitLevel).GetString(),
                  UnitInfo.UnitNumber);
   CopyText(Header.Title, title);
-  SetHeads(choices, headings, columns);
+  SetWorksheetHeads(choices, "", headings, columns);
   StartPage(0, true);
   int count = 0;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int slot = AdultIndex.Order[p];
     if (!AdultFilter.Passes(slot, false)) continue;
     if (!AdultData.Read(slot)) break;
-    AddAdult(choices, slot, columns);
+    AddWorksheetLines(choices, AdultMember(choices, slot, columns), columns);
     ++count;
   }
   SetCountNote(count, "Adult");
@@ -161,7 +178,13 @@ BEGIN_MESSAGE_MAP(CRepGeneralPurposeWorksheet, CReportDialog)
   ON_BN_CLICKED(IDC_DELETE, OnDelete)
 END_MESSAGE_MAP()
 
-CRepGeneralPurposeWorksheet::CRepGeneralPurposeWorksheet(CWnd* parent) : CReportDialog(IDD, parent, "12.02b") {
+CRepGeneralPurposeWorksheet::CRepGeneralPurposeWorksheet(CWnd* parent, UINT templateId, const char* topic,
+                                                         const char* extension, const char* const* items,
+                                                         int itemCount)
+    : CReportDialog(templateId, parent, topic), m_extension(extension), m_items(items), m_itemCount(itemCount) {}
+
+CRepGeneralPurposeWorksheet::CRepGeneralPurposeWorksheet(CWnd* parent)
+    : CRepGeneralPurposeWorksheet(parent, IDD, "12.02b", kWorksheetExtension, kWorksheetItems, WORKSHEET_ITEMS) {
   Remember(offsetof(PREFERENCES, AdultWorksheet.IncludeHomePhone), m_choices.includeHomePhone, 0, 1);
   Remember(offsetof(PREFERENCES, AdultWorksheet.IncludeCellPhone), m_choices.includeCellPhone, 0, 1);
   Remember(offsetof(PREFERENCES, AdultWorksheet.IncludeEmail), m_choices.includeEmail, 0, 1);
@@ -197,8 +220,8 @@ BOOL CRepGeneralPurposeWorksheet::OnInitDialog() {
   for (int c = 0; c < WORKSHEET_COLUMNS; ++c) {
     static_cast<CEdit*>(GetDlgItem(kHeadingIds[c]))->LimitText(kHeadingChars);
     CComboBox& items = ItemCombo(c);
-    for (int item = 0; item < WORKSHEET_ITEMS; ++item)
-      items.SetItemData(items.AddString(kWorksheetItems[item]), static_cast<DWORD_PTR>(item));
+    for (int item = 0; item < m_itemCount; ++item)
+      items.SetItemData(items.AddString(m_items[item]), static_cast<DWORD_PTR>(item));
     items.SetCurSel(0);
   }
   SetupMemberCombo(IDC_ADULTS, MEMBERS_ADULTS, kAdultLeadersItem);
@@ -228,31 +251,32 @@ CComboBox& CRepGeneralPurposeWorksheet::ItemCombo(int column) {
 }
 
 CString CRepGeneralPurposeWorksheet::SelectedWorksheet() const {
-  const auto* combo = static_cast<const CComboBox*>(GetDlgItem(IDC_WORKSHEETS));
-  CString name;
-  if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), name);
-  return name == kNewWorksheet ? CString() : name;
+  return ChosenLayout(*static_cast<const CComboBox*>(GetDlgItem(IDC_WORKSHEETS)), kNewWorksheet);
 }
 
 void CRepGeneralPurposeWorksheet::FillWorksheets(const CString& select) {
-  FillLayoutCombo(*static_cast<CComboBox*>(GetDlgItem(IDC_WORKSHEETS)), kNewWorksheet, kWorksheetExtension, select);
+  FillLayoutCombo(*static_cast<CComboBox*>(GetDlgItem(IDC_WORKSHEETS)), kNewWorksheet, m_extension, select);
 }
 
 void CRepGeneralPurposeWorksheet::OnWorksheetChosen() {
   const CString name = SelectedWorksheet();
-  WORKSHEET_LAYOUT layout{};
-  if (name.IsEmpty()) {
-    const ADULT_WORKSHEET_OPTIONS& kept = Preferences.AdultWorksheet;
-    layout.IncludeHomePhone = kept.IncludeHomePhone;
-    layout.IncludeCellPhone = kept.IncludeCellPhone;
-    layout.IncludeEmail = kept.IncludeEmail;
-    layout.DoubleSpace = kept.DoubleSpace;
-    layout.Columns = kept.ColumnsChoice;
-  } else if (!ReadLayout(name, kWorksheetExtension, &layout, sizeof layout)) {
+  WORKSHEET_LAYOUT layout = NewLayout();
+  if (!name.IsEmpty() && !ReadLayout(name, m_extension, &layout, sizeof layout)) {
     Message("Unable to read the worksheet " + name + ".", "Info");
     return;
   }
   ApplyLayout(layout);
+}
+
+WORKSHEET_LAYOUT CRepGeneralPurposeWorksheet::NewLayout() const {
+  WORKSHEET_LAYOUT layout{};
+  const ADULT_WORKSHEET_OPTIONS& kept = Preferences.AdultWorksheet;
+  layout.IncludeHomePhone = kept.IncludeHomePhone;
+  layout.IncludeCellPhone = kept.IncludeCellPhone;
+  layout.IncludeEmail = kept.IncludeEmail;
+  layout.DoubleSpace = kept.DoubleSpace;
+  layout.Columns = kept.ColumnsChoice;
+  return layout;
 }
 
 void CRepGeneralPurposeWorksheet::ApplyLayout(const WORKSHEET_LAYOUT& layout) {
@@ -280,7 +304,7 @@ WORKSHEET_LAYOUT CRepGeneralPurposeWorksheet::CurrentLayout() {
   CopyText(layout.Title, m_choices.title);
   for (int c = 0; c < WORKSHEET_COLUMNS; ++c) {
     CopyText(layout.Heading[c], m_choices.headings[c]);
-    CopyText(layout.Item[c], kWorksheetItems[std::clamp(m_choices.items[c], 0, WORKSHEET_ITEMS - 1)]);
+    CopyText(layout.Item[c], m_items[std::clamp(m_choices.items[c], 0, m_itemCount - 1)]);
   }
   layout.IncludeHomePhone = m_choices.includeHomePhone;
   layout.IncludeCellPhone = m_choices.includeCellPhone;
@@ -294,20 +318,12 @@ void CRepGeneralPurposeWorksheet::OnSave() {
   if (!UpdateData(TRUE)) return;
   const WORKSHEET_LAYOUT layout = CurrentLayout();
   const CString saved = SaveLayoutAs("General Purpose Worksheet", "Enter Report Name", kNameChars,
-                                     SelectedWorksheet(), kWorksheetExtension, &layout, sizeof layout);
+                                     SelectedWorksheet(), m_extension, &layout, sizeof layout);
   FillWorksheets(saved.IsEmpty() ? SelectedWorksheet() : saved);
 }
 
 void CRepGeneralPurposeWorksheet::OnDelete() {
-  const CString name = SelectedWorksheet();
-  if (name.IsEmpty()) {
-    Message("No worksheet selected.", "Info");
-    return;
-  }
-  CString question;
-  question.Format("Delete %s?", name.GetString());
-  if (!YesNo(question, "General Purpose Worksheet", true)) return;
-  if (!DeleteLayout(name, kWorksheetExtension)) Message("Unable to delete the worksheet " + name + ".", "Info");
+  if (!AskDeleteLayout(SelectedWorksheet(), "General Purpose Worksheet", "worksheet", m_extension)) return;
   FillWorksheets(kNewWorksheet);
   OnWorksheetChosen();
 }
@@ -315,10 +331,10 @@ void CRepGeneralPurposeWorksheet::OnDelete() {
 void CRepGeneralPurposeWorksheet::OnItemChosen(int column) {
   UpdateData(TRUE);
   const int item = m_choices.items[column];
-  if (item == WORKSHEET_REST_OF_LINE) {
+  if (item == m_itemCount - 1) {
     m_choices.restOfLine = column;
   } else {
-    m_choices.headings[column] = kWorksheetItems[std::max(item, 0)];
+    m_choices.headings[column] = m_items[std::max(item, 0)];
     if (m_choices.restOfLine == column) m_choices.restOfLine = -1;
   }
   UpdateData(FALSE);
@@ -339,7 +355,7 @@ void CRepGeneralPurposeWorksheet::OnHeadingLeft(int column) {
 void CRepGeneralPurposeWorksheet::FindRestOfLine() {
   m_choices.restOfLine = -1;
   for (int c = 0; c < WORKSHEET_COLUMNS && m_choices.restOfLine < 0; ++c)
-    if (m_choices.items[c] == WORKSHEET_REST_OF_LINE) m_choices.restOfLine = c;
+    if (m_choices.items[c] == m_itemCount - 1) m_choices.restOfLine = c;
 }
 
 void CRepGeneralPurposeWorksheet::ApplyLayoutRules() {

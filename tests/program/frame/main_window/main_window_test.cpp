@@ -132,13 +132,13 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32852);  // Reports > Scout/Unit General > General Purpose Worksheet...
+    user.ChooseMenu(32866);  // Reports > Forms > Individual History
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(32865);  // Reports > Forms > Adult Personal Data
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"General Purpose Worksheet\" is not available yet in this version of Quorvane.",
+                                   "Info: \"Individual History\" is not available yet in this version of Quorvane.",
                                    "Info: \"Adult Personal Data\" is not available yet in this version of Quorvane."}));
 }
 

@@ -98,6 +98,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32859, 331}, {33018, 3420}, {32991, 315},  // Unit Vehicles, Swimming Levels, Scout Training List
     {32912, 317},  // Email List
     {32857, 323},  // Unit Phone List
+    {32852, 332}, {32923, 320},  // General Purpose Worksheet (scouts), General Purpose Matrix
     // Order of the Arrow: eligibility, membership, adult and scout member sheets.
     {32845, 308}, {32846, 310}, {32847, 309}, {32848, 309},
     // Mic-O-Say: adult and scout member sheets, membership.
