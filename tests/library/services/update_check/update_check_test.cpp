@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -17,13 +16,10 @@
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
-#include "tests/support/loopback_peer.h"
-#include "tests/support/test_authority.h"
-#include "tests/support/test_support.h"
+#include "tests/library/services/update_check/update_server.h"
 
 namespace {
 
-constexpr const char* kPython = "/usr/bin/python3";
 const char kAnnouncementQuestion[] =
     "There is an important announcement from Quorvane Software. Would you like to view this announcement at this "
     "time?";
@@ -33,62 +29,30 @@ const char kAnnouncementQuestion[] =
 class UpdateCheck : public testing::Test {
 protected:
   void SetUp() override {
-    if (!TlsPeerAvailable()) GTEST_SKIP() << "python3 and openssl are needed (scripts/setup.sh)";
-    ASSERT_FALSE(TestAuthority().ca.IsEmpty());
+    if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
     std::strcpy(FileDir[0], TestHome());
-    SetSembrixCertificateFile(TestAuthority().ca);
     SetVersionStringData("ProductVersion", "4.9");
     SetVersionStringData("InternalName", "Quorvane");
     EraseFolder(CCheckUpdate::TempFolder());
-    const CString folder = MakeTempFolder("update_server");
-    m_updates = JoinPath(folder, "updates");
-    m_requests = JoinPath(folder, "requests.txt");
-    ASSERT_EQ(mkdir(m_updates, 0700), 0);
-    ASSERT_TRUE(m_server.Start({QV_SOURCE_DIR "/tests/library/services/update_check/https_server.py", "--port",
-                                "{port}", "--root", std::string(folder), "--cert",
-                                std::string(TestAuthority().certificate), "--key", std::string(TestAuthority().key),
-                                "--requests", std::string(m_requests)}));
-    PointAt("https://localhost:" + std::to_string(m_server.Port()));
+    ASSERT_TRUE(m_server.Start());
     RecordedMessageBoxes().clear();
     RecordedShellOpens().clear();
   }
   void TearDown() override {
-    m_server.Stop();
-    SetSembrixCertificateFile("");
     SetVersionStringData("ProductVersion", QV_VERSION);
     SetVersionStringData("InternalName", QV_PRODUCT_NAME);
     unlink(JoinPath(TestHome(), "builtin_settings.txt"));
     EraseFolder(CCheckUpdate::TempFolder());
   }
-  static bool TlsPeerAvailable() {
-    return access(kPython, X_OK) == 0 && RunProgram({"openssl", "version"}) == 0;
-  }
-  static void PointAt(const std::string& server) {
-    ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=" + server + "\n"));
-  }
-  void Serve(const char* name, const std::string& bytes) { ASSERT_TRUE(WriteBytes(JoinPath(m_updates, name), bytes)); }
-  std::vector<std::string> Requests() const {
-    std::vector<std::string> lines;
-    const std::string text = ReadBytes(m_requests);
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-      end = text.find('\n', start);
-      lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-  }
+  static void PointAt(const std::string& server) { ASSERT_TRUE(CUpdateServer::PointAt(server)); }
+  void Serve(const char* name, const std::string& bytes) { ASSERT_TRUE(m_server.Serve(name, bytes)); }
+  std::vector<std::string> Requests() const { return m_server.Requests(); }
   static CString Downloaded(const char* name) { return JoinPath(CCheckUpdate::TempFolder(), name); }
   bool Check(const char* altLocation = "") {
     CCheckUpdate update(nullptr, m_version, m_announcement, false);
     return update.CheckForUpdate(altLocation);
   }
-  static std::vector<CString> Captions() {
-    std::vector<CString> captions;
-    for (const MessageBoxRecord& box : RecordedMessageBoxes()) captions.push_back(box.caption);
-    return captions;
-  }
-
-  CLoopbackPeer m_server{kPython, "python3 is needed"};
-  CString m_updates, m_requests;
+  CUpdateServer m_server;
   char m_version[CCheckUpdate::kVersionSize + 4] = {};
   char m_announcement[CCheckUpdate::kAnnouncementSize] = {};
 };
