@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "library/foundation/data_file.h"
+#include "library/foundation/date8.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
 #include "library/services/sembrix.h"
 #include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
@@ -217,13 +221,50 @@ TEST_F(UpdateCheck, ServersThatCannotBeTrustedOrReachedStaySilent) {
   EXPECT_TRUE(Requests().empty());
 }
 
-TEST_F(UpdateCheck, TheProgramDateBecomesTheFirstReminderDate) {
+// The program file's age against the test clock.
+TEST(ProgramAge, RemindsOnlyWhenProgramAndLastReminderAreThreeMonthsOld) {
   struct stat status = {};
   ASSERT_EQ(stat(ExecutablePath(), &status), 0);
-  char reminder[9] = {};
-  CheckProgramDate(reminder, "https://example.org/updates.html");
-  EXPECT_EQ(std::strlen(reminder), 8u);
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  std::tm built = {};
+  localtime_r(&status.st_mtime, &built);
+  char programDate[9];
+  std::strftime(programDate, sizeof programDate, "%Y%m%d", &built);
+  constexpr std::time_t kDay = 24 * 60 * 60;
+  const struct {
+    const char* name;
+    int daysOld;
+    const char* reminder;  // "" for none yet, "program" for the program's date
+    bool asked;
+  } cases[] = {
+      {"two months, no reminder yet", 62, "", false},
+      {"four months, no reminder yet", 124, "", true},
+      {"four months, reminded last month", 124, "recent", false},
+      {"four months, reminded at its date", 124, "program", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetTestClock(status.st_mtime + c.daysOld * kDay);
+    char reminder[9] = {};
+    if (std::strcmp(c.reminder, "recent") == 0)
+      std::strcpy(reminder, GetTodaysDate(false).Left(6) + "01");
+    else if (std::strcmp(c.reminder, "program") == 0)
+      std::strcpy(reminder, programDate);
+    const std::string before = reminder;
+    RecordedMessageBoxes().clear();
+    RecordedShellOpens().clear();
+    if (c.asked) QueueMessageBoxAnswer(IDYES);
+    CheckProgramDate(reminder, "https://example.org/updates.html");
+    ASSERT_EQ(RecordedMessageBoxes().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(RecordedMessageBoxes()[0].caption, "New Version");
+      EXPECT_NE(RecordedMessageBoxes()[0].text.Find("(https://example.org/updates.html)"), -1);
+      EXPECT_EQ(RecordedShellOpens().size(), 1u);
+      EXPECT_EQ(std::string(reminder), std::string(GetTodaysDate(false)));
+    } else {
+      EXPECT_EQ(std::string(reminder), before.empty() ? std::string(programDate) : before);
+    }
+  }
+  ClearTestClock();
 }
 
 }  // namespace
