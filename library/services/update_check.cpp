@@ -162,15 +162,45 @@ bool BareFileName(const CString& name) {
 
 int DialUpMinutes(int sizeKb) { return static_cast<int>(static_cast<long long>(sizeKb) * 1024 / 192000); }
 
-CCheckUpdate::CCheckUpdate(CWnd*, char* version, char* lastAnnouncement, bool)
-    : m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
+CCheckUpdate::CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool)
+    : CDialog(IDD, parent), m_parent(parent), m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
+
+CCheckUpdate::~CCheckUpdate() { HideStatus(); }
+
+void CCheckUpdate::DisplayStatus() {
+  if (m_shown || !Create(IDD, m_parent)) return;
+  if (m_parent) m_parent->EnableWindow(FALSE);
+  ShowWindow(SW_SHOW);
+  m_shown = true;
+}
+
+void CCheckUpdate::HideStatus() {
+  if (!m_shown) return;
+  if (IsWindow(m_hWnd)) DestroyWindow();
+  m_shown = false;
+  if (m_parent) {
+    m_parent->BringWindowToTop();
+    m_parent->EnableWindow(TRUE);
+  }
+}
+
+void CCheckUpdate::SetStatus(CString first, CString second) {
+  if (!m_shown) return;
+  SetDlgItemText(IDC_STATUS_LINE, first + second);
+  // Shown before the transfer blocks.
+  UpdateWindow();
+}
 
 bool CCheckUpdate::DownloadFile(const CString& name) {
   CWaitCursor wait;
-  return FetchOverHttps(UpdateFolderUrl() + name, JoinPath(TempFolder(), name));
+  const bool fetched = FetchOverHttps(UpdateFolderUrl() + name, JoinPath(TempFolder(), name));
+  HideStatus();
+  return fetched;
 }
 
 int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool offerHide) {
+  DisplayStatus();
+  SetStatus("Downloading ", name + ".");
   if (!DownloadFile(name)) {
     FormatMessageA("Unable to download file: %s", "Info", name.GetString());
     return 0;
@@ -213,6 +243,8 @@ bool CCheckUpdate::OfferUpdate(const std::vector<CString>& fields, const CString
     if (choice != CUpdateAvailable::kViewDetails) return false;
     DisplayFile("Update Details", fields[kDetails], false);
   }
+  DisplayStatus();
+  SetStatus("Downloading software update: Version ", fields[kVersion]);
   if (!DownloadFile(fields[kInstaller])) return false;
   m_installer = JoinPath(TempFolder(), fields[kInstaller]);
   CopyCut(m_installerOut, kVersionSize, fields[kVersion]);

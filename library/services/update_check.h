@@ -3,18 +3,19 @@
 #pragma once
 #include <vector>
 
-#include "platform/afx.h"
+#include "platform/afxwin.h"
 
-class CWnd;
-
-class CCheckUpdate {
+class CCheckUpdate : public CDialog {
  public:
+  enum { IDD = 16266 };
+  static constexpr UINT IDC_STATUS_LINE = 16189;
   // The callers' buffers, as the settings record holds them.
   static constexpr size_t kVersionSize = 10, kAnnouncementSize = 22;
   // version (kVersionSize bytes) receives the downloaded update's version; the
   // last announcement the user chose not to see again is kept in its buffer
   // (kAnnouncementSize bytes).
   CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool unused);
+  ~CCheckUpdate() override;
 
   // True when an update has been downloaded (over HTTPS, from the folder
   // "/updates" of the UpdateServer setting) and is ready to install.
@@ -25,15 +26,23 @@ class CCheckUpdate {
   void InstallUpdate();
   // The download folder, "updates" in the program folder.
   static CString TempFolder();
-  // Fetches a file of "/updates" into the download folder.
-  static bool DownloadFile(const CString& name);
+  // Fetches a file of "/updates" into the download folder; the status
+  // window closes at its end.
+  bool DownloadFile(const CString& name);
   // Fetches a text file and shows it; the "don't display again" box's state.
-  static int DisplayFile(const CString& title, const CString& name, bool offerHide);
+  int DisplayFile(const CString& title, const CString& name, bool offerHide);
+
+  // The status window, which keeps the parent disabled while it shows.
+  void DisplayStatus();
+  void HideStatus();
+  void SetStatus(CString first, CString second);
 
  private:
   // Offers the version of a line of the list; true when it was downloaded.
   bool OfferUpdate(const std::vector<CString>& fields, const CString& altLocation);
 
+  CWnd* m_parent;
+  bool m_shown = false;
   CString m_installer;
   char* m_installerOut;
   char* m_lastAnnouncement;

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "library/services/update_available_dlg.h"
+#include "library/services/update_check.h"
 #include "platform/qt/qt_internal.h"
 #include "tests/platform/qt/qt_test_support.h"
 
@@ -34,6 +35,22 @@ TEST_F(UpdateWindows, TheOfferShowsItsTextAndAnswersEachButton) {
     CUpdateAvailable offer(text);
     EXPECT_EQ(offer.DoModal(), c.answer);
   }
+}
+
+TEST_F(UpdateWindows, TheStatusWindowSaysWhatIsFetched) {
+  char version[CCheckUpdate::kVersionSize] = {};
+  char announcement[CCheckUpdate::kAnnouncementSize] = {};
+  CCheckUpdate update(nullptr, version, announcement, false);
+  update.DisplayStatus();
+  update.SetStatus("Downloading software update: Version ", "4.10");
+  WaitFor(100);
+  auto* line = qobject_cast<QLabel*>(Peer(update.m_hWnd, CCheckUpdate::IDC_STATUS_LINE));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), QStringLiteral("Downloading software update: Version 4.10"));
+  EXPECT_EQ(PeerWidget(update.m_hWnd)->windowTitle(), QStringLiteral("Update Status"));
+  ScreenshotOf(PeerWidget(update.m_hWnd), "update_status");
+  update.HideStatus();
+  EXPECT_FALSE(IsWindow(update.m_hWnd));
 }
 
 }  // namespace
