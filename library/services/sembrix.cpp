@@ -89,6 +89,8 @@ void Wipe(char* text, size_t length) { explicit_bzero(text, length); }
 
 void SetSembrixCertificateFile(const CString& path) { CertificateFile() = path; }
 
+const CString& SembrixCertificateFile() { return CertificateFile(); }
+
 // One libcurl transfer on the object's handle.
 struct CSembrix::Request {
   std::string url;

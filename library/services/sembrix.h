@@ -114,3 +114,4 @@ private:
 
 // Tests trust their own certificate authority for FTPS through this file.
 void SetSembrixCertificateFile(const CString& path);
+const CString& SembrixCertificateFile();

@@ -1,15 +1,27 @@
 #include "library/services/update_check.h"
 
+#include <curl/curl.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <string>
 
+#include "library/foundation/builtin_settings.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
+#include "library/services/sembrix.h"
+#include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -17,6 +29,93 @@
 namespace {
 
 constexpr int kReminderMonths = 3;
+constexpr long kTimeoutSeconds = 10;
+constexpr int kFieldCount = 6, kFieldSize = 99;
+enum Field { kName, kVersion, kInstaller, kSizeKb, kDetails, kAnnouncement };
+
+size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
+  return std::fwrite(data, size, count, static_cast<FILE*>(file));
+}
+
+// The server of "/updates": https only, as the setting gives it.
+CString UpdateFolderUrl() {
+  CString server = BuiltinSetting("UpdateServer");
+  server.TrimRight('/');
+  return server + "/updates/";
+}
+
+// One HTTPS GET into path, with certificate and host checks; nothing is left
+// at path when it fails.
+bool FetchOverHttps(const CString& url, const CString& path) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    return false;
+  }
+  CURL* curl = curl_easy_init();
+  CURLcode result = CURLE_FAILED_INIT;
+  if (curl) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.GetString());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!SembrixCertificateFile().IsEmpty())
+      curl_easy_setopt(curl, CURLOPT_CAINFO, SembrixCertificateFile().GetString());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+  }
+  const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (result == CURLE_OK && written && closed) return true;
+  unlink(path);
+  return false;
+}
+
+// A line of the list split at commas into its six fields, each cut to size.
+std::vector<CString> SplitFields(const std::string& line) {
+  std::vector<CString> fields;
+  size_t start = 0;
+  while (static_cast<int>(fields.size()) < kFieldCount) {
+    const size_t comma = line.find(',', start);
+    const std::string field = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    fields.emplace_back(field.substr(0, kFieldSize).c_str());
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  fields.resize(kFieldCount);
+  return fields;
+}
+
+// The first line of the list for this program, its fields; empty when none.
+std::vector<CString> LineFor(const CString& listPath, const CString& internalName) {
+  std::ifstream list{std::string(listPath)};
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<CString> fields = SplitFields(line);
+    if (fields[kName] == internalName) return fields;
+  }
+  return {};
+}
+
+// Writes text, exactly, as a new file of the download folder.
+bool WriteNote(const CString& name, const CString& text) {
+  return WriteFileAtomically(JoinPath(CCheckUpdate::TempFolder(), name), text.GetString(),
+                             static_cast<size_t>(text.GetLength()));
+}
+
+void CopyCut(char* buffer, size_t size, const CString& text) {
+  std::strncpy(buffer, text, size - 1);
+  buffer[size - 1] = '\0';
+}
 
 // The running program file's date, yyyymmdd in local time; empty when unknown.
 CString ProgramFileDate() {
@@ -31,17 +130,134 @@ CString ProgramFileDate() {
 
 }  // namespace
 
-CCheckUpdate::CCheckUpdate(CWnd*, char*, char*, bool) {}
+int CompareVersions(const CString& a, const CString& b) {
+  const char* p = a;
+  const char* q = b;
+  while (*p || *q) {
+    char* pEnd = nullptr;
+    char* qEnd = nullptr;
+    const long x = std::strtol(p, &pEnd, 10);
+    const long y = std::strtol(q, &qEnd, 10);
+    if (x != y) return x < y ? -1 : 1;
+    p = pEnd;
+    q = qEnd;
+    // Whatever follows the number up to the next dot compares as text.
+    const char* pDot = std::strchr(p, '.');
+    const char* qDot = std::strchr(q, '.');
+    const std::string pRest(p, pDot ? pDot : p + std::strlen(p));
+    const std::string qRest(q, qDot ? qDot : q + std::strlen(q));
+    if (pRest != qRest) return pRest < qRest ? -1 : 1;
+    p = pDot ? pDot + 1 : p + pRest.size();
+    q = qDot ? qDot + 1 : q + qRest.size();
+  }
+  return 0;
+}
 
-bool CCheckUpdate::CheckForUpdate(CString) { return false; }
+bool BareFileName(const CString& name) {
+  if (name.IsEmpty() || name[0] == '.') return false;
+  for (const char c : std::string(name))
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
+  return true;
+}
+
+int DialUpMinutes(int sizeKb) { return static_cast<int>(static_cast<long long>(sizeKb) * 1024 / 192000); }
+
+CCheckUpdate::CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool)
+    : CDialog(IDD, parent), m_parent(parent), m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
+
+CCheckUpdate::~CCheckUpdate() { HideStatus(); }
+
+void CCheckUpdate::DisplayStatus() {
+  if (m_shown || !Create(IDD, m_parent)) return;
+  if (m_parent) m_parent->EnableWindow(FALSE);
+  ShowWindow(SW_SHOW);
+  m_shown = true;
+}
+
+void CCheckUpdate::HideStatus() {
+  if (!m_shown) return;
+  if (IsWindow(m_hWnd)) DestroyWindow();
+  m_shown = false;
+  if (m_parent) {
+    m_parent->BringWindowToTop();
+    m_parent->EnableWindow(TRUE);
+  }
+}
+
+void CCheckUpdate::SetStatus(CString first, CString second) {
+  if (!m_shown) return;
+  SetDlgItemText(IDC_STATUS_LINE, first + second);
+  // Shown before the transfer blocks.
+  UpdateWindow();
+}
+
+bool CCheckUpdate::DownloadFile(const CString& name) {
+  CWaitCursor wait;
+  const bool fetched = FetchOverHttps(UpdateFolderUrl() + name, JoinPath(TempFolder(), name));
+  HideStatus();
+  return fetched;
+}
+
+int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool offerHide) {
+  DisplayStatus();
+  SetStatus("Downloading ", name + ".");
+  if (!DownloadFile(name)) {
+    FormatMessageA("Unable to download file: %s", "Info", name.GetString());
+    return 0;
+  }
+  CNote note(title, JoinPath(TempFolder(), name), offerHide, AfxGetMainWnd());
+  note.DoModal();
+  return note.m_DontDisplay;
+}
+
+bool CCheckUpdate::CheckForUpdate(CString altLocation) {
+  if (!CreateFolder(TempFolder()) || !DownloadFile("version.txt")) return false;
+  const std::vector<CString> fields = LineFor(JoinPath(TempFolder(), "version.txt"), GetInternalName());
+  if (fields.empty()) return false;
+  const CString& announcement = fields[kAnnouncement];
+  if (!announcement.IsEmpty() && BareFileName(announcement) &&
+      announcement.CompareNoCase(CString(m_lastAnnouncement)) != 0 &&
+      YesNo("There is an important announcement from Quorvane Software. Would you like to view this announcement "
+            "at this time?",
+            "Important Announcement", true) &&
+      DisplayFile("Announcement", announcement, true))
+    CopyCut(m_lastAnnouncement, kAnnouncementSize, announcement);
+  if (CompareVersions(GetProductVersion(), fields[kVersion]) >= 0) return false;
+  return OfferUpdate(fields, altLocation);
+}
+
+bool CCheckUpdate::OfferUpdate(const std::vector<CString>& fields, const CString& altLocation) {
+  if (!BareFileName(fields[kInstaller]) || !BareFileName(fields[kDetails])) return false;
+  CString text;
+  text.Format("There is currently an update available for %s.\n\nEstimated Download Time:\n\n\tDial Up (56K):  %d "
+              "minutes\n\tHigh Speed (Broadband):  Less than 1 minute\n\nIt is always recommended that you download "
+              "and install the latest update to ensure that your program is fully up to date. You should also make "
+              "sure that all of your leaders download this update to help eliminate any potential problems you may "
+              "have using the software. Technical support for your program may be limited if you are not using the "
+              "latest version.\n\nWould you like to download the update at this time?",
+              GetProductName().GetString(), DialUpMinutes(std::atoi(fields[kSizeKb])));
+  for (;;) {
+    CUpdateAvailable offer(text, AfxGetMainWnd());
+    const INT_PTR choice = offer.DoModal();
+    if (choice == IDOK) break;
+    if (choice != CUpdateAvailable::kViewDetails) return false;
+    DisplayFile("Update Details", fields[kDetails], false);
+  }
+  DisplayStatus();
+  SetStatus("Downloading software update: Version ", fields[kVersion]);
+  if (!DownloadFile(fields[kInstaller])) return false;
+  m_installer = JoinPath(TempFolder(), fields[kInstaller]);
+  CopyCut(m_installerOut, kVersionSize, fields[kVersion]);
+  return WriteNote("UpdateLocation.txt", FileDir[0]) &&
+         (altLocation.IsEmpty() || WriteNote("AltLocation.txt", altLocation));
+}
 
 void CCheckUpdate::InstallUpdate() {
   CString text;
-  text.Format("%s will now shut down so that the update can be installed. Please restart the program once the "
-              "update has finished.",
-              GetProductName().GetString());
+  text.Format("%s will now shut down so that the update can be installed. Please start the update saved as %s, "
+              "then restart the program once the update has finished.",
+              GetProductName().GetString(), m_installer.GetString());
   Message(text, "Info");
-  if (!m_installer.IsEmpty()) ShellOpen(m_installer);
 }
 
 CString CCheckUpdate::TempFolder() { return JoinPath(FileDir[0], "updates"); }

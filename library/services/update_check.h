@@ -1,27 +1,60 @@
 // The program's update check at start-up and its reminder when the running
 // program is old.
 #pragma once
-#include "platform/afx.h"
+#include <vector>
 
-class CWnd;
+#include "platform/afxwin.h"
 
-class CCheckUpdate {
+class CCheckUpdate : public CDialog {
  public:
-  // installerName receives the downloaded installer's file name; the last
-  // announcement the user chose not to see again is kept in its buffer.
-  CCheckUpdate(CWnd* parent, char* installerName, char* lastAnnouncement, bool unused);
+  enum { IDD = 16266 };
+  static constexpr UINT IDC_STATUS_LINE = 16189;
+  // The callers' buffers, as the settings record holds them.
+  static constexpr size_t kVersionSize = 10, kAnnouncementSize = 22;
+  // version (kVersionSize bytes) receives the downloaded update's version; the
+  // last announcement the user chose not to see again is kept in its buffer
+  // (kAnnouncementSize bytes).
+  CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool unused);
+  ~CCheckUpdate() override;
 
-  // True when an update has been downloaded and is ready to install. No
-  // update server is offered to this edition yet, so nothing is fetched.
+  // True when an update has been downloaded (over HTTPS, from the folder
+  // "/updates" of the UpdateServer setting) and is ready to install.
   bool CheckForUpdate(CString altLocation);
-  // Tells the user the program closes and starts the downloaded installer.
+  // Tells the user the program closes and where the downloaded installer was
+  // saved. The installer is not started: nothing independent of the server
+  // vouches for it.
   void InstallUpdate();
   // The download folder, "updates" in the program folder.
   static CString TempFolder();
+  // Fetches a file of "/updates" into the download folder; the status
+  // window closes at its end.
+  bool DownloadFile(const CString& name);
+  // Fetches a text file and shows it; the "don't display again" box's state.
+  int DisplayFile(const CString& title, const CString& name, bool offerHide);
+
+  // The status window, which keeps the parent disabled while it shows.
+  void DisplayStatus();
+  void HideStatus();
+  void SetStatus(CString first, CString second);
 
  private:
+  // Offers the version of a line of the list; true when it was downloaded.
+  bool OfferUpdate(const std::vector<CString>& fields, const CString& altLocation);
+
+  CWnd* m_parent;
+  bool m_shown = false;
   CString m_installer;
+  char* m_installerOut;
+  char* m_lastAnnouncement;
 };
+
+// Dotted version numbers compared field by field: below zero when a is older.
+int CompareVersions(const CString& a, const CString& b);
+// A file name the update list may give: letters, digits, '.', '-', '_', no
+// leading dot.
+bool BareFileName(const CString& name);
+// Minutes to download sizeKb kilobytes over a 56K line.
+int DialUpMinutes(int sizeKb);
 
 // Tells the user once every three months at most that the running program
 // is three months old or more, and offers the address. lastReminder (9

@@ -44,6 +44,8 @@ protected:
     SembrixDownloaded = false;
     for (const char* name : {"Preferences.zel", "QV4.ini", "background.html"})
       std::remove(JoinPath(TestHome(), name));
+    // A start's update check must never reach the maker's server: a closed loopback port answers at once.
+    WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=https://localhost:1\n");
     static int serial = 0;
     data = MakeTempFolder(("frame-data-" + std::to_string(++serial)).c_str());
   }

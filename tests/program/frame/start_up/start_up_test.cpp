@@ -15,12 +15,15 @@
 #include "library/foundation/private_files.h"
 #include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
+#include "library/services/update_available_dlg.h"
+#include "library/services/update_check.h"
 #include "platform/msgbox.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/recharter_info.h"
 #include "program/scouts/unit_general_info_dlg.h"
+#include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 
 namespace {
@@ -210,6 +213,28 @@ TEST_F(StartUpTest, CtrlHeldTurnsTheUpdateCheckOff) {
   CPreferences stored;
   ASSERT_TRUE(stored.Read(TestHome()));
   EXPECT_EQ(stored.CheckForUpdates, 0);
+}
+
+// The start asks the update server; a downloaded update ends the program
+// without starting the installer.
+TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
+  if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
+  CUpdateServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.Serve("version.txt", std::string(QV_PRODUCT_NAME) + ",999.0,setup.exe,10,details.txt,\n"));
+  ASSERT_TRUE(server.Serve("setup.exe", "installer"));
+  UsePassword("kelpo");
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  QueueMessageBoxAnswer(IDNO);  // no backup first
+  QueueMessageBoxAnswer(IDOK);
+  RunUntilItCloses();
+  EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/updates/version.txt", "/updates/setup.exe"}));
+  EXPECT_EQ(ReadBytes(JoinPath(CCheckUpdate::TempFolder(), "setup.exe")), "installer");
+  EXPECT_TRUE(RecordedShellOpens().empty());
+  CPreferences stored;
+  ASSERT_TRUE(stored.Read(TestHome()));
+  EXPECT_STREQ(stored.UpdateFileName, "999.0");
+  EraseFolder(CCheckUpdate::TempFolder());
 }
 
 // What the unit lacks leaves the menus: found by command, wherever they are.

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "library/foundation/data_file.h"
+#include "library/foundation/date8.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/note_dialog.h"
+#include "library/foundation/program_info.h"
+#include "library/services/sembrix.h"
+#include "library/services/update_available_dlg.h"
+#include "library/services/update_check.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "tests/library/services/update_check/update_server.h"
+
+namespace {
+
+const char kAnnouncementQuestion[] =
+    "There is an important announcement from Quorvane Software. Would you like to view this announcement at this "
+    "time?";
+
+// Our version 4.9, the update server a TLS web server on loopback serving a
+// fresh folder under the test authority's "localhost" certificate.
+class UpdateCheck : public testing::Test {
+protected:
+  void SetUp() override {
+    if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
+    std::strcpy(FileDir[0], TestHome());
+    SetVersionStringData("ProductVersion", "4.9");
+    SetVersionStringData("InternalName", "Quorvane");
+    EraseFolder(CCheckUpdate::TempFolder());
+    ASSERT_TRUE(m_server.Start());
+    RecordedMessageBoxes().clear();
+    RecordedShellOpens().clear();
+  }
+  void TearDown() override {
+    SetVersionStringData("ProductVersion", QV_VERSION);
+    SetVersionStringData("InternalName", QV_PRODUCT_NAME);
+    unlink(JoinPath(TestHome(), "builtin_settings.txt"));
+    EraseFolder(CCheckUpdate::TempFolder());
+  }
+  static void PointAt(const std::string& server) { ASSERT_TRUE(CUpdateServer::PointAt(server)); }
+  void Serve(const char* name, const std::string& bytes) { ASSERT_TRUE(m_server.Serve(name, bytes)); }
+  std::vector<std::string> Requests() const { return m_server.Requests(); }
+  static CString Downloaded(const char* name) { return JoinPath(CCheckUpdate::TempFolder(), name); }
+  bool Check(const char* altLocation = "") {
+    CCheckUpdate update(nullptr, m_version, m_announcement, false);
+    return update.CheckForUpdate(altLocation);
+  }
+  CUpdateServer m_server;
+  char m_version[CCheckUpdate::kVersionSize + 4] = {};
+  char m_announcement[CCheckUpdate::kAnnouncementSize] = {};
+};
+
+TEST(UpdateVersions, CompareAsDottedNumbers) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;
+  } cases[] = {{"4.9", "4.10", -1}, {"4.10", "4.9", 1}, {"4.9", "4.9", 0},   {"4.9", "4.9.1", -1},
+               {"5", "4.99", 1},    {"4.9a", "4.9b", -1}, {"10.0", "9.9", 1}, {"", "1", -1}};
+  for (const Case& c : cases) {
+    const int got = CompareVersions(c.a, c.b);
+    EXPECT_EQ((got > 0) - (got < 0), c.order) << c.a << " vs " << c.b;
+  }
+}
+
+TEST(UpdateVersions, OnlyBareNamesAndTheDialUpEstimate) {
+  for (const char* good : {"setup.exe", "Quorvane-4.10_setup.exe", "news.txt"}) EXPECT_TRUE(BareFileName(good)) << good;
+  for (const char* bad : {"../x", "a/b", ".hidden", "", "a b", "a\\b", "..", "x:y"}) EXPECT_FALSE(BareFileName(bad)) << bad;
+  EXPECT_EQ(DialUpMinutes(1000), 5);
+  EXPECT_EQ(DialUpMinutes(187), 0);
+  EXPECT_EQ(DialUpMinutes(188), 1);
+}
+
+TEST_F(UpdateCheck, ListsThatOfferNothingAskNothing) {
+  const struct {
+    const char* name;
+    const char* list;
+  } cases[] = {
+      {"no line for us", "Other,5.0,setup.exe,1000,details.txt,\r\n"},
+      {"equal versions", "Quorvane,4.9,setup.exe,1000,details.txt,\r\n"},
+      {"older version", "Quorvane,4.8.9,setup.exe,1000,details.txt,\r\n"},
+      {"only the first line for us counts", "Quorvane,4.9,setup.exe,1,d.txt,\nQuorvane,9.0,setup.exe,1,d.txt,\n"},
+      {"installer outside the folder", "Quorvane,5.0,../x,1000,details.txt,\n"},
+      {"details outside the folder", "Quorvane,5.0,setup.exe,1000,/etc/passwd,\n"},
+      {"announcement outside the folder", "Quorvane,4.9,setup.exe,1000,details.txt,../x\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Serve("version.txt", c.list);
+    RecordedMessageBoxes().clear();
+    EXPECT_FALSE(Check());
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_EQ(m_version[0], '\0');
+  }
+  for (const std::string& request : Requests()) EXPECT_EQ(request, "/updates/version.txt");
+}
+
+TEST_F(UpdateCheck, AnAnnouncementIsOfferedUntilTheUserTicksTheBox) {
+  Serve("version.txt", "Quorvane,4.9,setup.exe,10,details.txt,news-2.txt\n");
+  Serve("news-2.txt", "Camp is moved to June.\n");
+  std::strcpy(m_announcement, "NEWS-1.TXT");
+  // Declined, then viewed without the box: offered again both times.
+  QueueMessageBoxAnswer(IDNO);
+  EXPECT_FALSE(Check());
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CNote::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  EXPECT_FALSE(Check());
+  EXPECT_STREQ(m_announcement, "NEWS-1.TXT");
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CNote::IDD, [](CHeadlessUser& user) {
+    CString text;
+    user.Window()->GetDlgItemText(CNote::IDC_TEXT, text);
+    EXPECT_EQ(text, "Camp is moved to June.\r\n");
+    user.Click(CNote::IDC_DONT_DISPLAY);
+    user.Click(IDOK);
+  });
+  EXPECT_FALSE(Check());
+  EXPECT_STREQ(m_announcement, "news-2.txt");
+  // The same name in other letter case is not offered.
+  std::strcpy(m_announcement, "NEWS-2.TXT");
+  EXPECT_FALSE(Check());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 3u);
+  for (const MessageBoxRecord& box : RecordedMessageBoxes()) {
+    EXPECT_EQ(box.text, kAnnouncementQuestion);
+    EXPECT_EQ(box.caption, "Important Announcement");
+  }
+}
+
+TEST_F(UpdateCheck, AMissingAnnouncementIsReported) {
+  Serve("version.txt", "Quorvane,4.9,setup.exe,10,details.txt,gone.txt\n");
+  QueueMessageBoxAnswer(IDYES);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(Check());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
+  EXPECT_EQ(RecordedMessageBoxes()[1].text, "Unable to download file: gone.txt");
+  EXPECT_EQ(m_announcement[0], '\0');
+}
+
+TEST_F(UpdateCheck, DetailsAnyNumberOfTimesThenTheDownloadWithItsNotes) {
+  const std::string installer = std::string("MZ\0\x01\xff installer bytes\r\n", 23);
+  Serve("version.txt", "Other,9.9,x.exe,1,y.txt,\nQuorvane,4.10.123456789,Setup_4.10.exe,1000,details.txt,\n");
+  Serve("details.txt", "Faster reports.\n");
+  Serve("Setup_4.10.exe", installer);
+  CString offered;
+  ExpectDialog(CUpdateAvailable::IDD, [&](CHeadlessUser& user) {
+    user.Window()->GetDlgItemText(CUpdateAvailable::IDC_TEXT, offered);
+    user.Click(CUpdateAvailable::IDC_VIEW_DETAILS);
+  });
+  for (int i = 0; i < 2; ++i) {
+    ExpectDialog(CNote::IDD, [](CHeadlessUser& user) {
+      EXPECT_EQ(user.Window()->GetDlgItem(CNote::IDC_DONT_DISPLAY)->IsWindowVisible(), FALSE);
+      user.Click(IDOK);
+    });
+    ExpectDialog(CUpdateAvailable::IDD, [i](CHeadlessUser& user) {
+      user.Click(i == 0 ? CUpdateAvailable::IDC_VIEW_DETAILS : IDOK);
+    });
+  }
+  std::memset(m_version + CCheckUpdate::kVersionSize, 'G', 3);
+  CCheckUpdate update(nullptr, m_version, m_announcement, false);
+  ASSERT_TRUE(update.CheckForUpdate("/home/leader/mail"));
+  EXPECT_NE(offered.Find("\tDial Up (56K):  5 minutes\n"), -1) << offered.GetString();
+  EXPECT_EQ(offered.Find("There is currently an update available for "), 0);
+  // The new version, cut to the buffer; nothing written past it.
+  EXPECT_STREQ(m_version, "4.10.1234");
+  EXPECT_EQ(std::string(m_version + CCheckUpdate::kVersionSize, 3), "GGG");
+  EXPECT_EQ(ReadBytes(Downloaded("Setup_4.10.exe")), installer);
+  EXPECT_EQ(ReadBytes(Downloaded("UpdateLocation.txt")), std::string(FileDir[0]));
+  EXPECT_EQ(ReadBytes(Downloaded("AltLocation.txt")), "/home/leader/mail");
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"/updates/version.txt", "/updates/details.txt",
+                                                  "/updates/details.txt", "/updates/Setup_4.10.exe"}));
+  // The downloaded installer is never started: the user is told where it is.
+  QueueMessageBoxAnswer(IDOK);
+  update.InstallUpdate();
+  EXPECT_TRUE(RecordedShellOpens().empty());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_NE(RecordedMessageBoxes()[0].text.Find(Downloaded("Setup_4.10.exe")), -1);
+}
+
+TEST_F(UpdateCheck, CancelOrAFailedDownloadLeavesNothingReady) {
+  Serve("version.txt", "Quorvane,4.10,setup.exe,1000,details.txt,\n");
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  EXPECT_FALSE(Check());
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  EXPECT_FALSE(Check("/home/leader/mail"));  // setup.exe is not on the server
+  EXPECT_EQ(m_version[0], '\0');
+  EXPECT_NE(access(Downloaded("setup.exe"), F_OK), 0);
+  EXPECT_NE(access(Downloaded("AltLocation.txt"), F_OK), 0);
+  Serve("setup.exe", "x");
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  EXPECT_TRUE(Check());
+  EXPECT_NE(access(Downloaded("AltLocation.txt"), F_OK), 0);
+  EXPECT_EQ(ReadBytes(Downloaded("UpdateLocation.txt")), std::string(FileDir[0]));
+}
+
+TEST_F(UpdateCheck, ServersThatCannotBeTrustedOrReachedStaySilent) {
+  Serve("version.txt", "Quorvane,5.0,setup.exe,1000,details.txt,news.txt\n");
+  const std::string port = std::to_string(m_server.Port());
+  const std::string unreachable = "https://localhost:" + std::to_string(FreeLoopbackPort());
+  for (const std::string& server : {"https://127.0.0.1:" + port, "http://localhost:" + port, unreachable}) {
+    SCOPED_TRACE(server);
+    PointAt(server);
+    EXPECT_FALSE(Check());
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    EXPECT_NE(access(Downloaded("version.txt"), F_OK), 0);
+  }
+  // A certificate of an authority we do not trust.
+  PointAt("https://localhost:" + port);
+  SetSembrixCertificateFile("/dev/null");
+  EXPECT_FALSE(Check());
+  EXPECT_TRUE(Requests().empty());
+}
+
+// The program file's age against the test clock.
+TEST(ProgramAge, RemindsOnlyWhenProgramAndLastReminderAreThreeMonthsOld) {
+  struct stat status = {};
+  ASSERT_EQ(stat(ExecutablePath(), &status), 0);
+  std::tm built = {};
+  localtime_r(&status.st_mtime, &built);
+  char programDate[9];
+  std::strftime(programDate, sizeof programDate, "%Y%m%d", &built);
+  constexpr std::time_t kDay = 24 * 60 * 60;
+  const struct {
+    const char* name;
+    int daysOld;
+    const char* reminder;  // "" for none yet, "program" for the program's date
+    bool asked;
+  } cases[] = {
+      {"two months, no reminder yet", 62, "", false},
+      {"four months, no reminder yet", 124, "", true},
+      {"four months, reminded last month", 124, "recent", false},
+      {"four months, reminded at its date", 124, "program", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetTestClock(status.st_mtime + c.daysOld * kDay);
+    char reminder[9] = {};
+    if (std::strcmp(c.reminder, "recent") == 0)
+      std::strcpy(reminder, GetTodaysDate(false).Left(6) + "01");
+    else if (std::strcmp(c.reminder, "program") == 0)
+      std::strcpy(reminder, programDate);
+    const std::string before = reminder;
+    RecordedMessageBoxes().clear();
+    RecordedShellOpens().clear();
+    if (c.asked) QueueMessageBoxAnswer(IDYES);
+    CheckProgramDate(reminder, "https://example.org/updates.html");
+    ASSERT_EQ(RecordedMessageBoxes().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(RecordedMessageBoxes()[0].caption, "New Version");
+      EXPECT_NE(RecordedMessageBoxes()[0].text.Find("(https://example.org/updates.html)"), -1);
+      EXPECT_EQ(RecordedShellOpens().size(), 1u);
+      EXPECT_EQ(std::string(reminder), std::string(GetTodaysDate(false)));
+    } else {
+      EXPECT_EQ(std::string(reminder), before.empty() ? std::string(programDate) : before);
+    }
+  }
+  ClearTestClock();
+}
+
+}  // namespace

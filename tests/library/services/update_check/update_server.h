@@ -1,0 +1,63 @@
+// The update checks' peer: Python's http.server over TLS on 127.0.0.1 under
+// the test authority's "localhost" certificate, serving "/updates" from a
+// fresh folder and logging each requested path; the update server setting
+// pointed at it and the authority trusted.
+#pragma once
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "library/services/sembrix.h"
+#include "platform/files.h"
+#include "tests/support/loopback_peer.h"
+#include "tests/support/test_authority.h"
+#include "tests/support/test_support.h"
+
+class CUpdateServer {
+public:
+  static constexpr const char* kPython = "/usr/bin/python3";
+  static bool Available() {
+    static const bool there = access(kPython, X_OK) == 0 && RunProgram({"openssl", "version"}) == 0 &&
+                              !TestAuthority().ca.IsEmpty();
+    return there;
+  }
+  static const char* Hint() { return "the update server needs python3 and openssl (scripts/setup.sh)"; }
+
+  ~CUpdateServer() {
+    m_peer.Stop();
+    SetSembrixCertificateFile("");
+  }
+  bool Start() {
+    const CString folder = MakeTempFolder("update_server");
+    m_updates = JoinPath(folder, "updates");
+    m_requests = JoinPath(folder, "requests.txt");
+    if (mkdir(m_updates, 0700) != 0) return false;
+    if (!m_peer.Start({QV_SOURCE_DIR "/tests/library/services/update_check/https_server.py", "--port", "{port}",
+                       "--root", std::string(folder), "--cert", std::string(TestAuthority().certificate), "--key",
+                       std::string(TestAuthority().key), "--requests", std::string(m_requests)}))
+      return false;
+    SetSembrixCertificateFile(TestAuthority().ca);
+    return PointAt("https://localhost:" + std::to_string(Port()));
+  }
+  int Port() const { return m_peer.Port(); }
+  // Sets the update server the program uses.
+  static bool PointAt(const std::string& server) {
+    return WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=" + server + "\n");
+  }
+  bool Serve(const char* name, const std::string& bytes) const { return WriteBytes(JoinPath(m_updates, name), bytes); }
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> lines;
+    const std::string text = ReadBytes(m_requests);
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+      end = text.find('\n', start);
+      lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+  }
+
+private:
+  CLoopbackPeer m_peer{kPython, Hint()};
+  CString m_updates, m_requests;
+};
