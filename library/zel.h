@@ -99,4 +99,5 @@
 #include "library/services/sembrix_dialogs.h"
 #include "library/services/smtp_mail.h"
 #include "library/services/smtp_session.h"
+#include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
