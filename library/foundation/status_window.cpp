@@ -26,3 +26,11 @@ void CStatus::Close() {
   ShowWindow(SW_HIDE);
   DestroyWindow();
 }
+
+void CloseStatusWindow(CDialog& window, CWnd* parent, bool& shown) {
+  if (shown && IsWindow(window.m_hWnd)) window.DestroyWindow();
+  shown = false;
+  if (!parent) return;
+  parent->BringWindowToTop();
+  parent->EnableWindow(TRUE);
+}

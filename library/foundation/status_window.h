@@ -21,3 +21,7 @@ public:
 protected:
   BOOL OnInitDialog() override;
 };
+
+// Closes a client's own status window if it is shown and gives its parent
+// back its input (the service clients' windows over a blocking transfer).
+void CloseStatusWindow(CDialog& window, CWnd* parent, bool& shown);

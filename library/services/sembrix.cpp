@@ -14,6 +14,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
+#include "library/foundation/status_window.h"
 #include "library/foundation/text_scrambling.h"
 
 namespace {
@@ -137,14 +138,7 @@ void CSembrix::DisplayStatus() {
   m_bShown = true;
 }
 
-void CSembrix::HideStatus() {
-  if (m_bShown && IsWindow(m_hWnd)) DestroyWindow();
-  m_bShown = false;
-  if (m_pParent) {
-    m_pParent->BringWindowToTop();
-    m_pParent->EnableWindow(TRUE);
-  }
-}
+void CSembrix::HideStatus() { CloseStatusWindow(*this, m_pParent, m_bShown); }
 
 void CSembrix::SetStatus(CString first, CString second) {
   if (!m_bShown) return;

@@ -11,6 +11,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/status_window.h"
 #include "library/foundation/time_functions.h"
 #include "library/foundation/window_layout.h"
 #include "library/services/mime_message.h"
@@ -203,14 +204,7 @@ void CSMTPMail::DisplayStatus() {
   if (!m_LogPath.IsEmpty()) SetWindowLocation(this, 4, 2);
 }
 
-void CSMTPMail::HideStatus() {
-  if (m_bShown && IsWindow(m_hWnd)) DestroyWindow();
-  m_bShown = false;
-  if (m_pParent) {
-    m_pParent->BringWindowToTop();
-    m_pParent->EnableWindow(TRUE);
-  }
-}
+void CSMTPMail::HideStatus() { CloseStatusWindow(*this, m_pParent, m_bShown); }
 
 void CSMTPMail::SetStatus(CString text) {
   if (text.IsEmpty()) {

@@ -20,6 +20,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/status_window.h"
 #include "library/services/sembrix.h"
 #include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
@@ -175,13 +176,7 @@ void CCheckUpdate::DisplayStatus() {
 }
 
 void CCheckUpdate::HideStatus() {
-  if (!m_shown) return;
-  if (IsWindow(m_hWnd)) DestroyWindow();
-  m_shown = false;
-  if (m_parent) {
-    m_parent->BringWindowToTop();
-    m_parent->EnableWindow(TRUE);
-  }
+  if (m_shown) CloseStatusWindow(*this, m_parent, m_shown);
 }
 
 void CCheckUpdate::SetStatus(CString first, CString second) {
