@@ -91,6 +91,7 @@
 #include "program/reports/advancement/rep_board_of_review_dlg.h"
 #include "program/reports/members/rep_scout_personal_data_dlg.h"
 #include "program/reports/general/rep_permission_form.h"
+#include "program/reports/general/blank_forms.h"
 #include "program/reports/report_dialogs.h"
 #include "program/reports/report_start.h"
 
@@ -279,12 +280,12 @@ const MENU_COMMAND kReportCommands[] = {
     {32926, kAnyData, nullptr, nullptr},  // Adults
     {32927, kAnyData, nullptr, nullptr},  // Scouts
     // Forms
-    {32865, kAnyData, nullptr, nullptr},                 // Adult Personal Data (builder)
-    {32866, kAnyData, nullptr, nullptr},                 // Individual History (builder)
-    {32867, kAnyData, nullptr, nullptr},                 // MBC Personal Data (builder)
-    {32868, kAnyData, nullptr, nullptr},                 // POC Personal Data (builder)
+    {32865, kAnyData, nullptr, DirectReport<32865, PrintAdultDataForm>},    // Adult Personal Data
+    {32866, kAnyData, nullptr, DirectReport<32866, PrintHistoryDataForm>},  // Individual History
+    {32867, kAnyData, nullptr, DirectReport<32867, PrintMBCDataForm>},      // MBC Personal Data
+    {32868, kAnyData, nullptr, DirectReport<32868, PrintPOCDataForm>},      // POC Personal Data
     {32869, kAnyData, PermissionFormAccepted, ReportDialog<CRepPermissionForm>},  // Permission Forms (no activity)
-    {32870, kAnyData, nullptr, nullptr},                 // Scout Personal Data (builder)
+    {32870, kAnyData, nullptr, DirectReport<32870, PrintScoutDataForm>},  // Scout Personal Data
     // Other
     {32957, kAnyData, nullptr, ReportDialog<CRepAdultSystemDefinitions>},  // Adult System Definitions
     {32876, kAnyData, nullptr, DirectReport<32876, BuildBookInventoryReport>},  // MB Book Worksheet

@@ -1,5 +1,7 @@
 #include "program/reports/members/list_entries.h"
 
+#include <utility>
+
 #include "library/reporting/list_columns.h"
 #include "program/records/record_text.h"
 
@@ -13,11 +15,16 @@ void CListEntries::PadTo(int count) {
 }
 
 bool PrintLists(const char* caption, int groups, bool keepGroups, std::vector<LIST_PRINT_COLUMN> columns) {
+  return PrintLists(caption, groups, keepGroups, keepGroups ? 1 : 0, std::move(columns));
+}
+
+bool PrintLists(const char* caption, int groups, bool keepGroups, int headingRows,
+                std::vector<LIST_PRINT_COLUMN> columns) {
   if (columns.empty() || columns[0].list->Count() == 0) return false;
   columns.resize(3, LIST_PRINT_COLUMN{nullptr, nullptr, 0});
   const auto data = [](const LIST_PRINT_COLUMN& c) { return c.list ? c.list->Data() : nullptr; };
   const auto size = [](const LIST_PRINT_COLUMN& c) { return c.list ? c.list->Size() : 0; };
-  return PrintListCols(caption, groups, keepGroups, keepGroups ? 1 : 0, columns[0].list->Count(), data(columns[0]),
+  return PrintListCols(caption, groups, keepGroups, headingRows, columns[0].list->Count(), data(columns[0]),
                        size(columns[0]), columns[0].head, columns[0].width, data(columns[1]), size(columns[1]),
                        columns[1].head, columns[1].width, data(columns[2]), size(columns[2]), columns[2].head,
                        columns[2].width) > 0;

@@ -29,3 +29,6 @@ struct LIST_PRINT_COLUMN {
   int width;
 };
 bool PrintLists(const char* caption, int groups, bool keepGroups, std::vector<LIST_PRINT_COLUMN> columns);
+// The same with group headings kept off the last headingRows rows of a column.
+bool PrintLists(const char* caption, int groups, bool keepGroups, int headingRows,
+                std::vector<LIST_PRINT_COLUMN> columns);

@@ -132,14 +132,14 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32866);  // Reports > Forms > Individual History
+    user.ChooseMenu(32900);  // File > Database Management/Passwords
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32865);  // Reports > Forms > Adult Personal Data
+    user.ChooseMenu(32777);  // File > Export > ASCII Delimited
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"Individual History\" is not available yet in this version of Quorvane.",
-                                   "Info: \"Adult Personal Data\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"Database Management/Passwords\" is not available yet in this version of Quorvane.",
+                                   "Info: \"ASCII Delimited\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

@@ -116,7 +116,7 @@ const std::map<UINT, int> kReportDialogs = {
     {33010, 3398}, {33011, 333}, {33012, 3400}, {33021, 3424}, {33022, 3422},
 };
 // Menu reports that go straight to the viewer.
-const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843};
+const std::set<UINT> kViewerReports = {32856, 32875, 32876, 32877, 32843, 32865, 32866, 32867, 32868, 32870};
 // The empty unit has no birthdays to list.
 const std::string kNoData = "Info: No data qualifies for this report.";
 
