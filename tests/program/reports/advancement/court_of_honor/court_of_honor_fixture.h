@@ -2,14 +2,21 @@
 // counselor with an ID), a special award and the Arrow of Light; Davis's
 // older ranks, his Eagle reported but not presented; Evans's palms earned
 // before he joined; the names the 4403 prints; last run ended 12/31/2023.
+// The administrator "chief" is logged in; "viewer" holds no area.
 #pragma once
+#include <cstring>
+
+#include "library/foundation/globals.h"
 #include "program/records/adult_data.h"
+#include "program/records/db_access.h"
 #include "program/records/oa_mos_fund.h"
+#include "program/records/parent_data.h"
 #include "program/records/recharter_info.h"
 #include "tests/program/reports/report_unit_fixture.h"
 
 class CourtOfHonorUnitTest : public ReportUnitTest {
  protected:
+  using CourtOfHonorBase = ReportUnitTest;
   void SetUp() override {
     ReportUnitTest::SetUp();
     ASSERT_TRUE(Varsity.Create() && Venture.Create() && SeaScout.Create() && ScoutOA.Create() && AdultOA.Create());
@@ -52,6 +59,48 @@ class CourtOfHonorUnitTest : public ReportUnitTest {
       if (slot == kStar) CopyText(ScoutData.Name.Suffix, "Jr.");
       ASSERT_TRUE(ScoutData.Write(slot));
     }
+    DBAccess.Reset();
+    DBAccess.SetPassword(0, "chief");
+    DBAccess.SetPassword(1, "viewer");
+    LogIn(0);
+  }
+  void TearDown() override {
+    DBAccess.Reset();
+    std::memset(Preferences.DataAccessPassword, 0, sizeof Preferences.DataAccessPassword);
+    CourtOfHonorBase::TearDown();
+  }
+  static void LogIn(int slot) {
+    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[slot], sizeof Preferences.DataAccessPassword);
   }
 
+  // What the council's files need: the unit record's items and, for every
+  // scout, grade, SSN and a family of his own with a home address and a
+  // first parent. The chartered organization's name holds a comma.
+  static void MakeScoutNetComplete() {
+    USTroop = 1;
+    CopyText(UnitInfo.District, "Blue Ridge");
+    CopyText(UnitInfo.County, "Albemarle");
+    CopyText(UnitInfo.CharterOrganization, "First Church, Inc");
+    CopyText(UnitInfo.ExpirationDate, "20241231");
+    SetAddress(UnitInfo.CharterAddress, "1 CHURCH ST.", "", "CHARLOTTESVILLE");
+    SetPhone(UnitInfo.CharterPhone, 0, "555-1212");
+    CopyText(UnitInfo.MeetingPlace, "Scout Hall");
+    SetAddress(UnitInfo.MeetingAddress, "2 Hall Road", "", "Charlottesville");
+    SetPhone(UnitInfo.MeetingPhone, 0, "555-3434");
+    ASSERT_TRUE(UnitInfo.Write());
+    ASSERT_TRUE(ParentData.Create());
+    for (int slot = 0; slot < kScouts; ++slot) {
+      ParentData.Reset();
+      SetAddress(ParentData.HomeAddress, "12 Elm St", "", "Charlottesville");
+      SetPhone(ParentData.HomePhone, 0, "555-1000");
+      EditScout(slot, [slot] {
+        SetPerson(ParentData.Parent[0], "John", ScoutData.Name.Last);
+        ScoutData.FamilyRecord = slot;
+        ScoutData.Relation[0] = 1;
+        CopyText(ScoutData.Grade, "8");
+        CopyText(ScoutData.SSN, slot == kStar ? "123-45-6780" : "111-11-1111");
+      });
+      ASSERT_TRUE(ParentData.Write(slot));
+    }
+  }
 };

@@ -37,6 +37,7 @@ class CourtOfHonorTest : public CourtOfHonorUnitTest {
       // The labels for the official cards follow the report in a run of their own.
       if (user.Checked(IDC_CARD_LABELS)) user.Click(IDC_CARD_LABELS);
       choose(user);
+      QueueMessageBoxAnswer(IDNO);  // the flags stay as they are
     });
   }
 };
@@ -163,6 +164,7 @@ TEST_F(CourtOfHonorTest, AnArchiveIsNeverSentToTheCouncil) {
 }
 
 TEST_F(CourtOfHonorTest, ChecksOfOkLeaveTheDialogOpenAndKeepNothing) {
+  MakeScoutNetComplete();
   Preferences.CourtOfHonor.ThreeCopies = 1;
   ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
     const auto refused = [&](const char* text) {
