@@ -4,6 +4,7 @@
 // before he joined; the names the 4403 prints; last run ended 12/31/2023.
 // The administrator "chief" is logged in; "viewer" holds no area.
 #pragma once
+#include <cstdio>
 #include <cstring>
 
 #include "library/foundation/globals.h"
@@ -19,7 +20,8 @@ class CourtOfHonorUnitTest : public ReportUnitTest {
   using CourtOfHonorBase = ReportUnitTest;
   void SetUp() override {
     ReportUnitTest::SetUp();
-    ASSERT_TRUE(Varsity.Create() && Venture.Create() && SeaScout.Create() && ScoutOA.Create() && AdultOA.Create());
+    ASSERT_TRUE(Varsity.Create() && Venture.Create() && SeaScout.Create() && ScoutOA.Create() && AdultOA.Create() &&
+                ParentData.Create());
     for (int slot = 0; slot < kScouts; ++slot)
       ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
     for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(AdultOA.Write(slot));
@@ -88,19 +90,55 @@ class CourtOfHonorUnitTest : public ReportUnitTest {
     SetAddress(UnitInfo.MeetingAddress, "2 Hall Road", "", "Charlottesville");
     SetPhone(UnitInfo.MeetingPhone, 0, "555-3434");
     ASSERT_TRUE(UnitInfo.Write());
-    ASSERT_TRUE(ParentData.Create());
-    for (int slot = 0; slot < kScouts; ++slot) {
-      ParentData.Reset();
-      SetAddress(ParentData.HomeAddress, "12 Elm St", "", "Charlottesville");
-      SetPhone(ParentData.HomePhone, 0, "555-1000");
-      EditScout(slot, [slot] {
-        SetPerson(ParentData.Parent[0], "John", ScoutData.Name.Last);
-        ScoutData.FamilyRecord = slot;
-        ScoutData.Relation[0] = 1;
-        CopyText(ScoutData.Grade, "8");
-        CopyText(ScoutData.SSN, slot == kStar ? "123-45-6780" : "111-11-1111");
-      });
-      ASSERT_TRUE(ParentData.Write(slot));
+    for (int slot = 0; slot < kScouts; ++slot)
+      EditScout(slot, [slot] { GiveFamily(slot, slot == kStar ? "123-45-6780" : "111-11-1111"); });
+  }
+
+  // The scout in ScoutData gets grade, SSN and a family record of his own
+  // (home address, phone and first parent).
+  static void GiveFamily(int slot, const char* ssn) {
+    ParentData.Reset();
+    SetAddress(ParentData.HomeAddress, "12 Elm St", "", "Charlottesville");
+    SetPhone(ParentData.HomePhone, 0, "555-1000");
+    SetPerson(ParentData.Parent[0], "John", ScoutData.Name.Last);
+    ASSERT_TRUE(ParentData.Write(slot));
+    ScoutData.FamilyRecord = slot;
+    ScoutData.Relation[0] = 1;
+    CopyText(ScoutData.Grade, "8");
+    CopyText(ScoutData.SSN, ssn);
+  }
+
+  // Reading an advancement record stores the dates that follow from it the
+  // first time: done for every scout, so a run's reads change no byte.
+  static void SettleAdvancement() {
+    for (int p = 1; p <= ScoutIndex.Listed(); ++p) ASSERT_TRUE(Advancement.Read(ScoutIndex.SlotAt(p)));
+  }
+
+  // Forty more scouts, complete for the council's files, with every badge
+  // place filled in the period: more awards than one report takes.
+  static void AddBusyScouts() {
+    for (int slot = kScouts; slot < kScouts + 40; ++slot) {
+      char last[12];
+      std::snprintf(last, sizeof last, "Zed%02d", slot);
+      ScoutData.Reset();
+      CopyText(ScoutData.Name.Last, last);
+      CopyText(ScoutData.Name.First, "Al");
+      CopyText(ScoutData.BirthDate, "20100101");
+      GiveFamily(slot, "");
+      ASSERT_TRUE(ScoutData.Write(slot));
+      Advancement.Reset();
+      // Never all the World Conservation badges, so reading says nothing.
+      int badge = 0;
+      for (int place = 0; place < BADGE_PLACES; ++place) {
+        do ++badge;
+        while (badge == 4 || badge == 7 || badge == 51 || badge == 106);
+        Advancement.BadgeNumber[place] = badge;
+        CopyText(Advancement.BadgeDate[place], "20240301");
+      }
+      ASSERT_TRUE(Advancement.Write(slot, CString(), true));
+      ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
+      ASSERT_GT(ScoutIndex.Add(last, "Al", "", "", false, slot), 0);
+      ScoutIndex.BoyScout[slot] = 1;
     }
   }
 };

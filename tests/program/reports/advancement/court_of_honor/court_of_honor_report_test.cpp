@@ -4,7 +4,6 @@
 // it keeps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -219,25 +218,9 @@ namespace {
 
 class CourtOfHonorLimitTest : public CourtOfHonorTest {
  protected:
-  // Forty more scouts with every badge place filled in the period: more
-  // awards than one report takes.
   void SetUp() override {
     CourtOfHonorTest::SetUp();
-    for (int slot = kScouts; slot < kScouts + 40; ++slot) {
-      ScoutData.Reset();
-      ASSERT_TRUE(ScoutData.Write(slot));
-      Advancement.Reset();
-      for (int place = 0; place < BADGE_PLACES; ++place) {
-        Advancement.BadgeNumber[place] = 1 + place;
-        CopyText(Advancement.BadgeDate[place], "20240301");
-      }
-      ASSERT_TRUE(Advancement.Write(slot, CString(), true));
-      ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
-      char last[12];
-      std::snprintf(last, sizeof last, "Zed%02d", slot);
-      ASSERT_GT(ScoutIndex.Add(last, "Al", "", "", false, slot), 0);
-      ScoutIndex.BoyScout[slot] = 1;
-    }
+    AddBusyScouts();
   }
 };
 
