@@ -314,6 +314,26 @@ TEST_F(CourtOfHonorRunTest, AFailedBuildClosesAndRemovesBothWorkFiles) {
   EXPECT_TRUE(FolderFiles(active) == before);
 }
 
+TEST_F(CourtOfHonorRunTest, ACouncilFileThatCannotBeMadeStopsTheRun) {
+  MakeScoutNetComplete();
+  ASSERT_TRUE(WriteBytes(TempFolder(), "a file where the work folder goes"));
+  const Files before = FolderFiles(active);
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    user.Type(kEndDate, "05/31/2024");
+    user.Type(kAwardsNeeded, "06/15/2024");
+    QueueMessageBoxAnswer(IDOK);
+    user.Click(IDOK);  // no viewer is expected
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                   {"Unable to create ScoutNET advancement file.", "Info"}}));
+  EXPECT_TRUE(FolderFiles(active) == before);
+  ASSERT_TRUE(CFile::Remove(TempFolder()));
+}
+
 TEST_F(CourtOfHonorRunTest, AnExportThatCannotBeMadeIsToldAndTheRunGoesOn) {
   ASSERT_TRUE(CreateFolder(JoinPath(program, "export.tmp")));  // a folder in its place
   Run(
