@@ -1,6 +1,5 @@
 #include "program/exchange/scoutnet_file.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -151,11 +150,6 @@ void WriteEmpty(int count) {
   for (int i = 0; i < count; ++i) WriteScoutNetField("", false);
 }
 
-template <size_t N>
-CString Field(const char (&field)[N]) {
-  return FieldText(field);
-}
-
 }  // namespace
 
 CString ScoutNetFileName(const char* prefix, int unitLevel, const CString& unitNumber) {
@@ -192,7 +186,7 @@ void WriteScoutNetZip(const CString& zip, bool last) { WriteScoutNetField(Keep(z
 void WriteScoutNetPhone(const PHONE_NUMBER& phone, bool last) {
   CString pieces[kPhonePieces];
   int count = 0;
-  const CString number = Field(phone.Number);
+  const CString number = FieldText(phone.Number);
   for (int i = 0; i < number.GetLength(); ++i) {
     if (std::strchr("-./ ", number[i])) {
       if (!pieces[count].IsEmpty() && count + 1 < kPhonePieces) ++count;
@@ -202,7 +196,7 @@ void WriteScoutNetPhone(const PHONE_NUMBER& phone, bool last) {
   }
   CString line;
   for (int i = 1; i < kPhonePieces; ++i) line += pieces[i];
-  const CString fields[] = {Field(phone.AreaCode), pieces[0], line, Field(phone.Extension)};
+  const CString fields[] = {FieldText(phone.AreaCode), pieces[0], line, FieldText(phone.Extension)};
   if (!USTroop) WriteEmpty(4);
   for (int i = 0; i < 4; ++i) WriteScoutNetField(fields[i], last && !USTroop && i == 3);
   if (!USTroop) return;
@@ -270,7 +264,7 @@ void NormalizeScoutNetAddress(ADDRESS& address) {
   NormalizeAddressField(address.Line1);
   NormalizeAddressField(address.Line2);
   NormalizeAddressField(address.City);
-  const CString city = Field(address.City);
+  const CString city = FieldText(address.City);
   for (const char* military : {"apo", "apo ae", "apo ap", "apo aa"})
     if (SameText(city, military)) CopyText(address.Country, "US");
 }
@@ -279,7 +273,7 @@ CString ScoutNetAdvancementCode(const CString& award) {
   for (const auto& entry : kAdvancementCodes)
     if (SameText(award, entry.name)) return entry.code;
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    CString name = Field(AdvancementDefinitions.BadgeName[badge]);
+    CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
     name.TrimRight("*#");
     if (name.IsEmpty() || !SameText(award, name)) continue;
     CString code;
@@ -291,11 +285,11 @@ CString ScoutNetAdvancementCode(const CString& award) {
 
 void WriteScoutNetHeader(const char* kind) {
   ScoutNetRecordCount = 0;
-  CString time = Field(ScoutNetTime);
+  CString time = FieldText(ScoutNetTime);
   time.Remove(':');
   BeginRecord("001");
   WriteScoutNetField(kind, false);
-  WriteScoutNetField(Field(ScoutNetDate), false);
+  WriteScoutNetField(FieldText(ScoutNetDate), false);
   WriteScoutNetField(time, false);
   WriteScoutNetField("Quorvane KE", false);
   WriteScoutNetField("02.00", true);
@@ -312,28 +306,28 @@ void WriteScoutNetAdvancementUnit() {
   NormalizeScoutNetName(leader);
   NormalizeScoutNetAddress(home);
   BeginRecord("020");
-  WriteScoutNetField(Field(AdvancementDefinitions.UnitWord[level]), false);
-  WriteScoutNetField(Field(RecharterInfo.UnitNumber), false);
-  WriteScoutNetField(Field(UnitInfo.ExpirationDate).Left(6), false);
-  WriteScoutNetField(Field(UnitInfo.District), false);
-  WriteScoutNetField(Field(charter.City), false);
-  WriteScoutNetField(Field(charter.State), false);
-  WriteScoutNetZip(Field(charter.Zip), false);
-  WriteScoutNetField(Field(UnitInfo.CharterOrganization), false);
-  WriteScoutNetField(Field(leader.First), false);
-  WriteScoutNetField(Field(leader.Middle), false);
-  WriteScoutNetField(Field(leader.Last), false);
-  WriteScoutNetField(Field(home.Line1), false);
-  WriteScoutNetField(Field(home.Line2), false);
+  WriteScoutNetField(FieldText(AdvancementDefinitions.UnitWord[level]), false);
+  WriteScoutNetField(FieldText(RecharterInfo.UnitNumber), false);
+  WriteScoutNetField(FieldText(UnitInfo.ExpirationDate).Left(6), false);
+  WriteScoutNetField(FieldText(UnitInfo.District), false);
+  WriteScoutNetField(FieldText(charter.City), false);
+  WriteScoutNetField(FieldText(charter.State), false);
+  WriteScoutNetZip(FieldText(charter.Zip), false);
+  WriteScoutNetField(FieldText(UnitInfo.CharterOrganization), false);
+  WriteScoutNetField(FieldText(leader.First), false);
+  WriteScoutNetField(FieldText(leader.Middle), false);
+  WriteScoutNetField(FieldText(leader.Last), false);
+  WriteScoutNetField(FieldText(home.Line1), false);
+  WriteScoutNetField(FieldText(home.Line2), false);
   WriteEmpty(2);
-  WriteScoutNetField(Field(home.City), false);
-  WriteScoutNetField(Field(home.State), false);
-  WriteScoutNetZip(Field(home.Zip), false);
-  WriteScoutNetField(Field(home.Country), false);
+  WriteScoutNetField(FieldText(home.City), false);
+  WriteScoutNetField(FieldText(home.State), false);
+  WriteScoutNetZip(FieldText(home.Zip), false);
+  WriteScoutNetField(FieldText(home.Country), false);
   WriteScoutNetPhone(AdultData.Phone[0], false);
-  WriteScoutNetField(Field(ScoutNetDate), false);
-  WriteScoutNetField(Field(RecharterInfo.AwardsNeededDate), false);
-  WriteScoutNetField(Field(RecharterInfo.BoardOfReviewDate), true);
+  WriteScoutNetField(FieldText(ScoutNetDate), false);
+  WriteScoutNetField(FieldText(RecharterInfo.AwardsNeededDate), false);
+  WriteScoutNetField(FieldText(RecharterInfo.BoardOfReviewDate), true);
 }
 
 void WriteScoutNetAdvancement(const CString& award, const CString& date) {
@@ -343,9 +337,9 @@ void WriteScoutNetAdvancement(const CString& award, const CString& date) {
   FULL_NAME name = ScoutData.Name;
   NormalizeScoutNetName(name);
   BeginRecord("021");
-  WriteScoutNetField(Field(name.First), false);
-  WriteScoutNetField(Field(name.Middle), false);
-  WriteScoutNetField(Field(name.Last), false);
+  WriteScoutNetField(FieldText(name.First), false);
+  WriteScoutNetField(FieldText(name.Middle), false);
+  WriteScoutNetField(FieldText(name.Last), false);
   WriteScoutNetField(GetScoutDOB(nullptr, true), false);
   WriteScoutNetSSN(GetScoutSSN(nullptr, true), false);
   WriteScoutNetField(date, false);

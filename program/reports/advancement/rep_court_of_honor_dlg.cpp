@@ -432,6 +432,29 @@ void SaveExport(CExportWork& work, CWnd* parent) {
   if (!CopyFileTo(work.Path(), target)) Message("Unable to create export file.", "Info");
 }
 
+constexpr const char* kNoCouncilFile = "Unable to create ScoutNET advancement file.";
+
+// The council's advancement file begun: its header and unit records. False
+// after telling the user.
+bool BeginCouncilFile(CScoutNetOutput& file, const CString& unitNumber) {
+  if (!file.Open(ScoutNetFileName("ADV", RecharterInfo.UnitLevel, unitNumber))) {
+    Message(kNoCouncilFile, "Info");
+    return false;
+  }
+  WriteScoutNetHeader("A");
+  WriteScoutNetAdvancementUnit();
+  return true;
+}
+
+// The trailer after the build's "021" records; false, after telling the
+// user, when the file could not be written whole.
+bool EndCouncilFile(CScoutNetOutput& file) {
+  WriteScoutNetTrailer();
+  if (file.Close()) return true;
+  Message(kNoCouncilFile, "Info");
+  return false;
+}
+
 }  // namespace
 
 void CRepCourtOfHonor::OnOK() {
@@ -447,14 +470,7 @@ void CRepCourtOfHonor::OnOK() {
   CopyText(RecharterInfo.AwardsNeededDate, m_awardsNeeded);
   CopyText(RecharterInfo.BoardOfReviewDate, m_boardOfReview);
   auto scoutNetFile = std::make_unique<CScoutNetOutput>();
-  if (scoutNet) {
-    if (!scoutNetFile->Open(ScoutNetFileName("ADV", RecharterInfo.UnitLevel, m_unitNumber))) {
-      Message("Unable to create ScoutNET advancement file.", "Info");
-      return;
-    }
-    WriteScoutNetHeader("A");
-    WriteScoutNetAdvancementUnit();
-  }
+  if (scoutNet && !BeginCouncilFile(*scoutNetFile, m_unitNumber)) return;
   CExportWork exportWork;
   if (m_export && !exportWork.Open()) Message("Unable to create export file.", "Info");
   COH_CHOICES choices = Choices();
@@ -463,12 +479,7 @@ void CRepCourtOfHonor::OnOK() {
     ReportNotShown();
     return;
   }
-  bool fileWritten = false;
-  if (scoutNet) {
-    WriteScoutNetTrailer();
-    fileWritten = scoutNetFile->Close();
-    if (!fileWritten) Message("Unable to create ScoutNET advancement file.", "Info");
-  }
+  const bool fileWritten = scoutNet && EndCouncilFile(*scoutNetFile);
   SaveCourtOfHonorOptions();
   typed.Store();
   ShowReport(0, true);
