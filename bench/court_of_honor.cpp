@@ -3,8 +3,16 @@
 // in three copies, beside what it must stay under by half again: collecting
 // the same awards (the records read and each award qualified) in the same
 // run. "awards" counts what the report recorded (at most the 5,000 limit).
+// The update pass over the same awards (Court of Honor and 4403 chosen, so
+// every listed award is reported and presented) must stay under twice the
+// report: "records_written" counts the records it wrote, "most_writes" the
+// most writes of one record (1: each record touched is written once).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "bench/kept_files.h"
+#include "bench/record_reads.h"
 #include "bench/unit_sample/sample_folder.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
@@ -17,8 +25,13 @@
 
 namespace {
 
+// The files the update pass writes besides the advancement records.
+constexpr const char* kFlagFiles[] = {"Varsity.qv4", "Venture.qv4", "SeaScout.qv4", "AdultData.qv4"};
+
 const CSampleUnitFolder& Unit() {
   static CSampleUnitFolder unit("court-of-honor", "Advancement.qv4");
+  static const bool kept = (KeepFiles(kFlagFiles), true);
+  (void)kept;
   return unit;
 }
 
@@ -58,6 +71,38 @@ void BM_CourtOfHonorReport(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_CourtOfHonorReport)->Unit(benchmark::kMillisecond);
+
+void BM_CourtOfHonorUpdatePass(benchmark::State& state) {
+  const CSampleUnitFolder& unit = Unit();
+  ScoutFilter.Reset(false);
+  AdultFilter.Reset(false);
+  COH_TABLES tables;
+  int mostWrites = 0;
+  size_t written = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    unit.Restore();
+    PutBackFiles(kFlagFiles);
+    recordWrites.clear();
+    counting = true;
+    state.ResumeTiming();
+    COH_CHOICES choices;
+    choices.period = WholePeriod();
+    choices.period.updatePass = true;
+    choices.byAward = true;
+    choices.includeTraining = choices.includeOA = choices.includeServiceStars = false;
+    benchmark::DoNotOptimize(BuildCourtOfHonorReport(choices, tables));
+    state.PauseTiming();
+    counting = false;
+    written = recordWrites.size();
+    for (const auto& [record, writes] : recordWrites) mostWrites = std::max(mostWrites, writes);
+    state.ResumeTiming();
+  }
+  state.counters["awards"] = static_cast<double>(tables.rows.size());
+  state.counters["records_written"] = static_cast<double>(written);
+  state.counters["most_writes"] = mostWrites;
+}
+BENCHMARK(BM_CourtOfHonorUpdatePass)->Unit(benchmark::kMillisecond);
 
 // The records the report reads and the qualification of each dated award.
 void BM_CollectAwards(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // Counts the reads of each record of the data files while a benchmark
-// runs ("most_reads"): the data files are opened and read by the shared
-// library, whose calls come here first. Include it in one file of a
-// benchmark only.
+// runs ("most_reads"), and the writes (recordWrites): the data files are
+// opened, read and written by the shared library, whose calls come here
+// first. Include it in one file of a benchmark only.
 #pragma once
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -18,6 +18,7 @@ namespace {
 bool counting = false;
 std::map<FILE*, std::string> openFiles;
 std::map<std::pair<std::string, long>, int> recordReads;
+std::map<std::pair<std::string, long>, int> recordWrites;
 
 template <typename F>
 F Real(const char* name) {
@@ -61,6 +62,14 @@ extern "C" size_t fread(void* buffer, size_t size, size_t count, FILE* file) {
   if (counting)
     if (const auto found = openFiles.find(file); found != openFiles.end())
       ++recordReads[{found->second, ftello(file)}];
+  return real(buffer, size, count, file);
+}
+
+extern "C" size_t fwrite(const void* buffer, size_t size, size_t count, FILE* file) {
+  static const auto real = Real<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite");
+  if (counting)
+    if (const auto found = openFiles.find(file); found != openFiles.end())
+      ++recordWrites[{found->second, ftello(file)}];
   return real(buffer, size, count, file);
 }
 

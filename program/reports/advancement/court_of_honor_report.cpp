@@ -1,8 +1,10 @@
 #include "program/reports/advancement/court_of_honor_report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "library/reporting/report_units.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/advancement/rules/service_years.h"
+#include "program/exchange/scoutnet_file.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -89,6 +92,19 @@ struct SLOT_COUNTS {
   }
 };
 
+// The update pass writes back only the records whose flags it set, once each.
+template <typename Layout>
+class CFlagWatch {
+ public:
+  CFlagWatch(const Layout& record, bool updating)
+      : record_(record), before_(updating ? std::make_unique<Layout>(record) : nullptr) {}
+  bool Changed() const { return before_ && std::memcmp(before_.get(), &record_, sizeof(Layout)) != 0; }
+
+ private:
+  const Layout& record_;
+  std::unique_ptr<Layout> before_;
+};
+
 class CCourtOfHonorBuild {
  public:
   CCourtOfHonorBuild(const COH_CHOICES& choices, COH_TABLES& tables) : c(choices), t(tables) {}
@@ -101,7 +117,11 @@ class CCourtOfHonorBuild {
     return AwardQualifies(c.period, date, m_joined, mark, presented, reported, m_legend);
   }
   bool Record(int awardClass, const char* category, const CString& award, const char* date, const CString& mark) {
-    return RecordAward(t, m_who, c.byAward, awardClass, category, award, ShownDate(date), mark);
+    const size_t reported = t.lines4403.size();
+    if (!RecordAward(t, m_who, c.byAward, awardClass, category, award, ShownDate(date), mark)) return false;
+    // What the 4403 lists goes into the council's file as well (while one is open).
+    if (t.lines4403.size() > reported) WriteScoutNetAdvancement(CohPrintedAward(awardClass, award), date);
+    return true;
   }
   void BeginMember(bool adult, int slot, const FULL_NAME& name, const char* joined);
   // By recipient: prints the member's rows recorded since the class began.
@@ -336,11 +356,16 @@ bool CCourtOfHonorBuild::CollectScouts() {
     if (!ScoutData.Read(slot) || !Advancement.Read(slot) || !Varsity.Read(slot) || !Venture.Read(slot) ||
         !SeaScout.Read(slot) || !ScoutOA.Read(slot))
       break;
+    const CFlagWatch<ADVANCEMENT> advancement(Advancement, c.period.updatePass);
+    const CFlagWatch<VARSITY> varsity(Varsity, c.period.updatePass);
+    const CFlagWatch<VENTURE> venturing(Venture, c.period.updatePass);
+    const CFlagWatch<SEA_SCOUT> seaScout(SeaScout, c.period.updatePass);
     if (!CollectScout(slot)) return false;
     // A record that cannot be written ends the update (the user was told).
     if (c.period.updatePass &&
-        !(Advancement.Write(slot, CString(), true) && Varsity.Write(slot) && Venture.Write(slot) &&
-          SeaScout.Write(slot)))
+        !((!advancement.Changed() || Advancement.Write(slot, CString(), true)) &&
+          (!varsity.Changed() || Varsity.Write(slot)) && (!venturing.Changed() || Venture.Write(slot)) &&
+          (!seaScout.Changed() || SeaScout.Write(slot))))
       return false;
     ResetGroup();
   }
@@ -384,8 +409,9 @@ bool CCourtOfHonorBuild::CollectAdults() {
     const int slot = AdultIndex.SlotAt(p);
     if (!AdultFilter.Passes(slot, false)) continue;
     if (!AdultData.Read(slot) || !AdultOA.Read(slot)) break;
+    const CFlagWatch<ADULT_DATA> adult(AdultData, c.period.updatePass);
     if (!CollectAdult(slot)) return false;
-    if (c.period.updatePass && !AdultData.Write(slot)) return false;
+    if (c.period.updatePass && adult.Changed() && !AdultData.Write(slot)) return false;
     ResetGroup();
   }
   if (!c.byAward && t.rows.size() == before) PrintNoAwards();
@@ -398,6 +424,7 @@ void CCourtOfHonorBuild::PrintNoAwards() {
 
 void CCourtOfHonorBuild::PrintAwardRows(size_t first, size_t count, bool blankBetweenGroups) {
   if (count == 0 || !Listing()) return;
+  const CString group = FieldText(Header.Group);
   if (m_memberHeading) {
     if (PageHoldsLines()) BlankLine(1);
     PrintGroup();
@@ -421,6 +448,9 @@ void CCourtOfHonorBuild::PrintAwardRows(size_t first, size_t count, bool blankBe
       text.Format("\t%s\t%s", column2.GetString(), row.column3.GetString());
     }
     PrintLine(text, {11035, 40, 15});
+    if (c.exportFile)
+      std::fprintf(c.exportFile, "%s\t%s\t%s\t%s\n", group.GetString(), column1.GetString(), column2.GetString(),
+                   row.column3.GetString());
     previous = row.column1;
   }
 }

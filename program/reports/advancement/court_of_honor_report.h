@@ -4,6 +4,8 @@
 // and the Merit Badge Counselors Certification Worksheet. The update pass
 // sets the Reported and Presented flags of the same awards and prints nothing.
 #pragma once
+#include <cstdio>
+
 #include "platform/cstring.h"
 #include "program/reports/advancement/court_of_honor_awards.h"
 
@@ -28,6 +30,7 @@ struct COH_CHOICES {
   CString unitNumber;
   CString awardsNeeded;  // yyyymmdd or empty
   CString boardOfReview;
+  FILE* exportFile = nullptr;  // each listed row also goes here, tab-delimited
 };
 
 // Builds the report over the scouts and adults that pass their filters.

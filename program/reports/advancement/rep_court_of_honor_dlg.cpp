@@ -1,7 +1,20 @@
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
 
+#include <cstdio>
+#include <memory>
+
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "platform/commdlg.h"
+#include "platform/files.h"
+#include "program/exchange/scoutnet_checks.h"
+#include "program/exchange/scoutnet_file.h"
+#include "program/exchange/scoutnet_transfer_dlg.h"
+#include "program/frame/command_guards.h"
+#include "program/records/db_access.h"
+#include "program/records/protected_fields.h"
+#include "program/records/unit_info.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
@@ -121,8 +134,6 @@ void CRepCourtOfHonor::SaveCourtOfHonorOptions() const {
   o.IncludeMeritBadges = m_meritBadges;
   o.IncludeRankBadges = m_rankBadges;
   o.PeriodChoice = m_includeMode;
-  CopyText(RecharterInfo.UnitNumber, m_unitNumber);
-  RecharterInfo.Write();
 }
 
 CString CRepCourtOfHonor::DayAfterLastRun() {
@@ -316,23 +327,190 @@ COH_CHOICES CRepCourtOfHonor::Choices() const {
 
 bool CRepCourtOfHonor::BuildReport() { return BuildCourtOfHonorReport(Choices(), m_awards); }
 
+namespace {
+
+// The council's file needs every member's data, and it carries their SSNs
+// and birth dates, which a protected unit keeps from every file.
+bool ScoutNetAllowed() {
+  if (!CheckScoutNetData()) return false;
+  return !CheckReportProtectedFields(UnitInfo.ProtectSSN || UnitInfo.ProtectBirthDate ? 1 : 0,
+                                     "Social Security Number\nDate of Birth",
+                                     "Court of Honor/4403 (w/ ScoutNET option)");
+}
+
+// What OK types into the recharter record holds for this run; it is stored
+// only for a user who may change advancement data, and otherwise the record
+// in memory goes back to what is stored when the run ends.
+class CTypedRecharter {
+ public:
+  CTypedRecharter() : kept_(RecharterInfo) {}
+  CTypedRecharter(const CTypedRecharter&) = delete;
+  CTypedRecharter& operator=(const CTypedRecharter&) = delete;
+  ~CTypedRecharter() {
+    if (!stored_) static_cast<RECHARTER_INFO&>(RecharterInfo) = kept_;
+  }
+  void Store() {
+    stored_ = ConfirmDataChange(ACCESS_ADVANCEMENT, false);
+    // A failed write has told the user and marked the data damaged.
+    if (stored_) RecharterInfo.Write();
+  }
+
+ private:
+  RECHARTER_INFO kept_;
+  bool stored_ = false;
+};
+
+// "export.tmp" in the program folder while a run writes its rows; closed and
+// removed however the run ends.
+class CExportWork {
+ public:
+  CExportWork() = default;
+  CExportWork(const CExportWork&) = delete;
+  CExportWork& operator=(const CExportWork&) = delete;
+  ~CExportWork() {
+    Close();
+    if (!path_.IsEmpty()) CFile::Remove(path_);
+  }
+  bool Open() {
+    const CString path = JoinPath(FileDir[0], "export.tmp");
+    file_ = OpenPrivateFile(path, "w");
+    if (file_) path_ = path;
+    return file_ != nullptr;
+  }
+  // False when the rows could not all be written.
+  bool Close() {
+    if (!file_) return true;
+    const bool written = std::ferror(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return written && closed;
+  }
+  FILE* File() const { return file_; }
+  const CString& Path() const { return path_; }
+
+ private:
+  FILE* file_ = nullptr;
+  CString path_;
+};
+
+const char* const kFlagQuestion =
+    "If this is your final copy of this report, you should update the '%s' (%s) flags for awards on this report. If "
+    "this was just a draft report or if you have not yet created the Unit Advancement Report that you will be "
+    "submitting to your council, you should NOT update the '%s' flags at this time. For more information on the "
+    "'%s' flags, consult the online help.\n\nWould you like to update the '%s' flags for the awards included on "
+    "this report?";
+
+bool FlagsToBeUpdated(bool courtOfHonor, bool report4403) {
+  if (!report4403)
+    return YesNo("Would you like to update the 'Presented' flags for the awards included on this report?\n\nNOTE: "
+                 "Quorvane will only update the 'Presented' flags for awards that are marked as having been reported "
+                 "to council.",
+                 "Presented Flags", true);
+  const char* flags = courtOfHonor ? "Reported/Presented" : "Reported";
+  const char* letters = courtOfHonor ? "R/P" : "R";
+  CString text;
+  text.Format(kFlagQuestion, flags, letters, letters, letters, flags);
+  return YesNo(text, courtOfHonor ? "Reported/Presented Flags" : "Reported Flags", true);
+}
+
+// The rows of the run copied to a file the user names.
+void SaveExport(CExportWork& work, CWnd* parent) {
+  if (!work.Close()) {
+    Message("Unable to create export file.", "Info");
+    return;
+  }
+  CFileDialog dialog(FALSE, "txt", "export.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", parent);
+  dialog.m_ofn.lpstrTitle = "Export File Path";
+  const CString start = WorkingDir;
+  dialog.m_ofn.lpstrInitialDir = start;
+  if (dialog.DoModal() != IDOK) return;
+  const CString target = dialog.GetPathName();
+  WorkingDir = PathFolder(target);
+  // The copy replaces a file of that name only once it is whole.
+  if (!CheckDiskSpace(work.Path(), WorkingDir, true, false)) return;
+  if (!CopyFileTo(work.Path(), target)) Message("Unable to create export file.", "Info");
+}
+
+constexpr const char* kNoCouncilFile = "Unable to create ScoutNET advancement file.";
+
+// The council's advancement file begun: its header and unit records. False
+// after telling the user.
+bool BeginCouncilFile(CScoutNetOutput& file, const CString& unitNumber) {
+  if (!file.Open(ScoutNetFileName("ADV", RecharterInfo.UnitLevel, unitNumber))) {
+    Message(kNoCouncilFile, "Info");
+    return false;
+  }
+  WriteScoutNetHeader("A");
+  WriteScoutNetAdvancementUnit();
+  return true;
+}
+
+// The trailer after the build's "021" records; false, after telling the
+// user, when the file could not be written whole.
+bool EndCouncilFile(CScoutNetOutput& file) {
+  WriteScoutNetTrailer();
+  if (file.Close()) return true;
+  Message(kNoCouncilFile, "Info");
+  return false;
+}
+
+}  // namespace
+
 void CRepCourtOfHonor::OnOK() {
   if (!UpdateData(TRUE)) return;
   m_awards.Clear();
+  const bool scoutNet = m_report4403 && m_option4403 == 0;
+  if (scoutNet && !ScoutNetAllowed()) return;
   if (!ChoicesValid()) return;
+  CTypedRecharter typed;
   const auto* unitType = static_cast<const CComboBox*>(GetDlgItem(IDC_UNIT_TYPE));
   RecharterInfo.UnitLevel = unitType->GetCurSel() < 0 ? 0 : unitType->GetCurSel();
   CopyText(RecharterInfo.UnitNumber, m_unitNumber);
   CopyText(RecharterInfo.AwardsNeededDate, m_awardsNeeded);
   CopyText(RecharterInfo.BoardOfReviewDate, m_boardOfReview);
-  if (!BuildReport()) {
+  auto scoutNetFile = std::make_unique<CScoutNetOutput>();
+  if (scoutNet && !BeginCouncilFile(*scoutNetFile, m_unitNumber)) return;
+  CExportWork exportWork;
+  if (m_export && !exportWork.Open()) Message("Unable to create export file.", "Info");
+  COH_CHOICES choices = Choices();
+  choices.exportFile = exportWork.File();
+  if (!BuildCourtOfHonorReport(choices, m_awards)) {
     ReportNotShown();
     return;
   }
+  const bool fileWritten = scoutNet && EndCouncilFile(*scoutNetFile);
   SaveCourtOfHonorOptions();
+  typed.Store();
   ShowReport(0, true);
-  if (m_labels && !m_awards.lines4403.empty()) PrintCardLabels();
+  if (!m_awards.lines4403.empty()) {
+    if (fileWritten) {
+      CScoutNetTransferDlg transfer(scoutNetFile->FileName(), scoutNetFile->Folder(), this);
+      transfer.DoModal();
+    }
+    if (m_labels) PrintCardLabels();
+  }
+  // Members' SSNs and birth dates stay on no disk longer than the transfer.
+  scoutNetFile.reset();
+  if (m_awards.rows.empty()) return;
   if (m_cards && !m_awards.cardLines.empty()) PrintAwardCards();
+  if (exportWork.File()) SaveExport(exportWork, this);
+  UpdateFlags();
+}
+
+// The update pass marks exactly the awards the report listed: their marks
+// come from the flags as they were before it.
+void CRepCourtOfHonor::UpdateFlags() {
+  if (!ConfirmDataChange(ACCESS_ADVANCEMENT, false)) return;
+  if (!m_court && !m_report4403) return;
+  if (!FlagsToBeUpdated(m_court != 0, m_report4403 != 0)) return;
+  COH_CHOICES choices = Choices();
+  choices.period.updatePass = true;
+  COH_TABLES updated;
+  CWaitCursor wait;
+  if (!BuildCourtOfHonorReport(choices, updated)) return;
+  CopyText(RecharterInfo.LastReportEnd, m_end);
+  RecharterInfo.Write();
 }
 
 void CRepCourtOfHonor::PrintCardLabels() {

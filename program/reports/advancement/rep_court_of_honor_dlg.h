@@ -48,6 +48,8 @@ class CRepCourtOfHonor : public CScoutsAdultsDialog {
   // After the report: the labels for the official cards, or the printed cards.
   void PrintCardLabels();
   void PrintAwardCards();
+  // Asks, and sets the Reported and Presented flags of the listed awards.
+  void UpdateFlags();
 
   int m_court = 1, m_oa = 0, m_special = 0, m_training = 0, m_stars = 0, m_export = 0, m_sort = -1;
   int m_summary = 1, m_itemNumbers = 0;

@@ -37,6 +37,12 @@ std::string PageSettingsBytes() {
 
 class AwardCardDialogsTest : public CourtOfHonorUnitTest {
  protected:
+  // A user without the advancement right: the run ends after the cards,
+  // without the question about the flags.
+  void SetUp() override {
+    CourtOfHonorUnitTest::SetUp();
+    LogIn(1);
+  }
   // Chooses the kinds, each with a one-pixel bitmap as its picture.
   static void ChooseKinds(std::initializer_list<int> kinds) {
     const CImage pixel(1, 1, {0xFF000080});

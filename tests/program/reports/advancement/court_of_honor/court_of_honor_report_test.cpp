@@ -4,7 +4,6 @@
 // it keeps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -37,6 +36,7 @@ class CourtOfHonorTest : public CourtOfHonorUnitTest {
       // The labels for the official cards follow the report in a run of their own.
       if (user.Checked(IDC_CARD_LABELS)) user.Click(IDC_CARD_LABELS);
       choose(user);
+      QueueMessageBoxAnswer(IDNO);  // the flags stay as they are
     });
   }
 };
@@ -163,6 +163,7 @@ TEST_F(CourtOfHonorTest, AnArchiveIsNeverSentToTheCouncil) {
 }
 
 TEST_F(CourtOfHonorTest, ChecksOfOkLeaveTheDialogOpenAndKeepNothing) {
+  MakeScoutNetComplete();
   Preferences.CourtOfHonor.ThreeCopies = 1;
   ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
     const auto refused = [&](const char* text) {
@@ -217,25 +218,9 @@ namespace {
 
 class CourtOfHonorLimitTest : public CourtOfHonorTest {
  protected:
-  // Forty more scouts with every badge place filled in the period: more
-  // awards than one report takes.
   void SetUp() override {
     CourtOfHonorTest::SetUp();
-    for (int slot = kScouts; slot < kScouts + 40; ++slot) {
-      ScoutData.Reset();
-      ASSERT_TRUE(ScoutData.Write(slot));
-      Advancement.Reset();
-      for (int place = 0; place < BADGE_PLACES; ++place) {
-        Advancement.BadgeNumber[place] = 1 + place;
-        CopyText(Advancement.BadgeDate[place], "20240301");
-      }
-      ASSERT_TRUE(Advancement.Write(slot, CString(), true));
-      ASSERT_TRUE(Varsity.Write(slot) && Venture.Write(slot) && SeaScout.Write(slot) && ScoutOA.Write(slot));
-      char last[12];
-      std::snprintf(last, sizeof last, "Zed%02d", slot);
-      ASSERT_GT(ScoutIndex.Add(last, "Al", "", "", false, slot), 0);
-      ScoutIndex.BoyScout[slot] = 1;
-    }
+    AddBusyScouts();
   }
 };
 
