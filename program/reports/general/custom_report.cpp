@@ -207,7 +207,7 @@ CString AdultValue(int slot, int code, int line, const PackedAddress& home, cons
     case 4: return FieldText(mail[line]);
     case 12: case 13: return GetAdultEmail(code - 12);
     case 14: return FieldText(a.BSAID);
-    case 15: return CDate8().Display(GetAdultDOB(nullptr, false), false, 0);
+    case 15: return ReportDate(GetAdultDOB(nullptr, false));
     case 16: return GetAdultSSN(nullptr, false);
     case 17: return Licence(GetAdultDriversLicense(nullptr, false), a.LicenseState);
     case 18: return FieldText(a.Employer);
@@ -286,7 +286,7 @@ CString ScoutValue(int slot, int code, int line, const SCOUT_ADDRESSES& packed) 
     case 4: return Single(ParentData.HomePhone);
     case 11: case 12: return GetScoutEmail(code - 11);
     case 13: return FieldText(s.BSAID);
-    case 14: return CDate8().Display(GetScoutDOB(nullptr, false), false, 0);
+    case 14: return ReportDate(GetScoutDOB(nullptr, false));
     // Only a date of birth the user may see gives the age.
     case 15: return AgeIfShown(GetScoutDOB(nullptr, false), FieldText(s.BirthDate));
     case 16: return GetScoutSSN(nullptr, false);
