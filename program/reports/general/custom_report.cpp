@@ -118,23 +118,27 @@ struct CUSTOM_COLUMN {
   int width;
 };
 
+// Adds the dialog's column unless none of its cells holds a field.
+void GatherColumn(const CUSTOM_REPORT_CHOICES& choices, const CUSTOM_CATALOGUE& catalogue, int c,
+                  std::vector<CUSTOM_COLUMN>& columns) {
+  const int entries = static_cast<int>(catalogue.names.size());
+  CUSTOM_COLUMN column{};
+  bool used = false;
+  for (int line = 0; line < CUSTOM_LINES; ++line) {
+    const int code = std::clamp(choices.fields[line][c], 0, entries - 1);
+    column.codes[line] = code;
+    column.heads[line] = catalogue.names[static_cast<size_t>(code)];
+    // An address is named once, on the column's first line.
+    if (line > 0 && IsAddressField(column.heads[line])) column.heads[line].Empty();
+    column.width = std::max(column.width, catalogue.widths[static_cast<size_t>(code)]);
+    used = used || code != 0;
+  }
+  if (used) columns.push_back(column);
+}
+
 std::vector<CUSTOM_COLUMN> GatherColumns(const CUSTOM_REPORT_CHOICES& choices, const CUSTOM_CATALOGUE& catalogue) {
   std::vector<CUSTOM_COLUMN> columns;
-  const int entries = static_cast<int>(catalogue.names.size());
-  for (int c = 0; c < CUSTOM_COLUMNS; ++c) {
-    CUSTOM_COLUMN column{};
-    bool used = false;
-    for (int line = 0; line < CUSTOM_LINES; ++line) {
-      const int code = std::clamp(choices.fields[line][c], 0, entries - 1);
-      column.codes[line] = code;
-      column.heads[line] = catalogue.names[static_cast<size_t>(code)];
-      // An address is named once, on the column's first line.
-      if (line > 0 && IsAddressField(column.heads[line])) column.heads[line].Empty();
-      column.width = std::max(column.width, catalogue.widths[static_cast<size_t>(code)]);
-      used = used || code != 0;
-    }
-    if (used) columns.push_back(column);
-  }
+  for (int c = 0; c < CUSTOM_COLUMNS; ++c) GatherColumn(choices, catalogue, c, columns);
   return columns;
 }
 
@@ -174,7 +178,7 @@ bool StartCustomReport(const CUSTOM_REPORT_CHOICES& choices, const std::vector<C
 
 // One member's block: line L of each column holds the value of its field
 // on line L.
-void PrintCustomBlock(const std::vector<CUSTOM_COLUMN>& columns, bool doubleSpace,
+void BuildMemberLine(const std::vector<CUSTOM_COLUMN>& columns, bool doubleSpace,
                       const std::function<CString(int code, int line)>& value) {
   CString lines[CUSTOM_LINES];
   std::vector<int32_t> codes;
@@ -361,7 +365,7 @@ bool BuildCustomAdultReport(const CUSTOM_REPORT_CHOICES& choices) {
     PackedAddress home, mail;
     PackAddress(1, home, AdultData.HomeAddress, "", "");
     PackAddress(1, mail, AdultData.HomeAddress, AdultData.MailAddress, "", "");
-    PrintCustomBlock(columns, choices.doubleSpace != 0,
+    BuildMemberLine(columns, choices.doubleSpace != 0,
                      [&](int code, int line) { return AdultValue(slot, code, line, home, mail); });
   }
   return FinishReport();
@@ -385,7 +389,7 @@ bool BuildCustomScoutReport(const CUSTOM_REPORT_CHOICES& choices) {
     PackAddress(1, packed.mail, ParentData.HomeAddress, ParentData.MailAddress, "", "");
     PackAddress(1, packed.relativeHome, ParentData.AlternateAddress, "", "");
     PackAddress(1, packed.relativeMail, ParentData.AlternateAddress, ParentData.AlternateMailAddress, "", "");
-    PrintCustomBlock(columns, choices.doubleSpace != 0,
+    BuildMemberLine(columns, choices.doubleSpace != 0,
                      [&](int code, int line) { return ScoutValue(slot, code, line, packed); });
   };
   WalkScoutList(walk);

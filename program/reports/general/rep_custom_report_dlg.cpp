@@ -64,7 +64,7 @@ BOOL CCustomReportDialog::OnInitDialog() {
         combo.SetItemData(combo.AddString(m_catalogue.names[field]), static_cast<DWORD_PTR>(field));
     }
   UpdateData(FALSE);
-  FillReports(kNewReport);
+  FillReportList(kNewReport);
   SetupMemberCombo(IDC_INCLUDE, m_kind);
   for (int c = 0; c < CUSTOM_COLUMNS; ++c) ApplyAddressRule(0, c);
   return TRUE;
@@ -80,7 +80,7 @@ BOOL CCustomReportDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     for (int c = 0; c < CUSTOM_COLUMNS; ++c)
       if (id == kFieldIds[line][c] && code == CBN_SELCHANGE) {
-        ApplyAddressRule(line, c);
+        OnSelectField(line, c);
         return TRUE;
       }
   }
@@ -93,7 +93,7 @@ CComboBox& CCustomReportDialog::FieldCombo(int line, int column) {
 
 CComboBox& CCustomReportDialog::ReportCombo() { return *static_cast<CComboBox*>(GetDlgItem(IDC_REPORTS)); }
 
-void CCustomReportDialog::FillReports(const CString& select) {
+void CCustomReportDialog::FillReportList(const CString& select) {
   FillLayoutCombo(ReportCombo(), kNewReport, m_extension, select);
 }
 
@@ -151,13 +151,13 @@ void CCustomReportDialog::OnSave() {
   if (ReportCombo().GetCurSel() >= 0) ReportCombo().GetLBText(ReportCombo().GetCurSel(), current);
   const CString saved =
       SaveLayoutAs(m_saveCaption, "Enter Report Name", kNameChars, current, m_extension, &layout, sizeof layout);
-  FillReports(saved.IsEmpty() ? current : saved);
+  FillReportList(saved.IsEmpty() ? current : saved);
 }
 
 void CCustomReportDialog::OnDelete() {
   if (!AskDeleteLayout(ChosenLayout(ReportCombo(), kNewReport), "Custom Report", "custom report", m_extension))
     return;
-  FillReports(kNewReport);
+  FillReportList(kNewReport);
   OnSelectReport();
 }
 

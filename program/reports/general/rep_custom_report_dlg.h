@@ -32,8 +32,9 @@ class CCustomReportDialog : public CReportDialog {
  private:
   CComboBox& FieldCombo(int line, int column);
   CComboBox& ReportCombo();
-  void FillReports(const CString& select);
+  void FillReportList(const CString& select);
   void ApplyLayout(const CUSTOM_REPORT_LAYOUT& layout);
+  void OnSelectField(int line, int column) { ApplyAddressRule(line, column); }
   void ApplyAddressRule(int line, int column);
   void OnClearFields(int line);
 

@@ -89,13 +89,16 @@ class CustomAdultsTest : public AdultReportsTest {
   }
 };
 
-// The dialog opens on a new layout with "Name" in line 1, column 1; a
+// The dialog opens on a new layout with "Name" in line 1, column 1 (Delete
+// has nothing to delete); a
 // 49-character title fills bytes 0 to 48; an adult layout keeps zeros where
 // the scouts keep their sort.
 TEST_F(CustomAdultsTest, SavedLayoutIsTheRecordByteForByte) {
   const std::string title(49, 'T');
   Run([&](CHeadlessUser& user) {
     EXPECT_EQ(user.Selection(IDC_REPORTS), " New Report");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_DELETE);
     EXPECT_EQ(user.Items(kFields[2][5]).size(), 34u);
     EXPECT_EQ(user.Selection(kFields[0][0]), "Name");
     user.Type(IDC_TITLE, title.c_str());
@@ -107,6 +110,7 @@ TEST_F(CustomAdultsTest, SavedLayoutIsTheRecordByteForByte) {
   });
   const auto expected =
       LayoutBytes({title, {{"Name", "", "Lead Pos #4 Date"}, {"Home Phone"}}, {1, 0, 0, 0}});
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: No custom report selected."}));
   const auto written = LayoutFile("Leaders.cra");
   ASSERT_EQ(written.size(), 688u);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(written[i], expected[i]) << "offset " << i;
