@@ -4,6 +4,7 @@
 // cannot be read and with hidden dates of birth, against its goldens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -26,7 +27,9 @@
 namespace custom_scouts_test {
 
 constexpr UINT IDC_REPORTS = 2416, IDC_SAVE = 2549, IDC_BY_NAME = 2646, IDC_BY_PATROL = 2648, IDC_BY_RANK = 2649,
-               IDC_PATROLS = 2243, IDC_RANKS = 2399, IDC_SEPARATE_PAGES = 2616;
+               IDC_PATROLS = 2243, IDC_RANKS = 2399, IDC_SEPARATE_PAGES = 2616, IDC_TITLE = 3229;
+// Line 1, columns 2 and 3.
+constexpr UINT kField12 = 1872, kField13 = 1873;
 // Catalogue codes.
 enum { NAME = 1, HOME_ADDRESS = 2, HOME_PHONE = 4, DOB = 14, AGE = 15, RANK = 30, PATROL = 36, PARENT1_FULL = 38 };
 
@@ -138,6 +141,27 @@ TEST_F(CustomScoutsTest, SortOrderAndNamesInTheLayoutFile) {
   ASSERT_EQ(troop.size(), 688u);
   EXPECT_EQ(IntAt(troop, 600), 3);
   EXPECT_EQ(IntAt(troop, 604), 1);
+}
+
+// A first-name entry saved under the formal-name option is not in the
+// catalogue once the option is clear: that cell keeps what it held.
+TEST_F(CustomScoutsTest, AStoredNameTheCatalogueLacksLeavesTheCell) {
+  std::vector<unsigned char> bytes(688, 0);
+  const std::string title = "Parents", first = "Parent #1 First Name", full = "Parent #1 Full Name";
+  std::copy(title.begin(), title.end(), bytes.begin());
+  std::copy(first.begin(), first.end(), bytes.begin() + 50 + 30);
+  std::copy(full.begin(), full.end(), bytes.begin() + 50 + 60);
+  CreateFolder(CustomFolder());
+  std::ofstream(JoinPath(CustomFolder(), "Parents.crs").GetString(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  Preferences.FormalName = 0;
+  Run([](CHeadlessUser& user) {
+    user.Choose(kField12, "Parent #1 Nickname");
+    user.Choose(IDC_REPORTS, "Parents");
+    EXPECT_EQ(user.Text(IDC_TITLE), "Parents");
+    EXPECT_EQ(user.Selection(kField12), "Parent #1 Nickname");
+    EXPECT_EQ(user.Selection(kField13), "Parent #1 Full Name");
+  });
 }
 
 // All patrols on pages of their own: each named patrol after "Patrol", the
