@@ -22,6 +22,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/reports/general/member_blocks.h"
+#include "program/reports/general/personal_data_blocks.h"
 #include "program/reports/members/scouts_adults_dialog.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
@@ -103,8 +104,6 @@ CString PhoneOf(int type, const PHONE_NUMBER* phones, int count) {
 }
 
 CString Single(const PHONE_NUMBER& phone) { return PhoneNumberOnly(phone, Preferences.HiddenFields.HidePhones); }
-
-CString YesNo(int32_t flag) { return flag ? "Yes" : "No"; }
 
 // The licence with its state in parentheses when one is stored.
 CString Licence(const CString& number, const char* state) {
@@ -216,7 +215,7 @@ CString AdultValue(int slot, int code, int line, const PackedAddress& home, cons
     case 17: return Licence(GetAdultDriversLicense(nullptr, false), a.LicenseState);
     case 18: return FieldText(a.Employer);
     case 19: return FieldText(a.Occupation);
-    case 20: return YesNo(a.BoysLife);
+    case 20: return YesNoText(a.BoysLife);
     case 21: return Shown(a.JoinedDate);
     case 22: return Shown(a.LeaderDate);
     case 23: return Shown(a.Class1Physical);
@@ -297,7 +296,7 @@ CString ScoutValue(int slot, int code, int line, const SCOUT_ADDRESSES& packed) 
     case 17: return FieldText(s.Grade);
     case 18: return FieldText(s.School);
     case 19: return Licence(GetScoutDriversLicense(nullptr, false), s.LicenseState);
-    case 20: return YesNo(s.BoysLife);
+    case 20: return YesNoText(s.BoysLife);
     case 21: return Shown(s.JoinedDate);
     case 22: case 23: case 24: return Shown(s.Physical[code - 22]);
     case 25:
