@@ -61,6 +61,7 @@
 #include "program/reports/general/rep_adult_phone_list_dlg.h"
 #include "program/reports/general/rep_custom_address_labels_dlg.h"
 #include "program/reports/general/rep_custom_field_labels_dlg.h"
+#include "program/reports/general/rep_custom_report_dlg.h"
 #include "program/reports/general/rep_mbc_labels_dlg.h"
 #include "program/reports/general/rep_poc_labels_dlg.h"
 #include "program/reports/general/rep_scout_labels_dlg.h"
@@ -277,8 +278,8 @@ const MENU_COMMAND kReportCommands[] = {
     {33009, kAnyData, nullptr, ReportDialog<CRepSeaScoutHistory>},  // Individual History
     {33014, kAnyData, nullptr, ReportDialog<CRepSeaScoutMatrix>},  // Award Matrix
     // Custom
-    {32926, kAnyData, nullptr, nullptr},  // Adults
-    {32927, kAnyData, nullptr, nullptr},  // Scouts
+    {32926, kAnyData, nullptr, ReportDialog<CRepCustomAdults>},  // Adults
+    {32927, kAnyData, nullptr, ReportDialog<CRepCustomScouts>},  // Scouts
     // Forms
     {32865, kAnyData, nullptr, DirectReport<32865, PrintAdultDataForm>},    // Adult Personal Data
     {32866, kAnyData, nullptr, DirectReport<32866, PrintHistoryDataForm>},  // Individual History

@@ -1,15 +1,22 @@
 #include "program/reports/report_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/sorting.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "program/advancement/rules/rule_dates.h"
+#include "program/records/advancement_definitions.h"
+#include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
+#include "program/records/scout_data.h"
+#include "program/records/unit_info.h"
 #include "program/records/record_text.h"
 #include "program/reports/report_start.h"
 
@@ -94,6 +101,70 @@ int RunScoutGroups(int first, int last, const SCOUT_GROUP_PASS& pass) {
   // What follows the groups carries no group heading onto its pages.
   ResetGroup();
   return printed;
+}
+
+namespace {
+
+constexpr int kTopRank = 7, kNoPatrolGroup = 24;
+
+void WalkScoutGroup(const SCOUT_LIST_WALK& walk, int group, bool byPatrol) {
+  CString heading;
+  if (byPatrol) {
+    heading = FieldText(UnitInfo.PatrolName[group]);
+    // The last patrol number holds the scouts of no patrol: its name alone.
+    if (group != kNoPatrolGroup) heading += " Patrol";
+  } else {
+    heading = FieldText(AdvancementDefinitions.RankName[group]);
+  }
+  bool first = true;
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+    const int slot = ScoutIndex.Order[p];
+    if (!ScoutFilter.Passes(slot, false)) continue;
+    if ((byPatrol ? UnitInfo.Patrol[slot] : ScoutIndex.Rank[slot]) != group) continue;
+    if (first) {
+      if (Page.HasData && !walk.doubleSpace) BlankLine(1);
+      CopyText(Header.Group, heading);
+      PrintGroup();
+      first = false;
+    }
+    walk.print(slot);
+  }
+}
+
+}  // namespace
+
+void WalkScoutList(const SCOUT_LIST_WALK& walk) {
+  if (walk.order != SCOUT_LIST_BY_NAME && walk.order != SCOUT_LIST_BY_BIRTH) {
+    const bool byPatrol = walk.order == SCOUT_LIST_BY_PATROL;
+    const int chosen = byPatrol ? walk.patrol : walk.rank;
+    int first = byPatrol ? 0 : kTopRank, last = byPatrol ? kNoPatrolGroup : 0;
+    if (chosen != SELECT_ALL) first = last = chosen;
+    const int step = first <= last ? 1 : -1;
+    for (int group = first;; group += step) {
+      if (!byPatrol || UnitInfo.PatrolName[group][0]) {
+        WalkScoutGroup(walk, group, byPatrol);
+        if (walk.groupPages) FormFeed(1, true, false);
+      }
+      if (group == last) break;
+    }
+    return;
+  }
+  std::vector<int> slots;
+  std::vector<std::array<char, 9>> keys;
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+    const int slot = ScoutIndex.Order[p];
+    if (!ScoutFilter.Passes(slot, false)) continue;
+    if (!ScoutData.Read(slot)) break;
+    slots.push_back(slot);
+    std::array<char, 9> key{};
+    CopyText(key.data(), key.size(), walk.birthKey());
+    keys.push_back(key);
+  }
+  std::vector<int> order(slots.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  if (walk.order == SCOUT_LIST_BY_BIRTH)
+    ShellSort(StringAscending, static_cast<int>(slots.size()), keys.data(), 9, order.data(), sizeof(int));
+  for (int i : order) walk.print(slots[i]);
 }
 
 bool FinishReport() { return EndReport(!Report.Aborted); }

@@ -68,6 +68,25 @@ struct SCOUT_GROUP_PASS {
 // with one empty line. Returns how many scouts were printed.
 int RunScoutGroups(int first, int last, const SCOUT_GROUP_PASS& pass);
 
+// The orders of a scout list: by name, by date of birth, grouped by patrol
+// or by rank (any other order groups by rank too).
+enum { SCOUT_LIST_BY_NAME, SCOUT_LIST_BY_BIRTH, SCOUT_LIST_BY_PATROL, SCOUT_LIST_BY_RANK };
+struct SCOUT_LIST_WALK {
+  int order = SCOUT_LIST_BY_NAME;
+  int patrol = -1;  // the patrol listed alone, -1 all
+  int rank = -1;    // the rank listed alone, -1 all
+  bool groupPages = false;   // a form feed after each group
+  bool doubleSpace = false;  // no blank line before a group's heading
+  // The date of birth of the scout held in ScoutData as the order sorts it.
+  std::function<CString()> birthKey;
+  // Prints the scout of the slot.
+  std::function<void(int slot)> print;
+};
+// The scouts the filter passes in the walk's order. By name or date of birth
+// each scout is read first and a failed read ends the list; a group (patrols
+// without a name are left out) is headed by its name before its first scout.
+void WalkScoutList(const SCOUT_LIST_WALK& walk);
+
 // EndReport for a builder: "No data qualifies for this report." only when
 // no failure has ended the report already (the user was told of that).
 bool FinishReport();

@@ -56,6 +56,14 @@ CString ScoutPatrolName(int slot) {
   return patrol >= 0 && patrol < UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString();
 }
 
+CString AgeIfShown(const CString& shownBirth, const CString& stored) {
+  if (shownBirth != stored) return CString();
+  const int years = CDate8().ComputeYears(stored, GetTodaysDate(false));
+  CString age;
+  if (years != 0) age.Format("%d", years);
+  return age;
+}
+
 bool ReadScoutAndFamily(int slot) {
   if (!ScoutData.Read(slot)) return false;
   // A scout entered without parents has no family record: an empty one.

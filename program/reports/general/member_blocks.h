@@ -11,6 +11,9 @@ struct FAMILY_PERSON;
 // A stored date as mm/dd/yy; anything else (a masked value, a special
 // entry) as it is.
 CString ReportDate(const CString& date);
+// Whole years from the date of birth to today; empty when the date shown is
+// not the stored one (masked for this user) or there is none.
+CString AgeIfShown(const CString& shownBirth, const CString& stored);
 // The name of rank 1-7 (Scout to Eagle) or a palm; empty for none.
 CString RankNameOf(int rank);
 

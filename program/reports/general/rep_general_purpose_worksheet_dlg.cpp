@@ -55,16 +55,6 @@ CString PhoneNumberOnly(PHONE_NUMBER phone) {
   return BuildPhone(phone, false, Preferences.HiddenFields.HidePhones);
 }
 
-// The date of birth only as the user may see it: a masked date gives no age.
-CString AdultAge() {
-  const CString stored = FieldText(AdultData.BirthDate);
-  if (GetAdultDOB(nullptr, false) != stored) return CString();
-  const int years = CDate8().ComputeYears(stored, GetTodaysDate(false));
-  CString age;
-  if (years != 0) age.Format("%d", years);
-  return age;
-}
-
 CString CellValue(int item, int slot) {
   CDate8 date;
   switch (item) {
@@ -76,7 +66,7 @@ CString CellValue(int item, int slot) {
     case 3: return FieldText(AdultData.BSAID);
     case 4: return GetAdultSSN(nullptr, false);
     case 5: return date.Display(GetAdultDOB(nullptr, false), true, 0);
-    case 6: return AdultAge();
+    case 6: return AgeIfShown(GetAdultDOB(nullptr, false), FieldText(AdultData.BirthDate));
     case 7: return AdultData.BoysLife ? "Yes" : "No";
     case 8: return AdultIndex.OAFlag[slot] ? "Yes" : "No";
     case 9: return date.Display(FieldText(AdultData.Class1Physical), true, 0);

@@ -36,7 +36,6 @@ constexpr int IDC_INCLUDE_SCOUTS = 2581, IDC_SCOUTS = 1512, IDC_INCLUDE_ADULTS =
               IDC_SEPARATE_PAGES = 1730;
 constexpr int kCellPhoneLabel = 3;
 constexpr int kEagleRank = 7;
-constexpr int kNoPatrolGroup = 24;
 constexpr const char* kSwimLevels[] = {"Non-Swimmer", "Beginner", "Swimmer"};
 // Items an adult has no value for: his heading of their column is blank.
 constexpr int kFirstScoutOnlyItem = 14;
@@ -44,15 +43,6 @@ constexpr int kFirstScoutOnlyItem = 14;
 template <size_t N>
 CString Shown(const char (&date)[N]) {
   return CDate8().Display(FieldText(date), true, 0);
-}
-
-// A masked date of birth gives no age.
-CString Age(const CString& shownBirth, const CString& stored) {
-  if (shownBirth != stored) return CString();
-  const int years = CDate8().ComputeYears(shownBirth, GetTodaysDate(false));
-  CString age;
-  if (years != 0) age.Format("%d", years);
-  return age;
 }
 
 PHONE_NUMBER TypedPhone(PHONE_NUMBER* phones, int count) {
@@ -72,7 +62,7 @@ CString ScoutCell(int item, int slot, const WORKSHEET_MEMBER& member) {
     case 3: return FieldText(ScoutData.BSAID);
     case 4: return GetScoutSSN(nullptr, false);
     case 5: return CDate8().Display(GetScoutDOB(nullptr, false), true, 0);
-    case 6: return Age(GetScoutDOB(nullptr, false), FieldText(ScoutData.BirthDate));
+    case 6: return AgeIfShown(GetScoutDOB(nullptr, false), FieldText(ScoutData.BirthDate));
     case 7: return ScoutData.BoysLife ? "Yes" : "No";
     case 8: return ScoutIndex.OAFlag[slot] ? "Yes" : "No";
     case 9: case 10: case 11: return Shown(ScoutData.Physical[item - 9]);
@@ -100,7 +90,7 @@ CString AdultCell(int item, int slot, const WORKSHEET_MEMBER& member) {
     case 3: return FieldText(AdultData.BSAID);
     case 4: return GetAdultSSN(nullptr, false);
     case 5: return CDate8().Display(GetAdultDOB(nullptr, false), true, 0);
-    case 6: return Age(GetAdultDOB(nullptr, false), FieldText(AdultData.BirthDate));
+    case 6: return AgeIfShown(GetAdultDOB(nullptr, false), FieldText(AdultData.BirthDate));
     case 7: return AdultData.BoysLife ? "Yes" : "No";
     case 8: return AdultIndex.OAFlag[slot] ? "Yes" : "No";
     case 9: return Shown(AdultData.Class1Physical);
@@ -119,7 +109,6 @@ class CWorksheetBuilder {
 
  private:
   void Scouts();
-  void Group(int group, bool byPatrol);
   void Adults();
   bool AddWorksheetMemberLine(int kind, int slot);
 
@@ -154,59 +143,15 @@ bool CWorksheetBuilder::Build() {
 }
 
 void CWorksheetBuilder::Scouts() {
-  if (m_c.sort == WORKSHEET_BY_PATROL || m_c.sort == WORKSHEET_BY_RANK) {
-    const bool byPatrol = m_c.sort == WORKSHEET_BY_PATROL;
-    const int chosen = byPatrol ? m_s.patrol : m_s.rank;
-    int first = byPatrol ? 0 : kEagleRank, last = byPatrol ? kNoPatrolGroup : 0;
-    if (chosen != SELECT_ALL) first = last = chosen;
-    const int step = first <= last ? 1 : -1;
-    for (int group = first;; group += step) {
-      Group(group, byPatrol);
-      if (m_c.groupPerPage) FormFeed(1, true, false);
-      if (group == last) break;
-    }
-    return;
-  }
-  std::vector<int> slots;
-  std::vector<std::array<char, 9>> keys;
-  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-    const int slot = ScoutIndex.Order[p];
-    if (!ScoutFilter.Passes(slot, false)) continue;
-    if (!ScoutData.Read(slot)) break;
-    slots.push_back(slot);
-    std::array<char, 9> key{};
-    CopyText(key.data(), key.size(), GetScoutDOB(nullptr, false));
-    keys.push_back(key);
-  }
-  std::vector<int> order(slots.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  if (m_c.sort == WORKSHEET_BIRTHDAY)
-    ShellSort(StringAscending, static_cast<int>(slots.size()), keys.data(), 9, order.data(), sizeof(int));
-  for (int i : order) AddWorksheetMemberLine(0, slots[i]);
-}
-
-void CWorksheetBuilder::Group(int group, bool byPatrol) {
-  CString heading;
-  if (byPatrol) {
-    if (!UnitInfo.PatrolName[group][0]) return;
-    heading = FieldText(UnitInfo.PatrolName[group]);
-    if (group != kNoPatrolGroup) heading += " Patrol";
-  } else {
-    heading = FieldText(AdvancementDefinitions.RankName[group]);
-  }
-  bool first = true;
-  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-    const int slot = ScoutIndex.Order[p];
-    if (!ScoutFilter.Passes(slot, false)) continue;
-    if ((byPatrol ? UnitInfo.Patrol[slot] : ScoutIndex.Rank[slot]) != group) continue;
-    if (first) {
-      if (Page.HasData && !m_c.doubleSpace) BlankLine(1);
-      CopyText(Header.Group, heading);
-      PrintGroup();
-      first = false;
-    }
-    AddWorksheetMemberLine(0, slot);
-  }
+  SCOUT_LIST_WALK walk;
+  walk.order = m_c.sort;
+  walk.patrol = m_s.patrol;
+  walk.rank = m_s.rank;
+  walk.groupPages = m_c.groupPerPage != 0;
+  walk.doubleSpace = m_c.doubleSpace != 0;
+  walk.birthKey = [] { return GetScoutDOB(nullptr, false); };
+  walk.print = [this](int slot) { AddWorksheetMemberLine(0, slot); };
+  WalkScoutList(walk);
 }
 
 void CWorksheetBuilder::Adults() {

@@ -97,6 +97,7 @@ const std::map<UINT, int> kReportDialogs = {
     {32911, 306}, {32840, 303}, {32841, 304}, {32842, 305}, {32844, 307}, {32996, 3385},
     {32859, 331}, {33018, 3420}, {32991, 315},  // Unit Vehicles, Swimming Levels, Scout Training List
     {32912, 317},  // Email List
+    {32926, 289}, {32927, 290},  // Custom reports: adults, scouts
     {32857, 323},  // Unit Phone List
     {32852, 332}, {32923, 320},  // General Purpose Worksheet (scouts), General Purpose Matrix
     // Order of the Arrow: eligibility, membership, adult and scout member sheets.
