@@ -66,8 +66,9 @@ bool ContinueWithoutSharedCopy(bool atStartup) {
 // The shared copy's files into the work folder; the name of the first that
 // failed, empty when all came.
 CString DownloadFiles(CSembrix& sembrix) {
-  for (const char* name : {kData, kArchive})
-    if (!sembrix.Download(name, "")) return name;
+  if (!sembrix.Download(kData, "")) return kData;
+  // A unit without archives has no archive file.
+  if (sembrix.FindFile(kArchive, "") && !sembrix.Download(kArchive, "")) return kArchive;
   if (Preferences.SembrixDownloadPhotos >= 2) return "";
   const bool data = sembrix.FindFile(kDataPhoto, ""), archive = sembrix.FindFile(kArchivePhoto, "");
   if ((!data && !archive) || !AskDownloadPhotos()) return "";
@@ -252,6 +253,8 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
   }
   for (const char* name : {kData, kArchive, kDataPhoto, kArchivePhoto})
     if (!UploadSembrixFile(sembrix, atExit, name)) return false;
+  // Archives deleted here must not come back with the next download.
+  if (!FileExists(JoinPath(folder, kArchive))) sembrix.Delete(kArchive, "", false);
   if (!atExit) return true;
   sembrix.UnlockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
                       Preferences.SembrixContactPhone);
