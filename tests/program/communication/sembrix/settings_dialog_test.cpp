@@ -6,6 +6,8 @@
 #include "platform/headless.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "tests/program/communication/sembrix/sembrix_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
+#include "tools/page_dump/page_dump.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -191,6 +193,59 @@ TEST_F(SembrixSettings, DeleteRemovesEveryFileOfTheServiceFromTheFolder) {
   EXPECT_EQ(MessageBoxPairs().back(), (std::pair<std::string, std::string>{"Files successfully removed.", "Info"}));
   EXPECT_EQ(Preferences.SembrixActive, 0);
   EXPECT_FALSE(SembrixDownloaded);
+}
+
+// The lines below the date, as the viewer gets them.
+std::string Body(const std::string& dump) {
+  const size_t title = dump.find("   1: ");
+  return title == std::string::npos ? dump : dump.substr(title);
+}
+
+std::string SettingsPage(const char* server, const char* password) {
+  return std::string("   1: center f4 720u \"Sembrix FTP Settings\"\n"
+                     "   2: left f0 1col \"\"\n"
+                     "   3: left f0 1col \"\"\n"
+                     "   4: left f1 15col \"Server:\" | left f0 30col \"") +
+         server +
+         "\" | left f1 15col \"Port:\" | left f0 30col \"21\"\n"
+         "   5: left f0 1col \"\"\n"
+         "   6: left f1 15col \"User ID:\" | left f0 30col \"troop42\" | left f1 15col \"Password:\" | left f0 "
+         "30col \"" +
+         password +
+         "\"\n"
+         "   7: left f0 1col \"\"\n"
+         "   8: left f1 15col \"Web Data Path:\" | left f0 50col \"units/42\"\n"
+         "   9: left f0 1col \"\"\n"
+         "  10: left f1 15col \"Passive Mode:\" | left f0 10col \"Yes\"\n"
+         "  11: left f0 1col \"\"\n";
+}
+
+// The printout shows what the boxes hold now, the password as the box shows it.
+TEST_F(SembrixSettings, PrintedSettingsMaskThePasswordWhereTheBoxDoes) {
+  Preferences.SembrixPort = 21;
+  std::string masked, plain;
+  QueueMessageBoxAnswer(IDCANCEL);
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDOK);
+  Run([&](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_PRINT);  // not now
+    user.Type(Dlg::IDC_PATH, "units/42");
+    ExpectReportViewer([&] { masked = Body(DumpPageFile(Report.FilePath)); });
+    user.Click(Dlg::IDC_PRINT);
+    user.Type(Dlg::IDC_SERVER, "ftp.sembrix.com");
+    user.Focus(Dlg::IDC_USER);
+    user.Type(Dlg::IDC_USER, "troop42");
+    user.Type(Dlg::IDC_PASSWORD, "Trail-Mix");
+    ExpectReportViewer([&] { plain = Body(DumpPageFile(Report.FilePath)); });
+    user.Click(Dlg::IDC_PRINT);
+    user.Escape();
+    user.AnswerNextBox(IDNO);
+  });
+  EXPECT_EQ(masked, SettingsPage("localhost", "*********"));
+  EXPECT_EQ(plain, SettingsPage("ftp.sembrix.com", "Trail-Mix"));
+  ASSERT_EQ(MessageBoxPairs().size(), 4u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Print Password List");
+  EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
 }
 
 }  // namespace
