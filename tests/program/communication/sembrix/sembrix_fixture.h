@@ -9,6 +9,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/services/sembrix.h"
+#include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "program/administration/backup_set.h"
 #include "program/records/db_access.h"
@@ -52,6 +53,7 @@ protected:
     ClearMessageBoxes();
   }
   void TearDown() override {
+    ClearTestClock();
     SembrixDownloaded = false;
     SetSembrixCertificateFile("");
     ClearMessageBoxes();

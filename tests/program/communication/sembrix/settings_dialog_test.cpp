@@ -5,6 +5,7 @@
 #include "library/foundation/success_dlg.h"
 #include "platform/headless.h"
 #include "program/communication/sembrix_settings_dlg.h"
+#include "program/frame/startup_dlg.h"
 #include "tests/program/communication/sembrix/sembrix_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tools/page_dump/page_dump.h"
@@ -193,6 +194,44 @@ TEST_F(SembrixSettings, DeleteRemovesEveryFileOfTheServiceFromTheFolder) {
   EXPECT_EQ(MessageBoxPairs().back(), (std::pair<std::string, std::string>{"Files successfully removed.", "Info"}));
   EXPECT_EQ(Preferences.SembrixActive, 0);
   EXPECT_FALSE(SembrixDownloaded);
+}
+
+// Activating downloads the shared copy over the local data, takes the lock
+// and opens the data again; changing only the account afterwards does not.
+TEST_F(SembrixSettings, ActivationDownloadsTheSharedCopyOnce) {
+  const std::string shared = Local("ScoutData.qv4");
+  PutSharedCopy();
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "local"));
+  Preferences.SembrixActive = 0;
+  // The loading window of the reopening closes by its timer on the test's clock.
+  SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Quorvane will now download the Sembrix database from your FTP site.",
+                                       "Sembrix Database"}}));
+  EXPECT_EQ(Local("ScoutData.qv4"), shared);
+  EXPECT_TRUE(SembrixDownloaded);
+  EXPECT_EQ(ServerStatus().Locked, 1);
+  EXPECT_EQ(Stored().SembrixActive, 1);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+
+  ClearMessageBoxes();
+  const int retrieved = peer.Count("RETR");
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Type(Dlg::IDC_PORT, "21");
+              user.Click(Dlg::IDC_PASSIVE);
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(peer.Count("RETR"), retrieved);
+  EXPECT_EQ(Stored().SembrixPort, 21);
+  EXPECT_EQ(Stored().SembrixPassive, 0);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
 // The lines below the date, as the viewer gets them.
