@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "library/services/sembrix_dialogs.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "program/communication/sembrix_session.h"
 #include "tests/program/communication/sembrix/sembrix_fixture.h"
 #include "tests/support/test_support.h"
@@ -149,6 +151,55 @@ TEST_F(SembrixSession, NoSharedCopyAtStartMayGoOnWithTheLocalData) {
   std::vector<std::string> captions;
   for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
   EXPECT_EQ(captions, (std::vector<std::string>{"Database Not Found", "Sembrix Database", "Info"}));
+}
+
+TEST_F(SembrixSession, LeavingTheDatabaseLockedAtExitUploadsNothing) {
+  ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
+  SembrixDownloaded = true;
+  Preferences.SembrixExitMode = 1;
+  Preferences.SembrixNotUploaded = 1;
+  ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) { prompt.Click(IDCANCEL); });
+  EXPECT_FALSE(EndSembrixSession()) << "Cancel keeps the program open";
+  ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) {
+    prompt.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
+    prompt.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(EndSembrixSession());
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Your web database will remain locked until the next time you exit Quorvane and "
+                                       "upload your database.",
+                                       "Info"}}));
+  EXPECT_EQ(peer.Count("STOR"), 1) << "only the lock itself";
+  EXPECT_EQ(ServerStatus().Locked, 1);
+  EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
+}
+
+// Photos go up and come down only when the leader says so.
+TEST_F(SembrixSession, PhotosTravelOnlyWhenWanted) {
+  AddPicture("Photo", "Scout001.jpg");
+  PutSharedCopy();
+  ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
+  SembrixDownloaded = true;
+  Preferences.SembrixUploadPhotos = 1;
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(EndSembrixSession());
+  EXPECT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Upload Photos");
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Data.bak", "QV4DataPhoto.bak", "status.zel"}));
+
+  std::filesystem::remove_all(JoinPath(data, "Photo").GetString());
+  Preferences.SembrixDownloadPhotos = 1;
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDNO);
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Download Photos");
+  EXPECT_FALSE(FileExists(JoinPath(data, "Photo/Scout001.jpg")));
+  ASSERT_TRUE(EndSembrixSession());  // nothing to ask: no photos here
+
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(ReadBytes(JoinPath(data, "Photo/Scout001.jpg")), "picture Scout001.jpg");
 }
 
 struct TakeOverCase {
