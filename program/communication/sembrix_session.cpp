@@ -27,6 +27,10 @@ const char kSembrixDatabaseNotFound[] =
 
 namespace {
 
+// Whether this run's download took the lock, which an abandoned start gives
+// back; a lock kept from an earlier run guards changes not yet uploaded.
+bool lockTakenNow = false;
+
 const char kData[] = "QV4Data.bak", kArchive[] = "QV4Archive.bak", kDataPhoto[] = "QV4DataPhoto.bak",
            kArchivePhoto[] = "QV4ArchivePhoto.bak";
 
@@ -122,6 +126,7 @@ bool LogonSembrix(CSembrix& sembrix, bool createFolder) {
 }
 
 bool StartSembrixSession(bool askBypass) {
+  lockTakenNow = false;
   TakeOverSembrixSettings();
   if (!Preferences.SembrixActive) return true;
   if (!Preferences.SembrixNotUploaded && askBypass && AskBypass(true)) {
@@ -147,9 +152,10 @@ bool StartSembrixSession(bool askBypass) {
     SembrixDownloaded = false;
     return true;
   }
-  if (!DownloadSembrixDatabase(sembrix, true)) return false;
+  // The work folder goes also after a failed download.
+  const bool downloaded = DownloadSembrixDatabase(sembrix, true);
   sembrix.Logoff(false);
-  return true;
+  return downloaded;
 }
 
 bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
@@ -186,8 +192,10 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   if (SembrixDownloaded) {
     if (DBAccess.HasNoAccess())
       SembrixDownloaded = false;
-    else if (!sembrix.LockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                                Preferences.SembrixContactPhone))
+    else if (sembrix.LockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                               Preferences.SembrixContactPhone))
+      lockTakenNow = true;
+    else
       SembrixDownloaded = false;
   }
   Preferences.SembrixNotUploaded = SembrixDownloaded ? 1 : 0;
@@ -279,7 +287,7 @@ bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name) {
 }
 
 void UnlockSembrixDatabase() {
-  if (!Preferences.SembrixActive || !SembrixDownloaded) return;
+  if (!Preferences.SembrixActive || !SembrixDownloaded || !lockTakenNow) return;
   CSembrix sembrix(AfxGetMainWnd(), "Unlocking Database");
   if (!LogonSembrix(sembrix, false)) return;
   sembrix.UnlockFiles("", "", "");

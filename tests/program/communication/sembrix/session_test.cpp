@@ -75,6 +75,7 @@ TEST_F(SembrixSession, ALockHeldByAnotherLeaderLeavesReadOnlyWork) {
   QueueMessageBoxAnswer(IDNO);   // no read-only work: the start stops
   EXPECT_FALSE(StartSembrixSession(false));
   EXPECT_EQ(Local("ScoutData.qv4"), "local") << "nothing restored";
+  EXPECT_FALSE(FolderExists(CSembrix::TempFolder())) << "logged off all the same";
 
   QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDYES);
@@ -135,6 +136,13 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
     EXPECT_EQ(Local("ScoutData.qv4"), "not uploaded");
     EXPECT_EQ(peer.Count("RETR"), 0);
   }
+  // A start given up on the kept files leaves the lock and the question:
+  // the changes there are still not on the service.
+  ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
+  UnlockSembrixDatabase();
+  EXPECT_EQ(ServerStatus().Locked, 1);
+  EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
+
   QueueMessageBoxAnswer(IDNO);
   QueueMessageBoxAnswer(IDYES);
   ASSERT_TRUE(StartSembrixSession(false));
