@@ -69,6 +69,8 @@ public:
   bool LockFiles(CString name, CString email, CString phone);
   bool UnlockFiles(CString name, CString email, CString phone);
   CString GetUserLog();
+  // The holder's contact data in the record as read; WriteStatus sends it.
+  void SetHolder(CString name, CString email, CString phone);
   const SEMBRIX_STATUS& Status() const { return m_Status; }
 
 protected:

@@ -124,9 +124,7 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
   if (!m_Curl) return false;
   if (Locked(name, email, phone, false, true)) return false;
   m_Status.Locked = 1;
-  Put(m_Status.Name, name);
-  Put(m_Status.Email, email);
-  Put(m_Status.Phone, phone);
+  SetHolder(name, email, phone);
   Put(m_Status.Date, GetTodaysDate(true));
   Put(m_Status.Time, LoginTime(CTime::GetCurrentTime()));
   std::memmove(m_Status.LogNames[1], m_Status.LogNames[0], sizeof m_Status.LogNames - sizeof m_Status.LogNames[0]);
@@ -144,12 +142,16 @@ bool CSembrix::UnlockFiles(CString name, CString email, CString phone) {
   // lock than the copy in memory.
   if (!ReadStatus("Unlocking Sembrix database")) return false;
   m_Status.Locked = 0;
-  Put(m_Status.Name, name);
-  Put(m_Status.Email, email);
-  Put(m_Status.Phone, phone);
+  SetHolder(name, email, phone);
   Put(m_Status.Date, "");
   Put(m_Status.Time, "");
   return WriteStatus();
+}
+
+void CSembrix::SetHolder(CString name, CString email, CString phone) {
+  Put(m_Status.Name, name);
+  Put(m_Status.Email, email);
+  Put(m_Status.Phone, phone);
 }
 
 CString CSembrix::GetUserLog() {

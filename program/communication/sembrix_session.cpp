@@ -1,22 +1,297 @@
 #include "program/communication/sembrix_session.h"
 
-#include "library/foundation/globals.h"
-#include "library/foundation/messages.h"
-#include "program/records/preferences.h"
+#include <unistd.h>
 
-// The shared copy is not downloaded by this edition yet: with the online
-// service on, the program works read-only on the local data, as after a
-// bypass, and so never holds the online lock.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/member_photos.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/text_scrambling.h"
+#include "library/services/sembrix.h"
+#include "library/services/sembrix_dialogs.h"
+#include "platform/files.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/restore_set.h"
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
+#include "program/records/record_text.h"
+
+const char kSembrixDatabaseNotFound[] =
+    "Your unit database could not be accessed at the location specified. Please check with your database "
+    "administrator to ensure that the Sembrix database for the latest version of Quorvane has been properly "
+    "initialized and that you are using the correct path to those files.";
+
+namespace {
+
+// Whether this run's download took the lock, which an abandoned start gives
+// back; a lock kept from an earlier run guards changes not yet uploaded.
+bool lockTakenNow = false;
+
+const char kData[] = "QV4Data.bak", kArchive[] = "QV4Archive.bak", kDataPhoto[] = "QV4DataPhoto.bak",
+           kArchivePhoto[] = "QV4ArchivePhoto.bak";
+
+bool AskBypass(bool yesIsDefault) {
+  return YesNo("Do you wish to start Quorvane using the data from your local hard drive?\n\nIf you answer 'Yes', you "
+               "will placed in 'read-only' mode since your database will not be uploaded when you exit the program.",
+               "Bypass Sembrix Startup?", yesIsDefault);
+}
+
+// One line of the settings file without its line end, cut to what the
+// earlier reader took of it; a longer line keeps the next one in its place.
+CString SettingsLine(FILE* file, size_t most) {
+  std::string line;
+  for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) line += static_cast<char>(c);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  CString text(line.substr(0, most).c_str());
+  return text.TrimLeft();
+}
+
+void SavePreferences() { Preferences.Write(FileDir[0]); }
+
+// At start-up the local data may still be read when the shared copy cannot.
+bool ContinueWithoutSharedCopy(bool atStartup) {
+  if (atStartup && YesNo("Do you want to continue starting Quorvane and load the most recent database from your "
+                         "hard drive.",
+                         "Sembrix Database", false)) {
+    Message("Since you have not downloaded data from the web, when you exit the program, your database will not "
+            "automatically be uploaded to the website.\n\nIf you wish to upload your database onto the website, you "
+            "need to use the 'Initialize Web Database' option on the Quorvane Sembrix dialog.",
+            "Info");
+    return true;
+  }
+  Message("Please contact your database administrator.", "Info");
+  return false;
+}
+
+// The shared copy's files into the work folder; the name of the first that
+// failed, empty when all came.
+CString DownloadFiles(CSembrix& sembrix) {
+  if (!sembrix.Download(kData, "")) return kData;
+  // A unit without archives has no archive file.
+  if (sembrix.FindFile(kArchive, "") && !sembrix.Download(kArchive, "")) return kArchive;
+  if (Preferences.SembrixDownloadPhotos >= 2) return "";
+  const bool data = sembrix.FindFile(kDataPhoto, ""), archive = sembrix.FindFile(kArchivePhoto, "");
+  if ((!data && !archive) || !AskDownloadPhotos()) return "";
+  if (data && !sembrix.Download(kDataPhoto, "")) return kDataPhoto;
+  if (archive && !sembrix.Download(kArchivePhoto, "")) return kArchivePhoto;
+  return "";
+}
+
+// The downloaded set over the local data, all or nothing; the access record
+// is read again from it.
+bool RestoreDownloadedFiles() {
+  const CString folder = CSembrix::TempFolder();
+  CRestoreRun run;
+  return run.Begin() && RestoreActiveData(folder, true, !DBAccess.HasNoAccess(), nullptr, false) &&
+         RestoreArchives(folder, nullptr) && RestoreActivePhotos(folder, nullptr) &&
+         RestoreArchivePhotos(folder, nullptr) && run.Commit([] { return DBAccess.Read(); });
+}
+
+bool TryUploadAtExit(CSembrix& sembrix) {
+  if (!LogonSembrix(sembrix, false)) return false;
+  const bool held = sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                                   Preferences.SembrixContactPhone, true, false);
+  const bool uploaded = !held && UploadSembrixDatabase(sembrix, true);
+  sembrix.Logoff(false);
+  return uploaded;
+}
+
+}  // namespace
+
+void TakeOverSembrixSettings() {
+  const CString path = JoinPath(FileDir[0], kSembrixSettingsFile);
+  if (!FileExists(path)) return;
+  if (FILE* file = std::fopen(path, "r")) {
+    CopyText(Preferences.SembrixServer, SettingsLine(file, 47));
+    CopyText(Preferences.SembrixUser, SettingsLine(file, 27));
+    CopyText(Preferences.SembrixPassword, SettingsLine(file, 17));
+    EncodeName(Preferences.SembrixPassword, EncodeString, 1, 0);
+    Preferences.SembrixPort = std::atoi(SettingsLine(file, 7));
+    CopyText(Preferences.SembrixPath, SettingsLine(file, 257));
+    Preferences.SembrixPassive = std::atoi(SettingsLine(file, 7)) != 0 ? 1 : 0;
+    std::fclose(file);
+    SavePreferences();
+  }
+  // It holds the password in the clear: it goes also when it cannot be read.
+  unlink(path);
+}
+
+bool LogonSembrix(CSembrix& sembrix, bool createFolder) {
+  return sembrix.Logon(Preferences.SembrixServer, Preferences.SembrixUser, Preferences.SembrixPassword,
+                       Preferences.SembrixPort, Preferences.SembrixPassive, Preferences.SembrixPath, createFolder);
+}
+
 bool StartSembrixSession(bool askBypass) {
+  lockTakenNow = false;
+  TakeOverSembrixSettings();
   if (!Preferences.SembrixActive) return true;
-  if (askBypass)
-    YesNo("Do you wish to start Quorvane using the data from your local hard drive?\n\nIf you answer 'Yes', you will "
-          "placed in 'read-only' mode since your database will not be uploaded when you exit the program.",
-          "Bypass Sembrix Startup?", true);
-  SembrixDownloaded = false;
+  if (!Preferences.SembrixNotUploaded && askBypass && AskBypass(true)) {
+    SembrixDownloaded = false;
+    return true;
+  }
+  SembrixDownloaded = true;
+  if (Preferences.SembrixNotUploaded) {
+    if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
+              "continue using the current files located on your computer?",
+              "Quorvane Sembrix", true))
+      return true;
+    if (!YesNo("Quorvane will now download a new copy of the files from your FTP site.\n\nIf you made any changes "
+               "to the database the last time you used the system, these changes will be overwritten with the "
+               "files from your FTP site.\n\nAre you sure you wish to download these files and overwrite your "
+               "current database?",
+               "Overwrite Existing Files", false))
+      return true;
+  }
+  CSembrix sembrix(AfxGetMainWnd(), "Downloading Database");
+  if (!LogonSembrix(sembrix, false)) {
+    if (!AskBypass(false)) return false;
+    SembrixDownloaded = false;
+    return true;
+  }
+  // The work folder goes also after a failed download.
+  const bool downloaded = DownloadSembrixDatabase(sembrix, true);
+  sembrix.Logoff(false);
+  return downloaded;
+}
+
+bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
+  while (!sembrix.FindFile(kData, "")) {
+    if (YesNo(kSembrixDatabaseNotFound, "Database Not Found", true)) continue;
+    SembrixDownloaded = false;
+    return ContinueWithoutSharedCopy(atStartup);
+  }
+  if (Preferences.SembrixReadOnlyPrompt == 1 &&
+      YesNo("Would you like to open the database in read-only mode?", "Sembrix Database", false)) {
+    SembrixDownloaded = false;
+  } else if (sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                            Preferences.SembrixContactPhone, false, true)) {
+    SembrixDownloaded = false;
+    if (!YesNo("The Sembrix database is currently locked. Would you like to open the database in read-only mode?",
+               "Sembrix Database Locked", false))
+      return false;
+  }
+  const CString failed = DownloadFiles(sembrix);
+  if (!failed.IsEmpty()) {
+    CString text;
+    text.Format("Unable to download: %s.\n\nPlease have the leader with the most current data reinitialize the "
+                "database.",
+                failed.GetString());
+    Error(text, "Error");
+    SembrixDownloaded = false;
+    return false;
+  }
+  if (!RestoreDownloadedFiles()) {
+    Error("Unable to restore data files. Sembrix download terminated", "Error");
+    SembrixDownloaded = false;
+    return false;
+  }
+  if (SembrixDownloaded) {
+    if (DBAccess.HasNoAccess())
+      SembrixDownloaded = false;
+    else if (sembrix.LockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                               Preferences.SembrixContactPhone))
+      lockTakenNow = true;
+    else
+      SembrixDownloaded = false;
+  }
+  Preferences.SembrixNotUploaded = SembrixDownloaded ? 1 : 0;
+  SavePreferences();
   return true;
 }
 
-void UnlockSembrixDatabase() {}
+bool AskDownloadPhotos() {
+  if (Preferences.SembrixDownloadPhotos != 1) return Preferences.SembrixDownloadPhotos == 0;
+  return YesNo("Downloading web database. Would you also like to download the photos at this time?\n\nNOTE: Unless "
+               "you have made changes to the photos, there is no reason to download them from the FTP site each "
+               "time you download the database. Photo files are typically large and downloading them from your FTP "
+               "site may take a long time.",
+               "Download Photos", false);
+}
 
-bool EndSembrixSession() { return true; }
+bool AskUploadPhotos() {
+  bool photos = PhotosExist(JoinPath(FileDir[1], "Photo"), "", "");
+  for (int archive = 1; !photos && archive <= BACKUP_ARCHIVES; ++archive)
+    photos = PhotosExist(JoinPath(JoinPath(FileDir[1], ArchiveFolder(archive)), "Photo"), "", "");
+  if (!photos) return false;
+  if (Preferences.SembrixUploadPhotos != 1) return Preferences.SembrixUploadPhotos == 0;
+  return YesNo("Uploading web database. Would you also like to upload the photos at this time?\n\nNOTE: Unless you "
+               "have made changes to the photos, there is no reason to upload them to the FTP site each time you "
+               "upload the database. Photo files are typically large and uploading them to your FTP site may take a "
+               "long time.",
+               "Upload Photos", false);
+}
+
+bool EndSembrixSession() {
+  if (!Preferences.SembrixActive) return true;
+  if (SembrixDownloaded && Preferences.SembrixExitMode == 1) {
+    CSembrixUploadPrompt prompt(AfxGetMainWnd());
+    if (prompt.DoModal() != IDOK) return false;
+    if (prompt.m_Choice == 1) {
+      Message("Your web database will remain locked until the next time you exit Quorvane and upload your database.",
+              "Info");
+      return true;
+    }
+  }
+  if (!SembrixDownloaded) return true;
+  CSembrix sembrix(AfxGetMainWnd(), "Uploading Database");
+  if (!TryUploadAtExit(sembrix))
+    Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to the "
+            "FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local files "
+            "or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will remain "
+            "locked.",
+            "Quorvane Sembrix");
+  return true;
+}
+
+bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
+  const CString folder = CSembrix::TempFolder();
+  MakeDirectory(folder);
+  // Photos not built this time must not go up from an earlier run.
+  for (const char* name : {kDataPhoto, kArchivePhoto}) unlink(JoinPath(folder, name));
+  bool built = BackupActiveData(folder, nullptr) && BackupArchives(folder, nullptr);
+  if (built && AskUploadPhotos())
+    built = BackupActivePhotos(folder, nullptr) && BackupArchivePhotos(folder, nullptr);
+  if (!built) {
+    Error("Sembrix upload terminated", "Error");
+    return false;
+  }
+  for (const char* name : {kData, kArchive, kDataPhoto, kArchivePhoto})
+    if (!UploadSembrixFile(sembrix, atExit, name)) return false;
+  // Archives deleted here must not come back with the next download.
+  if (!FileExists(JoinPath(folder, kArchive))) sembrix.Delete(kArchive, "", false);
+  if (!atExit) return true;
+  sembrix.UnlockFiles(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                      Preferences.SembrixContactPhone);
+  Preferences.SembrixNotUploaded = 0;
+  SavePreferences();
+  return true;
+}
+
+bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name) {
+  CString text;
+  text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.\n\nTry "
+              "again?",
+              name.GetString());
+  while (!sembrix.Upload(name, "")) {
+    if (!atExit) {
+      Error(text, "Sembrix Data Upload");
+      return false;
+    }
+    if (!YesNo(text, "Sembrix Data Upload", true)) return false;
+  }
+  return true;
+}
+
+void UnlockSembrixDatabase() {
+  if (!Preferences.SembrixActive || !SembrixDownloaded || !lockTakenNow) return;
+  CSembrix sembrix(AfxGetMainWnd(), "Unlocking Database");
+  if (!LogonSembrix(sembrix, false)) return;
+  sembrix.UnlockFiles("", "", "");
+  sembrix.Logoff(false);
+  Preferences.SembrixNotUploaded = 0;
+  SavePreferences();
+}

@@ -1,11 +1,38 @@
-// The main program's side of the online service.
+// The main program's side of the online service: the shared copy of the
+// unit's data (the backup set) and the lock record on the unit's FTP folder.
 #pragma once
+#include "platform/afx.h"
 
-// At program start, before any data file is read: with askBypass the user
-// may choose to work read-only on the local data. False stops the start.
+class CSembrix;
+
+// At program start, before any data file is read: takes over a settings file
+// an earlier edition left, then downloads the shared copy and takes the lock.
+// With askBypass the user may choose to work read-only on the local data.
+// False stops the start.
 bool StartSembrixSession(bool askBypass);
 // Releases the online lock when a start is abandoned after the online step.
 void UnlockSembrixDatabase();
 // At shut-down: uploads the shared copy and releases the online lock when
-// this run downloaded it. False keeps the program open.
+// this run holds it. False keeps the program open.
 bool EndSembrixSession();
+
+// Logs on with the stored settings; createFolder offers to create a missing
+// unit folder.
+bool LogonSembrix(CSembrix& sembrix, bool createFolder);
+// Downloads the shared copy into the work folder, restores it over the local
+// data and, in update mode, takes the lock. False leaves read-only mode.
+bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup);
+// Builds the backup set in the work folder and uploads it; at exit also
+// releases the lock.
+bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit);
+bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name);
+bool AskDownloadPhotos();
+bool AskUploadPhotos();
+
+// "sembrix_settings.txt", left in the program folder by the converter.
+constexpr const char* kSembrixSettingsFile = "sembrix_settings.txt";
+// Takes the file over into the preferences (written) and deletes it.
+void TakeOverSembrixSettings();
+
+// The answer when the unit's folder holds no shared copy.
+extern const char kSembrixDatabaseNotFound[];

@@ -36,6 +36,7 @@
 #include "program/advancement/society_commands.h"
 #include "program/communication/email_database_dlg.h"
 #include "program/communication/email_schedule_dlg.h"
+#include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
@@ -121,7 +122,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
     {32900, Guard(false, true, false), AdministratorPasswordGiven, nullptr},  // Database Management/Passwords
-    {32975, Guard(false, true, false), nullptr, nullptr},                     // Quorvane Sembrix
+    {32975, Guard(false, true, false), nullptr, SembrixSettings},             // Quorvane Sembrix
     {ID_FILE_PREFERENCES, kOpenerGuards, nullptr, OnPreferences},
     // Repairing rewrites the data files: the administrator's, never in an archive.
     {32782, Guard(false, false, true), nullptr, nullptr},  // Repair Database

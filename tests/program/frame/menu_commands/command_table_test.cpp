@@ -113,6 +113,8 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32931, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32937, ARCHIVE, CHIEF, 0, {kArchived}},  // Email Database
       {32937, ACTIVE, SATELLITE, 188, {}},
+      {32975, ARCHIVE, CHIEF, 0, {kArchived}},  // Quorvane Sembrix
+      {32975, ACTIVE, SATELLITE, 184, {}},
   };
   StartWithEmptyDataSet([] {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());

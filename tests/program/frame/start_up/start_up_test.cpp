@@ -291,15 +291,24 @@ TEST_F(StartUpTest, ShiftHeldOffersReadOnlyWorkAndNoReconnection) {
 
 // Without Shift, the online copy read-only and a password with rights: the
 // data open once more for the online service, yet every question of the
-// start is asked once.
+// start outside the online step is asked once. The service's server is a
+// closed loopback port: each online step falls back to the local data.
 TEST_F(StartUpTest, TheOnlineReconnectionAsksNothingTwice) {
   MakeDataSet([] { std::strcpy(UnitInfo.ExpirationDate, "20260101"); });
   UsePassword("chief", [] {
     Preferences.SembrixActive = 1;
     Preferences.PromptForPassword = 1;
+    std::strcpy(Preferences.SembrixServer, "localhost");
+    Preferences.SembrixPort = 1;
   });
   SetKeyHeld(VK_CONTROL, true);
   QueueMessageBoxAnswer(IDNO);  // the update check stays on
+  const auto unreachable = [] {
+    QueueMessageBoxAnswer(IDNO);   // try again?
+    QueueMessageBoxAnswer(IDNO);   // the guide?
+    QueueMessageBoxAnswer(IDYES);  // the local data, read-only
+  };
+  unreachable();
   ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) {
     SetKeyHeld(VK_CONTROL, false);
     user.Wait(500);
@@ -309,13 +318,20 @@ TEST_F(StartUpTest, TheOnlineReconnectionAsksNothingTwice) {
     user.Click(IDOK);
   });
   QueueMessageBoxAnswer(IDOK);
+  unreachable();
   ExpectLoadingWindow();  // the reopen
   QueueMessageBoxAnswer(IDNO);
   RunProgram([](CHeadlessUser& user) { user.Close(); });
   std::vector<std::string> captions;
   for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Disable Auto-Update", "Info", "Charter Expiration Date"}));
-  EXPECT_NE(MessageBoxPairs()[1].first.find("reconnect to your FTP site in 'update' mode"), std::string::npos);
+  const std::vector<std::string> online = {"Internet Connection", "Sembrix Troubleshooting", "Bypass Sembrix Startup?"};
+  std::vector<std::string> expected = {"Disable Auto-Update"};
+  expected.insert(expected.end(), online.begin(), online.end());
+  expected.push_back("Info");
+  expected.insert(expected.end(), online.begin(), online.end());
+  expected.push_back("Charter Expiration Date");
+  EXPECT_EQ(captions, expected);
+  EXPECT_NE(MessageBoxPairs()[4].first.find("reconnect to your FTP site in 'update' mode"), std::string::npos);
   EXPECT_EQ(exits, 0);
 }
 

@@ -1,0 +1,99 @@
+// A small unit's data set on this computer and the unit's folder on the FTP
+// peer of the online-service tests, the settings pointing at it; Pat is this
+// leader, Lee another.
+#pragma once
+#include <unistd.h>
+
+#include <string>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/text_scrambling.h"
+#include "library/services/sembrix.h"
+#include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "program/administration/backup_set.h"
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
+#include "program/records/record_text.h"
+#include "tests/library/services/sembrix/ftp_peer.h"
+#include "tests/program/administration/backup/backup_fixture.h"
+#include "tests/support/test_authority.h"
+
+namespace sembrixtest {
+
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char kPat[] = "Pat Leader", kPatEmail[] = "pat@example.org", kPatPhone[] = "555-0101";
+constexpr char kLee[] = "Lee Scouter", kLeeEmail[] = "lee@example.org", kLeePhone[] = "555-0202";
+
+class SembrixTest : public backuptest::BackupTest {
+protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    if (!ftptest::CFtpPeer::Available()) GTEST_SKIP() << ftptest::CFtpPeer::Hint();
+    ASSERT_FALSE(TestAuthority().ca.IsEmpty());
+    SetSembrixCertificateFile(TestAuthority().ca);
+    unlink(JoinPath(TestHome(), "builtin_settings.txt"));
+    ASSERT_TRUE(peer.Start(options));
+    Preferences.SetEncryptionPassword("Hike 2007");
+    DBAccess.SetPassword(0, "Chief");
+    ASSERT_TRUE(DBAccess.Write());
+    Preferences.SetDataAccessPassword("Chief");
+    Preferences.SembrixActive = 1;
+    CopyText(Preferences.SembrixServer, "localhost");
+    CopyText(Preferences.SembrixUser, options.user.c_str());
+    CopyText(Preferences.SembrixPassword, Stored(options.password.c_str()));
+    Preferences.SembrixPort = peer.Port();
+    Preferences.SembrixPassive = 1;
+    CopyText(Preferences.SembrixPath, "/");
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    CopyText(Preferences.SembrixContactPhone, kPatPhone);
+    SembrixDownloaded = false;
+    ClearMessageBoxes();
+  }
+  void TearDown() override {
+    ClearTestClock();
+    SembrixDownloaded = false;
+    SetSembrixCertificateFile("");
+    ClearMessageBoxes();
+  }
+
+  static CString Stored(const char* password) {
+    char text[101] = {};
+    std::strncpy(text, password, 20);
+    EncodeName(text, EncodeString, 1, 0);
+    return text;
+  }
+  // The local data as backup files in the unit's folder on the server.
+  void PutSharedCopy() {
+    ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak"})
+      if (FileExists(JoinPath(target, name))) {
+        ASSERT_TRUE(CopyFileTo(JoinPath(target, name), JoinPath(peer.Root(), name)));
+      }
+  }
+  // Another leader's lock, taken through a client of his own.
+  bool LockAs(const char* name, const char* email, const char* phone) {
+    CSembrix other(nullptr, "Other leader");
+    if (!other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "", false))
+      return false;
+    const bool locked = other.LockFiles(name, email, phone);
+    other.Logoff(false);
+    return locked;
+  }
+  // The lock record on the server: its flag and holder.
+  SEMBRIX_STATUS ServerStatus() const {
+    SEMBRIX_STATUS status{};
+    const std::string bytes = ReadBytes(JoinPath(peer.Root(), "status.zel"));
+    if (bytes.size() == sizeof status) std::memcpy(&status, bytes.data(), sizeof status);
+    return status;
+  }
+  std::string ServerFile(const char* name) const { return ReadBytes(JoinPath(peer.Root(), name)); }
+  std::string Local(const char* name) const { return ReadBytes(JoinPath(data, name)); }
+
+  ftptest::CFtpPeer peer;
+  ftptest::PeerOptions options;
+};
+
+}  // namespace sembrixtest

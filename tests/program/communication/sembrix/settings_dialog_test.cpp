@@ -1,0 +1,290 @@
+// "Quorvane Sembrix": what the boxes store, and the shared copy's management
+// against the FTP peer.
+#include <gtest/gtest.h>
+
+#include "library/foundation/success_dlg.h"
+#include "platform/headless.h"
+#include "program/communication/sembrix_settings_dlg.h"
+#include "program/frame/startup_dlg.h"
+#include "tests/program/communication/sembrix/sembrix_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
+#include "tools/page_dump/page_dump.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace sembrixtest;
+using Dlg = CSembrixSettingsDlg;
+
+class SembrixSettings : public SembrixTest {
+protected:
+  static INT_PTR Run(DialogScript script) {
+    Dlg dialog(nullptr);
+    ExpectDialog(Dlg::IDD, std::move(script));
+    return dialog.DoModal();
+  }
+  CPreferences Stored() const {
+    CPreferences stored;
+    EXPECT_TRUE(stored.Read(program));
+    return stored;
+  }
+  static char PasswordChar(CHeadlessUser& user) {
+    return static_cast<CEdit*>(user.Window()->GetDlgItem(Dlg::IDC_PASSWORD))->GetPasswordChar();
+  }
+};
+
+TEST_F(SembrixSettings, ServerAndPathAreStoredInOneForm) {
+  const std::string longPath(259, 'p');
+  const struct {
+    const char* server;
+    const char* path;
+    const char* storedServer;
+    std::string storedPath;
+  } cases[] = {
+      {" ftp://ftp.example.org ", "\\units\\troop 42\\ ", "ftp.example.org", "/units/troop 42"},
+      {"ftp.example.org", "", "ftp.example.org", "/"},
+      {"ftp.example.org", " //units/42// ", "ftp.example.org", "/units/42"},
+      {"ftp.example.org", "units\\42/photos", "ftp.example.org", "/units/42/photos"},
+      // The service's own host keeps every unit at its root.
+      {"ftp.sembrix.com", "/units/42", "ftp.sembrix.com", "/"},
+      {"ftp://FTP.Sembrix.com", "units", "FTP.Sembrix.com", "/"},
+      // A full box does not fit behind the leading "/": its last character goes.
+      {"ftp.example.org", longPath.c_str(), "ftp.example.org", "/" + longPath.substr(0, 258)},
+  };
+  for (const auto& c : cases) {
+    Preferences.SembrixActive = 1;
+    EXPECT_EQ(Run([&](CHeadlessUser& user) {
+                user.Type(Dlg::IDC_SERVER, c.server);
+                user.Type(Dlg::IDC_USER, "troop42");
+                user.Type(Dlg::IDC_PASSWORD, "Trail-Mix");
+                user.Type(Dlg::IDC_PATH, c.path);
+                user.Click(Dlg::IDC_ACTIVATE);  // off: stored without a connection
+                EXPECT_FALSE(user.IsEnabled(Dlg::IDC_SERVER));
+                user.Click(IDOK);
+              }),
+              IDOK);
+    const CPreferences stored = Stored();
+    EXPECT_EQ(FieldText(stored.SembrixServer), CString(c.storedServer)) << c.server;
+    EXPECT_EQ(std::string(FieldText(stored.SembrixPath)), c.storedPath) << c.path;
+    EXPECT_EQ(FieldText(stored.SembrixPassword), SembrixTest::Stored("Trail-Mix")) << "scrambled on disk";
+    EXPECT_EQ(stored.SembrixActive, 0);
+  }
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+TEST_F(SembrixSettings, AnotherServerEmptiesTheAccountAndTheServiceHostShowsThePassword) {
+  ASSERT_TRUE(Preferences.Write(program));
+  Run([](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(Dlg::IDC_USER), "troop42");
+    EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), "Trail-Mix") << "decoded for the box";
+    EXPECT_EQ(PasswordChar(user), '*');
+    user.Type(Dlg::IDC_SERVER, "ftp.sembrix.com");
+    user.Focus(Dlg::IDC_NAME);
+    EXPECT_EQ(user.Text(Dlg::IDC_USER), "");
+    EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), "");
+    EXPECT_EQ(PasswordChar(user), '\0');
+    user.Type(Dlg::IDC_USER, "troop42");
+    user.Click(IDOK);  // no password
+    user.Escape();
+    user.AnswerNextBox(IDNO);  // not saved: the file's settings again
+  });
+  EXPECT_EQ(MessageBoxLines(),
+            (std::vector<std::string>{"Info: FTP Password required", "Data Changed: Save changes?"}));
+  EXPECT_EQ(FieldText(Preferences.SembrixServer), "localhost");
+}
+
+TEST_F(SembrixSettings, InitializeUploadsTheDatabaseTakesTheLockAndRefusesASecondTime) {
+  for (int answer : {IDYES, IDYES}) QueueMessageBoxAnswer(answer);  // another server; the administrator's step
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) {
+                EXPECT_EQ(box.Text(CSuccess::kTextId), "Sembrix database successfully initialized");
+                box.Click(IDOK);
+              });
+              user.Click(Dlg::IDC_INITIALIZE);
+            }),
+            IDOK);
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Data.bak", "status.zel"}));
+  EXPECT_EQ(ServerStatus().Locked, 1);
+  EXPECT_STREQ(ServerStatus().Name, kPat);
+  EXPECT_TRUE(SembrixDownloaded);
+  EXPECT_EQ(Stored().SembrixActive, 1);
+
+  ClearMessageBoxes();
+  const int stores = peer.Count("STOR");
+  for (int answer : {IDYES, IDYES, IDOK}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_INITIALIZE);
+    user.Escape();
+  });
+  EXPECT_EQ(peer.Count("STOR"), stores);
+  ASSERT_EQ(MessageBoxPairs().size(), 3u);
+  EXPECT_EQ(MessageBoxPairs()[2].first.rfind("Quorvane files are aready located on the Sembrix FTP site.", 0), 0u);
+}
+
+TEST_F(SembrixSettings, ANewContactNameIsWrittenIntoTheLockThisLeaderHolds) {
+  ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
+  SembrixDownloaded = true;
+  // A new phone alone changes only the preferences.
+  int stores = peer.Count("STOR");
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Type(Dlg::IDC_PHONE, "555-0303");
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(peer.Count("STOR"), stores);
+  EXPECT_EQ(FieldText(Stored().SembrixContactPhone), "555-0303");
+
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Type(Dlg::IDC_NAME, "Pat Able");
+              user.Click(IDOK);
+            }),
+            IDOK);
+  const SEMBRIX_STATUS status = ServerStatus();
+  EXPECT_EQ(status.Locked, 1);
+  EXPECT_STREQ(status.Name, "Pat Able");
+  EXPECT_STREQ(status.Phone, "555-0303");
+  EXPECT_STREQ(status.LogNames[0], kPat) << "the log keeps who logged in";
+  EXPECT_EQ(FieldText(Stored().SembrixContactName), "Pat Able");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+TEST_F(SembrixSettings, TheLogShowsWhoHeldTheDatabase) {
+  ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+  Preferences.SembrixActive = 0;
+  QueueMessageBoxAnswer(IDOK);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_ACTIVATE);
+    user.Click(Dlg::IDC_VIEW_LOG);
+    user.Escape();
+    user.AnswerNextBox(IDNO);
+  });
+  ASSERT_GE(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Sembrix Log");
+  EXPECT_NE(MessageBoxPairs()[0].first.find("Lee Scouter"), std::string::npos);
+  EXPECT_EQ(Preferences.SembrixActive, 0) << "the log is read without activating";
+}
+
+TEST_F(SembrixSettings, UnlockReleasesAForeignLockAndOffersTheDownload) {
+  ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+  for (int answer : {IDYES, IDOK, IDCANCEL}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_UNLOCK);
+    user.Escape();
+  });
+  EXPECT_EQ(ServerStatus().Locked, 0);
+  std::vector<std::string> captions;
+  for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Unlock Sembrix Database", "Info", "Sembrix Database"}));
+  EXPECT_EQ(MessageBoxPairs()[1].first, "The Sembrix database has been unlocked.");
+  EXPECT_EQ(Preferences.SembrixActive, 1) << "the box's value again";
+}
+
+TEST_F(SembrixSettings, DeleteRemovesEveryFileOfTheServiceFromTheFolder) {
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak.old", "QV4DataPhoto.bak.new", "status.zel", "QV05Data.bak",
+                           "QVWebData.bak", "TroopTransfer.xfr", "MBCTransfer.xfr", "NewData.tmp", "notes.txt"})
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), name), "x"));
+  SembrixDownloaded = true;
+  for (int answer : {IDNO, IDYES, IDOK}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_DELETE);  // not sure yet
+    user.Click(Dlg::IDC_DELETE);
+    user.Escape();
+  });
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"notes.txt"}) << "only what is not the service's stays";
+  EXPECT_EQ(MessageBoxPairs().back(), (std::pair<std::string, std::string>{"Files successfully removed.", "Info"}));
+  EXPECT_EQ(Preferences.SembrixActive, 0);
+  EXPECT_FALSE(SembrixDownloaded);
+}
+
+// Activating downloads the shared copy over the local data, takes the lock
+// and opens the data again; changing only the account afterwards does not.
+TEST_F(SembrixSettings, ActivationDownloadsTheSharedCopyOnce) {
+  const std::string shared = Local("ScoutData.qv4");
+  PutSharedCopy();
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "local"));
+  Preferences.SembrixActive = 0;
+  // The loading window of the reopening closes by its timer on the test's clock.
+  SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Quorvane will now download the Sembrix database from your FTP site.",
+                                       "Sembrix Database"}}));
+  EXPECT_EQ(Local("ScoutData.qv4"), shared);
+  EXPECT_TRUE(SembrixDownloaded);
+  EXPECT_EQ(ServerStatus().Locked, 1);
+  EXPECT_EQ(Stored().SembrixActive, 1);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+
+  ClearMessageBoxes();
+  const int retrieved = peer.Count("RETR");
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Type(Dlg::IDC_PORT, "21");
+              user.Click(Dlg::IDC_PASSIVE);
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(peer.Count("RETR"), retrieved);
+  EXPECT_EQ(Stored().SembrixPort, 21);
+  EXPECT_EQ(Stored().SembrixPassive, 0);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+// The lines below the date, as the viewer gets them.
+std::string Body(const std::string& dump) {
+  const size_t title = dump.find("   1: ");
+  return title == std::string::npos ? dump : dump.substr(title);
+}
+
+std::string SettingsPage(const char* server, const char* password) {
+  return std::string("   1: center f4 720u \"Sembrix FTP Settings\"\n"
+                     "   2: left f0 1col \"\"\n"
+                     "   3: left f0 1col \"\"\n"
+                     "   4: left f1 15col \"Server:\" | left f0 30col \"") +
+         server +
+         "\" | left f1 15col \"Port:\" | left f0 30col \"21\"\n"
+         "   5: left f0 1col \"\"\n"
+         "   6: left f1 15col \"User ID:\" | left f0 30col \"troop42\" | left f1 15col \"Password:\" | left f0 "
+         "30col \"" +
+         password +
+         "\"\n"
+         "   7: left f0 1col \"\"\n"
+         "   8: left f1 15col \"Web Data Path:\" | left f0 50col \"units/42\"\n"
+         "   9: left f0 1col \"\"\n"
+         "  10: left f1 15col \"Passive Mode:\" | left f0 10col \"Yes\"\n"
+         "  11: left f0 1col \"\"\n";
+}
+
+// The printout shows what the boxes hold now, the password as the box shows it.
+TEST_F(SembrixSettings, PrintedSettingsMaskThePasswordWhereTheBoxDoes) {
+  Preferences.SembrixPort = 21;
+  std::string masked, plain;
+  QueueMessageBoxAnswer(IDCANCEL);
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDOK);
+  Run([&](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_PRINT);  // not now
+    user.Type(Dlg::IDC_PATH, "units/42");
+    ExpectReportViewer([&] { masked = Body(DumpPageFile(Report.FilePath)); });
+    user.Click(Dlg::IDC_PRINT);
+    user.Type(Dlg::IDC_SERVER, "ftp.sembrix.com");
+    user.Focus(Dlg::IDC_USER);
+    user.Type(Dlg::IDC_USER, "troop42");
+    user.Type(Dlg::IDC_PASSWORD, "Trail-Mix");
+    ExpectReportViewer([&] { plain = Body(DumpPageFile(Report.FilePath)); });
+    user.Click(Dlg::IDC_PRINT);
+    user.Escape();
+    user.AnswerNextBox(IDNO);
+  });
+  EXPECT_EQ(masked, SettingsPage("localhost", "*********"));
+  EXPECT_EQ(plain, SettingsPage("ftp.sembrix.com", "Trail-Mix"));
+  ASSERT_EQ(MessageBoxPairs().size(), 4u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Print Password List");
+  EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
+}
+
+}  // namespace
