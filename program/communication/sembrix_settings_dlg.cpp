@@ -154,15 +154,12 @@ BOOL CSembrixSettingsDlg::OnInitDialog() {
   DecodeName(password, EncodeString, 1, 0);
   m_Password = password;
   Wipe(password, sizeof password);
-  MaskPassword();
+  // Never shown as typed, not even for the service's own host.
+  static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD))->SetPasswordChar('*');
   UpdateData(FALSE);
   UpdateControls();
   m_bChanged = false;
   return TRUE;
-}
-
-void CSembrixSettingsDlg::MaskPassword() {
-  static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD))->SetPasswordChar(IsSembrixServiceHost(m_Server) ? '\0' : '*');
 }
 
 void CSembrixSettingsDlg::UpdateControls() {
@@ -197,8 +194,6 @@ void CSembrixSettingsDlg::OnServerKillFocus() {
   SetDlgItemText(IDC_USER, "");
   SetDlgItemText(IDC_PASSWORD, "");
   m_Server = server;
-  MaskPassword();
-  GetDlgItem(IDC_PASSWORD)->Invalidate();
   UpdateControls();
   m_LastServer = server;
 }
@@ -344,7 +339,6 @@ void CSembrixSettingsDlg::OnCancel() {
 }
 
 CString CSembrixSettingsDlg::GetPrintablePassword() {
-  if (static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD))->GetPasswordChar() == '\0') return m_Password;
   return CString('*', std::min(m_Password.GetLength(), 19));
 }
 

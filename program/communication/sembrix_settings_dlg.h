@@ -49,8 +49,6 @@ class CSembrixSettingsDlg : public CDialog {
   CString GetPrintablePassword();
 
  private:
-  // The password box masks unless the server is the service's own host.
-  void MaskPassword();
   // The contact data rewritten in the lock record this leader holds.
   bool UpdateContact();
   // The shared copy downloaded for a new activation; false keeps the dialog.

@@ -72,7 +72,7 @@ TEST_F(SembrixSettings, ServerAndPathAreStoredInOneForm) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
-TEST_F(SembrixSettings, AnotherServerEmptiesTheAccountAndTheServiceHostShowsThePassword) {
+TEST_F(SembrixSettings, AnotherServerEmptiesTheAccountAndThePasswordStaysMasked) {
   ASSERT_TRUE(Preferences.Write(program));
   Run([](CHeadlessUser& user) {
     EXPECT_EQ(user.Text(Dlg::IDC_USER), "troop42");
@@ -82,7 +82,7 @@ TEST_F(SembrixSettings, AnotherServerEmptiesTheAccountAndTheServiceHostShowsTheP
     user.Focus(Dlg::IDC_NAME);
     EXPECT_EQ(user.Text(Dlg::IDC_USER), "");
     EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), "");
-    EXPECT_EQ(PasswordChar(user), '\0');
+    EXPECT_EQ(PasswordChar(user), '*') << "the service's own host too";
     user.Type(Dlg::IDC_USER, "troop42");
     user.Click(IDOK);  // no password
     user.Escape();
@@ -259,10 +259,10 @@ std::string SettingsPage(const char* server, const char* password) {
          "  11: left f0 1col \"\"\n";
 }
 
-// The printout shows what the boxes hold now, the password as the box shows it.
-TEST_F(SembrixSettings, PrintedSettingsMaskThePasswordWhereTheBoxDoes) {
+// The printout shows what the boxes hold now, the password never in clear.
+TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
   Preferences.SembrixPort = 21;
-  std::string masked, plain;
+  std::string masked, serviceHost;
   QueueMessageBoxAnswer(IDCANCEL);
   QueueMessageBoxAnswer(IDOK);
   QueueMessageBoxAnswer(IDOK);
@@ -275,13 +275,13 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePasswordWhereTheBoxDoes) {
     user.Focus(Dlg::IDC_USER);
     user.Type(Dlg::IDC_USER, "troop42");
     user.Type(Dlg::IDC_PASSWORD, "Trail-Mix");
-    ExpectReportViewer([&] { plain = Body(DumpPageFile(Report.FilePath)); });
+    ExpectReportViewer([&] { serviceHost = Body(DumpPageFile(Report.FilePath)); });
     user.Click(Dlg::IDC_PRINT);
     user.Escape();
     user.AnswerNextBox(IDNO);
   });
   EXPECT_EQ(masked, SettingsPage("localhost", "*********"));
-  EXPECT_EQ(plain, SettingsPage("ftp.sembrix.com", "Trail-Mix"));
+  EXPECT_EQ(serviceHost, SettingsPage("ftp.sembrix.com", "*********"));
   ASSERT_EQ(MessageBoxPairs().size(), 4u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Print Password List");
   EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
