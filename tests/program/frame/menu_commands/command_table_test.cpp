@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "program/activities/fundraiser_dlg.h"
 #include "program/administration/backup_database_dlg.h"
+#include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
@@ -89,7 +90,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       // Repair Database: the administrator's, outside archives, also with damaged data.
       {32782, ACTIVE, SATELLITE, 0, {kAdminOnly}},
       {32782, ARCHIVE, CHIEF, 0, {kArchived}},
-      {32782, DAMAGED, CHIEF, 0, {NotYet("Repair Database")}},
+      {32782, DAMAGED, CHIEF, CRepairDatabaseDlg::IDD, {}},
       // Backup and Restore run with damaged data; every other command is refused.
       {32773, DAMAGED, SATELLITE, CBackupDatabaseDlg::IDD, {}},
       {32776, DAMAGED, SATELLITE, CRestoreDatabaseDlg::IDD, {}},
