@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_transaction.h"
@@ -318,6 +317,24 @@ void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, co
   if (damaged) ReportRecovered(dataName);
 }
 
+int CDatabaseRepair::BoundOf(int kind) const {
+  switch (kind) {
+    case LINK_RELATIVE: return m_Relatives;
+    case LINK_ADULT: return m_Adults;
+    case LINK_POC: return m_Contacts;
+    default: return m_Counselors;
+  }
+}
+
+// A record whose link was reset is written back.
+template <class Record>
+void CDatabaseRepair::CheckMemberLinks(Record& record, int slot, std::initializer_list<int> kinds) {
+  bool reset = false;
+  for (int kind : kinds) CheckLink(*LinkField(record, kind), reset, BoundOf(kind));
+  if (reset) record.Write(slot);
+  m_LinkDamage = m_LinkDamage || reset;
+}
+
 void CDatabaseRepair::RepairScoutFiles() {
   ++m_Group;
   std::fill(std::begin(m_ScoutFamily), std::end(m_ScoutFamily), -2);
@@ -398,12 +415,7 @@ void CDatabaseRepair::RepairAdultFiles() {
   };
   const auto check = [this](int i, bool&) {
     AdultIndex.LeaderReports[i] = AdultData.LeaderReports;
-    bool reset = false;
-    CheckLink(AdultData.RelativeLink, reset, m_Relatives);
-    CheckLink(AdultData.POCLink, reset, m_Contacts);
-    CheckLink(AdultData.MBCLink, reset, m_Counselors);
-    if (reset) AdultData.Write(i);
-    m_LinkDamage = m_LinkDamage || reset;
+    CheckMemberLinks(AdultData, i, {LINK_RELATIVE, LINK_POC, LINK_MBC});
   };
   RepairMembers(AdultIndex, AdultData, ADULT_SLOTS, "Adult Index", "Adult Data", add, check);
   const int n = m_MemberRecords;
@@ -422,12 +434,7 @@ void CDatabaseRepair::RepairPOCFiles() {
   };
   const auto check = [this](int i, bool&) {
     POCIndex.Category[i] = POCData.Category;
-    bool reset = false;
-    CheckLink(POCData.RelativeLink, reset, m_Relatives);
-    CheckLink(POCData.AdultLink, reset, m_Adults);
-    CheckLink(POCData.MBCLink, reset, m_Counselors);
-    if (reset) POCData.Write(i);
-    m_LinkDamage = m_LinkDamage || reset;
+    CheckMemberLinks(POCData, i, {LINK_RELATIVE, LINK_ADULT, LINK_MBC});
   };
   RepairMembers(POCIndex, POCData, POC_SLOTS, "POC Index", "POC Data", add, check);
 }
@@ -438,12 +445,7 @@ void CDatabaseRepair::RepairMBCFiles() {
   const auto add = [](int i) { return MBCIndex.Add(MBCData.Name.Last, MBCData.Name.First, false, i); };
   const auto check = [this](int i, bool&) {
     MBCIndex.Active[i] = MBCData.Active;
-    bool reset = false;
-    CheckLink(MBCData.RelativeLink, reset, m_Relatives);
-    CheckLink(MBCData.AdultLink, reset, m_Adults);
-    CheckLink(MBCData.POCLink, reset, m_Contacts);
-    if (reset) MBCData.Write(i);
-    m_LinkDamage = m_LinkDamage || reset;
+    CheckMemberLinks(MBCData, i, {LINK_RELATIVE, LINK_ADULT, LINK_POC});
   };
   RepairMembers(MBCIndex, MBCData, MBC_SLOTS, "MBC Index", "MBC Data", add, check);
 }
@@ -484,11 +486,8 @@ void CDatabaseRepair::RepairFamilyRecord(int f) {
     damaged = true;
   }
   bool links = false;
-  for (FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
-    CheckLink(person->AdultLink, links, m_Adults);
-    CheckLink(person->POCLink, links, m_Contacts);
-    CheckLink(person->MBCLink, links, m_Counselors);
-  }
+  for (FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate})
+    for (int kind : {LINK_ADULT, LINK_POC, LINK_MBC}) CheckLink(*LinkField(*person, kind), links, BoundOf(kind));
   if (links) ParentData.Write(f);
   m_LinkDamage = m_LinkDamage || links;
   if (damaged) ReportRecovered("Parent Data");

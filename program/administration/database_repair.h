@@ -5,6 +5,8 @@
 // are checked. The changes to the set go in as one save: all or none. The
 // caller reopens the data afterwards; the repair reloads nothing.
 #pragma once
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/afx.h"
@@ -55,6 +57,9 @@ private:
   void RepairSlotRecords(Record& file, const char* name, int count, const bool* inUse, bool checkKind);
   template <class Record>
   void RepairWholeFile(Record& file, const char* name);
+  int BoundOf(int linkKind) const;
+  template <class Record>
+  void CheckMemberLinks(Record& record, int slot, std::initializer_list<int> linkKinds);
   void PrintSummary();
 
   void AddRepairResult(const char* outcome, const char* file);
