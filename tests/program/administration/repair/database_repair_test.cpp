@@ -23,7 +23,8 @@ namespace {
 
 constexpr size_t kIndexCount = 4;
 // Adult record: the relative, contact and counselor links.
-constexpr size_t kAdultName = 4, kAdultPOC = 908;
+constexpr size_t kAdultName = 4, kAdultPOC = 908, kAdultMBC = 912;
+constexpr size_t kMBCName = 4;
 // Contact record: listed by its organization.
 constexpr size_t kPOCName = 4, kPOCOrganization = 500, kPOCByOrganization = 1616;
 
@@ -143,6 +144,22 @@ TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
   EXPECT_EQ(FamilyRecord(1).IntAt(kBlock[1] + 416), -1);
   EXPECT_EQ(StoredAdult(0).IntAt(kAdultPOC), -1);
   EXPECT_FALSE(FileExists(DataJournalPath(active)));
+}
+
+// A scout whose family link names no family joins the family that lists
+// him; an adult's counselor link that the counselor does not answer goes.
+TEST_F(DatabaseRepairTest, LostFamiliesAndUnansweredLinksAreMended) {
+  PutFamilyRecord(FamilyOf(0, {0}), 0);
+  PutScout(Scout("Ann", "Able", 300), 0);
+  RecordImage adult = Adult().Int(kAdultMBC, 1);
+  Name(adult, kAdultName, "Carl", "Cole", "");
+  PutAdult(adult, 0, "Cole", "Carl");
+  RecordImage mbc = MBC();
+  Name(mbc, kMBCName, "Mia", "Moss", "");
+  PutMBC(mbc, 1, "Moss", "Mia");
+  EXPECT_EQ(Repair(), std::vector<CString>{"Scout Data\tUnable to read - Recovered as many records as possible"});
+  EXPECT_EQ(ScoutRecord(0).IntAt(kScoutFamily), 0);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBC), -1);
 }
 
 // Links are kept from -1 up to one below the records of the linked file.
