@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/foundation/data_file.h"
@@ -320,6 +321,27 @@ bool SamePlace(const HELD_WRITE& w, const std::string& path, int64_t offset, siz
   return !w.whole && w.path == path && w.offset == offset && w.bytes.size() == size;
 }
 
+bool SameBytes(const std::string_view& held, const char* bytes, unsigned length) {
+  return held.size() == length && std::memcmp(held.data(), bytes, length) == 0;
+}
+
+// Whether a whole-file write leaves path as the transaction would leave it
+// anyway: the same bytes as its only held write, or, with none held, as the
+// file on the disk. A set switch rewrites every one-record file of the set,
+// and most are unchanged.
+bool ChangesNothing(const std::vector<HELD_WRITE>& writes, const std::string& path, const char* bytes,
+                    unsigned length) {
+  const HELD_WRITE* held = nullptr;
+  for (const HELD_WRITE& w : writes) {
+    if (w.path != path) continue;
+    if (held) return false;
+    held = &w;
+  }
+  if (held) return held->whole && SameBytes({held->bytes.data(), held->bytes.size()}, bytes, length);
+  std::string stored;
+  return ReadWholeFile(path.c_str(), stored) && SameBytes(stored, bytes, length);
+}
+
 }  // namespace
 
 CDataTransaction::CDataTransaction() : joined_(Current().depth > 0) {
@@ -377,6 +399,7 @@ bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsign
   const std::string key = path.str();
   const auto* bytes = static_cast<const char*>(data);
   if (wholeFile) {
+    if (ChangesNothing(t.writes, key, bytes, length)) return true;
     std::erase_if(t.writes, [&](const HELD_WRITE& w) { return w.path == key; });
   } else {
     for (HELD_WRITE& w : t.writes)

@@ -36,8 +36,9 @@ CString DataJournalPath(const CString& folder);
 
 // For DataFile.
 bool DataTransactionOpen();
-// Holds a write of path at offset (a whole-file write replaces the file);
-// false, failing the transaction, when the file cannot be written.
+// Holds a write of path at offset (a whole-file write replaces the file; one
+// that leaves the file as it is is dropped); false, failing the transaction,
+// when the file cannot be written.
 bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsigned length, bool wholeFile);
 // Whether the open transaction holds a write of path.
 bool HoldsDataFile(const CString& path);

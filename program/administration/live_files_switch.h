@@ -4,8 +4,8 @@
 // the new ones in, and the program opens them; only then do the set-aside
 // files go. When the opening fails they come back and are opened again. A
 // run killed before the end is taken back at the next start
-// (CleanInterruptedWork). The restore, the repair and the replacing imports
-// replace files through this.
+// (CleanInterruptedWork). The restore and the replacing imports replace
+// files through this.
 #pragma once
 #include <functional>
 #include <vector>

@@ -23,6 +23,7 @@
 #include "program/adults/poc_management_dlg.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/create_archive_dlg.h"
+#include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
@@ -125,7 +126,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32975, Guard(false, true, false), nullptr, SembrixSettings},             // Quorvane Sembrix
     {ID_FILE_PREFERENCES, kOpenerGuards, nullptr, OnPreferences},
     // Repairing rewrites the data files: the administrator's, never in an archive.
-    {32782, Guard(false, false, true), nullptr, nullptr},  // Repair Database
+    {32782, Guard(false, false, true), nullptr, RepairDatabase},
     // Activities
     {32783, Guard(false, true, false), nullptr, [] { ActivityManagement(); }},
     {32983, Guard(false, true, false), nullptr, ActivityCalendar},

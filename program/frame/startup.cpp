@@ -289,16 +289,6 @@ bool Open(OpenKind kind, bool clearMarks) {
   return true;
 }
 
-void CopySettingsToLibrary() {
-  USTroop = UnitInfo.USFormat;
-  IncludeAreaCode = UnitInfo.IncludeAreaCode;
-  DefaultAreaCode = FieldText(UnitInfo.AreaCode);
-  FormalNameOnReports = Preferences.FormalName;
-  WorkingDir = FieldText(Preferences.WorkingFolder);
-  if (WorkingDir.IsEmpty()) WorkingDir = FileDir[0];
-  ActivityDefault.Level = " All Levels";
-}
-
 // The menu that holds the command somewhere inside it, removed from the
 // menu that holds it: found by command, so the menu's layout may change.
 void DeleteSubmenuHolding(CMenu* menu, UINT command) {
@@ -409,6 +399,16 @@ const CCommandRegistration startUp(ID_STARTUP_COMMAND, StartUp);
 const CCommandRegistration charterExpiry(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
 
 }  // namespace
+
+void CopySettingsToLibrary() {
+  USTroop = UnitInfo.USFormat;
+  IncludeAreaCode = UnitInfo.IncludeAreaCode;
+  DefaultAreaCode = FieldText(UnitInfo.AreaCode);
+  FormalNameOnReports = Preferences.FormalName;
+  WorkingDir = FieldText(Preferences.WorkingFolder);
+  if (WorkingDir.IsEmpty()) WorkingDir = FileDir[0];
+  ActivityDefault.Level = " All Levels";
+}
 
 bool OpenDatabase(bool startup, bool clearMarks) {
   return Open(startup ? OPEN_PROGRAM_START : OPEN_AGAIN, clearMarks);

@@ -10,6 +10,8 @@
 // start-up password and the notices. clearMarks goes to the scout index
 // rebuild.
 bool OpenDatabase(bool startup, bool clearMarks);
+// The unit's and the user's settings the shared library keeps copies of.
+void CopySettingsToLibrary();
 // When the online copy was opened read-only but the current password has a
 // right, opens the data again in update mode. True when it did; a failed
 // reopen ends the program.

@@ -1,6 +1,8 @@
 #include "library/foundation/data_transaction.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -121,6 +123,38 @@ TEST_F(DataTransactionTest, WithoutACommitNothingIsWritten) {
   std::string unit(kRecord, 'U');
   ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "UnitInfo", unit.data(), kRecord, 0, 0, 0));
   EXPECT_EQ(ReadBytes(Path("UnitInfo")), unit);
+}
+
+// A whole file written again as it stands is left alone (not journalled, not
+// touched); written back to its old bytes after a change, it is written.
+TEST_F(DataTransactionTest, AWholeFileWrittenUnchangedIsLeftAlone) {
+  struct CASE {
+    const char* name;
+    std::vector<char> writes;
+    bool touched;
+  };
+  for (const CASE& c : {CASE{"unchanged", {'u'}, false}, CASE{"changed and back", {'X', 'u'}, true},
+                        CASE{"changed", {'X'}, true}}) {
+    SCOPED_TRACE(c.name);
+    WriteOld();
+    const timespec old[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("UnitInfo"), old, 0), 0);
+    {
+      CDataTransaction save;
+      std::string b(kRecord, 'B');
+      ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "ScoutData", b.data(), kRecord, 1, 0, 249));
+      for (char fill : c.writes) {
+        std::string unit(kRecord, fill);
+        ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "UnitInfo", unit.data(), kRecord, 0, 0, 0));
+      }
+      ASSERT_TRUE(save.Commit());
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(Path("UnitInfo"), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec != old[1].tv_sec, c.touched);
+    EXPECT_EQ(ReadBytes(Path("UnitInfo")), std::string(kRecord, c.writes.back()));
+    EXPECT_EQ(ReadBytes(Path("ScoutData")).substr(kRecord, kRecord), std::string(kRecord, 'B'));
+  }
 }
 
 TEST_F(DataTransactionTest, AFailedWriteFailsTheCommitWithOneMessage) {

@@ -2,15 +2,22 @@
 // screenshot of each for a person to look at (build/screenshots/).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include "platform/qt/qt_internal.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/new_data_files_dlg.h"
+#include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
+#include "library/reporting/scroll_dialog.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/program/reports/report_pdf.h"
 #include "tests/program/frame/users_fixture.h"
 
 namespace {
@@ -87,6 +94,34 @@ TEST_F(AdministrationScreens, TheNewDataFilesListShowsEachRecordSize) {
   });
   CNewDataFilesDlg dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The set of the fixture holds few files: the repair makes the others and
+// prints its summary, which is printed to a PDF for a person to look at.
+TEST_F(AdministrationScreens, TheRepairDialogAndItsDamageSummary) {
+  ASSERT_TRUE(Preferences.Write(FileDir[0]));
+  CString shot;
+  WhenDialogShows(CRepairDatabaseDlg::IDD, [&shot](HWND h) {
+    WaitFor(100);
+    shot = Screenshot(h, "repair_database");
+    ClickOn(h, IDOK);
+  });
+  WhenMessageBoxShows([](QMessageBox* box) { box->buttons().front()->click(); });
+  std::string pdf;
+  WhenDialogShows(CScrollDialog::IDD, [&pdf](HWND h) {
+    pdf = PrintedReportPdf("damage_summary");
+    ClickOn(h, CScrollDialog::IDC_CLOSE);
+  });
+  CRepairDatabaseDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_FALSE(pdf.empty());
+  std::filesystem::copy_file(pdf, JoinPath(PathFolder(shot), "damage_summary.pdf").GetString(),
+                             std::filesystem::copy_options::overwrite_existing);
+  QByteArray read;
+  ASSERT_TRUE(RunTool("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, &read));
+  const std::string text = read.toStdString();
+  EXPECT_NE(text.find("Damage Summary"), std::string::npos) << text;
+  EXPECT_NE(text.find("Scout Data"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "library/foundation/fyi_dlg.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/selection_dialog.h"
+#include "library/reporting/scroll_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "program/activities/fundraiser_dlg.h"
 #include "program/administration/backup_database_dlg.h"
+#include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
@@ -89,7 +91,6 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       // Repair Database: the administrator's, outside archives, also with damaged data.
       {32782, ACTIVE, SATELLITE, 0, {kAdminOnly}},
       {32782, ARCHIVE, CHIEF, 0, {kArchived}},
-      {32782, DAMAGED, CHIEF, 0, {NotYet("Repair Database")}},
       // Backup and Restore run with damaged data; every other command is refused.
       {32773, DAMAGED, SATELLITE, CBackupDatabaseDlg::IDD, {}},
       {32776, DAMAGED, SATELLITE, CRestoreDatabaseDlg::IDD, {}},
@@ -140,6 +141,35 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
     }
     Enter(ACTIVE, CHIEF);
     user.AnswerNextBox(IDNO);  // no backup at exit
+    user.Close();
+  });
+}
+
+// Repair Database opens with damaged data too, and the data are opened again
+// whichever way its dialog ends: cancelled, or after a repair.
+TEST_F(MenuCommandTable, RepairDatabaseReopensTheDataAfterItsDialog) {
+  StartWithEmptyDataSet([] { DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword()); });
+  Run([](CHeadlessUser& user) {
+    Enter(DAMAGED, CHIEF);
+    ExpectDialog(CRepairDatabaseDlg::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+    ExpectLoadingWindow();
+    user.ChooseMenu(32782);
+    EXPECT_FALSE(DataFilesDamaged);
+    // The set holds no member files: they are made, and the summary shown.
+    Enter(ACTIVE, CHIEF);
+    ExpectDialog(CRepairDatabaseDlg::IDD, [](CHeadlessUser& dialog) {
+      dialog.AnswerNextBox(IDOK);
+      dialog.Click(IDOK);
+    });
+    ExpectDialog(CScrollDialog::IDD, [](CHeadlessUser& viewer) { viewer.Click(CScrollDialog::IDC_CLOSE); });
+    ExpectLoadingWindow();
+    ClearMessageBoxes();
+    user.ChooseMenu(32782);
+    ASSERT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, "Database Damaged");
+    EXPECT_TRUE(FileExists(JoinPath(FileDir[1], "ScoutData.qv4")));
+    EXPECT_EQ(PendingDialogScripts(), 0);
+    user.AnswerNextBox(IDNO);
     user.Close();
   });
 }
