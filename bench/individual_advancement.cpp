@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/bench_folder.h"
 #include "bench/unit_sample/unit_sample.h"
@@ -95,18 +96,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     const auto small = times_.find("BM_CloseIndividualAdvancement/16");
     const auto full = times_.find("BM_CloseIndividualAdvancement/1");
     if (small != times_.end() && full != times_.end())
-      std::printf("\nclose_ratio (full unit / 1/16 unit): %.2f\n", full->second / small->second);
+      std::printf("\nclose_ratio (full unit / 1/16 unit): %.2f real, %.2f CPU\n", full->second.first / small->second.first,
+                  full->second.second / small->second.second);
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, std::pair<double, double>> times_;  // real, CPU
 };
 
 }  // namespace
