@@ -4,7 +4,8 @@
 // starts the program afresh; bench/startup/first_paint_probe.cpp, preloaded
 // into both, reports the clock at the first paint and ends the process. The
 // table at the end gives our median time over the bare window's (it should
-// stay at or below 1.1) and the shared objects each had loaded by then. Run it
+// stay at or below 1.1), the same for the processes' own CPU time (steadier on
+// a busy machine) and the shared objects each had loaded by then. Run it
 // under xvfb-run; without a display both draw offscreen.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +39,7 @@ double Now() {
 
 struct FirstPaint {
   double seconds = -1;  // from the start of the process; below 0 when it never painted
+  double cpuSeconds = 0;  // the process's own time (user and system) until then
   int objects = 0;
 };
 
@@ -70,7 +73,10 @@ FirstPaint StartUntilFirstPaint(const char* program) {
   for (ssize_t n; started && length < sizeof line - 1 && (n = read(pipe[0], line + length, sizeof line - 1 - length)) > 0;)
     length += static_cast<size_t>(n);
   close(pipe[0]);
-  if (started) waitpid(pid, nullptr, 0);
+  rusage usage{};
+  if (started) wait4(pid, nullptr, 0, &usage);
+  result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   double painted = 0;
   if (length > 0 && std::sscanf(line, "%lf %d", &painted, &result.objects) == 2) result.seconds = painted - start;
   return result;
@@ -84,7 +90,7 @@ void Measure(benchmark::State& state, const char* name, const char* program) {
     state.SkipWithError("the program never painted its main window");
     return;
   }
-  std::vector<double> times;
+  std::vector<double> times, cpuTimes;
   FirstPaint last;
   for (auto _ : state) {
     last = StartUntilFirstPaint(program);
@@ -94,11 +100,15 @@ void Measure(benchmark::State& state, const char* name, const char* program) {
     }
     state.SetIterationTime(last.seconds);
     times.push_back(last.seconds);
+    cpuTimes.push_back(last.cpuSeconds);
   }
   std::sort(times.begin(), times.end());
+  std::sort(cpuTimes.begin(), cpuTimes.end());
   last.seconds = times[times.size() / 2];
+  last.cpuSeconds = cpuTimes[cpuTimes.size() / 2];
   medians[name] = last;
   state.counters["median_ms"] = last.seconds * 1000;
+  state.counters["cpu_ms"] = last.cpuSeconds * 1000;
   state.counters["objects"] = last.objects;
 }
 
@@ -115,9 +125,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     const auto ours = medians.find("quorvane"), bare = medians.find("bare");
     if (ours == medians.end() || bare == medians.end()) return;
-    std::printf("\nfirst paint, median: quorvane %.1f ms (%d objects), bare Qt window %.1f ms (%d objects)\n",
-                ours->second.seconds * 1000, ours->second.objects, bare->second.seconds * 1000, bare->second.objects);
-    std::printf("startup_ratio (quorvane / bare Qt window): %.2f\n", ours->second.seconds / bare->second.seconds);
+    const FirstPaint& a = ours->second;
+    const FirstPaint& b = bare->second;
+    std::printf("\nfirst paint, median: quorvane %.1f ms (%.1f ms CPU, %d objects), bare Qt window %.1f ms (%.1f ms CPU, "
+                "%d objects)\n",
+                a.seconds * 1000, a.cpuSeconds * 1000, a.objects, b.seconds * 1000, b.cpuSeconds * 1000, b.objects);
+    std::printf("startup_ratio (quorvane / bare Qt window): %.2f, CPU %.2f\n", a.seconds / b.seconds,
+                a.cpuSeconds / b.cpuSeconds);
   }
 };
 
