@@ -1,5 +1,5 @@
 // Start-up to the first paint of the main window: the program on the data set
-// its first start makes, beside a minimal Qt Widgets program showing an empty
+// its first start makes (made by a first start run to its end), beside a minimal Qt Widgets program showing an empty
 // main window (bench/startup/bare_window.cpp), in the same run. Each run
 // starts the program afresh; bench/startup/first_paint_probe.cpp, preloaded
 // into both, reports the clock at the first paint and ends the process. The
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -82,10 +83,34 @@ FirstPaint StartUntilFirstPaint(const char* program) {
   return result;
 }
 
+// The program's first start, run to its end: it makes the data set in the
+// program folder, which the runs measured then open. SIGTERM closes the
+// windows it shows (tips, the converter's offer) and saves.
+bool MakeDefaultData() {
+  const std::string unit = folder.Path() + "/Data/UnitInfo.qv4";
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    setenv("QUORVANE_HOME", folder.Path().c_str(), 1);
+    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(QV_PROGRAM, QV_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int wait = 0; wait < 300 && access(unit.c_str(), F_OK) != 0; ++wait) usleep(100 * 1000);
+  usleep(500 * 1000);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return access(unit.c_str(), F_OK) == 0;
+}
+
 std::map<std::string, FirstPaint> medians;
 
 void Measure(benchmark::State& state, const char* name, const char* program) {
-  // The first start makes the data set; the runs measured find it there.
+  // One run unmeasured, so both find their files in the page cache.
   if (StartUntilFirstPaint(program).seconds < 0) {
     state.SkipWithError("the program never painted its main window");
     return;
@@ -112,7 +137,14 @@ void Measure(benchmark::State& state, const char* name, const char* program) {
   state.counters["objects"] = last.objects;
 }
 
-void BM_QuorvaneToFirstPaint(benchmark::State& state) { Measure(state, "quorvane", QV_PROGRAM); }
+void BM_QuorvaneToFirstPaint(benchmark::State& state) {
+  static const bool made = MakeDefaultData();
+  if (!made) {
+    state.SkipWithError("the program's first start made no data set");
+    return;
+  }
+  Measure(state, "quorvane", QV_PROGRAM);
+}
 BENCHMARK(BM_QuorvaneToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void BM_BareQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "bare", QV_BARE_WINDOW); }
