@@ -446,7 +446,6 @@ void PeerUpdateNow(HWND h) {
   FlushPeers();
   QWidget* w = PeerWidget(h);
   if (!w || !w->isVisible()) return;
-  if (w->isWindow()) WaitUntilExposed(w);
   // Layouts settle first; nothing else of the loop runs meanwhile.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   w->repaint();

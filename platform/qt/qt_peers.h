@@ -19,10 +19,6 @@ void StopPeerInput();
 // After the user's action has reached the model: posted messages run and
 // the peers follow, as the headless user's actions settle (qt_system.cpp).
 void AfterInput();
-// Turns Qt's loop, without the model's queue, timers or the user's input,
-// until the window system shows a window just put on a screen, so that
-// UpdateWindow draws it before the model goes on (qt_system.cpp).
-void WaitUntilExposed(QWidget* window);
 
 // Paints a model window's peer through its WM_PAINT handler, and lets its
 // canvas go with the window (qt_draw.cpp).

@@ -2,15 +2,12 @@
 // messages and timers in the order the headless system keeps (posted
 // messages first, then timers that are due, then the peers catch up).
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include <cstdlib>
 
@@ -166,43 +163,7 @@ public:
 
 CQtWindowSystem* installed = nullptr;
 
-// Ends a loop when the window it watches is exposed.
-class ExposeWatch : public QObject {
- public:
-  ExposeWatch(QWindow* window, QEventLoop* loop) : window_(window), loop_(loop) { window_->installEventFilter(this); }
-  ~ExposeWatch() override { window_->removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_->isExposed()) loop_->quit();
-    return false;
-  }
-
- private:
-  QWindow* window_;
-  QEventLoop* loop_;
-};
-
 }  // namespace
-
-void WaitUntilExposed(QWidget* window) {
-  // The longest a window manager may take to show a new window.
-  constexpr int kExposeWait = 500;
-  QWindow* handle = window->windowHandle();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  // A window off every screen (the loading window) is never shown.
-  if (!pump || !handle || handle->isExposed() || !screen ||
-      !screen->virtualGeometry().intersects(window->frameGeometry()))
-    return;
-  pump->stop();
-  QElapsedTimer waited;
-  waited.start();
-  while (!handle->isExposed() && waited.elapsed() < kExposeWait) {
-    QEventLoop loop;
-    QTimer::singleShot(kExposeWait - static_cast<int>(waited.elapsed()), &loop, &QEventLoop::quit);
-    ExposeWatch watch(handle, &loop);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  ArmPump();
-}
 
 void AfterInput() {
   PumpPostedMessages();
