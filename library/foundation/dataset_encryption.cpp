@@ -15,10 +15,30 @@
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/file_utils.h"
+#include "library/foundation/lazy_library.h"
 #include "library/foundation/messages.h"
 #include "platform/files.h"
 
 namespace {
+
+// libcrypto, loaded when a backup is first encrypted or decrypted.
+#define QV_CRYPTO_FUNCTIONS(X)                                                                                     \
+  X(PKCS5_PBKDF2_HMAC) X(EVP_sha256) X(EVP_EncryptUpdate) X(EVP_DecryptUpdate) X(RAND_bytes) X(EVP_CIPHER_CTX_new)  \
+  X(EVP_CIPHER_CTX_free) X(OPENSSL_cleanse) X(EVP_EncryptInit_ex) X(EVP_aes_256_gcm) X(EVP_EncryptFinal_ex)          \
+  X(EVP_CIPHER_CTX_ctrl) X(EVP_DecryptInit_ex) X(EVP_DecryptFinal_ex) X(EVP_EncodeBlock) X(EVP_DecodeBlock)          \
+  X(d2i_PUBKEY) X(EVP_PKEY_free) X(EVP_PKEY_get_base_id) X(EVP_PKEY_get_bits) X(EVP_PKEY_CTX_new)                   \
+  X(EVP_PKEY_CTX_free) X(EVP_PKEY_encrypt_init) X(EVP_PKEY_CTX_set_rsa_padding) X(EVP_PKEY_CTX_set_rsa_oaep_md)      \
+  X(EVP_PKEY_CTX_set_rsa_mgf1_md) X(EVP_PKEY_encrypt)
+
+struct CryptoApi {
+  QV_CRYPTO_FUNCTIONS(QV_LAZY_MEMBER)
+};
+
+const CryptoApi* Crypto() {
+  return LoadLazyApi<CryptoApi>(QV_LIBCRYPTO, [](CLazyLibrary& library, CryptoApi& api) {
+    return true QV_CRYPTO_FUNCTIONS(QV_LAZY_RESOLVE);
+  });
+}
 
 const char kEncrypting[] = "Encrypting Data";
 const char kDecrypting[] = "Decrypting Data";
@@ -52,20 +72,23 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 bool HavePassphrase() { return BuiltinSetting("EncryptionPassphrase").GetLength() == kPassphraseLength; }
 
 bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t iterations, unsigned char* key) {
-  return PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
-                           static_cast<int>(iterations), EVP_sha256(), static_cast<int>(kKeySize), key) == 1;
+  const CryptoApi* api = Crypto();
+  if (!api) return false;
+  return api->PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
+                           static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(kKeySize), key) == 1;
 }
 
 // Runs the cipher over data in pieces, appending to out.
 bool Update(EVP_CIPHER_CTX* ctx, bool encrypt, const unsigned char* data, size_t size, std::string& out) {
+  const CryptoApi* api = Crypto();
   for (size_t at = 0; at < size; at += kPiece) {
     const int n = static_cast<int>(std::min(kPiece, size - at));
     const size_t start = out.size();
     out.resize(start + static_cast<size_t>(n) + 16);
     auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
     int written = 0;
-    const int ok = encrypt ? EVP_EncryptUpdate(ctx, to, &written, data + at, n)
-                           : EVP_DecryptUpdate(ctx, to, &written, data + at, n);
+    const int ok = encrypt ? api->EVP_EncryptUpdate(ctx, to, &written, data + at, n)
+                           : api->EVP_DecryptUpdate(ctx, to, &written, data + at, n);
     out.resize(start + static_cast<size_t>(written));
     if (ok != 1) return false;
   }
@@ -78,24 +101,26 @@ bool Update(EVP_CIPHER_CTX* ctx, bool encrypt, const unsigned char* data, size_t
 using Source = std::function<bool(std::string& piece)>;
 using Sink = std::function<bool(const std::string& bytes)>;
 Crypt Seal(const CString& passphrase, const Source& read, const Sink& write) {
+  const CryptoApi* api = Crypto();
+  if (!api) return Crypt::failed;
   unsigned char header[kHeaderSize];
   std::memcpy(header, kMagic, sizeof kMagic);
   for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<unsigned char>(kIterations >> (8 * i));
   unsigned char* salt = header + 8;
   unsigned char* nonce = salt + kSaltSize;
   unsigned char key[kKeySize];
-  if (RAND_bytes(salt, kSaltSize + kNonceSize) != 1 || !DeriveKey(passphrase, salt, kIterations, key))
+  if (api->RAND_bytes(salt, kSaltSize + kNonceSize) != 1 || !DeriveKey(passphrase, salt, kIterations, key))
     return Crypt::failed;
-  CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  CipherContext ctx(api->EVP_CIPHER_CTX_new(), api->EVP_CIPHER_CTX_free);
   if (!ctx) {
-    OPENSSL_cleanse(key, sizeof key);
+    api->OPENSSL_cleanse(key, sizeof key);
     return Crypt::noMemory;
   }
   int unused = 0;
-  bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
-            EVP_EncryptUpdate(ctx.get(), nullptr, &unused, header, kHeaderSize) == 1 &&
+  bool ok = api->EVP_EncryptInit_ex(ctx.get(), api->EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+            api->EVP_EncryptUpdate(ctx.get(), nullptr, &unused, header, kHeaderSize) == 1 &&
             write(std::string(reinterpret_cast<char*>(header), kHeaderSize));
-  OPENSSL_cleanse(key, sizeof key);
+  api->OPENSSL_cleanse(key, sizeof key);
   std::string piece, sealed;
   while (ok) {
     piece.clear();
@@ -106,8 +131,8 @@ Crypt Seal(const CString& passphrase, const Source& read, const Sink& write) {
          write(sealed);
   }
   unsigned char tag[kTagSize];
-  ok = ok && EVP_EncryptFinal_ex(ctx.get(), tag, &unused) == 1 &&
-       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1 &&
+  ok = ok && api->EVP_EncryptFinal_ex(ctx.get(), tag, &unused) == 1 &&
+       api->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1 &&
        write(std::string(reinterpret_cast<char*>(tag), kTagSize));
   return ok ? Crypt::ok : Crypt::failed;
 }
@@ -130,6 +155,8 @@ Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sea
 
 // Fails for another passphrase and for any change to the bytes.
 Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& plain) {
+  const CryptoApi* api = Crypto();
+  if (!api) return Crypt::failed;
   const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
   if (sealed.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
   uint32_t iterations = 0;
@@ -139,9 +166,9 @@ Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& 
   const unsigned char* nonce = salt + kSaltSize;
   unsigned char key[kKeySize];
   if (!DeriveKey(passphrase, salt, iterations, key)) return Crypt::failed;
-  CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  CipherContext ctx(api->EVP_CIPHER_CTX_new(), api->EVP_CIPHER_CTX_free);
   if (!ctx) {
-    OPENSSL_cleanse(key, sizeof key);
+    api->OPENSSL_cleanse(key, sizeof key);
     return Crypt::noMemory;
   }
   const size_t body = sealed.size() - kHeaderSize - kTagSize;
@@ -149,12 +176,12 @@ Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& 
   std::memcpy(tag, bytes + kHeaderSize + body, kTagSize);
   plain.clear();
   int unused = 0;
-  const bool ok = EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
-                  EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1 &&
+  const bool ok = api->EVP_DecryptInit_ex(ctx.get(), api->EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+                  api->EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1 &&
                   Update(ctx.get(), false, bytes + kHeaderSize, body, plain) &&
-                  EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-                  EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
-  OPENSSL_cleanse(key, sizeof key);
+                  api->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+                  api->EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
+  api->OPENSSL_cleanse(key, sizeof key);
   return ok ? Crypt::ok : Crypt::failed;
 }
 
@@ -180,17 +207,21 @@ bool CutEnd(const CString& path, int64_t bytes) {
 }
 
 std::string Base64(const std::string& bytes) {
+  const CryptoApi* api = Crypto();
+  if (!api) return std::string();
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+  const int n = api->EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                                 reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   text.resize(static_cast<size_t>(n));
   return text;
 }
 
 bool FromBase64(const std::string& text, std::string& bytes) {
+  const CryptoApi* api = Crypto();
+  if (!api) return false;
   if (text.size() % 4 != 0) return false;
   bytes.assign(3 * text.size() / 4 + 1, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+  const int n = api->EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
                                 reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (n < 0) return false;
   const size_t padding = static_cast<size_t>(std::count(text.end() - std::min<size_t>(2, text.size()), text.end(), '='));
@@ -200,21 +231,23 @@ bool FromBase64(const std::string& text, std::string& bytes) {
 
 // The password encrypted with the built-in escrow key: exactly 128 bytes.
 bool EncryptEscrow(const CString& password, unsigned char* block) {
+  const CryptoApi* api = Crypto();
+  if (!api) return false;
   std::string der;
   if (!FromBase64(BuiltinSetting("EscrowPublicKey").str(), der)) return false;
   const auto* p = reinterpret_cast<const unsigned char*>(der.data());
-  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(d2i_PUBKEY(nullptr, &p, static_cast<long>(der.size())),
-                                                          EVP_PKEY_free);
-  if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || EVP_PKEY_get_bits(key.get()) != kEscrowKeyBits)
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(api->d2i_PUBKEY(nullptr, &p, static_cast<long>(der.size())),
+                                                          api->EVP_PKEY_free);
+  if (!key || api->EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA || api->EVP_PKEY_get_bits(key.get()) != kEscrowKeyBits)
     return false;
-  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key.get(), nullptr),
-                                                                  EVP_PKEY_CTX_free);
+  std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(api->EVP_PKEY_CTX_new(key.get(), nullptr),
+                                                                  api->EVP_PKEY_CTX_free);
   size_t size = ESCROW_BLOCK_SIZE;
-  return ctx && EVP_PKEY_encrypt_init(ctx.get()) == 1 &&
-         EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_OAEP_PADDING) == 1 &&
-         EVP_PKEY_CTX_set_rsa_oaep_md(ctx.get(), EVP_sha256()) == 1 &&
-         EVP_PKEY_CTX_set_rsa_mgf1_md(ctx.get(), EVP_sha256()) == 1 &&
-         EVP_PKEY_encrypt(ctx.get(), block, &size, reinterpret_cast<const unsigned char*>(password.GetString()),
+  return ctx && api->EVP_PKEY_encrypt_init(ctx.get()) == 1 &&
+         api->EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_OAEP_PADDING) == 1 &&
+         api->EVP_PKEY_CTX_set_rsa_oaep_md(ctx.get(), api->EVP_sha256()) == 1 &&
+         api->EVP_PKEY_CTX_set_rsa_mgf1_md(ctx.get(), api->EVP_sha256()) == 1 &&
+         api->EVP_PKEY_encrypt(ctx.get(), block, &size, reinterpret_cast<const unsigned char*>(password.GetString()),
                           static_cast<size_t>(password.GetLength())) == 1 &&
          size == ESCROW_BLOCK_SIZE;
 }

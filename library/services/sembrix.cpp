@@ -1,6 +1,5 @@
 #include "library/services/sembrix.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "library/foundation/parsers.h"
 #include "library/foundation/status_window.h"
 #include "library/foundation/text_scrambling.h"
+#include "library/services/curl_api.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ std::vector<std::string> FolderParts(const CString& folder, int limit) {
 }
 
 std::string Escaped(CURL* curl, const std::string& text) {
-  char* escaped = curl_easy_escape(curl, text.c_str(), static_cast<int>(text.size()));
+  char* escaped = Curl()->curl_easy_escape(curl, text.c_str(), static_cast<int>(text.size()));
   std::string result = escaped ? escaped : "";
-  curl_free(escaped);
+  Curl()->curl_free(escaped);
   return result;
 }
 
@@ -167,18 +167,18 @@ std::string CSembrix::FolderUrl(int parts) const {
 CSembrix::Outcome CSembrix::Perform(Request& request) {
   if (!m_Curl) return Outcome::Failed;
   curl_slist* commands = nullptr;
-  for (const std::string& command : request.commands) commands = curl_slist_append(commands, command.c_str());
-  curl_easy_setopt(m_Curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, commands);
-  curl_easy_setopt(m_Curl, CURLOPT_UPLOAD, request.upload ? 1L : 0L);
-  curl_easy_setopt(m_Curl, CURLOPT_NOBODY, request.upload || request.download ? 0L : 1L);
-  curl_easy_setopt(m_Curl, CURLOPT_READDATA, request.upload);
-  curl_easy_setopt(m_Curl, CURLOPT_INFILESIZE_LARGE, request.upload ? request.uploadSize : curl_off_t(-1));
-  curl_easy_setopt(m_Curl, CURLOPT_WRITEFUNCTION, request.download ? WriteToFile : Discard);
-  curl_easy_setopt(m_Curl, CURLOPT_WRITEDATA, request.download);
+  for (const std::string& command : request.commands) commands = Curl()->curl_slist_append(commands, command.c_str());
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_URL, request.url.c_str());
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, commands);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_UPLOAD, request.upload ? 1L : 0L);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_NOBODY, request.upload || request.download ? 0L : 1L);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_READDATA, request.upload);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_INFILESIZE_LARGE, request.upload ? request.uploadSize : curl_off_t(-1));
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_WRITEFUNCTION, request.download ? WriteToFile : Discard);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_WRITEDATA, request.download);
   const CURLcode code = static_cast<CURLcode>(Run());
-  curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, nullptr);
-  curl_slist_free_all(commands);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, nullptr);
+  Curl()->curl_slist_free_all(commands);
   switch (code) {
     case CURLE_OK:
       return Outcome::Done;
@@ -201,15 +201,15 @@ int CSembrix::Run() {
   // Driven through a multi handle of our own, woken at least every few
   // milliseconds: libcurl 7.88's own loop can sleep a whole second before it
   // opens a data connection.
-  if (curl_multi_add_handle(m_Multi, m_Curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  if (Curl()->curl_multi_add_handle(m_Multi, m_Curl) != CURLM_OK) return CURLE_FAILED_INIT;
   int running = 1;
-  while (running && curl_multi_perform(m_Multi, &running) == CURLM_OK)
-    if (running) curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+  while (running && Curl()->curl_multi_perform(m_Multi, &running) == CURLM_OK)
+    if (running) Curl()->curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
   CURLcode code = CURLE_FAILED_INIT;
   int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left))
+  while (const CURLMsg* message = Curl()->curl_multi_info_read(m_Multi, &left))
     if (message->msg == CURLMSG_DONE && message->easy_handle == m_Curl) code = message->data.result;
-  curl_multi_remove_handle(m_Multi, m_Curl);
+  Curl()->curl_multi_remove_handle(m_Multi, m_Curl);
   return code;
 }
 
@@ -224,27 +224,28 @@ bool CSembrix::Enter(int parts) {
 }
 
 bool CSembrix::OpenConnection(const CString& login, char* password) {
-  m_Curl = curl_easy_init();
-  m_Multi = curl_multi_init();
+  if (!Curl()) return false;
+  m_Curl = Curl()->curl_easy_init();
+  m_Multi = Curl()->curl_multi_init();
   if (!m_Curl || !m_Multi) return false;
-  curl_easy_setopt(m_Curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(m_Curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(m_Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(m_Curl, CURLOPT_PROTOCOLS_STR, "ftp");
-  curl_easy_setopt(m_Curl, CURLOPT_USERNAME, login.GetString());
-  curl_easy_setopt(m_Curl, CURLOPT_PASSWORD, password);
-  curl_easy_setopt(m_Curl, CURLOPT_USE_SSL, m_TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
-  curl_easy_setopt(m_Curl, CURLOPT_FTPSSLAUTH, CURLFTPAUTH_TLS);
-  if (!CertificateFile().IsEmpty()) curl_easy_setopt(m_Curl, CURLOPT_CAINFO, CertificateFile().GetString());
-  curl_easy_setopt(m_Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_SINGLECWD);
-  curl_easy_setopt(m_Curl, CURLOPT_TRANSFERTEXT, 0L);
-  if (!m_Passive) curl_easy_setopt(m_Curl, CURLOPT_FTPPORT, "-");
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_NOSIGNAL, 1L);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_PROTOCOLS_STR, "ftp");
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_USERNAME, login.GetString());
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_PASSWORD, password);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_USE_SSL, m_TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPSSLAUTH, CURLFTPAUTH_TLS);
+  if (!CertificateFile().IsEmpty()) Curl()->curl_easy_setopt(m_Curl, CURLOPT_CAINFO, CertificateFile().GetString());
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_SINGLECWD);
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_TRANSFERTEXT, 0L);
+  if (!m_Passive) Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPPORT, "-");
   return true;
 }
 
 void CSembrix::CloseConnection() {
-  if (m_Multi) curl_multi_cleanup(m_Multi);
-  if (m_Curl) curl_easy_cleanup(m_Curl);
+  if (m_Multi) Curl()->curl_multi_cleanup(m_Multi);
+  if (m_Curl) Curl()->curl_easy_cleanup(m_Curl);
   m_Multi = nullptr;
   m_Curl = nullptr;
 }

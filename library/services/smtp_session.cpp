@@ -17,10 +17,28 @@
 #include <cstring>
 #include <ctime>
 
+#include "library/foundation/lazy_library.h"
 #include "library/services/mime_message.h"
 #include "platform/codepage.h"
 
 namespace {
+
+// libssl (with libcrypto under it), loaded at the first STARTTLS.
+#define QV_SSL_FUNCTIONS(X)                                                                                      \
+  X(SSL_read) X(SSL_write_ex) X(SSL_CTX_new) X(TLS_client_method) X(SSL_CTX_ctrl) X(SSL_CTX_set_default_verify_paths) \
+  X(SSL_CTX_load_verify_locations) X(SSL_CTX_set_verify) X(SSL_new) X(SSL_set_fd) X(X509_VERIFY_PARAM_set1_ip_asc)  \
+  X(SSL_get0_param) X(SSL_set_hostflags) X(SSL_set1_host) X(SSL_ctrl) X(SSL_connect) X(SSL_get_verify_result)       \
+  X(SSL_shutdown) X(SSL_free) X(SSL_CTX_free)
+
+struct SslApi {
+  QV_SSL_FUNCTIONS(QV_LAZY_MEMBER)
+};
+
+const SslApi* Ssl() {
+  return LoadLazyApi<SslApi>(QV_LIBSSL, [](CLazyLibrary& library, SslApi& api) {
+    return true QV_SSL_FUNCTIONS(QV_LAZY_RESOLVE);
+  });
+}
 
 constexpr size_t kSendChunk = 64 * 1024;
 // Far beyond any real reply; a server sending more is not an SMTP server.
@@ -282,7 +300,7 @@ bool CSmtpSession::ReadMore() {
   char buffer[4096];
   int got;
   if (m_ssl)
-    got = SSL_read(m_ssl, buffer, sizeof buffer);
+    got = Ssl()->SSL_read(m_ssl, buffer, sizeof buffer);
   else
     do got = static_cast<int>(recv(m_socket, buffer, sizeof buffer, 0));
     while (got < 0 && errno == EINTR);
@@ -304,7 +322,7 @@ bool CSmtpSession::SendRaw(const char* bytes, size_t length) {
     long sent;
     if (m_ssl) {
       size_t written = 0;
-      sent = SSL_write_ex(m_ssl, bytes, length, &written) == 1 ? static_cast<long>(written) : -1;
+      sent = Ssl()->SSL_write_ex(m_ssl, bytes, length, &written) == 1 ? static_cast<long>(written) : -1;
     } else {
       do sent = send(m_socket, bytes, length, MSG_NOSIGNAL);
       while (sent < 0 && errno == EINTR);
@@ -319,34 +337,36 @@ bool CSmtpSession::SendRaw(const char* bytes, size_t length) {
 bool CSmtpSession::StartTls() {
   // Anything the server sent before the handshake is not trusted after it.
   m_in.clear();
-  m_context = SSL_CTX_new(TLS_client_method());
+  if (!Ssl()) return false;
+  m_context = Ssl()->SSL_CTX_new(Ssl()->TLS_client_method());
   if (!m_context) return false;
-  SSL_CTX_set_min_proto_version(m_context, TLS1_2_VERSION);
-  SSL_CTX_set_default_verify_paths(m_context);
+  Ssl()->SSL_CTX_ctrl(m_context, SSL_CTRL_SET_MIN_PROTO_VERSION, TLS1_2_VERSION, nullptr);
+  Ssl()->SSL_CTX_set_default_verify_paths(m_context);
   const CString& extra = CertificateFile();
-  if (!extra.IsEmpty() && SSL_CTX_load_verify_locations(m_context, extra, nullptr) != 1) return false;
-  SSL_CTX_set_verify(m_context, SSL_VERIFY_PEER, nullptr);
-  m_ssl = SSL_new(m_context);
-  if (!m_ssl || SSL_set_fd(m_ssl, m_socket) != 1) return false;
+  if (!extra.IsEmpty() && Ssl()->SSL_CTX_load_verify_locations(m_context, extra, nullptr) != 1) return false;
+  Ssl()->SSL_CTX_set_verify(m_context, SSL_VERIFY_PEER, nullptr);
+  m_ssl = Ssl()->SSL_new(m_context);
+  if (!m_ssl || Ssl()->SSL_set_fd(m_ssl, m_socket) != 1) return false;
   if (IsAddressLiteral(m_host)) {
-    if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_ssl), m_host) != 1) return false;
+    if (Ssl()->X509_VERIFY_PARAM_set1_ip_asc(Ssl()->SSL_get0_param(m_ssl), m_host) != 1) return false;
   } else {
-    SSL_set_hostflags(m_ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-    if (SSL_set1_host(m_ssl, m_host) != 1 || SSL_set_tlsext_host_name(m_ssl, m_host.GetString()) != 1) return false;
+    Ssl()->SSL_set_hostflags(m_ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    if (Ssl()->SSL_set1_host(m_ssl, m_host) != 1 || Ssl()->SSL_ctrl(m_ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
+                                                        const_cast<char*>(m_host.GetString())) != 1) return false;
   }
   CNoBrokenPipe guard;
-  return SSL_connect(m_ssl) == 1 && SSL_get_verify_result(m_ssl) == X509_V_OK;
+  return Ssl()->SSL_connect(m_ssl) == 1 && Ssl()->SSL_get_verify_result(m_ssl) == X509_V_OK;
 }
 
 void CSmtpSession::CloseLink() {
   if (m_ssl) {
     CNoBrokenPipe guard;
-    SSL_shutdown(m_ssl);
-    SSL_free(m_ssl);
+    Ssl()->SSL_shutdown(m_ssl);
+    Ssl()->SSL_free(m_ssl);
     m_ssl = nullptr;
   }
   if (m_context) {
-    SSL_CTX_free(m_context);
+    Ssl()->SSL_CTX_free(m_context);
     m_context = nullptr;
   }
   if (m_socket >= 0) close(m_socket);

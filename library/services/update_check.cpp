@@ -1,6 +1,5 @@
 #include "library/services/update_check.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/status_window.h"
+#include "library/services/curl_api.h"
 #include "library/services/sembrix.h"
 #include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
@@ -55,24 +55,24 @@ bool FetchOverHttps(const CString& url, const CString& path) {
     close(fd);
     return false;
   }
-  CURL* curl = curl_easy_init();
+  CURL* curl = Curl() ? Curl()->curl_easy_init() : nullptr;
   CURLcode result = CURLE_FAILED_INIT;
   if (curl) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.GetString());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl()->curl_easy_setopt(curl, CURLOPT_URL, url.GetString());
+    Curl()->curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    Curl()->curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl()->curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!SembrixCertificateFile().IsEmpty())
-      curl_easy_setopt(curl, CURLOPT_CAINFO, SembrixCertificateFile().GetString());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
-    result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+      Curl()->curl_easy_setopt(curl, CURLOPT_CAINFO, SembrixCertificateFile().GetString());
+    Curl()->curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl()->curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
+    Curl()->curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl()->curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
+    Curl()->curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    Curl()->curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
+    Curl()->curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    result = Curl()->curl_easy_perform(curl);
+    Curl()->curl_easy_cleanup(curl);
   }
   const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
   const bool closed = std::fclose(file) == 0;

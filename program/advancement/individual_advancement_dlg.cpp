@@ -1,6 +1,7 @@
 #include "program/advancement/individual_advancement_dlg.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/globals.h"
@@ -135,6 +136,8 @@ void CIndividualAdvancementDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CIndividualAdvancementDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  std::memcpy(m_RanksAtOpen, ScoutIndex.Rank, sizeof m_RanksAtOpen);
+  std::memcpy(m_RankDatesAtOpen, ScoutIndex.RankDate, sizeof m_RankDatesAtOpen);
   m_Frame.GetWindowRect(&m_FrameRect);
   ScreenToClient(&m_FrameRect);
   GetDlgItem(IDC_PERSONAL_DATA)->EnableWindow(!m_FromScoutSheet);
@@ -446,7 +449,7 @@ bool CIndividualAdvancementDlg::SaveCurrentScout() {
   UpdateData(TRUE);
   if (m_ShownSlot >= 0 && !SaveAsOne([this] { return WriteShownScout(); }, ScoutIndex)) return false;
   if (m_Navigating) return true;
-  RecalcActivityTotals(nullptr);  // writes the totals file
+  RecalcScoutActivityTotals(ScoutsWithNewRank());  // writes the totals file
   EndDialog(IDCANCEL);
   return true;
 }
@@ -467,6 +470,17 @@ bool CIndividualAdvancementDlg::WriteShownScout() {
 }
 
 void CIndividualAdvancementDlg::OnCancel() { SaveCurrentScout(); }
+
+// The activity totals of a scout follow his rank and its date alone, so only
+// those whose rank changed while the dialog was open are counted again.
+std::vector<int> CIndividualAdvancementDlg::ScoutsWithNewRank() const {
+  std::vector<int> changed;
+  for (int slot = 0; slot < SCOUT_SLOTS; ++slot)
+    if (ScoutIndex.Rank[slot] != m_RanksAtOpen[slot] ||
+        std::memcmp(ScoutIndex.RankDate[slot], m_RankDatesAtOpen[slot], sizeof m_RankDatesAtOpen[slot]) != 0)
+      changed.push_back(slot);
+  return changed;
+}
 
 bool CIndividualAdvancementDlg::SaveBeforeLeaving() {
   m_Navigating = true;

@@ -5,8 +5,12 @@
 // they ask for the previous or next entry. It works on the scout at the scout
 // index's current position and leaves that position on the last scout shown.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "platform/afxwin.h"
 #include "platform/image.h"
+#include "program/records/member_indexes.h"
 
 class CIndividualAdvancementDlg : public CDialog {
  public:
@@ -60,6 +64,7 @@ class CIndividualAdvancementDlg : public CDialog {
   int SelectedSlot();
   int SelectionCode();
   bool MayChange() const;
+  std::vector<int> ScoutsWithNewRank() const;
 
   int m_Selection;
   bool m_FromScoutSheet;
@@ -76,6 +81,10 @@ class CIndividualAdvancementDlg : public CDialog {
   CListBox m_ScoutList;
   CListBox m_AwardList;
   CStatic m_Frame;
+  // The index's ranks when the dialog opened, against which the close finds
+  // the scouts whose activity totals must be counted again.
+  int32_t m_RanksAtOpen[SCOUT_SLOTS] = {};
+  char m_RankDatesAtOpen[SCOUT_SLOTS][9] = {};
 };
 
 // The menu command: runs the dialog over all scouts after the command guard.

@@ -1,6 +1,7 @@
 #include "program/records/activity.h"
 
 #include <cstring>
+#include <vector>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/statistics.h"
@@ -82,13 +83,16 @@ void CountScout(int scout, int slot) {
   }
 }
 
-// Adds the activity whose attendance is in Attend to the totals.
-void CountActivity(int slot) {
-  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-    const int scout = ScoutIndex.Order[p];
+// Adds the activity whose attendance is in Attend to the given scouts' totals.
+void CountScouts(int slot, const std::vector<int>& scouts) {
+  for (int scout : scouts)
     if (CScoutIndex::ValidSlot(scout) && Attend.ScoutAttended(scout, nullptr, nullptr))
       CountScout(scout, slot);
-  }
+}
+
+// Adds the activity whose attendance is in Attend to the totals.
+void CountActivity(int slot, const std::vector<int>& scouts) {
+  CountScouts(slot, scouts);
   if (std::strcmp(Activity.Type[slot], "Camping") != 0 || !Activity.SummerCamp[slot])
     return;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
@@ -109,6 +113,19 @@ void ClearAttendance(int element) {
       return;
     Attend.Value[element] = 0;
     Attend.Write(slot);
+  }
+}
+
+// Runs count on every activity in date order with its attendance in Attend.
+template <typename Count>
+void ForEachAttendance(Count count) {
+  for (int p = 1; p <= Activity.Listed(); ++p) {
+    const int slot = Activity.Order[p];
+    // A record that cannot be read has marked the data damaged; counting
+    // what is left in memory would only add another activity's attendance.
+    if (!CActivity::ValidSlot(slot) || !Attend.Read(slot))
+      break;
+    count(slot);
   }
 }
 
@@ -269,13 +286,20 @@ void RecalcActivityTotals(CProgressBar* /*progress*/) {
   for (int scout = 0; scout < ATTEND_SCOUTS; ++scout)
     ActivityTotals.ClearScoutDerived(scout);
   std::memset(ActivityTotals.AdultSummerCamps, 0, sizeof ActivityTotals.AdultSummerCamps);
-  for (int p = 1; p <= Activity.Listed(); ++p) {
-    const int slot = Activity.Order[p];
-    // A record that cannot be read has marked the data damaged; counting
-    // what is left in memory would only add another activity's attendance.
-    if (!CActivity::ValidSlot(slot) || !Attend.Read(slot))
-      break;
-    CountActivity(slot);
+  std::vector<int> listed;
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p)
+    listed.push_back(ScoutIndex.Order[p]);
+  ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
+  ActivityTotals.Write();
+}
+
+void RecalcScoutActivityTotals(const std::vector<int>& scouts) {
+  if (!scouts.empty()) {
+    CWaitCursor wait;
+    for (int scout : scouts)
+      if (CScoutIndex::ValidSlot(scout))
+        ActivityTotals.ClearScoutDerived(scout);
+    ForEachAttendance([&scouts](int slot) { CountScouts(slot, scouts); });
   }
   ActivityTotals.Write();
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "platform/cstring.h"
 #include "program/records/record_file.h"
@@ -173,6 +174,9 @@ int GetActivityLength(int slot);
 // Recomputes the derived totals from every activity's attendance, in date
 // order, and writes ActivityTotals. progress may be null.
 void RecalcActivityTotals(CProgressBar* progress);
+// The same for these scouts alone (slots), whose rank changed; the others'
+// totals stand. Writes ActivityTotals also when the list is empty.
+void RecalcScoutActivityTotals(const std::vector<int>& scouts);
 // Take a member out of every activity's attendance and out of the totals;
 // used whenever the member's record number is freed or taken anew.
 void ClearScoutActivities(int scoutSlot);

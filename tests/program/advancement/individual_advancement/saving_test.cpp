@@ -71,6 +71,22 @@ TEST_F(SavingTest, CloseEscapeAndTheCloseBoxWriteTheFourFiles) {
   }
 }
 
+// The totals follow a scout's rank: the close counts again those whose rank
+// changed while it was open and writes the others' totals as they stand.
+TEST_F(SavingTest, TheCloseRecountsOnlyTheScoutsWhoseRankChanged) {
+  const int adams = SlotOf("Adams"), baker = SlotOf("Baker");
+  ActivityTotals.HikingTotal[adams] = 99;
+  ActivityTotals.HikingTotal[baker] = 77;
+  RunHub([&](CHeadlessUser& user) {
+    ++ScoutIndex.Rank[baker];  // as a rank dialog does
+    user.Click(IDCANCEL);
+  });
+  RecordImage totals(kTotalsBytes);
+  totals.bytes() = FileBytes("ActivityTotals.qv4");
+  EXPECT_EQ(totals.IntAt(81000 + 4 * adams), 99);
+  EXPECT_EQ(totals.IntAt(81000 + 4 * baker), 0);
+}
+
 TEST_F(SavingTest, LeavingAScoutSavesHimBeforeTheNextIsLoaded) {
   RunHub([&](CHeadlessUser& user) {
     ChangeScout(user);

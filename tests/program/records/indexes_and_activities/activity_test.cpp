@@ -313,6 +313,27 @@ TEST_F(TotalsTest, RecalculatingTwiceGivesTheSameTotals) {
   EXPECT_EQ(Written().bytes(), once);
 }
 
+// A recount of some scouts gives them what the whole recount gives and leaves
+// the others' totals and the adults' counts as they were.
+TEST_F(TotalsTest, RecountingSomeScoutsMatchesTheWholeRecountForThem) {
+  RecalcActivityTotals(nullptr);
+  const RecordImage whole = Written();
+  ActivityTotals.HikingTotal[0] = 99;
+  ActivityTotals.HikingTotal[1] = 99;
+  CopyText(ActivityTotals.ServiceDate[1], "20990101");
+  ActivityTotals.AdultSummerCamps[0] = 7;
+  RecalcScoutActivityTotals({1});
+  RecordImage t = Written();
+  EXPECT_EQ(t.IntAt(81000 + 4 * 1), whole.IntAt(81000 + 4 * 1));
+  EXPECT_EQ(Text(t, 88740 + 1 * 9), "20240302");
+  EXPECT_EQ(t.IntAt(81000), 99);
+  EXPECT_EQ(t.IntAt(79000), 7);
+  // With nobody to recount the totals in memory are written as they stand.
+  ActivityTotals.HikingTotal[1] = 5;
+  RecalcScoutActivityTotals({});
+  EXPECT_EQ(Written().IntAt(81000 + 4 * 1), 5);
+}
+
 TEST_F(TotalsTest, ClearingAScoutEmptiesHisAttendanceAndTotals) {
   RecalcActivityTotals(nullptr);
   ActivityTotals.ScoutPrior[1][2] = 12;
