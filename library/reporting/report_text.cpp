@@ -24,9 +24,15 @@ public:
   }
 
   int Width(int font, const char* text, int length) {
+    Kept& kept = fonts_[font];
     const LOGFONT& wanted = Report.Font[font];
-    if (font != font_ || std::memcmp(&wanted, &logFont_, sizeof logFont_) != 0) Select(font, wanted);
-    std::string key(text, static_cast<size_t>(length));
+    if (!kept.object.GetSafeHandle() || std::memcmp(&wanted, &kept.logFont, sizeof wanted) != 0) Make(kept, wanted);
+    if (font != selected_) {
+      dc_.SelectObject(&kept.object);
+      selected_ = font;
+    }
+    std::string key(1, static_cast<char>(font));
+    key.append(text, static_cast<size_t>(length));
     const auto known = widths_.find(key);
     if (known != widths_.end()) return known->second;
     // Bounded: long reports hold many different texts.
@@ -37,21 +43,25 @@ public:
   }
 
 private:
-  void Select(int font, const LOGFONT& logFont) {
+  // Each report font is made once, not again for each change between fonts;
+  // a font whose setting changed is made anew and the widths forgotten.
+  struct Kept {
+    LOGFONT logFont = {};
+    CFont object;
+  };
+
+  void Make(Kept& kept, const LOGFONT& logFont) {
     dc_.SelectStockObject(SYSTEM_FONT);
-    fontObject_.DeleteObject();
-    fontObject_.CreateFontIndirect(&logFont);
-    dc_.SelectObject(&fontObject_);
-    font_ = font;
-    logFont_ = logFont;
+    selected_ = -1;
+    kept.object.CreateFontIndirect(&logFont);
+    kept.logFont = logFont;
     widths_.clear();
   }
 
   CClientDC dc_{nullptr};  // the screen
-  CFont fontObject_;
-  int font_ = -1;
-  LOGFONT logFont_ = {};
-  std::unordered_map<std::string, int> widths_;
+  Kept fonts_[REPORT_FONTS];
+  int selected_ = -1;
+  std::unordered_map<std::string, int> widths_;  // by font and text
 };
 
 }  // namespace
