@@ -1,8 +1,6 @@
 #include "library/reporting/report_text.h"
 
 #include <cstring>
-#include <string>
-#include <unordered_map>
 
 #include "library/reporting/report_layouts.h"
 #include "platform/gdi.h"
@@ -31,20 +29,14 @@ public:
       dc_.SelectObject(&kept.object);
       selected_ = font;
     }
-    std::string key(1, static_cast<char>(font));
-    key.append(text, static_cast<size_t>(length));
-    const auto known = widths_.find(key);
-    if (known != widths_.end()) return known->second;
-    // Bounded: long reports hold many different texts.
-    if (widths_.size() > 20000) widths_.clear();
-    const int width = dc_.GetTextExtent(text, length).cx;
-    widths_.emplace(std::move(key), width);
-    return width;
+    // Measured afresh: the measurer adds up kept advances, which costs less
+    // than looking a text up among thousands kept.
+    return dc_.GetTextExtent(text, length).cx;
   }
 
 private:
   // Each report font is made once, not again for each change between fonts;
-  // a font whose setting changed is made anew and the widths forgotten.
+  // a font whose setting changed is made anew.
   struct Kept {
     LOGFONT logFont = {};
     CFont object;
@@ -55,13 +47,11 @@ private:
     selected_ = -1;
     kept.object.CreateFontIndirect(&logFont);
     kept.logFont = logFont;
-    widths_.clear();
   }
 
   CClientDC dc_{nullptr};  // the screen
   Kept fonts_[REPORT_FONTS];
   int selected_ = -1;
-  std::unordered_map<std::string, int> widths_;  // by font and text
 };
 
 }  // namespace
