@@ -289,8 +289,13 @@ void BM_PdfAgainstPeer(benchmark::State& state) {
   if (!Prepare()) return state.SkipWithError("the report or its draw list was not made");
   double ours = 0, peer = 0, oursPeak = 0, peerPeak = 0;
   for (auto _ : state) {
-    const ChildRun o = RunInChild([&] { return SaveOurPdf(pages); });
-    const ChildRun p = RunInChild([&] { return SavePeerPdf(pages); });
+    // Each goes first in turn, so that neither gains from running second.
+    static int turn = 0;
+    const bool oursFirst = turn++ % 2 == 0;
+    ChildRun o, p;
+    if (!oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
+    o = RunInChild([&] { return SaveOurPdf(pages); });
+    if (oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
     if (o.seconds < 0 || p.seconds < 0) return state.SkipWithError(o.seconds < 0 ? "ours failed" : "the peer failed");
     state.SetIterationTime(o.seconds);
     ours += o.cpuSeconds, peer += p.cpuSeconds;
