@@ -4,10 +4,6 @@
 // the counters and line of the comparison.
 #pragma once
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +12,7 @@
 #include <string>
 
 #include "bench/bench_folder.h"
+#include "bench/child_run.h"
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/globals.h"
 #include "platform/files.h"
@@ -63,26 +60,11 @@ inline double Seconds(const std::function<bool()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The peak resident memory, in KB, of work run in a child; -1 when it failed.
-// prepare runs in the child before it and does not count: what it freed goes
-// back to the system and the peak starts again from what it left resident
-// (copying archives keeps whole files in memory, which the allocator keeps).
+// The peak resident memory, in KB, of work run in a child; -1 when it failed
+// (prepare as for RunInChild; copying archives keeps whole files in memory,
+// which the allocator keeps).
 inline long PeakKilobytes(const std::function<bool()>& work, const std::function<bool()>& prepare = nullptr) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (prepare) {
-      if (!prepare()) _exit(1);
-      malloc_trim(0);
-      std::FILE* peak = std::fopen("/proc/self/clear_refs", "w");
-      if (!peak || std::fputs("5", peak) < 0 || std::fclose(peak) != 0) _exit(1);
-    }
-    _exit(work() ? 0 : 1);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return -1;
-  return usage.ru_maxrss;
+  return RunInChild(work, prepare).peakKb;
 }
 
 // The run of the set (what: "backup") against the library's own work on the

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_folder.h"
+#include "bench/peer_table.h"
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/implode.h"
 
@@ -207,29 +208,19 @@ void BM_ZlibUncompress(benchmark::State& state, const std::string& content) {
 
 // Prints the usual table, then our expansion speed over the other decoder's
 // for every stream both expanded.
-class PeerReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.benchmark_name();
-      const double time = run.GetAdjustedRealTime();
-      if (name.rfind("Explode/", 0) == 0) ours_[name.substr(8)] = time;
-      if (name.rfind("PeerExplode/", 0) == 0) peer_[name.substr(12)] = time;
+class PeerReporter : public CPeerTableReporter {
+ protected:
+  void PrintTable() override {
+    bool headed = false;
+    for (const auto& [name, peer] : Results()) {
+      if (name.rfind("PeerExplode/", 0) != 0) continue;
+      const Result* ours = Find(name.substr(4));
+      if (!ours) continue;
+      if (!headed) std::printf("\nexpansion speed, ours / libdynamite (above 1: ours faster)\n");
+      headed = true;
+      std::printf("  %-28s %5.2f\n", name.substr(12).c_str(), peer.time / ours->time);
     }
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (peer_.empty()) return;
-    std::printf("\nexpansion speed, ours / libdynamite (above 1: ours faster)\n");
-    for (const auto& [stream, peerTime] : peer_)
-      if (auto ours = ours_.find(stream); ours != ours_.end())
-        std::printf("  %-28s %5.2f\n", stream.c_str(), peerTime / ours->second);
-  }
-
- private:
-  std::map<std::string, double> ours_, peer_;
 };
 
 }  // namespace

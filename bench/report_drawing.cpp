@@ -1,6 +1,7 @@
-// One dense report page drawn as the viewer draws it on the screen, at 100%
-// and 400%, with the kept character-width fits (repaints) and measuring
-// every field afresh (first paint). Milliseconds per page.
+// One dense report page drawn as the viewer draws it, at 100% and 400%, with
+// the kept character-width fits (repaints) and measuring every field afresh
+// (first paint), on the screen as measured (nothing drawn), on a real raster
+// surface and into a PDF file. Milliseconds per page.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "bench/bench_folder.h"
+#include "bench/draw_targets.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
@@ -50,21 +52,24 @@ void BM_DrawDensePage(benchmark::State& state) {
   const int zoom = static_cast<int>(state.range(0));
   CReportDrawing drawing;
   drawing.m_keepFits = state.range(1) != 0;
-  CDC dc;
-  dc.AttachSurface(CreateScreenSurface());
-  dc.SetMapMode(MM_LOENGLISH);
+  CDrawTarget target(static_cast<int>(state.range(2)), kFolder.Path() + "/drawing.pdf");
+  if (!target.Ready(state)) return;
   for (auto _ : state)
-    if (!drawing.DrawPage(1, &dc, zoom, CPoint(20, 20))) state.SkipWithError("the page cannot be read");
-  dc.SelectStockObject(SYSTEM_FONT);
+    if (!target.Page([&] { return drawing.DrawPage(1, target.Dc(), zoom, CPoint(20, 20)); }))
+      state.SkipWithError("the page cannot be read");
 }
 BENCHMARK(BM_DrawDensePage)
-    ->ArgNames({"zoom", "keptFits"})
-    ->Args({100, 1})
-    ->Args({100, 0})
-    ->Args({400, 1})
-    ->Args({400, 0})
+    ->ArgNames({"zoom", "keptFits", "target"})
+    ->ArgsProduct({{100, 400}, {1, 0}, {kScreen, kRaster, kPdf}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  InstallDrawTargets(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

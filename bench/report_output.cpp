@@ -4,16 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
-#include <string>
 
-#include "bench/bench_folder.h"
-#include "library/foundation/globals.h"
-#include "library/reporting/page_file.h"
+#include "bench/dense_report.h"
 #include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_drawing.h"
-#include "library/reporting/report_layouts.h"
-#include "library/reporting/report_units.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
 #endif
@@ -23,35 +17,9 @@ namespace {
 constexpr int kPages = 1000;
 const CBenchFolder kFolder("output");
 
-// 60 lines a page of a name, six numbers and a rule; every page's numbers differ.
 void DenseReport() {
   static bool ready = false;
-  if (ready) return;
-  kFolder.HoldReports();
-  StartDefaultReport(1, 0, 0);
-  for (int page = 0; page < kPages; ++page) {
-    std::memset(&Page, 0, sizeof Page);
-    Page.Widest = GetPageWidth(100, true);
-    for (int line = 0; line < 60; ++line) {
-      std::string text = "Member " + std::to_string(page * 60 + line) + " of Troop 14";
-      int i = 0;
-      Page.Codes[line][i++] = LayoutCode(CODE_TEXT, TEXT_LEFT, BODY_FONT, 220);
-      for (int column = 0; column < 6; ++column) {
-        text += "\t" + std::to_string(1000 + page * 13 + line * 37 + column * 101);
-        Page.Codes[line][i++] = LayoutCode(CODE_TEXT, column % 3 == 2 ? TEXT_CENTER : TEXT_RIGHT, BODY_FONT, 80);
-      }
-      text += "\t";
-      Page.Codes[line][i++] = LayoutCode(CODE_GRAPHIC, RULE_BOTTOM, 1, 0);
-      std::snprintf(Page.Text[line], REPORT_LINE_CHARS, "%s", text.c_str());
-    }
-    Page.Lines = Page.DataEnd = 60;
-    Page.HasData = true;
-    Page.BeginsSection = page == 0;
-    ReportFile(1, page);
-  }
-  Report.WidestLine = GetPageWidth(100, true);
-  std::snprintf(Report.OutputFolder, sizeof Report.OutputFolder, "%s", kFolder.Path().c_str());
-  std::snprintf(Report.OutputName, sizeof Report.OutputName, "dense");
+  if (!ready) WriteDenseReport(kFolder, kPages);
   ready = true;
 }
 

@@ -1,7 +1,8 @@
 // The viewer's repaints and page turns on a 200-page report: a repaint draws
 // the page it already read (kept pages) or reads it from the page file again
 // (the cost a read per paint would add); a page turn reads the new page once
-// and then repaints it from what it read.
+// and then repaints it from what it read. Paints go to the screen as measured
+// (nothing drawn), a real raster surface or a PDF file (a page each).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "bench/bench_folder.h"
+#include "bench/draw_targets.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
@@ -42,16 +44,6 @@ void Report200() {
   ready = true;
 }
 
-// A screen context in hundredths of an inch, as the viewer paints.
-struct Screen {
-  CDC dc;
-  Screen() {
-    dc.AttachSurface(CreateScreenSurface());
-    dc.SetMapMode(MM_LOENGLISH);
-  }
-  ~Screen() { dc.SelectStockObject(SYSTEM_FONT); }
-};
-
 // What each paint would add if it read its page again.
 void BM_ReadPage(benchmark::State& state) {
   Report200();
@@ -67,12 +59,17 @@ void BM_Repaint(benchmark::State& state) {
   Report200();
   CReportDrawing drawing;
   drawing.m_keepPages = state.range(0) != 0;
-  Screen screen;
-  drawing.DrawPage(7, &screen.dc, 75, CPoint(20, 20));
+  CDrawTarget target(static_cast<int>(state.range(1)), kFolder.Path() + "/repaint.pdf");
+  if (!target.Ready(state)) return;
+  auto paint = [&] { return drawing.DrawPage(7, target.Dc(), 75, CPoint(20, 20)); };
+  target.Page(paint);
   for (auto _ : state)
-    if (!drawing.DrawPage(7, &screen.dc, 75, CPoint(20, 20))) state.SkipWithError("the page cannot be read");
+    if (!target.Page(paint)) state.SkipWithError("the page cannot be read");
 }
-BENCHMARK(BM_Repaint)->ArgNames({"keptPages"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint)
+    ->ArgNames({"keptPages", "target"})
+    ->ArgsProduct({{1, 0}, {kScreen, kRaster, kPdf}})
+    ->Unit(benchmark::kMillisecond);
 
 // A turn to the next page and the repaints that follow it (scrolling, the
 // window uncovered): five paints per turn.
@@ -80,16 +77,28 @@ void BM_PageTurnWithRepaints(benchmark::State& state) {
   Report200();
   CReportDrawing drawing;
   drawing.m_keepPages = state.range(0) != 0;
-  Screen screen;
+  CDrawTarget target(static_cast<int>(state.range(1)), kFolder.Path() + "/turns.pdf");
+  if (!target.Ready(state)) return;
   int page = 0;
   for (auto _ : state) {
     page = page % kPages + 1;
     for (int paint = 0; paint < 5; ++paint)
-      if (!drawing.DrawPage(page, &screen.dc, 75, CPoint(20, 20 + paint))) state.SkipWithError("the page cannot be read");
+      if (!target.Page([&] { return drawing.DrawPage(page, target.Dc(), 75, CPoint(20, 20 + paint)); }))
+        state.SkipWithError("the page cannot be read");
   }
 }
-BENCHMARK(BM_PageTurnWithRepaints)->ArgNames({"keptPages"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageTurnWithRepaints)
+    ->ArgNames({"keptPages", "target"})
+    ->ArgsProduct({{1, 0}, {kScreen, kRaster, kPdf}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  InstallDrawTargets(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

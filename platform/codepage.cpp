@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "platform/codepage_unicode.h"
 
 #include <cstdint>
 
@@ -11,11 +12,6 @@ const uint16_t kHigh[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-uint32_t CodePoint(unsigned char c) {
-  if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80]) return kHigh[c - 0x80];
-  return c;
-}
 
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
@@ -70,10 +66,15 @@ unsigned char FoldLower1252(unsigned char c) {
   }
 }
 
+char16_t UnicodeFrom1252(unsigned char c) {
+  if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80]) return kHigh[c - 0x80];
+  return c;
+}
+
 std::string Utf8From1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char ch : text) AppendUtf8(out, CodePoint(static_cast<unsigned char>(ch)));
+  for (char ch : text) AppendUtf8(out, UnicodeFrom1252(static_cast<unsigned char>(ch)));
   return out;
 }
 

@@ -292,13 +292,17 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, const RECT* lpRect, const char
     y = state_.position.y;
   }
   int n = s ? static_cast<int>(nCount) : 0;
-  CSize extent = GetTextExtent(s ? s : "", n);
-  // Given spacing places each character itself; the text is as wide as its steps.
-  if (lpDx && n > 0) {
-    extent.cx = 0;
-    for (int i = 0; i < n; ++i) extent.cx += lpDx[i];
-  }
   UINT horizontal = state_.textAlign & (TA_LEFT | TA_RIGHT | TA_CENTER);
+  // The width moves the text or the current position only: left-aligned
+  // text, the most drawn, is not measured.
+  CSize extent;
+  if (horizontal != TA_LEFT || (state_.textAlign & TA_UPDATECP)) {
+    // Given spacing places each character itself; the text is as wide as its steps.
+    if (lpDx && n > 0)
+      for (int i = 0; i < n; ++i) extent.cx += lpDx[i];
+    else
+      extent = GetTextExtent(s ? s : "", n);
+  }
   if (horizontal == TA_RIGHT) x -= extent.cx;
   else if (horizontal == TA_CENTER) x -= extent.cx / 2;
   CPoint p = ToDevice(x, y);

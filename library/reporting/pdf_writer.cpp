@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "library/reporting/pdf_binding.h"
 #include "platform/afxwin.h"
@@ -26,7 +28,14 @@ struct Writer {
   int angle = 0;        // degrees, counter-clockwise
   int size = 10;        // points
   int lineWidth = 1;    // points
+  // One font per font setting and one pen per width for the whole document,
+  // each selected when it changes: a report draws thousands of fields in a
+  // handful of settings. Declared before the context, which goes first.
+  std::vector<std::pair<LOGFONT, std::unique_ptr<CFont>>> fonts;
+  std::vector<std::pair<int, std::unique_ptr<CPen>>> pens;
   CDC dc;
+  CFont* font = nullptr;
+  CPen* pen = nullptr;
   bool open = false;
 };
 
@@ -44,6 +53,26 @@ void MapPage(CDC& dc) {
   dc.SetMapMode(MM_ANISOTROPIC);
   dc.SetWindowExt(kUnitsPerInch, kUnitsPerInch);
   dc.SetViewportExt(kDotsPerInch, kDotsPerInch);
+}
+
+void SelectFont(Writer& w, const LOGFONT& lf) {
+  auto same = [&](const auto& kept) { return std::memcmp(&kept.first, &lf, sizeof lf) == 0; };
+  auto kept = std::find_if(w.fonts.begin(), w.fonts.end(), same);
+  if (kept == w.fonts.end()) {
+    w.fonts.emplace_back(lf, std::make_unique<CFont>());
+    w.fonts.back().second->CreateFontIndirect(&lf);
+    kept = w.fonts.end() - 1;
+  }
+  if (w.font != kept->second.get()) w.dc.SelectObject(w.font = kept->second.get());
+}
+
+void SelectPen(Writer& w, int width) {
+  auto kept = std::find_if(w.pens.begin(), w.pens.end(), [&](const auto& p) { return p.first == width; });
+  if (kept == w.pens.end()) {
+    w.pens.emplace_back(width, std::make_unique<CPen>(PS_SOLID, width, RGB(0, 0, 0)));
+    kept = w.pens.end() - 1;
+  }
+  if (w.pen != kept->second.get()) w.dc.SelectObject(w.pen = kept->second.get());
 }
 
 int FromPoints(int points) { return points * kUnitsPerInch / 72; }
@@ -134,14 +163,11 @@ void TextOut(PdfDocument doc, int32_t x, int32_t y, const char* text) {
   lf.lfUnderline = w->underline ? 1 : 0;
   lf.lfEscapement = lf.lfOrientation = w->angle * 10;
   std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", w->face.GetString());
-  CFont font;
-  font.CreateFontIndirect(&lf);
-  CFont* old = w->dc.SelectObject(&font);
+  SelectFont(*w, lf);
   w->dc.SetBkMode(TRANSPARENT);
   w->dc.SetTextAlign(TA_LEFT | TA_TOP);
   w->dc.SetTextColor(w->color);
-  w->dc.TextOut(FromTenths(x), FromTenths(y), text);
-  w->dc.SelectObject(old);
+  w->dc.TextOut(FromTenths(x), FromTenths(y), text, static_cast<int>(std::strlen(text)));
 }
 
 void MoveTo(PdfDocument doc, int32_t x, int32_t y) {
@@ -151,10 +177,8 @@ void MoveTo(PdfDocument doc, int32_t x, int32_t y) {
 void LineTo(PdfDocument doc, int32_t x, int32_t y) {
   Writer* w = Find(doc);
   if (!w || !w->open) return;
-  CPen pen(PS_SOLID, std::max(1, FromPoints(w->lineWidth)), RGB(0, 0, 0));
-  CPen* old = w->dc.SelectObject(&pen);
+  SelectPen(*w, std::max(1, FromPoints(w->lineWidth)));
   w->dc.LineTo(FromTenths(x), FromTenths(y));
-  w->dc.SelectObject(old);
 }
 
 template <class F>

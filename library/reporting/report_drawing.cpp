@@ -98,9 +98,10 @@ bool CReportDrawing::DrawPage(int page, CDC* dc, int zoom, CPoint origin) {
 
 void CReportDrawing::DrawLine(int page, CDC* dc, int zoom, const char* text, const int32_t* codes, CPoint,
                               bool headingLine) {
-  const int count = ParseString(REPORT_LINE_CODES, 600, text, m_fields, "\t", true);
   int fields = 0;
   const int lineHeight = GetLineInfo(codes, fields);
+  // Only the fields the codes lay out are split off (and their room cleared).
+  const int count = ParseString(std::min(fields, REPORT_LINE_CODES), 600, text, m_fields, "\t", true);
   const bool saving = Report.OutputMode != OUTPUT_SCREEN;
   if (saving) BeginSavedLine();
   for (int i = 0; i < fields; ++i) {

@@ -1,8 +1,6 @@
 #include "library/reporting/report_text.h"
 
 #include <cstring>
-#include <string>
-#include <unordered_map>
 
 #include "library/reporting/report_layouts.h"
 #include "platform/gdi.h"
@@ -24,34 +22,36 @@ public:
   }
 
   int Width(int font, const char* text, int length) {
+    Kept& kept = fonts_[font];
     const LOGFONT& wanted = Report.Font[font];
-    if (font != font_ || std::memcmp(&wanted, &logFont_, sizeof logFont_) != 0) Select(font, wanted);
-    std::string key(text, static_cast<size_t>(length));
-    const auto known = widths_.find(key);
-    if (known != widths_.end()) return known->second;
-    // Bounded: long reports hold many different texts.
-    if (widths_.size() > 20000) widths_.clear();
-    const int width = dc_.GetTextExtent(text, length).cx;
-    widths_.emplace(std::move(key), width);
-    return width;
+    if (!kept.object.GetSafeHandle() || std::memcmp(&wanted, &kept.logFont, sizeof wanted) != 0) Make(kept, wanted);
+    if (font != selected_) {
+      dc_.SelectObject(&kept.object);
+      selected_ = font;
+    }
+    // Measured afresh: the measurer adds up kept advances, which costs less
+    // than looking a text up among thousands kept.
+    return dc_.GetTextExtent(text, length).cx;
   }
 
 private:
-  void Select(int font, const LOGFONT& logFont) {
+  // Each report font is made once, not again for each change between fonts;
+  // a font whose setting changed is made anew.
+  struct Kept {
+    LOGFONT logFont = {};
+    CFont object;
+  };
+
+  void Make(Kept& kept, const LOGFONT& logFont) {
     dc_.SelectStockObject(SYSTEM_FONT);
-    fontObject_.DeleteObject();
-    fontObject_.CreateFontIndirect(&logFont);
-    dc_.SelectObject(&fontObject_);
-    font_ = font;
-    logFont_ = logFont;
-    widths_.clear();
+    selected_ = -1;
+    kept.object.CreateFontIndirect(&logFont);
+    kept.logFont = logFont;
   }
 
   CClientDC dc_{nullptr};  // the screen
-  CFont fontObject_;
-  int font_ = -1;
-  LOGFONT logFont_ = {};
-  std::unordered_map<std::string, int> widths_;
+  Kept fonts_[REPORT_FONTS];
+  int selected_ = -1;
 };
 
 }  // namespace

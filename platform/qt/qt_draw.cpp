@@ -85,6 +85,7 @@ struct Face {
   LOGFONT key = {};
   QFont font;
   qreal stretch = 1;
+  TEXTMETRIC metrics;  // as measured at the surface's resolution
 };
 
 class CQtSurface : public CDrawSurface {
@@ -101,18 +102,23 @@ public:
             const COLORREF* background) override {
     if (!painter_.isActive()) return;
     const Face& f = FaceOf(font);
-    QString s = ToQt(text, length);
-    TEXTMETRIC tm = MeasureFont(font, dpi_);
+    const QString s = ToQt(text, length);
+    if (painter_.font() != f.font) painter_.setFont(f.font);
+    painter_.setPen(QtColor(color));
+    // Upright text at its own width goes straight to its place: a coordinate
+    // system moved for each text would be a change of state in a PDF file.
+    if (!font.lfEscapement && !background && f.stretch == 1) {
+      painter_.drawText(QPointF(p.x, p.y + f.metrics.tmAscent), s);
+      return;
+    }
     painter_.save();
     painter_.translate(p.x, p.y);
     // Escapement is in tenths of a degree, counter-clockwise.
     if (font.lfEscapement) painter_.rotate(-font.lfEscapement / 10.0);
     if (background)
-      painter_.fillRect(QRectF(0, 0, MeasureString(font, text, length).cx, tm.tmHeight), QtColor(*background));
+      painter_.fillRect(QRectF(0, 0, MeasureString(font, text, length).cx, f.metrics.tmHeight), QtColor(*background));
     if (f.stretch != 1) painter_.scale(f.stretch, 1);
-    painter_.setFont(f.font);
-    painter_.setPen(QtColor(color));
-    painter_.drawText(QPointF(0, tm.tmAscent), s);
+    painter_.drawText(QPointF(0, f.metrics.tmAscent), s);
     painter_.restore();
   }
 
@@ -261,6 +267,7 @@ private:
     f.font.setStretch(QFont::Unstretched);
     // Pages draw at the unhinted widths measured; only the screen may hint.
     f.font.setHintingPreference(hinted_ ? QFont::PreferDefaultHinting : QFont::PreferNoHinting);
+    f.metrics = MeasureFont(font, dpi_);
     faces_.push_back(f);
     return faces_.back();
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/codepage_unicode.h"
 #include "platform/gdiobj.h"
 #include "platform/window_state.h"
 #include "platform/qt/qt_internal.h"
@@ -13,8 +14,12 @@
 
 QString ToQt(const char* text, int length) {
   if (!text) return QString();
-  size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
-  return QString::fromStdString(Utf8From1252(std::string_view(text, n)));
+  const size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
+  // Straight to UTF-16: every field of a page passes here.
+  QString out(static_cast<qsizetype>(n), Qt::Uninitialized);
+  QChar* to = out.data();
+  for (size_t i = 0; i < n; ++i) to[i] = QChar(UnicodeFrom1252(static_cast<unsigned char>(text[i])));
+  return out;
 }
 
 CString FromQt(const QString& text) {

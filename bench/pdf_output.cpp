@@ -1,0 +1,351 @@
+// PDF output of a dense report against its peer, a plain QPdfWriter/QPainter
+// program drawing the same strings at the same places, both in the same run:
+// pages per second and peak memory of each, at 1,500 and 6,000 pages. Each
+// writer runs in a child of its own, forked from the same point, so each
+// peak is its own; the table at the end gives the ratios.
+//   build/bench/bench_pdf_output
+//
+// The places come from our own run: a window system that hands out a
+// surface recording every text and line drawn (device pixels, the font as
+// drawn) into a draw list, which the peer replays page by page.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/child_run.h"
+#include "bench/dense_report.h"
+#include "bench/peer_table.h"
+#include "library/reporting/pdf_binding.h"
+#include "library/reporting/report_drawing.h"
+#include "platform/document.h"
+#include "platform/winsys.h"
+#ifdef QV_HAVE_QT
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/qt/qt_window_system.h"
+#endif
+
+namespace {
+
+constexpr int kMostPages = 6000;
+const CBenchFolder kFolder("pdf");
+
+std::string InFolder(const char* name) { return (std::filesystem::path(kFolder.Path()) / name).string(); }
+
+// The draw list: a head (paper in pixels, dots per inch), then records of a
+// kind byte: 'P' a page starts, 'F' a font (its LOGFONT; fonts are numbered
+// in order), 'T' a text (x, y, font, colour, length, bytes), 'L' a line
+// (x1, y1, x2, y2, width, colour).
+class CDrawListSurface : public CDrawSurface {
+public:
+  explicit CDrawListSurface(const DocumentRequest& request) : path_(request.path), dpi_(request.dotsPerInch) {
+    double width = 0, height = 0;
+    PageInches(request, width, height);
+    paper_ = CSize(static_cast<int>(width * dpi_ + 0.5), static_cast<int>(height * dpi_ + 0.5));
+  }
+  ~CDrawListSurface() override {
+    if (out_) std::fclose(out_);
+  }
+
+  SurfaceKind Kind() const override { return SurfaceKind::Printer; }
+  CSize PixelSize() const override { return paper_; }
+  CSize PixelsPerInch() const override { return CSize(dpi_, dpi_); }
+
+  void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color,
+            const COLORREF* background) override {
+    if (background || font.lfEscapement) ++unreplayed_;
+    size_t index = 0;
+    while (index < fonts_.size() && std::memcmp(&fonts_[index], &font, sizeof font) != 0) ++index;
+    if (index == fonts_.size()) {
+      fonts_.push_back(font);
+      Put('F');
+      Put(font);
+    }
+    Put('T');
+    Put(static_cast<int32_t>(p.x));
+    Put(static_cast<int32_t>(p.y));
+    Put(static_cast<uint16_t>(index));
+    Put(static_cast<uint32_t>(color));
+    Put(static_cast<uint16_t>(length));
+    std::fwrite(text, 1, static_cast<size_t>(length), out_);
+  }
+  void Line(CPoint from, CPoint to, const LOGPEN& pen) override {
+    if (pen.lopnStyle != static_cast<UINT>(PS_SOLID)) ++unreplayed_;
+    Put('L');
+    for (LONG v : {from.x, from.y, to.x, to.y, pen.lopnWidth.x}) Put(static_cast<int32_t>(v));
+    Put(static_cast<uint32_t>(pen.lopnColor));
+  }
+  void Rectangle(const CRect&, const LOGPEN&, const LOGBRUSH*) override { ++unreplayed_; }
+  void Ellipse(const CRect&, const LOGPEN&, const LOGBRUSH*) override { ++unreplayed_; }
+  void Polygon(const std::vector<CPoint>&, const LOGPEN&, const LOGBRUSH*) override { ++unreplayed_; }
+  void Fill(const CRect&, COLORREF) override { ++unreplayed_; }
+  void SetPixel(CPoint, COLORREF) override { ++unreplayed_; }
+  COLORREF GetPixel(CPoint) override { return RGB(255, 255, 255); }
+  void Image(const CRect&, const GdiObject&, const CRect&, DWORD) override { ++unreplayed_; }
+  void Clip(const CRect*) override {}
+  void SelectBitmap(GdiObject*) override {}
+
+  // The list is written where the PDF file was asked for.
+  bool StartDocument(const char*) override {
+    out_ = std::fopen(path_.GetString(), "wb");
+    if (!out_) return false;
+    Put(static_cast<int32_t>(paper_.cx));
+    Put(static_cast<int32_t>(paper_.cy));
+    Put(static_cast<int32_t>(dpi_));
+    return true;
+  }
+  bool StartPage() override {
+    Put('P');
+    return true;
+  }
+  bool EndPage() override { return true; }
+  bool EndDocument(bool aborted) override {
+    const bool written = out_ && !std::ferror(out_) && std::fclose(out_) == 0;
+    out_ = nullptr;
+    return written && !aborted && unreplayed_ == 0;
+  }
+
+private:
+  template <class T>
+  void Put(const T& value) {
+    std::fwrite(&value, sizeof value, 1, out_);
+  }
+
+  CString path_;
+  int dpi_;
+  CSize paper_;
+  std::FILE* out_ = nullptr;
+  std::vector<LOGFONT> fonts_;
+  int unreplayed_ = 0;  // drawing the peer would not replay
+};
+
+// The window system in use, with document surfaces that record.
+class CDrawListSystem : public CWindowSystem {
+public:
+  explicit CDrawListSystem(CWindowSystem& base) : base_(base) {}
+  void RunModalLoop(CWnd* wnd) override { base_.RunModalLoop(wnd); }
+  int RunMessageLoop() override { return base_.RunMessageLoop(); }
+  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
+    return base_.ShowMessageBox(text, caption, type);
+  }
+  UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint point, CWnd* owner) override {
+    return base_.TrackPopupMenu(menu, flags, point, owner);
+  }
+  bool ChooseFile(FileDialogRequest& request) override { return base_.ChooseFile(request); }
+  bool ChooseFolder(FolderDialogRequest& request) override { return base_.ChooseFolder(request); }
+  bool ChooseColor(ColorDialogRequest& request) override { return base_.ChooseColor(request); }
+  bool ChooseFont(FontDialogRequest& request) override { return base_.ChooseFont(request); }
+  bool SendMail(const MailRequest& mail) override { return base_.SendMail(mail); }
+  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return base_.CreateWindowSurface(h); }
+  std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return base_.CreateMemorySurface(); }
+  std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
+    return std::make_unique<CDrawListSurface>(request);
+  }
+  std::vector<CString> PrinterNames() override { return base_.PrinterNames(); }
+  CSize DialogBaseUnits(int pointSize, const char* face) override { return base_.DialogBaseUnits(pointSize, face); }
+  CRect WorkArea() override { return base_.WorkArea(); }
+
+private:
+  CWindowSystem& base_;
+};
+
+bool SaveOurPdf(int pages) {
+  if (!LoadPdfLibrary()) return false;
+  CReportDrawing drawing;
+  const bool saved = drawing.SaveReport(OUTPUT_PDF, pages);
+  ReleasePdfLibrary();
+  return saved;
+}
+
+// The report of the most pages and its draw list, made once.
+bool Prepare() {
+  static int ready = 0;
+  if (ready) return ready > 0;
+  ready = -1;
+  WriteDenseReport(kFolder, kMostPages);
+  CWindowSystem& before = WindowSystem();
+  CDrawListSystem recording(before);
+  SetWindowSystem(&recording);
+  const bool recorded = SaveOurPdf(kMostPages);
+  SetWindowSystem(&before);
+  std::error_code error;
+  std::filesystem::rename(InFolder("dense.pdf"), InFolder("dense.draws"), error);
+  if (recorded && !error) ready = 1;
+  return ready > 0;
+}
+
+#ifdef QV_HAVE_QT
+// The draw list read a block at a time, so that reading costs the peer next
+// to nothing and holds little.
+class CDrawListReader {
+public:
+  explicit CDrawListReader(const std::string& path) : in_(std::fopen(path.c_str(), "rb")), block_(1 << 20) {}
+  ~CDrawListReader() {
+    if (in_) std::fclose(in_);
+  }
+  // The next n bytes, nullptr past the end.
+  const char* Take(size_t n) {
+    if (end_ - at_ < n) {
+      std::memmove(block_.data(), block_.data() + at_, end_ - at_);
+      end_ -= at_;
+      at_ = 0;
+      if (in_) end_ += std::fread(block_.data() + end_, 1, block_.size() - end_, in_);
+      if (end_ < n) return nullptr;
+    }
+    at_ += n;
+    return block_.data() + at_ - n;
+  }
+  template <class T>
+  bool Get(T& value) {
+    const char* bytes = Take(sizeof value);
+    if (bytes) std::memcpy(&value, bytes, sizeof value);
+    return bytes != nullptr;
+  }
+
+private:
+  std::FILE* in_;
+  std::vector<char> block_;
+  size_t at_ = 0, end_ = 0;
+};
+
+QColor PeerColor(uint32_t c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The peer: the first pages of the draw list through QPdfWriter and QPainter,
+// as a plain Qt program draws text and lines.
+bool SavePeerPdf(int pages) {
+  CDrawListReader in(InFolder("dense.draws"));
+  int32_t width = 0, height = 0, dpi = 0;
+  bool ok = in.Get(width) && in.Get(height) && in.Get(dpi) && dpi > 0;
+  QPdfWriter writer(QString::fromStdString(InFolder("peer.pdf")));
+  writer.setResolution(dpi);
+  writer.setPageLayout(QPageLayout(QPageSize(QSizeF(double(width) / dpi, double(height) / dpi), QPageSize::Inch),
+                                   QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  std::vector<QFont> fonts;
+  std::vector<qreal> ascents;
+  int page = 0, current = -1;
+  char kind = 0;
+  while (ok && in.Get(kind)) {
+    if (kind == 'P') {
+      if (++page > pages) break;
+      ok = page == 1 ? painter.begin(&writer) : writer.newPage();
+    } else if (kind == 'F') {
+      LOGFONT lf;
+      ok = in.Get(lf);
+      QFont font(QString::fromLatin1(lf.lfFaceName));
+      font.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
+      font.setBold(lf.lfWeight >= FW_BOLD);
+      font.setItalic(lf.lfItalic != 0);
+      fonts.push_back(font);
+      ascents.push_back(QFontMetricsF(font, &writer).ascent());
+    } else if (kind == 'T') {
+      int32_t x = 0, y = 0;
+      uint16_t font = 0, length = 0;
+      uint32_t color = 0;
+      ok = in.Get(x) && in.Get(y) && in.Get(font) && in.Get(color) && in.Get(length) && font < fonts.size();
+      const char* text = ok ? in.Take(length) : nullptr;
+      if (!text) return false;
+      if (font != current) painter.setFont(fonts[font]);
+      current = font;
+      painter.setPen(PeerColor(color));
+      painter.drawText(QPointF(x, y + ascents[font]), QString::fromLatin1(text, length));
+    } else if (kind == 'L') {
+      int32_t v[5] = {};
+      uint32_t color = 0;
+      for (int32_t& n : v) ok = ok && in.Get(n);
+      ok = ok && in.Get(color);
+      painter.setPen(QPen(PeerColor(color), std::max(1, v[4])));
+      painter.drawLine(v[0], v[1], v[2], v[3]);
+    } else {
+      ok = false;
+    }
+  }
+  return ok && page >= pages && painter.end();
+}
+#else
+bool SavePeerPdf(int) { return false; }
+#endif
+
+double FileBytes(const char* name) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(InFolder(name), error);
+  return error ? 0 : static_cast<double>(size);
+}
+
+// One run of each a page count: the time is ours on the clock; pages per
+// second and the ratio are in processor time, which the machine's other work
+// disturbs less.
+void BM_PdfAgainstPeer(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  if (!Prepare()) return state.SkipWithError("the report or its draw list was not made");
+  double ours = 0, peer = 0, oursPeak = 0, peerPeak = 0;
+  for (auto _ : state) {
+    // Each goes first in turn, so that neither gains from running second.
+    static int turn = 0;
+    const bool oursFirst = turn++ % 2 == 0;
+    ChildRun o, p;
+    if (!oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
+    o = RunInChild([&] { return SaveOurPdf(pages); });
+    if (oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
+    if (o.seconds < 0 || p.seconds < 0) return state.SkipWithError(o.seconds < 0 ? "ours failed" : "the peer failed");
+    state.SetIterationTime(o.seconds);
+    ours += o.cpuSeconds, peer += p.cpuSeconds;
+    oursPeak += static_cast<double>(o.peakKb), peerPeak += static_cast<double>(p.peakKb);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["pages"] = pages;
+  state.counters["ours_pages_per_s"] = pages * runs / ours;
+  state.counters["peer_pages_per_s"] = pages * runs / peer;
+  state.counters["time_ratio"] = ours / peer;
+  state.counters["ours_peak_kb"] = oursPeak / runs;
+  state.counters["peer_peak_kb"] = peerPeak / runs;
+  state.counters["peak_ratio"] = oursPeak / peerPeak;
+  state.counters["ours_bytes_per_page"] = FileBytes("dense.pdf") / pages;
+  state.counters["peer_bytes_per_page"] = FileBytes("peer.pdf") / pages;
+}
+BENCHMARK(BM_PdfAgainstPeer)->ArgName("pages")->Arg(1500)->Arg(kMostPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+class PdfPeerReporter : public CPeerTableReporter {
+protected:
+  void PrintTable() override {
+    std::printf("\nPDF output, ours against a plain QPdfWriter/QPainter program, in processor time\n"
+                "(goal: time <= 1.00x, peak memory <= 1.20x)\n");
+    std::printf("  %6s %13s %13s %10s %13s %13s %10s\n", "pages", "ours pages/s", "peer pages/s", "time x",
+                "ours peak KB", "peer peak KB", "peak x");
+    const Result* first = nullptr;
+    for (const auto& [name, r] : Results()) {
+      auto at = [&](const char* counter) { return r.counters.count(counter) ? r.counters.at(counter) : 0.0; };
+      std::printf("  %6.0f %13.1f %13.1f %10.2f %13.0f %13.0f %10.2f\n", at("pages"), at("ours_pages_per_s"),
+                  at("peer_pages_per_s"), at("time_ratio"), at("ours_peak_kb"), at("peer_peak_kb"), at("peak_ratio"));
+      if (!first) first = &r;
+      else if (first->counters.count("ours_peak_kb") && r.counters.count("ours_peak_kb"))
+        std::printf("  our peak at %.0f pages over at %.0f pages: %.2f (flat: 1.00)\n", at("pages"),
+                    first->counters.at("pages"), at("ours_peak_kb") / first->counters.at("ours_peak_kb"));
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef QV_HAVE_QT
+  // Nothing is shown: no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  InstallQtWindowSystem(argc, argv);
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  PdfPeerReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
