@@ -32,7 +32,11 @@ constexpr int IDC_COURT = 2701, IDC_OA = 2702, IDC_SPECIAL = 2703, IDC_TRAINING 
               IDC_THREE_COPIES = 2714, IDC_DOUBLE_SPACE = 2715, IDC_CARD_LABELS = 2716, IDC_AWARD_CARDS = 2717,
               IDC_WORKSHEET = 2718, IDC_MERIT_BADGES = 2719, IDC_RANK_BADGES = 2720, IDC_PERIOD_AND_EARLIER = 2721,
               IDC_NOT_PRESENTED = 2723, IDC_UNIT_TYPE = 2724, IDC_UNIT_NUMBER = 2725, IDC_START = 2726,
-              IDC_END = 2727, IDC_BOARD = 2728, IDC_NEEDED = 2729, IDC_CARD_SETTINGS = 2730;
+              IDC_END = 2727, IDC_BOARD = 2728, IDC_NEEDED = 2729, IDC_CARD_SETTINGS = 2730,
+              IDC_CARD_PAPER = 2731;
+// Where the stock for the printed award cards is sold.
+constexpr char kCardPaperPage[] = "https://www.sembrix.com/quorvane/awardcards.html";
+constexpr unsigned long kLinkBlue = RGB(0, 0, 255);
 constexpr int kUnitTypes = 5;
 constexpr int kArchiveFileSet = 2;
 
@@ -151,6 +155,7 @@ BOOL CRepCourtOfHonor::OnInitDialog() {
   m_boardEdit.SubclassEdit(IDC_BOARD, this, "", 0);
   m_neededEdit.SubclassEdit(IDC_NEEDED, this, "", 0);
   CScoutsAdultsDialog::OnInitDialog();
+  m_cardPaperLink.SubclassStatic(IDC_CARD_PAPER, this, kCardPaperPage, kLinkBlue, kLinkBlue);
 
   auto* unitType = static_cast<CComboBox*>(GetDlgItem(IDC_UNIT_TYPE));
   for (int type = 0; type < kUnitTypes; ++type) unitType->AddString(FieldText(AdvancementDefinitions.UnitWord[type]));

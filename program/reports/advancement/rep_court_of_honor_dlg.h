@@ -3,6 +3,7 @@
 // period; OK builds and shows the report and keeps the awards it recorded.
 #pragma once
 #include "library/foundation/date8.h"
+#include "library/foundation/static_link.h"
 #include "program/reports/advancement/court_of_honor_report.h"
 #include "program/reports/members/scouts_adults_dialog.h"
 
@@ -58,6 +59,7 @@ class CRepCourtOfHonor : public CScoutsAdultsDialog {
   int m_meritBadges = 0, m_rankBadges = 0, m_includeMode = 0;
   CString m_unitNumber, m_start, m_end, m_boardOfReview, m_awardsNeeded;
   CDate8 m_startEdit, m_endEdit, m_boardEdit, m_neededEdit;
+  CStaticLink m_cardPaperLink;
   bool m_initializing = true;
   COH_TABLES m_awards;
 };

@@ -351,4 +351,19 @@ TEST_F(CourtOfHonorRunTest, AnExportThatCannotBeMadeIsToldAndTheRunGoesOn) {
   EXPECT_TRUE(FolderExists(JoinPath(program, "export.tmp")));
 }
 
+// The note under the card settings opens the page that sells the card stock.
+TEST_F(CourtOfHonorRunTest, TheCardPaperNoteOpensItsPage) {
+  constexpr UINT kCardPaper = 2731;
+  RecordedShellOpens().clear();
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(kCardPaper), "(order award card paper)");
+    user.Click(kCardPaper);
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  ASSERT_EQ(RecordedShellOpens().size(), 1u);
+  EXPECT_EQ(RecordedShellOpens()[0].Left(8), CString("https://"));
+}
+
 }  // namespace
