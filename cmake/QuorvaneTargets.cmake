@@ -77,3 +77,16 @@ function(qv_driver_sanitizers target)
     target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
+
+# Precompiles the window layer's headers, which are most of the compile time
+# of a source file, once for first and reuses them in the other targets (they
+# must share first's compile flags). Only for a one-off build such as CI's:
+# the compiler cache passes over files built with a precompiled header.
+set(QV_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h ${QV_ROOT}/library/foundation/messages.h
+  <algorithm> <cstring> <functional> <map> <memory> <string> <vector>)
+function(qv_precompiled_headers first)
+  target_precompile_headers(${first} PRIVATE ${QV_PCH_HEADERS})
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  endforeach()
+endfunction()

@@ -6,13 +6,16 @@
 # plain run would pass. The plain build of scripts/start.sh compiles the same
 # sources with GCC; this one uses clang, which compiles them in about half the
 # time, so both compilers check the code. Tests that need a display get one
-# from Xvfb.
+# from Xvfb. The libraries, tests and benchmarks build on precompiled headers
+# (QUORVANE_PCH): most of a source file's compile time is the window layer's
+# headers and GoogleTest's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON \
+  -DQUORVANE_PCH=ON
 cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
