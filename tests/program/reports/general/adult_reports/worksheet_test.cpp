@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "library/foundation/data_file.h"
-#include "library/foundation/get_text.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/program/reports/report_dialog_scripts.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
 #include "program/reports/general/rep_general_purpose_worksheet_dlg.h"
@@ -63,14 +63,7 @@ class WorksheetTest : public AdultReportsTest {
     AdultFilter.Select(0);
   }
 
-  static void Run(const std::function<void(CHeadlessUser&)>& script) {
-    ExpectDialog(CRepGeneralPurposeWorksheet::IDD, [&](CHeadlessUser& user) {
-      script(user);
-      user.Click(IDCANCEL);
-    });
-    CRepGeneralPurposeWorksheet dialog(nullptr);
-    dialog.DoModal();
-  }
+  static void Run(const DialogScript& script) { CancelReportDialog<CRepGeneralPurposeWorksheet>(script); }
 };
 
 // Column 4 as the rest of the line: the columns after it emptied and
@@ -96,12 +89,7 @@ TEST_F(WorksheetTest, SavedLayoutIsTheRecordByteForByte) {
     EXPECT_EQ(user.Checked(IDC_FIVE), BST_UNCHECKED);
     EXPECT_EQ(user.Checked(IDC_TEN), BST_UNCHECKED);
     user.Click(IDC_CELL_PHONE);
-    ExpectDialog(CGetText::IDD, [](CHeadlessUser& name) {
-      EXPECT_EQ(name.Text(CGetText::IDC_PROMPT), "Enter Report Name");
-      name.Type(CGetText::IDC_TEXT, "Troop.2009");
-      name.Click(IDOK);
-    });
-    user.Click(IDC_SAVE);
+    SaveLayoutNamed(user, IDC_SAVE, "Troop.2009");
     EXPECT_EQ(user.Selection(IDC_WORKSHEETS), "Troop");
   });
   EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "Troop.2009.gpa")));

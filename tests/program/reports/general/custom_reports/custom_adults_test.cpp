@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "library/foundation/get_text.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/program/reports/report_dialog_scripts.h"
 #include "program/records/member_filters.h"
 #include "program/reports/general/rep_custom_report_dlg.h"
 #include "program/reports/layout_files.h"
@@ -71,22 +71,8 @@ class CustomAdultsTest : public AdultReportsTest {
     AdultReportsTest::SetUp();
     AdultFilter.Select(0);
   }
-  static void Run(const std::function<void(CHeadlessUser&)>& script) {
-    ExpectDialog(CRepCustomAdults::IDD, [&](CHeadlessUser& user) {
-      script(user);
-      user.Click(IDCANCEL);
-    });
-    CRepCustomAdults dialog(nullptr);
-    dialog.DoModal();
-  }
-  static void SaveAs(CHeadlessUser& user, const char* name) {
-    ExpectDialog(CGetText::IDD, [name](CHeadlessUser& ask) {
-      EXPECT_EQ(ask.Text(CGetText::IDC_PROMPT), "Enter Report Name");
-      ask.Type(CGetText::IDC_TEXT, name);
-      ask.Click(IDOK);
-    });
-    user.Click(IDC_SAVE);
-  }
+  static void Run(const DialogScript& script) { CancelReportDialog<CRepCustomAdults>(script); }
+  static void SaveAs(CHeadlessUser& user, const char* name) { SaveLayoutNamed(user, IDC_SAVE, name); }
 };
 
 // The dialog opens on a new layout with "Name" in line 1, column 1 (Delete

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "library/foundation/globals.h"
-#include "library/foundation/get_text.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/program/reports/report_dialog_scripts.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/reports/general/rep_custom_report_dlg.h"
@@ -58,21 +58,8 @@ class CustomScoutsTest : public ReportUnitTest {
     ScoutIndex.Rank[kAllPalms] = 7;
     CopyText(ScoutIndex.RankDate[kPalm], "20230110");
   }
-  static void Run(const std::function<void(CHeadlessUser&)>& script) {
-    ExpectDialog(CRepCustomScouts::IDD, [&](CHeadlessUser& user) {
-      script(user);
-      user.Click(IDCANCEL);
-    });
-    CRepCustomScouts dialog(nullptr);
-    dialog.DoModal();
-  }
-  static void SaveAs(CHeadlessUser& user, const char* name) {
-    ExpectDialog(CGetText::IDD, [name](CHeadlessUser& ask) {
-      ask.Type(CGetText::IDC_TEXT, name);
-      ask.Click(IDOK);
-    });
-    user.Click(IDC_SAVE);
-  }
+  static void Run(const DialogScript& script) { CancelReportDialog<CRepCustomScouts>(script); }
+  static void SaveAs(CHeadlessUser& user, const char* name) { SaveLayoutNamed(user, IDC_SAVE, name); }
   static CUSTOM_REPORT_CHOICES Columns(std::initializer_list<int> lineOne) {
     CUSTOM_REPORT_CHOICES choices;
     int c = 0;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "library/foundation/get_text.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/program/reports/report_dialog_scripts.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/reports/members/rep_general_purpose_matrix_dlg.h"
@@ -58,14 +58,7 @@ const std::vector<const char*> kTen = {"Tent", "Stove", "Lantern", "Fuel", "Cool
 
 class GeneralMatrixTest : public ReportUnitTest {
  protected:
-  static void Run(const std::function<void(CHeadlessUser&)>& script) {
-    ExpectDialog(CRepGeneralPurposeMatrix::IDD, [&](CHeadlessUser& user) {
-      script(user);
-      user.Click(IDCANCEL);
-    });
-    CRepGeneralPurposeMatrix dialog(nullptr);
-    dialog.DoModal();
-  }
+  static void Run(const DialogScript& script) { CancelReportDialog<CRepGeneralPurposeMatrix>(script); }
 };
 
 // Ten headings with the columns raised to 14: the old file loads with its
@@ -79,12 +72,7 @@ TEST_F(GeneralMatrixTest, ALayoutLoadsAndSavesTheSameBytes) {
     EXPECT_EQ(user.Items(IDC_HEADINGS).size(), 10u);
     EXPECT_EQ(user.Text(IDC_COLUMNS), "14");
     EXPECT_EQ(user.Checked(IDC_INCLUDE_ADULTS), BST_UNCHECKED);
-    ExpectDialog(CGetText::IDD, [](CHeadlessUser& ask) {
-      EXPECT_EQ(ask.Text(CGetText::IDC_PROMPT), "Enter Report Name");
-      ask.Type(CGetText::IDC_TEXT, "Copy.1");
-      ask.Click(IDOK);
-    });
-    user.Click(IDC_SAVE);
+    SaveLayoutNamed(user, IDC_SAVE, "Copy.1");
     EXPECT_EQ(user.Selection(IDC_MATRICES), "Copy");
   });
   EXPECT_EQ(SavedLayout("Copy.gpm"), LayoutBytes("Gear check", kTen, 1, 0, 1, 14));

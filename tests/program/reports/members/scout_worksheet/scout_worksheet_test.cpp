@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "library/foundation/get_text.h"
 #include "library/foundation/globals.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/program/reports/report_dialog_scripts.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -67,22 +67,8 @@ void PutFile(const char* name, const std::vector<unsigned char>& bytes) {
 
 class ScoutWorksheetTest : public ReportUnitTest {
  protected:
-  static void Run(const std::function<void(CHeadlessUser&)>& script) {
-    ExpectDialog(CRepScoutWorksheet::IDD, [&](CHeadlessUser& user) {
-      script(user);
-      user.Click(IDCANCEL);
-    });
-    CRepScoutWorksheet dialog(nullptr);
-    dialog.DoModal();
-  }
-  static void SaveAs(CHeadlessUser& user, const char* name) {
-    ExpectDialog(CGetText::IDD, [name](CHeadlessUser& ask) {
-      EXPECT_EQ(ask.Text(CGetText::IDC_PROMPT), "Enter Report Name");
-      ask.Type(CGetText::IDC_TEXT, name);
-      ask.Click(IDOK);
-    });
-    user.Click(IDC_SAVE);
-  }
+  static void Run(const DialogScript& script) { CancelReportDialog<CRepScoutWorksheet>(script); }
+  static void SaveAs(CHeadlessUser& user, const char* name) { SaveLayoutNamed(user, IDC_SAVE, name); }
 };
 
 // Ten 11-character headings over items from both ends of the list, grouped
