@@ -5,6 +5,8 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,10 +111,16 @@ struct COH_TALLY {
     int presentedLater = 0;  // the 'P' awards among them
   };
   int capacity;
-  std::vector<ENTRY> entries;
+  std::vector<ENTRY> entries;  // in the order first counted
   // Counts name (case-insensitive); an award marked "&" is not counted, a
   // full table takes no new name.
   void Add(const CString& name, const CString& item, const CString& mark);
+  void Clear();
+
+ private:
+  // The entry of each name folded to lower case: thousands of badges are
+  // counted into up to 200 names.
+  std::unordered_map<std::string, size_t> places_;
 };
 
 // What one build recorded; kept until the next build.
