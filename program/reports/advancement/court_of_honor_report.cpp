@@ -457,23 +457,20 @@ void CCourtOfHonorBuild::PrintAwardRows(size_t first, size_t count, bool blankBe
     const int byColumn1 = CompareNoCase1252(a.column1, b.column1);
     return byColumn1 != 0 ? byColumn1 < 0 : CompareNoCase1252(a.column2, b.column2) < 0;
   });
-  CString previous;
   for (size_t i = first; i < first + count; ++i) {
     const COH_ROW& row = t.rows[i];
     const CString column1 = c.byAward ? CohPrintedAward(row.awardClass, row.column1) : row.column1;
     const CString column2 = c.byAward ? row.column2 : CohPrintedAward(row.awardClass, row.column2);
-    CString text;
-    if (i == first || row.column1 != previous) {
+    const CString columns2And3 = "\t" + column2 + "\t" + row.column3;
+    if (i == first || row.column1 != t.rows[i - 1].column1) {
       if (blankBetweenGroups && i != first && PageHoldsLines()) BlankLine(1);
-      text.Format("%s :\t%s\t%s", column1.GetString(), column2.GetString(), row.column3.GetString());
+      PrintLine(column1 + " :" + columns2And3, {11035, 40, 15});
     } else {
-      text.Format("\t%s\t%s", column2.GetString(), row.column3.GetString());
+      PrintLine(columns2And3, {11035, 40, 15});
     }
-    PrintLine(text, {11035, 40, 15});
     if (c.exportFile)
       std::fprintf(c.exportFile, "%s\t%s\t%s\t%s\n", group.GetString(), column1.GetString(), column2.GetString(),
                    row.column3.GetString());
-    previous = row.column1;
   }
 }
 
