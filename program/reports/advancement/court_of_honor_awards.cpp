@@ -138,24 +138,17 @@ bool ParseCourtOfHonorLine(const CString& line, COH_LINE_FIELDS& fields) {
 void COH_TALLY::Add(const CString& name, const CString& item, const CString& mark) {
   if (mark.Find('&') >= 0) return;
   const int presentedLater = mark.Find('P') >= 0 ? 1 : 0;
-  CString key = name;
-  key.MakeLower();
-  const auto place = places_.find(key.str());
-  if (place != places_.end()) {
-    ENTRY& entry = entries[place->second];
-    ++entry.count;
-    entry.presentedLater += presentedLater;
-    return;
+  for (ENTRY& entry : entries) {
+    if (SameText(entry.name, name)) {
+      ++entry.count;
+      entry.presentedLater += presentedLater;
+      return;
+    }
   }
-  if (static_cast<int>(entries.size()) >= capacity) return;
-  places_.emplace(key.str(), entries.size());
-  entries.push_back({name, item, 1, presentedLater});
+  if (static_cast<int>(entries.size()) < capacity) entries.push_back({name, item, 1, presentedLater});
 }
 
-void COH_TALLY::Clear() {
-  entries.clear();
-  places_.clear();
-}
+void COH_TALLY::Clear() { entries.clear(); }
 
 void COH_TABLES::Clear() {
   rows.clear();
