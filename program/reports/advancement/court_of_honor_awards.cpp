@@ -139,7 +139,8 @@ void COH_TALLY::Add(const CString& name, const CString& item, const CString& mar
   if (mark.Find('&') >= 0) return;
   const int presentedLater = mark.Find('P') >= 0 ? 1 : 0;
   for (ENTRY& entry : entries) {
-    if (SameText(entry.name, name)) {
+    // Folding keeps the length: only names as long can be the same.
+    if (entry.name.GetLength() == name.GetLength() && SameText(entry.name, name)) {
       ++entry.count;
       entry.presentedLater += presentedLater;
       return;
