@@ -125,7 +125,11 @@ int BuildReportLines(ReportLineTexts lines, ReportLineCodes codes, int count, bo
 }
 
 void BlankLine(int count) {
-  for (int i = 0; i < count; ++i) AddHeadingLine("", {EMPTY_LINE_CODE});
+  for (int i = 0; i < count; ++i) {
+    HEADING_LINE line;
+    line.codes[0][0] = EMPTY_LINE_CODE;
+    BuildReportLines(line.text, line.codes, 1, false);
+  }
 }
 
 void StartPage(int pageNumber, bool printHeaders) {

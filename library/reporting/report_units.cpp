@@ -77,10 +77,18 @@ int GetLineInfo(const int32_t* codes, int& fields) {
 }
 
 void GetLineWidth(const int32_t* codes, int& widest) {
+  constexpr int kRun = 8;
+  static_assert(REPORT_LINE_CODES % kRun == 0);
   int sum = 0;
-  // Most of a line's codes are unused zeros, which have no width.
-  for (int i = 0; i < REPORT_LINE_CODES; ++i)
-    if (codes[i] != 0) sum += CodeWidth(codes[i]);
+  // Most of a line's codes are unused zeros, which have no width: runs of
+  // them are passed over whole (every line of a report comes here).
+  for (int run = 0; run < REPORT_LINE_CODES; run += kRun) {
+    int32_t any = 0;
+    for (int i = run; i < run + kRun; ++i) any |= codes[i];
+    if (any == 0) continue;
+    for (int i = run; i < run + kRun; ++i)
+      if (codes[i] != 0) sum += CodeWidth(codes[i]);
+  }
   widest = std::max(widest, sum);
 }
 

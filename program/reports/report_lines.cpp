@@ -38,14 +38,18 @@ CReportBlock::CReportBlock(int capacity)
       m_codes(new int32_t[capacity][REPORT_LINE_CODES]()) {}
 
 bool CReportBlock::Add(const CString& text, std::initializer_list<int32_t> codes) {
-  return Add(text, std::vector<int32_t>(codes));
+  return AddLine(text, codes.begin(), codes.size());
 }
 
 bool CReportBlock::Add(const CString& text, const std::vector<int32_t>& codes) {
-  if (m_count >= m_capacity || codes.size() > REPORT_LINE_CODES) return false;
+  return AddLine(text, codes.data(), codes.size());
+}
+
+bool CReportBlock::AddLine(const CString& text, const int32_t* codes, size_t count) {
+  if (m_count >= m_capacity || count > REPORT_LINE_CODES) return false;
   CopyText(m_text[m_count], REPORT_LINE_CHARS, text);
   std::fill(m_codes[m_count], m_codes[m_count] + REPORT_LINE_CODES, 0);
-  std::copy(codes.begin(), codes.end(), m_codes[m_count]);
+  std::copy(codes, codes + count, m_codes[m_count]);
   ++m_count;
   return true;
 }

@@ -44,6 +44,7 @@ class CReportBlock {
   int Print(bool doubleSpace);
 
  private:
+  bool AddLine(const CString& text, const int32_t* codes, size_t count);
   int m_capacity;
   int m_count = 0;
   std::unique_ptr<char[][REPORT_LINE_CHARS]> m_text;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "library/foundation/messages.h"
 #include "program/advancement/rules/rule_dates.h"
@@ -19,12 +21,34 @@ CString Trimmed(CString text) {
   return text;
 }
 
-CString FormatLine(const char* format, const COH_RECIPIENT& who, int awardClass, const CString& award,
-                   const CString& shownDate) {
-  CString line;
-  line.Format(format, who.last.GetString(), who.first.GetString(), awardClass, award.GetString(),
-              shownDate.GetString());
-  return line;
+// Appends text as "%-W.Ws" prints it; cheaper than formatting, which took
+// a good part of recording each of thousands of awards.
+void AppendField(std::string& line, const CString& text, size_t width, bool padded = true) {
+  const size_t length = strnlen(text.GetString(), width);
+  line.append(text.GetString(), length);
+  if (padded) line.append(width - length, ' ');
+}
+
+// "%-25.25s\t%-17.17s\t%02d\t%-{awardWidth}.{awardWidth}s\t%.8s"
+CString FormatLine(const COH_RECIPIENT& who, int awardClass, const CString& award, const CString& shownDate,
+                   size_t awardWidth) {
+  std::string line;
+  line.reserve(25 + 17 + awardWidth + 16);
+  AppendField(line, who.last, 25);
+  line += '\t';
+  AppendField(line, who.first, 17);
+  line += '\t';
+  if (awardClass >= 0 && awardClass < 100) {
+    line += static_cast<char>('0' + awardClass / 10);
+    line += static_cast<char>('0' + awardClass % 10);
+  } else {
+    line += std::to_string(awardClass);
+  }
+  line += '\t';
+  AppendField(line, award, awardWidth);
+  line += '\t';
+  AppendField(line, shownDate, 8, false);
+  return CString(std::move(line));
 }
 
 }  // namespace
@@ -87,11 +111,11 @@ bool AwardQualifies(const COH_PERIOD& period, const char* date, const char* join
 }
 
 CString Format4403Line(const COH_RECIPIENT& who, int awardClass, const CString& award, const CString& shownDate) {
-  return FormatLine("%-25.25s\t%-17.17s\t%02d\t%-23.23s\t%.8s", who, awardClass, award, shownDate);
+  return FormatLine(who, awardClass, award, shownDate, 23);
 }
 
 CString FormatCardLine(const COH_RECIPIENT& who, int awardClass, const CString& award, const CString& shownDate) {
-  return FormatLine("%-25.25s\t%-17.17s\t%02d\t%-40.40s\t%.8s", who, awardClass, award, shownDate);
+  return FormatLine(who, awardClass, award, shownDate, 40);
 }
 
 bool ParseCourtOfHonorLine(const CString& line, COH_LINE_FIELDS& fields) {
@@ -115,7 +139,8 @@ void COH_TALLY::Add(const CString& name, const CString& item, const CString& mar
   if (mark.Find('&') >= 0) return;
   const int presentedLater = mark.Find('P') >= 0 ? 1 : 0;
   for (ENTRY& entry : entries) {
-    if (SameText(entry.name, name)) {
+    // Folding keeps the length: only names as long can be the same.
+    if (entry.name.GetLength() == name.GetLength() && SameText(entry.name, name)) {
       ++entry.count;
       entry.presentedLater += presentedLater;
       return;
@@ -124,14 +149,16 @@ void COH_TALLY::Add(const CString& name, const CString& item, const CString& mar
   if (static_cast<int>(entries.size()) < capacity) entries.push_back({name, item, 1, presentedLater});
 }
 
+void COH_TALLY::Clear() { entries.clear(); }
+
 void COH_TABLES::Clear() {
   rows.clear();
   lines4403.clear();
   cardLines.clear();
   worksheet.clear();
-  meritBadges.entries.clear();
-  specialAwards.entries.clear();
-  serviceStars.entries.clear();
+  meritBadges.Clear();
+  specialAwards.Clear();
+  serviceStars.Clear();
 }
 
 bool RecordAward(COH_TABLES& tables, const COH_RECIPIENT& who, bool byAward, int awardClass, const CString& category,
@@ -150,7 +177,7 @@ bool RecordAward(COH_TABLES& tables, const COH_RECIPIENT& who, bool byAward, int
   row.awardClass = static_cast<short>(awardClass);
   row.column1 = byAward ? award : category;
   row.column2 = byAward ? who.displayName : award;
-  row.column3.Format("%s %s", shownDate.GetString(), mark.GetString());
+  row.column3 = shownDate + " " + mark;
   tables.rows.push_back(row);
   return true;
 }

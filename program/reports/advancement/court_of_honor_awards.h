@@ -5,6 +5,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -109,10 +110,11 @@ struct COH_TALLY {
     int presentedLater = 0;  // the 'P' awards among them
   };
   int capacity;
-  std::vector<ENTRY> entries;
+  std::vector<ENTRY> entries;  // in the order first counted
   // Counts name (case-insensitive); an award marked "&" is not counted, a
   // full table takes no new name.
   void Add(const CString& name, const CString& item, const CString& mark);
+  void Clear();
 };
 
 // What one build recorded; kept until the next build.
@@ -138,17 +140,22 @@ bool RecordAward(COH_TABLES& tables, const COH_RECIPIENT& who, bool byAward, int
                  const CString& award, const CString& shownDate, const CString& mark);
 
 // Sorts items by their text, without case and skipping blanks, so padded
-// columns sort by their words; each key is made once.
+// columns sort by their words; each key is made once, and the items move
+// once, after their places are sorted.
 template <typename T, typename Text>
 void SortByWords(std::vector<T>& items, Text text) {
-  std::vector<std::pair<CString, T>> keyed;
-  keyed.reserve(items.size());
-  for (T& item : items) {
-    CString key = text(item);
-    key.Remove(' ');
-    keyed.emplace_back(key, std::move(item));
+  std::vector<CString> keys;
+  keys.reserve(items.size());
+  for (const T& item : items) {
+    keys.push_back(text(item));
+    keys.back().Remove(' ');
   }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return CompareNoCase1252(a.first, b.first) < 0; });
-  for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
+  std::vector<size_t> order(items.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](size_t a, size_t b) { return CompareNoCase1252(keys[a], keys[b]) < 0; });
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (size_t i : order) sorted.push_back(std::move(items[i]));
+  items = std::move(sorted);
 }

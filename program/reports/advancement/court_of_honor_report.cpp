@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -47,18 +48,21 @@ CString Joined(const char* a, const char* b) {
   return text;
 }
 
-CString ShownDate(const char* date) { return IsDateText(date) ? CDate8().Display(date) : CString(date); }
+// An eight-digit date shows as the date control shows it, "mm/dd/yy",
+// without a control made for each of thousands of awards.
+CString ShownDate(const char* date) {
+  if (!IsDateText(date)) return CString(date);
+  if (strnlen(date, 9) == 8 && std::all_of(date, date + 8, [](char c) { return c >= '0' && c <= '9'; })) {
+    const char shown[] = {date[4], date[5], '/', date[6], date[7], '/', date[2], date[3]};
+    return CString(shown, 8);
+  }
+  return CDate8().Display(date);
+}
 
 bool PageHoldsLines() { return Page.HasData; }
 
 // A part that begins on a new page; the first page of the report keeps number 1.
 void NewPart(bool keepSubtitle) { FormFeed(Report.HasData || Page.HasData ? 0 : 1, false, keepSubtitle); }
-
-void PrintLine(const CString& text, std::initializer_list<int32_t> codes) {
-  CReportBlock block(1);
-  block.Add(text, codes);
-  block.Print(false);
-}
 
 int FullWidth() { return GetPageWidth(100, true); }
 
@@ -69,11 +73,24 @@ CString BadgeName(int badge) {
   return name;
 }
 
-// A 4403 row as every copy prints it.
+// Sorts rows[first, first + count) as std::stable_sort would, through their
+// places: moving rows of four strings cost more than comparing them.
+template <typename Less>
+void StableSortRows(std::vector<COH_ROW>& rows, size_t first, size_t count, Less less) {
+  std::vector<size_t> order(count);
+  std::iota(order.begin(), order.end(), first);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(rows[a], rows[b]); });
+  std::vector<COH_ROW> sorted;
+  sorted.reserve(count);
+  for (size_t i : order) sorted.push_back(std::move(rows[i]));
+  std::move(sorted.begin(), sorted.end(), rows.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+// A 4403 row as every copy prints it: built once for the three copies.
 struct ROW_4403 {
-  CString name;  // "Last Suffix, First Initial"
-  CString date;
-  CString award;
+  CString name;   // "Last Suffix, First Initial"
+  CString line;   // name, date and award
+  CString ditto;  // the same with ditto marks for the name
 };
 
 // As the dialog's unit type list shows it.
@@ -112,6 +129,11 @@ class CCourtOfHonorBuild {
 
  private:
   bool Printing() const { return !c.period.updatePass; }
+  // One line of thousands: its block is made once.
+  void PrintLine(const CString& text, std::initializer_list<int32_t> codes) {
+    m_line.Add(text, codes);
+    m_line.Print(false);
+  }
   bool Listing() const { return Printing() && c.period.courtOfHonor; }
   bool Qualifies(const char* date, CString& mark, int32_t* presented, int32_t* reported) {
     return AwardQualifies(c.period, date, m_joined, mark, presented, reported, m_legend);
@@ -150,7 +172,7 @@ class CCourtOfHonorBuild {
   // name(slot) and item(slot) come from the advancement definitions.
   bool PrintRankSummary(const char* title, const SLOT_COUNTS& counts, int first, int last,
                         const std::function<CString(int)>& name, const std::function<CString(int)>& item);
-  bool PrintItemSummary(const char* title, COH_TALLY& tally);
+  bool PrintItemSummary(const char* title, const COH_TALLY& tally);
   void PrintAdvancementReport();
   void PrintAdvancementCopy(const char* label, const std::vector<ROW_4403>& rows, int scouts);
   void PrintWorksheet();
@@ -164,6 +186,7 @@ class CCourtOfHonorBuild {
   bool m_memberHeading = false;
   size_t m_scoutRows = 0;
   SLOT_COUNTS m_ranks, m_varsity, m_venturing, m_seaScout;
+  CReportBlock m_line{1};
 };
 
 void CCourtOfHonorBuild::BeginMember(bool adult, int slot, const FULL_NAME& name, const char* joined) {
@@ -430,28 +453,24 @@ void CCourtOfHonorBuild::PrintAwardRows(size_t first, size_t count, bool blankBe
     PrintGroup();
     m_memberHeading = false;
   }
-  auto begin = t.rows.begin() + static_cast<std::ptrdiff_t>(first);
-  std::stable_sort(begin, begin + static_cast<std::ptrdiff_t>(count), [](const COH_ROW& a, const COH_ROW& b) {
+  StableSortRows(t.rows, first, count, [](const COH_ROW& a, const COH_ROW& b) {
     const int byColumn1 = CompareNoCase1252(a.column1, b.column1);
     return byColumn1 != 0 ? byColumn1 < 0 : CompareNoCase1252(a.column2, b.column2) < 0;
   });
-  CString previous;
   for (size_t i = first; i < first + count; ++i) {
     const COH_ROW& row = t.rows[i];
     const CString column1 = c.byAward ? CohPrintedAward(row.awardClass, row.column1) : row.column1;
     const CString column2 = c.byAward ? row.column2 : CohPrintedAward(row.awardClass, row.column2);
-    CString text;
-    if (i == first || row.column1 != previous) {
+    const CString columns2And3 = "\t" + column2 + "\t" + row.column3;
+    if (i == first || row.column1 != t.rows[i - 1].column1) {
       if (blankBetweenGroups && i != first && PageHoldsLines()) BlankLine(1);
-      text.Format("%s :\t%s\t%s", column1.GetString(), column2.GetString(), row.column3.GetString());
+      PrintLine(column1 + " :" + columns2And3, {11035, 40, 15});
     } else {
-      text.Format("\t%s\t%s", column2.GetString(), row.column3.GetString());
+      PrintLine(columns2And3, {11035, 40, 15});
     }
-    PrintLine(text, {11035, 40, 15});
     if (c.exportFile)
       std::fprintf(c.exportFile, "%s\t%s\t%s\t%s\n", group.GetString(), column1.GetString(), column2.GetString(),
                    row.column3.GetString());
-    previous = row.column1;
   }
 }
 
@@ -468,8 +487,8 @@ void CCourtOfHonorBuild::PrintAwardSection(const char* title, int awardClass) {
 }
 
 void CCourtOfHonorBuild::PrintByAward() {
-  std::stable_sort(t.rows.begin(), t.rows.end(),
-                   [](const COH_ROW& a, const COH_ROW& b) { return a.awardClass < b.awardClass; });
+  StableSortRows(t.rows, 0, t.rows.size(),
+                 [](const COH_ROW& a, const COH_ROW& b) { return a.awardClass < b.awardClass; });
   if (!Listing()) return;
   const struct {
     int awardClass;
@@ -562,12 +581,13 @@ bool CCourtOfHonorBuild::PrintRankSummary(const char* title, const SLOT_COUNTS& 
   return anyP;
 }
 
-bool CCourtOfHonorBuild::PrintItemSummary(const char* title, COH_TALLY& tally) {
-  SortByWords(tally.entries, [](const COH_TALLY::ENTRY& entry) { return entry.name; });
+bool CCourtOfHonorBuild::PrintItemSummary(const char* title, const COH_TALLY& tally) {
+  std::vector<COH_TALLY::ENTRY> entries = tally.entries;
+  SortByWords(entries, [](const COH_TALLY::ENTRY& entry) { return entry.name; });
   int total = 0;
   bool anyP = false;
   CListEntries names(30), items(20), counts(20);
-  for (const COH_TALLY::ENTRY& entry : tally.entries) {
+  for (const COH_TALLY::ENTRY& entry : entries) {
     total += entry.count;
     anyP = anyP || entry.presentedLater > 0;
     names.Add(entry.name);
@@ -659,12 +679,8 @@ void CCourtOfHonorBuild::PrintAdvancementCopy(const char* label, const std::vect
   PrintColHeader(false);
   const CString* previous = nullptr;
   for (const ROW_4403& row : rows) {
-    CString text;
-    if (previous && row.name == *previous && LinesOnPage(0, -1, 0) >= 1)
-      text.Format("     \"     \"\t%s\t%s", row.date.GetString(), row.award.GetString());
-    else
-      text.Format("%s\t%s\t%s", row.name.GetString(), row.date.GetString(), row.award.GetString());
-    PrintLine(text, {40, 15, 20});
+    const bool ditto = previous && row.name == *previous && LinesOnPage(0, -1, 0) >= 1;
+    PrintLine(ditto ? row.ditto : row.line, {40, 15, 20});
     if (c.doubleSpace) BlankLine(1);
     previous = &row.name;
   }
@@ -689,9 +705,11 @@ void CCourtOfHonorBuild::PrintAdvancementReport() {
     COH_LINE_FIELDS fields;
     if (line.IsEmpty() || !ParseCourtOfHonorLine(line, fields)) continue;
     ROW_4403 row;
-    row.name.Format("%s, %s", fields.last.GetString(), fields.first.GetString());
-    row.date = fields.date;
-    row.award = fields.awardClass == COH_MERIT_BADGE ? fields.award : fields.award.Mid(COH_PREFIX);
+    row.name = fields.last + ", " + fields.first;
+    const CString award = fields.awardClass == COH_MERIT_BADGE ? fields.award : fields.award.Mid(COH_PREFIX);
+    const CString dateAndAward = "\t" + fields.date + "\t" + award;
+    row.line = row.name + dateAndAward;
+    row.ditto = "     \"     \"" + dateAndAward;
     if (rows.empty() || CompareNoCase1252(row.name, rows.back().name) != 0) ++scouts;
     rows.push_back(row);
   }
