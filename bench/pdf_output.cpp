@@ -322,7 +322,8 @@ protected:
     std::printf("  %6s %13s %13s %10s %13s %13s %10s\n", "pages", "ours pages/s", "peer pages/s", "time x",
                 "ours peak KB", "peer peak KB", "peak x");
     const Result* first = nullptr;
-    for (const auto& [name, r] : Results()) {
+    for (const auto& entry : Results()) {
+      const Result& r = entry.second;
       auto at = [&](const char* counter) { return r.counters.count(counter) ? r.counters.at(counter) : 0.0; };
       std::printf("  %6.0f %13.1f %13.1f %10.2f %13.0f %13.0f %10.2f\n", at("pages"), at("ours_pages_per_s"),
                   at("peer_pages_per_s"), at("time_ratio"), at("ours_peak_kb"), at("peer_peak_kb"), at("peak_ratio"));

@@ -30,12 +30,6 @@ FILE* Opened(FILE* file, const char* path) {
   return file;
 }
 
-int MostReadsOfARecord() {
-  int most = 0;
-  for (const auto& [record, reads] : recordReads) most = std::max(most, reads);
-  return most;
-}
-
 }  // namespace
 
 extern "C" FILE* fopen(const char* path, const char* mode) {
@@ -94,7 +88,7 @@ void MeasureReads(benchmark::State& state, Restore restore, Run run) {
     run();
     state.PauseTiming();
     counting = false;
-    most = std::max(most, MostReadsOfARecord());
+    for (const auto& [record, reads] : recordReads) most = std::max(most, reads);
     state.ResumeTiming();
   }
   state.counters["most_reads"] = most;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int IDC_SCOUTS = 1510, IDC_INCLUDE_LEGEND = 1761;
+constexpr int IDC_SCOUTS = 1510;
 constexpr int IDC_SCOUT_LIST = 1770, IDC_SELECT_ALL = 1771;
 // History: the award boxes in award order 1 to 9, then the two options.
 constexpr int IDC_AWARD_FIRST = 1780, IDC_BRONZE_LAST = 1784, IDC_BRONZE_WITH_PROGRESS = 1789;
