@@ -5,7 +5,8 @@
 // dialogs Qt's loop turns as the program's message loop turns it: Qt's
 // posted events are delivered and the widgets of the closed dialog go. A
 // third run opens them inside another dialog's loop, which turns neither
-// until the outer dialog closes.
+// until the outer dialog closes: each closed dialog's widgets go when its
+// DoModal returns.
 //   build/bench/bench_dialog_memory
 #include <benchmark/benchmark.h>
 #include <malloc.h>

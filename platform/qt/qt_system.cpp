@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -92,6 +93,14 @@ public:
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     Turn();
+  }
+
+  // The loop that ran the window has returned, so nothing of its peer is on
+  // the stack: the peer goes now, not when the outermost loop turns.
+  void DestroyEndedModal(CWnd& wnd) override {
+    QPointer<QWidget> peer = PeerWidget(wnd.m_hWnd);
+    wnd.DestroyWindow();
+    delete peer.data();
   }
 
   int RunMessageLoop() override {
