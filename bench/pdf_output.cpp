@@ -23,6 +23,7 @@
 #include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_drawing.h"
 #include "platform/document.h"
+#include "platform/process.h"
 #include "platform/winsys.h"
 #ifdef QV_HAVE_QT
 #include <QFont>
@@ -294,7 +295,12 @@ void BM_PdfAgainstPeer(benchmark::State& state) {
     const bool oursFirst = turn++ % 2 == 0;
     ChildRun o, p;
     if (!oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
-    o = RunInChild([&] { return SaveOurPdf(pages); });
+    // Ours sets the heap up as the program does at its start; the peer keeps
+    // the C library's defaults, as a plain Qt program does.
+    o = RunInChild([&] {
+      KeepFreedHeapForReuse();
+      return SaveOurPdf(pages);
+    });
     if (oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
     if (o.seconds < 0 || p.seconds < 0) return state.SkipWithError(o.seconds < 0 ? "ours failed" : "the peer failed");
     state.SetIterationTime(o.seconds);

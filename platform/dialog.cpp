@@ -105,7 +105,7 @@ INT_PTR RunModalWindow(CWnd& wnd, CWnd* parent, const std::function<BOOL(HWND ow
   if (IsWindow(wnd.m_hWnd)) wnd.ShowWindow(SW_HIDE);
   SetActiveWindowHandle(IsWindow(previousActive) ? previousActive : owner);
   SetFocusWindow(IsWindow(previousFocus) ? previousFocus : (IsWindow(owner) ? owner : nullptr));
-  if (IsWindow(wnd.m_hWnd)) wnd.DestroyWindow();
+  if (IsWindow(wnd.m_hWnd)) WindowSystem().DestroyEndedModal(wnd);
   return wnd.m_nModalResult;
 }
 

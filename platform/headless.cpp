@@ -355,6 +355,8 @@ CWindowSystem*& Installed() {
 
 }  // namespace
 
+void CWindowSystem::DestroyEndedModal(CWnd& wnd) { wnd.DestroyWindow(); }
+
 CWindowSystem& WindowSystem() {
   static CHeadlessWindowSystem headless;
   return Installed() ? *Installed() : headless;

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,14 @@ ShellOpenHandler& Handler() {
 }
 
 }  // namespace
+
+void KeepFreedHeapForReuse() {
+  // The largest mapping threshold the C library reaches by itself on 64-bit
+  // systems, and the trim threshold it pairs with it.
+  constexpr int kMapThreshold = 32 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+  mallopt(M_TRIM_THRESHOLD, 2 * kMapThreshold);
+}
 
 CString ProgramFolder() {
   CString folder;

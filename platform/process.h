@@ -13,6 +13,12 @@ CString ProgramFolder();
 CString ExecutablePath();
 CString ExecutableFolder();
 
+// Once at the start of a program: the C library keeps freed heap for reuse
+// up to the bounds it would itself grow to, instead of handing memory back
+// and mapping blocks afresh for work that makes and frees large buffers over
+// and over (Qt compresses each PDF page that way).
+void KeepFreedHeapForReuse();
+
 struct ProgramLaunch {
   CString program;
   std::vector<CString> args;

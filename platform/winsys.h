@@ -26,6 +26,10 @@ public:
   // Runs wnd's modal loop until wnd->ContinueModal() turns false, delivering
   // posted messages and timers meanwhile.
   virtual void RunModalLoop(CWnd* wnd) = 0;
+  // Destroys a modal window whose loop has ended. Nothing of its peer is on
+  // the stack any more, so the peer may go at once rather than when the
+  // outermost loop turns (a dialog closed inside another's loop).
+  virtual void DestroyEndedModal(CWnd& wnd);
   // The application's message loop; returns the exit code of WM_QUIT.
   virtual int RunMessageLoop() = 0;
 

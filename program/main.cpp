@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "library/zel.h"
+#include "platform/process.h"
 #include "program/frame/qv4_app.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
@@ -11,6 +12,7 @@
 CQV4App theApp;
 
 int main(int argc, char** argv) {
+  KeepFreedHeapForReuse();
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("%s %s\n", ProductName().GetString(), ProductVersion().GetString());
     return 0;

@@ -2,14 +2,19 @@
 // messages and timers in the order the headless system keeps (posted
 // messages first, then timers that are due, then the peers catch up).
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/document.h"
@@ -71,6 +76,59 @@ void AppendMenu(QMenu* menu, HMENU source) {
   }
 }
 
+// Ends a loop when a window it watches is exposed.
+class ExposeWatch : public QObject {
+public:
+  explicit ExposeWatch(QEventLoop* loop) : loop_(loop) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(object)->isExposed()) loop_->quit();
+    return false;
+  }
+
+private:
+  QEventLoop* loop_;
+};
+
+// The windows shown but not yet put on a screen by the window system.
+std::vector<QWindow*> UnexposedWindows() {
+  std::vector<QWindow*> waiting;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    QWindow* handle = w->windowHandle();
+    // A window off every screen (the loading window) is never shown.
+    if (w->isVisible() && handle && !handle->isExposed() && screen &&
+        screen->virtualGeometry().intersects(w->frameGeometry()))
+      waiting.push_back(handle);
+  }
+  return waiting;
+}
+
+// Before the message loop's first turn: Qt's loop turns, without the model's
+// messages, timers or the user's input, until the windows already shown are
+// on the screen and drawn, so the main window shows before the first posted
+// command (the start-up) runs. Nothing of the model is on the stack here.
+void DrawShownWindows() {
+  // The longest a window manager may take to show a new window.
+  constexpr int kExposeWait = 500;
+  FlushPeers();
+  if (!pump) return;
+  pump->stop();
+  QElapsedTimer waited;
+  waited.start();
+  for (std::vector<QWindow*> waiting = UnexposedWindows(); !waiting.empty() && waited.elapsed() < kExposeWait;
+       waiting = UnexposedWindows()) {
+    QEventLoop loop;
+    QTimer::singleShot(kExposeWait - static_cast<int>(waited.elapsed()), &loop, &QEventLoop::quit);
+    ExposeWatch watch(&loop);
+    std::vector<QPointer<QWindow>> watched(waiting.begin(), waiting.end());
+    for (QWindow* window : waiting) window->installEventFilter(&watch);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (const QPointer<QWindow>& window : watched)
+      if (window) window->removeEventFilter(&watch);
+  }
+  ArmPump();
+}
+
 class CQtWindowSystem : public CWindowSystem {
 public:
   void WindowCreated(HWND h) override { PeerCreated(h); }
@@ -94,7 +152,16 @@ public:
     Turn();
   }
 
+  // The loop that ran the window has returned, so nothing of its peer is on
+  // the stack: the peer goes now, not when the outermost loop turns.
+  void DestroyEndedModal(CWnd& wnd) override {
+    QPointer<QWidget> peer = PeerWidget(wnd.m_hWnd);
+    wnd.DestroyWindow();
+    delete peer.data();
+  }
+
   int RunMessageLoop() override {
+    DrawShownWindows();
     for (;;) {
       Turn();
       int code = TakeQuitCode();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -125,6 +126,26 @@ TEST_F(QtDialog, EscapeCancelsAndEnterPressesTheDefaultButton) {
   });
   EXPECT_EQ(details.DoModal(), IDOK);
   EXPECT_EQ(details.m_remarks, CString("Entered"));
+}
+
+TEST_F(QtDialog, ADialogClosedInsideAnotherLeavesNoWidgetsBehind) {
+  CDemoDetails outer(nullptr);
+  QPointer<QWidget> innerPeer;
+  bool innerShown = false, innerGone = false;
+  WhenDialogShows(CDemoDetails::IDD, [&](HWND h) {
+    CDemoDetails inner(nullptr);
+    WhenDialogShows(CDemoDetails::IDD, [&](HWND shown) {
+      innerPeer = PeerWidget(shown);
+      innerShown = innerPeer != nullptr;
+      PressKey(Peer(shown, 2001), Qt::Key_Escape);
+    });
+    // The outer dialog's loop has not turned since: the widgets went at once.
+    innerGone = inner.DoModal() == IDCANCEL && innerPeer.isNull();
+    PressKey(Peer(h, 2001), Qt::Key_Escape);
+  });
+  EXPECT_EQ(outer.DoModal(), IDCANCEL);
+  EXPECT_TRUE(innerShown);
+  EXPECT_TRUE(innerGone);
 }
 
 // The picture of a widget as it stands now.
