@@ -569,14 +569,14 @@ protected:
     return painter_.begin(&writer_);
   }
   bool NextPage() override { return writer_.newPage(); }
-  // The old file is replaced only by a complete one.
+  // The old file is replaced only by a complete one, and the rename is on disk.
   bool Finish(bool aborted) override {
     painter_.end();
     if (aborted) {
       file_.cancelWriting();
       return true;
     }
-    return file_.commit();
+    return file_.commit() && SyncFolderOf(PathFromQt(file_.fileName()));
   }
 
 private:
