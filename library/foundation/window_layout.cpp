@@ -86,3 +86,13 @@ void SetWindowLocation(CWnd* window, int vertical, int horizontal) {
   int left = horizontal == 1 ? 0 : horizontal == 2 ? work.right - r.Width() : (work.Width() - r.Width()) / 2;
   window->SetWindowPos(nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
+
+void StartBlinkingNote(CWnd* dialog, UINT noteId, UINT_PTR timer) {
+  SetNewFont(dialog->GetDlgItem(noteId), FW_BOLD, "", 0, false);
+  dialog->SetTimer(timer, 700);
+}
+
+void BlinkNote(CWnd* dialog, UINT noteId) {
+  CWnd* note = dialog->GetDlgItem(noteId);
+  note->ShowWindow(note->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}

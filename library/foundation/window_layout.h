@@ -21,6 +21,10 @@ void ResizeControl(CWnd* window, int dx, int dy, bool centreX, bool centreY);
 // Gives the window and all its children a copy of its font with the weight,
 // face (when not empty), growth and italic given.
 void SetNewFont(CWnd* window, long weight, const char* faceName, int growth, bool italic);
+// A warning in bold that blinks every 700 ms while its dialog waits: start it
+// in OnInitDialog, then call BlinkNote from OnTimer for that timer.
+void StartBlinkingNote(CWnd* dialog, UINT noteId, UINT_PTR timer);
+void BlinkNote(CWnd* dialog, UINT noteId);
 // Sets font on a child without redrawing it; always 1.
 int SetWindowFont(HWND child, LPARAM font);
 // Places the window in the screen's work area, keeping its size: vertical 3

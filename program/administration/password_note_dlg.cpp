@@ -3,12 +3,6 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/window_layout.h"
 
-namespace {
-
-constexpr UINT kBlinkInterval = 700;
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CPasswordNoteDlg, CDialog)
   ON_EN_CHANGE(IDC_PASSWORD, OnPasswordChange)
   ON_WM_TIMER()
@@ -26,10 +20,9 @@ void CPasswordNoteDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPasswordNoteDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetNewFont(GetDlgItem(IDC_REMINDER), FW_BOLD, "", 0, false);
   static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD))->LimitText(kPasswordChars);
   m_changed = false;
-  SetTimer(m_blinkTimer, kBlinkInterval);
+  StartBlinkingNote(this, IDC_REMINDER, m_blinkTimer);
   return TRUE;
 }
 
@@ -37,10 +30,7 @@ void CPasswordNoteDlg::OnPasswordChange() { m_changed = true; }
 
 // The reminder blinks while the dialog is open.
 void CPasswordNoteDlg::OnTimer(UINT_PTR id) {
-  if (id == m_blinkTimer) {
-    CWnd* reminder = GetDlgItem(IDC_REMINDER);
-    reminder->ShowWindow(reminder->IsWindowVisible() ? SW_HIDE : SW_SHOW);
-  }
+  if (id == m_blinkTimer) BlinkNote(this, IDC_REMINDER);
   CDialog::OnTimer(id);
 }
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr UINT_PTR kBlinkTimer = 1;
-constexpr UINT kBlinkInterval = 700;
 
 }  // namespace
 
@@ -25,17 +24,13 @@ CRepairDatabaseDlg::CRepairDatabaseDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 BOOL CRepairDatabaseDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetNewFont(GetDlgItem(IDC_NOTE), FW_BOLD, "", 0, false);
-  SetTimer(kBlinkTimer, kBlinkInterval);
+  StartBlinkingNote(this, IDC_NOTE, kBlinkTimer);
   return TRUE;
 }
 
 // The note blinks while the dialog waits.
 void CRepairDatabaseDlg::OnTimer(UINT_PTR id) {
-  if (id == kBlinkTimer) {
-    CWnd* note = GetDlgItem(IDC_NOTE);
-    note->ShowWindow(note->IsWindowVisible() ? SW_HIDE : SW_SHOW);
-  }
+  if (id == kBlinkTimer) BlinkNote(this, IDC_NOTE);
   CDialog::OnTimer(id);
 }
 
