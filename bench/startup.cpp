@@ -6,7 +6,8 @@
 // table at the end gives our median time over the bare window's (it should
 // stay at or below 1.1), the same for the processes' own CPU time (steadier on
 // a busy machine) and the shared objects each had loaded by then. Run it
-// under xvfb-run; without a display both draw offscreen.
+// under xvfb-run and dbus-run-session, as a desktop session has its bus;
+// without a display both draw offscreen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QV_LEAK_CHECKED 1
@@ -35,9 +34,21 @@ std::mutex& Lock() {
 struct CHandleArena::Chunk {
   char* base = nullptr;
   std::size_t used = 0;
-  std::vector<std::uint32_t> live;  // objects alive per block
+  // Objects alive per block: mapped zeroed, so a page of counts costs memory
+  // only once a block it counts is opened.
+  std::uint32_t* live = nullptr;
   Chunk* next = nullptr;
 };
+
+namespace {
+
+void* Reserve(std::size_t bytes, int protection) {
+  void* base = mmap(nullptr, bytes, protection, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (base == MAP_FAILED) throw std::bad_alloc();
+  return base;
+}
+
+}  // namespace
 
 CHandleArena::CHandleArena(std::size_t objectSize)
     : slot_((objectSize + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)) {}
@@ -53,8 +64,7 @@ void* CHandleArena::Allocate(std::size_t size) {
   }
   if (!c || c->used + slot_ > kChunkBytes) {
     // Reserved without access, so it costs no memory until a block is opened.
-    void* base = mmap(nullptr, kChunkBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (base == MAP_FAILED) throw std::bad_alloc();
+    void* base = Reserve(kChunkBytes, PROT_NONE);
 #ifdef QV_LEAK_CHECKED
     // The leak checker scans only the heap and the globals: what the objects
     // here hold (menu items, texts) would look leaked without this.
@@ -62,7 +72,8 @@ void* CHandleArena::Allocate(std::size_t size) {
 #endif
     c = new Chunk;
     c->base = static_cast<char*>(base);
-    c->live.assign(kChunkBytes / kBlockBytes, 0);
+    c->live = static_cast<std::uint32_t*>(
+        Reserve(kChunkBytes / kBlockBytes * sizeof(std::uint32_t), PROT_READ | PROT_WRITE));
     c->next = chunks_;
     chunks_ = c;
   }

@@ -18,6 +18,11 @@ CString ExecutableFolder();
 // and mapping blocks afresh for work that makes and frees large buffers over
 // and over (Qt compresses each PDF page that way).
 void KeepFreedHeapForReuse();
+// Zero-initialised storage from one address to another (a program's records)
+// mapped in one go: a start-up that fills it all anyway then takes no page
+// faults one page at a time. Where the system cannot, pages are mapped as
+// they are touched.
+void MapZeroedStorageAtOnce(const void* from, const void* to);
 
 struct ProgramLaunch {
   CString program;

@@ -1,5 +1,9 @@
 #include "library/foundation/home_page.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/picture.h"
@@ -22,6 +26,14 @@ CSize DisplaySize(const CString& picture, CSize box) {
   CSize size;
   if (!ReadImageSize(picture, size)) return box;
   return FitPictureInBox(size, box);
+}
+
+// Whether the file holds exactly these bytes.
+bool FileHolds(const CString& path, const std::string& bytes) {
+  std::ifstream in(path.GetString(), std::ios::binary);
+  if (!in) return false;
+  std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return !in.bad() && held == bytes;
 }
 
 }  // namespace
@@ -58,8 +70,10 @@ void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CSt
   page += "</td></tr>\n\n</table>\n\n</body>\n</html>";
 
   CString file = BackgroundFile();
-  TurnOffReadOnlyFlag(file);
   std::string bytes = WithCrLf(page);
+  // Most starts make the page the last start left: it is written only when it changes.
+  if (FileHolds(file, bytes)) return;
+  TurnOffReadOnlyFlag(file);
   WriteFileAtomically(file, bytes.data(), bytes.size());
 }
 

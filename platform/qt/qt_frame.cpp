@@ -267,12 +267,11 @@ void SyncFrameChildText(HWND h, QWidget* w) {
     QString source = ToQt(h->text);
     // The same page again is read afresh, as navigating to it does.
     if (view->property(kSource).toString() == source) {
-      view->reload();
+      ReopenPage(view);
       return;
     }
     view->setProperty(kSource, source);
-    if (h->text.IsEmpty()) view->clear();
-    else view->setSource(Address(h->text));
+    OpenPage(view, h->text.IsEmpty() ? QUrl() : Address(h->text));
   }
 }
 

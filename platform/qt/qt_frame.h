@@ -7,6 +7,7 @@ class QWidget;
 
 class QMainWindow;
 class QTextBrowser;
+class QUrl;
 
 // Gives a frame's window its menu bar.
 void SetUpFramePeer(HWND frame, QMainWindow* window);
@@ -21,3 +22,9 @@ void SyncFrameItems(HWND h, QWidget* w);
 void UpdateFrames();
 // The HTML view's browser, laying pages out as web browsers do (qt_html_view.cpp).
 QTextBrowser* NewHtmlBrowser(QWidget* parent);
+// Shows the page at the address (none: an empty view). A view not drawn yet
+// opens it once it has been, so its window shows at once and the page
+// follows, as a web browser's does.
+void OpenPage(QTextBrowser* view, const QUrl& address);
+// The page shown, read afresh; one still waiting to open is read then anyway.
+void ReopenPage(QTextBrowser* view);

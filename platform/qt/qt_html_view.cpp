@@ -6,9 +6,12 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QTextFrame>
+#include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/qt/qt_frame.h"
 
@@ -72,6 +75,15 @@ class CHtmlBrowser : public QTextBrowser {
 public:
   explicit CHtmlBrowser(QWidget* parent) : QTextBrowser(parent) {}
 
+  void Open(const QUrl& address) {
+    waiting_ = drawn_ ? QUrl() : address;
+    if (address.isEmpty()) clear();
+    else if (drawn_) setSource(address);
+  }
+  void Reopen() {
+    if (waiting_.isEmpty()) reload();
+  }
+
   QVariant loadResource(int type, const QUrl& name) override {
     QVariant loaded = QTextBrowser::loadResource(type, name);
     if (type != QTextDocument::HtmlResource || loaded.typeId() != QMetaType::QByteArray) return loaded;
@@ -92,6 +104,16 @@ protected:
     QTextBrowser::resizeEvent(e);
     Centre();
   }
+  bool viewportEvent(QEvent* e) override {
+    if (e->type() == QEvent::Paint && !drawn_) {
+      drawn_ = true;
+      // Once this first drawing is on the screen, unless another page came first.
+      QTimer::singleShot(0, this, [this] {
+        if (!waiting_.isEmpty()) setSource(std::exchange(waiting_, QUrl()));
+      });
+    }
+    return QTextBrowser::viewportEvent(e);
+  }
 
 private:
   // A table of the full height centres its cells' content up and down, as
@@ -111,8 +133,21 @@ private:
   }
 
   bool fullHeight_ = false;
+  bool drawn_ = false;
+  QUrl waiting_;  // the page to open once the view has been drawn
 };
 
 }  // namespace
 
 QTextBrowser* NewHtmlBrowser(QWidget* parent) { return new CHtmlBrowser(parent); }
+
+void OpenPage(QTextBrowser* view, const QUrl& address) {
+  if (auto* browser = dynamic_cast<CHtmlBrowser*>(view)) browser->Open(address);
+  else if (address.isEmpty()) view->clear();
+  else view->setSource(address);
+}
+
+void ReopenPage(QTextBrowser* view) {
+  if (auto* browser = dynamic_cast<CHtmlBrowser*>(view)) browser->Reopen();
+  else view->reload();
+}

@@ -21,6 +21,8 @@ CString FromQt(const QString& text);
 QFont QtFont(const LOGFONT& lf);
 // A bitmap object's pixels as a pixmap (null for no bitmap).
 QPixmap BitmapPixmap(HGDIOBJ bitmap);
+// The dialog font: what a window without a font of its own shows (MS Sans Serif, 8 points).
+LOGFONT DefaultWindowLogFont();
 // The font of a model window (its WM_SETFONT font, else the dialog font).
 QFont WindowFont(HWND h);
 // Lays text out as a wrapping static shows it, words broken to the width and

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/app.h"
@@ -244,6 +245,9 @@ bool StartApplication(int& argc, char** argv) {
   if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The frame's menu bar stays in its window, as on Windows; a desktop's
+  // global menu would also be looked for over D-Bus at every start.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   new QApplication(argc, argv);
   return true;
 }
@@ -252,7 +256,11 @@ bool StartApplication(int& argc, char** argv) {
 
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
-  if (!StartApplication(argc, argv)) return false;
+  // The fonts' configuration is read while the display connection is made.
+  std::thread fonts([] { ResolveFont(DefaultWindowLogFont()); });
+  const bool started = StartApplication(argc, argv);
+  fonts.join();
+  if (!started) return false;
   QApplication::setStyle(MakeProgramStyle());
   // Qt's own windows (message boxes, file dialogs) in the dialogs' font.
   QApplication::setFont(WindowFont(nullptr));

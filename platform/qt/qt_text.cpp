@@ -63,13 +63,17 @@ int LayOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment) {
   return y;
 }
 
-QFont WindowFont(HWND h) {
-  if (IsWindow(h) && IsGdiObject(h->font) && h->font->kind == GdiKind::Font) return QtFont(h->font->font);
+LOGFONT DefaultWindowLogFont() {
   LOGFONT lf = {};
   lf.lfHeight = -11;
   lf.lfWeight = FW_NORMAL;
   std::strcpy(lf.lfFaceName, "MS Sans Serif");
-  return QtFont(lf);
+  return lf;
+}
+
+QFont WindowFont(HWND h) {
+  if (IsWindow(h) && IsGdiObject(h->font) && h->font->kind == GdiKind::Font) return QtFont(h->font->font);
+  return QtFont(DefaultWindowLogFont());
 }
 
 QPixmap BitmapPixmap(HGDIOBJ bitmap) {

@@ -13,10 +13,14 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
+
+#include <memory>
 
 #include "platform/afxwin.h"
 #include "platform/app.h"
 #include "platform/image.h"
+#include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 #include "tests/platform/qt/qt_test_support.h"
@@ -195,6 +199,24 @@ TEST(QtFrame, MenusToolbarStatusBarAcceleratorAndPage) {
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(calls, (std::vector<CString>{"backup", "backup"}));
   EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// A page opened before its view was first drawn opens right after that
+// drawing, so the window shows without waiting for the page; later pages
+// open at once.
+TEST(QtFrame, APageOpensOnceItsViewHasBeenDrawn) {
+  UseQtWindows();
+  const QUrl address = QUrl::fromLocalFile(ToQt(WriteHomePage()));
+  std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
+  OpenPage(view.get(), address);
+  ProcessQtEvents();
+  EXPECT_TRUE(view->toPlainText().isEmpty());
+  view->show();
+  ASSERT_TRUE(WaitUntil([&] { return view->toPlainText().contains(QStringLiteral("Troop 42")); }));
+  OpenPage(view.get(), QUrl());
+  EXPECT_TRUE(view->toPlainText().isEmpty());
+  OpenPage(view.get(), address);
+  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Troop 42")));
 }
 
 // A frame that keeps its placement as it goes, as the main window does.
