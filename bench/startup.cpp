@@ -1,11 +1,14 @@
 // Start-up to the first paint of the main window: the program on the data set
-// its first start makes (made by a first start run to its end), beside a minimal Qt Widgets program showing an empty
-// main window (bench/startup/bare_window.cpp), in the same run. Each run
-// starts the program afresh; bench/startup/first_paint_probe.cpp, preloaded
-// into both, reports the clock at the first paint and ends the process. The
+// its first start makes (made by a first start run to its end), beside a
+// minimal Qt Widgets program showing an empty main window
+// (bench/startup/bare_window.cpp) and one showing a window furnished as the
+// program's is (bench/startup/furnished_window.cpp), in the same run. Each run
+// starts a program afresh; bench/startup/first_paint_probe.cpp, preloaded
+// into all, reports the clock at the first paint and ends the process. The
 // table at the end gives our median time over the bare window's (it should
-// stay at or below 1.1), the same for the processes' own CPU time (steadier on
-// a busy machine) and the shared objects each had loaded by then. Run it
+// stay at or below 1.1) and over the furnished one's, the same for the
+// processes' own CPU time (steadier on a busy machine) and the shared objects
+// each had loaded by then. Run it
 // under xvfb-run and dbus-run-session, as a desktop session has its bus;
 // without a display both draw offscreen.
 #include <benchmark/benchmark.h>
@@ -151,6 +154,9 @@ BENCHMARK(BM_QuorvaneToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchm
 void BM_BareQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "bare", QV_BARE_WINDOW); }
 BENCHMARK(BM_BareQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
+void BM_FurnishedQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "furnished", QV_FURNISHED_WINDOW); }
+BENCHMARK(BM_FurnishedQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
 // Prints the usual table, then our median over the bare window's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -165,6 +171,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 a.seconds * 1000, a.cpuSeconds * 1000, a.objects, b.seconds * 1000, b.cpuSeconds * 1000, b.objects);
     std::printf("startup_ratio (quorvane / bare Qt window): %.2f, CPU %.2f\n", a.seconds / b.seconds,
                 a.cpuSeconds / b.cpuSeconds);
+    if (const auto furnished = medians.find("furnished"); furnished != medians.end()) {
+      const FirstPaint& f = furnished->second;
+      std::printf("furnished Qt window %.1f ms (%.1f ms CPU); quorvane / furnished: %.2f, CPU %.2f\n",
+                  f.seconds * 1000, f.cpuSeconds * 1000, a.seconds / f.seconds, a.cpuSeconds / f.cpuSeconds);
+    }
   }
 };
 
