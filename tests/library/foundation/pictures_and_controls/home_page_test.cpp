@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "library/foundation/home_page.h"
 #include "platform/afxwin.h"
 #include "platform/app.h"
@@ -125,6 +127,21 @@ TEST_F(HomePage, ReplacesAReadOnlyPage) {
   WriteBackgroundHTML("x.jpg", RGB(1, 2, 3), "", "", CSize(1024, 768));
   EXPECT_EQ(Page().substr(0, 8), "<html>\r\n");
   EXPECT_EQ(Page().substr(Page().size() - 7), "</html>");
+}
+
+// Each start makes the page again; the file is replaced only when it changes.
+TEST_F(HomePage, TheSamePageLeavesTheFileAsItIs) {
+  const auto inode = [] {
+    struct stat st {};
+    return stat(BackgroundFile(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  WriteBackgroundHTML("x.jpg", RGB(1, 2, 3), "Troop 42", "", CSize(1024, 768));
+  const ino_t first = inode();
+  WriteBackgroundHTML("x.jpg", RGB(1, 2, 3), "Troop 42", "", CSize(1024, 768));
+  EXPECT_EQ(inode(), first);
+  WriteBackgroundHTML("x.jpg", RGB(1, 2, 3), "Troop 43", "", CSize(1024, 768));
+  EXPECT_NE(inode(), first);
+  EXPECT_NE(Page().find("Troop 43"), std::string::npos);
 }
 
 TEST_F(HomePage, APageThatCannotBeWrittenLeavesTheOldOneSilently) {
