@@ -25,6 +25,7 @@
 #include "platform/document.h"
 #include "platform/process.h"
 #include "platform/winsys.h"
+#include "tests/support/forwarding_window_system.h"
 #ifdef QV_HAVE_QT
 #include <QFont>
 #include <QFontMetricsF>
@@ -130,33 +131,12 @@ private:
 };
 
 // The window system in use, with document surfaces that record.
-class CDrawListSystem : public CWindowSystem {
+class CDrawListSystem : public CForwardingWindowSystem {
 public:
-  explicit CDrawListSystem(CWindowSystem& base) : base_(base) {}
-  void RunModalLoop(CWnd* wnd) override { base_.RunModalLoop(wnd); }
-  int RunMessageLoop() override { return base_.RunMessageLoop(); }
-  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
-    return base_.ShowMessageBox(text, caption, type);
-  }
-  UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint point, CWnd* owner) override {
-    return base_.TrackPopupMenu(menu, flags, point, owner);
-  }
-  bool ChooseFile(FileDialogRequest& request) override { return base_.ChooseFile(request); }
-  bool ChooseFolder(FolderDialogRequest& request) override { return base_.ChooseFolder(request); }
-  bool ChooseColor(ColorDialogRequest& request) override { return base_.ChooseColor(request); }
-  bool ChooseFont(FontDialogRequest& request) override { return base_.ChooseFont(request); }
-  bool SendMail(const MailRequest& mail) override { return base_.SendMail(mail); }
-  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return base_.CreateWindowSurface(h); }
-  std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return base_.CreateMemorySurface(); }
+  using CForwardingWindowSystem::CForwardingWindowSystem;
   std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& request) override {
     return std::make_unique<CDrawListSurface>(request);
   }
-  std::vector<CString> PrinterNames() override { return base_.PrinterNames(); }
-  CSize DialogBaseUnits(int pointSize, const char* face) override { return base_.DialogBaseUnits(pointSize, face); }
-  CRect WorkArea() override { return base_.WorkArea(); }
-
-private:
-  CWindowSystem& base_;
 };
 
 bool SaveOurPdf(int pages) {

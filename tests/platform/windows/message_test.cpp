@@ -8,6 +8,7 @@
 #include "platform/shell.h"
 #include "platform/useraction.h"
 #include "platform/winsys.h"
+#include "tests/support/forwarding_window_system.h"
 
 namespace {
 
@@ -149,38 +150,14 @@ TEST(MessageMaps, MenusAndDrawingObjectsAreNeverMistakenForLaterOnes) {
 }
 
 // The keyboard of a window system that knows it: everything else is the headless one's.
-class CKeyboardSystem : public CWindowSystem {
+class CKeyboardSystem : public CForwardingWindowSystem {
 public:
-  explicit CKeyboardSystem(CWindowSystem& base) : base_(base) {}
+  using CForwardingWindowSystem::CForwardingWindowSystem;
   bool shiftDown = false;
 
   std::optional<bool> KeyHeldNow(int vk) override {
     return vk == VK_SHIFT ? std::optional<bool>(shiftDown) : std::nullopt;
   }
-  void RunModalLoop(CWnd* wnd) override { base_.RunModalLoop(wnd); }
-  int RunMessageLoop() override { return base_.RunMessageLoop(); }
-  int ShowMessageBox(const char* text, const char* caption, UINT type) override {
-    return base_.ShowMessageBox(text, caption, type);
-  }
-  UINT TrackPopupMenu(CMenu& menu, UINT flags, CPoint point, CWnd* owner) override {
-    return base_.TrackPopupMenu(menu, flags, point, owner);
-  }
-  bool ChooseFile(FileDialogRequest& r) override { return base_.ChooseFile(r); }
-  bool ChooseFolder(FolderDialogRequest& r) override { return base_.ChooseFolder(r); }
-  bool ChooseColor(ColorDialogRequest& r) override { return base_.ChooseColor(r); }
-  bool ChooseFont(FontDialogRequest& r) override { return base_.ChooseFont(r); }
-  bool SendMail(const MailRequest& m) override { return base_.SendMail(m); }
-  std::unique_ptr<CDrawSurface> CreateWindowSurface(HWND h) override { return base_.CreateWindowSurface(h); }
-  std::unique_ptr<CDrawSurface> CreateMemorySurface() override { return base_.CreateMemorySurface(); }
-  std::unique_ptr<CDrawSurface> CreateDocumentSurface(const DocumentRequest& r) override {
-    return base_.CreateDocumentSurface(r);
-  }
-  std::vector<CString> PrinterNames() override { return base_.PrinterNames(); }
-  CSize DialogBaseUnits(int pointSize, const char* face) override { return base_.DialogBaseUnits(pointSize, face); }
-  CRect WorkArea() override { return base_.WorkArea(); }
-
-private:
-  CWindowSystem& base_;
 };
 
 class CPainted : public CWnd {
