@@ -566,6 +566,18 @@ class CExportRun {
   }
 
  private:
+  // The members of the index in its order that pass the filter; false when
+  // each (a member's records read and row written) fails.
+  template <class Index, class Filter, class Each>
+  static bool EachMember(const Index& index, const Filter& filter, Each each) {
+    for (int p = 1; p <= index.Listed(); ++p) {
+      const int slot = index.Order[p];
+      if (!Index::ValidSlot(slot) || !filter.Passes(slot, false)) continue;
+      if (!each(slot)) return false;
+    }
+    return true;
+  }
+
   template <class Field>
   bool Row(Field field) {
     for (const EXPORT_FIELD& f : c_.fields) field(f.number);
@@ -587,19 +599,14 @@ class CExportRun {
   }
 
   bool Adults() {
-    for (int p = 1; p <= AdultIndex.Listed(); ++p) {
-      const int slot = AdultIndex.Order[p];
-      if (!CAdultIndex::ValidSlot(slot) || !AdultFilter.Passes(slot, false)) continue;
-      if (!AdultData.Read(slot) || !AdultOA.Read(slot) || !AdultMOS.Read(slot)) return false;
-      if (!Row([&](int n) { AdultField(out_, slot, n); })) return false;
-    }
-    return true;
+    return EachMember(AdultIndex, AdultFilter, [&](int slot) {
+      return AdultData.Read(slot) && AdultOA.Read(slot) && AdultMOS.Read(slot) &&
+             Row([&](int n) { AdultField(out_, slot, n); });
+    });
   }
 
   bool Scouts() {
-    for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-      const int slot = ScoutIndex.Order[p];
-      if (!CScoutIndex::ValidSlot(slot) || !ScoutFilter.Passes(slot, false)) continue;
+    return EachMember(ScoutIndex, ScoutFilter, [&](int slot) {
       if (!ScoutData.Read(slot)) return false;
       // A scout without a family record has no family fields.
       if (ScoutData.FamilyRecord >= 0 && ScoutData.FamilyRecord < FAMILY_RECORDS) {
@@ -607,36 +614,23 @@ class CExportRun {
       } else {
         ParentData.Reset();
       }
-      if (!ScoutOA.Read(slot) || !ScoutMOS.Read(slot)) return false;
-      if (!Row([&](int n) { ScoutField(out_, slot, n); })) return false;
-    }
-    return true;
+      return ScoutOA.Read(slot) && ScoutMOS.Read(slot) && Row([&](int n) { ScoutField(out_, slot, n); });
+    });
   }
 
   bool Counselors() {
-    for (int p = 1; p <= MBCIndex.Listed(); ++p) {
-      const int slot = MBCIndex.Order[p];
-      if (!CMBCIndex::ValidSlot(slot) || !MBCFilter.Passes(slot, false)) continue;
-      if (!MBCData.Read(slot)) return false;
-      if (!Row([&](int n) { CounselorField(out_, c_.option, n); })) return false;
-    }
-    return true;
+    return EachMember(MBCIndex, MBCFilter, [&](int slot) {
+      return MBCData.Read(slot) && Row([&](int n) { CounselorField(out_, c_.option, n); });
+    });
   }
 
   bool Contacts() {
-    for (int p = 1; p <= POCIndex.Listed(); ++p) {
-      const int slot = POCIndex.Order[p];
-      if (!CPOCIndex::ValidSlot(slot) || !POCFilter.Passes(slot, false)) continue;
-      if (!POCData.Read(slot)) return false;
-      if (!Row([&](int n) { ContactField(out_, n); })) return false;
-    }
-    return true;
+    return EachMember(POCIndex, POCFilter,
+                      [&](int slot) { return POCData.Read(slot) && Row([&](int n) { ContactField(out_, n); }); });
   }
 
   bool AdultAwards() {
-    for (int p = 1; p <= AdultIndex.Listed(); ++p) {
-      const int slot = AdultIndex.Order[p];
-      if (!CAdultIndex::ValidSlot(slot) || !AdultFilter.Passes(slot, false)) continue;
+    return EachMember(AdultIndex, AdultFilter, [&](int slot) {
       if (!AdultData.Read(slot)) return false;
       out_.Text(Ref(AdultIndex.LastName[slot]));
       out_.Text(Ref(AdultIndex.FirstName[slot]));
@@ -657,15 +651,12 @@ class CExportRun {
           out_.Date(Ref(AdultData.TrainingDate[i]));
         }
       }
-      if (!out_.EndLine()) return false;
-    }
-    return true;
+      return out_.EndLine();
+    });
   }
 
   bool ScoutAwards() {
-    for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-      const int slot = ScoutIndex.Order[p];
-      if (!CScoutIndex::ValidSlot(slot) || !ScoutFilter.Passes(slot, false)) continue;
+    return EachMember(ScoutIndex, ScoutFilter, [&](int slot) {
       if (!Advancement.Read(slot) || !Varsity.Read(slot) || !Venture.Read(slot) || !SeaScout.Read(slot) ||
           !DutyToGod.Read(slot))
         return false;
@@ -674,9 +665,8 @@ class CExportRun {
       out_.Text(Ref(ScoutIndex.Initial[slot]));
       out_.Text(Ref(ScoutIndex.Suffix[slot]));
       ScoutAwardFields();
-      if (!out_.EndLine()) return false;
-    }
-    return true;
+      return out_.EndLine();
+    });
   }
 
   void ScoutAwardFields() {

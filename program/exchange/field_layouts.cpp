@@ -55,6 +55,18 @@ void AddNameLines(int& next, FIELD_LAYOUT layout) {
   NextText(next, layout, "Sex (M/F)", 6);
 }
 
+// Addresses, phones and the member's identifiers, as scouts and adults have them.
+void AddContactAndIdLines(int& n, FIELD_LAYOUT layout) {
+  AddAddressLines(n, layout, "Home");
+  AddAddressLines(n, layout, "Mailing");
+  AddPhoneLines(n, layout, "");
+  NextText(n, layout, "BSA ID#", 10);
+  NextDate(n, layout, "Date of Birth");
+  NextText(n, layout, "SSN", 11);
+  NextText(n, layout, "Drivers License", 15);
+  NextText(n, layout, "License State", 2);
+}
+
 void BuildActivityLayout(FIELD_LAYOUT layout, bool full) {
   int n = 1;
   NextText(n, layout, "Activity Type", 9);
@@ -82,14 +94,7 @@ void BuildAdultLayout(FIELD_LAYOUT layout, bool full) {
   int n = 1;
   AddNameLines(n, layout);
   NextText(n, layout, "Spouse", 15);
-  AddAddressLines(n, layout, "Home");
-  AddAddressLines(n, layout, "Mailing");
-  AddPhoneLines(n, layout, "");
-  NextText(n, layout, "BSA ID#", 10);
-  NextDate(n, layout, "Date of Birth");
-  NextText(n, layout, "SSN", 11);
-  NextText(n, layout, "Drivers License", 15);
-  NextText(n, layout, "License State", 2);
+  AddContactAndIdLines(n, layout);
   NextText(n, layout, "Employer", 29);
   NextText(n, layout, "Occupation", 29);
   NextText(n, layout, "Church", 29);
@@ -115,8 +120,9 @@ void BuildAdultLayout(FIELD_LAYOUT layout, bool full) {
   AddSpacer(n, layout);
 }
 
-// A parent's 23 lines (the first two relatives).
-void AddParentLines(int& n, FIELD_LAYOUT layout, const char* prefix, bool full) {
+// A relative's lines: the two parents' 23, or the alternate relative's 46
+// with a spouse, addresses of its own, remarks and a vehicle.
+void AddRelativeLines(int& n, FIELD_LAYOUT layout, const char* prefix, bool full, bool alternate) {
   NextText(n, layout, Formatted("%sRelation", prefix), 11);
   NextText(n, layout, Formatted("%sLast Name", prefix), 19);
   NextText(n, layout, Formatted("%sFirst Name", prefix), 15);
@@ -125,6 +131,11 @@ void AddParentLines(int& n, FIELD_LAYOUT layout, const char* prefix, bool full) 
   NextText(n, layout, Formatted("%sNickname", prefix), 15);
   NextText(n, layout, Formatted("%sGuardian (Y/N)", prefix), 3);
   NextText(n, layout, Formatted("%sSex (M/F)", prefix), 6);
+  if (alternate) {
+    NextText(n, layout, Formatted("%sSpouse", prefix), 15);
+    AddAddressLines(n, layout, Formatted("%sHome", prefix));
+    AddAddressLines(n, layout, Formatted("%sMailing", prefix));
+  }
   AddPhoneLines(n, layout, prefix);
   NextText(n, layout, Formatted("%sSSN", prefix), 11);
   NextText(n, layout, Formatted("%sDrivers License", prefix), 15);
@@ -132,19 +143,16 @@ void AddParentLines(int& n, FIELD_LAYOUT layout, const char* prefix, bool full) 
   NextText(n, layout, Formatted("%sEmployer", prefix), 29);
   NextText(n, layout, Formatted("%sOccupation", prefix), 29);
   if (full) NextText(n, layout, Formatted("%sWork Code", prefix), 29);
+  if (alternate) {
+    NextText(n, layout, Formatted("%sRemarks", prefix), 79);
+    AddVehicleLines(n, layout, "", prefix);
+  }
 }
 
 void BuildScoutLayout(FIELD_LAYOUT layout, bool full) {
   int n = 1;
   AddNameLines(n, layout);
-  AddAddressLines(n, layout, "Home");
-  AddAddressLines(n, layout, "Mailing");
-  AddPhoneLines(n, layout, "");
-  NextText(n, layout, "BSA ID#", 10);
-  NextDate(n, layout, "Date of Birth");
-  NextText(n, layout, "SSN", 11);
-  NextText(n, layout, "Drivers License", 15);
-  NextText(n, layout, "License State", 2);
+  AddContactAndIdLines(n, layout);
   NextText(n, layout, "Grade", 2);
   NextText(n, layout, "School", 29);
   NextText(n, layout, "Church", 29);
@@ -170,31 +178,11 @@ void BuildScoutLayout(FIELD_LAYOUT layout, bool full) {
   AddOALines(n, layout);
   AddMicOSayLines(n, layout);
   AddUserFieldLines(n, layout, UnitInfo.ScoutFieldLabels);
-  AddParentLines(n, layout, "Parent #1 ", full);
-  AddParentLines(n, layout, "Parent #2 ", full);
+  AddRelativeLines(n, layout, "Parent #1 ", full, false);
+  AddRelativeLines(n, layout, "Parent #2 ", full, false);
   AddVehicleLines(n, layout, " #1", "");
   AddVehicleLines(n, layout, " #2", "");
-  const char* alt = "Parent #3 ";
-  NextText(n, layout, Formatted("%sRelation", alt), 11);
-  NextText(n, layout, Formatted("%sLast Name", alt), 19);
-  NextText(n, layout, Formatted("%sFirst Name", alt), 15);
-  NextText(n, layout, Formatted("%sMiddle Name", alt), 15);
-  NextText(n, layout, Formatted("%sSuffix", alt), 4);
-  NextText(n, layout, Formatted("%sNickname", alt), 15);
-  NextText(n, layout, Formatted("%sGuardian (Y/N)", alt), 3);
-  NextText(n, layout, Formatted("%sSex (M/F)", alt), 6);
-  NextText(n, layout, Formatted("%sSpouse", alt), 15);
-  AddAddressLines(n, layout, "Parent #3 Home");
-  AddAddressLines(n, layout, "Parent #3 Mailing");
-  AddPhoneLines(n, layout, alt);
-  NextText(n, layout, Formatted("%sSSN", alt), 11);
-  NextText(n, layout, Formatted("%sDrivers License", alt), 15);
-  NextText(n, layout, Formatted("%sLicense State", alt), 2);
-  NextText(n, layout, Formatted("%sEmployer", alt), 29);
-  NextText(n, layout, Formatted("%sOccupation", alt), 29);
-  if (full) NextText(n, layout, Formatted("%sWork Code", alt), 29);
-  NextText(n, layout, Formatted("%sRemarks", alt), 79);
-  AddVehicleLines(n, layout, "", alt);
+  AddRelativeLines(n, layout, "Parent #3 ", full, true);
   AddSpacer(n, layout);
 }
 
