@@ -114,8 +114,9 @@ TEST_F(ExportTest, DelimitersAndLineBreaksInAValueBecomeBlanks) {
 
 TEST_F(ExportTest, AValueIsCutAt999Characters) {
   ASSERT_TRUE(AdultData.Read(kCole));
-  // The record holds 1,399 characters; a thousand of them reach the file.
-  const std::string remark = std::string(998, 'r') + "XYZ";
+  // A remark of 1,000 characters loses its last.
+  const std::string remark = std::string(998, 'r') + "XY";
+  ASSERT_EQ(remark.size(), 1000u);
   CopyText(AdultData.Remarks, remark.c_str());
   ASSERT_TRUE(AdultData.Write(kCole));
   EXPORT_CHOICES choices = Choices(EXPORT_ADULTS, kComma, kShortYear, 0, {46, 1});
