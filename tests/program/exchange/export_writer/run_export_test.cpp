@@ -13,6 +13,7 @@
 #include "platform/commdlg.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/msgbox.h"
 #include "tests/program/exchange/export_writer/export_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -95,6 +96,7 @@ TEST_F(RunExportTest, AnExistingFileIsReplacedWhole) {
 
 TEST_F(RunExportTest, NoFieldsMeansNoFile) {
   choices.fields.clear();
+  QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(RunExport(choices, nullptr));
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{{"No fields selected for export.", "Info"}}));
@@ -113,6 +115,7 @@ TEST_F(RunExportTest, CancelChangesNothing) {
 
 TEST_F(RunExportTest, AFileThatCannotBeMadeLeavesTheDefaults) {
   AnswerFileDialog(JoinPath(JoinPath(folder, "missing"), "Scout.txt"));
+  QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(RunExport(choices, nullptr));
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{{"Unable to create export file.", "Error"}}));

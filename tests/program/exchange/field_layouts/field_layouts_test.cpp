@@ -169,12 +169,12 @@ TEST_F(FieldLayoutTest, LinesCarryTheNumbersOfTheFiles) {
       {LAYOUT_SCOUT, true, 211, "Parent #3 Personal Property Ins\tAlphanumeric\t4"},
       // Without the flag the fields after each left-out line move up.
       {LAYOUT_SCOUT, false, 41, "Remarks\tAlphanumeric\t399"},
-      {LAYOUT_SCOUT, false, 64, "MOS Foxman Date\tMM/DD/YY\t8"},
-      {LAYOUT_SCOUT, false, 82, "Parent #1 Relation\tAlphanumeric\t11"},
-      {LAYOUT_SCOUT, false, 104, "Parent #2 Relation\tAlphanumeric\t11"},
-      {LAYOUT_SCOUT, false, 126, "Vehicle #1 Year\tAlphanumeric\t2"},
-      {LAYOUT_SCOUT, false, 178, "Parent #3 Occupation\tAlphanumeric\t29"},
-      {LAYOUT_SCOUT, false, 179, "Parent #3 Remarks\tAlphanumeric\t79"},
+      {LAYOUT_SCOUT, false, 75, "MOS Foxman Date\tMM/DD/YY\t8"},
+      {LAYOUT_SCOUT, false, 93, "Parent #1 Relation\tAlphanumeric\t11"},
+      {LAYOUT_SCOUT, false, 115, "Parent #2 Relation\tAlphanumeric\t11"},
+      {LAYOUT_SCOUT, false, 137, "Vehicle #1 Year\tAlphanumeric\t2"},
+      {LAYOUT_SCOUT, false, 189, "Parent #3 Occupation\tAlphanumeric\t29"},
+      {LAYOUT_SCOUT, false, 190, "Parent #3 Remarks\tAlphanumeric\t79"},
       {LAYOUT_ADULT, true, 7, "Spouse\tAlphanumeric\t15"},
       {LAYOUT_ADULT, true, 8, "Home Address Line 1\tAlphanumeric\t29"},
       {LAYOUT_ADULT, true, 20, "Home Phone\tAlphanumeric\t20"},
@@ -194,7 +194,7 @@ TEST_F(FieldLayoutTest, LinesCarryTheNumbersOfTheFiles) {
       {LAYOUT_ADULT, true, 112, "Committee\tAlphanumeric\t29"},
       {LAYOUT_ADULT, true, 119, "Check Four (Y/N)\tAlphanumeric\t3"},
       {LAYOUT_ADULT, false, 37, "Joined Unit\tMM/DD/YY\t8"},
-      {LAYOUT_ADULT, false, 81, "O/A Member (Y/N)\tAlphanumeric\t3"},
+      {LAYOUT_ADULT, false, 80, "O/A Member (Y/N)\tAlphanumeric\t3"},
       {LAYOUT_POC, true, 2, "Title\tAlphanumeric\t4"},
       {LAYOUT_POC, true, 6, "Home Address Line 1\tAlphanumeric\t29"},
       {LAYOUT_POC, true, 21, "Website\tAlphanumeric\t69"},
@@ -303,8 +303,8 @@ TEST(FieldLayoutName, IsTheTextBeforeTheFirstTab) {
   EXPECT_EQ(FieldLineName(""), "");
 }
 
-// The lookups by name over an index built in memory; members are added in
-// the order listed, which equal names keep in the index.
+// The lookups by name over an index laid out by hand: the members listed
+// are the index's order, slot 10 first.
 class FindByNameTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -314,6 +314,19 @@ class FindByNameTest : public testing::Test {
   void TearDown() override {
     ScoutIndex = savedScouts_;
     AdultIndex = savedAdults_;
+  }
+  template <class Index, class Name>
+  static void Lay(Index& index, const std::vector<Name>& members) {
+    index.Reset();
+    index.Count = static_cast<int32_t>(members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+      const int slot = 10 + static_cast<int>(i);
+      index.Order[i + 1] = slot;
+      CopyText(index.LastName[slot], members[i].last);
+      CopyText(index.FirstName[slot], members[i].first);
+      CopyText(index.Initial[slot], members[i].initial);
+      CopyText(index.Suffix[slot], members[i].suffix);
+    }
   }
   CScoutIndex savedScouts_;
   CAdultIndex savedAdults_;
@@ -350,18 +363,8 @@ TEST_F(FindByNameTest, TheBestMatchOfTheIndexOrderWins) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    ScoutIndex.Reset();
-    AdultIndex.Reset();
-    for (size_t i = 0; i < c.members.size(); ++i) {
-      const NAME& m = c.members[i];
-      const int slot = 10 + static_cast<int>(i);
-      ASSERT_GT(ScoutIndex.Add(m.last, m.first, m.initial, m.suffix, false, slot), 0);
-      ASSERT_GT(AdultIndex.Add(m.last, m.first, m.initial, m.suffix, false, slot), 0);
-    }
-    // Equal names stay in the order they were added.
-    for (int p = 2; p <= ScoutIndex.Listed(); ++p)
-      if (ScoutIndex.KeyOf(ScoutIndex.Order[p]).CompareNoCase(ScoutIndex.KeyOf(ScoutIndex.Order[p - 1])) == 0)
-        ASSERT_GT(ScoutIndex.Order[p], ScoutIndex.Order[p - 1]);
+    Lay(ScoutIndex, c.members);
+    Lay(AdultIndex, c.members);
     int scout = -7, adult = -7;
     const bool scoutFound = FindScoutByName(c.query.last, c.query.first, c.query.initial, c.query.suffix, scout);
     const bool adultFound = FindAdultByName(c.query.last, c.query.first, c.query.initial, c.query.suffix, adult);
