@@ -1,0 +1,29 @@
+// The handheld database "handheld.qv4": its eighteen tables, the rules its
+// fields are made by, and reading fields back.
+#pragma once
+#include "platform/dao.h"
+
+// "QV-Hikora" in the program folder, and the database file in it.
+CString HandheldFolder();
+CString HandheldDatabasePath();
+
+// Makes the eighteen tables, each with its key, index and fields in order, on
+// an open, empty database. An engine error is kept in the database.
+void CreateHandheldSchema(CDaoDatabase& database);
+// The number field ZELRecno and its primary, unique index named after it.
+void AddHandheldKey(CDaoTableDef& table, const char* field);
+// A text field up to 255 characters, a memo from 256, or a number field.
+void AddHandheldField(CDaoTableDef& table, const char* field, bool text, int width);
+
+// Reading a row: a field without value reads as empty text or 0.
+bool HasRecords(CDaoRecordset& rows);
+CString GetFieldText(CDaoRecordset& rows, const char* field);
+// The stored form of the field's date, empty when it is not a date.
+CString GetFieldDate(CDaoRecordset& rows, const char* field);
+// The field's phone type: its text's place in PhoneLabel, 0 when not there.
+int GetFieldPhoneLabel(CDaoRecordset& rows, const char* field);
+int GetFieldLong(CDaoRecordset& rows, const char* field);
+
+// Tells the user the database engine's first error, once; true when there
+// was none.
+bool HandheldDatabaseOk(const CDaoDatabase& database);

@@ -1,0 +1,24 @@
+// How values are written into the handheld database's text fields.
+#pragma once
+#include "library/foundation/record_parts.h"
+#include "platform/dao.h"
+
+// "MM/DD/YY" of a stored date; a special entry as stored; empty stays empty.
+CString HandheldShortDate(const char* stored);
+// count stored dates, 9 bytes apart, as short dates joined by tabs; an
+// empty date shows as "__/__/__".
+CString HandheldDateList(const char* dates, int count);
+// The phone's label, area code, number and extension into four fields
+// (the label's field left out when labelField is null).
+void SetHandheldPhone(CDaoRecordset& rows, const char* labelField, const char* areaField, const char* numberField,
+                      const char* extensionField, const PHONE_NUMBER& phone);
+// The first address, or "first;second" when both fit 57 characters together.
+CString HandheldEmailPair(const char* first, const char* second);
+// An attendance value as the marker box shows it.
+CString HandheldMarker(int value);
+// Short text, tab, long text (the short text again when there is none); tabs
+// inside become blanks and line breaks tabs.
+CString HandheldRequirementItem(const char* shortText, const char* longText);
+// A badge's requirement codes within the 255 characters of their field, cut
+// after the last whole code that fits.
+CString HandheldBadgeRequirements(const char* codes);

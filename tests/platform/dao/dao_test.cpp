@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "platform/afx.h"
+#include "platform/dao.h"
+#include "tests/support/sqlite_peer.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// A key and two texts of 5 and 255 characters, a memo of 300 and a number,
+// made as the handheld's tables are.
+void MakeTable(CDaoDatabase& db, const char* name) {
+  CDaoTableDef table(&db);
+  table.Create(name);
+  auto field = [&](const char* fieldName, short type, int size) {
+    CDaoFieldInfo info;
+    info.m_strName = fieldName;
+    info.m_nType = type;
+    info.m_lSize = size;
+    info.m_lAttributes = dbVariableField | dbUpdatableField;
+    info.m_bAllowZeroLength = type != dbLong;
+    table.CreateField(info);
+  };
+  field("ZELRecno", dbLong, 4);
+  CDaoIndexFieldInfo key;
+  key.m_strName = "ZELRecno";
+  CDaoIndexInfo index;
+  index.m_strName = "ZELRecno";
+  index.m_pFieldInfos = &key;
+  index.m_nFields = 1;
+  index.m_bPrimary = index.m_bUnique = true;
+  table.CreateIndex(index);
+  field("Short", dbText, 5);
+  field("Badge1Startdate", dbText, 255);
+  field("Notes", dbMemo, 300);
+  field("Count", dbLong, 4);
+  table.Append();
+  table.Close();
+}
+
+CString NewDatabase(const char* name, const std::function<void(CDaoDatabase&)>& fill) {
+  CString path = JoinPath(MakeTempFolder(name), "handheld.qv4");
+  CDaoDatabase db;
+  EXPECT_TRUE(db.Create(path));
+  MakeTable(db, "MBlist");
+  fill(db);
+  db.Close();
+  return path;
+}
+
+struct EngineRule {
+  const char* name;
+  std::function<void(CDaoDatabase&)> write;
+  const char* error;  // the kept error, empty for none
+  const char* query;  // what sqlite3 then finds
+  const char* found;
+};
+
+void AddRow(CDaoDatabase& db, int key, const std::function<void(CDaoRecordset&)>& set) {
+  CDaoRecordset rows(&db);
+  rows.Open(dbOpenTable, "MBList");
+  rows.AddNew();
+  rows.SetFieldValue("ZELRecno", COleVariant(key));
+  set(rows);
+  rows.Update();
+}
+
+TEST(DaoEngine, RulesAsTheOtherReaderSeesThem) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const EngineRule rules[] = {
+      {"text longer than its width",
+       [](CDaoDatabase& db) {
+         AddRow(db, 1, [](CDaoRecordset& r) { r.SetFieldValue("Badge1Startdate", CString('x', 256)); });
+         AddRow(db, 2, [](CDaoRecordset& r) { r.SetFieldValue("Short", "12345"); });
+       },
+       "Table \"MBlist\", field \"Badge1Startdate\": A text of 256 characters is longer than the field's 255.",
+       "SELECT count(*) FROM MBlist", "0\n"},
+      {"unset has no value, empty is a value",
+       [](CDaoDatabase& db) { AddRow(db, 7, [](CDaoRecordset& r) { r.SetFieldValue("Short", ""); }); }, "",
+       "SELECT ZELRecno, quote(Short), quote(Badge1Startdate), quote(Count) FROM MBlist", "7|''|NULL|NULL\n"},
+      {"names without case",
+       [](CDaoDatabase& db) {
+         AddRow(db, 3, [](CDaoRecordset& r) {
+           r.SetFieldValue("badge1STARTDATE", "07/04/26");
+           r.SetFieldValue("count", COleVariant(-42));
+         });
+       },
+       "", "SELECT Badge1Startdate, Count FROM MBlist", "07/04/26|-42\n"},
+      {"a repeated key",
+       [](CDaoDatabase& db) {
+         AddRow(db, 9, [](CDaoRecordset&) {});
+         AddRow(db, 9, [](CDaoRecordset&) {});
+       },
+       "Table \"MBlist\", field \"ZELRecno\": The key 9 is in the table already.", "SELECT ZELRecno FROM MBlist",
+       "9\n"},
+      {"a row without key",
+       [](CDaoDatabase& db) {
+         CDaoRecordset rows(&db);
+         rows.Open(dbOpenTable, "MBlist");
+         rows.AddNew();
+         rows.Update();
+       },
+       "Table \"MBlist\", field \"ZELRecno\": The row has no key.", "SELECT count(*) FROM MBlist", "0\n"},
+      {"Windows-1252 outside, UTF-8 inside",
+       [](CDaoDatabase& db) {
+         AddRow(db, 4, [](CDaoRecordset& r) { r.SetFieldValue("Notes", "caf\xe9 \xae"); });
+       },
+       "", "SELECT hex(Notes) FROM MBlist", "636166C3A920C2AE\n"},
+      {"a field the table lacks",
+       [](CDaoDatabase& db) { AddRow(db, 5, [](CDaoRecordset& r) { r.SetFieldValue("Nothing", "x"); }); },
+       "Table \"MBlist\", field \"Nothing\": There is no such field.", "SELECT count(*) FROM MBlist", "0\n"},
+      {"a text for a number",
+       [](CDaoDatabase& db) { AddRow(db, 6, [](CDaoRecordset& r) { r.SetFieldValue("Count", "12"); }); },
+       "Table \"MBlist\", field \"Count\": A number field cannot hold a text.", "SELECT count(*) FROM MBlist",
+       "0\n"},
+      {"a table the file lacks",
+       [](CDaoDatabase& db) {
+         CDaoRecordset rows(&db);
+         EXPECT_FALSE(rows.Open(dbOpenTable, "Scouts\"; DROP TABLE MBlist; --"));
+       },
+       "Table \"Scouts\"; DROP TABLE MBlist; --\": There is no such table.", "SELECT count(*) FROM MBlist", "0\n"},
+  };
+  for (const EngineRule& rule : rules) {
+    SCOPED_TRACE(rule.name);
+    CString error;
+    CString path = NewDatabase(rule.name, [&](CDaoDatabase& db) {
+      rule.write(db);
+      error = db.ErrorText();
+      // After an error every operation does nothing.
+      if (db.Failed()) {
+        CDaoRecordset rows(&db);
+        EXPECT_FALSE(rows.Open(dbOpenTable, "MBlist"));
+        EXPECT_EQ(db.ErrorText(), error);
+      }
+    });
+    EXPECT_EQ(error.str(), rule.error);
+    EXPECT_EQ(SqliteQuery(path.str(), rule.query), rule.found);
+  }
+}
+
+TEST(DaoEngine, FieldsAreDescribedInTheFile) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  CString path = NewDatabase("described", [](CDaoDatabase&) {});
+  EXPECT_EQ(SqliteQuery(path.str(), "SELECT FieldName, Type, Size, Attributes FROM ZELFields WHERE TableName = 'MBlist' "
+                                    "ORDER BY Position"),
+            "ZELRecno|4|4|34\nShort|10|5|34\nBadge1Startdate|10|255|34\nNotes|12|300|34\nCount|4|4|34\n");
+  EXPECT_EQ(SqliteQuery(path.str(), "SELECT IndexName, FieldName, IsPrimary, IsUnique FROM ZELIndexes"),
+            "ZELRecno|ZELRecno|1|1\n");
+  EXPECT_EQ(SqliteQuery(path.str(), "SELECT name FROM pragma_index_list('MBlist') WHERE \"unique\" = 1"),
+            "MBlist.ZELRecno\n");
+
+  CDaoDatabase db;
+  ASSERT_TRUE(db.Open(path));
+  EXPECT_EQ(db.TableName("MBLIST").str(), "MBlist");
+  std::vector<DaoFieldDescription> fields = db.Fields("MBlist");
+  ASSERT_EQ(fields.size(), 5u);
+  EXPECT_EQ(fields[3].name.str(), "Notes");
+  EXPECT_EQ(fields[3].type, dbMemo);
+}
+
+TEST(DaoRecordset, RowsComeBackInTheOrderTheyWereAdded) {
+  CString path = NewDatabase("order", [](CDaoDatabase& db) {
+    for (int key : {5, -1, 3, 250})
+      AddRow(db, key, [&](CDaoRecordset& r) {
+        if (key == 3) r.SetFieldValue("Short", "three");
+      });
+  });
+  CDaoDatabase db;
+  ASSERT_TRUE(db.Open(path));
+  CDaoRecordset rows(&db);
+  ASSERT_TRUE(rows.Open(dbOpenTable, "mblist"));
+  EXPECT_FALSE(rows.IsBOF());
+  std::vector<int> keys;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    keys.push_back(rows.GetFieldValue("ZELRecno").lVal);
+    COleVariant shortText = rows.GetFieldValue("SHORT");
+    if (keys.back() == 3) {
+      EXPECT_EQ(shortText.vt, VT_BSTR);
+      EXPECT_EQ(shortText.strVal.str(), "three");
+    } else {
+      EXPECT_EQ(shortText.vt, VT_NULL);
+    }
+  }
+  EXPECT_EQ(keys, (std::vector<int>{5, -1, 3, 250}));
+  EXPECT_FALSE(db.Failed()) << db.ErrorText().str();
+}
+
+TEST(DaoRecordset, AnEmptyTableIsAtItsBeginningAndEnd) {
+  CString path = NewDatabase("empty", [](CDaoDatabase&) {});
+  CDaoDatabase db;
+  ASSERT_TRUE(db.Open(path));
+  CDaoRecordset rows(&db);
+  ASSERT_TRUE(rows.Open(dbOpenTable, "MBlist"));
+  EXPECT_TRUE(rows.IsBOF());
+  EXPECT_TRUE(rows.IsEOF());
+}
+
+TEST(DaoRecordset, ReadsWhatTheOtherWriterAdded) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  CString path = NewDatabase("companion", [](CDaoDatabase&) {});
+  SqliteQuery(path.str(), "INSERT INTO MBlist (ZELRecno, Notes, Count) VALUES (12, 'na\xc3\xafve', 3)");
+  CDaoDatabase db;
+  ASSERT_TRUE(db.Open(path));
+  CDaoRecordset rows(&db);
+  ASSERT_TRUE(rows.Open(dbOpenTable, "MBlist"));
+  ASSERT_FALSE(rows.IsEOF());
+  EXPECT_EQ(rows.GetFieldValue("Notes").strVal.str(), "na\xefve");
+  EXPECT_EQ(rows.GetFieldValue("Count").lVal, 3);
+}
+
+TEST(DaoDatabase, TheFileIsOwnerOnlyAndNeverMadeTwice) {
+  CString folder = MakeTempFolder("create");
+  CString path = JoinPath(folder, "handheld.qv4");
+  {
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Create(path));
+  }
+  struct stat info {};
+  ASSERT_EQ(stat(path, &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  CDaoDatabase again;
+  EXPECT_FALSE(again.Create(path));
+  EXPECT_NE(again.ErrorText().Find("The file already exists."), -1);
+
+  // A link planted where the file goes is refused, and its target left alone.
+  CString target = JoinPath(folder, "elsewhere.txt");
+  ASSERT_TRUE(WriteBytes(target, "mine"));
+  CString planted = JoinPath(folder, "planted.qv4");
+  ASSERT_EQ(symlink(target, planted), 0);
+  CDaoDatabase linked;
+  EXPECT_FALSE(linked.Create(planted));
+  EXPECT_EQ(ReadBytes(target), "mine");
+}
+
+TEST(DaoDatabase, AFileOfAnotherKindIsNotOpened) {
+  CString path = JoinPath(MakeTempFolder("foreign"), "handheld.qv4");
+  ASSERT_TRUE(WriteBytes(path, "not a database at all"));
+  CDaoDatabase db;
+  EXPECT_FALSE(db.Open(path));
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_FALSE(db.ErrorText().IsEmpty());
+}
+
+}  // namespace
