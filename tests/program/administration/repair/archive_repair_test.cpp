@@ -24,22 +24,8 @@ class ArchiveRepairTest : public DatabaseRepairTest {
   }
 
   CString ArchivePath(const char* file) { return JoinPath(archive, CString(file) + ".qv4a"); }
-  // Record n of a scrambled file of the archive.
-  void PutInArchive(const char* file, const RecordImage& image, int n) {
-    std::string bytes = ReadBytes(ArchivePath(file));
-    const size_t size = image.bytes().size();
-    if (bytes.size() < (n + 1) * size) bytes.resize((n + 1) * size, '\0');
-    bytes.replace(n * size, size, image.Scrambled(n).bytes());
-    ASSERT_TRUE(WriteBytes(ArchivePath(file), bytes));
-  }
-  RecordImage GetFromArchive(const char* file, size_t size, int n) {
-    const std::string bytes = ReadBytes(ArchivePath(file));
-    RecordImage image(size);
-    if (bytes.size() < (n + 1) * size) return image;
-    image.bytes() = bytes.substr(n * size, size);
-    DecryptRecord(image.bytes().data(), static_cast<int>(size), n);
-    return image;
-  }
+  void PutInArchive(const char* file, const RecordImage& image, int n) { PutAt(ArchivePath(file), image, n); }
+  RecordImage GetFromArchive(const char* file, size_t size, int n) { return GetAt(ArchivePath(file), size, n); }
   static std::map<std::string, std::string> FolderBytes(const CString& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.GetString()))
