@@ -56,14 +56,15 @@ bool TooLong(const char (&field)[N]) {
 
 // A name that does not fit its field.
 bool NameDamaged(const FULL_NAME& name) { return TooLong(name.Last) || TooLong(name.First); }
-// A record without a name holds no member; a contact listed by its
+// A record without either name holds no member; one name is enough to keep
+// a member, who is listed as the sheets list him. A contact listed by its
 // organization needs only the organization's name.
 template <class Record>
 bool NoMember(const Record& record) {
-  return !record.Name.Last[0] || !record.Name.First[0];
+  return !record.Name.Last[0] && !record.Name.First[0];
 }
 bool NoMember(const CPOCData& poc) {
-  return poc.ListByOrganization == 1 ? !poc.Organization[0] : !poc.Name.Last[0] || !poc.Name.First[0];
+  return poc.ListByOrganization == 1 ? !poc.Organization[0] : !poc.Name.Last[0] && !poc.Name.First[0];
 }
 
 // Member records are read without bringing over linked records' dates.
@@ -97,6 +98,14 @@ void RebuildFreeSlots(int32_t* order, int count, int records, int capacity, cons
   for (int s = 0; s < records; ++s)
     if (!listed[s]) order[p++] = s;
   for (int s = records; s < capacity; ++s) order[p++] = s;
+}
+
+// One activity's part of a text area the table keeps for every activity.
+template <size_t N>
+void CopyActivityText(char (&to)[N], const char (&from)[N], int activity) {
+  static_assert(N % ACTIVITY_SLOTS == 0);
+  constexpr size_t chars = N / ACTIVITY_SLOTS;
+  std::memcpy(to + chars * static_cast<size_t>(activity), from + chars * static_cast<size_t>(activity), chars);
 }
 
 const char* FirstNameColumn(const FULL_NAME& name) {
@@ -263,11 +272,15 @@ void CDatabaseRepair::RepairUnitFiles() {
 }
 
 // A new access record gives the administrator the protected fields the
-// unit does not protect.
+// unit does not protect. Its administrator's password is the one of the
+// user running the repair, as stored: left empty, the next opening would
+// give the data to the built-in default password.
 void CDatabaseRepair::RepairAccessRecord() {
   if (DBAccess.Read()) return;
   ReportCreatedNew("Database Access");
   DBAccess.Reset();
+  static_assert(sizeof DBAccess.Password[0] == sizeof Preferences.DataAccessPassword);
+  std::memcpy(DBAccess.Password[0], Preferences.DataAccessPassword, sizeof DBAccess.Password[0]);
   const int32_t protects[] = {UnitInfo.ProtectSSN,          UnitInfo.ProtectBirthDate,   UnitInfo.ProtectLicense,
                               UnitInfo.ProtectSpecialNeeds, UnitInfo.ProtectOtherMedical, UnitInfo.ProtectRemarks};
   for (int i = 0; i < 6; ++i) DBAccess.Rights[ACCESS_SSN - 1 + i][0] = protects[i] == 0 ? 1 : 0;
@@ -493,26 +506,42 @@ void CDatabaseRepair::RepairFamilyRecord(int f) {
   if (damaged) ReportRecovered("Parent Data");
 }
 
+// Gives the scout the lowest family record no scout uses, listing only him
+// (a record left without scouts by the family check is empty already).
+void CDatabaseRepair::GiveNewFamily(int s) {
+  const auto usedBy = [this](int f) {
+    return std::find(std::begin(m_ScoutFamily), std::end(m_ScoutFamily), f) != std::end(m_ScoutFamily);
+  };
+  int f = 0;
+  while (f < FAMILY_RECORDS && usedBy(f)) ++f;
+  if (f == FAMILY_RECORDS || !ScoutData.Read(s)) return;
+  ParentData.Reset();
+  ParentData.OwnRecord = f;
+  ParentData.AddScout(s);
+  ParentData.Write(f);
+  ScoutData.FamilyRecord = f;
+  ScoutData.Write(s);
+  m_ScoutFamily[s] = f;
+}
+
 void CDatabaseRepair::RepairFamilyFiles() {
   ++m_Group;
   const bool indexRead = ReadRaw(ParentIndex);
   if (!indexRead) ParentIndex.Reset();
-  const int families = RecordsInFile("ParentData", sizeof(PARENT_DATA), FAMILY_RECORDS);
+  // A missing file is made first, so the families given below stay in it.
+  const bool missing = DataFileMissing("ParentData");
+  if (missing) {
+    ReportCreatedNew("Parent Data");
+    ParentData.Create();
+  }
+  const int families = missing ? 0 : RecordsInFile("ParentData", sizeof(PARENT_DATA), FAMILY_RECORDS);
   for (int f = 0; f < families; ++f)
     if (ParentData.Read(f)) RepairFamilyRecord(f);
 
-  // Scouts still without a family share the first family in use.
-  const int32_t* first = std::find_if(std::begin(ParentIndex.InUse), std::end(ParentIndex.InUse),
-                                      [](int32_t used) { return used != 0; });
-  if (first != std::end(ParentIndex.InUse)) {
-    const int f = static_cast<int>(first - ParentIndex.InUse);
-    for (int s = 0; s < SCOUT_SLOTS; ++s) {
-      if (m_ScoutFamily[s] != -1 || !ScoutData.Read(s)) continue;
-      ScoutData.FamilyRecord = f;
-      ScoutData.Write(s);
-      m_ScoutFamily[s] = f;
-    }
-  }
+  // A scout still without a family gets a new, empty one of his own: the
+  // parents and home of another family are not his.
+  for (int s = 0; s < SCOUT_SLOTS; ++s)
+    if (m_ScoutFamily[s] == -1) GiveNewFamily(s);
 
   if (!indexRead) {
     ReportCreatedNew("Parent Index");
@@ -527,19 +556,12 @@ void CDatabaseRepair::RepairFamilyFiles() {
   if (changed) ReportRebuiltIndex("Parent Index");
   ParentIndex.Write();
 
-  int count = 0;
-  if (DataFileMissing("ParentData")) {
-    ReportCreatedNew("Parent Data");
-    ParentData.Create();
-  } else {
-    count = families;
-  }
   bool damaged = false;
   for (int f = 0; f < FAMILY_RECORDS; ++f) {
     const bool used = ParentIndex.InUse[f] != 0;
     const bool failed = used && !ParentData.Read(f);
     damaged = damaged || failed;
-    if (!failed && (used || f >= count)) continue;
+    if (!failed && (used || f >= families)) continue;
     ParentData.Reset();
     ParentData.Write(f);
   }
@@ -585,6 +607,8 @@ void CDatabaseRepair::RepairActivityTable(bool& rebuilt, bool (&kept)[ACTIVITY_S
     std::memcpy(Activity.Remarks[r], old.Remarks[r], sizeof old.Remarks[r]);
     std::memcpy(Activity.StartTime[r], old.StartTime[r], sizeof old.StartTime[r]);
     std::memcpy(Activity.EndTime[r], old.EndTime[r], sizeof old.EndTime[r]);
+    CopyActivityText(Activity.Reserved58004, old.Reserved58004, r);
+    CopyActivityText(Activity.Reserved248004, old.Reserved248004, r);
     for (auto values : {&ACTIVITY_TABLE::Amount, &ACTIVITY_TABLE::OnCalendar, &ACTIVITY_TABLE::CabinCamp,
                         &ACTIVITY_TABLE::SummerCamp, &ACTIVITY_TABLE::Credit, &ACTIVITY_TABLE::Backpacking,
                         &ACTIVITY_TABLE::AttendancePercent})

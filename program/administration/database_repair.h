@@ -48,6 +48,7 @@ private:
   void RepairUnitFiles();
   void RepairFamilyLinks();
   void RepairFamilyRecord(int f);
+  void GiveNewFamily(int scout);
   void RepairActivityTable(bool& rebuilt, bool (&kept)[2000], int& highest);
   void RepairAccessRecord();
   template <class Index, class Record, class Add, class Check>

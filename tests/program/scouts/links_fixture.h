@@ -83,15 +83,18 @@ class LinksTest : public UsersTest {
   }
 
   // Record n of a scrambled file in the active folder.
-  void Put(const char* file, const RecordImage& image, int n) {
-    std::string bytes = ReadBytes(FilePath(file));
+  void Put(const char* file, const RecordImage& image, int n) { PutAt(FilePath(file), image, n); }
+  RecordImage Get(const char* file, size_t size, int n) { return GetAt(FilePath(file), size, n); }
+  // The same for a scrambled file at any path.
+  static void PutAt(const CString& path, const RecordImage& image, int n) {
+    std::string bytes = ReadBytes(path);
     const size_t size = image.bytes().size();
     if (bytes.size() < (n + 1) * size) bytes.resize((n + 1) * size, '\0');
     bytes.replace(n * size, size, image.Scrambled(n).bytes());
-    ASSERT_TRUE(WriteBytes(FilePath(file), bytes));
+    ASSERT_TRUE(WriteBytes(path, bytes));
   }
-  RecordImage Get(const char* file, size_t size, int n) {
-    const std::string bytes = ReadBytes(FilePath(file));
+  static RecordImage GetAt(const CString& path, size_t size, int n) {
+    const std::string bytes = ReadBytes(path);
     RecordImage image(size);
     if (bytes.size() < (n + 1) * size) return image;
     image.bytes() = bytes.substr(n * size, size);

@@ -14,58 +14,22 @@
 #include "program/administration/database_repair.h"
 #include "program/records/preferences.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
-#include "tests/library/reporting/report_test_support.h"
-#include "tests/program/administration/member_deletion/deletion_fixture.h"
-#include "tests/program/reports/report_viewer_fixture.h"
-#include "tests/support/test_support.h"
+#include "tests/program/administration/repair/repair_fixture.h"
 
 namespace {
 
 constexpr size_t kIndexCount = 4;
 // Adult record: the relative, contact and counselor links.
-constexpr size_t kAdultName = 4, kAdultPOC = 908, kAdultMBC = 912;
-constexpr size_t kMBCName = 4;
+constexpr size_t kAdultPOC = 908, kAdultMBC = 912;
 // Contact record: listed by its organization.
-constexpr size_t kPOCName = 4, kPOCOrganization = 500, kPOCByOrganization = 1616;
-
-const std::string kDamaged = "Database Damaged: Your database was damaged.";
-const std::string kNoDamage = "Damage Summary: No damage was detected.";
-
-class DatabaseRepairTest : public DeletionTest {
-protected:
-  void SetUp() override {
-    DeletionTest::SetUp();
-    ASSERT_TRUE(Preferences.Write(FileDir[0]));
-  }
-
-  // The repair with the damage message answered and the summary looked at.
-  static std::vector<CString> Repair(std::string* summary = nullptr, bool damaged = true) {
-    CDatabaseRepair repair;
-    if (damaged) {
-      QueueMessageBoxAnswer(IDOK);
-      ExpectReportViewer([summary] {
-        if (summary) *summary = report_test::Dump();
-      });
-    } else {
-      QueueMessageBoxAnswer(IDOK);
-    }
-    EXPECT_TRUE(repair.RunRepair());
-    std::vector<CString> lines;
-    for (const REPAIR_RESULT& r : repair.Results()) lines.push_back(r.line);
-    return lines;
-  }
-  static std::string FirstBox() {
-    const std::vector<std::string> boxes = MessageBoxLines();
-    return boxes.empty() ? std::string() : boxes[0].substr(0, boxes[0].find(". ") + 1);
-  }
-};
+constexpr size_t kPOCByOrganization = 1616;
 
 TEST_F(DatabaseRepairTest, AnIntactSetShowsOnlyThatNoDamageWasFound) {
   PutFamilyRecord(FamilyOf(0, {0}), 0);
   PutScout(Scout("Ann", "Able", 0), 0);
   const std::vector<CString> results = Repair(nullptr, false);
   EXPECT_TRUE(results.empty()) << (results.empty() ? "" : results[0].GetString());
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kNoDamage});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kRepairNoDamage});
   EXPECT_FALSE(FileExists(DataJournalPath(active)));
 }
 
@@ -76,15 +40,16 @@ TEST_F(DatabaseRepairTest, ANewEmptySetIsIntact) {
   ASSERT_TRUE(CreateEmptyDataSet(fresh));
   CopyText(FileDir[1], fresh);
   EXPECT_TRUE(Repair(nullptr, false).empty());
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kNoDamage});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kRepairNoDamage});
 }
 
 // Scouts Able (0, family 0) and Baker (1, family 1, but listed by family 0
-// as well), a scout without a first name (2) and one whose last name runs
-// past its field (3); a scout index counting 251; an advancement file cut
-// after its first record; no Varsity file; an adult whose contact link lies
-// past the contact file and a family whose parent names an adult that does
-// not point back.
+// as well), Cole without a first name (2), one whose last name runs past its
+// field (3) and Ellis (4), whose family link names no family and whom no
+// family lists; a scout index counting 251; an advancement file cut after
+// its first record; no Varsity file; an adult whose contact link lies past
+// the contact file and a family whose parent names an adult that does not
+// point back.
 TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
   PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
   RecordImage family1 = FamilyOf(1, {1});
@@ -94,6 +59,7 @@ TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
   Put("ScoutData", Scout("", "Cole", 0), 2);
   RecordImage longName = Scout("Dan", "", 0);
   Put("ScoutData", longName.Text(kScoutName + kLast, "Dawsonwilliamsonsmit"), 3);
+  PutScout(Scout("Eve", "Ellis", 300), 4);
   std::string index = FileBytes("ScoutIndex");
   RecordImage count(4);
   index.replace(kIndexCount, 4, count.Int(0, 251).bytes());
@@ -110,9 +76,11 @@ TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
                                            "Scout Data\tUnable to read - Recovered as many records as possible",
                                            "Advancement\tUnable to read - Recovered as many records as possible",
                                            "Varsity\tUnable to read - Recovered as many records as possible",
-                                           "Parent Data\tUnable to read - Recovered as many records as possible"}));
-  EXPECT_EQ(FirstBox(), kDamaged);
-  // Sorted by group, a blank line between groups, the link note last.
+                                           "Parent Data\tUnable to read - Recovered as many records as possible",
+                                           "Parent Index\tFile damaged - Rebuilt index"}));
+  EXPECT_EQ(FirstBox(), kRepairDamaged);
+  // Sorted by group, the index first, a blank line between groups, the link
+  // note last.
   const size_t body = summary.find("   2: ");
   ASSERT_NE(body, std::string::npos);
   EXPECT_EQ(summary.substr(body),
@@ -123,27 +91,60 @@ TEST_F(DatabaseRepairTest, DamagedFilesAreListedPrintedAndRepaired) {
             "   6: left f0 20col \"Advancement\" | left f0 70col \"Unable to read - Recovered as many records as possible\"\n"
             "   7: left f0 20col \"Varsity\" | left f0 70col \"Unable to read - Recovered as many records as possible\"\n"
             "   8: left f0 1col \"\"\n"
-            "   9: left f0 20col \"Parent Data\" | left f0 70col \"Unable to read - Recovered as many records as possible\"\n"
-            "  10: left f0 20col \"Family Links:\" | left f0 70col \"Some of your family links were damaged and may need "
+            "   9: left f0 20col \"Parent Index\" | left f0 70col \"File damaged - Rebuilt index\"\n"
+            "  10: left f0 20col \"Parent Data\" | left f0 70col \"Unable to read - Recovered as many records as possible\"\n"
+            "  11: left f0 20col \"Family Links:\" | left f0 70col \"Some of your family links were damaged and may need "
             "to be reestablished.\"\n");
   EXPECT_NE(summary.find("center f4 720u \"Damage Summary\""), std::string::npos);
 
-  // The index lists Able and Baker, then the free slots in order.
+  // The index lists Able, Baker, Cole and Ellis, then the free slots in order.
   const std::unique_ptr<CScoutIndex> stored = IndexOnFile();
-  EXPECT_EQ(stored->Count, 2);
-  EXPECT_EQ(stored->Order[1], 0);
-  EXPECT_EQ(stored->Order[2], 1);
-  for (int p = 3; p <= SCOUT_SLOTS; ++p) EXPECT_EQ(stored->Order[p], p - 1);
-  EXPECT_EQ(Text(ScoutRecord(2), kScoutName + kLast), "");
+  EXPECT_EQ(stored->Count, 4);
+  const int order[] = {0, 1, 2, 4, 3, 5, 6, 7, 8, 9};
+  for (int p = 1; p <= 10; ++p) EXPECT_EQ(stored->Order[p], order[p - 1]) << p;
+  for (int p = 11; p <= SCOUT_SLOTS; ++p) EXPECT_EQ(stored->Order[p], p - 1);
+  EXPECT_EQ(Text(ScoutRecord(2), kScoutName + kLast), "Cole");
   EXPECT_EQ(Text(ScoutRecord(3), kScoutName + kLast), "");
   EXPECT_EQ(FileBytes("Advancement").size(), 10u * 43816);
   EXPECT_EQ(FileBytes("Varsity").size(), 10u * 4936);
-  // Baker left family 0's list; family 1 no longer names adult 7.
-  EXPECT_EQ(FamilyRecord(0).IntAt(kScoutCount), 1);
+  // Baker left family 0's list and Cole joined it; family 1 no longer names
+  // adult 7.
+  EXPECT_EQ(FamilyRecord(0).IntAt(kScoutCount), 2);
   EXPECT_EQ(FamilyRecord(0).IntAt(kScoutList), 0);
+  EXPECT_EQ(FamilyRecord(0).IntAt(kScoutList + 4), 2);
   EXPECT_EQ(FamilyRecord(1).IntAt(kBlock[1] + 416), -1);
   EXPECT_EQ(StoredAdult(0).IntAt(kAdultPOC), -1);
+  // Ellis has a new, empty family of his own: the first record no scout uses.
+  EXPECT_EQ(ScoutRecord(4).IntAt(kScoutFamily), 2);
+  const RecordImage own = FamilyRecord(2);
+  EXPECT_EQ(own.IntAt(kScoutCount), 1);
+  EXPECT_EQ(own.IntAt(kScoutList), 4);
+  EXPECT_EQ(own.IntAt(kOwnRecord), 2);
+  EXPECT_EQ(Text(own, kBlock[1] + 4 + kLast), "");
+  EXPECT_EQ(own.IntAt(kBlock[1] + 416), -1);
+  EXPECT_EQ(FileImage("ParentIndex").IntAt(4 * 2), 1);
   EXPECT_FALSE(FileExists(DataJournalPath(active)));
+}
+
+// With no family file every scout gets a family of his own, in the order of
+// the slots.
+TEST_F(DatabaseRepairTest, WithoutAFamilyFileEachScoutGetsANewFamily) {
+  PutScout(Scout("Ann", "Able", 0), 0);
+  PutScout(Scout("Bob", "Able", 0), 3);
+  std::filesystem::remove(FilePath("ParentData").GetString());
+  const std::vector<CString> results = Repair();
+  EXPECT_EQ(results, (std::vector<CString>{"Scout Data\tUnable to read - Recovered as many records as possible",
+                                           "Parent Data\tUnable to read - Created new file",
+                                           "Parent Index\tFile damaged - Rebuilt index"}));
+  for (const int slot : {0, 3}) {
+    SCOPED_TRACE(slot);
+    const int family = slot == 0 ? 0 : 1;
+    EXPECT_EQ(ScoutRecord(slot).IntAt(kScoutFamily), family);
+    EXPECT_EQ(FamilyRecord(family).IntAt(kScoutCount), 1);
+    EXPECT_EQ(FamilyRecord(family).IntAt(kScoutList), slot);
+    EXPECT_EQ(FamilyRecord(family).IntAt(kOwnRecord), family);
+  }
+  EXPECT_EQ(FileBytes("ParentData").size(), 2u * kFamilyBytes);
 }
 
 // A scout whose family link names no family joins the family that lists
@@ -181,72 +182,95 @@ TEST_F(DatabaseRepairTest, ALinkOutsideItsFileBecomesNone) {
 }
 
 // Unreadable whole-record files are made anew; a new access record lets the
-// administrator see the fields the unit does not protect.
-TEST_F(DatabaseRepairTest, MissingWholeFilesAreCreatedAnew) {
+// administrator see the fields the unit does not protect, and the user who
+// repairs is its administrator: his password, as stored, is entry 0, so the
+// data do not open for the built-in default password.
+TEST_F(DatabaseRepairTest, UnreadableWholeFilesAreCreatedAnew) {
   UnitInfo.ProtectSSN = 1;
   ASSERT_TRUE(UnitInfo.Write());
-  for (const char* file : {"DBAccess", "TourPermit"}) std::filesystem::remove(FilePath(file).GetString());
-  ASSERT_TRUE(WriteBytes(FilePath("UserList"), "short"));
+  std::filesystem::remove(FilePath("TourPermit").GetString());
+  for (const char* file : {"UserList", "DBAccess"}) ASSERT_TRUE(WriteBytes(FilePath(file), "short"));
+  const std::string user(Preferences.DataAccessPassword, sizeof Preferences.DataAccessPassword);
   EXPECT_EQ(Repair(), (std::vector<CString>{"User List\tUnable to read - Created new file",
                                             "Database Access\tUnable to read - Created new file",
                                             "Tour Permit\tUnable to read - Created new file"}));
   EXPECT_EQ(FileBytes("UserList").size(), sizeof(CUserList));
-  const std::string access = FileBytes("DBAccess");
-  ASSERT_EQ(access.size(), sizeof(CDBAccess));
+  const RecordImage access = FileImage("DBAccess");
+  ASSERT_EQ(access.bytes().size(), sizeof(CDBAccess));
   const auto right = [&](int area) {
-    RecordImage image(access.size());
-    image.bytes() = access;
-    return image.IntAt(offsetof(DB_ACCESS_RECORD, Rights) + 4 * ACCESS_COLUMNS * (area - 1));
+    return access.IntAt(offsetof(DB_ACCESS_RECORD, Rights) + 4 * ACCESS_COLUMNS * (area - 1));
   };
   EXPECT_EQ(right(ACCESS_SSN), 0);
   for (int area = ACCESS_BIRTH_DATE; area <= ACCESS_REMARKS; ++area) EXPECT_EQ(right(area), 1) << area;
+  EXPECT_EQ(access.bytes().substr(20, 20), user);
+  EXPECT_EQ(access.bytes().substr(40, 20 * 14), std::string(20 * 14, '\0'));
+  ASSERT_TRUE(DBAccess.Read());
+  EXPECT_TRUE(DBAccess.IsAdministrator());
+  CDBAccess builtIn;
+  builtIn.SetPassword(0, DefaultAdministratorPassword());
+  EXPECT_FALSE(DefaultAdministratorPassword().IsEmpty());
+  EXPECT_EQ(DBAccess.FindPassword(builtIn.Password[0]), -1);
 }
 
-// A contact listed by its organization needs no person's name: it stays.
-TEST_F(DatabaseRepairTest, AContactListedByItsOrganizationIsKept) {
+// A contact listed by its organization needs no person's name, and a
+// person's one name is enough: both stay and are listed. A record without
+// any name is a free slot.
+TEST_F(DatabaseRepairTest, AContactWithOneNameIsKept) {
   RecordImage poc = POC().Text(kPOCOrganization, "Hardware Store").Int(kPOCByOrganization, 1);
   PutPOC(poc, 2, "Hardware Store", "", 1);
-  RecordImage nameless = POC();
-  Name(nameless, kPOCName, "", "Lone", "");
-  Put("POCData", nameless, 3);
-  Repair(nullptr, false);
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kNoDamage});
-  const std::string index = FileBytes("POCIndex");
-  RecordImage image(index.size());
-  image.bytes() = index;
-  EXPECT_EQ(image.IntAt(offsetof(POC_INDEX, Count)), 1);
-  EXPECT_EQ(image.IntAt(offsetof(POC_INDEX, Order) + 4), 2);
+  RecordImage lastOnly = POC();
+  Name(lastOnly, kPOCName, "", "Lone", "");
+  Put("POCData", lastOnly, 3);
+  RecordImage nameless = POC().Text(kPOCCity, "Springfield");
+  Put("POCData", nameless, 4);
+  EXPECT_EQ(Repair(), std::vector<CString>{"POC Index\tFile damaged - Rebuilt index"});
+  const RecordImage index = FileImage("POCIndex");
+  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Count)), 2);
+  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Order) + 4), 2);
+  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Order) + 8), 3);
+  EXPECT_EQ(Text(index, offsetof(POC_INDEX, LastName) + 20 * 3), "Lone");
   EXPECT_EQ(Text(Get("POCData", kPOCBytes, 2), kPOCOrganization), "Hardware Store");
-  EXPECT_EQ(Text(Get("POCData", kPOCBytes, 3), kPOCName + kLast), "");
+  EXPECT_EQ(Text(Get("POCData", kPOCBytes, 3), kPOCName + kLast), "Lone");
+  EXPECT_EQ(Text(Get("POCData", kPOCBytes, 4), kPOCCity), "");
 }
 
 // An activity table counting past its size keeps the activities whose type
-// and date are sound, with their record numbers; the others become free.
+// and date are sound, with their record numbers and every text the table
+// holds for them; the others become free. Built at the table's offsets: per
+// activity type (10 characters at 20004), date (9 at 40004), a text area of
+// 30 at 58004, location (30 at 118004), one of 60 at 248004 and the amount
+// (at 408004); count at 464004, the order from 464008.
 TEST_F(DatabaseRepairTest, ADamagedActivityTableIsRebuiltFromItsSoundActivities) {
-  Activity.Reset();
-  CopyText(Activity.Type[4], "Camping");
-  CopyText(Activity.Date[4], "20251101");
-  CopyText(Activity.Location[4], "Lake");
-  Activity.Amount[4] = 20;
-  CopyText(Activity.Type[6], "Hiking");
-  CopyText(Activity.Date[6], "2025-11");
-  Activity.Order[1] = 6;
-  Activity.Order[2] = 4;
-  Activity.Count = 2001;
-  ASSERT_TRUE(WriteBytes(FilePath("Activity"),
-                         std::string(reinterpret_cast<const char*>(static_cast<ACTIVITY_TABLE*>(&Activity)),
-                                     sizeof(ACTIVITY_TABLE))));
+  constexpr size_t kType = 20004, kDate = 40004, kText30 = 58004, kLocation = 118004, kText60 = 248004,
+                   kAmount = 408004, kCount = 464004, kOrder = 464008;
+  const std::string text30(30, 'm'), text60(60, 'n');
+  RecordImage table(sizeof(ACTIVITY_TABLE));
+  table.Text(kType + 10 * 4, "Camping").Text(kDate + 9 * 4, "20251101").Text(kLocation + 30 * 4, "Lake");
+  table.Int(kAmount + 4 * 4, 20).Text(kText30 + 30 * 4, text30.c_str()).Text(kText60 + 60 * 4, text60.c_str());
+  table.Text(kType + 10 * 6, "Hiking").Text(kDate + 9 * 6, "2025-11");
+  table.Text(kText30 + 30 * 6, text30.c_str()).Text(kText60 + 60 * 6, text60.c_str());
+  table.Int(kOrder + 4, 6).Int(kOrder + 8, 4).Int(kCount, 2001);
+  ASSERT_TRUE(WriteBytes(FilePath("Activity"), table.bytes()));
   // The files hold one record only: the kept activity's records are missing.
   EXPECT_EQ(Repair(), (std::vector<CString>{
                           "Activities\tFile damaged - Rebuilt index",
                           "Activity Description\tUnable to read - Recovered as many records as possible",
                           "Activity Attendance\tUnable to read - Recovered as many records as possible"}));
-  ASSERT_TRUE(Activity.Read());
-  EXPECT_EQ(Activity.Count, 1);
-  EXPECT_EQ(Activity.Order[1], 4);
-  EXPECT_STREQ(Activity.Location[4], "Lake");
-  EXPECT_EQ(Activity.Amount[4], 20);
-  EXPECT_STREQ(Activity.Type[6], "");
+  const RecordImage stored = FileImage("Activity");
+  ASSERT_EQ(stored.bytes().size(), sizeof(ACTIVITY_TABLE));
+  EXPECT_EQ(stored.IntAt(kCount), 1);
+  EXPECT_EQ(stored.IntAt(kOrder + 4), 4);
+  EXPECT_EQ(Text(stored, kLocation + 30 * 4), "Lake");
+  EXPECT_EQ(stored.IntAt(kAmount + 4 * 4), 20);
+  EXPECT_EQ(Bytes(stored, kText30 + 30 * 4, 30), text30);
+  EXPECT_EQ(Bytes(stored, kText60 + 60 * 4, 60), text60);
+  // Nothing of the dropped activity is left, and the neighbours' texts are
+  // as they were.
+  EXPECT_EQ(Text(stored, kType + 10 * 6), "");
+  EXPECT_EQ(Bytes(stored, kText30 + 30 * 6, 30), std::string(30, '\0'));
+  EXPECT_EQ(Bytes(stored, kText60 + 60 * 6, 60), std::string(60, '\0'));
+  EXPECT_EQ(Bytes(stored, kText30 + 30 * 5, 30), std::string(30, '\0'));
+  EXPECT_EQ(Bytes(stored, kText60 + 60 * 3, 60), std::string(60, '\0'));
   // Attendance and descriptions of activities up to the last one kept.
   EXPECT_EQ(FileBytes("Attend").size(), 5u * sizeof(ATTEND_RECORD));
 }
