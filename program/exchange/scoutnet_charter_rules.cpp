@@ -73,7 +73,7 @@ const AGE_RANGE kTroopAges[2] = {{10, 17, "%s %s will be age %d on effective dat
                                  {11, 13, "%s %s will be age %d on effective date (must be 11 to 13)"}};
 const AGE_RANGE kTeamAges[2] = {{13, 17, "%s %s will be age %d on effective date (must be 13 to 17)"},
                                 {14, 15, "%s %s will be age %d on effective date (must be 14 to 15)"}};
-// The council's own wording of the church units' message.
+// The church units' message keeps the wording users know ("well be").
 const AGE_RANGE kOlderAges[2] = {{14, 20, "%s %s will be age %d on effective date (must be 14 to 20)"},
                                  {16, 20, "%s %s well be age %d on effective date (must be 16 to 20)"}};
 
