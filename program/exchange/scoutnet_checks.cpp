@@ -1,5 +1,6 @@
 #include "program/exchange/scoutnet_checks.h"
 
+#include <memory>
 #include <vector>
 
 #include "library/foundation/edit_box.h"
@@ -67,17 +68,15 @@ bool AlternateComplete(const PARENT_DATA& family, int relation) {
          !Empty(family.AlternateHomePhone.Number);
 }
 
-int ScoutCompleteness() {
+int ScoutCompleteness(const SCOUT_DATA& s, const PARENT_DATA& f) {
   int complete = 0;
-  if (ParentComplete(ParentData.Parent[0], ScoutData.Relation[0])) complete += SCOUTNET_FIRST_PARENT_COMPLETE;
-  if (ParentComplete(ParentData.Parent[1], ScoutData.Relation[1])) complete += SCOUTNET_SECOND_PARENT_COMPLETE;
-  if (AlternateComplete(ParentData, ScoutData.Relation[2])) complete += SCOUTNET_ALTERNATE_COMPLETE;
+  if (ParentComplete(f.Parent[0], s.Relation[0])) complete += SCOUTNET_FIRST_PARENT_COMPLETE;
+  if (ParentComplete(f.Parent[1], s.Relation[1])) complete += SCOUTNET_SECOND_PARENT_COMPLETE;
+  if (AlternateComplete(f, s.Relation[2])) complete += SCOUTNET_ALTERNATE_COMPLETE;
   return complete;
 }
 
-std::vector<Item> ScoutItems(bool anyRelativeComplete) {
-  const SCOUT_DATA& s = ScoutData;
-  const PARENT_DATA& f = ParentData;
+std::vector<Item> ScoutItems(const SCOUT_DATA& s, const PARENT_DATA& f, bool anyRelativeComplete) {
   const FAMILY_PERSON& p1 = f.Parent[0];
   const FAMILY_PERSON& p2 = f.Parent[1];
   std::vector<Item> items = {
@@ -119,8 +118,7 @@ std::vector<Item> ScoutItems(bool anyRelativeComplete) {
   return items;
 }
 
-std::vector<Item> AdultItems() {
-  const ADULT_DATA& a = AdultData;
+std::vector<Item> AdultItems(const ADULT_DATA& a) {
   std::vector<Item> items = {
       {Empty(a.Name.Last), "Last Name"},
       {Empty(a.Name.First), "First Name"},
@@ -160,26 +158,32 @@ int MissingItems(const std::vector<Item>& items, const char* heading, bool verbo
   return first;
 }
 
+int ScoutFields(const SCOUT_DATA& scout, const PARENT_DATA& family, CString& message, bool verbose) {
+  message.Empty();
+  const int complete = ScoutCompleteness(scout, family);
+  return MissingItems(ScoutItems(scout, family, complete != 0),
+                      "All fields with green labels for the scout and at least one parent are required for the "
+                      "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
+                      verbose, message) +
+         complete;
+}
+
+int AdultFields(const ADULT_DATA& adult, CString& message, bool verbose) {
+  message.Empty();
+  // Only leaders are registered with the council.
+  if (adult.PositionCode[0] == 0) return 0;
+  return MissingItems(AdultItems(adult),
+                      "Since this adult has a leadership position, all fields with green labels are required for "
+                      "the ScoutNET interface.\n\nThe following data fields have not been entered:\n",
+                      verbose, message);
+}
+
 }  // namespace
 
 int CheckScoutNetFields(int kind, CString& message, bool verbose) {
-  if (kind != SCOUTNET_SCOUT && kind != SCOUTNET_ADULT) return CheckUnitScoutNetFields(message, verbose);
-  message.Empty();
-  if (kind == SCOUTNET_SCOUT) {
-    const int complete = ScoutCompleteness();
-    return MissingItems(ScoutItems(complete != 0),
-                  "All fields with green labels for the scout and at least one parent are required for the "
-                  "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
-                  verbose, message) +
-           complete;
-  }
-  // Only leaders are registered with the council.
-  if (kind == SCOUTNET_ADULT && AdultData.PositionCode[0] != 0)
-    return MissingItems(AdultItems(),
-                  "Since this adult has a leadership position, all fields with green labels are required for the "
-                  "ScoutNET interface.\n\nThe following data fields have not been entered:\n",
-                  verbose, message);
-  return 0;
+  if (kind == SCOUTNET_SCOUT) return ScoutFields(ScoutData, ParentData, message, verbose);
+  if (kind == SCOUTNET_ADULT) return AdultFields(AdultData, message, verbose);
+  return CheckUnitScoutNetFields(message, verbose);
 }
 
 bool EnterMissingScoutNetData(int kind, int lastAsked, int& item) {
@@ -190,33 +194,43 @@ bool EnterMissingScoutNetData(int kind, int lastAsked, int& item) {
 
 namespace {
 
-// The scout and his family record into ScoutData and ParentData.
-bool ReadScoutAndFamily(int slot) {
-  if (!ScoutData.Read(slot)) return false;
-  const int family = ScoutData.FamilyRecord;
-  if (family >= 0 && family < FAMILY_RECORDS) return ParentData.Read(family);
-  ParentData.Reset();
-  return true;
-}
+// The walks read members into records of their own: the check may run while
+// a sheet holds a member, unsaved, in the shared ones.
+struct CWalkRecords {
+  std::unique_ptr<CScoutData> scout = std::make_unique<CScoutData>();
+  std::unique_ptr<CParentData> family = std::make_unique<CParentData>();
+  std::unique_ptr<CAdultData> adult = std::make_unique<CAdultData>();
+
+  // The scout and his family record.
+  bool ReadScout(int slot) {
+    if (!scout->Read(slot)) return false;
+    const int record = scout->FamilyRecord;
+    if (record >= 0 && record < FAMILY_RECORDS) return family->Read(record);
+    family->Reset();
+    return true;
+  }
+  int ScoutMissing(CString& missing) const { return ScoutFields(*scout, *family, missing, false); }
+  int AdultMissing(CString& missing) const { return AdultFields(*adult, missing, false); }
+};
 
 // Every listed scout with his family: items 1 to 31 keep the unit from the
 // council's files (no complete parent or an empty home phone alone do not).
-bool ScoutsComplete() {
+bool ScoutsComplete(CWalkRecords& records) {
   CString missing;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-    if (!ReadScoutAndFamily(ScoutIndex.SlotAt(p))) return true;
-    const int item = CheckScoutNetFields(SCOUTNET_SCOUT, missing, false) % 100;
+    if (!records.ReadScout(ScoutIndex.SlotAt(p))) return true;
+    const int item = records.ScoutMissing(missing) % 100;
     if (item >= 1 && item <= 31) return false;
   }
   return true;
 }
 
 // Every listed adult: items 1 to 15 fail; the home phone alone does not.
-bool AdultsComplete() {
+bool AdultsComplete(CWalkRecords& records) {
   CString missing;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
-    if (!AdultData.Read(AdultIndex.SlotAt(p))) return true;
-    const int item = CheckScoutNetFields(SCOUTNET_ADULT, missing, false);
+    if (!records.adult->Read(AdultIndex.SlotAt(p))) return true;
+    const int item = records.AdultMissing(missing);
     if (item >= 1 && item <= 15) return false;
   }
   return true;
@@ -227,7 +241,9 @@ bool AdultsComplete() {
 bool CheckScoutNetData() {
   CString missing;
   // A record that cannot be read ends a walk; what was read so far decides.
-  if (CheckScoutNetFields(SCOUTNET_UNIT, missing, false) == 0 && ScoutsComplete() && AdultsComplete()) return true;
+  CWalkRecords records;
+  if (CheckScoutNetFields(SCOUTNET_UNIT, missing, false) == 0 && ScoutsComplete(records) && AdultsComplete(records))
+    return true;
   if (YesNo("Your unit does not have all of the data items required for the ScoutNET interface. You will not be "
             "permitted to run ScoutNET reports until all of the required items are entered.\n\nWould you like to "
             "see a list of the missing items?",
@@ -261,6 +277,7 @@ bool PrintMissingScoutNetData() {
   CopyText(Header.Title, "Scouts/Adults Missing ScoutNET Data Fields");
   StartPage(0, true);
   MISSING_LINES lines;
+  CWalkRecords records;
   CString missing;
   if (CheckScoutNetFields(SCOUTNET_UNIT, missing, false) != 0 && !missing.IsEmpty())
     PrintMissingItems(lines, "Unit", missing);
@@ -269,8 +286,8 @@ bool PrintMissingScoutNetData() {
   CopyText(Header.Group, "Scouts");
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
     const int slot = ScoutIndex.SlotAt(p);
-    if (!ReadScoutAndFamily(slot)) break;
-    CheckScoutNetFields(SCOUTNET_SCOUT, missing, false);
+    if (!records.ReadScout(slot)) break;
+    records.ScoutMissing(missing);
     if (missing.IsEmpty()) continue;
     PrintGroup(&firstScout);
     PrintMissingItems(lines, ScoutIndex.GetName(slot, false), missing);
@@ -279,8 +296,8 @@ bool PrintMissingScoutNetData() {
   CopyText(Header.Group, "Adults");
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int slot = AdultIndex.SlotAt(p);
-    if (!AdultData.Read(slot)) break;
-    CheckScoutNetFields(SCOUTNET_ADULT, missing, false);
+    if (!records.adult->Read(slot)) break;
+    records.AdultMissing(missing);
     if (missing.IsEmpty()) continue;
     PrintGroup(&firstAdult);
     PrintMissingItems(lines, AdultIndex.GetName(slot, false), missing);

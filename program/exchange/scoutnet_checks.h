@@ -22,9 +22,10 @@ int CheckScoutNetFields(int kind, CString& message, bool verbose);
 // data now; item is the first missing item either way.
 bool EnterMissingScoutNetData(int kind, int lastAsked, int& item);
 
-// The unit, every scout with his family and every adult, read into the
-// record objects in index order. False, after offering the list of missing
-// items, when the council's files cannot be made.
+// The unit, every scout with his family and every adult, in index order.
+// False, after offering the list of missing items, when the council's files
+// cannot be made. The members are read into records of the check's own, so
+// what ScoutData, ParentData and AdultData hold stays as it was.
 bool CheckScoutNetData();
 // "Scouts/Adults Missing ScoutNET Data Fields": the unit's, each scout's and
 // each adult's missing items; false when no report was made.

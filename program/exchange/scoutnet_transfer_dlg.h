@@ -7,6 +7,14 @@
 #include "platform/afxwin.h"
 #include "program/administration/browse_picture.h"
 
+// What DoModal gives: the run that wrote the file goes back a step on
+// SCOUTNET_TRANSFER_BACK and ends on SCOUTNET_TRANSFER_CANCELLED.
+enum ScoutNetTransferResult {
+  SCOUTNET_TRANSFERRED = IDOK,
+  SCOUTNET_TRANSFER_BACK = IDCANCEL,
+  SCOUTNET_TRANSFER_CANCELLED = -1
+};
+
 class CScoutNetTransferDlg : public CDialog {
  public:
   enum { IDD = 339 };

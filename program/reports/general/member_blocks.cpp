@@ -319,6 +319,17 @@ CString AdultTrainingStatus(int unitKind, CString position) {
   return GetPositionTrainingStatus(unitKind, position, dates);
 }
 
+CString LeaderTrainedCode(int unitLevel, CString position) {
+  constexpr int kLevels = 5;
+  static const char* const kLeaders[kLevels] = {"SM", "VC", "EA", "NL", "SK"};
+  if (position.IsEmpty() && unitLevel >= 0 && unitLevel < kLevels)
+    position = kLeaders[unitLevel];
+  // Partly trained, the fast start alone or a position without courses
+  // ("N/A") is not trained.
+  const CString status = AdultTrainingStatus(unitLevel, position);
+  return status.IsEmpty() || status[0] == 'P' || status[0] == 'F' || status[0] == 'N' ? "N" : "T";
+}
+
 bool TrainingExpired(CString code, CString date) {
   if (code.IsEmpty() || date.IsEmpty()) return false;
   const CString limit = UserList.GetTrainingExpiryDate(code);

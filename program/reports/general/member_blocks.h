@@ -62,6 +62,9 @@ void BuildParentsName(char* out, const FAMILY_PERSON& parent1, const FAMILY_PERS
 CString GetPositionTrainingStatus(int unitKind, CString position, char* dates);
 // The status alone; its first letter is what the callers test.
 CString AdultTrainingStatus(int unitKind, CString position);
+// "T" when the loaded adult is trained for the position, "N" when not; an
+// empty position is the unit level's leader ("SM", "VC", "EA", "NL", "SK").
+CString LeaderTrainedCode(int unitLevel, CString position);
 // Whether a course taken on date (yyyymmdd) is past its validity.
 bool TrainingExpired(CString code, CString date);
 

@@ -3,7 +3,11 @@
 // that fails, a disc writer's path, and the three ways out.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +109,57 @@ TEST_F(ScoutNetTransferTest, RefusedPathsKeepTheDialogOpen) {
   EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
                                    {"Path required", "Info"}, {"Unable to copy ScoutNET file.", "Error"}}));
   EXPECT_EQ(ReadBytes(JoinPath(source, kFile)), kContent);
+}
+
+// Files may grow no further than the limit while the object lives, as on a
+// disk that is full; a write past it fails instead of ending the process.
+class CFileSizeLimit {
+ public:
+  explicit CFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  CFileSizeLimit(const CFileSizeLimit&) = delete;
+  CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+  ~CFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(ScoutNetTransferTest, AnOldFileOfTheNameStaysWholeWhenTheCopyFails) {
+  const std::string old = "001,1,R,20250101,\r\n900,2,\r\n";
+  ASSERT_TRUE(CreateFolder(target));
+  ASSERT_TRUE(WriteBytes(JoinPath(target, kFile), old));
+  const std::string large(256 * 1024, 'x');
+  ASSERT_TRUE(WriteBytes(JoinPath(source, kFile), large));
+  EXPECT_EQ(Run([&](CHeadlessUser& user) {
+              user.Type(CScoutNetTransferDlg::IDC_PATH, target);
+              QueueMessageBoxAnswer(IDOK);
+              {
+                CFileSizeLimit full(64 * 1024);
+                user.Click(IDOK);
+              }
+              EXPECT_FALSE(user.Ended());
+              user.Click(CScoutNetTransferDlg::IDC_CANCEL_RUN);
+            }),
+            SCOUTNET_TRANSFER_CANCELLED);
+  EXPECT_EQ(MessageBoxPairs(),
+            (std::vector<std::pair<std::string, std::string>>{{"Unable to copy ScoutNET file.", "Error"}}));
+  EXPECT_EQ(ReadBytes(JoinPath(target, kFile)), old);
+  EXPECT_EQ(ReadBytes(JoinPath(source, kFile)), large);
+  // The part copied went with the failure.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(target.GetString()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{kFile});
 }
 
 TEST_F(ScoutNetTransferTest, ADiscWritersPathHandsTheFileToTheDisc) {

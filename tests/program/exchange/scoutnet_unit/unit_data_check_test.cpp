@@ -2,6 +2,11 @@
 // every scout with his family and every adult, read from their files.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "library/reporting/report_layouts.h"
+#include "library/reporting/scroll_dialog.h"
+#include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "program/exchange/scoutnet_checks.h"
 #include "program/records/adult_data.h"
@@ -64,6 +69,40 @@ TEST_F(UnitDataCheckTest, EveryScoutIsReadAndTheFirstGapOffersTheList) {
   QueueMessageBoxAnswer(IDNO);
   EXPECT_FALSE(CheckScoutNetData());
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{missing});
+}
+
+// A sheet may hold a member, unsaved, in the shared records while the check
+// and its list of missing items read the whole unit: what it holds stays.
+TEST_F(UnitDataCheckTest, TheMembersASheetHoldsStayAsTheyWere) {
+  ScoutData.Create();
+  ParentData.Create();
+  AdultData.Create();
+  WriteScout("Baker", "Sam");
+  WriteScout("Carter", "");
+  const int green = AddAdult("Green", "Pat");
+  AdultData.Reset();
+  CopyText(AdultData.Name.Last, "Green");
+  AdultData.PositionCode[0] = 10;  // a leader without his address
+  ASSERT_TRUE(AdultData.Write(green));
+
+  // The sheet's member as the user has typed him so far.
+  ASSERT_TRUE(ScoutData.Read(ScoutIndex.SlotAt(1)));
+  CopyText(ScoutData.Name.Nickname, "Sammy");
+  CopyText(ParentData.Parent[0].Name.First, "Johnny");
+  CopyText(AdultData.Name.First, "Patricia");
+  const SCOUT_DATA scout = ScoutData;
+  const PARENT_DATA family = ParentData;
+  const ADULT_DATA adult = AdultData;
+
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CScrollDialog::IDD, [](CHeadlessUser& user) {
+    EXPECT_STREQ(Header.Title, "Scouts/Adults Missing ScoutNET Data Fields");
+    user.Click(CScrollDialog::IDC_CLOSE);
+  });
+  EXPECT_FALSE(CheckScoutNetData());
+  EXPECT_EQ(std::memcmp(&scout, static_cast<SCOUT_DATA*>(&ScoutData), sizeof scout), 0);
+  EXPECT_EQ(std::memcmp(&family, static_cast<PARENT_DATA*>(&ParentData), sizeof family), 0);
+  EXPECT_EQ(std::memcmp(&adult, static_cast<ADULT_DATA*>(&AdultData), sizeof adult), 0);
 }
 
 }  // namespace
