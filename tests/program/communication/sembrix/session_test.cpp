@@ -271,6 +271,8 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
        {"QV4Archive.bak", "QV4Data.bak", "QV4Data.bak.new", "status.zel"}},
   };
   AddArchive(2);
+  ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
   for (const FailedUploadCase& c : cases) {
     SCOPED_TRACE(c.name);
     ftptest::CFtpPeer server;
@@ -278,7 +280,6 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
     options.fatal = c.fatal;
     ASSERT_TRUE(server.Start(options));
     Preferences.SembrixPort = server.Port();
-    ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
     for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) {
       ASSERT_TRUE(CopyFileTo(JoinPath(target, name), JoinPath(server.Root(), name)));
     }
@@ -291,7 +292,6 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
     }
     std::map<std::string, std::string> before;
     for (const std::string& name : set) before[name] = ReadBytes(JoinPath(server.Root(), name.c_str()));
-    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
     SembrixDownloaded = true;
     Preferences.SembrixNotUploaded = 1;
     ClearMessageBoxes();

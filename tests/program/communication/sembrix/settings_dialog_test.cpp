@@ -87,9 +87,10 @@ TEST_F(SembrixSettings, AnotherServerEmptiesTheAccountAndThePasswordStaysMasked)
     EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), "");
     EXPECT_EQ(PasswordChar(user), '*') << "the service's own host too";
     user.Type(Dlg::IDC_USER, "troop42");
+    user.AnswerNextBox(IDOK);
     user.Click(IDOK);  // no password
-    user.Escape();
-    user.AnswerNextBox(IDNO);  // not saved: the file's settings again
+    user.AnswerNextBox(IDNO);
+    user.Escape();  // not saved: the file's settings again
   });
   EXPECT_EQ(MessageBoxLines(),
             (std::vector<std::string>{"Info: FTP Password required", "Data Changed: Save changes?"}));
@@ -276,8 +277,8 @@ TEST_F(SembrixSettings, TheLogShowsWhoHeldTheDatabase) {
   Run([](CHeadlessUser& user) {
     user.Click(Dlg::IDC_ACTIVATE);
     user.Click(Dlg::IDC_VIEW_LOG);
-    user.Escape();
     user.AnswerNextBox(IDNO);
+    user.Escape();
   });
   ASSERT_GE(MessageBoxPairs().size(), 1u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Sembrix Log");
@@ -401,8 +402,8 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
     user.Type(Dlg::IDC_PASSWORD, "Trail-Mix");
     ExpectReportViewer([&] { serviceHost = Body(DumpPageFile(Report.FilePath)); });
     user.Click(Dlg::IDC_PRINT);
-    user.Escape();
     user.AnswerNextBox(IDNO);
+    user.Escape();
   });
   EXPECT_EQ(masked, SettingsPage("localhost", "*********"));
   EXPECT_EQ(serviceHost, SettingsPage("ftp.sembrix.com", "*********"));
