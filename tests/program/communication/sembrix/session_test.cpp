@@ -244,16 +244,8 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
   // Before the exit the lock itself is stored once (STOR 1, RNTO 1); at exit
   // QV4Data.bak.new is STOR 2, QV4Archive.bak.new STOR 3, and the renames put
   // QV4Data.bak aside (RNTO 2) and in place (3), then QV4Archive.bak (4, 5).
+  // A refused store is the client's own test.
   const FailedUploadCase cases[] = {
-      {"its store refused twice",
-       {"STOR:3", "STOR:4"},
-       {},
-       {IDNO, IDOK, IDNO, IDOK},
-       {"Unable to upload: QV4Archive.bak.new\n\nTry again?", passive,
-        "Unable to upload QV4Archive.bak - please ensure that your Internet connection is operating properly.\n\nTry "
-        "again?",
-        notUploaded},
-       set},
       {"its rename refused twice",
        {"RNTO:5", "RNTO:6"},
        {},
