@@ -21,6 +21,12 @@ int Position(const std::string& in, char c, size_t from = 0) {
 
 }  // namespace
 
+bool CanScramble(const char* text) {
+  for (; *text; ++text)
+    if (!std::strchr(kAlphabet, *text)) return false;
+  return true;
+}
+
 int EncodeName(char* text, const char* key, int repeat, int sum) {
   const std::string a3 = Thrice(kAlphabet), k3 = Thrice(key);
   int length = static_cast<int>(std::strlen(text));

@@ -11,6 +11,8 @@ int EncodeName(char* text, const char* key, int repeat, int sum);
 // repeat equal copies and keeps one. Returns the checksum; 0 (and the text
 // cleared when the copies differ) on failure.
 int DecodeName(char* text, const char* key, int repeat, int sum);
+// Whether every character of text is one the scrambling can give back.
+bool CanScramble(const char* text);
 // Asks for the password until its scrambled form equals stored; true at once
 // when stored is empty, false when the user cancels.
 bool CheckPassword(const char* stored, const char* key, CString prompt);

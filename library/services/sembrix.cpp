@@ -309,6 +309,9 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
           "Unable to locate FTP site.\n\nYour site could be down, Internet traffic could be heavy, or your Internet "
           "connection may not be available.\n\n%s1) %s2) %s%s\n\n\nWould you like to try again?",
           kIntroduction, kFirewall, kUpdate, kClosing);
+      // A site lost in the middle of work says so first.
+      if (!m_BrokenOff.IsEmpty())
+        question = "The FTP site stopped answering while " + m_BrokenOff + ".\n\n" + question;
     }
     const bool refused = outcome == Outcome::Refused;
     if (!YesNo(question, refused ? "FTP Login" : "Internet Connection", true)) {
@@ -430,9 +433,11 @@ bool CSembrix::Fetch(const CString& remote, const CString& local) {
   return false;
 }
 
-bool CSembrix::AskOrGiveUp(bool& silent, const CString& question, const char* caption) {
+bool CSembrix::AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity) {
   if (!silent && !YesNo(question, caption, true)) return false;
+  m_BrokenOff = activity;
   Reconnect();
+  m_BrokenOff.Empty();
   silent = !silent;
   return true;
 }
@@ -443,36 +448,76 @@ bool CSembrix::GiveUp() {
   return false;
 }
 
+bool CSembrix::Exists(const CString& name) { return PlainName(name) && Command("SIZE " + std::string(name)); }
+
 bool CSembrix::Upload(CString name, CString status) {
   if (!m_Curl) return false;
   if (!FileExists(TempFolder(), name, false)) return true;
+  if (Send(name, status) && PutInPlace({name})) return true;
+  DiscardSent({name});
+  Logoff(false);
+  return false;
+}
+
+bool CSembrix::Send(CString name, CString status) {
+  if (!m_Curl) return false;
+  if (!FileExists(TempFolder(), name, false)) return true;
   if (!PlainName(name)) return false;
-  const CString local = JoinPath(TempFolder(), name);
-  const CString fresh = name + ".new", old = name + ".old";
-  bool silent = true, stored = false, movedAside = false;
+  const CString local = JoinPath(TempFolder(), name), fresh = name + ".new";
+  bool silent = true;
   for (;;) {
     SetStatus(status.IsEmpty() ? "Uploading File: " : status, status.IsEmpty() ? name : "");
+    if (Store(local, fresh)) return true;
     CString failure;
-    if (!stored && !(stored = Store(local, fresh))) {
-      failure.Format("Unable to upload: %s\n\nTry again?", fresh.GetString());
-    } else {
-      // The copy in place is kept aside until the new one has its name.
-      if (!movedAside) movedAside = Rename(name, old);
-      if (!Rename(fresh, name)) failure.Format("Unable to rename: %s\n\nTry again?", fresh.GetString());
-    }
-    if (failure.IsEmpty()) {
-      if (movedAside) {
-        Request remove{FolderUrl(), {"DELE " + std::string(old)}};
-        Perform(remove);
-      }
-      return true;
-    }
-    if (!AskOrGiveUp(silent, failure, "Sembrix File Upload")) {
-      if (movedAside && m_Curl) Rename(old, name);
-      return GiveUp();
+    failure.Format("Unable to upload: %s\n\nTry again?", fresh.GetString());
+    if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "uploading " + name)) {
+      Message(kPassiveAdvice, "Info");
+      return false;
     }
     if (!m_Curl) return false;
   }
+}
+
+bool CSembrix::PutInPlace(const std::vector<CString>& names) {
+  if (!m_Curl) return false;
+  for (const CString& name : names)
+    if (!PlainName(name)) return false;
+  std::vector<bool> aside(names.size()), placed(names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    const CString& name = names[i];
+    const CString fresh = name + ".new", old = name + ".old";
+    bool silent = true;
+    while (!placed[i]) {
+      SetStatus("Replacing File: ", name);
+      CString failure;
+      // The copy in place is kept aside until the whole set has its names.
+      if (!aside[i] && Exists(name) && !(aside[i] = Rename(name, old)))
+        failure.Format("Unable to rename: %s\n\nTry again?", name.GetString());
+      else if (!(placed[i] = Rename(fresh, name)))
+        failure.Format("Unable to rename: %s\n\nTry again?", fresh.GetString());
+      if (placed[i]) break;
+      if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "replacing " + name)) {
+        // Every earlier copy back under its name: the set stays as it was.
+        for (size_t j = 0; j <= i; ++j) {
+          if (placed[j]) Command("DELE " + std::string(names[j]));
+          if (aside[j]) Rename(names[j] + ".old", names[j]);
+        }
+        DiscardSent(names);
+        Message(kPassiveAdvice, "Info");
+        return false;
+      }
+      if (!m_Curl) return false;
+    }
+  }
+  for (size_t i = 0; i < names.size(); ++i)
+    if (aside[i]) Command("DELE " + std::string(names[i] + ".old"));
+  return true;
+}
+
+void CSembrix::DiscardSent(const std::vector<CString>& names) {
+  if (!m_Curl) return;
+  for (const CString& name : names)
+    if (PlainName(name)) Command("DELE " + std::string(name + ".new"));
 }
 
 bool CSembrix::Download(CString name, CString status) {
@@ -485,7 +530,7 @@ bool CSembrix::Download(CString name, CString status) {
     if (Fetch(name, local)) return true;
     CString failure;
     failure.Format("Unable to download: %s\n\nTry again?", name.GetString());
-    if (!AskOrGiveUp(silent, failure, "Sembrix File Download")) return GiveUp();
+    if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp();
     if (!m_Curl) return false;
   }
 }

@@ -3,6 +3,7 @@
 // "status.zel" through which the leaders take turns with the shared data.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/afxwin.h"
 
@@ -49,7 +50,19 @@ public:
   bool Reconnect();
   bool ChangeFolder(bool createFolder);
   bool FindFile(CString name, CString status);
+  // One file: Send, then PutInPlace; after a failure the ".new" copy goes
+  // and the client logs off.
   bool Upload(CString name, CString status);
+  // Stores the local file as "name.new" (true at once when the work folder
+  // lacks it). False when the user gives up; the connection stays open when
+  // it can, so that the caller can clean up.
+  bool Send(CString name, CString status);
+  // Puts the sent ".new" copies in place, keeping the copies they replace as
+  // ".old" until all are in. When the user gives up, every earlier copy goes
+  // back under its name and the ".new" copies are removed.
+  bool PutInPlace(const std::vector<CString>& names);
+  // Removes the ".new" copies of a set that will not be put in place.
+  void DiscardSent(const std::vector<CString>& names);
   bool Download(CString name, CString status);
   bool Rename(CString from, CString to);
   void Delete(CString name, CString status, bool report);
@@ -68,6 +81,9 @@ public:
   bool Locked(CString name, CString email, CString phone, bool atExit, bool showMessage);
   bool LockFiles(CString name, CString email, CString phone);
   bool UnlockFiles(CString name, CString email, CString phone);
+  // Removes the folder that guards the taking of the lock, which a take that
+  // broke off may have left behind.
+  void ClearLockGuard();
   CString GetUserLog();
   // The holder's contact data in the record as read; WriteStatus sends it.
   void SetHolder(CString name, CString email, CString phone);
@@ -76,6 +92,9 @@ public:
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  // Between LockFiles' first look at the record and the take, where another
+  // installation may step in (tests put another leader's take here).
+  virtual void BeforeTakingLock() {}
 
 private:
   enum class Outcome { Done, Unreachable, Refused, Failed };
@@ -89,11 +108,16 @@ private:
   bool Enter(int parts);
   bool OpenConnection(const CString& login, char* password);
   void CloseConnection();
-  bool AskOrGiveUp(bool& silent, const CString& question, const char* caption);
+  // activity: what broke off ("uploading x"), named when the site cannot be
+  // reached again.
+  bool AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity);
   void AskForGuide();
   bool Store(const CString& local, const CString& remote);
   bool Fetch(const CString& remote, const CString& local);
   bool GiveUp();
+  // Without a retry or a reconnection: whether the file is in the folder.
+  bool Exists(const CString& name);
+  bool TakeLockGuard(const CString& name, const CString& email, const CString& phone);
   // Writes the record as the local "status.zel".
   bool SaveStatus();
 
@@ -111,6 +135,7 @@ private:
   CString m_Folder;
   bool m_ClearAllowed = false;
   bool m_TlsRequired = true;
+  CString m_BrokenOff;  // the activity a reconnection follows, empty otherwise
 };
 
 

@@ -46,7 +46,7 @@ BOOL CSembrixUploadPrompt::OnInitDialog() {
       ->SetWindowText(
           "Exit program without uploading database and leave web database locked.\n\nNOTE: If you are using a mobile "
           "computer and wish to take the database with you to make updates while away from your internet "
-          "connection,this option will leave the database locked so other leaders cannot make changes until you "
+          "connection, this option will leave the database locked so other leaders cannot make changes until you "
           "upload the database.");
   return TRUE;
 }

@@ -1,5 +1,6 @@
 // The lock record "status.zel" on top of the online-service connection.
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -13,6 +14,11 @@
 namespace {
 
 const char kStatusFile[] = "status.zel";
+// A folder beside the record while one installation reads and writes it: the
+// server refuses a second MKD while it exists, so two takes cannot interleave.
+const char kLockGuard[] = "status.zel.lock";
+constexpr int kGuardTries = 10;
+constexpr useconds_t kGuardPause = 500000;
 constexpr int kEarlierNameOffset = 501;
 const char* const kEarlierFiles[] = {"QVWebData.bak", "QVWebDataPhoto.bak", "DWWebData.bak", "DWWebDataPhoto.bak",
                                      "OldData.tmp",   "NewData.tmp",        kStatusFile};
@@ -37,8 +43,11 @@ void Terminate(SEMBRIX_STATUS& status) {
   }
 }
 
+// The record holds the texts cut to its slots: as much is compared of the
+// leader's own, or a long address would lock its owner out.
 bool SameLeader(const SEMBRIX_STATUS& status, const CString& name, const CString& email) {
-  return strcasecmp(status.Name, name) == 0 && strcasecmp(status.Email, email) == 0;
+  return strncasecmp(status.Name, name, sizeof status.Name - 1) == 0 &&
+         strncasecmp(status.Email, email, sizeof status.Email - 1) == 0;
 }
 
 // "hh:mmx" on a 12-hour clock that keeps 00 for the hour after midnight.
@@ -123,17 +132,48 @@ bool CSembrix::Locked(CString name, CString email, CString phone, bool atExit, b
 bool CSembrix::LockFiles(CString name, CString email, CString phone) {
   if (!m_Curl) return false;
   if (Locked(name, email, phone, false, true)) return false;
-  m_Status.Locked = 1;
-  SetHolder(name, email, phone);
-  Put(m_Status.Date, GetTodaysDate(true));
-  Put(m_Status.Time, LoginTime(CTime::GetCurrentTime()));
-  std::memmove(m_Status.LogNames[1], m_Status.LogNames[0], sizeof m_Status.LogNames - sizeof m_Status.LogNames[0]);
-  std::memmove(m_Status.LogDates[1], m_Status.LogDates[0], sizeof m_Status.LogDates - sizeof m_Status.LogDates[0]);
-  std::memmove(m_Status.LogTimes[1], m_Status.LogTimes[0], sizeof m_Status.LogTimes - sizeof m_Status.LogTimes[0]);
-  Put(m_Status.LogNames[0], m_Status.Name);
-  Put(m_Status.LogDates[0], m_Status.Date);
-  Put(m_Status.LogTimes[0], m_Status.Time);
-  return WriteStatus();
+  BeforeTakingLock();
+  if (!TakeLockGuard(name, email, phone)) return false;
+  // Read again under the guard: another leader may have taken it meanwhile.
+  bool taken = false;
+  if (!Locked(name, email, phone, false, true)) {
+    m_Status.Locked = 1;
+    SetHolder(name, email, phone);
+    Put(m_Status.Date, GetTodaysDate(true));
+    Put(m_Status.Time, LoginTime(CTime::GetCurrentTime()));
+    std::memmove(m_Status.LogNames[1], m_Status.LogNames[0], sizeof m_Status.LogNames - sizeof m_Status.LogNames[0]);
+    std::memmove(m_Status.LogDates[1], m_Status.LogDates[0], sizeof m_Status.LogDates - sizeof m_Status.LogDates[0]);
+    std::memmove(m_Status.LogTimes[1], m_Status.LogTimes[0], sizeof m_Status.LogTimes - sizeof m_Status.LogTimes[0]);
+    Put(m_Status.LogNames[0], m_Status.Name);
+    Put(m_Status.LogDates[0], m_Status.Date);
+    Put(m_Status.LogTimes[0], m_Status.Time);
+    taken = SaveStatus() && Send(kStatusFile, "Locking Sembrix database") && PutInPlace({kStatusFile});
+    if (!taken) DiscardSent({kStatusFile});
+  }
+  ClearLockGuard();
+  return taken;
+}
+
+bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CString& phone) {
+  for (int attempt = 1;; ++attempt) {
+    if (Command("MKD " + std::string(kLockGuard))) return true;
+    if (!m_Curl || attempt == kGuardTries) break;
+    SetStatus("Waiting for another leader's lock", "");
+    usleep(kGuardPause);
+  }
+  // Still there: somebody's take is slow or broke off. Tell who holds the
+  // data when somebody does.
+  if (!Locked(name, email, phone, false, true))
+    Message("Another leader is taking the Sembrix database at this moment.\n\nPlease try again in a few minutes. "
+            "If nobody else is starting Quorvane with Sembrix, an earlier attempt broke off: the database "
+            "administrator can clear it with 'Unlock Database' on the Quorvane Sembrix dialog. (Taking the lock also "
+            "needs the right to create folders in the web data folder of your FTP site.)",
+            "Info");
+  return false;
+}
+
+void CSembrix::ClearLockGuard() {
+  if (m_Curl) Command("RMD " + std::string(kLockGuard));
 }
 
 bool CSembrix::UnlockFiles(CString name, CString email, CString phone) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
@@ -36,7 +37,7 @@ const char kData[] = "QV4Data.bak", kArchive[] = "QV4Archive.bak", kDataPhoto[] 
 
 bool AskBypass(bool yesIsDefault) {
   return YesNo("Do you wish to start Quorvane using the data from your local hard drive?\n\nIf you answer 'Yes', you "
-               "will placed in 'read-only' mode since your database will not be uploaded when you exit the program.",
+               "will be placed in 'read-only' mode since your database will not be uploaded when you exit the program.",
                "Bypass Sembrix Startup?", yesIsDefault);
 }
 
@@ -55,7 +56,7 @@ void SavePreferences() { Preferences.Write(FileDir[0]); }
 // At start-up the local data may still be read when the shared copy cannot.
 bool ContinueWithoutSharedCopy(bool atStartup) {
   if (atStartup && YesNo("Do you want to continue starting Quorvane and load the most recent database from your "
-                         "hard drive.",
+                         "hard drive?",
                          "Sembrix Database", false)) {
     Message("Since you have not downloaded data from the web, when you exit the program, your database will not "
             "automatically be uploaded to the website.\n\nIf you wish to upload your database onto the website, you "
@@ -89,6 +90,14 @@ bool RestoreDownloadedFiles() {
   return run.Begin() && RestoreActiveData(folder, true, !DBAccess.HasNoAccess(), nullptr, false) &&
          RestoreArchives(folder, nullptr) && RestoreActivePhotos(folder, nullptr) &&
          RestoreArchivePhotos(folder, nullptr) && run.Commit([] { return DBAccess.Read(); });
+}
+
+// Without the question when nothing follows it.
+CString UploadFailure(const CString& name, bool retry) {
+  CString text;
+  text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.%s",
+              name.GetString(), retry ? "\n\nTry again?" : "");
+  return text;
 }
 
 bool TryUploadAtExit(CSembrix& sembrix) {
@@ -259,8 +268,18 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
     Error("Sembrix upload terminated", "Error");
     return false;
   }
-  for (const char* name : {kData, kArchive, kDataPhoto, kArchivePhoto})
-    if (!UploadSembrixFile(sembrix, atExit, name)) return false;
+  // The whole set goes up beside the shared copy first and replaces it only
+  // when every file arrived: a failure leaves the earlier set whole.
+  std::vector<CString> set;
+  for (const char* name : {kData, kArchive, kDataPhoto, kArchivePhoto}) {
+    if (!FileExists(JoinPath(folder, name))) continue;
+    set.emplace_back(name);
+    if (!UploadSembrixFile(sembrix, atExit, name)) {
+      sembrix.DiscardSent(set);
+      return false;
+    }
+  }
+  if (!sembrix.PutInPlace(set)) return false;
   // Archives deleted here must not come back with the next download.
   if (!FileExists(JoinPath(folder, kArchive))) sembrix.Delete(kArchive, "", false);
   if (!atExit) return true;
@@ -272,16 +291,14 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
 }
 
 bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name) {
-  CString text;
-  text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.\n\nTry "
-              "again?",
-              name.GetString());
-  while (!sembrix.Upload(name, "")) {
+  while (!sembrix.Send(name, "")) {
+    // The client has asked already; a connection it gave up cannot send.
+    if (!sembrix.Connected()) return false;
     if (!atExit) {
-      Error(text, "Sembrix Data Upload");
+      Error(UploadFailure(name, false), "Sembrix Data Upload");
       return false;
     }
-    if (!YesNo(text, "Sembrix Data Upload", true)) return false;
+    if (!YesNo(UploadFailure(name, true), "Sembrix Data Upload", true)) return false;
   }
   return true;
 }

@@ -13,6 +13,7 @@
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/services/sembrix.h"
+#include "program/administration/data_encryption_password_dlg.h"
 #include "program/communication/sembrix_session.h"
 #include "program/frame/frame_ids.h"
 #include "program/frame/startup.h"
@@ -97,6 +98,7 @@ BEGIN_MESSAGE_MAP(CSembrixSettingsDlg, CDialog)
   ON_BN_CLICKED(IDC_DELETE, OnDeleteDatabase)
   ON_BN_CLICKED(IDC_INITIALIZE, OnInitializeDatabase)
   ON_BN_CLICKED(IDC_UNLOCK, OnUnlockDatabase)
+  ON_BN_CLICKED(IDC_ENCRYPTION_PASSWORD, OnEncryptionPassword)
   ON_BN_CLICKED(16000, OnHelp)
 END_MESSAGE_MAP()
 
@@ -166,7 +168,8 @@ void CSembrixSettingsDlg::UpdateControls() {
   const bool active = IsDlgButtonChecked(IDC_ACTIVATE) != 0;
   for (int id : {IDC_SERVER, IDC_PORT, IDC_USER, IDC_PASSWORD, IDC_PATH, IDC_PASSIVE, IDC_VIEW_LOG})
     GetDlgItem(id)->EnableWindow(active);
-  const bool manage = active && !DBAccess.HasNoAccess();
+  // Their own texts reserve them for the database administrator.
+  const bool manage = active && DBAccess.IsAdministrator();
   for (int id : {IDC_INITIALIZE, IDC_UNLOCK, IDC_DELETE}) GetDlgItem(id)->EnableWindow(manage);
 }
 
@@ -199,6 +202,15 @@ void CSembrixSettingsDlg::OnServerKillFocus() {
 }
 
 bool CSembrixSettingsDlg::ValidateSettings() {
+  // Stored scrambled: a character the scrambling cannot give back would
+  // store a password that no longer logs on, active or not.
+  if (!CanScramble(CString(m_Password).Trim(" "))) {
+    Message("The FTP password may hold only letters, digits, blanks and the characters / - & #.\n\nPlease "
+            "choose a password without other characters for this FTP account.",
+            "FTP Password");
+    if (m_Active) GotoDlgCtrl(GetDlgItem(IDC_PASSWORD));
+    return false;
+  }
   if (!m_Active) return true;
   if (CString(m_Server).Trim(" ").IsEmpty()) {
     MissingField("FTP Server", false);
@@ -385,7 +397,12 @@ void CSembrixSettingsDlg::OnViewLog() {
 }
 
 void CSembrixSettingsDlg::OnInitializeDatabase() {
-  if (!UpdateData(TRUE)) return;
+  if (!DBAccess.IsAdministrator() || !UpdateData(TRUE)) return;
+  // A gap is told before the questions, not after them.
+  if (!ValidateSettings()) {
+    Preferences.SembrixActive = 0;
+    return;
+  }
   if (!IsSembrixServiceHost(SembrixServerSetting(m_Server)) &&
       !YesNo("Sembrix comes with an FTP site provided by Quorvane Software.\n\nYou are not required to use the FTP "
              "site on our server but if you choose to use a different server, user support will be limited.\n\nThe "
@@ -397,10 +414,6 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
              "being set up on the FTP site.\n\nDo you wish to continue?",
              "Initialize Sembrix Database", false))
     return;
-  if (!ValidateSettings()) {
-    Preferences.SembrixActive = 0;
-    return;
-  }
   StoreSettings();
   CSembrix sembrix(this, "Initialize Database");
   if (!LogonSembrix(sembrix, true)) {
@@ -408,7 +421,7 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
     return;
   }
   static const std::pair<const char*, const char*> existing[] = {
-      {"QV4Data.bak", "Quorvane files are aready located"},
+      {"QV4Data.bak", "Quorvane files are already located"},
       {"QV05Data.bak", "A copy of the old Quorvane 2005 database is still"},
       {"QVWebData.bak", "A copy of the old Quorvane Kestrane database is still"}};
   for (const auto& [name, found] : existing) {
@@ -442,7 +455,7 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
 }
 
 void CSembrixSettingsDlg::OnUnlockDatabase() {
-  if (!UpdateData(TRUE)) return;
+  if (!DBAccess.IsAdministrator() || !UpdateData(TRUE)) return;
   if (!YesNo("Unlocking the database should only be performed by the database administrator. It is an emergency "
              "procedure generally used in the event of a system crash or if a system gets logged off of the Internet "
              "while the Sembrix database is open. If someone is actually using the files at this time, unlocking "
@@ -454,6 +467,8 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
     Preferences.SembrixActive = 0;
     return;
   }
+  // Also what a take that broke off left behind.
+  sembrix.ClearLockGuard();
   const bool unlocked = sembrix.UnlockFiles("", "", "");
   LogOff(sembrix);
   if (!unlocked) {
@@ -468,7 +483,7 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
 }
 
 void CSembrixSettingsDlg::OnDeleteDatabase() {
-  if (!UpdateData(TRUE) || !ValidateSettings()) return;
+  if (!DBAccess.IsAdministrator() || !UpdateData(TRUE) || !ValidateSettings()) return;
   StoreSettings();
   CSembrix sembrix(this, "Delete Sembrix Database");
   if (!LogonSembrix(sembrix, true)) {
@@ -484,11 +499,14 @@ void CSembrixSettingsDlg::OnDeleteDatabase() {
   }
   RemoveSembrixFiles(sembrix, "QV4");
   RemoveOldSembrixFiles(sembrix);
+  sembrix.ClearLockGuard();
   LogOff(sembrix);
   Message("Files successfully removed.", "Info");
   Preferences.SembrixActive = 0;
   SembrixDownloaded = false;
 }
+
+void CSembrixSettingsDlg::OnEncryptionPassword() { CDataEncryptionPasswordDlg(this).DoModal(); }
 
 void CSembrixSettingsDlg::OnHelp() { ViewHelp("03.16"); }
 

@@ -68,7 +68,7 @@ void CPreferences::Reset() {
   CopyText(SembrixServer, BuiltinSetting("SembrixServer"));
   CopyText(SembrixPath, "/");
   SembrixPort = 21;
-  SembrixPassive = 1;
+  SembrixPassive = 0;
   SembrixDownloadPhotos = 2;
   SembrixUploadPhotos = 2;
   SembrixDistrictUpload = 1;

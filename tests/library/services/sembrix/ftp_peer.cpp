@@ -48,6 +48,7 @@ bool CFtpPeer::Start(const PeerOptions& options) {
     arguments.insert(arguments.end(), {"--cert", std::string(TestAuthority().certificate), "--key",
                                        std::string(TestAuthority().key)});
   for (const std::string& refused : options.refused) arguments.insert(arguments.end(), {"--refuse", refused});
+  for (const std::string& fatal : options.fatal) arguments.insert(arguments.end(), {"--die", fatal});
   return m_peer.Start(arguments, nullptr, JoinPath(folder, "server.log"));
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # The online-service tests' FTP peer: Debian's pyftpdlib on 127.0.0.1, clear
 # or with explicit TLS (AUTH TLS, protected data), one user whose home is the
-# given root. The n-th STOR or RNTO can be refused on request; every command
-# received goes to the command log, one a line.
+# given root. The n-th STOR or RNTO can be refused on request, or end the
+# server as a crash would; every command received goes to the command log,
+# one a line.
 import argparse
+import os
 import sys
 
 from OpenSSL import SSL
@@ -23,15 +25,22 @@ def main():
     parser.add_argument("--key")
     parser.add_argument("--refuse", action="append", default=[],
                         help="COMMAND:n refuses the n-th such command")
+    parser.add_argument("--die", action="append", default=[],
+                        help="COMMAND:n ends the server at the n-th such command")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
     base = TLS_FTPHandler if args.cert else FTPHandler
-    refused = {}
-    for item in args.refuse:
-        command, n = item.split(":")
-        refused.setdefault(command.upper(), set()).add(int(n))
+    def table(items):
+        chosen = {}
+        for item in items:
+            command, n = item.split(":")
+            chosen.setdefault(command.upper(), set()).add(int(n))
+        return chosen
+
+    refused = table(args.refuse)
+    fatal = table(args.die)
     counts = {}
     log = open(args.commands, "a", buffering=1)
 
@@ -39,6 +48,8 @@ def main():
         def pre_process_command(self, line, cmd, arg):
             log.write(line + "\n")
             counts[cmd] = counts.get(cmd, 0) + 1
+            if counts[cmd] in fatal.get(cmd, ()):
+                os._exit(0)
             if counts[cmd] in refused.get(cmd, ()):
                 self.respond("550 Refused by the test.")
                 return

@@ -258,13 +258,13 @@ TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIs
       // The first rename puts the old copy aside (RNTO 1), the second the new one in place.
       {"final rename refused once", {"RNTO:2"}, {}, true, {}, 1, kept, "new"},
       {"final rename refused twice, Yes", {"RNTO:2", "RNTO:3"}, {IDYES}, true, {rename}, 1, kept, "new"},
-      {"final rename refused twice, No: the old copy goes back",
+      {"final rename refused twice, No: the old copy goes back, the new one goes",
        {"RNTO:2", "RNTO:3"},
        {IDNO, IDOK},
        false,
        {rename, kPassiveAdvice},
        1,
-       {"data.bin", "data.bin.new"},
+       kept,
        "old"},
   };
   for (const UploadCase& c : cases) {

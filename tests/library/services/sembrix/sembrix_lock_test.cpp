@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/services/sembrix.h"
@@ -145,6 +149,91 @@ TEST_F(SembrixLock, TheLogKeepsTheTwentyNewestHolders) {
   expected.pop_back();
   expected.insert(expected.begin(), {kPat, "03/14/26", "09:30a"});
   EXPECT_EQ(OnServer(), Record(1, kPat, kPatEmail, kPatPhone, "03/14/26", "09:30a", expected));
+}
+
+// A client that lets another installation step in between its first look at
+// the record and its take.
+class CInterleavedSembrix : public CSembrix {
+public:
+  using CSembrix::CSembrix;
+  std::function<void()> between;
+
+protected:
+  void BeforeTakingLock() override {
+    if (between) std::exchange(between, nullptr)();
+  }
+};
+
+struct InterleaveCase {
+  const char* name;
+  bool leeTakesBetween;    // Lee's whole take between Pat's look and Pat's take
+  bool guardLeft;          // the folder of a take that broke off is on the server
+  bool patHolds;
+  const char* told;        // what Pat is told, from its start
+};
+
+TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) {
+  const InterleaveCase cases[] = {
+      {"Lee's take between Pat's look and take", true, false, false,
+       "The data files are currently in use by another person and cannot be updated.\n\nLocked By:  Lee Scouter"},
+      // Somebody's take broke off: Pat waits for it, then hears of it; Unlock
+      // Database clears it (below).
+      {"a take broke off", false, true, false, "Another leader is taking the Sembrix database at this moment."},
+      {"nobody in between", false, false, true, nullptr},
+  };
+  for (const InterleaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearMessageBoxes();
+    std::filesystem::remove(JoinPath(peer.Root(), "status.zel").GetString());
+    if (c.guardLeft) {
+      ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock"), 0700), 0);
+    }
+    CInterleavedSembrix first(nullptr, "Leader Pat");
+    ASSERT_TRUE(LogOn(first));
+    bool leeTook = false;
+    if (c.leeTakesBetween) first.between = [&] { leeTook = lee.LockFiles(kLee, kLeeEmail, kLeePhone); };
+    if (c.told) QueueMessageBoxAnswer(IDOK);
+    EXPECT_EQ(first.LockFiles(kPat, kPatEmail, kPatPhone), c.patHolds);
+    EXPECT_EQ(leeTook, c.leeTakesBetween);
+    const std::string record = OnServer();
+    if (c.patHolds || c.leeTakesBetween) {
+      ASSERT_EQ(record.size(), 2500u);
+      EXPECT_EQ(record[0], 1);
+      EXPECT_EQ(std::string(record.c_str() + 1), c.patHolds ? kPat : kLee) << "one holder";
+    } else {
+      EXPECT_TRUE(record.empty()) << "nothing written";
+    }
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(boxes[0].first.rfind(c.told, 0), 0u) << boxes[0].first;
+      EXPECT_EQ(boxes[0].second, "Info");
+    }
+    if (c.guardLeft) {
+      EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel.lock"}) << "another's guard stays";
+      first.ClearLockGuard();
+      EXPECT_TRUE(first.LockFiles(kPat, kPatEmail, kPatPhone));
+    }
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"}) << "no guard left behind";
+    first.Logoff(false);
+    ASSERT_TRUE(lee.UnlockFiles(kLee, kLeeEmail, kLeePhone));
+  }
+}
+
+// The record keeps 49 characters of an address; its owner is still himself.
+TEST_F(SembrixLock, ALongAddressDoesNotLockOutItsOwner) {
+  const std::string address = "committee.chair.and.advancement.coordinator@troop42.example.org";
+  ASSERT_GT(address.size(), 59u);
+  const CString stored = CString(address.c_str()).Left(59);  // what the settings field keeps
+  ASSERT_TRUE(lee.LockFiles(kLee, stored, kLeePhone));
+  EXPECT_EQ(std::string(OnServer().c_str() + 41), address.substr(0, 49));
+  EXPECT_FALSE(lee.Locked(kLee, stored, kLeePhone, false, true));
+  EXPECT_FALSE(lee.Locked(kLee, stored, kLeePhone, true, false)) << "no dialog at exit either";
+  EXPECT_TRUE(lee.LockFiles(kLee, stored, kLeePhone)) << "taken again after a start without upload";
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(pat.Locked(kPat, kPatEmail, kPatPhone, false, true));
+  EXPECT_TRUE(lee.Locked(kLee, address.substr(0, 48).c_str(), "", false, false)) << "a shorter address is another";
+  EXPECT_EQ(MessageBoxPairs().size(), 1u);
 }
 
 struct ExitCase {

@@ -52,11 +52,11 @@ protected:
     SembrixDownloaded = false;
     ClearMessageBoxes();
   }
+  // The boxes stay for the check after the test: one nobody expected fails it.
   void TearDown() override {
     ClearTestClock();
     SembrixDownloaded = false;
     SetSembrixCertificateFile("");
-    ClearMessageBoxes();
   }
 
   static CString Stored(const char* password) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "library/services/sembrix_dialogs.h"
 #include "platform/files.h"
@@ -180,6 +182,123 @@ TEST_F(SembrixSession, LeavingTheDatabaseLockedAtExitUploadsNothing) {
   EXPECT_EQ(peer.Count("STOR"), 1) << "only the lock itself";
   EXPECT_EQ(ServerStatus().Locked, 1);
   EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
+}
+
+// The address is longer than the lock record keeps: its owner keeps his own
+// lock over a close that leaves it and a start that downloads again.
+TEST_F(SembrixSession, ALeaderWithALongAddressIsNotLockedOutByHisOwnLock) {
+  const char address[] = "committee.chair.and.advancement.coordinator@troop42.example.org";
+  ASSERT_EQ(std::strlen(address), 63u);
+  CopyText(Preferences.SembrixContactEmail, address);
+  PutSharedCopy();
+  ASSERT_TRUE(StartSembrixSession(false));
+  ASSERT_TRUE(SembrixDownloaded);
+  ASSERT_EQ(ServerStatus().Locked, 1);
+
+  Preferences.SembrixExitMode = 1;
+  ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) {
+    prompt.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
+    prompt.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  ASSERT_TRUE(EndSembrixSession());
+
+  QueueMessageBoxAnswer(IDNO);   // not the local files:
+  QueueMessageBoxAnswer(IDYES);  // download them again
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_TRUE(SembrixDownloaded) << "his own lock, taken again";
+  EXPECT_STREQ(ServerStatus().Name, kPat);
+
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(LockAs(kLee, kLeeEmail, kLeePhone)) << "another leader is kept out";
+
+  Preferences.SembrixExitMode = 0;
+  ASSERT_TRUE(EndSembrixSession()) << "no 'in use by another person' dialog for his own lock";
+  EXPECT_EQ(ServerStatus().Locked, 0);
+  std::vector<std::string> captions;
+  for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Info", "Quorvane Sembrix", "Overwrite Existing Files", "Info"}));
+  EXPECT_EQ(MessageBoxPairs()[3].first.rfind("The data files are currently in use by another person and cannot be "
+                                             "updated.\n\nLocked By:  Pat Leader",
+                                             0),
+            0u)
+      << "Lee is told who holds it";
+}
+
+struct FailedUploadCase {
+  const char* name;
+  std::vector<std::string> refused, fatal;
+  std::vector<int> answers;
+  std::vector<std::string> told;  // the start of each box, in order
+  std::vector<std::string> files;
+};
+
+// At exit the second file of the set fails: the set on the server stays the
+// earlier one, byte for byte, and the copies sent for nothing go.
+TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
+  const std::string notUploaded =
+      "Data entries you have made have been saved to your local hard drive but have not been uploaded to the FTP "
+      "site.";
+  const std::string passive = "Depending on your particular machine/firewall settings";
+  const std::vector<std::string> set = {"QV4Archive.bak", "QV4Data.bak", "status.zel"};
+  // Before the exit the lock itself is stored once (STOR 1, RNTO 1); at exit
+  // QV4Data.bak.new is STOR 2, QV4Archive.bak.new STOR 3, and the renames put
+  // QV4Data.bak aside (RNTO 2) and in place (3), then QV4Archive.bak (4, 5).
+  // A refused store is the client's own test.
+  const FailedUploadCase cases[] = {
+      {"its rename refused twice",
+       {"RNTO:5", "RNTO:6"},
+       {},
+       {IDNO, IDOK, IDOK},
+       {"Unable to rename: QV4Archive.bak.new\n\nTry again?", passive, notUploaded},
+       set},
+      // The server ends in the middle: what it already has stays beside the set.
+      {"the server ends at its store",
+       {},
+       {"STOR:3"},
+       {IDNO, IDNO, IDOK},
+       {"The FTP site stopped answering while uploading QV4Archive.bak.\n\nUnable to locate FTP site.\n\nYour site "
+        "could be down",
+        "Would you like to view the Sembrix Troubleshooting Guide", notUploaded},
+       {"QV4Archive.bak", "QV4Data.bak", "QV4Data.bak.new", "status.zel"}},
+  };
+  AddArchive(2);
+  ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
+  for (const FailedUploadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ftptest::CFtpPeer server;
+    options.refused = c.refused;
+    options.fatal = c.fatal;
+    ASSERT_TRUE(server.Start(options));
+    Preferences.SembrixPort = server.Port();
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) {
+      ASSERT_TRUE(CopyFileTo(JoinPath(target, name), JoinPath(server.Root(), name)));
+    }
+    {
+      CSembrix other(nullptr, "This leader");
+      ASSERT_TRUE(other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1,
+                              "", false));
+      ASSERT_TRUE(other.LockFiles(kPat, kPatEmail, kPatPhone));
+      other.Logoff(false);
+    }
+    std::map<std::string, std::string> before;
+    for (const std::string& name : set) before[name] = ReadBytes(JoinPath(server.Root(), name.c_str()));
+    SembrixDownloaded = true;
+    Preferences.SembrixNotUploaded = 1;
+    ClearMessageBoxes();
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+
+    ASSERT_TRUE(EndSembrixSession());
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), c.told.size());
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].first.rfind(c.told[i], 0), 0u) << boxes[i].first;
+    EXPECT_EQ(server.Files(), c.files);
+    for (const std::string& name : set)
+      EXPECT_EQ(ReadBytes(JoinPath(server.Root(), name.c_str())), before[name]) << name << " as it was";
+    EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
+    EXPECT_EQ(Preferences.SembrixNotUploaded, 1) << "the next start asks about the local files";
+  }
 }
 
 // Photos go up and come down only when the leader says so.

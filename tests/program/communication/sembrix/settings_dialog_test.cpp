@@ -1,6 +1,9 @@
 // "Quorvane Sembrix": what the boxes store, and the shared copy's management
 // against the FTP peer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "library/foundation/success_dlg.h"
 #include "platform/headless.h"
@@ -84,9 +87,10 @@ TEST_F(SembrixSettings, AnotherServerEmptiesTheAccountAndThePasswordStaysMasked)
     EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), "");
     EXPECT_EQ(PasswordChar(user), '*') << "the service's own host too";
     user.Type(Dlg::IDC_USER, "troop42");
+    user.AnswerNextBox(IDOK);
     user.Click(IDOK);  // no password
-    user.Escape();
-    user.AnswerNextBox(IDNO);  // not saved: the file's settings again
+    user.AnswerNextBox(IDNO);
+    user.Escape();  // not saved: the file's settings again
   });
   EXPECT_EQ(MessageBoxLines(),
             (std::vector<std::string>{"Info: FTP Password required", "Data Changed: Save changes?"}));
@@ -118,7 +122,125 @@ TEST_F(SembrixSettings, InitializeUploadsTheDatabaseTakesTheLockAndRefusesASecon
   });
   EXPECT_EQ(peer.Count("STOR"), stores);
   ASSERT_EQ(MessageBoxPairs().size(), 3u);
-  EXPECT_EQ(MessageBoxPairs()[2].first.rfind("Quorvane files are aready located on the Sembrix FTP site.", 0), 0u);
+  EXPECT_EQ(MessageBoxPairs()[2].first.rfind("Quorvane files are already located on the Sembrix FTP site.", 0), 0u);
+}
+
+struct GuardCase {
+  const char* name;
+  std::function<void()> before;          // the state the dialog opens on
+  std::function<void(CHeadlessUser&)> script;
+  std::vector<std::string> boxes;         // "caption: text" told, in order
+  std::function<void()> after;            // what must hold then
+};
+
+// Who may do what, what is stored, what opens from where.
+TEST_F(SembrixSettings, PasswordsRightsAndDefaultsAreGuarded) {
+  const char* const managers[] = {"Initialize", "Unlock", "Delete"};
+  const UINT managerIds[] = {Dlg::IDC_INITIALIZE, Dlg::IDC_UNLOCK, Dlg::IDC_DELETE};
+  const auto managing = [&](CHeadlessUser& user, bool enabled) {
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(user.IsEnabled(managerIds[i]), enabled) << managers[i];
+    EXPECT_TRUE(user.IsEnabled(Dlg::IDC_VIEW_LOG));
+  };
+  const std::string refused =
+      "FTP Password: The FTP password may hold only letters, digits, blanks and the characters / - & #.\n\nPlease "
+      "choose a password without other characters for this FTP account.";
+  const GuardCase cases[] = {
+      {"a password the scrambling cannot keep is refused, active or not",
+       [] {},
+       [](CHeadlessUser& user) {
+         user.Type(Dlg::IDC_PASSWORD, "Trail_Mix!");
+         user.AnswerNextBox(IDOK);
+         user.Click(IDOK);
+         EXPECT_EQ(user.FocusId(), static_cast<UINT>(Dlg::IDC_PASSWORD));
+         user.Click(Dlg::IDC_ACTIVATE);
+         user.AnswerNextBox(IDOK);
+         user.Click(IDOK);
+         user.AnswerNextBox(IDNO);
+         user.Escape();
+       },
+       {refused, refused, "Data Changed: Save changes?"},
+       [this] { EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("Trail-Mix")); }},
+      {"every character of the alphabet is kept",
+       [] {},
+       [](CHeadlessUser& user) {
+         user.Type(Dlg::IDC_PASSWORD, "Az09/-&# x");
+         user.Click(IDOK);
+       },
+       {},
+       [this] { EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("Az09/-&# x")); }},
+      // A profile with rights in an area is not the administrator.
+      {"a profile may not initialize, unlock or delete",
+       [] {
+         DBAccess.SetPassword(1, "Patrol");
+         DBAccess.Rights[ACCESS_SCOUTS - 1][1] = 1;
+         Preferences.SetDataAccessPassword("Patrol");
+       },
+       [&](CHeadlessUser& user) {
+         managing(user, false);
+         user.Escape();
+       },
+       {},
+       [] { Preferences.SetDataAccessPassword("Chief"); }},
+      {"the administrator may",
+       [] {},
+       [&](CHeadlessUser& user) {
+         managing(user, true);
+         user.Click(Dlg::IDC_ACTIVATE);
+         for (UINT id : managerIds) EXPECT_FALSE(user.IsEnabled(id)) << "not with the service off";
+         user.Click(Dlg::IDC_ACTIVATE);
+         user.AnswerNextBox(IDNO);
+         user.Escape();
+       },
+       {"Data Changed: Save changes?"},
+       [] {}},
+      {"Initialize names a missing field before its questions",
+       [] { CopyText(Preferences.SembrixContactName, ""); },
+       [](CHeadlessUser& user) {
+         user.AnswerNextBox(IDOK);
+         user.Click(Dlg::IDC_INITIALIZE);
+         EXPECT_EQ(user.FocusId(), static_cast<UINT>(Dlg::IDC_NAME));
+         user.Escape();
+       },
+       {"Info: Contact Name required"},
+       [this] {
+         EXPECT_EQ(peer.Count("USER"), 0) << "no connection";
+         CopyText(Preferences.SembrixContactName, kPat);
+       }},
+      {"button 1607 opens the Data Encryption Password dialog",
+       [] {},
+       [](CHeadlessUser& user) {
+         ExpectDialog(3376, [](CHeadlessUser& password) {
+           EXPECT_EQ(password.Caption(), "Data Encryption Password");
+           password.Type(2202, "Hike 2008");
+           password.Click(IDOK);
+         });
+         user.Click(Dlg::IDC_ENCRYPTION_PASSWORD);
+         EXPECT_TRUE(user.IsEnabled(Dlg::IDC_ENCRYPTION_PASSWORD));
+         user.Escape();
+       },
+       {},
+       [this] {
+         EXPECT_EQ(Preferences.EncryptionPasswordText(), "Hike 2008");
+         EXPECT_EQ(Stored().EncryptionPasswordText(), "Hike 2008") << "written by that dialog";
+       }},
+      {"a new preferences record has passive mode off",
+       [] { Preferences.Reset(); },
+       [](CHeadlessUser& user) {
+         EXPECT_EQ(user.Checked(Dlg::IDC_PASSIVE), 0);
+         user.Escape();
+       },
+       {},
+       [] { EXPECT_EQ(Preferences.SembrixPassive, 0); }},
+  };
+  ASSERT_TRUE(Preferences.Write(program));
+  for (const GuardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearMessageBoxes();
+    c.before();
+    Run(c.script);
+    EXPECT_EQ(MessageBoxLines(), c.boxes);
+    c.after();
+  }
 }
 
 TEST_F(SembrixSettings, ANewContactNameIsWrittenIntoTheLockThisLeaderHolds) {
@@ -155,8 +277,8 @@ TEST_F(SembrixSettings, TheLogShowsWhoHeldTheDatabase) {
   Run([](CHeadlessUser& user) {
     user.Click(Dlg::IDC_ACTIVATE);
     user.Click(Dlg::IDC_VIEW_LOG);
-    user.Escape();
     user.AnswerNextBox(IDNO);
+    user.Escape();
   });
   ASSERT_GE(MessageBoxPairs().size(), 1u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Sembrix Log");
@@ -166,12 +288,15 @@ TEST_F(SembrixSettings, TheLogShowsWhoHeldTheDatabase) {
 
 TEST_F(SembrixSettings, UnlockReleasesAForeignLockAndOffersTheDownload) {
   ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+  // What a take that broke off leaves goes too.
+  ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock"), 0700), 0);
   for (int answer : {IDYES, IDOK, IDCANCEL}) QueueMessageBoxAnswer(answer);
   Run([](CHeadlessUser& user) {
     user.Click(Dlg::IDC_UNLOCK);
     user.Escape();
   });
   EXPECT_EQ(ServerStatus().Locked, 0);
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
   std::vector<std::string> captions;
   for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
   EXPECT_EQ(captions, (std::vector<std::string>{"Unlock Sembrix Database", "Info", "Sembrix Database"}));
@@ -277,8 +402,8 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
     user.Type(Dlg::IDC_PASSWORD, "Trail-Mix");
     ExpectReportViewer([&] { serviceHost = Body(DumpPageFile(Report.FilePath)); });
     user.Click(Dlg::IDC_PRINT);
-    user.Escape();
     user.AnswerNextBox(IDNO);
+    user.Escape();
   });
   EXPECT_EQ(masked, SettingsPage("localhost", "*********"));
   EXPECT_EQ(serviceHost, SettingsPage("ftp.sembrix.com", "*********"));

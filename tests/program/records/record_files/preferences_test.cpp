@@ -62,7 +62,8 @@ RecordImage GoldenDefaults() {
   image.Text(1049, password);
   image.Int(1096, 1).Int(1100, 0x00406020);
   image.Int(1124, 1).Text(1856, "25");
-  image.Text(2112, "ftp.sembrix.com").Text(2212, "/").Int(2472, 21).Int(2476, 1);
+  // Passive mode (2476) is off in a new record.
+  image.Text(2112, "ftp.sembrix.com").Text(2212, "/").Int(2472, 21);
   Ints(image, 2612, {2, 2, 1});
   image.Int(3624, 1).Int(3628, 30).Text(3636, "\\Program Files\\QV-Hikora");
   image.Int(4192, -3);
