@@ -6,6 +6,7 @@
 
 #include "library/foundation/backup_container.h"
 #include "library/foundation/data_file.h"
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/statistics.h"
@@ -213,8 +214,10 @@ void FillScout(SCOUT_DATA_TRANSFER& t) {
 }
 
 // The scout's records as the transfer needs them; a scout without a family
-// record has an empty one.
+// record has an empty one. The advancement rules store the rank dates they
+// derive on reading: here they stay in memory, the export writes no record.
 bool ReadScout(int slot) {
+  const CDataTransaction notSaved;
   if (!ScoutData.Read(slot)) return false;
   const int family = ScoutData.FamilyRecord;
   if (family >= 0 && family <= CatalogueEntry(DataFileId::ParentData).LastRecord) {

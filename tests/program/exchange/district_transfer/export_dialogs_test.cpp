@@ -123,13 +123,13 @@ TEST_F(ExportDialogs, AnLDSUnitsLevelChoosesItsNumberAndItsGroup) {
 
 TEST_F(ExportDialogs, TheCounselorExportAsksTheFolderAndACancelKeepsTheDialog) {
   AddCounselor(0, "Amy", "Able", true);
-  ExpectDialog(CExportDistrictCounselorsDlg::IDD, [](CHeadlessUser& user) {
+  ExpectDialog(CExportDistrictCounselorsDlg::IDD, [this](CHeadlessUser& user) {
     ExpectDialog(CGetPath::IDD, [](CHeadlessUser& path) { path.Click(IDCANCEL); });
     user.Click(IDOK);
     EXPECT_FALSE(user.Ended());
+    ExpectFolderAndSuccess("Select location to create counselor export.");
     user.Click(IDOK);
   });
-  ExpectFolderAndSuccess("Select location to create counselor export.");
   ExportDistrictCounselors();
   EXPECT_TRUE(std::filesystem::exists(JoinPath(target, "Troop 123 MBC Transfer.xfr").GetString()));
 }

@@ -46,6 +46,19 @@ std::map<std::string, std::string> FolderBytes(const CString& folder) {
   return files;
 }
 
+// The names of the files that differ between two snapshots.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : after) {
+    const auto old = before.find(name);
+    if (old == before.end() || old->second != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : before)
+    if (!after.count(name)) names.push_back(name);
+  return names;
+}
+
 const CAdvancementDefinitions& Defs() { return AdvancementDefinitions; }
 
 class DistrictPackages : public DistrictTransferTest {};
@@ -127,7 +140,7 @@ TEST_F(DistrictPackages, AScoutCarriesHisFamilyAdvancementAndPositionsAtHisIndex
   const auto before = FolderBytes(active);
 
   ASSERT_TRUE(WriteDistrictTransfer(kTroop, "123", "20251206", target, ""));
-  EXPECT_EQ(FolderBytes(active), before);
+  EXPECT_EQ(Changed(before, FolderBytes(active)), std::vector<std::string>{});
   EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
   const auto files = UnpackUnit();
   ASSERT_EQ(files.size(), 3u);

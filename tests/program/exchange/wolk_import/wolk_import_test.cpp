@@ -82,6 +82,8 @@ class WOLKImportTest : public LinksTest {
                   {"Dot", "Dunn", {"123", "123", ""}, 1, 1}};
   }
 
+  // The table of damaged files builds on these.
+ public:
   // MBCIndex.dt1 listing the counselors by position.
   RecordImage Index() const {
     RecordImage index(kIndexBytes);
@@ -111,6 +113,7 @@ class WOLKImportTest : public LinksTest {
     ASSERT_TRUE(CompressFileToZIP(container, source, "MBCData.dt1", false, header));
   }
 
+ protected:
   // Runs the dialog: the location, the two options, OK; then the boxes the
   // script queued were answered.
   INT_PTR Import(bool replace, bool willing, const std::function<void(CHeadlessUser&)>& more = {},
@@ -123,6 +126,8 @@ class WOLKImportTest : public LinksTest {
       if (!replace) user.Click(CImportWOLKCounselorsDlg::IDC_REPLACE);
       if (willing) user.Click(CImportWOLKCounselorsDlg::IDC_WILLING);
       for (int answer : answers) user.AnswerNextBox(answer);
+      if (success_) ExpectDialog(kSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
+      success_ = false;
       user.Click(IDOK);
       if (more) more(user);
       if (!user.Ended()) user.Click(IDCANCEL);
@@ -130,9 +135,9 @@ class WOLKImportTest : public LinksTest {
     CImportWOLKCounselorsDlg dialog(nullptr);
     return dialog.DoModal();
   }
-  static void ExpectSuccess() {
-    ExpectDialog(kSuccessBox, [](CHeadlessUser& user) { user.Click(IDOK); });
-  }
+  // The next import ends with the success box.
+  void ExpectSuccess() { success_ = true; }
+  bool success_ = false;
 
   std::vector<std::string> Names() {
     std::vector<std::string> names;
@@ -150,6 +155,8 @@ class WOLKImportTest : public LinksTest {
 
   static inline int serial = 0;
   CString source, location;
+
+ public:
   std::vector<DISTRICT_COUNSELOR> counselors;
 };
 
@@ -288,21 +295,21 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
     std::vector<int> answers;
   };
   const CASE cases[] = {
-      {"count 501", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, 501), t.Records()); }, {}},
-      {"count below 0", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, -1), t.Records()); }, {}},
-      {"slot 600", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 600), t.Records()); }, {}},
-      {"a slot listed twice", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 3), t.Records()); }, {}},
-      {"short record file", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(3)); }, {}},
+      {"count 501", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, 501), t.Records()); }, {}, {}},
+      {"count below 0", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, -1), t.Records()); }, {}, {}},
+      {"slot 600", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 600), t.Records()); }, {}, {}},
+      {"a slot listed twice", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 3), t.Records()); }, {}, {}},
+      {"short record file", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(3)); }, {}, {}},
       {"short index", [](WOLKImportTest& t) {
          RecordImage index = t.Index();
          index.bytes().resize(kIndexBytes - 1);
          t.Pack(index, t.Records());
-       }, {}},
+       }, {}, {}},
       {"a listed counselor without a name", [](WOLKImportTest& t) {
          t.counselors[2].first = "";
          t.counselors[2].last = "";
          t.Pack(t.Index(), t.Records());
-       }, {}},
+       }, {}, {}},
       {"wrong header", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(), "Orvella"); },
        {"File Version"}, {IDNO}},
   };
