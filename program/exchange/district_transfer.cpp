@@ -92,6 +92,19 @@ void PutTerminated(char (&slot)[S], const char (&field)[F]) {
   Put(slot, S - 1, field, F);
 }
 
+// The Order of the Arrow block, the same fields in both member files.
+template <class Transfer>
+void PutOrderOfTheArrow(Transfer& t, const OA_RECORD& oa) {
+  Put(t.OAElection, oa.ElectionDate);
+  Put(t.OACallOut, oa.CallOutDate);
+  Put(t.OAOrdeal, oa.OrdealDate);
+  Put(t.OABrotherhood, oa.BrotherhoodDate);
+  Put(t.OAVigil, oa.VigilDate);
+  PutTerminated(t.OAVigilName, oa.VigilName);
+  Put(t.OAPosition, oa.Position);
+  Put(t.OARemarks, oa.Remarks);
+}
+
 void PutName(TRANSFER_NAME& to, const FULL_NAME& from, bool nickname) {
   Put(to.Title, from.Title);
   Put(to.First, from.First);
@@ -196,14 +209,7 @@ void FillScout(SCOUT_DATA_TRANSFER& t) {
     Put(t.HistoryFrom[i], ScoutData.HistoryFrom[i]);
     Put(t.HistoryTo[i], ScoutData.HistoryTo[i]);
   }
-  Put(t.OAElection, ScoutOA.ElectionDate);
-  Put(t.OACallOut, ScoutOA.CallOutDate);
-  Put(t.OAOrdeal, ScoutOA.OrdealDate);
-  Put(t.OABrotherhood, ScoutOA.BrotherhoodDate);
-  Put(t.OAVigil, ScoutOA.VigilDate);
-  PutTerminated(t.OAVigilName, ScoutOA.VigilName);
-  Put(t.OAPosition, ScoutOA.Position);
-  Put(t.OARemarks, ScoutOA.Remarks);
+  PutOrderOfTheArrow(t, ScoutOA);
   for (int i = 0; i < 3; ++i) {
     t.Relation[i] = ScoutData.Relation[i];
     t.Guardian[i] = ScoutData.Guardian[i];
@@ -284,14 +290,7 @@ void FillAdult(ADULT_DATA_TRANSFER& t, int unitLevel) {
     PutTerminated(t.AwardName[i], AdultData.AwardName[i]);
     Put(t.AwardDate[i], AdultData.AwardDate[i]);
   }
-  Put(t.OAElection, AdultOA.ElectionDate);
-  Put(t.OACallOut, AdultOA.CallOutDate);
-  Put(t.OAOrdeal, AdultOA.OrdealDate);
-  Put(t.OABrotherhood, AdultOA.BrotherhoodDate);
-  Put(t.OAVigil, AdultOA.VigilDate);
-  PutTerminated(t.OAVigilName, AdultOA.VigilName);
-  Put(t.OAPosition, AdultOA.Position);
-  Put(t.OARemarks, AdultOA.Remarks);
+  PutOrderOfTheArrow(t, AdultOA);
   t.HasPosition = 1;
   const bool level = unitLevel >= 0 && unitLevel < static_cast<int>(std::size(AdultData.RecharterValue));
   t.Registered = level && AdultData.RecharterValue[unitLevel] != 0 ? 1 : 0;

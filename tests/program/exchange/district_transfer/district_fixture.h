@@ -74,9 +74,9 @@ class DistrictTransferTest : public ScoutSheetTest {
     ScoutSheetTest::TearDown();
   }
 
-  // Every per-member file of scouts (adults) long enough for slot.
-  void GrowScoutFiles(int slots) {
-    for (int n = kRecords; n < slots; ++n) {
+  // Every per-member file of scouts (adults) long enough for that many records.
+  void GrowScoutFiles(int records) {
+    for (int n = kRecords; n < records; ++n) {
       ScoutData.Reset();
       Advancement.Reset();
       Varsity.Reset();
@@ -86,8 +86,8 @@ class DistrictTransferTest : public ScoutSheetTest {
                   ScoutOA.Write(n));
     }
   }
-  void GrowAdultFiles(int slots) {
-    for (int n = kRecords; n < slots; ++n) {
+  void GrowAdultFiles(int records) {
+    for (int n = kRecords; n < records; ++n) {
       AdultData.Reset();
       AdultOA.Reset(true);
       ASSERT_TRUE(AdultData.Write(n) && AdultOA.Write(n));
