@@ -30,10 +30,12 @@ void ShiftWOLK(void* bytes, int length, int offset, int sign) {
   if (WOLKKey(key)) ShiftRecordBytes(bytes, length, offset, key, sign);
 }
 
+// An empty unit entry names no unit, so it matches no unit number, not even
+// an empty one.
 bool ServesUnit(const WOLK_MBC_DATA& record) {
   const CString unit = FieldText(UnitInfo.UnitNumber);
   for (const auto& number : record.Unit)
-    if (FieldText(number).CompareNoCase(unit) == 0) return true;
+    if (number[0] && FieldText(number).CompareNoCase(unit) == 0) return true;
   return false;
 }
 

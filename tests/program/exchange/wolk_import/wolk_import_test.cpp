@@ -234,6 +234,21 @@ TEST_F(WOLKImportTest, OwnCounselorsComeFirstThenTheWillingAndASecondImportDupli
   EXPECT_EQ(Names(), (std::vector<std::string>{"Amy Able", "Amy Able", "Bob Baker", "Dot Dunn", "Dot Dunn"}));
 }
 
+// The unit's number matches whatever its case; an empty entry names no
+// unit, not even one whose number is missing.
+TEST_F(WOLKImportTest, UnitNumbersMatchIgnoringCaseAndEmptyEntriesNever) {
+  counselors[2].units = {"12A"};
+  CopyText(UnitInfo.UnitNumber, "12a");
+  Pack(Index(), Records());
+  ExpectSuccess();
+  EXPECT_EQ(Import(false, false), IDOK);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Cid Cole"}));
+  CopyText(UnitInfo.UnitNumber, "");
+  ExpectSuccess();
+  EXPECT_EQ(Import(false, false), IDOK);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Cid Cole"}));
+}
+
 TEST_F(WOLKImportTest, AReplacementBreaksTheOldCounselorsLinksFirst) {
   PutMBC(MBC().Int(972, 0).Int(976, 1).Int(968, 42), 2, "Old", "Ona");
   PutAdult(Adult().Int(912, 2), 0, "Old", "Ona");
