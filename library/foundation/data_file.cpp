@@ -363,32 +363,29 @@ bool CheckFileVersion(int fileVersion, int supportedVersion) {
 namespace {
 
 // The key byte for position i of a record starting at key position start.
-unsigned char KeyByte(int start, int i, int keyLength) {
+unsigned char KeyByte(const char* key, int start, int i, int keyLength) {
   int at = (start + i) % keyLength;
   if (at < 0) at += keyLength;
-  return static_cast<unsigned char>(EncodeString[at]);
-}
-
-// Moves each non-zero byte by its key byte, forward (sign 1) or back (-1); a
-// byte that would become 0 takes the signed key instead, so only bytes that
-// were 0 are 0.
-void ShiftRecord(void* record, int length, int start, int sign) {
-  int k = static_cast<int>(std::strlen(EncodeString));
-  if (k == 0) return;
-  auto* b = static_cast<unsigned char*>(record);
-  for (int i = 0; i < length; ++i) {
-    if (b[i] == 0) continue;
-    const int key = sign * KeyByte(start, i, k);
-    b[i] = static_cast<unsigned char>(b[i] + key);
-    if (b[i] == 0) b[i] = static_cast<unsigned char>(key);
-  }
+  return static_cast<unsigned char>(key[at]);
 }
 
 }  // namespace
 
-void EncryptRecord(void* record, int length, int start) { ShiftRecord(record, length, start, 1); }
+void ShiftRecordBytes(void* record, int length, int start, const char* key, int sign) {
+  int k = static_cast<int>(std::strlen(key));
+  if (k == 0) return;
+  auto* b = static_cast<unsigned char*>(record);
+  for (int i = 0; i < length; ++i) {
+    if (b[i] == 0) continue;
+    const int shift = sign * KeyByte(key, start, i, k);
+    b[i] = static_cast<unsigned char>(b[i] + shift);
+    if (b[i] == 0) b[i] = static_cast<unsigned char>(shift);
+  }
+}
 
-void DecryptRecord(void* record, int length, int start) { ShiftRecord(record, length, start, -1); }
+void EncryptRecord(void* record, int length, int start) { ShiftRecordBytes(record, length, start, EncodeString, 1); }
+
+void DecryptRecord(void* record, int length, int start) { ShiftRecordBytes(record, length, start, EncodeString, -1); }
 
 CString CustomFolder() {
   CString folder = JoinPath(FileDir[0], "User Defined");

@@ -57,6 +57,10 @@ bool CheckFileVersion(int fileVersion, int supportedVersion);
 // zero and no other byte becomes zero. start is the record number.
 void EncryptRecord(void* record, int length, int start);
 void DecryptRecord(void* record, int length, int start);
+// The same rule with another key: each non-zero byte moves by its key byte
+// (key position start + index), forward for sign 1, back for -1; a byte that
+// would become 0 takes the signed key byte instead.
+void ShiftRecordBytes(void* record, int length, int start, const char* key, int sign);
 
 // The library's working folders under the program folder (ProgramFolder of
 // platform/process.h is the program folder itself).

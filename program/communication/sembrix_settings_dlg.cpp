@@ -15,6 +15,7 @@
 #include "library/services/sembrix.h"
 #include "program/administration/data_encryption_password_dlg.h"
 #include "program/communication/sembrix_session.h"
+#include "program/exchange/district_transfer.h"
 #include "program/frame/frame_ids.h"
 #include "program/frame/startup.h"
 #include "program/records/db_access.h"
@@ -70,7 +71,7 @@ void RemoveOldSembrixFiles(CSembrix& sembrix) {
   RemoveSembrixFiles(sembrix, "QV05");
   for (const char* name : {"QVWebData.bak", "QVWebDataPhoto.bak", "OldData.tmp", "NewData.tmp"})
     sembrix.Delete(name, "Removing Existing Files", false);
-  for (int type = 0; type <= 4; ++type) sembrix.Delete(UnitTypeWord(type) + "Transfer.xfr", "Removing Existing Files", false);
+  for (int type = 0; type <= 4; ++type) sembrix.Delete(GetUnitTransferFileName(type), "Removing Existing Files", false);
   sembrix.Delete("MBCTransfer.xfr", "Removing Existing Files", false);
 }
 

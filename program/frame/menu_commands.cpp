@@ -39,6 +39,9 @@
 #include "program/communication/email_schedule_dlg.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
+#include "program/exchange/export_district_counselors_dlg.h"
+#include "program/exchange/export_district_members_dlg.h"
+#include "program/exchange/import_wolk_counselors_dlg.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_guards.h"
@@ -106,11 +109,11 @@ const MENU_COMMAND kMenuCommands[] = {
     {32931, Guard(true, true, false), nullptr, SendEmailMessage},
     {33028, Guard(true, true, false), nullptr, ScheduleEmailMessages},
     {32777, Guard(true, true, false), nullptr, nullptr},     // Export ASCII Delimited
-    {32978, Guard(false, true, false), nullptr, nullptr},    // Export WOLK Unit Information
-    {32979, Guard(false, true, false), nullptr, nullptr},    // Export WOLK MB Counselors
+    {32978, Guard(false, true, false), nullptr, ExportDistrictMembers},
+    {32979, Guard(false, true, false), nullptr, ExportDistrictCounselors},
     {33029, Guard(false, true, false), nullptr, nullptr},    // Export VEXA
     {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
-    {32986, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From WOLK
+    {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
     {32942, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From Orvella
     {32881, Guard(false, false, false), NoteImportingData, nullptr},  // Import Cub Scouts From Denwick
     {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET

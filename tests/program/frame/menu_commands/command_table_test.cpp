@@ -116,6 +116,11 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32937, ACTIVE, SATELLITE, 188, {}},
       {32975, ARCHIVE, CHIEF, 0, {kArchived}},  // Quorvane Sembrix
       {32975, ACTIVE, SATELLITE, 184, {}},
+      {32978, ACTIVE, SATELLITE, 190, {}},  // Export WOLK Unit Information
+      {32978, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32979, ACTIVE, SATELLITE, 364, {}},  // Export WOLK MB Counselors
+      {32986, ACTIVE, SATELLITE, 0, {kAdminOnly}},  // Import Counselors From WOLK
+      {32986, ARCHIVE, CHIEF, 0, {kArchived}},
   };
   StartWithEmptyDataSet([] {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
@@ -227,6 +232,31 @@ TEST_F(MenuCommandTable, DeleteActivitiesAsksItsNoteAndGenerateScheduleOpens) {
     dialog(146);
     user.ChooseMenu(32787);
     EXPECT_EQ(opened, (std::vector<UINT>{CFYI::IDD, CFYI::IDD, 143, 146}));
+    EXPECT_EQ(PendingDialogScripts(), 0);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
+// Import Counselors From WOLK shows the importing note first (Cancel ends
+// the command), then its dialog.
+TEST_F(MenuCommandTable, TheWOLKImportShowsTheImportingNoteFirst) {
+  StartWithEmptyDataSet([] { DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword()); });
+  Run([](CHeadlessUser& user) {
+    Enter(ACTIVE, CHIEF);
+    std::vector<UINT> opened;
+    for (int answer : {IDCANCEL, IDOK})
+      ExpectDialog(CFYI::IDD, [&opened, answer](CHeadlessUser& note) {
+        opened.push_back(CFYI::IDD);
+        note.Click(answer);
+      });
+    user.ChooseMenu(32986);
+    ExpectDialog(214, [&opened](CHeadlessUser& dialog) {
+      opened.push_back(214);
+      dialog.Click(IDCANCEL);
+    });
+    user.ChooseMenu(32986);
+    EXPECT_EQ(opened, (std::vector<UINT>{CFYI::IDD, CFYI::IDD, 214}));
     EXPECT_EQ(PendingDialogScripts(), 0);
     user.AnswerNextBox(IDNO);
     user.Close();

@@ -1,0 +1,182 @@
+#include "program/exchange/wolk_counselors.h"
+
+#include <cstring>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/data_file.h"
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "program/records/adult_data.h"
+#include "program/records/kept_records.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_groups.h"
+#include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
+#include "program/records/poc_data.h"
+#include "program/records/record_text.h"
+#include "program/records/unit_info.h"
+#include "program/scouts/member_links.h"
+
+namespace {
+
+constexpr char kIndexFile[] = "MBCIndex.dt1";
+constexpr char kDataFile[] = "MBCData.dt1";
+constexpr int kLastBadge = 199;
+
+bool OpenSetHas(const bool (&sets)[4]) { return FileSet >= 0 && FileSet < 4 && sets[FileSet]; }
+
+void ShiftWOLK(void* bytes, int length, int offset, int sign) {
+  char key[WOLK_KEY_LENGTH + 1];
+  if (WOLKKey(key)) ShiftRecordBytes(bytes, length, offset, key, sign);
+}
+
+// An empty unit entry names no unit, so it matches no unit number, not even
+// an empty one.
+bool ServesUnit(const WOLK_MBC_DATA& record) {
+  const CString unit = FieldText(UnitInfo.UnitNumber);
+  for (const auto& number : record.Unit)
+    if (number[0] && FieldText(number).CompareNoCase(unit) == 0) return true;
+  return false;
+}
+
+// A counselor the index lists must have a name, or the unit's index would
+// keep a nameless entry that the start-up's checks take for damage.
+bool Named(const WOLK_MBC_DATA& record) { return record.Name.Last[0] != '\0' || record.Name.First[0] != '\0'; }
+
+}  // namespace
+
+void CWOLKMBCIndex::Reset() {
+  std::memset(static_cast<WOLK_MBC_INDEX*>(this), 0, sizeof(WOLK_MBC_INDEX));
+  Current = 1;
+  for (int p = 1; p <= WOLK_COUNSELORS; ++p) Order[p] = p - 1;
+  for (int32_t& link : Link) link = -1;
+  for (int32_t& entry : List) entry = -1;
+}
+
+bool CWOLKMBCIndex::Read(const CString& folder) {
+  return DataFile(false, OpenSetHas(InFileSet), DATA_READ, folder, kIndexFile, static_cast<WOLK_MBC_INDEX*>(this),
+                  sizeof(WOLK_MBC_INDEX), 0, 0, 0);
+}
+
+bool CWOLKMBCIndex::OrderIsSound() const {
+  if (Count < 0 || Count > WOLK_COUNSELORS) return false;
+  bool listed[WOLK_COUNSELORS] = {};
+  for (int p = 1; p <= Count; ++p) {
+    const int32_t slot = Order[p];
+    if (slot < 0 || slot >= WOLK_COUNSELORS || listed[slot]) return false;
+    listed[slot] = true;
+  }
+  return true;
+}
+
+void CWOLKMBCData::Reset() {
+  std::memset(static_cast<WOLK_MBC_DATA*>(this), 0, sizeof(WOLK_MBC_DATA));
+  Link = -1;
+}
+
+bool CWOLKMBCData::Read(int record, const CString& folder) {
+  if (!DataFile(false, OpenSetHas(InFileSet), DATA_READ, folder, kDataFile, static_cast<WOLK_MBC_DATA*>(this),
+                sizeof(WOLK_MBC_DATA), record, 0, WOLK_RECORDS - 1))
+    return false;
+  DecryptWOLKRecord(static_cast<WOLK_MBC_DATA*>(this), sizeof(WOLK_MBC_DATA), 0);
+  return true;
+}
+
+bool WOLKKey(char (&key)[WOLK_KEY_LENGTH + 1]) {
+  const CString setting = BuiltinSetting("WOLKKey");
+  if (setting.GetLength() != WOLK_KEY_LENGTH || std::strlen(setting.GetString()) != WOLK_KEY_LENGTH) return false;
+  bool seen[256] = {};
+  for (int i = 0; i < WOLK_KEY_LENGTH; ++i) {
+    const auto c = static_cast<unsigned char>(setting[i]);
+    if (seen[c]) return false;
+    seen[c] = true;
+  }
+  std::memcpy(key, setting.GetString(), WOLK_KEY_LENGTH + 1);
+  return true;
+}
+
+void DecryptWOLKRecord(void* bytes, int length, int offset) { ShiftWOLK(bytes, length, offset, -1); }
+void EncryptWOLKRecord(void* bytes, int length, int offset) { ShiftWOLK(bytes, length, offset, 1); }
+
+bool AddWOLKCounselor(const WOLK_MBC_DATA& record) {
+  MBCData.Reset();
+  MBCData.Active = 1;
+  FULL_NAME& name = MBCData.Name;
+  CopyText(name.First, FieldText(record.Name.First));
+  CopyText(name.Nickname, FieldText(record.Name.Nickname));
+  CopyText(name.Initial, FieldText(record.Name.Initial));
+  CopyText(name.Middle, FieldText(record.Name.Initial));
+  CopyText(name.Last, FieldText(record.Name.Last));
+  CopyText(name.Title, FieldText(record.Name.Title));
+  CopyText(name.Suffix, FieldText(record.Name.Suffix));
+  MBCData.Address = record.Address;
+  for (int i = 0; i < 4; ++i) MBCData.Phone[i] = record.Phone[i];
+  CopyText(MBCData.Email1, FieldText(record.Email));
+  // The unit's list ends at its first 0 and its numbers index the badge
+  // tables: the district's empty entries and unknown numbers are left out.
+  int taught = 0;
+  for (int32_t badge : record.BadgeTaught)
+    if (badge > 0 && badge <= kLastBadge) MBCData.BadgeTaught[taught++] = badge;
+  MBCData.Sex = record.Sex;
+  CopyText(MBCData.BSAID, FieldText(record.BSAID));
+  CopyText(MBCData.OrientationDate, FieldText(record.OrientationDate));
+  CopyText(MBCData.YouthProtectionDate, FieldText(record.YouthProtectionDate));
+  CopyText(MBCData.CertificationDate, FieldText(record.CertificationDate));
+  CopyText(MBCData.RecertificationDate, FieldText(record.RecertificationDate));
+  const int position = MBCIndex.Add(name.Last, name.First, false, -1);
+  if (position == 0) return false;
+  const int slot = MBCIndex.Order[position];
+  MBCIndex.Active[slot] = 1;
+  return MBCData.Write(slot) && MBCIndex.Write();
+}
+
+bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen) {
+  chosen.clear();
+  char key[WOLK_KEY_LENGTH + 1];
+  if (!WOLKKey(key)) {
+    Error("The district program's key (the built-in setting WOLKKey) is missing or not 67 different characters.",
+          "Import Counselors From WOLK");
+    return false;
+  }
+  CWOLKMBCIndex index;
+  if (!index.Read(folder) || !index.OrderIsSound()) return false;
+  std::vector<WOLK_MBC_DATA> listed;
+  CWOLKMBCData record;
+  for (int p = 1; p <= index.Count; ++p) {
+    record.Reset();
+    if (!record.Read(index.Order[p], folder) || !Named(record)) return false;
+    listed.push_back(record);
+  }
+  for (const WOLK_MBC_DATA& counselor : listed)
+    if (ServesUnit(counselor)) chosen.push_back(counselor);
+  if (willing)
+    for (const WOLK_MBC_DATA& counselor : listed)
+      if (!ServesUnit(counselor) && counselor.Willing != 0) chosen.push_back(counselor);
+  return true;
+}
+
+bool SaveWOLKCounselors(const std::vector<WOLK_MBC_DATA>& chosen, bool replace) {
+  std::vector<int> removed;
+  const bool saved = SaveAsOne(
+      [&] {
+        removed.clear();
+        if (replace) {
+          for (int p = 1; p <= MBCIndex.Listed(); ++p) {
+            const int slot = MBCIndex.Order[p];
+            if (!MBCData.Read(slot, CString(), false)) return false;
+            MBCIndex.Current = p;
+            BreakMBCLinks(true, true, true);
+            removed.push_back(slot);
+          }
+          if (!MBCIndex.Create() || !MBCData.Create()) return false;
+        }
+        for (const WOLK_MBC_DATA& counselor : chosen)
+          if (!AddWOLKCounselor(counselor)) return false;
+        return true;
+      },
+      MBCIndex, MBCData, AdultData, ParentData, POCData);
+  // Groups keep slots: a slot a new counselor takes must not carry an old mark.
+  if (saved)
+    for (int slot : removed) RemoveMemberFromGroups(MEMBER_MBC, slot);
+  return saved;
+}
