@@ -1,0 +1,148 @@
+// A whole restore through the Restore dialog with the program's own reopening
+// of the data: the restored set is checked before it is used, entries the
+// set does not list are never expanded, and an entry that expands past what
+// its file can hold stops the restore with the data as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/foundation/backup_container.h"
+#include "library/foundation/dataset_encryption.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/success_dlg.h"
+#include "platform/headless.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/restore_database_dlg.h"
+#include "program/frame/startup_dlg.h"
+#include "tests/program/administration/backup/backup_fixture.h"
+
+namespace {
+
+using namespace backuptest;
+
+class RestoreReopen : public BackupTest {
+protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    Preferences.SetEncryptionPassword("Hike 2007");
+    DBAccess.SetPassword(0, "Chief");
+    ASSERT_TRUE(DBAccess.Write());
+    Preferences.SetDataAccessPassword("Chief");
+    Preferences.PromptForPassword = 0;
+  }
+
+  void BackUp() {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  }
+
+  // The data set opened by the program behind its loading window.
+  static void ExpectOpening() {
+    ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+  }
+
+  // The user restores from the target, the boxes answered in order; a
+  // failure leaves the dialog open, and the user cancels it.
+  INT_PTR RestoreThroughTheDialog(bool succeeds, std::vector<int> answers) {
+    ExpectDialog(CRestoreDatabaseDlg::IDD, [this, succeeds, answers](CHeadlessUser& user) {
+      user.Type(CRestoreDatabaseDlg::IDC_FOLDER, target);
+      for (int answer : answers) QueueMessageBoxAnswer(answer);
+      if (succeeds) ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) { box.Click(IDOK); });
+      user.Click(IDOK);
+      if (!succeeds) user.Click(IDCANCEL);
+    });
+    return CRestoreDatabaseDlg(nullptr).DoModal();
+  }
+
+  // The backup's container, decrypted, changed and encrypted again.
+  void ChangeBackup(const std::function<void(const CString& container)>& change) {
+    const CString container = JoinPath(target, "QV4Data.bak");
+    ASSERT_EQ(DecryptData(container, StoredEncryptionPassword(), true), DECRYPT_OK);
+    change(container);
+    ASSERT_TRUE(EncryptData(container, StoredEncryptionPassword(), true));
+  }
+
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+    return captions;
+  }
+};
+
+TEST_F(RestoreReopen, AGoodSetIsRestoredCheckedAndOpened) {
+  BackUp();
+  const Files backedUp = Snapshot(data);
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "notes-after.txt"), "after the backup"));
+  ExpectOpening();
+  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES}), IDOK);
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"Restore Database"});
+  Files now = Snapshot(data);
+  now.erase("notes-after.txt");
+  EXPECT_EQ(now, backedUp);
+}
+
+// A backup made of a damaged set: the check finds the damage before the
+// program uses the data, and the data that were there open again.
+TEST_F(RestoreReopen, ADamagedSetIsTakenBackBeforeItIsUsed) {
+  const CString unit = JoinPath(data, "UnitInfo.qv4");
+  const std::string good = ReadBytes(unit);
+  ASSERT_TRUE(WriteBytes(unit, "cut short"));
+  BackUp();
+  ASSERT_TRUE(WriteBytes(unit, good));
+  const Files before = Snapshot(data);
+  ExpectOpening();
+  EXPECT_EQ(RestoreThroughTheDialog(false, {IDYES, IDOK}), IDCANCEL);
+  EXPECT_FALSE(DataFilesDamaged);
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"Restore Database", "Error"}));
+  const std::string told = MessageBoxPairs()[1].first;
+  EXPECT_EQ(told.rfind("The data file \"UnitInfo.qv4\" of the backup is damaged.", 0), 0u) << told;
+  EXPECT_NE(told.find("Restore terminated. Your data files are as they were before the restore."), std::string::npos);
+  EXPECT_EQ(Snapshot(data), before);
+  EXPECT_FALSE(FolderExists(TempFolder()));
+}
+
+// An entry the set does not list is passed over: it is damaged (its CRC is
+// wrong), so had it been expanded the restore would have asked about it.
+TEST_F(RestoreReopen, AnEntryTheSetDoesNotListIsNeverExpanded) {
+  BackUp();
+  const Files backedUp = Snapshot(data);
+  const CString extra = MakeTempFolder("restore-extra");
+  ASSERT_TRUE(WriteBytes(JoinPath(extra, "extra.bin"), std::string(300000, 'x')));
+  ChangeBackup([&](const CString& container) {
+    const size_t at = ReadBytes(container).size();
+    ASSERT_TRUE(CompressFileToZIP(container, extra, "extra.bin", false, BackupZipHeader()));
+    std::string bytes = ReadBytes(container);
+    std::memset(bytes.data() + at + 4, 0x5A, 4);
+    ASSERT_TRUE(WriteBytes(container, bytes));
+  });
+  ExpectOpening();
+  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES}), IDOK);
+  EXPECT_EQ(Captions(), std::vector<std::string>{"Restore Database"});
+  EXPECT_EQ(Snapshot(data), backedUp);
+  EXPECT_FALSE(FileExists(JoinPath(program, "extra.bin")));
+}
+
+// The parents' index holds records 0 to 1000 at most, 1000 bytes each: an
+// entry that expands past that is damage, found before more reaches the disk.
+TEST_F(RestoreReopen, AnEntryExpandingPastItsFileStopsTheRestore) {
+  const CString parents = JoinPath(data, "ParentIndex.qv4");
+  const std::string good = ReadBytes(parents);
+  ASSERT_TRUE(WriteBytes(parents, std::string(1001 * 1000 + 1, '\0')));
+  BackUp();
+  ASSERT_TRUE(WriteBytes(parents, good));
+  const Files before = Snapshot(data);
+  EXPECT_EQ(RestoreThroughTheDialog(false, {IDOK, IDOK}), IDCANCEL);
+  EXPECT_EQ(MessageBoxPairs(),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"Data file appears to be damaged:\n\nParentIndex.qv4\n" + JoinPath(TempDecryptFolder(), "QV4Data.bak").str() +
+                     "\n\nIt expands to more than the 977 KB such a file can hold. Nothing has been changed.",
+                 "Decompression Error"},
+                {"Restore terminated\n\nYour data files are as they were before the restore.", "Error"}}));
+  EXPECT_EQ(Snapshot(data), before);
+}
+
+}  // namespace
