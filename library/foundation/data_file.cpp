@@ -108,6 +108,13 @@ std::set<std::string>& ToldReadOnly() {
   return folders;
 }
 
+// Folders reported full during the current command: a save of many files
+// says it once.
+std::set<std::string>& ToldFull() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
 CString WithCause(const CString& path, int error) {
   const CString cause = FileFailureCause(error);
   return cause.IsEmpty() ? path : path + "\n\n" + cause;
@@ -130,6 +137,7 @@ bool SyncPending(bool report) {
 void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, kCommandEndTimer);
   ToldReadOnly().clear();
+  ToldFull().clear();
   if (!SyncDataFiles()) FatalError();
 }
 
@@ -172,6 +180,10 @@ void OutOfRange(const CString& path, int n, bool fatal) {
 }
 
 void Failed(const CString& path, const char* caption, bool fatal, bool show, int error) {
+  if (error == ENOSPC || error == EDQUOT) {
+    WatchCommandEnd();
+    show = show && ToldFull().insert(PathFolder(path).str()).second;
+  }
   if (show && !RepairDataFiles) Error(WithCause(path, error), caption);
   if (fatal) FatalError();
 }

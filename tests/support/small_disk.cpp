@@ -42,18 +42,25 @@ CSmallDisk::~CSmallDisk() {
   if (!m_image.empty()) ::unlink(m_image.c_str());
 }
 
-bool CSmallDisk::Fill() {
+bool CSmallDisk::Fill(int64_t leave) {
   const int fd = ::open(JoinPath(m_folder, kFiller), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   std::vector<char> block(4096, 'f');
-  while (::write(fd, block.data(), block.size()) > 0) {
+  bool full = false;
+  for (;;) {
+    const int64_t free = FreeDiskSpace(m_folder);
+    if (leave > 0 && free >= 0 && free <= leave) break;
+    const size_t size = leave > 0 && free - leave < 4096 ? static_cast<size_t>(free - leave) : block.size();
+    if (::write(fd, block.data(), size) <= 0) {
+      // The last bytes of a nearly full block.
+      while (::write(fd, block.data(), 1) > 0) {
+      }
+      full = errno == ENOSPC;
+      break;
+    }
   }
-  // The last few bytes of a nearly full block.
-  while (::write(fd, block.data(), 1) > 0) {
-  }
-  const bool full = errno == ENOSPC;
   ::close(fd);
-  return full;
+  return leave > 0 || full;
 }
 
 void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }

@@ -18,8 +18,9 @@ public:
   bool Available() const { return m_mounted; }
   const std::string& Hint() const { return m_hint; }
   const CString& Folder() const { return m_folder; }
-  // Fills what is free with a file of the disk's own, until a write fails.
-  bool Fill();
+  // Fills what is free with a file of the disk's own until a write fails,
+  // or until no more than leave bytes are free.
+  bool Fill(int64_t leave = 0);
   // Removes that file again.
   void Empty();
 

@@ -136,7 +136,9 @@ void RunMatrix(const std::vector<Row>& rows, const Call& call) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     ClearMessageBoxes();
-    CString dir = MakeTempFolder("matrix");
+    // A folder of each row's own: a full disk is told once per folder and command.
+    static int serial = 0;
+    CString dir = MakeTempFolder(("matrix-" + std::to_string(++serial)).c_str());
     CString file = r.file;
     CString path = JoinPath(dir, file.Find('.') < 0 ? file + ".qv4" : file);
     if (r.state == State::NoFolder) {
@@ -248,18 +250,21 @@ TEST_F(RecordFileTest, AFullDiskKeepsTheFileAndTheSession) {
     std::string before;
   };
   const std::string big(8192, 'N');
+  bool first = true;
   for (const Case& c : {Case{"record past the end", "ScoutData", DATA_WRITE, 40, 249, path, kTwo},
                         Case{"new file", "ScoutData", DATA_CREATE, 0, 249, path, kTwo},
                         Case{"single record", "UnitInfo", DATA_WRITE, 0, 0, single, "ABCD"}}) {
     SCOPED_TRACE(c.name);
     ClearMessageBoxes();
-    QueueMessageBoxAnswer(IDOK);
+    if (first) QueueMessageBoxAnswer(IDOK);
     std::string record = big;
     EXPECT_FALSE(DataFile(true, true, c.mode, disk.Folder(), c.file, record.data(), 4096, c.n, 0, c.last));
+    // Told once for the folder while the command lasts.
     EXPECT_EQ(MessageBoxPairs(),
-              (Boxes{{c.path.str() + "\n\nThe disk is full. Make room on it and try again.", kWrite}}));
+              first ? Boxes{{c.path.str() + "\n\nThe disk is full. Make room on it and try again.", kWrite}} : Boxes{});
     EXPECT_EQ(ReadBytes(c.path), c.before);
     EXPECT_FALSE(DataFilesDamaged);
+    first = false;
   }
   disk.Empty();
   char record[4] = {'W', 'X', 'Y', 'Z'};
