@@ -235,8 +235,9 @@ bool EraseIn(int folderFd, const char* pattern, bool subfolders) {
 bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders) {
   ShowStatus(status, "Erasing Files...");
   folder = TrimFolder(folder);
-  // An empty folder would be the current one, which is never ours to empty.
-  if (folder.IsEmpty()) return false;
+  // Only a folder named in full: an empty or relative name would be (below)
+  // the current folder, which is never ours to empty.
+  if (folder.IsEmpty() || folder[0] != '/') return false;
   // A link in place of the folder is not entered.
   const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;

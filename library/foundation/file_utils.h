@@ -32,8 +32,8 @@ void TurnOffReadOnlyFlag(CString path);
 void TurnOffArchiveFlag(CString path);
 // Deletes the files of folder that match pattern; with subfolders, also the
 // matching folders with all they hold. Links are deleted as links and never
-// followed, a link in the folder's place included (false); an empty folder
-// name is refused.
+// followed, a link in the folder's place included (false); an empty or
+// relative folder name is refused.
 bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders);
 // Overwrites the file with blanks, then deletes it.
 bool WipeFile(CString path);

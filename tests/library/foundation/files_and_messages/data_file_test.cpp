@@ -261,7 +261,7 @@ TEST_F(RecordFileTest, AFullDiskKeepsTheFileAndTheSession) {
     EXPECT_FALSE(DataFile(true, true, c.mode, disk.Folder(), c.file, record.data(), 4096, c.n, 0, c.last));
     // Told once for the folder while the command lasts.
     EXPECT_EQ(MessageBoxPairs(),
-              first ? Boxes{{c.path.str() + "\n\nThe disk is full. Make room on it and try again.", kWrite}} : Boxes{});
+              (first ? Boxes{{c.path.str() + "\n\nThe disk is full. Make room on it and try again.", kWrite}} : Boxes{}));
     EXPECT_EQ(ReadBytes(c.path), c.before);
     EXPECT_FALSE(DataFilesDamaged);
     first = false;

@@ -132,6 +132,8 @@ TEST(Files, EraseFilesNeverFollowsALink) {
   EXPECT_EQ(ReadBytes(JoinPath(outside, "deep/b.tmp")), "outside");
   EXPECT_FALSE(EraseFiles("", "*.*", nullptr, true));
   EXPECT_FALSE(EraseFiles(" ", "*.*", nullptr, true));
+  EXPECT_FALSE(EraseFiles("Temp", "*.*", nullptr, true));
+  EXPECT_FALSE(EraseFiles("/", "*.*", nullptr, true));
   EXPECT_TRUE(EraseFiles(JoinPath(folder, "missing"), "*.*", nullptr, true));
 }
 
