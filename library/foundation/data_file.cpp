@@ -272,7 +272,8 @@ bool HoldWrite(bool fatal, bool wholeFile, const CString& path, const CString& f
                                   : access(path, W_OK) == 0 || HoldsDataFile(path);
   if (!writable) {
     const int error = errno;
-    if (!RefusedAsReadOnly(path, file)) Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
+    if (!RefusedAsReadOnly(path, file))
+      Failed(path, kOpenFailed, fatal && DamagesData(error), !IsPreferencesFile(file), error);
     return false;
   }
   if (n < first || n > last) {
