@@ -63,18 +63,19 @@ TEST(CImage, RefusesWhatIsNoPicture) {
   EXPECT_TRUE(CImage(2, 1, {1, 2, 3}).IsNull());  // pixels that do not match the size
 }
 
-// A picture file of 228 bytes whose header declares far more pixels than it
-// holds: refused from its header, before any room is made for the pixels.
+// A picture file of 246 bytes (the headers and 8 x 8 pixels of 24 bits) whose
+// header declares far more pixels than it holds: refused from its header,
+// before any room is made for the pixels.
 TEST(CImage, RefusesABitmapDeclaringMorePixelsThanItHolds) {
   CString folder = MakeTempFolder("image-false-size");
   // File header (14 bytes) and information header (40 bytes), little-endian.
   auto Bitmap = [](int32_t width, int32_t height, uint16_t bits, uint32_t compression, uint32_t sizeImage) {
-    std::string b(228, '\0');
+    std::string b(54 + 192, '\0');
     auto put = [&b](size_t at, uint32_t value, int bytes) {
       for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>(value >> (8 * i));
     };
     b[0] = 'B', b[1] = 'M';
-    put(2, 228, 4);
+    put(2, static_cast<uint32_t>(b.size()), 4);
     put(10, 54, 4);
     put(14, 40, 4);
     put(18, static_cast<uint32_t>(width), 4);
