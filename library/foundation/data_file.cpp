@@ -40,22 +40,6 @@ bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
   return true;
 }
 
-bool WriteAt(int fd, const void* record, size_t bytes, int64_t offset) {
-  const auto* at = static_cast<const char*>(record);
-  while (bytes > 0) {
-    const ssize_t n = ::pwrite(fd, at, bytes, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    at += n;
-    bytes -= static_cast<size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
 // One record read or written in place, straight through the descriptor: a
 // write that fails (a full disk) is taken back, so nothing of it stays.
 class RecordStream {
@@ -75,9 +59,9 @@ public:
     const int64_t oldSize = st.st_size;
     std::vector<char> old(static_cast<size_t>(std::clamp<int64_t>(oldSize - offset, 0, length)));
     if (!old.empty() && !ReadAt(fd_, old.data(), static_cast<unsigned>(old.size()), offset)) return false;
-    if (WriteAt(fd_, record, length, offset)) return true;
+    if (WriteFully(fd_, static_cast<const char*>(record), length, offset)) return true;
     const int error = errno;
-    restored = (old.empty() || WriteAt(fd_, old.data(), old.size(), offset)) && ::fstat(fd_, &st) == 0 &&
+    restored = (old.empty() || WriteFully(fd_, old.data(), old.size(), offset)) && ::fstat(fd_, &st) == 0 &&
                (st.st_size == oldSize || ::ftruncate(fd_, static_cast<off_t>(oldSize)) == 0);
     errno = error;
     return false;

@@ -19,10 +19,7 @@ class FullDiskBackup : public BackupTest {
 protected:
   void SetUp() override {
     BackupTest::SetUp();
-    Preferences.SetEncryptionPassword("Hike 2007");
-    DBAccess.SetPassword(0, "Chief");
-    ASSERT_TRUE(DBAccess.Write());
-    Preferences.SetDataAccessPassword("Chief");
+    UseBackupPasswords();
   }
   static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };

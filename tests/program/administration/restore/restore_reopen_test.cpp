@@ -4,6 +4,8 @@
 // its file can hold stops the restore with the data as they were.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -27,10 +29,7 @@ class RestoreReopen : public BackupTest {
 protected:
   void SetUp() override {
     BackupTest::SetUp();
-    Preferences.SetEncryptionPassword("Hike 2007");
-    DBAccess.SetPassword(0, "Chief");
-    ASSERT_TRUE(DBAccess.Write());
-    Preferences.SetDataAccessPassword("Chief");
+    UseBackupPasswords();
     Preferences.PromptForPassword = 0;
   }
 
@@ -142,6 +141,31 @@ TEST_F(RestoreReopen, AnEntryExpandingPastItsFileStopsTheRestore) {
                      "\n\nIt expands to more than the 977 KB such a file can hold. Nothing has been changed.",
                  "Decompression Error"},
                 {"Restore terminated\n\nYour data files are as they were before the restore.", "Error"}}));
+  EXPECT_EQ(Snapshot(data), before);
+}
+
+// An archive folder of the data that is a link: the restore does not reach
+// through it, every box says why it stopped, and what the link points to
+// stays.
+TEST_F(RestoreReopen, AnArchiveFolderThatIsALinkStopsTheRestoreWithItsCause) {
+  AddArchive(1);
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+                set.Commit());
+  }
+  const CString elsewhere = MakeTempFolder("restore-linked-archive");
+  ASSERT_TRUE(WriteBytes(JoinPath(elsewhere, "ScoutData.qv4a"), "someone else's archive"));
+  fs::remove_all(JoinPath(data, "Archive 1").GetString());
+  ASSERT_EQ(symlink(elsewhere, JoinPath(data, "Archive 1")), 0);
+  const Files before = Snapshot(data);
+  ExpectOpening();
+  EXPECT_EQ(RestoreThroughTheDialog(false, {IDYES, IDOK, IDOK}), IDCANCEL);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes.back().second, "Error");
+  EXPECT_EQ(boxes.back().first.rfind("Restore terminated\n\n", 0), 0u) << boxes.back().first;
+  EXPECT_EQ(ReadBytes(JoinPath(elsewhere, "ScoutData.qv4a")), "someone else's archive");
   EXPECT_EQ(Snapshot(data), before);
 }
 
