@@ -77,8 +77,9 @@ TEST_F(FullDiskBackup, ARestoreOnAFullDiskSaysWhyAndChangesNothing) {
     CRestoreRun run;
     EXPECT_FALSE(run.Begin() && RestoreActiveData(target, true, true, nullptr, false) &&
                  run.Commit([] { return true; }));
-    ASSERT_EQ(MessageBoxPairs().size(), 1u);
-    const auto& [told, caption] = MessageBoxPairs()[0];
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    const auto& [told, caption] = boxes[0];
     EXPECT_EQ(caption, c.caption);
     EXPECT_EQ(told.rfind(c.start, 0), 0u) << told;
     EXPECT_TRUE(Contains(told, c.cause)) << told;
