@@ -126,7 +126,9 @@ bool CRestoreDatabaseDlg::Restore() {
                 "as they were before the restore.",
                 damage.File.GetString(), damage.Problem.GetString());
   } else if (done && run.Live().SwitchError() != 0) {
-    const CString cause = FileFailureCause(run.Live().SwitchError());
+    // The system's own words where there are no plainer ones.
+    const int error = run.Live().SwitchError();
+    const CString cause = FileFailureCause(error).IsEmpty() ? CString(std::strerror(error)) + "." : FileFailureCause(error);
     text.AppendFormat("\n\nThe restored files could not take the place of the files in\n%s%s%s", FileDir[1],
                       cause.IsEmpty() ? "" : "\n\n", cause.GetString());
   } else if (!done) {

@@ -74,9 +74,11 @@ TEST_F(FullDiskBackup, ARestoreOnAFullDiskSaysWhyAndChangesNothing) {
     disk.Empty();
     ASSERT_TRUE(disk.Fill(c.leave));
     QueueMessageBoxAnswer(IDOK);
-    CRestoreRun run;
-    EXPECT_FALSE(run.Begin() && RestoreActiveData(target, true, true, nullptr, false) &&
-                 run.Commit([] { return true; }));
+    {
+      CRestoreRun run;
+      EXPECT_FALSE(run.Begin() && RestoreActiveData(target, true, true, nullptr, false) &&
+                   run.Commit([] { return true; }));
+    }
     const auto boxes = MessageBoxPairs();
     ASSERT_EQ(boxes.size(), 1u);
     const auto& [told, caption] = boxes[0];

@@ -15,6 +15,7 @@
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/success_dlg.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "program/administration/backup_set.h"
 #include "program/administration/restore_database_dlg.h"
@@ -31,7 +32,10 @@ protected:
     BackupTest::SetUp();
     UseBackupPasswords();
     Preferences.PromptForPassword = 0;
+    // The loading window of the opening runs on the test's clock.
+    SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
   }
+  void TearDown() override { ClearTestClock(); }
 
   void BackUp() {
     CBackupSetSwitch set;
@@ -43,12 +47,14 @@ protected:
     ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
   }
 
-  // The user restores from the target, the boxes answered in order; a
-  // failure leaves the dialog open, and the user cancels it.
-  INT_PTR RestoreThroughTheDialog(bool succeeds, std::vector<int> answers) {
-    ExpectDialog(CRestoreDatabaseDlg::IDD, [this, succeeds, answers](CHeadlessUser& user) {
+  // The user restores from the target, the boxes answered in order; the
+  // data are opened (the restored ones, or the previous ones again) when
+  // opens is set. A failure leaves the dialog open, and the user cancels it.
+  INT_PTR RestoreThroughTheDialog(bool succeeds, std::vector<int> answers, bool opens) {
+    ExpectDialog(CRestoreDatabaseDlg::IDD, [this, succeeds, answers, opens](CHeadlessUser& user) {
       user.Type(CRestoreDatabaseDlg::IDC_FOLDER, target);
       for (int answer : answers) QueueMessageBoxAnswer(answer);
+      if (opens) ExpectOpening();
       if (succeeds) ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) { box.Click(IDOK); });
       user.Click(IDOK);
       if (!succeeds) user.Click(IDCANCEL);
@@ -64,6 +70,15 @@ protected:
     ASSERT_TRUE(EncryptData(container, StoredEncryptionPassword(), true));
   }
 
+  // Which of the members' own files differ between two snapshots (the
+  // indexes and totals that opening the data rebuilds are left out).
+  static Strings ChangedMemberFiles(const Files& a, const Files& b) {
+    Strings changed;
+    for (const char* name : {"ScoutData.qv4", "AdultData.qv4", "ParentData.qv4", "UnitInfo.qv4"})
+      if (!a.count(name) || !b.count(name) || a.at(name) != b.at(name)) changed.push_back(name);
+    return changed;
+  }
+
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;
     for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
@@ -74,14 +89,11 @@ protected:
 TEST_F(RestoreReopen, AGoodSetIsRestoredCheckedAndOpened) {
   BackUp();
   const Files backedUp = Snapshot(data);
-  ASSERT_TRUE(WriteBytes(JoinPath(data, "notes-after.txt"), "after the backup"));
-  ExpectOpening();
-  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES}), IDOK);
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "changed after the backup"));
+  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES}, true), IDOK);
   EXPECT_FALSE(DataFilesDamaged);
   EXPECT_EQ(Captions(), std::vector<std::string>{"Restore Database"});
-  Files now = Snapshot(data);
-  now.erase("notes-after.txt");
-  EXPECT_EQ(now, backedUp);
+  EXPECT_EQ(ChangedMemberFiles(Snapshot(data), backedUp), Strings{});
 }
 
 // A backup made of a damaged set: the check finds the damage before the
@@ -93,14 +105,14 @@ TEST_F(RestoreReopen, ADamagedSetIsTakenBackBeforeItIsUsed) {
   BackUp();
   ASSERT_TRUE(WriteBytes(unit, good));
   const Files before = Snapshot(data);
-  ExpectOpening();
-  EXPECT_EQ(RestoreThroughTheDialog(false, {IDYES, IDOK}), IDCANCEL);
+  EXPECT_EQ(RestoreThroughTheDialog(false, {IDYES, IDOK}, true), IDCANCEL);
   EXPECT_FALSE(DataFilesDamaged);
   ASSERT_EQ(Captions(), (std::vector<std::string>{"Restore Database", "Error"}));
   const std::string told = MessageBoxPairs()[1].first;
   EXPECT_EQ(told.rfind("The data file \"UnitInfo.qv4\" of the backup is damaged.", 0), 0u) << told;
   EXPECT_NE(told.find("Restore terminated. Your data files are as they were before the restore."), std::string::npos);
-  EXPECT_EQ(Snapshot(data), before);
+  EXPECT_EQ(ChangedMemberFiles(Snapshot(data), before), Strings{});
+  EXPECT_EQ(ReadBytes(unit), good);
   EXPECT_FALSE(FolderExists(TempFolder()));
 }
 
@@ -118,11 +130,11 @@ TEST_F(RestoreReopen, AnEntryTheSetDoesNotListIsNeverExpanded) {
     std::memset(bytes.data() + at + 4, 0x5A, 4);
     ASSERT_TRUE(WriteBytes(container, bytes));
   });
-  ExpectOpening();
-  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES}), IDOK);
+  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES}, true), IDOK);
   EXPECT_EQ(Captions(), std::vector<std::string>{"Restore Database"});
-  EXPECT_EQ(Snapshot(data), backedUp);
+  EXPECT_EQ(ChangedMemberFiles(Snapshot(data), backedUp), Strings{});
   EXPECT_FALSE(FileExists(JoinPath(program, "extra.bin")));
+  EXPECT_FALSE(FileExists(JoinPath(data, "extra.bin")));
 }
 
 // The parents' index holds records 0 to 1000 at most, 1000 bytes each: an
@@ -134,7 +146,7 @@ TEST_F(RestoreReopen, AnEntryExpandingPastItsFileStopsTheRestore) {
   BackUp();
   ASSERT_TRUE(WriteBytes(parents, good));
   const Files before = Snapshot(data);
-  EXPECT_EQ(RestoreThroughTheDialog(false, {IDOK, IDOK}), IDCANCEL);
+  EXPECT_EQ(RestoreThroughTheDialog(false, {IDOK, IDOK}, false), IDCANCEL);
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
                 {"Data file appears to be damaged:\n\nParentIndex.qv4\n" + JoinPath(TempDecryptFolder(), "QV4Data.bak").str() +
@@ -159,14 +171,16 @@ TEST_F(RestoreReopen, AnArchiveFolderThatIsALinkStopsTheRestoreWithItsCause) {
   fs::remove_all(JoinPath(data, "Archive 1").GetString());
   ASSERT_EQ(symlink(elsewhere, JoinPath(data, "Archive 1")), 0);
   const Files before = Snapshot(data);
-  ExpectOpening();
-  EXPECT_EQ(RestoreThroughTheDialog(false, {IDYES, IDOK, IDOK}), IDCANCEL);
+  EXPECT_EQ(RestoreThroughTheDialog(false, {IDYES, IDOK}, false), IDCANCEL);
   const auto boxes = MessageBoxPairs();
-  ASSERT_GE(boxes.size(), 2u);
-  EXPECT_EQ(boxes.back().second, "Error");
-  EXPECT_EQ(boxes.back().first.rfind("Restore terminated\n\n", 0), 0u) << boxes.back().first;
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].second, "Error");
+  const std::string stopped =
+      "Restore terminated\n\nThe restored files could not take the place of the files in\n" + data.str() + "\n\n";
+  EXPECT_EQ(boxes[1].first.rfind(stopped, 0), 0u) << boxes[1].first;
+  EXPECT_GT(boxes[1].first.size(), stopped.size()) << "and why";
   EXPECT_EQ(ReadBytes(JoinPath(elsewhere, "ScoutData.qv4a")), "someone else's archive");
-  EXPECT_EQ(Snapshot(data), before);
+  EXPECT_EQ(ChangedMemberFiles(Snapshot(data), before), Strings{});
 }
 
 }  // namespace
