@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/implode.h"
@@ -41,6 +42,9 @@ struct ZIP_STREAM {
   uint64_t count;     // compressed bytes written, or those of the entry still unread
   uint32_t crc;       // running CRC of the plain bytes
   bool truncated;     // the container ended inside the entry
+  uint64_t room = UINT64_MAX;  // plain bytes the entry may still write
+  bool overflowed = false;     // it expanded to more than that
+  int error = 0;               // why a write failed
 };
 
 // Which reader runs: they differ in their questions and in folder creation.
@@ -117,8 +121,16 @@ unsigned EntryReadCallback(char* buffer, unsigned* size, void* param) {
 
 bool PlainWriteCallback(char* buffer, unsigned* size, void* param) {
   auto* z = static_cast<ZIP_STREAM*>(param);
+  // Expansion stops at the bound, before the bytes past it reach the disk.
+  if (*size > z->room) {
+    z->overflowed = true;
+    return false;
+  }
+  z->room -= *size;
   z->crc = UpdateCrc32(z->crc, buffer, *size);
-  return DiskStep("write") && z->output->Write(buffer, *size);
+  if (DiskStep("write") && z->output->Write(buffer, *size)) return true;
+  z->error = errno;
+  return false;
 }
 
 enum class Append { ok, failed, diskFull };
@@ -212,14 +224,63 @@ bool SafeEntryName(const char* name) {
   }
 }
 
-// Expands one entry into out; the CRC of what came out goes to crc.
-bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, CFile& out, uint32_t& crc, bool& truncated) {
+bool IsDataFile(const char* name);
+
+// How one entry's expansion ended.
+struct EXPANDED {
+  uint32_t crc = 0;        // of what came out
+  uint64_t written = 0;    // plain bytes
+  bool truncated = false;  // the container ended inside the entry
+  bool overflowed = false; // it would have written more than room
+  int error = 0;           // why a write failed
+};
+
+// Expands one entry into out, writing at most room bytes.
+bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, CFile& out, uint64_t room, EXPANDED& result) {
   ZIP_STREAM z{&zip, &out, compressedSize, 0xFFFFFFFFu, false};
+  z.room = room;
   bool ok = compressedSize == 0 || Explode(EntryReadCallback, PlainWriteCallback, &z) == CMP_NO_ERROR;
-  ok = ok && z.count == 0 && out.Flush();
-  crc = ~z.crc;
-  truncated = z.truncated;
-  return ok;
+  const bool flushed = ok && z.count == 0 && out.Flush();
+  if (ok && z.count == 0 && !flushed) z.error = errno;
+  result.crc = ~z.crc;
+  result.written = room - z.room;
+  result.truncated = z.truncated;
+  result.overflowed = z.overflowed;
+  result.error = z.error;
+  return flushed;
+}
+
+// Whether the set's lists take the entry (no lists: every entry).
+bool Listed(const char* name, const NEEDED_FILES& needed) {
+  if (!needed.others) return true;
+  for (int i = 0; i < needed.count; ++i) {
+    const CString listed = CString(needed.names[i]) + (needed.extension ? needed.extension : "");
+    if (listed.CompareNoCase(name) == 0) return true;
+  }
+  const std::string patterns = needed.others;
+  for (size_t at = 0; at <= patterns.size();) {
+    const size_t end = std::min(patterns.find(',', at), patterns.size());
+    const std::string pattern = patterns.substr(at, end - at);
+    if (!pattern.empty() && MatchFilePattern(pattern.c_str(), name)) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+void TellTooLarge(const char* name, const char* container, int64_t bytes) {
+  CString text;
+  text.Format("%s appears to be damaged:\n\n%s\n%s\n\nIt expands to more than the %lld KB such a file can hold. "
+              "Nothing has been changed.",
+              IsDataFile(name) ? "Data file" : "File", name, container, static_cast<long long>(bytes / 1024));
+  Error(text, "Decompression Error");
+}
+
+void TellNoRoom(const char* kindWord, const char* container, const CString& target, int64_t free) {
+  CString text;
+  text.Format("There is not enough room on the disk to restore the %s file:\n\n%s\n\nIt expands to more than the "
+              "%lld KB free in\n%s\n\nMake room on that disk and try again. Nothing has been changed.",
+              kindWord, container, static_cast<long long>(free / 1024), target.GetString());
+  Error(text, "Disk Full");
 }
 
 bool AskHeader(Reader reader, const char* container, const CString& expected, const CString& found) {
@@ -304,6 +365,11 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     CannotRestoreInto(kindWord, target);
     return false;
   }
+  // What the whole restore may write: the target's free space, less a
+  // margin so that the session can still save after it.
+  constexpr int64_t kMargin = 1 << 20;
+  const int64_t free = FreeDiskSpace(target);
+  uint64_t room = free < 0 ? UINT64_MAX : static_cast<uint64_t>(std::max<int64_t>(0, free - kMargin));
   for (;;) {
     unsigned char raw[kEntryHeaderSize];
     if (!ReadChecked(zip, raw, kEntryHeaderSize, got, true) ||
@@ -324,21 +390,34 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     }
     const bool dataFile = IsDataFile(name);
     const int64_t next = zip.GetPosition() + compressedSize;
-    uint32_t crc = 0;
-    bool truncated = false;
+    if (!Listed(name, needed)) {
+      // Not part of the set: never expanded.
+      if (!zip.Seek(next, CFile::begin)) return false;
+      continue;
+    }
+    const int64_t largest = needed.largest ? needed.largest(name) : 0;
+    const uint64_t entryRoom = largest > 0 ? std::min<uint64_t>(room, static_cast<uint64_t>(largest)) : room;
+    EXPANDED result;
     CDescriptorFile out;
-    const bool expanded = restore.Stage(name, out) && ExpandZipEntry(zip, compressedSize, out, crc, truncated);
+    const bool expanded = restore.Stage(name, out) && ExpandZipEntry(zip, compressedSize, out, entryRoom, result);
     out.Close();
-    if (expanded && crc == storedCrc) {
+    room -= std::min(room, result.written);
+    if (expanded && result.crc == storedCrc) {
       restore.Keep(name);
       continue;
     }
     restore.Drop(name);
+    if (result.overflowed) {
+      if (largest > 0 && static_cast<uint64_t>(largest) <= entryRoom) TellTooLarge(name, container, largest);
+      else TellNoRoom(kindWord, container, target, free);
+      return false;
+    }
     CString text;
     if (!expanded) {
-      if (truncated && !dataFile) return false;
-      text.Format("Unable to decompress %s:\n\n%s\n%s%s", dataFile ? "data file" : "file", name, container,
-                  dataFile ? "" : "\n\nDo you wish to continue?");
+      if (result.truncated && !dataFile) return false;
+      const CString cause = FileFailureCause(result.error);
+      text.Format("Unable to decompress %s:\n\n%s\n%s%s%s%s", dataFile ? "data file" : "file", name, container,
+                  cause.IsEmpty() ? "" : "\n\n", cause.GetString(), dataFile ? "" : "\n\nDo you wish to continue?");
     } else {
       text.Format("%s appears to be damaged:\n\n%s\n%s%s", dataFile ? "Data file" : "File", name, container,
                   dataFile ? "" : "\n\nDo you wish to continue?");

@@ -26,6 +26,14 @@ struct NEEDED_FILES {
   const char (*names)[50] = nullptr;
   int count = 0;
   const char* extension = nullptr;
+  // When set, the comma-separated patterns of the other entries the set
+  // may hold: an entry neither named above nor matching one is passed over,
+  // never expanded.
+  const char* others = nullptr;
+  // When set, the most bytes an entry may expand to (0: no bound of its
+  // own); more stops the restore as a damaged file. The whole restore is
+  // bounded by the free space of its target in any case.
+  int64_t (*largest)(const char* entry) = nullptr;
 };
 
 // Fills the 100-byte buffer with "name   version" padded with blanks to 99

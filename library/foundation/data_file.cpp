@@ -1,6 +1,7 @@
 #include "library/foundation/data_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,25 +26,53 @@ const char* const kOpenFailed = "Unable to Open File";
 const char* const kWriteFailed = "Unable to Write File";
 const char* const kReadFailed = "Unable to Read File";
 
+// False unless all the bytes at offset could be read.
+bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
+  auto* at = static_cast<char*>(record);
+  while (bytes > 0) {
+    const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+    bytes -= static_cast<unsigned>(n);
+    offset += n;
+  }
+  return true;
+}
+
+// One record read or written in place, straight through the descriptor: a
+// write that fails (a full disk) is taken back, so nothing of it stays.
 class RecordStream {
 public:
   ~RecordStream() { Close(); }
-  bool Open(const char* path, const char* mode) { return (f_ = OpenPrivateFile(path, mode)) != nullptr; }
-  bool Seek(int64_t offset) { return fseeko(f_, static_cast<off_t>(offset), SEEK_SET) == 0; }
-  bool Read(void* record, unsigned length) {
-    return std::fread(record, length, 1, f_) == 1 && !std::ferror(f_);
+  bool Open(const char* path, bool writing) {
+    fd_ = ::open(path, (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    return fd_ >= 0;
   }
-  // A full disk may show only when the buffer is flushed.
-  bool Write(const void* record, unsigned length) {
-    return std::fwrite(record, length, 1, f_) == 1 && std::fflush(f_) == 0 && !std::ferror(f_);
+  bool Read(void* record, unsigned length, int64_t offset) { return ReadAt(fd_, record, length, offset); }
+  // On failure the bytes the record covered and the file's length are put
+  // back; restored tells whether that worked, errno why the write failed.
+  bool Write(const void* record, unsigned length, int64_t offset, bool& restored) {
+    restored = true;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return false;
+    const int64_t oldSize = st.st_size;
+    std::vector<char> old(static_cast<size_t>(std::clamp<int64_t>(oldSize - offset, 0, length)));
+    if (!old.empty() && !ReadAt(fd_, old.data(), static_cast<unsigned>(old.size()), offset)) return false;
+    if (WriteFully(fd_, static_cast<const char*>(record), length, offset)) return true;
+    const int error = errno;
+    restored = (old.empty() || WriteFully(fd_, old.data(), old.size(), offset)) && ::fstat(fd_, &st) == 0 &&
+               (st.st_size == oldSize || ::ftruncate(fd_, static_cast<off_t>(oldSize)) == 0);
+    errno = error;
+    return false;
   }
   void Close() {
-    if (f_) std::fclose(f_);
-    f_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
   }
 
 private:
-  FILE* f_ = nullptr;
+  int fd_ = -1;
 };
 
 // Records written in place reach the disk once per file at the end of the
@@ -59,6 +88,13 @@ std::set<std::string>& PendingSyncs() {
 
 // Folders already reported read-only during the current command.
 std::set<std::string>& ToldReadOnly() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+// Folders reported full during the current command: a save of many files
+// says it once.
+std::set<std::string>& ToldFull() {
   static std::set<std::string> folders;
   return folders;
 }
@@ -85,6 +121,7 @@ bool SyncPending(bool report) {
 void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, kCommandEndTimer);
   ToldReadOnly().clear();
+  ToldFull().clear();
   if (!SyncDataFiles()) FatalError();
 }
 
@@ -112,19 +149,10 @@ bool CanReplace(const CString& path) {
   return access(folder, W_OK | X_OK) == 0;
 }
 
-// False unless all the bytes at offset could be read.
-bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
-  auto* at = static_cast<char*>(record);
-  while (bytes > 0) {
-    const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-    bytes -= static_cast<unsigned>(n);
-    offset += n;
-  }
-  return true;
-}
+// A write refused or failed on an intact file leaves the data as they were:
+// the user is told why and goes on working. Only a file or folder that is
+// gone counts as damage.
+bool DamagesData(int error) { return error == ENOENT || error == ENOTDIR; }
 
 bool IsPreferencesFile(const CString& file) { return file.CompareNoCase("Preferences.zel") == 0; }
 
@@ -136,6 +164,10 @@ void OutOfRange(const CString& path, int n, bool fatal) {
 }
 
 void Failed(const CString& path, const char* caption, bool fatal, bool show, int error) {
+  if (error == ENOSPC || error == EDQUOT) {
+    WatchCommandEnd();
+    show = show && ToldFull().insert(PathFolder(path).str()).second;
+  }
   if (show && !RepairDataFiles) Error(WithCause(path, error), caption);
   if (fatal) FatalError();
 }
@@ -163,7 +195,8 @@ bool Rewrite(bool fatal, int mode, const CString& path, const CString& file, con
   const int error = errno;
   const bool inPlace = !replace && mode == DATA_WRITE && access(path, W_OK) == 0;
   if (!replace && !inPlace) {
-    if (!RefusedAsReadOnly(path, file)) Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
+    if (!RefusedAsReadOnly(path, file))
+      Failed(path, kOpenFailed, fatal && DamagesData(error), !IsPreferencesFile(file), error);
     return false;
   }
   if (n < first || n > last) {
@@ -171,10 +204,12 @@ bool Rewrite(bool fatal, int mode, const CString& path, const CString& file, con
     return false;
   }
   RecordStream stream;
-  const bool written = inPlace ? stream.Open(path, "r+b") && stream.Write(record, length)
+  bool restored = true;
+  const bool written = inPlace ? stream.Open(path, true) && stream.Write(record, length, 0, restored)
                                : WriteFileAtomically(path, record, length);
   if (!written) {
-    Failed(path, kWriteFailed, fatal, true, errno);
+    const int error = errno;
+    Failed(path, kWriteFailed, fatal && !restored, true, error);
     return false;
   }
   if (inPlace) NoteWrittenInPlace(path);
@@ -191,6 +226,7 @@ CString FileFailureCause(int error) {
     case EACCES: case EPERM: return "You do not have permission to use this file.";
     case ENOENT: return "The file or its folder does not exist.";
     case EIO: return "The disk could not be read or written; it may be failing.";
+    case ELOOP: return "A symbolic link stands in the way, and the program does not follow links there.";
     default: return CString();
   }
 }
@@ -220,7 +256,8 @@ bool HoldWrite(bool fatal, bool wholeFile, const CString& path, const CString& f
                                   : access(path, W_OK) == 0 || HoldsDataFile(path);
   if (!writable) {
     const int error = errno;
-    if (!RefusedAsReadOnly(path, file)) Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
+    if (!RefusedAsReadOnly(path, file))
+      Failed(path, kOpenFailed, fatal && DamagesData(error), !IsPreferencesFile(file), error);
     return false;
   }
   if (n < first || n > last) {
@@ -254,7 +291,8 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode != DATA_READ && DataFilesDamaged && !RepairDataFiles) return false;
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
-  TurnOffReadOnlyFlag(path);
+  // Reading leaves the file's mode as the user set it.
+  if (mode != DATA_READ) TurnOffReadOnlyFlag(path);
   const auto direct = [&] { return DirectDataFile(fatal, mode, path, file, record, length, n, first, last); };
   if (mode == DATA_READ) return ReadSeeingHeld(path, record, length, static_cast<int64_t>(n) * length, direct);
   if (!DataTransactionOpen() || (mode != DATA_WRITE && mode != DATA_CREATE)) return direct();
@@ -279,7 +317,6 @@ bool CDataFileReader::Read(void* record, unsigned bytes, int n) {
   const int64_t offset = static_cast<int64_t>(n) * length_;
   return ReadSeeingHeld(path_, record, bytes, offset, [&] {
     if (fd_ < 0) {
-      TurnOffReadOnlyFlag(path_);
       fd_ = ::open(path_, O_RDONLY | O_CLOEXEC);
       if (fd_ < 0) {
         const int error = errno;
@@ -308,25 +345,27 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
   // Reading needs no write access, so a read-only data set can be viewed.
   const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
   RecordStream stream;
-  if (!stream.Open(path, writing ? "r+b" : "rb")) {
+  if (!stream.Open(path, writing)) {
     const int error = errno;
     if (!writing || !RefusedAsReadOnly(path, file))
-      Failed(path, kOpenFailed, fatal, !IsPreferencesFile(file), error);
+      Failed(path, kOpenFailed, fatal && (!writing || DamagesData(error)), !IsPreferencesFile(file), error);
     return false;
   }
   if (n < first || n > last) {
     OutOfRange(path, n, fatal);
     return false;
   }
-  bool positioned = stream.Seek(static_cast<int64_t>(n) * length);
+  const int64_t offset = static_cast<int64_t>(n) * length;
   if (mode == DATA_READ) {
-    if (!positioned || !stream.Read(record, length)) {
+    if (!stream.Read(record, length, offset)) {
       Failed(path, kReadFailed, fatal, fatal, 0);
       return false;
     }
   } else if (writing) {
-    if (!positioned || !stream.Write(record, length)) {
-      Failed(path, kWriteFailed, fatal, true, errno);
+    bool restored = true;
+    if (!stream.Write(record, length, offset, restored)) {
+      const int error = errno;
+      Failed(path, kWriteFailed, fatal && !restored, true, error);
       return false;
     }
     NoteWrittenInPlace(path);
@@ -398,6 +437,17 @@ CString TempFolder() { return JoinPath(FileDir[0], "Temp"); }
 CString TempDecryptFolder() { return JoinPath(FileDir[0], "TempDecrypt"); }
 
 void EraseFolder(const CString& folder) {
+  // Only a folder named in full: with no program folder set, a relative
+  // name would be the current folder.
+  if (folder.IsEmpty() || folder[0] != '/') return;
+  struct stat st {};
+  if (::lstat(folder, &st) != 0) return;
+  // A link in the folder's place goes; what it points to stays untouched.
+  if (S_ISLNK(st.st_mode)) {
+    ::unlink(folder);
+    return;
+  }
+  if (!S_ISDIR(st.st_mode)) return;
   EraseFiles(folder, "*.*", nullptr, true);
   rmdir(folder);
 }

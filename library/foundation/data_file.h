@@ -67,7 +67,9 @@ void ShiftRecordBytes(void* record, int length, int start, const char* key, int 
 CString CustomFolder();
 CString TempFolder();
 CString TempDecryptFolder();
-// Erases every file of the folder, its subfolders too, and removes it.
+// Erases every file of the folder, its subfolders too, and removes it. A
+// link in the folder's place is removed as a link; a relative name (no
+// program folder set) is left alone.
 void EraseFolder(const CString& folder);
 void EraseTempFolder();
 void EraseTempDecryptFolder();

@@ -1,6 +1,7 @@
 #include "library/foundation/data_location.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/locate_files_dialog.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/string_utils.h"
 #include "platform/afxwin.h"
@@ -74,7 +76,14 @@ bool WriteConfig() {
 bool ReadConfig(bool numberedArchive) {
   CString active, archive;
   if (!ReadConfigLines(active, archive)) {
-    Error("Unable to open Configuration File.", "Error");
+    // Said with what comes next, so the user knows how to go on.
+    const CString cause = FileFailureCause(errno);
+    CString text;
+    text.Format("Unable to open Configuration File.\n\n%s%s%s\n\nThis file records where your data files are. %s "
+                "will now search for them; when they are found, answer Yes to save their location again.",
+                ConfigFilePath().GetString(), cause.IsEmpty() ? "" : "\n", cause.GetString(),
+                GetProductName().GetString());
+    Error(text, "Error");
     return true;
   }
   SetFolder(1, active);
@@ -165,7 +174,12 @@ bool UpdateDataLocation(CString baseName) {
     SetFolder(2, BuildArchivePath(GetArchiveNumber(PathLeaf(FileDir[2]))));
     return ConfigFile(1);
   }
-  Message(kNotFound, "Info");
+  // The search did find them: say what the answer means, not that nothing was found.
+  CString text;
+  text.Format("The data files at %s are not used. You will only have access to the 'File>Restore' and "
+              "'File>Repair' menu items.",
+              folder.GetString());
+  Message(text, "Info");
   DataFilesDamaged = true;
   return true;
 }

@@ -147,20 +147,6 @@ bool ReadWholeFile(const char* path, std::string& bytes) {
   return n == 0;
 }
 
-bool WriteAll(int fd, const char* data, size_t size, int64_t offset) {
-  while (size > 0) {
-    const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-    offset += n;
-  }
-  return true;
-}
 
 // The data files a transaction writes, open until they are synced.
 class OpenFiles {
@@ -193,7 +179,7 @@ private:
 
 bool Apply(OpenFiles& files, const HELD_WRITE& w) {
   const int fd = files.Get(w.path);
-  return fd >= 0 && DiskStep("apply") && WriteAll(fd, w.bytes.data(), w.bytes.size(), w.offset) &&
+  return fd >= 0 && DiskStep("apply") && WriteFully(fd, w.bytes.data(), w.bytes.size(), w.offset) &&
          (!w.whole || ::ftruncate(fd, static_cast<off_t>(w.bytes.size())) == 0);
 }
 
@@ -253,7 +239,7 @@ bool PutBack(const std::map<std::string, OLD_FILE>& old) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     bool put = fd >= 0;
     for (auto range = file.ranges.rbegin(); put && range != file.ranges.rend(); ++range)
-      put = WriteAll(fd, range->second.data(), range->second.size(), range->first);
+      put = WriteFully(fd, range->second.data(), range->second.size(), range->first);
     ok = put && ::ftruncate(fd, static_cast<off_t>(file.size)) == 0 && ::fdatasync(fd) == 0 && ok;
     if (fd >= 0) ::close(fd);
   }
@@ -268,7 +254,7 @@ bool WriteJournal(const CString& folder, const std::string& bytes) {
   const std::string work = std::string(kJournalName) + ".new";
   ::unlinkat(folderFd, work.c_str(), 0);
   const int fd = CreatePrivateFile(folderFd, work.c_str());
-  const bool renamed = fd >= 0 && DiskStep("write journal") && WriteAll(fd, bytes.data(), bytes.size(), 0) &&
+  const bool renamed = fd >= 0 && DiskStep("write journal") && WriteFully(fd, bytes.data(), bytes.size(), 0) &&
                        DiskStep("sync journal") && ::fdatasync(fd) == 0 && DiskStep("rename journal") &&
                        ::renameat(folderFd, work.c_str(), folderFd, kJournalName) == 0;
   // A journal whose name may not last must not be replayed either.
@@ -343,6 +329,21 @@ bool ChangesNothing(const std::vector<HELD_WRITE>& writes, const std::string& pa
 }
 
 }  // namespace
+
+bool WriteFully(int fd, const char* data, size_t size, int64_t offset) {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+    offset += n;
+  }
+  return true;
+}
 
 CDataTransaction::CDataTransaction() : joined_(Current().depth > 0) {
   OPEN_TRANSACTION& t = Current();

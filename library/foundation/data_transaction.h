@@ -48,3 +48,6 @@ void FailDataTransaction();
 enum class HeldBytes { NONE, SOME, ALL, PAST_END };
 // Copies the held bytes of path in [offset, offset + length) into record.
 HeldBytes CopyHeldBytes(const CString& path, int64_t offset, void* record, unsigned length);
+// Writes all size bytes at offset, going on after interruptions and short
+// writes; false with errno set (EIO for a write that wrote nothing).
+bool WriteFully(int fd, const char* data, size_t size, int64_t offset);

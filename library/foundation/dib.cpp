@@ -123,6 +123,10 @@ BOOL CDib::Read(CFile* pFile) {
     m_lpBMIH = reinterpret_cast<const BITMAPINFOHEADER*>(m_ownedHeader.data());
     ok = ComputeMetrics() && pFile->Seek(extra, CFile::current) >= 0;
   }
+  // The image the header declares must be in the file before room is made
+  // for it: a damaged or hostile header may declare hundreds of megabytes.
+  const int64_t length = ok ? pFile->GetLength() : -1;
+  ok = ok && length >= file.bfOffBits && m_dwSizeImage <= length - file.bfOffBits;
   if (ok) {
     size_t table = 4 * static_cast<size_t>(m_nColorTableEntries);
     m_ownedHeader.resize(sizeof info + table);

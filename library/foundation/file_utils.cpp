@@ -1,8 +1,13 @@
 #include "library/foundation/file_utils.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -193,24 +198,52 @@ void TurnOffReadOnlyFlag(CString path) {
 
 void TurnOffArchiveFlag(CString) {}
 
+namespace {
+
+// Erases through an open folder, never by path: a link that matches goes as
+// a link, and nothing is reached through one.
+bool EraseIn(int folderFd, const char* pattern, bool subfolders) {
+  const int listFd = ::dup(folderFd);
+  DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!dir) {
+    if (listFd >= 0) ::close(listFd);
+    return false;
+  }
+  std::vector<std::string> files, folders;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsDefaultFolder(entry->d_name) || !MatchFilePattern(pattern, entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    (S_ISDIR(st.st_mode) ? folders : files).push_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : files)
+    if (::unlinkat(folderFd, name.c_str(), 0) != 0 && errno != ENOENT) return false;
+  if (!subfolders) return true;
+  for (const std::string& name : folders) {
+    const int inner = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner < 0) return false;
+    const bool erased = EraseIn(inner, pattern, true);
+    ::close(inner);
+    if (!erased || ::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders) {
   ShowStatus(status, "Erasing Files...");
   folder = TrimFolder(folder);
-  std::vector<CString> names = Matches(JoinPath(folder, pattern));
-  for (const CString& name : names) {
-    CString path = JoinPath(folder, name);
-    if (FolderExists(path)) continue;
-    TurnOffReadOnlyFlag(path);
-    if (std::remove(path) != 0) return false;
-  }
-  if (!subfolders) return true;
-  for (const CString& name : names) {
-    CString path = JoinPath(folder, name);
-    if (IsDefaultFolder(name) || !FolderExists(path)) continue;
-    if (!EraseFiles(path, pattern, nullptr, true)) return false;
-    if (rmdir(path) != 0) return false;
-  }
-  return true;
+  // Only a folder named in full: an empty or relative name would be (below)
+  // the current folder, which is never ours to empty.
+  if (folder.IsEmpty() || folder[0] != '/') return false;
+  // A link in place of the folder is not entered.
+  const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  const bool erased = EraseIn(fd, pattern, subfolders);
+  ::close(fd);
+  return erased;
 }
 
 bool WipeFile(CString path) {
@@ -238,9 +271,13 @@ bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool /*
   int64_t size = GetFileSize(sourceFile, "");
   if (CheckDiskSpace(size, target)) return true;
   if (report) {
+    // The source may be a work file: the target and its room say what to do.
+    const int64_t free = FreeDiskSpace(ExistingPart(target));
     CString text;
-    text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)", sourceFile,
-                static_cast<long long>(std::max<int64_t>(1, size / 1024)));
+    text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)\n\nThe disk that holds\n%s\nhas %lld KB "
+                "free. Make room on it or choose another location.",
+                sourceFile, static_cast<long long>(std::max<int64_t>(1, size / 1024)), target.GetString(),
+                static_cast<long long>(std::max<int64_t>(0, free) / 1024));
     Message(text, "Info");
   }
   return false;

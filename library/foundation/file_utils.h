@@ -31,7 +31,9 @@ void TurnOffReadOnlyFlag(CString path);
 // Files here carry no archive attribute: nothing to do.
 void TurnOffArchiveFlag(CString path);
 // Deletes the files of folder that match pattern; with subfolders, also the
-// matching folders with all they hold.
+// matching folders with all they hold. Links are deleted as links and never
+// followed, a link in the folder's place included (false); an empty or
+// relative folder name is refused.
 bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfolders);
 // Overwrites the file with blanks, then deletes it.
 bool WipeFile(CString path);

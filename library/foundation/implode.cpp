@@ -164,20 +164,66 @@ struct Match {
   unsigned distance = 0;
 };
 
+// The compressor's buffer and hash tables, about 1 MB, made once per thread
+// and handed from one stream to the next: filling them anew for every file
+// of a backup cost more than compressing small files. Each stream numbers
+// its positions on from where the last one ended, past a whole dictionary,
+// so what an earlier stream left in the tables always lies too far back to
+// be taken as a match.
+struct CompressorTables {
+  std::vector<uint8_t> buffer;
+  std::vector<uint64_t> head3, head2, chain;
+  uint64_t next = 0;  // where the next stream's positions start
+  bool inUse = false;
+};
+
+CompressorTables& ThreadTables() {
+  thread_local CompressorTables tables;
+  return tables;
+}
+
 // LZ77 over the dictionary with hash chains, one step of lazy matching and a
 // bit-cost check, so that a short far match never costs more than literals.
 class Compressor {
 public:
   Compressor(ImplodeReader read, ImplodeWriter write, void* param, unsigned type, unsigned dictionary)
       : read_(read), param_(param), sink_(write, param), ascii_(type == CMP_ASCII),
-        dictionary_(dictionary), dictionaryBits_(DictionaryBits(dictionary)),
-        buffer_(kBufferSize), head3_(size_t{1} << kHash3Bits, kNone), head2_(size_t{1} << 16, kNone),
-        chain_(kMaxDictionary, kNone) {}
+        dictionary_(dictionary), dictionaryBits_(DictionaryBits(dictionary)) {
+    CompressorTables& shared = ThreadTables();
+    // A writer that compresses again from inside its callback gets tables of its own.
+    if (!shared.inUse) {
+      shared.inUse = true;
+      tables_ = &shared;
+    }
+    CompressorTables& t = tables_ ? *tables_ : own_;
+    if (t.buffer.empty()) {
+      t.buffer.resize(kBufferSize);
+      t.head3.assign(size_t{1} << kHash3Bits, kNone);
+      t.head2.assign(size_t{1} << 16, kNone);
+      t.chain.assign(kMaxDictionary, kNone);
+    }
+    buffer_.swap(t.buffer);
+    head3_.swap(t.head3);
+    head2_.swap(t.head2);
+    chain_.swap(t.chain);
+    base_ = t.next;
+  }
+  ~Compressor() {
+    CompressorTables& t = tables_ ? *tables_ : own_;
+    t.next = base_ + end_ + kMaxDictionary + 1;
+    buffer_.swap(t.buffer);
+    head3_.swap(t.head3);
+    head2_.swap(t.head2);
+    chain_.swap(t.chain);
+    if (tables_) tables_->inUse = false;
+  }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
 
   unsigned Run() {
     sink_.Put(ascii_ ? CMP_ASCII : CMP_BINARY, 8);
     sink_.Put(static_cast<uint32_t>(dictionaryBits_), 8);
-    uint64_t pos = 0;
+    uint64_t pos = base_;
     bool havePending = false;
     Match pending;
     for (;;) {
@@ -369,6 +415,8 @@ private:
   size_t end_ = 0;
   bool eof_ = false;
   std::vector<uint64_t> head3_, head2_, chain_;
+  CompressorTables* tables_ = nullptr;
+  CompressorTables own_;
 };
 
 // Stream bits, lowest first, pulled from the reader as needed.

@@ -56,8 +56,8 @@ void NormaliseFlags(REPORT_PAGE& page) {
 
 // The file a report writes, open from InitializeReport until the report is
 // finished: opening and closing it for every page cost more than the writes.
-// A file left by an earlier report is overwritten, not emptied first, and cut
-// to this report's pages when it is finished.
+// Each report empties it first, so no page of an earlier report is ever read
+// as one of this report, not even of one that never finished.
 int PageFd = -1;
 int64_t PageFileEnd = 0;  // bytes of the whole pages written
 
@@ -73,8 +73,10 @@ bool CutToWrittenPages() {
   return !S_ISREG(status.st_mode) || status.st_size == PageFileEnd || ::ftruncate(PageFd, PageFileEnd) == 0;
 }
 
-bool OpenPageFile() {
-  if (PageFd < 0) PageFd = ::open(Report.FilePath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+// A link planted in the page file's place is refused, never written through.
+bool OpenPageFile(bool empty = false) {
+  if (PageFd < 0)
+    PageFd = ::open(Report.FilePath, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (empty ? O_TRUNC : 0), 0600);
   return PageFd >= 0;
 }
 
@@ -134,7 +136,7 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation) {
   if (PageFd >= 0) ::close(PageFd);
   PageFd = -1;
   PageFileEnd = 0;
-  if (!OpenPageFile()) {
+  if (!OpenPageFile(true)) {
     AbortReport("Unable to create report file.");
     return false;
   }

@@ -32,9 +32,28 @@ void CEmailIndex::Reset() {
   Marker = 1;
 }
 
+// The outside sender writes the index too: its count and order must hold
+// before any slot they name is used.
+bool CEmailIndex::Sound() const {
+  if (Count < 0 || Count > kMailSlots) return false;
+  bool seen[kMailSlots] = {};
+  for (int position = 1; position <= kMailSlots; ++position) {
+    const int slot = Order[position];
+    if (slot < 0 || slot >= kMailSlots || seen[slot]) return false;
+    seen[slot] = true;
+  }
+  return true;
+}
+
 bool CEmailIndex::Read(CString folder) {
-  return DataFile(true, true, DATA_READ, folder, FileName, static_cast<EMAIL_INDEX_LAYOUT*>(this),
-                  sizeof(EMAIL_INDEX_LAYOUT), 0, 0, 0);
+  if (!DataFile(true, true, DATA_READ, folder, FileName, static_cast<EMAIL_INDEX_LAYOUT*>(this),
+                sizeof(EMAIL_INDEX_LAYOUT), 0, 0, 0))
+    return false;
+  if (Sound()) return true;
+  Reset();
+  Error(BuildPath(FileName, folder, -1) + "\n\nThe index of scheduled messages is damaged and cannot be used.",
+        "Scheduled Email");
+  return false;
 }
 
 bool CEmailIndex::Write(CString folder) {

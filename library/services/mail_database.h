@@ -97,6 +97,7 @@ public:
   CString AttachFolder(CString folder) const;
 
 private:
+  bool Sound() const;
   CString KeyOf(int slot) const;
   int SearchPosition(const CString& key) const;
 };

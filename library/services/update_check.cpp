@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -96,8 +97,9 @@ std::vector<CString> SplitFields(const std::string& line) {
   return fields;
 }
 
-// The first line of the list for this program, its fields; empty when none.
-std::vector<CString> LineFor(const CString& listPath, const CString& internalName) {
+}  // namespace
+
+std::vector<CString> UpdateListLine(const CString& listPath, const CString& internalName) {
   std::ifstream list{std::string(listPath)};
   for (std::string line; std::getline(list, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -106,6 +108,8 @@ std::vector<CString> LineFor(const CString& listPath, const CString& internalNam
   }
   return {};
 }
+
+namespace {
 
 // Writes text, exactly, as a new file of the download folder.
 bool WriteNote(const CString& name, const CString& text) {
@@ -161,7 +165,8 @@ bool BareFileName(const CString& name) {
   return true;
 }
 
-int DialUpMinutes(int sizeKb) { return static_cast<int>(static_cast<long long>(sizeKb) * 1024 / 192000); }
+// A size the server gives below zero takes no time.
+int DialUpMinutes(int sizeKb) { return static_cast<int>(std::max(0LL, static_cast<long long>(sizeKb)) * 1024 / 192000); }
 
 CCheckUpdate::CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool)
     : CDialog(IDD, parent), m_parent(parent), m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
@@ -207,7 +212,7 @@ int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool of
 
 bool CCheckUpdate::CheckForUpdate(CString altLocation) {
   if (!CreateFolder(TempFolder()) || !DownloadFile("version.txt")) return false;
-  const std::vector<CString> fields = LineFor(JoinPath(TempFolder(), "version.txt"), GetInternalName());
+  const std::vector<CString> fields = UpdateListLine(JoinPath(TempFolder(), "version.txt"), GetInternalName());
   if (fields.empty()) return false;
   const CString& announcement = fields[kAnnouncement];
   if (!announcement.IsEmpty() && BareFileName(announcement) &&

@@ -48,6 +48,11 @@ class CCheckUpdate : public CDialog {
   char* m_lastAnnouncement;
 };
 
+// The first line of the server's update list (a downloaded "version.txt")
+// for the program of that internal name: its six fields (name, version,
+// installer, size in KB, details, announcement), each cut to 99 characters;
+// empty when no line is for it.
+std::vector<CString> UpdateListLine(const CString& listPath, const CString& internalName);
 // Dotted version numbers compared field by field: below zero when a is older.
 int CompareVersions(const CString& a, const CString& b);
 // A file name the update list may give: letters, digits, '.', '-', '_', no

@@ -61,6 +61,31 @@ const char* WriterFormat(const char* path) {
   return nullptr;
 }
 
+uint32_t LittleEndian(const unsigned char* at, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
+  return value;
+}
+
+// A bitmap's header declares its size; the pixels must be in the file before
+// any room is made for them (run-length bitmaps may expand, by 255 at most).
+// Pictures are files users pick, so the header is not trusted.
+bool BitmapFitsItsFile(const unsigned char* p, size_t size) {
+  if (size < 2 || p[0] != 'B' || p[1] != 'M') return true;
+  if (size < 54) return false;
+  const uint64_t offset = LittleEndian(p + 10, 4);
+  // The oldest header kind has 16-bit sides and no compression.
+  const bool core = LittleEndian(p + 14, 4) == 12;
+  const auto width = core ? static_cast<int32_t>(LittleEndian(p + 18, 2)) : static_cast<int32_t>(LittleEndian(p + 18, 4));
+  const auto height = core ? static_cast<int32_t>(LittleEndian(p + 20, 2)) : static_cast<int32_t>(LittleEndian(p + 22, 4));
+  const uint32_t bits = LittleEndian(p + (core ? 24 : 28), 2), compression = core ? 0 : LittleEndian(p + 30, 4);
+  if (width <= 0 || height == 0 || height == INT32_MIN || bits == 0 || bits > 32 || offset > size) return false;
+  const uint64_t rows = static_cast<uint64_t>(height < 0 ? -static_cast<int64_t>(height) : height);
+  const uint64_t pixels = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4 * rows;
+  const bool runLength = compression == 1 || compression == 2;
+  return pixels <= (size - offset) * (runLength ? 255 : 1);
+}
+
 }  // namespace
 
 CImage::CImage(int width, int height, std::vector<uint32_t> pixels)
@@ -76,6 +101,7 @@ bool CImage::Load(const char* path) {
 
 bool CImage::LoadFromMemory(const void* data, size_t size) {
   Release();
+  if (!BitmapFitsItsFile(static_cast<const unsigned char*>(data), size)) return false;
   QImage image;
   if (!image.loadFromData(static_cast<const uchar*>(data), static_cast<qsizetype>(size)) || image.isNull())
     return false;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <vector>
 
@@ -15,8 +17,13 @@ bool CLiveFilesSwitch::Begin() {
 void CLiveFilesSwitch::RemoveWhenEmpty(const CString& folder) { emptied_.push_back(folder); }
 
 bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::function<void()>& putBack) {
-  if (!data_.CommitHeld()) return false;
+  switchError_ = 0;
+  if (!data_.CommitHeld()) {
+    switchError_ = errno;
+    return false;
+  }
   if (!program_.CommitHeld()) {
+    switchError_ = errno;
     data_.PutBack();
     return false;
   }

@@ -31,8 +31,12 @@ public:
   // files in place and opened again, after putBack restored what the
   // caller changed in memory for the new files.
   bool Commit(const std::function<bool()>& reopen, const std::function<void()>& putBack = {});
+  // Why the files could not be switched in (an error number); 0 when they
+  // were, or when the opening failed.
+  int SwitchError() const { return switchError_; }
 
 private:
   CRestoreSwitch program_, data_;
   std::vector<CString> emptied_;
+  int switchError_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/location_dialog.h"
@@ -12,6 +13,7 @@
 #include "program/administration/restore_set.h"
 #include "program/frame/frame_ids.h"
 #include "program/frame/startup.h"
+#include "program/records/data_checks.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 
@@ -104,8 +106,35 @@ bool CRestoreDatabaseDlg::Restore() {
                     RestoreArchives(m_Folder, status) && RestoreActivePhotos(m_Folder, status) &&
                     RestoreArchivePhotos(m_Folder, status);
   SetDlgItemText(IDC_STATUS, "");
-  if (done && run.Commit([] { return OpenDatabase(false, false); })) return true;
-  Error("Restore terminated", "Error");
+  // The restored set is checked before it is opened: a damaged one goes
+  // back out, and the previous data are opened again.
+  DATA_DAMAGE damage;
+  bool damaged = false;
+  int opens = 0;
+  const auto reopen = [&] {
+    if (opens++ == 0 && !FindDataDamage(CString(), &damage)) {
+      damaged = true;
+      return false;
+    }
+    return OpenDatabase(false, false);
+  };
+  if (done && run.Commit(reopen)) return true;
+  // Each step told its own failure; the end says what it means for the data.
+  CString text = "Restore terminated";
+  if (damaged) {
+    text.Format("The data file \"%s\" of the backup is damaged.\n\n%s\n\nRestore terminated. Your data files are "
+                "as they were before the restore.",
+                damage.File.GetString(), damage.Problem.GetString());
+  } else if (done && run.Live().SwitchError() != 0) {
+    // The system's own words where there are no plainer ones.
+    const int error = run.Live().SwitchError();
+    const CString cause = FileFailureCause(error).IsEmpty() ? CString(std::strerror(error)) + "." : FileFailureCause(error);
+    text.AppendFormat("\n\nThe restored files could not take the place of the files in\n%s%s%s", FileDir[1],
+                      cause.IsEmpty() ? "" : "\n\n", cause.GetString());
+  } else if (!done) {
+    text += "\n\nYour data files are as they were before the restore.";
+  }
+  Error(text, "Error");
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "program/administration/restore_set.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -73,6 +74,35 @@ bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CStrin
   for (const CString& name : Matching(Expanded(subfolder), patterns))
     if (!Take(folder, Entry(liveSubfolder, name), Entry(subfolder, name))) return false;
   return true;
+}
+
+// A record file holds no record past the last its layout allows (1000 at
+// least, where whole files are made); what expands past that is damage.
+// Other files are bounded by the free space alone.
+int64_t LargestEntry(const char* entry) {
+  const CString name = PathName(NativePath(entry));
+  const int dot = name.ReverseFind('.');
+  const CString base = dot > 0 ? name.Left(dot) : name;
+  const auto names = [&](const char* file) {
+    return file && (name.CompareNoCase(file) == 0 || base.CompareNoCase(file) == 0);
+  };
+  for (const DATA_FILE& file : DataFileCatalogue) {
+    const int last = std::max({file.LastRecord, file.AdultLastRecord, 1000});
+    if (names(file.FileName) || names(file.AdultFileName)) return static_cast<int64_t>(file.RecordBytes) * (last + 1);
+  }
+  return 0;
+}
+
+// The entries each backup file may hold besides its listed data files.
+CString DataEntries() { return CString("notes.txt,") + BackupLayoutPatterns; }
+
+CString ArchiveEntries() { return CString("Archive *\\*") + FileExt[2]; }
+
+CString PictureEntries(const char* folders) {
+  CString list;
+  for (const char* pattern : {"*.bmp", "*.gif", "*.jpg"})
+    list.AppendFormat("%s%s\\%s", list.IsEmpty() ? "" : ",", folders, pattern);
+  return list;
 }
 
 // Empties the work folder and expands the container into it; only what the
@@ -165,7 +195,10 @@ bool ExpandPhotos(const CString& kind, const CString& source, CStatic* status) {
   ShowBackupStep(status, step);
   CString name;
   name.Format("QV4%sPhoto.bak", kind.GetString());
-  return Expand(JoinPath(source, name), {});
+  const CString pictures = PictureEntries(kind == "Data" ? "Photo" : "Archive *\\Photo");
+  NEEDED_FILES needed;
+  needed.others = pictures;
+  return Expand(JoinPath(source, name), needed);
 }
 
 CString BackupDate(const CDBAccess& backup) {
@@ -187,7 +220,10 @@ bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString
   if (!MakeDirectory(targetFolder)) return false;
   const CString copy = JoinPath(targetFolder, fileName);
   if (!CopyFileTo(JoinPath(sourceFolder, fileName), copy)) {
-    Message("Unable to copy backup file to TempDecrypt folder.", "Info");
+    const CString cause = FileFailureCause(errno);
+    Message("Unable to copy backup file to TempDecrypt folder.\n\n" + JoinPath(sourceFolder, fileName) + "\n" +
+                targetFolder + (cause.IsEmpty() ? CString() : "\n\n" + cause),
+            "Info");
     return false;
   }
   TurnOffReadOnlyFlag(copy);
@@ -219,7 +255,8 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString source
   ShowBackupStep(status, step);
   container.Format("QV4%s.bak", kind.GetString());
   container = JoinPath(source, container);
-  const NEEDED_FILES needed{names, count, FileExt[dataSet]};
+  const CString others = DataEntries();
+  const NEEDED_FILES needed{names, count, FileExt[dataSet], others, LargestEntry};
   CDBAccess backup;
   if (kind == "Data" ? !ExpandKnownToUser(container, needed, backup) : !Expand(container, needed)) return false;
   if (kind == "Data" && askBackupDate) {
@@ -249,7 +286,11 @@ bool RestoreArchives(CString folder, CStatic* status) {
   if (!FileExists(JoinPath(folder, "QV4Archive.bak"))) return true;
   if (!RunOpen() || !DecryptBackupFile(folder, "QV4Archive.bak")) return false;
   ShowBackupStep(status, "Decompressing Archive file...");
-  if (!Expand(JoinPath(TempDecryptFolder(), "QV4Archive.bak"), {})) return false;
+  const CString archives = ArchiveEntries();
+  NEEDED_FILES needed;
+  needed.others = archives;
+  needed.largest = LargestEntry;
+  if (!Expand(JoinPath(TempDecryptFolder(), "QV4Archive.bak"), needed)) return false;
   std::vector<char[50]> names(kArchiveNames);
   int count = 0;
   for (int n = 1; n <= BACKUP_ARCHIVES; ++n) {

@@ -265,6 +265,9 @@ bool Open(OpenKind kind, bool clearMarks) {
   RepairDataFiles = false;
   const bool programStart = kind != OPEN_AGAIN;
   if (programStart && !PrepareProgramStart(kind, keys, promptOnline)) return false;
+  // A set reopened after a restore, a download, a repair or an archive
+  // switch is checked as a started one is, before anything of it is used.
+  if (!programStart) CheckDataFiles();
   if (!DataFilesDamaged) {
     LoadSystemLists();
     UnitInfo.Read();

@@ -16,6 +16,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/report_layouts.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -120,10 +121,10 @@ std::vector<Row> MatrixRows() {
       {"single, no folder",          1, 0, 0, 0,   false, true,  false, false, S::NoFolder, false, {kOpen}, "-"},
       {"single, no folder, fatal",   1, 0, 0, 0,   true,  true,  false, false, S::NoFolder, false, {kOpen, kFatal, kStays}, "-", "WXYZ", true},
       {"failed rewrite keeps file",  1, 0, 0, 0,   false, true,  false, false, S::Blocked, false, {kWrite}, kTwo},
-      {"failed create keeps file",   4, 0, 0, 1000, true, true,  false, false, S::Blocked, false, {kWrite, kFatal, kStays}, kTwo, "WXYZ", true},
+      {"failed create keeps file",   4, 0, 0, 1000, true, true,  false, false, S::Blocked, false, {kWrite}, kTwo},
       {"failed rewrite, repairing",  1, 0, 0, 0,   true,  true,  false, true,  S::Blocked, false, {}, kTwo},
       {"disk full",                  1, 1, 0, 249, false, true,  false, false, S::Full,    false, {kWrite}, "-"},
-      {"disk full, fatal",           4, 2, 0, 1000, true, true,  false, false, S::Full,    false, {kWrite, kFatal, kStays}, "-", "WXYZ", true},
+      {"disk full, fatal",           4, 2, 0, 1000, true, true,  false, false, S::Full,    false, {kWrite}, "-"},
       {"other mode",                 2, 1, 0, 249, false, true,  false, false, S::Two,     true,  {}, kTwo},
   };
 }
@@ -135,7 +136,9 @@ void RunMatrix(const std::vector<Row>& rows, const Call& call) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     ClearMessageBoxes();
-    CString dir = MakeTempFolder("matrix");
+    // A folder of each row's own: a full disk is told once per folder and command.
+    static int serial = 0;
+    CString dir = MakeTempFolder(("matrix-" + std::to_string(++serial)).c_str());
     CString file = r.file;
     CString path = JoinPath(dir, file.Find('.') < 0 ? file + ".qv4" : file);
     if (r.state == State::NoFolder) {
@@ -214,13 +217,59 @@ TEST_F(RecordFileTest, EmptyFolderMeansTheOpenDataSet) {
   EXPECT_STREQ(back, "hello");
 }
 
-TEST_F(RecordFileTest, ReadOnlyFilesAreMadeWritable) {
+// A read leaves the mode the user gave the file; a write makes it writable.
+TEST_F(RecordFileTest, ReadOnlyFilesAreMadeWritableOnlyToBeWritten) {
   CString path = JoinPath(folder, "Lists.qv4");
-  WriteBytes(path, "ABCD");
+  WriteBytes(path, "ABCDEFGH");
   SetReadOnlyFile(path, true);
   char buffer[4];
-  ASSERT_TRUE(DataFile(true, true, 0, folder, "Lists", buffer, 4, 0, 0, 0));
+  ASSERT_TRUE(DataFile(true, true, DATA_READ, folder, "Lists", buffer, 4, 0, 0, 1));
+  CDataFileReader reader(true, true, folder, "Lists", 4, 0, 1);
+  ASSERT_TRUE(reader.Read(buffer, 4, 1));
+  EXPECT_TRUE(IsReadOnlyFile(path));
+  ASSERT_TRUE(DataFile(true, true, DATA_WRITE, folder, "Lists", buffer, 4, 0, 0, 1));
   EXPECT_FALSE(IsReadOnlyFile(path));
+  EXPECT_EQ(ReadBytes(path), "EFGHEFGH");
+}
+
+// On a disk that is really full a write fails with the cause, the file
+// stays as it was, to its length, and the data are not taken for damaged.
+TEST_F(RecordFileTest, AFullDiskKeepsTheFileAndTheSession) {
+  CSmallDisk disk("records-full", 1 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  const CString path = JoinPath(disk.Folder(), "ScoutData.qv4");
+  const CString single = JoinPath(disk.Folder(), "UnitInfo.qv4");
+  ASSERT_TRUE(WriteBytes(path, kTwo));
+  ASSERT_TRUE(WriteBytes(single, "ABCD"));
+  ASSERT_TRUE(disk.Fill());
+  struct Case {
+    const char* name;
+    const char* file;
+    int mode, n, last;
+    CString path;
+    std::string before;
+  };
+  const std::string big(8192, 'N');
+  bool first = true;
+  for (const Case& c : {Case{"record past the end", "ScoutData", DATA_WRITE, 40, 249, path, kTwo},
+                        Case{"new file", "ScoutData", DATA_CREATE, 0, 249, path, kTwo},
+                        Case{"single record", "UnitInfo", DATA_WRITE, 0, 0, single, "ABCD"}}) {
+    SCOPED_TRACE(c.name);
+    ClearMessageBoxes();
+    if (first) QueueMessageBoxAnswer(IDOK);
+    std::string record = big;
+    EXPECT_FALSE(DataFile(true, true, c.mode, disk.Folder(), c.file, record.data(), 4096, c.n, 0, c.last));
+    // Told once for the folder while the command lasts.
+    EXPECT_EQ(MessageBoxPairs(),
+              (first ? Boxes{{c.path.str() + "\n\nThe disk is full. Make room on it and try again.", kWrite}} : Boxes{}));
+    EXPECT_EQ(ReadBytes(c.path), c.before);
+    EXPECT_FALSE(DataFilesDamaged);
+    first = false;
+  }
+  disk.Empty();
+  char record[4] = {'W', 'X', 'Y', 'Z'};
+  EXPECT_TRUE(DataFile(true, true, DATA_WRITE, disk.Folder(), "ScoutData", record, 4, 1, 0, 249));
+  EXPECT_EQ(ReadBytes(path), "AAAAWXYZ");
 }
 
 TEST_F(RecordFileTest, SingleRecordRewriteInAReadOnlyFolderWritesInPlace) {

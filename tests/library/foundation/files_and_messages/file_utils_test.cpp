@@ -112,6 +112,31 @@ TEST(Files, EraseFilesAndFolders) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.GetString()));
 }
 
+// A link that matches goes as a link and is never entered; a link in the
+// folder's place is refused, and so is an empty name (the current folder).
+TEST(Files, EraseFilesNeverFollowsALink) {
+  CString folder = MakeTempFolder("erase-links");
+  CString outside = MakeTempFolder("erase-outside");
+  Touch(JoinPath(outside, "a.tmp"), "outside");
+  Touch(JoinPath(outside, "deep/b.tmp"), "outside");
+  Touch(JoinPath(folder, "own.tmp"));
+  ASSERT_EQ(symlink(outside, JoinPath(folder, "linked.tmp")), 0);
+  ASSERT_EQ(symlink(JoinPath(outside, "a.tmp"), JoinPath(folder, "file.tmp")), 0);
+  CString linkedFolder = JoinPath(folder, "whole");
+  ASSERT_EQ(symlink(outside, linkedFolder), 0);
+
+  EXPECT_FALSE(EraseFiles(linkedFolder, "*.*", nullptr, true));
+  EXPECT_TRUE(EraseFiles(folder, "*.*", nullptr, true));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.GetString()));
+  EXPECT_EQ(ReadBytes(JoinPath(outside, "a.tmp")), "outside");
+  EXPECT_EQ(ReadBytes(JoinPath(outside, "deep/b.tmp")), "outside");
+  EXPECT_FALSE(EraseFiles("", "*.*", nullptr, true));
+  EXPECT_FALSE(EraseFiles(" ", "*.*", nullptr, true));
+  EXPECT_FALSE(EraseFiles("Temp", "*.*", nullptr, true));
+  EXPECT_FALSE(EraseFiles("/", "*.*", nullptr, true));
+  EXPECT_TRUE(EraseFiles(JoinPath(folder, "missing"), "*.*", nullptr, true));
+}
+
 TEST(Files, WipeMakeAndSizes) {
   CString folder = MakeTempFolder("wipe");
   CString path = JoinPath(folder, "secret.txt");
@@ -151,8 +176,16 @@ TEST(Files, DiskSpace) {
   EXPECT_FALSE(CheckDiskSpace(huge, folder, false, false));
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(CheckDiskSpace(huge, folder, true, false));
-  EXPECT_EQ(MessageBoxPairs(),
-            (Boxes{{"Insufficient space to copy file:\t\n\n" + huge.str() + "\n(8589934592 KB required)", "Info"}}));
+  // The box names the target and its room (which other programs change while this runs).
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  const std::string told = MessageBoxPairs()[0].first;
+  const std::string start = "Insufficient space to copy file:\t\n\n" + huge.str() +
+                            "\n(8589934592 KB required)\n\nThe disk that holds\n" + folder.str() + "\nhas ";
+  const std::string end = " KB free. Make room on it or choose another location.";
+  EXPECT_EQ(told.substr(0, start.size()), start);
+  ASSERT_GT(told.size(), start.size() + end.size());
+  EXPECT_EQ(told.substr(told.size() - end.size()), end);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Info");
 }
 
 TEST(Files, CleanFileName) {

@@ -129,7 +129,11 @@ TEST_F(DataLocation, DamagedConfigurationFiles) {
     std::string active;
     std::vector<std::string> told;
   } cases[] = {
-      {"missing", "", false, "before", {"Error: Unable to open Configuration File."}},
+      // The box says what the file is for and what comes next.
+      {"missing", "", false, "before",
+       {"Error: Unable to open Configuration File.\n\n" + ConfigPath().str() +
+        "\nThe file or its folder does not exist.\n\nThis file records where your data files are. Quorvane will now "
+        "search for them; when they are found, answer Yes to save their location again."}},
       {"empty", "", true, "", {"Error: Could not read data path from Configuration File."}},
       {"blank line", "\r\n/x/Archive 3\n", true, "", {"Error: Could not read data path from Configuration File."}},
       {"no line end", "/data/unit", true, "/data/unit", {}},
@@ -334,9 +338,10 @@ TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
   EXPECT_STREQ(FileDir[1], "");
   EXPECT_TRUE(DataFilesDamaged);
   ASSERT_EQ(MessageBoxLines().size(), 2u);
-  EXPECT_EQ(MessageBoxLines()[1],
-            "Info: Search was unable to locate data files. You will only have access to the "
-            "'File>Restore' and 'File>Repair' menu items.");
+  // The files were found: the answer is told as the user's choice, not as a failed search.
+  EXPECT_EQ(MessageBoxLines()[1], "Info: The data files at " + data.str() +
+                                      " are not used. You will only have access to the 'File>Restore' and "
+                                      "'File>Repair' menu items.");
 }
 
 TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFails) {

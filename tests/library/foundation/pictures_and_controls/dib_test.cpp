@@ -43,6 +43,21 @@ TEST(CDib, ReadsBitmapFilesWithTheirMetrics) {
   }
 }
 
+// A header that declares an image larger than the file is refused before
+// room is made for the image.
+TEST(CDib, RefusesAnImageLargerThanItsFile) {
+  CString path = JoinPath(MakeTempFolder("dib-false-size"), "in.bmp");
+  std::string bytes = BitmapFile(8, 8, 24, Checker);
+  const uint32_t declared = 151u << 20;
+  std::memcpy(bytes.data() + 14 + 20, &declared, 4);  // biSizeImage
+  WriteFixture(path, bytes);
+  CDib dib;
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ReadDib(dib, path));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to read picture file.", "Error"}}));
+  EXPECT_EQ(dib.GetHeader(), nullptr);
+}
+
 TEST(CDib, WritesWhatItReadWithAnEmptyFileSize) {
   CString folder = MakeTempFolder("dib-write");
   CString in = JoinPath(folder, "in.bmp"), out = JoinPath(folder, "out.bmp");

@@ -63,6 +63,51 @@ TEST(CImage, RefusesWhatIsNoPicture) {
   EXPECT_TRUE(CImage(2, 1, {1, 2, 3}).IsNull());  // pixels that do not match the size
 }
 
+// A picture file of 246 bytes (the headers and 8 x 8 pixels of 24 bits) whose
+// header declares far more pixels than it holds: refused from its header,
+// before any room is made for the pixels.
+TEST(CImage, RefusesABitmapDeclaringMorePixelsThanItHolds) {
+  CString folder = MakeTempFolder("image-false-size");
+  // File header (14 bytes) and information header (40 bytes), little-endian.
+  auto Bitmap = [](int32_t width, int32_t height, uint16_t bits, uint32_t compression, uint32_t sizeImage) {
+    std::string b(54 + 192, '\0');
+    auto put = [&b](size_t at, uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    b[0] = 'B', b[1] = 'M';
+    put(2, static_cast<uint32_t>(b.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(width), 4);
+    put(22, static_cast<uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, bits, 2);
+    put(30, compression, 4);
+    put(34, sizeImage, 4);
+    return b;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"8 x 8 in 24 bits: 192 bytes of pixels", Bitmap(8, 8, 24, 0, 192), true},
+      {"8 x 8 declaring a 151 MB image", Bitmap(8, 8, 24, 0, 151u << 20), true},
+      {"8000 x 8000 in 24 bits", Bitmap(8000, 8000, 24, 0, 0), false},
+      {"top row first, 8000 rows", Bitmap(8, -8000, 24, 0, 0), false},
+      {"run-length, 8000 x 8000", Bitmap(8000, 8000, 8, 1, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString path = JoinPath(folder, "photo.bmp");
+    WriteFixture(path, c.bytes);
+    CImage image;
+    EXPECT_EQ(image.Load(path), c.loads);
+    if (c.loads) EXPECT_EQ(image.Width(), 8);
+  }
+}
+
 TEST(CImage, SavesBitmapsInTwentyFourBits) {
   CString path = JoinPath(MakeTempFolder("image-save"), "red.bmp");
   ASSERT_TRUE(CImage(1, 1, {0x80FF0000}).Save(path));

@@ -9,6 +9,7 @@
 
 #include "library/reporting/report_layouts.h"
 #include "tests/library/reporting/report_test_support.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -135,11 +136,12 @@ TEST(PageFile, AnEarlierReportLeavesNothingBehind) {
 }
 
 TEST(PageFile, AFullDiskStopsTheReportWithOneMessage) {
+  CSmallDisk disk("full-report", 1 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
   StartShortReport();
-  const CString folder = MakeTempFolder("full");
-  std::filesystem::create_symlink("/dev/full", JoinPath(folder, "report.tmp").GetString());
-  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", folder.GetString());
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", disk.Folder().GetString());
   ASSERT_TRUE(InitializeReport(true, 0, 1));
+  ASSERT_TRUE(disk.Fill());
   StartPage(0, true);
   QueueMessageBoxAnswer(IDOK);
   AddBodyLines(1, 60);
@@ -149,6 +151,36 @@ TEST(PageFile, AFullDiskStopsTheReportWithOneMessage) {
                                      "a generating a report for a large number of members, try regenerating the "
                                      "report with fewer members.\n\nReport Aborted"});
   FileDir[0][0] = 0;
+}
+
+// A link planted in the page file's place is refused: the file it points to
+// is neither emptied nor written.
+TEST(PageFile, APlantedLinkIsNeverWrittenThrough) {
+  const CString folder = MakeTempFolder("planted");
+  const CString elsewhere = JoinPath(MakeTempFolder("planted-target"), "precious.txt");
+  ASSERT_TRUE(WriteBytes(elsewhere, "precious"));
+  std::filesystem::create_symlink(elsewhere.GetString(), JoinPath(folder, "report.tmp").GetString());
+  StartShortReport();
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", folder.GetString());
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(InitializeReport(true, 0, 1));
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Report Error: Unable to create report file.\n\nReport Aborted"});
+  EXPECT_EQ(ReadBytes(elsewhere), "precious");
+  FileDir[0][0] = 0;
+}
+
+// A new report starts on an empty page file: an earlier report's pages are
+// gone before the first page of this one, so one that never finishes
+// leaves none of them behind its own.
+TEST(PageFile, ANewReportStartsOnAnEmptyFile) {
+  StartShortReport();
+  ASSERT_TRUE(WriteBytes(Report.FilePath, std::string(3 * 141068, '\x7f')));
+  StartShortReport();
+  EXPECT_EQ(ReadBytes(Report.FilePath).size(), 0u);
+  StartPage(0, true);
+  AddBodyLines(1, 3);
+  ASSERT_TRUE(EndReport(true));
 }
 
 TEST(PageFile, AFolderThatCannotHoldTheFileStopsAtOnce) {

@@ -200,6 +200,36 @@ TEST_F(MailDatabase, TheSendersOwnFieldsStayAsWritten) {
   EXPECT_TRUE(DataBytes() == record);
 }
 
+// The sender writes the index too: a count or an order that names no slot
+// is refused before any slot is used, and the index in memory is empty.
+TEST_F(MailDatabase, AnIndexWhoseOrderNamesNoSlotIsRefused) {
+  struct Case {
+    const char* what;
+    size_t offset;
+    int32_t value;
+  };
+  for (const Case& c : {Case{"negative count", 4, -5}, Case{"count past the slots", 4, 101},
+                        Case{"slot out of range", 8 + 4, 5000}, Case{"a slot twice", 8 + 4 * 2, 0}}) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    std::string bytes = IndexListing({{0, "20240305", "7:30 PM", "Camp"}}, SlotsFrom(1));
+    PutInt(bytes, c.offset, c.value);
+    ASSERT_TRUE(WriteBytes(JoinPath(folder, "index.mailer"), bytes));
+    CEmailIndex index;
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(index.Read(folder));
+    EXPECT_EQ(MessageBoxPairs(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {JoinPath(folder, "index.mailer").str() +
+                       "\n\nThe index of scheduled messages is damaged and cannot be used.",
+                   "Scheduled Email"}}));
+    EXPECT_EQ(index.Count, 0);
+    EXPECT_EQ(index.Add("20240306", "8:00 PM", "Hike"), 1);
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_TRUE(IndexFile() == bytes) << "the file stays as the sender left it";
+  }
+}
+
 TEST_F(MailDatabase, RecordHundredIsRefused) {
   CEmailData data;
   ASSERT_TRUE(data.Create(folder));

@@ -93,6 +93,15 @@ protected:
     ASSERT_TRUE(WriteBytes(JoinPath(CustomFolder(), "Other.txt"), "not a layout"));
   }
 
+  // The unit's passwords as restores use them: the encryption password of
+  // the backups, and "Chief" both in the data and on this computer.
+  void UseBackupPasswords() {
+    Preferences.SetEncryptionPassword("Hike 2007");
+    DBAccess.SetPassword(0, "Chief");
+    ASSERT_TRUE(DBAccess.Write());
+    Preferences.SetDataAccessPassword("Chief");
+  }
+
   // Archive n with the 16 member files (a few bytes each) and attendance files.
   void AddArchive(int n, int attendance = 1) {
     const CString folder = JoinPath(data, ("Archive " + std::to_string(n)).c_str());

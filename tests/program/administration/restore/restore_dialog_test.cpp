@@ -63,7 +63,9 @@ TEST_F(RestoreDialog, NoToTheDateQuestionEndsTheRestoreWithTheDataAsTheyWere) {
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(Dlg().DoModal(), IDCANCEL);
-  EXPECT_EQ(MessageBoxPairs().back(), (std::pair<std::string, std::string>{"Restore terminated", "Error"}));
+  EXPECT_EQ(MessageBoxPairs().back(), (std::pair<std::string, std::string>{
+                                        "Restore terminated\n\nYour data files are as they were before the restore.",
+                                        "Error"}));
   EXPECT_EQ(Snapshot(data), before);
   EXPECT_FALSE(FolderExists(TempFolder()));
   EXPECT_FALSE(FolderExists(TempDecryptFolder()));

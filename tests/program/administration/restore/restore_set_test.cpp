@@ -29,10 +29,7 @@ class Restore : public BackupTest {
 protected:
   void SetUp() override {
     BackupTest::SetUp();
-    Preferences.SetEncryptionPassword("Hike 2007");
-    DBAccess.SetPassword(0, "Chief");
-    ASSERT_TRUE(DBAccess.Write());
-    Preferences.SetDataAccessPassword("Chief");
+    UseBackupPasswords();
     AddArchive(1);
     AddArchive(3, 2);
     AddPicture("Photo", "Scout001.jpg");

@@ -157,9 +157,14 @@ TEST_F(MenuCommandTable, RepairDatabaseReopensTheDataAfterItsDialog) {
   Run([](CHeadlessUser& user) {
     Enter(DAMAGED, CHIEF);
     ExpectDialog(CRepairDatabaseDlg::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
-    ExpectLoadingWindow();
+    // The reopened set is checked as a started one is: it lacks its member
+    // files, so the user is told and the data stay for restore and repair.
+    ClearMessageBoxes();
+    for (int answer : {IDOK, IDNO, IDOK, IDOK, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
     user.ChooseMenu(32782);
-    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_TRUE(DataFilesDamaged);
+    ASSERT_GE(MessageBoxPairs().size(), 3u);
+    EXPECT_EQ(MessageBoxPairs()[MessageBoxPairs().size() - 3].second, "Damaged Data File");
     // The set holds no member files: they are made, and the summary shown.
     Enter(ACTIVE, CHIEF);
     ExpectDialog(CRepairDatabaseDlg::IDD, [](CHeadlessUser& dialog) {

@@ -539,12 +539,14 @@ TEST_F(StartUpTest, ADataSetWithoutItsConfigurationIsFoundNeverReplaced) {
   });
   EXPECT_EQ(MessageBoxLines(),
             (std::vector<std::string>{
-                "Error: Unable to open Configuration File.",
+                "Error: Unable to open Configuration File.\n\n" + JoinPath(TestHome(), "config.zel").str() +
+                    "\nThe file or its folder does not exist.\n\nThis file records where your data files are. "
+                    "Quorvane will now search for them; when they are found, answer Yes to save their location again.",
                 "ACTIVE Data Files: Unable to locate ACTIVE Data Files.\n\nStartup will now search for data files.",
                 "Active Data Files: Data files appear to be located at " + std::string(DataFolder()) +
                     ". Save new location?",
-                "Info: Search was unable to locate data files. You will only have access to the 'File>Restore' and "
-                "'File>Repair' menu items."}));
+                "Info: The data files at " + std::string(DataFolder()) +
+                    " are not used. You will only have access to the 'File>Restore' and 'File>Repair' menu items."}));
   EXPECT_EQ(ChangedFiles(before, DataFolder()), std::vector<std::string>{});
   EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
 

@@ -1,0 +1,94 @@
+// Backup and restore on a disk that is full, made small by the test: each
+// says what could not be written and why, no earlier file changes, and the
+// data stay open as they were.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "library/foundation/file_utils.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/restore_set.h"
+#include "tests/program/administration/backup/backup_fixture.h"
+#include "tests/support/small_disk.h"
+
+namespace {
+
+using namespace backuptest;
+
+class FullDiskBackup : public BackupTest {
+protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    UseBackupPasswords();
+  }
+  static bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+// The backup's target is full: the box names the target and its room, and
+// the backup already there stays.
+TEST_F(FullDiskBackup, ABackupOntoAFullDiskNamesTheTargetAndKeepsTheOldBackup) {
+  CSmallDisk disk("full-target", 4 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  const CString old = JoinPath(disk.Folder(), "QV4Data.bak");
+  ASSERT_TRUE(WriteBytes(old, "the backup of last week"));
+  ASSERT_TRUE(disk.Fill());
+  QueueMessageBoxAnswer(IDOK);
+  CBackupSetSwitch set;
+  EXPECT_FALSE(set.Begin(disk.Folder()) && BackupActiveData(disk.Folder(), nullptr) && set.Commit());
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  const std::string told = MessageBoxPairs()[0].first;
+  EXPECT_EQ(told.rfind("Insufficient space to copy file:", 0), 0u) << told;
+  EXPECT_TRUE(Contains(told, "The disk that holds\n" + disk.Folder().str() + "\nhas ")) << told;
+  EXPECT_EQ(ReadBytes(old), "the backup of last week");
+  EXPECT_FALSE(DataFilesDamaged);
+}
+
+// The program folder, where the restore works, is full: the copy to be
+// decrypted says the disk is full; with a little room left, the expansion
+// stops before it fills the disk. The live data stay as they were.
+TEST_F(FullDiskBackup, ARestoreOnAFullDiskSaysWhyAndChangesNothing) {
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  const Files before = Snapshot(data);
+  const int64_t backupBytes = GetFileSize(JoinPath(target, "QV4Data.bak"), "");
+  CSmallDisk disk("full-program", 8 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  std::strcpy(FileDir[0], disk.Folder());
+
+  struct Case {
+    const char* what;
+    int64_t leave;
+    const char* caption;
+    std::string start, cause;
+  };
+  const Case cases[] = {
+      {"no room for the copy", 0, "Info", "Unable to copy backup file to TempDecrypt folder.\n\n" +
+                                              JoinPath(target, "QV4Data.bak").str(),
+       "The disk is full. Make room on it and try again."},
+      {"no room to expand", 3 * backupBytes + (64 << 10), "Disk Full",
+       "There is not enough room on the disk to restore the backup file:", JoinPath(disk.Folder(), "Temp").str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    disk.Empty();
+    ASSERT_TRUE(disk.Fill(c.leave));
+    QueueMessageBoxAnswer(IDOK);
+    {
+      CRestoreRun run;
+      EXPECT_FALSE(run.Begin() && RestoreActiveData(target, true, true, nullptr, false) &&
+                   run.Commit([] { return true; }));
+    }
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    const auto& [told, caption] = boxes[0];
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(told.rfind(c.start, 0), 0u) << told;
+    EXPECT_TRUE(Contains(told, c.cause)) << told;
+    EXPECT_EQ(Snapshot(data), before);
+    EXPECT_FALSE(DataFilesDamaged);
+  }
+  std::strcpy(FileDir[0], program);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "tests/support/small_disk.h"
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/support/loopback_peer.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+const char kFiller[] = ".filler";
+
+}  // namespace
+
+CSmallDisk::CSmallDisk(const char* name, int64_t bytes) : m_folder(MakeTempFolder(name)) {
+  const std::string size = "size=" + std::to_string(bytes / 1024) + "k,mode=0700";
+  if (::mount("tmpfs", m_folder, "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0) {
+    m_mounted = true;
+    return;
+  }
+  const std::string tmpfsError = std::strerror(errno);
+  // Where tmpfs is refused, a loop file may still be mounted.
+  m_image = std::string(m_folder) + ".img";
+  if (RunProgram({"truncate", "-s", std::to_string(bytes), m_image}) == 0 &&
+      RunProgram({"mke2fs", "-q", "-F", "-t", "ext2", m_image}) == 0 &&
+      RunProgram({"mount", "-o", "loop", m_image, m_folder.GetString()}) == 0) {
+    m_mounted = true;
+    return;
+  }
+  m_hint = "no small file system can be made here: mounting tmpfs failed (" + tmpfsError +
+           ") and so did a loop file; run the tests as root";
+}
+
+CSmallDisk::~CSmallDisk() {
+  if (m_mounted) ::umount2(m_folder, MNT_DETACH);
+  if (!m_image.empty()) ::unlink(m_image.c_str());
+}
+
+bool CSmallDisk::Fill(int64_t leave) {
+  const int fd = ::open(JoinPath(m_folder, kFiller), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::vector<char> block(4096, 'f');
+  bool full = false;
+  for (;;) {
+    const int64_t free = FreeDiskSpace(m_folder);
+    if (leave > 0 && free >= 0 && free <= leave) break;
+    const size_t size = leave > 0 && free - leave < 4096 ? static_cast<size_t>(free - leave) : block.size();
+    if (::write(fd, block.data(), size) <= 0) {
+      // The last bytes of a nearly full block.
+      while (::write(fd, block.data(), 1) > 0) {
+      }
+      full = errno == ENOSPC;
+      break;
+    }
+  }
+  ::close(fd);
+  return leave > 0 || full;
+}
+
+void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }

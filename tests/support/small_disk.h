@@ -1,0 +1,32 @@
+// A small file system of the test's own, mounted on a new folder, so that a
+// full disk is met for real: tmpfs where the test may mount one, else a loop
+// file formatted with mke2fs. Unmounted when the object goes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/afx.h"
+
+class CSmallDisk {
+public:
+  CSmallDisk(const char* name, int64_t bytes);
+  ~CSmallDisk();
+  CSmallDisk(const CSmallDisk&) = delete;
+  CSmallDisk& operator=(const CSmallDisk&) = delete;
+
+  // Whether the disk is mounted; Hint() says why not.
+  bool Available() const { return m_mounted; }
+  const std::string& Hint() const { return m_hint; }
+  const CString& Folder() const { return m_folder; }
+  // Fills what is free with a file of the disk's own until a write fails,
+  // or until no more than leave bytes are free.
+  bool Fill(int64_t leave = 0);
+  // Removes that file again.
+  void Empty();
+
+private:
+  CString m_folder;
+  std::string m_image;
+  std::string m_hint;
+  bool m_mounted = false;
+};
