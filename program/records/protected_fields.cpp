@@ -64,6 +64,12 @@ CString Email(const char* first, const char* second, int which) {
 CString LastInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.LastNameInitial); }
 CString FirstInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.FirstNameInitial); }
 
+// The name a person is called by: the nickname, or the first name for a
+// person without one (imports and older editions leave it empty).
+CString FirstOrNickname(const FULL_NAME& name, bool firstName) {
+  return FirstInitial(firstName || !name.Nickname[0] ? name.First : name.Nickname);
+}
+
 const FULL_NAME& FamilyName(int person) {
   return person == 2 ? ParentData.Alternate.Name : ParentData.Parent[person].Name;
 }
@@ -141,7 +147,7 @@ CString GetScoutLastName(int slot) {
 
 CString GetScoutFirstName(int slot, bool firstName) {
   if (slot == -1)
-    return FirstInitial(firstName ? ScoutData.Name.First : ScoutData.Name.Nickname);
+    return FirstOrNickname(ScoutData.Name, firstName);
   return CScoutIndex::ValidSlot(slot) ? FirstInitial(FieldText(ScoutIndex.FirstName[slot])) : CString();
 }
 
@@ -189,7 +195,7 @@ CString GetAdultLastName(int slot) {
 
 CString GetAdultFirstName(int slot, bool firstName) {
   if (slot == -1)
-    return FirstInitial(firstName ? AdultData.Name.First : AdultData.Name.Nickname);
+    return FirstOrNickname(AdultData.Name, firstName);
   return CAdultIndex::ValidSlot(slot) ? FirstInitial(FieldText(AdultIndex.FirstName[slot])) : CString();
 }
 
@@ -236,13 +242,13 @@ CString GetParent2LastName() { return LastInitial(FamilyName(1).Last); }
 CString GetAltRelativeLastName() { return LastInitial(FamilyName(2).Last); }
 
 CString GetParent1FirstName(bool firstName) {
-  return FirstInitial(firstName ? FamilyName(0).First : FamilyName(0).Nickname);
+  return FirstOrNickname(FamilyName(0), firstName);
 }
 CString GetParent2FirstName(bool firstName) {
-  return FirstInitial(firstName ? FamilyName(1).First : FamilyName(1).Nickname);
+  return FirstOrNickname(FamilyName(1), firstName);
 }
 CString GetAltRelativeFirstName(bool firstName) {
-  return FirstInitial(firstName ? FamilyName(2).First : FamilyName(2).Nickname);
+  return FirstOrNickname(FamilyName(2), firstName);
 }
 CString GetAltRelativeSpouseName() { return FirstInitial(ParentData.AlternateSpouse); }
 CString GetAltRelativeRemarks() {
