@@ -64,8 +64,8 @@ CString Email(const char* first, const char* second, int which) {
 CString LastInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.LastNameInitial); }
 CString FirstInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.FirstNameInitial); }
 
-// The name a person is called by: the nickname, or the first name for a
-// person without one (imports and older editions leave it empty).
+// The name a relative is called by: the nickname, or the first name for one
+// without it (imports and older editions leave it empty).
 CString FirstOrNickname(const FULL_NAME& name, bool firstName) {
   return FirstInitial(firstName || !name.Nickname[0] ? name.First : name.Nickname);
 }
@@ -147,7 +147,7 @@ CString GetScoutLastName(int slot) {
 
 CString GetScoutFirstName(int slot, bool firstName) {
   if (slot == -1)
-    return FirstOrNickname(ScoutData.Name, firstName);
+    return FirstInitial(firstName ? ScoutData.Name.First : ScoutData.Name.Nickname);
   return CScoutIndex::ValidSlot(slot) ? FirstInitial(FieldText(ScoutIndex.FirstName[slot])) : CString();
 }
 
@@ -195,7 +195,7 @@ CString GetAdultLastName(int slot) {
 
 CString GetAdultFirstName(int slot, bool firstName) {
   if (slot == -1)
-    return FirstOrNickname(AdultData.Name, firstName);
+    return FirstInitial(firstName ? AdultData.Name.First : AdultData.Name.Nickname);
   return CAdultIndex::ValidSlot(slot) ? FirstInitial(FieldText(AdultIndex.FirstName[slot])) : CString();
 }
 

@@ -160,13 +160,14 @@ TEST_F(ScheduledMail, AFailedEditKeepsTheMessage) {
     });
     list.Click(IDOK);
     EXPECT_EQ(list.Items(Schedule::IDC_LIST), (std::vector<CString>{"07/04/26\t7:30 PM\tCampout"}));
+    list.AnswerNextBox(IDOK);  // no sender installed
     list.Click(IDCANCEL);
   });
   ScheduleEmailMessages();
   EXPECT_EQ(Int(Index(), 4), 1);
   EXPECT_EQ(Text(Index(), 2240), "Campout");
   EXPECT_EQ(Text(Record(0), 18), "Campout");
-  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Unable to Copy File");
 }
 
