@@ -40,13 +40,10 @@ CString SenderProgram() {
 }
 
 // Starts the sender in the mail folder, whose database it reads. A missing
-// sender is told once a run: the messages stay scheduled all the same.
+// sender is told once as the list closes: the messages stay scheduled.
 void StartSender() {
-  static bool missingTold = false;
   const CString program = SenderProgram();
   if (program.IsEmpty()) {
-    if (missingTold) return;
-    missingTold = true;
     Message("The Brevimo program that sends scheduled messages is not installed (it was looked for in " +
                 MailFolder() +
                 " and in the program folder).\n\nYour scheduled messages are kept and go out once Brevimo runs. "

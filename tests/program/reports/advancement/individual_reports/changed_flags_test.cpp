@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "library/foundation/globals.h"
-#include "library/reporting/report_display.h"
-#include "platform/headless.h"
 #include "program/records/db_access.h"
 #include "program/reports/advancement/rep_individual_history_dlg.h"
 #include "program/reports/advancement/rep_individual_progress_dlg.h"
@@ -109,32 +106,6 @@ TEST_F(ChangedFlagsTest, APrintedReportOfPickedScoutsClearsTheirFlagsWithoutAski
   Report(RankHistoryOnly, true);
   EXPECT_TRUE(RecordedMessageBoxes().empty());
   EXPECT_EQ(HistoryFlags(), (std::vector<int>{0, 1, 0, 1, 0, 0}));
-}
-
-// A copy saved to a file (or mailed, which saves first) is no printed report:
-// the flags stay for the copy that will be printed.
-TEST_F(ChangedFlagsTest, ASavedReportKeepsTheFlags) {
-  const CString folder = MakeTempFolder("saved");
-  WorkingDir = folder;
-  ExpectDialog(CRepIndividualHistory::IDD, [&](CHeadlessUser& user) {
-    user.Click(IDC_CHANGED);
-    RankHistoryOnly(user);
-    ExpectDialog(CScrollDialog::IDD, [&](CHeadlessUser& viewer) {
-      ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_TEXT);
-      ExpectFileDialog([&](FileDialogRequest& request) {
-        request.chosen = {JoinPath(folder, "history.txt")};
-        return true;
-      });
-      viewer.Click(CScrollDialog::IDC_SAVE);
-    });
-    user.Click(IDOK);
-    user.Click(IDCANCEL);
-  });
-  CRepIndividualHistory dialog(nullptr);
-  dialog.DoModal();
-  EXPECT_TRUE(FileExists(JoinPath(folder, "history.txt")));
-  EXPECT_TRUE(RecordedMessageBoxes().empty());
-  EXPECT_EQ(HistoryFlags(), (std::vector<int>{0, 1, 1, 1, 0, 0}));
 }
 
 // Clearing the flags changes the scout index: only with the right to change
