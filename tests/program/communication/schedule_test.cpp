@@ -3,6 +3,8 @@
 // checked at the offsets of their layouts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "library/foundation/get_text.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/location_dialog.h"
@@ -253,6 +255,7 @@ TEST_F(ScheduledMail, AGroupSavedFromAStoredMessageMarksNoMember) {
   });
   ScheduleEmailMessages();
   EXPECT_EQ(ReadBytes(JoinPath(CustomFolder(), "Campers.erg")), std::string(4500, '\0'));
+  std::remove(JoinPath(CustomFolder(), "Campers.erg"));  // the other tests list the groups
 }
 
 TEST_F(ScheduledMail, ScheduledMessagesNeedTheSmtpSettingsAndADate) {
