@@ -98,7 +98,7 @@ bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString l
   std::snprintf(lines[1], REPORT_LINE_CHARS, "%s\t%s\t%s", noteRules ? "  (Eagle rules disabled)" : "",
                 label.GetString(), patrolName.GetString());
   // The label and its value stand in the columns of "Date of Birth:" below.
-  SetCodes(codes[1], {55, 1017, 20});
+  SetCodes(codes[1], {55, 1017, 18});
   std::snprintf(lines[2], REPORT_LINE_CHARS, "Current Rank:\t%s\tRank Date:\t%s\tDate of Birth:\t%s\tAge:\t%d",
                 RankName(slot).GetString(), ReportDate(ScoutIndex.RankDate[slot]).GetString(),
                 ReportDate(born).GetString(), age);
