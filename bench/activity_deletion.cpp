@@ -60,8 +60,8 @@ bool DeleteOldest() {
   what.end = FieldText(Activity.Date[Activity.SlotAt(kDeleted)]);
   for (const auto& type : UserList.ActivityType)
     if (type[0]) what.types.push_back(FieldText(type));
-  // The sample's activities are all of the level "Unit".
-  what.levels.push_back("Unit");
+  for (const auto& level : UserList.ActivityLevel)
+    if (level[0]) what.levels.push_back(FieldText(level));
   const int deleted = DeleteQualifyingActivities(what);
   std::printf("deleted %d activities\n", deleted);
   return deleted > 0;

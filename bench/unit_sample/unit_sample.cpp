@@ -559,6 +559,12 @@ class Sample {
     static const char* const kStarts[] = {"", "7:00 AM", "9:30 AM", "1:00 PM", "7:00 PM"};
     Activity.Reset();
     ActivityTotals.Reset();
+    // Levels come from the unit's list, as the activity dialog offers them:
+    // the first (the troop's own) mostly, the others now and then.
+    std::vector<CString> levels;
+    for (const auto& level : UserList.ActivityLevel)
+      if (level[0]) levels.push_back(FieldText(level));
+    if (levels.empty()) return false;
     bool ok = true;
     for (int n = 0; n < size_.Activities && n < ACTIVITY_SLOTS; ++n) {
       const int kind = Below(4);
@@ -568,7 +574,7 @@ class Sample {
       CopyText(Activity.Date[slot], date.c_str());
       CopyText(Activity.StartTime[slot], start);
       CopyText(Activity.Type[slot], kTypes[kind]);
-      CopyText(Activity.Level[slot], "Unit");
+      CopyText(Activity.Level[slot], levels[Chance(80) ? 0 : Below(static_cast<int>(levels.size()))]);
       CopyText(Activity.Location[slot], Pick(kPlaces));
       Activity.Amount[slot] = kind == 0 ? 10 * (1 + Below(3)) : 10 + 5 * Below(6);
       Activity.Credit[slot] = Chance(50);
@@ -627,7 +633,8 @@ class Sample {
     ok = RecharterInfo.Write() && ok;
 
     TourPermit.Reset();
-    CopyText(TourPermit.UnitNumber, "Troop 123");
+    CopyText(TourPermit.Level, "Troop");
+    CopyText(TourPermit.UnitNumber, "123");
     CopyText(TourPermit.DepartureDate, "20240712");
     CopyText(TourPermit.ReturnDate, "20240720");
     CopyText(TourPermit.TripType, "Summer camp");

@@ -159,10 +159,12 @@ void CReportDrawing::DrawField(CDC* dc, int zoom, const char* text, int32_t code
       }
     }
     if (subKind == TEXT_TURNED) {
-      lf.lfEscapement = lf.lfOrientation = -900;
+      // Turned text reads upward, as the table headings are written from the
+      // bottom (and as the PDF writer turns them); it lies right of its
+      // start, so this centres it in the column.
+      lf.lfEscapement = lf.lfOrientation = 900;
       lf.lfClipPrecision |= CLIP_LH_ANGLES;
-      // Turned text hangs left of its start; this centres it in the column.
-      if (width + fontHeight > 0) left += (width + fontHeight) / 2;
+      left += (width - fontHeight) / 2;
     }
     CFieldFont selected(dc, FontFor(lf));
     if (font == FIXED_FONT || lf.lfWidth == 1) drawn = dc->GetTextExtent(text, length).cx;
@@ -172,8 +174,9 @@ void CReportDrawing::DrawField(CDC* dc, int zoom, const char* text, int32_t code
       x = left + room - drawn;
     else if (subKind == TEXT_CENTER)
       x = left + (room - drawn) / 2;
-    // The text's cell sits at the bottom of the line.
-    const int top = m_y + lineHeight + fontHeight;
+    // The text's cell sits at the bottom of the line; turned text starts at
+    // the foot of its cell and runs up.
+    const int top = m_y + lineHeight + fontHeight - (subKind == TEXT_TURNED ? drawn : 0);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextAlign(TA_LEFT | TA_TOP);
     dc->SetTextColor(!dc->IsPrinting() || Report.PrintColors ? Report.FontColor[font] : RGB(0, 0, 0));

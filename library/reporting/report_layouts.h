@@ -59,7 +59,7 @@ struct CURRENT_REPORT {
   int32_t WidestLine;  // of all written pages, in units
   bool FitToPage;
   bool HasData;  // some page with data was written
-  bool Printed;  // printed or saved, for builders after the viewer closes
+  bool Printed;  // printed (not saved or mailed), for builders after the viewer closes
   WINDOWPLACEMENT Placement;  // of the viewer window
   int32_t RestorePlacement;
   BOOL PrintColors;

@@ -147,7 +147,8 @@ bool CReportDrawing::SaveReport(int mode, int pageCount) {
   for (int page = 1; page <= pageCount && whole; ++page) whole = DrawPage(page, nullptr, 100, CPoint());
   m_printing = false;
   CloseReportFile();
-  Report.Printed = true;
+  // A saved or mailed copy is not a printed one: what waits for the printed
+  // report (the individual reports' "changed" flags) stays.
   Report.OutputMode = OUTPUT_SCREEN;
   return whole && !m_writeFailed;
 }

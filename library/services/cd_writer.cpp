@@ -190,7 +190,20 @@ std::vector<CString> CdWriteArguments(const CString& device, const CdLayout& lay
 }
 
 bool StartCdWrite(const CString& device, const CdLayout& layout, ChildProcess& child) {
-  return StartQuietly(CdWriteArguments(device, layout), child);
+  // xorriso makes a new image readable by everyone: members' data are private,
+  // so the image is made here first; an existing one keeps its mode.
+  CString made;
+  if (IsStdio(device)) {
+    const CString image = device.Mid(6);
+    const int fd = open(image, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      close(fd);
+      made = image;
+    }
+  }
+  if (StartQuietly(CdWriteArguments(device, layout), child)) return true;
+  if (!made.IsEmpty()) unlink(made);
+  return false;
 }
 
 bool StartCdErase(const CString& device, ChildProcess& child) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/lazy_library.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
@@ -34,6 +36,22 @@ constexpr int kReminderMonths = 3;
 constexpr long kTimeoutSeconds = 10;
 constexpr int kFieldCount = 6, kFieldSize = 99;
 enum Field { kName, kVersion, kInstaller, kSizeKb, kDetails, kAnnouncement };
+
+// libcrypto's digest, loaded when a download is first checked.
+#define QV_DIGEST_FUNCTIONS(X) \
+  X(EVP_MD_CTX_new) X(EVP_MD_CTX_free) X(EVP_DigestInit_ex) X(EVP_DigestUpdate) X(EVP_DigestFinal_ex) X(EVP_sha256)
+
+struct DigestApi {
+  QV_DIGEST_FUNCTIONS(QV_LAZY_MEMBER)
+};
+
+const DigestApi* Digest() {
+  return LoadLazyApi<DigestApi>(QV_LIBCRYPTO, [](CLazyLibrary& library, DigestApi& api) {
+    return true QV_DIGEST_FUNCTIONS(QV_LAZY_RESOLVE);
+  });
+}
+
+constexpr int kSha256Hex = 64;
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
   return std::fwrite(data, size, count, static_cast<FILE*>(file));
@@ -168,6 +186,39 @@ bool BareFileName(const CString& name) {
 // A size the server gives below zero takes no time.
 int DialUpMinutes(int sizeKb) { return static_cast<int>(std::max(0LL, static_cast<long long>(sizeKb)) * 1024 / 192000); }
 
+CString FileSha256(const CString& path) {
+  const DigestApi* api = Digest();
+  std::ifstream file(path.GetString(), std::ios::binary);
+  if (!api || !file) return CString();
+  EVP_MD_CTX* context = api->EVP_MD_CTX_new();
+  bool ok = context && api->EVP_DigestInit_ex(context, api->EVP_sha256(), nullptr) == 1;
+  char buffer[65536];
+  while (ok && file) {
+    file.read(buffer, sizeof buffer);
+    if (file.gcount() > 0) ok = api->EVP_DigestUpdate(context, buffer, static_cast<size_t>(file.gcount())) == 1;
+  }
+  unsigned char digest[32];
+  unsigned int length = 0;
+  ok = ok && file.eof() && api->EVP_DigestFinal_ex(context, digest, &length) == 1 && length == sizeof digest;
+  if (context) api->EVP_MD_CTX_free(context);
+  if (!ok) return CString();
+  CString hex;
+  for (unsigned char byte : digest) hex.AppendFormat("%02x", byte);
+  return hex;
+}
+
+bool ReadPublishedSha256(const CString& path, CString& checksum) {
+  std::ifstream file(path.GetString(), std::ios::binary);
+  std::string word;
+  if (!(file >> word) || word.size() != kSha256Hex) return false;
+  for (char& c : word) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  checksum = word.c_str();
+  return true;
+}
+
 CCheckUpdate::CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool)
     : CDialog(IDD, parent), m_parent(parent), m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
 
@@ -246,16 +297,34 @@ bool CCheckUpdate::OfferUpdate(const std::vector<CString>& fields, const CString
   DisplayStatus();
   SetStatus("Downloading software update: Version ", fields[kVersion]);
   if (!DownloadFile(fields[kInstaller])) return false;
+  if (!VerifiedDownload(fields[kInstaller])) return false;
   m_installer = JoinPath(TempFolder(), fields[kInstaller]);
   CopyCut(m_installerOut, kVersionSize, fields[kVersion]);
   return WriteNote("UpdateLocation.txt", FileDir[0]) &&
          (altLocation.IsEmpty() || WriteNote("AltLocation.txt", altLocation));
 }
 
+bool CCheckUpdate::VerifiedDownload(const CString& name) {
+  const CString installer = JoinPath(TempFolder(), name);
+  const CString checksum = name + ".sha256";
+  CString published, problem;
+  if (!DownloadFile(checksum) || !ReadPublishedSha256(JoinPath(TempFolder(), checksum), published))
+    problem.Format("no SHA-256 checksum (%s) is published for it, so it cannot be checked", checksum.GetString());
+  else if (FileSha256(installer) != published)
+    problem = "it does not match its published SHA-256 checksum: it was damaged or changed on its way";
+  unlink(JoinPath(TempFolder(), checksum));
+  if (problem.IsEmpty()) return true;
+  unlink(installer);
+  FormatMessageA("The update %s was downloaded, but %s.\n\nThe download has been deleted and nothing was installed. "
+                 "Please try again later.",
+                 "Software Update", name.GetString(), problem.GetString());
+  return false;
+}
+
 void CCheckUpdate::InstallUpdate() {
   CString text;
-  text.Format("%s will now shut down so that the update can be installed. Please start the update saved as %s, "
-              "then restart the program once the update has finished.",
+  text.Format("%s will now shut down so that the update can be installed. Please start the update saved as %s "
+              "(its SHA-256 checksum was verified), then restart the program once the update has finished.",
               GetProductName().GetString(), m_installer.GetString());
   Message(text, "Info");
 }

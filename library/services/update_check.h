@@ -40,6 +40,10 @@ class CCheckUpdate : public CDialog {
  private:
   // Offers the version of a line of the list; true when it was downloaded.
   bool OfferUpdate(const std::vector<CString>& fields, const CString& altLocation);
+  // The downloaded installer against the checksum published beside it
+  // ("<name>.sha256", sha256sum's form); one that fails or has none is
+  // deleted and the user told.
+  bool VerifiedDownload(const CString& name);
 
   CWnd* m_parent;
   bool m_shown = false;
@@ -60,6 +64,11 @@ int CompareVersions(const CString& a, const CString& b);
 bool BareFileName(const CString& name);
 // Minutes to download sizeKb kilobytes over a 56K line.
 int DialUpMinutes(int sizeKb);
+// The SHA-256 of a file in lower-case hex, empty when it cannot be read.
+CString FileSha256(const CString& path);
+// The checksum of a "<name>.sha256" file: its first word, 64 hex digits
+// (taken in lower case); false when the file holds none.
+bool ReadPublishedSha256(const CString& path, CString& checksum);
 
 // Tells the user once every three months at most that the running program
 // is three months old or more, and offers the address. lastReminder (9

@@ -11,7 +11,9 @@
 namespace {
 
 constexpr int IDC_LIST_CHOICE = 1508, IDC_ATTENDANCE = 1962, IDC_MARKER = 1999, IDC_ATTENDANCE_COUNT = 3127;
-constexpr int kNameTabStop = 130;
+// The list is 112 dialog units wide: the marker column starts where a marker
+// of six characters still shows beside the scroll bar.
+constexpr int kNameTabStop = 76;
 
 // Item data of the list choices; patrols are 0-24.
 constexpr int ALL_ADULTS = -1, ADULT_LEADERS = -2, ADULTS_FILTERED = -3, ALL_SCOUTS = -4, SCOUTS_FILTERED = -5;

@@ -93,6 +93,8 @@ void PrefillTourPermit(const ACTIVITY_SUMMARY& summary, CTourPermit& permit) {
   std::memcpy(permit.Level, summary.Level, sizeof permit.Level);
   std::memcpy(permit.DepartureDate, summary.Date, sizeof permit.DepartureDate);
   std::memcpy(permit.ReturnDate, summary.EndDate, sizeof permit.ReturnDate);
+  // The days go with the dates they count, on the page and the printed permit.
+  permit.TotalDays = summary.Days;
   const bool camping = SameText(FieldText(summary.Type), "camping");
   const char* trip = camping ? (summary.Days < 5 ? "Short Term Camp" : "Long Term Camp")
                              : (summary.Days < 2 ? "One Day" : "Touring Camp");

@@ -1,5 +1,8 @@
 #include "program/administration/data_encryption_password_dlg.h"
 
+#include <cstring>
+
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
@@ -24,8 +27,8 @@ BEGIN_MESSAGE_MAP(CDataEncryptionPasswordDlg, CPasswordNoteDlg)
   ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
 END_MESSAGE_MAP()
 
-CDataEncryptionPasswordDlg::CDataEncryptionPasswordDlg(CWnd* parent)
-    : CPasswordNoteDlg(IDD, parent, kNote, kBlinkTimer) {}
+CDataEncryptionPasswordDlg::CDataEncryptionPasswordDlg(CWnd* parent, bool writeOnOK)
+    : CPasswordNoteDlg(IDD, parent, kNote, kBlinkTimer), m_writeOnOK(writeOnOK) {}
 
 BOOL CDataEncryptionPasswordDlg::OnInitDialog() {
   m_password = Preferences.EncryptionPasswordText();
@@ -38,6 +41,14 @@ void CDataEncryptionPasswordDlg::OnHelp() { ViewHelp("03.15"); }
 void CDataEncryptionPasswordDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
   Preferences.SetEncryptionPassword(RemoveChars(m_password, " ", " "));
-  Preferences.Write(FileDir[0]);
+  if (m_writeOnOK) Preferences.Write(FileDir[0]);
   CDialog::OnOK();
+}
+
+// The password comes back as the program folder holds it; other settings
+// changed in memory and not yet written stay.
+void CDataEncryptionPasswordDlg::Revert() {
+  CPreferences stored;
+  if (!FileExists(FileDir[0], CPreferences::FileName, false) || !stored.Read(FileDir[0])) return;
+  std::memcpy(Preferences.EncryptionPassword, stored.EncryptionPassword, sizeof Preferences.EncryptionPassword);
 }

@@ -241,9 +241,18 @@ bool DecryptBackupFile(CString folder, CString fileName) {
               fileName.GetString(), "\n\nPlease ensure that you are using a valid password.");
   caption.Format("Database Decryption - %s", fileName.GetString());
   Message(text, caption);
-  if (CDataEncryptionPasswordDlg(nullptr).DoModal() != IDOK) return false;
-  return CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName) &&
-         DecryptData(copy, StoredEncryptionPassword(), true) == DECRYPT_OK;
+  // The typed password is only tried: a damaged file must not replace the
+  // key that good backups are sealed with.
+  char kept[sizeof Preferences.EncryptionPassword];
+  std::memcpy(kept, Preferences.EncryptionPassword, sizeof kept);
+  if (CDataEncryptionPasswordDlg(nullptr, false).DoModal() != IDOK) return false;
+  if (CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName) &&
+      DecryptData(copy, StoredEncryptionPassword(), true) == DECRYPT_OK) {
+    Preferences.Write(FileDir[0]);
+    return true;
+  }
+  std::memcpy(Preferences.EncryptionPassword, kept, sizeof kept);
+  return false;
 }
 
 bool RestoreBackupFile(CString kind, int count, char names[][50], CString source, int dataSet, CStatic* status,

@@ -1,5 +1,7 @@
 #include "program/advancement/individual_advancement_dlg.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstring>
 
@@ -279,7 +281,7 @@ void CIndividualAdvancementDlg::FillAwardList() {
     case DISPLAY_VARSITY:
       start = HasDate(Varsity.RequirementDate[AdvancementDefinitions.VarsityLastReq[kVarsityDenali]]) ? 1 : 0;
       break;
-    case DISPLAY_VENTURING: start = Venture.PrimaryBronze - 1; break;
+    case DISPLAY_VENTURING: start = std::max(0, Venture.PrimaryBronze - 1); break;
     case DISPLAY_SEA_SCOUT:
       for (int rank : kSeaScoutRanks)
         if (HasDate(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[rank]])) {

@@ -2,6 +2,7 @@
 
 #include "library/foundation/date8.h"
 #include "library/foundation/file_utils.h"
+#include "library/foundation/globals.h"
 #include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
@@ -16,7 +17,45 @@ CEmailData EmailData;
 
 namespace {
 
-constexpr char kDefaultMailFolder[] = "C:\\Quorvane Software\\Brevimo";
+constexpr char kMailFolderName[] = "Brevimo";
+constexpr char kSenderProgram[] = "brevimo";
+constexpr int kActiveSet = 1;
+
+// The mail folder of a new installation: beside the unit's data.
+CString DefaultMailFolder() { return JoinPath(FileDir[kActiveSet], kMailFolderName); }
+
+bool MakeMailFiles(const CString& folder) {
+  if (MakeDirectory(folder) && EmailIndex.Create(folder) && EmailData.Create(folder)) return true;
+  Error("Unable to create the scheduled email files in " + folder + ".", "Brevimo");
+  return false;
+}
+
+// The sender is installed in the mail folder or beside the program.
+CString SenderProgram() {
+  for (const CString& folder : {MailFolder(), CString(FileDir[0]), ExecutableFolder()}) {
+    const CString path = JoinPath(folder, kSenderProgram);
+    if (FileExists(path)) return path;
+  }
+  return CString();
+}
+
+// Starts the sender in the mail folder, whose database it reads. A missing
+// sender is told once as the list closes: the messages stay scheduled.
+void StartSender() {
+  const CString program = SenderProgram();
+  if (program.IsEmpty()) {
+    Message("The Brevimo program that sends scheduled messages is not installed (it was looked for in " +
+                MailFolder() +
+                " and in the program folder).\n\nYour scheduled messages are kept and go out once Brevimo runs. "
+                "Until then you can send a message yourself with File > Send Email Message.",
+            "Brevimo");
+    return;
+  }
+  ProgramLaunch launch;
+  launch.program = program;
+  launch.folder = MailFolder();
+  if (!StartProgram(launch)) Error("Unable to start " + program + ".", "Brevimo");
+}
 
 }  // namespace
 
@@ -114,8 +153,7 @@ void CEmailScheduleDlg::OnCancel() {
       EmailIndex.AutoStart = 1;
       EmailIndex.Write(MailFolder());
     }
-    if (EmailIndex.AutoStart == 1) ShellExecute(m_hWnd, "open", JoinPath(MailFolder(), "Brevimo.exe"), nullptr,
-                                               MailFolder(), SW_SHOWNORMAL);
+    if (EmailIndex.AutoStart == 1) StartSender();
   }
   EndDialog(IDCANCEL);
 }
@@ -123,11 +161,14 @@ void CEmailScheduleDlg::OnCancel() {
 void CEmailScheduleDlg::OnHelp() { ViewHelp("03.06"); }
 
 bool LocateMailFolder() {
-  if (MailFolder().IsEmpty()) CopyText(Preferences.EmailDatabaseFolder, kDefaultMailFolder);
+  if (MailFolder().IsEmpty()) CopyText(Preferences.EmailDatabaseFolder, DefaultMailFolder());
   while (!FileExists(MailFolder(), CEmailIndex::FileName, false)) {
-    Message("Unable to locate Brevimo program. Please specify the correct location where you installed the "
-            "Brevimo on your system.",
-            "Info");
+    // The first use makes the files in the default folder; another folder
+    // without them is the user's to confirm or to correct.
+    if (MailFolder() == DefaultMailFolder() ||
+        YesNo("There are no scheduled email files in the folder " + MailFolder() + ".\n\nCreate New Email Files?",
+              "Brevimo", true))
+      return MakeMailFiles(MailFolder());
     CString folder = MailFolder();
     if (!GetPath(folder, "Brevimo Schedule Management",
                  "Please enter the location of the Email Scheduler on your system.", false, ""))
@@ -138,11 +179,9 @@ bool LocateMailFolder() {
 }
 
 void ScheduleEmailMessages() {
-  if (MailFolder().IsEmpty()) CopyText(Preferences.EmailDatabaseFolder, kDefaultMailFolder);
-  if (GetKeyState(VK_SHIFT) < 0 && YesNo("Create New Email Files?", "Brevimo", true)) {
-    EmailIndex.Create(MailFolder());
-    EmailData.Create(MailFolder());
-  }
+  if (MailFolder().IsEmpty()) CopyText(Preferences.EmailDatabaseFolder, DefaultMailFolder());
+  if (GetKeyState(VK_SHIFT) < 0 && YesNo("Create New Email Files?", "Brevimo", true) && !MakeMailFiles(MailFolder()))
+    return;
   if (!LocateMailFolder()) return;
   CEmailScheduleDlg dialog(nullptr);
   dialog.DoModal();

@@ -41,8 +41,10 @@ class CEmailScheduleDlg : public CDialog {
 // The folder of the scheduled-mail database (preferences).
 CString MailFolder();
 // The mail folder of the preferences, made to hold the database: an empty
-// one becomes the default; while it has no index the user is asked for the
-// folder. False when the user cancelled.
+// one becomes the default folder under the data folder, where the files are
+// made when missing; another folder without them is made to hold them or
+// exchanged for one that does, as the user says. False when the user
+// cancelled or the files could not be made.
 bool LocateMailFolder();
 // File > Schedule Email Messages (Shift held: offers new empty files first).
 void ScheduleEmailMessages();

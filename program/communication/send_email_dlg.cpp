@@ -529,7 +529,7 @@ void CSendEmailDlg::LoadReportAddressees() {
     CString fields[3];
     ParseCString(3, 100, line, fields, "\t", true);
     if (!fields[1].IsEmpty()) {
-      AddEntry(List(IDC_TO), line, 0);
+      AddEntry(List(IDC_TO), line, RECIPIENT_TYPED);
       continue;
     }
     CString parts[2];
@@ -616,7 +616,9 @@ void CSendEmailDlg::SetupScheduledMessage() {
   m_SendTime = FieldText(EmailData.Time);
   for (int i = 0; i < 1000; ++i) {
     const CString address = FieldText(EmailData.Addresses[i]);
-    if (!address.IsEmpty()) AddEntry(List(IDC_TO), FieldText(EmailData.Names[i]) + "\t" + address, 0);
+    // The stored message keeps names and addresses, not members: a group saved
+    // from these entries must not take them for scout 0.
+    if (!address.IsEmpty()) AddEntry(List(IDC_TO), FieldText(EmailData.Names[i]) + "\t" + address, RECIPIENT_TYPED);
   }
   m_Attachments = {};
   for (const auto& path : EmailData.Attachments)

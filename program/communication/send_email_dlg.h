@@ -12,7 +12,8 @@
 #include "platform/commctl.h"
 #include "program/communication/email_attachments_dlg.h"
 
-// Recipient codes of the list entries.
+// Recipient codes of the list entries; RECIPIENT_TYPED is an address of no
+// member (typed, or loaded from a stored message or a report's addressees).
 constexpr int RECIPIENT_TYPED = -1, RECIPIENT_ADULT = 1000, RECIPIENT_POC = 2000, RECIPIENT_MBC = 4000,
               RECIPIENT_PARENT1 = 15000, RECIPIENT_PARENT2 = 25000, RECIPIENT_ALTERNATE = 35000;
 // The recipient group file: one byte per member, 1 when in the group.

@@ -240,6 +240,14 @@ bool CSendEmailDlg::StoreScheduledMessage() {
                          "Email Options button and enter your SMTP settings here."))
     return false;
   if (!m_DateBox.Valid("Date") || !m_TimeBox.Valid("Time", false)) return false;
+  const std::vector<CString> to = Entries(IDC_TO);
+  // The stored message holds 1,000 addresses: more are refused, never cut off.
+  if (to.size() > static_cast<size_t>(kScheduledRecipients)) {
+    FormatMessageA("A scheduled message can go to at most %d recipients; this one has %d in the To list.\n\nPlease "
+                   "remove some recipients or split the message into several.",
+                   "Info", kScheduledRecipients, static_cast<int>(to.size()));
+    return false;
+  }
   const CString folder = MailFolder();
   // An edited message leaves the index first; it gets its place back should
   // the new one not be stored.
@@ -261,8 +269,7 @@ bool CSendEmailDlg::StoreScheduledMessage() {
   CopyText(EmailData.Text, m_Body);
   CopyText(EmailData.Date, m_SendDate);
   CopyText(EmailData.Time, m_SendTime);
-  const std::vector<CString> to = Entries(IDC_TO);
-  for (size_t i = 0; i < to.size() && i < kScheduledRecipients; ++i) {
+  for (size_t i = 0; i < to.size(); ++i) {
     // The address text keeps both addresses (the field holds 119 characters).
     CString fields[2];
     ParseCString(2, sizeof EmailData.Addresses[0], to[i], fields, "\t", true);

@@ -77,7 +77,14 @@ bool RecordLimitReached(int kind, bool showMessage) {
   if (kind < RECORD_SCOUTS || kind > RECORD_MBCS) return true;
   const LIMIT& limit = limits[kind];
   if (limit.count < limit.limit) return false;
-  if (showMessage) FormatMessageA("The maximum number of %s has been reached.", "Info", limit.name);
+  if (!showMessage) return true;
+  if (kind == RECORD_ACTIVITIES)
+    // The full table leaves a leader nothing to do here; say where room is made.
+    Message("The maximum number of activities has been reached.\n\nDelete old activities (Activities > Delete "
+            "Activities...) to make room for new ones.",
+            "Info");
+  else
+    FormatMessageA("The maximum number of %s has been reached.", "Info", limit.name);
   return true;
 }
 

@@ -28,8 +28,8 @@ bool CVarsity::HasPin(const CString& name, const CString& date) const {
 
 void CVenture::Reset() {
   std::memset(static_cast<VENTURE*>(this), 0, sizeof(VENTURE));
+  // None chosen: a new Venturer has no primary bronze award until one is ticked.
   Version = kCurrentRecordVersion;
-  PrimaryBronze = 1;
 }
 
 void CSeaScout::Reset() {

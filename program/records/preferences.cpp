@@ -222,6 +222,9 @@ bool CPreferences::Read(const CString& folder) {
     }
     Message("Your preferences file has become damaged. A new preferences file will now be created.", "Info");
   }
+  // The defaults anew: the record made at load time had no record key yet, so
+  // its data access password was empty, and a damaged read leaves its bytes.
+  Reset();
   return Create(FileDir[0]);
 }
 

@@ -64,6 +64,12 @@ CString Email(const char* first, const char* second, int which) {
 CString LastInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.LastNameInitial); }
 CString FirstInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.FirstNameInitial); }
 
+// The name a relative is called by: the nickname, or the first name for one
+// without it (imports and older editions leave it empty).
+CString FirstOrNickname(const FULL_NAME& name, bool firstName) {
+  return FirstInitial(firstName || !name.Nickname[0] ? name.First : name.Nickname);
+}
+
 const FULL_NAME& FamilyName(int person) {
   return person == 2 ? ParentData.Alternate.Name : ParentData.Parent[person].Name;
 }
@@ -236,13 +242,13 @@ CString GetParent2LastName() { return LastInitial(FamilyName(1).Last); }
 CString GetAltRelativeLastName() { return LastInitial(FamilyName(2).Last); }
 
 CString GetParent1FirstName(bool firstName) {
-  return FirstInitial(firstName ? FamilyName(0).First : FamilyName(0).Nickname);
+  return FirstOrNickname(FamilyName(0), firstName);
 }
 CString GetParent2FirstName(bool firstName) {
-  return FirstInitial(firstName ? FamilyName(1).First : FamilyName(1).Nickname);
+  return FirstOrNickname(FamilyName(1), firstName);
 }
 CString GetAltRelativeFirstName(bool firstName) {
-  return FirstInitial(firstName ? FamilyName(2).First : FamilyName(2).Nickname);
+  return FirstOrNickname(FamilyName(2), firstName);
 }
 CString GetAltRelativeSpouseName() { return FirstInitial(ParentData.AlternateSpouse); }
 CString GetAltRelativeRemarks() {

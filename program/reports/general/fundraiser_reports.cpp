@@ -1,5 +1,6 @@
 #include "program/reports/general/fundraiser_reports.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "library/reporting/line_builder.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
+#include "library/reporting/report_text.h"
 #include "library/reporting/report_units.h"
 #include "library/reporting/tables.h"
 #include "program/activities/fundraisers.h"
@@ -173,9 +175,10 @@ void AddMemberSheet(bool adult, int slot, int f, bool signature) {
 class CTableRows {
  public:
   CTableRows() { std::memset(m_rows, 0, sizeof m_rows); }
+  // The cells stand flush right, so each keeps one blank before the rule.
   void Set(int row, int cell, const CString& text) {
     if (row >= kRows) return;
-    CopyText(m_rows[row][cell], TABLE_CELL_CHARS, text);
+    CopyText(m_rows[row][cell], TABLE_CELL_CHARS, cell == 0 || text.IsEmpty() || text.Right(1) == " " ? text : text + " ");
     m_used = std::max(m_used, row + 1);
   }
   // Each member's rows close with a rule, so the table reads as a grid.
@@ -190,6 +193,35 @@ class CTableRows {
   TableRow m_rows[kRows];
   int m_used = 0;
 };
+
+// The widest amount of a column with its blank: a payment holds at most
+// $9,999.99 (its entry box), a member's totals as much as his five payments,
+// and balances and profits go below zero.
+constexpr char kWidestPayment[] = "$9999.99 ", kWidestTotal[] = "-$49999.95 ";
+// The names give up room to the amounts down to this many characters.
+constexpr int kNarrowRowLabel = 16;
+
+int CellWidth(const char* widest) { return ReportTextWidth(BODY_FONT, widest, static_cast<int>(std::strlen(widest))) + 1; }
+
+// Money columns as wide as their largest amount, so that no amount is
+// squeezed or runs into its neighbour; the row labels give up what the page
+// lacks, and the other columns share the rest, at most cellChars characters
+// each, never narrower than a turned heading's line.
+void SetColumnWidths(const std::vector<const char*>& widest, int cellChars) {
+  int money = 0, others = 0;
+  for (const char* amount : widest) {
+    if (amount) money += CellWidth(amount);
+    else ++others;
+  }
+  const int page = GetPageWidth(100, true) - CharsToInches(kRulesChars);
+  const int labelChars = std::clamp((page - money) / CharsToInches(1), kNarrowRowLabel, kRowLabel);
+  Table.RowLabelWidth = labelChars;
+  const int room = page - CharsToInches(labelChars) - money;
+  const int other = std::max(others ? std::min(room / others, CharsToInches(cellChars)) : 0,
+                             FontLineHeight(HEADING_FONT));
+  for (size_t j = 0; j < widest.size() && j < static_cast<size_t>(TABLE_COLUMNS); ++j)
+    Table.Width[j] = widest[j] ? CellWidth(widest[j]) : other;
+}
 
 // The columns with their headings; the row label's heading stands on the
 // last heading row.
@@ -210,7 +242,7 @@ void DefineTable(const std::vector<CString>& headings, const CString& rowHeading
   Table.Enclose = true;
   // The vertical rules take room of their own beside the cells.
   SetTableWidth(kRowLabel + kRulesChars, Table.Columns, cellChars);
-  SetTableAlignment(TEXT_RIGHT);
+  SetTableAlignment(TEXT_RIGHT_FLUSH);
 }
 
 // A walk over one kind's members in an order: the scouts of a group, or
@@ -261,6 +293,13 @@ struct PAYMENT_SUMS {
     totals.sales += member.sales;
   }
 };
+
+// Five payments, then total paid, amount due and balance.
+std::vector<const char*> PaymentWidest() {
+  std::vector<const char*> widest(FUND_PAYMENTS, kWidestPayment);
+  widest.insert(widest.end(), 3, kWidestTotal);
+  return widest;
+}
 
 void SetPaymentCells(CTableRows& rows, const int payments[FUND_PAYMENTS], const FUND_TOTALS& totals, bool spaced) {
   for (int p = 0; p < FUND_PAYMENTS; ++p)
@@ -400,6 +439,11 @@ bool AddMatrixGroup(const FUND_TABLE_CHOICES& c, const MEMBER_WALK& walk, const 
   const FUNDRAISER_DEFINITION& entry = Fundraiser(f);
   CFund& fund = walk.adults ? AdultFund : ScoutFund;
   DefineTable(MatrixHeadings(entry), GroupHeading(walk), c.vertical, kMatrixCell);
+  // Quantities share the room the amounts leave.
+  std::vector<const char*> widest(static_cast<size_t>(Table.Columns), nullptr);
+  for (size_t j = 0; j < widest.size(); ++j)
+    if (j + 1 >= widest.size() - (entry.WholesalePricing ? 2 : 0)) widest[j] = kWidestTotal;
+  SetColumnWidths(widest, kMatrixCell);
   PrintTableHeader(false);
   MATRIX_SUMS group;
   bool read = true;
@@ -463,6 +507,7 @@ bool BuildFundraiserPayments(const FUND_TABLE_CHOICES& c) {
   if (c.scouts)
     for (const MEMBER_WALK& walk : ScoutGroups(c.groupByPatrol)) {
       DefineTable(headings, GroupHeading(walk), c.vertical, kPaymentCell);
+      SetColumnWidths(PaymentWidest(), kPaymentCell);
       StartPage(1, true);
       read = AddPaymentGroup(c, walk);
       if (!read) break;
@@ -470,6 +515,7 @@ bool BuildFundraiserPayments(const FUND_TABLE_CHOICES& c) {
     }
   if (c.adults && read) {
     DefineTable(headings, "Adults", c.vertical, kPaymentCell);
+    SetColumnWidths(PaymentWidest(), kPaymentCell);
     StartPage(1, true);
     AddPaymentGroup(c, {true, -1});
   }

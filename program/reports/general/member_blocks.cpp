@@ -97,7 +97,8 @@ bool BuildScoutIdentityBlock(int slot, bool eagleNote, int blankLines, CString l
   const bool noteRules = eagleNote && EagleRulesDisabled(slot);
   std::snprintf(lines[1], REPORT_LINE_CHARS, "%s\t%s\t%s", noteRules ? "  (Eagle rules disabled)" : "",
                 label.GetString(), patrolName.GetString());
-  SetCodes(codes[1], {55, 1008, 20});
+  // The label and its value stand in the columns of "Date of Birth:" below.
+  SetCodes(codes[1], {55, 1017, 18});
   std::snprintf(lines[2], REPORT_LINE_CHARS, "Current Rank:\t%s\tRank Date:\t%s\tDate of Birth:\t%s\tAge:\t%d",
                 RankName(slot).GetString(), ReportDate(ScoutIndex.RankDate[slot]).GetString(),
                 ReportDate(born).GetString(), age);
@@ -179,8 +180,9 @@ bool AdultNameAndPhone(int unitKind, bool fillLetterhead, bool markOA, bool addW
 
 namespace {
 
+// As the parent getters: a parent without a nickname is called by the first name.
 CString ParentFirst(const FAMILY_PERSON& parent) {
-  return InitialOnly(Preferences.FormalName ? parent.Name.First : parent.Name.Nickname,
+  return InitialOnly(Preferences.FormalName || !parent.Name.Nickname[0] ? parent.Name.First : parent.Name.Nickname,
                      Preferences.HiddenFields.FirstNameInitial);
 }
 CString ParentLast(const FAMILY_PERSON& parent) {

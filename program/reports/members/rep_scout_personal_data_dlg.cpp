@@ -120,7 +120,9 @@ CString ParentName(int person, const CString& first, const CString& last) {
 // "(Bob)" when the stored nickname is not the first name, ignoring case.
 CString NicknameMark(const FULL_NAME& name, const CString& nickname) {
   if (Field(name.First).CompareNoCase(Field(name.Nickname)) == 0) return CString();
-  return "(" + nickname + ")";
+  // The getters call a relative without a nickname by the first name; the
+  // mark shows the nickname field itself.
+  return name.Nickname[0] ? "(" + nickname + ")" : CString("()");
 }
 
 void PrintParents(CReportBlock& block) {

@@ -84,6 +84,13 @@ TEST(UnitSample, FillsEveryFileOfTheActiveSetToItsCapacity) {
   EXPECT_GE(years.size(), 15u);
   ASSERT_TRUE(UserList.Read());
   for (int f = 0; f < FUNDRAISERS; ++f) EXPECT_NE(UserList.FundraiserDefinition[f].Name[0], '\0') << f;
+  // Activity Management and Delete Activities offer the user list's levels.
+  std::set<std::string> levels, used;
+  for (const auto& level : UserList.ActivityLevel)
+    if (level[0]) levels.insert(level);
+  for (int slot = 0; slot < ACTIVITY_SLOTS; ++slot) used.insert(Activity.Level[slot]);
+  for (const std::string& level : used) EXPECT_EQ(levels.count(level), 1u) << level;
+  EXPECT_EQ(used.count(std::string(UserList.ActivityLevel[0])), 1u);
 
   // Each scout's record carries the index's name; each has advancement.
   for (int slot = 0; slot < SCOUT_SLOTS; ++slot) {

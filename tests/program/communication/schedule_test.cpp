@@ -3,6 +3,10 @@
 // checked at the offsets of their layouts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "library/foundation/get_text.h"
+#include "library/foundation/globals.h"
 #include "library/foundation/location_dialog.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -158,13 +162,14 @@ TEST_F(ScheduledMail, AFailedEditKeepsTheMessage) {
     });
     list.Click(IDOK);
     EXPECT_EQ(list.Items(Schedule::IDC_LIST), (std::vector<CString>{"07/04/26\t7:30 PM\tCampout"}));
+    list.AnswerNextBox(IDOK);  // no sender installed
     list.Click(IDCANCEL);
   });
   ScheduleEmailMessages();
   EXPECT_EQ(Int(Index(), 4), 1);
   EXPECT_EQ(Text(Index(), 2240), "Campout");
   EXPECT_EQ(Text(Record(0), 18), "Campout");
-  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Unable to Copy File");
 }
 
@@ -177,14 +182,80 @@ TEST_F(ScheduledMail, ClosingAsksToStartTheSenderWithTheComputer) {
     ExpectDialog(Schedule::IDD, [answer](CHeadlessUser& list) {
       if (list.Items(Schedule::IDC_LIST).empty()) AddNew(list, "Campout");
       list.AnswerNextBox(answer);
+      if (answer == IDYES) list.AnswerNextBox(IDOK);  // no sender installed: told, nothing started
       list.Click(IDCANCEL);
     });
     ScheduleEmailMessages();
   }
-  ASSERT_EQ(MessageBoxPairs().size(), 2u);
-  EXPECT_EQ(MessageBoxPairs()[0].second, "Launch Brevimo on startup");
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].second, "Launch Brevimo on startup");
+  EXPECT_EQ(boxes[2].second, "Brevimo");
+  EXPECT_NE(boxes[2].first.find("is not installed"), std::string::npos) << boxes[2].first;
+  EXPECT_NE(boxes[2].first.find("File > Send Email Message"), std::string::npos) << boxes[2].first;
   EXPECT_EQ(Int(Index(), 412), 1);
-  EXPECT_EQ(RecordedShellOpens(), (std::vector<CString>{JoinPath(folder, "Brevimo.exe")}));
+  EXPECT_TRUE(RecordedProgramStarts().empty());
+  EXPECT_TRUE(RecordedShellOpens().empty());
+  // Installed in the mail folder, the sender starts there without a word.
+  ClearMessageBoxes();
+  const CString sender = JoinPath(folder, "brevimo");
+  ASSERT_TRUE(WriteBytes(sender, "#!/bin/sh\n"));
+  ExpectDialog(Schedule::IDD, [](CHeadlessUser& list) { list.Click(IDCANCEL); });
+  ScheduleEmailMessages();
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  ASSERT_EQ(RecordedProgramStarts().size(), 1u);
+  EXPECT_EQ(RecordedProgramStarts()[0].program, sender);
+  EXPECT_EQ(RecordedProgramStarts()[0].folder, folder);
+}
+
+// The stored message holds 1,000 addresses: a longer To list is refused
+// and nothing is stored, rather than cut.
+TEST_F(ScheduledMail, MoreThanAThousandRecipientsAreRefused) {
+  ExpectDialog(Schedule::IDD, [](CHeadlessUser& list) {
+    ExpectDialog(Dlg::IDD, [](CHeadlessUser& user) {
+      for (int i = 0; i <= 1000; ++i) AddTyped(user, ("m" + std::to_string(i) + "@example.org").c_str());
+      user.Type(Dlg::IDC_SUBJECT, "Everyone");
+      user.Type(Dlg::IDC_DATE, "07/04/26");
+      user.Type(Dlg::IDC_TIME, "7:30 PM");
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      user.AnswerNextBox(IDNO);
+      user.Click(IDCANCEL);
+    });
+    list.Click(Schedule::IDC_ADD_NEW);
+    EXPECT_TRUE(list.Items(Schedule::IDC_LIST).empty());
+    list.Click(IDCANCEL);
+  });
+  ScheduleEmailMessages();
+  const auto boxes = MessageBoxLines();
+  ASSERT_GE(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Info: A scheduled message can go to at most 1000 recipients; this one has 1001", 0), 0u)
+      << boxes[0];
+  EXPECT_EQ(Int(Index(), 4), 0);
+}
+
+// The addresses of a stored message are no members: a recipient group saved
+// from them marks nobody (scout 0 least of all).
+TEST_F(ScheduledMail, AGroupSavedFromAStoredMessageMarksNoMember) {
+  ExpectDialog(Schedule::IDD, [](CHeadlessUser& list) {
+    AddNew(list, "Campout");
+    ExpectDialog(Dlg::IDD, [](CHeadlessUser& user) {
+      user.AnswerNextBox(IDOK);  // the addresses are not kept
+      ExpectDialog(CGetText::IDD, [](CHeadlessUser& ask) {
+        ask.Type(CGetText::IDC_TEXT, "Campers");
+        ask.Click(IDOK);
+      });
+      user.Click(Dlg::IDC_SAVE_GROUP);
+      user.Click(IDCANCEL);
+    });
+    list.Click(IDOK);
+    list.AnswerNextBox(IDNO);
+    list.Click(IDCANCEL);
+  });
+  ScheduleEmailMessages();
+  EXPECT_EQ(ReadBytes(JoinPath(CustomFolder(), "Campers.erg")), std::string(4500, '\0'));
+  std::remove(JoinPath(CustomFolder(), "Campers.erg"));  // the other tests list the groups
 }
 
 TEST_F(ScheduledMail, ScheduledMessagesNeedTheSmtpSettingsAndADate) {
@@ -212,26 +283,43 @@ TEST_F(ScheduledMail, ScheduledMessagesNeedTheSmtpSettingsAndADate) {
   EXPECT_EQ(Int(Index(), 4), 0);
 }
 
-TEST_F(ScheduledMail, AMissingMailFolderIsAskedFor) {
+// The first use makes the mail files in a folder under the data folder; a
+// chosen folder without them is made to hold them, or exchanged, as the
+// user says.
+TEST_F(ScheduledMail, TheMailFilesAreMadeOnFirstUseAndAskedForElsewhere) {
   Preferences.EmailDatabaseFolder[0] = '\0';
-  QueueMessageBoxAnswer(IDOK);
+  const CString made = JoinPath(FileDir[1], "Brevimo");
+  ASSERT_FALSE(FolderExists(made));
+  EXPECT_TRUE(LocateMailFolder());
+  EXPECT_EQ(FieldText(Preferences.EmailDatabaseFolder), made);
+  EXPECT_EQ(ReadBytes(JoinPath(made, "index.mailer")).size(), kIndexBytes);
+  EXPECT_TRUE(FileExists(JoinPath(made, "data.mailer")));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  // A folder without the files: No, then the picker.
+  const CString elsewhere = JoinPath(TestHome(), "elsewhere");
+  CopyText(Preferences.EmailDatabaseFolder, elsewhere);
+  QueueMessageBoxAnswer(IDNO);
   ExpectDialog(CGetPath::IDD, [](CHeadlessUser& ask) {
     EXPECT_EQ(ask.Caption(), "Brevimo Schedule Management");
-    EXPECT_EQ(ask.Text(CGetPath::IDC_PROMPT), "Please enter the location of the Email Scheduler on your system.");
     ask.Click(IDCANCEL);
   });
   EXPECT_FALSE(LocateMailFolder());
-  EXPECT_EQ(FieldText(Preferences.EmailDatabaseFolder), "C:\\Quorvane Software\\Brevimo");
-  EXPECT_EQ(MessageBoxLines(), (Lines{"Info: Unable to locate Brevimo program. Please specify the correct location "
-                                      "where you installed the Brevimo on your system."}));
-  // A folder with the index is taken.
-  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(FolderExists(elsewhere));
+  QueueMessageBoxAnswer(IDNO);
   ExpectDialog(CGetPath::IDD, [this](CHeadlessUser& ask) {
     ask.Type(CGetPath::IDC_PATH, folder);
     ask.Click(IDOK);
   });
   EXPECT_TRUE(LocateMailFolder());
   EXPECT_EQ(FieldText(Preferences.EmailDatabaseFolder), folder);
+  // Yes makes the files there.
+  CopyText(Preferences.EmailDatabaseFolder, elsewhere);
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(LocateMailFolder());
+  EXPECT_TRUE(FileExists(JoinPath(elsewhere, "index.mailer")));
+  const std::string question = "Brevimo: There are no scheduled email files in the folder " +
+                               std::string(elsewhere.GetString()) + ".\n\nCreate New Email Files?";
+  EXPECT_EQ(MessageBoxLines(), (Lines{question, question, question}));
 }
 
 }  // namespace

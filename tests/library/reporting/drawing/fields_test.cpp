@@ -134,8 +134,9 @@ TEST(DrawPage, TurnedTextIsCentredInItsColumnAndLimitedToIt) {
   const auto calls = Drawn(drawing, 1);
   const int height = -Report.Font[BODY_FONT].lfHeight;
   const Text q = Find(calls, "Q");
-  EXPECT_NE(q.line.Find(" turned -90"), -1) << q.line.GetString();
-  EXPECT_EQ(q.at.x, kLeft + (40 + height) / 2);
+  // Upward, as the bottom-aligned table headings read (and the PDF turns them).
+  EXPECT_NE(q.line.Find(" turned 90"), -1) << q.line.GetString();
+  EXPECT_EQ(q.at.x, kLeft + (40 - height) / 2);
   const Text w = Find(calls, "W");
   EXPECT_NE(w.line.Find(" -8 "), -1) << "font height limited to the width less 2: " << w.line.GetString();
 }

@@ -28,7 +28,7 @@ std::string SaveSample(int mode, const char* name) {
   CReportDrawing drawing;
   EXPECT_TRUE(drawing.SaveReport(mode, 2));
   EXPECT_EQ(Report.OutputMode, OUTPUT_SCREEN);
-  EXPECT_TRUE(Report.Printed);
+  EXPECT_FALSE(Report.Printed);  // saved, not printed
   EXPECT_EQ(SingleAttachment, CString(Report.OutputFile));
   return Report.OutputFile;
 }

@@ -20,6 +20,7 @@
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "tests/support/loopback_peer.h"
 #include "tests/library/services/update_check/update_server.h"
 
 namespace {
@@ -55,6 +56,13 @@ protected:
   bool Check(const char* altLocation = "") {
     CCheckUpdate update(nullptr, m_version, m_announcement, false);
     return update.CheckForUpdate(altLocation);
+  }
+  // The checksum file as coreutils' sha256sum writes it for the bytes.
+  static std::string Sha256Sum(const std::string& bytes) {
+    const CString file = JoinPath(TestHome(), "to-sum.bin"), out = JoinPath(TestHome(), "sum.txt");
+    EXPECT_TRUE(WriteBytes(file, bytes));
+    EXPECT_EQ(RunProgram({"sha256sum", "--", std::string(file.GetString())}, out), 0);
+    return ReadBytes(out);
   }
   CUpdateServer m_server;
   char m_version[CCheckUpdate::kVersionSize + 4] = {};
@@ -152,6 +160,7 @@ TEST_F(UpdateCheck, DetailsAnyNumberOfTimesThenTheDownloadWithItsNotes) {
   Serve("version.txt", "Other,9.9,x.exe,1,y.txt,\nQuorvane,4.10.123456789,Setup_4.10.exe,1000,details.txt,\n");
   Serve("details.txt", "Faster reports.\n");
   Serve("Setup_4.10.exe", installer);
+  Serve("Setup_4.10.exe.sha256", Sha256Sum(installer));
   CString offered;
   ExpectDialog(CUpdateAvailable::IDD, [&](CHeadlessUser& user) {
     user.Window()->GetDlgItemText(CUpdateAvailable::IDC_TEXT, offered);
@@ -178,7 +187,9 @@ TEST_F(UpdateCheck, DetailsAnyNumberOfTimesThenTheDownloadWithItsNotes) {
   EXPECT_EQ(ReadBytes(Downloaded("UpdateLocation.txt")), std::string(FileDir[0]));
   EXPECT_EQ(ReadBytes(Downloaded("AltLocation.txt")), "/home/leader/mail");
   EXPECT_EQ(Requests(), (std::vector<std::string>{"/updates/version.txt", "/updates/details.txt",
-                                                  "/updates/details.txt", "/updates/Setup_4.10.exe"}));
+                                                  "/updates/details.txt", "/updates/Setup_4.10.exe",
+                                                  "/updates/Setup_4.10.exe.sha256"}));
+  EXPECT_NE(access(Downloaded("Setup_4.10.exe.sha256"), F_OK), 0);
   // The downloaded installer is never started: the user is told where it is.
   QueueMessageBoxAnswer(IDOK);
   update.InstallUpdate();
@@ -197,10 +208,67 @@ TEST_F(UpdateCheck, CancelOrAFailedDownloadLeavesNothingReady) {
   EXPECT_NE(access(Downloaded("setup.exe"), F_OK), 0);
   EXPECT_NE(access(Downloaded("AltLocation.txt"), F_OK), 0);
   Serve("setup.exe", "x");
+  Serve("setup.exe.sha256", Sha256Sum("x"));
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
   EXPECT_TRUE(Check());
   EXPECT_NE(access(Downloaded("AltLocation.txt"), F_OK), 0);
   EXPECT_EQ(ReadBytes(Downloaded("UpdateLocation.txt")), std::string(FileDir[0]));
+}
+
+// A download that differs from its published SHA-256, or has none published,
+// is deleted and the user told; nothing is ready to install.
+TEST_F(UpdateCheck, ATamperedOrUncheckedDownloadIsDeleted) {
+  const std::string installer = "MZ the real installer";
+  Serve("version.txt", "Quorvane,4.10,setup.exe,1000,details.txt,\n");
+  Serve("setup.exe", installer + " with something added");
+  const struct {
+    const char* name;
+    std::string published;  // empty: none on the server
+    const char* told;
+  } cases[] = {
+      {"tampered", Sha256Sum(installer), "does not match its published SHA-256 checksum"},
+      {"a checksum file without one", "not a checksum\n", "no SHA-256 checksum (setup.exe.sha256) is published"},
+      {"none published", "", "no SHA-256 checksum (setup.exe.sha256) is published"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.published.empty()) Serve("setup.exe.sha256", c.published);
+    else m_server.Remove("setup.exe.sha256");
+    RecordedMessageBoxes().clear();
+    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    m_version[0] = '\0';
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(m_version[0], '\0');
+    EXPECT_NE(access(Downloaded("setup.exe"), F_OK), 0);
+    EXPECT_NE(access(Downloaded("setup.exe.sha256"), F_OK), 0);
+    EXPECT_NE(access(Downloaded("UpdateLocation.txt"), F_OK), 0);
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, CString("Software Update"));
+    EXPECT_NE(RecordedMessageBoxes()[0].text.Find(c.told), -1) << RecordedMessageBoxes()[0].text.GetString();
+    EXPECT_NE(RecordedMessageBoxes()[0].text.Find("The download has been deleted"), -1);
+  }
+}
+
+TEST(UpdateChecksum, OfAFileAsSha256sumGivesIt) {
+  const CString file = JoinPath(TestHome(), "sum-me.bin");
+  ASSERT_TRUE(WriteBytes(file, std::string("abc")));
+  EXPECT_EQ(FileSha256(file), CString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+  EXPECT_EQ(FileSha256(JoinPath(TestHome(), "missing.bin")), CString());
+  const struct {
+    const char* text;
+    bool read;
+  } cases[] = {{"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD  setup.exe\n", true},
+               {"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n", true},
+               {"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015a  setup.exe\n", false},
+               {"zz7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n", false},
+               {"", false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteBytes(file, std::string(c.text)));
+    CString sum;
+    EXPECT_EQ(ReadPublishedSha256(file, sum), c.read) << c.text;
+    if (c.read) EXPECT_EQ(sum, CString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+  }
 }
 
 TEST_F(UpdateCheck, ServersThatCannotBeTrustedOrReachedStaySilent) {

@@ -47,6 +47,8 @@ public:
     return WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=" + server + "\n");
   }
   bool Serve(const char* name, const std::string& bytes) const { return WriteBytes(JoinPath(m_updates, name), bytes); }
+  // Takes a file off the server.
+  void Remove(const char* name) const { unlink(JoinPath(m_updates, name)); }
   std::vector<std::string> Requests() const {
     std::vector<std::string> lines;
     const std::string text = ReadBytes(m_requests);

@@ -303,12 +303,17 @@ TEST_F(ActivityDlgTest, FlagsOfOtherTypesAreStoredOff) {
 
 TEST_F(ActivityDlgTest, TheTripPaperworkStartsFromTheFormWithoutSavingIt) {
   TourPermit.Reset();
+  CopyText(UnitInfo.UnitNumber, "123");
   Run(CActivityDlg::ADD, [](CHeadlessUser& user) {
     user.Type(IDC_DATE, "6/14/2024");
     user.Type(IDC_AMOUNT, "2");
     user.ToggleItem(IDC_ATTENDANCE, 1);
     user.Click(IDC_CREDIT_MEMBERS);
-    ExpectPropertySheet([](CHeadlessUser& sheet) { sheet.Click(IDCANCEL); });
+    ExpectPropertySheet([](CHeadlessUser& sheet) {
+      EXPECT_EQ(sheet.Text(3572), "3");  // "Total Days:" of the three days 06/14 to 06/16
+      EXPECT_EQ(sheet.Text(3301), "123");
+      sheet.Click(IDCANCEL);
+    });
     user.Click(IDC_TOUR_PERMIT);
     // Two nights of camping: back on the 16th, with the credited scout chosen.
     ExpectDialog(CRepPermissionForm::IDD, [](CHeadlessUser& form) {
@@ -322,6 +327,7 @@ TEST_F(ActivityDlgTest, TheTripPaperworkStartsFromTheFormWithoutSavingIt) {
   });
   EXPECT_STREQ(TourPermit.DepartureDate, "20240614");
   EXPECT_STREQ(TourPermit.ReturnDate, "20240616");
+  EXPECT_EQ(TourPermit.TotalDays, 3);
   EXPECT_EQ(Table().IntAt(kCount), 0);
 }
 
@@ -392,14 +398,14 @@ TEST_F(ActivityDlgTest, AFailingDiskLeavesEveryFileAsItWas) {
   ClearMessageBoxes();
 }
 
-// The e-mail reminder opens the schedule of the mail folder; without the
-// folder's index the user is asked where it is.
+// The e-mail reminder opens the schedule of the mail folder; a folder
+// without the mail files is made to hold them or, here, exchanged.
 TEST_F(ActivityDlgTest, EmailReminderOpensTheMailSchedule) {
   const CString folder = MakeTempFolder("activity-mail");
   ASSERT_TRUE(CEmailIndex().Create(folder));
   CopyText(Preferences.EmailDatabaseFolder, JoinPath(folder, "elsewhere"));
   Run(CActivityDlg::ADD, [&](CHeadlessUser& user) {
-    user.AnswerNextBox(IDOK);
+    user.AnswerNextBox(IDNO);  // no new files in the wrong folder
     ExpectDialog(CGetPath::IDD, [&](CHeadlessUser& ask) {
       ask.Type(CGetPath::IDC_PATH, folder);
       ask.Click(IDOK);
@@ -409,9 +415,9 @@ TEST_F(ActivityDlgTest, EmailReminderOpensTheMailSchedule) {
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(FieldText(Preferences.EmailDatabaseFolder), folder);
-  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: Unable to locate Brevimo program. Please specify the "
-                                                         "correct location where you installed the Brevimo on your "
-                                                         "system."}));
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Brevimo: There are no scheduled email files in the folder " +
+                                                         std::string(JoinPath(folder, "elsewhere").GetString()) +
+                                                         ".\n\nCreate New Email Files?"}));
 }
 
 }  // namespace

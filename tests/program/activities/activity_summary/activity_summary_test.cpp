@@ -184,6 +184,7 @@ TEST_F(ActivitySummaryTest, TourPermitPrefill) {
     EXPECT_STREQ(permit.Level, "Troop");
     EXPECT_STREQ(permit.DepartureDate, c.date);
     EXPECT_STREQ(permit.ReturnDate, "20260610");
+    EXPECT_EQ(permit.TotalDays, c.days);  // "Total Days:" of the page and the printed permit
     EXPECT_STREQ(permit.Remarks, c.kept ? "Bring water" : "");
     EXPECT_EQ(std::vector<int>(permit.Party, permit.Party + TOUR_PARTY_COUNTS), c.party);
   }

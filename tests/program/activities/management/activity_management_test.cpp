@@ -146,7 +146,8 @@ TEST_F(ActivityManagementTest, AddNewIsRefusedAtTheLimit) {
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxLines(),
-            (std::vector<std::string>{"Info: The maximum number of activities has been reached."}));
+            (std::vector<std::string>{"Info: The maximum number of activities has been reached.\n\nDelete old activities (Activities > Delete "
+        "Activities...) to make room for new ones."}));
 }
 
 TEST_F(ActivityManagementTest, GenerateScheduleRefillsTheList) {

@@ -1,5 +1,6 @@
 // The backup onto a disc: a "stdio:" pseudo-drive stands for the writer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/headless.h"
 #include "program/administration/backup_database_dlg.h"
@@ -36,6 +37,9 @@ TEST_F(BackupToDiscTest, TheSetGoesOntoTheDiscAndNothingElse) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(MessageBoxLines(), Strings{});
   EXPECT_EQ(isotest::IsoPaths(image), (Strings{"/", "/QV4Archive.bak", "/QV4Data.bak"}));
+  struct stat st {};
+  ASSERT_EQ(stat(image.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // the members' data, as every other file the program writes
   EXPECT_EQ(Snapshot(TempFolder()), (Files{{"QV4DataPhoto.bak", "an earlier run's pictures"}}));
   EXPECT_EQ(std::string(Preferences.BackupFolder), "stdio:" + image);
 }

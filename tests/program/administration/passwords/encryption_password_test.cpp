@@ -62,6 +62,7 @@ TEST_F(EncryptionPassword, OkStoresTheTrimmedPasswordScrambledAndWritesThePrefer
 
 TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {
   std::strcpy(Preferences.BackupFolder, "/media/unsaved");  // a change not yet written
+  Preferences.SetEncryptionPassword("unsaved key");         // the password comes back from disk
   ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
     user.Type(IDC_PASSWORD_EDIT, "new key");
     user.AnswerNextBox(IDNO);

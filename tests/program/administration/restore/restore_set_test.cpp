@@ -136,6 +136,83 @@ TEST_F(Restore, ReadOnlyFilesWithAnotherPasswordRestoreWithTheRightOne) {
   ExpectWorkFoldersGone();
 }
 
+// A backup that does not decrypt with the typed password, a damaged one
+// among them, keeps the password good backups are sealed with; so does a
+// Cancel that does not save.
+TEST_F(Restore, APasswordThatDoesNotDecryptIsNotKept) {
+  const CString container = JoinPath(target, "QV4Data.bak");
+  const std::string good = ReadBytes(container);
+  std::string damaged = good;
+  for (size_t at = damaged.size() / 3; at < damaged.size() / 3 + 40; ++at) damaged[at] = static_cast<char>(~damaged[at]);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::function<void(CHeadlessUser&)> user;
+    int boxes;  // each failed try says so twice (the decryption and the restore)
+  } cases[] = {
+      {"cut short, a guess typed", good.substr(0, good.size() / 2),
+       [](CHeadlessUser& user) {
+         user.Type(CPasswordNoteDlg::IDC_PASSWORD, "a guess");
+         user.Click(IDOK);
+       },
+       3},
+      {"damaged, the right one typed", damaged,
+       [](CHeadlessUser& user) {
+         user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Hike 2007");
+         user.Click(IDOK);
+       },
+       3},
+      {"sound, a guess typed, Cancel and No", good,
+       [](CHeadlessUser& user) {
+         user.Type(CPasswordNoteDlg::IDC_PASSWORD, "a guess");
+         user.AnswerNextBox(IDNO);
+         user.Click(IDCANCEL);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteBytes(container, c.bytes));
+    Preferences.SetEncryptionPassword(c.bytes == good ? "not this one" : "Hike 2007");
+    ASSERT_TRUE(Preferences.Write(program));
+    const CString before = Preferences.EncryptionPasswordText();
+    ExpectDialog(kEncryptionPasswordDlg, c.user);
+    for (int box = 0; box < c.boxes; ++box) QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(RunRestore(Reopen()));
+    EXPECT_EQ(Preferences.EncryptionPasswordText(), before);
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(program));
+    EXPECT_EQ(stored.EncryptionPasswordText(), before);
+    EXPECT_EQ(Snapshot(data), changedData);
+    ExpectWorkFoldersGone();
+    const auto boxes = MessageBoxPairs();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].second, "Database Decryption - QV4Data.bak");
+    ClearMessageBoxes();
+  }
+  // The good backup still restores with the kept password, without a question.
+  ASSERT_TRUE(WriteBytes(container, good));
+  Preferences.SetEncryptionPassword("Hike 2007");
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Snapshot(data), backedUpData);
+}
+
+// A password that decrypts the backup is kept for the backups to come.
+TEST_F(Restore, APasswordThatDecryptsIsKeptAndWritten) {
+  Preferences.SetEncryptionPassword("Campfire");
+  ExpectDialog(kEncryptionPasswordDlg, [](CHeadlessUser& user) {
+    user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Hike 2007");
+    user.Click(IDOK);
+  });
+  for (int answer : {IDOK, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Preferences.EncryptionPasswordText(), CString("Hike 2007"));
+  CPreferences stored;
+  ASSERT_TRUE(stored.Read(program));
+  EXPECT_EQ(stored.EncryptionPasswordText(), CString("Hike 2007"));
+}
+
 // Each failure: how it is set up, and the dialogs and answers the user gives.
 struct FAILURE {
   const char* name;

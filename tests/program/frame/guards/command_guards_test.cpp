@@ -177,7 +177,8 @@ TEST_F(CommandGuardTest, AFullFileRefusesTheNextRecord) {
       {RECORD_POCS, &POCIndex.Count, 500, true, true, {"Info: The maximum number of POCs has been reached."}},
       {RECORD_POCS, &POCIndex.Count, 499, true, false, {}},
       {RECORD_ACTIVITIES, &Activity.Count, 2000, true, true,
-       {"Info: The maximum number of activities has been reached."}},
+       {"Info: The maximum number of activities has been reached.\n\nDelete old activities (Activities > Delete "
+        "Activities...) to make room for new ones."}},
       {RECORD_ACTIVITIES, &Activity.Count, 1999, true, false, {}},
       {RECORD_MBCS, &MBCIndex.Count, 500, true, true, {"Info: The maximum number of MBCs has been reached."}},
       {5, nullptr, 0, true, true, {}},

@@ -223,12 +223,18 @@ TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   ASSERT_TRUE(server.Start());
   ASSERT_TRUE(server.Serve("version.txt", std::string(QV_PRODUCT_NAME) + ",999.0,setup.exe,10,details.txt,\n"));
   ASSERT_TRUE(server.Serve("setup.exe", "installer"));
+  // Its checksum as coreutils' sha256sum publishes it.
+  const CString installer = JoinPath(TestHome(), "setup-copy.exe"), sum = JoinPath(TestHome(), "setup.sha256");
+  ASSERT_TRUE(WriteBytes(installer, "installer"));
+  ASSERT_EQ(::RunProgram({"sha256sum", std::string(installer.GetString())}, sum), 0);
+  ASSERT_TRUE(server.Serve("setup.exe.sha256", ReadBytes(sum)));
   UsePassword("kelpo");
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
   QueueMessageBoxAnswer(IDNO);  // no backup first
   QueueMessageBoxAnswer(IDOK);
   RunUntilItCloses();
-  EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/updates/version.txt", "/updates/setup.exe"}));
+  EXPECT_EQ(server.Requests(),
+            (std::vector<std::string>{"/updates/version.txt", "/updates/setup.exe", "/updates/setup.exe.sha256"}));
   EXPECT_EQ(ReadBytes(JoinPath(CCheckUpdate::TempFolder(), "setup.exe")), "installer");
   EXPECT_TRUE(RecordedShellOpens().empty());
   CPreferences stored;

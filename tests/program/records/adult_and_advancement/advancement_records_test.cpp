@@ -158,7 +158,7 @@ TEST_F(AdvancementTest, CreateWritesOneResetRecordPerFile) {
   EXPECT_EQ(ReadBytes(Path(active, "Advancement.qv4")),
             RecordImage(kAdvancementBytes).Int(16, 2).Int(20, 2).Int(24, 2).bytes());
   ASSERT_TRUE(Venture.Create(""));
-  EXPECT_EQ(ReadBytes(Path(active, "Venture.qv4")), RecordImage(10224).Int(4, 1).bytes());
+  EXPECT_EQ(ReadBytes(Path(active, "Venture.qv4")), RecordImage(10224).bytes());  // no primary bronze
   ASSERT_TRUE(Varsity.Create(""));
   ASSERT_TRUE(SeaScout.Create(""));
   ASSERT_TRUE(DutyToGod.Create(""));

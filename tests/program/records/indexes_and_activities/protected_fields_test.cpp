@@ -201,7 +201,8 @@ TEST_F(ProtectedFieldsTest, NamesFromTheRecordOrTheIndexReducedToInitials) {
   EXPECT_EQ(GetAdultSpouseName(), CString("S"));
   EXPECT_EQ(GetAltRelativeFirstName(true), CString("O"));
   EXPECT_EQ(GetAltRelativeSpouseName(), CString("U"));
-  EXPECT_EQ(GetParent1FirstName(false), CString());
+  // A parent without a nickname is called by the first name.
+  EXPECT_EQ(GetParent1FirstName(false), GetParent1FirstName(true));
 }
 
 TEST_F(ProtectedFieldsTest, InitialOnly) {

@@ -166,6 +166,22 @@ TEST_F(PreferencesTest, AMissingFileIsCreatedWithoutAWord) {
   EXPECT_TRUE(SameBytes(ReadBytes(File()), GoldenDefaults().bytes()));
 }
 
+// The program's record is reset when the program loads, before the record
+// key is known, so its data access password is empty then; the first start
+// makes the file with the default administrator's, whose rights a new
+// installation has (the flag question of the Court of Honor among them).
+TEST_F(PreferencesTest, TheFirstStartGetsTheDefaultAdministratorPassword) {
+  std::memset(Preferences.DataAccessPassword, 0, sizeof Preferences.DataAccessPassword);
+  Preferences.BackgroundColor = 5;  // nor does a value of the record in memory stay
+  ASSERT_FALSE(FileExists(File()));
+  EXPECT_TRUE(Preferences.Read(program));
+  char expected[20] = {};
+  std::strcpy(expected, DefaultAdministratorPassword());
+  EncodeName(expected, EncodeString, 1, 0);
+  EXPECT_STREQ(Preferences.DataAccessPassword, expected);
+  EXPECT_TRUE(SameBytes(ReadBytes(File()), GoldenDefaults().bytes()));
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsAnnouncedAndCreatedAnew) {
   ASSERT_TRUE(WriteBytes(File(), std::string(100, 'x')));
   QueueMessageBoxAnswer(IDOK);

@@ -4,6 +4,8 @@
 // forms, and the update pass on Yes; No, a failed build and a user without
 // the advancement right leave the records as they were.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -258,6 +260,25 @@ TEST_F(CourtOfHonorRunTest, OnlyTheAdvancementReportAsksForTheReportedFlags) {
   ASSERT_EQ(MessageBoxPairs().size(), 1u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Reported Flags");
   EXPECT_NE(MessageBoxPairs()[0].first.find("update the 'Reported' (R) flags"), std::string::npos);
+}
+
+// A leader who never typed a data access password (a first start: the
+// preferences made with the defaults, the data set with the default
+// administrator) holds the administrator's rights: the flags are offered.
+TEST_F(CourtOfHonorRunTest, WithoutAPasswordOfHisOwnTheLeaderIsAskedAboutTheFlags) {
+  DBAccess.Reset();
+  DBAccess.SetPassword(0, DefaultAdministratorPassword());
+  std::memset(Preferences.DataAccessPassword, 0, sizeof Preferences.DataAccessPassword);
+  std::remove(JoinPath(FileDir[0], "Preferences.zel"));
+  ASSERT_TRUE(Preferences.Read(FileDir[0]));
+  Run(
+      [](CHeadlessUser& user) {
+        user.Click(2701);  // "Court Of Honor" off
+        user.Click(kPaperOnly);
+      },
+      [] { QueueMessageBoxAnswer(IDNO); });
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Reported Flags");
 }
 
 TEST_F(CourtOfHonorRunTest, WithoutTheAdvancementRightNothingIsStoredOrAsked) {

@@ -92,6 +92,16 @@ TEST_F(ScoutsNotAdvancingTest, SinceADateTheLongestWaitFirst) {
   EXPECT_LT(dump.find("Baker"), dump.find("Clark"));
 }
 
+// A phone without a type keeps an empty label field: the number stays in
+// its column under the typed phones' numbers, not in the 3-column label.
+TEST_F(ScoutsNotAdvancingTest, APhoneWithoutTypeKeepsItsNumberInTheNumberColumn) {
+  const std::string dump = Report([](CHeadlessUser& user) { user.Choose(IDC_PERIOD, "6 months"); });
+  EXPECT_NE(dump.find("left f0 2col \"\" | left f0 3col \"(H)\" | left f0 15col \"555-4000\""), std::string::npos)
+      << dump;
+  EXPECT_NE(dump.find("left f0 2col \"\" | left f0 3col \"\" | left f0 15col \"555-1000\""), std::string::npos)
+      << dump;
+}
+
 TEST_F(ScoutsNotAdvancingTest, ChoosingAPeriodEmptiesTheDateAndABadDateIsRefused) {
   ExpectDialog(CRepScoutsNotAdvancing::IDD, [](CHeadlessUser& user) {
     user.Type(IDC_SINCE, "13/45/24");

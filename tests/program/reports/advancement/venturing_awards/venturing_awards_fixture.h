@@ -7,7 +7,7 @@
 #include "tests/program/reports/report_unit_fixture.h"
 
 // Clark, Davis and Ford are Venturers, Baker holds Venturing dates but is
-// not one. Clark keeps a new record's primary bronze, Arts and Hobbies.
+// not one. Clark keeps a new record, without a primary bronze.
 // Davis: primary bronze Outdoor with its core and Bronze dated, Arts dated on
 // its completion line only, Gold complete and Silver begun. Clark: the first
 // Outdoor elective. Quest and Gold: dated, open and sub-requirement-complete

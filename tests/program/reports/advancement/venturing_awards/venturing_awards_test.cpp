@@ -84,8 +84,9 @@ TEST_F(VenturingAwardsTest, TheHistoryForcesThePrimaryBronzeAndTakesABronzeDated
   });
   report_test::ExpectGoldenAt(Golden("history_primary_bronze"), dump);
   EXPECT_EQ(Occurrences(dump, "Brnz Awd-Outdoor/Ranger"), 1u) << dump;  // Davis's primary bronze only
-  // Clark's primary bronze (a new record's), Davis's by its completion line alone.
-  EXPECT_EQ(Occurrences(dump, "Brnz Awd-Arts/Hobby"), 2u);
+  // Davis's by its completion line alone; Clark's new record has no primary
+  // bronze, so nothing is forced on him.
+  EXPECT_EQ(Occurrences(dump, "Brnz Awd-Arts/Hobby"), 1u);
   EXPECT_EQ(dump.find("Brnz Awd-Relig Life"), std::string::npos);
   EXPECT_TRUE(::Report.PerMember);
   EXPECT_STREQ(::Report.OutputName, "VEN_IHR");

@@ -6,6 +6,8 @@
 
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
+#include "program/reports/general/fundraiser_reports.h"
+#include "tests/library/reporting/drawing/report_pages_test.h"
 #include "program/reports/general/rep_fundraiser_matrix_dlg.h"
 #include "program/reports/general/rep_fundraiser_payments_dlg.h"
 #include "program/reports/general/rep_fundraiser_sales_dlg.h"
@@ -110,6 +112,38 @@ TEST_F(FundraiserReportsTest, SalesMatrixWithoutWholesaleWithZeroSales) {
   });
   report_test::ExpectGoldenAt(kGoldens + "sales_matrix_zero_sales.txt", dump);
   EXPECT_EQ(dump.find("Wholesale"), std::string::npos);
+}
+
+// The largest amounts the records hold stand whole in their columns: five
+// payments of $9,999.99, their total and a balance below zero, and sales of
+// $1,000 and more in the matrix. Every page is drawn without a squeezed
+// field, so no "Data Error" comes.
+TEST_F(FundraiserReportsTest, TheLargestAmountsFitTheirColumns) {
+  const PAYMENT most{"20240401", 999999};
+  PutSales(ScoutFund, kScout, {{0, 10, 2}}, {most, most, most, most, most}, "", "");
+  PutSales(ScoutFund, kPalm, {{0, 999, 0}}, {}, "", "");
+  const auto drawnWhole = [](const char* what) {
+    SCOPED_TRACE(what);
+    CReportDrawing drawing;
+    for (int page = 1; page <= Report.PagesWritten; ++page) drawing_test::Drawn(drawing, page);
+    drawing.ReportDrawingProblems();
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  };
+  FUND_TABLE_CHOICES choices;
+  choices.fundraiser = kCandy;
+  choices.adults = true;
+  choices.dates = true;
+  ASSERT_TRUE(BuildFundraiserPayments(choices));
+  const std::string payments = report_test::Dump();
+  EXPECT_NE(payments.find("\"$9999.99 \""), std::string::npos) << payments;
+  EXPECT_NE(payments.find("\"$49999.95 \""), std::string::npos) << payments;
+  EXPECT_NE(payments.find("\"-$49879.95 \""), std::string::npos) << payments;
+  drawnWhole("payment summary");
+  choices.unitTotals = true;
+  ASSERT_TRUE(BuildFundraiserMatrix(choices));
+  const std::string matrix = report_test::Dump();
+  EXPECT_NE(matrix.find("\"$14985.00 \""), std::string::npos) << matrix;
+  drawnWhole("sales matrix");
 }
 
 TEST_F(FundraiserReportsTest, TablesNeedSomeMembersAndAFundraiser) {

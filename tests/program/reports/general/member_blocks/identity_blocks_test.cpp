@@ -73,7 +73,7 @@ TEST_F(IdentityBlockTest, AScoutWithoutAPatrolHasAnEmptyLabelCell) {
   StartPage(0, true);
   ASSERT_TRUE(BuildScoutIdentityBlock(kAllPalms, false, 0, ""));
   EndReport(false);
-  EXPECT_NE(report_test::Dump().find("   3: left f0 55col \"\" | left f1 8col \"\" | left f0 20col \"\""), std::string::npos) << report_test::Dump();
+  EXPECT_NE(report_test::Dump().find("   3: left f0 55col \"\" | left f1 17col \"\" | left f0 18col \"\""), std::string::npos) << report_test::Dump();
 }
 
 TEST_F(IdentityBlockTest, AnAdultWithTwoPositionsTakesThreeLinesAndTheBlank) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
 #include "program/records/adult_data.h"
@@ -106,6 +107,20 @@ TEST_F(EmailListTest, AdultsAloneBeginWithOneBlankLine) {
   EXPECT_EQ(dump.find("\"Scouts\""), std::string::npos);
   EXPECT_EQ(Preferences.EmailListReport.Scouts, 0);
   EXPECT_EQ(Preferences.EmailListReport.Parents, 0);
+}
+
+// Parents from imports and older editions have no nickname: the list,
+// which shows the names members are called by, falls back to the first name.
+TEST_F(EmailListTest, AParentWithoutNicknameShowsTheFirstName) {
+  ASSERT_TRUE(ParentData.Read(0));
+  CopyText(ParentData.Parent[0].Name.Nickname, "");
+  ASSERT_TRUE(ParentData.Write(0));
+  const int formal = FormalNameOnReports;
+  FormalNameOnReports = 0;
+  const std::string dump = RunReportDialog<CRepEmailList>([](CHeadlessUser&) {});
+  FormalNameOnReports = formal;
+  EXPECT_NE(dump.find("\"   Clark, Ann\" | left f0 30col \"ann@example.org\""), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("\"   Clark, \""), std::string::npos);
 }
 
 TEST_F(EmailListTest, NoMembersChosenIsRefused) {
