@@ -507,6 +507,41 @@ TEST(ViewerMenus, SaveAsTextWritesTheChosenFileAndCloses) {
   EXPECT_EQ(WorkingDir, folder);
 }
 
+// Saving as PDF notes the smaller spacing only for a report wider than its
+// page; a portrait report that fits is saved without a word.
+TEST(ViewerMenus, OnlyAWideReportIsToldOfItsFittingToPdf) {
+  struct Case {
+    const char* name;
+    int widestBeyondPage;  // units past the printable width
+    std::vector<std::string> boxes;
+  } const cases[] = {
+      {"fits its page", 0, {}},
+      {"wider than its page", 200,
+       {"PDF Report: This is a wide formatted report. When saving wide reports, the system will automatically build "
+        "the pages using smaller tab spacing/fonts so that they will print properly from Acrobat Reader."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedMessageBoxes().clear();
+    RecordedPrintJobs().clear();
+    const CString folder = MakeTempFolder("pdf");
+    WorkingDir = folder;
+    RunViewer(1, Ids::kWholePage, [&](CHeadlessUser& user) {
+      Report.WidestLine = GetPageWidth(100, true) + c.widestBeyondPage;
+      ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_PDF);
+      ExpectFileDialog([&](FileDialogRequest& request) {
+        request.chosen = {JoinPath(folder, "roster.pdf")};
+        return true;
+      });
+      user.Click(Ids::IDC_SAVE);
+      EXPECT_TRUE(user.Ended());
+    });
+    EXPECT_EQ(MessageBoxLines(), c.boxes);
+    EXPECT_EQ(RecordedPrintJobs().size(), 1u) << "the PDF was written";
+    EXPECT_TRUE(Report.FitToPage);
+  }
+}
+
 // Pages 1 and 2 are Ann's (two addressees, her name in last-first form
 // with its trailing blank), page 3 Bob's.
 void MakePerMember() {
