@@ -734,6 +734,76 @@ TEST(ViewerPaint, TheSheetsFarEdgesCanBeScrolledIntoView) {
   });
 }
 
+// The white sheets as the last paint drew them, in the viewer's client area.
+std::vector<CRect> PaintedSheets(CTestViewer& viewer) {
+  RecordedPaint(viewer.m_hWnd).clear();
+  viewer.Invalidate();
+  viewer.UpdateWindow();
+  std::vector<CRect> sheets;
+  for (const CString& call : RecordedPaint(viewer.m_hWnd)) {
+    int l = 0, t = 0, r = 0, b = 0;
+    if (std::sscanf(call, "fill %d,%d,%d,%d FFFFFF", &l, &t, &r, &b) == 4) sheets.emplace_back(l, t, r, b);
+  }
+  return sheets;
+}
+
+// Whole Page and Two Pages show every sheet whole, and Page Width the whole
+// width, at every window size, without a scroll bar across what fits.
+TEST(ViewerPaint, FittedChoicesShowTheWholeSheetAtEveryWindowSize) {
+  RunViewer(3, Ids::kWholePage, [](CHeadlessUser& user) {
+    CTestViewer& viewer = Viewer(user);
+    for (const CSize window : {CSize(640, 480), CSize(1024, 768), CSize(1600, 1200), CSize(1200, 400)}) {
+      viewer.MoveWindow(0, 0, window.cx, window.cy);
+      for (const char* choice : {"Whole  Page", "Two  Pages", "Page  Width"}) {
+        SCOPED_TRACE(testing::Message() << window.cx << "x" << window.cy << " " << choice);
+        user.Choose(Ids::IDC_ZOOM, choice);
+        CRect display;
+        viewer.m_display.GetWindowRect(&display);
+        viewer.ScreenToClient(&display);
+        const std::vector<CRect> sheets = PaintedSheets(viewer);
+        ASSERT_EQ(sheets.size(), choice[0] == 'T' ? 2u : 1u);
+        for (const CRect& sheet : sheets) {
+          EXPECT_GE(sheet.left, display.left);
+          EXPECT_LE(sheet.right, display.right);
+          if (choice[0] != 'P') {
+            EXPECT_GE(sheet.top, display.top);
+            EXPECT_LE(sheet.bottom, display.bottom);
+          }
+        }
+        EXPECT_FALSE(user.IsVisible(Ids::IDC_HBAR));
+        if (choice[0] != 'P') {
+          EXPECT_FALSE(user.IsVisible(Ids::IDC_VBAR));
+        }
+      }
+    }
+  });
+}
+
+// A sheet that fits the display only without its inset gets the bar that
+// reaches its far edge.
+TEST(ViewerPaint, ASheetPushedInByItsInsetCanBeScrolledToItsFoot) {
+  RunViewer(2, 100, [](CHeadlessUser& user) {
+    CTestViewer& viewer = Viewer(user);
+    // The display a little taller than the sheet at 100%, less than the sheet and its inset.
+    for (int height = 1000; height < 1400; height += 4) {
+      viewer.MoveWindow(0, 0, 1500, height);
+      const CSize d = viewer.DisplayUnits();
+      if (d.cy > 1100 && d.cy < 1100 + 2 * 15) break;
+    }
+    const CSize d = viewer.DisplayUnits();
+    ASSERT_GT(d.cy, 1100);
+    ASSERT_LT(d.cy, 1130);
+    EXPECT_TRUE(user.IsVisible(Ids::IDC_VBAR));
+    UserScroll(viewer.m_vbar.m_hWnd, SB_CTL, SB_BOTTOM);
+    CRect display;
+    viewer.m_display.GetWindowRect(&display);
+    viewer.ScreenToClient(&display);
+    const std::vector<CRect> sheets = PaintedSheets(viewer);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_LE(sheets[0].bottom, display.bottom);
+  });
+}
+
 TEST(ViewerPaint, TwoPageViewDrawsBothSheetsSideBySide) {
   RunViewer(3, Ids::kTwoPages, [](CHeadlessUser& user) {
     CTestViewer& viewer = Viewer(user);
