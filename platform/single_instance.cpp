@@ -37,6 +37,7 @@ struct Listener {
   int socket = -1;
   std::string path;
   std::function<bool()> handler;
+  pid_t owner = 0;  // a forked child that ends leaves its parent's socket alone
 };
 
 // Every lock file held, by path: markers in the runtime folder and the locks
@@ -148,7 +149,7 @@ void RemoveListeners() {
   if (!Listeners().empty()) ::KillTimer(nullptr, kPollTimer);
   for (const Listener& l : Listeners()) {
     close(l.socket);
-    unlink(l.path.c_str());
+    if (l.owner == getpid()) unlink(l.path.c_str());
   }
   Listeners().clear();
 }
@@ -240,7 +241,7 @@ bool ListenForLaterInstances(const char* name, std::function<bool()> handler, co
   // Registered after the list exists, so it runs before the list goes.
   static const bool removedAtExit = std::atexit(RemoveListeners) == 0;
   (void)removedAtExit;
-  Listeners().push_back({fd, path, std::move(handler)});
+  Listeners().push_back({fd, path, std::move(handler), getpid()});
   RemoveStaleSockets(path);
   return true;
 }
