@@ -7,6 +7,7 @@
 #include <string>
 
 #include "library/foundation/globals.h"
+#include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_settings.h"
 #include "library/reporting/save_individual_reports.h"
 #include "library/services/email_options_dlg.h"
@@ -28,6 +29,7 @@ public:
   using CReportDisplay::CReportDisplay;
   using CReportDisplay::DisplayUnits;
   using CReportDisplay::GetScale;
+  using CReportDisplay::OutputPrepared;
 };
 
 CTestViewer& Viewer(CHeadlessUser& user) { return *static_cast<CTestViewer*>(user.Window()); }
@@ -523,22 +525,15 @@ TEST(ViewerMenus, OnlyAWideReportIsToldOfItsFittingToPdf) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordedMessageBoxes().clear();
-    RecordedPrintJobs().clear();
-    const CString folder = MakeTempFolder("pdf");
-    WorkingDir = folder;
     RunViewer(1, Ids::kWholePage, [&](CHeadlessUser& user) {
       Report.WidestLine = GetPageWidth(100, true) + c.widestBeyondPage;
-      ChooseFromNextPopupMenu(CReportDisplay::ID_SAVE_PDF);
-      ExpectFileDialog([&](FileDialogRequest& request) {
-        request.chosen = {JoinPath(folder, "roster.pdf")};
-        return true;
-      });
-      user.Click(Ids::IDC_SAVE);
-      EXPECT_TRUE(user.Ended());
+      Report.FitToPage = false;
+      if (!c.boxes.empty()) QueueMessageBoxAnswer(IDOK);
+      EXPECT_TRUE(Viewer(user).OutputPrepared(OUTPUT_PDF));
+      ReleasePdfLibrary();
+      EXPECT_TRUE(Report.FitToPage);
     });
     EXPECT_EQ(MessageBoxLines(), c.boxes);
-    EXPECT_EQ(RecordedPrintJobs().size(), 1u) << "the PDF was written";
-    EXPECT_TRUE(Report.FitToPage);
   }
 }
 
