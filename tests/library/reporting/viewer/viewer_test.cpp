@@ -729,7 +729,9 @@ TEST(ViewerPaint, TheSheetsFarEdgesCanBeScrolledIntoView) {
   });
 }
 
-// The white sheets as the last paint drew them, in the viewer's client area.
+// The white sheets as the paint drew them, in the viewer's client area: the
+// white fills larger than any control (an edit or the zoom box is white
+// too); a sheet painted more than once counts once.
 std::vector<CRect> PaintedSheets(CTestViewer& viewer) {
   RecordedPaint(viewer.m_hWnd).clear();
   viewer.Invalidate();
@@ -737,7 +739,9 @@ std::vector<CRect> PaintedSheets(CTestViewer& viewer) {
   std::vector<CRect> sheets;
   for (const CString& call : RecordedPaint(viewer.m_hWnd)) {
     int l = 0, t = 0, r = 0, b = 0;
-    if (std::sscanf(call, "fill %d,%d,%d,%d FFFFFF", &l, &t, &r, &b) == 4) sheets.emplace_back(l, t, r, b);
+    if (std::sscanf(call, "fill %d,%d,%d,%d FFFFFF", &l, &t, &r, &b) == 4 && r - l > 100 && b - t > 100 &&
+        std::find(sheets.begin(), sheets.end(), CRect(l, t, r, b)) == sheets.end())
+      sheets.emplace_back(l, t, r, b);
   }
   return sheets;
 }
