@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -729,9 +730,8 @@ TEST(ViewerPaint, TheSheetsFarEdgesCanBeScrolledIntoView) {
   });
 }
 
-// The white sheets as the paint drew them, in the viewer's client area: the
-// white fills larger than any control (an edit or the zoom box is white
-// too); a sheet painted more than once counts once.
+// The white sheets as the paint drew them, in the viewer's client area (a
+// sheet painted more than once counts once).
 std::vector<CRect> PaintedSheets(CTestViewer& viewer) {
   RecordedPaint(viewer.m_hWnd).clear();
   viewer.Invalidate();
@@ -739,7 +739,8 @@ std::vector<CRect> PaintedSheets(CTestViewer& viewer) {
   std::vector<CRect> sheets;
   for (const CString& call : RecordedPaint(viewer.m_hWnd)) {
     int l = 0, t = 0, r = 0, b = 0;
-    if (std::sscanf(call, "fill %d,%d,%d,%d FFFFFF", &l, &t, &r, &b) == 4 && r - l > 100 && b - t > 100 &&
+    char colour[8] = {};
+    if (std::sscanf(call, "fill %d,%d,%d,%d %7s", &l, &t, &r, &b, colour) == 5 && std::strcmp(colour, "FFFFFF") == 0 &&
         std::find(sheets.begin(), sheets.end(), CRect(l, t, r, b)) == sheets.end())
       sheets.emplace_back(l, t, r, b);
   }
