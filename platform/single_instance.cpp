@@ -168,11 +168,11 @@ void RemoveStaleSockets(const std::string& own) {
   const std::string folder = own.substr(0, slash), prefix = own.substr(slash + 1, dash - slash);
   std::error_code error;
   std::vector<std::string> candidates;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
     if (name.size() == prefix.size() + 8 + 5 && name.compare(0, prefix.size(), prefix) == 0 &&
         name.compare(name.size() - 5, 5, ".sock") == 0)
-      candidates.push_back(entry.path().string());
+      candidates.push_back(it->path().string());
   }
   const time_t now = time(nullptr);
   for (const std::string& path : candidates) {
