@@ -680,6 +680,11 @@ std::vector<CString> CHeadlessUser::Items(UINT id) const {
   return items;
 }
 
+std::vector<int> CHeadlessUser::TabStops(UINT id) const {
+  HWND h = Control(id);
+  return h ? h->tabStops : std::vector<int>{};
+}
+
 CString CHeadlessUser::Selection(UINT id) const {
   HWND h = Control(id);
   if (!h || h->curSel < 0 || h->curSel >= static_cast<int>(h->items.size())) return CString();

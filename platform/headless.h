@@ -135,6 +135,8 @@ public:
   bool IsVisible(UINT id) const;
   int Checked(UINT id) const;
   std::vector<CString> Items(UINT id) const;
+  // A list box's tab stops in dialog units (empty: the default stops).
+  std::vector<int> TabStops(UINT id) const;
   // Text of the selected item of a combo box or list box ("" for none).
   CString Selection(UINT id) const;
   UINT FocusId() const;

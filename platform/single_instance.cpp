@@ -15,6 +15,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ struct Listener {
   int socket = -1;
   std::string path;
   std::function<bool()> handler;
+  pid_t owner = 0;  // a forked child that ends leaves its parent's socket alone
 };
 
 // Every lock file held, by path: markers in the runtime folder and the locks
@@ -136,6 +139,58 @@ bool ConnectWithin(int fd, const sockaddr_un& address, std::chrono::steady_clock
 
 void PollTimer(HWND, UINT, UINT_PTR, DWORD) { AnswerInstanceRequests(); }
 
+// A socket file older than this that nobody listens on was left by a copy
+// that was killed; a younger one may belong to a copy between its bind and
+// its listen.
+constexpr int kStaleSocketSeconds = 60;
+
+// Stops listening and removes the socket files, at the program's end.
+void RemoveListeners() {
+  if (!Listeners().empty()) ::KillTimer(nullptr, kPollTimer);
+  for (const Listener& l : Listeners()) {
+    close(l.socket);
+    if (l.owner == getpid()) unlink(l.path.c_str());
+  }
+  Listeners().clear();
+}
+
+bool Listening(const std::string& path) {
+  for (const Listener& l : Listeners())
+    if (l.path == path) return true;
+  return false;
+}
+
+// Removes the sockets of this name (of any scope) that copies which did not
+// end normally left in the runtime folder.
+void RemoveStaleSockets(const std::string& own) {
+  const size_t slash = own.rfind('/'), dash = own.rfind('-');
+  if (slash == std::string::npos || dash == std::string::npos || dash < slash) return;
+  const std::string folder = own.substr(0, slash), prefix = own.substr(slash + 1, dash - slash);
+  std::error_code error;
+  std::vector<std::string> candidates;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 8 + 5 && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.compare(name.size() - 5, 5, ".sock") == 0)
+      candidates.push_back(it->path().string());
+  }
+  const time_t now = time(nullptr);
+  for (const std::string& path : candidates) {
+    struct stat st;
+    if (path == own || Listening(path) || lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
+        st.st_uid != getuid() || now - st.st_mtime < kStaleSocketSeconds)
+      continue;
+    sockaddr_un address;
+    if (!SocketAddress(path, address)) continue;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    const bool refused = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                         errno == ECONNREFUSED;
+    close(fd);
+    if (refused) unlink(path.c_str());
+  }
+}
+
 // One request: only from this user, and only the request we know.
 void Answer(int connection, const Listener& l) {
   ucred peer;
@@ -183,7 +238,11 @@ bool ListenForLaterInstances(const char* name, std::function<bool()> handler, co
     return false;
   }
   if (Listeners().empty()) ::SetTimer(nullptr, kPollTimer, kInstancePollMs, PollTimer);
-  Listeners().push_back({fd, path, std::move(handler)});
+  // Registered after the list exists, so it runs before the list goes.
+  static const bool removedAtExit = std::atexit(RemoveListeners) == 0;
+  (void)removedAtExit;
+  Listeners().push_back({fd, path, std::move(handler), getpid()});
+  RemoveStaleSockets(path);
   return true;
 }
 
@@ -200,6 +259,8 @@ void AnswerInstanceRequests() {
     }
   }
 }
+
+std::string InstanceSocketPath(const char* name, const char* scope) { return MarkerPath(name, ".sock", scope); }
 
 int InstanceRequestSocket() { return Listeners().empty() ? -1 : Listeners().front().socket; }
 
@@ -221,12 +282,7 @@ bool AskFirstInstance(const char* name, int timeoutMs, const char* scope) {
 }
 
 void CloseInstanceMarkers() {
-  if (!Listeners().empty()) ::KillTimer(nullptr, kPollTimer);
-  for (const Listener& l : Listeners()) {
-    close(l.socket);
-    unlink(l.path.c_str());
-  }
-  Listeners().clear();
+  RemoveListeners();
   for (auto& [path, fd] : Markers()) close(fd);
   Markers().clear();
 }

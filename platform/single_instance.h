@@ -10,6 +10,7 @@
 // folder, away from the same data. Nothing here ever waits for ever.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/wintypes.h"
 
@@ -41,6 +42,10 @@ int InstanceRequestSocket();
 // the front. True only when it answered within timeoutMs, connection
 // included, that a window did; a stopped or busy first copy costs no more.
 bool AskFirstInstance(const char* name, int timeoutMs, const char* scope = nullptr);
+
+// The socket file that copies of this name and scope listen on; empty when
+// there is no place for markers.
+std::string InstanceSocketPath(const char* name, const char* scope = nullptr);
 
 // Gives up every marker and folder lock and stops listening (the end of a test).
 void CloseInstanceMarkers();

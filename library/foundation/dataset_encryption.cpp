@@ -295,7 +295,7 @@ bool SetSuccessMessage(CString path) {
 // a failure at any point leaves the plain file as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow) {
   if (!HavePassphrase()) {
-    Message("Unable to generate encryption encryption key.", kEncrypting);
+    Message("Unable to generate encryption key.", kEncrypting);
     return false;
   }
   std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
@@ -416,7 +416,7 @@ int ValidateDecryption(CString path) {
 bool EncryptString(CString& text, CString password) {
   const char caption[] = "Encrypting String";
   if (!HavePassphrase()) {
-    Message("Unable to generate encryption encryption key.", caption);
+    Message("Unable to generate encryption key.", caption);
     return false;
   }
   std::string sealed;

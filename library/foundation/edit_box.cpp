@@ -382,7 +382,7 @@ bool CEditBox::ValidRange(const char* fieldName, bool wholeBounds) {
   if (!IsEmptyText(fieldName))
     text.Format("%s must be between %s and %s", fieldName, low, high);
   else
-    text.Format("Value must be be between %s and %s", low, high);
+    text.Format("Value must be between %s and %s", low, high);
   Message(text, "Info");
   FocusBox();
   return false;

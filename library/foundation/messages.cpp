@@ -9,6 +9,7 @@
 #include "library/foundation/success_dlg.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
+#include "platform/single_instance.h"
 
 namespace {
 
@@ -204,6 +205,8 @@ void ExitProgram() {
     ExitHandler()();
     return;
   }
+  // No exit handlers run: the socket that later copies ask goes now.
+  CloseInstanceMarkers();
   std::_Exit(0);
 }
 

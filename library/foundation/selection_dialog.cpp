@@ -81,7 +81,24 @@ BOOL CGetSelection::OnInitDialog() {
   EnableForCount(GetDlgItem(IDOK), m_OKLow, m_OKHigh, m_ItemCount);
   EnableForCount(GetDlgItem(IDC_SECOND), m_CancelLow, m_CancelHigh, m_ItemCount);
   if (!m_AllowClose) ModifyStyle(WS_SYSMENU, 0);
+  PlaceButtons();
   return TRUE;
+}
+
+// The template lays out three buttons; two of them move to the middle when
+// the Cancel is not asked for.
+void CGetSelection::PlaceButtons() {
+  CWnd* cancel = GetDlgItem(IDCANCEL);
+  if (!cancel) return;
+  if (m_ShowCancel) {
+    cancel->ShowWindow(SW_SHOW);
+    return;
+  }
+  CRect second, third;
+  GetDlgItem(IDC_SECOND)->GetWindowRect(&second);
+  cancel->GetWindowRect(&third);
+  const int dx = (third.left - second.left) / 2;
+  for (UINT id : {static_cast<UINT>(IDOK), IDC_SECOND}) MoveControl(GetDlgItem(id), dx, 0);
 }
 
 // The template's list is sized for 20 rows; everything below it follows
@@ -93,7 +110,8 @@ void CGetSelection::FitRows(int rows) {
   const int fitted = height * rows / kTemplateRows + (rows < 15 ? 2 : rows < 20 ? 1 : 0);
   const int dy = fitted - height;
   ResizeControl(&List(), 0, dy, false, false);
-  for (UINT id : {IDC_LOWER, static_cast<UINT>(IDOK), IDC_SECOND}) MoveControl(GetDlgItem(id), 0, dy);
+  for (UINT id : {IDC_LOWER, static_cast<UINT>(IDOK), IDC_SECOND, static_cast<UINT>(IDCANCEL)})
+    MoveControl(GetDlgItem(id), 0, dy);
   CRect dialog;
   GetWindowRect(&dialog);
   MoveWindow(dialog.left, dialog.top, dialog.Width(), dialog.Height() + dy);

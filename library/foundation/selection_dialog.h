@@ -35,6 +35,9 @@ public:
   int m_OKLow = 0, m_OKHigh = 0;
   int m_CancelLow = 0, m_CancelHigh = 0;
   bool m_AllowClose;
+  // A Cancel button beside the two, for a caller whose button 8 does
+  // something else (Create New); DoModal then gives IDCANCEL.
+  bool m_ShowCancel = false;
 
 protected:
   BOOL OnInitDialog() override;
@@ -48,4 +51,5 @@ private:
   void FitRows(int rows);
   void AddRow(const CString& item);
   void Preselect();
+  void PlaceButtons();
 };

@@ -32,6 +32,9 @@ protected:
   afx_msg void OnPaint();
   afx_msg LRESULT OnDrawingDone(WPARAM, LPARAM);
   afx_msg void OnSaveAs(UINT id);
+  // The wide-report questions of RTF and HTML, the PDF writer and its note;
+  // false when the PDF writer cannot be had.
+  bool OutputPrepared(int mode);
   DECLARE_MESSAGE_MAP()
 
 private:
@@ -42,7 +45,6 @@ private:
   bool SaveReport(int mode);
   // False when the user stopped at a warning (the viewer may have closed).
   bool HeadingsAccepted(int mode);
-  bool OutputPrepared(int mode);
 
   bool m_allowSave;
 };

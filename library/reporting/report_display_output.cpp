@@ -74,10 +74,12 @@ bool CReportDisplay::OutputPrepared(int mode) {
         "HTML Report", true);
   } else if (mode == OUTPUT_PDF) {
     if (!LoadPdfLibrary()) return false;
-    Message(
-        "This is a wide formatted report. When saving wide reports, the system will automatically build the pages "
-        "using smaller tab spacing/fonts so that they will print properly from Acrobat Reader?",
-        "PDF Report");
+    // A report that fits its page is saved as it is: the note would only puzzle.
+    if (wide)
+      Message(
+          "This is a wide formatted report. When saving wide reports, the system will automatically build the pages "
+          "using smaller tab spacing/fonts so that they will print properly from Acrobat Reader.",
+          "PDF Report");
     Report.FitToPage = true;
   }
   return true;

@@ -343,43 +343,56 @@ int CScrollDialog::GetScale() {
 }
 
 CSize CScrollDialog::SheetInset(int scale) const {
-  return CSize(std::max(0, scale * (Report.LeftMargin - 10) / 100), std::max(0, scale * (Report.TopMargin - 10) / 100));
+  // A fitted side pushed in by the margin would lose the sheet's far edge.
+  const bool fitsBoth = m_zoomChoice == kWholePage || m_zoomChoice == kTwoPages;
+  const bool fitsWidth = fitsBoth || m_zoomChoice == kPageWidth;
+  return CSize(fitsWidth ? 0 : std::max(0, scale * (Report.LeftMargin - 10) / 100),
+               fitsBoth ? 0 : std::max(0, scale * (Report.TopMargin - 10) / 100));
 }
 
 void CScrollDialog::ResetScrollBars() {
   if (!m_layoutReady) return;
-  CSize d = DisplayUnits();
-  const int s = GetScale();
-  const int pageWidth = GetPageWidth(s, false), pageHeight = GetPageHeight(s, false);
-  const bool wantV = d.cy < pageHeight, wantH = d.cx < pageWidth;
-  const bool hasV = (m_vbar.GetStyle() & WS_VISIBLE) != 0, hasH = (m_hbar.GetStyle() & WS_VISIBLE) != 0;
-  if (wantV != hasV) {
-    const int room = wantV ? -m_barRoom : m_barRoom;
-    MoveControl(&m_display, room, 0, true);
-    MoveControl(&m_hbar, room, 0, true);
-    if (!wantV) m_vbar.SetScrollPos(0);
+  // A bar taken or given back changes the room a fitted choice scales to,
+  // so the bars are decided once more on the display that results.
+  for (int pass = 0; pass < 2; ++pass) {
+    const CSize d = DisplayUnits();
+    const int s = GetScale();
+    // A sheet that fits only without its inset sits at the inset and needs
+    // the bar to show its far edge.
+    const CSize inset = SheetInset(s);
+    const bool wantV = d.cy < GetPageHeight(s, false) + 2 * inset.cy;
+    const bool wantH = d.cx < GetPageWidth(s, false) + 2 * inset.cx;
+    const bool hasV = (m_vbar.GetStyle() & WS_VISIBLE) != 0, hasH = (m_hbar.GetStyle() & WS_VISIBLE) != 0;
+    if (wantV != hasV) {
+      const int room = wantV ? -m_barRoom : m_barRoom;
+      MoveControl(&m_display, room, 0, true);
+      MoveControl(&m_hbar, room, 0, true);
+      if (!wantV) m_vbar.SetScrollPos(0);
+    }
+    if (wantH != hasH) {
+      const int room = wantH ? -m_barRoom : m_barRoom;
+      MoveControl(&m_display, 0, room, true);
+      MoveControl(&m_vbar, 0, room, true);
+      if (!wantH) m_hbar.SetScrollPos(0);
+    }
+    m_vbar.ShowWindow(wantV ? SW_SHOW : SW_HIDE);
+    m_hbar.ShowWindow(wantH ? SW_SHOW : SW_HIDE);
+    m_corner.ShowWindow(wantV && wantH && !IsZoomed() ? SW_SHOW : SW_HIDE);
+    if (wantV == hasV && wantH == hasH) break;
   }
-  if (wantH != hasH) {
-    const int room = wantH ? -m_barRoom : m_barRoom;
-    MoveControl(&m_display, 0, room, true);
-    MoveControl(&m_vbar, 0, room, true);
-    if (!wantH) m_hbar.SetScrollPos(0);
-  }
-  m_vbar.ShowWindow(wantV ? SW_SHOW : SW_HIDE);
-  m_hbar.ShowWindow(wantH ? SW_SHOW : SW_HIDE);
-  m_corner.ShowWindow(wantV && wantH && !IsZoomed() ? SW_SHOW : SW_HIDE);
 
-  d = DisplayUnits();
+  const CSize d = DisplayUnits();
+  const int s = GetScale();
+  const CSize inset = SheetInset(s);
   // Positions are hundredths of an inch, as the page is drawn; the range
   // leaves the sheet's inset on both sides, so that its far edge can be seen.
-  const CSize inset = SheetInset(s);
   SCROLLINFO info = {};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE;
-  info.nMax = pageHeight + 2 * inset.cy;
+  info.nMax = GetPageHeight(s, false) + 2 * inset.cy;
   info.nPage = static_cast<UINT>(std::max<LONG>(0, d.cy));
   m_vbar.SetScrollInfo(&info);
-  info.nMax = pageWidth + 2 * inset.cx;
+  info.nMax = GetPageWidth(s, false) + 2 * inset.cx;
   info.nPage = static_cast<UINT>(std::max<LONG>(0, d.cx));
   m_hbar.SetScrollInfo(&info);
 

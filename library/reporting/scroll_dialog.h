@@ -116,7 +116,9 @@ protected:
   CSize DisplayUnits();
   CRect DisplayRect();
   // How far a sheet larger than the display sits from its edges, so that the
-  // paper's edge shows; the scroll ranges leave that room on both sides.
+  // paper's edge shows; the scroll ranges leave that room on both sides. None
+  // along a side that the zoom choice fits to the display (both for Whole
+  // Page and Two Pages, the width for Page Width): the sheet is centred there.
   CSize SheetInset(int scale) const;
   void ResetScrollBars();
   void InitializeDisplay();

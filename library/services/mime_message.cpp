@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -205,12 +207,41 @@ std::string HeaderText(const CString& text) {
   return out;
 }
 
+std::string MessageId(const CString& from, std::time_t date) {
+  static std::atomic<unsigned> serial{0};
+  // Only what a domain may hold; anything else leaves the local host's name.
+  std::string domain;
+  const std::string address = StripControls(from).str();
+  const size_t at = address.rfind('@');
+  if (at != std::string::npos)
+    for (char c : address.substr(at + 1)) {
+      if (c == '>' || c == ' ') break;
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') {
+        domain.clear();
+        break;
+      }
+      domain += c;
+    }
+  if (domain.empty() || domain.front() == '.' || domain.back() == '.') domain = "localhost";
+  uint64_t random = 0;
+  const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    if (::read(fd, &random, sizeof random) != static_cast<ssize_t>(sizeof random)) random = 0;
+    ::close(fd);
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, "<QV.%lx.%x.%u.%016llx@", static_cast<unsigned long>(date),
+                static_cast<unsigned>(getpid()), ++serial, static_cast<unsigned long long>(random));
+  return text + domain + ">";
+}
+
 bool WriteMimeMessage(const CString& path, const CString& text, const std::vector<CString>& attachments,
-                      std::time_t date) {
+                      std::time_t date, const CString& from) {
   COutput out(path);
   const std::string boundary = Boundary(date);
-  out.Put("Date: " + MailDate(date) + "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" +
-          boundary + "\"\r\n\r\nThis is a multi-part message in MIME format.\r\n\r\n");
+  out.Put("Date: " + MailDate(date) + "\r\nMessage-ID: " + MessageId(from, date) +
+          "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"" + boundary +
+          "\"\r\n\r\nThis is a multi-part message in MIME format.\r\n\r\n");
   out.Put("--" + boundary +
           "\r\nContent-Type: text/plain; charset=\"utf-8\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n" +
           QuotedPrintable(Utf8(text)) + "\r\n");

@@ -18,8 +18,11 @@ CString StripControls(const CString& text);
 // anything else as UTF-8 encoded words.
 std::string HeaderText(const CString& text);
 
-// Writes the message headers (date, MIME version, content type) and body to
-// a new private file at path: the text as its first part, then each
-// readable attachment. The caller's own header lines go before it.
+// Writes the message headers (date, message id, MIME version, content type)
+// and body to a new private file at path: the text as its first part, then
+// each readable attachment. The caller's own header lines go before it. The
+// id is unique under the domain of the sender's address (from).
 bool WriteMimeMessage(const CString& path, const CString& text, const std::vector<CString>& attachments,
-                      std::time_t date);
+                      std::time_t date, const CString& from = CString());
+// "<unique@domain>", the domain taken from the address, else "localhost".
+std::string MessageId(const CString& from, std::time_t date);

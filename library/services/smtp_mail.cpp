@@ -126,7 +126,7 @@ bool CSMTPMail::SendMessage(CString from, char names[][100], char addresses[][10
   SetStatus("");
   std::vector<CString> files = Pieces(attachments, "\t", kMaxAttachments, kMaxPath, false);
   // A message that could not be built is never sent, in log mode either.
-  if (!WriteMimeMessage(MimeFile(), text, files, std::time(nullptr))) {
+  if (!WriteMimeMessage(MimeFile(), text, files, std::time(nullptr), from)) {
     DisplayError("Unable to create message.");
     return false;
   }

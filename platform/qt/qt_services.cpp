@@ -76,7 +76,11 @@ constexpr int kTitleBarButtons = 128;
 int CaptionWidth(const QFont& dialogFont, const QString& caption) {
   QFont title = dialogFont;
   title.setBold(true);
-  title.setPointSizeF(dialogFont.pointSizeF() * 1.25);
+  // The dialogs' fonts are sized in pixels, which leaves no point size.
+  if (dialogFont.pointSizeF() > 0)
+    title.setPointSizeF(dialogFont.pointSizeF() * 1.25);
+  else if (dialogFont.pixelSize() > 0)
+    title.setPixelSize(qRound(dialogFont.pixelSize() * 1.25));
   return QFontMetrics(title).horizontalAdvance(caption);
 }
 

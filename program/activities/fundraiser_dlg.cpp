@@ -189,7 +189,12 @@ void EditFundraisers() {
     if (FundraiserDefined(f)) items.AppendFormat("%s\t\t%d\n", FieldText(Fundraiser(f).Name).GetString(), f);
   CGetSelection select("Create/Edit Fundraiser", items, defined, "fundraiser", "Select", "Create New", true);
   select.m_UpperText = "\nSelect fundraiser";
-  select.m_LowerText.Format("(max %d)", FUNDRAISERS);
+  // A full list disables Create New: say why and what frees a place.
+  if (defined >= FUNDRAISERS)
+    select.m_LowerText.Format("(max %d: delete one to create a new one)", FUNDRAISERS);
+  else
+    select.m_LowerText.Format("(max %d)", FUNDRAISERS);
+  select.m_ShowCancel = true;
   select.m_SortedFrom = -1;
   // Create New while there is room; Select while there is a fundraiser.
   select.m_CancelLow = -1;

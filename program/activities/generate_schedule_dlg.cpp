@@ -183,6 +183,7 @@ bool CGenerateScheduleDlg::OnSave() {
   CString type, level;
   TypeBox().GetLBText(TypeBox().GetCurSel(), type);
   if (LevelBox().GetCurSel() >= 0) LevelBox().GetLBText(LevelBox().GetCurSel(), level);
+  const int amount = m_AmountBox.GetValue(m_Amount);
   CWaitCursor wait;
   const bool saved = SaveAsOne(
       [&] {
@@ -201,7 +202,7 @@ bool CGenerateScheduleDlg::OnSave() {
           CopyText(Activity.Level[slot], level);
           CopyText(Activity.Location[slot], m_Location);
           CopyText(Activity.Remarks[slot], m_Remarks);
-          Activity.Amount[slot] = m_Amount;
+          Activity.Amount[slot] = amount;
           Activity.OnCalendar[slot] = m_OnCalendar ? 1 : 0;
           Activity.Credit[slot] = m_Credit ? 1 : 0;
           Activity.CabinCamp[slot] = Activity.SummerCamp[slot] = Activity.Backpacking[slot] = 0;
@@ -219,7 +220,7 @@ bool CGenerateScheduleDlg::OnSave() {
 // Empty for the next series; the first type's unit and credit apply, as
 // when the dialog opens.
 void CGenerateScheduleDlg::ResetForm() {
-  m_Amount = 0;
+  m_Amount.Empty();
   m_OnCalendar = TRUE;
   m_Frequency = WEEKLY;
   m_From.Empty();

@@ -43,7 +43,8 @@ class CGenerateScheduleDlg : public CDialog {
   CEditBox m_StartBox, m_EndBox, m_AmountBox;
   CToolTipCtrl m_ToolTip;
   CString m_From, m_To, m_StartTime, m_EndTime, m_Location, m_Remarks;
-  int m_Amount = 0, m_Frequency = WEEKLY;
+  CString m_Amount;  // as shown: an empty box is refused, not taken as 0
+  int m_Frequency = WEEKLY;
   BOOL m_OnCalendar = TRUE, m_Credit = FALSE;
 };
 

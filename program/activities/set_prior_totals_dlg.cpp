@@ -125,9 +125,10 @@ void CSetPriorTotalsDlg::OnApply() {
   if (NoneSelected("Type", Categories()) || NoneSelected("Members", Members())) return;
   if (!m_amountBox.Valid("Amount", true)) return;
   const int category = SelectedCategory();
+  const int amount = m_amountBox.GetValue(m_amount);
   CListBox& list = Members();
   for (int item = 0; item < list.GetCount(); ++item)
-    if (list.GetSel(item) > 0) Prior(static_cast<int>(list.GetItemData(item)), category) = m_amount;
+    if (list.GetSel(item) > 0) Prior(static_cast<int>(list.GetItemData(item)), category) = amount;
   OnSelectionChanged();
   m_changed = true;
   m_amountBox.SetFocus();

@@ -32,7 +32,7 @@ class CSetPriorTotalsDlg : public CDialog {
 
   int m_kind = 0;     // 0 scouts, 1 adults
   int m_nights = -1;  // Camping of scouts: 0 total nights, 1 cabin camping; -1 otherwise
-  int m_amount = 0;
+  CString m_amount;  // as shown: an empty box is refused, not taken as 0
   CEditBox m_amountBox;
   bool m_changed = false;
 };

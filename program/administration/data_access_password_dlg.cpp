@@ -26,7 +26,7 @@ const char kNote[] =
     "administrator, please define a password below. Otherwise, the database administrator should have provided "
     "you with a password.\n\nTo change your existing password, simply enter the new password that was assigned to "
     "you by your database administrator.\n\nNOTE: If you are the database administrator, you can control levels of "
-    "access by defining additional passwords. Please see the File>Database Management dialog and the assocated "
+    "access by defining additional passwords. Please see the File>Database Management dialog and the associated "
     "section of the PDF User's Manual.";
 
 }  // namespace

@@ -93,7 +93,7 @@ bool CGroupCreditEarlyRankDlg::ChosenRequirements(const CString& date, bool chos
     return false;
   }
   if (!any) {
-    Message("No requrements selected", "Info");
+    Message("No requirements selected", "Info");
     return false;
   }
   return true;

@@ -19,7 +19,7 @@ const NOTE kNotes[] = {
      "\n\nYou select the time period and type(s)/level(s) of the activities to be deleted. This allows you to clear "
      "activities such as old meetings from your files while retaining more important types like 'camping' and "
      "'service projects'."
-     "\n\nAs the activites are deleted, Quorvane automatically updates the 'prior totals' (i.e., Camping Nights, "
+     "\n\nAs the activities are deleted, Quorvane automatically updates the 'prior totals' (i.e., Camping Nights, "
      "Service Project Hours, etc.) for scouts and adults."
      "\n\nBefore deleting activities you should generate all required reports on those activities. If you want to "
      "keep this information on a diskette, route the reports to a permanent unit history diskette."},
@@ -124,7 +124,7 @@ const NOTE kNotes[] = {
 
 constexpr char kOverseasParagraph[] =
     "\n\nThe standard Boys' Life fee is based on US mailing addresses, including APO addresses. If your "
-    "scouts/adults have foriegn mailing addresses, you will need to adjust the Boys Life fee on the Council "
+    "scouts/adults have foreign mailing addresses, you will need to adjust the Boys Life fee on the Council "
     "Recharter dialog to reflect the increased mailing costs. At the time this program was developed, the overseas "
     "subscription fee was $27 per person.";
 

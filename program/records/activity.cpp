@@ -117,13 +117,17 @@ void ClearAttendance(int element) {
 }
 
 // Runs count on every activity in date order with its attendance in Attend.
+// The attendance file is opened once for the pass: closing Activity
+// Management runs it over up to 2,000 activities.
 template <typename Count>
 void ForEachAttendance(Count count) {
+  CRecordReader attendance(CAttend::Catalogue, 0);
+  ATTEND_RECORD& record = Attend;
   for (int p = 1; p <= Activity.Listed(); ++p) {
     const int slot = Activity.Order[p];
     // A record that cannot be read has marked the data damaged; counting
     // what is left in memory would only add another activity's attendance.
-    if (!CActivity::ValidSlot(slot) || !Attend.Read(slot))
+    if (!CActivity::ValidSlot(slot) || !attendance.Read(&record, sizeof record, slot))
       break;
     count(slot);
   }

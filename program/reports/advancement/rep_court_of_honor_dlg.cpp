@@ -337,7 +337,14 @@ namespace {
 // The council's file needs every member's data, and it carries their SSNs
 // and birth dates, which a protected unit keeps from every file.
 bool ScoutNetAllowed() {
-  if (!CheckScoutNetData()) return false;
+  if (!CheckScoutNetData()) {
+    // The ScoutNET report is the first choice: say how to have the court of
+    // honor without it.
+    Message("The Court of Honor was not built, since its ScoutNET report needs the missing items.\n\nTo build it "
+            "now without the ScoutNET file, choose \"Paper report only\" under \"4403 Option\" and click OK.",
+            "Info");
+    return false;
+  }
   return !CheckReportProtectedFields(UnitInfo.ProtectSSN || UnitInfo.ProtectBirthDate ? 1 : 0,
                                      "Social Security Number\nDate of Birth",
                                      "Court of Honor/4403 (w/ ScoutNET option)");

@@ -31,6 +31,8 @@ constexpr int IDC_MATRICES = 3361, IDC_SAVE = 2549, IDC_DELETE = 1497, IDC_TITLE
               IDC_BY_RANK = 1702, IDC_PATROLS = 1704, IDC_RANKS = 1705, IDC_PHONE = 1756, IDC_VERTICAL = 1362,
               IDC_PORTRAIT = 1670;
 constexpr int kTitleChars = 49, kHeadingChars = 15, kNameChars = 19;
+// The column list's one tab stop, in dialog units.
+constexpr int kHeadingTabStop = 40;
 constexpr int kLabelChars = 30, kColumnChars = 5;
 constexpr const char* kNewMatrix = " New Matrix";
 
@@ -166,6 +168,7 @@ BOOL CRepGeneralPurposeMatrix::OnInitDialog() {
   static_cast<CEdit*>(GetDlgItem(IDC_TITLE))->LimitText(kTitleChars);
   static_cast<CEdit*>(GetDlgItem(IDC_HEADING))->LimitText(kHeadingChars);
   static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN))->SetRange32(0, GP_MATRIX_COLUMNS);
+  static_cast<CListBox*>(GetDlgItem(IDC_HEADINGS))->SetTabStops(kHeadingTabStop);
   FillPatrolList(IDC_PATROLS);
   FillRankList(IDC_RANKS);
   ListMatrixLayouts(kNewMatrix);

@@ -75,14 +75,24 @@ TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
 
   // A short caption still gets the room a title bar's bold, larger font and
   // its icon and three buttons take ("Data Changed" was cut in 189 pixels).
+  // The dialog font is sized in pixels: the title's font is made from that
+  // size, without Qt's warning about a point size below 0.
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    warnings.append(text);
+  });
   WhenMessageBoxShows([](QMessageBox* box) {
     QFont title = box->font();
     title.setBold(true);
-    title.setPointSizeF(box->font().pointSizeF() * 1.25);
+    ASSERT_GT(box->font().pixelSize(), 0);
+    title.setPixelSize(qRound(box->font().pixelSize() * 1.25));
     EXPECT_GE(box->width(), QFontMetrics(title).horizontalAdvance(box->windowTitle()) + 4 * 32) << box->width();
     QTest::keyClick(box, Qt::Key_Escape);
   });
   EXPECT_EQ(MessageBoxEx("Save changes?", "Data Changed", MB_YESNOCANCEL), IDCANCEL);
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(warnings.filter(QStringLiteral("Point size")).isEmpty()) << warnings.join('\n').toStdString();
 }
 
 // A notice while the unseen loading window is active shows over the main

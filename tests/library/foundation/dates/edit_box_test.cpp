@@ -107,7 +107,7 @@ TEST(EditBoxNumbers, ValidateShowsTheNormalForm) {
 TEST(EditBoxNumbers, RangeMessages) {
   CEditBox hours(3, 60, 80, 1, "", "");
   EXPECT_EQ(ValidMessage(hours, "8.1", "Hours"), "Info: Hours must be between 6.0 and 8.0");
-  EXPECT_EQ(ValidMessage(hours, "5.9", ""), "Info: Value must be be between 6.0 and 8.0");
+  EXPECT_EQ(ValidMessage(hours, "5.9", ""), "Info: Value must be between 6.0 and 8.0");
   EXPECT_EQ(ValidMessage(hours, "7.5"), "");
   EXPECT_EQ(ValidMessage(hours, "8.0"), "");
   CEditBox anything(3, 0, 0, 0, "", "");

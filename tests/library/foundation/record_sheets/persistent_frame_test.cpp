@@ -186,6 +186,57 @@ TEST(InstanceMarker, NobodyListeningMeansNoAnswer) {
   EXPECT_FALSE(AskFirstInstance("Nobody-{GUID}", 50));
 }
 
+// The sockets of copies of this name, of any scope.
+int SocketsNamed(const std::string& name) {
+  const std::filesystem::path one = InstanceSocketPath(name.c_str(), "/");
+  const std::string stem = one.filename().string();
+  const std::string prefix = stem.substr(0, stem.rfind('-') + 1);
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(one.parent_path())) {
+    const std::string file = entry.path().filename().string();
+    if (file.compare(0, prefix.size(), prefix) == 0 && entry.path().extension() == ".sock") ++count;
+  }
+  return count;
+}
+
+// The socket a copy listens on goes when the copy ends; one left by a copy
+// that was killed goes when a copy of the same name next listens, once it
+// is older than a minute and nobody answers on it.
+TEST(InstanceMarker, NoSocketOutlivesItsCopy) {
+  CloseInstanceMarkers();
+  const std::string name = "Sockets-" + std::to_string(getpid());
+  auto socketOf = [&](const CString& scope) { return std::filesystem::path(InstanceSocketPath(name.c_str(), scope)); };
+  // A copy in a process of its own, which ends normally or is killed.
+  auto runCopy = [&](const CString& scope, bool killed) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (!ListenForLaterInstances(name.c_str(), [] { return false; }, scope)) _exit(1);
+      if (killed) raise(SIGKILL);
+      std::exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+  };
+  const CString ended = MakeTempFolder("ended"), killed = MakeTempFolder("killed"), young = MakeTempFolder("young"),
+                live = MakeTempFolder("live"), next = MakeTempFolder("next");
+  ASSERT_FALSE(socketOf(ended).empty()) << "no runtime folder";
+  runCopy(ended, false);
+  EXPECT_EQ(SocketsNamed(name), 0) << "a copy that ended removed its socket";
+  runCopy(killed, true);
+  runCopy(young, true);
+  ASSERT_EQ(SocketsNamed(name), 2) << "killed copies leave theirs";
+  ASSERT_TRUE(ListenForLaterInstances(name.c_str(), [] { return false; }, live));
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  for (const CString& scope : {killed, live}) std::filesystem::last_write_time(socketOf(scope), old);
+  runCopy(next, false);
+  EXPECT_FALSE(std::filesystem::exists(socketOf(killed))) << "old and unanswered";
+  EXPECT_TRUE(std::filesystem::exists(socketOf(young))) << "too young to tell";
+  EXPECT_TRUE(std::filesystem::exists(socketOf(live))) << "its copy answers";
+  CloseInstanceMarkers();
+  EXPECT_FALSE(std::filesystem::exists(socketOf(live)));
+  std::filesystem::remove(socketOf(young));
+}
+
 // A later copy as its own process: it opens a frame, which either ends the
 // copy (exit code 42) or opens (exit code 0).
 pid_t StartLaterCopy() {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "library/foundation/globals.h"
+#include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_settings.h"
 #include "library/reporting/save_individual_reports.h"
 #include "library/services/email_options_dlg.h"
@@ -28,6 +30,7 @@ public:
   using CReportDisplay::CReportDisplay;
   using CReportDisplay::DisplayUnits;
   using CReportDisplay::GetScale;
+  using CReportDisplay::OutputPrepared;
 };
 
 CTestViewer& Viewer(CHeadlessUser& user) { return *static_cast<CTestViewer*>(user.Window()); }
@@ -507,6 +510,34 @@ TEST(ViewerMenus, SaveAsTextWritesTheChosenFileAndCloses) {
   EXPECT_EQ(WorkingDir, folder);
 }
 
+// Saving as PDF notes the smaller spacing only for a report wider than its
+// page; a portrait report that fits is saved without a word.
+TEST(ViewerMenus, OnlyAWideReportIsToldOfItsFittingToPdf) {
+  struct Case {
+    const char* name;
+    int widestBeyondPage;  // units past the printable width
+    std::vector<std::string> boxes;
+  } const cases[] = {
+      {"fits its page", 0, {}},
+      {"wider than its page", 200,
+       {"PDF Report: This is a wide formatted report. When saving wide reports, the system will automatically build "
+        "the pages using smaller tab spacing/fonts so that they will print properly from Acrobat Reader."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedMessageBoxes().clear();
+    RunViewer(1, Ids::kWholePage, [&](CHeadlessUser& user) {
+      Report.WidestLine = GetPageWidth(100, true) + c.widestBeyondPage;
+      Report.FitToPage = false;
+      if (!c.boxes.empty()) QueueMessageBoxAnswer(IDOK);
+      EXPECT_TRUE(Viewer(user).OutputPrepared(OUTPUT_PDF));
+      ReleasePdfLibrary();
+      EXPECT_TRUE(Report.FitToPage);
+    });
+    EXPECT_EQ(MessageBoxLines(), c.boxes);
+  }
+}
+
 // Pages 1 and 2 are Ann's (two addressees, her name in last-first form
 // with its trailing blank), page 3 Bob's.
 void MakePerMember() {
@@ -696,6 +727,80 @@ TEST(ViewerPaint, TheSheetsFarEdgesCanBeScrolledIntoView) {
     ASSERT_FALSE(sheet.IsRectEmpty());
     EXPECT_LT(sheet.right, display.right);
     EXPECT_LT(sheet.bottom, display.bottom);
+  });
+}
+
+// The white sheets as the paint drew them, in the viewer's client area (a
+// sheet painted more than once counts once).
+std::vector<CRect> PaintedSheets(CTestViewer& viewer) {
+  RecordedPaint(viewer.m_hWnd).clear();
+  viewer.Invalidate();
+  viewer.UpdateWindow();
+  std::vector<CRect> sheets;
+  for (const CString& call : RecordedPaint(viewer.m_hWnd)) {
+    int l = 0, t = 0, r = 0, b = 0;
+    char colour[8] = {};
+    if (std::sscanf(call, "fill %d,%d,%d,%d %7s", &l, &t, &r, &b, colour) == 5 && std::strcmp(colour, "FFFFFF") == 0 &&
+        std::find(sheets.begin(), sheets.end(), CRect(l, t, r, b)) == sheets.end())
+      sheets.emplace_back(l, t, r, b);
+  }
+  return sheets;
+}
+
+// Whole Page and Two Pages show every sheet whole, and Page Width the whole
+// width, at every window size, without a scroll bar across what fits.
+TEST(ViewerPaint, FittedChoicesShowTheWholeSheetAtEveryWindowSize) {
+  RunViewer(3, Ids::kWholePage, [](CHeadlessUser& user) {
+    CTestViewer& viewer = Viewer(user);
+    for (const CSize window : {CSize(640, 480), CSize(1024, 768), CSize(1600, 1200), CSize(1200, 400)}) {
+      viewer.MoveWindow(0, 0, window.cx, window.cy);
+      for (const char* choice : {"Whole  Page", "Two  Pages", "Page  Width"}) {
+        SCOPED_TRACE(testing::Message() << window.cx << "x" << window.cy << " " << choice);
+        user.Choose(Ids::IDC_ZOOM, choice);
+        CRect display;
+        viewer.m_display.GetWindowRect(&display);
+        viewer.ScreenToClient(&display);
+        const std::vector<CRect> sheets = PaintedSheets(viewer);
+        ASSERT_EQ(sheets.size(), choice[0] == 'T' ? 2u : 1u);
+        for (const CRect& sheet : sheets) {
+          EXPECT_GE(sheet.left, display.left);
+          EXPECT_LE(sheet.right, display.right);
+          if (choice[0] != 'P') {
+            EXPECT_GE(sheet.top, display.top);
+            EXPECT_LE(sheet.bottom, display.bottom);
+          }
+        }
+        EXPECT_FALSE(user.IsVisible(Ids::IDC_HBAR));
+        if (choice[0] != 'P') {
+          EXPECT_FALSE(user.IsVisible(Ids::IDC_VBAR));
+        }
+      }
+    }
+  });
+}
+
+// A sheet that fits the display only without its inset gets the bar that
+// reaches its far edge.
+TEST(ViewerPaint, ASheetPushedInByItsInsetCanBeScrolledToItsFoot) {
+  RunViewer(2, 100, [](CHeadlessUser& user) {
+    CTestViewer& viewer = Viewer(user);
+    // The display a little taller than the sheet at 100%, less than the sheet and its inset.
+    for (int height = 1000; height < 1400; height += 4) {
+      viewer.MoveWindow(0, 0, 1500, height);
+      const CSize d = viewer.DisplayUnits();
+      if (d.cy > 1100 && d.cy < 1100 + 2 * 15) break;
+    }
+    const CSize d = viewer.DisplayUnits();
+    ASSERT_GT(d.cy, 1100);
+    ASSERT_LT(d.cy, 1130);
+    EXPECT_TRUE(user.IsVisible(Ids::IDC_VBAR));
+    UserScroll(viewer.m_vbar.m_hWnd, SB_CTL, SB_BOTTOM);
+    CRect display;
+    viewer.m_display.GetWindowRect(&display);
+    viewer.ScreenToClient(&display);
+    const std::vector<CRect> sheets = PaintedSheets(viewer);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_LE(sheets[0].bottom, display.bottom);
   });
 }
 

@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <string>
 
 #include "library/reporting/report_settings.h"
 #include "platform/clock.h"
@@ -243,6 +246,54 @@ TEST(ViewerOnQt, SampleReportAtTwoZooms) {
       EXPECT_GT(backdrop, 1000) << "the whole page leaves backdrop round it";
     }
   }
+  viewer.DestroyWindow();
+  ProcessQtEvents();
+}
+
+// Whole Page on real windows at three window sizes, the largest the whole
+// screen: the sheet's four edges show inside the display area (its rows and
+// columns next to the area's edges are the backdrop or the paper's frame,
+// never the white sheet) and no scroll bar shows. ctest runs this at the
+// screen scales 1, 1.5 and 2 (QT_SCALE_FACTOR).
+TEST(ViewerOnQt, WholePageShowsTheWholeSheetAtEveryWindowSize) {
+  UseQtWindows();
+  CReportDisplay viewer(true, true, false, nullptr);
+  ASSERT_TRUE(Open(viewer, Ids::kWholePage, true));
+  QWidget* window = PeerWidget(viewer.m_hWnd);
+  const QRect screen = window->screen()->availableGeometry();
+  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  int shown = 0;
+  for (int part : {50, 75, 100}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale.toStdString() << ", " << part << "% of the screen");
+    if (part == 100) {
+      viewer.ShowWindow(SW_MAXIMIZE);
+    } else {
+      viewer.MoveWindow(screen.left(), screen.top(), screen.width() * part / 100, screen.height() * part / 100);
+    }
+    WaitFor(300);
+    ProcessQtEvents();
+    const CString name = "viewer_whole_page_" + CString(scale.toLatin1().constData()) + "_" + CString(std::to_string(part).c_str());
+    QImage shot(QString::fromUtf8(Screenshot(viewer.m_hWnd, name).GetString()));
+    ASSERT_FALSE(shot.isNull());
+    const double ratio = static_cast<double>(shot.width()) / window->width();
+    CRect display;
+    viewer.m_display.GetWindowRect(&display);
+    viewer.ScreenToClient(&display);
+    EXPECT_FALSE(viewer.m_vbar.GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(viewer.m_hbar.GetStyle() & WS_VISIBLE);
+    // Two pixels in from each edge of the area, in the device pixels of the shot.
+    const int left = static_cast<int>((display.left + 2) * ratio), right = static_cast<int>((display.right - 3) * ratio);
+    const int top = static_cast<int>((display.top + 2) * ratio), bottom = static_cast<int>((display.bottom - 3) * ratio);
+    const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+    const QColor white(255, 255, 255);
+    EXPECT_EQ(shot.pixelColor(midX, midY), white) << "the sheet is there";
+    EXPECT_NE(shot.pixelColor(midX, top), white) << "top edge";
+    EXPECT_NE(shot.pixelColor(midX, bottom), white) << "foot of the sheet";
+    EXPECT_NE(shot.pixelColor(left, midY), white) << "left edge";
+    EXPECT_NE(shot.pixelColor(right, midY), white) << "right edge";
+    ++shown;
+  }
+  EXPECT_EQ(shown, 3);
   viewer.DestroyWindow();
   ProcessQtEvents();
 }

@@ -116,7 +116,8 @@ bool ReadWithPythonEmail(const CString& file, ReadBack& read) {
   size_t i = 0;
   for (; i < lines.size() && lines[i] != "--"; ++i) read.headers.push_back(lines[i]);
   for (++i; i < lines.size() && lines[i] != "--"; ++i) read.body += lines[i] + "\n";
-  for (++i; i < lines.size(); ++i) read.attachments.push_back(lines[i]);
+  for (++i; i < lines.size() && lines[i] != "--"; ++i) read.attachments.push_back(lines[i]);
+  for (++i; i < lines.size(); ++i) read.messageIds.push_back(lines[i]);
   return true;
 }
 

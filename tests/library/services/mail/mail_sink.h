@@ -45,6 +45,7 @@ struct ReadBack {
   std::vector<std::string> headers;  // "Name: value", Date and MIME headers left out
   std::string body;                  // the text part, UTF-8
   std::vector<std::string> attachments;  // "name content/type"
+  std::vector<std::string> messageIds;   // "<id> defects:n", one per Message-ID header
   CString folder;                    // the attachments' bytes, one file each
 };
 

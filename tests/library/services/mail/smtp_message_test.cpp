@@ -79,6 +79,32 @@ TEST_F(SmtpMessages, RecipientsBecomeToAndCopyLinesAndEveryAddressIsInTheEnvelop
   EXPECT_EQ(read.body, "See you.\n");
 }
 
+// Each message carries one Message-ID of its own under the sender's domain,
+// which the reader takes without a defect.
+TEST_F(SmtpMessages, EveryMessageHasItsOwnMessageId) {
+  REQUIRE_MAIL_SINK();
+  CSMTPMail mail(nullptr, 0, "", "");
+  ASSERT_TRUE(Start(mail));
+  ASSERT_TRUE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Campout", "See you.", ""));
+  ASSERT_TRUE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Campout", "See you.", ""));
+  ASSERT_TRUE(mail.SendMessage("Troop 12 leader", "Pat", "pat@example.org", "Campout", "See you.", ""));
+  mail.Logoff();
+  ASSERT_EQ(sink.Received().size(), 3u);
+  std::vector<std::string> ids;
+  for (size_t m = 0; m < 3; ++m) {
+    const ReadBack read = Read(m);
+    ASSERT_EQ(read.messageIds.size(), 1u) << m;
+    const std::string& id = read.messageIds[0];
+    EXPECT_EQ(id.substr(id.size() - 10), " defects:0") << id;
+    EXPECT_EQ(id.front(), '<') << id;
+    ids.push_back(id.substr(0, id.find(' ')));
+  }
+  EXPECT_EQ(ids[0].substr(ids[0].find('@')), "@example.org>");
+  EXPECT_NE(ids[0], ids[1]);
+  // A sender without an address still gives a well-formed id.
+  EXPECT_EQ(ids[2].substr(ids[2].find('@')), "@localhost>");
+}
+
 TEST_F(SmtpMessages, AttachmentsArriveIdenticalAndUnreadableOnesAreSkipped) {
   REQUIRE_MAIL_SINK();
   const CString folder = MakeTempFolder("mail_attachments");

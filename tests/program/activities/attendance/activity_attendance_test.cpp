@@ -154,7 +154,7 @@ TEST_F(ActivityAttendanceTest, MarkerEntriesAreStoredAndShown) {
       {" 0 ", -48, "0", nullptr},
       {"*", -42, "*", nullptr},
       {"XY", 0, "", "Info: Only single characters may be used for attendance markers"},
-      {"10000", 0, "", "Info: Value must be be between 0 and 9999"},
+      {"10000", 0, "", "Info: Value must be between 0 and 9999"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.entry);

@@ -160,11 +160,24 @@ TEST_F(FundraiserDlgTest, TheMenuOffersTheFundraisersOrANewOne) {
   EXPECT_EQ(PendingDialogScripts(), 0);
 }
 
+// The pick list has a Cancel of its own beside Select and Create New.
+TEST_F(FundraiserDlgTest, ThePickListCancels) {
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& list) {
+    EXPECT_TRUE(list.IsVisible(IDCANCEL));
+    EXPECT_EQ(list.Text(IDCANCEL), "Cancel");
+    list.Click(IDCANCEL);
+  });
+  EditFundraisers();
+  EXPECT_EQ(PendingDialogScripts(), 0);
+  EXPECT_STREQ(Fundraiser(1).Name, "");
+}
+
 TEST_F(FundraiserDlgTest, AFullListOffersNoNewOne) {
   for (int f = 0; f < FUNDRAISERS; ++f)
     if (!FundraiserDefined(f)) CopyText(Fundraiser(f).Name, ("Sale " + std::to_string(f)).c_str());
   ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& list) {
     EXPECT_FALSE(list.IsEnabled(CGetSelection::IDC_SECOND));
+    EXPECT_EQ(list.Text(CGetSelection::IDC_LOWER), "(max 50: delete one to create a new one)");
     list.ChooseIndex(CGetSelection::IDC_LIST, 2);
     list.Click(IDOK);
   });

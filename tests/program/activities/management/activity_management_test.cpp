@@ -153,6 +153,7 @@ TEST_F(ActivityManagementTest, AddNewIsRefusedAtTheLimit) {
 TEST_F(ActivityManagementTest, GenerateScheduleRefillsTheList) {
   Run([](CHeadlessUser& user) {
     ExpectDialog(CGenerateScheduleDlg::IDD, [](CHeadlessUser& schedule) {
+      schedule.Type(1114, "1.0");       // Amount
       schedule.Type(1679, "01/05/26");  // From
       schedule.Type(3236, "01/12/26");  // To
       schedule.Click(1697);             // Generate >>

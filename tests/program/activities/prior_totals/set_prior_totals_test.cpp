@@ -126,6 +126,22 @@ TEST_F(SetPriorTotalsTest, ApplyGivesEverySelectedMemberTheAmount) {
   EXPECT_EQ(FileInt(Scout(ScoutIndex.SlotAt(2), 1)), 0);
 }
 
+// The amount box opens empty, and an untouched one is refused rather than
+// taken as 0.
+TEST_F(SetPriorTotalsTest, TheAmountStartsEmptyAndIsRequired) {
+  ExpectDialog(CSetPriorTotalsDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_AMOUNT), "");
+    user.Choose(IDC_CATEGORIES, "Hiking");
+    user.ToggleItem(IDC_MEMBERS, 0);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_APPLY);
+    EXPECT_EQ(Values(user), (std::vector<std::string>{"", "", ""}));
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Run(), IDCANCEL);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Amount required"});
+}
+
 TEST_F(SetPriorTotalsTest, OKRaisesTheCampingTotalToTheCabinNights) {
   ExpectDialog(CSetPriorTotalsDlg::IDD, [](CHeadlessUser& user) {
     user.Click(IDC_CABIN_CAMPING);

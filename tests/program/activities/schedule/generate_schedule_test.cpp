@@ -79,6 +79,7 @@ TEST_F(GenerateScheduleTest, ASeriesIsGeneratedTrimmedAndSaved) {
   Run([](CHeadlessUser& user) {
     EXPECT_EQ(user.Selection(IDC_LEVEL), "Troop");
     EXPECT_EQ(user.Text(IDC_AMOUNT_LABEL), "Nights:");
+    EXPECT_EQ(user.Text(IDC_AMOUNT), "");
     EXPECT_EQ(user.Checked(IDC_CREDIT), 1);
     EXPECT_FALSE(user.IsEnabled(IDOK));
     EXPECT_FALSE(user.IsEnabled(IDC_REMOVE));
@@ -101,6 +102,7 @@ TEST_F(GenerateScheduleTest, ASeriesIsGeneratedTrimmedAndSaved) {
     EXPECT_TRUE(user.Items(IDC_DATES).empty());
     EXPECT_EQ(user.Text(IDC_COUNT), "");
     EXPECT_EQ(user.Text(IDC_FROM), "");
+    EXPECT_EQ(user.Text(IDC_AMOUNT), "");
     EXPECT_EQ(user.Selection(IDC_TYPE), "Camping");
     EXPECT_EQ(user.Text(IDC_AMOUNT_LABEL), "Nights:");
     EXPECT_FALSE(user.IsEnabled(IDOK));
@@ -123,6 +125,19 @@ TEST_F(GenerateScheduleTest, ASeriesIsGeneratedTrimmedAndSaved) {
     ASSERT_TRUE(Attend.Read(slot));
     for (int value : Attend.Value) ASSERT_EQ(value, 0);
   }
+}
+
+// An untouched amount is refused rather than generated as 0.
+TEST_F(GenerateScheduleTest, TheAmountIsRequired) {
+  Run([](CHeadlessUser& user) {
+    FillForm(user, "01/05/26", "01/26/26");
+    user.Type(IDC_AMOUNT, "");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_GENERATE);
+    EXPECT_TRUE(user.Items(IDC_DATES).empty());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: amount required"});
 }
 
 TEST_F(GenerateScheduleTest, DatesAreRequiredInOrder) {

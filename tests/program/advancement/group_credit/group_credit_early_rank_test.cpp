@@ -125,7 +125,7 @@ TEST_F(GroupCreditEarlyRankTest, TheCompleteEntryAndTheChecksBeforeReading) {
     user.ToggleItem(IDC_FIRST_CLASS_ROWS, 24);  // First Class Board of Review
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);
-    EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: No requrements selected",
+    EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: No requirements selected",
                                                            "Info: Rank completion requires a completion date "
                                                            "(MM/DD/YY)."}));
     EXPECT_EQ(AdvancementOnDisk(SlotOf("Able")), before);

@@ -84,10 +84,10 @@ TEST_F(MainWindow, StatusPromptsToolTipsAndTitles) {
   };
   const Prompt prompts[] = {
       {32880, "Add/Edit/Review scout information\nScout Management (Ctrl+S)"},
-      {32774, "Quorvane notes\nNotepad (Ctrtl+N)"},
+      {32774, "Quorvane notes\nNotepad (Ctrl+N)"},
       {32824, "Everything needed to conduct your Court of Honor, including awards list, awards summary and unit "
               "advancement report"},
-      {32900, "Create/disbtubute/merge satellites for database distribution"},
+      {32900, "Create/distribute/merge satellites for database distribution"},
       {33028, ""},  // no prompt
       {33015, ""},
       {369, "Quorvane\n\nQuorvane\n\n\nQuorvane.Document\nQuorvane Document"},

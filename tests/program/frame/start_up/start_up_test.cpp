@@ -18,6 +18,7 @@
 #include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
 #include "platform/msgbox.h"
+#include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
@@ -198,6 +199,45 @@ TEST_F(StartUpTest, EveryStepOfANormalStartInItsOrder) {
   });
   ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& user) { user.Escape(); });
   RunProgram([](CHeadlessUser& user) { user.Close(); });
+}
+
+// The three questions of a start on a data set with data: the tips turned
+// off in their own window and No to the online service's offer stay
+// answered; the passed charter date is asked about again until it is changed.
+TEST_F(StartUpTest, AnsweredStartQuestionsStayAnswered) {
+  MakeDataSet([] {
+    std::strcpy(UnitInfo.ExpirationDate, "20250228");
+    const int position = Activity.Add("20250101", "", "Meeting");
+    CopyText(Activity.Date[Activity.SlotAt(position)], "20250101");
+    CopyText(Activity.Type[Activity.SlotAt(position)], "Meeting");
+    ASSERT_TRUE(Activity.Write());
+  });
+  UsePassword("chief", [] {
+    Preferences.ShowTips = 1;
+    Preferences.SembrixSettingsPrompt = 1;
+  });
+  const std::string charter =
+      "Charter Expiration Date: Your Charter Expiration Date (02/28/25) has passed. This can be updated on the "
+      "'Unit>General Information' dialog.\n\nWould you like to update this information now?";
+  QueueMessageBoxAnswer(IDNO);  // the charter
+  ExpectLoadingWindow();
+  ExpectDialog(CTipOfTheDay::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(CTipOfTheDay::kStartup), 1);
+    user.Click(CTipOfTheDay::kStartup);
+    user.Escape();
+  });
+  QueueMessageBoxAnswer(IDNO);  // the online service
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
+  const std::vector<std::string> first = MessageBoxLines();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0], charter);
+  EXPECT_EQ(first[1].substr(0, 28), "Configure Sembrix Settings: ");
+
+  RecordedMessageBoxes().clear();
+  QueueMessageBoxAnswer(IDNO);
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{charter});
 }
 
 // Yes to the Ctrl question turns the check off for good.

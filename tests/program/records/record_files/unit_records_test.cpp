@@ -52,6 +52,73 @@ TEST_F(UnitRecordTest, UnitRecordReadFromItsLayout) {
   UnitInfo.Reset();
 }
 
+// The tour permit as its layout places it, each text at its full length
+// (a driver's licence 15 characters, his first name 19, the unit number 54)
+// with the next field's bytes right after it: read whole and written back
+// byte for byte.
+TEST_F(UnitRecordTest, TourPermitReadFromItsLayout) {
+  const std::string unit(54, '7'), weapons(775, 'w');
+  RecordImage permit(20336);
+  permit.Int(0, 1).Int(12, 4).Int(16, -1).Int(20, 2).Int(24, 3).Int(28, 5).Int(32, 6);
+  permit.Int(36 + 4 * 19, 123).Int(116, 456).Int(120, 1).Int(128, 1).Int(132, 1).Int(136 + 4 * 2, 1);
+  permit.Int(216 + 4 * 9, 1).Text(256, "Troop").Text(266, unit.c_str()).Text(321, "20260701");
+  permit.Text(330, "20260707").Text(339, "Long Term Camp").Text(359 + 9 * 5, "20250505");
+  permit.Text(413, "Red Cross Chapter 12345").Text(438, "20240101").Text(447, "20240202");
+  permit.Text(456, "Bring boots").Text(856 + 9 * 19, "20260706").Text(1036 + 30 * 19, "Base Camp North Ridge Road 29");
+  permit.Text(1636, "Lake").Text(2236 + 30 * 19, "Shelter").Text(2836, "Car, Other");
+  permit.Text(2936 + 20 * 99, "Abernathy-Whitcombe").Text(4936 + 16 * 99, "D12345678901234");
+  permit.Short(6536 + 28 * 99, 3).Text(6536 + 28 * 99 + 7, "555-0199");
+  permit.Text(9336 + 20 * 99, "Bartholomew-Charles").Int(11336 + 76 * 99, 7).Text(11336 + 76 * 99 + 8 + 3, "Dodge");
+  permit.Int(18936 + 4 * 99, 6).Int(19336, 7).Int(19340, 1).Int(19344 + 4 * 7, 42).Int(19376, 1).Int(19380, 1);
+  permit.Int(19384, 8).Int(19388, 9).Text(19392, "Summer camp").Text(19422, "Peoria, IL").Text(19452, "Ely, MN");
+  permit.Text(19482, "Acme 77").Text(19512, "20250303").Text(19521, "20250404").Text(19530, "R. Shaw");
+  permit.Text(19560, weapons.c_str());
+  ASSERT_TRUE(WriteBytes(Path(active, "TourPermit.qv4"), permit.bytes()));
+
+  ASSERT_TRUE(TourPermit.Read(""));
+  const CTourPermit& p = TourPermit;
+  EXPECT_EQ(p.PermitType, 1);
+  EXPECT_EQ(p.TourLeader, 4);
+  EXPECT_EQ(p.AssistantLeader, -1);
+  EXPECT_EQ(p.TrainedAdult[1], 3);
+  EXPECT_EQ(p.BalooAdult, 6);
+  EXPECT_EQ(p.Miles[19], 123);
+  EXPECT_EQ(p.TotalMiles, 456);
+  EXPECT_EQ(p.Reservations[2], 1);
+  EXPECT_EQ(p.Transport[9], 1);
+  EXPECT_STREQ(p.Level, "Troop");
+  EXPECT_EQ(std::string(p.UnitNumber), unit);
+  EXPECT_STREQ(p.DepartureDate, "20260701");
+  EXPECT_STREQ(p.TripType, "Long Term Camp");
+  EXPECT_STREQ(p.TrainingDate[1][2], "20250505");
+  EXPECT_STREQ(p.CPRAgency, "Red Cross Chapter 12345");
+  EXPECT_STREQ(p.BalooDate, "20240202");
+  EXPECT_STREQ(p.WaypointDate[19], "20260706");
+  EXPECT_STREQ(p.DeparturePoint[19], "Base Camp North Ridge Road 29");
+  EXPECT_STREQ(p.OvernightStop[19], "Shelter");
+  EXPECT_STREQ(p.TransportText, "Car, Other");
+  EXPECT_STREQ(p.DriverLast[99], "Abernathy-Whitcombe");
+  EXPECT_STREQ(p.DriverLicense[99], "D12345678901234");
+  EXPECT_EQ(p.DriverPhone[99].Type, 3);
+  EXPECT_STREQ(p.DriverPhone[99].Number, "555-0199");
+  EXPECT_STREQ(p.DriverFirst[99], "Bartholomew-Charles");
+  EXPECT_EQ(p.DriverVehicle[99].SeatBelts, 7);
+  EXPECT_STREQ(p.DriverVehicle[99].Make, "Dodge");
+  EXPECT_EQ(p.Passengers[99], 6);
+  EXPECT_EQ(p.TotalDays, 7);
+  EXPECT_EQ(p.Party[7], 42);
+  EXPECT_EQ(p.YouthProtectionAdult, 9);
+  EXPECT_STREQ(p.ToCity, "Ely, MN");
+  EXPECT_STREQ(p.YouthProtectionDate, "20250404");
+  EXPECT_STREQ(p.NRAInstructor, "R. Shaw");
+  EXPECT_EQ(std::string(p.WeaponTypes), weapons);
+
+  ASSERT_TRUE(WriteBytes(Path(active, "TourPermit.qv4"), RecordImage(20336).bytes()));
+  ASSERT_TRUE(TourPermit.Write(""));
+  EXPECT_EQ(ReadBytes(Path(active, "TourPermit.qv4")), permit.bytes());
+  TourPermit.Reset();
+}
+
 TEST_F(UnitRecordTest, UnitAndRecharterExistOnlyInTheActiveSet) {
   FileSet = 3;
   EXPECT_TRUE(UnitInfo.Create(""));

@@ -292,6 +292,31 @@ TEST_F(CourtOfHonorRunTest, WithoutTheAdvancementRightNothingIsStoredOrAsked) {
   EXPECT_STREQ(RecharterInfo.LastReportEnd, "20231231");
 }
 
+// With the ScoutNET report chosen (the first choice) and data missing, the
+// missing items are offered, the run stops, and the user is told how to have
+// the court of honor on paper.
+TEST_F(CourtOfHonorRunTest, MissingScoutNetDataStopsAndSaysHowToGetThePaperReport) {
+  ExpectDialog(CRepCourtOfHonor::IDD, [](CHeadlessUser& user) {
+    user.Type(kEndDate, "05/31/2024");
+    user.Type(kAwardsNeeded, "06/15/2024");
+    if (user.Checked(kCardLabels)) user.Click(kCardLabels);
+    QueueMessageBoxAnswer(IDNO);  // no list of the missing items
+    QueueMessageBoxAnswer(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    EXPECT_TRUE(user.IsEnabled(kPaperOnly));
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  const Lines boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].substr(0, 24), "Missing ScoutNET Data: Y");
+  EXPECT_EQ(boxes[1],
+            "Info: The Court of Honor was not built, since its ScoutNET report needs the missing items.\n\nTo build "
+            "it now without the ScoutNET file, choose \"Paper report only\" under \"4403 Option\" and click OK.");
+}
+
 TEST_F(CourtOfHonorRunTest, ProtectedBirthDatesRefuseTheCouncilFile) {
   MakeScoutNetComplete();
   UnitInfo.ProtectBirthDate = 1;

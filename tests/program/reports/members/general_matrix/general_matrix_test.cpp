@@ -112,6 +112,7 @@ TEST_F(GeneralMatrixTest, EnterAddsTheHeading) {
     user.Type(IDC_HEADING, "Hike");
     user.Click(IDC_ADD);
     EXPECT_EQ(user.Items(IDC_HEADINGS), (std::vector<CString>{"Paid", "Hike"}));
+    EXPECT_EQ(user.TabStops(IDC_HEADINGS), std::vector<int>{40});
     EXPECT_EQ(user.Text(IDC_COLUMNS), "2");
     EXPECT_EQ(user.Text(IDC_HEADING), "");
   });
