@@ -11,7 +11,7 @@
   X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_perform) X(curl_easy_cleanup) X(curl_easy_escape)          \
   X(curl_free) X(curl_slist_append) X(curl_slist_free_all) X(curl_multi_init) X(curl_multi_add_handle)         \
   X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_info_read) X(curl_multi_remove_handle)                 \
-  X(curl_multi_cleanup)
+  X(curl_multi_cleanup) X(curl_easy_getinfo)
 
 struct CurlApi {
   QV_CURL_FUNCTIONS(QV_LAZY_MEMBER)

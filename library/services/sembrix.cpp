@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -202,15 +203,37 @@ int CSembrix::Run() {
   // milliseconds: libcurl 7.88's own loop can sleep a whole second before it
   // opens a data connection.
   if (Curl()->curl_multi_add_handle(m_Multi, m_Curl) != CURLM_OK) return CURLE_FAILED_INIT;
+  // A server that stops answering can leave libcurl waiting on a dead
+  // connection past its own time-outs: a request that moves no byte for
+  // kTimeoutSeconds is given up here.
   int running = 1;
-  while (running && Curl()->curl_multi_perform(m_Multi, &running) == CURLM_OK)
-    if (running) Curl()->curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+  int64_t moved = -1;
+  auto lastMove = std::chrono::steady_clock::now();
+  while (running && Curl()->curl_multi_perform(m_Multi, &running) == CURLM_OK) {
+    if (!running) break;
+    const int64_t now = BytesMoved();
+    if (now != moved) {
+      moved = now;
+      lastMove = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - lastMove > std::chrono::seconds(kTimeoutSeconds)) {
+      Curl()->curl_multi_remove_handle(m_Multi, m_Curl);
+      return CURLE_OPERATION_TIMEDOUT;
+    }
+    Curl()->curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+  }
   CURLcode code = CURLE_FAILED_INIT;
   int left = 0;
   while (const CURLMsg* message = Curl()->curl_multi_info_read(m_Multi, &left))
     if (message->msg == CURLMSG_DONE && message->easy_handle == m_Curl) code = message->data.result;
   Curl()->curl_multi_remove_handle(m_Multi, m_Curl);
   return code;
+}
+
+int64_t CSembrix::BytesMoved() const {
+  curl_off_t sent = 0, received = 0;
+  Curl()->curl_easy_getinfo(m_Curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+  Curl()->curl_easy_getinfo(m_Curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  return sent + received;
 }
 
 bool CSembrix::Command(const std::string& command, int parts) {

@@ -2,6 +2,7 @@
 // also the small status window shown while it works, and the lock record
 // "status.zel" through which the leaders take turns with the shared data.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ private:
   Outcome Perform(Request& request);
   // One transfer to its end; libcurl's result code.
   int Run();
+  int64_t BytesMoved() const;
   bool Command(const std::string& command, int parts = -1);
   bool Enter(int parts);
   bool OpenConnection(const CString& login, char* password);
