@@ -26,6 +26,12 @@ struct SEMBRIX_STATUS {
 };
 static_assert(sizeof(SEMBRIX_STATUS) == 2500);
 
+// What a downloaded "status.zel" in folder holds: the current record (read
+// into status, every text ended), an earlier edition's record (its leader's
+// name, empty when unreadable) or nothing this program can use.
+enum class StatusRecord { Current, Earlier, Unreadable };
+StatusRecord ReadStatusRecord(const CString& folder, SEMBRIX_STATUS& status, CString& earlierLeader);
+
 class CSembrix : public CDialog {
 public:
   enum { IDD = 16212 };

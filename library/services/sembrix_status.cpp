@@ -60,20 +60,36 @@ CString LoginTime(const CTime& now) {
 
 }  // namespace
 
+StatusRecord ReadStatusRecord(const CString& folder, SEMBRIX_STATUS& status, CString& earlierLeader) {
+  const int64_t size = GetFileSize(kStatusFile, folder);
+  if (size == static_cast<int64_t>(sizeof status)) {
+    if (!DataFile(false, true, DATA_READ, folder, kStatusFile, &status, sizeof status, 0, 0, 0))
+      return StatusRecord::Unreadable;
+    Terminate(status);
+    return StatusRecord::Current;
+  }
+  if (size != CSembrix::kEarlierStatusSize) return StatusRecord::Unreadable;
+  char earlier[CSembrix::kEarlierStatusSize + 1] = {};
+  earlierLeader.Empty();
+  if (DataFile(false, true, DATA_READ, folder, kStatusFile, earlier, CSembrix::kEarlierStatusSize, 0, 0, 0))
+    earlierLeader = &earlier[kEarlierNameOffset];
+  return StatusRecord::Earlier;
+}
+
 bool CSembrix::ReadStatus(CString status) {
   if (!Download(kStatusFile, status)) return false;
-  const int64_t size = GetFileSize(kStatusFile, TempFolder());
-  if (size == static_cast<int64_t>(sizeof m_Status)) {
-    if (!DataFile(false, true, DATA_READ, TempFolder(), kStatusFile, &m_Status, sizeof m_Status, 0, 0, 0))
+  CString earlierLeader;
+  switch (ReadStatusRecord(TempFolder(), m_Status, earlierLeader)) {
+    case StatusRecord::Current:
+      return true;
+    case StatusRecord::Unreadable:
       return false;
-    Terminate(m_Status);
-    return true;
+    case StatusRecord::Earlier:
+      break;
   }
-  if (size != kEarlierStatusSize) return false;
-  char earlier[kEarlierStatusSize + 1] = {};
-  if (DataFile(false, true, DATA_READ, TempFolder(), kStatusFile, earlier, kEarlierStatusSize, 0, 0, 0)) {
+  if (!earlierLeader.IsEmpty()) {
     CString text;
-    text.Format("It appears that one of your unit leaders (%s) is%s", &earlier[kEarlierNameOffset], kEarlierTail);
+    text.Format("It appears that one of your unit leaders (%s) is%s", earlierLeader.GetString(), kEarlierTail);
     Message(text, "Info");
   } else {
     Message(CString("It appears that one or more of your unit leaders is") + kEarlierTail, "Info");
