@@ -390,6 +390,14 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     }
     const bool dataFile = IsDataFile(name);
     const int64_t next = zip.GetPosition() + compressedSize;
+    if (!Listed(name, needed) && needed.refuseOthers) {
+      CString text;
+      text.Format("Unable to restore the %s file:\n\n%s\n\nIt holds %s, which does not belong to it. Nothing has been "
+                  "changed.",
+                  kindWord, container, name);
+      Error(text, "Invalid File");
+      return false;
+    }
     if (!Listed(name, needed)) {
       // Not part of the set: never expanded.
       if (!zip.Seek(next, CFile::begin)) return false;

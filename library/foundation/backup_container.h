@@ -34,6 +34,9 @@ struct NEEDED_FILES {
   // own); more stops the restore as a damaged file. The whole restore is
   // bounded by the free space of its target in any case.
   int64_t (*largest)(const char* entry) = nullptr;
+  // When set, an entry the lists do not take refuses the whole container
+  // (a package from outside that must hold nothing but its set).
+  bool refuseOthers = false;
 };
 
 // Fills the 100-byte buffer with "name   version" padded with blanks to 99

@@ -217,6 +217,19 @@ CString IndexFirstName(const FULL_NAME& name) { return FieldText(FormalNameOnRep
 
 }  // namespace
 
+bool ReadScoutRecords(int slot) {
+  return ScoutData.Read(slot) &&
+         (ScoutData.FamilyRecord < 0 || ScoutData.FamilyRecord >= FAMILY_RECORDS ||
+          ParentData.Read(ScoutData.FamilyRecord)) &&
+         Advancement.Read(slot) && Varsity.Read(slot) && Venture.Read(slot) && SeaScout.Read(slot) &&
+         DutyToGod.Read(slot) && ScoutFund.Read(slot) && ScoutOA.Read(slot) && ScoutMOS.Read(slot);
+}
+
+bool ReadAdultRecords(int slot) {
+  return AdultData.Read(slot, CString(), false) && AdultFund.Read(slot) && AdultOA.Read(slot) &&
+         AdultMOS.Read(slot);
+}
+
 void RemoveCopiedFiles() {
   for (const CString& path : CopiedFiles()) CFile::Remove(path);
   CopiedFiles().clear();
@@ -225,7 +238,10 @@ void RemoveCopiedFiles() {
 void ForgetCopiedFiles() { CopiedFiles().clear(); }
 
 int CopyMemberPhoto(const char* fromPrefix, int type, int fromSlot, const char* toPrefix, int toSlot) {
-  const CString photo = GetPhotoPath(type, fromPrefix, fromSlot, kActiveSet);
+  return CopyPhotoFile(GetPhotoPath(type, fromPrefix, fromSlot, kActiveSet), toPrefix, toSlot);
+}
+
+int CopyPhotoFile(const CString& photo, const char* toPrefix, int toSlot) {
   if (photo.IsEmpty() || !FileExists(photo)) return PICTURE_NONE;
   char source[260] = {};
   std::snprintf(source, sizeof source, "%s", photo.GetString());

@@ -7,6 +7,11 @@
 #pragma once
 #include "program/administration/delete_archive_member_dlg.h"
 
+// Reads the member's records of the open set into the record objects, as
+// the copies take them (a scout's family too).
+bool ReadScoutRecords(int slot);
+bool ReadAdultRecords(int slot);
+
 // True when the member is in the target set and the active set is open again.
 bool CopyScoutToFileSet(int set, int slot, const LEAVING& leaving, bool withPhoto);
 bool CopyAdultToFileSet(int set, int slot, const LEAVING& leaving, bool withPhoto);
@@ -18,3 +23,5 @@ void ForgetCopiedFiles();
 // Copies the active set's photo of a member into the open set's photo folder
 // under another kind or slot; the type stored, PICTURE_NONE for none.
 int CopyMemberPhoto(const char* fromPrefix, int type, int fromSlot, const char* toPrefix, int toSlot);
+// The same from a photo file (of any set; none when empty or missing).
+int CopyPhotoFile(const CString& photo, const char* toPrefix, int toSlot);

@@ -107,19 +107,6 @@ bool RemoveAdult(int slot) {
   return AdultData.Write(slot) && AdultFund.Write(slot) && AdultOA.Write(slot) && AdultMOS.Write(slot);
 }
 
-bool ReadScoutRecords(int slot) {
-  return ScoutData.Read(slot) &&
-         (ScoutData.FamilyRecord < 0 || ScoutData.FamilyRecord >= FAMILY_RECORDS ||
-          ParentData.Read(ScoutData.FamilyRecord)) &&
-         Advancement.Read(slot) && Varsity.Read(slot) && Venture.Read(slot) && SeaScout.Read(slot) &&
-         DutyToGod.Read(slot) && ScoutFund.Read(slot) && ScoutOA.Read(slot) && ScoutMOS.Read(slot);
-}
-
-bool ReadAdultRecords(int slot) {
-  return AdultData.Read(slot, CString(), false) && AdultFund.Read(slot) && AdultOA.Read(slot) &&
-         AdultMOS.Read(slot);
-}
-
 // Reading the advancement may bring it up to date, so the reads belong to
 // the save as well.
 bool ArchiveScout(int slot, bool toAdult, const CDeleteArchiveMemberDlg& dialog) {

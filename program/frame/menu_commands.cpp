@@ -23,8 +23,10 @@
 #include "program/adults/poc_management_dlg.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/create_archive_dlg.h"
+#include "program/administration/member_retrieval.h"
 #include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
+#include "program/administration/transfer_members_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
 #include "program/advancement/group_credit_duty_to_god_dlg.h"
@@ -146,9 +148,9 @@ const MENU_COMMAND kMenuCommands[] = {
     {32789, kOpenerGuards, nullptr, [] { DefineList(LIST_ADULT_AWARDS); }},
     {32791, Guard(false, true, false), nullptr, DefineAdultTraining},
     {33027, kOpenerGuards, nullptr, AdultSwimmingLevels},
-    {32792, Guard(true, true, false), MembersMayChange, nullptr},     // Retrieve Adult From Archive
-    {32947, Guard(false, false, false), MembersMayChange, nullptr},   // Receive Adults From Another Unit
-    {32948, kNoGuard, TransferAllowed, nullptr},                      // Transfer Adults To Another Unit
+    {32792, Guard(true, true, false), MembersMayChange, [] { RetrieveAdult(kRetrieveFromArchive); }},
+    {32947, Guard(false, false, false), MembersMayChange, ReceiveAdults},
+    {32948, kNoGuard, TransferAllowed, [] { CTransferMembersDlg(1, nullptr).DoModal(); }},
     {32889, Guard(false, true, false), nullptr, MBCManagement},
     {32793, Guard(false, true, false), nullptr, POCManagement},
     {32794, Guard(false, true, false), nullptr, DefinePOCCategories},
@@ -180,9 +182,9 @@ const MENU_COMMAND kMenuCommands[] = {
     {32885, kOpenerGuards, nullptr, PatrolAssignments},
     {32882, kOpenerGuards, nullptr, PromoteGrade},
     {32981, kOpenerGuards, nullptr, ScoutSwimmingLevels},
-    {32883, Guard(true, true, false), MembersMayChange, nullptr},    // Retrieve Scout From Archive
-    {32945, Guard(false, false, false), MembersMayChange, nullptr},  // Receive Scouts From Another Unit
-    {32946, kNoGuard, TransferAllowed, nullptr},                     // Transfer Scouts To Another Unit
+    {32883, Guard(true, true, false), MembersMayChange, [] { RetrieveScout(kRetrieveFromArchive); }},
+    {32945, Guard(false, false, false), MembersMayChange, ReceiveScouts},
+    {32946, kNoGuard, TransferAllowed, [] { CTransferMembersDlg(0, nullptr).DoModal(); }},
     // Unit
     {32884, kOpenerGuards, nullptr, [] { EditUnitGeneralInformation(false); }},
     {32887, kOpenerGuards, nullptr, PatrolNames},

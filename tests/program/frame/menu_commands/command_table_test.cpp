@@ -106,7 +106,10 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32946, ARCHIVE, SATELLITE, 0, {kTransferArchived}},
       {32948, ARCHIVE, CHIEF, 0, {kTransferArchived}},
       {32946, ACTIVE, SATELLITE, 0, {kAdminOnly}},
-      {32946, ACTIVE, CHIEF, 0, {NotYet("Transfer Scouts To Another Unit")}},
+      {32946, ACTIVE, CHIEF, 348, {}},  // Transfer Scouts To Another Unit
+      {32948, ACTIVE, CHIEF, 348, {}},
+      // A row whose dialog is not built yet says so after its guard.
+      {32781, ACTIVE, CHIEF, 0, {NotYet("Create Tallybook Import Files")}},
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
       {32783, ACTIVE, SATELLITE, 144, {}},  // Activity Management
       {33004, ARCHIVE, SATELLITE, 3379, {}},  // Group Credit Duty To God Requirements
