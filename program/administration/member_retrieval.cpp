@@ -388,7 +388,7 @@ void Receive(const KIND& kind) {
 bool ReceiveTransferPackage(CString folder) {
   CWaitCursor wait;
   const CString transfer = FileDir[kRetrieveFromTransfer];
-  EraseFiles(transfer, "*.*", nullptr, true);
+  EraseFiles(transfer, "*", nullptr, true);
   if (!FileExists(JoinPath(folder, "QV4Transfer.bak"))) {
     Message("Unable to locate file: QV4Transfer.bak.", "Info");
     return false;

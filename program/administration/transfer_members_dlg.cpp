@@ -52,19 +52,27 @@ LEAVING LeavingToday() {
           FieldText(UnitInfo.CouncilNumber)};
 }
 
-// One member into the transfer set as one save: a copy that fails leaves
-// the set as it was and the active set open and as it was.
-template <class Copy>
-bool CopyAsOne(Copy copy) {
+enum class Copied { Done, Unread, Failed };
+
+// One member into the transfer set as one save with his reads (reading the
+// advancement may bring it up to date): a copy that fails leaves the set as
+// it was and the active set open and as it was.
+Copied CopyAsOne(bool scout, int slot, const LEAVING& leaving, bool photos) {
+  bool read = false;
+  auto copy = [&] {
+    read = scout ? ReadScoutRecords(slot) : ReadAdultRecords(slot);
+    return read && (scout ? CopyScoutToFileSet(kTransferSet, slot, leaving, photos)
+                          : CopyAdultToFileSet(kTransferSet, slot, leaving, photos));
+  };
   ForgetCopiedFiles();
   if (SaveAsOne(copy, ScoutIndex, AdultIndex, ParentIndex, UnitInfo, ActivityTotals)) {
     ForgetCopiedFiles();
-    return true;
+    return Copied::Done;
   }
   RemoveCopiedFiles();
   FileSet = kActiveSet;
   ReadOpenSet();
-  return false;
+  return read ? Copied::Failed : Copied::Unread;
 }
 
 }  // namespace
@@ -161,7 +169,7 @@ bool CTransferMembersDlg::MakeTransferSet() {
     FileSet = kActiveSet;
     ReadOpenSet();
     if (!made) {
-      EraseFiles(FileDir[kTransferSet], "*.*", nullptr, true);
+      EraseFiles(FileDir[kTransferSet], "*", nullptr, true);
       return false;
     }
   }
@@ -173,17 +181,13 @@ bool CTransferMembersDlg::MakeTransferSet() {
 // be read ends his list; a failed copy ends the transfer.
 bool CTransferMembersDlg::CopyMembers(const std::vector<int>& adults, const std::vector<int>& scouts) {
   const LEAVING leaving = LeavingToday();
-  const bool photos = m_IncludePhotos != 0;
-  for (int slot : adults) {
-    Status("Adding:   " + AdultIndex.GetName(slot, false));
-    if (!ReadAdultRecords(slot)) break;
-    if (!CopyAsOne([&] { return CopyAdultToFileSet(kTransferSet, slot, leaving, photos); })) return false;
-  }
-  for (int slot : scouts) {
-    Status("Adding:   " + ScoutIndex.GetName(slot, false));
-    if (!ReadScoutRecords(slot)) break;
-    if (!CopyAsOne([&] { return CopyScoutToFileSet(kTransferSet, slot, leaving, photos); })) return false;
-  }
+  for (const bool scout : {false, true})
+    for (int slot : scout ? scouts : adults) {
+      Status("Adding:   " + (scout ? ScoutIndex.GetName(slot, false) : AdultIndex.GetName(slot, false)));
+      const Copied copied = CopyAsOne(scout, slot, leaving, m_IncludePhotos != 0);
+      if (copied == Copied::Failed) return false;
+      if (copied == Copied::Unread) break;
+    }
   return true;
 }
 
@@ -216,6 +220,8 @@ void CTransferMembersDlg::ShowCounts() {
 void CTransferMembersDlg::OnCancel() {
   if (m_SetInUse) {
     CWaitCursor wait;
+    // Its contents, then the folder, now empty.
+    EraseFiles(FileDir[kTransferSet], "*", nullptr, true);
     EraseFiles(FileDir[kActiveSet], "Transfer", nullptr, true);
   }
   CDialog::OnCancel();

@@ -1,0 +1,306 @@
+// Members sent to another unit and taken back: the transfer dialog packs
+// chosen members without touching the sending unit, the receiving unit
+// retrieves them into new slots and families with their totals folded, an
+// archived scout comes back onto the activities that still exist, and a
+// package holding anything but a transfer set changes nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "library/foundation/backup_container.h"
+#include "library/foundation/file_utils.h"
+#include "library/foundation/selection_dialog.h"
+#include "platform/commdlg.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/member_archiving.h"
+#include "program/administration/member_retrieval.h"
+#include "program/administration/transfer_members_dlg.h"
+#include "program/records/index_rebuild.h"
+#include "tests/program/administration/member_deletion/deletion_fixture.h"
+#include "tests/program/records/killed_saves.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class MemberTransfer : public DeletionTest {
+protected:
+  void SetUp() override {
+    DeletionTest::SetUp();
+    package = MakeTempFolder("package");
+    camping = AddActivity("20250510", "Camping", 20);
+    service = AddActivity("20250701", "Serv Proj", 40);
+    ASSERT_TRUE(Activity.Write());
+  }
+
+  int AddActivity(const char* date, const char* type, int amount) {
+    const int slot = Activity.Order[Activity.Add(date, "", type)];
+    CopyText(Activity.Date[slot], date);
+    CopyText(Activity.Type[slot], type);
+    Activity.Amount[slot] = amount;
+    Attend.Reset();
+    EXPECT_TRUE(Attend.Write(slot));
+    return slot;
+  }
+  static void Attended(int activity, int element, int value) {
+    ASSERT_TRUE(Attend.Read(activity));
+    Attend.Value[element] = value;
+    ASSERT_TRUE(Attend.Write(activity));
+  }
+  // Two scouts of two families and an adult; the first scout went camping
+  // (30) and served (marker: the standard 40), and has prior totals.
+  void PutUnit() {
+    PutScout(Scout("Robert", "Baden", 0), 2);
+    PutFamilyRecord(FamilyOf(0, {2}), 0);
+    PutScout(Scout("Olave", "Soames", 1), 3);
+    PutFamilyRecord(FamilyOf(1, {3}), 1);
+    RecordImage adult = Adult();
+    Name(adult, kAdultName, "Agnes", "Baden", "Agnes");
+    PutAdult(adult, 4, "Baden", "Agnes");
+    AdultFund.Reset(true);
+    AdultOA.Reset(true);
+    AdultMOS.Reset(true);
+    ASSERT_TRUE(AdultFund.Write(4) && AdultOA.Write(4) && AdultMOS.Write(4));
+    Attended(camping, 2, 30);
+    Attended(service, 2, -'X');
+    ActivityTotals.ScoutPrior[2][1] = 40;  // Hiking
+    ASSERT_TRUE(ActivityTotals.Write());
+    ReadOpenSet();
+  }
+  // The dialog: the scouts chosen by list position, then Transfer Members.
+  static void Transfer(CHeadlessUser& user, const CString& target, std::vector<int> scouts,
+                       std::vector<int> adults) {
+    user.Type(CTransferMembersDlg::IDC_TARGET, target + "/");
+    for (int item : scouts) user.ToggleItem(CTransferMembersDlg::IDC_SCOUTS, item);
+    for (int item : adults) user.ToggleItem(CTransferMembersDlg::IDC_ADULTS, item);
+    user.Click(IDOK);
+  }
+  // A new empty unit in its own folder, open.
+  CString OpenOtherUnit() {
+    const CString other = MakeTempFolder("other-unit");
+    CopyText(FileDir[1], other);
+    FileSet = 1;
+    EXPECT_TRUE(CreateEmptyDataSet(other));
+    ReadOpenSet();
+    return other;
+  }
+  // The receive command: the package's folder, then the pick list taking
+  // the first member count times before it is closed.
+  void Receive(bool scouts, int count) {
+    ExpectFolderDialog([this](FolderDialogRequest& request) {
+      request.chosen = package;
+      return true;
+    });
+    for (int i = 0; i <= count; ++i)
+      ExpectDialog(CGetSelection::IDD, [i, count](CHeadlessUser& user) {
+        if (i == count) {
+          user.Click(CGetSelection::IDC_SECOND);  // Close
+          return;
+        }
+        user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+        user.Click(IDOK);
+      });
+    scouts ? ReceiveScouts() : ReceiveAdults();
+  }
+
+  CString package;
+  int camping = 0, service = 0;
+};
+
+TEST_F(MemberTransfer, TwoScoutsThenAnAdultReachAnotherUnitWithFamiliesAndFoldedTotals) {
+  PutUnit();
+  const auto before = killed_saves::Read(active);
+  ExpectDialog(CTransferMembersDlg::IDD, [this](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Transfer Scouts/Adults");
+    Transfer(user, package, {0, 1}, {});
+    EXPECT_EQ(user.Text(CTransferMembersDlg::IDC_SCOUT_COUNT), "Total scouts in transfer file: 2");
+    EXPECT_EQ(user.Text(CTransferMembersDlg::IDC_ADULT_COUNT), "Total adults in transfer file: 0");
+    EXPECT_TRUE(user.Items(CTransferMembersDlg::IDC_SCOUTS).empty()) << "the transferred leave the list";
+    Transfer(user, package, {}, {0});
+    EXPECT_EQ(user.Text(CTransferMembersDlg::IDC_SCOUT_COUNT), "Total scouts in transfer file: 2");
+    EXPECT_EQ(user.Text(CTransferMembersDlg::IDC_ADULT_COUNT), "Total adults in transfer file: 1");
+    user.Click(IDCANCEL);
+  });
+  CTransferMembersDlg(0).DoModal();
+  EXPECT_TRUE(FileExists(JoinPath(package, "QV4Transfer.bak")));
+  EXPECT_FALSE(FolderExists(JoinPath(active, "Transfer"))) << "Close removes the transfer set";
+  const auto after = killed_saves::Read(active);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+
+  OpenOtherUnit();
+  QueueMessageBoxAnswer(IDOK);  // "may also contain adult records"
+  Receive(true, 2);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: These transfer files may also contain adult records."});
+  ASSERT_EQ(ScoutIndex.Listed(), 2);
+  for (int p = 1; p <= 2; ++p) {
+    const int slot = ScoutIndex.Order[p];
+    ASSERT_TRUE(ScoutData.Read(slot));
+    EXPECT_EQ(FieldText(ScoutData.PriorUnit[0]), FieldText(RecharterInfo.UnitNumber));
+    const int family = ScoutData.FamilyRecord;
+    ASSERT_TRUE(ParentData.Read(family));
+    EXPECT_EQ(ParentIndex.InUse[family], 1);
+    EXPECT_EQ(ParentData.ScoutCount, 1);
+    EXPECT_EQ(ParentData.Scouts[0], slot);
+    EXPECT_EQ(UnitInfo.Patrol[slot], UNIT_NO_PATROL);
+  }
+  // Robert's lines carry "Transfer" as their date: they fold into the
+  // categories here (30 camping, the standard 40 of service), on top of
+  // the totals his header brought.
+  const int robert = ScoutIndex.Order[1];
+  ASSERT_TRUE(ScoutData.Read(robert));
+  EXPECT_EQ(FieldText(ScoutData.Name.First), "Robert");
+  EXPECT_EQ(ActivityTotals.ScoutPrior[robert][ActivityTotals.FindCategory("Camping")], 30);
+  EXPECT_EQ(ActivityTotals.ScoutPrior[robert][ActivityTotals.FindCategory("Hiking")], 40);
+  EXPECT_EQ(ActivityTotals.ScoutPrior[robert][ActivityTotals.FindCategory("Serv Proj")], 40);
+  EXPECT_FALSE(FolderExists(FileDir[3])) << "the work folder goes with the command";
+
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);  // "may also contain scout records"
+  Receive(false, 1);
+  ASSERT_EQ(AdultIndex.Listed(), 1);
+  ASSERT_TRUE(AdultData.Read(AdultIndex.Order[1], CString(), false));
+  EXPECT_EQ(FieldText(AdultData.Name.First), "Agnes");
+}
+
+TEST_F(MemberTransfer, NothingChosenOrNoPackageIsToldAndChangesNothing) {
+  PutUnit();
+  ExpectDialog(CTransferMembersDlg::IDD, [this](CHeadlessUser& user) {
+    QueueMessageBoxAnswer(IDOK);
+    Transfer(user, package, {}, {});
+    user.Click(IDCANCEL);
+  });
+  CTransferMembersDlg(1).DoModal();
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: No members selected for transfer."});
+  const auto before = killed_saves::Read(active);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectFolderDialog([this](FolderDialogRequest& request) {
+    request.chosen = package;
+    return true;
+  });
+  ReceiveScouts();
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to locate file: QV4Transfer.bak."});
+  const auto after = killed_saves::Read(active);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+}
+
+// Archived, then one of his activities deleted: the values go back on the
+// one that remains, the deleted one's counts into his totals.
+TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
+  archive = BuildArchivePath(1);
+  ASSERT_TRUE(MakeDirectory(archive));
+  FileSet = 2;
+  ASSERT_TRUE(CreateEmptyDataSet(archive));
+  FileSet = 1;
+  CopyText(FileDir[2], archive);
+  PutUnit();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  const LEAVING leaving = {"20260520", "Troop", "42", "0123"};
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, leaving, false));
+  ScoutIndex.Remove(ScoutIndex.GetIndex(2), true);
+  ASSERT_TRUE(ScoutIndex.Write());
+  // The service project is deleted in the active set.
+  Activity.Remove(Activity.GetIndex(service), true);
+  ASSERT_TRUE(Activity.Write());
+  Attended(camping, 2, 0);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Retrieve Archived Scout");
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    EXPECT_NE(user.Text(CGetSelection::IDC_LOWER).Find("Total scouts retrieved:  1"), -1);
+    user.Click(CGetSelection::IDC_SECOND);
+  });
+  RetrieveScout(kRetrieveFromArchive);
+  EXPECT_EQ(FileSet, 1);
+  ASSERT_EQ(ScoutIndex.Listed(), 2);
+  const int slot = ScoutIndex.Order[1] == 3 ? ScoutIndex.Order[2] : ScoutIndex.Order[1];
+  ASSERT_TRUE(Attend.Read(camping));
+  EXPECT_EQ(Attend.Value[slot], 30) << "back on the camping trip that remains";
+  EXPECT_EQ(ActivityTotals.ScoutPrior[slot][ActivityTotals.FindCategory("Serv Proj")], 40);
+  EXPECT_EQ(ActivityTotals.ScoutPrior[slot][ActivityTotals.FindCategory("Camping")], 0);
+  // Gone from the archive, his attendance file consumed.
+  FileSet = 2;
+  ScoutIndex.Read();
+  EXPECT_EQ(ScoutIndex.Listed(), 0);
+  FileSet = 1;
+  ReadOpenSet();
+  EXPECT_FALSE(FileExists(JoinPath(archive, "ScoutAttend000.qv4a")));
+}
+
+// Packages made by hand: an entry outside the transfer set refuses the
+// whole package; attendance lines out of bounds fold or are cut.
+TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
+  PutUnit();
+  // A true transfer set of Robert, packed as the dialog packs it.
+  const CString transfer = JoinPath(active, "Transfer");
+  ASSERT_TRUE(MakeDirectory(transfer));
+  CopyText(FileDir[3], transfer);
+  FileSet = 3;
+  ASSERT_TRUE(CreateEmptyDataSet(transfer));
+  FileSet = 1;
+  ReadOpenSet();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(3, 2, {"20260520", "Troop", "42", "0123"}, false));
+  const std::string longLine(600, 'x');
+  ASSERT_TRUE(WriteBytes(JoinPath(transfer, "ScoutAttend000.qv4t"),
+                         "5\tCamping,7\tNoSuchCategory,9\n5000\tTransfer\tCamping\t20\t3\n" + longLine +
+                             "\n1\tTransfer\tServ Proj\t40\t-88\n"));
+  const CString header = BackupZipHeader();
+  struct CASE {
+    const char* name;
+    const char* extra;  // an entry added to the package
+  };
+  for (const CASE c : {CASE{"a top-level data file", "ScoutData.qv4"}, CASE{"a name climbing out", "Transfer\\..\\DBAccess.qv4"},
+                       CASE{"nothing extra", nullptr}}) {
+    SCOPED_TRACE(c.name);
+    const CString folder = MakeTempFolder(c.name);
+    ASSERT_TRUE(BackupTransferData(folder, nullptr));
+    if (c.extra) {
+      ASSERT_TRUE(WriteBytes(JoinPath(active, "Extra"), "hostile"));
+      const CString container = JoinPath(folder, "QV4Transfer.bak");
+      // The entry appended under the hostile name.
+      const CString staged = JoinPath(MakeTempFolder("staging"), "more.bak");
+      ASSERT_TRUE(CompressFileToZIP(staged, active, "Extra", true, header));
+      std::string bytes = ReadBytes(staged).substr(ZIP_HEADER_LENGTH);
+      std::memset(bytes.data() + 8, 0, ZIP_NAME_SIZE);
+      std::memcpy(bytes.data() + 8, c.extra, std::strlen(c.extra));
+      ASSERT_TRUE(WriteBytes(container, ReadBytes(container) + bytes));
+    }
+    const CString other = OpenOtherUnit();
+    const auto before = killed_saves::Read(other);
+    package = folder;
+    ClearMessageBoxes();
+    if (c.extra) {
+      QueueMessageBoxAnswer(IDOK);
+      ExpectFolderDialog([folder](FolderDialogRequest& request) {
+        request.chosen = folder;
+        return true;
+      });
+      ReceiveScouts();
+      ASSERT_EQ(MessageBoxLines().size(), 1u);
+      const auto after = killed_saves::Read(other);
+      EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+      EXPECT_EQ(ScoutIndex.Listed(), 0);
+    } else {
+      Receive(true, 1);
+      ASSERT_EQ(ScoutIndex.Listed(), 1);
+      const int slot = ScoutIndex.Order[1];
+      // Header: cabin 5, Camping 7; activity 5000 folds 3 into Camping; the
+      // cut line is dropped; the marker folds the standard 40 of service.
+      EXPECT_EQ(ActivityTotals.PriorCabinNights[slot], 5);
+      EXPECT_EQ(ActivityTotals.ScoutPrior[slot][ActivityTotals.FindCategory("Camping")], 10);
+      EXPECT_EQ(ActivityTotals.ScoutPrior[slot][ActivityTotals.FindCategory("Serv Proj")], 40);
+    }
+    CopyText(FileDir[1], active);
+    ReadOpenSet();
+  }
+}
+
+}  // namespace
