@@ -18,6 +18,7 @@
 #include "program/administration/member_retrieval.h"
 #include "program/administration/transfer_members_dlg.h"
 #include "program/records/index_rebuild.h"
+#include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
 #include "tests/support/test_support.h"
@@ -183,6 +184,26 @@ TEST_F(MemberTransfer, NothingChosenOrNoPackageIsToldAndChangesNothing) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to locate file: QV4Transfer.bak."});
   const auto after = killed_saves::Read(active);
   EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+}
+
+// On a disc the package is made in a folder of this run and written from
+// there; the dialog stays open.
+TEST_F(MemberTransfer, OnADiscThePackageIsWrittenFromAWorkFolder) {
+  constexpr UINT kBurnDialog = 16270, kDiscSuccessBox = 16172;
+  PutUnit();
+  const std::string image = std::string(JoinPath(package, "disc.iso"));
+  ExpectDialog(CTransferMembersDlg::IDD, [&image](CHeadlessUser& user) {
+    user.Type(CTransferMembersDlg::IDC_TARGET, ("stdio:" + image).c_str());
+    user.ToggleItem(CTransferMembersDlg::IDC_SCOUTS, 0);
+    user.Click(IDOK);
+    EXPECT_EQ(user.Text(CTransferMembersDlg::IDC_SCOUT_COUNT), "Total scouts in transfer file: 1");
+    user.Click(IDCANCEL);
+  });
+  ExpectDialog(kBurnDialog, [](CHeadlessUser& user) { isotest::WriteAndWait(user); });
+  ExpectDialog(kDiscSuccessBox, [](CHeadlessUser& user) { user.Click(IDOK); });
+  CTransferMembersDlg(0).DoModal();
+  EXPECT_EQ(isotest::IsoPaths(image), (std::vector<std::string>{"/", "/QV4Transfer.bak"}));
+  EXPECT_FALSE(FileExists(JoinPath(package, "QV4Transfer.bak")));
 }
 
 // Archived, then one of his activities deleted: the values go back on the
