@@ -8,7 +8,7 @@
 #include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
 #include "program/communication/email_schedule_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"
 #include "program/records/record_text.h"

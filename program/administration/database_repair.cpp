@@ -13,7 +13,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"

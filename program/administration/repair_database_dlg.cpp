@@ -6,7 +6,7 @@
 #include "program/administration/database_repair.h"
 #include "program/administration/new_data_files_dlg.h"
 #include "program/frame/main_frame.h"
-#include "program/frame/startup.h"
+#include "program/administration/startup.h"
 
 namespace {
 

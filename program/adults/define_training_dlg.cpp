@@ -7,7 +7,7 @@
 #include "library/foundation/string_utils.h"
 #include "program/adults/edit_training_course_dlg.h"
 #include "program/adults/training_courses.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"

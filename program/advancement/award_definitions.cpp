@@ -2,7 +2,7 @@
 
 #include "program/adults/define_training_dlg.h"
 #include "program/advancement/awards_training_dlg.h"
-#include "program/frame/define_list_dlg.h"
+#include "program/shared/define_list_dlg.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"

@@ -32,7 +32,7 @@
 #include "program/advancement/venturing_quest_dlg.h"
 #include "program/advancement/venturing_silver_dlg.h"
 #include "program/advancement/venturing_trust_dlg.h"
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/scout_main.h"
 

@@ -11,7 +11,7 @@
 #include "program/exchange/scoutnet_checks.h"
 #include "program/exchange/scoutnet_file.h"
 #include "program/exchange/scoutnet_transfer_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
