@@ -677,3 +677,12 @@ void CDatabaseRepair::RepairFamilyLinks() {
   for (int p = 1; p <= POCIndex.Listed(); ++p)
     if (POCData.Read(POCIndex.SlotAt(p))) CrossLinkPOCRecords();
 }
+
+bool RewriteHeaderRecords() {
+  AdultData.Read(0);
+  AdultData.Write(0);
+  ScoutData.Read(0);
+  ScoutData.Write(0);
+  Advancement.Read(0);
+  return Advancement.Write(0);
+}

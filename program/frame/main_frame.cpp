@@ -254,12 +254,3 @@ void CMainFrame::OnClose() {
   EndWaitCursor();
   CPersistentFrame::OnClose();
 }
-
-bool RewriteHeaderRecords() {
-  AdultData.Read(0);
-  AdultData.Write(0);
-  ScoutData.Read(0);
-  ScoutData.Write(0);
-  Advancement.Read(0);
-  return Advancement.Write(0);
-}
