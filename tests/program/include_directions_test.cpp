@@ -72,7 +72,7 @@ TEST(ProgramIncludeDirections, EveryFolderHasItsFloor) {
   ProgramIncludes(folders);
   ASSERT_GT(folders.size(), 10u);
   for (const std::string& folder : folders)
-    if (!kFloors.count(folder) && folder != "CMakeLists.txt")
+    if (!kFloors.count(folder))
       ADD_FAILURE() << "program/" << folder << " has no floor in the table of this test";
 }
 
