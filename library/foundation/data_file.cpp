@@ -18,6 +18,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "platform/process.h"
 #include "platform/window.h"
 
 namespace {
@@ -456,4 +457,8 @@ void EraseTempFolder() { EraseFolder(TempFolder()); }
 
 void EraseTempDecryptFolder() { EraseFolder(TempDecryptFolder()); }
 
-void ClearTempEmailFolder() { EraseFolder(JoinPath(FileDir[0], "TempEmail")); }
+// Before the program folder is set (a tool, a test) the mail work folder is
+// still below the program's own folder, never in the current one.
+CString MailWorkFolder() { return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), "TempEmail"); }
+
+void ClearTempEmailFolder() { EraseFolder(MailWorkFolder()); }

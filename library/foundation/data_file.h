@@ -73,5 +73,7 @@ CString TempDecryptFolder();
 void EraseFolder(const CString& folder);
 void EraseTempFolder();
 void EraseTempDecryptFolder();
-// Erases the mail work folder ("TempEmail" in the program folder) with its files.
+// The mail work folder: "TempEmail" in the program folder.
+CString MailWorkFolder();
+// Erases the mail work folder with its files.
 void ClearTempEmailFolder();

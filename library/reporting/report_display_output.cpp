@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -141,7 +142,7 @@ bool CReportDisplay::EmailAs(int mode) {
     }
   }
   SetText(Report.OutputName, Report.Name);
-  SetText(Report.OutputFolder, JoinPath(FileDir[0], "TempEmail"));
+  SetText(Report.OutputFolder, MailWorkFolder());
   EmailList.Empty();
   SingleAttachment.Empty();
   if (SaveReport(mode)) {

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "library/foundation/date8.h"
+#include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -74,7 +75,7 @@ BOOL CSMTPMail::OnInitDialog() {
   return TRUE;
 }
 
-CString CSMTPMail::TempFolder() { return JoinPath(FileDir[0], "TempEmail"); }
+CString CSMTPMail::TempFolder() { return MailWorkFolder(); }
 
 CString CSMTPMail::MimeFile() { return JoinPath(TempFolder(), "message.mime"); }
 

@@ -7,15 +7,13 @@
 #include "library/foundation/program_info.h"
 #include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
-#include "program/communication/email_schedule_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
+#include "program/shared/command_registry.h"
 #include "program/records/user_list.h"
-#include "program/reports/general/rep_activity_tour_permit.h"
-#include "program/reports/general/rep_permission_form.h"
 
 namespace {
 
@@ -460,26 +458,31 @@ bool CActivityDlg::BuildSummary(ACTIVITY_SUMMARY& summary) {
   return true;
 }
 
+ACTIVITY_CALLS& ActivityCalls() {
+  static ACTIVITY_CALLS calls;
+  return calls;
+}
+
 void CActivityDlg::OnTourPermit() {
   ACTIVITY_SUMMARY summary{};
   if (!BuildSummary(summary)) return;
+  if (!ActivityCalls().tourPermit) return ShowNotAvailable("Tour Permit");
   PrefillTourPermit(summary, TourPermit);
-  CRepActivityTourPermit sheet(this);
-  sheet.DoModal();
+  ActivityCalls().tourPermit(this);
   m_Attendance.OnListChanged();
 }
 
 void CActivityDlg::OnPermissionSlip() {
   ACTIVITY_SUMMARY summary{};
   if (!BuildSummary(summary)) return;
-  CRepPermissionForm form(&summary, this);
-  form.DoModal();
+  if (!ActivityCalls().permissionForm) return ShowNotAvailable("Permission Form");
+  ActivityCalls().permissionForm(summary, this);
 }
 
 void CActivityDlg::OnEmailReminder() {
-  if (!CommandAllowed(true, true, false) || !LocateMailFolder()) return;
-  CEmailScheduleDlg dialog(this);
-  dialog.DoModal();
+  if (!CommandAllowed(true, true, false)) return;
+  if (!ActivityCalls().emailReminder) return ShowNotAvailable("Email Reminder");
+  ActivityCalls().emailReminder(this);
 }
 
 void CActivityDlg::OnHelp() { ViewHelp("07.01"); }

@@ -28,6 +28,16 @@ bool SaveActivity(const ACTIVITY_FIELDS& fields, bool edit, bool storePercent);
 // it was deleted.
 bool DeleteActivity();
 
+// What the dialog's buttons open of the floors above it: the Tour Permit and
+// Permission Form reports and the e-mail reminders. Their owners hand the
+// calls in while the program starts; a call missing says it is not available.
+struct ACTIVITY_CALLS {
+  void (*tourPermit)(CWnd* parent) = nullptr;
+  void (*permissionForm)(const ACTIVITY_SUMMARY& summary, CWnd* parent) = nullptr;
+  void (*emailReminder)(CWnd* parent) = nullptr;
+};
+ACTIVITY_CALLS& ActivityCalls();
+
 class CActivityDlg : public CDialog {
  public:
   enum { IDD = 141 };

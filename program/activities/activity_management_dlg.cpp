@@ -9,7 +9,7 @@
 #include "program/activities/activity_dlg.h"
 #include "program/activities/activity_lists.h"
 #include "program/activities/generate_schedule_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"

@@ -4,7 +4,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "platform/commdlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/db_access.h"
 #include "program/records/record_text.h"

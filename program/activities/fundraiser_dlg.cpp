@@ -6,8 +6,8 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/string_utils.h"
-#include "program/frame/command_guards.h"
-#include "program/frame/feature_notes.h"
+#include "program/records/command_guards.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/db_access.h"
 #include "program/records/record_text.h"
 

@@ -3,7 +3,7 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"

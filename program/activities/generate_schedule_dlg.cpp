@@ -6,7 +6,7 @@
 #include "library/foundation/program_info.h"
 #include "program/activities/activity_lists.h"
 #include "program/activities/define_activity_types_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"

@@ -13,7 +13,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -676,4 +676,13 @@ void CDatabaseRepair::RepairFamilyLinks() {
     if (MBCData.Read(MBCIndex.SlotAt(p), CString(), false)) CrossLinkMBCRecords();
   for (int p = 1; p <= POCIndex.Listed(); ++p)
     if (POCData.Read(POCIndex.SlotAt(p))) CrossLinkPOCRecords();
+}
+
+bool RewriteHeaderRecords() {
+  AdultData.Read(0);
+  AdultData.Write(0);
+  ScoutData.Read(0);
+  ScoutData.Write(0);
+  Advancement.Read(0);
+  return Advancement.Write(0);
 }

@@ -78,3 +78,8 @@ private:
   int m_Group = 0;
   std::vector<REPAIR_RESULT> m_Results;
 };
+
+// Writes record 0 of the adult, scout and advancement files again, so each
+// carries the format number and reserved bytes of this version. The result
+// of the last write.
+bool RewriteHeaderRecords();

@@ -11,7 +11,7 @@
 #include "program/administration/member_archiving.h"
 #include "program/administration/scout_to_adult.h"
 #include "program/adults/adult_services.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"

@@ -8,7 +8,7 @@
 #include "library/foundation/program_info.h"
 #include "program/adults/adult_services.h"
 #include "program/exchange/scoutnet_checks.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/db_access.h"

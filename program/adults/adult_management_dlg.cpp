@@ -7,7 +7,7 @@
 #include "library/foundation/program_info.h"
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"

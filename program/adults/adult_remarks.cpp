@@ -1,7 +1,7 @@
 #include "program/adults/adult_remarks.h"
 
 #include "program/adults/adult_main.h"
-#include "program/frame/define_field_labels_dlg.h"
+#include "program/shared/define_field_labels_dlg.h"
 #include "program/records/adult_data.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"

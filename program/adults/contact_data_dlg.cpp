@@ -12,7 +12,7 @@
 #include "library/foundation/string_utils.h"
 #include "program/adults/contact_fields.h"
 #include "program/adults/link_names.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/member_filters.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"

@@ -3,7 +3,7 @@
 #include "library/foundation/edit_box.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/record_text.h"
 
 void StoreEmailPair(CString email1, CString email2, int reports1, int reports2, char (&stored1)[60],

@@ -3,7 +3,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "program/adults/contact_data_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/member_filters.h"
 
 CContactManagementDlg::CContactManagementDlg(UINT idd, const CONTACT_MANAGEMENT& kind, CWnd* parent)

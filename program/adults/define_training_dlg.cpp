@@ -7,7 +7,8 @@
 #include "library/foundation/string_utils.h"
 #include "program/adults/edit_training_course_dlg.h"
 #include "program/adults/training_courses.h"
-#include "program/frame/command_guards.h"
+#include "program/advancement/award_definitions.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
@@ -41,6 +42,19 @@ void DefineAdultTraining() {
   CDefineTrainingDlg dialog(nullptr);
   dialog.DoModal();
 }
+
+namespace {
+
+// The awards and training dialog's Define button for adult training.
+const bool trainingDefinerHandedIn = [] {
+  SetAdultTrainingDefiner([](CWnd* parent) {
+    CDefineTrainingDlg dialog(parent);
+    dialog.DoModal();
+  });
+  return true;
+}();
+
+}  // namespace
 
 CListBox& CDefineTrainingDlg::List() { return *static_cast<CListBox*>(GetDlgItem(IDC_LIST)); }
 CComboBox& CDefineTrainingDlg::Expires() { return *static_cast<CComboBox*>(GetDlgItem(IDC_EXPIRES)); }

@@ -8,7 +8,7 @@
 #include "library/foundation/string_utils.h"
 #include "program/adults/adult_services.h"
 #include "program/advancement/rules/rank_slots.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"

@@ -2,7 +2,7 @@
 
 #include "program/adults/adult_services.h"
 #include "program/adults/mbc_data_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 

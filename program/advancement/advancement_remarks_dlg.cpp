@@ -3,7 +3,7 @@
 #include "library/foundation/program_info.h"
 #include "program/advancement/award_dialogs.h"
 #include "program/advancement/rules/rank_slots.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"

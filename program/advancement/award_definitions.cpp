@@ -1,8 +1,8 @@
 #include "program/advancement/award_definitions.h"
 
-#include "program/adults/define_training_dlg.h"
+#include "program/shared/command_registry.h"
 #include "program/advancement/awards_training_dlg.h"
-#include "program/frame/define_list_dlg.h"
+#include "program/shared/define_list_dlg.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
@@ -41,10 +41,21 @@ void FillAwardDefinitions(CListBox& list, int mode, bool codeFirst) {
   list.SetCurSel(0);
 }
 
+namespace {
+
+AdultTrainingDefiner& TrainingDefiner() {
+  static AdultTrainingDefiner define = nullptr;
+  return define;
+}
+
+}  // namespace
+
+void SetAdultTrainingDefiner(AdultTrainingDefiner define) { TrainingDefiner() = define; }
+
 void DefineAwardList(int mode, CWnd* parent) {
   if (mode == ADULT_TRAINING_MODE) {
-    CDefineTrainingDlg dialog(parent);
-    dialog.DoModal();
+    if (TrainingDefiner()) TrainingDefiner()(parent);
+    else ShowNotAvailable("Define Adult Training");
     return;
   }
   const int kind = mode == ADULT_AWARDS_MODE   ? LIST_ADULT_AWARDS

@@ -32,9 +32,7 @@
 #include "program/advancement/venturing_quest_dlg.h"
 #include "program/advancement/venturing_silver_dlg.h"
 #include "program/advancement/venturing_trust_dlg.h"
-#include "program/frame/command_registry.h"
-#include "program/scouts/leadership_dlg.h"
-#include "program/scouts/scout_main.h"
+#include "program/shared/command_registry.h"
 
 namespace {
 
@@ -78,12 +76,6 @@ int OpenRank(int) {
   return static_cast<int>(dlg.DoModal());
 }
 
-int OpenPersonalData(int selection) {
-  CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
-  sheet.DoModal();
-  return 0;
-}
-
 AwardDialogOpener AwardsTrainingOpener(int mode) {
   return [mode](int selection) {
     CAwardsTrainingDlg dlg(mode, mode == VARSITY_PINS_MODE ? -1 : selection, nullptr);
@@ -94,12 +86,6 @@ AwardDialogOpener AwardsTrainingOpener(int mode) {
 
 int OpenDutyToGodSheet(int) {
   OpenDutyToGod();
-  return 0;
-}
-
-int OpenLeadership(int selection) {
-  CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
-  dlg.DoModal();
   return 0;
 }
 
@@ -133,8 +119,7 @@ TABLE BuildTable() {
     table[DISPLAY_VENTURING][key].open = venturing[key];
   table[DISPLAY_VARSITY][0].open = OpenRank<CVarsityLetterDlg>;
   table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
-  table[HUB_BUTTONS][BUTTON_PERSONAL_DATA].open = OpenPersonalData;
-  table[HUB_BUTTONS][BUTTON_LEADERSHIP].open = OpenLeadership;
+  // Personal Data and Leadership are the scout sheet's (scout_sheet_calls.cpp connects them).
   table[HUB_BUTTONS][BUTTON_SPECIAL_AWARDS].open = AwardsTrainingOpener(SCOUT_AWARDS_MODE);
   table[HUB_BUTTONS][BUTTON_TRAINING].open = AwardsTrainingOpener(SCOUT_TRAINING_MODE);
   table[DISPLAY_VARSITY][kVarsityPinsKey].open = AwardsTrainingOpener(VARSITY_PINS_MODE);

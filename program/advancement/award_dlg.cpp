@@ -8,7 +8,7 @@
 #include "library/foundation/window_layout.h"
 #include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/rule_dates.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"
 #include "program/records/member_indexes.h"

@@ -11,7 +11,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"

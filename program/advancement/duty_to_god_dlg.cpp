@@ -3,7 +3,7 @@
 #include "library/foundation/get_date_dlg.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"

@@ -2,7 +2,7 @@
 
 #include "library/foundation/messages.h"
 #include "program/advancement/rules/rule_dates.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_records.h"
 #include "program/records/kept_records.h"
 #include "program/records/member_filters.h"

@@ -12,7 +12,7 @@
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"

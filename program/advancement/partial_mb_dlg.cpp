@@ -10,7 +10,7 @@
 #include "program/advancement/partial_req_dlg.h"
 #include "program/advancement/rules/badge_placement.h"
 #include "program/advancement/rules/rank_slots.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"

@@ -5,7 +5,7 @@
 
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/db_access.h"
 #include "program/records/record_text.h"

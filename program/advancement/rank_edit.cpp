@@ -4,7 +4,7 @@
 #include "library/foundation/messages.h"
 #include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/rank_slots.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"

@@ -1,6 +1,6 @@
 #include "program/advancement/rp_check_boxes.h"
 
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "library/foundation/file_utils.h"
 #include "program/administration/backup_set.h"
 #include "program/communication/send_email_dlg.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 

@@ -12,7 +12,7 @@
 #include "library/services/smtp_mail.h"
 #include "program/communication/email_schedule_dlg.h"
 #include "program/communication/send_email_dlg.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 

@@ -6,7 +6,7 @@
 #include "library/foundation/string_utils.h"
 #include "library/services/burn_cd.h"
 #include "platform/files.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 
 BEGIN_MESSAGE_MAP(CScoutNetTransferDlg, CDialog)
   ON_STN_CLICKED(IDC_BROWSE, OnBrowse)

@@ -1,8 +1,8 @@
 #include "program/frame/command_table.h"
 
 #include "platform/afxwin.h"
-#include "program/frame/command_guards.h"
-#include "program/frame/command_registry.h"
+#include "program/records/command_guards.h"
+#include "program/shared/command_registry.h"
 
 void RunMenuCommand(const MENU_COMMAND& command) {
   const GUARD& guard = command.guard;

@@ -3,7 +3,7 @@
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"

@@ -12,9 +12,9 @@
 #include "platform/afxwin.h"
 #include "platform/shell.h"
 #include "program/administration/data_access_password_dlg.h"
-#include "program/frame/field_protection.h"
-#include "program/frame/frame_ids.h"
-#include "program/frame/startup.h"
+#include "program/records/field_protection.h"
+#include "program/shared/frame_ids.h"
+#include "program/administration/startup.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 

@@ -19,10 +19,10 @@
 #include "platform/winres.h"
 #include "program/communication/sembrix_session.h"
 #include "program/frame/archive_commands.h"
-#include "program/frame/command_registry.h"
-#include "program/frame/field_protection.h"
+#include "program/shared/command_registry.h"
+#include "program/records/field_protection.h"
 #include "program/frame/file_commands.h"
-#include "program/frame/frame_ids.h"
+#include "program/shared/frame_ids.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_filters.h"
@@ -253,13 +253,4 @@ void CMainFrame::OnClose() {
   FreeResourcesAtExit();
   EndWaitCursor();
   CPersistentFrame::OnClose();
-}
-
-bool RewriteHeaderRecords() {
-  AdultData.Read(0);
-  AdultData.Write(0);
-  ScoutData.Read(0);
-  ScoutData.Write(0);
-  Advancement.Read(0);
-  return Advancement.Write(0);
 }

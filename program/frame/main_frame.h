@@ -53,8 +53,3 @@ private:
   HBITMAP m_hToolbarBitmap = nullptr;
   CImageList m_imageList;
 };
-
-// Writes record 0 of the adult, scout and advancement files again, so each
-// carries the format number and reserved bytes of this version. The result
-// of the last write.
-bool RewriteHeaderRecords();

@@ -3,7 +3,7 @@
 #include "library/foundation/program_info.h"
 #include "library/reporting/page_choices.h"
 #include "platform/gdiobj.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 
 namespace {

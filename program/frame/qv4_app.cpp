@@ -7,8 +7,8 @@
 #include "platform/resources.h"
 
 #include "platform/winres.h"
-#include "program/frame/command_registry.h"
-#include "program/frame/frame_ids.h"
+#include "program/shared/command_registry.h"
+#include "program/shared/frame_ids.h"
 #include "program/frame/main_frame.h"
 #include "program/frame/qv4_doc.h"
 #include "program/frame/qv4_view.h"

@@ -2,7 +2,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/home_page.h"
-#include "program/frame/frame_ids.h"
+#include "program/shared/frame_ids.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"

@@ -9,7 +9,7 @@
 #include "platform/afxwin.h"
 #include "program/exchange/scoutnet_checks.h"
 #include "program/frame/command_table.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"

@@ -1,10 +1,10 @@
-// The viewer of the library and the Send Email dialog it mails reports with.
+// The viewer of the library and the mailing of what it saved.
 #include "program/reports/report_viewer_call.h"
 
 #include "library/reporting/report_display.h"
 #include "library/reporting/report_layouts.h"
 #include "program/records/record_text.h"
-#include "program/communication/send_email_dlg.h"
+#include "program/shared/command_registry.h"
 
 int RunReportViewer(bool allowSave, bool canRebuild) {
   CReportDisplay viewer(allowSave, canRebuild, false, nullptr);
@@ -14,4 +14,12 @@ int RunReportViewer(bool allowSave, bool canRebuild) {
   return result;
 }
 
-void MailReport() { MailReportFiles(Report.PerMember, FieldText(Report.DocumentTitle)); }
+REPORT_MAIL_CALLS& ReportMailCalls() {
+  static REPORT_MAIL_CALLS calls;
+  return calls;
+}
+
+void MailReport() {
+  if (!ReportMailCalls().mailReportFiles) return ShowNotAvailable("Send Email");
+  ReportMailCalls().mailReportFiles(Report.PerMember, FieldText(Report.DocumentTitle));
+}

@@ -1,6 +1,6 @@
 #include "program/scouts/link_group.h"
 
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 
 void ShowLinkGroup(CWnd& dialog, const LINK_ROW (&rows)[3], bool boxesUsable, bool editable, UINT groupId) {
   for (const LINK_ROW& row : rows) {

@@ -7,7 +7,7 @@
 #include "library/foundation/large_text_dialog.h"
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"

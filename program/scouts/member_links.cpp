@@ -7,7 +7,7 @@
 
 #include "library/foundation/messages.h"
 #include "library/foundation/selection_dialog.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/db_access.h"
 #include "program/records/kept_records.h"

@@ -6,7 +6,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
 #include "platform/commdlg.h"
-#include "program/frame/define_field_labels_dlg.h"
+#include "program/shared/define_field_labels_dlg.h"
 #include "program/records/record_text.h"
 
 namespace {

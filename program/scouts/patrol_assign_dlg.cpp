@@ -7,7 +7,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"

@@ -1,7 +1,7 @@
 #include "program/scouts/patrol_names_dlg.h"
 
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_passes.h"

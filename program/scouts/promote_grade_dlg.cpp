@@ -1,7 +1,7 @@
 #include "program/scouts/promote_grade_dlg.h"
 
 #include "library/foundation/messages.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"

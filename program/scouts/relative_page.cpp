@@ -8,7 +8,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"

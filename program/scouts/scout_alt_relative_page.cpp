@@ -3,7 +3,7 @@
 #include "library/foundation/dialog_fields.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/list_loaders.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/parent_data.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"

@@ -11,7 +11,7 @@
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
 #include "program/exchange/scoutnet_checks.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"

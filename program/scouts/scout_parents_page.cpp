@@ -1,7 +1,7 @@
 #include "program/scouts/scout_parents_page.h"
 
 #include "library/foundation/globals.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"

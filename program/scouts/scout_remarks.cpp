@@ -1,6 +1,6 @@
 #include "program/scouts/scout_remarks.h"
 
-#include "program/frame/define_field_labels_dlg.h"
+#include "program/shared/define_field_labels_dlg.h"
 #include "program/records/protected_fields.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"

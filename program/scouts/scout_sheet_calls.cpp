@@ -3,11 +3,13 @@
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
 #include "program/adults/mbc_data_dlg.h"
+#include "program/advancement/award_dialogs.h"
 #include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
 #include "program/records/member_indexes.h"
 #include "program/scouts/member_links.h"
+#include "program/scouts/scout_main.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/select_patrol.h"
 
@@ -15,6 +17,25 @@ void OpenScoutLeadership(int selection) {
   CLeadershipDlg dlg(LEADERSHIP_SCOUT, selection, nullptr);
   dlg.DoModal();
 }
+
+namespace {
+
+// Individual Advancement's hub opens the scout's record sheet and leadership,
+// which sit a floor above it: they are handed to it here.
+const bool hubButtonsConnected = [] {
+  SetAwardDialog(HUB_BUTTONS, BUTTON_PERSONAL_DATA, [](int selection) {
+    CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
+    sheet.DoModal();
+    return 0;
+  });
+  SetAwardDialog(HUB_BUTTONS, BUTTON_LEADERSHIP, [](int selection) {
+    OpenScoutLeadership(selection);
+    return 0;
+  });
+  return true;
+}();
+
+}  // namespace
 
 int ChooseScoutPatrol() { return SelectPatrol(); }
 

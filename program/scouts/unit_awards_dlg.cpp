@@ -6,7 +6,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/selection_dialog.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/select_patrol.h"

@@ -1,6 +1,9 @@
-// Every test process runs in its own temporary program folder.
+// Every test process runs in its own temporary program folder, and in a
+// temporary current folder that must stay empty: nothing the program or a
+// test writes may land where the process was started (the source tree).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,11 +29,21 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);
   setenv("QUORVANE_HOME", home.c_str(), 1);
+  const std::filesystem::path work = home + "-cwd";
+  std::filesystem::remove_all(work);
+  std::filesystem::create_directories(work);
+  std::filesystem::current_path(work);
   setenv("TZ", "America/Chicago", 1);
   tzset();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new HeadlessProblems);
   int result = RUN_ALL_TESTS();
   std::filesystem::remove_all(home);
+  for (const auto& entry : std::filesystem::directory_iterator(work)) {
+    std::fprintf(stderr, "Written into the current folder: %s\n", entry.path().filename().c_str());
+    result = 1;
+  }
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(work);
   return result;
 }

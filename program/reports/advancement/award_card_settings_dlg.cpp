@@ -6,7 +6,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/window_layout.h"
 #include "platform/files.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "library/reporting/report_units.h"
 #include "program/advancement/rules/rule_dates.h"
 #include "program/advancement/rules/service_years.h"
-#include "program/exchange/scoutnet_file.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -29,10 +28,16 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
+#include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/member_blocks.h"
 #include "program/reports/members/list_entries.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
+
+COUNCIL_FILE_CALLS& CouncilFileCalls() {
+  static COUNCIL_FILE_CALLS calls;
+  return calls;
+}
 
 namespace {
 
@@ -142,7 +147,8 @@ class CCourtOfHonorBuild {
     const size_t reported = t.lines4403.size();
     if (!RecordAward(t, m_who, c.byAward, awardClass, category, award, ShownDate(date), mark)) return false;
     // What the 4403 lists goes into the council's file as well (while one is open).
-    if (t.lines4403.size() > reported) WriteScoutNetAdvancement(CohPrintedAward(awardClass, award), date);
+    if (t.lines4403.size() > reported && CouncilFileCalls().writeAdvancement)
+      CouncilFileCalls().writeAdvancement(CohPrintedAward(awardClass, award), date);
     return true;
   }
   void BeginMember(bool adult, int slot, const FULL_NAME& name, const char* joined);

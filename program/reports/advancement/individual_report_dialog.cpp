@@ -11,7 +11,7 @@
 #include "library/reporting/report_layouts.h"
 #include "program/advancement/rules/advancement_texts.h"
 #include "program/advancement/rules/rank_slots.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"

@@ -7,7 +7,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"

@@ -8,10 +8,7 @@
 #include "library/foundation/messages.h"
 #include "platform/commdlg.h"
 #include "platform/files.h"
-#include "program/exchange/scoutnet_checks.h"
-#include "program/exchange/scoutnet_file.h"
-#include "program/exchange/scoutnet_transfer_dlg.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
@@ -20,9 +17,11 @@
 #include "program/records/recharter_info.h"
 #include "program/records/record_text.h"
 #include "program/reports/advancement/award_cards.h"
+#include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/advancement/award_card_settings_dlg.h"
 #include "program/reports/advancement/rep_award_card_labels_dlg.h"
 #include "program/reports/report_start.h"
+#include "program/shared/command_registry.h"
 
 namespace {
 
@@ -337,7 +336,7 @@ namespace {
 // The council's file needs every member's data, and it carries their SSNs
 // and birth dates, which a protected unit keeps from every file.
 bool ScoutNetAllowed() {
-  if (!CheckScoutNetData()) {
+  if (!CouncilFileCalls().dataComplete || !CouncilFileCalls().dataComplete()) {
     // The ScoutNET report is the first choice: say how to have the court of
     // honor without it.
     Message("The Court of Honor was not built, since its ScoutNET report needs the missing items.\n\nTo build it "
@@ -444,27 +443,17 @@ void SaveExport(CExportWork& work, CWnd* parent) {
   if (!CopyFileTo(work.Path(), target)) Message("Unable to create export file.", "Info");
 }
 
-constexpr const char* kNoCouncilFile = "Unable to create ScoutNET advancement file.";
-
-// The council's advancement file begun: its header and unit records. False
-// after telling the user.
-bool BeginCouncilFile(CScoutNetOutput& file, const CString& unitNumber) {
-  if (!file.Open(ScoutNetFileName("ADV", RecharterInfo.UnitLevel, unitNumber))) {
-    Message(kNoCouncilFile, "Info");
-    return false;
+// The council's file begun for the build; none when it is not asked for or
+// could not be begun (the user was told).
+std::unique_ptr<CCouncilAdvancementFile> BeginCouncilFile(bool scoutNet, const CString& unitNumber) {
+  if (!scoutNet) return nullptr;
+  std::unique_ptr<CCouncilAdvancementFile> file = CouncilFileCalls().make ? CouncilFileCalls().make() : nullptr;
+  if (!file) {
+    ShowNotAvailable("ScoutNET");
+    return nullptr;
   }
-  WriteScoutNetHeader("A");
-  WriteScoutNetAdvancementUnit();
-  return true;
-}
-
-// The trailer after the build's "021" records; false, after telling the
-// user, when the file could not be written whole.
-bool EndCouncilFile(CScoutNetOutput& file) {
-  WriteScoutNetTrailer();
-  if (file.Close()) return true;
-  Message(kNoCouncilFile, "Info");
-  return false;
+  if (!file->Begin(unitNumber)) return nullptr;
+  return file;
 }
 
 }  // namespace
@@ -481,8 +470,8 @@ void CRepCourtOfHonor::OnOK() {
   CopyText(RecharterInfo.UnitNumber, m_unitNumber);
   CopyText(RecharterInfo.AwardsNeededDate, m_awardsNeeded);
   CopyText(RecharterInfo.BoardOfReviewDate, m_boardOfReview);
-  auto scoutNetFile = std::make_unique<CScoutNetOutput>();
-  if (scoutNet && !BeginCouncilFile(*scoutNetFile, m_unitNumber)) return;
+  std::unique_ptr<CCouncilAdvancementFile> councilFile = BeginCouncilFile(scoutNet, m_unitNumber);
+  if (scoutNet && !councilFile) return;
   CExportWork exportWork;
   if (m_export && !exportWork.Open()) Message("Unable to create export file.", "Info");
   COH_CHOICES choices = Choices();
@@ -491,19 +480,16 @@ void CRepCourtOfHonor::OnOK() {
     ReportNotShown();
     return;
   }
-  const bool fileWritten = scoutNet && EndCouncilFile(*scoutNetFile);
+  const bool fileWritten = councilFile && councilFile->End();
   SaveCourtOfHonorOptions();
   typed.Store();
   ShowReport(0, true);
   if (!m_awards.lines4403.empty()) {
-    if (fileWritten) {
-      CScoutNetTransferDlg transfer(scoutNetFile->FileName(), scoutNetFile->Folder(), this);
-      transfer.DoModal();
-    }
+    if (fileWritten) councilFile->Transfer(this);
     if (m_labels) PrintCardLabels();
   }
   // Members' SSNs and birth dates stay on no disk longer than the transfer.
-  scoutNetFile.reset();
+  councilFile.reset();
   if (m_awards.rows.empty()) return;
   if (m_cards && !m_awards.cardLines.empty()) PrintAwardCards();
   if (exportWork.File()) SaveExport(exportWork, this);

@@ -8,7 +8,6 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/page_composition.h"
-#include "program/communication/send_email_dlg.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/preferences.h"
@@ -19,6 +18,8 @@
 #include "program/reports/general/rep_adult_labels_dlg.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
+#include "program/reports/report_viewer_call.h"
+#include "program/shared/command_registry.h"
 
 namespace {
 
@@ -313,9 +314,10 @@ void CRepAdultAwardsTraining::Contact() {
   CopyText(AdultFilter.GroupNames, kTempGroup);
   std::copy(std::begin(m_listed), std::end(m_listed), AdultFilter.Member);
   if (m_contactBy == 0) {
-    CSendEmailDlg email(0, true, 0, this);
-    email.m_Subject.Format("BSA Training - %s", m_choices.item.GetString());
-    email.DoModal();
+    CString subject;
+    subject.Format("BSA Training - %s", m_choices.item.GetString());
+    if (ReportMailCalls().mailFilteredAdults) ReportMailCalls().mailFilteredAdults(subject, this);
+    else ShowNotAvailable("Send Email");
   } else {
     CRepAdultLabels labels(this, true);
     labels.DoModal();

@@ -15,6 +15,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "library/reporting/report_units.h"
+#include "program/activities/activity_dlg.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
@@ -428,3 +429,16 @@ bool CRepPermissionForm::BuildReport() {
   }
   return EndReport(true);
 }
+
+namespace {
+
+// The activity dialog's Permission Slip button.
+const bool permissionFormHandedIn = [] {
+  ActivityCalls().permissionForm = [](const ACTIVITY_SUMMARY& summary, CWnd* parent) {
+    CRepPermissionForm form(&summary, parent);
+    form.DoModal();
+  };
+  return true;
+}();
+
+}  // namespace

@@ -6,16 +6,19 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <string>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/report_layouts.h"
+#include "platform/process.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
@@ -549,6 +552,18 @@ TEST_F(RecordFileTest, WorkingFolders) {
   EraseTempDecryptFolder();
   EXPECT_FALSE(FolderExists(TempDecryptFolder()));
   EraseTempFolder();  // already gone: nothing happens
+}
+
+// Mail work files hold members' data: before the program folder is set they
+// still go below the program's own folder, never into the current one.
+TEST_F(RecordFileTest, MailWorkFolderIsNeverTheCurrentFolder) {
+  EXPECT_EQ(MailWorkFolder(), JoinPath(TestHome(), "TempEmail"));
+  const std::string kept = FileDir[0];
+  FileDir[0][0] = '\0';
+  const CString folder = MailWorkFolder();
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", kept.c_str());
+  EXPECT_EQ(folder, JoinPath(ProgramFolder(), "TempEmail"));
+  EXPECT_EQ(folder[0], '/');
 }
 
 }  // namespace

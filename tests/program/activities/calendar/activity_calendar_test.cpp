@@ -15,7 +15,7 @@
 #include "program/activities/activity_calendar_dlg.h"
 #include "program/activities/activity_dlg.h"
 #include "program/activities/activity_management_dlg.h"
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 #include "program/records/activity.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"

@@ -8,7 +8,7 @@
 #include "library/foundation/selection_dialog.h"
 #include "platform/headless.h"
 #include "program/activities/fundraiser_dlg.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/headless.h"
 #include "program/administration/backup_set.h"
 #include "program/administration/restore_database_dlg.h"
-#include "program/frame/startup_dlg.h"
+#include "program/administration/startup_dlg.h"
 #include "tests/program/administration/backup/backup_fixture.h"
 
 namespace {

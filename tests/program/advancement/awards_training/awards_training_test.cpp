@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program/advancement/awards_training_dlg.h"
-#include "program/frame/define_list_dlg.h"
+#include "program/shared/define_list_dlg.h"
 #include "tests/program/advancement/awards_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program/advancement/group_credit_dlg.h"
-#include "program/frame/define_list_dlg.h"
+#include "program/shared/define_list_dlg.h"
 #include "tests/program/advancement/group_credit/group_credit_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 #include "tests/program/advancement/individual_advancement/hub_test.h"
 #include "tests/program/records/killed_saves.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "program/frame/command_registry.h"
-#include "program/frame/frame_ids.h"
+#include "program/shared/command_registry.h"
+#include "program/shared/frame_ids.h"
 #include "program/records/parent_data.h"
 #include "program/records/unit_info.h"
 #include "program/scouts/leadership_dlg.h"

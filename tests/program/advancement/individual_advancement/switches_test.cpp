@@ -8,7 +8,7 @@
 
 #include "library/foundation/fyi_dlg.h"
 #include "platform/msgbox.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/advancement/individual_advancement/hub_test.h"
 #include "tests/support/test_support.h"
 

@@ -10,7 +10,7 @@
 
 #include "library/foundation/selection_dialog.h"
 #include "program/advancement/oa_dlg.h"
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 #include "tests/program/advancement/societies/societies_fixture.h"
 #include "tests/support/test_support.h"
 

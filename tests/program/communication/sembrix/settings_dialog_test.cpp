@@ -8,7 +8,7 @@
 #include "library/foundation/success_dlg.h"
 #include "platform/headless.h"
 #include "program/communication/sembrix_settings_dlg.h"
-#include "program/frame/startup_dlg.h"
+#include "program/administration/startup_dlg.h"
 #include "tests/program/communication/sembrix/sembrix_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 #include "tools/page_dump/page_dump.h"

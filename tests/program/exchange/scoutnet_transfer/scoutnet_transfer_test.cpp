@@ -16,7 +16,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "program/exchange/scoutnet_transfer_dlg.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 #include "tests/support/test_support.h"
 

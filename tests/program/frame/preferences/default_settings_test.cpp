@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/msgbox.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 
 namespace preferences_test {

@@ -5,7 +5,7 @@
 
 #include "library/foundation/globals.h"
 #include "platform/msgbox.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 

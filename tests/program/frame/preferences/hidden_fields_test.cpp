@@ -2,7 +2,7 @@
 // locked on for a password that may not view them.
 #include <gtest/gtest.h>
 
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 
 namespace preferences_test {

@@ -3,7 +3,7 @@
 // label kind and the checks of OK.
 #include <gtest/gtest.h>
 
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 
 namespace preferences_test {

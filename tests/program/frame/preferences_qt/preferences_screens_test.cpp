@@ -11,7 +11,7 @@
 
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/preferences/preferences_fixture.h"
 

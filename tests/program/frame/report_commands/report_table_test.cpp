@@ -15,7 +15,7 @@
 #include "library/foundation/globals.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/winres.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/reports/advancement/rep_advancement_status_dlg.h"
 #include "program/reports/advancement/rep_blue_cards_dlg.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
-#include "program/frame/field_protection.h"
+#include "program/records/field_protection.h"
 #include "platform/msgbox.h"
 #include "tests/program/frame/frame_fixture.h"
 

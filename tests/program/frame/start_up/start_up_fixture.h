@@ -9,7 +9,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
 #include "platform/winres.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/data_sets.h"
 #include "tests/program/frame/frame_fixture.h"
 

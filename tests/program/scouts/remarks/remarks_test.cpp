@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
-#include "program/frame/define_field_labels_dlg.h"
+#include "program/shared/define_field_labels_dlg.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 #include "tests/support/test_support.h"
 

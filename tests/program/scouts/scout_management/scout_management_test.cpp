@@ -10,7 +10,7 @@
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/mic_o_say_dlg.h"
 #include "program/advancement/oa_dlg.h"
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 #include "program/records/preferences.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/scout_management_dlg.h"

@@ -10,7 +10,7 @@
 
 #include "library/foundation/get_date_dlg.h"
 #include "library/foundation/selection_dialog.h"
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 #include "platform/process.h"
 #include "program/records/member_filters.h"
 #include "program/scouts/member_links.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"

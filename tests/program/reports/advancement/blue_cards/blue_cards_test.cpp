@@ -14,7 +14,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/mbc_data.h"
 #include "program/records/parent_data.h"

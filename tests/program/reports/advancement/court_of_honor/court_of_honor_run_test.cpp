@@ -22,7 +22,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/reports/advancement/rep_court_of_honor_dlg.h"
 #include "tests/program/reports/advancement/court_of_honor/court_of_honor_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"

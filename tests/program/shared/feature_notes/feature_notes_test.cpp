@@ -5,7 +5,7 @@
 #include "library/foundation/fyi_dlg.h"
 #include "library/foundation/globals.h"
 #include "platform/headless.h"
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 #include "program/records/preferences.h"
 
 namespace {

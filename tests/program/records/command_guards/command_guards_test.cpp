@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "library/foundation/globals.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"

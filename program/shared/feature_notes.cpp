@@ -1,4 +1,4 @@
-#include "program/frame/feature_notes.h"
+#include "program/shared/feature_notes.h"
 
 #include "library/foundation/fyi_dlg.h"
 #include "library/foundation/globals.h"

@@ -1,4 +1,4 @@
-#include "program/frame/field_protection.h"
+#include "program/records/field_protection.h"
 
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"

@@ -1,10 +1,10 @@
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 
 #include <map>
 
 #include "library/foundation/messages.h"
 #include "platform/winres.h"
-#include "program/frame/frame_ids.h"
+#include "program/shared/frame_ids.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/process.h"
-#include "program/frame/define_list_dlg.h"
+#include "program/shared/define_list_dlg.h"
 #include "program/records/user_list.h"
 #include "tests/program/frame/users_fixture.h"
 

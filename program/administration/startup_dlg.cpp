@@ -1,4 +1,4 @@
-#include "program/frame/startup_dlg.h"
+#include "program/administration/startup_dlg.h"
 
 #include "program/records/activity.h"
 #include "program/records/index_rebuild.h"

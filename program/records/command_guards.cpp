@@ -1,4 +1,4 @@
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"

@@ -1,4 +1,4 @@
-#include "program/frame/startup.h"
+#include "program/administration/startup.h"
 
 #include <cstring>
 
@@ -19,11 +19,11 @@
 #include "platform/winres.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "program/communication/sembrix_session.h"
-#include "program/frame/command_registry.h"
-#include "program/frame/field_protection.h"
-#include "program/frame/frame_ids.h"
-#include "program/frame/lds_unit_numbers_dlg.h"
-#include "program/frame/startup_dlg.h"
+#include "program/shared/command_registry.h"
+#include "program/records/field_protection.h"
+#include "program/shared/frame_ids.h"
+#include "program/scouts/lds_unit_numbers_dlg.h"
+#include "program/administration/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"

@@ -1,8 +1,8 @@
-#include "program/frame/define_field_labels_dlg.h"
+#include "program/shared/define_field_labels_dlg.h"
 
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
-#include "program/frame/command_guards.h"
+#include "program/records/command_guards.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 

@@ -10,7 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/process.h"
-#include "program/frame/define_field_labels_dlg.h"
+#include "program/shared/define_field_labels_dlg.h"
 #include "program/records/unit_info.h"
 #include "tests/program/frame/users_fixture.h"
 

@@ -1,0 +1,101 @@
+// The program's folders form floors, the main window on top: a file includes
+// headers of its own floor and the floors below it, never above. A lower
+// floor reaches a higher one only through a call it is handed (a registered
+// handler or opener), so a reader sees which way a change travels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The floor of each folder below program/; a new folder is given its place here.
+const std::map<std::string, int> kFloors = {
+    {"records", 0},
+    {"advancement/rules", 1},
+    {"shared", 2},
+    {"advancement", 3},
+    {"activities", 4},
+    {"reports", 5},
+    {"scouts", 6},
+    {"adults", 6},
+    {"administration", 6},
+    {"communication", 6},
+    {"exchange", 6},
+    {"frame", 7},
+    {"main.cpp", 8},
+};
+
+// The folder of a path below program/: its first part, or its first two
+// where those have a floor of their own.
+std::string FolderOf(const std::string& path) {
+  const size_t first = path.find('/');
+  if (first == std::string::npos) return path;
+  const size_t second = path.find('/', first + 1);
+  if (second != std::string::npos && kFloors.count(path.substr(0, second))) return path.substr(0, second);
+  return path.substr(0, first);
+}
+
+struct INCLUDE {
+  std::string file;    // below program/
+  std::string header;  // below program/
+};
+
+std::vector<INCLUDE> ProgramIncludes(std::set<std::string>& folders) {
+  const fs::path root = fs::path(QV_SOURCE_DIR) / "program";
+  std::vector<INCLUDE> includes;
+  const std::string prefix = "#include \"program/";
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    const std::string file = entry.path().lexically_relative(root).generic_string();
+    folders.insert(FolderOf(file));
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind(prefix, 0) != 0) continue;
+      const size_t end = line.find('"', prefix.size());
+      includes.push_back({file, line.substr(prefix.size(), end - prefix.size())});
+    }
+  }
+  return includes;
+}
+
+TEST(ProgramIncludeDirections, EveryFolderHasItsFloor) {
+  std::set<std::string> folders;
+  ProgramIncludes(folders);
+  ASSERT_GT(folders.size(), 10u);
+  for (const std::string& folder : folders)
+    if (!kFloors.count(folder))
+      ADD_FAILURE() << "program/" << folder << " has no floor in the table of this test";
+}
+
+TEST(ProgramIncludeDirections, OnlyTheMainWindowIncludesItsHeaders) {
+  std::set<std::string> folders;
+  for (const INCLUDE& include : ProgramIncludes(folders))
+    if (FolderOf(include.header) == "frame" && FolderOf(include.file) != "frame" && include.file != "main.cpp")
+      ADD_FAILURE() << "program/" << include.file << " includes program/" << include.header
+                    << " of the main window";
+}
+
+TEST(ProgramIncludeDirections, NoFloorIncludesAHigherOne) {
+  std::set<std::string> folders;
+  const std::vector<INCLUDE> includes = ProgramIncludes(folders);
+  ASSERT_GT(includes.size(), 1000u);
+  for (const INCLUDE& include : includes) {
+    const auto from = kFloors.find(FolderOf(include.file));
+    const auto to = kFloors.find(FolderOf(include.header));
+    if (from == kFloors.end() || to == kFloors.end()) continue;  // the folder test names it
+    if (to->second > from->second)
+      ADD_FAILURE() << "program/" << include.file << " (" << from->first << ") includes program/" << include.header
+                    << " of the higher " << to->first;
+  }
+}
+
+}  // namespace
