@@ -124,6 +124,8 @@ int WriteScoutNetAdults(int mode, bool* whole) {
       if (whole) *whole = false;
       break;
     }
+    // Nothing of an adult without a chartered position is written or checked.
+    if (AdultCharterCode(record) == NOT_CHARTERED) continue;
     NormalizeScoutNetName(AdultData.Name);
     NormalizeScoutNetAddress(AdultData.HomeAddress);
     NormalizeScoutNetAddress(AdultData.MailAddress);
@@ -178,6 +180,17 @@ int WriteScoutNetScouts(int mode, bool* whole) {
   return chartered;
 }
 
+bool WriteScoutNetCharterRecords() {
+  if (Renewal()) CheckScoutNetPositions();
+  WriteScoutNetHeader(Renewal() ? "R" : "A");
+  WriteScoutNetUnit();
+  bool adultsWhole = false, scoutsWhole = false;
+  WriteScoutNetAdults(SCOUTNET_WRITE_RECORDS, &adultsWhole);
+  if (adultsWhole) WriteScoutNetScouts(SCOUTNET_WRITE_RECORDS, &scoutsWhole);
+  WriteScoutNetTrailer();
+  return adultsWhole && scoutsWhole;
+}
+
 bool WriteScoutNetFile(int mode) {
   ScoutNetMode = mode;
   // The file carries SSNs and birth dates: it lives in a private folder
@@ -193,16 +206,10 @@ bool WriteScoutNetFile(int mode) {
     Error("Unable to create error report file.", "Error");
     return false;
   }
-  if (Renewal()) CheckScoutNetPositions();
-  WriteScoutNetHeader(Renewal() ? "R" : "A");
-  WriteScoutNetUnit();
-  bool adultsWhole = false, scoutsWhole = false;
-  WriteScoutNetAdults(SCOUTNET_WRITE_RECORDS, &adultsWhole);
-  if (adultsWhole) WriteScoutNetScouts(SCOUTNET_WRITE_RECORDS, &scoutsWhole);
-  WriteScoutNetTrailer();
+  const bool whole = WriteScoutNetCharterRecords();
   const bool listed = errors.Close();
   // A member left out would go to the council as not chartered.
-  if (!adultsWhole || !scoutsWhole || !output.Close() || !listed) {
+  if (!whole || !output.Close() || !listed) {
     Error(kNoCharterFile, "Error");
     return false;
   }

@@ -51,6 +51,11 @@ bool WriteScoutNetScoutMember(int record);
 int WriteScoutNetAdults(int mode, bool* whole = nullptr);
 int WriteScoutNetScouts(int mode, bool* whole = nullptr);
 
+// The records of a charter file of ScoutNetMode into the open ScoutNetFile,
+// the charter rules into the open "ERRORS.TXT": false when a member could
+// not be read (the file is then not whole).
+bool WriteScoutNetCharterRecords();
+
 // A whole charter run: mode 0 the annual charter renewal, 1 an additional
 // enrollment. Writes the file and "ERRORS.TXT", shows the reports, offers
 // the file to the transfer dialog and, once it was copied, records the

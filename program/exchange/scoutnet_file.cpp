@@ -132,13 +132,14 @@ void AddWord(CString& joined, const CString& word) {
   joined += word;
 }
 
+// Most of a family's name and address fields are empty: they stay so.
 template <size_t N>
 void NormalizeNameField(char (&field)[N], bool dropTitles) {
-  CopyText(field, NormalizeScoutNetNamePart(FieldText(field), dropTitles));
+  if (field[0]) CopyText(field, NormalizeScoutNetNamePart(FieldText(field), dropTitles));
 }
 template <size_t N>
 void NormalizeAddressField(char (&field)[N]) {
-  CopyText(field, NormalizeScoutNetAddressLine(FieldText(field)));
+  if (field[0]) CopyText(field, NormalizeScoutNetAddressLine(FieldText(field)));
 }
 
 }  // namespace
