@@ -16,6 +16,7 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
+#include "program/reports/general/member_blocks.h"
 
 SCOUTNET_REPORTS ScoutNetReports = {};
 
@@ -47,15 +48,6 @@ void NormalizeFamily(PARENT_DATA& family) {
   NormalizeScoutNetAddress(family.MailAddress);
   NormalizeScoutNetAddress(family.AlternateAddress);
   NormalizeScoutNetAddress(family.AlternateMailAddress);
-}
-
-bool ReadScoutAndFamily(int record) {
-  if (!ScoutData.Read(record)) return false;
-  if (ScoutData.FamilyRecord < 0) {
-    ParentData.Reset();
-    return true;
-  }
-  return ParentData.Read(ScoutData.FamilyRecord);
 }
 
 // The smallest code of the adult's slots, 0 when none.
@@ -101,8 +93,8 @@ bool RecordCharter() {
 
 enum class Transfer { Done, Back, Ended };
 
-Transfer OfferFile(const CScoutNetOutput& output) {
-  CScoutNetTransferDlg dialog(output.FileName(), output.Folder(), nullptr);
+Transfer OfferFile(const CScoutNetOutput& output, CWnd* parent) {
+  CScoutNetTransferDlg dialog(output.FileName(), output.Folder(), parent);
   switch (dialog.DoModal()) {
     case SCOUTNET_TRANSFERRED:
       return Transfer::Done;
@@ -129,7 +121,8 @@ int WriteScoutNetAdults(int mode, bool* whole) {
     NormalizeScoutNetName(AdultData.Name);
     NormalizeScoutNetAddress(AdultData.HomeAddress);
     NormalizeScoutNetAddress(AdultData.MailAddress);
-    CheckScoutNetAdult(AdultData, record, ScoutNetAge(FieldText(AdultData.BirthDate), ScoutNetReferenceDate(Renewal())));
+    CheckScoutNetAdult(AdultData, record,
+                       ScoutNetAge(FieldText(AdultData.BirthDate), ScoutNetReferenceDate(Renewal())));
     for (int slot = 0; slot < ADULT_POSITIONS; ++slot) {
       if (ChartedSlotCode(record, slot) == NOT_CHARTERED) continue;
       if (mode == SCOUTNET_WRITE_RECORDS) {
@@ -191,7 +184,7 @@ bool WriteScoutNetCharterRecords() {
   return adultsWhole && scoutsWhole;
 }
 
-bool WriteScoutNetFile(int mode) {
+bool WriteScoutNetFile(int mode, CWnd* parent) {
   ScoutNetMode = mode;
   // The file carries SSNs and birth dates: it lives in a private folder
   // that goes when the run ends, whatever way it ends.
@@ -218,18 +211,14 @@ bool WriteScoutNetFile(int mode) {
              "report.\n\nWould you like to view the report at this time?",
              "Problems Encountered", true))
     return true;
-  bool offered = false;
-  Transfer transfer = Transfer::Ended;
-  if (ScoutNetReports.recharter && ScoutNetReports.recharter()) {
-    offered = true;
-    transfer = OfferFile(output);
-    if (transfer != Transfer::Done) return transfer == Transfer::Back;
-  }
+  // Left through "Save as ScoutNET", the report's viewer offers the file at
+  // once; otherwise it is offered after the reports.
+  const bool savedFromViewer = ScoutNetReports.recharter && ScoutNetReports.recharter();
+  Transfer transfer = savedFromViewer ? OfferFile(output, parent) : Transfer::Done;
+  if (transfer != Transfer::Done) return transfer == Transfer::Back;
   if (RecharterInfo.PrintTransmittal && ScoutNetReports.transmittal) ScoutNetReports.transmittal();
-  if (!offered) {
-    transfer = OfferFile(output);
-    if (transfer != Transfer::Done) return transfer == Transfer::Back;
-  }
+  if (!savedFromViewer) transfer = OfferFile(output, parent);
+  if (transfer != Transfer::Done) return transfer == Transfer::Back;
   RecordCharter();
   return false;
 }

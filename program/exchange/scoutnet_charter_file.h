@@ -6,6 +6,8 @@
 #include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
 
+class CWnd;
+
 // What a member walk does with each chartered member.
 enum ScoutNetWalkMode { SCOUTNET_WRITE_RECORDS, SCOUTNET_REPORT_LINES, SCOUTNET_APPLICATIONS };
 
@@ -61,5 +63,5 @@ bool WriteScoutNetCharterRecords();
 // the file to the transfer dialog and, once it was copied, records the
 // charter in the members. True when the user went back (the problems
 // declined or the transfer's "<< Back"), so the selection stays open; false
-// when the run ended.
-bool WriteScoutNetFile(int mode);
+// when the run ended. parent: the transfer dialog's.
+bool WriteScoutNetFile(int mode, CWnd* parent = nullptr);

@@ -46,16 +46,6 @@ void WriteCharterPhone(const PHONE_NUMBER& phone, bool last) {
   WriteScoutNetPhone(phone, last);
 }
 
-void WriteAddressFields(const ADDRESS& address) {
-  WriteScoutNetField(FieldText(address.Line1), false);
-  WriteScoutNetField(FieldText(address.Line2), false);
-  WriteScoutNetEmptyFields(2);
-  WriteScoutNetField(FieldText(address.City), false);
-  WriteScoutNetField(FieldText(address.State), false);
-  WriteScoutNetZip(FieldText(address.Zip), false);
-  WriteScoutNetField(FieldText(address.Country), false);
-}
-
 void WriteNameFields(const FULL_NAME& name) {
   WriteScoutNetField(FieldText(name.First), false);
   WriteScoutNetField(FieldText(name.Middle), false);
@@ -66,7 +56,7 @@ void WriteNameFields(const FULL_NAME& name) {
 
 // Fields 3 to 18 of a member: code, SSN, licence, names, birth, sex and
 // special needs.
-void WriteMemberFields(int code, const CString& ssn, const CString& license, const char* licenseState,
+void WriteMemberFields(int code, const CString& ssn, const CString& license, const CString& licenseState,
                        const FULL_NAME& name, const CString& birthDate, int sex, int specialNeeds,
                        const CString& specialNeedsText) {
   WriteScoutNetField(CharterCodeLetter(code), false);
@@ -150,7 +140,7 @@ void WriteScoutNetUnit() {
   WriteScoutNetField(FieldText(u.District), false);
   WriteScoutNetField(FieldText(u.CharterOrganization), Enrollment());
   if (Enrollment()) return;
-  WriteAddressFields(u.CharterAddress);
+  WriteScoutNetAddressFields(u.CharterAddress);
   WriteScoutNetPhone(u.CharterPhone, false);
   WriteScoutNetField(FieldText(r.UnitTerm), false);
   WriteScoutNetField(FieldText(r.NewExpireDate).Left(6), false);
@@ -162,7 +152,7 @@ void WriteScoutNetUnit() {
   WriteScoutNetNumber(u.MeetingDay + 1, false);
   WriteScoutNetField(FieldText(u.MeetingTime), false);
   WriteScoutNetField(FieldText(u.MeetingPlace).Left(35), false);
-  WriteAddressFields(u.MeetingAddress);
+  WriteScoutNetAddressFields(u.MeetingAddress);
   WriteScoutNetPhone(u.MeetingPhone, false);
   for (int count : {r.AdultsPaid, r.AdultsTransfer, r.AdultsMultiple, r.AdultsNonRegistering, r.ScoutsPaid,
                     r.ScoutsTransfer, r.ScoutsMultiple, r.AdultsBoysLife, r.ScoutsBoysLife})
@@ -179,7 +169,7 @@ void WriteScoutNetAddress(const ADDRESS& address, const PHONE_NUMBER& phone, boo
   BeginScoutNetRecord(relative ? "016" : "012");
   WriteScoutNetField(home ? "2" : "4", false);
   WriteScoutNetField(home ? "Y" : "N", false);
-  WriteAddressFields(address);
+  WriteScoutNetAddressFields(address);
   WriteCharterPhone(phone, true);
 }
 
@@ -188,8 +178,9 @@ void WriteScoutNetAdultMember(int record, int slot) {
   const int position = a.PositionCode[slot];
   const int code = RecharterInfo.AdultStatus[record][slot];
   BeginScoutNetRecord("011");
-  WriteMemberFields(code, GetAdultSSN(nullptr, true), GetAdultDriversLicense(nullptr, true), a.LicenseState, a.Name,
-                    GetAdultDOB(nullptr, true), a.Sex, a.SpecialNeedsCategory, GetAdultSpecialNeeds(nullptr, true));
+  WriteMemberFields(code, GetAdultSSN(nullptr, true), GetAdultDriversLicense(nullptr, true), FieldText(a.LicenseState),
+                    a.Name, GetAdultDOB(nullptr, true), a.Sex, a.SpecialNeedsCategory,
+                    GetAdultSpecialNeeds(nullptr, true));
   WriteScoutNetField(ScoutNetPositionCode(position), false);
   WriteScoutNetField(position > 0 && position < POSITION_SLOTS ? FieldText(UserList.CommitteeCode[position]) : "",
                      false);
@@ -206,8 +197,8 @@ bool WriteScoutNetScoutMember(int record) {
   const SCOUT_DATA& s = ScoutData;
   const int code = RecharterInfo.ScoutStatus[record];
   BeginScoutNetRecord("011");
-  WriteMemberFields(code, GetScoutSSN(nullptr, true), GetScoutDriversLicense(nullptr, true), s.LicenseState, s.Name,
-                    GetScoutDOB(nullptr, true), s.Sex, s.SpecialNeeds, GetScoutSpecialNeeds(nullptr, true));
+  WriteMemberFields(code, GetScoutSSN(nullptr, true), GetScoutDriversLicense(nullptr, true), FieldText(s.LicenseState),
+                    s.Name, GetScoutDOB(nullptr, true), s.Sex, s.SpecialNeeds, GetScoutSpecialNeeds(nullptr, true));
   WriteScoutNetField("M", false);
   WriteScoutNetEmptyFields(1);
   WriteScoutNetField(ScoutNetRankCode(HighestSlot), false);

@@ -108,8 +108,9 @@ CString Keep(const CString& text, bool (*keep)(char)) {
 }
 
 bool InList(const CString& word, const char* const* list, size_t count) {
+  const size_t length = static_cast<size_t>(word.GetLength());
   for (size_t i = 0; i < count; ++i)
-    if (SameText(word, list[i])) return true;
+    if (std::strlen(list[i]) == length && SameText(word, list[i])) return true;
   return false;
 }
 
@@ -168,10 +169,14 @@ CString ScoutNetFileName(const char* prefix, int unitLevel, const CString& unitN
 
 void WriteScoutNetField(const CString& text, bool last) {
   if (!ScoutNetFile) return;
-  CString clean = text.Left(kMaxFieldLength);
-  for (char c : {',', '\r', '\n', '\t'}) clean.Replace(c, ' ');
-  std::fputs(clean, ScoutNetFile);
-  std::fputs(last ? ",\r\n" : ",", ScoutNetFile);
+  char field[kMaxFieldLength + 3];
+  size_t length = 0;
+  for (int i = 0; i < text.GetLength() && i < kMaxFieldLength; ++i) {
+    const char c = text[i];
+    field[length++] = c == ',' || c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+  }
+  for (const char* end = last ? ",\r\n" : ","; *end; ++end) field[length++] = *end;
+  std::fwrite(field, 1, length, ScoutNetFile);
 }
 
 void WriteScoutNetNumber(int value, bool last) {
@@ -295,6 +300,16 @@ CString ScoutNetRankCode(int slot) {
   return slot >= 1 && slot <= kRankSlots ? kAdvancementCodes[slot - 1].code : "";
 }
 
+void WriteScoutNetAddressFields(const ADDRESS& address) {
+  WriteScoutNetField(FieldText(address.Line1), false);
+  WriteScoutNetField(FieldText(address.Line2), false);
+  WriteScoutNetEmptyFields(2);
+  WriteScoutNetField(FieldText(address.City), false);
+  WriteScoutNetField(FieldText(address.State), false);
+  WriteScoutNetZip(FieldText(address.Zip), false);
+  WriteScoutNetField(FieldText(address.Country), false);
+}
+
 void WriteScoutNetHeader(const char* kind) {
   ScoutNetRecordCount = 0;
   CString time = FieldText(ScoutNetTime);
@@ -329,13 +344,7 @@ void WriteScoutNetAdvancementUnit() {
   WriteScoutNetField(FieldText(leader.First), false);
   WriteScoutNetField(FieldText(leader.Middle), false);
   WriteScoutNetField(FieldText(leader.Last), false);
-  WriteScoutNetField(FieldText(home.Line1), false);
-  WriteScoutNetField(FieldText(home.Line2), false);
-  WriteScoutNetEmptyFields(2);
-  WriteScoutNetField(FieldText(home.City), false);
-  WriteScoutNetField(FieldText(home.State), false);
-  WriteScoutNetZip(FieldText(home.Zip), false);
-  WriteScoutNetField(FieldText(home.Country), false);
+  WriteScoutNetAddressFields(home);
   WriteScoutNetPhone(AdultData.Phone[0], false);
   WriteScoutNetField(FieldText(ScoutNetDate), false);
   WriteScoutNetField(FieldText(RecharterInfo.AwardsNeededDate), false);

@@ -38,6 +38,9 @@ void WriteScoutNetZip(const CString& zip, bool last);
 // The eight phone fields: with U.S. formats area code, exchange, line
 // number and extension, then four empty fields; otherwise the reverse.
 void WriteScoutNetPhone(const PHONE_NUMBER& phone, bool last);
+// An address as the records hold it: line 1, line 2, two empty fields,
+// city, state, zip (digits only), country.
+void WriteScoutNetAddressFields(const ADDRESS& address);
 // Begins a record: its type and the next sequence number.
 void BeginScoutNetRecord(const char* type);
 void WriteScoutNetEmptyFields(int count);

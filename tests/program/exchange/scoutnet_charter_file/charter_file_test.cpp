@@ -2,13 +2,13 @@
 // small troop against goldens written from the record tables; the ways a
 // run ends and what each leaves; the prior unit of a transfer; the reports'
 // part in the walks and the run; a member who cannot be read.
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "library/foundation/data_file.h"
 #include "platform/headless.h"
+#include "tests/program/exchange/scoutnet_file/scoutnet_written.h"
 #include "tests/program/exchange/scoutnet_charter_file/charter_file_fixture.h"
 
 namespace {
@@ -18,20 +18,6 @@ const std::pair<std::string, std::string> kProblems = {
     "Unit currently does not meet the BSA requirements for recharter. Problems will be listed on the report.\n\n"
     "Would you like to view the report at this time?",
     "Problems Encountered"};
-
-// What the writers put into a file of their own.
-template <class Write>
-std::string WrittenBy(Write write) {
-  FILE* file = std::tmpfile();
-  ScoutNetFile = file;
-  write();
-  ScoutNetFile = nullptr;
-  std::string text(static_cast<size_t>(std::ftell(file)), '\0');
-  std::rewind(file);
-  EXPECT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
-  std::fclose(file);
-  return text;
-}
 
 // "ERRORS.TXT" as the recharter report reads it.
 std::string problemsListed;
@@ -88,6 +74,7 @@ TEST_F(CharterFileTest, AnEnrollmentRecordsOnlyTheMembersItCharters) {
 }
 
 TEST_F(CharterFileTest, TheAdvancementFileOfTheSameTroop) {
+  ScoutNetMode = 1;  // after an enrollment its phones still have no "H"
   CScoutNetOutput output;
   ASSERT_TRUE(output.Open("ADVS0123.CSV"));
   WriteScoutNetHeader("A");
@@ -143,7 +130,7 @@ TEST_F(CharterFileTest, ATransferNamesTheUnitItLeftLessThanAYearAgo) {
     CopyText(AdultData.PriorUnit[7], "99");
     CopyText(AdultData.PriorCouncil[7], "082");
     RecharterInfo.AdultStatus[kBaker][0] = c.code;
-    const std::string line = WrittenBy([] { WriteScoutNetAdultMember(kBaker, 0); });
+    const std::string line = ScoutNetWritten([] { WriteScoutNetAdultMember(kBaker, 0); });
     const std::string member = line.substr(0, line.find("\r\n") + 2);
     ASSERT_GE(member.size(), std::string(c.fields).size());
     EXPECT_EQ(member.substr(member.size() - std::string(c.fields).size()), c.fields) << c.latest;
