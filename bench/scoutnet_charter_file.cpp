@@ -6,12 +6,17 @@
 // pass of the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/globals.h"
+#include "platform/files.h"
 #include "program/exchange/scoutnet_charter_file.h"
 #include "program/exchange/scoutnet_charter_rules.h"
 #include "program/exchange/scoutnet_file.h"
@@ -32,6 +37,21 @@ const CSampleUnitFolder& Unit() {
 }
 
 double readPassSeconds = 0;
+
+// Every record of a renewal file has its type's number of fields, whatever
+// the sample's texts hold.
+bool FieldsInPlace(const CString& path) {
+  const std::map<std::string, size_t> fields = {{"001", 7},  {"010", 68}, {"011", 23}, {"012", 20},
+                                                {"015", 19}, {"016", 20}, {"900", 2}};
+  std::ifstream file(path.GetString(), std::ios::binary);
+  for (std::string line; std::getline(file, line);) {
+    const auto found = fields.find(line.substr(0, 3));
+    if (found == fields.end() || line.size() < 2 || line.substr(line.size() - 2) != ",\r" ||
+        static_cast<size_t>(std::count(line.begin(), line.end(), ',')) != found->second)
+      return false;
+  }
+  return true;
+}
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -74,8 +94,9 @@ void BM_CharterRenewalFile(benchmark::State& state) {
     if (!errors.Close() || !output.Close()) state.SkipWithError("the file could not be written");
     total += Seconds(std::chrono::steady_clock::now() - start);
     ++runs;
-    bytes = static_cast<double>(
-        std::filesystem::file_size(JoinPath(output.Folder(), output.FileName()).GetString()));
+    const CString path = JoinPath(output.Folder(), output.FileName());
+    bytes = static_cast<double>(std::filesystem::file_size(path.GetString()));
+    if (!FieldsInPlace(path)) state.SkipWithError("a record has the wrong number of fields");
   }
   if (readPassSeconds > 0) state.counters["over_read_pass"] = total / static_cast<double>(runs) / readPassSeconds;
   state.counters["bytes"] = bytes;
