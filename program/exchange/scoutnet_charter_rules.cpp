@@ -1,5 +1,6 @@
 #include "program/exchange/scoutnet_charter_rules.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -149,11 +150,17 @@ int ScoutNetAge(const CString& birthDate, const CString& referenceDate) {
 
 void CheckScoutNetPositions() {
   int counts[std::size(kCountedPositions)] = {};
-  // Read into a record of its own: a sheet may hold the shared one.
-  auto adult = std::make_unique<CAdultData>();
+  // Only the positions, near the start of the record, and into a record of
+  // its own: a sheet may hold the shared one.
+  constexpr unsigned kBytes = offsetof(ADULT_DATA, PositionCode) + sizeof(ADULT_DATA::PositionCode);
+  CRecordReader reader(CAdultData::Catalogue, 0);
+  auto adult = std::make_unique<ADULT_DATA>();
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int record = AdultIndex.SlotAt(p);
-    if (!adult->Read(record)) break;
+    bool chartered = false;
+    for (int slot = 0; slot < ADULT_POSITIONS; ++slot) chartered |= AdultCharterCode(record, slot) != NOT_CHARTERED;
+    if (!chartered) continue;
+    if (!reader.Read(adult.get(), kBytes, record)) break;
     for (int slot = 0; slot < ADULT_POSITIONS; ++slot) {
       const int code = AdultCharterCode(record, slot);
       // Non-registering members hold no position with the council.

@@ -23,6 +23,7 @@ FILE* ScoutNetFile = nullptr;
 int ScoutNetRecordCount = 0;
 char ScoutNetDate[9] = {};
 char ScoutNetTime[9] = {};
+int ScoutNetMode = 0;
 
 namespace {
 
@@ -107,8 +108,9 @@ CString Keep(const CString& text, bool (*keep)(char)) {
 }
 
 bool InList(const CString& word, const char* const* list, size_t count) {
+  const size_t length = static_cast<size_t>(word.GetLength());
   for (size_t i = 0; i < count; ++i)
-    if (SameText(word, list[i])) return true;
+    if (std::strlen(list[i]) == length && SameText(word, list[i])) return true;
   return false;
 }
 
@@ -131,26 +133,31 @@ void AddWord(CString& joined, const CString& word) {
   joined += word;
 }
 
+// Most of a family's name and address fields are empty: they stay so.
 template <size_t N>
 void NormalizeNameField(char (&field)[N], bool dropTitles) {
-  CopyText(field, NormalizeScoutNetNamePart(FieldText(field), dropTitles));
+  if (field[0]) CopyText(field, NormalizeScoutNetNamePart(FieldText(field), dropTitles));
 }
 template <size_t N>
 void NormalizeAddressField(char (&field)[N]) {
-  CopyText(field, NormalizeScoutNetAddressLine(FieldText(field)));
+  if (field[0]) CopyText(field, NormalizeScoutNetAddressLine(FieldText(field)));
 }
 
-void BeginRecord(const char* type) {
+}  // namespace
+
+int ScoutNetUnitLevel() {
+  return RecharterInfo.UnitLevel >= 0 && RecharterInfo.UnitLevel < kUnitLevels ? RecharterInfo.UnitLevel : 0;
+}
+
+void BeginScoutNetRecord(const char* type) {
   ++ScoutNetRecordCount;
   WriteScoutNetField(type, false);
   WriteScoutNetNumber(ScoutNetRecordCount, false);
 }
 
-void WriteEmpty(int count) {
+void WriteScoutNetEmptyFields(int count) {
   for (int i = 0; i < count; ++i) WriteScoutNetField("", false);
 }
-
-}  // namespace
 
 CString ScoutNetFileName(const char* prefix, int unitLevel, const CString& unitNumber) {
   const char letter = "SVEXP"[unitLevel >= 0 && unitLevel < kUnitLevels ? unitLevel : 0];
@@ -162,10 +169,14 @@ CString ScoutNetFileName(const char* prefix, int unitLevel, const CString& unitN
 
 void WriteScoutNetField(const CString& text, bool last) {
   if (!ScoutNetFile) return;
-  CString clean = text.Left(kMaxFieldLength);
-  for (char c : {',', '\r', '\n', '\t'}) clean.Replace(c, ' ');
-  std::fputs(clean, ScoutNetFile);
-  std::fputs(last ? ",\r\n" : ",", ScoutNetFile);
+  char field[kMaxFieldLength + 3];
+  size_t length = 0;
+  for (int i = 0; i < text.GetLength() && i < kMaxFieldLength; ++i) {
+    const char c = text[i];
+    field[length++] = c == ',' || c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+  }
+  for (const char* end = last ? ",\r\n" : ","; *end; ++end) field[length++] = *end;
+  std::fwrite(field, 1, length, ScoutNetFile);
 }
 
 void WriteScoutNetNumber(int value, bool last) {
@@ -197,10 +208,10 @@ void WriteScoutNetPhone(const PHONE_NUMBER& phone, bool last) {
   CString line;
   for (int i = 1; i < kPhonePieces; ++i) line += pieces[i];
   const CString fields[] = {FieldText(phone.AreaCode), pieces[0], line, FieldText(phone.Extension)};
-  if (!USTroop) WriteEmpty(4);
+  if (!USTroop) WriteScoutNetEmptyFields(4);
   for (int i = 0; i < 4; ++i) WriteScoutNetField(fields[i], last && !USTroop && i == 3);
   if (!USTroop) return;
-  WriteEmpty(3);
+  WriteScoutNetEmptyFields(3);
   WriteScoutNetField("", last);
 }
 
@@ -283,11 +294,27 @@ CString ScoutNetAdvancementCode(const CString& award) {
   return CString();
 }
 
+CString ScoutNetRankCode(int slot) {
+  // The rank and palm slots run in the order of the table's first thirty rows.
+  constexpr int kRankSlots = 30;
+  return slot >= 1 && slot <= kRankSlots ? kAdvancementCodes[slot - 1].code : "";
+}
+
+void WriteScoutNetAddressFields(const ADDRESS& address) {
+  WriteScoutNetField(FieldText(address.Line1), false);
+  WriteScoutNetField(FieldText(address.Line2), false);
+  WriteScoutNetEmptyFields(2);
+  WriteScoutNetField(FieldText(address.City), false);
+  WriteScoutNetField(FieldText(address.State), false);
+  WriteScoutNetZip(FieldText(address.Zip), false);
+  WriteScoutNetField(FieldText(address.Country), false);
+}
+
 void WriteScoutNetHeader(const char* kind) {
   ScoutNetRecordCount = 0;
   CString time = FieldText(ScoutNetTime);
   time.Remove(':');
-  BeginRecord("001");
+  BeginScoutNetRecord("001");
   WriteScoutNetField(kind, false);
   WriteScoutNetField(FieldText(ScoutNetDate), false);
   WriteScoutNetField(time, false);
@@ -296,7 +323,7 @@ void WriteScoutNetHeader(const char* kind) {
 }
 
 void WriteScoutNetAdvancementUnit() {
-  const int level = RecharterInfo.UnitLevel >= 0 && RecharterInfo.UnitLevel < kUnitLevels ? RecharterInfo.UnitLevel : 0;
+  const int level = ScoutNetUnitLevel();
   ADDRESS charter = UnitInfo.CharterAddress;
   NormalizeScoutNetAddress(charter);
   // No leader: his fields stay empty rather than name whoever was read last.
@@ -305,7 +332,7 @@ void WriteScoutNetAdvancementUnit() {
   ADDRESS home = AdultData.HomeAddress;
   NormalizeScoutNetName(leader);
   NormalizeScoutNetAddress(home);
-  BeginRecord("020");
+  BeginScoutNetRecord("020");
   WriteScoutNetField(FieldText(AdvancementDefinitions.UnitWord[level]), false);
   WriteScoutNetField(FieldText(RecharterInfo.UnitNumber), false);
   WriteScoutNetField(FieldText(UnitInfo.ExpirationDate).Left(6), false);
@@ -317,13 +344,7 @@ void WriteScoutNetAdvancementUnit() {
   WriteScoutNetField(FieldText(leader.First), false);
   WriteScoutNetField(FieldText(leader.Middle), false);
   WriteScoutNetField(FieldText(leader.Last), false);
-  WriteScoutNetField(FieldText(home.Line1), false);
-  WriteScoutNetField(FieldText(home.Line2), false);
-  WriteEmpty(2);
-  WriteScoutNetField(FieldText(home.City), false);
-  WriteScoutNetField(FieldText(home.State), false);
-  WriteScoutNetZip(FieldText(home.Zip), false);
-  WriteScoutNetField(FieldText(home.Country), false);
+  WriteScoutNetAddressFields(home);
   WriteScoutNetPhone(AdultData.Phone[0], false);
   WriteScoutNetField(FieldText(ScoutNetDate), false);
   WriteScoutNetField(FieldText(RecharterInfo.AwardsNeededDate), false);
@@ -336,7 +357,7 @@ void WriteScoutNetAdvancement(const CString& award, const CString& date) {
   if (code.IsEmpty()) return;
   FULL_NAME name = ScoutData.Name;
   NormalizeScoutNetName(name);
-  BeginRecord("021");
+  BeginScoutNetRecord("021");
   WriteScoutNetField(FieldText(name.First), false);
   WriteScoutNetField(FieldText(name.Middle), false);
   WriteScoutNetField(FieldText(name.Last), false);

@@ -17,6 +17,12 @@ extern int ScoutNetRecordCount;
 // Date (yyyymmdd) and time (hh:mm:ss) the header carries.
 extern char ScoutNetDate[9];
 extern char ScoutNetTime[9];
+// The charter file of the last run: 0 charter renewal, 1 additional
+// enrollment (whose phone fields begin with "H").
+extern int ScoutNetMode;
+
+// The recharter record's unit level, 0 ("Troop") when out of range.
+int ScoutNetUnitLevel();
 
 // "%s%c%04d.CSV": prefix, the unit level's letter of "SVEXP" and the leading
 // digits of the unit number (0 when none).
@@ -32,6 +38,12 @@ void WriteScoutNetZip(const CString& zip, bool last);
 // The eight phone fields: with U.S. formats area code, exchange, line
 // number and extension, then four empty fields; otherwise the reverse.
 void WriteScoutNetPhone(const PHONE_NUMBER& phone, bool last);
+// An address as the records hold it: line 1, line 2, two empty fields,
+// city, state, zip (digits only), country.
+void WriteScoutNetAddressFields(const ADDRESS& address);
+// Begins a record: its type and the next sequence number.
+void BeginScoutNetRecord(const char* type);
+void WriteScoutNetEmptyFields(int count);
 
 void NormalizeScoutNetName(FULL_NAME& name);
 CString NormalizeScoutNetNamePart(const CString& text, bool dropTitles);
@@ -44,6 +56,9 @@ CString CapitalizeScoutNetWord(const CString& word);
 // The council's code of an award: the rank and older-youth table, else the
 // merit badge's number ("%03d", 199 as "453"); empty when none.
 CString ScoutNetAdvancementCode(const CString& award);
+// The code of the current rank slot (1 Scout .. 7 Eagle, 8-30 the palms),
+// empty for none.
+CString ScoutNetRankCode(int slot);
 
 // "001": the record count starts again; kind "R" or "A".
 void WriteScoutNetHeader(const char* kind);

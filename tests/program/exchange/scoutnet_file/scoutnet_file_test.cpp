@@ -16,22 +16,10 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "tests/program/exchange/scoutnet_file/scoutnet_written.h"
 #include "tests/support/test_support.h"
 
 namespace {
-
-// What the writers put into a file of their own.
-std::string Written(const std::function<void()>& write) {
-  FILE* file = std::tmpfile();
-  ScoutNetFile = file;
-  write();
-  ScoutNetFile = nullptr;
-  std::string text(static_cast<size_t>(std::ftell(file)), '\0');
-  std::rewind(file);
-  EXPECT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
-  std::fclose(file);
-  return text;
-}
 
 TEST(ScoutNetFile, NamesAreWrittenAsTheCouncilExpects) {
   const struct {
@@ -66,7 +54,7 @@ TEST(ScoutNetFile, AddressLinesKeepTheirAbbreviations) {
 }
 
 TEST(ScoutNetFile, SsnZipCodesAndFileNames) {
-  EXPECT_EQ(Written([] {
+  EXPECT_EQ(ScoutNetWritten([] {
               WriteScoutNetSSN("123-45-6780", false);
               WriteScoutNetSSN("123-45-6789", false);
               WriteScoutNetSSN("999999999", false);
@@ -98,21 +86,22 @@ TEST(ScoutNetFile, PhoneFieldsByTheFormatsInUse) {
   CopyText(phone.Extension, "12");
   const int kept = USTroop;
   USTroop = 1;
-  EXPECT_EQ(Written([&] { WriteScoutNetPhone(phone, true); }), "434,555,1234,12,,,,,\r\n");
+  EXPECT_EQ(ScoutNetWritten([&] { WriteScoutNetPhone(phone, true); }), "434,555,1234,12,,,,,\r\n");
   USTroop = 0;
-  EXPECT_EQ(Written([&] { WriteScoutNetPhone(phone, true); }), ",,,,434,555,1234,12,\r\n");
+  EXPECT_EQ(ScoutNetWritten([&] { WriteScoutNetPhone(phone, true); }), ",,,,434,555,1234,12,\r\n");
   USTroop = kept;
 }
 
 TEST(ScoutNetFile, FieldsNeverSplitAndRecordsCountThemselves) {
-  EXPECT_EQ(Written([] { WriteScoutNetField("a,b\tc\r\nd", true); }), "a b c  d,\r\n");
+  EXPECT_EQ(ScoutNetWritten([] { WriteScoutNetField("a,b\tc\r\nd", true); }), "a b c  d,\r\n");
+  EXPECT_EQ(ScoutNetWritten([] { WriteScoutNetField(CString('x', 1200), false); }), std::string(999, 'x') + ",");
   ScoutData.Reset();
   CopyText(ScoutData.Name.First, "SAM");
   CopyText(ScoutData.Name.Last, "baker");
   CopyText(ScoutData.BirthDate, "20120304");
   CopyText(ScoutNetDate, "20240601");
   CopyText(ScoutNetTime, "09:05:07");
-  EXPECT_EQ(Written([] {
+  EXPECT_EQ(ScoutNetWritten([] {
               WriteScoutNetHeader("A");
               WriteScoutNetAdvancement("Life", "20240110");
               WriteScoutNetAdvancement("Basket Weaving", "20240110");  // no code: no record
