@@ -22,7 +22,6 @@
 #include "program/exchange/scoutnet_charter_rules.h"
 #include "program/exchange/scoutnet_file.h"
 #include "program/exchange/scoutnet_transfer_dlg.h"
-#include "program/frame/feature_notes.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -35,6 +34,7 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/records/record_files/record_fixture.h"
 
 class CharterFileTest : public RecordFileTest {
