@@ -53,6 +53,11 @@ void OpenNotesFile() {
 }
 
 void ChangeDataAccessPassword() {
+  SettleDataAccessPassword();
+  ReconnectSembrix();
+}
+
+void SettleDataAccessPassword() {
   const int before = CurrentPasswordSlot();
   do {
     CDataAccessPasswordDlg dlg(nullptr);
@@ -65,5 +70,4 @@ void ChangeDataAccessPassword() {
     ReleaseFieldProtection();
     ApplyFieldProtection();
   }
-  ReconnectSembrix();
 }

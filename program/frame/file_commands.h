@@ -11,4 +11,7 @@ void OpenOnDesktop(const CString& target, const char* kind);
 void OpenNotesFile();
 // Lets the user change this computer's data access password until it is one
 // of the database's; then saves it and applies the new password's rights.
+void SettleDataAccessPassword();
+// File > Data Access Password: the same, then the online service logged on
+// again for the new rights.
 void ChangeDataAccessPassword();

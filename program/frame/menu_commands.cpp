@@ -23,6 +23,7 @@
 #include "program/adults/poc_management_dlg.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/create_archive_dlg.h"
+#include "program/administration/database_management_dlg.h"
 #include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
@@ -125,7 +126,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files
     {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
-    {32900, Guard(false, true, false), AdministratorPasswordGiven, nullptr},  // Database Management/Passwords
+    {32900, Guard(false, true, false), AdministratorPasswordGiven, DatabaseManagement},
     {32975, Guard(false, true, false), nullptr, SembrixSettings},             // Quorvane Sembrix
     {ID_FILE_PREFERENCES, kOpenerGuards, nullptr, OnPreferences},
     // Repairing rewrites the data files: the administrator's, never in an archive.
