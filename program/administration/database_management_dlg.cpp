@@ -270,7 +270,8 @@ void CDatabaseManagementDlg::OnOK() {
     }
   }
   DBAccess.Write();
-  if (m_Links == LINKS_DISABLED && FamilyLinksActive())
+  // Online the links work whatever the profiles hold: nothing came back.
+  if (m_Links == LINKS_DISABLED && !OnlineMode() && FamilyLinksActive())
     Message("Since all four of the personal data areas (i.e., adults, MBCs, POCs and scouts) have been assigned to "
             "the same satellite, Quorvane has reactivated your family data links.",
             "Info");

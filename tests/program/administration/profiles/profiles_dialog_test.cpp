@@ -154,6 +154,11 @@ TEST_F(ProfilesDialog, OnlinePersonalClicksBringNoMessageAndCountNoChange) {
     user.Click(IDCANCEL);
     EXPECT_TRUE(user.Ended());
   });
+  // Disabled by hand and saved: the links never went away, so nothing is announced.
+  Open([](CHeadlessUser& user) {
+    user.Click(Profiles::IDC_LINKS_DISABLED);
+    user.Click(IDOK);
+  });
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
