@@ -21,10 +21,11 @@
 
 namespace {
 
+// The built-in password is a setting: the note names whatever it is.
 const char kNote[] =
     "This dialog allows the database administrator to specify which area(s) of the database other leaders are "
     "allowed to update based on password assignments.\n\nNOTE: To prevent your other leaders from accessing this "
-    "dialog, you should change the default administrator* password from 'kelpo' to your own custom password. Once "
+    "dialog, you should change the default administrator* password from '%s' to your own custom password. Once "
     "you change the default setting, you will required to enter this new password to display this dialog in the "
     "future.";
 
@@ -93,7 +94,7 @@ void CDatabaseManagementDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDatabaseManagementDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_Note = kNote;
+  m_Note.Format(kNote, DefaultAdministratorPassword().GetString());
   std::memcpy(m_Stored, DBAccess.Password, sizeof m_Stored);
   std::memcpy(m_CurrentPassword, Preferences.DataAccessPassword, sizeof m_CurrentPassword);
   m_CurrentEntry = DBAccess.FindPassword(FieldText(m_CurrentPassword));

@@ -57,7 +57,13 @@ TEST_F(ProfilesDialog, ShowsCaptionNoteTipsAndTheMicOSayCaption) {
     Open([&c](CHeadlessUser& user) {
       EXPECT_EQ(user.Caption(), CString(c.caption));
       EXPECT_EQ(user.IsVisible(Profiles::IDC_MOS_CAPTION), c.micOSay != 0);
-      EXPECT_EQ(user.Text(Profiles::IDC_NOTE).Left(41), CString("This dialog allows the database administr"));
+      EXPECT_EQ(user.Text(Profiles::IDC_NOTE),
+                CString("This dialog allows the database administrator to specify which area(s) of the database "
+                        "other leaders are allowed to update based on password assignments.\n\nNOTE: To prevent "
+                        "your other leaders from accessing this dialog, you should change the default "
+                        "administrator* password from 'kelpo' to your own custom password. Once you change the "
+                        "default setting, you will required to enter this new password to display this dialog in "
+                        "the future."));
       EXPECT_EQ(user.Text(Profiles::PasswordId(2)), CString("scouts"));
       EXPECT_EQ(user.ToolTip(Profiles::IDC_AREA_CAPTION + 5), CString("Adult Personal Data/Awards/Training/Leadership"));
       EXPECT_EQ(user.ToolTip(Profiles::IDC_AREA_CAPTION + 4), CString("Order of the Arrow"));
