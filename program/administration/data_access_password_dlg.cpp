@@ -1,6 +1,7 @@
 #include "program/administration/data_access_password_dlg.h"
 
 #include <cstring>
+#include <string>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/get_text.h"
@@ -9,7 +10,9 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/window_layout.h"
 #include "program/records/db_access.h"
+#include "program/records/field_protection.h"
 #include "program/records/preferences.h"
+#include "program/shared/frame_ids.h"
 
 namespace {
 
@@ -28,6 +31,11 @@ const char kNote[] =
     "you by your database administrator.\n\nNOTE: If you are the database administrator, you can control levels of "
     "access by defining additional passwords. Please see the File>Database Management dialog and the associated "
     "section of the PDF User's Manual.";
+
+int CurrentPasswordSlot() {
+  const char* stored = Preferences.DataAccessPassword;
+  return DBAccess.FindPassword(std::string(stored, strnlen(stored, sizeof Preferences.DataAccessPassword)).c_str());
+}
 
 }  // namespace
 
@@ -75,4 +83,19 @@ bool AskDataAccessPassword() {
     }
   }
   return false;
+}
+
+void SettleDataAccessPassword() {
+  const int before = CurrentPasswordSlot();
+  do {
+    CDataAccessPasswordDlg dlg(nullptr);
+    dlg.DoModal();
+  } while (!DBAccess.VerifyPassword(CString()));
+  Preferences.Write(FileDir[0]);
+  DBAccess.Write();
+  if (CurrentPasswordSlot() != before) {
+    if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+    ReleaseFieldProtection();
+    ApplyFieldProtection();
+  }
 }

@@ -20,3 +20,7 @@ class CDataAccessPasswordDlg : public CPasswordNoteDlg {
 // the database knows the password entered; the preferences and the access
 // record have then been written. False on Cancel or after the third miss.
 bool AskDataAccessPassword();
+
+// Lets the user change this computer's data access password until it is one
+// of the database's; then saves it and applies the new password's rights.
+void SettleDataAccessPassword();

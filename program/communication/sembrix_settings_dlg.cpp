@@ -14,16 +14,18 @@
 #include "library/reporting/page_file.h"
 #include "library/services/sembrix.h"
 #include "program/administration/data_encryption_password_dlg.h"
+#include "program/administration/database_management_dlg.h"
+#include "program/administration/startup.h"
 #include "program/communication/sembrix_session.h"
 #include "program/exchange/district_transfer.h"
-#include "program/shared/frame_ids.h"
-#include "program/administration/startup.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
+#include "program/shared/frame_ids.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ BEGIN_MESSAGE_MAP(CSembrixSettingsDlg, CDialog)
   ON_BN_CLICKED(IDC_INITIALIZE, OnInitializeDatabase)
   ON_BN_CLICKED(IDC_UNLOCK, OnUnlockDatabase)
   ON_BN_CLICKED(IDC_ENCRYPTION_PASSWORD, OnEncryptionPassword)
+  ON_BN_CLICKED(IDC_ACCESS_PASSWORD, OnAccessPassword)
   ON_BN_CLICKED(16000, OnHelp)
 END_MESSAGE_MAP()
 
@@ -508,6 +511,16 @@ void CSembrixSettingsDlg::OnDeleteDatabase() {
 }
 
 void CSembrixSettingsDlg::OnEncryptionPassword() { CDataEncryptionPasswordDlg(this).DoModal(); }
+
+// The administrator manages every profile's password; any other leader sets
+// only the one this computer uses.
+void CSembrixSettingsDlg::OnAccessPassword() {
+  if (!DBAccess.IsAdministrator()) {
+    SettleDataAccessPassword();
+    return;
+  }
+  if (CommandAllowed(false, false, false)) CDatabaseManagementDlg(this).DoModal();
+}
 
 void CSembrixSettingsDlg::OnHelp() { ViewHelp("03.16"); }
 

@@ -21,7 +21,8 @@ class CSembrixSettingsDlg : public CDialog {
                        IDC_DOWNLOAD_PHOTOS_NEVER = 1537, IDC_UPLOAD_PHOTOS_ALWAYS = 3309,
                        IDC_UPLOAD_PHOTOS_PROMPT = 3310, IDC_UPLOAD_PHOTOS_NEVER = 3311, IDC_INITIALIZE = 1803,
                        IDC_UNLOCK = 3306, IDC_DELETE = 1497, IDC_VIEW_LOG = 3351, IDC_PRINT = 3487,
-                       IDC_GUIDE_LINK = 3483, IDC_TROUBLESHOOTING_LINK = 3485, IDC_ENCRYPTION_PASSWORD = 1607;
+                       IDC_GUIDE_LINK = 3483, IDC_TROUBLESHOOTING_LINK = 3485, IDC_ENCRYPTION_PASSWORD = 1607,
+                       IDC_ACCESS_PASSWORD = 1608;
 
   explicit CSembrixSettingsDlg(CWnd* parent);
 
@@ -41,6 +42,7 @@ class CSembrixSettingsDlg : public CDialog {
   afx_msg void OnInitializeDatabase();
   afx_msg void OnUnlockDatabase();
   afx_msg void OnEncryptionPassword();
+  afx_msg void OnAccessPassword();
   afx_msg void OnHelp();
   DECLARE_MESSAGE_MAP()
 

@@ -8,24 +8,13 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
-#include "platform/files.h"
 #include "platform/afxwin.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "program/administration/data_access_password_dlg.h"
-#include "program/records/field_protection.h"
-#include "program/shared/frame_ids.h"
 #include "program/administration/startup.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
-
-namespace {
-
-int CurrentPasswordSlot() {
-  const char* stored = Preferences.DataAccessPassword;
-  return DBAccess.FindPassword(std::string(stored, strnlen(stored, sizeof Preferences.DataAccessPassword)).c_str());
-}
-
-}  // namespace
 
 void OpenOnDesktop(const CString& target, const char* kind) {
   bool opened = false;
@@ -53,17 +42,6 @@ void OpenNotesFile() {
 }
 
 void ChangeDataAccessPassword() {
-  const int before = CurrentPasswordSlot();
-  do {
-    CDataAccessPasswordDlg dlg(nullptr);
-    dlg.DoModal();
-  } while (!DBAccess.VerifyPassword(CString()));
-  Preferences.Write(FileDir[0]);
-  DBAccess.Write();
-  if (CurrentPasswordSlot() != before) {
-    if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
-    ReleaseFieldProtection();
-    ApplyFieldProtection();
-  }
+  SettleDataAccessPassword();
   ReconnectSembrix();
 }

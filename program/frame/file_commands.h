@@ -9,6 +9,6 @@ void OpenOnDesktop(const CString& target, const char* kind);
 // Opens "notes.txt" of the program folder with the desktop's text program,
 // making an empty one first when there is none.
 void OpenNotesFile();
-// Lets the user change this computer's data access password until it is one
-// of the database's; then saves it and applies the new password's rights.
+// File > Data Access Password: the same, then the online service logged on
+// again for the new rights.
 void ChangeDataAccessPassword();

@@ -8,25 +8,26 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/text_scrambling.h"
 #include "platform/afxwin.h"
-#include "program/activities/activity_management_dlg.h"
 #include "program/activities/activity_calendar_dlg.h"
+#include "program/activities/activity_management_dlg.h"
 #include "program/activities/define_activity_types_dlg.h"
 #include "program/activities/delete_activities_dlg.h"
 #include "program/activities/fundraiser_dlg.h"
 #include "program/activities/fundraiser_sales_dlg.h"
 #include "program/activities/generate_schedule_dlg.h"
 #include "program/activities/set_prior_totals_dlg.h"
+#include "program/administration/backup_database_dlg.h"
+#include "program/administration/create_archive_dlg.h"
+#include "program/administration/database_management_dlg.h"
+#include "program/administration/member_retrieval.h"
+#include "program/administration/repair_database_dlg.h"
+#include "program/administration/restore_database_dlg.h"
+#include "program/administration/transfer_members_dlg.h"
 #include "program/adults/adult_management_dlg.h"
 #include "program/adults/define_training_dlg.h"
 #include "program/adults/mbc_management_dlg.h"
 #include "program/adults/poc_categories_dlg.h"
 #include "program/adults/poc_management_dlg.h"
-#include "program/administration/backup_database_dlg.h"
-#include "program/administration/create_archive_dlg.h"
-#include "program/administration/member_retrieval.h"
-#include "program/administration/repair_database_dlg.h"
-#include "program/administration/restore_database_dlg.h"
-#include "program/administration/transfer_members_dlg.h"
 #include "program/advancement/eagle_honor_roll_dlg.h"
 #include "program/advancement/group_credit_dlg.h"
 #include "program/advancement/group_credit_duty_to_god_dlg.h"
@@ -46,15 +47,11 @@
 #include "program/exchange/import_wolk_counselors_dlg.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
-#include "program/records/command_guards.h"
-#include "program/shared/command_registry.h"
 #include "program/frame/command_table.h"
-#include "program/shared/define_list_dlg.h"
-#include "program/shared/feature_notes.h"
 #include "program/frame/file_commands.h"
-#include "program/shared/frame_ids.h"
 #include "program/frame/preferences_dlg.h"
 #include "program/frame/tip_of_the_day_command.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/dialogs/group_members_dlg.h"
 #include "program/records/preferences.h"
@@ -66,6 +63,10 @@
 #include "program/scouts/swimming_levels_dlg.h"
 #include "program/scouts/unit_awards_dlg.h"
 #include "program/scouts/unit_general_info_dlg.h"
+#include "program/shared/command_registry.h"
+#include "program/shared/define_list_dlg.h"
+#include "program/shared/feature_notes.h"
+#include "program/shared/frame_ids.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files
     {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
-    {32900, Guard(false, true, false), AdministratorPasswordGiven, nullptr},  // Database Management/Passwords
+    {32900, Guard(false, true, false), AdministratorPasswordGiven, DatabaseManagement},
     {32975, Guard(false, true, false), nullptr, SembrixSettings},             // Quorvane Sembrix
     {ID_FILE_PREFERENCES, kOpenerGuards, nullptr, OnPreferences},
     // Repairing rewrites the data files: the administrator's, never in an archive.

@@ -94,10 +94,11 @@ bool ConfirmAdministratorChange(bool ask) {
   return ConfirmChange(DBAccess.IsAdministrator() && !OnlineReadOnly(), ask);
 }
 
+bool FamilyLinksActive() { return FileSet != kArchiveSet && (OnlineMode() || OneProfileHoldsPersonalAreas()); }
+
 bool UserMayEdit(bool checkRights, int area) {
-  if (FileSet == kArchiveSet || OnlineReadOnly()) return false;
+  if (!FamilyLinksActive() || OnlineReadOnly()) return false;
   if (OnlineMode()) return DBAccess.HasAccess(area, false) != 0;
-  if (!OneProfileHoldsPersonalAreas()) return false;
   // Links write records of other areas too, so even the plain question asks
   // for the right to the record being written.
   return checkRights ? UserHoldsPersonalAreas() : DBAccess.HasAccess(area, false) != 0;

@@ -27,6 +27,10 @@ bool ConfirmAdministratorChange(bool ask);
 // without it, the right to the given area, which is the area of the record
 // the caller writes. Online, the given area's right decides in both forms.
 bool UserMayEdit(bool checkRights, int area);
+// Whether the family links work at all, whoever the user: never in an
+// archive, always online, otherwise while one profile holds all four
+// personal-data areas.
+bool FamilyLinksActive();
 
 // May members be added or deleted: the administrator or a password holding
 // every area, and not while the online copy is read-only.

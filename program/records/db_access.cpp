@@ -85,7 +85,10 @@ int CDBAccess::HasAccess(int area, bool ignoreOnlineState) const {
     return 0;
   if (area == ACCESS_ALL)
     return slot == 0 || HasFullAccess() ? 1 : 0;
-  if (!KnownArea(area) || slot < 0)
+  // Only the update areas and the protected fields are guarded.
+  if (!KnownArea(area))
+    return 1;
+  if (slot < 0)
     return 0;
   return Rights[area - 1][slot] != 0 ? 1 : 0;
 }

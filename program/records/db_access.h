@@ -74,7 +74,8 @@ class CDBAccess : public DB_ACCESS_RECORD, public COneRecordFile<CDBAccess, Data
   // returns false.
   bool VerifyPassword(const CString& folder) const;
   // 1 when the current user may change data of the area (or, for 20-25, see
-  // the field); 0 otherwise and for any area number not listed above.
+  // the field), 0 otherwise; any area number not listed above is not guarded
+  // (1), except in an archive for anyone but the administrator.
   int HasAccess(int area, bool ignoreOnlineState) const;
   bool HasNoAccess() const;
   bool HasFullAccess() const;

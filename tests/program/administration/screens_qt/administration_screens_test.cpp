@@ -11,6 +11,7 @@
 #include "platform/qt/qt_internal.h"
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
+#include "program/administration/database_management_dlg.h"
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/new_data_files_dlg.h"
 #include "program/administration/repair_database_dlg.h"
@@ -42,6 +43,30 @@ TEST_F(AdministrationScreens, TheEncryptionPasswordIsMasked) {
     ClickOn(h, IDCANCEL);
   });
   CDataEncryptionPasswordDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(AdministrationScreens, TheProfilesShowMaskedPasswordsAndTheirRights) {
+  Preferences.IncludeMicOSay = 0;
+  WhenDialogShows(CDatabaseManagementDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    for (int row = 0; row < CDatabaseManagementDlg::kRows; ++row) {
+      auto* edit = qobject_cast<QLineEdit*>(Peer(h, CDatabaseManagementDlg::PasswordId(row)));
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->echoMode(), QLineEdit::Password) << row;
+    }
+    auto* adv = qobject_cast<QLineEdit*>(Peer(h, CDatabaseManagementDlg::PasswordId(USER_ADV)));
+    EXPECT_EQ(adv->text(), QStringLiteral("adv"));
+    auto* box = qobject_cast<QAbstractButton*>(Peer(h, CDatabaseManagementDlg::AreaId(USER_ADV, 1)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(Peer(h, CDatabaseManagementDlg::FieldId(0, 0))->isEnabled());
+    EXPECT_FALSE(Peer(h, CDatabaseManagementDlg::IDC_MOS_CAPTION)->isVisible());
+    Screenshot(h, "database_management");
+    ClickOn(h, IDCANCEL);
+  });
+  ASSERT_TRUE(DBAccess.Write());
+  CDatabaseManagementDlg dialog(nullptr);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 

@@ -223,6 +223,44 @@ TEST_F(SembrixSettings, PasswordsRightsAndDefaultsAreGuarded) {
          EXPECT_EQ(Preferences.EncryptionPasswordText(), "Hike 2008");
          EXPECT_EQ(Stored().EncryptionPasswordText(), "Hike 2008") << "written by that dialog";
        }},
+      {"the administrator's access password button opens the profiles",
+       [] {},
+       [](CHeadlessUser& user) {
+         ExpectDialog(177, [](CHeadlessUser& profiles) {
+           EXPECT_EQ(profiles.Text(3201), "Chief");
+           profiles.Click(IDCANCEL);
+         });
+         user.Click(Dlg::IDC_ACCESS_PASSWORD);
+         user.Escape();
+       },
+       {},
+       [] {}},
+      {"another leader's access password button sets only his own password",
+       [] {
+         DBAccess.SetPassword(1, "helper");
+         Preferences.SetDataAccessPassword("helper");
+       },
+       [](CHeadlessUser& user) {
+         ExpectDialog(176, [](CHeadlessUser& password) {
+           password.Type(2202, "Chief2");
+           password.Click(IDOK);
+         });
+         ExpectDialog(176, [](CHeadlessUser& password) {
+           password.Type(2202, "helper");
+           password.Click(IDOK);
+         });
+         user.AnswerNextBox(IDOK);
+         user.Click(Dlg::IDC_ACCESS_PASSWORD);
+         user.Escape();
+       },
+       {"Info: Your Data Access Password does not currently match any of the passwords associated with this "
+        "database.\n\nPlease enter a valid password."},
+       [this] {
+         EXPECT_EQ(DBAccess.FindPassword(Stored().DataAccessPassword), 1);
+         DBAccess.SetPassword(1, "");
+         Preferences.SetDataAccessPassword("Chief");
+         ASSERT_TRUE(Preferences.Write(program));
+       }},
       {"a new preferences record has passive mode off",
        [] { Preferences.Reset(); },
        [](CHeadlessUser& user) {

@@ -132,13 +132,10 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32900);  // File > Database Management/Passwords
-    user.AnswerNextBox(IDOK);
     user.ChooseMenu(32777);  // File > Export > ASCII Delimited
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"Database Management/Passwords\" is not available yet in this version of Quorvane.",
                                    "Info: \"ASCII Delimited\" is not available yet in this version of Quorvane."}));
 }
 

@@ -88,6 +88,9 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32799, ARCHIVE, CHIEF, 0, {kArchived}},  // Create/Edit Fundraisers
       {32985, ARCHIVE, CHIEF, 0, {kArchived}},
       {33025, DAMAGED, SATELLITE, CDataAccessPasswordDlg::IDD, {}},  // no guard at all
+      {32900, ACTIVE, SATELLITE, 177, {}},  // Database Management/Passwords: any user while the password is the first one
+      {32900, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32900, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       // Repair Database: the administrator's, outside archives, also with damaged data.
       {32782, ACTIVE, SATELLITE, 0, {kAdminOnly}},
       {32782, ARCHIVE, CHIEF, 0, {kArchived}},
@@ -129,6 +132,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
     DBAccess.SetPassword(SATELLITE, "satellite");
     DBAccess.Rights[ACCESS_ADVANCEMENT - 1][SATELLITE] = 1;
+    DBAccess.Write();  // as saved: Database Management/Passwords reads it again when closed
   });
   Run([&](CHeadlessUser& user) {
     for (const CASE& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "library/foundation/get_text.h"
 #include "program/administration/data_access_password_dlg.h"
+#include "program/administration/database_management_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -74,26 +75,23 @@ TEST_F(PasswordCommands, DatabaseManagementAsksForAChangedAdministratorPassword)
       ask.Type(CGetText::IDC_TEXT, "chief");
       ask.Click(IDOK);
     });
-    user.AnswerNextBox(IDOK);
+    ExpectDialog(CDatabaseManagementDlg::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     user.ChooseMenu(ID_DATABASE_MANAGEMENT);
     EXPECT_EQ(PendingDialogScripts(), 0);
     user.Close();
   });
-  EXPECT_EQ(MessageBoxLines(),
-            (std::vector<std::string>{"Info: Invalid password.",
-                                      "Info: \"Database Management/Passwords\" is not available yet in this version "
-                                      "of Quorvane."}));
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: Invalid password."}));
 }
 
 TEST_F(PasswordCommands, DatabaseManagementAsksNothingWhileTheAdministratorPasswordIsTheFirstOne) {
   StartWithPasswords(DefaultAdministratorPassword());
   Run([](CHeadlessUser& user) {
-    user.AnswerNextBox(IDOK);
+    ExpectDialog(CDatabaseManagementDlg::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
     user.ChooseMenu(ID_DATABASE_MANAGEMENT);
+    EXPECT_EQ(PendingDialogScripts(), 0);
     user.Close();
   });
-  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: \"Database Management/Passwords\" is not available "
-                                                         "yet in this version of Quorvane."}));
+  EXPECT_TRUE(MessageBoxLines().empty());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class DBAccessTest : public RecordFileTest {
     record.Int(RightAt(2, 3), 1).Int(RightAt(21, 5), 1).Int(RightAt(9, 12), 1);
     // A damaged administrator row: the field rights come back on every read.
     record.Int(RightAt(20, 0), 0);
-    // Rights stored in areas nobody may ask for grant nothing.
+    // Rights stored in areas that are not guarded change nothing.
     record.Int(RightAt(12, 3), 1).Int(RightAt(12, 0), 1);
     ASSERT_TRUE(WriteBytes(Path(active, "DBAccess.qv4"), record.bytes()));
     ASSERT_TRUE(DBAccess.Read(""));
@@ -75,13 +75,14 @@ TEST_F(DBAccessTest, RightsByProfileAndArea) {
     const char* password;
     int rights[std::size(areas)];
   };
+  // Areas outside 0-9 and 20-25 are not guarded: 1 for anyone, even a stranger.
   const Row rows[] = {
       //                 0  1  2  3  4  5  6  7  8  9 10 12 19 20 21 25 26 -1 1000
-      {"chief", /*  */ {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0}},
-      {"adv", /*    */ {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"clerk", /*  */ {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-      {"ghost", /*  */ {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"stranger", /**/ {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"chief", /*  */ {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"adv", /*    */ {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}},
+      {"clerk", /*  */ {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1}},
+      {"ghost", /*  */ {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1}},
+      {"stranger", /**/ {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}},
   };
   for (const Row& row : rows) {
     LogIn(row.password);
@@ -89,8 +90,8 @@ TEST_F(DBAccessTest, RightsByProfileAndArea) {
       EXPECT_EQ(DBAccess.HasAccess(areas[i], false), row.rights[i]) << row.password << " area " << areas[i];
   }
   Preferences.DataAccessPassword[0] = '\0';
-  for (int area : areas)
-    EXPECT_EQ(DBAccess.HasAccess(area, false), 0) << "no password, area " << area;
+  for (size_t i = 0; i < std::size(areas); ++i)
+    EXPECT_EQ(DBAccess.HasAccess(areas[i], false), rows[4].rights[i]) << "no password, area " << areas[i];
 }
 
 TEST_F(DBAccessTest, AdministratorFullAndNoAccess) {
