@@ -13,6 +13,7 @@
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/services/sembrix.h"
+#include "program/administration/data_access_password_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
 #include "program/administration/database_management_dlg.h"
 #include "program/administration/startup.h"
