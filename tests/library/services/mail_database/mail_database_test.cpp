@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -247,6 +248,9 @@ TEST_F(MailDatabase, ErasingAttachmentsTakesTheRemovedSlotsFolderInTheMailFolder
   CEmailIndex index;
   index.Add("20240301", "8:00 AM", "One");
   index.Add("20240302", "8:00 AM", "Two");
+  // A folder of the slot's name in the program folder, which must stay.
+  const std::string keptProgramFolder = FileDir[0];
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", TestHome().GetString());
   const CString programCopy = JoinPath(FileDir[0], "attach002");
   ASSERT_TRUE(CreateFolder(programCopy) && CreateFolder(JoinPath(folder, "attach002")) &&
               CreateFolder(JoinPath(folder, "attach001")));
@@ -259,6 +263,7 @@ TEST_F(MailDatabase, ErasingAttachmentsTakesTheRemovedSlotsFolderInTheMailFolder
   EXPECT_TRUE(FolderExists(JoinPath(folder, "attach001"))) << "the current slot's folder stays";
   EXPECT_TRUE(FileExists(JoinPath(programCopy, "keep.txt"))) << "nothing under the program folder";
   EraseFolder(programCopy);
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", keptProgramFolder.c_str());
 }
 
 // What a reader of the two files finds at each step of a scheduling.
