@@ -1,5 +1,7 @@
 #include "program/communication/handheld/handheld_download.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -702,7 +704,9 @@ bool WriteHandheldDatabase(bool erase) {
   MakeDirectory(JoinPath(folder, "In"));
   MakeDirectory(JoinPath(folder, "Out"));
   const CString path = HandheldDatabasePath();
-  if (FileExists(path) && std::remove(path) != 0) {
+  // Whatever stands in the file's place goes, a link as a link.
+  struct stat found {};
+  if (lstat(path, &found) == 0 && std::remove(path) != 0) {
     Message("Please make sure the transfer database is not in use and that you are not currently performing a "
             "sync operation.",
             "Info");
