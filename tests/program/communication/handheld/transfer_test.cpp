@@ -11,6 +11,7 @@
 
 #include "library/foundation/success_dlg.h"
 #include "platform/headless.h"
+#include "platform/msgbox.h"
 #include "program/communication/handheld/handheld_sync_dlg.h"
 #include "program/communication/handheld/handheld_transfer_dlg.h"
 #include "tests/program/communication/handheld/handheld_fixture.h"
