@@ -172,8 +172,16 @@ class HandheldDownload : public HandheldTest {
     AddScout(kFord, "Ford", "Gus", -1, 1, 4, [] {}, [] {
       CompleteRanksThrough(4, "20220601");
       PutBadges(STAR_SLOT, {{1, "20230101"}, {2, "20230102"}, {3, "20230103"}, {4, "20230104"}});
-      PutBadges(LIFE_SLOT, {{5, "20230201"}, {6, "20230202"}, {7, "20230203"}});
-      PutBadges(EAGLE_SLOT, {{8, "20230301"}, {9, "20230302"}, {11, "20230303"}, {12, "20230304"}, {14, "20230305"}});
+      PutBadges(LIFE_SLOT, {{5, "20230201"}, {6, "20230202"}, {7, "20230203"}, {129, "20230204"}});
+      PutBadges(EAGLE_SLOT, {{8, "20230301"},
+                             {9, "20230302"},
+                             {10, "20230303"},
+                             {11, "20230304"},
+                             {12, "20230305"},
+                             {13, "20230306"},
+                             {14, "20230307"},
+                             {39, "20230308"},
+                             {61, "20230309"}});
     });
     ASSERT_TRUE(ScoutIndex.Write());
     ASSERT_TRUE(UnitInfo.Write());
@@ -273,6 +281,13 @@ TEST_F(HandheldDownload, TheUnitAsTheHandheldReceivesIt) {
   BuildUnit();
   ASSERT_TRUE(WriteHandheldDatabase(false));
   EXPECT_TRUE(MessageBoxLines().empty());
+  // Ford, read last, holds every Eagle-required badge with positions still
+  // open: the rules' short note says none is missing, where his row says
+  // nothing.
+  for (int slot : {STAR_SLOT, LIFE_SLOT, EAGLE_SLOT}) {
+    CurrentRankSlot = slot;
+    EXPECT_EQ(EagleBadgeRuleNote(true), "(0 more Eagle MBs req'd)") << slot;
+  }
   const std::string golden = std::string(QV_SOURCE_DIR) + "/tests/program/communication/handheld/goldens/download.txt";
   const std::string dump = Dump();
   if (std::getenv("QV_UPDATE_GOLDENS")) {

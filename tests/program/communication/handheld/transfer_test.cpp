@@ -240,7 +240,7 @@ TEST_F(HandheldTransfer, ASyncWhoseReadBackChangedAdvancementOffersTheDownloadIn
   const std::vector<std::string> boxes = MessageBoxLines();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].substr(0, sizeof kSyncWarningStart - 1), kSyncWarningStart);
-  EXPECT_EQ(boxes[1].substr(0, 60), "Download Handheld: Quorvane has finished loading the new data");
+  EXPECT_EQ(boxes[1].substr(0, 61), "Download Handheld: Quorvane has finished loading the new data");
   EXPECT_EQ(boxes[2], kUpdateLists);
   // The inner download runs under the outer switch.
   EXPECT_EQ(Launches(), kConduitAround);
