@@ -3,12 +3,14 @@
 // SQLite's own interface (prepared statements, one transaction) into the same
 // tables. The sample's 2,000 activities are dated within a year of today so
 // that every one of them goes, as in a unit that uses the widest window
-// (about 10,500 rows). The floor's `download_over_floor` counter is the
-// download's time over its own in the same run; it must stay at most 2.
+// (about 10,500 rows). The two run in turns; `download_over_floor` is the
+// download's best processor time over the floor's; it must stay at most 2.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -51,8 +53,6 @@ const CSampleUnitFolder& Unit() {
   if (!dated) std::fprintf(stderr, "the activities could not be dated anew\n");
   return unit;
 }
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // What the download reads, in its order.
 bool ReadWhatTheDownloadReads() {
@@ -121,76 +121,78 @@ const std::vector<TABLE>& Rows() {
   return tables;
 }
 
-// Seconds of one download, measured by the first benchmark.
-double downloadSeconds = 0;
+// Processor time, steadier than the clock on a shared machine.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
-void BM_Download(benchmark::State& state) {
-  Unit();
-  double total = 0;
-  long runs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!WriteHandheldDatabase(false)) state.SkipWithError("the download stopped");
-    total += Seconds(std::chrono::steady_clock::now() - start);
-    ++runs;
+bool Download() { return WriteHandheldDatabase(false); }
+
+// The floor: the download's reads, then its rows inserted through SQLite.
+bool ReadAndInsertDirectly() {
+  const bool read = ReadWhatTheDownloadReads();
+  const std::string path = PathFolder(HandheldDatabasePath()).str() + "/peer.qv4";
+  std::remove(path.c_str());
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  bool inserted = true;
+  for (const TABLE& table : Rows()) {
+    std::string columns, values;
+    for (size_t f = 0; f < table.fields.size(); ++f) {
+      columns += (f ? ", " : "") + Quote(table.fields[f]);
+      values += f ? ", ?" : "?";
+    }
+    const std::string create = "CREATE TABLE " + Quote(table.name) + " (" + columns + "); CREATE UNIQUE INDEX " +
+                               Quote(table.name + ".ZELRecno") + " ON " + Quote(table.name) + " (ZELRecno)";
+    sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, ("INSERT INTO " + Quote(table.name) + " VALUES (" + values + ")").c_str(), -1, &insert,
+                       nullptr);
+    for (const std::vector<VALUE>& row : table.rows) {
+      for (size_t f = 0; f < row.size(); ++f) {
+        const int column = static_cast<int>(f) + 1;
+        if (row[f].type == SQLITE_INTEGER)
+          sqlite3_bind_int64(insert, column, row[f].number);
+        else if (row[f].type == SQLITE_TEXT)
+          sqlite3_bind_text(insert, column, row[f].text.data(), static_cast<int>(row[f].text.size()), SQLITE_STATIC);
+        else
+          sqlite3_bind_null(insert, column);
+      }
+      inserted = sqlite3_step(insert) == SQLITE_DONE && inserted;
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
   }
-  downloadSeconds = total / static_cast<double>(runs);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return read && inserted;
+}
+
+// The two alternate, so that the machine's load falls on both alike; the best
+// processor time of each counts.
+void BM_DownloadOverFloor(benchmark::State& state) {
+  Unit();
+  Download();  // the first read of each advancement record may store dates it derives
+  Rows();
+  double best[2] = {1e9, 1e9};
+  for (auto _ : state) {
+    for (int which = 0; which < 2; ++which) {
+      const double start = CpuSeconds();
+      if (!(which == 0 ? Download() : ReadAndInsertDirectly())) state.SkipWithError("a run stopped");
+      best[which] = std::min(best[which], CpuSeconds() - start);
+    }
+  }
   size_t rows = 0;
   for (const TABLE& table : Rows()) rows += table.rows.size();
   state.counters["rows"] = static_cast<double>(rows);
+  state.counters["download_ms"] = best[0] * 1000;
+  state.counters["floor_ms"] = best[1] * 1000;
+  state.counters["download_over_floor"] = best[0] / best[1];
 }
-BENCHMARK(BM_Download)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_ReadAndInsertDirectly(benchmark::State& state) {
-  Unit();
-  const std::vector<TABLE>& tables = Rows();
-  const std::string path = PathFolder(HandheldDatabasePath()).str() + "/peer.qv4";
-  double total = 0;
-  long runs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!ReadWhatTheDownloadReads()) state.SkipWithError("a record could not be read");
-    std::remove(path.c_str());
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const TABLE& table : tables) {
-      std::string columns, values;
-      for (size_t f = 0; f < table.fields.size(); ++f) {
-        columns += (f ? ", " : "") + Quote(table.fields[f]);
-        values += f ? ", ?" : "?";
-      }
-      const std::string create = "CREATE TABLE " + Quote(table.name) + " (" + columns + "); CREATE UNIQUE INDEX " +
-                                 Quote(table.name + ".ZELRecno") + " ON " + Quote(table.name) + " (ZELRecno)";
-      sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
-      sqlite3_stmt* insert = nullptr;
-      sqlite3_prepare_v2(db, ("INSERT INTO " + Quote(table.name) + " VALUES (" + values + ")").c_str(), -1, &insert,
-                         nullptr);
-      for (const std::vector<VALUE>& row : table.rows) {
-        for (size_t f = 0; f < row.size(); ++f) {
-          const int column = static_cast<int>(f) + 1;
-          if (row[f].type == SQLITE_INTEGER)
-            sqlite3_bind_int64(insert, column, row[f].number);
-          else if (row[f].type == SQLITE_TEXT)
-            sqlite3_bind_text(insert, column, row[f].text.data(), static_cast<int>(row[f].text.size()),
-                              SQLITE_STATIC);
-          else
-            sqlite3_bind_null(insert, column);
-        }
-        if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_reset(insert);
-      }
-      sqlite3_finalize(insert);
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    total += Seconds(std::chrono::steady_clock::now() - start);
-    ++runs;
-  }
-  const double floor = total / static_cast<double>(runs);
-  if (downloadSeconds > 0 && floor > 0) state.counters["download_over_floor"] = downloadSeconds / floor;
-}
-BENCHMARK(BM_ReadAndInsertDirectly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadOverFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "library/foundation/code_tables.h"
 #include "library/foundation/date8.h"
@@ -64,10 +66,24 @@ constexpr const char* kRankFields[] = {"Scout", "Tenderfoot", "SecondClass", "Fi
 constexpr const char* kStandardCourses[] = {"ACPR", "SFS", "S74", "S11", "A01", "SSD", "SA",
                                             "S24",  "S10", "V21", "VFS", "PFS", "P21", "Y01"};
 
-CString Name(const char* format, int n) {
-  CString name;
-  name.Format(format, n);
-  return name;
+// Field names with a number ("Phone1" ... "Item40"), made once each: every
+// row asks for them.
+const CString& Name(const char* format, int n) {
+  static std::map<std::pair<const char*, int>, CString> made;
+  auto [at, added] = made.try_emplace({format, n});
+  if (added) at->second.Format(format, n);
+  return at->second;
+}
+
+// The four fields of a phone named so, made once each.
+struct PHONE_FIELDS {
+  CString label, area, number, extension;
+};
+const PHONE_FIELDS& PhoneFields(const CString& name) {
+  static std::map<std::string, PHONE_FIELDS> made;
+  auto [at, added] = made.try_emplace(name.str());
+  if (added) at->second = {name + "Label", name + "Area", name, name + "Ext"};
+  return at->second;
 }
 
 void BeginRow(CDaoRecordset& rows, int key) {
@@ -104,13 +120,14 @@ class CTabList {
 };
 
 void SetPhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& phone) {
-  SetHandheldPhone(rows, name + "Label", name + "Area", name, name + "Ext", phone);
+  const PHONE_FIELDS& f = PhoneFields(name);
+  SetHandheldPhone(rows, f.label, f.area, f.number, f.extension, phone);
 }
 
 // A phone without its label (emergency, physician, insurance).
 void SetBarePhone(CDaoRecordset& rows, const char* name, const PHONE_NUMBER& phone) {
-  const CString field = name;
-  SetHandheldPhone(rows, nullptr, field + "Area", field, field + "Ext", phone);
+  const PHONE_FIELDS& f = PhoneFields(name);
+  SetHandheldPhone(rows, nullptr, f.area, f.number, f.extension, phone);
 }
 
 void SetEmails(CDaoRecordset& rows, const char* field, const char* first, size_t firstSize, const char* second,
@@ -283,18 +300,17 @@ void WriteBadgeRows(CDaoRecordset& badges, CDaoRecordset& partials, int slot) {
 
   BeginRow(partials, slot);
   for (int n = 0; n < PARTIAL_BADGES; ++n) {
-    const CString field = Name("Badge%d", n + 1);
     const int badge = a.PartialBadge[n];
-    SetNumber(partials, field, badge);
+    SetNumber(partials, Name("Badge%d", n + 1), badge);
     CString flags;
     for (int k = 0; k < PARTIAL_FLAGS; ++k) flags += a.PartialFlags[n][k] ? '1' : '0';
-    partials.SetFieldValue(field + "Reqt", flags);
-    partials.SetFieldValue(field + "Startdate", HandheldShortDate(a.PartialStart[n]));
-    partials.SetFieldValue(field + "LastProgress", HandheldShortDate(a.PartialProgress[n]));
+    partials.SetFieldValue(Name("Badge%dReqt", n + 1), flags);
+    partials.SetFieldValue(Name("Badge%dStartdate", n + 1), HandheldShortDate(a.PartialStart[n]));
+    partials.SetFieldValue(Name("Badge%dLastProgress", n + 1), HandheldShortDate(a.PartialProgress[n]));
     // The year tells the handheld which requirements the entry was begun under.
     const char* currentList = badge > 0 && badge < kBadgeFields ? AdvancementDefinitions.BadgeRequirements[badge] : "";
     if (std::strncmp(a.PartialRequirements[n], currentList, sizeof a.PartialRequirements[n]) != 0)
-      partials.SetFieldValue(field + "Year", Text(a.PartialYear[n]));
+      partials.SetFieldValue(Name("Badge%dYear", n + 1), Text(a.PartialYear[n]));
   }
   partials.Update();
 }
@@ -450,13 +466,15 @@ void SetTime(CDaoRecordset& rows, const char* field, const char* flagField, cons
 }
 
 void WriteMarkers(CDaoRecordset& rows, int slot, const int32_t* values, int count) {
-  CString list;
+  std::string list;
+  list.reserve(static_cast<size_t>(count) * 2);
   for (int i = 0; i < count; ++i) {
     if (i > 0) list += '\t';
-    list += HandheldMarker(values[i]);
+    // Most members were not there: 0 shows as nothing.
+    if (values[i] != 0) list += HandheldMarker(values[i]).str();
   }
   BeginRow(rows, slot);
-  rows.SetFieldValue("MarkerList", list);
+  rows.SetFieldValue("MarkerList", CString(std::move(list)));
   rows.Update();
 }
 
