@@ -40,6 +40,7 @@
 #include "program/advancement/society_commands.h"
 #include "program/communication/email_database_dlg.h"
 #include "program/communication/email_schedule_dlg.h"
+#include "program/communication/handheld/handheld_transfer_dlg.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
 #include "program/exchange/export_district_counselors_dlg.h"
@@ -122,7 +123,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
     {32779, Guard(false, false, false), MembersMayChange, nullptr},   // Import From Tallybook
     {32973, Guard(false, false, false), NoteImportingData, nullptr},  // Import From LDS MIS Export File
-    {32968, Guard(false, true, false), NoteHikora, nullptr},          // Transfer Data to QV-Hikora
+    {32968, Guard(false, true, false), NoteHikora, TransferDataToHandheld},
     {32774, kNoGuard, nullptr, OpenNotesFile},
     {32780, Guard(false, false, false), nullptr, CreateNewArchive},
     {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files

@@ -52,6 +52,9 @@ bool SelectRulesEpoch(int slot, int& epoch);
 void EstimateRankDate(int slot, CString& date);
 
 CString EagleBadgeRuleNote(bool shortForm);
+// The Eagle-required badges CurrentRankSlot's open positions still need; 0
+// when none is missing or the rules are disabled.
+int EagleBadgesStillNeeded();
 void ShowRankCategories();
 bool CheckBadgeUnused(int badge, bool showMessage);
 bool CheckRequiredBadgeChoice(int badge, int epoch);

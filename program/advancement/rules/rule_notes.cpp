@@ -45,17 +45,18 @@ void FillBadges(List& list, bool omitPlaced) {
 
 }  // namespace
 
-CString EagleBadgeRuleNote(bool shortForm) {
+namespace {
+
+// The Eagle-required badges the open positions of CurrentRankSlot must still
+// take, and how many positions are open.
+int EagleBadgesNeeded(int& open) {
   const int slot = CurrentRankSlot;
   const int epoch = RankEpoch(slot);
   int map[201];
-  int open = 0;
   bool full = false;
   CountEagleBadges(slot, map, epoch, open, full);
   open = CountOpenPositions(slot);
-
-  if (Advancement.RulesDisabled) return shortForm ? CString() : CString("NOTE: Eagle MB rules checking has been disabled");
-  if (open <= 0) return CString();
+  if (open <= 0) return 0;
   int needed = open;
   if (!RequiredOnly) {
     if (slot <= STAR_SLOT)
@@ -65,7 +66,22 @@ CString EagleBadgeRuleNote(bool shortForm) {
     else
       needed = (epoch == 0 ? 11 : 12) - CountedRequired;
   }
-  if (needed < 0) needed = 0;
+  return needed < 0 ? 0 : needed;
+}
+
+}  // namespace
+
+int EagleBadgesStillNeeded() {
+  int open = 0;
+  const int needed = EagleBadgesNeeded(open);
+  return Advancement.RulesDisabled ? 0 : needed;
+}
+
+CString EagleBadgeRuleNote(bool shortForm) {
+  int open = 0;
+  const int needed = EagleBadgesNeeded(open);
+  if (Advancement.RulesDisabled) return shortForm ? CString() : CString("NOTE: Eagle MB rules checking has been disabled");
+  if (open <= 0) return CString();
   CString note;
   if (shortForm)
     note.Format("(%d more Eagle MB%s req'd)", needed, needed == 1 ? "" : "s");

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "library/foundation/code_tables.h"
 #include "library/foundation/date8.h"
@@ -16,28 +18,36 @@ constexpr int kRequirementField = 255;
 
 CString Field(const char* text, int width) { return CString(text, static_cast<int>(strnlen(text, width))); }
 
-// A special entry ("Complete", "Transfer" ...) goes as stored.
-CString ShortDate(CDate8& date, const char* stored, bool blankTemplate) {
+bool EightDigits(const char* stored) {
+  for (int i = 0; i < 8; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(stored[i]))) return false;
+  return stored[8] == '\0';
+}
+
+// A special entry ("Complete", "Transfer" ...) goes as stored. A whole date
+// is turned round here: a download shows thousands of them.
+CString ShortDate(const char* stored, bool blankTemplate) {
+  if (EightDigits(stored)) {
+    const char shown[9] = {stored[4], stored[5], '/', stored[6], stored[7], '/', stored[2], stored[3], '\0'};
+    return CString(shown, 8);
+  }
   CString text = Field(stored, kStoredDate);
   if (!text.IsEmpty() && !std::isdigit(static_cast<unsigned char>(text[0]))) return text;
-  return date.Display(text, blankTemplate, 0);
+  return CDate.Display(text, blankTemplate, 0);
 }
 
 }  // namespace
 
-CString HandheldShortDate(const char* stored) {
-  CDate8 date;
-  return ShortDate(date, stored, false);
-}
+CString HandheldShortDate(const char* stored) { return ShortDate(stored, false); }
 
 CString HandheldDateList(const char* dates, int count) {
-  CDate8 date;
-  CString list;
+  std::string list;
+  list.reserve(static_cast<size_t>(count) * kStoredDate);
   for (int i = 0; i < count; ++i) {
     if (i > 0) list += '\t';
-    list += ShortDate(date, dates + i * kStoredDate, true);
+    list += ShortDate(dates + i * kStoredDate, true).str();
   }
-  return list;
+  return CString(std::move(list));
 }
 
 void SetHandheldPhone(CDaoRecordset& rows, const char* labelField, const char* areaField, const char* numberField,
@@ -57,7 +67,12 @@ CString HandheldEmailPair(const char* first, const char* second) {
   return pair;
 }
 
-CString HandheldMarker(int value) { return CMarker.Display(value, false); }
+// A marker character goes straight: the attendance of a full unit holds
+// hundreds of thousands of them.
+CString HandheldMarker(int value) {
+  if (value < 0) return CString(static_cast<char>(-static_cast<long long>(value)));
+  return CMarker.Display(value, false);
+}
 
 CString HandheldRequirementItem(const char* shortText, const char* longText) {
   CString item;

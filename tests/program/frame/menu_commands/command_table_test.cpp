@@ -127,6 +127,7 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32979, ACTIVE, SATELLITE, 364, {}},  // Export WOLK MB Counselors
       {32986, ACTIVE, SATELLITE, 0, {kAdminOnly}},  // Import Counselors From WOLK
       {32986, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32968, ARCHIVE, SATELLITE, 0, {kArchived}},  // Transfer Data to QV-Hikora
   };
   StartWithEmptyDataSet([] {
     DBAccess.SetPassword(CHIEF, DefaultAdministratorPassword());
@@ -212,6 +213,27 @@ TEST_F(MenuCommandTable, CreateEditFundraisersShowsItsNoteThenTheChoice) {
     user.ChooseMenu(32799);
     EXPECT_TRUE(noted);
     EXPECT_TRUE(edited);
+    EXPECT_EQ(PendingDialogScripts(), 0);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
+// Transfer Data to QV-Hikora shows its note, then the transfer dialog.
+TEST_F(MenuCommandTable, TransferDataToQVHikoraShowsItsNoteThenTheDialog) {
+  StartWithEmptyDataSet();
+  Run([](CHeadlessUser& user) {
+    std::vector<UINT> opened;
+    ExpectDialog(CFYI::IDD, [&opened](CHeadlessUser& note) {
+      opened.push_back(CFYI::IDD);
+      note.Click(IDCANCEL);
+    });
+    ExpectDialog(344, [&opened](CHeadlessUser& dialog) {
+      opened.push_back(344);
+      dialog.Click(IDCANCEL);
+    });
+    user.ChooseMenu(32968);
+    EXPECT_EQ(opened, (std::vector<UINT>{CFYI::IDD, 344}));
     EXPECT_EQ(PendingDialogScripts(), 0);
     user.AnswerNextBox(IDNO);
     user.Close();

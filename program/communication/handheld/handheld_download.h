@@ -1,0 +1,32 @@
+// The download: the handheld database built anew from the unit's records,
+// before every transfer to the handheld.
+#pragma once
+#include "platform/cstring.h"
+
+class CDaoRecordset;
+
+// The format of the handheld database both sides must speak.
+extern const char* const HandheldFormatVersion;
+
+// Deletes "handheld.qv4" and builds it again: the schema and the "Definition"
+// rows, and unless erase is set the members, their advancement and the
+// activities within today plus or minus HandheldDays days. False when the old
+// file cannot be removed (the user is told) or a record cannot be read (the
+// record accessor tells); an engine error is told once.
+bool WriteHandheldDatabase(bool erase);
+
+// The rank slot of the palm the scout held in Advancement works on: one past
+// his highest completed slot, at least the first palm (8). 31 for a scout who
+// completed every palm: he has none left.
+int HandheldCurrentPalmSlot();
+
+// The writers, each adding its rows to a recordset opened on its table.
+void WriteDefinitionRows(CDaoRecordset& rows);
+void WriteRequirementRow(CDaoRecordset& rows, int key, const char (*shortTexts)[40], const char (*longTexts)[600],
+                         int count);
+void WriteMeritBadgeCatalogue(CDaoRecordset& rows);
+void WriteScoutAwardNames(CDaoRecordset& rows);
+void WriteAdultAwardNames(CDaoRecordset& rows);
+// False when an adult record could not be read.
+bool WriteCourseCatalogue(CDaoRecordset& rows);
+void WriteDateList(CDaoRecordset& rows, const char* field, const char (*dates)[9], int count);

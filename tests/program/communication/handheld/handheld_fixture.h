@@ -1,0 +1,62 @@
+// A small unit for the handheld's transfers, on the adults' data set: the
+// scout files made empty, the handheld's outside programs recorded, today
+// fixed at 06/01/2024, and readers of what the handheld database holds.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "program/advancement/rules/rank_slots.h"
+#include "program/communication/handheld/handheld_schema.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_records.h"
+#include "program/records/preferences.h"
+#include "program/records/scout_data.h"
+#include "program/records/user_list.h"
+#include "tests/program/adults/adults_fixture.h"
+#include "tests/support/sqlite_peer.h"
+
+class HandheldTest : public AdultsTest {
+ protected:
+  void SetUp() override {
+    AdultsTest::SetUp();
+    SetTestClock(CTime(2024, 6, 1, 12, 0, 0).GetTime());
+    ResetRulesEngine();
+    Preferences.Reset();
+    UserList.Reset();
+    ASSERT_TRUE(ScoutData.Create());
+    ASSERT_TRUE(Advancement.Create());
+    ASSERT_TRUE(Varsity.Create());
+    ASSERT_TRUE(Venture.Create());
+    ASSERT_TRUE(SeaScout.Create());
+    ASSERT_TRUE(Attend.Create());
+    ASSERT_TRUE(Activity.Write());
+    RecordedProgramStarts().clear();
+  }
+  void TearDown() override {
+    RecordProgramStarts(true);
+    ClearTestClock();
+    AdultsTest::TearDown();
+  }
+
+  static CString Handheld(const char* file) { return JoinPath(HandheldFolder(), file); }
+
+  // One table's rows as the sqlite3 shell gives them: the key, then each
+  // field's quoted value in the table's order ("NULL" for none).
+  static std::string Rows(const char* table, const char* where = "1") {
+    std::string columns = "ZELRecno";
+    CDaoDatabase db;
+    if (!db.Open(HandheldDatabasePath())) return "(no database)";
+    for (const DaoFieldDescription& field : db.Fields(table))
+      if (field.name != "ZELRecno") columns += ", quote(\"" + field.name.str() + "\")";
+    db.Close();
+    return SqliteQuery(HandheldDatabasePath().str(), "SELECT " + columns + " FROM \"" + table + "\" WHERE " + where +
+                                                         " ORDER BY rowid");
+  }
+  static std::string Count(const char* table) {
+    return SqliteQuery(HandheldDatabasePath().str(), std::string("SELECT count(*) FROM \"") + table + "\"");
+  }
+};
