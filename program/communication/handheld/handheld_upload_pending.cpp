@@ -2,7 +2,7 @@
 // its database file and nothing is merged.
 #include "program/communication/handheld/handheld_upload.h"
 
-#include "program/frame/command_registry.h"
+#include "program/shared/command_registry.h"
 
 bool ReadHandheldDatabase(bool showMessages) {
   if (showMessages) ShowNotAvailable("Taking the handheld's changes into Quorvane");
