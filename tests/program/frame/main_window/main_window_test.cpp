@@ -134,12 +134,12 @@ TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
     user.AnswerNextBox(IDOK);
     user.ChooseMenu(32900);  // File > Database Management/Passwords
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32777);  // File > Export > ASCII Delimited
+    user.ChooseMenu(33029);  // File > Export > VEXA
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
                                    "Info: \"Database Management/Passwords\" is not available yet in this version of Quorvane.",
-                                   "Info: \"ASCII Delimited\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"VEXA\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {
