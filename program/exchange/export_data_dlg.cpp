@@ -258,11 +258,7 @@ void CExportDataDlg::KeepRepeatingFieldLast() {
                      : "Since the number of skill/interests taught can vary from POC to POC, the skills/interests "
                        "list should be exported last.",
           "Info");
-  EXPORT_FIELD field{CString(), REPEATING_FIELD};
-  chosen.GetText(at, field.text);
-  const bool selected = chosen.GetSel(at) > 0;
-  chosen.DeleteString(at);
-  InsertExportField(-1, field, selected);
+  MoveExportField(at, chosen.GetCount() - 1);
 }
 
 void CExportDataDlg::OnRecordTypeChanged() {
@@ -361,15 +357,18 @@ void CExportDataDlg::OnRemoveAll() {
   FillFieldLists(true);
 }
 
+void CExportDataDlg::MoveExportField(int from, int to) {
+  CListBox& chosen = List(IDC_EXPORT_FIELDS);
+  EXPORT_FIELD field{CString(), static_cast<int>(chosen.GetItemData(from))};
+  chosen.GetText(from, field.text);
+  const bool selected = chosen.GetSel(from) > 0;
+  chosen.DeleteString(from);
+  InsertExportField(to, field, selected);
+}
+
 void CExportDataDlg::OnMoveUp() {
   CListBox& chosen = List(IDC_EXPORT_FIELDS);
   if (NoneSelected("Export Field", chosen)) return;
-  const auto move = [this, &chosen](int from, int to) {
-    EXPORT_FIELD field{CString(), static_cast<int>(chosen.GetItemData(from))};
-    chosen.GetText(from, field.text);
-    chosen.DeleteString(from);
-    InsertExportField(to, field, true);
-  };
   int first = 0;
   while (chosen.GetSel(first) <= 0) ++first;
   // The selected items gather into one block starting one place above the first.
@@ -377,7 +376,7 @@ void CExportDataDlg::OnMoveUp() {
   for (int i = 0; i < chosen.GetCount(); ++i) {
     if (chosen.GetSel(i) <= 0) continue;
     if (i > target)
-      move(i, target++);
+      MoveExportField(i, target++);
     else
       target = i + 1;
   }
@@ -387,19 +386,13 @@ void CExportDataDlg::OnMoveUp() {
 void CExportDataDlg::OnMoveDown() {
   CListBox& chosen = List(IDC_EXPORT_FIELDS);
   if (NoneSelected("Export Field", chosen)) return;
-  const auto move = [this, &chosen](int from, int to) {
-    EXPORT_FIELD field{CString(), static_cast<int>(chosen.GetItemData(from))};
-    chosen.GetText(from, field.text);
-    chosen.DeleteString(from);
-    InsertExportField(to, field, true);
-  };
   int last = chosen.GetCount() - 1;
   while (chosen.GetSel(last) <= 0) --last;
   int target = std::min(last + 1, chosen.GetCount() - 1);
   for (int i = chosen.GetCount() - 1; i >= 0; --i) {
     if (chosen.GetSel(i) <= 0) continue;
     if (i < target)
-      move(i, target--);
+      MoveExportField(i, target--);
     else
       target = i - 1;
   }
@@ -464,7 +457,10 @@ void CExportDataDlg::OnSaveFormat() {
     Message(kBadFileName, "Info");
     return;
   }
-  if (formats.FindStringExact(-1, name) >= 0) {
+  const int existing = formats.FindStringExact(-1, name);
+  if (existing >= 0) {
+    // The file as it is listed, whatever the case typed.
+    formats.GetLBText(existing, name);
     CString question;
     question.Format("Export format (%s) already exists.\n\nDo you wish to overwrite the existing file?",
                     name.GetString());

@@ -57,6 +57,9 @@ class CExportDataDlg : public CDialog {
   std::vector<EXPORT_FIELD> ExportFields();
   EXPORT_CHOICES Choices();
   void InsertExportField(int index, const EXPORT_FIELD& field, bool select);
+  // Takes the item out and puts it in at the place in the list without it,
+  // selected as it was.
+  void MoveExportField(int from, int to);
   // Keeps the repeating field of counselors and contacts last.
   void KeepRepeatingFieldLast();
   // Moves the available field with the number to the end of "Fields to Export".

@@ -74,7 +74,7 @@ TEST_F(ExportFormats, AFixedTypeIsSavedWithoutFieldsAndItsListCannotChange) {
   EXPECT_EQ(ReadBytes(FormatPath("Ranks")), FormatFile({1, 0, EXPORT_RANK_DATES, 1, 0, 0}, ""));
 }
 
-TEST_F(ExportFormats, AnExistingNameIsOverwrittenOnlyAfterYes) {
+TEST_F(ExportFormats, AnExistingFormatIsOverwrittenOnlyAfterYes) {
   const std::string old = FormatFile({0, 0, EXPORT_SCOUTS, 0, 0, 0}, "Suffix\t\n");
   ASSERT_TRUE(WriteBytes(FormatPath("Mine"), old));
   Run([](CHeadlessUser& user) {
@@ -83,7 +83,7 @@ TEST_F(ExportFormats, AnExistingNameIsOverwrittenOnlyAfterYes) {
     ExpectNamePrompt(" New Export", "Mine");
     user.AnswerNextBox(IDNO);
     user.Click(Dlg::IDC_SAVE);
-    ExpectNamePrompt(" New Export", "Mine");
+    ExpectNamePrompt(" New Export", "mine");  // the listed file, whatever the case
     user.AnswerNextBox(IDYES);
     user.Click(Dlg::IDC_SAVE);
     EXPECT_EQ(user.Selection(Dlg::IDC_FORMATS), "Mine");
@@ -93,6 +93,7 @@ TEST_F(ExportFormats, AnExistingNameIsOverwrittenOnlyAfterYes) {
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{question, question}));
   EXPECT_EQ(RecordedMessageBoxes().at(0).type & MB_DEFMASK, 0u);  // Yes is the default
   EXPECT_EQ(ReadBytes(FormatPath("Mine")), FormatFile({0, 0, EXPORT_SCOUTS, 0, 0, 0}, "Last Name\t\n"));
+  EXPECT_TRUE(ReadBytes(FormatPath("mine")).empty());
 }
 
 TEST_F(ExportFormats, AListThatWouldNotFitIsRefusedAndNothingIsWritten) {

@@ -35,13 +35,22 @@ TEST_F(ExportDataScreen, TheFieldsMoveBetweenTheListsOnRealWindows) {
     WaitFor(50);
     EXPECT_TRUE(Peer(h, CExportDataDlg::IDC_ORVELLA)->isVisible());
     EXPECT_TRUE(Peer(h, CExportDataDlg::IDC_OPTION_FIRST)->isVisible());
-    ASSERT_GT(available->count(), 2);
-    // A double-click on the second field adds it.
+    if (available->count() < 3) {
+      ADD_FAILURE() << "no counselor fields offered";
+      ClickOn(h, IDCANCEL);
+      return;
+    }
+    // A click on the second field and "Add >>", a double-click on the next.
     const QRect second = available->visualItemRect(available->item(1));
-    QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, second.center());
     ProcessQtEvents();
-    WaitFor(50);
+    ClickOn(h, CExportDataDlg::IDC_ADD);
     EXPECT_EQ(chosen->count(), 1);
+    const QRect next = available->visualItemRect(available->item(1));
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, next.center());
+    QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, next.center());
+    ProcessQtEvents();
+    EXPECT_EQ(chosen->count(), 2);
     Screenshot(h, "export_data_counselors");
     ChooseInCombo(h, CExportDataDlg::IDC_AREA, QStringLiteral("Scout Rank Dates"));
     WaitFor(50);
