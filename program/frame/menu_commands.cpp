@@ -43,6 +43,7 @@
 #include "program/communication/handheld/handheld_transfer_dlg.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
+#include "program/exchange/export_data_dlg.h"
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
@@ -112,7 +113,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32937, Guard(false, true, false), nullptr, EmailDatabase},
     {32931, Guard(true, true, false), nullptr, SendEmailMessage},
     {33028, Guard(true, true, false), nullptr, ScheduleEmailMessages},
-    {32777, Guard(true, true, false), nullptr, nullptr},     // Export ASCII Delimited
+    {32777, Guard(true, true, false), nullptr, ExportData},
     {32978, Guard(false, true, false), nullptr, ExportDistrictMembers},
     {32979, Guard(false, true, false), nullptr, ExportDistrictCounselors},
     {33029, Guard(false, true, false), nullptr, nullptr},    // Export VEXA

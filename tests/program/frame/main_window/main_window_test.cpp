@@ -132,11 +132,11 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32777);  // File > Export > ASCII Delimited
+    user.ChooseMenu(33029);  // File > Export > VEXA
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"ASCII Delimited\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"VEXA\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

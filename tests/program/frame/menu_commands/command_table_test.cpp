@@ -122,6 +122,8 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32937, ACTIVE, SATELLITE, 188, {}},
       {32975, ARCHIVE, CHIEF, 0, {kArchived}},  // Quorvane Sembrix
       {32975, ACTIVE, SATELLITE, 184, {}},
+      {32777, ARCHIVE, SATELLITE, 193, {}},  // Export ASCII Delimited, also from an archive
+      {32777, DAMAGED, CHIEF, 0, {kFatal, kRestoreOnly}},
       {32978, ACTIVE, SATELLITE, 190, {}},  // Export WOLK Unit Information
       {32978, ARCHIVE, CHIEF, 0, {kArchived}},
       {32979, ACTIVE, SATELLITE, 364, {}},  // Export WOLK MB Counselors
