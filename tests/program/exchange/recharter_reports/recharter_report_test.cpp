@@ -1,0 +1,69 @@
+// The recharter report of a charter run as page dumps against goldens
+// written from the report's line tables, and the pieces it computes.
+#include <string>
+
+#include "program/exchange/recharter_reports.h"
+#include "tests/program/exchange/scoutnet_charter_file/charter_file_fixture.h"
+#include "tests/program/reports/report_viewer_fixture.h"
+
+namespace {
+
+const std::string kGoldens = "tests/program/exchange/recharter_reports/goldens/";
+
+class RecharterReportTest : public CharterFileTest {
+ protected:
+  void SetUp() override {
+    CharterFileTest::SetUp();
+    ScoutNetReports = {PrintRecharterReport, nullptr, PrintRecharterAdultLine, PrintRecharterYouthLine, nullptr,
+                       nullptr};
+  }
+  // A whole run with its problems shown; the report's page dump.
+  std::string Run(int mode) {
+    std::string dump;
+    QueueMessageBoxAnswer(IDYES);
+    ExpectReportViewer([&] { dump = report_test::Dump(); });
+    ExpectTransfer();
+    EXPECT_FALSE(WriteScoutNetFile(mode));
+    return dump;
+  }
+};
+
+TEST_F(RecharterReportTest, AnAnnualRecharter) {
+  report_test::ExpectGoldenAt(kGoldens + "annual_recharter.txt", Run(0));
+}
+
+TEST_F(RecharterReportTest, AnAdditionalEnrollment) {
+  report_test::ExpectGoldenAt(kGoldens + "additional_enrollment.txt", Run(1));
+}
+
+TEST(RecharterReportPieces, BoysLifeTerm) {
+  struct CASE {
+    const char* expiry;
+    int term;
+    const char* begin;
+    const char* end;
+  } const cases[] = {
+      {"20261130", 12, "02/2026", "01/2027"},  // November: the end carries into the next year
+      {"20261231", 12, "03/2026", "02/2027"},
+      {"20260331", 12, "06/2025", "05/2026"},  // the beginning counted back across the year end
+      {"20260331", 6, "12/2025", "05/2026"},
+      {"20260331", 1, "__/____", "05/2026"},
+      {"20260331", 0, "__/____", "05/2026"},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(BoysLifeTermBegin(c.expiry, c.term), c.begin) << c.expiry << " " << c.term;
+    EXPECT_EQ(BoysLifeTermEnd(c.expiry), c.end) << c.expiry;
+  }
+}
+
+TEST(RecharterReportPieces, TenureAndDisabilityCode) {
+  EXPECT_EQ(CharterTenure("", "20261231"), "_____");
+  EXPECT_EQ(CharterTenure("20100101", "20261231"), "204");
+  EXPECT_EQ(CharterTenure("20250201", "20260131"), "12");
+  EXPECT_EQ(SpecialNeedsLetter(0), "_____");
+  EXPECT_EQ(SpecialNeedsLetter(1), "D");
+  EXPECT_EQ(SpecialNeedsLetter(8), "V");
+  EXPECT_EQ(SpecialNeedsLetter(9), "_____");
+}
+
+}  // namespace
