@@ -1,5 +1,6 @@
 // The recharter report of a charter run as page dumps against goldens
 // written from the report's line tables, and the pieces it computes.
+#include <cstdio>
 #include <string>
 
 #include "program/exchange/recharter_reports.h"
@@ -8,6 +9,7 @@
 
 namespace {
 
+const int kMembers = 16, kThreeLines = 5;
 const std::string kGoldens = "tests/program/exchange/recharter_reports/goldens/";
 
 class RecharterReportTest : public CharterFileTest {
@@ -17,6 +19,32 @@ class RecharterReportTest : public CharterFileTest {
     ScoutNetReports = {PrintRecharterReport, nullptr, PrintRecharterAdultLine, PrintRecharterYouthLine, nullptr,
                        nullptr};
   }
+  // Committee members enough for two pages of adults, one of them with a
+  // second street line, and the Executive Officer.
+  void AddCommittee(int members, int threeLines) {
+    const int officer = 2, first = 3;
+    ASSERT_GT(AdultIndex.Add("Irwin", "Eve", "", "", false, officer), 0);
+    AddAdult(officer, "Eve", "Irwin", kExecutiveOfficer, "40 Court Sq", "Floor 2");
+    for (int i = 0; i < members; ++i) {
+      char last[20];
+      std::snprintf(last, sizeof last, "Member%02d", i + 1);
+      ASSERT_GT(AdultIndex.Add(last, "Pat", "", "", false, first + i), 0);
+      AddAdult(first + i, "Pat", last, kCommitteeMember, "8 Mill Rd", i + 1 == threeLines ? "Unit 4" : "");
+    }
+    ASSERT_TRUE(AdultIndex.Write());
+  }
+  void AddAdult(int record, const char* first, const char* last, int position, const char* line1, const char* line2) {
+    AdultData.Reset();
+    Name(AdultData.Name, first, last);
+    CopyText(AdultData.BirthDate, "19700101");
+    Address(AdultData.HomeAddress, line1, line2, "Oldtown", "VA", "22901");
+    Phone(AdultData.Phone[0], "434", "555-0110");
+    AdultData.PositionCode[0] = position;
+    CopyText(AdultData.PositionTitle[0], UserList.AdultPosition[position]);
+    ASSERT_TRUE(AdultData.Write(record));
+    RecharterInfo.AdultStatus[record][0] = CHARTER_PAID;
+  }
+  enum { kExecutiveOfficer = 1, kCommitteeMember = 4 };
   // A whole run with its problems shown; the report's page dump.
   std::string Run(int mode) {
     std::string dump;
@@ -29,6 +57,7 @@ class RecharterReportTest : public CharterFileTest {
 };
 
 TEST_F(RecharterReportTest, AnAnnualRecharter) {
+  AddCommittee(kMembers, kThreeLines);
   report_test::ExpectGoldenAt(kGoldens + "annual_recharter.txt", Run(0));
 }
 
