@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "library/foundation/code_tables.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "library/foundation/record_formatters.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
@@ -46,6 +48,10 @@ class CLines {
  public:
   explicit CLines(int capacity) : block_(capacity) {}
   void Add(const CString& text, std::initializer_list<int32_t> codes) { block_.Add(text, codes); }
+  // The text wrapped under its label, at most 12 lines.
+  void Paragraph(const CString& text, const char* label, int labelWidth) {
+    block_.AddParagraph(block_.Count() + 12, text, label, labelWidth);
+  }
   void Print(int blanks) {
     block_.Print(false);
     if (blanks > 0) BlankLine(blanks);
@@ -73,9 +79,16 @@ struct PACKED_ADDRESS {
   int count = 0;
   CString operator[](int i) const { return FieldText(line[i]); }
 };
+bool AddressEmpty(const ADDRESS& address) {
+  for (const CString& part : {FieldText(address.Line1), FieldText(address.Line2), FieldText(address.City),
+                              FieldText(address.State), FieldText(address.Zip)})
+    if (!part.IsEmpty()) return false;
+  return true;
+}
+// An address nobody typed leaves its lines empty.
 PACKED_ADDRESS Packed(const ADDRESS& address) {
   PACKED_ADDRESS packed;
-  packed.count = PackAddress(1, packed.line, address, "", "");
+  if (!AddressEmpty(address)) packed.count = PackAddress(1, packed.line, address, "", "");
   return packed;
 }
 // The home address, or the mailing address when the council gets those.
@@ -297,6 +310,20 @@ void PrintRenewalLists() {
               {2, 1023, 10010});
 }
 
+const char* const kMeetingDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kMeetingFrequencies[] = {
+    "Weekly",    "Bi-Weekly", "1st week",  "2nd week",  "3rd week",       "4th week",         "1st & 2nd",       "1st & 3rd",
+    "1st & 4th", "2nd & 3rd", "2nd & 4th", "3rd & 4th", "1st, 2nd & 3rd", "1st, 2nd and 4th", "1st, 3rd & 4th", "2nd, 3rd and 4th"};
+template <size_t N>
+CString NameOf(const char* const (&names)[N], int index) {
+  return index >= 0 && index < static_cast<int>(N) ? names[index] : "";
+}
+
+CString SpecialNeedsText(int category) {
+  if (category <= 0 || category >= 9) return "None";
+  return FieldText(SpecialNeeds[category]);
+}
+
 }  // namespace
 
 CString BoysLifeTermEnd(const CString& newExpireDate) {
@@ -510,4 +537,186 @@ bool PrintRecharterReport() {
   if (!EndReport(true)) return false;
   ShowReport(0, true);
   return Report.OutputMode == OUTPUT_SCOUTNET;
+}
+
+void PrintTransmittalUnit() {
+  const RECHARTER_INFO& r = RecharterInfo;
+  const UNIT_INFO& u = UnitInfo;
+  const PACKED_ADDRESS organization = Packed(u.CharterAddress), meeting = Packed(u.MeetingAddress);
+  if (!Renewal()) {
+    CLines lines(3);
+    lines.Add(Text("%s:\t%s\tDistrict:\t%s", UnitWord(), FieldText(r.UnitNumber), FieldText(u.District)),
+              {1020, 30, 1010, 30});
+    lines.Add(Text("Old Expire Date:\t%s", ShortDate(FieldText(r.OldExpireDate))), {1020, 30});
+    lines.Add(Text("Charter Organization:\t%s", FieldText(u.CharterOrganization)), {1020, 30});
+    lines.Print(0);
+    return;
+  }
+  {
+    CLines lines(24);
+    lines.Add(Text("%s:\t%s\tDistrict:\t%s", UnitWord(), FieldText(r.UnitNumber), FieldText(u.District)),
+              {1012, 15, 1016, 30});
+    lines.Add(Text("Unit Term:\t%s months\tOld Expire Date:\t%s\tNew Expire Date:\t%s", FieldText(r.UnitTerm),
+                   ShortDate(FieldText(r.OldExpireDate)), ShortDate(FieldText(r.NewExpireDate))),
+              {1012, 15, 1016, 15, 1016, 10});
+    lines.Add(Text("Meeting Day:\t%s\tMeeting Freq:\t%s\tMeeting Time:\t%s\n", NameOf(kMeetingDays, u.MeetingDay),
+                   NameOf(kMeetingFrequencies, u.MeetingFrequency), FieldText(u.MeetingTime)),
+              {1012, 15, 1016, 15, 1016, 10});
+    lines.Add("Charter Organization\tMeeting Place", {1040, 1015});
+    lines.Add(Text("%s\t%s", FieldText(u.CharterOrganization), FieldText(u.MeetingPlace)), {40, 40});
+    lines.Add(Text("%s\t%s", organization[0], meeting[0]), {40, 40});
+    lines.Add(Text("%s\t%s", organization[1], meeting[1]), {40, 40});
+    if (!organization[2].IsEmpty() || !meeting[2].IsEmpty())
+      lines.Add(Text("%s\t%s", organization[2], meeting[2]), {40, 30});
+    // Each phone is two fields, its type and number.
+    lines.Add(Text("%s\t%s\n", BuildPhone(u.CharterPhone, false, 0), BuildPhone(u.MeetingPhone, false, 0)),
+              {4, 36, 4, 36});
+    lines.Add(Text("Leader Trained:\t%s\tQuality Unit:\t%s\t100%% Boys' Life:\t%s\tB/L Bulk Unit:\t%s",
+                   YesNoLetter(r.LeaderTrained), YesNoLetter(r.QualityUnit), YesNoLetter(r.FullBoysLife),
+                   YesNoLetter(r.MagazineBulkDelivery)),
+              {1015, 5, 1014, 5, 1020, 5, 1015, 3});
+    lines.Add(Text("Special Needs:\t%s\n", SpecialNeedsText(u.SpecialNeeds)), {1015, 20});
+    lines.Print(0);
+  }
+  {
+    CLines lines(12);
+    lines.Paragraph(FieldText(u.SpecialNeedsDescription), "", 2);
+    lines.Print(2);
+  }
+  const std::initializer_list<int32_t> paid = {1020, 6, 1005, 10010, 10, 1016, 6, 1005, 10010};
+  CLines lines(7);
+  lines.Add(Text("Adult Paid:\t%d\tFee:\t%s\t\tScout Paid:\t%d\tFee:\t%s", r.AdultsPaid,
+                 Money(RecharterInfo.AdultRegistrationFees()), r.ScoutsPaid, Money(RecharterInfo.ScoutRegistrationFees())),
+            paid);
+  lines.Add(Text("Adult Transfer:\t%d\tFee:\t%s\t\tScout Transfer:\t%d\tFee:\t%s", r.AdultsTransfer,
+                 Money(RecharterInfo.AdultTransferFees()), r.ScoutsTransfer, Money(RecharterInfo.ScoutTransferFees())),
+            paid);
+  lines.Add(Text("Adult Multiple:\t%d\t\t\t\tScout Multiple:\t%d", r.AdultsMultiple, r.ScoutsMultiple),
+            {1020, 6, 1005, 10010, 10, 1016, 6});
+  lines.Add(Text("Adult Non-Register:\t%d\n", r.AdultsNonRegistering), {1020, 6});
+  lines.Add(Text("Adult Boys' Life:\t%d\tFee:\t%s\t\tScout Boys Life:\t%d\tFee:\t%s\n", r.AdultsBoysLife,
+                 Money(RecharterInfo.AdultBoysLifeFees()), r.ScoutsBoysLife, Money(RecharterInfo.ScoutBoysLifeFees())),
+            paid);
+  lines.Add(Text("Unit Charter Fee:\t%s", Money(RecharterInfo.UnitFee())), {1020, 10010});
+  lines.Add(Text("Total Charter Fee:\t%s\n", Money(RecharterInfo.TotalFees())), {1020, 10010});
+  lines.Print(0);
+  FormFeed(1, false, false);
+}
+
+void PrintAdultApplication() {
+  const ADULT_DATA& a = AdultData;
+  const PACKED_ADDRESS home = Packed(a.HomeAddress), mailing = Packed(a.MailAddress);
+  CLines lines(20);
+  lines.Add(Text("Name:\t%s\tSSN:\t%s", MemberName(a.Name), GetAdultSSN(nullptr, true)), {1013, 32, 1005, 12});
+  lines.Add(Text("Address:\t%s\t%s", home[0], mailing[0]), {1013, 32, 32});
+  lines.Add(Text("\t%s\t%s", home[1], mailing[1]), {1013, 32, 32});
+  if (!home[2].IsEmpty() || !mailing[2].IsEmpty()) lines.Add(Text("\t%s\t%s", home[2], mailing[2]), {1013, 32, 32});
+  lines.Add(Text("Drivers Lic:\t%s\tLic State:\t%s", GetAdultDriversLicense(nullptr, true), FieldText(a.LicenseState)),
+            {1013, 32, 1011, 3});
+  lines.Paragraph(GetAdultSpecialNeeds(nullptr, true), "Special Needs", 2);
+  lines.Print(1);
+}
+
+namespace {
+
+// A parent or relative with a name.
+bool FamilyPersonInUse(const FAMILY_PERSON& person) {
+  return !FieldText(person.Name.First).IsEmpty() || !FieldText(person.Name.Last).IsEmpty();
+}
+CString YesNoWord(int flag) { return flag ? "Yes" : "No"; }
+CString SexWord(int sex) { return sex == 1 ? "Female" : "Male"; }
+CString RelationOf(int which) {
+  const int relation = ScoutData.Relation[which];
+  return relation >= 0 && relation < 12 ? FieldText(RelationLabel[relation]) : CString();
+}
+
+// A parent's columns: empty when that parent is not in use.
+struct PARENT_COLUMNS {
+  CString relation, name, guardian, sex, ssn, license, state, occupation, employer;
+};
+PARENT_COLUMNS ParentColumns(int which) {
+  const FAMILY_PERSON& p = ParentData.Parent[which];
+  if (!FamilyPersonInUse(p)) return {};
+  return {RelationOf(which) + ":",
+          Text("%s %s", FieldText(p.Name.First), FieldText(p.Name.Last)),
+          YesNoWord(ScoutData.Guardian[which]),
+          SexWord(p.Sex),
+          which == 0 ? GetParent1SSN(nullptr, true) : GetParent2SSN(nullptr, true),
+          which == 0 ? GetParent1DriversLicense(nullptr, true) : GetParent2DriversLicense(nullptr, true),
+          FieldText(p.LicenseState),
+          OccupationCode(p.OccupationType),
+          FieldText(p.Employer)};
+}
+
+}  // namespace
+
+void PrintScoutApplication() {
+  const SCOUT_DATA& s = ScoutData;
+  const PARENT_DATA& f = ParentData;
+  {
+    const PACKED_ADDRESS home = Packed(f.HomeAddress), mailing = Packed(f.MailAddress);
+    CLines lines(20);
+    lines.Add(Text("Name:\t%s\tSSN:\t%s", MemberName(s.Name), GetScoutSSN(nullptr, true)), {1013, 32, 1005, 12});
+    lines.Paragraph(GetScoutSpecialNeeds(nullptr, true), "Special Needs", 2);
+    lines.Add(Text("Address:\t%s\t%s", home[0], mailing[0]), {1013, 32, 32});
+    lines.Add(Text("\t%s\t%s", home[1], mailing[1]), {1013, 32, 32});
+    if (!home[2].IsEmpty() || !mailing[2].IsEmpty()) lines.Add(Text("\t%s\t%s", home[2], mailing[2]), {1013, 32, 32});
+    lines.Add(Text("Drivers Lic:\t%s\tLic State:\t%s", GetScoutDriversLicense(nullptr, true), FieldText(s.LicenseState)),
+              {1013, 32, 1011, 3});
+    lines.Print(1);
+  }
+  if (FamilyPersonInUse(f.Parent[0]) || FamilyPersonInUse(f.Parent[1])) {
+    const PARENT_COLUMNS p1 = ParentColumns(0), p2 = ParentColumns(1);
+    CLines lines(6);
+    lines.Add(Text("%s\t%s\t%s\t%s", p1.relation, p1.name, p2.relation, p2.name),
+              {1015, 30, 1015, 30});
+    lines.Add(Text("Guardian:\t%s\tGuardian:\t%s", p1.guardian, p2.guardian), {1015, 30, 1015, 30});
+    lines.Add(Text("Sex:\t%s\tSSN:\t%s\tSex:\t%s\tSSN:\t%s", p1.sex, p1.ssn, p2.sex, p2.ssn),
+              {1005, 10, 1005, 25, 1005, 10, 1005, 25});
+    lines.Add(Text("Drvers Lic:\t%s\tST:\t%s\tDrivers Lic:\t%s\tST:\t%s", p1.license, p1.state, p2.license, p2.state),
+              {1015, 20, 1004, 6, 1015, 20, 1004, 6});
+    lines.Add(Text("Occ Code:\t%s\tOcc Code:\t%s", p1.occupation, p2.occupation), {1015, 30, 1015, 30});
+    lines.Add(Text("Employer:\t%s\tEmployer:\t%s", p1.employer, p2.employer), {1015, 30, 1015, 30});
+    lines.Print(1);
+  }
+  if (FamilyPersonInUse(f.Alternate)) {
+    const FAMILY_PERSON& a = f.Alternate;
+    const PACKED_ADDRESS home = Packed(f.AlternateAddress), mailing = Packed(f.AlternateMailAddress);
+    CLines lines(10);
+    lines.Add(Text("%s:\t%s %s", RelationOf(2), FieldText(a.Name.First), FieldText(a.Name.Last)), {1015, 40});
+    lines.Add(Text("Guardian:\t%s", YesNoWord(s.Guardian[2])), {1015, 40});
+    lines.Add(Text("Sex:\t%s\tSSN:\t%s\t", SexWord(a.Sex), GetAltRelativeSSN(nullptr, true)), {1005, 10, 1005, 20});
+    lines.Add(Text("Address:\t%s\tMailing:\t%s", home[0], mailing[0]), {1015, 30, 1015, 30});
+    lines.Add(Text("\t%s\t\t%s", home[1], mailing[1]), {1015, 30, 1015, 30});
+    if (!home[2].IsEmpty() || !mailing[2].IsEmpty())
+      lines.Add(Text("\t%s\t\t%s", home[2], mailing[2]), {1015, 30, 1015, 30});
+    lines.Add(BuildPhone(f.AlternateHomePhone, true, 0), {1015, 30});
+    lines.Add(Text("Drvers Lic:\t%s\tST:\t%s", GetAltRelativeDriversLicense(nullptr, true), FieldText(a.LicenseState)),
+              {1015, 20, 1004, 6});
+    lines.Add(Text("Occ Code:\t%s", OccupationCode(a.OccupationType)), {1015, 30});
+    lines.Add(Text("Employer:\t%s", FieldText(a.Employer)), {1015, 30});
+    lines.Print(1);
+  }
+}
+
+void PrintTransmittalReport() {
+  if (!OKCancel("Quorvane will now generate an internal unit report containing all of the personal data contained in "
+                "the electronic report.\n\nThis internal report is not an official ScoutNET report, but it enables "
+                "you to review all of the members' personal data contained on the diskette.",
+                "Electronic Transmittal Report", true))
+    return;
+  if (!BeginReport(true, 0, 0)) return;
+  CopyText(Header.Subtitle, "Additional Information Included In Electronic Transmittal");
+  StartPage(0, true);
+  PrintTransmittalUnit();
+  for (const bool adults : {true, false}) {
+    CopyText(Header.Group, adults ? "Adults" : "Scouts");
+    Header.GroupUntilData = true;
+    PrintGroup();
+    if (adults)
+      WriteScoutNetAdults(SCOUTNET_APPLICATIONS);
+    else
+      WriteScoutNetScouts(SCOUTNET_APPLICATIONS);
+  }
+  if (EndReport(true)) ShowReport(0, true);
 }

@@ -31,6 +31,15 @@ void PrintEnrollmentAdultLine(int record, int slot);
 bool PrintRecharterAdultLine(int record, int slot);
 void PrintRecharterYouthLine(int record);
 
+// Asks first, then builds and shows the transmittal report: the unit (and
+// for a renewal its fees), every chartered adult's and scout's personal data.
+void PrintTransmittalReport();
+void PrintTransmittalUnit();
+// The personal data of the loaded adult; of the loaded scout with his
+// parents and alternate relative.
+void PrintAdultApplication();
+void PrintScoutApplication();
+
 // What the printed pieces compute.
 // The Boys' Life term of the renewal form, "%02d/%04d" each: it ends two
 // months after the month of the new expiry; it begins termMonths - 1 months

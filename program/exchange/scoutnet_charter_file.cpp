@@ -19,8 +19,8 @@
 #include "program/records/unit_info.h"
 #include "program/reports/general/member_blocks.h"
 
-SCOUTNET_REPORTS ScoutNetReports = {PrintRecharterReport, nullptr, PrintRecharterAdultLine, PrintRecharterYouthLine,
-                                     nullptr, nullptr};
+SCOUTNET_REPORTS ScoutNetReports = {PrintRecharterReport,    PrintTransmittalReport, PrintRecharterAdultLine,
+                                     PrintRecharterYouthLine, PrintAdultApplication,  PrintScoutApplication};
 
 namespace {
 

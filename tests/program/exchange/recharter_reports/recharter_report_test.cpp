@@ -16,8 +16,8 @@ class RecharterReportTest : public CharterFileTest {
  protected:
   void SetUp() override {
     CharterFileTest::SetUp();
-    ScoutNetReports = {PrintRecharterReport, nullptr, PrintRecharterAdultLine, PrintRecharterYouthLine, nullptr,
-                       nullptr};
+    ScoutNetReports = {PrintRecharterReport,    PrintTransmittalReport, PrintRecharterAdultLine,
+                       PrintRecharterYouthLine, PrintAdultApplication,  PrintScoutApplication};
   }
   // Committee members enough for two pages of adults, one of them with a
   // second street line, and the Executive Officer.
@@ -45,10 +45,22 @@ class RecharterReportTest : public CharterFileTest {
     RecharterInfo.AdultStatus[record][0] = CHARTER_PAID;
   }
   enum { kExecutiveOfficer = 1, kCommitteeMember = 4 };
-  // A whole run with its problems shown; the report's page dump.
+  // A whole run (a renewal's problems shown); the report's page dump.
   std::string Run(int mode) {
     std::string dump;
-    QueueMessageBoxAnswer(IDYES);
+    if (mode == 0) QueueMessageBoxAnswer(IDYES);
+    ExpectReportViewer([&] { dump = report_test::Dump(); });
+    ExpectTransfer();
+    EXPECT_FALSE(WriteScoutNetFile(mode));
+    return dump;
+  }
+  // A run that prints the transmittal report too; its page dump.
+  std::string RunWithTransmittal(int mode) {
+    RecharterInfo.PrintTransmittal = 1;
+    std::string dump;
+    if (mode == 0) QueueMessageBoxAnswer(IDYES);
+    ExpectReportViewer([] {});
+    QueueMessageBoxAnswer(IDOK);
     ExpectReportViewer([&] { dump = report_test::Dump(); });
     ExpectTransfer();
     EXPECT_FALSE(WriteScoutNetFile(mode));
@@ -63,6 +75,25 @@ TEST_F(RecharterReportTest, AnAnnualRecharter) {
 
 TEST_F(RecharterReportTest, AnAdditionalEnrollment) {
   report_test::ExpectGoldenAt(kGoldens + "additional_enrollment.txt", Run(1));
+}
+
+TEST_F(RecharterReportTest, TheTransmittalOfARenewal) {
+  report_test::ExpectGoldenAt(kGoldens + "transmittal_renewal.txt", RunWithTransmittal(0));
+}
+
+TEST_F(RecharterReportTest, TheTransmittalOfAnEnrollmentHasNoFees) {
+  report_test::ExpectGoldenAt(kGoldens + "transmittal_enrollment.txt", RunWithTransmittal(1));
+}
+
+TEST_F(RecharterReportTest, TheTransmittalIsAskedForFirst) {
+  RecharterInfo.PrintTransmittal = 1;
+  QueueMessageBoxAnswer(IDYES);
+  ExpectReportViewer([] {});
+  QueueMessageBoxAnswer(IDCANCEL);
+  ExpectTransfer();  // no second viewer: the transfer follows at once
+  EXPECT_FALSE(WriteScoutNetFile(0));
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
+  EXPECT_EQ(MessageBoxPairs()[1].second, "Electronic Transmittal Report");
 }
 
 TEST(RecharterReportPieces, BoysLifeTerm) {
