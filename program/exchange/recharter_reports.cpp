@@ -536,7 +536,12 @@ bool PrintRecharterReport() {
     PrintEnrollmentLists();
   if (!EndReport(true)) return false;
   ShowReport(0, true);
-  return Report.OutputMode == OUTPUT_SCOUTNET;
+  if (Report.OutputMode != OUTPUT_SCOUTNET) return false;
+  // The viewer keeps the pages for the caller; this one needs only the
+  // choice, and the pages carry members' personal data.
+  std::remove(Report.FilePath);
+  Report.OutputMode = OUTPUT_SCREEN;
+  return true;
 }
 
 void PrintTransmittalUnit() {

@@ -96,6 +96,30 @@ TEST_F(RecharterReportTest, TheTransmittalIsAskedForFirst) {
   EXPECT_EQ(MessageBoxPairs()[1].second, "Electronic Transmittal Report");
 }
 
+TEST_F(RecharterReportTest, SavedAsScoutNetTheFileGoesToTheTransferAtOnce) {
+  RecharterInfo.PrintTransmittal = 1;
+  CString pages;
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CScrollDialog::IDD, [&](CHeadlessUser& user) {
+    pages = Report.FilePath;
+    ChooseFromNextPopupMenu(CScrollDialog::ID_SAVE_SCOUTNET);
+    user.Click(CScrollDialog::IDC_SAVE);
+    EXPECT_TRUE(user.Ended());
+  });
+  // The transfer comes before the transmittal question.
+  ExpectDialog(CScoutNetTransferDlg::IDD, [&](CHeadlessUser& user) {
+    EXPECT_FALSE(FileExists(pages)) << "no page file is left";
+    EXPECT_EQ(MessageBoxPairs().size(), 1u);
+    user.Type(CScoutNetTransferDlg::IDC_PATH, target);
+    user.Click(IDOK);
+  });
+  ExpectDialog(kSuccessBox, [](CHeadlessUser& user) { user.Click(IDOK); });
+  QueueMessageBoxAnswer(IDCANCEL);
+  EXPECT_FALSE(WriteScoutNetFile(0));
+  EXPECT_EQ(ReadBytes(JoinPath(target, "CHTS0123.CSV")), Golden("CHTS0123.CSV"));
+  EXPECT_EQ(Report.OutputMode, OUTPUT_SCREEN);
+}
+
 TEST(RecharterReportPieces, BoysLifeTerm) {
   struct CASE {
     const char* expiry;
