@@ -536,12 +536,7 @@ bool PrintRecharterReport() {
     PrintEnrollmentLists();
   if (!EndReport(true)) return false;
   ShowReport(0, true);
-  if (Report.OutputMode != OUTPUT_SCOUTNET) return false;
-  // The viewer keeps the pages for the caller; this one needs only the
-  // choice, and the pages carry members' personal data.
-  std::remove(Report.FilePath);
-  Report.OutputMode = OUTPUT_SCREEN;
-  return true;
+  return ScoutNetChosen();
 }
 
 void PrintTransmittalUnit() {
