@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,20 @@ struct HELD_WRITE {
   std::string path;
   int64_t offset = 0;
   bool whole = false;
+  // Replaced by a later whole-file write of its file: neither read nor written.
+  bool dropped = false;
   std::vector<char> bytes;
+};
+
+// One file's live writes, so that a save of thousands of records finds a
+// record's held bytes without looking at every other write.
+struct HELD_FILE {
+  // Positions in OPEN_TRANSACTION::writes, in the order written; a whole-file
+  // write, when there is one, is the first.
+  std::vector<size_t> writes;
+  // The writes of part of the file by offset and length.
+  std::map<std::pair<int64_t, size_t>, size_t> places;
+  size_t longestPlace = 0;
 };
 
 struct OPEN_TRANSACTION {
@@ -38,6 +52,12 @@ struct OPEN_TRANSACTION {
   bool open = false;
   bool failed = false;
   std::vector<HELD_WRITE> writes;
+  std::unordered_map<std::string, HELD_FILE> files;
+
+  void Clear() {
+    writes.clear();
+    files.clear();
+  }
 };
 
 OPEN_TRANSACTION& Current() {
@@ -212,21 +232,32 @@ bool ReadOld(OLD_FILE& file, int fd, int64_t offset, int64_t length) {
   return true;
 }
 
+// Each file is opened once however many of its records the save writes.
 bool KeepOld(const std::vector<HELD_WRITE>& writes, std::map<std::string, OLD_FILE>& old) {
+  std::map<std::string, int> opened;
+  bool ok = true;
   for (const HELD_WRITE& w : writes) {
+    auto [at, first] = opened.try_emplace(w.path, -1);
     OLD_FILE& file = old[w.path];
-    const int fd = ::open(w.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) continue;
-    struct stat st {};
-    bool ok = fd >= 0 && ::fstat(fd, &st) == 0;
-    file.existed = true;
-    file.size = st.st_size;
+    if (first) {
+      at->second = ::open(w.path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (at->second < 0 && errno == ENOENT) continue;
+      struct stat st {};
+      ok = at->second >= 0 && ::fstat(at->second, &st) == 0;
+      file.existed = true;
+      file.size = st.st_size;
+    }
+    if (!ok) break;
+    if (!file.existed) continue;
     const int64_t length = w.whole ? file.size : static_cast<int64_t>(w.bytes.size());
-    ok = ok && ReadOld(file, fd, w.whole ? 0 : w.offset, length);
-    if (fd >= 0) ::close(fd);
-    if (!ok) return false;
+    ok = ReadOld(file, at->second, w.whole ? 0 : w.offset, length);
+    if (!ok) break;
   }
-  return true;
+  const int error = errno;
+  for (const auto& [path, fd] : opened)
+    if (fd >= 0) ::close(fd);
+  errno = error;
+  return ok;
 }
 
 bool PutBack(const std::map<std::string, OLD_FILE>& old) {
@@ -303,10 +334,6 @@ bool CommitWrites(const std::vector<HELD_WRITE>& writes) {
   return false;
 }
 
-bool SamePlace(const HELD_WRITE& w, const std::string& path, int64_t offset, size_t size) {
-  return !w.whole && w.path == path && w.offset == offset && w.bytes.size() == size;
-}
-
 bool SameBytes(const std::string_view& held, const char* bytes, unsigned length) {
   return held.size() == length && std::memcmp(held.data(), bytes, length) == 0;
 }
@@ -315,17 +342,39 @@ bool SameBytes(const std::string_view& held, const char* bytes, unsigned length)
 // anyway: the same bytes as its only held write, or, with none held, as the
 // file on the disk. A set switch rewrites every one-record file of the set,
 // and most are unchanged.
-bool ChangesNothing(const std::vector<HELD_WRITE>& writes, const std::string& path, const char* bytes,
-                    unsigned length) {
-  const HELD_WRITE* held = nullptr;
-  for (const HELD_WRITE& w : writes) {
-    if (w.path != path) continue;
-    if (held) return false;
-    held = &w;
+bool ChangesNothing(const OPEN_TRANSACTION& t, const std::string& path, const char* bytes, unsigned length) {
+  const auto file = t.files.find(path);
+  if (file != t.files.end() && !file->second.writes.empty()) {
+    if (file->second.writes.size() > 1) return false;
+    const HELD_WRITE& held = t.writes[file->second.writes.front()];
+    return held.whole && SameBytes({held.bytes.data(), held.bytes.size()}, bytes, length);
   }
-  if (held) return held->whole && SameBytes({held->bytes.data(), held->bytes.size()}, bytes, length);
   std::string stored;
   return ReadWholeFile(path.c_str(), stored) && SameBytes(stored, bytes, length);
+}
+
+// The writes of file that reach into [offset, offset + length), in the order
+// they were made.
+std::vector<size_t> WritesOver(const OPEN_TRANSACTION& t, const HELD_FILE& file, int64_t offset, unsigned length) {
+  std::vector<size_t> found;
+  if (!file.writes.empty() && t.writes[file.writes.front()].whole) found.push_back(file.writes.front());
+  const int64_t end = offset + length;
+  const int64_t earliest = offset - static_cast<int64_t>(file.longestPlace);
+  for (auto at = file.places.upper_bound({earliest, 0}); at != file.places.end() && at->first.first < end; ++at)
+    if (at->first.first + static_cast<int64_t>(at->first.second) > offset) found.push_back(at->second);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Whether the ranges, clipped to [0, length), cover all of it.
+bool Covers(std::vector<std::pair<int64_t, int64_t>> ranges, int64_t length) {
+  std::sort(ranges.begin(), ranges.end());
+  int64_t covered = 0;
+  for (const auto& [from, to] : ranges) {
+    if (from > covered) break;
+    covered = std::max(covered, to);
+  }
+  return covered >= length;
 }
 
 }  // namespace
@@ -351,7 +400,7 @@ CDataTransaction::CDataTransaction() : joined_(Current().depth > 0) {
   if (!joined_) {
     t.open = true;
     t.failed = false;
-    t.writes.clear();
+    t.Clear();
   }
 }
 
@@ -359,7 +408,7 @@ CDataTransaction::~CDataTransaction() {
   OPEN_TRANSACTION& t = Current();
   if (--t.depth > 0) return;
   t.open = false;
-  t.writes.clear();
+  t.Clear();
 }
 
 bool CDataTransaction::Commit() {
@@ -368,7 +417,9 @@ bool CDataTransaction::Commit() {
   t.open = false;
   std::vector<HELD_WRITE> writes;
   writes.swap(t.writes);
+  t.files.clear();
   if (t.failed) return false;
+  std::erase_if(writes, [](const HELD_WRITE& w) { return w.dropped; });
   return writes.empty() || CommitWrites(writes);
 }
 
@@ -388,9 +439,8 @@ bool FinishDataJournal(const CString& folder) {
 bool DataTransactionOpen() { return Current().open; }
 
 bool HoldsDataFile(const CString& path) {
-  const std::string key = path.str();
-  return std::any_of(Current().writes.begin(), Current().writes.end(),
-                     [&](const HELD_WRITE& w) { return w.path == key; });
+  const auto file = Current().files.find(path.str());
+  return file != Current().files.end() && !file->second.writes.empty();
 }
 
 void FailDataTransaction() { Current().failed = true; }
@@ -399,41 +449,45 @@ bool HoldDataWrite(const CString& path, int64_t offset, const void* data, unsign
   OPEN_TRANSACTION& t = Current();
   const std::string key = path.str();
   const auto* bytes = static_cast<const char*>(data);
+  HELD_FILE& file = t.files[key];
   if (wholeFile) {
-    if (ChangesNothing(t.writes, key, bytes, length)) return true;
-    std::erase_if(t.writes, [&](const HELD_WRITE& w) { return w.path == key; });
+    if (ChangesNothing(t, key, bytes, length)) return true;
+    for (const size_t w : file.writes) {
+      t.writes[w].dropped = true;
+      std::vector<char>().swap(t.writes[w].bytes);
+    }
+    file = HELD_FILE();
   } else {
-    for (HELD_WRITE& w : t.writes)
-      if (SamePlace(w, key, offset, length)) {
-        w.bytes.assign(bytes, bytes + length);
-        return true;
-      }
+    const auto same = file.places.find({offset, length});
+    if (same != file.places.end()) {
+      t.writes[same->second].bytes.assign(bytes, bytes + length);
+      return true;
+    }
+    file.places.emplace(std::pair{offset, size_t{length}}, t.writes.size());
+    file.longestPlace = std::max<size_t>(file.longestPlace, length);
   }
-  t.writes.push_back({key, offset, wholeFile, std::vector<char>(bytes, bytes + length)});
+  file.writes.push_back(t.writes.size());
+  t.writes.push_back({key, offset, wholeFile, false, std::vector<char>(bytes, bytes + length)});
   return true;
 }
 
 HeldBytes CopyHeldBytes(const CString& path, int64_t offset, void* record, unsigned length) {
-  const std::string key = path.str();
-  std::vector<bool> held(length, false);
-  bool wholeHeld = false, any = false;
+  const OPEN_TRANSACTION& t = Current();
+  const auto file = t.files.find(path.str());
+  if (file == t.files.end()) return HeldBytes::NONE;
   auto* out = static_cast<char*>(record);
-  for (const HELD_WRITE& w : Current().writes) {
-    if (w.path != key) continue;
-    if (w.whole) {
-      wholeHeld = true;
-      std::fill(held.begin(), held.end(), false);
-    }
+  std::vector<std::pair<int64_t, int64_t>> copied;
+  bool wholeHeld = false;
+  for (const size_t index : WritesOver(t, file->second, offset, length)) {
+    const HELD_WRITE& w = t.writes[index];
+    wholeHeld = wholeHeld || w.whole;
     const int64_t from = std::max<int64_t>(offset, w.offset);
     const int64_t to = std::min<int64_t>(offset + length, w.offset + static_cast<int64_t>(w.bytes.size()));
-    for (int64_t at = from; at < to; ++at) {
-      out[at - offset] = w.bytes[static_cast<size_t>(at - w.offset)];
-      held[static_cast<size_t>(at - offset)] = true;
-      any = true;
-    }
+    if (from >= to) continue;
+    std::memcpy(out + (from - offset), w.bytes.data() + (from - w.offset), static_cast<size_t>(to - from));
+    copied.emplace_back(from - offset, to - offset);
   }
-  const bool all = std::find(held.begin(), held.end(), false) == held.end();
-  if (all) return HeldBytes::ALL;
+  if (Covers(copied, length)) return HeldBytes::ALL;
   if (wholeHeld) return HeldBytes::PAST_END;
-  return any ? HeldBytes::SOME : HeldBytes::NONE;
+  return copied.empty() ? HeldBytes::NONE : HeldBytes::SOME;
 }

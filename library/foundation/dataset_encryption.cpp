@@ -7,11 +7,13 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/file_utils.h"
@@ -71,11 +73,59 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 
 bool HavePassphrase() { return BuiltinSetting("EncryptionPassphrase").GetLength() == kPassphraseLength; }
 
+// The keys derived while a CKeepDerivedKeys is alive, and the salt the files
+// sealed meanwhile share.
+struct KEPT_KEY {
+  std::string passphrase;
+  std::array<unsigned char, kSaltSize> salt{};
+  uint32_t iterations = 0;
+  std::array<unsigned char, kKeySize> key{};
+};
+struct KEPT_KEYS {
+  int depth = 0;
+  std::vector<KEPT_KEY> keys;
+  bool haveSalt = false;
+  std::array<unsigned char, kSaltSize> salt{};
+};
+
+KEPT_KEYS& Kept() {
+  static KEPT_KEYS kept;
+  return kept;
+}
+
 bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t iterations, unsigned char* key) {
   const CryptoApi* api = Crypto();
   if (!api) return false;
-  return api->PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
-                           static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(kKeySize), key) == 1;
+  KEPT_KEYS& kept = Kept();
+  for (const KEPT_KEY& k : kept.keys)
+    if (k.iterations == iterations && k.passphrase == passphrase.str() &&
+        std::memcmp(k.salt.data(), salt, kSaltSize) == 0) {
+      std::memcpy(key, k.key.data(), kKeySize);
+      return true;
+    }
+  if (api->PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
+                             static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(kKeySize), key) != 1)
+    return false;
+  if (kept.depth > 0) {
+    KEPT_KEY& k = kept.keys.emplace_back();
+    k.passphrase = passphrase.str();
+    std::memcpy(k.salt.data(), salt, kSaltSize);
+    k.iterations = iterations;
+    std::memcpy(k.key.data(), key, kKeySize);
+  }
+  return true;
+}
+
+// A fresh salt for each file, but one for all the files sealed while keys
+// are kept, so that they share one derivation.
+bool ChooseSalt(unsigned char* salt) {
+  const CryptoApi* api = Crypto();
+  KEPT_KEYS& kept = Kept();
+  if (kept.depth == 0) return api->RAND_bytes(salt, kSaltSize) == 1;
+  if (!kept.haveSalt && api->RAND_bytes(kept.salt.data(), kSaltSize) != 1) return false;
+  kept.haveSalt = true;
+  std::memcpy(salt, kept.salt.data(), kSaltSize);
+  return true;
 }
 
 // Runs the cipher over data in pieces, appending to out.
@@ -109,7 +159,7 @@ Crypt Seal(const CString& passphrase, const Source& read, const Sink& write) {
   unsigned char* salt = header + 8;
   unsigned char* nonce = salt + kSaltSize;
   unsigned char key[kKeySize];
-  if (api->RAND_bytes(salt, kSaltSize + kNonceSize) != 1 || !DeriveKey(passphrase, salt, kIterations, key))
+  if (!ChooseSalt(salt) || api->RAND_bytes(nonce, kNonceSize) != 1 || !DeriveKey(passphrase, salt, kIterations, key))
     return Crypt::failed;
   CipherContext ctx(api->EVP_CIPHER_CTX_new(), api->EVP_CIPHER_CTX_free);
   if (!ctx) {
@@ -274,6 +324,20 @@ bool EndsWithMarker(const std::string& data) {
 }
 
 }  // namespace
+
+CKeepDerivedKeys::CKeepDerivedKeys() { ++Kept().depth; }
+
+CKeepDerivedKeys::~CKeepDerivedKeys() {
+  KEPT_KEYS& kept = Kept();
+  if (--kept.depth > 0) return;
+  if (!kept.keys.empty())
+    if (const CryptoApi* api = Crypto())
+      for (KEPT_KEY& k : kept.keys) {
+        api->OPENSSL_cleanse(k.key.data(), k.key.size());
+        api->OPENSSL_cleanse(k.passphrase.data(), k.passphrase.size());
+      }
+  kept = KEPT_KEYS();
+}
 
 CString GenerateFullPassword(CString password) {
   std::string full = BuiltinSetting("EncryptionPassphrase").str();

@@ -9,6 +9,18 @@
 #pragma once
 #include "platform/afx.h"
 
+// While one is alive, a key derived from a passphrase serves every file after
+// it: the files encrypted meanwhile share one salt (each keeps a nonce of its
+// own), so a backup set costs one key derivation to write and one to read.
+// The keys are wiped when the outermost one goes.
+class CKeepDerivedKeys {
+public:
+  CKeepDerivedKeys();
+  ~CKeepDerivedKeys();
+  CKeepDerivedKeys(const CKeepDerivedKeys&) = delete;
+  CKeepDerivedKeys& operator=(const CKeepDerivedKeys&) = delete;
+};
+
 // Results of DecryptData and ValidateDecryption.
 constexpr int DECRYPT_OK = 0;
 constexpr int DECRYPT_FAILED = 1;          // a message was shown

@@ -5,6 +5,7 @@
 // CBackupSetSwitch is open for the target, the steps stage their files in it
 // and the whole set goes in at once, or not at all.
 #pragma once
+#include "library/foundation/dataset_encryption.h"
 #include "platform/afx.h"
 
 class CRestoreSwitch;
@@ -73,6 +74,8 @@ public:
 private:
   void PutDateBack();
   CRestoreSwitch* switch_;
+  // The set's files are encrypted with one key derivation.
+  CKeepDerivedKeys keys_;
   CString target_;
   char oldDate_[9] = {};
   bool dated_ = false;

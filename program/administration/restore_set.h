@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 
+#include "library/foundation/dataset_encryption.h"
 #include "platform/afx.h"
 #include "program/administration/live_files_switch.h"
 
@@ -50,6 +51,8 @@ public:
 
 private:
   CLiveFilesSwitch live_;
+  // The run's backup files are decrypted with one key derivation.
+  CKeepDerivedKeys keys_;
   char password_[20];
   bool committed_ = false;
 };

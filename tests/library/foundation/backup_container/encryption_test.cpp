@@ -76,6 +76,40 @@ TEST(EncryptData, RoundTripsWithAndWithoutTheEscrowBlock) {
   }
 }
 
+// The files of one set share their salt, so one key derivation serves them;
+// each has its own nonce, and files from before (a salt each) still open,
+// as does the right password after a wrong one.
+TEST(CKeepDerivedKeys, TheFilesOfASetShareASaltAndStillOpenOneByOne) {
+  const CString folder = Folder();
+  const CString first = JoinPath(folder, "QV4Data.bak"), second = JoinPath(folder, "QV4Archive.bak"),
+                older = JoinPath(folder, "QV4Transfer.bak");
+  const auto salt = [](const CString& path) { return ReadBytes(path).substr(8, 16); };
+  const auto nonce = [](const CString& path) { return ReadBytes(path).substr(24, 12); };
+  ASSERT_TRUE(WriteBytes(older, "older"));
+  ASSERT_TRUE(EncryptData(older, "scout", true));
+  {
+    CKeepDerivedKeys set;
+    ASSERT_TRUE(WriteBytes(first, sample::Text()));
+    ASSERT_TRUE(WriteBytes(second, "second"));
+    ASSERT_TRUE(EncryptData(first, "scout", true));
+    ASSERT_TRUE(EncryptData(second, "scout", true));
+    EXPECT_EQ(salt(first), salt(second));
+    EXPECT_NE(nonce(first), nonce(second));
+    EXPECT_NE(salt(first), salt(older));
+  }
+  CKeepDerivedKeys restore;
+  boxes::Answer({IDOK});
+  EXPECT_EQ(DecryptData(first, "wrong", true), DECRYPT_WRONG_PASSWORD);
+  EXPECT_EQ(boxes::Take().size(), 1u);
+  EXPECT_EQ(DecryptData(first, "scout", true), DECRYPT_OK);
+  EXPECT_EQ(DecryptData(second, "scout", true), DECRYPT_OK);
+  EXPECT_EQ(DecryptData(older, "scout", true), DECRYPT_OK);
+  EXPECT_TRUE(ReadBytes(first) == sample::Text());
+  EXPECT_EQ(ReadBytes(second), "second");
+  EXPECT_EQ(ReadBytes(older), "older");
+  EXPECT_TRUE(boxes::Take().empty());
+}
+
 TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
   const CString path = JoinPath(Folder(), "QV4Data.bak");
   const std::string plain = sample::Records(20000, 1);

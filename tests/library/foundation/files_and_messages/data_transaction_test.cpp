@@ -125,6 +125,51 @@ TEST_F(DataTransactionTest, WithoutACommitNothingIsWritten) {
   EXPECT_EQ(ReadBytes(Path("UnitInfo")), unit);
 }
 
+// Reads inside a save see the latest held write of every byte, whatever the
+// sizes and overlaps of the writes before them.
+TEST_F(DataTransactionTest, ReadsSeeTheLatestOfOverlappingHeldWrites) {
+  struct HELD {
+    int64_t offset;
+    std::string bytes;
+    bool whole;
+  };
+  struct CASE {
+    const char* what;
+    std::vector<HELD> writes;
+    int64_t offset;
+    unsigned length;
+    HeldBytes outcome;
+    std::string seen;  // '.' where the read's own bytes stay
+  };
+  const std::vector<CASE> cases = {
+      {"none held", {}, 0, 4, HeldBytes::NONE, "...."},
+      {"one record", {{4, "BBBB", false}}, 4, 4, HeldBytes::ALL, "BBBB"},
+      {"written twice in place", {{4, "BBBB", false}, {4, "CCCC", false}}, 4, 4, HeldBytes::ALL, "CCCC"},
+      {"a long write under a short", {{0, "LLLLLLLLLLLL", false}, {6, "ss", false}}, 4, 6, HeldBytes::ALL,
+       "LLssLL"},
+      {"a short write under a long", {{6, "ss", false}, {0, "LLLLLLLLLLLL", false}}, 4, 6, HeldBytes::ALL,
+       "LLLLLL"},
+      {"a long write far before the read", {{0, std::string(40, 'L'), false}, {50, "x", false}}, 36, 8,
+       HeldBytes::SOME, "LLLL...."},
+      {"pieces with a gap", {{0, "aa", false}, {3, "bb", false}}, 0, 5, HeldBytes::SOME, "aa.bb"},
+      {"pieces without a gap", {{0, "aa", false}, {2, "bbb", false}}, 0, 5, HeldBytes::ALL, "aabbb"},
+      {"whole, then a record", {{0, "WWWWWWWW", true}, {2, "rr", false}}, 0, 8, HeldBytes::ALL, "WWrrWWWW"},
+      {"a record, then whole", {{2, "rr", false}, {0, "WWWW", true}}, 0, 4, HeldBytes::ALL, "WWWW"},
+      {"past a whole file's end", {{0, "WWWW", true}}, 2, 4, HeldBytes::PAST_END, "WW.."},
+  };
+  const CString path = Path("Overlaps");
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDataTransaction save;
+    for (const HELD& w : c.writes)
+      ASSERT_TRUE(HoldDataWrite(path, w.offset, w.bytes.data(), static_cast<unsigned>(w.bytes.size()), w.whole));
+    std::string read(c.length, '.');
+    EXPECT_EQ(CopyHeldBytes(path, c.offset, read.data(), c.length), c.outcome);
+    EXPECT_EQ(read, c.seen);
+    EXPECT_EQ(HoldsDataFile(path), !c.writes.empty());
+  }
+}
+
 // A whole file written again as it stands is left alone (not journalled, not
 // touched); written back to its old bytes after a change, it is written.
 TEST_F(DataTransactionTest, AWholeFileWrittenUnchangedIsLeftAlone) {
