@@ -273,15 +273,19 @@ void BM_PdfAgainstPeer(benchmark::State& state) {
     // Each goes first in turn, so that neither gains from running second.
     static int turn = 0;
     const bool oursFirst = turn++ % 2 == 0;
+    // Both keep freed heap for reuse, as the program does from its start:
+    // equal terms, so what differs is the drawing.
+    const auto peer = [&] {
+      KeepFreedHeapForReuse();
+      return SavePeerPdf(pages);
+    };
     ChildRun o, p;
-    if (!oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
-    // Ours sets the heap up as the program does at its start; the peer keeps
-    // the C library's defaults, as a plain Qt program does.
+    if (!oursFirst) p = RunInChild(peer);
     o = RunInChild([&] {
       KeepFreedHeapForReuse();
       return SaveOurPdf(pages);
     });
-    if (oursFirst) p = RunInChild([&] { return SavePeerPdf(pages); });
+    if (oursFirst) p = RunInChild(peer);
     if (o.seconds < 0 || p.seconds < 0) return state.SkipWithError(o.seconds < 0 ? "ours failed" : "the peer failed");
     state.SetIterationTime(o.seconds);
     ours += o.cpuSeconds, peer += p.cpuSeconds;

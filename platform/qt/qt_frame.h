@@ -22,9 +22,8 @@ void SyncFrameItems(HWND h, QWidget* w);
 void UpdateFrames();
 // The HTML view's browser, laying pages out as web browsers do (qt_html_view.cpp).
 QTextBrowser* NewHtmlBrowser(QWidget* parent);
-// Shows the page at the address (none: an empty view). A view not drawn yet
-// opens it once it has been, so its window shows at once and the page
-// follows, as a web browser's does.
+// Shows the page at the address (none: an empty view) at once, so a window
+// shown afterwards has it in its first drawing.
 void OpenPage(QTextBrowser* view, const QUrl& address);
-// The page shown, read afresh; one still waiting to open is read then anyway.
+// The page shown, read afresh.
 void ReopenPage(QTextBrowser* view);

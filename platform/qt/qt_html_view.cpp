@@ -6,12 +6,10 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QTextFrame>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "platform/qt/qt_frame.h"
 
@@ -75,15 +73,6 @@ class CHtmlBrowser : public QTextBrowser {
 public:
   explicit CHtmlBrowser(QWidget* parent) : QTextBrowser(parent) {}
 
-  void Open(const QUrl& address) {
-    waiting_ = drawn_ ? QUrl() : address;
-    if (address.isEmpty()) clear();
-    else if (drawn_) setSource(address);
-  }
-  void Reopen() {
-    if (waiting_.isEmpty()) reload();
-  }
-
   QVariant loadResource(int type, const QUrl& name) override {
     QVariant loaded = QTextBrowser::loadResource(type, name);
     if (type != QTextDocument::HtmlResource || loaded.typeId() != QMetaType::QByteArray) return loaded;
@@ -104,16 +93,6 @@ protected:
     QTextBrowser::resizeEvent(e);
     Centre();
   }
-  bool viewportEvent(QEvent* e) override {
-    if (e->type() == QEvent::Paint && !drawn_) {
-      drawn_ = true;
-      // Once this first drawing is on the screen, unless another page came first.
-      QTimer::singleShot(0, this, [this] {
-        if (!waiting_.isEmpty()) setSource(std::exchange(waiting_, QUrl()));
-      });
-    }
-    return QTextBrowser::viewportEvent(e);
-  }
 
 private:
   // A table of the full height centres its cells' content up and down, as
@@ -133,21 +112,17 @@ private:
   }
 
   bool fullHeight_ = false;
-  bool drawn_ = false;
-  QUrl waiting_;  // the page to open once the view has been drawn
 };
 
 }  // namespace
 
 QTextBrowser* NewHtmlBrowser(QWidget* parent) { return new CHtmlBrowser(parent); }
 
+// At once, also before the view is first shown: the window's first drawing
+// shows the page.
 void OpenPage(QTextBrowser* view, const QUrl& address) {
-  if (auto* browser = dynamic_cast<CHtmlBrowser*>(view)) browser->Open(address);
-  else if (address.isEmpty()) view->clear();
+  if (address.isEmpty()) view->clear();
   else view->setSource(address);
 }
 
-void ReopenPage(QTextBrowser* view) {
-  if (auto* browser = dynamic_cast<CHtmlBrowser*>(view)) browser->Reopen();
-  else view->reload();
-}
+void ReopenPage(QTextBrowser* view) { view->reload(); }

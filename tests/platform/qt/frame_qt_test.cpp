@@ -201,18 +201,17 @@ TEST(QtFrame, MenusToolbarStatusBarAcceleratorAndPage) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
-// A page opened before its view was first drawn opens right after that
-// drawing, so the window shows without waiting for the page; later pages
-// open at once.
-TEST(QtFrame, APageOpensOnceItsViewHasBeenDrawn) {
+// A page opened before its view is shown is there when the view is first
+// drawn; an empty address empties the view.
+TEST(QtFrame, APageOpenedBeforeTheViewShowsIsInItsFirstDrawing) {
   UseQtWindows();
   const QUrl address = QUrl::fromLocalFile(ToQt(WriteHomePage()));
   std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
   OpenPage(view.get(), address);
-  ProcessQtEvents();
-  EXPECT_TRUE(view->toPlainText().isEmpty());
+  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Troop 42")));
   view->show();
-  ASSERT_TRUE(WaitUntil([&] { return view->toPlainText().contains(QStringLiteral("Troop 42")); }));
+  ProcessQtEvents();
+  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Troop 42")));
   OpenPage(view.get(), QUrl());
   EXPECT_TRUE(view->toPlainText().isEmpty());
   OpenPage(view.get(), address);
