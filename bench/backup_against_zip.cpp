@@ -1,0 +1,146 @@
+// The backup set and its restore against Debian's zip and unzip of the same
+// data folder, on the full unit sample and on a unit of a sixteenth its size,
+// in the same run: the median of 5 runs each, taken in turn, and the ratios.
+// Goals: on the full unit the backup at or below 0.75x zip and the restore at
+// or below 0.5x unzip; on the small unit, once the one key derivation of each
+// is taken off, at most 2x.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "bench/bench_folder.h"
+#include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/dataset_encryption.h"
+#include "library/foundation/globals.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "program/administration/backup_set.h"
+#include "program/administration/restore_set.h"
+#include "program/records/db_access.h"
+#include "program/records/preferences.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRuns = 5;
+
+CBenchFolder& Folder() {
+  static CBenchFolder folder("backup-zip");
+  return folder;
+}
+
+std::string In(const std::string& name) { return (std::filesystem::path(Folder().Path()) / name).string(); }
+
+// Runs a command to its end; false when it could not run or failed.
+bool Run(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double Seconds(const std::function<bool()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!work()) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The unit's data folder "<name>/Data" and program folder "<name>/program",
+// made the open set.
+bool PrepareUnit(const std::string& name, const UNIT_SAMPLE_SIZE& size) {
+  const CString data = In(name + "/Data").c_str(), program = In(name + "/program").c_str();
+  std::filesystem::create_directories(data.GetString());
+  std::filesystem::create_directories(program.GetString());
+  if (!WriteUnitSample(data, 1, size)) return false;
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
+  // The restore checks the backup's administrator password against this computer's.
+  if (!DBAccess.Read()) return false;
+  DBAccess.SetPassword(0, "Chief");
+  Preferences.SetDataAccessPassword("Chief");
+  return DBAccess.Write();
+}
+
+bool Backup(const CString& target) {
+  std::filesystem::remove_all(target.GetString());
+  std::filesystem::create_directories(target.GetString());
+  CBackupSetSwitch set;
+  return set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit();
+}
+
+bool Restore(const CString& source) {
+  CRestoreRun run;
+  return run.Begin() && RestoreActiveData(source, true, true, nullptr, false) && run.Commit([] { return true; });
+}
+
+void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
+  const bool small = state.range(0) == 16;
+  const std::string name = small ? "small" : "full";
+  UNIT_SAMPLE_SIZE size;
+  if (small) size = {16, 32, 32, 32, 125, 4};
+  if (!PrepareUnit(name, size)) return state.SkipWithError("the unit could not be written");
+  const CString set = In(name + "/set").c_str();
+  const std::string data = FileDir[1], zipped = In(name + "/data.zip"), unzipped = In(name + "/unzipped");
+  // One key derivation: the encryption of an empty file, the median of 3.
+  const CString empty = In(name + "/empty").c_str();
+  std::vector<double> derivations;
+  for (int run = 0; run < 3; ++run)
+    derivations.push_back(Seconds([&] { return WriteFileAtomically(empty, "", 0) && EncryptData(empty, "", false); }));
+  const double derivation = Median(derivations);
+  for (auto _ : state) {
+    std::vector<double> backup, zip, restore, unzip;
+    for (int run = 0; run < kRuns; ++run) {
+      backup.push_back(Seconds([&] { return Backup(set); }));
+      zip.push_back(Seconds([&] {
+        std::filesystem::remove(zipped);
+        return Run({"zip", "-qr", zipped, data});
+      }));
+      restore.push_back(Seconds([&] { return Restore(set); }));
+      unzip.push_back(Seconds([&] {
+        std::filesystem::remove_all(unzipped);
+        return Run({"unzip", "-qo", zipped, "-d", unzipped});
+      }));
+    }
+    for (const auto& [what, times] : {std::pair{"backup", &backup}, {"zip", &zip}, {"restore", &restore},
+                                      {"unzip", &unzip}})
+      if (*std::min_element(times->begin(), times->end()) <= 0) {
+        for (const auto& box : RecordedMessageBoxes()) std::printf("%s\n", box.text.GetString());
+        return state.SkipWithError((std::string("a run of the ") + what + " failed").c_str());
+      }
+    state.counters["backup_ms"] = Median(backup) * 1e3;
+    state.counters["zip_ms"] = Median(zip) * 1e3;
+    state.counters["backup_x"] = Median(backup) / Median(zip);
+    state.counters["restore_ms"] = Median(restore) * 1e3;
+    state.counters["unzip_ms"] = Median(unzip) * 1e3;
+    state.counters["restore_x"] = Median(restore) / Median(unzip);
+    state.counters["derivation_ms"] = derivation * 1e3;
+    std::printf("%s unit: backup %.0f ms, zip %.0f ms, %.2fx (%.2fx without one key derivation of %.0f ms); "
+                "restore %.0f ms, unzip %.0f ms, %.2fx (%.2fx without it)\n",
+                name.c_str(), Median(backup) * 1e3, Median(zip) * 1e3, Median(backup) / Median(zip),
+                (Median(backup) - derivation) / Median(zip), derivation * 1e3, Median(restore) * 1e3,
+                Median(unzip) * 1e3, Median(restore) / Median(unzip), (Median(restore) - derivation) / Median(unzip));
+  }
+}
+BENCHMARK(BM_BackupAndRestoreAgainstZip)->ArgName("fraction")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
