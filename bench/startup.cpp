@@ -11,6 +11,11 @@
 // each had loaded by then. Run it
 // under xvfb-run and dbus-run-session, as a desktop session has its bus;
 // without a display both draw offscreen.
+// It also measures the resident memory once the program has started and
+// loaded its data, idle two seconds after the first paint, on the data set
+// of a first start and on the full unit sample, beside the furnished window's:
+// the full unit should stay within 1.1 of the furnished window and the first
+// start's set not above the full unit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,12 +34,15 @@
 #include <unistd.h>
 
 #include "bench/bench_folder.h"
+#include "bench/unit_sample/unit_sample.h"
 
 extern char** environ;
 
 namespace {
 
 const CBenchFolder folder("startup");
+const CBenchFolder fullFolder("startup-full");
+constexpr int kIdleMilliseconds = 2000;
 
 double Now() {
   timespec now{};
@@ -46,10 +54,12 @@ struct FirstPaint {
   double seconds = -1;  // from the start of the process; below 0 when it never painted
   double cpuSeconds = 0;  // the process's own time (user and system) until then
   int objects = 0;
+  long residentKb = -1;  // idle, when asked for
 };
 
-// Starts program with the probe preloaded and waits for its first paint.
-FirstPaint StartUntilFirstPaint(const char* program) {
+// Starts program with the probe preloaded and waits for its first paint, or,
+// with idleMs, that long after it for its resident memory.
+FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = folder.Path(), int idleMs = 0) {
   FirstPaint result;
   int pipe[2];
   if (pipe2(pipe, O_CLOEXEC) != 0) return result;
@@ -57,7 +67,8 @@ FirstPaint StartUntilFirstPaint(const char* program) {
   for (char** e = environ; *e; ++e) environment.emplace_back(*e);
   environment.push_back(std::string("LD_PRELOAD=") + QV_FIRST_PAINT_PROBE);
   environment.push_back("QV_FIRST_PAINT_FD=3");
-  environment.push_back("QUORVANE_HOME=" + folder.Path());
+  environment.push_back("QUORVANE_HOME=" + home);
+  if (idleMs > 0) environment.push_back("QV_IDLE_AFTER_MS=" + std::to_string(idleMs));
   if (!std::getenv("DISPLAY")) environment.push_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(e.data());
@@ -83,19 +94,20 @@ FirstPaint StartUntilFirstPaint(const char* program) {
   result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   double painted = 0;
-  if (length > 0 && std::sscanf(line, "%lf %d", &painted, &result.objects) == 2) result.seconds = painted - start;
+  if (length > 0 && std::sscanf(line, "%lf %d %ld", &painted, &result.objects, &result.residentKb) == 3)
+    result.seconds = painted - start;
   return result;
 }
 
 // The program's first start, run to its end: it makes the data set in the
 // program folder, which the runs measured then open. SIGTERM closes the
 // windows it shows (tips, the converter's offer) and saves.
-bool MakeDefaultData() {
-  const std::string unit = folder.Path() + "/Data/UnitInfo.qv4";
+bool MakeDefaultData(const std::string& home = folder.Path()) {
+  const std::string unit = home + "/Data/UnitInfo.qv4";
   const pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
-    setenv("QUORVANE_HOME", folder.Path().c_str(), 1);
+    setenv("QUORVANE_HOME", home.c_str(), 1);
     if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
@@ -111,7 +123,13 @@ bool MakeDefaultData() {
   return access(unit.c_str(), F_OK) == 0;
 }
 
+// A first start's home whose data set is then the full unit sample.
+bool MakeFullUnitData() {
+  return MakeDefaultData(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
+}
+
 std::map<std::string, FirstPaint> medians;
+std::map<std::string, long> idleKb;
 
 void Measure(benchmark::State& state, const char* name, const char* program) {
   // One run unmeasured, so both find their files in the page cache.
@@ -157,11 +175,46 @@ BENCHMARK(BM_BareQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(be
 void BM_FurnishedQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "furnished", QV_FURNISHED_WINDOW); }
 BENCHMARK(BM_FurnishedQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
+// The median resident memory of 5 starts, idle after the first paint.
+void MeasureIdle(benchmark::State& state, const char* name, const char* program, const std::string& home) {
+  for (auto _ : state) {
+    std::vector<long> kb;
+    for (int run = 0; run < 5; ++run) {
+      const FirstPaint started = StartUntilFirstPaint(program, home, kIdleMilliseconds);
+      if (started.residentKb <= 0) return state.SkipWithError("the program never painted or told its memory");
+      kb.push_back(started.residentKb);
+    }
+    std::sort(kb.begin(), kb.end());
+    idleKb[name] = kb[kb.size() / 2];
+    state.counters["idle_kb"] = static_cast<double>(idleKb[name]);
+  }
+}
+
+void BM_IdleMemoryFirstStartSet(benchmark::State& state) {
+  static const bool made = MakeDefaultData();
+  if (!made) return state.SkipWithError("the program's first start made no data set");
+  MeasureIdle(state, "first start", QV_PROGRAM, folder.Path());
+}
+BENCHMARK(BM_IdleMemoryFirstStartSet)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleMemoryFullUnit(benchmark::State& state) {
+  static const bool made = MakeFullUnitData();
+  if (!made) return state.SkipWithError("the full unit's data set could not be made");
+  MeasureIdle(state, "full unit", QV_PROGRAM, fullFolder.Path());
+}
+BENCHMARK(BM_IdleMemoryFullUnit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleMemoryFurnishedWindow(benchmark::State& state) {
+  MeasureIdle(state, "furnished", QV_FURNISHED_WINDOW, folder.Path());
+}
+BENCHMARK(BM_IdleMemoryFurnishedWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Prints the usual table, then our median over the bare window's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void Finalize() override {
     ConsoleReporter::Finalize();
+    PrintIdle();
     const auto ours = medians.find("quorvane"), bare = medians.find("bare");
     if (ours == medians.end() || bare == medians.end()) return;
     const FirstPaint& a = ours->second;
@@ -176,6 +229,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("furnished Qt window %.1f ms (%.1f ms CPU); quorvane / furnished: %.2f, CPU %.2f\n",
                   f.seconds * 1000, f.cpuSeconds * 1000, a.seconds / f.seconds, a.cpuSeconds / f.cpuSeconds);
     }
+  }
+
+ private:
+  static void PrintIdle() {
+    const auto empty = idleKb.find("first start"), full = idleKb.find("full unit"), furnished = idleKb.find("furnished");
+    if (empty == idleKb.end() || full == idleKb.end() || furnished == idleKb.end()) return;
+    std::printf("idle memory: first start's set %ld KB, full unit %ld KB, furnished Qt window %ld KB; "
+                "full unit / furnished %.2f, first start over full unit %+ld KB\n",
+                empty->second, full->second, furnished->second,
+                static_cast<double>(full->second) / static_cast<double>(furnished->second), empty->second - full->second);
   }
 };
 
