@@ -275,17 +275,17 @@ void BM_PdfAgainstPeer(benchmark::State& state) {
     const bool oursFirst = turn++ % 2 == 0;
     // Both keep freed heap for reuse, as the program does from its start:
     // equal terms, so what differs is the drawing.
-    const auto peer = [&] {
+    const auto peerRun = [&] {
       KeepFreedHeapForReuse();
       return SavePeerPdf(pages);
     };
     ChildRun o, p;
-    if (!oursFirst) p = RunInChild(peer);
+    if (!oursFirst) p = RunInChild(peerRun);
     o = RunInChild([&] {
       KeepFreedHeapForReuse();
       return SaveOurPdf(pages);
     });
-    if (oursFirst) p = RunInChild(peer);
+    if (oursFirst) p = RunInChild(peerRun);
     if (o.seconds < 0 || p.seconds < 0) return state.SkipWithError(o.seconds < 0 ? "ours failed" : "the peer failed");
     state.SetIterationTime(o.seconds);
     ours += o.cpuSeconds, peer += p.cpuSeconds;
