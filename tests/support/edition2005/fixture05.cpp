@@ -170,22 +170,33 @@ std::vector<char> CFixture05::FileBytes(const std::string& file, int kind) const
   std::vector<char> bytes;
   auto found = files_.find({file, kind});
   if (found == files_.end()) return bytes;
+  bytes.reserve(found->second.size() * static_cast<size_t>(layout.RecordBytes));
   for (size_t n = 0; n < found->second.size(); ++n) {
-    std::vector<char> record = found->second[n];
-    if (layout.Scrambled) ScrambleBytes05(record.data(), layout.RecordBytes, static_cast<int>(n), key_);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    const size_t at = bytes.size();
+    bytes.insert(bytes.end(), found->second[n].begin(), found->second[n].end());
+    if (layout.Scrambled) ScrambleBytes05(bytes.data() + at, layout.RecordBytes, static_cast<int>(n), key_);
   }
   return bytes;
 }
 
-bool CFixture05::Write(const std::string& folder, const std::string& suffix, char set) {
+bool CFixture05::Write(const std::string& folder, const std::string& suffix, char set, const std::string& only) {
   for (const LAYOUT_FILE05& layout : Layouts05()) {
     if (layout.LastRecord < 0 || layout.Sets.find(set) == std::string::npos) continue;
+    if (!only.empty() && layout.Name != only) continue;
     for (int kind = 0; kind < (layout.AdultName.empty() ? 1 : 2); ++kind) {
       if (layout.LastRecord == 0) Record(layout.Name, 0, kind);
-      const std::vector<char> bytes = FileBytes(layout.Name, kind);
       std::ofstream out(folder + "/" + (kind ? layout.AdultName : layout.Name) + suffix, std::ios::binary);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      auto found = files_.find({layout.Name, kind});
+      if (found != files_.end())
+        for (size_t n = 0; n < found->second.size(); ++n) {
+          if (!layout.Scrambled) {
+            out.write(found->second[n].data(), layout.RecordBytes);
+            continue;
+          }
+          std::vector<char> record = found->second[n];
+          ScrambleBytes05(record.data(), layout.RecordBytes, static_cast<int>(n), key_);
+          out.write(record.data(), layout.RecordBytes);
+        }
       if (!out) return false;
     }
   }

@@ -68,8 +68,9 @@ class CFixture05 {
   std::vector<char> FileBytes(const std::string& file, int kind = 0) const;
   // Writes every file of the set (a letter of "ART") into folder, each named
   // base name + suffix; files without records are written empty, one-record
-  // files get record 0 at least. False when a file cannot be written.
-  bool Write(const std::string& folder, const std::string& suffix, char set = 'A');
+  // files get record 0 at least; with only given, just that file (both of a
+  // pair). False when a file cannot be written.
+  bool Write(const std::string& folder, const std::string& suffix, char set = 'A', const std::string& only = "");
 
  private:
   std::string key_;

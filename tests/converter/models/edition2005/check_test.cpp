@@ -43,6 +43,20 @@ TEST_F(Edition2005Check, SoundSetsPass) {
   EXPECT_TRUE(Check2005Set(archive, &faults)) << faults.GetString();
 }
 
+TEST_F(Edition2005Check, FullUnitPasses) {
+  CFixture05 fixture;
+  CUnitBuilder05::FullSet(fixture);
+  ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv3"));
+  CString faults;
+  EXPECT_TRUE(Check2005Set(folder_, &faults)) << faults.GetString();
+  EXPECT_EQ(FileOf("AdultData.qv3").size(), 500u * sizeof(ADULT_DATA05));
+  EXPECT_EQ(FileOf("Attend.qv3").size(), 2000u * sizeof(ATTEND05));
+  ASSERT_TRUE(ScoutIndex05.Read(folder_));
+  EXPECT_EQ(ScoutIndex05.Count, 250);
+  ASSERT_TRUE(ScoutData05.Read(ScoutIndex05.Order[1], folder_));
+  EXPECT_STREQ(ScoutData05.Name.Last, "Family0");
+}
+
 TEST_F(Edition2005Check, EachDamageIsNamedWithItsFile) {
   struct CASE {
     const char* Damage;

@@ -167,7 +167,7 @@ TEST_F(Edition2005Layouts, WritersBytesReadThroughEachClassAndWrittenBackUnchang
     fixture.FillAll(c.File, c.Record, ++seed, c.Kind);
     // A paired record names the file it belongs to.
     if (!layout.AdultName.empty()) fixture.SetInt(c.File, c.Record, "Kind", c.Kind, 0, c.Kind);
-    ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv3"));
+    ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv3", 'A', c.File));
     ResetRecords05();
     ASSERT_TRUE(c.Read(c.Record, folder_));
     const std::vector<char> plain = fixture.Record(c.File, c.Record, c.Kind);
@@ -183,7 +183,7 @@ TEST_F(Edition2005Layouts, WritersBytesReadThroughEachClassAndWrittenBackUnchang
     CFixture05 empty;
     empty.Record(c.File, c.Record, c.Kind);
     const CString other = MakeTempFolder("set2005-written");
-    ASSERT_TRUE(empty.Write(other.GetString(), ".qv3"));
+    ASSERT_TRUE(empty.Write(other.GetString(), ".qv3", 'A', c.File));
     ResetRecords05();
     char* target = static_cast<char*>(c.Object);
     for (size_t i = 0; i < c.Fields.Count; ++i) {
