@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/msgbox.h"
 #include "program/records/record_text.h"
 #include "tests/converter/models/edition2005/edition2005_fixture.h"
 
@@ -126,6 +127,25 @@ TEST_F(Edition2005Accessors, VersionZeroIsUpgradedOnReadAndBeforeWrite) {
   std::memcpy(&version, stored.data(), 4);
   EXPECT_EQ(version, 1);
   EXPECT_EQ(stored.substr(13, 9), std::string("20040506", 9));
+}
+
+TEST_F(Edition2005Accessors, AFailedTransferStopsEveryLaterAccessor) {
+  CFixture05 fixture;
+  fixture.Record("ScoutData", 1);
+  ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv3"));
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ScoutData05.Read(250, folder_));
+  EXPECT_TRUE(DataFilesDamaged);
+  const size_t boxes = RecordedMessageBoxes().size();
+  EXPECT_FALSE(ScoutData05.Read(1, folder_));
+  EXPECT_FALSE(UnitInfo05.Create(folder_));
+  EXPECT_EQ(RecordedMessageBoxes().size(), boxes);
+  const std::vector<std::string> lines = MessageBoxLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("Record Out of Range: 250: ", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("Fatal Error: ", 0), 0u);
 }
 
 }  // namespace
