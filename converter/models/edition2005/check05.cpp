@@ -147,8 +147,16 @@ class CSetCheck {
     auto index = ReadOne<Index>(indexId);
     constexpr int capacity = static_cast<int>(std::extent_v<decltype(Index::Order)>) - 1;
     if (!index || !CheckOrder(indexId, index->Count, index->Order, capacity)) return;
-    for (int p = 1; p <= index->Count; ++p)
-      if (auto record = Read<Data>(dataId, index->Order[p])) check(*record, index->Order[p]);
+    for (int p = 1; p <= index->Count; ++p) {
+      const int n = index->Order[p];
+      // A listed member's record must be there to be converted.
+      if (!Bad(dataId) && n >= Records(dataId, 0)) {
+        Fault(dataId, 0, Format("record %d, listed at position %d of %s, is past the end of the file", n, p,
+                                Name(indexId, 0).GetString()));
+        continue;
+      }
+      if (auto record = Read<Data>(dataId, n)) check(*record, n);
+    }
   }
 
   void CheckScouts() {
