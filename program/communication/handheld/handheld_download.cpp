@@ -100,24 +100,6 @@ CString Text(const char (&field)[N]) {
 // A text cut to the handheld field's width: a record field may hold more.
 CString Fit(const CString& text, int width) { return text.GetLength() <= width ? text : text.Left(width); }
 
-// Entries joined by tabs, as long as the whole fits the memo; an entry that
-// would not fit is left out rather than cut.
-class CTabList {
- public:
-  explicit CTabList(int width) : width_(width) {}
-  void Add(const CString& entry, bool tab) {
-    const int length = text_.GetLength() + (tab ? 1 : 0) + entry.GetLength();
-    if (length > width_) return;
-    if (tab) text_ += '\t';
-    text_ += entry;
-  }
-  const CString& Text() const { return text_; }
-
- private:
-  int width_;
-  CString text_;
-};
-
 void SetPhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& phone) {
   const PHONE_FIELDS& f = PhoneFields(name);
   SetHandheldPhone(rows, f.label, f.area, f.number, f.extension, phone);
@@ -206,11 +188,6 @@ CString NameOf(const FULL_NAME& name) {
   CString text;
   text.Format("%s, %s", Text(name.Last).GetString(), Text(name.Nickname).GetString());
   return text;
-}
-
-// An award entry: name, short date and "Y" once presented, else "N".
-CString AwardEntry(const char* name, const char* date, int presented) {
-  return FieldText(name, 30) + HandheldShortDate(date) + (presented ? "Y" : "N");
 }
 
 // The rows "Scouts" and, for the first scout of a family, "Parents".
@@ -371,11 +348,8 @@ void WriteSeaScoutRow(CDaoRecordset& rows, int slot) {
 template <size_t N>
 void WriteAwardsRow(CDaoRecordset& rows, int key, const char (&names)[N][30], const char (&dates)[N][9],
                     const int32_t (&presented)[N]) {
-  CTabList list(3000);
-  for (size_t i = 0; i < N; ++i)
-    if (names[i][0]) list.Add(AwardEntry(names[i], dates[i], presented[i]), i > 0);
   BeginRow(rows, key);
-  rows.SetFieldValue("AwardList", list.Text());
+  rows.SetFieldValue("AwardList", HandheldAwardList(names, dates, presented, N));
   rows.Update();
 }
 

@@ -1,0 +1,202 @@
+#include "program/communication/handheld/handheld_upload.h"
+
+#include <cstring>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/date8.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/program_info.h"
+#include "platform/dao.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "program/administration/startup.h"
+#include "program/communication/handheld/handheld_download.h"
+#include "program/communication/handheld/handheld_schema.h"
+#include "program/communication/handheld/handheld_values.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_records.h"
+#include "program/records/db_access.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+
+namespace {
+
+constexpr int kAwardFields = 100;
+constexpr int kAwardFieldSize = 40;
+
+// What one upload has found so far.
+struct UPLOAD_STATE {
+  // Rows whose key names no record (the desktop writes none such).
+  int skippedRows = 0;
+};
+
+UPLOAD_STATE& State() {
+  static UPLOAD_STATE state;
+  return state;
+}
+
+// Visits the rows of a table whose keys name one of count records and hands
+// each key to merge until it returns false. Rows of the negative keys are the
+// desktop's own lists; keys past the records come only from a damaged file
+// and would reach a fatal record read, so they are passed over and counted.
+template <typename Merge>
+bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
+  CDaoRecordset rows(&db);
+  if (!rows.Open(dbOpenTable, table)) return true;
+  if (!HasRecords(rows)) return true;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const int key = GetFieldLong(rows, "ZELRecno");
+    if (key < 0) continue;
+    if (key >= count) {
+      ++State().skippedRows;
+      continue;
+    }
+    if (!merge(rows, key)) return false;
+  }
+  return true;
+}
+
+bool HasRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
+
+// One award of a record's list.
+struct AWARD {
+  CString name;
+  CString date;
+  int presented = 0;
+};
+
+// An entry of "AwardList" as an award. The entry the download wrote for one
+// of the record's awards gives that award back unchanged, its stored date
+// with its century included. Any other entry is name, short date and the
+// presented letter; an entry whose eight characters before the letter are no
+// date has no date (the desktop writes an award without date so).
+template <size_t N>
+AWARD ReadAwardEntry(const CString& entry, const char (&names)[N][30], const char (&dates)[N][9],
+                     const int32_t (&presented)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (names[i][0] && HandheldAwardEntry(names[i], dates[i], presented[i]) == entry)
+      return {FieldText(names[i]), FieldText(dates[i]), presented[i]};
+  AWARD award;
+  const int length = entry.GetLength();
+  award.presented = entry.Right(1) == "Y" ? 1 : 0;
+  int nameLength = length - 1;
+  if (length >= 9) {
+    CDate8 date;
+    award.date = date.GetDate(entry.Mid(length - 9, 8));
+    if (!award.date.IsEmpty()) nameLength = length - 9;
+  }
+  award.name = entry.Left(nameLength).Left(29);
+  return award;
+}
+
+// Replaces a record's award list by the row's; false when the row leaves it
+// as the download wrote it.
+template <size_t N, typename Add>
+bool ReplaceAwards(CDaoRecordset& rows, char (&names)[N][30], char (&dates)[N][9], int32_t (&presented)[N],
+                   Add add) {
+  const CString list = GetFieldText(rows, "AwardList");
+  if (list == HandheldAwardList(names, dates, presented, N)) return false;
+  char fields[kAwardFields][kAwardFieldSize];
+  const int count = ParseString(kAwardFields, kAwardFieldSize, list, fields, "\t", true);
+  AWARD awards[kAwardFields];
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if (fields[i][0]) awards[kept++] = ReadAwardEntry(fields[i], names, dates, presented);
+  std::memset(names, 0, sizeof names);
+  std::memset(dates, 0, sizeof dates);
+  std::memset(presented, 0, sizeof presented);
+  for (int i = 0; i < kept; ++i)
+    if (!awards[i].name.IsEmpty()) add(awards[i]);
+  return true;
+}
+
+}  // namespace
+
+bool MergeScoutAwards(CDaoDatabase& db) {
+  if (!HasRight(ACCESS_SCOUTS)) return true;
+  return ForEachRow(db, "ScoutAwards", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!Advancement.Read(key, CString(), false, true)) return false;
+    CAdvancement& a = Advancement;
+    if (!ReplaceAwards(rows, a.AwardName, a.AwardDate, a.AwardPresented,
+                       [&](const AWARD& award) { a.AddAward(award.name, award.date, award.presented); }))
+      return true;
+    return Advancement.Write(key, CString(), true);
+  });
+}
+
+bool MergeAdultAwards(CDaoDatabase& db) {
+  if (!HasRight(ACCESS_ADULTS)) return true;
+  return ForEachRow(db, "AdultAwards", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!AdultData.Read(key, CString(), false)) return false;
+    CAdultData& a = AdultData;
+    if (!ReplaceAwards(rows, a.AwardName, a.AwardDate, a.AwardPresented,
+                       [&](const AWARD& award) { a.AddAward(award.name, award.date, award.presented); }))
+      return true;
+    return AdultData.Write(key);
+  });
+}
+
+namespace {
+
+// The handheld's format version on "Definition" row -2; empty when it has
+// none.
+CString HandheldVersion(CDaoDatabase& db) {
+  CDaoRecordset rows(&db);
+  if (!rows.Open(dbOpenTable, "Definition") || !HasRecords(rows)) return CString();
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+    if (GetFieldLong(rows, "ZELRecno") == -2) return GetFieldText(rows, "Item40");
+  return CString();
+}
+
+// The message for a handheld of another format version.
+CString VersionMessage(const CString& version) {
+  CString text;
+  if (std::strcmp(version, HandheldFormatVersion) < 0) {
+    text.Format("This version of %s is newer than the version of QV-Hikora that you are currently using. You must "
+                "download and install the latest version of QV-Hikora before you will be able to sync your data."
+                "\n\nYou can download a new SETUP file for the latest version at:\n\n",
+                GetProductName().GetString());
+    return text + BuiltinSetting("HikoraDownloadPage");
+  }
+  text.Format("This version of %s is older than the version of QV-Hikora that you are currently using. You must "
+              "download and install the latest Quorvane program update before you will be able to sync your data."
+              "\n\nYou can download the latest program update from our website:\n\n",
+              GetProductName().GetString());
+  return text + BuiltinSetting("UpdatePage");
+}
+
+}  // namespace
+
+bool ReadHandheldDatabase(bool showMessages) {
+  const CString path = HandheldDatabasePath();
+  if (!FileExists(path)) {
+    if (showMessages) Message("Unable to locate handheld database.", "Info");
+    return false;
+  }
+  CDaoDatabase db;
+  db.Open(path, false, false, "");
+  if (!db.IsOpen()) {
+    if (showMessages) Message("Unable to access database.", "Info");
+    return false;
+  }
+  State() = UPLOAD_STATE();
+  CWaitCursor wait;
+  const CString version = HandheldVersion(db);
+  if (!version.IsEmpty() && version != HandheldFormatVersion) {
+    Message(VersionMessage(version), "Info");
+    return false;
+  }
+  MergeScoutAwards(db);
+  MergeAdultAwards(db);
+  HandheldDatabaseOk(db);
+  db.Close();
+  if (State().skippedRows > 0 && showMessages) {
+    CString text;
+    text.Format("%d rows of the handheld database were passed over: they name no record of this unit.",
+                State().skippedRows);
+    Message(text, "Info");
+  }
+  if (!OpenDatabase(false, false)) ExitProgram();
+  return false;
+}

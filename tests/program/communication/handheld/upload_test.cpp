@@ -1,0 +1,279 @@
+// The upload: a small unit downloaded, the companion's edits made with the
+// sqlite3 shell, and the records read after the merge.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/program_info.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "program/administration/startup_dlg.h"
+#include "program/communication/handheld/handheld_download.h"
+#include "program/communication/handheld/handheld_upload.h"
+#include "program/records/data_sets.h"
+#include "program/records/db_access.h"
+#include "tests/program/advancement/scout_fixture.h"
+#include "tests/program/communication/handheld/handheld_fixture.h"
+
+namespace {
+
+constexpr int kScout = 0, kAdult = 0;
+
+struct AWARD_ROW {
+  std::string name;
+  std::string date;
+  int presented;
+};
+
+class HandheldUpload : public HandheldTest {
+ protected:
+  void SetUp() override {
+    HandheldTest::SetUp();
+    CompleteDataSet();
+    BuildBadgeOrder();
+    ScoutData.Reset();
+    CopyText(ScoutData.Name.First, "Carl");
+    CopyText(ScoutData.Name.Nickname, "Carl");
+    CopyText(ScoutData.Name.Last, "Baker");
+    ScoutData.FamilyRecord = -1;
+    ScoutData.BoyScout = 1;
+    ASSERT_TRUE(ScoutData.Write(kScout));
+    // A date the short form's two-digit year would move to another century,
+    // and an award without date.
+    Advancement.Reset();
+    Advancement.AddAward("Arrow Of Light", "19250601", 1);
+    Advancement.AddAward("Religious Emblem", "", 0);
+    ASSERT_TRUE(Advancement.Write(kScout, CString(), true));
+    Varsity.Reset();
+    ASSERT_TRUE(Varsity.Write(kScout));
+    Venture.Reset();
+    ASSERT_TRUE(Venture.Write(kScout));
+    SeaScout.Reset();
+    ASSERT_TRUE(SeaScout.Write(kScout));
+    ASSERT_GT(ScoutIndex.Add("Baker", "Carl", "", "", false, kScout), 0);
+    ASSERT_TRUE(ScoutIndex.Write());
+
+    AdultData.Reset();
+    CopyText(AdultData.Name.Nickname, "Pat");
+    CopyText(AdultData.Name.Last, "Adams");
+    CopyText(AdultData.BirthDate, "19700101");
+    AdultData.AddAward("Scouter's Key", "19990601", 1);
+    AdultData.AddAward("Den Leader Award", "", 0);
+    ASSERT_TRUE(AdultData.Write(kAdult));
+    ASSERT_GT(AdultIndex.Add("Adams", "Pat", "", "", false, kAdult), 0);
+    ASSERT_TRUE(AdultIndex.Write());
+    ASSERT_TRUE(Activity.Write());
+    ClearMessageBoxes();
+  }
+  void TearDown() override {
+    DBAccess.Reset();
+    HandheldTest::TearDown();
+  }
+
+  // The upload reopens the data set: the files the fixture does not make are
+  // taken from an empty set.
+  void CompleteDataSet() {
+    const CString empty = MakeTempFolder("handheld-empty-set");
+    ASSERT_TRUE(CreateEmptyDataSet(empty));
+    for (const auto& entry : std::filesystem::directory_iterator(empty.str())) {
+      const std::filesystem::path target = std::filesystem::path(active.str()) / entry.path().filename();
+      if (!std::filesystem::exists(target)) std::filesystem::copy_file(entry.path(), target);
+    }
+    Preferences.Reset();
+    UserList.Reset();
+    // The administrator is at work.
+    DBAccess.Reset();
+    DBAccess.SetPassword(0, "chief");
+    for (auto& area : DBAccess.Rights) area[0] = 1;
+    ASSERT_TRUE(DBAccess.Write());
+    std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+    ASSERT_TRUE(Preferences.Write());
+  }
+
+  // The upload, and the data set reopened behind the loading window.
+  static bool Upload() {
+    ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
+    return ReadHandheldDatabase(true);
+  }
+
+  // Every data file of the active folder by name.
+  std::map<std::string, std::string> DataFiles() {
+    std::map<std::string, std::string> files;
+    for (const char* name : {"ScoutData", "Advancement", "Varsity", "Venture", "SeaScout", "AdultData", "ParentData",
+                             "MBCData", "POCData", "ScoutIndex", "AdultIndex", "Activity", "Attend"})
+      files[name] = ReadBytes(Path(active, CString(name) + ".qv4"));
+    return files;
+  }
+
+  static void Edit(const std::string& sql) { ASSERT_EQ(SqliteQuery(HandheldDatabasePath().str(), sql + ";"), ""); }
+
+  static std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\t' ? std::string("' || char(9) || '") : c == '\'' ? "''" : std::string(1, c);
+    return quoted + "'";
+  }
+
+  template <size_t N>
+  static std::vector<AWARD_ROW> Awards(const char (&names)[N][30], const char (&dates)[N][9],
+                                       const int32_t (&presented)[N]) {
+    std::vector<AWARD_ROW> awards;
+    for (size_t i = 0; i < N; ++i)
+      if (names[i][0]) awards.push_back({names[i], dates[i], presented[i]});
+    return awards;
+  }
+  static std::vector<AWARD_ROW> ScoutAwards() {
+    EXPECT_TRUE(Advancement.Read(kScout, CString(), false, true));
+    return Awards(Advancement.AwardName, Advancement.AwardDate, Advancement.AwardPresented);
+  }
+  static std::vector<AWARD_ROW> AdultAwards() {
+    EXPECT_TRUE(AdultData.Read(kAdult, CString(), false));
+    return Awards(AdultData.AwardName, AdultData.AwardDate, AdultData.AwardPresented);
+  }
+};
+
+bool operator==(const AWARD_ROW& a, const AWARD_ROW& b) {
+  return a.name == b.name && a.date == b.date && a.presented == b.presented;
+}
+void PrintTo(const AWARD_ROW& a, std::ostream* out) { *out << a.name << "|" << a.date << "|" << a.presented; }
+
+TEST_F(HandheldUpload, ASyncWithoutChangeLeavesEveryRecordFileAsItWas) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  EXPECT_EQ(SqliteQuery(HandheldDatabasePath().str(),
+                        "SELECT replace(AwardList, char(9), '|') FROM ScoutAwards WHERE ZELRecno = 0"),
+            "Arrow Of Light06/01/25Y|Religious EmblemN\n");
+  const auto before = DataFiles();
+  EXPECT_FALSE(Upload());
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  const auto after = DataFiles();
+  for (const auto& [name, bytes] : before) EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
+}
+
+// The companion's award lists replace the desktop's: entries it sent back
+// unchanged keep their stored dates, new ones take the two-digit-year rule.
+TEST_F(HandheldUpload, AnAwardListFromTheHandheldReplacesTheRecords) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* list;
+    std::vector<AWARD_ROW> scout;
+  } cases[] = {
+      {"Arrow Of Light06/01/25Y\tMile Swim BSA07/04/24N",
+       {{"Arrow Of Light", "19250601", 1}, {"Mile Swim BSA", "20240704", 0}}},
+      {"Arrow Of Light06/02/25Y\tReligious EmblemN", {{"Arrow Of Light", "20250602", 1}, {"Religious Emblem", "", 0}}},
+      {"\tDen ChiefY\t\tReligious EmblemY", {{"Den Chief", "", 1}, {"Religious Emblem", "", 1}}},
+      {"", {}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.list);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    Edit("UPDATE ScoutAwards SET AwardList = " + Quoted(c.list) + " WHERE ZELRecno = 0");
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(ScoutAwards(), c.scout);
+  }
+}
+
+TEST_F(HandheldUpload, AnAdultsAwardListIsReplacedToo) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE AdultAwards SET AwardList = " + Quoted("Scouter's Key06/01/99Y\tSilver Beaver02/03/24N") +
+       " WHERE ZELRecno = 0");
+  Upload();
+  EXPECT_EQ(AdultAwards(), (std::vector<AWARD_ROW>{{"Scouter's Key", "19990601", 1}, {"Silver Beaver", "20240203", 0}}));
+}
+
+// Without the scouts' right the scouts' awards stay; the adults' are merged.
+TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  Edit("UPDATE AdultAwards SET AwardList = '' WHERE ZELRecno = 0");
+  DBAccess.Reset();
+  DBAccess.SetPassword(0, "chief");
+  DBAccess.SetPassword(1, "clerk");
+  DBAccess.Rights[ACCESS_ADULTS - 1][1] = 1;
+  ASSERT_TRUE(DBAccess.Write());
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[1], sizeof Preferences.DataAccessPassword);
+  Upload();
+  EXPECT_EQ(ScoutAwards().size(), 2u);
+  EXPECT_TRUE(AdultAwards().empty());
+}
+
+TEST_F(HandheldUpload, AHandheldOfAnotherVersionIsRefusedAndNothingMerged) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const CString product = GetProductName();
+  struct CASE {
+    const char* update;  // what the companion left in "Definition"
+    std::string message;
+  } cases[] = {
+      {"UPDATE Definition SET Item40 = '0' WHERE ZELRecno = -2",
+       "This version of " + product.str() + " is newer than the version of QV-Hikora that you are currently using. "
+       "You must download and install the latest version of QV-Hikora before you will be able to sync your data.\n\n"
+       "You can download a new SETUP file for the latest version at:\n\n" + BuiltinSetting("HikoraDownloadPage").str()},
+      {"UPDATE Definition SET Item40 = '2' WHERE ZELRecno = -2",
+       "This version of " + product.str() + " is older than the version of QV-Hikora that you are currently using. "
+       "You must download and install the latest Quorvane program update before you will be able to sync your "
+       "data.\n\nYou can download the latest program update from our website:\n\n" +
+           BuiltinSetting("UpdatePage").str()},
+      {"UPDATE Definition SET Item40 = NULL WHERE ZELRecno = -2", ""},
+      {"DELETE FROM Definition WHERE ZELRecno = -2", ""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.update);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    Edit(c.update);
+    Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+    if (c.message.empty()) {
+      EXPECT_FALSE(Upload());
+      EXPECT_TRUE(RecordedMessageBoxes().empty());
+      EXPECT_TRUE(ScoutAwards().empty());
+    } else {
+      QueueMessageBoxAnswer(IDOK);
+      EXPECT_FALSE(ReadHandheldDatabase(true));
+      ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+      EXPECT_EQ(RecordedMessageBoxes()[0].text.str(), c.message);
+      EXPECT_EQ(RecordedMessageBoxes()[0].caption.str(), "Info");
+      EXPECT_EQ(ScoutAwards().size(), 2u);
+    }
+  }
+}
+
+// Keys the desktop never writes reach no record read; the user hears how
+// many rows were passed over, and the good rows are still merged.
+TEST_F(HandheldUpload, RowsOfKeysOutsideTheRecordsArePassedOver) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("INSERT INTO ScoutAwards (ZELRecno, AwardList) VALUES (300, 'Den ChiefY'), (-5, 'Den ChiefY')");
+  Edit("INSERT INTO AdultAwards (ZELRecno, AwardList) VALUES (500, 'Den ChiefY')");
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(Upload());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text.str(),
+            "2 rows of the handheld database were passed over: they name no record of this unit.");
+  EXPECT_TRUE(ScoutAwards().empty());
+}
+
+TEST_F(HandheldUpload, AMissingDatabaseIsTold) {
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ReadHandheldDatabase(true));
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text.str(), "Unable to locate handheld database.");
+  ClearMessageBoxes();
+  EXPECT_FALSE(ReadHandheldDatabase(false));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+}  // namespace
