@@ -48,17 +48,6 @@ constexpr int kBadgeFields = 200;
 constexpr int kCoursePositions = 100;
 constexpr int kCounselorBadges = 136;
 
-// The requirement runs of the older-youth awards, in the order of their
-// record's dates and of their table's fields.
-struct DATE_RUN {
-  const char* field;
-  int count;
-};
-constexpr DATE_RUN kVarsityRuns[] = {{"Letter", 5}, {"Denali", 10}};
-constexpr DATE_RUN kVentureRuns[] = {{"Arts", 24},   {"Ministry", 21}, {"Outdoor", 28},
-                                     {"Seascout", 25}, {"Sports", 14},   {"Quest", 11},
-                                     {"Trust", 20},  {"Gold", 11},     {"Silver", 12}};
-constexpr DATE_RUN kSeaScoutRuns[] = {{"Apprentice", 10}, {"Ordinary", 19}, {"Able", 18}, {"Quartermaster", 17}};
 constexpr const char* kRankFields[] = {"Scout", "Tenderfoot", "SecondClass", "FirstClass", "Star", "Life", "Eagle"};
 
 // The courses the handheld always offers first.

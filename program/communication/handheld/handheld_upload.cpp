@@ -1,6 +1,7 @@
 #include "program/communication/handheld/handheld_upload.h"
 
 #include <cstring>
+#include <vector>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/date8.h"
@@ -14,7 +15,9 @@
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_values.h"
+#include "program/advancement/rules/rank_slots.h"
 #include "program/records/adult_data.h"
+#include "program/records/advancement_services.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
@@ -58,6 +61,14 @@ bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
 }
 
 bool HasRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
+
+// The rank slot the scout last read works on: one past his highest
+// completed slot.
+int WorkingRankSlot() {
+  for (int slot = LAST_SLOT; slot >= 1; --slot)
+    if (RankDatesTable[slot][0]) return slot + 1;
+  return 1;
+}
 
 // One award of a record's list.
 struct AWARD {
@@ -112,6 +123,58 @@ bool ReplaceAwards(CDaoRecordset& rows, char (&names)[N][30], char (&dates)[N][9
 }
 
 }  // namespace
+
+void ReadDateList(CDaoRecordset& rows, const char* field, char (*dates)[9], int count, int rankSlot, int scout) {
+  const CString list = GetFieldText(rows, field);
+  std::vector<char> fields(static_cast<size_t>(count) * 9);
+  ParseString(count, 9, list, fields.data(), "\t", true);
+  const int working = rankSlot > 0 ? WorkingRankSlot() : 0;
+  CDate8 reader;
+  for (int i = 0; i < count; ++i) {
+    const CString text = FieldText(&fields[static_cast<size_t>(i) * 9], 9);
+    if (text == HandheldDateList(dates[i], 1)) continue;
+    const CString date = text == "__/__/__" ? CString() : reader.GetDate(text);
+    if (date == FieldText(dates[i])) continue;
+    std::memset(dates[i], 0, sizeof dates[i]);
+    CopyText(dates[i], date);
+    if (rankSlot > 0 && scout >= 0 && scout < SCOUT_SLOTS) {
+      ScoutIndex.Changed[1][scout] = 1;
+      if (rankSlot == working) ScoutIndex.Changed[0][scout] = 1;
+    }
+  }
+}
+
+namespace {
+
+// Reads every run of a table's row back into the record's dates, without
+// flags; true when a date changed.
+template <size_t N, size_t M>
+bool ReadDateRuns(CDaoRecordset& rows, const DATE_RUN (&runs)[N], char (&dates)[M][9]) {
+  char before[M][9];
+  std::memcpy(before, dates, sizeof before);
+  char(*run)[9] = dates;
+  for (const DATE_RUN& r : runs) {
+    ReadDateList(rows, r.field, run, r.count, 0, -1);
+    run += r.count;
+  }
+  return std::memcmp(before, dates, sizeof before) != 0;
+}
+
+// An older-youth record merged from its table; written only when changed.
+template <typename Record, size_t N>
+bool MergeDateRuns(CDaoDatabase& db, const char* table, Record& record, const DATE_RUN (&runs)[N]) {
+  if (!HasRight(ACCESS_ADVANCEMENT)) return true;
+  return ForEachRow(db, table, SCOUT_SLOTS, [&](CDaoRecordset& rows, int key) {
+    if (!record.Read(key)) return false;
+    return !ReadDateRuns(rows, runs, record.RequirementDate) || record.Write(key);
+  });
+}
+
+}  // namespace
+
+bool MergeVarsity(CDaoDatabase& db) { return MergeDateRuns(db, "Varsity", Varsity, kVarsityRuns); }
+bool MergeVenture(CDaoDatabase& db) { return MergeDateRuns(db, "Venture", Venture, kVentureRuns); }
+bool MergeSeaScout(CDaoDatabase& db) { return MergeDateRuns(db, "SeaScout", SeaScout, kSeaScoutRuns); }
 
 bool MergeScoutAwards(CDaoDatabase& db) {
   if (!HasRight(ACCESS_SCOUTS)) return true;
@@ -187,6 +250,9 @@ bool ReadHandheldDatabase(bool showMessages) {
     Message(VersionMessage(version), "Info");
     return false;
   }
+  MergeVarsity(db);
+  MergeVenture(db);
+  MergeSeaScout(db);
   MergeScoutAwards(db);
   MergeAdultAwards(db);
   HandheldDatabaseOk(db);

@@ -50,6 +50,9 @@ class HandheldUpload : public HandheldTest {
     Advancement.AddAward("Religious Emblem", "", 0);
     ASSERT_TRUE(Advancement.Write(kScout, CString(), true));
     Varsity.Reset();
+    CopyText(Varsity.RequirementDate[0], "19250601");
+    CopyText(Varsity.RequirementDate[1], "20240110");
+    CopyText(Varsity.RequirementDate[5], "20231201");
     ASSERT_TRUE(Varsity.Write(kScout));
     Venture.Reset();
     ASSERT_TRUE(Venture.Write(kScout));
@@ -181,6 +184,37 @@ TEST_F(HandheldUpload, AnAwardListFromTheHandheldReplacesTheRecords) {
   }
 }
 
+// The handheld's date lists replace the record's dates one by one.
+TEST_F(HandheldUpload, DateListsOfTheOlderYouthAwardsComeBack) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* letter;  // the five dates of the Varsity Letter
+    std::vector<std::string> dates;
+  } cases[] = {
+      // As written: the 1925 date keeps its century.
+      {"06/01/25\t01/10/24\t__/__/__\t__/__/__\t__/__/__", {"19250601", "20240110", "", "", ""}},
+      // Cleared, re-dated under the two-digit-year rule, set.
+      {"__/__/__\t06/01/25\t07/04/24\t__/__/__\t__/__/__", {"", "20250601", "20240704", "", ""}},
+      // Not a date, and fields missing at the end: empty.
+      {"13/45/24\t01/10/24", {"", "20240110", "", "", ""}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.letter);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    Edit("UPDATE Varsity SET Letter = " + Quoted(c.letter) + " WHERE ZELRecno = 0");
+    EXPECT_FALSE(Upload());
+    ASSERT_TRUE(Varsity.Read(kScout));
+    std::vector<std::string> dates;
+    for (int i = 0; i < 5; ++i) dates.push_back(Varsity.RequirementDate[i]);
+    EXPECT_EQ(dates, c.dates);
+    EXPECT_STREQ(Varsity.RequirementDate[5], "20231201");  // Denali untouched
+  }
+}
+
 TEST_F(HandheldUpload, AnAdultsAwardListIsReplacedToo) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
@@ -196,6 +230,7 @@ TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   ASSERT_TRUE(WriteHandheldDatabase(false));
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE AdultAwards SET AwardList = '' WHERE ZELRecno = 0");
+  Edit("UPDATE Varsity SET Letter = '' WHERE ZELRecno = 0");
   DBAccess.Reset();
   DBAccess.SetPassword(0, "chief");
   DBAccess.SetPassword(1, "clerk");
@@ -205,6 +240,8 @@ TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   Upload();
   EXPECT_EQ(ScoutAwards().size(), 2u);
   EXPECT_TRUE(AdultAwards().empty());
+  ASSERT_TRUE(Varsity.Read(kScout));
+  EXPECT_STREQ(Varsity.RequirementDate[0], "19250601");
 }
 
 TEST_F(HandheldUpload, AHandheldOfAnotherVersionIsRefusedAndNothingMerged) {
