@@ -363,15 +363,8 @@ void WriteAwardNames(CDaoRecordset& rows, const char (&names)[N][30]) {
 }
 
 void WriteAdultTrainingRow(CDaoRecordset& rows, int slot, const CTrainingNames& courses) {
-  CTabList list(7000);
-  bool first = true;
-  for (int i = 0; i < ADULT_TRAINING; ++i) {
-    if (!AdultData.TrainingCode[i][0]) continue;
-    list.Add(courses.Of(Text(AdultData.TrainingCode[i])) + HandheldShortDate(AdultData.TrainingDate[i]), !first);
-    first = false;
-  }
   BeginRow(rows, slot);
-  rows.SetFieldValue("TrainingList", list.Text());
+  rows.SetFieldValue("TrainingList", HandheldTrainingList(courses));
   rows.Update();
 }
 
@@ -551,6 +544,21 @@ bool WriteMembers(CDaoDatabase& db) {
 }
 
 }  // namespace
+
+CString HandheldTrainingEntry(const CTrainingNames& courses, int course) {
+  return courses.Of(Text(AdultData.TrainingCode[course])) + HandheldShortDate(AdultData.TrainingDate[course]);
+}
+
+CString HandheldTrainingList(const CTrainingNames& courses) {
+  CTabList list(7000);
+  bool first = true;
+  for (int i = 0; i < ADULT_TRAINING; ++i) {
+    if (!AdultData.TrainingCode[i][0]) continue;
+    list.Add(HandheldTrainingEntry(courses, i), !first);
+    first = false;
+  }
+  return list.Text();
+}
 
 int HandheldCurrentPalmSlot() {
   int highest = 0;

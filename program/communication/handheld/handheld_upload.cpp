@@ -1,6 +1,7 @@
 #include "program/communication/handheld/handheld_upload.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -22,11 +23,14 @@
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
+#include "program/records/user_list.h"
 
 namespace {
 
 constexpr int kAwardFields = 100;
 constexpr int kAwardFieldSize = 40;
+constexpr int kTrainingFields = 100;
+constexpr int kTrainingFieldSize = 100;
 
 // What one upload has found so far.
 struct UPLOAD_STATE {
@@ -122,6 +126,27 @@ bool ReplaceAwards(CDaoRecordset& rows, char (&names)[N][30], char (&dates)[N][9
   return true;
 }
 
+// A course of "TrainingList": the entry the download wrote for one of the
+// adult's courses gives it back unchanged; any other is the course's name
+// with its code in brackets, then the short date (none when the last eight
+// characters are no date).
+std::pair<CString, CString> ReadTrainingEntry(const CString& entry, const CTrainingNames& courses) {
+  for (int i = 0; i < ADULT_TRAINING; ++i)
+    if (AdultData.TrainingCode[i][0] && HandheldTrainingEntry(courses, i) == entry)
+      return {FieldText(AdultData.TrainingCode[i]), FieldText(AdultData.TrainingDate[i])};
+  CString text = entry, date;
+  if (entry.GetLength() >= 8) {
+    CDate8 reader;
+    date = reader.GetDate(entry.Right(8));
+    if (!date.IsEmpty()) text = entry.Left(entry.GetLength() - 8);
+  }
+  char parts[5][40];
+  const int count = ParseString(5, 40, text, parts, "()", false);
+  CString code = count > 0 ? FieldText(parts[count - 1]) : CString();
+  code.Trim();
+  return {code.Left(9), date};
+}
+
 }  // namespace
 
 void ReadDateList(CDaoRecordset& rows, const char* field, char (*dates)[9], int count, int rankSlot, int scout) {
@@ -200,6 +225,27 @@ bool MergeAdultAwards(CDaoDatabase& db) {
   });
 }
 
+bool MergeAdultTraining(CDaoDatabase& db) {
+  if (!HasRight(ACCESS_ADULTS)) return true;
+  const CTrainingNames courses(UserList, true, false);
+  return ForEachRow(db, "AdultTraining", ADULT_SLOTS, [&](CDaoRecordset& rows, int key) {
+    if (!AdultData.Read(key, CString(), false)) return false;
+    const CString list = GetFieldText(rows, "TrainingList");
+    if (list == HandheldTrainingList(courses)) return true;
+    char fields[kTrainingFields][kTrainingFieldSize];
+    const int count = ParseString(kTrainingFields, kTrainingFieldSize, list, fields, "\t", true);
+    std::pair<CString, CString> kept[kTrainingFields];
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+      if (fields[i][0]) kept[n++] = ReadTrainingEntry(fields[i], courses);
+    std::memset(AdultData.TrainingCode, 0, sizeof AdultData.TrainingCode);
+    std::memset(AdultData.TrainingDate, 0, sizeof AdultData.TrainingDate);
+    for (int i = 0; i < n; ++i)
+      if (!kept[i].first.IsEmpty()) AdultData.AddTraining(kept[i].first, kept[i].second);
+    return AdultData.Write(key);
+  });
+}
+
 namespace {
 
 // The handheld's format version on "Definition" row -2; empty when it has
@@ -255,6 +301,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   MergeSeaScout(db);
   MergeScoutAwards(db);
   MergeAdultAwards(db);
+  MergeAdultTraining(db);
   HandheldDatabaseOk(db);
   db.Close();
   if (State().skippedRows > 0 && showMessages) {

@@ -67,6 +67,9 @@ class HandheldUpload : public HandheldTest {
     CopyText(AdultData.BirthDate, "19700101");
     AdultData.AddAward("Scouter's Key", "19990601", 1);
     AdultData.AddAward("Den Leader Award", "", 0);
+    AdultData.AddTraining("S11", "19990301");
+    AdultData.AddTraining("ZZZ9", "20180101");
+    AdultData.AddTraining("SFS", "");
     ASSERT_TRUE(AdultData.Write(kAdult));
     ASSERT_GT(AdultIndex.Add("Adams", "Pat", "", "", false, kAdult), 0);
     ASSERT_TRUE(AdultIndex.Write());
@@ -222,6 +225,36 @@ TEST_F(HandheldUpload, AnAdultsAwardListIsReplacedToo) {
        " WHERE ZELRecno = 0");
   Upload();
   EXPECT_EQ(AdultAwards(), (std::vector<AWARD_ROW>{{"Scouter's Key", "19990601", 1}, {"Silver Beaver", "20240203", 0}}));
+}
+
+// The training list replaces the adult's: courses sent back as written keep
+// their stored dates, others are read by their code in brackets.
+TEST_F(HandheldUpload, ATrainingListFromTheHandheldReplacesTheAdults) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  std::string written =
+      SqliteQuery(HandheldDatabasePath().str(), "SELECT TrainingList FROM AdultTraining WHERE ZELRecno = 0");
+  ASSERT_FALSE(written.empty());
+  written.pop_back();
+  std::vector<std::string> entries;
+  for (size_t start = 0, tab; start <= written.size(); start = tab + 1) {
+    tab = written.find('\t', start);
+    if (tab == std::string::npos) tab = written.size();
+    entries.push_back(written.substr(start, tab - start));
+  }
+  ASSERT_EQ(entries.size(), 3u) << written;
+  std::string edited;
+  for (const std::string& entry : entries)
+    if (entry.find("ZZZ9") == std::string::npos) edited += entry + "\t";  // ZZZ9 removed on the handheld
+  edited += "Youth Protection (Y01)02/01/24\tWood Badge (WB)";
+  Edit("UPDATE AdultTraining SET TrainingList = " + Quoted(edited) + " WHERE ZELRecno = 0");
+  EXPECT_FALSE(Upload());
+  ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
+  std::map<std::string, std::string> courses;
+  for (int i = 0; i < ADULT_TRAINING; ++i)
+    if (AdultData.TrainingCode[i][0]) courses[AdultData.TrainingCode[i]] = AdultData.TrainingDate[i];
+  EXPECT_EQ(courses, (std::map<std::string, std::string>{
+                         {"S11", "19990301"}, {"SFS", ""}, {"Y01", "20240201"}, {"WB", ""}}));
 }
 
 // Without the scouts' right the scouts' awards stay; the adults' are merged.
