@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/code_tables.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
@@ -21,9 +22,11 @@
 #include "program/records/advancement_services.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
+#include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
+#include "program/scouts/family_copy.h"
 
 namespace {
 
@@ -65,6 +68,13 @@ bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
 }
 
 bool HasRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
+
+// "Phone1" ... "Phone4" for n 0 to 3.
+CString PhoneName(int n) {
+  CString name;
+  name.Format("Phone%d", n + 1);
+  return name;
+}
 
 // The rank slot the scout last read works on: one past his highest
 // completed slot.
@@ -145,6 +155,54 @@ std::pair<CString, CString> ReadTrainingEntry(const CString& entry, const CTrain
   CString code = count > 0 ? FieldText(parts[count - 1]) : CString();
   code.Trim();
   return {code.Left(9), date};
+}
+
+// The take-back of one field: a value left as the download wrote it for the
+// record changes nothing, so what the handheld never touched stays exactly
+// as stored; a changed text is cut to the record's field.
+template <size_t N>
+void TakeText(CDaoRecordset& rows, const char* field, char (&stored)[N]) {
+  const CString text = GetFieldText(rows, field);
+  if (text != FieldText(stored)) CopyText(stored, text);
+}
+
+template <size_t N>
+void TakeDate(CDaoRecordset& rows, const char* field, char (&stored)[N]) {
+  if (GetFieldText(rows, field) != HandheldShortDate(FieldText(stored))) CopyText(stored, GetFieldDate(rows, field));
+}
+
+// name + "Label", "Area", "" and "Ext", the label only with label set.
+void TakePhone(CDaoRecordset& rows, const CString& name, PHONE_NUMBER& phone, bool label) {
+  if (label) {
+    const int type = phone.Type >= 0 && phone.Type < 8 ? phone.Type : 0;
+    if (GetFieldText(rows, name + "Label") != FieldText(PhoneLabel[type]))
+      phone.Type = static_cast<int16_t>(GetFieldPhoneLabel(rows, name + "Label"));
+  }
+  TakeText(rows, name + "Area", phone.AreaCode);
+  TakeText(rows, name, phone.Number);
+  TakeText(rows, name + "Ext", phone.Extension);
+}
+
+// Both addresses from one text split at ";" or ","; the download leaves the
+// second out when the pair does not fit, so an unchanged text keeps both.
+template <size_t N>
+void TakeEmails(CDaoRecordset& rows, const char* field, char (&first)[N], char (&second)[N]) {
+  const CString text = GetFieldText(rows, field);
+  if (text == HandheldEmailPair(FieldText(first), FieldText(second))) return;
+  char parts[2][N];
+  ParseString(2, N, text, parts, ";,", false);
+  // "a, b" is typed as often as "a,b": no address begins with a blank.
+  CString one = FieldText(parts[0]), two = FieldText(parts[1]);
+  CopyText(first, one.Trim());
+  CopyText(second, two.Trim());
+}
+
+void TakeAddress(CDaoRecordset& rows, ADDRESS& address) {
+  TakeText(rows, "Address1", address.Line1);
+  TakeText(rows, "Address2", address.Line2);
+  TakeText(rows, "City", address.City);
+  TakeText(rows, "State", address.State);
+  TakeText(rows, "Zip", address.Zip);
 }
 
 }  // namespace
@@ -246,6 +304,28 @@ bool MergeAdultTraining(CDaoDatabase& db) {
   });
 }
 
+bool MergeCounselors(CDaoDatabase& db) {
+  if (!HasRight(ACCESS_COUNSELORS)) return true;
+  return ForEachRow(db, "MBC", MBC_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!MBCData.Read(key)) return false;
+    CMBCData& c = MBCData;
+    const MBC_DATA before = c;
+    TakeAddress(rows, c.Address);
+    TakePhone(rows, "Phone1", c.Phone[0], false);
+    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), c.Phone[n], true);
+    TakeEmails(rows, "Email", c.Email1, c.Email2);
+    if (std::memcmp(&before, static_cast<const MBC_DATA*>(&c), sizeof before) != 0 && !c.Write(key)) return false;
+    if (GetFieldLong(rows, "MBCUpdated") != 0) {
+      // The copies read and write the linked records themselves.
+      const int adult = c.AdultLink, relative = c.RelativeLink, contact = c.POCLink;
+      if (adult >= 0) CopyMBCToAdult(key, false);
+      if (relative >= 0) CopyMBCToParent(key, false);
+      if (contact >= 0) CopyMBCToPOC(key, false);
+    }
+    return true;
+  });
+}
+
 namespace {
 
 // The handheld's format version on "Definition" row -2; empty when it has
@@ -302,6 +382,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   MergeScoutAwards(db);
   MergeAdultAwards(db);
   MergeAdultTraining(db);
+  MergeCounselors(db);
   HandheldDatabaseOk(db);
   db.Close();
   if (State().skippedRows > 0 && showMessages) {

@@ -17,6 +17,7 @@ bool MergeSeaScout(CDaoDatabase& db);
 bool MergeScoutAwards(CDaoDatabase& db);
 bool MergeAdultAwards(CDaoDatabase& db);
 bool MergeAdultTraining(CDaoDatabase& db);
+bool MergeCounselors(CDaoDatabase& db);
 
 // Reads a date list field back into count stored dates. "__/__/__" or a text
 // that is no date empties a date; a short date equal to the one the download

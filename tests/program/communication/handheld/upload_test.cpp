@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/code_tables.h"
 #include "library/foundation/program_info.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kScout = 0, kAdult = 0;
+constexpr int kScout = 0, kAdult = 0, kCounselor = 0;
 
 struct AWARD_ROW {
   std::string name;
@@ -70,9 +71,30 @@ class HandheldUpload : public HandheldTest {
     AdultData.AddTraining("S11", "19990301");
     AdultData.AddTraining("ZZZ9", "20180101");
     AdultData.AddTraining("SFS", "");
+    AdultData.RelativeLink = AdultData.POCLink = -1;
+    AdultData.MBCLink = kCounselor;
     ASSERT_TRUE(AdultData.Write(kAdult));
     ASSERT_GT(AdultIndex.Add("Adams", "Pat", "", "", false, kAdult), 0);
     ASSERT_TRUE(AdultIndex.Write());
+
+    // The same person as a counselor; his two addresses do not fit the
+    // handheld's field together.
+    MBCData.Reset();
+    CopyText(MBCData.Name.First, "Pat");
+    CopyText(MBCData.Name.Nickname, "Pat");
+    CopyText(MBCData.Name.Last, "Adams");
+    CopyText(MBCData.Address.Line1, "3 Elm St");
+    CopyText(MBCData.Address.City, "Oldtown");
+    MBCData.Phone[1].Type = 2;
+    CopyText(MBCData.Phone[1].AreaCode, "434");
+    CopyText(MBCData.Phone[1].Number, "555-0202");
+    CopyText(MBCData.Email1, "pat.adams.counselor@longmail.example");
+    CopyText(MBCData.Email2, "pat.adams.second@longmail.example");
+    MBCData.AdultLink = kAdult;
+    MBCData.RelativeLink = MBCData.POCLink = -1;
+    ASSERT_TRUE(MBCData.Write(kCounselor));
+    ASSERT_GT(MBCIndex.Add("Adams", "Pat", false, kCounselor), 0);
+    ASSERT_TRUE(MBCIndex.Write());
     ASSERT_TRUE(Activity.Write());
     ClearMessageBoxes();
   }
@@ -255,6 +277,57 @@ TEST_F(HandheldUpload, ATrainingListFromTheHandheldReplacesTheAdults) {
     if (AdultData.TrainingCode[i][0]) courses[AdultData.TrainingCode[i]] = AdultData.TrainingDate[i];
   EXPECT_EQ(courses, (std::map<std::string, std::string>{
                          {"S11", "19990301"}, {"SFS", ""}, {"Y01", "20240201"}, {"WB", ""}}));
+}
+
+// A counselor's changed contact fields come back cut to the record's
+// fields; his linked adult hears of them only when the handheld marked the
+// counselor updated.
+TEST_F(HandheldUpload, ACounselorsContactChangesAndTheirCopy) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* set;  // the companion's change of the "MBC" row
+    const char* email1;
+    const char* email2;
+    const char* city;
+    const char* adultCity;  // after the copy to the linked adult
+  } cases[] = {
+      {"Email = 'a@x.example, b@y.example', City = 'Newtown', MBCUpdated = 0", "a@x.example", "b@y.example",
+       "Newtown", ""},
+      {"Email = 'solo@x.example', City = 'Newtown', MBCUpdated = 1", "solo@x.example", "", "Newtown", "Newtown"},
+      {"City = 'A city name far longer than its field', MBCUpdated = 0", "pat.adams.counselor@longmail.example",
+       "pat.adams.second@longmail.example", "A city name far lon", ""},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.set);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    Edit(std::string("UPDATE MBC SET ") + c.set + " WHERE ZELRecno = 0");
+    EXPECT_FALSE(Upload());
+    ASSERT_TRUE(MBCData.Read(kCounselor));
+    EXPECT_STREQ(MBCData.Email1, c.email1);
+    EXPECT_STREQ(MBCData.Email2, c.email2);
+    EXPECT_STREQ(MBCData.Address.City, c.city);
+    EXPECT_STREQ(MBCData.Phone[1].Number, "555-0202");
+    EXPECT_EQ(MBCData.Phone[1].Type, 2);
+    ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
+    EXPECT_STREQ(AdultData.HomeAddress.City, c.adultCity);
+  }
+}
+
+TEST_F(HandheldUpload, APhoneChangedOnTheHandheld) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit(std::string("UPDATE MBC SET Phone2Label = '") + PhoneLabel[3] +
+       "', Phone2Area = '98765', Phone3 = '555-0303' WHERE ZELRecno = 0");
+  EXPECT_FALSE(Upload());
+  ASSERT_TRUE(MBCData.Read(kCounselor));
+  EXPECT_EQ(MBCData.Phone[1].Type, 3);
+  EXPECT_STREQ(MBCData.Phone[1].AreaCode, "9876");
+  EXPECT_STREQ(MBCData.Phone[1].Number, "555-0202");
+  EXPECT_STREQ(MBCData.Phone[2].Number, "555-0303");
 }
 
 // Without the scouts' right the scouts' awards stay; the adults' are merged.
