@@ -409,6 +409,19 @@ TEST_F(HandheldUpload, RowsOfKeysOutsideTheRecordsArePassedOver) {
   EXPECT_TRUE(ScoutAwards().empty());
 }
 
+// A table the companion lost is told once; the tables before it stay merged.
+TEST_F(HandheldUpload, AMissingTableIsToldOnce) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  Edit("DROP TABLE AdultTraining");
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(Upload());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].caption.str(), "Handheld Database");
+  EXPECT_TRUE(ScoutAwards().empty());
+}
+
 TEST_F(HandheldUpload, AMissingDatabaseIsTold) {
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(ReadHandheldDatabase(true));
