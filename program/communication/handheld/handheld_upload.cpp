@@ -23,6 +23,7 @@
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"
+#include "program/records/protected_fields.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
@@ -166,9 +167,10 @@ void TakeText(CDaoRecordset& rows, const char* field, char (&stored)[N]) {
   if (text != FieldText(stored)) CopyText(stored, text);
 }
 
+// shown is the date as the download read it, stored the record's.
 template <size_t N>
-void TakeDate(CDaoRecordset& rows, const char* field, char (&stored)[N]) {
-  if (GetFieldText(rows, field) != HandheldShortDate(FieldText(stored))) CopyText(stored, GetFieldDate(rows, field));
+void TakeDate(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
+  if (GetFieldText(rows, field) != HandheldShortDate(FieldText(shown))) CopyText(stored, GetFieldDate(rows, field));
 }
 
 // name + "Label", "Area", "" and "Ext", the label only with label set.
@@ -304,6 +306,53 @@ bool MergeAdultTraining(CDaoDatabase& db) {
   });
 }
 
+bool MergeAdults(CDaoDatabase& db) {
+  if (!HasRight(ACCESS_ADULTS)) return true;
+  return ForEachRow(db, "Adults", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
+    // The download read the record with its shown values ("N/A" for a class 2
+    // physical not needed); the stored ones are merged.
+    if (!AdultData.Read(key)) return false;
+    const ADULT_DATA shown = AdultData;
+    if (!AdultData.Read(key, CString(), false)) return false;
+    CAdultData& a = AdultData;
+    const ADULT_DATA before = a;
+    TakeAddress(rows, a.HomeAddress);
+    TakePhone(rows, "Phone1", a.Phone[0], false);
+    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), a.Phone[n], true);
+    TakeEmails(rows, "Email", a.Email1, a.Email2);
+    TakeText(rows, "EmContact", a.EmergencyContact1);
+    TakePhone(rows, "EmPhone", a.EmergencyPhone1, false);
+    TakeText(rows, "EmContact2", a.EmergencyContact2);
+    TakePhone(rows, "EmPhone2", a.EmergencyPhone2, false);
+    TakeText(rows, "Doctor", a.Doctor);
+    TakePhone(rows, "DocPhone", a.DoctorPhone, false);
+    TakeText(rows, "Insurance", a.Insurance);
+    TakePhone(rows, "InsPhone", a.InsurancePhone, false);
+    TakeText(rows, "Policy", a.PolicyNumber);
+    TakeText(rows, "GroupPolicy", a.PolicyGroup);
+    TakeDate(rows, "Class1", shown.Class1Physical, a.Class1Physical);
+    TakeDate(rows, "Class2", shown.Class2Physical, a.Class2Physical);
+    TakeDate(rows, "Class3", shown.Class3Physical, a.Class3Physical);
+    TakeDate(rows, "Tetanus", shown.TetanusShot, a.TetanusShot);
+    TakeText(rows, "Medications", a.Medications);
+    TakeText(rows, "Allergies", a.Allergies);
+    const CString other = GetFieldText(rows, "Other");
+    if (other != GetAdultOtherMedical(nullptr, true).Left(150)) SetAdultOtherMedical(other);
+    if (std::memcmp(&before, static_cast<const ADULT_DATA*>(&a), sizeof before) != 0 && !a.Write(key)) return false;
+    if (GetFieldLong(rows, "AdultUpdated") != 0) {
+      const int contact = a.POCLink, relative = a.RelativeLink, counselor = a.MBCLink;
+      if (contact >= 0) CopyAdultToPOC(key, false);
+      if (relative >= 0) {
+        CopyAdultToParent(key, false);
+        // The copy to the family leaves the adult record to its caller.
+        if (!AdultData.Write(key)) return false;
+      }
+      if (counselor >= 0) CopyAdultToMBC(key, false);
+    }
+    return true;
+  });
+}
+
 bool MergeCounselors(CDaoDatabase& db) {
   if (!HasRight(ACCESS_COUNSELORS)) return true;
   return ForEachRow(db, "MBC", MBC_SLOTS, [](CDaoRecordset& rows, int key) {
@@ -380,6 +429,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   MergeVenture(db);
   MergeSeaScout(db);
   MergeScoutAwards(db);
+  MergeAdults(db);
   MergeAdultAwards(db);
   MergeAdultTraining(db);
   MergeCounselors(db);

@@ -15,6 +15,7 @@ bool MergeVarsity(CDaoDatabase& db);
 bool MergeVenture(CDaoDatabase& db);
 bool MergeSeaScout(CDaoDatabase& db);
 bool MergeScoutAwards(CDaoDatabase& db);
+bool MergeAdults(CDaoDatabase& db);
 bool MergeAdultAwards(CDaoDatabase& db);
 bool MergeAdultTraining(CDaoDatabase& db);
 bool MergeCounselors(CDaoDatabase& db);

@@ -63,6 +63,7 @@ class HandheldUpload : public HandheldTest {
     ASSERT_TRUE(ScoutIndex.Write());
 
     AdultData.Reset();
+    CopyText(AdultData.Name.First, "Pat");
     CopyText(AdultData.Name.Nickname, "Pat");
     CopyText(AdultData.Name.Last, "Adams");
     CopyText(AdultData.BirthDate, "19700101");
@@ -315,6 +316,20 @@ TEST_F(HandheldUpload, ACounselorsContactChangesAndTheirCopy) {
     ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
     EXPECT_STREQ(AdultData.HomeAddress.City, c.adultCity);
   }
+}
+
+// An adult's changes: his empty class 2 physical stays empty, and the counselor he is hears of the change once marked updated.
+TEST_F(HandheldUpload, AnAdultsChangesAndTheirCopy) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE Adults SET Class1 = '05/05/24', City = 'Newtown', Email = 'pat@x.example;', AdultUpdated = 1 "
+       "WHERE ZELRecno = 0");
+  EXPECT_FALSE(Upload());
+  ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
+  EXPECT_STREQ(AdultData.Class1Physical, "20240505");
+  EXPECT_STREQ(AdultData.Class2Physical, "");
+  EXPECT_STREQ(AdultData.HomeAddress.City, "Newtown");
+  EXPECT_STREQ(AdultData.Email1, "pat@x.example");
 }
 
 TEST_F(HandheldUpload, APhoneChangedOnTheHandheld) {
