@@ -5,7 +5,10 @@
 // moved into the history, his photo and his attendance as a text file, and
 // ends with the active set open again.
 #pragma once
+#include "library/foundation/globals.h"
 #include "program/administration/delete_archive_member_dlg.h"
+#include "program/records/data_sets.h"
+#include "program/records/kept_records.h"
 
 // Reads the member's records of the open set into the record objects, as
 // the copies take them (a scout's family too).
@@ -20,6 +23,25 @@ bool CopyAdultToFileSet(int set, int slot, const LEAVING& leaving, bool withPhot
 // (attendance files and photos), to be removed when their save is undone.
 void RemoveCopiedFiles();
 void ForgetCopiedFiles();
+
+// A save as one (SaveAsOne) of a move between sets: when it fails, the
+// files its copies made go again and the set open at its start is read
+// again, since switching sets inside the save read held writes (a switch
+// would save what memory holds, so the set is only named again).
+template <class Write, class... Records>
+bool SaveMoveAsOne(Write write, Records&... records) {
+  const int open = FileSet;
+  ForgetCopiedFiles();
+  if (SaveAsOne(write, records...)) {
+    ForgetCopiedFiles();
+    return true;
+  }
+  RemoveCopiedFiles();
+  FileSet = open;
+  ReadOpenSet();
+  return false;
+}
+
 // Copies the active set's photo of a member into the open set's photo folder
 // under another kind or slot; the type stored, PICTURE_NONE for none.
 int CopyMemberPhoto(const char* fromPrefix, int type, int fromSlot, const char* toPrefix, int toSlot);

@@ -41,22 +41,10 @@ bool ConfirmDelete(const CString& name, const char* kind, const char* caption) {
   return YesNo(text, caption, false);
 }
 
-// Runs the save as one; a failed one reads the open set's files again, since
-// switching sets inside it read held writes into the records. A switch
-// would save what memory holds, so the set is only named again.
 template <class Write, class... Records>
 bool SaveDeletion(Write write, Records&... records) {
   CWaitCursor wait;
-  const int open = FileSet;
-  ForgetCopiedFiles();
-  if (SaveAsOne(write, records...)) {
-    ForgetCopiedFiles();
-    return true;
-  }
-  RemoveCopiedFiles();
-  FileSet = open;
-  ReadOpenSet();
-  return false;
+  return SaveMoveAsOne(write, records...);
 }
 
 bool RemoveScout(int slot) {

@@ -271,16 +271,8 @@ Added MoveMember(const KIND& kind, int set, int position) {
     if (added != Added::Done) return false;
     return SwitchFileSet(set) && (kind.scout ? RemoveScout(position, slot) : RemoveAdult(position, slot));
   };
-  ForgetCopiedFiles();
-  const bool moved = SaveAsOne(move, ScoutIndex, AdultIndex, ParentIndex, UnitInfo, ActivityTotals, Attend);
-  if (!moved) {
-    RemoveCopiedFiles();
-    // The switches inside the save read held writes: read the source again.
-    FileSet = set;
-    ReadOpenSet();
+  if (!SaveMoveAsOne(move, ScoutIndex, AdultIndex, ParentIndex, UnitInfo, ActivityTotals, Attend))
     return added == Added::Refused ? Added::Refused : Added::Failed;
-  }
-  ForgetCopiedFiles();
   if (!source.photo.IsEmpty()) CFile::Remove(source.photo);
   CFile::Remove(source.attendance);
   return Added::Done;

@@ -64,14 +64,7 @@ Copied CopyAsOne(bool scout, int slot, const LEAVING& leaving, bool photos) {
     return read && (scout ? CopyScoutToFileSet(kTransferSet, slot, leaving, photos)
                           : CopyAdultToFileSet(kTransferSet, slot, leaving, photos));
   };
-  ForgetCopiedFiles();
-  if (SaveAsOne(copy, ScoutIndex, AdultIndex, ParentIndex, UnitInfo, ActivityTotals)) {
-    ForgetCopiedFiles();
-    return Copied::Done;
-  }
-  RemoveCopiedFiles();
-  FileSet = kActiveSet;
-  ReadOpenSet();
+  if (SaveMoveAsOne(copy, ScoutIndex, AdultIndex, ParentIndex, UnitInfo, ActivityTotals)) return Copied::Done;
   return read ? Copied::Failed : Copied::Unread;
 }
 

@@ -5,6 +5,7 @@
 #include "library/foundation/messages.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/report_units.h"
+#include "program/exchange/recharter_reports.h"
 #include "program/exchange/scoutnet_charter_rules.h"
 #include "program/exchange/scoutnet_file.h"
 #include "program/exchange/scoutnet_transfer_dlg.h"
@@ -18,7 +19,8 @@
 #include "program/records/unit_info.h"
 #include "program/reports/general/member_blocks.h"
 
-SCOUTNET_REPORTS ScoutNetReports = {};
+SCOUTNET_REPORTS ScoutNetReports = {PrintRecharterReport,    PrintTransmittalReport, PrintRecharterAdultLine,
+                                     PrintRecharterYouthLine, PrintAdultApplication,  PrintScoutApplication};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the addressees of per-member pages.
 #include "program/reports/report_start.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "library/foundation/program_info.h"
@@ -176,6 +177,13 @@ void ShowReport(int command, bool allowSave) {
     Report.MailRequested = false;
     Report.OutputMode = OUTPUT_SCREEN;
   }
+}
+
+bool ScoutNetChosen() {
+  if (Report.OutputMode != OUTPUT_SCOUTNET) return false;
+  std::remove(Report.FilePath);
+  Report.OutputMode = OUTPUT_SCREEN;
+  return true;
 }
 
 void SetScoutPageRecipients(int scoutSlot) {

@@ -29,6 +29,11 @@ bool BeginReport(bool numberPages, int labelLines, int paper);
 // command is posted to that window, whose handler builds and shows anew.
 void ShowReport(int command, bool allowSave);
 
+// After ShowReport of a report that offered "Save as ScoutNET": true when
+// the viewer was left through it. The viewer keeps the pages for such a
+// caller; they go here, since the caller needs only the choice.
+bool ScoutNetChosen();
+
 // The member whose pages begin here, with the addresses that receive the
 // report by mail. The scout must be the one held in ScoutData.
 void SetScoutPageRecipients(int scoutSlot);

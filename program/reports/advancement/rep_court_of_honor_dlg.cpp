@@ -484,6 +484,8 @@ void CRepCourtOfHonor::OnOK() {
   SaveCourtOfHonorOptions();
   typed.Store();
   ShowReport(0, true);
+  // "Save as ScoutNET" only goes on to the transfer, which follows anyway.
+  ScoutNetChosen();
   if (!m_awards.lines4403.empty()) {
     if (fileWritten) councilFile->Transfer(this);
     if (m_labels) PrintCardLabels();

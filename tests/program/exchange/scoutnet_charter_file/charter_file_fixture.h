@@ -17,6 +17,7 @@
 #include "library/foundation/globals.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/exchange/scoutnet_charter_file.h"
 #include "program/exchange/scoutnet_charter_rules.h"
@@ -46,6 +47,8 @@ class CharterFileTest : public RecordFileTest {
 
   void SetUp() override {
     RecordFileTest::SetUp();
+    // The file's own tests run without the printed reports.
+    ScoutNetReports = {};
     SetTestClock(CTime(2026, 6, 1, 12, 0, 0).GetTime());
     ResetRulesEngine();
     LoadSystemLists();

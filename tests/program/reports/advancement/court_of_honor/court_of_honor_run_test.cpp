@@ -202,6 +202,37 @@ TEST_F(CourtOfHonorRunTest, TheCouncilFileAndTheExportReachTheirTargetsAndNoChan
   again.DoModal();
 }
 
+TEST_F(CourtOfHonorRunTest, SaveAsScoutNetInTheViewerGoesOnToTheTransferWithoutThePages) {
+  MakeScoutNetComplete();
+  SettleAdvancement();
+  CString pages;
+  ExpectDialog(CRepCourtOfHonor::IDD, [&](CHeadlessUser& user) {
+    user.Type(kEndDate, "05/31/2024");
+    user.Type(kAwardsNeeded, "06/15/2024");
+    if (user.Checked(kCardLabels)) user.Click(kCardLabels);
+    ExpectDialog(CScrollDialog::IDD, [&](CHeadlessUser& viewer) {
+      pages = Report.FilePath;
+      ChooseFromNextPopupMenu(CScrollDialog::ID_SAVE_SCOUTNET);
+      viewer.Click(CScrollDialog::IDC_SAVE);
+      EXPECT_TRUE(viewer.Ended());
+    });
+    ExpectDialog(kTransfer, [&](CHeadlessUser& transfer) {
+      EXPECT_FALSE(FileExists(pages));
+      transfer.Type(kTransferPath, council);
+      transfer.Click(IDOK);
+    });
+    ExpectDialog(kSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
+    QueueMessageBoxAnswer(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CRepCourtOfHonor dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_TRUE(FileExists(JoinPath(council, "ADVS0123.CSV")));
+  EXPECT_EQ(Report.OutputMode, OUTPUT_SCREEN);
+}
+
 TEST_F(CourtOfHonorRunTest, YesSetsTheFlagsOfExactlyTheListedAwards) {
   SettleAdvancement();
   const Files before = FolderFiles(active);
