@@ -1,6 +1,8 @@
 #include "program/communication/handheld/handheld_upload.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,11 @@
 #include "program/administration/startup.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
+#include "program/communication/handheld/handheld_upload_rows.h"
 #include "program/communication/handheld/handheld_values.h"
+#include "program/advancement/rules/import_check.h"
 #include "program/advancement/rules/rank_slots.h"
+#include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_services.h"
 #include "program/records/advancement_records.h"
@@ -26,6 +31,8 @@
 #include "program/records/protected_fields.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
+#include "program/records/parent_data.h"
+#include "program/records/scout_data.h"
 #include "program/records/user_list.h"
 #include "program/scouts/family_copy.h"
 
@@ -36,53 +43,11 @@ constexpr int kAwardFieldSize = 40;
 constexpr int kTrainingFields = 100;
 constexpr int kTrainingFieldSize = 100;
 
-// What one upload has found so far.
-struct UPLOAD_STATE {
-  // Rows whose key names no record (the desktop writes none such).
-  int skippedRows = 0;
-};
-
-UPLOAD_STATE& State() {
-  static UPLOAD_STATE state;
-  return state;
-}
-
-// Visits the rows of a table whose keys name one of count records and hands
-// each key to merge until it returns false. Rows of the negative keys are the
-// desktop's own lists; keys past the records come only from a damaged file
-// and would reach a fatal record read, so they are passed over and counted.
-template <typename Merge>
-bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
-  CDaoRecordset rows(&db);
-  if (!rows.Open(dbOpenTable, table)) return true;
-  if (!HasRecords(rows)) return true;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    const int key = GetFieldLong(rows, "ZELRecno");
-    if (key < 0) continue;
-    if (key >= count) {
-      ++State().skippedRows;
-      continue;
-    }
-    if (!merge(rows, key)) return false;
-  }
-  return true;
-}
-
-bool HasRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
-
 // "Phone1" ... "Phone4" for n 0 to 3.
 CString PhoneName(int n) {
   CString name;
   name.Format("Phone%d", n + 1);
   return name;
-}
-
-// The rank slot the scout last read works on: one past his highest
-// completed slot.
-int WorkingRankSlot() {
-  for (int slot = LAST_SLOT; slot >= 1; --slot)
-    if (RankDatesTable[slot][0]) return slot + 1;
-  return 1;
 }
 
 // One award of a record's list.
@@ -117,18 +82,19 @@ AWARD ReadAwardEntry(const CString& entry, const char (&names)[N][30], const cha
 }
 
 // Replaces a record's award list by the row's; false when the row leaves it
-// as the download wrote it.
+// as the download wrote it (shown: the list the download read).
 template <size_t N, typename Add>
-bool ReplaceAwards(CDaoRecordset& rows, char (&names)[N][30], char (&dates)[N][9], int32_t (&presented)[N],
-                   Add add) {
+bool ReplaceAwards(CDaoRecordset& rows, const char (&shownNames)[N][30], const char (&shownDates)[N][9],
+                   const int32_t (&shownPresented)[N], char (&names)[N][30], char (&dates)[N][9],
+                   int32_t (&presented)[N], Add add) {
   const CString list = GetFieldText(rows, "AwardList");
-  if (list == HandheldAwardList(names, dates, presented, N)) return false;
+  if (list == HandheldAwardList(shownNames, shownDates, shownPresented, N)) return false;
   char fields[kAwardFields][kAwardFieldSize];
   const int count = ParseString(kAwardFields, kAwardFieldSize, list, fields, "\t", true);
   AWARD awards[kAwardFields];
   int kept = 0;
   for (int i = 0; i < count; ++i)
-    if (fields[i][0]) awards[kept++] = ReadAwardEntry(fields[i], names, dates, presented);
+    if (fields[i][0]) awards[kept++] = ReadAwardEntry(fields[i], shownNames, shownDates, shownPresented);
   std::memset(names, 0, sizeof names);
   std::memset(dates, 0, sizeof dates);
   std::memset(presented, 0, sizeof presented);
@@ -158,115 +124,195 @@ std::pair<CString, CString> ReadTrainingEntry(const CString& entry, const CTrain
   return {code.Left(9), date};
 }
 
-// The take-back of one field: a value left as the download wrote it for the
-// record changes nothing, so what the handheld never touched stays exactly
+// The take-back of one field: a value left as the download wrote it
+// (shown) changes nothing, so what the handheld never touched stays exactly
 // as stored; a changed text is cut to the record's field.
 template <size_t N>
-void TakeText(CDaoRecordset& rows, const char* field, char (&stored)[N]) {
+void TakeText(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
   const CString text = GetFieldText(rows, field);
-  if (text != FieldText(stored)) CopyText(stored, text);
+  if (text != FieldText(shown)) CopyText(stored, text);
 }
 
-// shown is the date as the download read it, stored the record's.
 template <size_t N>
 void TakeDate(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
   if (GetFieldText(rows, field) != HandheldShortDate(FieldText(shown))) CopyText(stored, GetFieldDate(rows, field));
 }
 
 // name + "Label", "Area", "" and "Ext", the label only with label set.
-void TakePhone(CDaoRecordset& rows, const CString& name, PHONE_NUMBER& phone, bool label) {
+void TakePhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& shown, PHONE_NUMBER& phone, bool label) {
   if (label) {
-    const int type = phone.Type >= 0 && phone.Type < 8 ? phone.Type : 0;
+    const int type = shown.Type >= 0 && shown.Type < 8 ? shown.Type : 0;
     if (GetFieldText(rows, name + "Label") != FieldText(PhoneLabel[type]))
       phone.Type = static_cast<int16_t>(GetFieldPhoneLabel(rows, name + "Label"));
   }
-  TakeText(rows, name + "Area", phone.AreaCode);
-  TakeText(rows, name, phone.Number);
-  TakeText(rows, name + "Ext", phone.Extension);
+  TakeText(rows, name + "Area", shown.AreaCode, phone.AreaCode);
+  TakeText(rows, name, shown.Number, phone.Number);
+  TakeText(rows, name + "Ext", shown.Extension, phone.Extension);
 }
 
 // Both addresses from one text split at ";" or ","; the download leaves the
 // second out when the pair does not fit, so an unchanged text keeps both.
 template <size_t N>
-void TakeEmails(CDaoRecordset& rows, const char* field, char (&first)[N], char (&second)[N]) {
+void TakeEmails(CDaoRecordset& rows, const char* field, const char (&shownFirst)[N], const char (&shownSecond)[N],
+                char (&first)[N], char (&second)[N]) {
   const CString text = GetFieldText(rows, field);
-  if (text == HandheldEmailPair(FieldText(first), FieldText(second))) return;
+  if (text == HandheldEmailPair(FieldText(shownFirst), FieldText(shownSecond))) return;
   char parts[2][N];
   ParseString(2, N, text, parts, ";,", false);
   // "a, b" is typed as often as "a,b": no address begins with a blank.
   CString one = FieldText(parts[0]), two = FieldText(parts[1]);
+  std::memset(first, 0, N);
+  std::memset(second, 0, N);
   CopyText(first, one.Trim());
   CopyText(second, two.Trim());
 }
 
-void TakeAddress(CDaoRecordset& rows, ADDRESS& address) {
-  TakeText(rows, "Address1", address.Line1);
-  TakeText(rows, "Address2", address.Line2);
-  TakeText(rows, "City", address.City);
-  TakeText(rows, "State", address.State);
-  TakeText(rows, "Zip", address.Zip);
+void TakeAddress(CDaoRecordset& rows, const ADDRESS& shown, ADDRESS& address) {
+  TakeText(rows, "Address1", shown.Line1, address.Line1);
+  TakeText(rows, "Address2", shown.Line2, address.Line2);
+  TakeText(rows, "City", shown.City, address.City);
+  TakeText(rows, "State", shown.State, address.State);
+  TakeText(rows, "Zip", shown.Zip, address.Zip);
+}
+
+// The emergency contacts, physician, insurance and medical fields that
+// scouts and adults share, of one record.
+struct MEDICAL {
+  char (*contact[2])[30];
+  PHONE_NUMBER* phone[2];
+  char (*doctor)[30];
+  PHONE_NUMBER* doctorPhone;
+  char (*insurance)[30];
+  PHONE_NUMBER* insurancePhone;
+  char (*policy)[20];
+  char (*group)[20];
+  char (*classes[3])[9];
+  char (*tetanus)[9];
+  char (*medications)[80];
+  char (*allergies)[80];
+};
+
+MEDICAL MedicalOf(SCOUT_DATA& s) {
+  return {{&s.EmergencyContact[0], &s.EmergencyContact[1]},
+          {&s.EmergencyPhone[0], &s.EmergencyPhone[1]},
+          &s.Doctor,
+          &s.DoctorPhone,
+          &s.InsuranceCompany,
+          &s.InsurancePhone,
+          &s.PolicyNumber,
+          &s.PolicyGroup,
+          {&s.Physical[0], &s.Physical[1], &s.Physical[2]},
+          &s.TetanusDate,
+          &s.Medications,
+          &s.Allergies};
+}
+
+MEDICAL MedicalOf(ADULT_DATA& a) {
+  return {{&a.EmergencyContact1, &a.EmergencyContact2},
+          {&a.EmergencyPhone1, &a.EmergencyPhone2},
+          &a.Doctor,
+          &a.DoctorPhone,
+          &a.Insurance,
+          &a.InsurancePhone,
+          &a.PolicyNumber,
+          &a.PolicyGroup,
+          {&a.Class1Physical, &a.Class2Physical, &a.Class3Physical},
+          &a.TetanusShot,
+          &a.Medications,
+          &a.Allergies};
+}
+
+void TakeMedical(CDaoRecordset& rows, const MEDICAL& shown, const MEDICAL& stored) {
+  TakeText(rows, "EmContact", *shown.contact[0], *stored.contact[0]);
+  TakePhone(rows, "EmPhone", *shown.phone[0], *stored.phone[0], false);
+  TakeText(rows, "EmContact2", *shown.contact[1], *stored.contact[1]);
+  TakePhone(rows, "EmPhone2", *shown.phone[1], *stored.phone[1], false);
+  TakeText(rows, "Doctor", *shown.doctor, *stored.doctor);
+  TakePhone(rows, "DocPhone", *shown.doctorPhone, *stored.doctorPhone, false);
+  TakeText(rows, "Insurance", *shown.insurance, *stored.insurance);
+  TakePhone(rows, "InsPhone", *shown.insurancePhone, *stored.insurancePhone, false);
+  TakeText(rows, "Policy", *shown.policy, *stored.policy);
+  TakeText(rows, "GroupPolicy", *shown.group, *stored.group);
+  static const char* const kClasses[] = {"Class1", "Class2", "Class3"};
+  for (int i = 0; i < 3; ++i) TakeDate(rows, kClasses[i], *shown.classes[i], *stored.classes[i]);
+  TakeDate(rows, "Tetanus", *shown.tetanus, *stored.tetanus);
+  TakeText(rows, "Medications", *shown.medications, *stored.medications);
+  TakeText(rows, "Allergies", *shown.allergies, *stored.allergies);
+}
+
+// A family person's three phones, e-mail text and Updated value.
+bool TakeFamilyPerson(CDaoRecordset& rows, int person, const FAMILY_PERSON& shown, FAMILY_PERSON& stored) {
+  CString field;
+  field.Format("Parent%d", person + 1);
+  for (int n = 0; n < 3; ++n) {
+    CString phone;
+    phone.Format("%sPhone%d", field.GetString(), n + 1);
+    TakePhone(rows, phone, shown.Phone[n], stored.Phone[n], true);
+  }
+  TakeEmails(rows, field + "Email", shown.Email1, shown.Email2, stored.Email1, stored.Email2);
+  return GetFieldLong(rows, field + "Updated") != 0;
+}
+
+template <typename T>
+bool Differs(const T& before, const T& after) {
+  return std::memcmp(&before, &after, sizeof before) != 0;
 }
 
 }  // namespace
 
-void ReadDateList(CDaoRecordset& rows, const char* field, char (*dates)[9], int count, int rankSlot, int scout) {
-  const CString list = GetFieldText(rows, field);
-  std::vector<char> fields(static_cast<size_t>(count) * 9);
-  ParseString(count, 9, list, fields.data(), "\t", true);
-  const int working = rankSlot > 0 ? WorkingRankSlot() : 0;
-  CDate8 reader;
-  for (int i = 0; i < count; ++i) {
-    const CString text = FieldText(&fields[static_cast<size_t>(i) * 9], 9);
-    if (text == HandheldDateList(dates[i], 1)) continue;
-    const CString date = text == "__/__/__" ? CString() : reader.GetDate(text);
-    if (date == FieldText(dates[i])) continue;
-    std::memset(dates[i], 0, sizeof dates[i]);
-    CopyText(dates[i], date);
-    if (rankSlot > 0 && scout >= 0 && scout < SCOUT_SLOTS) {
-      ScoutIndex.Changed[1][scout] = 1;
-      if (rankSlot == working) ScoutIndex.Changed[0][scout] = 1;
+bool MergeScoutsAndFamilies(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_SCOUTS)) return true;
+  const bool scouts = ForEachRow(db, "Scouts", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!ScoutData.Read(key)) return false;
+    // Nothing before this table changes a scout record: as read it is what
+    // the download gave the handheld.
+    SCOUT_DATA shown = ScoutData;
+    const CString shownOther = GetScoutOtherMedical(nullptr, true).Left(150);
+    CScoutData& s = ScoutData;
+    for (int n = 0; n < 2; ++n) TakePhone(rows, PhoneName(n), shown.Phone[n], s.Phone[n], true);
+    TakeEmails(rows, "Email", shown.Email1, shown.Email2, s.Email1, s.Email2);
+    TakeMedical(rows, MedicalOf(shown), MedicalOf(s));
+    const CString other = GetFieldText(rows, "Other");
+    if (other != shownOther) SetScoutOtherMedical(other);
+    return !Differs(shown, static_cast<const SCOUT_DATA&>(s)) || s.Write(key);
+  });
+  if (!scouts) return false;
+  return ForEachRow(db, "Parents", FAMILY_RECORDS, [](CDaoRecordset& rows, int key) {
+    if (!ParentData.Read(key)) return false;
+    CParentData& f = ParentData;
+    const PARENT_DATA before = f;
+    const PARENT_DATA* snapshot = Snapshot(UploadState().snapshot.families, key);
+    const PARENT_DATA& shown = snapshot ? *snapshot : before;
+    TakeAddress(rows, shown.HomeAddress, f.HomeAddress);
+    TakePhone(rows, "HomePhone", shown.HomePhone, f.HomePhone, false);
+    FAMILY_PERSON* persons[3] = {&f.Parent[0], &f.Parent[1], &f.Alternate};
+    const FAMILY_PERSON* shownPersons[3] = {&shown.Parent[0], &shown.Parent[1], &shown.Alternate};
+    bool updated[3];
+    for (int i = 0; i < 3; ++i) updated[i] = TakeFamilyPerson(rows, i, *shownPersons[i], *persons[i]);
+    if (Differs(before, static_cast<const PARENT_DATA&>(f)) && !f.Write(key)) return false;
+    // The copies work on ParentData and write it with its new links.
+    for (int i = 0; i < 3; ++i) {
+      if (!updated[i]) continue;
+      FAMILY_PERSON& p = i == 2 ? ParentData.Alternate : ParentData.Parent[i];
+      if (p.POCLink >= 0) CopyParentToPOC(i + 1, false);
+      if (p.MBCLink >= 0) CopyParentToMBC(i + 1, false);
+      if (p.AdultLink >= 0) CopyParentToAdult(i + 1, false);
     }
-  }
-}
-
-namespace {
-
-// Reads every run of a table's row back into the record's dates, without
-// flags; true when a date changed.
-template <size_t N, size_t M>
-bool ReadDateRuns(CDaoRecordset& rows, const DATE_RUN (&runs)[N], char (&dates)[M][9]) {
-  char before[M][9];
-  std::memcpy(before, dates, sizeof before);
-  char(*run)[9] = dates;
-  for (const DATE_RUN& r : runs) {
-    ReadDateList(rows, r.field, run, r.count, 0, -1);
-    run += r.count;
-  }
-  return std::memcmp(before, dates, sizeof before) != 0;
-}
-
-// An older-youth record merged from its table; written only when changed.
-template <typename Record, size_t N>
-bool MergeDateRuns(CDaoDatabase& db, const char* table, Record& record, const DATE_RUN (&runs)[N]) {
-  if (!HasRight(ACCESS_ADVANCEMENT)) return true;
-  return ForEachRow(db, table, SCOUT_SLOTS, [&](CDaoRecordset& rows, int key) {
-    if (!record.Read(key)) return false;
-    return !ReadDateRuns(rows, runs, record.RequirementDate) || record.Write(key);
+    return true;
   });
 }
 
-}  // namespace
-
-bool MergeVarsity(CDaoDatabase& db) { return MergeDateRuns(db, "Varsity", Varsity, kVarsityRuns); }
-bool MergeVenture(CDaoDatabase& db) { return MergeDateRuns(db, "Venture", Venture, kVentureRuns); }
-bool MergeSeaScout(CDaoDatabase& db) { return MergeDateRuns(db, "SeaScout", SeaScout, kSeaScoutRuns); }
-
 bool MergeScoutAwards(CDaoDatabase& db) {
-  if (!HasRight(ACCESS_SCOUTS)) return true;
+  if (!HasUploadRight(ACCESS_SCOUTS)) return true;
   return ForEachRow(db, "ScoutAwards", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
     if (!Advancement.Read(key, CString(), false, true)) return false;
     CAdvancement& a = Advancement;
-    if (!ReplaceAwards(rows, a.AwardName, a.AwardDate, a.AwardPresented,
+    // A badge placed earlier in this upload may have added an award.
+    const ADVANCEMENT* snapshot = Snapshot(UploadState().snapshot.advancement, key);
+    const ADVANCEMENT current = a;
+    const ADVANCEMENT& shown = snapshot ? *snapshot : current;
+    if (!ReplaceAwards(rows, shown.AwardName, shown.AwardDate, shown.AwardPresented, a.AwardName, a.AwardDate,
+                       a.AwardPresented,
                        [&](const AWARD& award) { a.AddAward(award.name, award.date, award.presented); }))
       return true;
     return Advancement.Write(key, CString(), true);
@@ -274,11 +320,13 @@ bool MergeScoutAwards(CDaoDatabase& db) {
 }
 
 bool MergeAdultAwards(CDaoDatabase& db) {
-  if (!HasRight(ACCESS_ADULTS)) return true;
+  if (!HasUploadRight(ACCESS_ADULTS)) return true;
   return ForEachRow(db, "AdultAwards", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
     if (!AdultData.Read(key, CString(), false)) return false;
     CAdultData& a = AdultData;
-    if (!ReplaceAwards(rows, a.AwardName, a.AwardDate, a.AwardPresented,
+    const ADULT_DATA shown = a;
+    if (!ReplaceAwards(rows, shown.AwardName, shown.AwardDate, shown.AwardPresented, a.AwardName, a.AwardDate,
+                       a.AwardPresented,
                        [&](const AWARD& award) { a.AddAward(award.name, award.date, award.presented); }))
       return true;
     return AdultData.Write(key);
@@ -286,7 +334,7 @@ bool MergeAdultAwards(CDaoDatabase& db) {
 }
 
 bool MergeAdultTraining(CDaoDatabase& db) {
-  if (!HasRight(ACCESS_ADULTS)) return true;
+  if (!HasUploadRight(ACCESS_ADULTS)) return true;
   const CTrainingNames courses(UserList, true, false);
   return ForEachRow(db, "AdultTraining", ADULT_SLOTS, [&](CDaoRecordset& rows, int key) {
     if (!AdultData.Read(key, CString(), false)) return false;
@@ -307,38 +355,29 @@ bool MergeAdultTraining(CDaoDatabase& db) {
 }
 
 bool MergeAdults(CDaoDatabase& db) {
-  if (!HasRight(ACCESS_ADULTS)) return true;
+  if (!HasUploadRight(ACCESS_ADULTS)) return true;
   return ForEachRow(db, "Adults", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
     // The download read the record with its shown values ("N/A" for a class 2
     // physical not needed); the stored ones are merged.
-    if (!AdultData.Read(key)) return false;
-    const ADULT_DATA shown = AdultData;
+    std::pair<ADULT_DATA, CString> shown;
+    if (const auto* snapshot = Snapshot(UploadState().snapshot.adults, key)) {
+      shown = *snapshot;
+    } else {
+      if (!AdultData.Read(key)) return false;
+      shown = {AdultData, GetAdultOtherMedical(nullptr, true).Left(150)};
+    }
     if (!AdultData.Read(key, CString(), false)) return false;
     CAdultData& a = AdultData;
     const ADULT_DATA before = a;
-    TakeAddress(rows, a.HomeAddress);
-    TakePhone(rows, "Phone1", a.Phone[0], false);
-    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), a.Phone[n], true);
-    TakeEmails(rows, "Email", a.Email1, a.Email2);
-    TakeText(rows, "EmContact", a.EmergencyContact1);
-    TakePhone(rows, "EmPhone", a.EmergencyPhone1, false);
-    TakeText(rows, "EmContact2", a.EmergencyContact2);
-    TakePhone(rows, "EmPhone2", a.EmergencyPhone2, false);
-    TakeText(rows, "Doctor", a.Doctor);
-    TakePhone(rows, "DocPhone", a.DoctorPhone, false);
-    TakeText(rows, "Insurance", a.Insurance);
-    TakePhone(rows, "InsPhone", a.InsurancePhone, false);
-    TakeText(rows, "Policy", a.PolicyNumber);
-    TakeText(rows, "GroupPolicy", a.PolicyGroup);
-    TakeDate(rows, "Class1", shown.Class1Physical, a.Class1Physical);
-    TakeDate(rows, "Class2", shown.Class2Physical, a.Class2Physical);
-    TakeDate(rows, "Class3", shown.Class3Physical, a.Class3Physical);
-    TakeDate(rows, "Tetanus", shown.TetanusShot, a.TetanusShot);
-    TakeText(rows, "Medications", a.Medications);
-    TakeText(rows, "Allergies", a.Allergies);
+    ADULT_DATA& was = shown.first;
+    TakeAddress(rows, was.HomeAddress, a.HomeAddress);
+    TakePhone(rows, "Phone1", was.Phone[0], a.Phone[0], false);
+    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), was.Phone[n], a.Phone[n], true);
+    TakeEmails(rows, "Email", was.Email1, was.Email2, a.Email1, a.Email2);
+    TakeMedical(rows, MedicalOf(was), MedicalOf(a));
     const CString other = GetFieldText(rows, "Other");
-    if (other != GetAdultOtherMedical(nullptr, true).Left(150)) SetAdultOtherMedical(other);
-    if (std::memcmp(&before, static_cast<const ADULT_DATA*>(&a), sizeof before) != 0 && !a.Write(key)) return false;
+    if (other != shown.second) SetAdultOtherMedical(other);
+    if (Differs(before, static_cast<const ADULT_DATA&>(a)) && !a.Write(key)) return false;
     if (GetFieldLong(rows, "AdultUpdated") != 0) {
       const int contact = a.POCLink, relative = a.RelativeLink, counselor = a.MBCLink;
       if (contact >= 0) CopyAdultToPOC(key, false);
@@ -354,16 +393,18 @@ bool MergeAdults(CDaoDatabase& db) {
 }
 
 bool MergeCounselors(CDaoDatabase& db) {
-  if (!HasRight(ACCESS_COUNSELORS)) return true;
+  if (!HasUploadRight(ACCESS_COUNSELORS)) return true;
   return ForEachRow(db, "MBC", MBC_SLOTS, [](CDaoRecordset& rows, int key) {
     if (!MBCData.Read(key)) return false;
     CMBCData& c = MBCData;
     const MBC_DATA before = c;
-    TakeAddress(rows, c.Address);
-    TakePhone(rows, "Phone1", c.Phone[0], false);
-    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), c.Phone[n], true);
-    TakeEmails(rows, "Email", c.Email1, c.Email2);
-    if (std::memcmp(&before, static_cast<const MBC_DATA*>(&c), sizeof before) != 0 && !c.Write(key)) return false;
+    const MBC_DATA* snapshot = Snapshot(UploadState().snapshot.counselors, key);
+    const MBC_DATA& shown = snapshot ? *snapshot : before;
+    TakeAddress(rows, shown.Address, c.Address);
+    TakePhone(rows, "Phone1", shown.Phone[0], c.Phone[0], false);
+    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), shown.Phone[n], c.Phone[n], true);
+    TakeEmails(rows, "Email", shown.Email1, shown.Email2, c.Email1, c.Email2);
+    if (Differs(before, static_cast<const MBC_DATA&>(c)) && !c.Write(key)) return false;
     if (GetFieldLong(rows, "MBCUpdated") != 0) {
       // The copies read and write the linked records themselves.
       const int adult = c.AdultLink, relative = c.RelativeLink, contact = c.POCLink;
@@ -406,6 +447,97 @@ CString VersionMessage(const CString& version) {
 
 }  // namespace
 
+UPLOAD_STATE& UploadState() {
+  static UPLOAD_STATE state;
+  return state;
+}
+
+bool HasUploadRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
+
+int WorkingRankSlot() {
+  for (int slot = LAST_SLOT; slot >= 1; --slot)
+    if (RankDatesTable[slot][0]) return slot + 1;
+  return 1;
+}
+
+void MarkAdvancementChanged(int scout, bool currentRank) {
+  if (scout < 0 || scout >= SCOUT_SLOTS) return;
+  ScoutIndex.Changed[1][scout] = 1;
+  if (currentRank) ScoutIndex.Changed[0][scout] = 1;
+  std::vector<int>& touched = UploadState().touched;
+  if (std::find(touched.begin(), touched.end(), scout) == touched.end()) touched.push_back(scout);
+}
+
+std::vector<int> TableKeys(CDaoDatabase& db, const char* table, int count) {
+  std::vector<int> keys;
+  CDaoRecordset rows(&db);
+  if (!rows.Open(dbOpenTable, table) || !HasRecords(rows)) return keys;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const int key = GetFieldLong(rows, "ZELRecno");
+    if (key >= 0 && key < count) keys.push_back(key);
+  }
+  return keys;
+}
+
+void TakeUploadSnapshot(CDaoDatabase& db) {
+  UPLOAD_SNAPSHOT& snapshot = UploadState().snapshot;
+  // A record that cannot be read has no copy; its merger reports the read.
+  for (int key : TableKeys(db, "Parents", FAMILY_RECORDS))
+    if (ParentData.Read(key)) snapshot.families[key] = ParentData;
+  for (int key : TableKeys(db, "Adults", ADULT_SLOTS))
+    if (AdultData.Read(key)) snapshot.adults[key] = {AdultData, GetAdultOtherMedical(nullptr, true).Left(150)};
+  for (int key : TableKeys(db, "MBC", MBC_SLOTS))
+    if (MBCData.Read(key)) snapshot.counselors[key] = MBCData;
+  // The rank check after the upload starts above each reported scout's
+  // highest rank from before.
+  for (int key : TableKeys(db, "Advancement", SCOUT_SLOTS))
+    if (Advancement.Read(key)) {
+      snapshot.advancement[key] = Advancement;
+      UploadState().previousHighest[key] = std::clamp(HighestSlot, 0, LAST_SLOT);
+    }
+  for (int key : TableKeys(db, "ScoutAwards", SCOUT_SLOTS))
+    if (!snapshot.advancement.count(key) && Advancement.Read(key)) snapshot.advancement[key] = Advancement;
+  for (int key : TableKeys(db, "SeaScout", SCOUT_SLOTS))
+    if (SeaScout.Read(key)) snapshot.seaScouts[key] = SeaScout;
+}
+
+namespace {
+
+// The end of an upload after the mergers: totals recounted, the advancement
+// rules run over the scouts and the data set reopened; true when the rules
+// changed advancement records (the user has been told).
+bool FinishUpload() {
+  UPLOAD_STATE& state = UploadState();
+  if (state.activitiesChanged)
+    RecalcActivityTotals(nullptr);
+  else if (!state.touched.empty())
+    RecalcScoutActivityTotals(state.touched);
+  bool result = false;
+  if (state.advancementRows || !state.touched.empty()) ScoutIndex.Write();
+  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest)) {
+    Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
+            "have been updated and will be transferred to your handheld the next time you synchronize your data.",
+            "Info");
+    result = true;
+  }
+  if (!OpenDatabase(false, false)) ExitProgram();
+  if (!state.advancementRows) return result;
+  for (int position = 1; position <= ScoutIndex.Listed(); ++position) {
+    const int scout = ScoutIndex.SlotAt(position);
+    if (!Advancement.Read(scout, CString(), true, true)) continue;
+    if (state.badgesPlaced || FillDerivedRankDates(scout, true, CString(), CString())) {
+      Message("Quorvane has modified the advancement records for one or more of your scouts, either because new "
+              "MB's have been placed and/or because certain rank requirements have been auto-credited. These "
+              "records will be transferred to your handheld the next time you synchronize your data.",
+              "Info");
+      return true;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
 bool ReadHandheldDatabase(bool showMessages) {
   const CString path = HandheldDatabasePath();
   if (!FileExists(path)) {
@@ -418,13 +550,19 @@ bool ReadHandheldDatabase(bool showMessages) {
     if (showMessages) Message("Unable to access database.", "Info");
     return false;
   }
-  State() = UPLOAD_STATE();
+  UploadState() = UPLOAD_STATE();
+  std::fill(std::begin(UploadState().previousHighest), std::end(UploadState().previousHighest), LAST_SLOT);
   CWaitCursor wait;
   const CString version = HandheldVersion(db);
   if (!version.IsEmpty() && version != HandheldFormatVersion) {
     Message(VersionMessage(version), "Info");
     return false;
   }
+  TakeUploadSnapshot(db);
+  MergeScoutsAndFamilies(db);
+  MergePartialBadges(db);
+  MergeMeritBadges(db);
+  MergeAdvancement(db);
   MergeVarsity(db);
   MergeVenture(db);
   MergeSeaScout(db);
@@ -433,14 +571,17 @@ bool ReadHandheldDatabase(bool showMessages) {
   MergeAdultAwards(db);
   MergeAdultTraining(db);
   MergeCounselors(db);
+  MergeActivities(db);
   HandheldDatabaseOk(db);
   db.Close();
-  if (State().skippedRows > 0 && showMessages) {
+  if (UploadState().skippedRows > 0 && showMessages) {
     CString text;
     text.Format("%d rows of the handheld database were passed over: they name no record of this unit.",
-                State().skippedRows);
+                UploadState().skippedRows);
     Message(text, "Info");
   }
-  if (!OpenDatabase(false, false)) ExitProgram();
-  return false;
+  const bool changed = FinishUpload();
+  // The copies of the records before the upload are not needed any more.
+  UploadState() = UPLOAD_STATE();
+  return changed;
 }
