@@ -575,9 +575,12 @@ bool ReadHandheldDatabase(bool showMessages) {
   HandheldDatabaseOk(db);
   db.Close();
   if (UploadState().skippedRows > 0 && showMessages) {
+    const int skipped = UploadState().skippedRows;
     CString text;
-    text.Format("%d rows of the handheld database were passed over: they name no record of this unit.",
-                UploadState().skippedRows);
+    if (skipped == 1)
+      text = "1 row of the handheld database was passed over: it names no record of this unit.";
+    else
+      text.Format("%d rows of the handheld database were passed over: they name no record of this unit.", skipped);
     Message(text, "Info");
   }
   const bool changed = FinishUpload();

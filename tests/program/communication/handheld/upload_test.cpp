@@ -186,6 +186,71 @@ TEST_F(HandheldUpload, AnAdultsChangesAndTheirCopy) {
   EXPECT_STREQ(AdultData.Email1, "pat@x.example");
 }
 
+// A family person's changes reach the adult linked to that person only when
+// the handheld marked the person updated; the adult's own row, left as it
+// was, does not undo the copy.
+TEST_F(HandheldUpload, AFamilyPersonsChangesAndTheirCopy) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* set;
+    const char* email1;
+    const char* email2;
+    const char* adultEmail1;
+  } cases[] = {
+      {"Parent1Email = 'a@x.example;b@y.example', Parent1Updated = 0", "a@x.example", "b@y.example",
+       "mary.baker.at.home@longmail.example"},
+      {"Parent1Email = 'a@x.example', Parent1Updated = 1", "a@x.example", "", "a@x.example"},
+      // Left as sent, both long addresses stay.
+      {"City = 'Newtown', Parent1Updated = 0", "mary.baker.at.home@longmail.example",
+       "mary.baker.work@longmail.example", "mary.baker.at.home@longmail.example"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.set);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    Edit(std::string("UPDATE Parents SET ") + c.set + " WHERE ZELRecno = 0");
+    EXPECT_FALSE(Upload());
+    ASSERT_TRUE(ParentData.Read(kFamily));
+    EXPECT_STREQ(ParentData.Parent[0].Email1, c.email1);
+    EXPECT_STREQ(ParentData.Parent[0].Email2, c.email2);
+    ASSERT_TRUE(AdultData.Read(kMother, CString(), false));
+    EXPECT_STREQ(AdultData.Email1, c.adultEmail1);
+  }
+}
+
+// The adult's change passed on to the counselor he is stays, though the
+// counselor's row comes later with the old values the handheld was given.
+TEST_F(HandheldUpload, ACopyToALinkedRecordIsNotUndoneByItsOwnRow) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE Adults SET City = 'Newtown', AdultUpdated = 1 WHERE ZELRecno = 0");
+  EXPECT_FALSE(Upload());
+  ASSERT_TRUE(MBCData.Read(kCounselor));
+  EXPECT_STREQ(MBCData.Address.City, "Newtown");
+}
+
+// A scout's contact and medical fields: "," splits the e-mail text, a
+// cleared date empties the stored one, the rest stays.
+TEST_F(HandheldUpload, AScoutsChanges) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit(std::string("UPDATE Scouts SET Email = 'c1@x.example, c2@y.example', Class1 = '__/__/__', Class3 = "
+                   "'02/03/24', Phone2Label = '") +
+       PhoneLabel[3] + "', Other = 'Asthma' WHERE ZELRecno = 0");
+  EXPECT_FALSE(Upload());
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_STREQ(ScoutData.Email1, "c1@x.example");
+  EXPECT_STREQ(ScoutData.Email2, "c2@y.example");
+  EXPECT_STREQ(ScoutData.Physical[0], "");
+  EXPECT_STREQ(ScoutData.Physical[2], "20240203");
+  EXPECT_EQ(ScoutData.Phone[1].Type, 3);
+  EXPECT_STREQ(ScoutData.OtherMedical, "Asthma");
+  EXPECT_STREQ(ScoutData.Name.Last, "Baker");
+}
+
 TEST_F(HandheldUpload, APhoneChangedOnTheHandheld) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
