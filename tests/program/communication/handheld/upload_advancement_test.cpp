@@ -2,6 +2,7 @@
 // badges merged, rank requirement lists read back, the palm and the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,6 +193,29 @@ TEST_F(HandheldUploadAdvancement, RankRequirementsAndThePalm) {
     EXPECT_EQ(ScoutIndex.Changed[0][c.scout], c.flagged ? 1 : 0);
     if (c.scout == kEagle) EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[LAST_SLOT]], "20180315");
   }
+}
+
+// A rank the handheld dated without the ranks below it is an improper
+// promotion: its date is erased and the user told; a new download is then
+// worth offering.
+TEST_F(HandheldUploadAdvancement, AnImproperPromotionIsUndoneAndTold) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  const int eagle = AdvancementDefinitions.RankLastReq[EAGLE_SLOT];
+  const int field = eagle - FirstReq(EAGLE_SLOT);
+  SetListField("Advancement", "Eagle", kScout, field, "05/05/24");
+  for (int i = 0; i < 4; ++i) QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(Upload());
+  std::vector<std::string> texts;
+  for (const auto& box : RecordedMessageBoxes()) texts.push_back(box.text.str());
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      "One or more of your scouts appear to have been improperly promoted in your handheld. These "
+                      "records have been updated and will be transferred to your handheld the next time you "
+                      "synchronize your data."),
+            texts.end())
+      << testing::PrintToString(texts);
+  ASSERT_TRUE(Advancement.Read(kScout, CString(), false, true));
+  EXPECT_STREQ(Advancement.RequirementDate[eagle], "");
 }
 
 // Without the advancement right the badge, partial badge and requirement
