@@ -338,14 +338,21 @@ bool MergeAdultTraining(CDaoDatabase& db) {
   const CTrainingNames courses(UserList, true, false);
   return ForEachRow(db, "AdultTraining", ADULT_SLOTS, [&](CDaoRecordset& rows, int key) {
     if (!AdultData.Read(key, CString(), false)) return false;
+    // The list was written from the adult as shown, with the courses his
+    // counselor record adds; entries are read against that.
+    const ADULT_DATA stored = AdultData;
+    if (const auto* snapshot = Snapshot(UploadState().snapshot.adults, key))
+      static_cast<ADULT_DATA&>(AdultData) = snapshot->first;
     const CString list = GetFieldText(rows, "TrainingList");
-    if (list == HandheldTrainingList(courses)) return true;
+    const bool unchanged = list == HandheldTrainingList(courses);
     char fields[kTrainingFields][kTrainingFieldSize];
-    const int count = ParseString(kTrainingFields, kTrainingFieldSize, list, fields, "\t", true);
+    const int count = unchanged ? 0 : ParseString(kTrainingFields, kTrainingFieldSize, list, fields, "\t", true);
     std::pair<CString, CString> kept[kTrainingFields];
     int n = 0;
     for (int i = 0; i < count; ++i)
       if (fields[i][0]) kept[n++] = ReadTrainingEntry(fields[i], courses);
+    static_cast<ADULT_DATA&>(AdultData) = stored;
+    if (unchanged) return true;
     std::memset(AdultData.TrainingCode, 0, sizeof AdultData.TrainingCode);
     std::memset(AdultData.TrainingDate, 0, sizeof AdultData.TrainingDate);
     for (int i = 0; i < n; ++i)
