@@ -132,11 +132,11 @@ bool MergeMeritBadges(CDaoDatabase& db) {
     for (int n = 1; n < kBadgeFields; ++n) {
       const CString text = FieldText(&fields[static_cast<size_t>(n) * kBadgeFieldSize], kBadgeFieldSize);
       if (text.IsEmpty() || text.GetLength() >= kSentBadgeLength) continue;
-      UploadState().badgesPlaced = true;
-      // A badge without a date would be earned on no day.
+      // A badge without a date would be earned on no day; one already placed
+      // stays as the desktop has it, and neither is told as placed.
       const CString date = reader.GetDate(text);
-      if (date.IsEmpty()) continue;
-      AssignBadgesToRanks(n, date, 0, 0, false);
+      if (date.IsEmpty() || !AssignBadgesToRanks(n, date, 0, 0, false)) continue;
+      UploadState().badgesPlaced = true;
       placed = true;
       int map[201];
       BuildBadgeSlotMap(map);

@@ -103,7 +103,7 @@ TEST_F(HandheldUploadAdvancement, ABareDatedBadgeIsPlacedALetteredOneIsNot) {
   struct CASE {
     const char* field;
     bool placed;
-  } cases[] = {{"05/20/24", true}, {"05/20/24S", false}, {"", false}};
+  } cases[] = {{"05/20/24", true}, {"05/20/24S", false}, {"", false}, {"13/45/24", false}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.field);
     if (&c != cases) {
