@@ -241,4 +241,29 @@ TEST_F(HandheldUploadAdvancement, WithoutTheAdvancementRightItsTablesStay) {
   EXPECT_STREQ(ScoutData.Allergies, "Bees");
 }
 
+// Without the scouts' right neither the scouts, their families nor their
+// awards are merged, while the advancement tables still are.
+TEST_F(HandheldUploadAdvancement, WithoutTheScoutsRightOnlyTheAdvancementTablesAreMerged) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE Scouts SET Allergies = 'Bees' WHERE ZELRecno = 0");
+  Edit("UPDATE Parents SET City = 'Newtown' WHERE ZELRecno = 0");
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  Edit("UPDATE Varsity SET Letter = '' WHERE ZELRecno = 0");
+  DBAccess.Reset();
+  DBAccess.SetPassword(0, "chief");
+  DBAccess.SetPassword(1, "clerk");
+  DBAccess.Rights[ACCESS_ADVANCEMENT - 1][1] = 1;
+  ASSERT_TRUE(DBAccess.Write());
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[1], sizeof Preferences.DataAccessPassword);
+  EXPECT_FALSE(Upload());
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_STREQ(ScoutData.Allergies, "");
+  ASSERT_TRUE(ParentData.Read(kFamily));
+  EXPECT_STREQ(ParentData.HomeAddress.City, "Oldtown");
+  EXPECT_EQ(ScoutAwards().size(), 2u);
+  ASSERT_TRUE(Varsity.Read(kScout));
+  EXPECT_STREQ(Varsity.RequirementDate[0], "");
+}
+
 }  // namespace
