@@ -48,17 +48,6 @@ constexpr int kBadgeFields = 200;
 constexpr int kCoursePositions = 100;
 constexpr int kCounselorBadges = 136;
 
-// The requirement runs of the older-youth awards, in the order of their
-// record's dates and of their table's fields.
-struct DATE_RUN {
-  const char* field;
-  int count;
-};
-constexpr DATE_RUN kVarsityRuns[] = {{"Letter", 5}, {"Denali", 10}};
-constexpr DATE_RUN kVentureRuns[] = {{"Arts", 24},   {"Ministry", 21}, {"Outdoor", 28},
-                                     {"Seascout", 25}, {"Sports", 14},   {"Quest", 11},
-                                     {"Trust", 20},  {"Gold", 11},     {"Silver", 12}};
-constexpr DATE_RUN kSeaScoutRuns[] = {{"Apprentice", 10}, {"Ordinary", 19}, {"Able", 18}, {"Quartermaster", 17}};
 constexpr const char* kRankFields[] = {"Scout", "Tenderfoot", "SecondClass", "FirstClass", "Star", "Life", "Eagle"};
 
 // The courses the handheld always offers first.
@@ -99,24 +88,6 @@ CString Text(const char (&field)[N]) {
 
 // A text cut to the handheld field's width: a record field may hold more.
 CString Fit(const CString& text, int width) { return text.GetLength() <= width ? text : text.Left(width); }
-
-// Entries joined by tabs, as long as the whole fits the memo; an entry that
-// would not fit is left out rather than cut.
-class CTabList {
- public:
-  explicit CTabList(int width) : width_(width) {}
-  void Add(const CString& entry, bool tab) {
-    const int length = text_.GetLength() + (tab ? 1 : 0) + entry.GetLength();
-    if (length > width_) return;
-    if (tab) text_ += '\t';
-    text_ += entry;
-  }
-  const CString& Text() const { return text_; }
-
- private:
-  int width_;
-  CString text_;
-};
 
 void SetPhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& phone) {
   const PHONE_FIELDS& f = PhoneFields(name);
@@ -206,11 +177,6 @@ CString NameOf(const FULL_NAME& name) {
   CString text;
   text.Format("%s, %s", Text(name.Last).GetString(), Text(name.Nickname).GetString());
   return text;
-}
-
-// An award entry: name, short date and "Y" once presented, else "N".
-CString AwardEntry(const char* name, const char* date, int presented) {
-  return FieldText(name, 30) + HandheldShortDate(date) + (presented ? "Y" : "N");
 }
 
 // The rows "Scouts" and, for the first scout of a family, "Parents".
@@ -371,11 +337,8 @@ void WriteSeaScoutRow(CDaoRecordset& rows, int slot) {
 template <size_t N>
 void WriteAwardsRow(CDaoRecordset& rows, int key, const char (&names)[N][30], const char (&dates)[N][9],
                     const int32_t (&presented)[N]) {
-  CTabList list(3000);
-  for (size_t i = 0; i < N; ++i)
-    if (names[i][0]) list.Add(AwardEntry(names[i], dates[i], presented[i]), i > 0);
   BeginRow(rows, key);
-  rows.SetFieldValue("AwardList", list.Text());
+  rows.SetFieldValue("AwardList", HandheldAwardList(names, dates, presented, N));
   rows.Update();
 }
 
@@ -400,15 +363,8 @@ void WriteAwardNames(CDaoRecordset& rows, const char (&names)[N][30]) {
 }
 
 void WriteAdultTrainingRow(CDaoRecordset& rows, int slot, const CTrainingNames& courses) {
-  CTabList list(7000);
-  bool first = true;
-  for (int i = 0; i < ADULT_TRAINING; ++i) {
-    if (!AdultData.TrainingCode[i][0]) continue;
-    list.Add(courses.Of(Text(AdultData.TrainingCode[i])) + HandheldShortDate(AdultData.TrainingDate[i]), !first);
-    first = false;
-  }
   BeginRow(rows, slot);
-  rows.SetFieldValue("TrainingList", list.Text());
+  rows.SetFieldValue("TrainingList", HandheldTrainingList(courses));
   rows.Update();
 }
 
@@ -588,6 +544,21 @@ bool WriteMembers(CDaoDatabase& db) {
 }
 
 }  // namespace
+
+CString HandheldTrainingEntry(const CTrainingNames& courses, int course) {
+  return courses.Of(Text(AdultData.TrainingCode[course])) + HandheldShortDate(AdultData.TrainingDate[course]);
+}
+
+CString HandheldTrainingList(const CTrainingNames& courses) {
+  CTabList list(7000);
+  bool first = true;
+  for (int i = 0; i < ADULT_TRAINING; ++i) {
+    if (!AdultData.TrainingCode[i][0]) continue;
+    list.Add(HandheldTrainingEntry(courses, i), !first);
+    first = false;
+  }
+  return list.Text();
+}
 
 int HandheldCurrentPalmSlot() {
   int highest = 0;

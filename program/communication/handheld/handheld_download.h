@@ -4,6 +4,7 @@
 #include "platform/cstring.h"
 
 class CDaoRecordset;
+class CTrainingNames;
 
 // The format of the handheld database both sides must speak.
 extern const char* const HandheldFormatVersion;
@@ -19,6 +20,11 @@ bool WriteHandheldDatabase(bool erase);
 // his highest completed slot, at least the first palm (8). 31 for a scout who
 // completed every palm: he has none left.
 int HandheldCurrentPalmSlot();
+
+// Course n of the adult in AdultData as the training list shows it: the
+// course's name with its code, then its short date; and his whole list.
+CString HandheldTrainingEntry(const CTrainingNames& courses, int course);
+CString HandheldTrainingList(const CTrainingNames& courses);
 
 // The writers, each adding its rows to a recordset opened on its table.
 void WriteDefinitionRows(CDaoRecordset& rows);

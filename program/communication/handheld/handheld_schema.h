@@ -3,6 +3,18 @@
 #pragma once
 #include "platform/dao.h"
 
+// The requirement runs of the older-youth awards, in the order of their
+// record's dates and of their table's fields.
+struct DATE_RUN {
+  const char* field;
+  int count;
+};
+inline constexpr DATE_RUN kVarsityRuns[] = {{"Letter", 5}, {"Denali", 10}};
+inline constexpr DATE_RUN kVentureRuns[] = {{"Arts", 24},   {"Ministry", 21}, {"Outdoor", 28},
+                                            {"Seascout", 25}, {"Sports", 14},   {"Quest", 11},
+                                            {"Trust", 20},  {"Gold", 11},     {"Silver", 12}};
+inline constexpr DATE_RUN kSeaScoutRuns[] = {{"Apprentice", 10}, {"Ordinary", 19}, {"Able", 18}, {"Quartermaster", 17}};
+
 // "QV-Hikora" in the program folder, and the database file in it.
 CString HandheldFolder();
 CString HandheldDatabasePath();

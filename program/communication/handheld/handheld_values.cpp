@@ -89,3 +89,14 @@ CString HandheldBadgeRequirements(const char* codes) {
   int comma = list.ReverseFind(',');
   return list.Left(comma > 0 ? comma : kRequirementField);
 }
+
+CString HandheldAwardEntry(const char* name, const char* date, int presented) {
+  return Field(name, 30) + HandheldShortDate(date) + (presented ? "Y" : "N");
+}
+
+CString HandheldAwardList(const char (*names)[30], const char (*dates)[9], const int32_t* presented, int count) {
+  CTabList list(3000);
+  for (int i = 0; i < count; ++i)
+    if (names[i][0]) list.Add(HandheldAwardEntry(names[i], dates[i], presented[i]), i > 0);
+  return list.Text();
+}

@@ -1,0 +1,597 @@
+#include "program/communication/handheld/handheld_upload.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/code_tables.h"
+#include "library/foundation/date8.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/parsers.h"
+#include "library/foundation/program_info.h"
+#include "platform/dao.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "program/administration/startup.h"
+#include "program/communication/handheld/handheld_download.h"
+#include "program/communication/handheld/handheld_schema.h"
+#include "program/communication/handheld/handheld_upload_rows.h"
+#include "program/communication/handheld/handheld_values.h"
+#include "program/advancement/rules/import_check.h"
+#include "program/advancement/rules/rank_slots.h"
+#include "program/records/activity.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_services.h"
+#include "program/records/advancement_records.h"
+#include "program/records/db_access.h"
+#include "program/records/mbc_data.h"
+#include "program/records/protected_fields.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+#include "program/records/parent_data.h"
+#include "program/records/scout_data.h"
+#include "program/records/user_list.h"
+#include "program/scouts/family_copy.h"
+
+namespace {
+
+constexpr int kAwardFields = 100;
+constexpr int kAwardFieldSize = 40;
+constexpr int kTrainingFields = 100;
+constexpr int kTrainingFieldSize = 100;
+
+// "Phone1" ... "Phone4" for n 0 to 3.
+CString PhoneName(int n) {
+  CString name;
+  name.Format("Phone%d", n + 1);
+  return name;
+}
+
+// One award of a record's list.
+struct AWARD {
+  CString name;
+  CString date;
+  int presented = 0;
+};
+
+// An entry of "AwardList" as an award. The entry the download wrote for one
+// of the record's awards gives that award back unchanged, its stored date
+// with its century included. Any other entry is name, short date and the
+// presented letter; an entry whose eight characters before the letter are no
+// date has no date (the desktop writes an award without date so).
+template <size_t N>
+AWARD ReadAwardEntry(const CString& entry, const char (&names)[N][30], const char (&dates)[N][9],
+                     const int32_t (&presented)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (names[i][0] && HandheldAwardEntry(names[i], dates[i], presented[i]) == entry)
+      return {FieldText(names[i]), FieldText(dates[i]), presented[i]};
+  AWARD award;
+  const int length = entry.GetLength();
+  award.presented = entry.Right(1) == "Y" ? 1 : 0;
+  int nameLength = length - 1;
+  if (length >= 9) {
+    CDate8 date;
+    award.date = date.GetDate(entry.Mid(length - 9, 8));
+    if (!award.date.IsEmpty()) nameLength = length - 9;
+  }
+  award.name = entry.Left(nameLength).Left(29);
+  return award;
+}
+
+// Replaces a record's award list by the row's; false when the row leaves it
+// as the download wrote it (shown: the list the download read).
+template <size_t N, typename Add>
+bool ReplaceAwards(CDaoRecordset& rows, const char (&shownNames)[N][30], const char (&shownDates)[N][9],
+                   const int32_t (&shownPresented)[N], char (&names)[N][30], char (&dates)[N][9],
+                   int32_t (&presented)[N], Add add) {
+  const CString list = GetFieldText(rows, "AwardList");
+  if (list == HandheldAwardList(shownNames, shownDates, shownPresented, N)) return false;
+  char fields[kAwardFields][kAwardFieldSize];
+  const int count = ParseString(kAwardFields, kAwardFieldSize, list, fields, "\t", true);
+  AWARD awards[kAwardFields];
+  int kept = 0;
+  for (int i = 0; i < count; ++i)
+    if (fields[i][0]) awards[kept++] = ReadAwardEntry(fields[i], shownNames, shownDates, shownPresented);
+  std::memset(names, 0, sizeof names);
+  std::memset(dates, 0, sizeof dates);
+  std::memset(presented, 0, sizeof presented);
+  for (int i = 0; i < kept; ++i)
+    if (!awards[i].name.IsEmpty()) add(awards[i]);
+  return true;
+}
+
+// A course of "TrainingList": the entry the download wrote for one of the
+// adult's courses gives it back unchanged; any other is the course's name
+// with its code in brackets, then the short date (none when the last eight
+// characters are no date).
+std::pair<CString, CString> ReadTrainingEntry(const CString& entry, const CTrainingNames& courses) {
+  for (int i = 0; i < ADULT_TRAINING; ++i)
+    if (AdultData.TrainingCode[i][0] && HandheldTrainingEntry(courses, i) == entry)
+      return {FieldText(AdultData.TrainingCode[i]), FieldText(AdultData.TrainingDate[i])};
+  CString text = entry, date;
+  if (entry.GetLength() >= 8) {
+    CDate8 reader;
+    date = reader.GetDate(entry.Right(8));
+    if (!date.IsEmpty()) text = entry.Left(entry.GetLength() - 8);
+  }
+  char parts[5][40];
+  const int count = ParseString(5, 40, text, parts, "()", false);
+  CString code = count > 0 ? FieldText(parts[count - 1]) : CString();
+  code.Trim();
+  return {code.Left(9), date};
+}
+
+// The take-back of one field: a value left as the download wrote it
+// (shown) changes nothing, so what the handheld never touched stays exactly
+// as stored; a changed text is cut to the record's field.
+template <size_t N>
+void TakeText(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
+  const CString text = GetFieldText(rows, field);
+  if (text != FieldText(shown)) CopyText(stored, text);
+}
+
+template <size_t N>
+void TakeDate(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
+  if (GetFieldText(rows, field) != HandheldShortDate(FieldText(shown))) CopyText(stored, GetFieldDate(rows, field));
+}
+
+// name + "Label", "Area", "" and "Ext", the label only with label set.
+void TakePhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& shown, PHONE_NUMBER& phone, bool label) {
+  if (label) {
+    const int type = shown.Type >= 0 && shown.Type < 8 ? shown.Type : 0;
+    if (GetFieldText(rows, name + "Label") != FieldText(PhoneLabel[type]))
+      phone.Type = static_cast<int16_t>(GetFieldPhoneLabel(rows, name + "Label"));
+  }
+  TakeText(rows, name + "Area", shown.AreaCode, phone.AreaCode);
+  TakeText(rows, name, shown.Number, phone.Number);
+  TakeText(rows, name + "Ext", shown.Extension, phone.Extension);
+}
+
+// Both addresses from one text split at ";" or ","; the download leaves the
+// second out when the pair does not fit, so an unchanged text keeps both.
+template <size_t N>
+void TakeEmails(CDaoRecordset& rows, const char* field, const char (&shownFirst)[N], const char (&shownSecond)[N],
+                char (&first)[N], char (&second)[N]) {
+  const CString text = GetFieldText(rows, field);
+  if (text == HandheldEmailPair(FieldText(shownFirst), FieldText(shownSecond))) return;
+  char parts[2][N];
+  ParseString(2, N, text, parts, ";,", false);
+  // "a, b" is typed as often as "a,b": no address begins with a blank.
+  CString one = FieldText(parts[0]), two = FieldText(parts[1]);
+  std::memset(first, 0, N);
+  std::memset(second, 0, N);
+  CopyText(first, one.Trim());
+  CopyText(second, two.Trim());
+}
+
+void TakeAddress(CDaoRecordset& rows, const ADDRESS& shown, ADDRESS& address) {
+  TakeText(rows, "Address1", shown.Line1, address.Line1);
+  TakeText(rows, "Address2", shown.Line2, address.Line2);
+  TakeText(rows, "City", shown.City, address.City);
+  TakeText(rows, "State", shown.State, address.State);
+  TakeText(rows, "Zip", shown.Zip, address.Zip);
+}
+
+// The emergency contacts, physician, insurance and medical fields that
+// scouts and adults share, of one record.
+struct MEDICAL {
+  char (*contact[2])[30];
+  PHONE_NUMBER* phone[2];
+  char (*doctor)[30];
+  PHONE_NUMBER* doctorPhone;
+  char (*insurance)[30];
+  PHONE_NUMBER* insurancePhone;
+  char (*policy)[20];
+  char (*group)[20];
+  char (*classes[3])[9];
+  char (*tetanus)[9];
+  char (*medications)[80];
+  char (*allergies)[80];
+};
+
+MEDICAL MedicalOf(SCOUT_DATA& s) {
+  return {{&s.EmergencyContact[0], &s.EmergencyContact[1]},
+          {&s.EmergencyPhone[0], &s.EmergencyPhone[1]},
+          &s.Doctor,
+          &s.DoctorPhone,
+          &s.InsuranceCompany,
+          &s.InsurancePhone,
+          &s.PolicyNumber,
+          &s.PolicyGroup,
+          {&s.Physical[0], &s.Physical[1], &s.Physical[2]},
+          &s.TetanusDate,
+          &s.Medications,
+          &s.Allergies};
+}
+
+MEDICAL MedicalOf(ADULT_DATA& a) {
+  return {{&a.EmergencyContact1, &a.EmergencyContact2},
+          {&a.EmergencyPhone1, &a.EmergencyPhone2},
+          &a.Doctor,
+          &a.DoctorPhone,
+          &a.Insurance,
+          &a.InsurancePhone,
+          &a.PolicyNumber,
+          &a.PolicyGroup,
+          {&a.Class1Physical, &a.Class2Physical, &a.Class3Physical},
+          &a.TetanusShot,
+          &a.Medications,
+          &a.Allergies};
+}
+
+void TakeMedical(CDaoRecordset& rows, const MEDICAL& shown, const MEDICAL& stored) {
+  TakeText(rows, "EmContact", *shown.contact[0], *stored.contact[0]);
+  TakePhone(rows, "EmPhone", *shown.phone[0], *stored.phone[0], false);
+  TakeText(rows, "EmContact2", *shown.contact[1], *stored.contact[1]);
+  TakePhone(rows, "EmPhone2", *shown.phone[1], *stored.phone[1], false);
+  TakeText(rows, "Doctor", *shown.doctor, *stored.doctor);
+  TakePhone(rows, "DocPhone", *shown.doctorPhone, *stored.doctorPhone, false);
+  TakeText(rows, "Insurance", *shown.insurance, *stored.insurance);
+  TakePhone(rows, "InsPhone", *shown.insurancePhone, *stored.insurancePhone, false);
+  TakeText(rows, "Policy", *shown.policy, *stored.policy);
+  TakeText(rows, "GroupPolicy", *shown.group, *stored.group);
+  static const char* const kClasses[] = {"Class1", "Class2", "Class3"};
+  for (int i = 0; i < 3; ++i) TakeDate(rows, kClasses[i], *shown.classes[i], *stored.classes[i]);
+  TakeDate(rows, "Tetanus", *shown.tetanus, *stored.tetanus);
+  TakeText(rows, "Medications", *shown.medications, *stored.medications);
+  TakeText(rows, "Allergies", *shown.allergies, *stored.allergies);
+}
+
+// A family person's three phones, e-mail text and Updated value.
+bool TakeFamilyPerson(CDaoRecordset& rows, int person, const FAMILY_PERSON& shown, FAMILY_PERSON& stored) {
+  CString field;
+  field.Format("Parent%d", person + 1);
+  for (int n = 0; n < 3; ++n) {
+    CString phone;
+    phone.Format("%sPhone%d", field.GetString(), n + 1);
+    TakePhone(rows, phone, shown.Phone[n], stored.Phone[n], true);
+  }
+  TakeEmails(rows, field + "Email", shown.Email1, shown.Email2, stored.Email1, stored.Email2);
+  return GetFieldLong(rows, field + "Updated") != 0;
+}
+
+template <typename T>
+bool Differs(const T& before, const T& after) {
+  return std::memcmp(&before, &after, sizeof before) != 0;
+}
+
+}  // namespace
+
+bool MergeScoutsAndFamilies(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_SCOUTS)) return true;
+  const bool scouts = ForEachRow(db, "Scouts", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!ScoutData.Read(key)) return false;
+    // Nothing before this table changes a scout record: as read it is what
+    // the download gave the handheld.
+    SCOUT_DATA shown = ScoutData;
+    const CString shownOther = GetScoutOtherMedical(nullptr, true).Left(150);
+    CScoutData& s = ScoutData;
+    for (int n = 0; n < 2; ++n) TakePhone(rows, PhoneName(n), shown.Phone[n], s.Phone[n], true);
+    TakeEmails(rows, "Email", shown.Email1, shown.Email2, s.Email1, s.Email2);
+    TakeMedical(rows, MedicalOf(shown), MedicalOf(s));
+    const CString other = GetFieldText(rows, "Other");
+    if (other != shownOther) SetScoutOtherMedical(other);
+    return !Differs(shown, static_cast<const SCOUT_DATA&>(s)) || s.Write(key);
+  });
+  if (!scouts) return false;
+  return ForEachRow(db, "Parents", FAMILY_RECORDS, [](CDaoRecordset& rows, int key) {
+    if (!ParentData.Read(key)) return false;
+    CParentData& f = ParentData;
+    const PARENT_DATA before = f;
+    const PARENT_DATA* snapshot = Snapshot(UploadState().snapshot.families, key);
+    const PARENT_DATA& shown = snapshot ? *snapshot : before;
+    TakeAddress(rows, shown.HomeAddress, f.HomeAddress);
+    TakePhone(rows, "HomePhone", shown.HomePhone, f.HomePhone, false);
+    FAMILY_PERSON* persons[3] = {&f.Parent[0], &f.Parent[1], &f.Alternate};
+    const FAMILY_PERSON* shownPersons[3] = {&shown.Parent[0], &shown.Parent[1], &shown.Alternate};
+    bool updated[3];
+    for (int i = 0; i < 3; ++i) updated[i] = TakeFamilyPerson(rows, i, *shownPersons[i], *persons[i]);
+    if (Differs(before, static_cast<const PARENT_DATA&>(f)) && !f.Write(key)) return false;
+    // The copies work on ParentData and write it with its new links.
+    for (int i = 0; i < 3; ++i) {
+      if (!updated[i]) continue;
+      FAMILY_PERSON& p = i == 2 ? ParentData.Alternate : ParentData.Parent[i];
+      if (p.POCLink >= 0) CopyParentToPOC(i + 1, false);
+      if (p.MBCLink >= 0) CopyParentToMBC(i + 1, false);
+      if (p.AdultLink >= 0) CopyParentToAdult(i + 1, false);
+    }
+    return true;
+  });
+}
+
+bool MergeScoutAwards(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_SCOUTS)) return true;
+  return ForEachRow(db, "ScoutAwards", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!Advancement.Read(key, CString(), false, true)) return false;
+    CAdvancement& a = Advancement;
+    // A badge placed earlier in this upload may have added an award.
+    const ADVANCEMENT* snapshot = Snapshot(UploadState().snapshot.advancement, key);
+    const ADVANCEMENT current = a;
+    const ADVANCEMENT& shown = snapshot ? *snapshot : current;
+    if (!ReplaceAwards(rows, shown.AwardName, shown.AwardDate, shown.AwardPresented, a.AwardName, a.AwardDate,
+                       a.AwardPresented,
+                       [&](const AWARD& award) { a.AddAward(award.name, award.date, award.presented); }))
+      return true;
+    return Advancement.Write(key, CString(), true);
+  });
+}
+
+bool MergeAdultAwards(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_ADULTS)) return true;
+  return ForEachRow(db, "AdultAwards", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!AdultData.Read(key, CString(), false)) return false;
+    CAdultData& a = AdultData;
+    const ADULT_DATA shown = a;
+    if (!ReplaceAwards(rows, shown.AwardName, shown.AwardDate, shown.AwardPresented, a.AwardName, a.AwardDate,
+                       a.AwardPresented,
+                       [&](const AWARD& award) { a.AddAward(award.name, award.date, award.presented); }))
+      return true;
+    return AdultData.Write(key);
+  });
+}
+
+bool MergeAdultTraining(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_ADULTS)) return true;
+  const CTrainingNames courses(UserList, true, false);
+  return ForEachRow(db, "AdultTraining", ADULT_SLOTS, [&](CDaoRecordset& rows, int key) {
+    if (!AdultData.Read(key, CString(), false)) return false;
+    // The list was written from the adult as shown, with the courses his
+    // counselor record adds; entries are read against that.
+    const ADULT_DATA stored = AdultData;
+    if (const auto* snapshot = Snapshot(UploadState().snapshot.adults, key))
+      static_cast<ADULT_DATA&>(AdultData) = snapshot->first;
+    const CString list = GetFieldText(rows, "TrainingList");
+    const bool unchanged = list == HandheldTrainingList(courses);
+    char fields[kTrainingFields][kTrainingFieldSize];
+    const int count = unchanged ? 0 : ParseString(kTrainingFields, kTrainingFieldSize, list, fields, "\t", true);
+    std::pair<CString, CString> kept[kTrainingFields];
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+      if (fields[i][0]) kept[n++] = ReadTrainingEntry(fields[i], courses);
+    static_cast<ADULT_DATA&>(AdultData) = stored;
+    if (unchanged) return true;
+    std::memset(AdultData.TrainingCode, 0, sizeof AdultData.TrainingCode);
+    std::memset(AdultData.TrainingDate, 0, sizeof AdultData.TrainingDate);
+    for (int i = 0; i < n; ++i)
+      if (!kept[i].first.IsEmpty()) AdultData.AddTraining(kept[i].first, kept[i].second);
+    return AdultData.Write(key);
+  });
+}
+
+bool MergeAdults(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_ADULTS)) return true;
+  return ForEachRow(db, "Adults", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
+    // The download read the record with its shown values ("N/A" for a class 2
+    // physical not needed); the stored ones are merged.
+    std::pair<ADULT_DATA, CString> shown;
+    if (const auto* snapshot = Snapshot(UploadState().snapshot.adults, key)) {
+      shown = *snapshot;
+    } else {
+      if (!AdultData.Read(key)) return false;
+      shown = {AdultData, GetAdultOtherMedical(nullptr, true).Left(150)};
+    }
+    if (!AdultData.Read(key, CString(), false)) return false;
+    CAdultData& a = AdultData;
+    const ADULT_DATA before = a;
+    ADULT_DATA& was = shown.first;
+    TakeAddress(rows, was.HomeAddress, a.HomeAddress);
+    TakePhone(rows, "Phone1", was.Phone[0], a.Phone[0], false);
+    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), was.Phone[n], a.Phone[n], true);
+    TakeEmails(rows, "Email", was.Email1, was.Email2, a.Email1, a.Email2);
+    TakeMedical(rows, MedicalOf(was), MedicalOf(a));
+    const CString other = GetFieldText(rows, "Other");
+    if (other != shown.second) SetAdultOtherMedical(other);
+    if (Differs(before, static_cast<const ADULT_DATA&>(a)) && !a.Write(key)) return false;
+    if (GetFieldLong(rows, "AdultUpdated") != 0) {
+      const int contact = a.POCLink, relative = a.RelativeLink, counselor = a.MBCLink;
+      if (contact >= 0) CopyAdultToPOC(key, false);
+      if (relative >= 0) {
+        CopyAdultToParent(key, false);
+        // The copy to the family leaves the adult record to its caller.
+        if (!AdultData.Write(key)) return false;
+      }
+      if (counselor >= 0) CopyAdultToMBC(key, false);
+    }
+    return true;
+  });
+}
+
+bool MergeCounselors(CDaoDatabase& db) {
+  if (!HasUploadRight(ACCESS_COUNSELORS)) return true;
+  return ForEachRow(db, "MBC", MBC_SLOTS, [](CDaoRecordset& rows, int key) {
+    if (!MBCData.Read(key)) return false;
+    CMBCData& c = MBCData;
+    const MBC_DATA before = c;
+    const MBC_DATA* snapshot = Snapshot(UploadState().snapshot.counselors, key);
+    const MBC_DATA& shown = snapshot ? *snapshot : before;
+    TakeAddress(rows, shown.Address, c.Address);
+    TakePhone(rows, "Phone1", shown.Phone[0], c.Phone[0], false);
+    for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), shown.Phone[n], c.Phone[n], true);
+    TakeEmails(rows, "Email", shown.Email1, shown.Email2, c.Email1, c.Email2);
+    if (Differs(before, static_cast<const MBC_DATA&>(c)) && !c.Write(key)) return false;
+    if (GetFieldLong(rows, "MBCUpdated") != 0) {
+      // The copies read and write the linked records themselves.
+      const int adult = c.AdultLink, relative = c.RelativeLink, contact = c.POCLink;
+      if (adult >= 0) CopyMBCToAdult(key, false);
+      if (relative >= 0) CopyMBCToParent(key, false);
+      if (contact >= 0) CopyMBCToPOC(key, false);
+    }
+    return true;
+  });
+}
+
+namespace {
+
+// The handheld's format version on "Definition" row -2; empty when it has
+// none.
+CString HandheldVersion(CDaoDatabase& db) {
+  CDaoRecordset rows(&db);
+  if (!rows.Open(dbOpenTable, "Definition") || !HasRecords(rows)) return CString();
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+    if (GetFieldLong(rows, "ZELRecno") == -2) return GetFieldText(rows, "Item40");
+  return CString();
+}
+
+// The message for a handheld of another format version.
+CString VersionMessage(const CString& version) {
+  CString text;
+  if (std::strcmp(version, HandheldFormatVersion) < 0) {
+    text.Format("This version of %s is newer than the version of QV-Hikora that you are currently using. You must "
+                "download and install the latest version of QV-Hikora before you will be able to sync your data."
+                "\n\nYou can download a new SETUP file for the latest version at:\n\n",
+                GetProductName().GetString());
+    return text + BuiltinSetting("HikoraDownloadPage");
+  }
+  text.Format("This version of %s is older than the version of QV-Hikora that you are currently using. You must "
+              "download and install the latest Quorvane program update before you will be able to sync your data."
+              "\n\nYou can download the latest program update from our website:\n\n",
+              GetProductName().GetString());
+  return text + BuiltinSetting("UpdatePage");
+}
+
+}  // namespace
+
+UPLOAD_STATE& UploadState() {
+  static UPLOAD_STATE state;
+  return state;
+}
+
+bool HasUploadRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
+
+int WorkingRankSlot() {
+  for (int slot = LAST_SLOT; slot >= 1; --slot)
+    if (RankDatesTable[slot][0]) return slot + 1;
+  return 1;
+}
+
+void MarkAdvancementChanged(int scout, bool currentRank) {
+  if (scout < 0 || scout >= SCOUT_SLOTS) return;
+  ScoutIndex.Changed[1][scout] = 1;
+  if (currentRank) ScoutIndex.Changed[0][scout] = 1;
+  std::vector<int>& touched = UploadState().touched;
+  if (std::find(touched.begin(), touched.end(), scout) == touched.end()) touched.push_back(scout);
+}
+
+std::vector<int> TableKeys(CDaoDatabase& db, const char* table, int count) {
+  std::vector<int> keys;
+  CDaoRecordset rows(&db);
+  if (!rows.Open(dbOpenTable, table) || !HasRecords(rows)) return keys;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const int key = GetFieldLong(rows, "ZELRecno");
+    if (key >= 0 && key < count) keys.push_back(key);
+  }
+  return keys;
+}
+
+void TakeUploadSnapshot(CDaoDatabase& db) {
+  UPLOAD_SNAPSHOT& snapshot = UploadState().snapshot;
+  // A record that cannot be read has no copy; its merger reports the read.
+  for (int key : TableKeys(db, "Parents", FAMILY_RECORDS))
+    if (ParentData.Read(key)) snapshot.families[key] = ParentData;
+  for (int key : TableKeys(db, "Adults", ADULT_SLOTS))
+    if (AdultData.Read(key)) snapshot.adults[key] = {AdultData, GetAdultOtherMedical(nullptr, true).Left(150)};
+  for (int key : TableKeys(db, "MBC", MBC_SLOTS))
+    if (MBCData.Read(key)) snapshot.counselors[key] = MBCData;
+  // The rank check after the upload starts above each reported scout's
+  // highest rank from before.
+  for (int key : TableKeys(db, "Advancement", SCOUT_SLOTS))
+    if (Advancement.Read(key)) {
+      snapshot.advancement[key] = Advancement;
+      UploadState().previousHighest[key] = std::clamp(HighestSlot, 0, LAST_SLOT);
+    }
+  for (int key : TableKeys(db, "ScoutAwards", SCOUT_SLOTS))
+    if (!snapshot.advancement.count(key) && Advancement.Read(key)) snapshot.advancement[key] = Advancement;
+  for (int key : TableKeys(db, "SeaScout", SCOUT_SLOTS))
+    if (SeaScout.Read(key)) snapshot.seaScouts[key] = SeaScout;
+}
+
+namespace {
+
+// The end of an upload after the mergers: totals recounted, the advancement
+// rules run over the scouts and the data set reopened; true when the rules
+// changed advancement records (the user has been told).
+bool FinishUpload() {
+  UPLOAD_STATE& state = UploadState();
+  if (state.activitiesChanged)
+    RecalcActivityTotals(nullptr);
+  else if (!state.touched.empty())
+    RecalcScoutActivityTotals(state.touched);
+  bool result = false;
+  if (state.advancementRows || !state.touched.empty()) ScoutIndex.Write();
+  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest)) {
+    Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
+            "have been updated and will be transferred to your handheld the next time you synchronize your data.",
+            "Info");
+    result = true;
+  }
+  if (!OpenDatabase(false, false)) ExitProgram();
+  if (!state.advancementRows) return result;
+  for (int position = 1; position <= ScoutIndex.Listed(); ++position) {
+    const int scout = ScoutIndex.SlotAt(position);
+    if (!Advancement.Read(scout, CString(), true, true)) continue;
+    if (state.badgesPlaced || FillDerivedRankDates(scout, true, CString(), CString())) {
+      Message("Quorvane has modified the advancement records for one or more of your scouts, either because new "
+              "MB's have been placed and/or because certain rank requirements have been auto-credited. These "
+              "records will be transferred to your handheld the next time you synchronize your data.",
+              "Info");
+      return true;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+bool ReadHandheldDatabase(bool showMessages) {
+  const CString path = HandheldDatabasePath();
+  if (!FileExists(path)) {
+    if (showMessages) Message("Unable to locate handheld database.", "Info");
+    return false;
+  }
+  CDaoDatabase db;
+  db.Open(path, false, false, "");
+  if (!db.IsOpen()) {
+    if (showMessages) Message("Unable to access database.", "Info");
+    return false;
+  }
+  UploadState() = UPLOAD_STATE();
+  std::fill(std::begin(UploadState().previousHighest), std::end(UploadState().previousHighest), LAST_SLOT);
+  CWaitCursor wait;
+  const CString version = HandheldVersion(db);
+  if (!version.IsEmpty() && version != HandheldFormatVersion) {
+    Message(VersionMessage(version), "Info");
+    return false;
+  }
+  TakeUploadSnapshot(db);
+  MergeScoutsAndFamilies(db);
+  MergePartialBadges(db);
+  MergeMeritBadges(db);
+  MergeAdvancement(db);
+  MergeVarsity(db);
+  MergeVenture(db);
+  MergeSeaScout(db);
+  MergeScoutAwards(db);
+  MergeAdults(db);
+  MergeAdultAwards(db);
+  MergeAdultTraining(db);
+  MergeCounselors(db);
+  MergeActivities(db);
+  HandheldDatabaseOk(db);
+  db.Close();
+  if (UploadState().skippedRows > 0 && showMessages) {
+    const int skipped = UploadState().skippedRows;
+    CString text;
+    if (skipped == 1)
+      text = "1 row of the handheld database was passed over: it names no record of this unit.";
+    else
+      text.Format("%d rows of the handheld database were passed over: they name no record of this unit.", skipped);
+    Message(text, "Info");
+  }
+  const bool changed = FinishUpload();
+  // The copies of the records before the upload are not needed any more.
+  UploadState() = UPLOAD_STATE();
+  return changed;
+}

@@ -1,0 +1,95 @@
+// What the upload's mergers share: the state of one upload, with the records
+// as they stood before it, and the walk over a table's rows.
+#pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/dao.h"
+#include "program/communication/handheld/handheld_schema.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_layouts.h"
+#include "program/records/mbc_data.h"
+#include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
+
+// The records as the download gave them to the handheld. A handheld field is
+// compared with these, not with the record as it stands when its table is
+// merged: an earlier table may already have changed the record (a copy from
+// a linked adult, a badge placed), and a row the handheld left alone must
+// not undo that.
+struct UPLOAD_SNAPSHOT {
+  std::map<int, PARENT_DATA> families;
+  // The adult as shown (a class 2 physical not needed reads "N/A") and his
+  // other medical text as the download wrote it.
+  std::map<int, std::pair<ADULT_DATA, CString>> adults;
+  std::map<int, MBC_DATA> counselors;
+  std::map<int, ADVANCEMENT> advancement;
+  std::map<int, SEA_SCOUT> seaScouts;
+};
+
+// What one upload has found so far.
+struct UPLOAD_STATE {
+  // Rows whose key names no record (the desktop writes none such).
+  int skippedRows = 0;
+  // The "MeritBadges" table brought at least one new badge.
+  bool badgesPlaced = false;
+  // The "Advancement" table has rows.
+  bool advancementRows = false;
+  // Per scout the highest completed rank slot before the upload; a scout the
+  // handheld did not report stands at the last slot, so none of his dates
+  // is checked again.
+  int previousHighest[SCOUT_SLOTS] = {};
+  // Scouts whose advancement this upload changed.
+  std::vector<int> touched;
+  // An activity or its attendance changed.
+  bool activitiesChanged = false;
+  UPLOAD_SNAPSHOT snapshot;
+};
+
+UPLOAD_STATE& UploadState();
+
+// Sets the scout's changed flag and, with currentRank, the flag of the rank
+// he works on.
+void MarkAdvancementChanged(int scout, bool currentRank);
+
+// The rank slot the scout in Advancement works on: one past his highest
+// completed slot.
+int WorkingRankSlot();
+
+bool HasUploadRight(int area);
+
+// The snapshot's copy of record key, null when it has none.
+template <typename T>
+const T* Snapshot(const std::map<int, T>& records, int key) {
+  const auto found = records.find(key);
+  return found == records.end() ? nullptr : &found->second;
+}
+
+// Visits the rows of a table whose keys name one of count records and hands
+// each key to merge until it returns false. Rows of the negative keys are the
+// desktop's own lists; keys past the records come only from a damaged file
+// and would reach a fatal record read, so they are passed over and counted.
+// A missing table is passed over (the engine's error is told at the end).
+template <typename Merge>
+bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
+  CDaoRecordset rows(&db);
+  if (!rows.Open(dbOpenTable, table)) return true;
+  if (!HasRecords(rows)) return true;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const int key = GetFieldLong(rows, "ZELRecno");
+    if (key < 0) continue;
+    if (key >= count) {
+      ++UploadState().skippedRows;
+      continue;
+    }
+    if (!merge(rows, key)) return false;
+  }
+  return true;
+}
+
+// The keys of a table's rows that name one of count records.
+std::vector<int> TableKeys(CDaoDatabase& db, const char* table, int count);
+
+// Fills the snapshot from the records the handheld database's rows name.
+void TakeUploadSnapshot(CDaoDatabase& db);
