@@ -18,6 +18,7 @@
 namespace {
 
 constexpr UINT kLdsSuccessBox = 16172;
+std::string ldsSuccessText;  // of the last success box
 
 // One MIS line: each field at its offset, the rest blanks.
 struct MIS_PERSON {
@@ -96,7 +97,11 @@ class LdsImport : public OutsideImportTest {
         return true;
       });
       for (int answer : answers) user.AnswerNextBox(answer);
-      if (success) ExpectDialog(kLdsSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
+      if (success)
+        ExpectDialog(kLdsSuccessBox, [](CHeadlessUser& box) {
+          ldsSuccessText = box.Text(16174).GetString();
+          box.Click(IDOK);
+        });
       user.Click(IDOK);
       if (!user.Ended()) user.Click(IDCANCEL);
     });
@@ -143,6 +148,7 @@ TEST_F(LdsImport, AnMISWardGivesTheBoysOfScoutAgeWithTheirHouseholds) {
   text += "too short\r\n" + MIS_PERSON{"00005", " 3", "Eton, Ed", "20120101", "M"}.Line();
   EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, WriteImportFile("ward.txt", text), {}, true), IDOK);
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
 
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"Adam Able", "Bart Baker"}));
@@ -296,6 +302,7 @@ TEST_F(LdsImport, TheReplacedFamiliesLinksAndTheOldScoutsAttendanceGo) {
   const std::string mis = MIS_PERSON{"00001", " 3", "Able, Adam", "20150615", "M"}.Line();
   EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, WriteImportFile("ward.txt", mis), {IDYES}, true), IDOK);
   EXPECT_EQ(MessageBoxPairs().at(0).second, "Warning");
+  EXPECT_EQ(ldsSuccessText, "Import complete - (1 record imported)");
   EXPECT_EQ(Get("AdultData", kAdultBytes, 0).IntAt(904), -1);
   EXPECT_EQ(Get("MBCData", kMBCBytes, 2).IntAt(968), -1);
   EXPECT_EQ(Get("POCData", kPOCBytes, 1).IntAt(1604), -1);
