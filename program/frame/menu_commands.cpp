@@ -46,6 +46,9 @@
 #include "program/exchange/export_data_dlg.h"
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
+#include "program/exchange/import_cub_scouts_dlg.h"
+#include "program/exchange/import_mis_dlg.h"
+#include "program/exchange/import_orvella_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
@@ -119,11 +122,11 @@ const MENU_COMMAND kMenuCommands[] = {
     {33029, Guard(false, true, false), nullptr, nullptr},    // Export VEXA
     {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
     {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
-    {32942, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From Orvella
-    {32881, Guard(false, false, false), NoteImportingData, nullptr},  // Import Cub Scouts From Denwick
+    {32942, Guard(false, false, false), NoteImportingData, ImportOrvellaCounselors},
+    {32881, Guard(false, false, false), NoteImportingData, ImportCubScouts},
     {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
     {32779, Guard(false, false, false), MembersMayChange, nullptr},   // Import From Tallybook
-    {32973, Guard(false, false, false), NoteImportingData, nullptr},  // Import From LDS MIS Export File
+    {32973, Guard(false, false, false), NoteImportingData, ImportFromMIS},
     {32968, Guard(false, true, false), NoteHikora, TransferDataToHandheld},
     {32774, kNoGuard, nullptr, OpenNotesFile},
     {32780, Guard(false, false, false), nullptr, CreateNewArchive},

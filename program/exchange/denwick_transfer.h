@@ -1,0 +1,21 @@
+// The pack program Denwick's transfer files "GraduateCubs.txt" and
+// "graduate06.txt": one graduating Cub Scout or adult a line, each added as
+// a new member with all personal data.
+#pragma once
+#include "platform/afx.h"
+
+struct PACK_TRANSFER_COUNTS {
+  int scouts = 0;
+  int adults = 0;
+  int refused = 0;  // lines with more fields than their layout, or no name
+};
+
+// Fields of a line after its first: a scout's and an adult's.
+constexpr int PACK_SCOUT_FIELDS = 202;
+constexpr int PACK_ADULT_FIELDS = 536;
+
+// Imports one transfer file of folder, adding to counts; each member is
+// one save. A full index (its message), no free family record or a failed
+// write ends the file. The indexes are rebuilt and written at its end. False
+// after "Unable to open import file." when the file cannot be read.
+bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK_TRANSFER_COUNTS& counts);

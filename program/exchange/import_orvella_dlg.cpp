@@ -1,0 +1,67 @@
+#include "program/exchange/import_orvella_dlg.h"
+
+#include <vector>
+
+#include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
+#include "platform/commdlg.h"
+#include "program/exchange/orvella_counselors.h"
+#include "program/records/preferences.h"
+
+BEGIN_MESSAGE_MAP(CImportOrvellaDlg, CDialog)
+  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
+END_MESSAGE_MAP()
+
+CImportOrvellaDlg::CImportOrvellaDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CImportOrvellaDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_FORMAT, m_Format);
+  DDX_Check(pDX, IDC_REPLACE, m_Replace);
+}
+
+BOOL CImportOrvellaDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_Format.AddString("Comma delimited");
+  m_Format.AddString("Tab delimited");
+  m_Format.SetCurSel(Preferences.ExportDelimiterChoice == 1 ? 1 : 0);
+  return TRUE;
+}
+
+void CImportOrvellaDlg::OnHelp() { ViewHelp("03.08"); }
+
+void CImportOrvellaDlg::OnOK() {
+  UpdateData(TRUE);
+  if (m_Replace &&
+      !OKCancel("You have chosen to replace all of the existing counselor information in your unit database with "
+                "the new counselor information from the import file.\n\nClick OK to continue.",
+                "Delete Counselors", true))
+    return;
+  CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, nullptr, this);
+  if (files.DoModal() != IDOK) return;
+  // The file is read whole before any counselor goes: a cancelled or
+  // unreadable file leaves the unit's counselors as they are.
+  std::vector<MBC_DATA> counselors;
+  const int format = m_Format.GetCurSel() == 1 ? 1 : 0;
+  if (!ReadOrvellaCounselors(files.GetPathName(), ExportDelimiter[format], counselors)) {
+    Error("Unable to open import file.", "Error");
+    return;
+  }
+  int added = 0;
+  bool saved = false;
+  {
+    CWaitCursor wait;
+    saved = SaveOrvellaCounselors(counselors, m_Replace != FALSE, added);
+  }
+  if (!saved) return;
+  CString text;
+  text.Format("Import complete - (%d record%s imported)", added, added == 1 ? "" : "s");
+  Success(text, "Info", 75);
+  EndDialog(IDOK);
+}
+
+void ImportOrvellaCounselors() {
+  CImportOrvellaDlg dialog(nullptr);
+  dialog.DoModal();
+}

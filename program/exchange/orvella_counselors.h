@@ -1,0 +1,19 @@
+// The counselor program Orvella's delimited export: one counselor a line,
+// read whole before the unit's counselors change.
+#pragma once
+#include <vector>
+
+#include "platform/afx.h"
+#include "program/records/mbc_data.h"
+
+// The counselors of the file, each a reset counselor record filled from its
+// line (active, in the unit's country); the reading ends at the first line
+// without a last or first name. False when the file cannot be opened.
+bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors);
+
+// Adds the counselors, after removing every counselor of the unit with the
+// links to them when replacing, as one save. A full counselor index (after
+// its message) ends the adding and keeps those added; added counts them.
+// False, with the counselor files, the linked records and memory as they
+// were, when a write fails.
+bool SaveOrvellaCounselors(const std::vector<MBC_DATA>& counselors, bool replace, int& added);

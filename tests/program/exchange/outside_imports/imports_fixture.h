@@ -1,0 +1,62 @@
+// A whole empty data set (the family-link files with their helpers, and the
+// scout, activity and unit files) for the imports from outside programs'
+// files, with today fixed, the import files written in a folder of their
+// own and everything an import may change read back as bytes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/clock.h"
+#include "program/records/activity.h"
+#include "program/records/advancement_records.h"
+#include "program/records/unit_info.h"
+#include "tests/program/scouts/links_fixture.h"
+
+class OutsideImportTest : public LinksTest {
+ protected:
+  void SetUp() override {
+    LinksTest::SetUp();
+    SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+    ASSERT_TRUE(ScoutData.Create() && Advancement.Create() && Varsity.Create() && Venture.Create() &&
+                SeaScout.Create() && DutyToGod.Create() && ScoutFund.Create() && ScoutOA.Create() &&
+                ScoutMOS.Create() && Activity.Create() && ActivityDesc.Create() && Attend.Create() &&
+                ActivityTotals.Create() && UnitInfo.Create());
+    static int serial = 0;
+    files = MakeTempFolder(("outside-import-" + std::to_string(++serial)).c_str());
+  }
+  void TearDown() override {
+    ClearTestClock();
+    LinksTest::TearDown();
+  }
+
+  CString WriteImportFile(const char* name, const std::string& text) {
+    const CString path = JoinPath(files, name);
+    EXPECT_TRUE(WriteBytes(path, text));
+    return path;
+  }
+
+  // Every data file of the active set.
+  std::string AllFiles() {
+    std::string all;
+    for (const char* file : {"ScoutIndex", "ScoutData", "Advancement", "Varsity", "Venture", "SeaScout",
+                             "DutyToGod", "ScoutFund", "ScoutOA", "ScoutMOS", "ParentIndex", "ParentData",
+                             "AdultIndex", "AdultData", "MBCIndex", "MBCData", "POCIndex", "POCData", "Activity",
+                             "Attend", "ActivityTotals", "UnitInfo"})
+      all += std::string(file) + ":" + FileBytes(file) + "\n";
+    return all;
+  }
+
+  // The listed members of an index as "First Last", in name order.
+  template <class Index>
+  static std::vector<std::string> Listed(const Index& index) {
+    std::vector<std::string> names;
+    for (int p = 1; p <= index.Listed(); ++p) {
+      const int slot = index.Order[p];
+      names.push_back(std::string(index.FirstName[slot]) + " " + index.LastName[slot]);
+    }
+    return names;
+  }
+
+  CString files;
+};

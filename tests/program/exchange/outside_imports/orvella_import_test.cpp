@@ -1,0 +1,217 @@
+// The Orvella counselor import: a replacement that reads the whole file
+// before the old counselors and their links go, an import that adds, the
+// phone and badge columns, a cancelled file dialog that changes nothing,
+// and the export dialog's Orvella preset read back into the same counselors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/foundation/globals.h"
+#include "platform/commdlg.h"
+#include "platform/headless.h"
+#include "program/exchange/import_orvella_dlg.h"
+#include "program/records/member_groups.h"
+#include "tests/program/exchange/export_dialog/export_dialog_fixture.h"
+#include "tests/program/exchange/outside_imports/imports_fixture.h"
+
+namespace {
+
+constexpr UINT kOrvellaSuccessBox = 16172;
+constexpr char kReplaceQuestion[] = "Delete Counselors";
+std::string orvellaSuccessText;  // of the last success box
+
+// Runs the dialog: the format, the check box as the user leaves it, OK; the
+// question answered, the file dialog answered with path (empty: cancelled).
+INT_PTR RunOrvellaImport(const char* format, bool replace, const CString& path, bool success,
+                         const std::vector<int>& answers = {}) {
+  ExpectDialog(CImportOrvellaDlg::IDD, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Checked(CImportOrvellaDlg::IDC_REPLACE), BST_CHECKED);
+    user.Choose(CImportOrvellaDlg::IDC_FORMAT, format);
+    if (!replace) user.Click(CImportOrvellaDlg::IDC_REPLACE);
+    for (int answer : answers) user.AnswerNextBox(answer);
+    if (replace && answers.empty()) user.AnswerNextBox(IDOK);
+    if (!(replace && !answers.empty() && answers[0] == IDCANCEL))
+      ExpectFileDialog([path](FileDialogRequest& request) {
+        if (path.IsEmpty()) return false;
+        request.chosen = {path};
+        return true;
+      });
+    if (success)
+      ExpectDialog(kOrvellaSuccessBox, [](CHeadlessUser& box) {
+        orvellaSuccessText = box.Text(16174).GetString();
+        box.Click(IDOK);
+      });
+    user.Click(IDOK);
+    if (!user.Ended()) user.Click(IDCANCEL);
+  });
+  CImportOrvellaDlg dialog(nullptr);
+  return dialog.DoModal();
+}
+
+class OrvellaImport : public OutsideImportTest {
+ protected:
+  void SetUp() override {
+    OutsideImportTest::SetUp();
+    savedAreaCode_ = DefaultAreaCode;
+    DefaultAreaCode = "703";
+    CopyText(UnitInfo.Country, "US");
+  }
+  void TearDown() override {
+    DefaultAreaCode = savedAreaCode_;
+    OutsideImportTest::TearDown();
+  }
+  CString savedAreaCode_;
+};
+
+// Fields 1-19 and badge fields 20 to 49, comma delimited.
+std::string OrvellaLine(const std::string& head, const std::string& badges) {
+  return head + ",,,,,,,,Evenings" + (badges.empty() ? "" : "," + badges) + "\r\n";
+}
+
+TEST_F(OrvellaImport, AReplacementReadsTheFileThenBreaksTheOldCounselorsLinks) {
+  PutMBC(MBC().Int(972, 0).Int(976, 1).Int(968, 42), 2, "Old", "Otto");
+  PutAdult(Adult().Int(912, 2), 0, "Old", "Ona");
+  PutPOC(POC().Int(1612, 2), 1, "Old", "Opal");
+  PutFamilyRecord(Family(4).Int(kBlock[2] + 424, 2), 4);
+  MEMBER_GROUP group{};
+  int count = 0;
+  GroupMembers(group, MEMBER_MBC, &count)[2] = 1;
+  ASSERT_TRUE(WriteMemberGroup("Counselors", group));
+  const std::string text =
+      OrvellaLine("Irving-Longname-Beyond19,Ida Elizabeth Long,3 Ash Ln,Oldtown,VA,22903-1234,(434) 555-9000,"
+                  "555-1111,434.555.2222,434/555/3333,ida@example.org",
+                  "12,1,abc,,9999,0,50") +
+      OrvellaLine("Jones,Jay,,,,,,,,,", "") + "Short,Sam\r\n" + ",Nolast\r\n" + "Kent,Kim\r\n";
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, WriteImportFile("mbc.txt", text), true), IDOK);
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, kReplaceQuestion);
+  EXPECT_EQ(orvellaSuccessText, "Import complete - (3 records imported)");
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Ida Elizabeth L Irving-Longname-Bey", "Jay Jones",
+                                                        "Sam Short"}));
+  EXPECT_EQ(Get("AdultData", kAdultBytes, 0).IntAt(912), -1);
+  EXPECT_EQ(Get("POCData", kPOCBytes, 1).IntAt(1612), -1);
+  EXPECT_EQ(Get("ParentData", kFamilyBytes, 4).IntAt(kBlock[2] + 424), -1);
+  ASSERT_TRUE(ReadMemberGroup("Counselors", group));
+  EXPECT_EQ(GroupMembers(group, MEMBER_MBC, &count)[2], 0);
+
+  const RecordImage ida = Get("MBCData", kMBCBytes, 0);
+  EXPECT_EQ(Text(ida, 4 + kNickname), "Ida Elizabeth L");
+  EXPECT_EQ(Text(ida, 84), "3 Ash Ln");
+  EXPECT_EQ(Text(ida, 84 + 60), "Oldtown");
+  EXPECT_EQ(Text(ida, 84 + 80), "VA");
+  EXPECT_EQ(Text(ida, 84 + 83), "22903-1234");
+  EXPECT_EQ(Text(ida, 84 + 94), "US");
+  struct PHONE {
+    int type;
+    const char* area;
+    const char* number;
+  };
+  const PHONE phones[] = {{7, "434", "555-9000"}, {1, "703", "555-1111"}, {2, "434", "555-2222"},
+                          {3, "434", "555-3333"}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ida.IntAt(182 + 28 * i) & 0xFFFF, phones[i].type);
+    EXPECT_EQ(Text(ida, 182 + 28 * i + 2), phones[i].area);
+    EXPECT_EQ(Text(ida, 182 + 28 * i + 7), phones[i].number);
+  }
+  EXPECT_EQ(Text(ida, 294), "ida@example.org");
+  EXPECT_EQ(Text(ida, 1083), "Evenings");
+  // Numbers of badges the unit knows only, one after the other.
+  EXPECT_EQ(ida.IntAt(424), 12);
+  EXPECT_EQ(ida.IntAt(428), 1);
+  EXPECT_EQ(ida.IntAt(432), 50);
+  EXPECT_EQ(ida.IntAt(436), 0);
+  EXPECT_EQ(ida.IntAt(980), 1);
+  EXPECT_EQ(MBCIndex.Active[0], 1);
+  // A line of fewer than 19 fields leaves remarks and badges empty.
+  const RecordImage sam = Get("MBCData", kMBCBytes, 2);
+  EXPECT_EQ(Text(sam, 1083), "");
+  EXPECT_EQ(sam.IntAt(424), 0);
+}
+
+TEST_F(OrvellaImport, WithoutTheCheckBoxCounselorsAreAddedAgainAndTabsSeparate) {
+  PutMBC(MBC(), 2, "Jones", "Jay");
+  const std::string text = "Jones\tJay\r\nKent\tKim\t1 Elm\r\n";
+  EXPECT_EQ(RunOrvellaImport("Tab delimited", false, WriteImportFile("mbc.txt", text), true), IDOK);
+  EXPECT_EQ(MessageBoxPairs().size(), 0u);
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Jay Jones", "Jay Jones", "Kim Kent"}));
+}
+
+TEST_F(OrvellaImport, ACancelledQuestionOrFileOrAnUnreadableFileChangesNothing) {
+  PutMBC(MBC().Int(972, 0), 2, "Old", "Otto");
+  PutAdult(Adult().Int(912, 2), 0, "Old", "Ona");
+  const std::string before = AllFiles();
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, "", false, {IDCANCEL}), IDCANCEL);
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, "", false, {IDOK}), IDCANCEL);
+  EXPECT_EQ(AllFiles(), before);
+  ClearMessageBoxes();
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, JoinPath(files, "missing.txt"), false, {IDOK, IDOK}), IDCANCEL);
+  EXPECT_EQ(MessageBoxLines().back(), "Error: Unable to open import file.");
+  EXPECT_EQ(AllFiles(), before);
+}
+
+TEST_F(OrvellaImport, AnEmptyFileImportsNobody) {
+  PutMBC(MBC(), 2, "Old", "Otto");
+  ExpectDialog(CImportOrvellaDlg::IDD, [&](CHeadlessUser& user) {
+    user.AnswerNextBox(IDOK);
+    ExpectFileDialog([this](FileDialogRequest& request) {
+      request.chosen = {WriteImportFile("empty.txt", "")};
+      return true;
+    });
+    ExpectDialog(kOrvellaSuccessBox, [](CHeadlessUser& box) {
+      EXPECT_EQ(box.Text(16174), "Import complete - (0 records imported)");
+      box.Click(IDOK);
+    });
+    user.Click(IDOK);
+    EXPECT_TRUE(user.Ended());
+  });
+  CImportOrvellaDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(MBCIndex.Listed(), 0);
+}
+
+// What the export dialog's Orvella preset writes comes back as the same
+// counselors.
+class OrvellaRoundTrip : public ExportDialogTest {};
+
+TEST_F(OrvellaRoundTrip, ThePresetsFileImportsTheSameCounselors) {
+  const CString path = JoinPath(MakeTempFolder("orvella-round-trip"), "MBC.txt");
+  Run([&](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_AREA, "MBC Data");
+    ExpectFileDialog([path](FileDialogRequest& request) {
+      request.chosen = {path};
+      return true;
+    });
+    ExpectDialog(kOrvellaSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
+    user.Click(Dlg::IDC_ORVELLA);
+  });
+  std::vector<CMBCData> before(2);
+  ASSERT_TRUE(before[0].Read(kIrving) && before[1].Read(kJones));
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, path, true), IDOK);
+  ASSERT_TRUE(MBCIndex.Read());
+  ASSERT_EQ(MBCIndex.Listed(), 2);
+  for (int p = 1; p <= 2; ++p) {
+    CMBCData after;
+    ASSERT_TRUE(after.Read(MBCIndex.Order[p]));
+    const CMBCData& was = before[p - 1];
+    SCOPED_TRACE(was.Name.Last);
+    EXPECT_STREQ(after.Name.Last, was.Name.Last);
+    EXPECT_STREQ(after.Name.First, was.Name.First);
+    EXPECT_EQ(std::string(after.Address.Line1) + after.Address.City + after.Address.State + after.Address.Zip,
+              std::string(was.Address.Line1) + was.Address.City + was.Address.State + was.Address.Zip);
+    EXPECT_STREQ(after.Email1, was.Email1);
+    EXPECT_STREQ(after.Remarks, was.Remarks);
+    EXPECT_EQ(std::vector<int>(after.BadgeTaught, after.BadgeTaught + 3),
+              std::vector<int>(was.BadgeTaught, was.BadgeTaught + 3));
+    if (was.Phone[0].Number[0]) {
+      EXPECT_STREQ(after.Phone[0].AreaCode, was.Phone[0].AreaCode);
+      EXPECT_STREQ(after.Phone[0].Number, was.Phone[0].Number);
+    }
+  }
+}
+
+}  // namespace
