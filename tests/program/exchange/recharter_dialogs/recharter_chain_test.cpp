@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/foundation/fyi_dlg.h"
+#include "library/services/burn_cd.h"
 #include "platform/single_instance.h"
 #include "program/exchange/recharter_reports.h"
 #include "program/frame/qv4_app.h"
@@ -18,6 +19,7 @@
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "tests/program/exchange/recharter_dialogs/recharter_dialogs_fixture.h"
+#include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 
 namespace {
@@ -49,7 +51,7 @@ class RecharterChainTest : public RecharterDialogTest {
 
   // The program with this data set open; the script plays the user at its
   // main window and ends by leaving it.
-  void RunProgram(DialogScript script) {
+  void RunQuorvane(DialogScript script) {
     CloseInstanceMarkers();
     WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=https://localhost:1\n");
     const CString folder = active;
@@ -101,7 +103,7 @@ class RecharterChainTest : public RecharterDialogTest {
 
 TEST_F(RecharterChainTest, AnnualRecharterFromTheMenuToTheCouncilFile) {
   std::string report;
-  RunProgram([&](CHeadlessUser& frame) {
+  RunQuorvane([&](CHeadlessUser& frame) {
     ExpectNote();
     ExpectDialog(Recharter::IDD, [&](CHeadlessUser& user) {
       // The Scoutmaster's training is not on record: the user knows better.
@@ -135,8 +137,9 @@ TEST_F(RecharterChainTest, AnnualRecharterFromTheMenuToTheCouncilFile) {
   EXPECT_EQ(RecharterInfo.AdultStatus[kBaker][1], NOT_CHARTERED);
 }
 
-TEST_F(RecharterChainTest, AdditionalEnrollmentStartsAfreshEachTime) {
-  RunProgram([&](CHeadlessUser& frame) {
+TEST_F(RecharterChainTest, AdditionalEnrollmentStartsAfreshEachTimeAndGoesOntoADisc) {
+  const std::string image = std::string(JoinPath(target, "disc"));
+  RunQuorvane([&](CHeadlessUser& frame) {
     ExpectNote();
     ExpectDialog(Enrollment::IDD, [&](CHeadlessUser& user) {
       EXPECT_EQ(user.Text(Enrollment::IDC_EFFECTIVE_DATE), "06/01/26");
@@ -155,11 +158,17 @@ TEST_F(RecharterChainTest, AdditionalEnrollmentStartsAfreshEachTime) {
       });
       user.Click(IDOK);
       EXPECT_FALSE(user.Ended());
-      ExpectDialog(Selection::IDD, [](CHeadlessUser& selection) {
+      ExpectDialog(Selection::IDD, [&](CHeadlessUser& selection) {
         EXPECT_EQ(Entries(selection)[2], "Fox,   Dave\t11\t\t");
         Mark(selection, {"Fox"}, Selection::IDC_PAID);
         ExpectReportViewer([] { EXPECT_STREQ(Header.Title, "Additional Enrollment Roster"); });
-        ExpectTransferLeft(CScoutNetTransferDlg::IDC_CANCEL_RUN);
+        // The file goes onto a disc in the writer.
+        ExpectDialog(CScoutNetTransferDlg::IDD, [&](CHeadlessUser& transfer) {
+          transfer.Type(CScoutNetTransferDlg::IDC_PATH, ("stdio:" + image).c_str());
+          transfer.Click(IDOK);
+        });
+        ExpectDialog(CBurnCD::IDD, [](CHeadlessUser& disc) { isotest::WriteAndWait(disc); });
+        ExpectDialog(kSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
         selection.Click(IDOK);
         EXPECT_TRUE(selection.Ended());
       });
@@ -174,8 +183,21 @@ TEST_F(RecharterChainTest, AdditionalEnrollmentStartsAfreshEachTime) {
   EXPECT_STREQ(RecharterInfo.OldExpireDate, "20261231");
   EXPECT_EQ(RecharterInfo.ScoutStatus[kFox], CHARTER_PAID);
   EXPECT_EQ(RecharterInfo.ScoutStatus[kAdams], NOT_CHARTERED);
-  // Cancelled at the transfer: nothing recorded with the members.
-  EXPECT_EQ(RecordedCodes(), (std::vector<int>{0, 0, 0, 0, 0}));
+  // Only the member enrolled takes his code.
+  EXPECT_EQ(RecordedCodes(), (std::vector<int>{0, 0, CHARTER_PAID, 0, 0}));
+  EXPECT_EQ(isotest::IsoPaths(image), (std::vector<std::string>{"/", "/ADRS0123.CSV"}));
+  const std::string extracted = std::string(JoinPath(target, "ADRS0123.CSV"));
+  RunProgram({"xorriso", "-osirrox", "on", "-indev", "stdio:" + image, "-extract", "/ADRS0123.CSV", extracted},
+             (extracted + ".log").c_str());
+  const std::string file = ReadBytes(extracted.c_str());
+  // Fox alone, laid out as the enrollment file's scouts are, with the home
+  // of his family (record 1).
+  EXPECT_EQ(file,
+            "001,1,A,20260601,120000,Quorvane KE,02.00,\r\n"
+            "010,2,Troop,0123,202612,Blue Ridge,First Church  Oldtown,\r\n"
+            "011,3,P,,,,,,Dave,,Fox,,,,,20140805,M, ,,M,,,6,N,,,,\r\n"
+            "012,4,2,Y,5 Birch Ln,,,,Oldtown,VA,22901,US,H,434,555,0103,,,,,,\r\n"
+            "900,5,\r\n");
 }
 
 }  // namespace
