@@ -1,6 +1,7 @@
 // The recharter selection: the lists and totals of both kinds of member,
 // the charter code buttons, the checks of OK (chosen scouts and adults, the
 // adults' positions) and the Display filter.
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +257,33 @@ TEST_F(RecharterSelectionTest, APositionHeldTwiceIsListedOnceAndBoysLifeToggles)
   EXPECT_EQ(RecharterInfo.ScoutBoysLife[kAdams], 0);
   EXPECT_EQ(RecharterInfo.ScoutBoysLife[kEvans], 1);
   EXPECT_EQ(RecharterInfo.ScoutBoysLife[kFox], 1);
+}
+
+TEST_F(RecharterSelectionTest, AButtonKeepsTheListWhereItWasScrolled) {
+  // A troop longer than the list shows.
+  for (int scout = kFox + 1; scout < 40; ++scout) {
+    char last[20];
+    std::snprintf(last, sizeof last, "Young%02d", scout);
+    ASSERT_GT(ScoutIndex.Add(last, "Tim", "", "", false, scout), 0);
+    ScoutData.Reset();
+    CopyText(ScoutData.Name.First, "Tim");
+    CopyText(ScoutData.Name.Last, last);
+    ASSERT_TRUE(ScoutData.Write(scout));
+  }
+  ASSERT_TRUE(ScoutIndex.Write());
+  RunSelection(0, [](CHeadlessUser& user) {
+    auto* list = static_cast<CListBox*>(user.Item(Selection::IDC_MEMBERS));
+    list->SetTopIndex(12);
+    ASSERT_EQ(list->GetTopIndex(), 12);
+    user.ToggleItem(Selection::IDC_MEMBERS, 14);
+    user.Click(Selection::IDC_BOYS_LIFE);
+    EXPECT_EQ(list->GetTopIndex(), 12);
+    user.ToggleItem(Selection::IDC_MEMBERS, 15);
+    user.Click(Selection::IDC_PAID);
+    EXPECT_EQ(list->GetTopIndex(), 12);
+    EXPECT_EQ(Entries(user)[15], "Young15,   Tim\t0\tPaid\t");
+    user.Click(IDCANCEL);
+  });
 }
 
 }  // namespace
