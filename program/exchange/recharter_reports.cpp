@@ -102,9 +102,17 @@ PACKED_ADDRESS Packed(const ADDRESS& home, const ADDRESS& mailing) {
 CString PositionCodeOf(int slot) { return ScoutNetPositionCode(AdultData.PositionCode[slot]); }
 bool IsExecutiveOfficer(int slot) { return PositionCodeOf(slot) == "IH"; }
 
+// First name, middle initial, last name and suffix; a part left empty
+// leaves no gap.
 CString MemberName(const FULL_NAME& name) {
-  return Text("%s %s %s %s", FieldText(name.First), FieldText(name.Initial), FieldText(name.Last),
-              FieldText(name.Suffix));
+  CString joined;
+  for (const CString& part : {FieldText(name.First), FieldText(name.Initial), FieldText(name.Last),
+                              FieldText(name.Suffix)}) {
+    if (part.IsEmpty()) continue;
+    if (!joined.IsEmpty()) joined += ' ';
+    joined += part;
+  }
+  return joined;
 }
 CString YesNoLetter(int flag) { return flag ? "Y" : "N"; }
 CString SexLetter(int sex) { return sex == 1 ? "F" : "M"; }

@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "platform/afxwin.h"
+#include "program/exchange/additional_enrollment_dlg.h"
+#include "program/exchange/recharter_dlg.h"
 #include "program/exchange/scoutnet_checks.h"
 #include "program/frame/command_table.h"
 #include "program/shared/feature_notes.h"
@@ -249,8 +251,9 @@ const MENU_COMMAND kReportCommands[] = {
     {32991, kAnyData, nullptr, ReportDialog<CRepScoutTrainingList>},  // Scout Training List
     {32854, kAnyData, nullptr, ReportDialog<CRepScoutUserFields>},  // User Defined Fields/Remarks
     {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
-    {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, nullptr},
-    {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); }, nullptr},
+    {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, ReportDialog<CRecharterDlg>},
+    {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); },
+     ReportDialog<CAdditionalEnrollmentDlg>},
     {32912, kAnyData, nullptr, ReportDialog<CRepEmailList>},  // Email List
     {32852, kAnyData, nullptr, ReportDialog<CRepScoutWorksheet>},  // General Purpose Worksheet
     {32923, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeMatrix>},  // General Purpose Matrix
