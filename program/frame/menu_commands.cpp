@@ -47,6 +47,7 @@
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
+#include "program/exchange/vexa_file.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_table.h"
@@ -116,7 +117,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32777, Guard(true, true, false), nullptr, ExportData},
     {32978, Guard(false, true, false), nullptr, ExportDistrictMembers},
     {32979, Guard(false, true, false), nullptr, ExportDistrictCounselors},
-    {33029, Guard(false, true, false), nullptr, nullptr},    // Export VEXA
+    {33029, Guard(false, true, false), nullptr, ExportVEXAFile},
     {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
     {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
     {32942, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From Orvella
