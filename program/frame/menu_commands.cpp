@@ -46,6 +46,8 @@
 #include "program/exchange/export_data_dlg.h"
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
+#include "program/exchange/create_tallybook_files_dlg.h"
+#include "program/exchange/import_tallybook_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
 #include "program/exchange/vexa_file.h"
 #include "program/frame/about_dlg.h"
@@ -123,12 +125,12 @@ const MENU_COMMAND kMenuCommands[] = {
     {32942, Guard(false, false, false), NoteImportingData, nullptr},  // Import Counselors From Orvella
     {32881, Guard(false, false, false), NoteImportingData, nullptr},  // Import Cub Scouts From Denwick
     {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
-    {32779, Guard(false, false, false), MembersMayChange, nullptr},   // Import From Tallybook
+    {32779, Guard(false, false, false), MembersMayChange, ImportFromTallybook},
     {32973, Guard(false, false, false), NoteImportingData, nullptr},  // Import From LDS MIS Export File
     {32968, Guard(false, true, false), NoteHikora, TransferDataToHandheld},
     {32774, kNoGuard, nullptr, OpenNotesFile},
     {32780, Guard(false, false, false), nullptr, CreateNewArchive},
-    {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files
+    {32781, Guard(false, true, false), nullptr, CreateTallybookFiles},
     {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
     {32900, Guard(false, true, false), AdministratorPasswordGiven, DatabaseManagement},
