@@ -86,7 +86,10 @@ TEXT_REF Ref(const char (&field)[N]) {
 // file beside the target, which takes the target's place at the end.
 class CExportLines {
  public:
-  CExportLines(char delimiter, int dateFormat) : delimiter_(delimiter), dateFormat_(dateFormat) {}
+  // transfer: the reporting system's form, whose values lose their commas,
+  // CR and LF and are never cut; its lines are only built in memory.
+  CExportLines(char delimiter, int dateFormat, bool transfer = false)
+      : delimiter_(delimiter), dateFormat_(dateFormat), transfer_(transfer) {}
 
   bool Open(const CString& path) { return file_.Open(path); }
 
@@ -141,8 +144,15 @@ class CExportLines {
     return Failed();
   }
 
+  const std::string& Lines() const { return buffer_; }
+
  private:
   void AppendClean(const char* text, size_t length) {
+    if (transfer_) {
+      for (size_t i = 0; i < length; ++i)
+        if (text[i] != ',' && text[i] != '\r' && text[i] != '\n') buffer_ += text[i];
+      return;
+    }
     if (length > kLongestValue) length = kLongestValue;
     for (size_t i = 0; i < length; ++i) {
       const char c = text[i];
@@ -166,6 +176,7 @@ class CExportLines {
   size_t lineStart_ = 0;
   char delimiter_;
   int dateFormat_;
+  bool transfer_;
 };
 
 // The blocks the member layouts share; k counts from the block's first field.
@@ -830,6 +841,21 @@ CString ExportPhoneText(const PHONE_NUMBER& phone) {
   const CString extension = FieldText(phone.Extension);
   if (!extension.IsEmpty()) text += " x" + extension;
   return text;
+}
+
+std::string TransferValues(int kind, int slot, const std::vector<int>& numbers) {
+  CExportLines out(',', 0, true);
+  // The reporting system never gets the licence and social security fields.
+  const int secret = kind == LAYOUT_SCOUT ? 30 : 31;
+  for (const int n : numbers) {
+    if (n >= secret && n <= secret + 2)
+      out.Empty();
+    else if (kind == LAYOUT_SCOUT)
+      ScoutField(out, slot, n);
+    else
+      AdultField(out, slot, n);
+  }
+  return out.Lines();
 }
 
 ExportOutcome WriteExportFile(const EXPORT_CHOICES& choices, const CString& path) {

@@ -6,6 +6,7 @@
 // RunExport; the file is written beside its target and takes its place only
 // once it is whole.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "library/foundation/record_parts.h"
@@ -92,3 +93,11 @@ bool RunExport(const EXPORT_CHOICES& choices, CWnd* parent);
 // A phone: empty without a number; "area-number" when area codes are
 // included (the default area code for a phone without one); " xext" after.
 CString ExportPhoneText(const PHONE_NUMBER& phone);
+
+// The reporting system's transfer file shares these values: the fields
+// numbered (scout or adult layout kind) of the member at slot whose records
+// are in memory (ScoutData, ParentData, ScoutOA, ScoutMOS; AdultData,
+// AdultOA, AdultMOS), each followed by a comma, with commas, CR and LF taken
+// out, dates in the short form and the SSN, licence and licence state left
+// empty.
+std::string TransferValues(int kind, int slot, const std::vector<int>& numbers);

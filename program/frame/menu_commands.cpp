@@ -43,13 +43,16 @@
 #include "program/communication/handheld/handheld_transfer_dlg.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
+#include "program/exchange/create_tallybook_files_dlg.h"
 #include "program/exchange/export_data_dlg.h"
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
 #include "program/exchange/import_cub_scouts_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
+#include "program/exchange/import_tallybook_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
+#include "program/exchange/vexa_file.h"
 #include "program/frame/about_dlg.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/command_table.h"
@@ -119,18 +122,18 @@ const MENU_COMMAND kMenuCommands[] = {
     {32777, Guard(true, true, false), nullptr, ExportData},
     {32978, Guard(false, true, false), nullptr, ExportDistrictMembers},
     {32979, Guard(false, true, false), nullptr, ExportDistrictCounselors},
-    {33029, Guard(false, true, false), nullptr, nullptr},    // Export VEXA
+    {33029, Guard(false, true, false), nullptr, ExportVEXAFile},
     {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
     {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
     {32942, Guard(false, false, false), NoteImportingData, ImportOrvellaCounselors},
     {32881, Guard(false, false, false), NoteImportingData, ImportCubScouts},
     {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
-    {32779, Guard(false, false, false), MembersMayChange, nullptr},   // Import From Tallybook
+    {32779, Guard(false, false, false), MembersMayChange, ImportFromTallybook},
     {32973, Guard(false, false, false), NoteImportingData, ImportFromMIS},
     {32968, Guard(false, true, false), NoteHikora, TransferDataToHandheld},
     {32774, kNoGuard, nullptr, OpenNotesFile},
     {32780, Guard(false, false, false), nullptr, CreateNewArchive},
-    {32781, Guard(false, true, false), nullptr, nullptr},   // Create Tallybook Import Files
+    {32781, Guard(false, true, false), nullptr, CreateTallybookFiles},
     {32984, Guard(false, false, false), nullptr, DeleteEmptyArchives},
     {33025, kNoGuard, nullptr, ChangeDataAccessPassword},
     {32900, Guard(false, true, false), AdministratorPasswordGiven, DatabaseManagement},

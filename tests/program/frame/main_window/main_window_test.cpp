@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "platform/winres.h"
 #include "program/records/member_filters.h"
+#include "program/shared/feature_notes.h"
 #include "tests/program/frame/frame_fixture.h"
 
 namespace {
@@ -130,13 +131,17 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
 }
 
 TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
+  StorePreferences([] {
+    Preferences.PromptBackupOnExit = 0;
+    Preferences.NoteShown[NOTE_IMPORTING_DATA] = 1;
+  });
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDOK);
-    user.ChooseMenu(33029);  // File > Export > VEXA
+    user.ChooseMenu(32949);  // File > Import > From ScoutNET
     user.Close();
   });
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"VEXA\" is not available yet in this version of Quorvane."}));
+                                   "Info: \"From ScoutNET\" is not available yet in this version of Quorvane."}));
 }
 
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {

@@ -36,9 +36,6 @@ const std::string kRestoreOnly =
 const std::string kTransferArchived =
     "Info: This option not available when working with Archived data. Scouts/adults must be retrieved back into the "
     "active unit before they can be transferred. After transferring, you should re-archive these members.";
-std::string NotYet(const char* name) {
-  return std::string("Info: \"") + name + "\" is not available yet in this version of Quorvane.";
-}
 
 struct CASE {
   UINT command;
@@ -111,8 +108,12 @@ TEST_F(MenuCommandTable, StateAndRightsDecideBetweenDialogAndRefusal) {
       {32946, ACTIVE, SATELLITE, 0, {kAdminOnly}},
       {32946, ACTIVE, CHIEF, 348, {}},  // Transfer Scouts To Another Unit
       {32948, ACTIVE, CHIEF, 348, {}},
-      // A row whose dialog is not built yet says so after its guard.
-      {32781, ACTIVE, CHIEF, 0, {NotYet("Create Tallybook Import Files")}},
+      {32781, ACTIVE, SATELLITE, 191, {}},  // Create Tallybook Import Files, for any user
+      {32781, ARCHIVE, CHIEF, 0, {kArchived}},
+      {32779, ACTIVE, CHIEF, 217, {}},  // Import From Tallybook
+      {32779, ARCHIVE, CHIEF, 0, {kArchived}},
+      {33029, ACTIVE, SATELLITE, 16023, {}},  // Export VEXA asks for its folder
+      {33029, ARCHIVE, CHIEF, 0, {kArchived}},
       {32783, ARCHIVE, CHIEF, 0, {kArchived}},
       {32783, ACTIVE, SATELLITE, 144, {}},  // Activity Management
       {33004, ARCHIVE, SATELLITE, 3379, {}},  // Group Credit Duty To God Requirements

@@ -1,0 +1,74 @@
+#include "program/exchange/import_tallybook_dlg.h"
+
+#include <vector>
+
+#include "library/foundation/file_utils.h"
+#include "library/foundation/location_dialog.h"
+#include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
+#include "program/exchange/tallybook_files.h"
+#include "program/records/member_indexes.h"
+
+BEGIN_MESSAGE_MAP(CImportTallybookDlg, CDialog)
+  ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
+  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CImportTallybookDlg::CImportTallybookDlg(CWnd* parent) : CDialog(IDD, parent), m_Location(DefaultTargetPath("")) {}
+
+void CImportTallybookDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_BROWSE, m_Browse);
+  DDX_Text(pDX, IDC_LOCATION, m_Location);
+}
+
+BOOL CImportTallybookDlg::OnInitDialog() {
+  m_LocationEdit.SubclassDlgItem(IDC_LOCATION, this);
+  CDialog::OnInitDialog();
+  m_Browse.Show(this);
+  return TRUE;
+}
+
+BOOL CImportTallybookDlg::PreTranslateMessage(MSG* pMsg) {
+  m_Browse.Relay(pMsg);
+  return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CImportTallybookDlg::OnBrowse() {
+  UpdateData(TRUE);
+  if (GetPath(m_Location, "Select Import Folder", "", true, "SPERW.DAT;LPERW.DAT")) UpdateData(FALSE);
+}
+
+void CImportTallybookDlg::OnHelp() { ViewHelp("03.08"); }
+
+void CImportTallybookDlg::OnDestroy() {
+  m_Browse.Release();
+  CDialog::OnDestroy();
+}
+
+void CImportTallybookDlg::OnOK() {
+  UpdateData(TRUE);
+  m_Location = TrimPath(m_Location);
+  UpdateData(FALSE);
+  if (MissingField("Location", m_LocationEdit, false)) return;
+  if ((ScoutIndex.Count > 0 || AdultIndex.Count > 0) &&
+      !YesNo("Importing from Tallybook will erase any existing scouts or adult leaders in your unit database.\n\n"
+             "Do you wish to continue?",
+             "Warning", true))
+    return;
+  std::vector<TALLYBOOK_SCOUT> scouts;
+  std::vector<TALLYBOOK_LEADER> leaders;
+  {
+    CWaitCursor wait;
+    // Both files whole before the unit's members go; the save is all or nothing.
+    if (!ReadTallybookFiles(m_Location, scouts, leaders) || !SaveTallybookMembers(scouts, leaders)) return;
+  }
+  Success("Files successfully imported", "Info", 75);
+  EndDialog(IDOK);
+}
+
+void ImportFromTallybook() {
+  CImportTallybookDlg dialog(nullptr);
+  dialog.DoModal();
+}

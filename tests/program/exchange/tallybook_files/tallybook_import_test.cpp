@@ -1,0 +1,221 @@
+// Reading the finance program's files into the unit: a round trip through
+// the writer, files built by hand (skipped records, a partial last record,
+// a negative leader flag, empty relatives), and the dialog's ways out: a
+// missing file or a refused question change nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "program/exchange/import_tallybook_dlg.h"
+#include "tests/program/exchange/tallybook_files/tallybook_fixture.h"
+
+namespace {
+
+constexpr UINT kImportSuccessBox = 16172;
+const std::string kEraseText =
+    "Importing from Tallybook will erase any existing scouts or adult leaders in your unit database.\n\n"
+    "Do you wish to continue?";
+const std::string kEraseQuestion = "Warning: " + kEraseText;
+
+class TallybookImport : public TallybookTest {
+ protected:
+  // The member files as stored, to show that nothing changed.
+  std::string Stored() const {
+    std::string all;
+    for (const char* name : {"ScoutIndex", "ScoutData", "ParentIndex", "ParentData", "AdultIndex", "AdultData"}) {
+      const std::string bytes = ReadBytes(JoinPath(active, CString(name) + FileExt[1]));
+      EXPECT_FALSE(bytes.empty()) << name;
+      all += bytes;
+    }
+    return all;
+  }
+
+  // The dialog with the folder typed and Import clicked; answers for the
+  // boxes it shows; the success box when success is set.
+  void RunDialog(const CString& where, std::vector<int> answers, bool success) {
+    ExpectDialog(CImportTallybookDlg::IDD, [&](CHeadlessUser& user) {
+      user.Type(CImportTallybookDlg::IDC_LOCATION, " " + where + " ");
+      for (int answer : answers) user.AnswerNextBox(answer);
+      if (success) ExpectDialog(kImportSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
+      user.Click(IDOK);
+      EXPECT_EQ(user.Ended(), success);
+      if (!user.Ended()) user.Click(IDCANCEL);
+    });
+    CImportTallybookDlg dialog(nullptr);
+    dialog.DoModal();
+  }
+
+  void PutFile(const char* name, const std::string& bytes) { ASSERT_TRUE(WriteBytes(JoinPath(folder, name), bytes)); }
+};
+
+TEST_F(TallybookImport, WhatIsWrittenReadsBackIntoAnEmptyUnit) {
+  ParentData.Reset();
+  CopyText(ParentData.HomeAddress.Line1, "12 Elm St");
+  CopyText(ParentData.HomeAddress.City, "Oldtown");
+  CopyText(ParentData.HomeAddress.State, "VA");
+  CopyText(ParentData.HomeAddress.Zip, "22901");
+  Phone(ParentData.HomePhone, 7, "540", "555-1000");
+  CopyText(ParentData.Parent[0].Name.Last, "Baker");
+  CopyText(ParentData.Parent[0].Name.First, "Tom");
+  CopyText(ParentData.Parent[1].Name.First, "Ann");
+  ASSERT_TRUE(ParentData.Write(0));
+  AddScout(0, "Adams", "Benny", 0);
+  Phone(ScoutData.Phone[1], 3, "", "555-2000");
+  CopyText(ScoutData.Email1, "ben@example.org");
+  CopyText(ScoutData.JoinedDate, "20210901");
+  ASSERT_TRUE(ScoutData.Write(0));
+  AddScout(3, "Nonick", "");  // no first name in the file: not read back
+  AdultData.Reset();
+  CopyText(AdultData.Name.Last, "Dunn");
+  CopyText(AdultData.Name.Nickname, "Dee");
+  Phone(AdultData.Phone[0], 7, "505", "555-1100");
+  Phone(AdultData.Phone[1], 1, "202", "555-1200", "12");
+  CopyText(AdultData.SpouseName, "Chris");
+  AddAdult(5, "Dunn", "Dee", 1);
+  ASSERT_TRUE(AdultData.Write(5));
+  ASSERT_TRUE(WriteTallybookScouts(folder) && WriteTallybookLeaders(folder));
+
+  EmptyUnit();
+  std::vector<TALLYBOOK_SCOUT> scouts;
+  std::vector<TALLYBOOK_LEADER> leaders;
+  ASSERT_TRUE(ReadTallybookFiles(folder, scouts, leaders));
+  EXPECT_EQ(scouts.size(), 200u);
+  ASSERT_TRUE(SaveTallybookMembers(scouts, leaders));
+
+  ASSERT_TRUE(ScoutIndex.Read());
+  ASSERT_EQ(ScoutIndex.Count, 1);
+  const int slot = ScoutIndex.Order[1];
+  EXPECT_EQ(FieldText(ScoutIndex.LastName[slot]), "Adams");
+  EXPECT_EQ(FieldText(ScoutIndex.FirstName[slot]), "Benny");
+  ASSERT_TRUE(ScoutData.Read(slot));
+  EXPECT_EQ(FieldText(ScoutData.Name.First), "Benny");
+  EXPECT_EQ(FieldText(ScoutData.Name.Nickname), "Benny");
+  EXPECT_EQ(FieldText(ScoutData.Email1), "ben@example.org");
+  EXPECT_EQ(FieldText(ScoutData.JoinedDate), "20210901");
+  // The cell phone had no area code: it takes the default one.
+  EXPECT_EQ(ScoutData.Phone[0].Type, 3);
+  EXPECT_EQ(FieldText(ScoutData.Phone[0].AreaCode), "434");
+  EXPECT_EQ(FieldText(ScoutData.Phone[0].Number), "555-2000");
+  ASSERT_GE(ScoutData.FamilyRecord, 0);
+  ASSERT_TRUE(ParentData.Read(ScoutData.FamilyRecord));
+  EXPECT_EQ(ParentData.Scouts[0], slot);
+  EXPECT_EQ(FieldText(ParentData.HomeAddress.Line1), "12 Elm St");
+  EXPECT_EQ(FieldText(ParentData.HomeAddress.City), "Oldtown");
+  EXPECT_EQ(FieldText(ParentData.HomeAddress.Zip), "22901");
+  EXPECT_EQ(FieldText(ParentData.HomeAddress.Country), "US");
+  EXPECT_EQ(ParentData.HomePhone.Type, 7);
+  EXPECT_EQ(FieldText(ParentData.HomePhone.AreaCode), "540");
+  EXPECT_EQ(FieldText(ParentData.HomePhone.Number), "555-1000");
+  EXPECT_EQ(FieldText(ParentData.Parent[0].Name.Last), "Baker");
+  EXPECT_EQ(FieldText(ParentData.Parent[1].Name.Last), "Adams");
+  EXPECT_EQ(FieldText(ParentData.Parent[1].Name.First), "Ann");
+  ASSERT_TRUE(ParentIndex.Read());
+  EXPECT_EQ(ParentIndex.InUse[ScoutData.FamilyRecord], 1);
+  ASSERT_TRUE(UnitInfo.Read());
+  EXPECT_EQ(UnitInfo.Patrol[slot], UNIT_NO_PATROL);
+
+  ASSERT_TRUE(AdultIndex.Read());
+  ASSERT_EQ(AdultIndex.Count, 1);
+  const int adult = AdultIndex.Order[1];
+  EXPECT_EQ(AdultIndex.LeaderReports[adult], 1);
+  ASSERT_TRUE(AdultData.Read(adult));
+  EXPECT_EQ(AdultData.LeaderReports, 1);
+  EXPECT_EQ(FieldText(AdultData.Name.First), "Dee");
+  EXPECT_EQ(FieldText(AdultData.SpouseName), "Chris");
+  EXPECT_EQ(FieldText(AdultData.Phone[0].AreaCode), "505");
+  EXPECT_EQ(FieldText(AdultData.Phone[0].Number), "555-1100");
+  EXPECT_EQ(AdultData.Phone[1].Type, 1);
+  EXPECT_EQ(FieldText(AdultData.Phone[1].Number), "555-1200");
+  EXPECT_EQ(FieldText(AdultData.Phone[1].Extension), "12");
+  EXPECT_EQ(FieldText(AdultData.HomeAddress.Country), "US");
+}
+
+TEST_F(TallybookImport, FilesBuiltByHandAreReadRecordByRecord) {
+  // Two whole records and a partial third; the second has no first name.
+  PutFile("sperw.dat", TallybookRecord({{0, "Adams"}, {16, "Benny"}, {84, "555-1000"}, {275, "22901"}}) +
+                           TallybookRecord({{0, "Baker"}}) + std::string(100, 'x'));
+  PutFile("LPERW.DAT", TallybookRecord({{0, "Dunn"}, {16, "Dee"}, {212, std::string("\xFF\xFF", 2)}}));
+  std::vector<TALLYBOOK_SCOUT> scouts;
+  std::vector<TALLYBOOK_LEADER> leaders;
+  ASSERT_TRUE(ReadTallybookFiles(folder, scouts, leaders));
+  EXPECT_EQ(scouts.size(), 2u);
+  ASSERT_TRUE(SaveTallybookMembers(scouts, leaders));
+  ASSERT_EQ(ScoutIndex.Count, 1);
+  const int slot = ScoutIndex.Order[1];
+  ASSERT_TRUE(ScoutData.Read(slot) && ParentData.Read(ScoutData.FamilyRecord));
+  // Both relatives carry the scout's last name.
+  EXPECT_EQ(FieldText(ParentData.Parent[0].Name.Last), "Adams");
+  EXPECT_EQ(FieldText(ParentData.Parent[1].Name.Last), "Adams");
+  EXPECT_EQ(FieldText(ParentData.HomePhone.AreaCode), "434");
+  EXPECT_EQ(FieldText(ParentData.HomeAddress.Zip), "22901");
+  ASSERT_EQ(AdultIndex.Count, 1);
+  EXPECT_EQ(AdultIndex.LeaderReports[AdultIndex.Order[1]], -1);
+}
+
+TEST_F(TallybookImport, AMissingOrUnreadableFileChangesNothing) {
+  AddScout(0, "Adams", "Benny");
+  AddAdult(0, "Dunn", "Dee", 1);
+  const std::string before = Stored();
+  const CString leaders = JoinPath(folder, "LPERW.DAT");
+  struct CASE {
+    const char* name;
+    std::string scouts;  // SPERW.DAT; none when empty
+    bool leaderFile;
+    std::pair<std::string, std::string> box;
+  } cases[] = {
+      {"leaders missing", TallybookRecord({{0, "Cole"}, {16, "Cid"}}), false,
+       {std::string(leaders), "Unable to locate file"}},
+      {"scouts missing", "", true, {std::string(JoinPath(folder, "SPERW.DAT")), "Unable to locate file"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(JoinPath(folder, "SPERW.DAT"));
+    std::remove(leaders);
+    if (!c.scouts.empty()) PutFile("SPERW.DAT", c.scouts);
+    if (c.leaderFile) PutFile("LPERW.DAT", TallybookRecord({{0, "Eve"}, {16, "Eli"}}));
+    ClearMessageBoxes();
+    RunDialog(folder, {IDYES, IDOK}, false);
+    EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                     {kEraseText, "Warning"}, c.box}));
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(ScoutIndex.Count, 1);
+    EXPECT_EQ(FieldText(ScoutIndex.LastName[0]), "Adams");
+  }
+}
+
+TEST_F(TallybookImport, NoAnswerToTheQuestionKeepsTheMembers) {
+  AddScout(0, "Adams", "Benny");
+  PutFile("SPERW.DAT", TallybookRecord({{0, "Cole"}, {16, "Cid"}}));
+  PutFile("LPERW.DAT", "");
+  const std::string before = Stored();
+  RunDialog(folder, {IDNO}, false);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kEraseQuestion});
+  EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(TallybookImport, AnEmptyUnitIsNotAskedAndTheImportSaysSo) {
+  PutFile("SPERW.DAT", TallybookRecord({{0, "Cole"}, {16, "Cid"}}));
+  PutFile("LPERW.DAT", "");
+  RunDialog(folder, {}, true);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Count, 1);
+}
+
+TEST_F(TallybookImport, AnEmptyLocationIsAskedFor) {
+  ExpectDialog(CImportTallybookDlg::IDD, [&](CHeadlessUser& user) {
+    user.Type(CImportTallybookDlg::IDC_LOCATION, "  ");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CImportTallybookDlg dialog(nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Location required"});
+}
+
+}  // namespace
