@@ -228,6 +228,16 @@ TEST_F(UserList05Test, ListOperations) {
        [&] { return CUserList05::AddScoutPosition("PATROL leader", 0, true); }, 10, {known}, nullptr},
       {"the same for an adult position", [&] { return CUserList05::AddAdultPosition("scoutmaster", true); }, 10,
        {known}, nullptr},
+      {"letter case is folded beyond ASCII",
+       [&] {
+         CopyText(u.ScoutPosition[50], "Se\xF1or Guide");
+         return CUserList05::AddScoutPosition("SE\xD1OR GUIDE", 1, true);
+       },
+       50, {known},
+       [&] {
+         EXPECT_STREQ(u.ScoutPosition[50], "Se\xF1or Guide");
+         EXPECT_STREQ(u.ScoutPosition[51], "");
+       }},
       {"quiet without prompt", [&] { return CUserList05::AddAdultPosition("Scoutmaster", false); }, 10, {}, nullptr},
       {"an empty name finds the first empty system entry",
        [&] { return CUserList05::AddScoutPosition("", 1, false); }, 17, {}, nullptr},
