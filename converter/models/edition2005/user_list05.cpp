@@ -155,9 +155,14 @@ void CUserList05::Reset() {
   BuildUserList05Defaults(*this, error);
 }
 
-bool CUserList05::Read(const CString& folder) { return ReadDataRecord(UserListFile05, 0, this, 0, folder); }
+// The file holds the layout alone.
+bool CUserList05::Read(const CString& folder) {
+  return ReadDataRecord(UserListFile05, 0, static_cast<USER_LIST05*>(this), 0, folder);
+}
 
-bool CUserList05::Write(const CString& folder) { return WriteDataRecord(UserListFile05, 0, this, 0, folder); }
+bool CUserList05::Write(const CString& folder) {
+  return WriteDataRecord(UserListFile05, 0, static_cast<USER_LIST05*>(this), 0, folder);
+}
 
 bool CUserList05::Create(const CString& folder) {
   Reset();

@@ -190,6 +190,12 @@ TEST_F(UserList05Test, CreateWritesTheDefaultsByteForByte) {
   EXPECT_EQ(UserList05Difference(Bytes(), changed.bytes()), "");
   EXPECT_STREQ(UserList05.ScoutPosition[50], "Webmaster");
 
+  // Write puts the record back as it is in memory.
+  UserList05.ActivityGoal[1] = 75;
+  ASSERT_TRUE(UserList05.Write(""));
+  changed.Int(31888 + 1 * 4, 75);
+  EXPECT_EQ(UserList05Difference(ReadBytes(Path(active, "UserList.qv3")), changed.bytes()), "");
+
   // Only the active set has the file.
   FileSet = 2;
   EXPECT_TRUE(UserList05.Write(""));
