@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "converter/models/edition2005/user_list05.h"
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
@@ -92,6 +93,8 @@ void SetFileNames2005(const CString& suffix) {
     CopyText(FileNames05[i].AdultFileName,
              FileRows05[i].AdultBaseName ? CString(FileRows05[i].AdultBaseName) + suffix : CString());
   }
+  // The UserList record keeps its own row.
+  UserListFile05.FileName = FileNames05[static_cast<size_t>(File05::UserList)].FileName;
 }
 
 bool LoadRecordKey05() {

@@ -1,6 +1,7 @@
 // What the 2005 records take from the 2005 user lists and advancement
-// definitions, which live with those classes: the program connects these at
-// start. An entry left empty gives an empty text.
+// definitions: connected to UserList05 and AdvancementDefinitions05 when the
+// converter starts (tests may put their own in). An entry left empty gives an
+// empty text.
 #pragma once
 #include "platform/afx.h"
 
@@ -16,3 +17,5 @@ struct LISTS05 {
   CString (*RequirementYear)(int badge) = nullptr;
 };
 extern LISTS05 Lists05;
+// Points Lists05 at UserList05 and AdvancementDefinitions05.
+void ConnectLists05();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "converter/models/edition2005/files05.h"
+#include "converter/models/edition2005/lists_seam05.h"
 #include "converter/models/edition2005/records05.h"
 #include "library/foundation/globals.h"
 #include "tests/support/edition2005/fixture05.h"
@@ -26,7 +27,7 @@ class Edition2005Test : public ::testing::Test {
     FileSet = 0;
     DataFilesDamaged = false;
     SetRecordKey05(CString());
-    Lists05 = LISTS05{};
+    ConnectLists05();
   }
 
   std::string Path(const std::string& name) const { return std::string(folder_.GetString()) + "/" + name; }

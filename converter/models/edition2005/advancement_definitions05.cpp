@@ -1,0 +1,224 @@
+// The 2005 advancement definitions, built from the embedded files under
+// edition2005/ (line format: see builtin_text05.h):
+//
+//   words.txt      validity|<6 words>  unit|<5 words>  swimming|<3 levels>
+//   ranks.txt      rank|slot|name|catalogue|requirement set|merit badge slots
+//                  (one line per slot 0-30), then per set: set|name, its
+//                  req|title|text lines and, for ranks that ask for merit
+//                  badges, one badges|text line
+//   badges.txt     badge|slot|name|catalogue|year|requirement items
+//   varsity.txt,   award|number|name|catalogue (numbers from 1, in order),
+//   venturing.txt, then the award's req|title[|text] lines; list|entry|items
+//   seascout.txt   for the item lists
+//   dutytogod.txt  certificate|name, category|name, title|item
+//
+// Every range (rank requirements and badge slots, award requirements, Duty
+// to God categories) follows from the number of lines of its group.
+#include "converter/models/edition2005/advancement_definitions05.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "converter/models/edition2005/builtin_text05.h"
+#include "library/foundation/code_tables.h"
+
+CAdvancementDefinitions05 AdvancementDefinitions05;
+
+namespace {
+
+using D = CAdvancementDefinitions05;
+
+bool LoadWords(D& d, CString& error) {
+  CBuiltInText05 r("words.txt", error);
+  std::vector<DEFINITION_LINE> lines;
+  if (!r.Read(lines)) return false;
+  for (const auto& l : lines) {
+    const CString& kind = l.fields[0];
+    for (size_t i = 1; i < l.fields.size(); ++i) {
+      const int at = static_cast<int>(i - 1);
+      const bool ok = kind == "validity" ? r.Put(l, d.ValidityWord, at, l.fields[i])
+                      : kind == "unit"   ? r.Put(l, d.UnitWord, at, l.fields[i])
+                      : kind == "swimming" ? r.Put(l, d.SwimmingLevel, at, l.fields[i])
+                                           : r.Fail(l.line, "unknown record");
+      if (!ok) return false;
+    }
+  }
+  return true;
+}
+
+bool LoadRanks(D& d, CString& error) {
+  CBuiltInText05 r("ranks.txt", error);
+  std::vector<DEFINITION_LINE> lines;
+  if (!r.Read(lines)) return false;
+  std::map<std::string, int> setLength;
+  std::vector<const DEFINITION_LINE*> ranks;
+  std::string set;
+  int titles = 0, texts = 0;
+  for (const auto& l : lines) {
+    const CString& kind = l.fields[0];
+    bool ok = true;
+    if (kind == "rank") {
+      ok = r.Expect(l, 5);
+      ranks.push_back(&l);
+    } else if (kind == "set") {
+      ok = r.Expect(l, 1);
+      set = l.fields.size() > 1 ? l.fields[1].str() : std::string();
+      if (ok && (set.empty() || setLength.count(set))) return r.Fail(l.line, "set named twice or not at all");
+      setLength[set] = 0;
+    } else if (kind == "req") {
+      if (set.empty()) return r.Fail(l.line, "requirement outside a set");
+      ok = r.Expect(l, 2) && r.Put(l, d.RankReqTitle, titles++, l.fields[1]) &&
+           r.Put(l, d.RankReqText, texts++, l.fields[2]);
+      ++setLength[set];
+    } else if (kind == "badges") {
+      if (set.empty()) return r.Fail(l.line, "merit badge text outside a set");
+      ok = r.Expect(l, 1) && r.Put(l, d.RankReqText, texts++, l.fields[1]);
+    } else {
+      ok = r.Fail(l.line, "unknown record");
+    }
+    if (!ok) return false;
+  }
+  if (ranks.size() != D::RANK_SLOTS) return r.Fail(0, "not one rank line per slot");
+  int reqLength[D::RANK_SLOTS];
+  int badgeLength[D::RANK_SLOTS];
+  for (int slot = 0; slot < D::RANK_SLOTS; ++slot) {
+    const DEFINITION_LINE& l = *ranks[static_cast<size_t>(slot)];
+    int number = 0;
+    if (!r.Number(l, l.fields[1], number) || !r.Number(l, l.fields[5], badgeLength[slot])) return false;
+    if (number != slot) return r.Fail(l.line, "rank slots out of order");
+    const std::string& name = l.fields[4].str();
+    if (!name.empty() && !setLength.count(name)) return r.Fail(l.line, "unknown requirement set");
+    reqLength[slot] = name.empty() ? 0 : setLength[name];
+    if (!r.Put(l, d.RankName, slot, l.fields[2]) || !r.Put(l, d.RankCatalog, slot, l.fields[3])) return false;
+  }
+  SetStartStop(D::RANK_SLOTS, reqLength, d.RankFirstReq, d.RankLastReq, 0);
+  SetStartStop(D::RANK_SLOTS, badgeLength, d.RankFirstSlot, d.RankLastSlot, 0);
+  return true;
+}
+
+bool LoadBadges(D& d, CString& error) {
+  CBuiltInText05 r("badges.txt", error);
+  std::vector<DEFINITION_LINE> lines;
+  if (!r.Read(lines)) return false;
+  for (const auto& l : lines) {
+    if (l.fields[0] != "badge") return r.Fail(l.line, "unknown record");
+    int n = 0;
+    if (!r.Expect(l, 5) || !r.Number(l, l.fields[1], n)) return false;
+    if (n < 1) return r.Fail(l.line, "badge slots begin at 1");
+    if (!r.Put(l, d.BadgeName, n, l.fields[2]) || !r.Put(l, d.BadgeCatalog, n, l.fields[3]) ||
+        !r.Put(l, d.BadgeYear, n, l.fields[4]) || !r.Put(l, d.BadgeRequirements, n, l.fields[5]))
+      return false;
+  }
+  return true;
+}
+
+// The tables of one award block (Varsity, Venturing or Sea Scout).
+struct AWARD_TABLES05 {
+  int32_t* first;
+  int32_t* last;
+  int ranges;  // awards 0 to ranges-1 have a range of requirements
+  char (*name)[20];
+  char (*catalog)[20];
+  size_t awards;
+  char (*title)[40];
+  char (*text)[600];
+  size_t requirements;
+  char (*lists)[100];
+  size_t listCount;
+};
+
+bool LoadAwards(const char* file, const AWARD_TABLES05& t, CString& error) {
+  CBuiltInText05 r(file, error);
+  std::vector<DEFINITION_LINE> lines;
+  if (!r.Read(lines)) return false;
+  std::vector<int> length(static_cast<size_t>(t.ranges), 0);
+  int award = 0, reqs = 0;
+  for (const auto& l : lines) {
+    const CString& kind = l.fields[0];
+    const auto& f = l.fields;
+    bool ok = true;
+    if (kind == "award") {
+      int n = 0;
+      ok = r.Expect(l, 3) && r.Number(l, f[1], n);
+      if (ok && n != ++award) return r.Fail(l.line, "awards out of order");
+      ok = ok && r.Put(l, t.name[0], 20, t.awards, award, f[2]) && r.Put(l, t.catalog[0], 20, t.awards, award, f[3]);
+    } else if (kind == "req") {
+      if (award == 0) return r.Fail(l.line, "requirement outside an award");
+      if (award >= t.ranges) return r.Fail(l.line, "this award has no range of its own");
+      if (f.size() < 2 || f.size() > 3) return r.Fail(l.line, "wrong number of fields");
+      ok = r.Put(l, t.title[0], 40, t.requirements, reqs, f[1]) &&
+           r.Put(l, t.text[0], 600, t.requirements, reqs, f.size() > 2 ? f[2] : CString());
+      ++reqs;
+      ++length[static_cast<size_t>(award)];
+    } else if (kind == "list") {
+      if (!t.lists) return r.Fail(l.line, "this block has no lists");
+      int entry = 0;
+      ok = r.Expect(l, 2) && r.Number(l, f[1], entry) && r.Put(l, t.lists[0], 100, t.listCount, entry, f[2]);
+    } else {
+      ok = r.Fail(l.line, "unknown record");
+    }
+    if (!ok) return false;
+  }
+  SetStartStop(t.ranges, length.data(), t.first, t.last, 0);
+  return true;
+}
+
+bool LoadDutyToGod(D& d, CString& error) {
+  CBuiltInText05 r("dutytogod.txt", error);
+  std::vector<DEFINITION_LINE> lines;
+  if (!r.Read(lines)) return false;
+  int length[D::DUTY_TO_GOD_GROUPS][D::DUTY_TO_GOD_CATEGORIES] = {};
+  int group = -1, category = -1, items = 0;
+  for (const auto& l : lines) {
+    const CString& kind = l.fields[0];
+    if (!r.Expect(l, 1)) return false;
+    if (kind == "certificate") {
+      if (++group == D::DUTY_TO_GOD_GROUPS) return r.Fail(l.line, "more than three groups");
+      category = -1;
+    } else if (kind == "category") {
+      if (group < 0 || ++category == D::DUTY_TO_GOD_CATEGORIES) return r.Fail(l.line, "category out of place");
+    } else if (kind == "title") {
+      if (category < 0) return r.Fail(l.line, "item outside a category");
+      if (!r.Put(l, d.DutyToGodItem, items++, l.fields[1])) return false;
+      ++length[group][category];
+    } else {
+      return r.Fail(l.line, "unknown record");
+    }
+  }
+  for (int g = 0; g < D::DUTY_TO_GOD_GROUPS; ++g)
+    SetStartStop(D::DUTY_TO_GOD_CATEGORIES, length[g], d.DutyToGodFirst[g], d.DutyToGodLast[g], 0);
+  return true;
+}
+
+}  // namespace
+
+bool BuildAdvancementDefinitions05(D& d, CString& error) {
+  std::memset(static_cast<void*>(&d), 0, sizeof d);
+  const AWARD_TABLES05 varsity{d.VarsityFirstReq,   d.VarsityLastReq,  D::VARSITY_AWARDS,
+                               d.VarsityAwardName,  d.VarsityCatalog,  D::VARSITY_AWARDS,
+                               d.VarsityReqTitle,   d.VarsityReqText,  D::VARSITY_REQUIREMENTS,
+                               nullptr,             0};
+  const AWARD_TABLES05 venture{d.VentureFirstReq,  d.VentureLastReq, D::VENTURE_RANGES,
+                               d.VentureAwardName, d.VentureCatalog, D::VENTURE_AWARDS,
+                               d.VentureReqTitle,  d.VentureReqText, D::VENTURE_REQUIREMENTS,
+                               d.VentureList,      D::VENTURE_LISTS};
+  const AWARD_TABLES05 sea{d.SeaScoutFirstReq, d.SeaScoutLastReq, D::SEA_SCOUT_RANKS,
+                           d.SeaScoutRankName, d.SeaScoutCatalog, D::SEA_SCOUT_RANKS,
+                           d.SeaScoutReqTitle, d.SeaScoutReqText, D::SEA_SCOUT_REQUIREMENTS,
+                           d.SeaScoutList,     D::SEA_SCOUT_LISTS};
+  return LoadWords(d, error) && LoadRanks(d, error) && LoadAwards("varsity.txt", varsity, error) &&
+         LoadAwards("venturing.txt", venture, error) && LoadAwards("seascout.txt", sea, error) &&
+         LoadDutyToGod(d, error) && LoadBadges(d, error);
+}
+
+void CAdvancementDefinitions05::Reset() {
+  CString error;
+  BuildAdvancementDefinitions05(*this, error);
+}
+
+void CAdvancementDefinitions05::LoadMeritBadges() {
+  CString error;
+  LoadBadges(*this, error);
+}
