@@ -572,7 +572,8 @@ void ActivityColumn(int slot, int n, const char* column) {
 int ImportActivities(CImportLines& lines, const std::vector<int>& fields, CWnd* countText) {
   ActivityDesc.Reset();
   Attend.Reset();
-  const CString level = UnitTypeWord(UnitInfo.UnitLevel);
+  const int unitType = UnitInfo.UnitLevel >= 0 && UnitInfo.UnitLevel < 5 ? UnitInfo.UnitLevel : 0;
+  const CString level = FieldText(AdvancementDefinitions.UnitWord[unitType]);
   int count = 0;
   while (lines.Next()) {
     char type[10];
