@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "library/foundation/code_tables.h"
+#include "library/foundation/globals.h"
 #include "library/foundation/parsers.h"
 #include "platform/afxwin.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -218,6 +219,42 @@ int RelationIndex(const char* column, int fallback) {
   return ImportListIndex(column, RelationLabel, sizeof RelationLabel[0], 12, fallback);
 }
 
+// The attendance and totals the new members' slots may still hold, cleared
+// in one pass over the activities at the end instead of one per member.
+class CNewMemberActivities {
+ public:
+  void AddScout(int slot) {
+    ActivityTotals.ClearScoutTotals(slot);
+    elements_.push_back(slot);
+  }
+  void AddAdult(int slot) {
+    ActivityTotals.ClearAdultTotals(slot);
+    elements_.push_back(ATTEND_SCOUTS + slot);
+  }
+  void Clear() {
+    if (elements_.empty()) return;
+    // Only the active data has attendance.
+    if (FileSet == 1) {
+      CRecordReader attendance(CAttend::Catalogue, 0);
+      for (int p = 1; p <= Activity.Listed(); ++p) {
+        const int slot = Activity.Order[p];
+        if (!attendance.Read(static_cast<ATTEND_RECORD*>(&Attend), sizeof(ATTEND_RECORD), slot)) break;
+        bool changed = false;
+        for (const int element : elements_)
+          if (Attend.Value[element] != 0) {
+            Attend.Value[element] = 0;
+            changed = true;
+          }
+        if (changed && !Attend.Write(slot)) break;
+      }
+    }
+    ActivityTotals.Write();
+  }
+
+ private:
+  std::vector<int> elements_;
+};
+
 void NicknameFromFirst(FULL_NAME& name) {
   if (name.Nickname[0] == '\0') CopyText(name.Nickname, name.First);
 }
@@ -259,6 +296,7 @@ struct CAdultArea {
   CAdultIndex& index = AdultIndex;
   PHONE_NUMBER phones[IMPORT_PHONES];
   int oaMember = 0;
+  CNewMemberActivities activities;
 
   int Add(const char* last, const char* first) { return index.Add(last, first, "", "", false, -1); }
   void Begin(int slot) {
@@ -267,7 +305,7 @@ struct CAdultArea {
     AdultOA.Reset(true);
     AdultMOS.Reset(true);
     InitImportPhones(phones);
-    ClearAdultActivities(slot);
+    activities.AddAdult(slot);
     AdultData.LeaderReports = 1;
     oaMember = 0;
   }
@@ -320,6 +358,7 @@ struct CAdultArea {
   }
   void Drop(int position) { index.Remove(position, true); }
   void End() {
+    activities.Clear();
     RebuildAdultIndex(nullptr);
     index.Write();
   }
@@ -331,6 +370,7 @@ struct CScoutArea {
   PHONE_NUMBER phones[4][IMPORT_PHONES];
   int oaMember = 0;
   int family = -1;
+  CNewMemberActivities activities;
 
   int Add(const char* last, const char* first) { return index.Add(last, first, "", "", false, -1); }
   void Begin(int slot) {
@@ -345,7 +385,7 @@ struct CScoutArea {
     ScoutOA.Reset(true);
     ScoutMOS.Reset(true);
     for (auto& person : phones) InitImportPhones(person);
-    ClearScoutActivities(slot);
+    activities.AddScout(slot);
     // A scout of the file is a Boy Scout unless its program columns say else.
     ScoutData.BoyScout = 1;
     oaMember = 0;
@@ -448,6 +488,7 @@ struct CScoutArea {
     if (family >= 0) ParentIndex.Remove(family);
   }
   void End() {
+    activities.Clear();
     RebuildScoutIndex(false, nullptr);
     index.Write();
     ParentIndex.Write();

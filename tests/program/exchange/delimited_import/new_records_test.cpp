@@ -244,6 +244,33 @@ TEST_F(NewRecordsTest, ContactsTakeTheirCategoryAndSkills) {
   EXPECT_EQ(TextAt(index, 24012), "Dr");
 }
 
+TEST_F(NewRecordsTest, NewMembersStartWithoutTheAttendanceTheirSlotsHeld) {
+  ASSERT_EQ(Import(IMPORT_ACTIVITIES, {1, 7}, "Camping,7/4/2015\r\nHiking,8/1/2015\r\n"), 2);
+  // What a member once at scout slot 0 and adult slot 0 left behind.
+  for (int activity : {0, 1}) {
+    Attend.Reset();
+    Attend.Value[0] = 10;
+    Attend.Value[3] = 7;
+    Attend.Value[ATTEND_SCOUTS] = 10;
+    ASSERT_TRUE(Attend.Write(activity));
+  }
+  ActivityTotals.ScoutPrior[0][0] = 4;
+  ActivityTotals.ScoutPrior[3][0] = 5;
+  ActivityTotals.AdultPrior[0][0] = 6;
+  ASSERT_EQ(Import(IMPORT_SCOUTS, {1, 2}, "Adams,Al\r\n"), 1);
+  ASSERT_EQ(Import(IMPORT_ADULTS, {1, 2}, "Cole,Ann\r\n"), 1);
+  for (int activity : {0, 1}) {
+    const RecordImage attend = Stored("Attend", 3000, activity, false);
+    EXPECT_EQ(attend.IntAt(0), 0) << activity;
+    EXPECT_EQ(attend.IntAt(4 * ATTEND_SCOUTS), 0) << activity;
+    EXPECT_EQ(attend.IntAt(12), 7) << activity;  // another scout's
+  }
+  const RecordImage totals = Stored("ActivityTotals", sizeof(ACTIVITY_TOTALS), 0, false);
+  EXPECT_EQ(totals.IntAt(0), 0);
+  EXPECT_EQ(totals.IntAt(4 * ACTIVITY_CATEGORIES * 3), 5);
+  EXPECT_EQ(totals.IntAt(4 * ACTIVITY_CATEGORIES * ATTEND_SCOUTS), 0);
+}
+
 TEST_F(NewRecordsTest, AnEmptySecondFieldEndsTheFile) {
   EXPECT_EQ(Import(IMPORT_MBCS, {1, 2}, "Able,Amy\r\nBrown,\r\nCase,Cal\r\n"), 1);
   EXPECT_EQ(Stored("MBCIndex", kMBCIndexBytes, 0, false).IntAt(4), 1);
