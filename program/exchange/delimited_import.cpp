@@ -275,8 +275,10 @@ int RunMemberArea(CImportLines& lines, const std::vector<int>& fields, Area& are
     area.Begin(slot);
     const int columns = std::min(static_cast<int>(fields.size()), lines.Count());
     for (int c = 0; c < columns; ++c) {
+      // The loop goes on after the last column the repeating field used
+      // (after its own when it found none).
       if (fields[c] == REPEATING_FIELD)
-        c = area.Repeating(lines, c);
+        c = std::max(c, area.Repeating(lines, c));
       else
         area.Apply(fields[c], lines.Column(c));
     }

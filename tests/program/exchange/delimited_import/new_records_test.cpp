@@ -223,6 +223,17 @@ TEST_F(NewRecordsTest, CounselorsTakeTheNamedBadgesUpToTheFirstEmptyColumn) {
   EXPECT_EQ(index.IntAt(2016), 1);
 }
 
+TEST_F(NewRecordsTest, AnEmptyRepeatingColumnTakesNothingAndTheColumnsAfterItStillCount) {
+  EXPECT_EQ(Import(IMPORT_MBCS, {1, 2, 299, 25}, "Irving,Ian,,Teaches later\r\n"), 1);
+  const RecordImage m = Stored("MBCData", kMBCRecord, 0, true);
+  EXPECT_EQ(m.IntAt(424), 0);
+  EXPECT_EQ(TextAt(m, 1083), "Teaches later");
+  EXPECT_EQ(Import(IMPORT_POCS, {1, 3, 299, 26}, "Keller,Kim,,Call first\r\n"), 1);
+  const RecordImage c = Stored("POCData", kPOCRecord, 0, true);
+  EXPECT_EQ(TextAt(c, 1004), "");
+  EXPECT_EQ(TextAt(c, 600), "Call first");
+}
+
 TEST_F(NewRecordsTest, ContactsTakeTheirCategoryAndSkills) {
   CopyText(UserList.POCCategory[3], "Camp Staff");
   const int count = Import(IMPORT_POCS, {1, 3, 2, 11, 25, 299},
