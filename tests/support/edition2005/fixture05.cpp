@@ -184,7 +184,17 @@ std::vector<char> CFixture05::FileBytes(const std::string& file, int kind) const
   return bytes;
 }
 
+void CFixture05::AddEagle(const std::string& last, const std::string& first, const std::string& date) {
+  eagles_.push_back(last + "\t" + first + "\t" + date + "\n");
+}
+
 bool CFixture05::Write(const std::string& folder, const std::string& suffix, char set, const std::string& only) {
+  if (!eagles_.empty() && only.empty()) {
+    std::ofstream out(folder + "/EagleList.qv2", std::ios::binary);
+    out << eagles_.size() << "\n";
+    for (const std::string& line : eagles_) out << line;
+    if (!out) return false;
+  }
   for (const LAYOUT_FILE05& layout : *layouts_) {
     if (layout.LastRecord < 0 || layout.Sets.find(set) == std::string::npos) continue;
     if (!only.empty() && layout.Name != only) continue;

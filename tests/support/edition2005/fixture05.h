@@ -69,6 +69,11 @@ class CFixture05 {
   // bytes stay zero.
   void FillAll(const std::string& file, int n, unsigned seed, int kind = 0);
 
+  // An entry of the Kestrane Eagle list "EagleList.qv2", a text file that
+  // Write puts beside the record files of a Kestrane set (a count line, then
+  // "last\tfirst\tdate" lines) whenever an entry was added.
+  void AddEagle(const std::string& last, const std::string& first, const std::string& date);
+
   // The file's bytes as they are stored (scrambled where the file is).
   std::vector<char> FileBytes(const std::string& file, int kind = 0) const;
   // Writes every file of the set (a letter of "ART") into folder, each named
@@ -83,6 +88,7 @@ class CFixture05 {
   std::string key_;
   const std::vector<LAYOUT_FILE05>* layouts_ = &Layouts05();
   std::map<std::pair<std::string, int>, std::vector<std::vector<char>>> files_;
+  std::vector<std::string> eagles_;
 };
 
 // A unit built member by member on a fixture: indexes in name order, each

@@ -43,6 +43,7 @@ void SmallSet(CFixture05& f) {
         f.SetInt(file, 0, link, -1);
   f.Record("ScoutOA", 1);
   f.Record("ScoutOA", 0, 1);
+  f.AddEagle("Smith", "Al", "20040512");
 }
 
 class KestraneCheck : public KestraneTest {};
@@ -53,6 +54,8 @@ TEST_F(KestraneCheck, SoundSetsPass) {
   ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv2"));
   CString faults;
   EXPECT_TRUE(CheckKESet(folder_, &faults)) << faults.GetString();
+  // The Eagle list lies beside the record files, and no record file reads it.
+  EXPECT_EQ(FileOf("EagleList.qv2"), "1\nSmith\tAl\t20040512\n");
 
   // An archive holds only its own files.
   FileSet = 2;
