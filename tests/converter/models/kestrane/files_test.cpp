@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "platform/msgbox.h"
 #include "program/records/record_text.h"
 #include "tests/converter/models/kestrane/kestrane_fixture.h"
 
@@ -174,6 +175,31 @@ TEST_F(KestraneFiles, TheOrderOfTheArrowPairKeepsItsKind) {
   std::memcpy(&kind, written.data() + 7 * 668 + 664, 4);
   EXPECT_EQ(kind, 1);
   EXPECT_FALSE(FileExists(Path("ScoutOA.qv2").c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+class KestraneFailures : public KestraneTest {};
+
+TEST_F(KestraneFailures, AFailedTransferStopsEveryLaterAccessor) {
+  CFixture05 fixture = Fixture();
+  fixture.Record("ScoutData", 1);
+  ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv2", 'A', "ScoutData"));
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ScoutDataKE.Read(250, folder_));
+  EXPECT_TRUE(DataFilesDamaged);
+  const size_t boxes = RecordedMessageBoxes().size();
+  EXPECT_FALSE(ScoutDataKE.Read(1, folder_));
+  EXPECT_FALSE(UnitInfoKE.Create(folder_));
+  EXPECT_FALSE(AdultOAKE.Write(1, folder_));
+  EXPECT_EQ(RecordedMessageBoxes().size(), boxes);
+  const std::vector<std::string> lines = MessageBoxLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("Record Out of Range: 250: ", 0), 0u);
 }
 
 }  // namespace
