@@ -2,11 +2,19 @@
 // accessors of its file, with one global object per file (two for the Order
 // of the Arrow file pair), reset when the program starts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "converter/models/kestrane/filesKE.h"
 #include "converter/models/kestrane/layoutsKE.h"
 #include "platform/afx.h"
+
+// The record number at a position of an index's order; -1 for a position
+// outside it (a damaged file's current position).
+template <size_t N>
+int OrderAt(const int32_t (&order)[N], int position) {
+  return position >= 0 && position < static_cast<int>(N) ? order[position] : -1;
+}
 
 // A file of one record (record 0).
 template <class Class, class Layout, FileKE Id>
@@ -45,7 +53,7 @@ class CScoutIndexKE : public COneRecordFileKE<CScoutIndexKE, SCOUT_INDEX_KE, Fil
   // The 1-based position of the new entry; 0 when full or refused as a
   // duplicate. record -1 takes the next free record number.
   int Add(const CString& last, const CString& first, bool askOnDuplicate, int record = -1);
-  int CurRec() const { return Order[CurrentPosition]; }
+  int CurRec() const { return OrderAt(Order, CurrentPosition); }
 };
 
 class CAdultIndexKE : public COneRecordFileKE<CAdultIndexKE, ADULT_INDEX_KE, FileKE::AdultIndex> {
@@ -53,7 +61,7 @@ class CAdultIndexKE : public COneRecordFileKE<CAdultIndexKE, ADULT_INDEX_KE, Fil
   CAdultIndexKE() { Reset(); }
   void Reset();
   int Add(const CString& last, const CString& first, bool askOnDuplicate, int record = -1);
-  int CurRec() const { return Order[CurrentPosition]; }
+  int CurRec() const { return OrderAt(Order, CurrentPosition); }
 };
 
 class CPOCIndexKE : public COneRecordFileKE<CPOCIndexKE, CONTACT_INDEX_KE, FileKE::POCIndex> {
@@ -61,7 +69,7 @@ class CPOCIndexKE : public COneRecordFileKE<CPOCIndexKE, CONTACT_INDEX_KE, FileK
   CPOCIndexKE() { Reset(); }
   void Reset();
   int Add(const CString& last, const CString& first, bool askOnDuplicate, int record = -1);
-  int CurRec() const { return Order[CurrentPosition]; }
+  int CurRec() const { return OrderAt(Order, CurrentPosition); }
 };
 
 class CMBCIndexKE : public COneRecordFileKE<CMBCIndexKE, CONTACT_INDEX_KE, FileKE::MBCIndex> {
@@ -69,7 +77,7 @@ class CMBCIndexKE : public COneRecordFileKE<CMBCIndexKE, CONTACT_INDEX_KE, FileK
   CMBCIndexKE() { Reset(); }
   void Reset();
   int Add(const CString& last, const CString& first, bool askOnDuplicate, int record = -1);
-  int CurRec() const { return Order[CurrentPosition]; }
+  int CurRec() const { return OrderAt(Order, CurrentPosition); }
 };
 
 class CParentIndexKE : public COneRecordFileKE<CParentIndexKE, PARENT_INDEX_KE, FileKE::ParentIndex> {
@@ -166,7 +174,7 @@ class CActivityKE : public COneRecordFileKE<CActivityKE, ACTIVITY_KE, FileKE::Ac
   // Places a new activity by date, then type (case counts); its record
   // number is the next free one. 0 when full.
   int Add(const CString& date, const CString& type);
-  int CurRec() const { return Order[CurrentPosition]; }
+  int CurRec() const { return OrderAt(Order, CurrentPosition); }
 };
 
 class CActivityDescKE : public CMemberRecordFileKE<CActivityDescKE, ACTIVITY_DESC_KE, FileKE::ActivityDesc> {

@@ -100,6 +100,8 @@ TEST_F(KestraneOperations, IndexesTakeFreeOrGivenRecordNumbersUpToTheirCapacity)
   EXPECT_STREQ(ScoutIndexKE.LastName[7], "M");
   ScoutIndexKE.CurrentPosition = 1;
   EXPECT_EQ(ScoutIndexKE.CurRec(), 7);
+  ScoutIndexKE.CurrentPosition = 252;
+  EXPECT_EQ(ScoutIndexKE.CurRec(), -1);
 }
 
 // Add stores no field: the caller fills the record at the new position.
