@@ -6,7 +6,7 @@
 #include "platform/resources.h"
 
 bool CBuiltInText05::Read(std::vector<DEFINITION_LINE>& lines) {
-  const EmbeddedResource* res = FindResource((CString("edition2005/") + file_).str());
+  const EmbeddedResource* res = FindResource((CString(folder_) + file_).str());
   if (!res) return Fail(0, "missing");
   CString why;
   if (ParseDefinitionText(res->data, lines, why)) return true;

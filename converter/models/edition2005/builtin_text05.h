@@ -11,9 +11,10 @@
 
 class CBuiltInText05 {
  public:
-  // file is the name below edition2005/; faults go to error as
-  // "<file> line <n>: <what>".
-  CBuiltInText05(const char* file, CString& error) : file_(file), error_(error) {}
+  // file is the name below folder (edition2005/ unless another edition's);
+  // faults go to error as "<file> line <n>: <what>".
+  CBuiltInText05(const char* file, CString& error, const char* folder = "edition2005/")
+      : file_(file), folder_(folder), error_(error) {}
 
   bool Read(std::vector<DEFINITION_LINE>& lines);
   bool Fail(int line, const char* what);
@@ -39,5 +40,6 @@ class CBuiltInText05 {
 
  private:
   const char* file_;
+  const char* folder_;
   CString& error_;
 };

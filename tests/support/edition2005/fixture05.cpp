@@ -11,9 +11,9 @@
 
 namespace {
 
-std::vector<LAYOUT_FILE05> ReadLayouts() {
-  std::ifstream in(QV_SOURCE_DIR "/tests/support/edition2005/layouts2005.txt");
-  if (!in) throw std::runtime_error("layouts2005.txt is missing");
+std::vector<LAYOUT_FILE05> ReadLayouts(const std::string& path) {
+  std::ifstream in(QV_SOURCE_DIR + path);
+  if (!in) throw std::runtime_error(path + " is missing");
   std::vector<LAYOUT_FILE05> files;
   std::string line;
   while (std::getline(in, line)) {
@@ -38,7 +38,7 @@ std::vector<LAYOUT_FILE05> ReadLayouts() {
       continue;
     }
     if (files.empty() || w.size() != 5 || w[0] != files.back().Name)
-      throw std::runtime_error("layouts2005.txt: stray line " + line);
+      throw std::runtime_error(path + ": stray line " + line);
     LAYOUT_FIELD05 field{w[1], std::stoi(w[2]), std::stoi(w[3]), w[4], 0};
     files.back().Fields.push_back(field);
   }
@@ -53,7 +53,7 @@ std::vector<LAYOUT_FILE05> ReadLayouts() {
       else if (t.rfind("text*", 0) == 0) field.Element = std::stoi(t.substr(5));
       else if (t[0] == '@') {
         auto part = std::find_if(files.begin(), files.end(), [&](const LAYOUT_FILE05& f) { return f.Name == t.substr(1); });
-        if (part == files.end()) throw std::runtime_error("layouts2005.txt: no part " + t);
+        if (part == files.end()) throw std::runtime_error(path + ": no part " + t);
         field.Element = part->RecordBytes;
       } else field.Element = field.Width;
     }
@@ -67,7 +67,7 @@ std::string DateFrom(unsigned x) {
   return date;
 }
 
-void FillField(char* base, const LAYOUT_FIELD05& field, unsigned seed) {
+void FillField(char* base, const LAYOUT_FIELD05& field, unsigned seed, const std::vector<LAYOUT_FILE05>& set) {
   const int elements = field.Width / field.Element;
   for (int e = 0; e < elements; ++e) {
     char* at = base + field.Offset + e * field.Element;
@@ -89,7 +89,7 @@ void FillField(char* base, const LAYOUT_FIELD05& field, unsigned seed) {
     } else if (t == "carried") {
       for (int i = 0; i < field.Element; ++i) at[i] = static_cast<char>(1 + (x + static_cast<unsigned>(i) * 13u) % 255);
     } else if (t[0] == '@') {
-      for (const LAYOUT_FIELD05& inner : LayoutFile05(t.substr(1)).Fields) FillField(at, inner, x);
+      for (const LAYOUT_FIELD05& inner : LayoutFile05(t.substr(1), set).Fields) FillField(at, inner, x, set);
     }
   }
 }
@@ -97,14 +97,19 @@ void FillField(char* base, const LAYOUT_FIELD05& field, unsigned seed) {
 }  // namespace
 
 const std::vector<LAYOUT_FILE05>& Layouts05() {
-  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts();
+  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts("/tests/support/edition2005/layouts2005.txt");
   return layouts;
 }
 
-const LAYOUT_FILE05& LayoutFile05(const std::string& name) {
-  for (const LAYOUT_FILE05& file : Layouts05())
+const std::vector<LAYOUT_FILE05>& LayoutsKE() {
+  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts("/tests/support/kestrane/layoutsKE.txt");
+  return layouts;
+}
+
+const LAYOUT_FILE05& LayoutFile05(const std::string& name, const std::vector<LAYOUT_FILE05>& set) {
+  for (const LAYOUT_FILE05& file : set)
     if (file.Name == name) return file;
-  throw std::runtime_error("no 2005 layout " + name);
+  throw std::runtime_error("no layout " + name);
 }
 
 std::string DefaultKey05() { return BuiltinSetting("RecordKey").GetString(); }
@@ -121,15 +126,15 @@ void ScrambleBytes05(char* record, int length, int start, const std::string& key
 }
 
 std::vector<char>& CFixture05::Record(const std::string& file, int n, int kind) {
-  const LAYOUT_FILE05& layout = LayoutFile05(file);
+  const LAYOUT_FILE05& layout = Layout(file);
   auto& records = files_[{file, kind}];
   while (static_cast<int>(records.size()) <= n) records.emplace_back(static_cast<size_t>(layout.RecordBytes), 0);
   return records[static_cast<size_t>(n)];
 }
 
-CFixture05::SPOT CFixture05::Find(const std::string& file, const std::string& path) {
+CFixture05::SPOT CFixture05::Find(const std::string& file, const std::string& path) const {
   const std::string name = path.substr(0, path.find('.'));
-  for (const LAYOUT_FIELD05& field : LayoutFile05(file).Fields) {
+  for (const LAYOUT_FIELD05& field : Layout(file).Fields) {
     if (field.Field != name) continue;
     if (name == path) return {field.Offset, field.Width, field.Element, field.Type};
     SPOT inner = Find(field.Type.substr(1), path.substr(name.size() + 1));
@@ -162,11 +167,11 @@ void CFixture05::SetText(const std::string& file, int n, const std::string& path
 
 void CFixture05::FillAll(const std::string& file, int n, unsigned seed, int kind) {
   std::vector<char>& record = Record(file, n, kind);
-  for (const LAYOUT_FIELD05& field : LayoutFile05(file).Fields) FillField(record.data(), field, seed);
+  for (const LAYOUT_FIELD05& field : Layout(file).Fields) FillField(record.data(), field, seed, *layouts_);
 }
 
 std::vector<char> CFixture05::FileBytes(const std::string& file, int kind) const {
-  const LAYOUT_FILE05& layout = LayoutFile05(file);
+  const LAYOUT_FILE05& layout = Layout(file);
   std::vector<char> bytes;
   auto found = files_.find({file, kind});
   if (found == files_.end()) return bytes;
@@ -179,8 +184,18 @@ std::vector<char> CFixture05::FileBytes(const std::string& file, int kind) const
   return bytes;
 }
 
+void CFixture05::AddEagle(const std::string& last, const std::string& first, const std::string& date) {
+  eagles_.push_back(last + "\t" + first + "\t" + date + "\n");
+}
+
 bool CFixture05::Write(const std::string& folder, const std::string& suffix, char set, const std::string& only) {
-  for (const LAYOUT_FILE05& layout : Layouts05()) {
+  if (!eagles_.empty() && only.empty()) {
+    std::ofstream out(folder + "/EagleList.qv2", std::ios::binary);
+    out << eagles_.size() << "\n";
+    for (const std::string& line : eagles_) out << line;
+    if (!out) return false;
+  }
+  for (const LAYOUT_FILE05& layout : *layouts_) {
     if (layout.LastRecord < 0 || layout.Sets.find(set) == std::string::npos) continue;
     if (!only.empty() && layout.Name != only) continue;
     for (int kind = 0; kind < (layout.AdultName.empty() ? 1 : 2); ++kind) {

@@ -27,9 +27,11 @@ struct LAYOUT_FILE05 {
   std::vector<LAYOUT_FIELD05> Fields;
 };
 
-// The description, read once from the source tree.
+// The descriptions, read once from the source tree: the 2005 edition's and
+// the Kestrane edition's (tests/support/kestrane/layoutsKE.txt).
 const std::vector<LAYOUT_FILE05>& Layouts05();
-const LAYOUT_FILE05& LayoutFile05(const std::string& name);
+const std::vector<LAYOUT_FILE05>& LayoutsKE();
+const LAYOUT_FILE05& LayoutFile05(const std::string& name, const std::vector<LAYOUT_FILE05>& set = Layouts05());
 
 // The record key the fixtures scramble with unless given another: the
 // built-in setting.
@@ -40,6 +42,9 @@ void ScrambleBytes05(char* record, int length, int start, const std::string& key
 class CFixture05 {
  public:
   explicit CFixture05(std::string key = DefaultKey05()) : key_(std::move(key)) {}
+  // A fixture of another edition's description (LayoutsKE()); its files are
+  // scrambled only where the description says so.
+  CFixture05(const std::vector<LAYOUT_FILE05>& layouts, std::string key) : key_(std::move(key)), layouts_(&layouts) {}
 
   // The plain bytes of record n of a file (kind 1 its adult file); the file
   // grows to hold it, with zero records before it.
@@ -52,7 +57,7 @@ class CFixture05 {
     int Element;
     std::string Type;
   };
-  static SPOT Find(const std::string& file, const std::string& path);
+  SPOT Find(const std::string& file, const std::string& path) const;
 
   void SetInt(const std::string& file, int n, const std::string& path, int value, int index = 0, int kind = 0);
   void SetText(const std::string& file, int n, const std::string& path, const std::string& text, int index = 0,
@@ -64,6 +69,11 @@ class CFixture05 {
   // bytes stay zero.
   void FillAll(const std::string& file, int n, unsigned seed, int kind = 0);
 
+  // An entry of the Kestrane Eagle list "EagleList.qv2", a text file that
+  // Write puts beside the record files of a Kestrane set (a count line, then
+  // "last\tfirst\tdate" lines) whenever an entry was added.
+  void AddEagle(const std::string& last, const std::string& first, const std::string& date);
+
   // The file's bytes as they are stored (scrambled where the file is).
   std::vector<char> FileBytes(const std::string& file, int kind = 0) const;
   // Writes every file of the set (a letter of "ART") into folder, each named
@@ -73,8 +83,12 @@ class CFixture05 {
   bool Write(const std::string& folder, const std::string& suffix, char set = 'A', const std::string& only = "");
 
  private:
+  const LAYOUT_FILE05& Layout(const std::string& file) const { return LayoutFile05(file, *layouts_); }
+
   std::string key_;
+  const std::vector<LAYOUT_FILE05>* layouts_ = &Layouts05();
   std::map<std::pair<std::string, int>, std::vector<std::vector<char>>> files_;
+  std::vector<std::string> eagles_;
 };
 
 // A unit built member by member on a fixture: indexes in name order, each
