@@ -38,6 +38,7 @@ class ConversionTest : public ::testing::Test {
     FileSet = 1;
     DataFilesDamaged = false;
     SetRecordKey05(CString());
+    SetFileNames2005(".qv3");
     ResetRecords05();
     saved_ = ConversionSteps();
     ConversionSteps().from2005 = Step(true, 0);
