@@ -170,6 +170,7 @@ TEST_F(SourcePreparationTest, DamagedSetIsRefusedBeforeAnythingReadsIt) {
 }
 
 TEST_F(SourcePreparationTest, BackupSetIsDecryptedOnACopyAndUnpacked) {
+  CKeepDerivedKeys fewerDerivations;
   const CString packed = MakeTempFolder("packed");
   WriteUnit(packed.GetString());
   const std::string index = ReadBytes(JoinPath(packed, "ScoutIndex.qv3"));
@@ -210,6 +211,43 @@ TEST_F(SourcePreparationTest, BackupSetIsDecryptedOnACopyAndUnpacked) {
     if (c.password && !c.password[0] && c.unpacked) EXPECT_EQ(boxes, Strings{});
     EXPECT_EQ(Snapshot(oldProgram_), before);
   }
+}
+
+TEST_F(SourcePreparationTest, ArchiveBackupSetIsUnpackedForTheUserToConvertOneByOne) {
+  CKeepDerivedKeys oneDerivation;
+  const CString packed = MakeTempFolder("packed"), archive = JoinPath(packed, "Archive 1");
+  SetFileNames2005(".qv3a");
+  FileSet = 2;
+  WriteUnit(archive.GetString(), ".qv3a", 'R');
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Quorvane 2005", "");
+  const CString container = JoinPath(source_, "QV05Archive.bak");
+  bool first = true;
+  CFileFind find;
+  bool more = find.FindFile(JoinPath(archive, "*.qv3a"));
+  while (more) {
+    more = find.FindNextFile();
+    ASSERT_TRUE(CompressFileToZIP(container, packed, "Archive 1/" + find.GetFileName(), first, header));
+    first = false;
+  }
+  ASSERT_TRUE(EncryptData(container, "", true));
+  const auto before = Snapshot(oldProgram_);
+  QueueMessageBoxAnswer(IDOK);
+  CString location = source_;
+  CreateFolder(TempFolder());
+  EXPECT_FALSE(CopySourceFiles(location, TempFolder(), "*.qv3a", "QV05Archive.bak", "QV05ArchivePhoto.bak", true));
+  EXPECT_EQ(location, JoinPath(TempFolder(), "Archive 1"));
+  const Strings boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Info: Your Archive file(s) have been decompressed from your backup set to a temporary folder on "
+                      "your hard drive. Please specify the location of each archive in the 'Location of existing files' "
+                      "box and click Convert Arhive Files to convert these files.");
+  const std::string index = ReadBytes(JoinPath(archive, "ScoutIndex.qv3a"));
+  EXPECT_EQ(ReadBytes(JoinPath(location, "ScoutIndex.qv3a")), index);
+  // The next press converts the unpacked archive from the work folder.
+  EXPECT_TRUE(CopySourceFiles(location, TempFolder(), "*.qv3a", "QV05Archive.bak", "QV05ArchivePhoto.bak", true));
+  EXPECT_EQ(ReadBytes(JoinPath(TempFolder(), "ScoutIndex.qv3a")), index);
+  EXPECT_EQ(Snapshot(oldProgram_), before);
 }
 
 TEST_F(SourcePreparationTest, SembrixSettingsCarryOverForTheOwnerOnly) {
