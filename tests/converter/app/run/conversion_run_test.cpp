@@ -3,6 +3,7 @@
 // archives are offered.
 #include <gtest/gtest.h>
 
+#include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_dlg.h"
 #include "platform/headless.h"
 #include "platform/process.h"
@@ -106,6 +107,48 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
     EXPECT_FALSE(FolderExists(TempFolder()));
     EXPECT_FALSE(FolderExists(TempDecryptFolder()));
   }
+}
+
+TEST_F(ConversionRunTest, ActiveRunCarriesTheOldNotesOver) {
+  WriteUnit(source_.GetString());
+  WriteBytes(JoinPath(oldProgram_, "QVNOTES.TXT"), "Camp in May\r\n");
+  WriteBytes(JoinPath(FileDir[0], "notes.txt"), "older notes");
+  const auto before = Snapshot(oldProgram_);
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+  });
+  CConvertActiveDlg active;
+  EXPECT_EQ(active.DoModal(), IDOK);
+  EXPECT_TRUE(active.m_Converted);
+  EXPECT_EQ(ReadBytes(JoinPath(FileDir[0], "notes.txt")), "Camp in May\r\n");
+  EXPECT_FALSE(FileExists(JoinPath(FileDir[0], "sembrix_settings.txt")));  // no old preferences
+  EXPECT_FALSE(FolderExists(TempFolder()));
+  EXPECT_EQ(Snapshot(oldProgram_), before);
+}
+
+TEST_F(ConversionRunTest, NewDataHoldingMembersAreOverwrittenOnlyWhenTheUserAgrees) {
+  WriteUnit(source_.GetString());
+  FileSet = 1;
+  ASSERT_TRUE(ScoutIndex.Create(NewDataFolder));
+  ScoutIndex.Count = 2;
+  ASSERT_TRUE(ScoutIndex.Write(NewDataFolder));
+  bool stepRan = false;
+  ConversionSteps().from2005 = [&stepRan](CString, int&, CProgressBar*) { return stepRan = true; };
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CConvertActiveDlg active;
+  active.DoModal();
+  EXPECT_EQ(Boxes(), Strings{"Overwrite Existing Files: This location currently contains data. Converting from your old "
+                             "database will overwrite ALL data in the current files."});
+  EXPECT_FALSE(stepRan);
+  EXPECT_FALSE(active.m_Converted);
 }
 
 TEST_F(ConversionRunTest, CommandLineNamesTheNewDataFolder) {
