@@ -1,12 +1,18 @@
 #include "converter/app/conversion_run.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/member_indexes.h"
+#include "program/records/record_file.h"
 #include "program/records/scout_data.h"
 
 CString NewDataFolder;
@@ -20,15 +26,24 @@ EditionStep MissingStep(const char* name) {
   };
 }
 
-// Adds the Eagle Scouts of one data set; false when a read failed.
-bool AddEagles(const CString& folder) {
+// Adds the Eagle Scouts of one data set; false when a read failed. Only the
+// leading bytes up to the name and to the Eagle rank date are read, through
+// one open of each file.
+bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>& eagles) {
   if (!ScoutIndex.Read(folder)) return false;
   const int eagleRequirement = AdvancementDefinitions.RankLastReq[EAGLE_SLOT];
+  const unsigned nameBytes = offsetof(SCOUT_DATA, Name) + sizeof(FULL_NAME);
+  const unsigned eagleBytes = offsetof(ADVANCEMENT, RequirementDate) + sizeof(ADVANCEMENT::RequirementDate[0]) *
+                                                                           static_cast<unsigned>(eagleRequirement + 1);
+  CRecordReader scouts(CScoutData::Catalogue, 0, folder), advancements(CAdvancement::Catalogue, 0, folder);
+  auto scout = std::make_unique<SCOUT_DATA>();
+  auto advancement = std::make_unique<ADVANCEMENT>();
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
-    const int scout = ScoutIndex.SlotAt(p);
-    if (!ScoutData.Read(scout, folder) || !Advancement.Read(scout, folder, false, true)) return false;
-    const char* eagle = Advancement.RequirementDate[eagleRequirement];
-    if (eagle[0]) EagleHonorRoll.AddFullName(ScoutData.Name, eagle);
+    const int n = ScoutIndex.SlotAt(p);
+    if (!scouts.Read(scout.get(), nameBytes, n) || !advancements.Read(advancement.get(), eagleBytes, n)) return false;
+    char eagle[sizeof advancement->RequirementDate[0] + 1] = {};
+    std::memcpy(eagle, advancement->RequirementDate[eagleRequirement], sizeof advancement->RequirementDate[0]);
+    if (eagle[0]) eagles.emplace_back(scout->Name, eagle);
   }
   return true;
 }
@@ -57,14 +72,16 @@ CString ArchiveFolder(int number) {
 void FillEagleHonorRoll() {
   FileSet = 1;
   if (!EagleHonorRoll.Read(NewDataFolder) || EagleHonorRoll.Count != 0) return;
-  if (!AddEagles(NewDataFolder)) return;
+  std::vector<std::pair<FULL_NAME, CString>> eagles;
+  if (!AddEagles(NewDataFolder, eagles)) return;
   FileSet = 2;
   for (int number = 1; number <= 100; ++number) {
     const CString folder = ArchiveFolder(number);
-    if (!FolderExists(folder) || AddEagles(folder)) continue;
+    if (!FolderExists(folder) || AddEagles(folder, eagles)) continue;
     FileSet = 1;
     return;
   }
   FileSet = 1;
+  EagleHonorRoll.AddFullNames(eagles);
   EagleHonorRoll.Write(NewDataFolder);
 }
