@@ -56,6 +56,23 @@ EditionSteps& ConversionSteps() {
   return steps;
 }
 
+bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
+                    bool& hadErrors, bool& aborted) {
+  int status = kind;
+  if (step(folder, status, bar)) return true;
+  Error(failure, "Error");
+  hadErrors = true;
+  if (status != -1) return true;
+  aborted = true;
+  return false;
+}
+
+bool MakeNewDataFolder(const CString& folder) {
+  if (CreateFolder(folder)) return true;
+  Message("Unable to create folder for new data", "Info");
+  return false;
+}
+
 void WriteConvertStatus(bool success) {
   FILE* file = std::fopen(JoinPath(FileDir[0], "ConvertStatus.zel").GetString(), "w");
   if (!file) return;

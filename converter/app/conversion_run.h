@@ -24,6 +24,13 @@ struct EditionSteps {
 // The steps the drivers run; a step not built yet tells the user and fails.
 EditionSteps& ConversionSteps();
 
+// Runs one step for kind (1 active, 2 archive). A failure shows its box and
+// sets hadErrors; false when the user stopped the run there (aborted set).
+bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
+                    bool& hadErrors, bool& aborted);
+// Creates a folder for converted data; says so when it cannot.
+bool MakeNewDataFolder(const CString& folder);
+
 // "ConvertStatus.zel" in the program folder: "0" for success, "1" for failure.
 void WriteConvertStatus(bool success);
 // "Archive n" of the new data folder.

@@ -16,24 +16,6 @@ constexpr int IDC_NEW_DATA = 1003, IDC_SEARCH = 1004, IDC_BROWSE = 1005, IDC_PRO
 constexpr int IDC_HELP_LINK = 1014;
 constexpr int kBarFontSize = 8;
 
-// The step ran; false when the user stopped the run there.
-bool RunStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, bool& hadErrors,
-             bool& aborted, int kind) {
-  int status = kind;
-  if (step(folder, status, bar)) return true;
-  Error(failure, "Error");
-  hadErrors = true;
-  if (status != -1) return true;
-  aborted = true;
-  return false;
-}
-
-bool MakeTarget(const CString& folder) {
-  if (CreateFolder(folder)) return true;
-  Message("Unable to create folder for new data", "Info");
-  return false;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CConvertActiveDlg, CDialog)
@@ -138,8 +120,9 @@ bool CConvertActiveDlg::ConvertActiveData() {
     ClearReadOnlyFlags(work);
     FileSet = 1;
     std::snprintf(FileDir[1], sizeof FileDir[1], "%s", work.GetString());
-    if (!RunStep(steps.from2000, work, &m_Progress, "One or more errors occured while converting your QV2K Active Data Files.",
-                 m_HadErrors, m_Aborted, 1))
+    if (!RunEditionStep(steps.from2000, work, &m_Progress,
+                        "One or more errors occured while converting your QV2K Active Data Files.",
+                        1, m_HadErrors, m_Aborted))
       return false;
     m_SourceLocation = work;
   }
@@ -151,9 +134,10 @@ bool CConvertActiveDlg::ConvertActiveData() {
   if (m_Edition != 2) {
     FileSet = 1;
     std::snprintf(FileDir[1], sizeof FileDir[1], "%s", work.GetString());
-    if (!MakeTarget(work)) return false;
-    if (!RunStep(steps.fromKE, work, &m_Progress, "One or more errors occured while converting your QVKE Active Data Files.",
-                 m_HadErrors, m_Aborted, 1))
+    if (!MakeNewDataFolder(work)) return false;
+    if (!RunEditionStep(steps.fromKE, work, &m_Progress,
+                        "One or more errors occured while converting your QVKE Active Data Files.",
+                        1, m_HadErrors, m_Aborted))
       return false;
     m_SourceLocation = work;
   }
@@ -165,9 +149,10 @@ bool CConvertActiveDlg::ConvertActiveData() {
   }
   FileSet = 1;
   std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
-  if (!MakeTarget(NewDataFolder)) return false;
-  if (!RunStep(steps.from2005, work, &m_Progress, "One or more errors occured while converting your QV2005 Active Data Files.",
-               m_HadErrors, m_Aborted, 1))
+  if (!MakeNewDataFolder(NewDataFolder)) return false;
+  if (!RunEditionStep(steps.from2005, work, &m_Progress,
+                      "One or more errors occured while converting your QV2005 Active Data Files.",
+                      1, m_HadErrors, m_Aborted))
     return false;
   BringWindowToTop();
   EraseTempFolder();

@@ -17,23 +17,6 @@ constexpr int IDC_TARGET = 1003, IDC_SEARCH = 1004, IDC_BROWSE = 1005, IDC_PROGR
 constexpr int kBarFontSize = 8;
 constexpr int kArchives = 100;
 
-bool RunArchiveStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure,
-                    bool& hadErrors, bool& aborted) {
-  int status = 2;
-  if (step(folder, status, bar)) return true;
-  Error(failure, "Error");
-  hadErrors = true;
-  if (status != -1) return true;
-  aborted = true;
-  return false;
-}
-
-bool MakeArchiveTarget(const CString& folder) {
-  if (CreateFolder(folder)) return true;
-  Message("Unable to create folder for new data", "Info");
-  return false;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CConvertArchiveDlg, CDialog)
@@ -168,9 +151,9 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
     ClearReadOnlyFlags(work);
     FileSet = 2;
     std::snprintf(FileDir[2], sizeof FileDir[2], "%s", work.GetString());
-    if (!RunArchiveStep(steps.from2000, work, &m_Progress,
-                        "One or more errors occured while converting your QV2K Archive Data Files.", m_HadErrors,
-                        m_Aborted))
+    if (!RunEditionStep(steps.from2000, work, &m_Progress,
+                        "One or more errors occured while converting your QV2K Archive Data Files.",
+                        2, m_HadErrors, m_Aborted))
       return false;
     m_SourceLocation = work;
   }
@@ -182,10 +165,10 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   if (m_Edition != 2) {
     FileSet = 2;
     std::snprintf(FileDir[2], sizeof FileDir[2], "%s", work.GetString());
-    if (!MakeArchiveTarget(work)) return false;
-    if (!RunArchiveStep(steps.fromKE, work, &m_Progress,
-                        "One or more errors occured while converting your QVKE Archive Data Files.", m_HadErrors,
-                        m_Aborted))
+    if (!MakeNewDataFolder(work)) return false;
+    if (!RunEditionStep(steps.fromKE, work, &m_Progress,
+                        "One or more errors occured while converting your QVKE Archive Data Files.",
+                        2, m_HadErrors, m_Aborted))
       return false;
     m_SourceLocation = work;
   }
@@ -202,10 +185,10 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   CString target;
   m_Target.GetLBText(m_Target.GetCurSel(), target);
   std::snprintf(FileDir[2], sizeof FileDir[2], "%s", target.GetString());
-  if (!MakeArchiveTarget(target)) return false;
-  if (!RunArchiveStep(steps.from2005, work, &m_Progress,
-                      "One or more errors occured while converting your QV2005 Archive Data Files.", m_HadErrors,
-                      m_Aborted))
+  if (!MakeNewDataFolder(target)) return false;
+  if (!RunEditionStep(steps.from2005, work, &m_Progress,
+                      "One or more errors occured while converting your QV2005 Archive Data Files.",
+                      2, m_HadErrors, m_Aborted))
     return false;
   BringWindowToTop();
   Message("Archive data conversion complete", "Info");

@@ -53,7 +53,9 @@ void SplitEmails(char* target, const char* text) {
   CopyCut(target + kEmailBytes, kEmailBytes, Trimmed(second));
 }
 
-void CopyDates(char* target, const char* source, int count) { std::memcpy(target, source, 9 * static_cast<size_t>(count)); }
+void CopyDates(char* target, const char* source, int count) {
+  std::memcpy(target, source, 9 * static_cast<size_t>(count));
+}
 
 void CopyRows40(char* target, const char* source, int count) {
   std::memcpy(target, source, 40 * static_cast<size_t>(count));

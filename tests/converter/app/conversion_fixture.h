@@ -78,7 +78,8 @@ class ConversionTest : public ::testing::Test {
   // "caption: first line" of every box shown.
   static Strings Boxes() {
     Strings lines;
-    for (const auto& [text, caption] : MessageBoxPairs()) lines.push_back(caption + ": " + text.substr(0, text.find('\n')));
+    for (const auto& [text, caption] : MessageBoxPairs())
+      lines.push_back(caption + ": " + text.substr(0, text.find('\n')));
     return lines;
   }
   static std::string Status() {
