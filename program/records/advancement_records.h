@@ -1,6 +1,8 @@
 // A scout's advancement files and the unit's Eagle honor roll: one class and
 // one global object per file.
 #pragma once
+#include <utility>
+#include <vector>
 #include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
 #include "program/records/advancement_layouts.h"
@@ -74,6 +76,9 @@ public:
   void Reset();
   bool Add(const CString& last, const CString& first, const CString& date);
   bool AddFullName(const FULL_NAME& name, const CString& date);
+  // The same roll as adding each in turn, sorted once, for long passes;
+  // entries without a last name are left out.
+  void AddFullNames(const std::vector<std::pair<FULL_NAME, CString>>& eagles);
   bool Remove(int entry);
   void Sort(bool byDate);
   CString GetLine(int entry) const;

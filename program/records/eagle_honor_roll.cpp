@@ -32,6 +32,24 @@ bool CEagleHonorRoll::AddFullName(const FULL_NAME& name, const CString& date) {
   return Add(JoinName(name.Last, name.Suffix), JoinName(name.First, name.Initial), date);
 }
 
+void CEagleHonorRoll::AddFullNames(const std::vector<std::pair<FULL_NAME, CString>>& eagles) {
+  if (eagles.empty()) return;
+  // Sorted first, so the free entries follow the used ones.
+  Sort(SortedByDate != 0);
+  int entry = Count;
+  for (size_t i = 0; i < eagles.size() && entry < EAGLE_ENTRIES; ++i) {
+    const FULL_NAME& name = eagles[i].first;
+    const CString last = JoinName(name.Last, name.Suffix);
+    // A nameless entry would count as free yet sort in among the others.
+    if (last.IsEmpty()) continue;
+    CopyText(LastName[entry], last);
+    CopyText(FirstName[entry], JoinName(name.First, name.Initial));
+    CopyText(Date[entry], eagles[i].second);
+    ++entry;
+  }
+  Sort(SortedByDate != 0);
+}
+
 bool CEagleHonorRoll::Remove(int entry) {
   if (entry < 0 || entry >= EAGLE_ENTRIES) return false;
   CopyText(LastName[entry], "");

@@ -97,6 +97,8 @@ void SetFileNames2005(const CString& suffix) {
   UserListFile05.FileName = FileNames05[static_cast<size_t>(File05::UserList)].FileName;
 }
 
+const char* RecordKey05() { return RecordKey(); }
+
 bool LoadRecordKey05() {
   const CString key = BuiltinSetting("RecordKey");
   // A zero byte inside would end the key early and scramble with a shorter one.

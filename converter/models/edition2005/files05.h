@@ -75,6 +75,8 @@ void SetFileNames2005(const CString& suffix);
 bool LoadRecordKey05();
 // Puts another key in place (tests); an empty one loads the setting again.
 void SetRecordKey05(const CString& key);
+// The key in use (empty when the setting is missing).
+const char* RecordKey05();
 void EncryptRecord05(void* record, int length, int start);
 void DecryptRecord05(void* record, int length, int start);
 

@@ -173,14 +173,17 @@ void ReadFacts(const fs::path& file, SourceFacts& facts) {
 }
 
 // Every dialog of the programs has its template, and every control its code
-// names is in it (or is made at run time).
+// names is in it (or is made at run time). ConvertQV's templates are its own:
+// their ids may be Quorvane's too.
 TEST(DialogTemplates, ControlsTheCodeUsesExist) {
-  std::map<UINT, DialogTemplate> templates;
+  std::map<UINT, DialogTemplate> templates, converterTemplates;
   fs::path root(QV_SOURCE_DIR);
   std::error_code none;
   for (const auto& entry : fs::recursive_directory_iterator(root / "resources", none))
-    if (entry.path().extension() == ".dlg")
-      for (auto& t : ParseFile(entry.path())) templates[t.id] = t;
+    if (entry.path().extension() == ".dlg") {
+      const bool converter = *entry.path().lexically_relative(root / "resources").begin() == "convertqv";
+      for (auto& t : ParseFile(entry.path())) (converter ? converterTemplates : templates)[t.id] = t;
+    }
   std::map<fs::path, SourceFacts> byStem;
   for (const char* area : {"library", "program", "converter"})
     for (const auto& entry : fs::recursive_directory_iterator(root / area, none)) {
@@ -189,9 +192,11 @@ TEST(DialogTemplates, ControlsTheCodeUsesExist) {
     }
   for (const auto& [stem, facts] : byStem) {
     if (facts.templates.empty()) continue;
+    const bool converter = *stem.lexically_relative(root).begin() == "converter";
     std::vector<const DialogTemplate*> mine;
     for (long id : facts.templates) {
-      auto it = templates.find(static_cast<UINT>(id));
+      auto it = converter ? converterTemplates.find(static_cast<UINT>(id)) : templates.end();
+      if (!converter || it == converterTemplates.end()) it = templates.find(static_cast<UINT>(id));
       if (it == templates.end()) ADD_FAILURE() << stem.string() << ": dialog " << id << " has no template in resources/";
       else mine.push_back(&it->second);
     }

@@ -3,6 +3,8 @@
 // sorted lists, and what reads and writes do besides the transfer.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -478,6 +480,38 @@ TEST_F(AdvancementTest, EagleHonorRoll) {
   EXPECT_EQ(EagleHonorRoll.Count, 3);
   EXPECT_STREQ(EagleHonorRoll.LastName[0], "Baker");
   EXPECT_EQ(EagleHonorRoll.LastName[3][0], 0);
+}
+
+// Many added at once make the same roll as adding each in turn, also past
+// what the roll holds; an entry without a last name is left out.
+TEST_F(AdvancementTest, EagleHonorRollTakesManyAtOnceAsOneByOne) {
+  std::vector<std::pair<FULL_NAME, CString>> eagles;
+  for (int i = 0; i < 1010; ++i) {
+    FULL_NAME name{};
+    CopyText(name.Last, CString("Scout") + CString(std::to_string((i * 7919) % 1013).c_str()));
+    CopyText(name.First, "Al");
+    eagles.emplace_back(name, CString(std::to_string(19900101 + i % 300).c_str()));
+  }
+  for (const bool byDate : {false, true}) {
+    EagleHonorRoll.Reset();
+    EXPECT_TRUE(EagleHonorRoll.Add("Young", "Tom", "19990105"));
+    EagleHonorRoll.Sort(byDate);
+    for (const auto& [name, date] : eagles) EagleHonorRoll.AddFullName(name, date);
+    auto oneByOne = std::make_unique<EAGLE_HONOR_ROLL>(EagleHonorRoll);
+    EagleHonorRoll.Reset();
+    EXPECT_TRUE(EagleHonorRoll.Add("Young", "Tom", "19990105"));
+    EagleHonorRoll.Sort(byDate);
+    EagleHonorRoll.AddFullNames(eagles);
+    EXPECT_EQ(EagleHonorRoll.Count, 1000);
+    EXPECT_EQ(std::memcmp(oneByOne.get(), static_cast<EAGLE_HONOR_ROLL*>(&EagleHonorRoll), sizeof(EAGLE_HONOR_ROLL)), 0);
+  }
+  EagleHonorRoll.Reset();
+  FULL_NAME nameless{};
+  CopyText(nameless.First, "Kim");
+  EagleHonorRoll.AddFullNames({{nameless, "20010101"}, eagles[0]});
+  EXPECT_EQ(EagleHonorRoll.Count, 1);
+  EXPECT_STREQ(EagleHonorRoll.FirstName[0], "Al");
+  EXPECT_EQ(EagleHonorRoll.FirstName[1][0], 0);
 }
 
 // A special entry is shown as stored; an entry without a date shows none.

@@ -1,0 +1,104 @@
+#include "converter/app/conversion_run.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "library/zel.h"
+#include "program/advancement/rules/rank_slots.h"
+#include "program/records/advancement_definitions.h"
+#include "program/records/advancement_records.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_file.h"
+#include "program/records/scout_data.h"
+
+CString NewDataFolder;
+
+namespace {
+
+EditionStep MissingStep(const char* name) {
+  return [name](CString, int&, CProgressBar*) {
+    Error(CString("The conversion ") + name + " is not available in this version.", "Error");
+    return false;
+  };
+}
+
+// Adds the Eagle Scouts of one data set; false when a read failed. Only the
+// leading bytes up to the name and to the Eagle rank date are read, through
+// one open of each file.
+bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>& eagles) {
+  if (!ScoutIndex.Read(folder)) return false;
+  const int eagleRequirement = AdvancementDefinitions.RankLastReq[EAGLE_SLOT];
+  const unsigned nameBytes = offsetof(SCOUT_DATA, Name) + sizeof(FULL_NAME);
+  const unsigned eagleBytes = offsetof(ADVANCEMENT, RequirementDate) + sizeof(ADVANCEMENT::RequirementDate[0]) *
+                                                                           static_cast<unsigned>(eagleRequirement + 1);
+  CRecordReader scouts(CScoutData::Catalogue, 0, folder), advancements(CAdvancement::Catalogue, 0, folder);
+  auto scout = std::make_unique<SCOUT_DATA>();
+  auto advancement = std::make_unique<ADVANCEMENT>();
+  for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
+    const int n = ScoutIndex.SlotAt(p);
+    if (!scouts.Read(scout.get(), nameBytes, n) || !advancements.Read(advancement.get(), eagleBytes, n)) return false;
+    char eagle[sizeof advancement->RequirementDate[0] + 1] = {};
+    std::memcpy(eagle, advancement->RequirementDate[eagleRequirement], sizeof advancement->RequirementDate[0]);
+    if (eagle[0]) eagles.emplace_back(scout->Name, eagle);
+  }
+  return true;
+}
+
+}  // namespace
+
+EditionSteps& ConversionSteps() {
+  static EditionSteps steps{MissingStep("from Quorvane 2000"), MissingStep("from Quorvane KE"),
+                            MissingStep("from Quorvane 2005")};
+  return steps;
+}
+
+bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
+                    bool& hadErrors, bool& aborted) {
+  int status = kind;
+  if (step(folder, status, bar)) return true;
+  Error(failure, "Error");
+  hadErrors = true;
+  if (status != -1) return true;
+  aborted = true;
+  return false;
+}
+
+bool MakeNewDataFolder(const CString& folder) {
+  if (CreateFolder(folder)) return true;
+  Message("Unable to create folder for new data", "Info");
+  return false;
+}
+
+void WriteConvertStatus(bool success) {
+  FILE* file = std::fopen(JoinPath(FileDir[0], "ConvertStatus.zel").GetString(), "w");
+  if (!file) return;
+  std::fputs(success ? "0" : "1", file);
+  std::fclose(file);
+}
+
+CString ArchiveFolder(int number) {
+  CString name;
+  name.Format("Archive %d", number);
+  return JoinPath(NewDataFolder, name);
+}
+
+void FillEagleHonorRoll() {
+  FileSet = 1;
+  if (!EagleHonorRoll.Read(NewDataFolder) || EagleHonorRoll.Count != 0) return;
+  std::vector<std::pair<FULL_NAME, CString>> eagles;
+  if (!AddEagles(NewDataFolder, eagles)) return;
+  FileSet = 2;
+  for (int number = 1; number <= 100; ++number) {
+    const CString folder = ArchiveFolder(number);
+    if (!FolderExists(folder) || AddEagles(folder, eagles)) continue;
+    FileSet = 1;
+    return;
+  }
+  FileSet = 1;
+  EagleHonorRoll.AddFullNames(eagles);
+  EagleHonorRoll.Write(NewDataFolder);
+}

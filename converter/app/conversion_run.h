@@ -1,0 +1,40 @@
+// What the whole conversion run shares: the new data folder, the edition
+// steps (replaceable, so a run is tested without them), the status file and
+// the Eagle honor roll fill.
+#pragma once
+#include <functional>
+
+#include "library/foundation/progress_bar.h"
+#include "platform/afx.h"
+
+// The folder that receives the converted active data; archives go to its
+// subfolders "Archive 1" to "Archive 100".
+extern CString NewDataFolder;
+
+constexpr int kEdition2000 = 0, kEditionKE = 1, kEdition2005 = 2;
+
+// One edition step: (work folder, status 1 active / 2 archive, set to -1 when
+// the user stops the run, progress bar). False when an area failed.
+using EditionStep = std::function<bool(CString, int&, CProgressBar*)>;
+struct EditionSteps {
+  EditionStep from2000;  // 2000 to Kestrane
+  EditionStep fromKE;    // Kestrane to 2005
+  EditionStep from2005;  // 2005 to the current format
+};
+// The steps the drivers run; a step not built yet tells the user and fails.
+EditionSteps& ConversionSteps();
+
+// Runs one step for kind (1 active, 2 archive). A failure shows its box and
+// sets hadErrors; false when the user stopped the run there (aborted set).
+bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
+                    bool& hadErrors, bool& aborted);
+// Creates a folder for converted data; says so when it cannot.
+bool MakeNewDataFolder(const CString& folder);
+
+// "ConvertStatus.zel" in the program folder: "0" for success, "1" for failure.
+void WriteConvertStatus(bool success);
+// "Archive n" of the new data folder.
+CString ArchiveFolder(int number);
+// Fills an empty Eagle honor roll of the new active data from the Eagle rank
+// dates of its scouts and of every new archive's scouts.
+void FillEagleHonorRoll();

@@ -1,0 +1,206 @@
+#include "converter/app/convert_archive_dlg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "converter/app/conversion_run.h"
+#include "converter/app/editions.h"
+#include "converter/app/source_preparation.h"
+#include "converter/models/edition2005/files05.h"
+#include "library/zel.h"
+#include "program/records/member_indexes.h"
+
+namespace {
+
+constexpr int IDC_EDITION_KE = 1000, IDC_EDITION_2000 = 1001, IDC_EDITION_2005 = 1002;
+constexpr int IDC_TARGET = 1003, IDC_SEARCH = 1004, IDC_BROWSE = 1005, IDC_PROGRESS = 1007, IDC_LOCATION = 1008;
+constexpr int kBarFontSize = 8;
+constexpr int kArchives = 100;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CConvertArchiveDlg, CDialog)
+  ON_BN_CLICKED(IDC_EDITION_KE, OnEdition)
+  ON_BN_CLICKED(IDC_EDITION_2000, OnEdition)
+  ON_BN_CLICKED(IDC_EDITION_2005, OnEdition)
+  ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
+  ON_BN_CLICKED(IDC_SEARCH, OnSearch)
+  ON_CBN_SELCHANGE(IDC_TARGET, OnTargetChanged)
+END_MESSAGE_MAP()
+
+CConvertArchiveDlg::CConvertArchiveDlg(int edition, const CString& location, CWnd* parent)
+    : CDialog(IDD, parent), m_Edition(edition), m_SourceLocation(location), m_BaseFolder(TrimPath(location)) {}
+
+void CConvertArchiveDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_TARGET, m_Target);
+  DDX_Control(pDX, IDC_LOCATION, m_LocationEdit);
+  DDX_Radio(pDX, IDC_EDITION_2000, m_Edition);
+  DDX_Text(pDX, IDC_LOCATION, m_SourceLocation);
+}
+
+BOOL CConvertArchiveDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_Progress.SubclassDlgItem(IDC_PROGRESS, this);
+  m_Progress.m_nFontSize = kBarFontSize;
+  for (int number = 1; number <= kArchives; ++number) m_Target.AddString(ArchiveFolder(number));
+  OnEdition();
+  FindFreeArchive();
+  return TRUE;
+}
+
+void CConvertArchiveDlg::OnEdition() {
+  UpdateData(TRUE);
+  m_SourceLocation = m_Edition == 2 ? JoinPath(m_BaseFolder, "Archive 1")
+                                    : JoinPath(GetFolderName(m_BaseFolder), "Archive");
+  UpdateData(FALSE);
+}
+
+bool CConvertArchiveDlg::FindFreeArchive() {
+  UpdateData(TRUE);
+  m_ArchiveNumber = 0;
+  FileSet = 2;
+  ScoutIndex.Reset();
+  AdultIndex.Reset();
+  do {
+    ++m_ArchiveNumber;
+    const CString folder = ArchiveFolder(m_ArchiveNumber);
+    if (!FolderExists(folder)) break;
+    if (FileExists(JoinPath(folder, "ScoutIndex.qv4a"))) ScoutIndex.Read(folder);
+    if (FileExists(JoinPath(folder, "AdultIndex.qv4a"))) AdultIndex.Read(folder);
+  } while ((ScoutIndex.Count != 0 || AdultIndex.Count != 0) && m_ArchiveNumber <= kArchives);
+  if (m_ArchiveNumber > kArchives) {
+    Message("You cannot have more than 100 separate archives in the system.\n\nYou will need to delete one or more "
+            "of your existing archives to create a new one.",
+            "Unable to create archive.");
+    EndDialog(IDCANCEL);
+    return false;
+  }
+  m_Target.SetCurSel(m_ArchiveNumber - 1);
+  UpdateData(FALSE);
+  return true;
+}
+
+void CConvertArchiveDlg::OnTargetChanged() {
+  const int chosen = m_Target.GetCurSel();
+  if (chosen < 0 || !FolderExists(ArchiveFolder(chosen + 1))) return;
+  if (!YesNo("Converting an archive will not add members to an existing archive. If you select an archive location "
+             "that already contains data, you will OVERWRITE any data currently in that archive.\n\nContinue anyway?",
+             "Replace Existing Archive", false))
+    FindFreeArchive();
+}
+
+void CConvertArchiveDlg::OnBrowse() {
+  UpdateData(TRUE);
+  CString path = m_SourceLocation;
+  if (!GetPath(path, "Location of Archive Data Files", "", true, "QV05Archive.bak;QVArchive.bak")) return;
+  m_SourceLocation = path;
+  UpdateData(FALSE);
+}
+
+void CConvertArchiveDlg::OnSearch() {
+  UpdateData(TRUE);
+  CWaitCursor wait;
+  CString folder;
+  if (FindFileAllDrives(EditionSource(m_Edition).SearchArchive, folder, false)) {
+    m_SourceLocation = folder;
+    UpdateData(FALSE);
+    return;
+  }
+  Message("Unable to locate data files.", "Info");
+  OnEdition();
+}
+
+void CConvertArchiveDlg::OnOK() {
+  UpdateData(TRUE);
+  if (m_SourceLocation.IsEmpty()) {
+    MissingField("Location", false);
+    return;
+  }
+  const bool again = std::any_of(m_ConvertedLocations.begin(), m_ConvertedLocations.end(),
+                                 [this](const CString& done) { return done.CompareNoCase(m_SourceLocation) == 0; });
+  if (again && !OKCancel("You have specified the location of an archive you have already converted. Proceeding will "
+                         "duplicate this archive in the new system.",
+                         "Duplicate Archive", false))
+    return;
+  if (!CreateFolder(TempFolder())) {
+    Message("Unable to create temp folder for file conversion", "Info");
+    return;
+  }
+  m_Progress.Reset();
+  m_Progress.m_nFontSize = kBarFontSize;
+  m_Progress.m_nMaximum = EditionSource(m_Edition).ProgressMaximum;
+  m_Progress.ShowWindow(SW_SHOW);
+  if (ConvertArchiveData(m_SourceLocation)) {
+    CDialog::OnOK();
+    return;
+  }
+  m_Progress.ShowWindow(SW_HIDE);
+}
+
+bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
+  CWaitCursor wait;
+  m_HadErrors = false;
+  DataFilesDamaged = false;
+  SetFileNames2005(".qv3a");
+  const CString work = TempFolder();
+  const EDITION_SOURCE& source = EditionSource(m_Edition);
+  const EditionSteps& steps = ConversionSteps();
+  if (m_Edition == 0) {
+    if (!CopySourceFiles2000(m_SourceLocation, work, source.PatternArchive)) return false;
+    ClearReadOnlyFlags(work);
+    FileSet = 2;
+    std::snprintf(FileDir[2], sizeof FileDir[2], "%s", work.GetString());
+    if (!RunEditionStep(steps.from2000, work, &m_Progress,
+                        "One or more errors occured while converting your QV2K Archive Data Files.",
+                        2, m_HadErrors, m_Aborted))
+      return false;
+    m_SourceLocation = work;
+  }
+  if (m_Edition == 1) {
+    if (!CopySourceFilesKE(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive))
+      return false;
+    ClearReadOnlyFlags(work);
+  }
+  if (m_Edition != 2) {
+    FileSet = 2;
+    std::snprintf(FileDir[2], sizeof FileDir[2], "%s", work.GetString());
+    if (!MakeNewDataFolder(work)) return false;
+    if (!RunEditionStep(steps.fromKE, work, &m_Progress,
+                        "One or more errors occured while converting your QVKE Archive Data Files.",
+                        2, m_HadErrors, m_Aborted))
+      return false;
+    m_SourceLocation = work;
+  }
+  if (m_Edition == 2) {
+    FileSet = 2;
+    if (!CopySourceFiles(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive,
+                         true)) {
+      UpdateData(FALSE);
+      return false;
+    }
+    ClearReadOnlyFlags(work);
+  }
+  FileSet = 2;
+  CString target;
+  m_Target.GetLBText(m_Target.GetCurSel(), target);
+  std::snprintf(FileDir[2], sizeof FileDir[2], "%s", target.GetString());
+  if (!MakeNewDataFolder(target)) return false;
+  if (!RunEditionStep(steps.from2005, work, &m_Progress,
+                      "One or more errors occured while converting your QV2005 Archive Data Files.",
+                      2, m_HadErrors, m_Aborted))
+    return false;
+  BringWindowToTop();
+  Message("Archive data conversion complete", "Info");
+  m_Converted = true;
+  if (!YesNo("Do you have another archive that you would like to convert?", "Convert Additional Archive", false)) {
+    EraseTempFolder();
+    return true;
+  }
+  // Archives unpacked from a backup set stay in the work folder for the next one.
+  m_ConvertedLocations.push_back(location);
+  std::sort(m_ConvertedLocations.begin(), m_ConvertedLocations.end(),
+            [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+  FindFreeArchive();
+  return false;
+}

@@ -1,0 +1,98 @@
+#include "converter/app/convert_dlg.h"
+
+#include <cstdio>
+
+#include "converter/app/conversion_run.h"
+#include "converter/app/convert_active_dlg.h"
+#include "converter/app/convert_archive_dlg.h"
+#include "library/zel.h"
+#include "platform/process.h"
+#include "platform/shell.h"
+
+namespace {
+
+constexpr int kArgumentLength = 259;
+
+const char* const kActiveAbortedText =
+    "SETUP was not able to convert your existing data to the new formats. Please locate a good set of unit data "
+    "and, optionally, archive files. Then, rerun SETUP and the data conversion.\n\nThis installation will now be "
+    "aborted. You must rerun Setup before Quorvane 2005 will be usable. If you need assistance, please contact "
+    "Quorvane Software.";
+const char* const kPartialText =
+    "Conversion of your data from your previous version to the new Quorvane formats was only partially "
+    "successful. One or more areas of your previous database could not be converted.\n\nIf possible, you should "
+    "locate a good set of unit data files and then try the data conversion again.";
+const char* const kArchiveErrorsText =
+    "Conversion of your active unit data from your previous version to the new Quorvane formats appears to have "
+    "been successful. However, there were errors converting your archive data.\n\nYou may want to locate a good "
+    "set of archive files and then try the data conversion again.\n\nIMPORTANT: When finished, please read and "
+    "follow the post-conversion instructions that will be displayed.";
+const char* const kSuccessText =
+    "Conversion of data from your previous version to the new Quorvane formats appears to have been "
+    "successful.\n\nWhen finished, start your new Quorvane system and examine your active data and archive to "
+    "ensure the data conversion succeeded.\n\nIMPORTANT: When finished, please read and follow the "
+    "post-conversion instructions that will be displayed.";
+
+// The outcome box and the status file; nothing when nothing was converted.
+void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& archive) {
+  if (active.m_HadErrors || (archive.m_HadErrors && !archive.m_Aborted)) {
+    Error(kPartialText, "Error");
+  } else if (archive.m_Aborted) {
+    Error(kArchiveErrorsText, "Error");
+  } else if (active.m_Converted || archive.m_Converted) {
+    Message(kSuccessText, "Info");
+  } else {
+    return;
+  }
+  WriteConvertStatus(true);
+}
+
+}  // namespace
+
+CString NewDataFolderFrom(const std::vector<CString>& arguments) {
+  CString folder = arguments.empty() ? CString() : arguments[0];
+  folder.Remove('"');
+  if (folder.GetLength() > kArgumentLength) folder = folder.Left(kArgumentLength);
+  return folder.IsEmpty() ? JoinPath(FileDir[0], "Data") : folder;
+}
+
+CConvertDlg::CConvertDlg(std::vector<CString> arguments, CWnd* parent)
+    : CDialog(IDD, parent), m_arguments(std::move(arguments)) {}
+
+BOOL CConvertDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // The program folder is where Quorvane looks for what the run leaves.
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", ProgramFolder().GetString());
+  NewDataFolder = NewDataFolderFrom(m_arguments);
+  return TRUE;
+}
+
+void CConvertDlg::OnOK() {
+  std::snprintf(FileExt[1], sizeof FileExt[1], ".qv4");
+  std::snprintf(FileExt[2], sizeof FileExt[2], ".qv4a");
+  CConvertActiveDlg active(this);
+  active.DoModal();
+  CConvertArchiveDlg archive(active.m_Edition, active.m_SourceLocation, this);
+  if (active.m_Aborted) {
+    Error(kActiveAbortedText, "Error");
+    WriteConvertStatus(false);
+  } else {
+    archive.DoModal();
+    if (active.m_Converted) FillEagleHonorRoll();
+    ReportOutcome(active, archive);
+    ShellExecute(m_hWnd, "open", JoinPath(FileDir[0], "convert.txt").GetString(), nullptr, nullptr, SW_SHOWNORMAL);
+  }
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  CDialog::OnOK();
+}
+
+BOOL CConvertApp::InitInstance() {
+  AfxEnableControlContainer();
+  Enable3dControls();
+  CConvertDlg dialog(m_arguments);
+  m_pMainWnd = &dialog;
+  dialog.DoModal();
+  m_pMainWnd = nullptr;
+  return FALSE;
+}

@@ -1,0 +1,249 @@
+#include "converter/app/source_preparation.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "converter/models/edition2005/check05.h"
+#include "converter/models/edition2005/files05.h"
+#include "converter/models/edition2005/records05.h"
+#include "library/zel.h"
+#include "program/records/preferences.h"
+
+namespace {
+
+constexpr const char* kPictures = "*.bmp,*.gif,*.jpg";
+constexpr int kPasswordLength = 19;
+constexpr const char* kRecoveryNote =
+    "\n\nIf the password cannot be found, the maker's password recovery page tells how to have it read back.";
+
+bool AnyFile(const CString& folder, const CString& pattern) {
+  CFileFind find;
+  bool more = find.FindFile(JoinPath(folder, pattern));
+  while (more) {
+    more = find.FindNextFile();
+    if (!find.IsDirectory()) return true;
+  }
+  return false;
+}
+
+bool SameFolder(const CString& a, const CString& b) { return TrimPath(a).CompareNoCase(TrimPath(b)) == 0; }
+
+// The data files of pattern and, with pictures, the members' pictures of the
+// folder and of its "Photo" folder, into the work folder.
+bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures) {
+  bool copied = FilterCopy(location, workFolder, pattern, nullptr, "");
+  if (copied && pictures) {
+    const CString photos = JoinPath(location, "Photo");
+    if (FolderExists(photos)) copied = FilterCopy(photos, workFolder, kPictures, nullptr, "");
+    copied = copied && FilterCopy(location, workFolder, kPictures, nullptr, "");
+  }
+  if (!copied) Message("Unable to copy files to be converted", "Info");
+  return copied;
+}
+
+CString ContainerHeader(const char* program) {
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, program, "");
+  return header;
+}
+
+bool UnpackBackup(const CString& container, const CString& workFolder, const char* program) {
+  if (UncompressOldZIPFile(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(),
+                           "backup"))
+    return true;
+  Message("Unable to decompress backup file to be converted", "Info");
+  return false;
+}
+
+// The photo backup is optional: a failure may be passed over.
+bool UnpackPhotos(const CString& container, const CString& workFolder, const char* program) {
+  if (!FileExists(container)) return true;
+  if (UncompressOldZIPFile(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(),
+                           "backup"))
+    return true;
+  return YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos", true);
+}
+
+// A damaged set would reach the record reads' fatal path: refuse it first.
+bool CheckSet2005(const CString& folder) {
+  CString faults;
+  if (Check2005Set(folder, &faults)) return true;
+  Message("Unable to convert the data files: they appear to be damaged. Please try your conversion again with a "
+          "good copy of your data files.\n\n" + faults,
+          "Info");
+  return false;
+}
+
+}  // namespace
+
+bool CopySourceFiles(CString& location, const CString& workFolder, const CString& pattern, const CString& backupFile,
+                     const CString& photoBackupFile, bool archive) {
+  if (AnyFile(location, pattern)) {
+    if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true)) return false;
+    if (!CheckSet2005(workFolder)) return false;
+    return archive || CheckAdministratorPassword();
+  }
+  if (!FileExists(JoinPath(location, backupFile))) {
+    Message("Unable to find data files at location specified.", "Info");
+    return false;
+  }
+  if (!DecryptSourceDatabase(location, backupFile)) return false;
+  if (!UnpackBackup(JoinPath(TempDecryptFolder(), backupFile), workFolder, "Quorvane 2005")) return false;
+  if (archive) {
+    Message("Your Archive file(s) have been decompressed from your backup set to a temporary folder on your hard "
+            "drive. Please specify the location of each archive in the 'Location of existing files' box and click "
+            "Convert Arhive Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
+            "system, you must perform the conversion process once for each archive in the set.",
+            "Info");
+    location = JoinPath(workFolder, "Archive 1");
+    return false;
+  }
+  if (!UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane 2005")) return false;
+  FilterCopy(JoinPath(workFolder, "Photo"), workFolder, kPictures, nullptr, "");
+  if (!CheckSet2005(workFolder)) return false;
+  return CheckAdministratorPassword();
+}
+
+bool CopySourceFilesKE(const CString& location, const CString& workFolder, const CString& pattern,
+                       const CString& backupFile, const CString& photoBackupFile) {
+  if (AnyFile(location, pattern))
+    return SameFolder(location, workFolder) || CopyDataFolder(location, workFolder, pattern, true);
+  if (!FileExists(JoinPath(location, backupFile))) {
+    Message("Unable to find data files at location specified.", "Info");
+    return false;
+  }
+  return UnpackBackup(JoinPath(location, backupFile), workFolder, "Quorvane\xAE Kestrane") &&
+         UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane\xAE Kestrane");
+}
+
+bool CopySourceFiles2000(const CString& location, const CString& workFolder, const CString& pattern) {
+  if (!AnyFile(location, pattern)) {
+    Message("Unable to find data files at location specified.", "Info");
+    return false;
+  }
+  return SameFolder(location, workFolder) || CopyDataFolder(location, workFolder, pattern, false);
+}
+
+int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, const CString& file) {
+  const CString source = JoinPath(sourceFolder, file);
+  if (!FileExists(source)) return 0;
+  const CString target = JoinPath(targetFolder, file);
+  if (!CreateFolder(targetFolder) || !CopyFileTo(source, target)) {
+    Message("Unable to copy backup file to TempDecrypt folder.", "Info");
+    return 0;
+  }
+  SetReadOnlyFile(target, false);
+  return 1;
+}
+
+bool DecryptSourceDatabase(const CString& location, const CString& backupFile) {
+  if (CopyToTempDecrypt(location, TempDecryptFolder(), backupFile) != 1) return false;
+  const CString copy = JoinPath(TempDecryptFolder(), backupFile);
+  int result = DecryptData(copy, "", true);
+  if (result == DECRYPT_OK) return true;
+  CString caption;
+  caption.Format("Database Decryption - %s", backupFile.GetString());
+  if (result == DECRYPT_WRONG_PASSWORD) {
+    CString text;
+    text.Format("Decryption of your database failed:   %s\n\nPlease enter the correct encryption password for these "
+                "files.",
+                backupFile.GetString());
+    Message(text, caption);
+    CString typed;
+    if (GetText(typed, kPasswordLength, "Data Encryption Password",
+                "Please enter the encryption password for these files.", true)) {
+      // The 2005 edition sealed its backups with the scrambled password.
+      char scrambled[101] = {};
+      std::snprintf(scrambled, sizeof scrambled, "%s", typed.GetString());
+      EncodeName(scrambled, RecordKey05(), 1, 0);
+      if (CopyToTempDecrypt(location, TempDecryptFolder(), backupFile) != 1) return false;
+      result = DecryptData(copy, scrambled, true);
+    }
+  }
+  if (result == DECRYPT_OK) return true;
+  Message(CString("These files will need to be decrypted before they can be converted to the new file formats.\n\n"
+                  "NOTE: If you are the system adminstrator for Quorvane 2005, you can check the Encryption Password "
+                  "setting in your Quorvane 2005 program on the File>Database Management dialog.") +
+              kRecoveryNote,
+          "Info");
+  return false;
+}
+
+bool CheckAdministratorPassword() {
+  if (!DBAccess05.Read(TempFolder())) {
+    Message("Unable to read data files - files appear to be damaged. Please try your conversion again with a good "
+            "copy of your data files.",
+            "Info");
+    return false;
+  }
+  char password[101] = {};
+  std::memcpy(password, DBAccess05.Password[0], sizeof DBAccess05.Password[0]);
+  password[sizeof DBAccess05.Password[0]] = 0;
+  DecodeName(password, RecordKey05(), 1, 0);
+  if (!password[0] || DefaultAdministratorPassword() == password) return true;
+  CString typed;
+  if (!GetText(typed, kPasswordLength, "Administrator Password",
+               "Please enter the Quorvane 2005 administrator password.", true))
+    typed.Empty();
+  if (typed == password) return true;
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  Message(CString("Data may only be converted by a system administrator. Please contact your administrator to have "
+                  "them convert these files or to obtain the current administrator password for this database.\n\n"
+                  "NOTE: If these files have already been converted by your administrator, you do not need to "
+                  "convert these same files on your machine.") +
+              kRecoveryNote,
+          "Info");
+  return false;
+}
+
+void ClearReadOnlyFlags(const CString& folder) {
+  CFileFind find;
+  bool more = find.FindFile(JoinPath(folder, "*.*"));
+  while (more) {
+    more = find.FindNextFile();
+    if (!find.IsDirectory() && find.IsReadOnly()) SetReadOnlyFile(find.GetFilePath(), false);
+  }
+}
+
+CString OldProgramFolder(const CString& location) { return GetFolderName(TrimPath(location)); }
+
+void CarryOverSembrixSettings(const CString& location) {
+  constexpr int kRecordBytes = 2840;
+  const CString preferences = JoinPath(OldProgramFolder(location), "Preferences.zel");
+  FILE* in = std::fopen(preferences.GetString(), "rb");
+  if (!in) return;
+  std::vector<char> record(kRecordBytes + 1, 0);
+  const bool read = std::fread(record.data(), 1, kRecordBytes, in) == kRecordBytes;
+  std::fclose(in);
+  if (!read) return;
+  // Each text ends before the next field at the latest.
+  auto text = [&record](int offset, int end) {
+    return CString(record.data() + offset, static_cast<int>(strnlen(record.data() + offset, end - offset)));
+  };
+  auto number = [&record](int offset) {
+    int32_t value;
+    std::memcpy(&value, record.data() + offset, sizeof value);
+    return value;
+  };
+  const CString user = text(1644, 1674);
+  char password[101] = {};
+  std::snprintf(password, sizeof password, "%s", text(1674, 1696).GetString());
+  DecodeName(password, RecordKey05(), 1, 0);
+  const CString server = text(1840, 1890), path = text(1890, kRecordBytes);
+  // The file holds the FTP password in clear until Quorvane takes it over.
+  const CString target = JoinPath(FileDir[0], "sembrix_settings.txt");
+  std::remove(target.GetString());
+  FILE* out = OpenPrivateFile(target.GetString(), "wb");
+  if (!out) return;
+  std::fprintf(out, "%s\r\n%s\r\n%s\r\n%d\r\n%s\r\n%d\r\n", server.GetString(), user.GetString(), password,
+               number(1696), path.GetString(), number(1640));
+  std::fclose(out);
+  if (!user.IsEmpty() && password[0])
+    Message("Conversion has transferred your Sembrix FTP Site settings to your new installation. You should confirm "
+            "these settings in the new program before reactivating your Sembrix on the File>Quorvane Sembrix "
+            "dialog.\n\nOnce you have confirmed the Sembrix settings are correct, you should click the Initialize "
+            "button on your Sembrix dialog to upload your new Quorvane 2008 files to the FTP site.",
+            "Info");
+}

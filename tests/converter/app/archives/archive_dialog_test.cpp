@@ -1,0 +1,92 @@
+// The archive dialog: the first free archive folder, the limit of 100, the
+// repeated-location question, and an archive backup set unpacked for the
+// user to convert archive by archive.
+#include <gtest/gtest.h>
+
+#include "converter/app/convert_archive_dlg.h"
+#include "platform/headless.h"
+#include "tests/converter/app/conversion_fixture.h"
+
+namespace {
+
+constexpr UINT IDC_TARGET = 1003, IDC_LOCATION = 1008;
+
+class ArchiveDialogTest : public ConversionTest {
+ protected:
+  // Archive folder number with an index of count scouts.
+  static void Occupy(int number, int count) {
+    const CString folder = ArchiveFolder(number);
+    CreateFolder(folder);
+    FileSet = 2;
+    ScoutIndex.Reset();
+    ScoutIndex.Count = count;
+    ASSERT_TRUE(ScoutIndex.Create(folder));
+    ScoutIndex.Count = count;
+    ASSERT_TRUE(ScoutIndex.Write(folder));
+    FileSet = 1;
+  }
+};
+
+TEST_F(ArchiveDialogTest, TargetIsTheFirstFolderWithoutMembers) {
+  Occupy(1, 3);
+  Occupy(2, 0);  // exists but holds nobody: free
+  ExpectDialog(CConvertArchiveDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_TARGET).size(), 100u);
+    EXPECT_EQ(user.Selection(IDC_TARGET), ArchiveFolder(2));
+    user.Click(IDCANCEL);
+  });
+  CConvertArchiveDlg dialog(2, source_ + "/ ", nullptr);
+  dialog.DoModal();
+  EXPECT_EQ(dialog.m_SourceLocation, JoinPath(source_, "Archive 1"));
+}
+
+TEST_F(ArchiveDialogTest, HundredArchivesHoldingMembersCloseTheDialog) {
+  for (int number = 1; number <= 100; ++number) Occupy(number, 1);
+  QueueMessageBoxAnswer(IDOK);
+  CConvertArchiveDlg dialog(2, source_, nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(Boxes(), Strings{"Unable to create archive.: You cannot have more than 100 separate archives in the system."});
+  EXPECT_FALSE(dialog.m_Converted);
+}
+
+TEST_F(ArchiveDialogTest, ArchivesOneAfterAnotherAndTheSameOneTwice) {
+  const CString first = JoinPath(source_, "Archive 1"), second = JoinPath(source_, "Archive 2");
+  WriteUnit(first.GetString(), ".qv3a", 'R');
+  WriteUnit(second.GetString(), ".qv3a", 'R');
+  const auto before = Snapshot(oldProgram_);
+  Strings targets;
+  ConversionSteps().from2005 = [&targets](CString, int& status, CProgressBar*) {
+    EXPECT_EQ(status, 2);
+    targets.push_back(FileDir[2]);
+    ScoutIndex.Reset();
+    ScoutIndex.Create(FileDir[2]);
+    ScoutIndex.Count = 1;
+    ScoutIndex.Write(FileDir[2]);
+    return true;
+  };
+  ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
+    for (const CString& location : {first, first, second}) {
+      user.Type(IDC_LOCATION, location);
+      if (location == first && !targets.empty()) {
+        user.AnswerNextBox(IDCANCEL);  // "Duplicate Archive"
+      } else {
+        user.AnswerNextBox(IDOK);
+        user.AnswerNextBox(location == second ? IDNO : IDYES);
+      }
+      user.Click(IDOK);
+    }
+  });
+  CConvertArchiveDlg dialog(2, source_, nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(targets, (Strings{ArchiveFolder(1).GetString(), ArchiveFolder(2).GetString()}));
+  EXPECT_EQ(Boxes(), (Strings{"Info: Archive data conversion complete",
+                              "Convert Additional Archive: Do you have another archive that you would like to convert?",
+                              "Duplicate Archive: You have specified the location of an archive you have already "
+                              "converted. Proceeding will duplicate this archive in the new system.",
+                              "Info: Archive data conversion complete",
+                              "Convert Additional Archive: Do you have another archive that you would like to convert?"}));
+  EXPECT_TRUE(dialog.m_Converted);
+  EXPECT_EQ(Snapshot(oldProgram_), before);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Shared by the converter application's tests: a program folder of its own,
+// a new data folder, a small 2005 unit to convert, stand-in edition steps
+// and the boxes shown, each cut to its caption and first line.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "converter/app/conversion_run.h"
+#include "converter/models/edition2005/files05.h"
+#include "converter/models/edition2005/lists_seam05.h"
+#include "converter/models/edition2005/records05.h"
+#include "library/zel.h"
+#include "platform/msgbox.h"
+#include "program/records/advancement_records.h"
+#include "program/records/member_indexes.h"
+#include "tests/support/edition2005/fixture05.h"
+#include "tests/support/test_support.h"
+
+using Strings = std::vector<std::string>;
+
+class ConversionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", TestHome().GetString());
+    std::snprintf(FileExt[1], sizeof FileExt[1], ".qv4");
+    std::snprintf(FileExt[2], sizeof FileExt[2], ".qv4a");
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    std::remove(JoinPath(FileDir[0], "ConvertStatus.zel").GetString());
+    std::remove(JoinPath(FileDir[0], "sembrix_settings.txt").GetString());
+    oldProgram_ = MakeTempFolder("Quorvane 2005");
+    source_ = JoinPath(oldProgram_, "Data");
+    CreateFolder(source_);
+    NewDataFolder = MakeTempFolder("new");
+    FileSet = 1;
+    DataFilesDamaged = false;
+    SetRecordKey05(CString());
+    SetFileNames2005(".qv3");
+    ResetRecords05();
+    saved_ = ConversionSteps();
+    ConversionSteps().from2005 = Step(true, 0);
+    RecordedShellOpens().clear();
+    RecordedMessageBoxes().clear();
+  }
+  void TearDown() override {
+    ConversionSteps() = saved_;
+    FileSet = 1;
+    DataFilesDamaged = false;
+  }
+
+  // A 2005 unit of two scouts and an adult; the default administrator.
+  void WriteUnit(const std::string& folder, const std::string& suffix = ".qv3", char set = 'A') {
+    fixture_ = CFixture05();
+    CreateFolder(folder.c_str());
+    CUnitBuilder05 unit(fixture_);
+    unit.LinkScout(unit.AddScout("Baker", "Ann"), unit.AddFamily("Baker", "Bob"));
+    unit.AddScout("Cole", "Dan");
+    unit.AddAdult("Evans", "Eve");
+    unit.Finish();
+    ASSERT_TRUE(fixture_.Write(folder, suffix, set));
+  }
+
+  // The stand-in for the 2005 step: creates the target's honor roll and
+  // scout index; failing sets the status to stop (-1) or leaves it.
+  static EditionStep Step(bool succeed, int stopStatus) {
+    return [succeed, stopStatus](CString, int& status, CProgressBar*) {
+      const CString target = FileDir[FileSet];
+      EagleHonorRoll.Create(target);
+      ScoutIndex.Create(target);
+      if (!succeed && stopStatus) status = stopStatus;
+      return succeed;
+    };
+  }
+
+  // "caption: first line" of every box shown.
+  static Strings Boxes() {
+    Strings lines;
+    for (const auto& [text, caption] : MessageBoxPairs())
+      lines.push_back(caption + ": " + text.substr(0, text.find('\n')));
+    return lines;
+  }
+  static std::string Status() {
+    const std::string path = JoinPath(FileDir[0], "ConvertStatus.zel").GetString();
+    return FileExists(path.c_str()) ? ReadBytes(path.c_str()) : "none";
+  }
+  // Every file below a folder with its bytes, to see that nothing changed.
+  static std::vector<std::pair<std::string, std::string>> Snapshot(const CString& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    CFileFind find;
+    bool more = find.FindFile(JoinPath(folder, "*"));
+    while (more) {
+      more = find.FindNextFile();
+      if (find.IsDots()) continue;
+      if (find.IsDirectory()) {
+        for (auto& f : Snapshot(find.GetFilePath())) files.push_back(f);
+      } else {
+        files.emplace_back(find.GetFilePath().GetString(), ReadBytes(find.GetFilePath()));
+      }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  CFixture05 fixture_;
+  CString oldProgram_, source_;
+  EditionSteps saved_;
+};

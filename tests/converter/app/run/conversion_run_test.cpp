@@ -1,0 +1,177 @@
+// The whole run from the main dialog with stand-in edition steps: which box
+// ends it, the status file, whether the instructions open and whether the
+// archives are offered.
+#include <gtest/gtest.h>
+
+#include "converter/app/convert_active_dlg.h"
+#include "converter/app/convert_dlg.h"
+#include "platform/headless.h"
+#include "platform/process.h"
+#include "tests/converter/app/conversion_fixture.h"
+
+namespace {
+
+constexpr UINT IDC_LOCATION = 1008;
+
+enum class Active { skip, ok, failedArea, stopped };
+enum class Archive { notShown, skip, ok, stopped };
+
+struct RunCase {
+  const char* name;
+  Active active;
+  Archive archive;
+  Strings boxes;
+  std::string status;
+  bool instructionsOpened;
+};
+
+class ConversionRunTest : public ConversionTest {
+ protected:
+  void Run(const RunCase& c) {
+    WriteUnit(source_.GetString());
+    WriteUnit((source_ + "/Archive 1").GetString(), ".qv3a", 'R');
+    WriteBytes(JoinPath(FileDir[0], "convert.txt"), "After the conversion...\r\n");
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      if (c.active == Active::skip) return user.Click(IDCANCEL);
+      user.Type(IDC_LOCATION, source_);
+      ConversionSteps().from2005 = Step(c.active == Active::ok, c.active == Active::stopped ? -1 : 0);
+      user.Click(IDOK);
+      if (c.active == Active::stopped) user.Click(IDCANCEL);
+    });
+    if (c.archive != Archive::notShown) {
+      ExpectDialog(130, [&](CHeadlessUser& user) {
+        if (c.archive == Archive::skip) return user.Click(IDCANCEL);
+        user.Type(IDC_LOCATION, source_ + "/Archive 1");
+        ConversionSteps().from2005 = Step(c.archive == Archive::ok, c.archive == Archive::stopped ? -1 : 0);
+        user.Click(IDOK);
+        if (c.archive == Archive::stopped) user.Click(IDCANCEL);
+      });
+    }
+    // OK to every box, No to a further archive.
+    for (const std::string& box : c.boxes) QueueMessageBoxAnswer(box.rfind("Convert Additional", 0) == 0 ? IDNO : IDOK);
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
+};
+
+TEST_F(ConversionRunTest, OutcomeOfEachRun) {
+  const std::string partial = "Error: Conversion of your data from your previous version to the new Quorvane formats was "
+                              "only partially successful. One or more areas of your previous database could not be "
+                              "converted.";
+  const std::string success = "Info: Conversion of data from your previous version to the new Quorvane formats appears "
+                              "to have been successful.";
+  const std::string activeFailed = "Error: One or more errors occured while converting your QV2005 Active Data Files.";
+  const std::string archiveFailed = "Error: One or more errors occured while converting your QV2005 Archive Data Files.";
+  const RunCase cases[] = {
+      {"both skipped", Active::skip, Archive::skip, {}, "none", true},
+      {"active converted", Active::ok, Archive::skip, {"Info: Active data conversion complete", success}, "0", true},
+      {"an area failed, the run went on",
+       Active::failedArea,
+       Archive::skip,
+       {activeFailed, "Info: Active data conversion complete", partial},
+       "0",
+       true},
+      {"stopped at an area",
+       Active::stopped,
+       Archive::notShown,
+       {activeFailed, "Error: SETUP was not able to convert your existing data to the new formats. Please locate a good "
+                      "set of unit data and, optionally, archive files. Then, rerun SETUP and the data conversion."},
+       "1",
+       false},
+      {"an archive stopped",
+       Active::ok,
+       Archive::stopped,
+       {"Info: Active data conversion complete", archiveFailed,
+        "Error: Conversion of your active unit data from your previous version to the new Quorvane formats appears "
+        "to have been successful. However, there were errors converting your archive data."},
+       "0",
+       true},
+      {"only an archive converted",
+       Active::skip,
+       Archive::ok,
+       {"Info: Archive data conversion complete", "Convert Additional Archive: Do you have another archive that you would like to convert?", success},
+       "0",
+       true},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Run(c);
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(Status(), c.status);
+    const std::vector<CString> expectedOpens =
+        c.instructionsOpened ? std::vector<CString>{JoinPath(FileDir[0], "convert.txt")} : std::vector<CString>{};
+    EXPECT_EQ(RecordedShellOpens(), expectedOpens);
+    EXPECT_FALSE(FolderExists(TempFolder()));
+    EXPECT_FALSE(FolderExists(TempDecryptFolder()));
+  }
+}
+
+TEST_F(ConversionRunTest, ActiveRunCarriesTheOldNotesOver) {
+  WriteUnit(source_.GetString());
+  WriteBytes(JoinPath(oldProgram_, "QVNOTES.TXT"), "Camp in May\r\n");
+  WriteBytes(JoinPath(FileDir[0], "notes.txt"), "older notes");
+  const auto before = Snapshot(oldProgram_);
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+  });
+  CConvertActiveDlg active;
+  EXPECT_EQ(active.DoModal(), IDOK);
+  EXPECT_TRUE(active.m_Converted);
+  EXPECT_EQ(ReadBytes(JoinPath(FileDir[0], "notes.txt")), "Camp in May\r\n");
+  EXPECT_FALSE(FileExists(JoinPath(FileDir[0], "sembrix_settings.txt")));  // no old preferences
+  EXPECT_FALSE(FolderExists(TempFolder()));
+  EXPECT_EQ(Snapshot(oldProgram_), before);
+}
+
+TEST_F(ConversionRunTest, NewDataHoldingMembersAreOverwrittenOnlyWhenTheUserAgrees) {
+  WriteUnit(source_.GetString());
+  FileSet = 1;
+  ASSERT_TRUE(ScoutIndex.Create(NewDataFolder));
+  ScoutIndex.Count = 2;
+  ASSERT_TRUE(ScoutIndex.Write(NewDataFolder));
+  bool stepRan = false;
+  ConversionSteps().from2005 = [&stepRan](CString, int&, CProgressBar*) { return stepRan = true; };
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CConvertActiveDlg active;
+  active.DoModal();
+  EXPECT_EQ(Boxes(), Strings{"Overwrite Existing Files: This location currently contains data. Converting from your old "
+                             "database will overwrite ALL data in the current files."});
+  EXPECT_FALSE(stepRan);
+  EXPECT_FALSE(active.m_Converted);
+}
+
+TEST_F(ConversionRunTest, CommandLineNamesTheNewDataFolder) {
+  const CString data = JoinPath(FileDir[0], "Data");
+  const struct {
+    std::vector<CString> arguments;
+    CString folder;
+  } cases[] = {
+      {{}, data},
+      {{""}, data},
+      {{"/home/leader/My Unit/Data"}, "/home/leader/My Unit/Data"},
+      {{"\"/home/leader/My Unit/Data\"", "ignored"}, "/home/leader/My Unit/Data"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NewDataFolderFrom(c.arguments), c.folder);
+}
+
+TEST_F(ConversionRunTest, CancelConvertsNothing) {
+  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  CConvertDlg dialog({NewDataFolder});
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(Boxes(), Strings{});
+  EXPECT_EQ(Status(), "none");
+  EXPECT_TRUE(RecordedShellOpens().empty());
+}
+
+}  // namespace
