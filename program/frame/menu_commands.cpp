@@ -48,6 +48,7 @@
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
 #include "program/exchange/import_cub_scouts_dlg.h"
+#include "program/exchange/import_data_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
 #include "program/exchange/import_tallybook_dlg.h"
@@ -123,7 +124,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32978, Guard(false, true, false), nullptr, ExportDistrictMembers},
     {32979, Guard(false, true, false), nullptr, ExportDistrictCounselors},
     {33029, Guard(false, true, false), nullptr, ExportVEXAFile},
-    {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
+    {32778, Guard(true, false, false), NoteImportingData, ImportData},
     {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
     {32942, Guard(false, false, false), NoteImportingData, ImportOrvellaCounselors},
     {32881, Guard(false, false, false), NoteImportingData, ImportCubScouts},

@@ -74,6 +74,8 @@ public:
   void Reset();
   bool Add(const CString& last, const CString& first, const CString& date);
   bool AddFullName(const FULL_NAME& name, const CString& date);
+  // Whether the roll has the name, as AddFullName enters it, with the date.
+  bool ListsFullName(const FULL_NAME& name, const CString& date) const;
   bool Remove(int entry);
   void Sort(bool byDate);
   CString GetLine(int entry) const;
