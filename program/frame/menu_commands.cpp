@@ -51,6 +51,7 @@
 #include "program/exchange/import_data_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
+#include "program/exchange/import_scoutnet_dlg.h"
 #include "program/exchange/import_tallybook_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
 #include "program/exchange/vexa_file.h"
@@ -128,7 +129,7 @@ const MENU_COMMAND kMenuCommands[] = {
     {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
     {32942, Guard(false, false, false), NoteImportingData, ImportOrvellaCounselors},
     {32881, Guard(false, false, false), NoteImportingData, ImportCubScouts},
-    {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
+    {32949, Guard(false, false, false), NoteImportingData, ImportFromScoutNet},
     {32779, Guard(false, false, false), MembersMayChange, ImportFromTallybook},
     {32973, Guard(false, false, false), NoteImportingData, ImportFromMIS},
     {32968, Guard(false, true, false), NoteHikora, TransferDataToHandheld},

@@ -10,6 +10,7 @@
 #include "program/exchange/import_data_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
+#include "program/exchange/import_scoutnet_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ TEST_F(ImportCommands, EachRowOpensItsDialogAfterTheImportingNote) {
   Run([](CHeadlessUser& user) {
     const std::pair<UINT, UINT> rows[] = {{32778, CImportDataDlg::IDD},
                                           {32942, CImportOrvellaDlg::IDD},
+                                          {32949, CImportScoutNetDlg::IDD},
                                           {32881, CImportCubScoutsDlg::IDD},
                                           {32973, CImportMISDlg::IDD}};
     for (const auto& row : rows) {
