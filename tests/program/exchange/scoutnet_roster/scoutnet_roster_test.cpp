@@ -191,6 +191,52 @@ TEST_F(ScoutNetRoster, TheAdvancementReportEntersRanksByTheFixedColumns) {
   EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[3]], "");
 }
 
+// Outside the U.S. the phone comes from its own fields, the exchange of
+// that layout saying whether there is one.
+TEST_F(ScoutNetRoster, ANonUSRosterReadsItsOwnPhoneFields) {
+  const int savedFormat = USTroop;
+  Import(Line("010", {{3, "Troop"}, {15, "CA"}, {20, "1"}, {21, "613"}, {22, "5550"}}) + Member("Sam", "Able", "M") +
+         Line("012", {{3, "H"}, {5, "1 Rue"}, {14, ""}, {17, "1"}, {18, "613"}, {19, "5551"}}));
+  EXPECT_EQ(USTroop, 0);
+  ASSERT_TRUE(UnitInfo.Read());
+  EXPECT_STREQ(UnitInfo.CharterPhone.Number, "613-5550");
+  ASSERT_TRUE(ScoutIndex.Read());
+  ASSERT_TRUE(ScoutData.Read(SlotOf(ScoutIndex, "Able")));
+  ASSERT_TRUE(ParentData.Read(ScoutData.FamilyRecord));
+  EXPECT_STREQ(ParentData.HomePhone.AreaCode, "1");
+  EXPECT_STREQ(ParentData.HomePhone.Number, "613-5551");
+  USTroop = savedFormat;
+}
+
+TEST_F(ScoutNetRoster, TheTwoHundredFiftyFirstScoutEndsTheRoster) {
+  std::string roster;
+  for (int i = 0; i < 251; ++i) roster += Member(("S" + std::to_string(i)).c_str(), "Many", "M");
+  // The 251st is saved when the next member starts, which is not read.
+  roster += Member("Ann", "Cole", "CA");
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDOK);
+  const SCOUTNET_ROSTER_RESULT result = Import(roster);
+  EXPECT_EQ(result.scouts, 250);
+  EXPECT_EQ(result.adults, 0);
+  EXPECT_TRUE(result.terminated);
+  EXPECT_EQ(MessageBoxLines().back(), "Info: Import terminated.");
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), 250);
+}
+
+TEST_F(ScoutNetRoster, AnAdvancementFileThatCannotBeOpenedLeavesTheRosterImported) {
+  QueueMessageBoxAnswer(IDOK);
+  SCOUTNET_ROSTER_RESULT result;
+  EXPECT_TRUE(ImportScoutNetRoster(WriteImportFile("roster.csv", Member("Sam", "Able", "M")),
+                                   JoinPath(files, "missing.txt"), result));
+  EXPECT_EQ(result.scouts, 1);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{
+                                   "Error: Unable to open the advancement file. The roster was imported without "
+                                   "advancement."});
+  SCOUTNET_ROSTER_RESULT none;
+  EXPECT_FALSE(ImportScoutNetRoster(JoinPath(files, "missing.csv"), "", none));
+}
+
 TEST_F(ScoutNetRoster, NamesOfRanksAndBadges) {
   const struct {
     const char* name;
