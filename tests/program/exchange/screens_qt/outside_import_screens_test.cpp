@@ -74,9 +74,7 @@ TEST_F(OutsideImportScreens, EachDialogShowsItsChoices) {
 TEST_F(OutsideImportScreens, TheDelimitedAndScoutNetImportsShowTheirChoices) {
   WhenDialogShows(CImportDataDlg::IDD, [](HWND h) {
     WaitFor(100);
-    auto* area = qobject_cast<QComboBox*>(Peer(h, CImportDataDlg::IDC_AREA));
-    ASSERT_NE(area, nullptr);
-    area->setCurrentIndex(area->findText(QStringLiteral("MBC Data")));
+    ChooseInCombo(h, CImportDataDlg::IDC_AREA, QStringLiteral("MBC Data"));
     WaitFor(100);
     auto* chosen = qobject_cast<QListWidget*>(Peer(h, CImportDataDlg::IDC_IMPORT_FIELDS));
     ASSERT_NE(chosen, nullptr);
