@@ -14,11 +14,13 @@
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_conversions.h"
 #include "program/exchange/import_lines.h"
+#include "program/exchange/orvella_counselors.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/index_rebuild.h"
+#include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/parent_data.h"
@@ -704,4 +706,38 @@ int ImportDelimitedFile(const CString& path, char delimiter, int area, const std
                                           : ImportAwards(file, delimiter, area, advancement, countText);
   std::fclose(file);
   return count;
+}
+
+CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, const std::vector<int>& fields,
+                                       int& count, CWnd* countText) {
+  count = 0;
+  std::FILE* file = std::fopen(path.GetString(), "rb");
+  if (!file) return CounselorReplacement::NotOpened;
+  // The counselors go only for a file that brings others.
+  bool any = false;
+  {
+    CDelimitedLines probe(file, delimiter);
+    any = probe.Next();
+  }
+  if (!any) {
+    std::fclose(file);
+    return CounselorReplacement::NoCounselor;
+  }
+  std::vector<int> removed;
+  const bool saved = SaveAsOne(
+      [&] {
+        count = 0;
+        if (!RemoveAllCounselors(removed)) return false;
+        std::rewind(file);
+        count = ImportNewRecords(file, delimiter, IMPORT_MBCS, fields, countText);
+        return count > 0;
+      },
+      MBCIndex, MBCData, AdultData, ParentData, POCData);
+  std::fclose(file);
+  if (!saved) {
+    count = 0;
+    return CounselorReplacement::NotSaved;
+  }
+  ForgetRemovedCounselors(removed);
+  return CounselorReplacement::Replaced;
 }

@@ -65,3 +65,18 @@ int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vecto
 // the award areas). -1 when the file cannot be opened.
 int ImportDelimitedFile(const CString& path, char delimiter, int area, const std::vector<int>& fields,
                         IMPORTED_ADVANCEMENT& advancement, CWnd* countText = nullptr);
+
+// How replacing the unit's counselors by a file's ended.
+enum class CounselorReplacement {
+  NotOpened,    // the file could not be opened
+  NoCounselor,  // its first line names no counselor
+  NotSaved,     // a record could not be read or written
+  Replaced,
+};
+
+// Reads the file's counselors into the unit in place of all its counselors,
+// whose links break, as one save: unless it ends Replaced, the counselor
+// files and the linked records are as they were. count receives the
+// counselors imported.
+CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, const std::vector<int>& fields,
+                                       int& count, CWnd* countText = nullptr);

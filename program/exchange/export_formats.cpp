@@ -107,13 +107,36 @@ std::vector<EXPORT_FIELD> TakeFormatFields(const std::vector<CString>& names, st
   return taken;
 }
 
-bool BuildExportFormatReport(const CString& recordTypeName, const std::vector<EXPORT_FIELD>& fields, int dateFormat,
-                             int option, const CString& note) {
+namespace {
+
+// The head and first page of a field list's report.
+bool BeginFieldReport(const char* title, const CString& subtitle) {
   if (!BeginReport(true, 0, 0)) return false;
-  CopyText(Header.Title, "File Export Format");
-  CopyText(Header.Subtitle, recordTypeName);
+  CopyText(Header.Title, title);
+  CopyText(Header.Subtitle, subtitle);
   SetColumnHeads({{"Num", 20010}, {"Field Description", 40}, {"Type", 20}, {"Size", 20010}});
   StartPage(0, true);
+  return true;
+}
+
+}  // namespace
+
+bool BuildImportFormatReport(const CString& areaName, const std::vector<CString>& lines) {
+  if (!BeginFieldReport("File Import Format", areaName)) return false;
+  int number = 0;
+  for (const CString& field : lines) {
+    CReportBlock line(1);
+    CString text;
+    text.Format("%d\t%s", ++number, field.GetString());
+    line.Add(text, {20010, 40, 20, 20010});
+    line.Print(false);
+  }
+  return EndReport(true);
+}
+
+bool BuildExportFormatReport(const CString& recordTypeName, const std::vector<EXPORT_FIELD>& fields, int dateFormat,
+                             int option, const CString& note) {
+  if (!BeginFieldReport("File Export Format", recordTypeName)) return false;
   int number = 0;
   for (const EXPORT_FIELD& field : fields) {
     // Empty parts are kept: the spacer has no size.

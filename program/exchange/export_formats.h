@@ -67,3 +67,6 @@ std::vector<EXPORT_FIELD> TakeFormatFields(const std::vector<CString>& names, st
 // the report did not start or has nothing.
 bool BuildExportFormatReport(const CString& recordTypeName, const std::vector<EXPORT_FIELD>& fields, int dateFormat,
                              int option, const CString& note);
+// The import's field list: its number and layout line per row under the
+// area's name. False when the report did not start or has nothing.
+bool BuildImportFormatReport(const CString& areaName, const std::vector<CString>& lines);

@@ -71,22 +71,29 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
   return true;
 }
 
+bool RemoveAllCounselors(std::vector<int>& removed) {
+  removed.clear();
+  for (int p = 1; p <= MBCIndex.Listed(); ++p) {
+    const int slot = MBCIndex.Order[p];
+    if (!MBCData.Read(slot, CString(), false)) return false;
+    MBCIndex.Current = p;
+    BreakMBCLinks(true, true, true);
+    removed.push_back(slot);
+  }
+  return MBCIndex.Create() && MBCData.Create();
+}
+
+void ForgetRemovedCounselors(const std::vector<int>& removed) {
+  for (int slot : removed) RemoveMemberFromGroups(MEMBER_MBC, slot);
+}
+
 bool SaveOrvellaCounselors(const std::vector<MBC_DATA>& counselors, bool replace, int& added) {
   std::vector<int> removed;
   const bool saved = SaveAsOne(
       [&] {
         removed.clear();
         added = 0;
-        if (replace) {
-          for (int p = 1; p <= MBCIndex.Listed(); ++p) {
-            const int slot = MBCIndex.Order[p];
-            if (!MBCData.Read(slot, CString(), false)) return false;
-            MBCIndex.Current = p;
-            BreakMBCLinks(true, true, true);
-            removed.push_back(slot);
-          }
-          if (!MBCIndex.Create() || !MBCData.Create()) return false;
-        }
+        if (replace && !RemoveAllCounselors(removed)) return false;
         for (const MBC_DATA& counselor : counselors) {
           const int position = MBCIndex.Add(counselor.Name.Last, counselor.Name.First, false, -1);
           if (position == 0) break;
@@ -101,7 +108,6 @@ bool SaveOrvellaCounselors(const std::vector<MBC_DATA>& counselors, bool replace
       },
       MBCIndex, MBCData, AdultData, ParentData, POCData);
   // Groups keep slots: a slot a new counselor takes must not carry an old mark.
-  if (saved)
-    for (int slot : removed) RemoveMemberFromGroups(MEMBER_MBC, slot);
+  if (saved) ForgetRemovedCounselors(removed);
   return saved;
 }

@@ -16,4 +16,14 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
 // its message) ends the adding and keeps those added; added counts them.
 // False, with the counselor files, the linked records and memory as they
 // were, when a write fails.
+// Inside a save of the caller's (SaveAsOne over MBCIndex, MBCData,
+// AdultData, ParentData and POCData): breaks the links of every counselor
+// of the unit and creates the counselor files anew, empty; removed
+// receives their slots. False when a counselor cannot be read or the files
+// cannot be created.
+bool RemoveAllCounselors(std::vector<int>& removed);
+// After that save: the removed slots leave the member groups, so a new
+// counselor in one carries no old mark.
+void ForgetRemovedCounselors(const std::vector<int>& removed);
+
 bool SaveOrvellaCounselors(const std::vector<MBC_DATA>& counselors, bool replace, int& added);

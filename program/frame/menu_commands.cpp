@@ -48,8 +48,10 @@
 #include "program/exchange/export_district_counselors_dlg.h"
 #include "program/exchange/export_district_members_dlg.h"
 #include "program/exchange/import_cub_scouts_dlg.h"
+#include "program/exchange/import_data_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
+#include "program/exchange/import_scoutnet_dlg.h"
 #include "program/exchange/import_tallybook_dlg.h"
 #include "program/exchange/import_wolk_counselors_dlg.h"
 #include "program/exchange/vexa_file.h"
@@ -123,11 +125,11 @@ const MENU_COMMAND kMenuCommands[] = {
     {32978, Guard(false, true, false), nullptr, ExportDistrictMembers},
     {32979, Guard(false, true, false), nullptr, ExportDistrictCounselors},
     {33029, Guard(false, true, false), nullptr, ExportVEXAFile},
-    {32778, Guard(true, false, false), NoteImportingData, nullptr},   // Import ASCII Delimited
+    {32778, Guard(true, false, false), NoteImportingData, ImportData},
     {32986, Guard(false, false, false), NoteImportingData, ImportWOLKCounselors},
     {32942, Guard(false, false, false), NoteImportingData, ImportOrvellaCounselors},
     {32881, Guard(false, false, false), NoteImportingData, ImportCubScouts},
-    {32949, Guard(false, false, false), NoteImportingData, nullptr},  // Import From ScoutNET
+    {32949, Guard(false, false, false), NoteImportingData, ImportFromScoutNet},
     {32779, Guard(false, false, false), MembersMayChange, ImportFromTallybook},
     {32973, Guard(false, false, false), NoteImportingData, ImportFromMIS},
     {32968, Guard(false, true, false), NoteHikora, TransferDataToHandheld},

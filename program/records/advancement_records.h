@@ -79,6 +79,8 @@ public:
   // The same roll as adding each in turn, sorted once, for long passes;
   // entries without a last name are left out.
   void AddFullNames(const std::vector<std::pair<FULL_NAME, CString>>& eagles);
+  // Whether the roll has the name, as AddFullName enters it, with the date.
+  bool ListsFullName(const FULL_NAME& name, const CString& date) const;
   bool Remove(int entry);
   void Sort(bool byDate);
   CString GetLine(int entry) const;

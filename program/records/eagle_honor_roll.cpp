@@ -50,6 +50,18 @@ void CEagleHonorRoll::AddFullNames(const std::vector<std::pair<FULL_NAME, CStrin
   Sort(SortedByDate != 0);
 }
 
+bool CEagleHonorRoll::ListsFullName(const FULL_NAME& name, const CString& date) const {
+  // Compared as the roll's fields hold them, cut to their size.
+  const CString last = JoinName(name.Last, name.Suffix).Left(sizeof LastName[0] - 1);
+  const CString first = JoinName(name.First, name.Initial).Left(sizeof FirstName[0] - 1);
+  const CString day = date.Left(sizeof Date[0] - 1);
+  for (int entry = 0; entry < EAGLE_ENTRIES; ++entry)
+    if (LastName[entry][0] && last.CompareNoCase(FieldText(LastName[entry])) == 0 &&
+        first.CompareNoCase(FieldText(FirstName[entry])) == 0 && day == FieldText(Date[entry]))
+      return true;
+  return false;
+}
+
 bool CEagleHonorRoll::Remove(int entry) {
   if (entry < 0 || entry >= EAGLE_ENTRIES) return false;
   CopyText(LastName[entry], "");

@@ -161,8 +161,9 @@ bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]) {
     ScoutErrors errors;
     for (int slot = previousHighest[scout] + 1; slot <= LAST_SLOT; ++slot) CheckSlot(list, errors, scout, slot);
     const char* eagle = Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT]];
+    // A scout already on the roll (entered by hand, or by an earlier import) is listed once.
     if (eagle[0] && previousHighest[scout] < EAGLE_SLOT && ScoutData.Read(scout) &&
-        EagleHonorRoll.AddFullName(ScoutData.Name, eagle))
+        !EagleHonorRoll.ListsFullName(ScoutData.Name, eagle) && EagleHonorRoll.AddFullName(ScoutData.Name, eagle))
       newEagles = true;
     // Most scouts of a large import come through unchanged.
     if (std::memcmp(&before, static_cast<ADVANCEMENT*>(&Advancement), sizeof before) != 0) Advancement.Write(scout);

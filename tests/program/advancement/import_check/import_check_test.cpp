@@ -182,4 +182,46 @@ TEST_F(ImportCheck, AListThatCannotBeWrittenIsReported) {
   EXPECT_STREQ(RankDate(STAR_SLOT), "");
 }
 
+// A new Eagle goes on the honor roll once: a roll that lists him with his
+// date already keeps one line; another name or date is added.
+TEST_F(ImportCheck, ANewEagleIsAddedToTheHonorRollOnlyWhenNotListed) {
+  const struct {
+    const char* what;
+    const char* last;
+    const char* first;
+    const char* date;
+    int lines;
+  } cases[] = {
+      {"listed", "Hale", "Gus", "20210101", 1},
+      {"listed in other case", "HALE", "gus", "20210101", 1},
+      {"another date", "Hale", "Gus", "20201201", 2},
+      {"another scout", "Hall", "Gus", "20210101", 2},
+  };
+  AddScout("Hale", "Gus", kScout);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(EagleHonorRoll.Create());
+    EagleHonorRoll.Reset();
+    ASSERT_TRUE(EagleHonorRoll.Add(c.last, c.first, c.date));
+    ASSERT_TRUE(EagleHonorRoll.Write());
+    Advancement.Reset();
+    CompleteRanksThrough(EAGLE_SLOT, "20190101");
+    for (int slot = STAR_SLOT; slot <= EAGLE_SLOT; ++slot)
+      for (int b = AdvancementDefinitions.RankFirstSlot[slot]; b <= AdvancementDefinitions.RankLastSlot[slot]; ++b)
+        CopyText(Advancement.BadgeDate[b], "20180101");
+    SetRankDate(STAR_SLOT, "20190101");
+    SetRankDate(LIFE_SLOT, "20200101");
+    SetRankDate(EAGLE_SLOT, "20210101");
+    WriteAdvancement(kScout);
+    previous_[kScout] = LIFE_SLOT;
+
+    EXPECT_TRUE(CheckImportedAdvancement(previous_));
+
+    EXPECT_EQ(EagleHonorRoll.Count, c.lines);
+    ASSERT_TRUE(EagleHonorRoll.Read());
+    EXPECT_EQ(EagleHonorRoll.Count, c.lines);
+    ClearMessageBoxes();
+  }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The three imports open from their File > Import rows, after the importing
+// The imports open from their File > Import rows, after the importing
 // note; the church's only for an LDS unit.
 #include <gtest/gtest.h>
 
@@ -7,8 +7,10 @@
 
 #include "library/foundation/fyi_dlg.h"
 #include "program/exchange/import_cub_scouts_dlg.h"
+#include "program/exchange/import_data_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
+#include "program/exchange/import_scoutnet_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 
 namespace {
@@ -22,7 +24,9 @@ TEST_F(ImportCommands, EachRowOpensItsDialogAfterTheImportingNote) {
     UnitInfo.LDSUnit = 1;
   });
   Run([](CHeadlessUser& user) {
-    const std::pair<UINT, UINT> rows[] = {{32942, CImportOrvellaDlg::IDD},
+    const std::pair<UINT, UINT> rows[] = {{32778, CImportDataDlg::IDD},
+                                          {32942, CImportOrvellaDlg::IDD},
+                                          {32949, CImportScoutNetDlg::IDD},
                                           {32881, CImportCubScoutsDlg::IDD},
                                           {32973, CImportMISDlg::IDD}};
     for (const auto& row : rows) {

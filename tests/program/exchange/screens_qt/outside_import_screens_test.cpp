@@ -4,12 +4,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "platform/qt/qt_internal.h"
 #include "program/exchange/import_cub_scouts_dlg.h"
+#include "program/exchange/import_data_dlg.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/import_orvella_dlg.h"
+#include "program/exchange/import_scoutnet_dlg.h"
 #include "program/records/preferences.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/exchange/district_transfer/district_fixture.h"
@@ -65,6 +69,34 @@ TEST_F(OutsideImportScreens, EachDialogShowsItsChoices) {
   });
   CImportCubScoutsDlg cubs(nullptr);
   EXPECT_EQ(cubs.DoModal(), IDCANCEL);
+}
+
+TEST_F(OutsideImportScreens, TheDelimitedAndScoutNetImportsShowTheirChoices) {
+  WhenDialogShows(CImportDataDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    ChooseInCombo(h, CImportDataDlg::IDC_AREA, QStringLiteral("MBC Data"));
+    WaitFor(100);
+    auto* chosen = qobject_cast<QListWidget*>(Peer(h, CImportDataDlg::IDC_IMPORT_FIELDS));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->count(), 2);
+    EXPECT_TRUE(Peer(h, CImportDataDlg::IDC_REPLACE)->isVisible());
+    EXPECT_TRUE(Peer(h, CImportDataDlg::IDC_REQUIRED_FIRST)->isVisible());
+    Screenshot(h, "import_data");
+    ClickOn(h, IDCANCEL);
+  });
+  CImportDataDlg data(nullptr);
+  EXPECT_EQ(data.DoModal(), IDCANCEL);
+
+  WhenDialogShows(CImportScoutNetDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    auto* type = qobject_cast<QComboBox*>(Peer(h, CImportScoutNetDlg::IDC_UNIT_TYPE));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->count(), 5);
+    Screenshot(h, "import_scoutnet");
+    ClickOn(h, IDCANCEL);
+  });
+  CImportScoutNetDlg scoutnet(nullptr);
+  EXPECT_EQ(scoutnet.DoModal(), IDCANCEL);
 }
 
 }  // namespace

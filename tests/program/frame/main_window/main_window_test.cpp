@@ -130,20 +130,6 @@ TEST_F(MainWindow, ToolbarHasTwelveButtonsInFiveGroupsInEitherSize) {
   }
 }
 
-TEST_F(MainWindow, CommandsWithoutTheirPartSayNotAvailableYet) {
-  StorePreferences([] {
-    Preferences.PromptBackupOnExit = 0;
-    Preferences.NoteShown[NOTE_IMPORTING_DATA] = 1;
-  });
-  Run([](CHeadlessUser& user) {
-    user.AnswerNextBox(IDOK);
-    user.ChooseMenu(32949);  // File > Import > From ScoutNET
-    user.Close();
-  });
-  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
-                                   "Info: \"From ScoutNET\" is not available yet in this version of Quorvane."}));
-}
-
 TEST_F(MainWindow, RegisteredHandlersRunFromMenuToolbarAndShortcutKeys) {
   std::vector<UINT> ran;
   for (UINT id : {ID_SCOUT_MANAGEMENT, ID_INDIVIDUAL_SCOUT, ID_PATROL_ASSIGNMENTS, ID_BIRTHDAY_LIST, ID_APP_ABOUT})

@@ -1,0 +1,102 @@
+#include "program/exchange/import_scoutnet_dlg.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "library/foundation/messages.h"
+#include "library/foundation/program_info.h"
+#include "platform/commdlg.h"
+#include "platform/files.h"
+#include "program/advancement/rules/import_check.h"
+#include "program/exchange/scoutnet_roster.h"
+#include "program/records/member_indexes.h"
+#include "program/records/unit_info.h"
+
+namespace {
+
+constexpr const char* kUnitWords[] = {"Troop", "Team", "Post", "Crew", "Ship"};
+constexpr const char* kAllFiles = "All Files (*.*)|*.*||";
+
+bool Readable(const CString& path) {
+  std::FILE* file = std::fopen(path.GetString(), "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CImportScoutNetDlg, CDialog)
+  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
+END_MESSAGE_MAP()
+
+CImportScoutNetDlg::CImportScoutNetDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CImportScoutNetDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_UNIT_TYPE, m_unitType);
+  DDX_Text(pDX, IDC_DESCRIPTION, m_description);
+}
+
+BOOL CImportScoutNetDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const char* word : kUnitWords) m_unitType.AddString(word);
+  m_unitType.SetCurSel(std::clamp(static_cast<int>(UnitInfo.UnitLevel), 0, 4));
+  m_description =
+      "This operation will transfer scout/adult personal data from ScoutNET into your system. This transfer is "
+      "designed to initially populate your system with the data from the ScoutNET system. Since the ScoutNET "
+      "system currently contains no awards/advancement information, only personal data will be imported.";
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CImportScoutNetDlg::OnHelp() { ViewHelp("03.08"); }
+
+void CImportScoutNetDlg::OnOK() {
+  const CString proposed = ScoutNetRosterName(m_unitType.GetCurSel(), UnitInfo.UnitNumber);
+  CFileDialog rosterDialog(TRUE, nullptr, proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFiles, this);
+  if (rosterDialog.DoModal() != IDOK) return;
+  const CString roster = rosterDialog.GetPathName();
+  if (!Readable(roster)) {
+    Message("Unable to open import file", "Error");
+    return;
+  }
+  CString advancement;
+  if (YesNo("If your council also gave you a separate copy of the advancement file for your unit, we can import "
+            "that data as well. Do you have this advancement file?",
+            "Import Advancement", true)) {
+    CFileDialog advancementDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFiles, this);
+    const CString folder = PathFolder(roster);
+    advancementDialog.m_ofn.lpstrInitialDir = folder;
+    if (advancementDialog.DoModal() == IDOK) advancement = advancementDialog.GetPathName();
+  }
+  SCOUTNET_ROSTER_RESULT result;
+  bool read = false;
+  {
+    CWaitCursor wait;
+    read = ImportScoutNetRoster(roster, advancement, result);
+  }
+  if (!read) {
+    Message("Unable to open import file", "Error");
+    return;
+  }
+  if (!result.terminated) {
+    if (result.scouts == 0 && result.adults == 0) {
+      Message("No scouts or adults imported. This does not appear to be a valid ScoutNET import file.", "Info");
+    } else {
+      CString text;
+      text.Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", result.scouts, result.adults);
+      Message(text, "Info");
+    }
+    if (!advancement.IsEmpty()) {
+      // Every rank of every scout is checked: the file brought them all.
+      static int fromTheStart[SCOUT_SLOTS] = {};
+      CheckImportedAdvancement(fromTheStart);
+    }
+  }
+  EndDialog(IDOK);
+}
+
+void ImportFromScoutNet() {
+  CImportScoutNetDlg dialog(nullptr);
+  dialog.DoModal();
+}

@@ -1,0 +1,303 @@
+// The Import Data dialog run by scripts: the key rows that never move, Add
+// below row two, the spacer offered again, the repeating field kept last,
+// the empty-list messages, imports that leave the dialog open, and the
+// counselor replacement that changes nothing unless the file brings
+// counselors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/foundation/globals.h"
+#include "platform/commdlg.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "program/exchange/import_data_dlg.h"
+#include "program/records/member_groups.h"
+#include "program/records/preferences.h"
+#include "tests/program/exchange/outside_imports/imports_fixture.h"
+
+namespace {
+
+using Dlg = CImportDataDlg;
+using Names = std::vector<std::string>;
+constexpr UINT kSuccessBox = 16172, kSuccessText = 16174;
+constexpr const char* kSpacer = "Empty Field";
+
+class ImportDialog : public OutsideImportTest {
+ protected:
+  void SetUp() override {
+    OutsideImportTest::SetUp();
+    savedPreferences_ = Preferences;
+  }
+  void TearDown() override {
+    Preferences = savedPreferences_;
+    OutsideImportTest::TearDown();
+  }
+
+  // Runs the script in the open dialog, then closes it.
+  static void Run(const std::function<void(CHeadlessUser&)>& script) {
+    ExpectDialog(Dlg::IDD, [&script](CHeadlessUser& user) {
+      script(user);
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    ImportData();
+  }
+  static Names FieldNames(CHeadlessUser& user, UINT id) {
+    Names names;
+    for (const CString& item : user.Items(id)) {
+      const std::string text = item.GetString();
+      names.push_back(text.substr(0, text.find('\t')));
+    }
+    return names;
+  }
+  static std::vector<int> Selected(CHeadlessUser& user, UINT id) {
+    auto* list = static_cast<CListBox*>(user.Item(id));
+    std::vector<int> selected;
+    for (int i = 0; i < list->GetCount(); ++i)
+      if (list->GetSel(i) > 0) selected.push_back(i);
+    return selected;
+  }
+  static void SelectOnly(CHeadlessUser& user, UINT id, const std::vector<int>& items) {
+    for (int i : Selected(user, id)) user.ToggleItem(id, i);
+    for (int i : items) user.ToggleItem(id, i);
+  }
+  // Adds the available fields with these names, one at a time, at the end.
+  static void AddFields(CHeadlessUser& user, const Names& names) {
+    for (const std::string& name : names) {
+      SelectOnly(user, Dlg::IDC_IMPORT_FIELDS, {});
+      const Names shown = FieldNames(user, Dlg::IDC_AVAILABLE);
+      for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == name) {
+          SelectOnly(user, Dlg::IDC_AVAILABLE, {static_cast<int>(i)});
+          break;
+        }
+      user.Click(Dlg::IDC_ADD);
+    }
+  }
+  // Continue with the file; the success box's text (empty when none came).
+  std::string Continue(CHeadlessUser& user, const CString& path, bool success) {
+    ExpectFileDialog([path](FileDialogRequest& request) {
+      request.chosen = {path};
+      return true;
+    });
+    std::string shown;
+    if (success)
+      ExpectDialog(kSuccessBox, [&shown](CHeadlessUser& box) {
+        shown = box.Text(kSuccessText).GetString();
+        box.Click(IDOK);
+      });
+    user.Click(IDOK);
+    return shown;
+  }
+
+ private:
+  CPreferences savedPreferences_;
+};
+
+TEST_F(ImportDialog, KeyRowsNeverMoveAndNothingGoesAboveThem) {
+  const UINT kAdd = Dlg::IDC_ADD, kRemove = Dlg::IDC_REMOVE, kUp = Dlg::IDC_MOVE_UP, kDown = Dlg::IDC_MOVE_DOWN;
+  const struct {
+    const char* what;
+    Names added;  // after the key rows
+    std::vector<int> selected;
+    UINT button;
+    const char* adding;  // available field selected for Add
+    Names after;
+    std::vector<int> selectedAfter;
+  } cases[] = {
+      {"add below row two with row one selected", {"Suffix"}, {0}, kAdd, "Nickname",
+       {"Last Name", "First Name", "Nickname", "Suffix"}, {2}},
+      {"add below the last selection", {"Suffix", "Nickname"}, {2}, kAdd, "Middle Name",
+       {"Last Name", "First Name", "Suffix", "Middle Name", "Nickname"}, {3}},
+      {"add at the end with nothing selected", {"Suffix"}, {}, kAdd, "Nickname",
+       {"Last Name", "First Name", "Suffix", "Nickname"}, {3}},
+      {"key rows are not removed", {"Suffix"}, {0, 1, 2}, kRemove, nullptr, {"Last Name", "First Name"}, {1}},
+      {"row three does not go up", {"Suffix", "Nickname"}, {2}, kUp, nullptr,
+       {"Last Name", "First Name", "Suffix", "Nickname"}, {2}},
+      {"key rows are deselected and stay", {"Suffix", "Nickname"}, {0, 3}, kUp, nullptr,
+       {"Last Name", "First Name", "Nickname", "Suffix"}, {2}},
+      {"row one does not go down", {"Suffix"}, {0}, kDown, nullptr, {"Last Name", "First Name", "Suffix"}, {}},
+      {"row three goes down", {"Suffix", "Nickname"}, {2}, kDown, nullptr,
+       {"Last Name", "First Name", "Nickname", "Suffix"}, {3}},
+      {"the spacer is offered again", {kSpacer}, {}, kAdd, kSpacer,
+       {"Last Name", "First Name", kSpacer, kSpacer}, {3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run([&c](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_AREA, "Scout Data");
+      EXPECT_EQ(FieldNames(user, Dlg::IDC_IMPORT_FIELDS), (Names{"Last Name", "First Name"}));
+      EXPECT_TRUE(user.IsVisible(Dlg::IDC_REQUIRED_FIRST));
+      EXPECT_TRUE(user.IsVisible(Dlg::IDC_REQUIRED_SECOND));
+      AddFields(user, c.added);
+      SelectOnly(user, Dlg::IDC_IMPORT_FIELDS, c.selected);
+      SelectOnly(user, Dlg::IDC_AVAILABLE, {});
+      if (c.adding) {
+        const Names shown = FieldNames(user, Dlg::IDC_AVAILABLE);
+        for (size_t i = 0; i < shown.size(); ++i)
+          if (shown[i] == c.adding) {
+            user.ToggleItem(Dlg::IDC_AVAILABLE, static_cast<int>(i));
+            break;
+          }
+      }
+      user.Click(c.button);
+      EXPECT_EQ(FieldNames(user, Dlg::IDC_IMPORT_FIELDS), c.after);
+      EXPECT_EQ(Selected(user, Dlg::IDC_IMPORT_FIELDS), c.selectedAfter);
+      const Names available = FieldNames(user, Dlg::IDC_AVAILABLE);
+      EXPECT_EQ(std::count(available.begin(), available.end(), kSpacer), 1);
+      for (const std::string& name : c.after)
+        if (name != kSpacer) EXPECT_EQ(std::count(available.begin(), available.end(), name), 0) << name;
+    });
+  }
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
+TEST_F(ImportDialog, AddAllLeavesOneSpacerOutAndContactsKeyOnTheirFirstName) {
+  Run([](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_AREA, "POC Data");
+    EXPECT_EQ(FieldNames(user, Dlg::IDC_IMPORT_FIELDS), (Names{"Last Name", "First Name"}));
+    user.Click(Dlg::IDC_ADD_ALL);
+    const Names chosen = FieldNames(user, Dlg::IDC_IMPORT_FIELDS);
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), kSpacer), 0);
+    EXPECT_EQ(FieldNames(user, Dlg::IDC_AVAILABLE), Names{kSpacer});
+    EXPECT_TRUE(Selected(user, Dlg::IDC_IMPORT_FIELDS).empty());
+    // The skills column is read last, whatever came after it.
+    EXPECT_EQ(chosen.back(), "*Skills/Interests");
+    EXPECT_EQ(user.Text(Dlg::IDC_HINT), "*Repeat for each skill/interest in the POC record");
+  });
+}
+
+TEST_F(ImportDialog, TheBadgesTaughtMoveToTheEndWithTheirMessage) {
+  Run([](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_AREA, "MBC Data");
+    EXPECT_TRUE(user.IsVisible(Dlg::IDC_REPLACE));
+    AddFields(user, {"*Badges Taught"});
+    EXPECT_EQ(user.Text(Dlg::IDC_HINT), "*Repeat for each merit badge in the counselor record");
+    EXPECT_TRUE(MessageBoxLines().empty());
+    SelectOnly(user, Dlg::IDC_IMPORT_FIELDS, {2});
+    const Names shown = FieldNames(user, Dlg::IDC_AVAILABLE);
+    SelectOnly(user, Dlg::IDC_AVAILABLE,
+               {static_cast<int>(std::find(shown.begin(), shown.end(), "Remarks") - shown.begin())});
+    user.AnswerNextBox(IDOK);
+    user.Click(Dlg::IDC_ADD);
+    EXPECT_EQ(FieldNames(user, Dlg::IDC_IMPORT_FIELDS),
+              (Names{"Last Name", "First Name", "Remarks", "*Badges Taught"}));
+    user.Choose(Dlg::IDC_AREA, "Scout Data");
+    EXPECT_FALSE(user.IsVisible(Dlg::IDC_REPLACE));
+  });
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{
+                                   "Info: Since the number of badges taught can vary from counselor to counselor, "
+                                   "the badges taught list should be imported last."}));
+}
+
+TEST_F(ImportDialog, AwardAreasShowTheirWholeLayoutFixed) {
+  Run([](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_AREA, "Scout Special Awards");
+    EXPECT_FALSE(user.IsEnabled(Dlg::IDC_IMPORT_FIELDS));
+    EXPECT_FALSE(user.IsVisible(Dlg::IDC_REQUIRED_FIRST));
+    EXPECT_FALSE(user.IsEnabled(Dlg::IDC_ADD));
+    EXPECT_FALSE(user.IsEnabled(Dlg::IDC_REMOVE_ALL));
+    EXPECT_TRUE(user.Items(Dlg::IDC_AVAILABLE).empty());
+    EXPECT_GT(user.Items(Dlg::IDC_IMPORT_FIELDS).size(), 4u);
+    EXPECT_EQ(user.Text(Dlg::IDC_HINT), "*Repeat for each special award in the scout record");
+    EXPECT_EQ(user.Text(Dlg::IDC_NOTE).Left(12), "NOTE: Quorva");
+  });
+}
+
+TEST_F(ImportDialog, EmptyListsAndEmptySelectionsAreToldSo) {
+  Run([](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_AREA, "Adult Data");
+    SelectOnly(user, Dlg::IDC_IMPORT_FIELDS, {});
+    for (UINT button : {Dlg::IDC_REMOVE, Dlg::IDC_MOVE_UP, Dlg::IDC_ADD}) {
+      user.AnswerNextBox(IDOK);
+      user.Click(button);
+    }
+    user.Click(Dlg::IDC_REMOVE_ALL);
+    // Remove All puts the key rows back; only a list emptied otherwise is
+    // empty, which the award areas' fixed list never is, so empty it here.
+    static_cast<CListBox*>(user.Item(Dlg::IDC_IMPORT_FIELDS))->ResetContent();
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    user.AnswerNextBox(IDOK);
+    user.Click(Dlg::IDC_VIEW);
+  });
+  EXPECT_EQ(MessageBoxLines(),
+            (std::vector<std::string>{"Info: No Import Field selected.", "Info: No Import Field selected.",
+                                      "Info: No Available Field selected.", "Info: No fields selected for import.",
+                                      "Info: No fields selected for import."}));
+}
+
+TEST_F(ImportDialog, EachImportCountsItsRecordsAndTheDialogStaysOpen) {
+  const CString two = WriteImportFile("two.txt", "Able\tAl\r\nBaker\tBo\r\n");
+  const CString one = WriteImportFile("one.txt", "Cole\tCy\r\n");
+  const CString none = WriteImportFile("none.txt", "\tNofirst\r\nDunn\tDi\r\n");
+  Preferences.ExportDelimiterChoice = 0;
+  Run([&](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_FORMAT, "Tab delimited");
+    user.Choose(Dlg::IDC_AREA, "Adult Data");
+    EXPECT_EQ(Continue(user, two, true), "Import complete - (2 records imported)");
+    EXPECT_EQ(Continue(user, one, true), "Import complete - (1 record imported)");
+    EXPECT_EQ(Continue(user, none, true), "Import complete - (0 records imported)");
+    EXPECT_EQ(user.Text(Dlg::IDC_COUNT), "");
+    user.AnswerNextBox(IDOK);
+    EXPECT_EQ(Continue(user, JoinPath(files, "missing.txt"), false), "");
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: Unable to open import file."});
+  EXPECT_EQ(Preferences.ExportDelimiterChoice, 1);
+  ASSERT_TRUE(AdultIndex.Read());
+  EXPECT_EQ(Listed(AdultIndex), (Names{"Al Able", "Bo Baker", "Cy Cole"}));
+}
+
+// Replacing the counselors: a file that cannot be read or names none leaves
+// counselors and links byte-equal; one with counselors replaces them and
+// breaks the links to the old ones.
+TEST_F(ImportDialog, ACounselorReplacementChangesNothingUnlessTheFileBringsCounselors) {
+  PutMBC(MBC().Int(972, 0).Int(976, 1), 2, "Old", "Otto");
+  PutAdult(Adult().Int(912, 2), 0, "Old", "Ona");
+  PutPOC(POC().Int(1612, 2), 1, "Old", "Opal");
+  const std::string before = AllFiles();
+  const struct {
+    const char* what;
+    const char* file;  // nullptr: a file that is not there
+    const char* message;
+  } unchanged[] = {
+      {"missing", nullptr, "Error: Unable to open import file."},
+      {"empty", "", "Info: The import file holds no counselors. The existing counselors were not changed."},
+      {"first line without a first name", "Kent,\r\nLee,Lu\r\n",
+       "Info: The import file holds no counselors. The existing counselors were not changed."},
+  };
+  for (const auto& c : unchanged) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    const CString path = c.file ? WriteImportFile("mbc.txt", c.file) : JoinPath(files, "missing.txt");
+    Run([&](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_AREA, "MBC Data");
+      user.Click(Dlg::IDC_REPLACE);
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(IDOK);
+      EXPECT_EQ(Continue(user, path, false), "");
+    });
+    EXPECT_EQ(MessageBoxPairs().size(), 2u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, "Delete Counselors");
+    EXPECT_EQ(MessageBoxLines().back(), c.message);
+    EXPECT_EQ(AllFiles(), before);
+  }
+
+  Run([&](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_AREA, "MBC Data");
+    user.Click(Dlg::IDC_REPLACE);
+    user.AnswerNextBox(IDOK);
+    EXPECT_EQ(Continue(user, WriteImportFile("mbc.txt", "Kent,Kim\r\nLee,Lu\r\n"), true),
+              "Import complete - (2 records imported)");
+  });
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (Names{"Kim Kent", "Lu Lee"}));
+  EXPECT_EQ(Get("AdultData", kAdultBytes, 0).IntAt(912), -1);
+  EXPECT_EQ(Get("POCData", kPOCBytes, 1).IntAt(1612), -1);
+}
+
+}  // namespace
