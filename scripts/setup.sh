@@ -17,6 +17,7 @@ packages=(
   python3-pyftpdlib python3-openssl
   unrtf tidy
   imagemagick
+  zip unzip
 )
 
 missing=()
