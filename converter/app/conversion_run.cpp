@@ -51,8 +51,11 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
 }  // namespace
 
 EditionSteps& ConversionSteps() {
-  static EditionSteps steps{MissingStep("from Quorvane 2000"), MissingStep("from Quorvane KE"),
-                            MissingStep("from Quorvane 2005")};
+  static EditionSteps steps{
+      MissingStep("from Quorvane 2000"),
+      MissingStep("from Quorvane KE"),
+      MissingStep("from Quorvane 2005"),
+  };
   return steps;
 }
 
