@@ -528,6 +528,17 @@ void CWinApp::OnFileNew() {
   if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
 }
 
+void CWinApp::OnHelp() {
+  const CString file = m_pszHelpFilePath ? CString(m_pszHelpFilePath) : ProgramFolder() + "/Help/00.00.html";
+  if (FileExists(file.GetString())) {
+    ShellOpen(file.GetString());
+    return;
+  }
+  CString text;
+  text.Format("The help file \"%s\" was not found.", file.GetString());
+  AfxMessageBox(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 void CWinApp::OnAppExit() {
   if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
 }

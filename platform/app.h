@@ -256,6 +256,11 @@ public:
   BOOL WriteProfileInt(const char* section, const char* entry, int value);
   CString ProfilePath() const;
 
+  // The application's help: its help file opened on the desktop, by default
+  // the contents page "00.00.html" of "Help" in the program folder.
+  afx_msg void OnHelp();
+  const char* m_pszHelpFilePath = nullptr;
+
   afx_msg void OnFileNew();
   afx_msg void OnFileOpen() {}
   afx_msg void OnAppExit();

@@ -961,6 +961,14 @@ LRESULT DefaultWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       Changed(h, WCH_FONT);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(h->font);
+    case WM_SETICON: {
+      HICON& icon = h->icons[w == ICON_BIG ? ICON_BIG : ICON_SMALL];
+      HICON old = icon;
+      icon = reinterpret_cast<HICON>(l);
+      Changed(h, WCH_IMAGE);
+      return reinterpret_cast<LRESULT>(old);
+    }
+    case WM_GETICON: return reinterpret_cast<LRESULT>(h->icons[w == ICON_BIG ? ICON_BIG : ICON_SMALL]);
     case WM_CLOSE:
       if (!h->parent) DestroyWindow(h);
       return 0;

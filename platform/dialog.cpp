@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/app.h"
 #include "platform/gdiobj.h"
 #include "platform/msgbox.h"
 #include "platform/window_state.h"
@@ -163,6 +164,12 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
 
 void CDialog::SetDefID(UINT nID) { ::SendMessage(m_hWnd, DM_SETDEFID, nID); }
 DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessage(m_hWnd, DM_GETDEFID)); }
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return nID == ID_DIALOG_HELP && nCode == CN_COMMAND && app && app->OnCmdMsg(ID_HELP, nCode, pExtra, pHandlerInfo);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   // Child dialogs (pages) leave the keys to the dialog that holds them.

@@ -32,6 +32,8 @@ public:
   DWORD GetDefID() const;
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // F1 in a dialog that has no help of its own asks the application (ID_HELP).
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
 
   UINT m_nIDHelp = 0;
   UINT m_nIDTemplate = 0;

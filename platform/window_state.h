@@ -59,6 +59,7 @@ struct WindowState {
   HFONT font = nullptr;
   HMENU menu = nullptr;
   HMENU systemMenu = nullptr;  // made on first GetSystemMenu
+  HICON icons[2] = {};         // a top-level window's small and big icon
   LONG_PTR userData = 0;
   UINT templateId = 0;     // dialogs built from a template
   UINT defaultId = 0;      // a dialog's own default button while the focus lends the look to another

@@ -6,6 +6,7 @@
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
 #include "library/zel.h"
+#include "platform/gdiobj.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 
@@ -56,11 +57,20 @@ CString NewDataFolderFrom(const std::vector<CString>& arguments) {
   return folder.IsEmpty() ? JoinPath(FileDir[0], "Data") : folder;
 }
 
+constexpr UINT kProgramIcon = 128;
+
+BEGIN_MESSAGE_MAP(CConvertDlg, CDialog)
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
+END_MESSAGE_MAP()
+
 CConvertDlg::CConvertDlg(std::vector<CString> arguments, CWnd* parent)
-    : CDialog(IDD, parent), m_arguments(std::move(arguments)) {}
+    : CDialog(IDD, parent), m_arguments(std::move(arguments)), m_hIcon(LoadBitmapResource(kProgramIcon)) {}
 
 BOOL CConvertDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
   // The program folder is where Quorvane looks for what the run leaves.
   std::snprintf(FileDir[0], sizeof FileDir[0], "%s", ProgramFolder().GetString());
   NewDataFolder = NewDataFolderFrom(m_arguments);
@@ -86,6 +96,26 @@ void CConvertDlg::OnOK() {
   EraseTempDecryptFolder();
   CDialog::OnOK();
 }
+
+// Minimised, the dialog shows its icon in the middle of what is left of it.
+void CConvertDlg::OnPaint() {
+  if (!IsIconic()) {
+    CDialog::OnPaint();
+    return;
+  }
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+  const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+  dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CConvertDlg::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(m_hIcon); }
+
+BEGIN_MESSAGE_MAP(CConvertApp, CWinApp)
+  ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
 
 BOOL CConvertApp::InitInstance() {
   AfxEnableControlContainer();

@@ -15,9 +15,13 @@ public:
 protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  afx_msg void OnPaint();
+  afx_msg HCURSOR OnQueryDragIcon();
+  DECLARE_MESSAGE_MAP()
 
 private:
   std::vector<CString> m_arguments;
+  HICON m_hIcon;  // the program's icon
 };
 
 // The new data folder a command line names: its first argument without
@@ -27,4 +31,7 @@ CString NewDataFolderFrom(const std::vector<CString>& arguments);
 class CConvertApp : public CWinApp {
 public:
   BOOL InitInstance() override;
+
+protected:
+  DECLARE_MESSAGE_MAP()
 };

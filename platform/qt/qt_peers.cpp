@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,13 @@ void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   w->activateWindow();
 }
 
+void SyncWindowIcon(HWND h, QWidget* w) {
+  QIcon icon;
+  for (HICON picture : h->icons)
+    if (picture) icon.addPixmap(BitmapPixmap(picture));
+  w->setWindowIcon(icon);
+}
+
 void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& topLevels) {
   if (bits & WCH_FONT) w->setFont(WindowFont(h));
   if (bits & WCH_RECT) SyncGeometry(h, w);
@@ -305,6 +313,7 @@ void Sync(HWND h, QWidget* w, UINT bits, std::vector<std::pair<HWND, UINT>>& top
     if (bits & WCH_TEXT) SyncText(h, w);
     // A toolbar's new pictures (another size) build its buttons again.
     if ((bits & WCH_ITEMS) || ((bits & WCH_IMAGE) && h->kind == WindowKind::ToolBar)) SyncFrameItems(h, w);
+    if ((bits & WCH_IMAGE) && TopLevel(h)) SyncWindowIcon(h, w);
   }
   if ((bits & WCH_STYLE) && !TopLevel(h)) {
     w->setEnabled(h->Enabled());

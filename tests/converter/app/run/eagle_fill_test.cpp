@@ -73,4 +73,22 @@ TEST_F(EagleFillTest, RollThatCameOverStaysAsItIs) {
   EXPECT_EQ(Roll(), (Strings{"Old,Otto 19800101"}));
 }
 
+// A roll half filled would look complete to the user: an archive that cannot
+// be read leaves it empty, active Eagle Scouts included.
+TEST_F(EagleFillTest, UnreadableArchiveIndexLeavesTheRollEmpty) {
+  WriteSet(NewDataFolder, 1, {{"Baker", "Ann", "20050401"}});
+  WriteSet(ArchiveFolder(1), 2, {{"Adams", "Al", "19990612"}});
+  CreateFolder(ArchiveFolder(2));
+  FileSet = 1;
+  ASSERT_TRUE(EagleHonorRoll.Create(NewDataFolder));
+  // The record model's own boxes for a file it cannot open; No to leaving.
+  for (int answer : {IDOK, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+  FillEagleHonorRoll();
+  ASSERT_EQ(RecordedMessageBoxes().size(), 3u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Unable to Open File");
+  DataFilesDamaged = false;
+  EXPECT_EQ(Roll(), Strings{});
+  EXPECT_EQ(FileSet, 1);
+}
+
 }  // namespace
