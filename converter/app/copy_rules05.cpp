@@ -19,10 +19,13 @@ void ApplyRules05(void* target, size_t targetBytes, const void* source, size_t s
     const size_t toBytes = rule.ToBytes > 0 ? static_cast<size_t>(rule.ToBytes) : bytes;
     const size_t fromStep = rule.FromStep > 0 ? static_cast<size_t>(rule.FromStep) : bytes;
     const size_t toStep = rule.ToStep > 0 ? static_cast<size_t>(rule.ToStep) : fromStep;
-    for (int i = 0; i < rule.Count; ++i) {
-      const size_t a = static_cast<size_t>(rule.From) + fromStep * static_cast<size_t>(i);
-      const size_t b = static_cast<size_t>(rule.To) + toStep * static_cast<size_t>(i);
-      if (!Fits(a, bytes, sourceBytes) || !Fits(b, std::max(toBytes, bytes), targetBytes)) break;
+    const size_t rowStep = static_cast<size_t>(rule.RowStep);
+    const size_t toRowStep = rule.ToRowStep > 0 ? static_cast<size_t>(rule.ToRowStep) : rowStep;
+    for (int i = 0; i < rule.Count * rule.Rows; ++i) {
+      const auto row = static_cast<size_t>(i / rule.Count), field = static_cast<size_t>(i % rule.Count);
+      const size_t a = static_cast<size_t>(rule.From) + rowStep * row + fromStep * field;
+      const size_t b = static_cast<size_t>(rule.To) + toRowStep * row + toStep * field;
+      if (!Fits(a, bytes, sourceBytes) || !Fits(b, rule.Kind == Field05::Text ? toBytes : bytes, targetBytes)) break;
       if (rule.Kind == Field05::Text) {
         // A field without its terminator loses its last byte to it.
         const size_t length = strnlen(from + a, std::min(bytes, toBytes - 1));

@@ -19,6 +19,9 @@ struct COPY_RULE05 {
   int FromStep = 0;   // distance between fields of a run; 0: Bytes
   int ToStep = 0;     // in the current record; 0: FromStep
   int ToBytes = 0;    // width of the current field; 0: Bytes
+  int Rows = 1;       // the run repeated, each row RowStep further on
+  int RowStep = 0;    // in the 2005 record
+  int ToRowStep = 0;  // in the current record; 0: RowStep
 };
 
 // Applies the rules in order. A rule that would reach outside either record

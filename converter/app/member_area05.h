@@ -10,6 +10,7 @@
 
 #include "converter/models/edition2005/records05.h"
 #include "program/records/member_indexes.h"
+#include "program/records/oa_mos_fund.h"
 
 // Record numbers a member area has written, and the highest of them.
 class CSeenRecords05 {
@@ -80,3 +81,9 @@ void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index) {
   area.AddToIndex = [&old, &index](int record) { return AddIndexEntry05(index, old, record); };
   area.WriteIndex = [&index] { return index.Write(); };
 }
+
+// The Order of the Arrow, Mic-O-Say and fundraising records of a member, the
+// same for scouts and adults: into the current record, reset before.
+void FillOA05(OA_RECORD& target, const OA05& source);
+void FillMOS05(MOS_RECORD& target, const MOS05& source);
+void FillFund05(FUND_RECORD& target, const FUND05& source);
