@@ -5,7 +5,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 #include "converter/models/edition2005/records05.h"
@@ -73,7 +72,7 @@ void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index) {
   area.ReadIndex = [&old] { return old.Read(); };
   // A count beyond the order array walks only the array.
   area.Count = [&old] {
-    constexpr int most = static_cast<int>(std::size(old.Order)) - 1;
+    const int most = static_cast<int>(sizeof old.Order / sizeof old.Order[0]) - 1;
     return old.Count < 0 ? 0 : old.Count > most ? most : static_cast<int>(old.Count);
   };
   area.RecordAt = [&old](int position) { return static_cast<int>(old.Order[position]); };
