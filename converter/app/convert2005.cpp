@@ -1,6 +1,9 @@
 #include "converter/app/convert2005.h"
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "converter/app/conversion_areas.h"
@@ -351,21 +354,49 @@ void CopyAttendanceFiles(const CString& folder) {
     }
 }
 
+// The current personal files are scrambled with the record key the 2005 files
+// use, as the main program expects; the record model has it for the step only.
+class CRecordKeyLoan {
+ public:
+  CRecordKeyLoan() {
+    std::memcpy(saved_, EncodeString, sizeof saved_);
+    LoadRecordKey05();
+    const char* key = RecordKey05();
+    if (std::strlen(key) < sizeof EncodeString) std::snprintf(EncodeString, sizeof EncodeString, "%s", key);
+  }
+  ~CRecordKeyLoan() { std::memcpy(EncodeString, saved_, sizeof saved_); }
+  CRecordKeyLoan(const CRecordKeyLoan&) = delete;
+  CRecordKeyLoan& operator=(const CRecordKeyLoan&) = delete;
+
+ private:
+  char saved_[sizeof EncodeString];
+};
+
+// A failed area that the user passed over must not keep the later ones from
+// reading and writing.
+ConversionArea Area(const char* name, std::function<bool()> run) {
+  return {name, [run = std::move(run)] {
+            DataFilesDamaged = false;
+            return run();
+          }};
+}
+
 }  // namespace
 
 bool Convert2005ToCurrent(CString folder, int& status, CProgressBar* bar) {
+  const CRecordKeyLoan key;
   CreateCurrentFiles();
   if (bar) bar->Increment(1);
   const std::vector<ConversionArea> areas{
-      {"", [&] { return CheckSatellites(folder, status); }},
-      {"Unit General Information", [&] { return ConvertUnitInfo05(folder); }},
-      {"Recharter Info", [&] { return ConvertRecharterInfo05(folder); }},
-      {"User List\n\tActivity Totals", [&] { return ConvertUserList05(folder); }},
-      {"Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", [&] { return ConvertScouts05(folder); }},
-      {"Adult Data\n\tAdult O/A", [&] { return ConvertAdults05(folder); }},
-      {"Merit Badge Counselors", [&] { return ConvertCounselors05(folder); }},
-      {"Points of Contact", [&] { return ConvertContacts05(folder); }},
-      {"Activities/Attendance", [&] { return ConvertActivities05(folder); }},
+      Area("", [&] { return CheckSatellites(folder, status); }),
+      Area("Unit General Information", [&] { return ConvertUnitInfo05(folder); }),
+      Area("Recharter Info", [&] { return ConvertRecharterInfo05(folder); }),
+      Area("User List\n\tActivity Totals", [&] { return ConvertUserList05(folder); }),
+      Area("Scout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA", [&] { return ConvertScouts05(folder); }),
+      Area("Adult Data\n\tAdult O/A", [&] { return ConvertAdults05(folder); }),
+      Area("Merit Badge Counselors", [&] { return ConvertCounselors05(folder); }),
+      Area("Points of Contact", [&] { return ConvertContacts05(folder); }),
+      Area("Activities/Attendance", [&] { return ConvertActivities05(folder); }),
   };
   const bool result = RunConversionAreas(areas, status, bar, kCaption2005);
   if (status == -1) return false;
