@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/convert2005.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -54,7 +55,7 @@ EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       MissingStep("from Quorvane 2000"),
       MissingStep("from Quorvane KE"),
-      MissingStep("from Quorvane 2005"),
+      Convert2005ToCurrent,
   };
   return steps;
 }

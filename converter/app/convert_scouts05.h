@@ -1,5 +1,5 @@
-// The scout area of the 2005 step: scouts, families, advancement and the
-// Eagle honor roll.
+// The scout area of the 2005 to current step: scouts, their families and
+// advancement, and the unit's Eagle honor roll.
 #pragma once
 #include "platform/afx.h"
 

@@ -1,10 +1,10 @@
 #include "converter/app/scouts05_records.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "converter/app/field_copiers.h"
-#include "converter/app/scouts05_rules.h"
+#include "converter/app/copy_rules05.h"
+#include "converter/app/member_area05.h"
 #include "converter/models/edition2005/records05.h"
 #include "library/zel.h"
 #include "program/records/advancement_records.h"
@@ -17,14 +17,13 @@
 
 namespace {
 
-using enum Copy05;
+using enum Field05;
 
 constexpr COPY_RULE05 kRelative[] = {
     {64, 80, Block, 28},  {92, 108, Block, 28}, {120, 136, Block, 28}, {208, 284, Text, 12},
     {220, 296, Text, 9},  {229, 305, Text, 20}, {249, 325, Text, 3},   {252, 328, Text, 30},
     {282, 358, Text, 30}, {320, 392, Int, 4, 4}, {336, 412, Int, 4, 3},
 };
-static_assert(RulesFit(kRelative, sizeof(PERSON05), sizeof(FAMILY_PERSON)));
 
 constexpr COPY_RULE05 kScout[] = {
     {64, 84, Text, 20},
@@ -37,7 +36,7 @@ constexpr COPY_RULE05 kScout[] = {
     {284, 372, Text, 9},
     {293, 381, Text, 9},
     {302, 390, Text, 20},
-    {322, 410, Text, 6, 1, 3},
+    {322, 410, Text, 6, 1, 0, 0, 3},
     {328, 416, Int, 4},
     {332, 444, Int, 4, 4},
     {348, 280, Int, 4},
@@ -76,7 +75,6 @@ constexpr COPY_RULE05 kScout[] = {
     {4560, 4680, Int, 4},
     {4564, 4684, Text, 400},
 };
-static_assert(RulesFit(kScout, sizeof(SCOUT_DATA05), sizeof(SCOUT_DATA)));
 
 constexpr COPY_RULE05 kFamily[] = {
     {1200, 1364, Block, 28}, {1228, 1392, Block, 76}, {1304, 1468, Block, 76}, {1380, 1548, Block, 97},
@@ -84,7 +82,6 @@ constexpr COPY_RULE05 kFamily[] = {
     {2300, 2548, Block, 97}, {2397, 2645, Block, 97}, {2496, 2744, Block, 76}, {2572, 2824, Int, 4},
     {2576, 2828, Block, 40}, {2616, 2868, Int, 4},
 };
-static_assert(RulesFit(kFamily, sizeof(PARENT_DATA05), sizeof(PARENT_DATA)));
 
 constexpr COPY_RULE05 kAdvancement[] = {
     {4, 4, Int, 4, 6},
@@ -93,119 +90,85 @@ constexpr COPY_RULE05 kAdvancement[] = {
     {838, 838, Text, 300, 15},
     {5338, 5338, Text, 5, 15},
     {5413, 5413, Text, 50, 15},
-    {6163, 6163, Dates, 9, 15},
-    {6298, 6298, Dates, 9, 15},
-    {6436, 7336, Dates, 9, 10},
-    {6526, 7426, Dates, 9, 18},
-    {6688, 7588, Dates, 9, 22},
-    {6886, 7795, Dates, 9, 24},
-    {7102, 8020, Dates, 9, 6},
-    {7156, 8074, Dates, 9, 6},
-    {7210, 8128, Dates, 9, 6},
-    {7264, 8182, Dates, 9, 115},
+    {6163, 6163, Block, 135},
+    {6298, 6298, Block, 135},
+    {6436, 7336, Block, 90},
+    {6526, 7426, Block, 162},
+    {6688, 7588, Block, 198},
+    {6886, 7795, Block, 216},
+    {7102, 8020, Block, 54},
+    {7156, 8074, Block, 54},
+    {7210, 8128, Block, 54},
+    {7264, 8182, Block, 1035},
     {8304, 9224, Int, 4, 30},
     {8428, 9348, Int, 4, 30},
     {16828, 17828, Int, 4, 136},
-    {17372, 18372, Dates, 9, 136},
-    {38396, 41396, Text, 2400, 1, 400},
+    {17372, 18372, Block, 1224},
+    {38396, 41396, Text, 2400, 1, 0, 0, 400},
 };
-static_assert(RulesFit(kAdvancement, sizeof(ADVANCEMENT05), sizeof(ADVANCEMENT)));
 
 // One badge's details, at 68 bytes a badge number on both sides.
 constexpr COPY_RULE05 kBadgeDetail[] = {
     {0, 0, Int, 4}, {0, 4, Int, 4}, {8, 8, Text, 40}, {48, 48, Text, 20},
 };
-static_assert(RulesFit(kBadgeDetail, sizeof(BADGE_DETAIL05), sizeof(BADGE_STATUS)));
 
 constexpr COPY_RULE05 kVarsity[] = {
-    {4, 4, Dates, 9, 5}, {49, 49, Dates, 9, 10}, {144, 144, Int, 4, 2}, {156, 156, Int, 4, 2}, {764, 764, Block, 20},
+    {4, 4, Block, 45}, {49, 49, Block, 90}, {144, 144, Int, 4, 2}, {156, 156, Int, 4, 2}, {764, 764, Block, 20},
 };
-static_assert(RulesFit(kVarsity, sizeof(VARSITY05), sizeof(VARSITY)));
 
 constexpr COPY_RULE05 kVenture[] = {
     {4, 4, Int, 4},
-    {8, 8, Dates, 9, 24},
-    {224, 224, Dates, 9, 21},
-    {413, 413, Dates, 9, 28},
-    {665, 665, Dates, 9, 25},
-    {890, 890, Dates, 9, 14},
-    {1016, 1016, Dates, 9, 11},
-    {1115, 1115, Dates, 9, 20},
-    {1295, 1295, Dates, 9, 11},
-    {1394, 1394, Dates, 9, 12},
+    {8, 8, Block, 216},
+    {224, 224, Block, 189},
+    {413, 413, Block, 252},
+    {665, 665, Block, 225},
+    {890, 890, Block, 126},
+    {1016, 1016, Block, 99},
+    {1115, 1115, Block, 180},
+    {1295, 1295, Block, 99},
+    {1394, 1394, Block, 108},
     {1508, 1508, Int, 4, 9},
     {1548, 1548, Int, 4, 9},
-    {3384, 3384, Rows40, 40, 28},
-    {6064, 6064, Rows40, 40, 11},
-    {6504, 6504, Rows40, 40, 20},
-    {7304, 7304, Rows40, 40, 11},
+    {3384, 3384, Block, 1120},
+    {6064, 6064, Block, 440},
+    {6504, 6504, Block, 800},
+    {7304, 7304, Block, 440},
 };
-static_assert(RulesFit(kVenture, sizeof(VENTURE05), sizeof(VENTURE)));
 
 constexpr COPY_RULE05 kSeaScout[] = {
-    {4, 4, Dates, 9, 10},          {94, 94, Dates, 9, 19},        {265, 265, Dates, 9, 18},
-    {427, 427, Dates, 9, 17},      {584, 584, Int, 4, 4},         {604, 604, Int, 4, 4},
-    {620, 620, Rows40, 40, 10},    {1020, 1020, Rows40, 40, 19},  {1780, 1780, Rows40, 40, 18},
-    {2500, 2500, Rows40, 40, 17},
+    {4, 4, Block, 90},          {94, 94, Block, 171},        {265, 265, Block, 162},
+    {427, 427, Block, 153},      {584, 584, Int, 4, 4},         {604, 604, Int, 4, 4},
+    {620, 620, Block, 400},    {1020, 1020, Block, 760},  {1780, 1780, Block, 720},
+    {2500, 2500, Block, 680},
 };
-static_assert(RulesFit(kSeaScout, sizeof(SEA_SCOUT05), sizeof(SEA_SCOUT)));
 
 constexpr COPY_RULE05 kDutyToGod[] = {{0, 0, Block, static_cast<int>(sizeof(DUTY_TO_GOD))}};
-static_assert(RulesFit(kDutyToGod, sizeof(DUTY_TO_GOD05), sizeof(DUTY_TO_GOD)));
-
-// Per fundraiser the first 24 of the 60 product quantities are used.
-constexpr COPY_RULE05 kFund[] = {
-    {0, 0, Dates, 9, 250},
-    {2250, 2250, Text, 20, 50, 80},
-    {3250, 6250, Text, 80, 50},
-    {7252, 10252, Int, 4, 250},
-    {8252, 11252, Block, 96, 50, 96, 240, 240},
-    {20252, 23252, Block, 96, 50, 96, 240, 240},
-};
-static_assert(RulesFit(kFund, sizeof(FUND05), sizeof(FUND_RECORD)));
-
-constexpr COPY_RULE05 kOA[] = {
-    {0, 0, Text, 9, 5},        {45, 45, Text, 40},        {85, 85, Text, 30},       {115, 115, Text, 9},
-    {124, 124, Text, 80},      {204, 204, Text, 30, 6},   {384, 384, Text, 9, 6},   {438, 438, Text, 9, 6},
-};
-static_assert(RulesFit(kOA, sizeof(OA05), sizeof(OA_RECORD)));
-
-constexpr COPY_RULE05 kMOS[] = {
-    {0, 0, Text, 9, 4},   {36, 36, Text, 30},      {66, 66, Text, 9},      {75, 75, Text, 80},
-    {155, 155, Text, 81}, {236, 236, Int, 4, 2},   {244, 244, Text, 30, 10}, {544, 544, Text, 9, 10},
-};
-static_assert(RulesFit(kMOS, sizeof(MOS05), sizeof(MOS_RECORD)));
 
 template <class Target, class Source, size_t N>
-void Apply(Target& target, const Source& source, const COPY_RULE05 (&moves)[N]) {
-  ApplyCopyRules05(static_cast<void*>(&target), static_cast<const void*>(&source), moves);
-}
-
-template <size_t N>
-CString Text05(const char (&field)[N]) {
-  return FieldText(field);
+void Apply(Target& target, const Source& source, const COPY_RULE05 (&rules)[N]) {
+  ApplyRules05(target, source, rules);
 }
 
 void FillPositions() {
   const SCOUT_DATA05& from = ScoutData05;
   for (int i = 0; i < SCOUT_POSITIONS; ++i) {
-    const CString name = Text05(from.PositionName[i]);
+    const CString name = FieldText(from.PositionName[i]);
     const int code = StringIndex(POSITION_SLOTS, UserList.ScoutPosition, sizeof UserList.ScoutPosition[0], name, 0);
     if (code == 0) continue;
     ScoutData.PositionCode[i] = code;
     ScoutData.PositionCredit[i] = from.PositionValue[i];
     CopyText(ScoutData.PositionTitle[i], name);
-    CopyText(ScoutData.PositionDate[i], Text05(from.PositionDate[i]));
+    CopyText(ScoutData.PositionDate[i], FieldText(from.PositionDate[i]));
   }
 }
 
 void FillHistory() {
   const SCOUT_DATA05& from = ScoutData05;
   for (int i = 0; i < LEADER_HISTORY05; ++i) {
-    const CString name = Text05(from.LeaderPosition[i]);
+    const CString name = FieldText(from.LeaderPosition[i]);
     if (name.IsEmpty()) continue;
     const int credit = from.LeaderValue[i];
-    const CString start = Text05(from.LeaderStart[i]), end = Text05(from.LeaderEnd[i]);
+    const CString start = FieldText(from.LeaderStart[i]), end = FieldText(from.LeaderEnd[i]);
     const int code = UserList.AddScoutPosition(name, credit, false);
     if (code != 0) {
       ScoutData.AddLeadership(code, credit, start, end, false);
@@ -228,10 +191,10 @@ void FillAdvancement() {
     Apply(Advancement.Badge[badge], from.BadgeDetail[badge], kBadgeDetail);
   }
   for (int i = 0; i < LIST_ENTRIES05; ++i)
-    if (from.TrainingName[i][0]) Advancement.AddTraining(Text05(from.TrainingName[i]), Text05(from.TrainingDate[i]));
+    if (from.TrainingName[i][0]) Advancement.AddTraining(FieldText(from.TrainingName[i]), FieldText(from.TrainingDate[i]));
   for (int i = 0; i < LIST_ENTRIES05; ++i)
     if (from.AwardName[i][0])
-      Advancement.AddAward(Text05(from.AwardName[i]), Text05(from.AwardDate[i]), from.AwardFlag[i]);
+      Advancement.AddAward(FieldText(from.AwardName[i]), FieldText(from.AwardDate[i]), from.AwardFlag[i]);
   MoveRequirementSlots05(Advancement.RequirementDate);
 }
 
@@ -249,7 +212,7 @@ constexpr SLOT_MOVE kSlotMoves[] = {
 
 void CopyRelative05(FAMILY_PERSON* target, int* relation, int* guardian, PERSON05 source) {
   CopyName05(&target->Name, source.Name);
-  SplitEmails(target->Email1, source.Email);
+  SplitEmails(target->Email1, FieldText(source.Email));
   Apply(*target, source, kRelative);
   target->EmailReports2 = target->Email2[0] && target->EmailReports1 ? 1 : 0;
   *relation = source.Relation;
@@ -266,7 +229,7 @@ void MoveRequirementSlots05(char (*dates)[9]) {
 void FillScout05(bool withFamily) {
   const SCOUT_DATA05& from = ScoutData05;
   CopyName05(&ScoutData.Name, from.Name);
-  SplitEmails(ScoutData.Email1, from.Email);
+  SplitEmails(ScoutData.Email1, FieldText(from.Email));
   Apply(ScoutData, from, kScout);
   if (ScoutData.SwimmingLevel != 0) CopyText(ScoutData.SwimmingDate, "Complete");
   FillPositions();
@@ -293,9 +256,9 @@ void FillScout05(bool withFamily) {
   Apply(SeaScout, SeaScout05, kSeaScout);
   Apply(DutyToGod, DutyToGod05, kDutyToGod);
   DutyToGod.Version = 0;
-  Apply(ScoutFund, ScoutFund05, kFund);
-  Apply(ScoutOA, ScoutOA05, kOA);
-  Apply(ScoutMOS, ScoutMOS05, kMOS);
+  FillFund05(ScoutFund, ScoutFund05);
+  FillOA05(ScoutOA, ScoutOA05);
+  FillMOS05(ScoutMOS, ScoutMOS05);
 }
 
 bool ReadScout05(int r, const CString& folder) {
