@@ -153,7 +153,9 @@ void FillPositions() {
   const SCOUT_DATA05& from = ScoutData05;
   for (int i = 0; i < SCOUT_POSITIONS; ++i) {
     const CString name = FieldText(from.PositionName[i]);
-    const int code = StringIndex(POSITION_SLOTS, UserList.ScoutPosition, sizeof UserList.ScoutPosition[0], name, 0);
+    // An empty name would match a free entry of the list.
+    const int code =
+        name.IsEmpty() ? 0 : StringIndex(POSITION_SLOTS, UserList.ScoutPosition, sizeof UserList.ScoutPosition[0], name, 0);
     if (code == 0) continue;
     ScoutData.PositionCode[i] = code;
     ScoutData.PositionCredit[i] = from.PositionValue[i];
