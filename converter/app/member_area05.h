@@ -69,7 +69,7 @@ int AddIndexEntry05(CMBCIndex& index, const MBC_INDEX05& old, int record);
 // The index steps of an area from the 2005 index object (read from folder)
 // and the current one.
 template <class Index05, class Index>
-void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index, const CString& folder) {
+void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index, const CString& folder = CString()) {
   area.ReadIndex = [&old, folder] { return old.Read(folder); };
   // A count beyond the order array walks only the array.
   area.Count = [&old] {
