@@ -101,7 +101,9 @@ constexpr int kPatrolAdvisor05 = 20;
 void FillAdultPositions(const ADULT_DATA05& old, CAdultData& adult) {
   for (int i = 0; i < 4; ++i) {
     const CString name = FieldText(old.PositionName[i]);
-    int number = StringIndex(POSITION_SLOTS, UserList.AdultPosition, sizeof UserList.AdultPosition[0], name, 0);
+    // An empty name would match a free entry of the list.
+    int number =
+        name.IsEmpty() ? 0 : StringIndex(POSITION_SLOTS, UserList.AdultPosition, sizeof UserList.AdultPosition[0], name, 0);
     if (number == 0 && old.PositionCode[i] == kPatrolAdvisor05) number = kPatrolAdvisor05;
     if (number == 0) continue;
     adult.PositionCode[i] = number;
@@ -147,7 +149,7 @@ void FillAdult(const ADULT_DATA05& old, CAdultData& adult) {
 
 bool ConvertAdults05(const CString& folder) {
   MEMBER_AREA05 area;
-  UseIndexes05(area, AdultIndex05, AdultIndex);
+  UseIndexes05(area, AdultIndex05, AdultIndex, folder);
   area.ReadMember = [&folder](int r) {
     return AdultData05.Read(r, folder) && AdultFund05.Read(r, folder) && AdultOA05.Read(r, folder) &&
            AdultMOS05.Read(r, folder);
@@ -173,7 +175,7 @@ bool ConvertAdults05(const CString& folder) {
 
 bool ConvertCounselors05(const CString& folder) {
   MEMBER_AREA05 area;
-  UseIndexes05(area, MBCIndex05, MBCIndex);
+  UseIndexes05(area, MBCIndex05, MBCIndex, folder);
   area.ReadMember = [&folder](int r) { return MBCData05.Read(r, folder); };
   area.ResetMember = [] { MBCData.Reset(); };
   area.FillMember = [](int) {
@@ -188,7 +190,7 @@ bool ConvertCounselors05(const CString& folder) {
 
 bool ConvertContacts05(const CString& folder) {
   MEMBER_AREA05 area;
-  UseIndexes05(area, POCIndex05, POCIndex);
+  UseIndexes05(area, POCIndex05, POCIndex, folder);
   area.ReadMember = [&folder](int r) { return POCData05.Read(r, folder); };
   area.ResetMember = [] { POCData.Reset(); };
   area.FillMember = [](int) {

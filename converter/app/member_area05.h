@@ -66,10 +66,11 @@ int AddIndexEntry05(CAdultIndex& index, const ADULT_INDEX05& old, int record);
 int AddIndexEntry05(CPOCIndex& index, const POC_INDEX05& old, int record);
 int AddIndexEntry05(CMBCIndex& index, const MBC_INDEX05& old, int record);
 
-// The index steps of an area from the 2005 index object and the current one.
+// The index steps of an area from the 2005 index object (read from folder)
+// and the current one.
 template <class Index05, class Index>
-void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index) {
-  area.ReadIndex = [&old] { return old.Read(); };
+void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index, const CString& folder = CString()) {
+  area.ReadIndex = [&old, folder] { return old.Read(folder); };
   // A count beyond the order array walks only the array.
   area.Count = [&old] {
     const int most = static_cast<int>(sizeof old.Order / sizeof old.Order[0]) - 1;
