@@ -220,6 +220,11 @@ class Chain2005Test : public ConversionTest {
     EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), highest(ScoutIndex) + 1);
     EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), highest(ScoutIndex) + 1);
     EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), highest(AdultIndex) + 1);
+    int lastFamily = -1;
+    for (int f = 0; f < FAMILY_RECORDS; ++f)
+      if (ParentIndex.InUse[f]) lastFamily = f;
+    EXPECT_EQ(lastFamily, 1);
+    EXPECT_GE(records("ParentData", sizeof(PARENT_DATA)), lastFamily + 1);
     // The position only the history named is kept there, by name.
     bool campCook = false;
     for (int p = 1; p <= ScoutIndex.Count; ++p) {
