@@ -1,6 +1,5 @@
 #include "converter/app/convert2005.h"
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
