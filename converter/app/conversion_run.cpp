@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/convert2005.h"
+#include "converter/app/record_key05.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -54,7 +56,7 @@ EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       MissingStep("from Quorvane 2000"),
       MissingStep("from Quorvane KE"),
-      MissingStep("from Quorvane 2005"),
+      Convert2005ToCurrent,
   };
   return steps;
 }
@@ -90,6 +92,8 @@ CString ArchiveFolder(int number) {
 }
 
 void FillEagleHonorRoll() {
+  // The names come from the converted, scrambled scout records.
+  const CRecordKeyLoan key;
   FileSet = 1;
   if (!EagleHonorRoll.Read(NewDataFolder) || EagleHonorRoll.Count != 0) return;
   std::vector<std::pair<FULL_NAME, CString>> eagles;
