@@ -56,6 +56,8 @@ class From2000Test : public ::testing::Test {
     return all.size() >= (n + 1) * bytes ? all.substr(n * bytes, bytes) : std::string();
   }
 
+
+ public:
   // One rule of a mapping: a field of a 2000 record and where the Kestrane
   // record holds it. Kinds: 'T' text (cut to the Kestrane width), 'S' short
   // widened to a 32-bit int, 'F' short as a 16-bit phone type.
@@ -65,6 +67,8 @@ class From2000Test : public ::testing::Test {
     int To;
     int Width;  // of the Kestrane text
   };
+
+ protected:
   // Checks every rule of a record filled with FillAll.
   void ExpectMapped(const std::string& file2000, int n, const std::string& record, const std::vector<RULE>& rules) {
     ASSERT_FALSE(record.empty());
