@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
 #include "converter/app/record_key05.h"
 #include "library/zel.h"
@@ -54,7 +55,7 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
 
 EditionSteps& ConversionSteps() {
   static EditionSteps steps{
-      MissingStep("from Quorvane 2000"),
+      Convert2000ToKE,
       MissingStep("from Quorvane KE"),
       Convert2005ToCurrent,
   };
