@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/convert2000.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -52,7 +53,7 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
 
 EditionSteps& ConversionSteps() {
   static EditionSteps steps{
-      MissingStep("from Quorvane 2000"),
+      Convert2000ToKE,
       MissingStep("from Quorvane KE"),
       MissingStep("from Quorvane 2005"),
   };

@@ -5,6 +5,7 @@
 #include "converter/app/conversion_run.h"
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
+#include "converter/app/edition2000/context2000.h"
 #include "library/zel.h"
 #include "platform/process.h"
 #include "platform/shell.h"
@@ -68,6 +69,8 @@ BOOL CConvertDlg::OnInitDialog() {
 }
 
 void CConvertDlg::OnOK() {
+  // Archive runs of the 2000 step use what this run's active data left.
+  Context2000.Reset();
   std::snprintf(FileExt[1], sizeof FileExt[1], ".qv4");
   std::snprintf(FileExt[2], sizeof FileExt[2], ".qv4a");
   CConvertActiveDlg active(this);

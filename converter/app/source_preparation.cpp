@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "converter/app/edition2000/check2000.h"
+#include "converter/app/editions.h"
 #include "converter/models/edition2005/check05.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/edition2005/records05.h"
@@ -66,12 +68,16 @@ bool UnpackPhotos(const CString& container, const CString& workFolder, const cha
 }
 
 // A damaged set would reach the record reads' fatal path: refuse it first.
-bool CheckSet2005(const CString& folder) {
-  CString faults;
-  if (Check2005Set(folder, &faults)) return true;
+void RefuseDamagedSet(const CString& faults) {
   Message("Unable to convert the data files: they appear to be damaged. Please try your conversion again with a "
           "good copy of your data files.\n\n" + faults,
           "Info");
+}
+
+bool CheckSet2005(const CString& folder) {
+  CString faults;
+  if (Check2005Set(folder, &faults)) return true;
+  RefuseDamagedSet(faults);
   return false;
 }
 
@@ -122,7 +128,12 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
     Message("Unable to find data files at location specified.", "Info");
     return false;
   }
-  return SameFolder(location, workFolder) || CopyDataFolder(location, workFolder, pattern, false);
+  if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, false)) return false;
+  const bool archive = pattern.CompareNoCase(EditionSource(0).PatternArchive) == 0;
+  CString faults;
+  if (Check2000Set(workFolder, archive ? 2 : 1, &faults)) return true;
+  RefuseDamagedSet(faults);
+  return false;
 }
 
 int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, const CString& file) {

@@ -9,9 +9,7 @@
 
 #include "library/foundation/builtin_settings.h"
 
-namespace {
-
-std::vector<LAYOUT_FILE05> ReadLayouts(const std::string& path) {
+std::vector<LAYOUT_FILE05> ReadLayouts05(const std::string& path) {
   std::ifstream in(QV_SOURCE_DIR + path);
   if (!in) throw std::runtime_error(path + " is missing");
   std::vector<LAYOUT_FILE05> files;
@@ -60,6 +58,8 @@ std::vector<LAYOUT_FILE05> ReadLayouts(const std::string& path) {
   return files;
 }
 
+namespace {
+
 // A date of the 2005 program's form made from a number.
 std::string DateFrom(unsigned x) {
   char date[16];
@@ -97,12 +97,12 @@ void FillField(char* base, const LAYOUT_FIELD05& field, unsigned seed, const std
 }  // namespace
 
 const std::vector<LAYOUT_FILE05>& Layouts05() {
-  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts("/tests/support/edition2005/layouts2005.txt");
+  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts05("/tests/support/edition2005/layouts2005.txt");
   return layouts;
 }
 
 const std::vector<LAYOUT_FILE05>& LayoutsKE() {
-  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts("/tests/support/kestrane/layoutsKE.txt");
+  static const std::vector<LAYOUT_FILE05> layouts = ReadLayouts05("/tests/support/kestrane/layoutsKE.txt");
   return layouts;
 }
 

@@ -27,6 +27,8 @@ struct LAYOUT_FILE05 {
   std::vector<LAYOUT_FIELD05> Fields;
 };
 
+// A description in this format, path from the source tree's root.
+std::vector<LAYOUT_FILE05> ReadLayouts05(const std::string& path);
 // The descriptions, read once from the source tree: the 2005 edition's and
 // the Kestrane edition's (tests/support/kestrane/layoutsKE.txt).
 const std::vector<LAYOUT_FILE05>& Layouts05();

@@ -1,0 +1,17 @@
+// What the 2000 step's runs share over one converter run: the active run's
+// unit type and activity type map, which the archive runs after it use.
+#pragma once
+#include "converter/app/edition2000/files2000.h"
+
+struct CONVERSION_CONTEXT_2000 {
+  int UnitTypeCode2000 = 0;
+  int TypeMap2000[ACTIVITY_TYPES_2000];            // Kestrane category of each 2000 type, -1 none
+  unsigned char TypeLetter2000[ACTIVITY_TYPES_2000];  // the type's one-letter key, 0 none
+
+  CONVERSION_CONTEXT_2000() { Reset(); }
+  // The start values: unit type 0, no letters, nothing mapped.
+  void Reset();
+};
+
+// Reset when the converter run starts.
+extern CONVERSION_CONTEXT_2000 Context2000;
