@@ -28,8 +28,9 @@ constexpr const char* kOARep = "O/A Troop Rep";
 // Kestrane Relation of the 2000 relation codes 0-10.
 constexpr int kRelations2000[] = {1, 2, 5, 6, 3, 4, 9, 10, 7, 8, 11};
 
-// A 2000 text of a field of width bytes, even when it fills the field.
-CString Text2000(const CRecord2000& record, int offset, int width) { return record.Text(offset).Left(width - 1); }
+// A 2000 text of a field of width bytes: a text that fills its field has no
+// terminator ("O/A Troop Rep" in 13 bytes).
+CString Text2000(const CRecord2000& record, int offset, int width) { return record.Text(offset).Left(width); }
 
 // Codes outside the table keep the reset relation.
 void MapRelation2000(int32_t& relation, int code) {
@@ -104,7 +105,8 @@ void FillScoutData(const CRecord2000& sd, const CRecord2000& sp, const CRecord20
   ApplyCopies2000(kScoutDataFromSP2000, sp, &s);
   ApplyCopies2000(kScoutDataFromSD2000, sd, &s);
   // The 2000 emergency number has no phone type: it is kept as typed.
-  MakePhone2000(&s.Phone1, sd.Short(6), sd.Text(325), sd.Text(330), CString(), s.EmergencyPhone);
+  MakePhone2000(&s.Phone1, sd.Short(6), sd.Text(325), sd.Text(330), CString(), s.EmergencyPhone,
+                sizeof s.EmergencyPhone);
   s.HighestCubBadge = StringIndex(6, CubBadges, sizeof CubBadges[0], sd.Text(432), 0);
   ConvertScoutPositions2000(r, positions, history);
 
