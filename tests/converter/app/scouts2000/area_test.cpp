@@ -1,10 +1,12 @@
 // The 2000 scout area on small sets: which records it writes, the palm file,
 // partial badges, positions and their credit, family codes and the texts it
 // builds.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/converter/app/scouts2000/scouts2000_fixture.h"
 
@@ -75,6 +77,33 @@ TEST_F(Scouts2000Area, ScoutsZeroFiveThreeLeaveEmptyRecordsBetween) {
   EXPECT_EQ(ScoutIndexKE.Order[SCOUTS_KE], SCOUTS_KE - 1);
   EXPECT_STREQ(ScoutIndexKE.LastName[5], "Baker");
   EXPECT_STREQ(ScoutIndexKE.FirstName[5], "Bo");
+}
+
+// Bytes behind the count, and a number twice within it, never give a
+// number to two scouts: the next new scout takes a free number.
+TEST_F(Scouts2000Area, RepeatedIndexNumbersKeepTheFreeList) {
+  AddScout(4, "Owen", "Oz");
+  AddScout(2, "Page", "Pat");
+  members_.push_back(4);
+  fixture_.SetIndex("S_NDXW", members_);
+  fixture_.SetShort("S_NDXW", 0, "Head.Members", 2, 3);
+  fixture_.SetShort("S_NDXW", 0, "Head.Members", 4, 4);
+  ASSERT_TRUE(fixture_.WriteSet(folder_.GetString(), 1));
+  int status = 1;
+  ASSERT_TRUE(ConvertScouts2000(folder_, status));
+  ASSERT_TRUE(ScoutIndexKE.Read());
+  EXPECT_EQ(ScoutIndexKE.Count, 2);
+  std::vector<int> order(ScoutIndexKE.Order + 1, ScoutIndexKE.Order + SCOUTS_KE + 1);
+  EXPECT_EQ(order[0], 4);
+  EXPECT_EQ(order[1], 2);
+  std::sort(order.begin(), order.end());
+  for (int i = 0; i < SCOUTS_KE; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+  // One family for each scout.
+  ASSERT_TRUE(ParentIndexKE.Read());
+  EXPECT_EQ(ParentIndexKE.InUse[1], 1);
+  EXPECT_EQ(ParentIndexKE.InUse[2], 0);
+  EXPECT_EQ(ScoutIndexKE.Add("Quinn", "Q", false), 3);
+  EXPECT_EQ(ScoutIndexKE.Order[3], 0);
 }
 
 TEST_F(Scouts2000Area, PalmFileOnlyWhenFlaggedAndWhole) {
