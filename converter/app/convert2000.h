@@ -3,6 +3,7 @@
 #pragma once
 #include "converter/app/edition2000/files2000.h"
 #include "converter/models/kestrane/layoutsKE.h"
+#include "converter/models/kestrane/recordsKE.h"
 #include "library/foundation/progress_bar.h"
 #include "library/foundation/record_parts.h"
 #include "platform/afx.h"
@@ -51,3 +52,18 @@ void MakePhoneFrom2000(PHONE_NUMBER* target, int kind, const CRecord2000& record
 void MakeVehicleFrom2000(VEHICLE_KE* target, const CRecord2000& record, const int (&offsets)[8]);
 // The code of a 2000 activity type t of "ACTDEFW.DAT" (up to five characters).
 CString ActivityTypeCode2000(const CRecord2000& types, int type);
+// The Order of the Arrow record of a scout ("OASCTW.DAT") or an adult
+// ("OAADLTW.DAT"), which share one layout; target keeps its kind.
+void FillOA2000(COAKE& target, const CRecord2000& oa);
+// The medical text's physical examination: class 1, 2 or 3 puts the date
+// into that exam field; another class adds a non-empty date to other (while
+// it holds fewer than 120 characters) as "Last Physical".
+void PlacePhysical2000(const CString& date, const CString& examClass, char* const (&exams)[3], char (&other)[150]);
+// Appends the non-empty notes to remarks, each after its label.
+void AppendNotes2000(char* remarks, size_t width, const CString (&labels)[4], const CString (&notes)[4]);
+
+// The adult's two current positions and leadership history from the 2000
+// adult record, into AdultDataKE; the unit's own positions join the user list.
+void ConvertAdultPositions2000(const CRecord2000& adult);
+// A 2000 training course name as the Kestrane edition names it for the unit type.
+CString CourseName2000(const CString& name, int unitType);

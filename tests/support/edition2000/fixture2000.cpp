@@ -27,7 +27,8 @@ int CFixture2000::GetShort(const std::string& file, int n, const std::string& pa
 
 void CFixture2000::SetByte(const std::string& file, int n, const std::string& path, int value, int index) {
   const SPOT spot = Find(file, path);
-  Record(file, n)[static_cast<size_t>(spot.Offset + index * spot.Element)] = static_cast<char>(value);
+  // Byte fields are one element of their whole width: index counts bytes.
+  Record(file, n)[static_cast<size_t>(spot.Offset + index)] = static_cast<char>(value);
 }
 
 void CFixture2000::SetIndex(const std::string& file, const std::vector<int>& members) {

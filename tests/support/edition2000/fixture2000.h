@@ -16,6 +16,7 @@ class CFixture2000 : public CFixture05 {
   // A 16-bit short, element index of the field.
   void SetShort(const std::string& file, int n, const std::string& path, int value, int index = 0);
   int GetShort(const std::string& file, int n, const std::string& path, int index = 0);
+  // Byte index of a byte field (letters, flags).
   void SetByte(const std::string& file, int n, const std::string& path, int value, int index = 0);
   // Any 16-bit short at a byte offset, for heads a test damages.
   void SetShortAt(const std::string& file, int n, int offset, int value);
