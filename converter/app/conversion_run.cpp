@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/convertKE.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -53,7 +54,7 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
 EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       MissingStep("from Quorvane 2000"),
-      MissingStep("from Quorvane KE"),
+      ConvertKETo2005,
       MissingStep("from Quorvane 2005"),
   };
   return steps;
