@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "library/zel.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "program/records/record_text.h"
 #include "tests/support/edition2005/fixture05.h"
 #include "tests/support/test_support.h"
 
@@ -78,10 +80,21 @@ class FromKETest : public ::testing::Test {
     return ConvertKETo2005(folder_, status_, nullptr);
   }
 
-  // Lists records in an index of the fixture, in this order.
+  // Lists records in an index of the fixture, in this order; each member
+  // gets a record in every file of its kind, as the edition kept them.
   void SetIndex(const std::string& file, const std::vector<int>& records) {
     fixture_.SetInt(file, 0, "Count", static_cast<int>(records.size()));
-    for (size_t i = 0; i < records.size(); ++i) fixture_.SetInt(file, 0, "Order", records[i], static_cast<int>(i + 1));
+    const std::map<std::string, std::vector<std::pair<std::string, int>>> files = {
+        {"ScoutIndex", {{"ScoutData", 0}, {"Advancement", 0}, {"Venture", 0}, {"Fundraiser", 0}, {"ScoutOA", 0}}},
+        {"AdultIndex", {{"AdultData", 0}, {"ScoutOA", 1}}},
+        {"POCIndex", {{"POCData", 0}}},
+        {"MBCIndex", {{"MBCData", 0}}},
+        {"Activity", {{"ActivityDesc", 0}, {"Attend", 0}}},
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+      fixture_.SetInt(file, 0, "Order", records[i], static_cast<int>(i + 1));
+      for (const auto& [data, kind] : files.at(file)) fixture_.Record(data, records[i], kind);
+    }
   }
 
   // A record of the 2005 model as read back from the new files.
