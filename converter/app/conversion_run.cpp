@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converter/app/convert2000.h"
+#include "converter/app/convertKE.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -54,7 +55,7 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
 EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       Convert2000ToKE,
-      MissingStep("from Quorvane KE"),
+      ConvertKETo2005,
       MissingStep("from Quorvane 2005"),
   };
   return steps;
