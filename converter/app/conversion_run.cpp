@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converter/app/convert2000.h"
+#include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -56,7 +57,7 @@ EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       Convert2000ToKE,
       ConvertKETo2005,
-      MissingStep("from Quorvane 2005"),
+      Convert2005ToCurrent,
   };
   return steps;
 }

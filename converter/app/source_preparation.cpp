@@ -74,6 +74,7 @@ bool RefuseDamagedSet(bool sound, const CString& faults) {
   Message("Unable to convert the data files: they appear to be damaged. Please try your conversion again with a "
           "good copy of your data files.\n\n" + faults,
           "Info");
+  return false;
 }
 
 bool CheckSet2005(const CString& folder) {
