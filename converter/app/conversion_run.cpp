@@ -10,6 +10,7 @@
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
+#include "converter/models/edition2005/files05.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -21,13 +22,6 @@
 CString NewDataFolder;
 
 namespace {
-
-EditionStep MissingStep(const char* name) {
-  return [name](CString, int&, CProgressBar*) {
-    Error(CString("The conversion ") + name + " is not available in this version.", "Error");
-    return false;
-  };
-}
 
 // Adds the Eagle Scouts of one data set; false when a read failed. Only the
 // leading bytes up to the name and to the Eagle rank date are read, through
@@ -92,7 +86,18 @@ CString ArchiveFolder(int number) {
   return JoinPath(NewDataFolder, name);
 }
 
+CRecordKeyLoan::CRecordKeyLoan() {
+  std::memcpy(saved_, EncodeString, sizeof saved_);
+  LoadRecordKey05();
+  const char* key = RecordKey05();
+  if (std::strlen(key) < sizeof EncodeString) std::snprintf(EncodeString, sizeof EncodeString, "%s", key);
+}
+
+CRecordKeyLoan::~CRecordKeyLoan() { std::memcpy(EncodeString, saved_, sizeof saved_); }
+
 void FillEagleHonorRoll() {
+  // The scouts' names are read from the scrambled current files.
+  const CRecordKeyLoan key;
   FileSet = 1;
   if (!EagleHonorRoll.Read(NewDataFolder) || EagleHonorRoll.Count != 0) return;
   std::vector<std::pair<FULL_NAME, CString>> eagles;

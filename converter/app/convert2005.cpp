@@ -354,24 +354,6 @@ void CopyAttendanceFiles(const CString& folder) {
     }
 }
 
-// The current personal files are scrambled with the record key the 2005 files
-// use, as the main program expects; the record model has it for the step only.
-class CRecordKeyLoan {
- public:
-  CRecordKeyLoan() {
-    std::memcpy(saved_, EncodeString, sizeof saved_);
-    LoadRecordKey05();
-    const char* key = RecordKey05();
-    if (std::strlen(key) < sizeof EncodeString) std::snprintf(EncodeString, sizeof EncodeString, "%s", key);
-  }
-  ~CRecordKeyLoan() { std::memcpy(EncodeString, saved_, sizeof saved_); }
-  CRecordKeyLoan(const CRecordKeyLoan&) = delete;
-  CRecordKeyLoan& operator=(const CRecordKeyLoan&) = delete;
-
- private:
-  char saved_[sizeof EncodeString];
-};
-
 // A failed area that the user passed over must not keep the later ones from
 // reading and writing.
 ConversionArea Area(const char* name, std::function<bool()> run) {
