@@ -28,7 +28,11 @@ bool ConvertRecharterInfo2000(const CString& folder);
 // no phone: it becomes "(area) number" in typed when given. Other kinds
 // outside the table make no phone either.
 void MakePhone2000(PHONE_NUMBER* target, int kind, const CString& areaCode, const CString& number,
-                   const CString& extension, char* typed = nullptr, size_t typedWidth = 0);
+                   const CString& extension, char* typed, size_t typedWidth);
+inline void MakePhone2000(PHONE_NUMBER* target, int kind, const CString& areaCode, const CString& number,
+                          const CString& extension) {
+  MakePhone2000(target, kind, areaCode, number, extension, nullptr, 0);
+}
 template <size_t N>
 void MakePhone2000(PHONE_NUMBER* target, int kind, const CString& areaCode, const CString& number,
                    const CString& extension, char (&typed)[N]) {

@@ -266,62 +266,50 @@ bool ConvertAdults2000(const CString& folder, int& status) {
   return indexWritten && listWritten;
 }
 
-bool ConvertCounselors2000(const CString& folder) {
-  if (!MBCIndexKE.Create() || !MBCDataKE.Create()) return false;
-  CRecord2000 index(File2000::MbNdxW);
-  if (!index.Read(folder, 1)) return false;
-  const std::vector<int> members = IndexMembers2000(index);
-  CRecord2000 mc(File2000::MbCounsW);
+namespace {
+
+// Counselors and contacts: one 2000 record a member, added under its first
+// name, with one int per record in the index.
+template <class Index, class Data>
+bool ConvertIndexedPersons(const CString& folder, File2000 indexFile, File2000 dataFile, Index& index, Data& data,
+                           void (*fill)(const CRecord2000&), int32_t (*value)(const Data&)) {
+  if (!index.Create() || !data.Create()) return false;
+  CRecord2000 head(indexFile);
+  if (!head.Read(folder, 1)) return false;
+  const std::vector<int> members = IndexMembers2000(head);
+  CRecord2000 record(dataFile);
   const bool converted = ConvertMembers(
       members, {[&](int r) {
-                  if (!mc.Read(folder, 1, r)) return false;
-                  MBCDataKE.Reset();
-                  FillCounselor(mc);
-                  const int position =
-                      MBCIndexKE.Add(FieldText(MBCDataKE.Name.Last), FieldText(MBCDataKE.Name.First), false, r);
+                  if (!record.Read(folder, 1, r)) return false;
+                  data.Reset();
+                  fill(record);
+                  const int position = index.Add(FieldText(data.Name.Last), FieldText(data.Name.First), false, r);
                   if (position == 0) return false;
-                  MBCIndexKE.CurrentPosition = position;
-                  if (!MBCDataKE.Write(r)) return false;
-                  MBCIndexKE.Category[r] = 1;
+                  index.CurrentPosition = position;
+                  if (!data.Write(r)) return false;
+                  index.Category[r] = value(data);
                   return true;
                 },
                 [&](int s) {
-                  MBCDataKE.Reset();
-                  MBCDataKE.Write(s);
+                  data.Reset();
+                  data.Write(s);
                 }});
   if (!converted) return false;
-  RebuildOrder2000(MBCIndexKE.Order, members);
-  MBCIndexKE.CurrentPosition = 1;
-  return MBCIndexKE.Write();
+  RebuildOrder2000(index.Order, members);
+  index.CurrentPosition = 1;
+  return index.Write();
+}
+
+}  // namespace
+
+bool ConvertCounselors2000(const CString& folder) {
+  return ConvertIndexedPersons(folder, File2000::MbNdxW, File2000::MbCounsW, MBCIndexKE, MBCDataKE, FillCounselor,
+                               +[](const CMBCDataKE&) { return int32_t{1}; });
 }
 
 bool ConvertContacts2000(const CString& folder) {
-  if (!POCIndexKE.Create() || !POCDataKE.Create()) return false;
-  CRecord2000 index(File2000::PNdxW);
-  if (!index.Read(folder, 1)) return false;
-  const std::vector<int> members = IndexMembers2000(index);
-  CRecord2000 pc(File2000::PocW);
-  const bool converted = ConvertMembers(
-      members, {[&](int r) {
-                  if (!pc.Read(folder, 1, r)) return false;
-                  POCDataKE.Reset();
-                  FillContact(pc);
-                  const int position =
-                      POCIndexKE.Add(FieldText(POCDataKE.Name.Last), FieldText(POCDataKE.Name.First), false, r);
-                  if (position == 0) return false;
-                  POCIndexKE.CurrentPosition = position;
-                  if (!POCDataKE.Write(r)) return false;
-                  POCIndexKE.Category[r] = POCDataKE.Category;
-                  return true;
-                },
-                [&](int s) {
-                  POCDataKE.Reset();
-                  POCDataKE.Write(s);
-                }});
-  if (!converted) return false;
-  RebuildOrder2000(POCIndexKE.Order, members);
-  POCIndexKE.CurrentPosition = 1;
-  return POCIndexKE.Write();
+  return ConvertIndexedPersons(folder, File2000::PNdxW, File2000::PocW, POCIndexKE, POCDataKE, FillContact,
+                               +[](const CPOCDataKE& contact) { return contact.Category; });
 }
 
 bool ConvertActivities2000(const CString& folder) {

@@ -54,7 +54,7 @@ class CSetCheck2000 {
       Fault(file, Format("%d bytes, not a whole number of %d-byte records", static_cast<int>(bytes), row.RecordBytes));
     else if (records > row.LastRecord + 1)
       Fault(file, Format("%d records, more than the %d it holds", static_cast<int>(records), row.LastRecord + 1));
-    else if (records == 0)
+    else if (records == 0 && row.LastRecord == 0)
       Fault(file, "holds no record");
   }
 
