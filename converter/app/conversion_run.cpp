@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -55,7 +56,7 @@ EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       MissingStep("from Quorvane 2000"),
       ConvertKETo2005,
-      MissingStep("from Quorvane 2005"),
+      Convert2005ToCurrent,
   };
   return steps;
 }

@@ -1,0 +1,275 @@
+// The whole 2005 chain as the user runs it: a 2005 unit with two archives,
+// from a data folder or from its backup sets, converted from the main dialog
+// into a new data folder, which Quorvane's record model then opens without a
+// message. The result holds the invariants every data set must keep, and the
+// source is left byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "converter/app/convert_active_dlg.h"
+#include "converter/app/convert_archive_dlg.h"
+#include "converter/app/convert_dlg.h"
+#include "library/foundation/backup_container.h"
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/dataset_encryption.h"
+#include "platform/headless.h"
+#include "program/records/activity.h"
+#include "program/records/adult_data.h"
+#include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
+#include "program/records/mbc_data.h"
+#include "program/records/parent_data.h"
+#include "program/records/poc_data.h"
+#include "program/records/record_file.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+#include "tests/converter/app/conversion_fixture.h"
+
+namespace {
+
+constexpr UINT IDC_LOCATION = 1008;
+
+// The unit of one data set: scouts (two brothers in one family, one scout
+// without a family, one whose history names a position the lists lack),
+// adults who are parents, a counselor, a contact, activities and Eagles.
+void BuildUnit(CFixture05& fixture, const std::string& tag) {
+  CUnitBuilder05 unit(fixture);
+  const int baker = unit.AddFamily("Baker" + tag, "Bob");
+  const int cole = unit.AddFamily("Cole" + tag, "Cy");
+  const int ann = unit.AddScout("Baker" + tag, "Ann"), al = unit.AddScout("Baker" + tag, "Al");
+  const int dan = unit.AddScout("Cole" + tag, "Dan");
+  const int eve = unit.AddScout("Evans" + tag, "Eve");  // no family
+  unit.LinkScout(ann, baker);
+  unit.LinkScout(al, baker);
+  unit.LinkScout(dan, cole);
+  unit.LinkAdult(unit.AddAdult("Baker" + tag, "Bob"), baker, 1);
+  unit.LinkAdult(unit.AddAdult("Cole" + tag, "Cy"), cole, 1);
+  unit.AddAdult("Young" + tag, "Yan");
+  unit.AddCounselor("Mills" + tag, "Mo");
+  unit.AddContact("Parks" + tag, "Pat");
+  unit.AddActivity("20050301", "Camping", {ann, dan});
+  unit.AddActivity("20050102", "Hiking", {al, eve});
+  unit.Finish();
+  fixture.SetText("ScoutData", eve, "LeaderPosition", "Camp Cook", 0);
+  fixture.SetText("ScoutData", eve, "LeaderStart", "20040101", 0);
+  const char* eagles[][3] = {{"Zed", "Zack", "19990101"}, {"", "Nobody", "20000101"}, {"Able", "Al", "20010101"}};
+  for (int i = 0; i < 3; ++i) {
+    fixture.SetText("EagleHonorRoll", 0, "LastName", eagles[i][0], i);
+    fixture.SetText("EagleHonorRoll", 0, "FirstName", eagles[i][1], i);
+    fixture.SetText("EagleHonorRoll", 0, "EagleDate", eagles[i][2], i);
+  }
+  fixture.SetInt("EagleHonorRoll", 0, "Count", 3);
+}
+
+// Every order a permutation of the slots: the listed ones first, the free
+// ones behind the count.
+template <class Table>
+void ExpectPermutation(const Table& table, const char* name) {
+  SCOPED_TRACE(name);
+  EXPECT_TRUE(table.OrderIsSound());
+  std::set<int> slots(table.Order + 1, table.Order + Table::Capacity + 1);
+  EXPECT_EQ(static_cast<int>(slots.size()), Table::Capacity);
+  EXPECT_EQ(*slots.begin(), 0);
+  EXPECT_EQ(*slots.rbegin(), Table::Capacity - 1);
+}
+
+class Chain2005Test : public ConversionTest {
+ protected:
+  void SetUp() override {
+    ConversionTest::SetUp();
+    ConversionSteps().from2005 = saved_.from2005;  // the real step
+  }
+
+  // The active set and two archives in folders of their own under source_.
+  void WriteSets() {
+    CFixture05 active;
+    BuildUnit(active, "");
+    ASSERT_TRUE(active.Write(source_.GetString(), ".qv3", 'A'));
+    for (int n = 1; n <= 2; ++n) {
+      CFixture05 archive;
+      BuildUnit(archive, "A" + std::to_string(n));
+      const CString folder = JoinPath(source_, ("Archive " + std::to_string(n)).c_str());
+      CreateFolder(folder);
+      ASSERT_TRUE(archive.Write(folder.GetString(), ".qv3a", 'R'));
+    }
+  }
+
+  // The same sets packed as the edition's two backup files; the loose files
+  // go, so only the backups are there to convert.
+  void PackSets() {
+    char header[ZIP_HEADER_LENGTH + 1];
+    GetZipHeader(header, "Quorvane 2005", "");
+    auto pack = [&](const CString& container, const CString& base, const std::vector<CString>& entries) {
+      bool first = true;
+      for (const CString& entry : entries) {
+        ASSERT_TRUE(CompressFileToZIP(container, base, entry, first, header));
+        first = false;
+      }
+      ASSERT_TRUE(EncryptData(container, "", true));
+    };
+    const CString packed = MakeTempFolder("packed");
+    std::vector<CString> active, archives;
+    for (const auto& [path, bytes] : Snapshot(source_)) {
+      const CString name = CString(path.c_str()).Mid(source_.GetLength() + 1);
+      const int slash = name.Find('/');
+      if (slash >= 0) CreateFolder(JoinPath(packed, name.Left(slash)));
+      WriteBytes(JoinPath(packed, name), bytes);
+      (name.Find('/') < 0 ? active : archives).push_back(name);
+    }
+    EraseFolder(source_);
+    CreateFolder(source_);
+    pack(JoinPath(source_, "QV05Data.bak"), packed, active);
+    pack(JoinPath(source_, "QV05Archive.bak"), packed, archives);
+  }
+
+  // The run from the main dialog: the active data, then the archives one
+  // after the other (a backup set is unpacked on the first press).
+  void Run(bool fromBackup) {
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Type(IDC_LOCATION, source_);
+      user.Click(IDOK);
+    });
+    ExpectDialog(130, [&](CHeadlessUser& user) {
+      if (fromBackup) {
+        user.Type(IDC_LOCATION, source_);
+        user.Click(IDOK);
+        EXPECT_EQ(user.Text(IDC_LOCATION), JoinPath(TempFolder(), "Archive 1"));
+        user.Click(IDOK);
+        user.Type(IDC_LOCATION, JoinPath(TempFolder(), "Archive 2"));
+        user.Click(IDOK);
+        return;
+      }
+      user.Type(IDC_LOCATION, JoinPath(source_, "Archive 1"));
+      user.Click(IDOK);
+      user.Type(IDC_LOCATION, JoinPath(source_, "Archive 2"));
+      user.Click(IDOK);
+    });
+    if (fromBackup) QueueMessageBoxAnswer(IDOK);  // the archives were unpacked
+    QueueMessageBoxAnswer(IDOK);                  // active data converted
+    QueueMessageBoxAnswer(IDOK);                  // archive 1 converted
+    QueueMessageBoxAnswer(IDYES);                 // another archive
+    QueueMessageBoxAnswer(IDOK);                  // archive 2 converted
+    QueueMessageBoxAnswer(IDNO);                  // no further archive
+    QueueMessageBoxAnswer(IDOK);                  // the outcome
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
+
+  // Opens a converted set as Quorvane does and checks what it holds.
+  void ExpectOpens(int set, const CString& folder, const std::string& tag) {
+    SCOPED_TRACE(folder.GetString());
+    FileSet = set;
+    std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
+    DataFilesDamaged = false;
+    RecordedMessageBoxes().clear();
+    ASSERT_TRUE(LoadRecordKey());
+    EXPECT_TRUE(CheckDataFiles());
+    ReadOpenSet();
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(Boxes(), Strings{});
+
+    ExpectPermutation(ScoutIndex, "scouts");
+    ExpectPermutation(AdultIndex, "adults");
+    ExpectPermutation(POCIndex, "contacts");
+    ExpectPermutation(MBCIndex, "counselors");
+    EXPECT_EQ(ScoutIndex.Count, 4);
+    EXPECT_EQ(AdultIndex.Count, 3);
+
+    // Names decrypt with the record key, links lie in range or are -1, and
+    // every family a scout names is in use.
+    const CString key = BuiltinSetting("RecordKey");
+    const std::string scouts = ReadBytes(JoinPath(folder, CString("ScoutData") + FileExt[set]));
+    ASSERT_EQ(scouts.size() % sizeof(SCOUT_DATA), 0u);
+    std::multiset<std::string> names;
+    for (int p = 1; p <= ScoutIndex.Count; ++p) {
+      const int slot = ScoutIndex.Order[p];
+      ASSERT_LT((slot + 1) * sizeof(SCOUT_DATA), scouts.size() + 1);
+      std::string record = scouts.substr(slot * sizeof(SCOUT_DATA), sizeof(SCOUT_DATA));
+      ShiftRecordBytes(record.data(), static_cast<int>(record.size()), slot, key, -1);
+      const auto* scout = reinterpret_cast<const SCOUT_DATA*>(record.data());
+      names.insert(FieldText(scout->Name.Last).GetString() + std::string(",") + FieldText(scout->Name.First).GetString());
+      EXPECT_GE(scout->FamilyRecord, -1);
+      EXPECT_LT(scout->FamilyRecord, FAMILY_RECORDS);
+      if (scout->FamilyRecord >= 0) EXPECT_EQ(ParentIndex.InUse[scout->FamilyRecord], 1);
+    }
+    EXPECT_EQ(names, (std::multiset<std::string>{"Baker" + tag + ",Ann", "Baker" + tag + ",Al", "Cole" + tag + ",Dan",
+                                                  "Evans" + tag + ",Eve"}));
+    for (int f = 0; f < FAMILY_RECORDS; ++f) {
+      if (!ParentIndex.InUse[f]) continue;
+      ASSERT_TRUE(ParentData.Read(f));
+      for (const FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
+        EXPECT_TRUE(person->AdultLink == -1 || (person->AdultLink >= 0 && person->AdultLink < ADULT_SLOTS));
+        EXPECT_TRUE(person->POCLink == -1 || (person->POCLink >= 0 && person->POCLink < POC_SLOTS));
+        EXPECT_TRUE(person->MBCLink == -1 || (person->MBCLink >= 0 && person->MBCLink < MBC_SLOTS));
+      }
+    }
+    // No holes: each member file reaches its highest listed record.
+    auto highest = [](const auto& index) {
+      int most = -1;
+      for (int p = 1; p <= index.Count; ++p) most = std::max(most, static_cast<int>(index.Order[p]));
+      return most;
+    };
+    auto records = [&](const char* file, size_t bytes) {
+      const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
+      EXPECT_EQ(data.size() % bytes, 0u) << file;
+      return static_cast<int>(data.size() / bytes);
+    };
+    EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), highest(ScoutIndex) + 1);
+    EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), highest(ScoutIndex) + 1);
+    EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), highest(AdultIndex) + 1);
+    // The position only the history named is kept there, by name.
+    bool campCook = false;
+    for (int p = 1; p <= ScoutIndex.Count; ++p) {
+      ASSERT_TRUE(ScoutData.Read(ScoutIndex.Order[p]));
+      campCook = campCook || FieldText(ScoutData.HistoryTitle[0]) == "Camp Cook";
+    }
+    EXPECT_TRUE(campCook);
+  }
+
+  void ExpectHonorRoll() {
+    FileSet = 1;
+    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
+    ASSERT_TRUE(EagleHonorRoll.Read());
+    EXPECT_EQ(EagleHonorRoll.Count, 2);
+    for (int i = 0; i + 1 < EagleHonorRoll.Count; ++i)
+      EXPECT_LE(CompareNoCase1252(EagleHonorRoll.LastName[i], EagleHonorRoll.LastName[i + 1]), 0) << i;
+    EXPECT_STREQ(EagleHonorRoll.LastName[0], "Able");
+  }
+};
+
+TEST_F(Chain2005Test, ConvertedSetsOpenInQuorvane) {
+  for (const bool fromBackup : {false, true}) {
+    SCOPED_TRACE(fromBackup ? "backup sets" : "data folders");
+    TearDown();
+    SetUp();
+    CKeepDerivedKeys fewerDerivations;
+    WriteSets();
+    if (fromBackup) PackSets();
+    const auto before = Snapshot(oldProgram_);
+    Run(fromBackup);
+    Strings expected = {"Info: Active data conversion complete", "Info: Archive data conversion complete",
+                        "Convert Additional Archive: Do you have another archive that you would like to convert?",
+                        "Info: Archive data conversion complete",
+                        "Convert Additional Archive: Do you have another archive that you would like to convert?",
+                        "Info: Conversion of data from your previous version to the new Quorvane formats appears to "
+                        "have been successful."};
+    if (fromBackup)
+      expected.insert(expected.begin() + 1, "Info: Your Archive file(s) have been decompressed from your backup set to "
+                                            "a temporary folder on your hard drive. Please specify the location of "
+                                            "each archive in the 'Location of existing files' box and click Convert "
+                                            "Arhive Files to convert these files.");
+    EXPECT_EQ(Boxes(), expected);
+    EXPECT_EQ(Status(), "0");
+    EXPECT_EQ(Snapshot(oldProgram_), before);
+
+    ExpectOpens(1, NewDataFolder, "");
+    ExpectHonorRoll();
+    ExpectOpens(2, ArchiveFolder(1), "A1");
+    ExpectOpens(2, ArchiveFolder(2), "A2");
+  }
+}
+
+}  // namespace
