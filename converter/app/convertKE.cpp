@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kAttendanceSlots = 250;
 
-template <class Layout>
-const char* Bytes(const Layout& record) {
-  return reinterpret_cast<const char*>(&record);
-}
-
 bool CreateFiles05() {
   // Results are not used: a file the set lacks is passed over by DataFile.
   ScoutIndex05.Create();
@@ -84,7 +79,7 @@ void CopyAttendanceFiles(const CString& folder) {
 namespace unit_info {
 using To = UNIT_INFO05;
 using From = UNIT_INFO_KE;
-const FIELD_MAP kUnitInfoMap[] = {
+constexpr COPY_RULE05 kUnitInfoMap[] = {
     FIELD_BLOCK(Carried4, Carried0),
     FIELD_BLOCK(Carried36, Carried32),
     FIELD_BLOCK(UnitType, UnitType),
@@ -113,6 +108,11 @@ const FIELD_MAP kUnitInfoMap[] = {
     FIELD_TEXTS(UnitAwardName, UnitAwardName, 20),
     FIELD_BLOCKS(UnitAwardDate, UnitAwardDate, 20),
     FIELD_TEXTS(PatrolName, PatrolName, 24),
+    // Ten award entries a patrol here; the 2005 record has room for 100.
+    COPY_RULE05{offsetof(From, PatrolAwardName), offsetof(To, PatrolAwardName), Field05::Text, 20, 10, 20, 30, 30, 24,
+                200, 3000},
+    COPY_RULE05{offsetof(From, PatrolAwardDate), offsetof(To, PatrolAwardDate), Field05::Block, 9, 10, 9, 9, 9, 24, 90,
+                900},
     FIELD_TEXT(OALodge, OALodge),
     FIELD_TEXT(Carried101196, Carried11160),
     FIELD_TEXT(LocationCity, LocationCity),
@@ -132,12 +132,12 @@ const FIELD_MAP kUnitInfoMap[] = {
 namespace recharter {
 using To = RECHARTER_INFO05;
 using From = RECHARTER_INFO_KE;
-const FIELD_MAP kRecharterMap[] = {
-    FIELD_MAP{0, 64, 0, 64, FieldKind::Block},  // the sixteen fees and counts
-    FIELD_MAP{offsetof(To, FullBoysLife), 4, 64, 4, FieldKind::Block},
-    FIELD_MAP{64, 4, 68, 4, FieldKind::Block},
-    FIELD_MAP{68, 4, 72, 4, FieldKind::Block},
-    FIELD_MAP{76, 4, 76, 4, FieldKind::Block},
+constexpr COPY_RULE05 kRecharterMap[] = {
+    COPY_RULE05{0, 0, Field05::Block, 64, 1, 64, 64, 64},  // the sixteen fees and counts
+    COPY_RULE05{64, offsetof(To, FullBoysLife), Field05::Block, 4, 1, 4, 4, 4},
+    COPY_RULE05{68, 64, Field05::Block, 4, 1, 4, 4, 4},
+    COPY_RULE05{72, 68, Field05::Block, 4, 1, 4, 4, 4},
+    COPY_RULE05{76, 76, Field05::Block, 4, 1, 4, 4, 4},
     FIELD_TEXT(EffectiveDate, Carried81),
     FIELD_TEXT(OldExpireDate, Carried90),
     FIELD_TEXT(NewExpireDate, Carried99),
@@ -154,8 +154,8 @@ using To = VEHICLE;
 using From = VEHICLE_KE;
 // The Kestrane vehicle's fields lie in another order; each goes where the
 // 2005 edition's own conversion put it.
-const FIELD_MAP kVehicleMap[] = {
-    FIELD_MAP{0, 4, 0, 4, FieldKind::Block},
+constexpr COPY_RULE05 kVehicleMap[] = {
+    COPY_RULE05{0, 0, Field05::Block, 4, 1, 4, 4, 4},
     FIELD_TEXT(Year, SeatBelts),
     FIELD_TEXT(Make, Make),
     FIELD_TEXT(Model, Model),
@@ -169,9 +169,9 @@ const FIELD_MAP kVehicleMap[] = {
 namespace user_list {
 using To = USER_LIST05;
 using From = USER_LIST_KE;
-const FIELD_MAP kUserListMap[] = {
+constexpr COPY_RULE05 kUserListMap[] = {
     // The Kestrane categories count from 1, the 2005 ones from 0.
-    FIELD_MAP{offsetof(To, POCCategory), 35, offsetof(From, POCCategory[1]), 35, FieldKind::Text, 20},
+    COPY_RULE05{offsetof(From, POCCategory[1]), offsetof(To, POCCategory), Field05::Text, 35, 20, 35, 35, 35},
     FIELD_TEXTS(AdultAward, AdultAward, 40),
     FIELD_TEXTS(ScoutAward, ScoutAward, 40),
     FIELD_TEXTS(ScoutTraining, ScoutCourse, 20),
@@ -181,7 +181,7 @@ const FIELD_MAP kUserListMap[] = {
 namespace fundraiser {
 using To = FUNDRAISER05;
 using From = FUNDRAISER_DEF_KE;
-const FIELD_MAP kFundraiserMap[] = {
+constexpr COPY_RULE05 kFundraiserMap[] = {
     FIELD_TEXT(Name, Name),
     FIELD_TEXTS(ProductName, Product, 12),
     FIELD_BLOCKS(WholesalePrice, ProductCost, 12),
@@ -194,9 +194,9 @@ const FIELD_MAP kFundraiserMap[] = {
 namespace activity_map {
 using To = ACTIVITY05;
 using From = ACTIVITY_KE;
-const FIELD_MAP kActivityMap[] = {
+constexpr COPY_RULE05 kActivityMap[] = {
     FIELD_BLOCK(Count, Count),
-    FIELD_MAP{offsetof(To, Order[1]), 4, offsetof(From, Order[1]), 4, FieldKind::Block, ACTIVITIES_KE},
+    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, ACTIVITIES_KE, 4, 4, 4},
     FIELD_TEXTS(Type, Type, ACTIVITIES_KE),
     FIELD_BLOCKS(Date, Date, ACTIVITIES_KE),
     FIELD_TEXTS(Location, Location, ACTIVITIES_KE),
@@ -213,9 +213,9 @@ namespace totals {
 using To = ACTIVITY_TOTALS05;
 using From = ACTIVITY_TOTALS_KE;
 // Per member the Kestrane edition's 15 categories fill the first 15 of 24.
-const FIELD_MAP kTotalsMap[] = {
-    FIELD_MAP{offsetof(To, CategoryTotals1), 60, offsetof(From, ScoutTotals), 60, FieldKind::Block, SCOUTS_KE, 96, 60},
-    FIELD_MAP{offsetof(To, CategoryTotals2), 60, offsetof(From, AdultTotals), 60, FieldKind::Block, ADULTS_KE, 96, 60},
+constexpr COPY_RULE05 kTotalsMap[] = {
+    COPY_RULE05{offsetof(From, ScoutTotals), offsetof(To, CategoryTotals1), Field05::Block, 60, SCOUTS_KE, 60, 96, 60},
+    COPY_RULE05{offsetof(From, AdultTotals), offsetof(To, CategoryTotals2), Field05::Block, 60, ADULTS_KE, 60, 96, 60},
     FIELD_BLOCK(Carried72000[0], Carried30000[0]),
     FIELD_BLOCK(Carried72000[2], Carried30000[1]),
     FIELD_BLOCK(Carried72000[1], Carried30000[2]),
@@ -240,7 +240,7 @@ void CSeenRecords::Mark(int record) {
   highest_ = std::max(highest_, record);
 }
 
-void ConvertVehicleKE(VEHICLE& target, VEHICLE_KE source) { ApplyFieldMap(&target, &source, vehicle::kVehicleMap); }
+void ConvertVehicleKE(VEHICLE& target, VEHICLE_KE source) { ApplyRules05(target, source, vehicle::kVehicleMap); }
 
 bool ConvertKETo2005(CString folder, int& status, CProgressBar* progress) {
   CreateFiles05();
@@ -282,30 +282,22 @@ bool CheckMasterSystemKE(const CString& folder, int& status) {
 bool ConvertUnitInfoKE(const CString& folder) {
   if (!UnitInfoKE.Read(folder)) return false;
   UNIT_INFO05& unit = UnitInfo05;
-  ApplyFieldMap(&unit, Bytes<UNIT_INFO_KE>(UnitInfoKE), unit_info::kUnitInfoMap);
+  ApplyRules05(unit, static_cast<const UNIT_INFO_KE&>(UnitInfoKE), unit_info::kUnitInfoMap);
   ConvertVehicleKE(unit.UnitVehicle1, UnitInfoKE.UnitVehicle);
-  // Ten award entries a patrol here; the 2005 record has room for 100.
-  for (int p = 0; p < 24; ++p) {
-    for (int j = 0; j < 10; ++j) {
-      CopyTextField(unit.PatrolAwardName[p][j], sizeof unit.PatrolAwardName[p][j], UnitInfoKE.PatrolAwardName[p][j],
-                    sizeof UnitInfoKE.PatrolAwardName[p][j]);
-      std::memcpy(unit.PatrolAwardDate[p][j], UnitInfoKE.PatrolAwardDate[p][j], sizeof(DATE05));
-    }
-  }
   unit.Carried0 = 1;  // the record's version
   return UnitInfo05.Write();
 }
 
 bool ConvertRecharterInfoKE(const CString& folder) {
   if (!RecharterInfoKE.Read(folder)) return false;
-  ApplyFieldMap(static_cast<RECHARTER_INFO05*>(&RecharterInfo05), Bytes<RECHARTER_INFO_KE>(RecharterInfoKE),
+  ApplyRules05(static_cast<RECHARTER_INFO05&>(RecharterInfo05), static_cast<const RECHARTER_INFO_KE&>(RecharterInfoKE),
                 recharter::kRecharterMap);
   return RecharterInfo05.Write();
 }
 
 bool ConvertUserListKE(const CString& folder) {
   if (!UserListKE.Read(folder)) return false;
-  ApplyFieldMap(static_cast<USER_LIST05*>(&UserList05), Bytes<USER_LIST_KE>(UserListKE), user_list::kUserListMap);
+  ApplyRules05(static_cast<USER_LIST05&>(UserList05), static_cast<const USER_LIST_KE&>(UserListKE), user_list::kUserListMap);
   for (int entry = FIRST_USER_POSITION_KE; entry < LIST_POSITIONS_KE; ++entry) {
     const CString adult = FieldText(UserListKE.AdultPosition[entry]);
     if (!adult.IsEmpty()) CUserList05::AddAdultPosition(adult, false);
@@ -322,7 +314,7 @@ bool ConvertUserListKE(const CString& folder) {
   for (int i = 0; i < 10; ++i) {
     const FUNDRAISER_DEF_KE& from = UserListKE.FundraiserDef[i];
     if (!from.Name[0]) continue;
-    ApplyFieldMap(&UserList05.Fundraisers[i], &from, fundraiser::kFundraiserMap);
+    ApplyRules05(UserList05.Fundraisers[i], from, fundraiser::kFundraiserMap);
   }
   return UserList05.Write();
 }
@@ -330,12 +322,11 @@ bool ConvertUserListKE(const CString& folder) {
 bool ConvertActivitiesKE(const CString& folder) {
   if (!ActivityKE.Read(folder) || !ActivityTotalsKE.Read(folder)) return false;
   ACTIVITY05& activity = Activity05;
-  ApplyFieldMap(&activity, Bytes<ACTIVITY_KE>(ActivityKE), activity_map::kActivityMap);
+  ApplyRules05(activity, static_cast<const ACTIVITY_KE&>(ActivityKE), activity_map::kActivityMap);
   for (int j = 0; j < ACTIVITIES_KE; ++j) {
     const int level = ActivityKE.UnitLevel[j];
     const bool known = level >= 0 && level < static_cast<int>(std::size(AdvancementDefinitionsKE.UnitWord));
-    CopyTextField(activity.Level[j], sizeof activity.Level[j], known ? AdvancementDefinitionsKE.UnitWord[level] : "",
-                  sizeof AdvancementDefinitionsKE.UnitWord[0]);
+    CopyText(activity.Level[j], known ? FieldText(AdvancementDefinitionsKE.UnitWord[level]) : CString());
     char timeKE[sizeof ActivityKE.Time[j] + 1] = {};
     std::memcpy(timeKE, ActivityKE.Time[j], sizeof ActivityKE.Time[j]);
     int startAM = activity.StartAM[j], endAM = activity.EndAM[j];
@@ -344,7 +335,7 @@ bool ConvertActivitiesKE(const CString& folder) {
     activity.StartAM[j] = startAM;
     activity.EndAM[j] = endAM;
   }
-  ApplyFieldMap(static_cast<ACTIVITY_TOTALS05*>(&ActivityTotals05), Bytes<ACTIVITY_TOTALS_KE>(ActivityTotalsKE),
+  ApplyRules05(static_cast<ACTIVITY_TOTALS05&>(ActivityTotals05), static_cast<const ACTIVITY_TOTALS_KE&>(ActivityTotalsKE),
                 totals::kTotalsMap);
 
   const int count = std::clamp<int>(ActivityKE.Count, 0, ACTIVITIES_KE);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "converter/app/convertKE.h"
@@ -22,18 +23,13 @@ namespace {
 constexpr int kVenture0Bytes = 9144;
 constexpr int kDutyToGod0Bytes = 3412;
 
-template <class Layout>
-const char* Bytes(const Layout& record) {
-  return reinterpret_cast<const char*>(&record);
-}
-
 // Member indexes.
 namespace scout_index_map {
 using To = SCOUT_INDEX05;
 using From = SCOUT_INDEX_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Count, Count),
-    FIELD_MAP{offsetof(To, Order[1]), 4, offsetof(From, Order[1]), 4, FieldKind::Block, SCOUTS_KE},
+    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, SCOUTS_KE, 4, 4, 4},
     FIELD_TEXTS(LastName, LastName, SCOUTS_KE),
     FIELD_TEXTS(FirstName, FirstName, SCOUTS_KE),
 };
@@ -42,9 +38,9 @@ const FIELD_MAP kMap[] = {
 namespace adult_index_map {
 using To = ADULT_INDEX05;
 using From = ADULT_INDEX_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Count, Count),
-    FIELD_MAP{offsetof(To, Order[1]), 4, offsetof(From, Order[1]), 4, FieldKind::Block, ADULTS_KE},
+    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, ADULTS_KE, 4, 4, 4},
     FIELD_TEXTS(LastName, LastName, ADULTS_KE),
     FIELD_TEXTS(FirstName, FirstName, ADULTS_KE),
 };
@@ -53,9 +49,9 @@ const FIELD_MAP kMap[] = {
 namespace mbc_index_map {
 using To = MBC_INDEX05;
 using From = CONTACT_INDEX_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Count, Count),
-    FIELD_MAP{offsetof(To, Order[1]), 4, offsetof(From, Order[1]), 4, FieldKind::Block, COUNSELORS_KE},
+    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, COUNSELORS_KE, 4, 4, 4},
     FIELD_TEXTS(LastName, LastName, COUNSELORS_KE),
     FIELD_TEXTS(FirstName, FirstName, COUNSELORS_KE),
 };
@@ -64,9 +60,9 @@ const FIELD_MAP kMap[] = {
 namespace poc_index_map {
 using To = POC_INDEX05;
 using From = CONTACT_INDEX_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Count, Count),
-    FIELD_MAP{offsetof(To, Order[1]), 4, offsetof(From, Order[1]), 4, FieldKind::Block, CONTACTS_KE},
+    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, CONTACTS_KE, 4, 4, 4},
     FIELD_TEXTS(LastName, LastName, CONTACTS_KE),
     FIELD_TEXTS(FirstName, FirstName, CONTACTS_KE),
 };
@@ -75,7 +71,7 @@ const FIELD_MAP kMap[] = {
 namespace scout_data_map {
 using To = SCOUT_DATA05;
 using From = SCOUT_DATA_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Name, Name),
     FIELD_TEXT(MemberId, MemberId),
     FIELD_BLOCK(Phone1, Phone1),
@@ -122,7 +118,7 @@ const FIELD_MAP kMap[] = {
 namespace person_map {
 using To = PERSON05;
 using From = PERSON_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Name, Name),
     FIELD_BLOCK(Phone1, Phone1),
     FIELD_BLOCK(Phone2, Phone2),
@@ -147,7 +143,7 @@ const FIELD_MAP kMap[] = {
 namespace parent_data_map {
 using To = PARENT_DATA05;
 using From = PARENT_DATA_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_TEXT(Relative1.Carried220, Carried1744[0]),
     FIELD_TEXT(Relative2.Carried220, Carried1744[1]),
     FIELD_TEXT(Relative3.Carried220, Carried1744[2]),
@@ -169,10 +165,10 @@ namespace advancement_map {
 using To = ADVANCEMENT05;
 using From = ADVANCEMENT_KE;
 // The Kestrane rank dates are one run; the 2005 record keeps one per rank.
-constexpr FIELD_MAP Dates(uint32_t to, uint32_t first, uint32_t count) {
-  return FIELD_MAP{to, 9, static_cast<uint32_t>(offsetof(From, RankReqDate) + 9 * first), 9, FieldKind::Block, count};
+constexpr COPY_RULE05 Dates(int to, int first, int count) {
+  return COPY_RULE05{static_cast<int>(offsetof(From, RankReqDate)) + 9 * first, to, Field05::Block, 9, count, 9, 9, 9};
 }
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Inactive, Carried4624),
     FIELD_BLOCK(EagleRulesOff, EagleRulesOff),
     FIELD_BLOCK(ManualBadgePlacement, Carried4632),
@@ -180,14 +176,14 @@ const FIELD_MAP kMap[] = {
     FIELD_TEXT(Remarks, Notes),
     FIELD_BLOCK(EarnedBadge, EarnedBadge),
     FIELD_BLOCK(EarnedDate, EarnedDate),
-    Dates(offsetof(To, ScoutRankDates), 0, 10),
-    Dates(offsetof(To, TenderfootDates), 10, 18),
-    Dates(offsetof(To, SecondClassDates), 28, 22),
-    Dates(offsetof(To, FirstClassDates), 50, 24),
-    Dates(offsetof(To, StarDates), 74, 6),
-    Dates(offsetof(To, LifeDates), 80, 6),
-    Dates(offsetof(To, EagleDates), 86, 6),
-    Dates(offsetof(To, PalmDates), 92, 115),
+    Dates(static_cast<int>(offsetof(To, ScoutRankDates)), 0, 10),
+    Dates(static_cast<int>(offsetof(To, TenderfootDates)), 10, 18),
+    Dates(static_cast<int>(offsetof(To, SecondClassDates)), 28, 22),
+    Dates(static_cast<int>(offsetof(To, FirstClassDates)), 50, 24),
+    Dates(static_cast<int>(offsetof(To, StarDates)), 74, 6),
+    Dates(static_cast<int>(offsetof(To, LifeDates)), 80, 6),
+    Dates(static_cast<int>(offsetof(To, EagleDates)), 86, 6),
+    Dates(static_cast<int>(offsetof(To, PalmDates)), 92, 115),
     FIELD_BLOCK(RankReported, Carried5728),
     FIELD_BLOCK(RankPresented, Carried5852),
 };
@@ -197,12 +193,12 @@ const FIELD_MAP kMap[] = {
 // 2005 Write moves into version 1.
 namespace venture_map {
 using From = VENTURE_KE;
-constexpr FIELD_MAP Dates(uint32_t to, uint32_t from, uint32_t count) {
-  return FIELD_MAP{to, 9, from, 9, FieldKind::Block, count};
+constexpr COPY_RULE05 Dates(int to, int from, int count) {
+  return COPY_RULE05{from, to, Field05::Block, 9, count, 9, 9, 9};
 }
-constexpr uint32_t kAward = offsetof(From, AwardReqDate);
-const FIELD_MAP kMap[] = {
-    FIELD_MAP{4, 4, offsetof(From, Carried0), 4, FieldKind::Block},
+constexpr int kAward = offsetof(From, AwardReqDate);
+constexpr COPY_RULE05 kMap[] = {
+    COPY_RULE05{offsetof(From, Carried0), 4, Field05::Block, 4, 1, 4, 4, 4},
     Dates(8, kAward, 24),
     Dates(224, kAward + 9 * 24, 19),
     Dates(395, kAward + 9 * 43, 28),
@@ -211,12 +207,12 @@ const FIELD_MAP kMap[] = {
     Dates(998, offsetof(From, QuestDate), 11),
     Dates(1097, kAward + 9 * 110, 10),
     Dates(1196, kAward + 9 * 120, 12),
-    FIELD_MAP{1308, 4, offsetof(From, Carried8), 4, FieldKind::Block, 5},
-    FIELD_MAP{1348, 4, offsetof(From, Carried44), 4, FieldKind::Block, 5},
-    FIELD_MAP{1336, 4, offsetof(From, Carried8[6]), 4, FieldKind::Block, 2},
-    FIELD_MAP{1376, 4, offsetof(From, Carried44[6]), 4, FieldKind::Block, 2},
-    FIELD_MAP{1328, 4, offsetof(From, Carried1648), 4, FieldKind::Block},
-    FIELD_MAP{1368, 4, offsetof(From, Carried1652), 4, FieldKind::Block},
+    COPY_RULE05{offsetof(From, Carried8), 1308, Field05::Block, 4, 5, 4, 4, 4},
+    COPY_RULE05{offsetof(From, Carried44), 1348, Field05::Block, 4, 5, 4, 4, 4},
+    COPY_RULE05{offsetof(From, Carried8[6]), 1336, Field05::Block, 4, 2, 4, 4, 4},
+    COPY_RULE05{offsetof(From, Carried44[6]), 1376, Field05::Block, 4, 2, 4, 4, 4},
+    COPY_RULE05{offsetof(From, Carried1648), 1328, Field05::Block, 4, 1, 4, 4, 4},
+    COPY_RULE05{offsetof(From, Carried1652), 1368, Field05::Block, 4, 1, 4, 4, 4},
 };
 constexpr int kShifted = 1097, kNext = 1196;
 }  // namespace venture_map
@@ -224,12 +220,12 @@ constexpr int kShifted = 1097, kNext = 1196;
 namespace fund_map {
 using To = FUND05;
 using From = FUNDRAISER_KE;
-const FIELD_MAP kMap[] = {
-    FIELD_MAP{offsetof(To, PaymentDate), 9, offsetof(From, PaymentDate), 9, FieldKind::Block, 50},
-    FIELD_MAP{offsetof(To, PaymentAmount), 4, offsetof(From, PaymentAmount), 4, FieldKind::Block, 50},
+constexpr COPY_RULE05 kMap[] = {
+    COPY_RULE05{offsetof(From, PaymentDate), offsetof(To, PaymentDate), Field05::Block, 9, 50, 9, 9, 9},
+    COPY_RULE05{offsetof(From, PaymentAmount), offsetof(To, PaymentAmount), Field05::Block, 4, 50, 4, 4, 4},
     // Twelve products a fundraiser here; the 2005 groups have room for 60.
-    FIELD_MAP{offsetof(To, Quantity1), 48, offsetof(From, Quantity1), 48, FieldKind::Block, 10, 240, 48},
-    FIELD_MAP{offsetof(To, Quantity2), 48, offsetof(From, Quantity2), 48, FieldKind::Block, 10, 240, 48},
+    COPY_RULE05{offsetof(From, Quantity1), offsetof(To, Quantity1), Field05::Block, 48, 10, 48, 240, 48},
+    COPY_RULE05{offsetof(From, Quantity2), offsetof(To, Quantity2), Field05::Block, 48, 10, 48, 240, 48},
 };
 }  // namespace fund_map
 
@@ -237,7 +233,7 @@ const FIELD_MAP kMap[] = {
 namespace oa_map {
 using To = OA05;
 using From = OA_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_TEXTS(OADates, OADates, 5),
     FIELD_TEXT(OAPosition, OAPosition),
     FIELD_TEXT(OAPositionDate, OAPositionDate),
@@ -252,7 +248,7 @@ const FIELD_MAP kMap[] = {
 namespace adult_data_map {
 using To = ADULT_DATA05;
 using From = ADULT_DATA_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Name, Name),
     FIELD_TEXT(MemberId, MemberId),
     FIELD_TEXT(Spouse, Spouse),
@@ -269,7 +265,7 @@ const FIELD_MAP kMap[] = {
     FIELD_TEXT(LicenseState, LicenseState),
     FIELD_TEXT(Employer, Employer),
     FIELD_TEXT(Occupation, Occupation),
-    FIELD_MAP{offsetof(To, Sex), 32, offsetof(From, Sex), 32, FieldKind::Block},  // eight ints
+    COPY_RULE05{offsetof(From, Sex), offsetof(To, Sex), Field05::Block, 32, 1, 32, 32, 32},  // eight ints
     FIELD_BLOCK(PhotoType, PhotoType),
     FIELD_BLOCK(CharterStatus, Carried1052),
     FIELD_TEXTS(PriorFrom, PriorFrom, 8),
@@ -298,7 +294,7 @@ const FIELD_MAP kMap[] = {
 namespace mbc_data_map {
 using To = MBC_DATA05;
 using From = MBC_DATA_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Name, Name),
     FIELD_TEXT(MemberId, Carried540),
     FIELD_BLOCK(Address, Address),
@@ -316,7 +312,7 @@ const FIELD_MAP kMap[] = {
 namespace poc_data_map {
 using To = POC_DATA05;
 using From = POC_DATA_KE;
-const FIELD_MAP kMap[] = {
+constexpr COPY_RULE05 kMap[] = {
     FIELD_BLOCK(Name, Name),
     FIELD_TEXT(Spouse, Spouse),
     FIELD_BLOCK(Address, Address),
@@ -346,7 +342,7 @@ void PhoneFromText(PHONE_NUMBER& phone, const char* text, size_t bytes) {
 void FillScoutData(int record) {
   SCOUT_DATA05& scout = ScoutData05;
   const SCOUT_DATA_KE& from = ScoutDataKE;
-  ApplyFieldMap(&scout, Bytes(from), scout_data_map::kMap);
+  ApplyRules05(scout, from, scout_data_map::kMap);
   PhoneFromText(scout.EmergencyPhone1, from.EmergencyPhone, sizeof from.EmergencyPhone);
   PhoneFromText(scout.DoctorPhone, from.DoctorPhone, sizeof from.DoctorPhone);
   scout.ProgramFlags[0] = scout.Sex == 0 ? 1 : 0;
@@ -359,7 +355,7 @@ void FillScoutData(int record) {
     scout.PositionCode[m] = position;
     scout.PositionValue[m] = from.PositionValue[m];
     CopyText(scout.PositionName[m], name);
-    CopyTextField(scout.PositionDate[m], sizeof scout.PositionDate[m], from.PositionDate[m], sizeof from.PositionDate[m]);
+    CopyText(scout.PositionDate[m], Text(from.PositionDate[m]));
   }
   for (int k = 0; k < LEADER_HISTORY_KE; ++k) {
     const CString name = Text(from.LeaderPosition[k]);
@@ -373,10 +369,10 @@ void FillScoutData(int record) {
 void FillParentData() {
   PARENT_DATA05& family = ParentData05;
   const PARENT_DATA_KE& from = ParentDataKE;
-  ApplyFieldMap(&family.Relative1, &from.Relative1, person_map::kMap);
-  ApplyFieldMap(&family.Relative2, &from.Relative2, person_map::kMap);
-  ApplyFieldMap(&family.Relative3, &from.Relative3, person_map::kMap);
-  ApplyFieldMap(&family, Bytes(from), parent_data_map::kMap);
+  ApplyRules05(family.Relative1, from.Relative1, person_map::kMap);
+  ApplyRules05(family.Relative2, from.Relative2, person_map::kMap);
+  ApplyRules05(family.Relative3, from.Relative3, person_map::kMap);
+  ApplyRules05(family, from, parent_data_map::kMap);
   ConvertVehicleKE(family.Vehicle1, from.Vehicle1);
   ConvertVehicleKE(family.Vehicle2, from.Vehicle2);
   ConvertVehicleKE(family.Vehicle3, from.Vehicle3);
@@ -411,7 +407,7 @@ void FillPartialBadges() {
 void FillAdvancement() {
   ADVANCEMENT05& advancement = Advancement05;
   const ADVANCEMENT_KE& from = AdvancementKE;
-  ApplyFieldMap(&advancement, Bytes(from), advancement_map::kMap);
+  ApplyRules05(advancement, from, advancement_map::kMap);
   for (int k = 0; k < EARNED_BADGES_KE; ++k) {
     const int badge = from.EarnedBadge[k];
     if (badge <= 0 || badge >= static_cast<int>(std::size(advancement.BadgeDetail))) continue;
@@ -435,7 +431,8 @@ void FillVenture() {
   auto record = std::make_unique<char[]>(kVenture0Bytes);
   std::memset(record.get(), 0, kVenture0Bytes);
   char* v = record.get();
-  ApplyFieldMap(v, Bytes<VENTURE_KE>(VentureKE), venture_map::kMap);
+  ApplyRules05(v, kVenture0Bytes, static_cast<const VENTURE_KE*>(&VentureKE), sizeof(VENTURE_KE), venture_map::kMap,
+               std::size(venture_map::kMap));
   char(*shifted)[9] = reinterpret_cast<char(*)[9]>(v + venture_map::kShifted);
   for (int e = 9; e >= 2; --e) std::memcpy(shifted[e], shifted[e - 1], 9);
   const char* next = v + venture_map::kNext;
@@ -491,8 +488,8 @@ bool ConvertScout(int r, const CString& folder, CSeenRecords& families) {
   FillAdvancement();
   FillVenture();
   FillDutyToGod();
-  ApplyFieldMap(static_cast<FUND05*>(&ScoutFund05), Bytes<FUNDRAISER_KE>(FundraiserKE), fund_map::kMap);
-  ApplyFieldMap(static_cast<OA05*>(&ScoutOA05), Bytes<OA_KE>(ScoutOAKE), oa_map::kMap);
+  ApplyRules05(static_cast<FUND05&>(ScoutFund05), static_cast<const FUNDRAISER_KE&>(FundraiserKE), fund_map::kMap);
+  ApplyRules05(static_cast<OA05&>(ScoutOA05), static_cast<const OA_KE&>(ScoutOAKE), oa_map::kMap);
   if (!WriteScoutRecords05(r)) return false;
   if (!hasFamily) return true;
   FillParentData();
@@ -536,7 +533,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
   AdultMOS05.Reset(true);
   ADULT_DATA05& adult = AdultData05;
   const ADULT_DATA_KE& from = AdultDataKE;
-  ApplyFieldMap(&adult, Bytes(from), adult_data_map::kMap);
+  ApplyRules05(adult, from, adult_data_map::kMap);
   ConvertVehicleKE(adult.Vehicle1, from.Vehicle1);
   ConvertVehicleKE(adult.Vehicle2, from.Vehicle2);
   PhoneFromText(adult.EmergencyPhone1, from.EmergencyPhone, sizeof from.EmergencyPhone);
@@ -549,8 +546,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
     adult.PositionCode[m] = position;
     adult.PositionPatrol[m] = from.Positions.PositionPatrol[m];
     CopyText(adult.PositionName[m], name);
-    CopyTextField(adult.PositionDate[m], sizeof adult.PositionDate[m], from.Positions.PositionDate[m],
-                  sizeof from.Positions.PositionDate[m]);
+    CopyText(adult.PositionDate[m], Text(from.Positions.PositionDate[m]));
   }
   for (int k = 0; k < LEADER_HISTORY_KE; ++k) {
     const CString name = Text(from.LeaderPosition[k]);
@@ -580,7 +576,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
     }
     LogTrainingMismatch(log, nameWritten, AdultIndex05.GetName(r), course, date);
   }
-  ApplyFieldMap(static_cast<OA05*>(&AdultOA05), Bytes<OA_KE>(AdultOAKE), oa_map::kMap);
+  ApplyRules05(static_cast<OA05&>(AdultOA05), static_cast<const OA_KE&>(AdultOAKE), oa_map::kMap);
   return AdultData05.Write(r) && AdultFund05.Write(r) && AdultOA05.Write(r) && AdultMOS05.Write(r);
 }
 
@@ -588,7 +584,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
 
 bool ConvertScoutsKE(const CString& folder) {
   if (!ScoutIndexKE.Read(folder) || !UserListKE.Read(folder)) return false;
-  ApplyFieldMap(static_cast<SCOUT_INDEX05*>(&ScoutIndex05), Bytes<SCOUT_INDEX_KE>(ScoutIndexKE), scout_index_map::kMap);
+  ApplyRules05(static_cast<SCOUT_INDEX05&>(ScoutIndex05), static_cast<const SCOUT_INDEX_KE&>(ScoutIndexKE), scout_index_map::kMap);
   CSeenRecords scouts, families;
   const int count = IndexCount(ScoutIndexKE, SCOUTS_KE);
   for (int i = 1; i <= count; ++i) {
@@ -609,7 +605,7 @@ bool ConvertScoutsKE(const CString& folder) {
 
 bool ConvertAdultsKE(const CString& folder) {
   if (!AdultIndexKE.Read(folder)) return false;
-  ApplyFieldMap(static_cast<ADULT_INDEX05*>(&AdultIndex05), Bytes<ADULT_INDEX_KE>(AdultIndexKE), adult_index_map::kMap);
+  ApplyRules05(static_cast<ADULT_INDEX05&>(AdultIndex05), static_cast<const ADULT_INDEX_KE&>(AdultIndexKE), adult_index_map::kMap);
   CSeenRecords adults;
   FILE* log = nullptr;
   bool ok = true;
@@ -662,10 +658,10 @@ namespace {
 // Counselors and contacts: the index, then each listed record on its own.
 template <class IndexKE, class Index05, class DataKE, class Data05, size_t IndexRows, size_t DataRows>
 bool ConvertContactFiles(const CString& folder, IndexKE& indexKE, Index05& index05, DataKE& dataKE, Data05& data05,
-                         int records, const FIELD_MAP (&indexMap)[IndexRows], const FIELD_MAP (&dataMap)[DataRows],
+                         int records, const COPY_RULE05 (&indexMap)[IndexRows], const COPY_RULE05 (&dataMap)[DataRows],
                          void (*finish)(Data05&, const DataKE&)) {
   if (!indexKE.Read(folder)) return false;
-  ApplyFieldMap(&index05, &indexKE, indexMap);
+  ApplyRules05(index05, indexKE, indexMap);
   CSeenRecords seen;
   const int count = IndexCount(indexKE, records);
   for (int i = 1; i <= count; ++i) {
@@ -673,7 +669,7 @@ bool ConvertContactFiles(const CString& folder, IndexKE& indexKE, Index05& index
     if (r < 0 || !dataKE.Read(r, folder)) return false;
     seen.Mark(r);
     data05.Reset();
-    ApplyFieldMap(&data05, &dataKE, dataMap);
+    ApplyRules05(data05, dataKE, dataMap);
     if (finish) finish(data05, dataKE);
     if (!data05.Write(r)) return false;
   }

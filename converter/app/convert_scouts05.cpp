@@ -43,7 +43,7 @@ bool WriteScoutFiller05(int r) {
 
 bool ConvertScouts05(const CString& folder) {
   MEMBER_AREA05 area;
-  UseIndexes05(area, ScoutIndex05, ScoutIndex);
+  UseIndexes05(area, ScoutIndex05, ScoutIndex, folder);
   // The lists and the honor roll are read with the index, before any scout.
   area.ReadIndex = [&folder] {
     return ScoutIndex05.Read(folder) && UserList05.Read(folder) && EagleHonorRoll05.Read(folder);
