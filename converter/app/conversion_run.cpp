@@ -10,7 +10,7 @@
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
-#include "converter/models/edition2005/files05.h"
+#include "converter/app/record_key05.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -86,17 +86,8 @@ CString ArchiveFolder(int number) {
   return JoinPath(NewDataFolder, name);
 }
 
-CRecordKeyLoan::CRecordKeyLoan() {
-  std::memcpy(saved_, EncodeString, sizeof saved_);
-  LoadRecordKey05();
-  const char* key = RecordKey05();
-  if (std::strlen(key) < sizeof EncodeString) std::snprintf(EncodeString, sizeof EncodeString, "%s", key);
-}
-
-CRecordKeyLoan::~CRecordKeyLoan() { std::memcpy(EncodeString, saved_, sizeof saved_); }
-
 void FillEagleHonorRoll() {
-  // The scouts' names are read from the scrambled current files.
+  // The names come from the converted, scrambled scout records.
   const CRecordKeyLoan key;
   FileSet = 1;
   if (!EagleHonorRoll.Read(NewDataFolder) || EagleHonorRoll.Count != 0) return;

@@ -4,7 +4,6 @@
 #pragma once
 #include <functional>
 
-#include "library/foundation/globals.h"
 #include "library/foundation/progress_bar.h"
 #include "platform/afx.h"
 
@@ -36,20 +35,6 @@ bool MakeNewDataFolder(const CString& folder);
 void WriteConvertStatus(bool success);
 // "Archive n" of the new data folder.
 CString ArchiveFolder(int number);
-// The current personal files are scrambled with the record key the 2005
-// files use, as the main program expects; the record model has it only while
-// one of these lives.
-class CRecordKeyLoan {
- public:
-  CRecordKeyLoan();
-  ~CRecordKeyLoan();
-  CRecordKeyLoan(const CRecordKeyLoan&) = delete;
-  CRecordKeyLoan& operator=(const CRecordKeyLoan&) = delete;
-
- private:
-  char saved_[sizeof EncodeString];
-};
-
 // Fills an empty Eagle honor roll of the new active data from the Eagle rank
 // dates of its scouts and of every new archive's scouts.
 void FillEagleHonorRoll();

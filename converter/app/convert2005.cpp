@@ -1,6 +1,5 @@
 #include "converter/app/convert2005.h"
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "converter/app/convert_scouts05.h"
 #include "converter/app/copy_rules05.h"
 #include "converter/app/member_area05.h"
+#include "converter/app/record_key05.h"
 #include "converter/models/edition2005/records05.h"
 #include "converter/models/edition2005/user_list05.h"
 #include "library/zel.h"
