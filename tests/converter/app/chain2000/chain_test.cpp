@@ -135,6 +135,24 @@ class Chain2000Test : public ConversionTest {
       }
       EXPECT_TRUE(FieldText(ParentData.Parent[0].Name.Last).Find(("Parent" + tag).c_str()) == 0);
     }
+    // The unit's own position and the Bugler service split at the Life date
+    // (the Eagle's, 28 December 2003) came through the chain.
+    bool webmaster = false, creditedPart = false, laterPart = false;
+    for (int p = 1; p <= ScoutIndex.Count; ++p) {
+      ASSERT_TRUE(ScoutData.Read(ScoutIndex.Order[p]));
+      const std::string last = FieldText(ScoutData.Name.Last).GetString();
+      if (last == "Scout" + tag + "002") webmaster = FieldText(ScoutData.PositionTitle[0]) == "Webmaster";
+      if (last != "Able" + tag) continue;
+      for (int k = 0; k < SCOUT_HISTORY; ++k) {
+        if (FieldText(ScoutData.HistoryTitle[k]) != "Bugler") continue;
+        const CString from = FieldText(ScoutData.HistoryFrom[k]), to = FieldText(ScoutData.HistoryTo[k]);
+        creditedPart = creditedPart || (from == "20000101" && to == "20031228" && ScoutData.HistoryCredit[k] != 0);
+        laterPart = laterPart || (from == "20031229" && to == "20031231" && ScoutData.HistoryCredit[k] == 0);
+      }
+    }
+    EXPECT_TRUE(webmaster);
+    EXPECT_TRUE(creditedPart);
+    EXPECT_TRUE(laterPart);
     // No holes: each member file reaches its highest listed record.
     auto records = [&](const char* file, size_t bytes) {
       const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
