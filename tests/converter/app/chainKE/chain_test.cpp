@@ -35,7 +35,8 @@ void ListRecords(CFixture05& f, const std::string& index, int count) {
   for (int n = 0; n < capacity; ++n) f.SetInt(index, 0, "Order", n, n + 1);
 }
 
-void ListMembers(CFixture05& f, const std::string& index, const std::vector<std::pair<std::string, std::string>>& names) {
+void ListMembers(CFixture05& f, const std::string& index,
+                 const std::vector<std::pair<std::string, std::string>>& names) {
   ListRecords(f, index, static_cast<int>(names.size()));
   for (size_t r = 0; r < names.size(); ++r) {
     f.SetText(index, 0, "LastName", names[r].first, static_cast<int>(r));
@@ -61,7 +62,8 @@ void BuildUnitKE(CFixture05& f, const std::string& tag) {
   f.SetInt("ParentIndex", 0, "InUse", 1, 0);
   f.SetText("ParentData", 0, "Relative1.Name.Last", "Baker" + tag);
   for (const char* relative : {"Relative1", "Relative2", "Relative3"})
-    for (const char* link : {".AdultLink", ".POCLink", ".MBCLink"}) f.SetInt("ParentData", 0, relative + std::string(link), -1);
+    for (const char* link : {".AdultLink", ".POCLink", ".MBCLink"})
+      f.SetInt("ParentData", 0, relative + std::string(link), -1);
   f.SetInt("ParentData", 0, "ScoutCount", 2);
   for (int i = 0; i < 10; ++i) f.SetInt("ParentData", 0, "Scouts", i < 2 ? i : -1, i);
   ListMembers(f, "AdultIndex", {{"Young" + tag, "Yan"}, {"Zorn" + tag, "Zoe"}});
@@ -167,8 +169,8 @@ class ChainKETest : public ConversionTest {
     ReadOpenSet();
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_EQ(Boxes(), Strings{});
-    for (bool sound : {ScoutIndex.OrderIsSound(), AdultIndex.OrderIsSound(), POCIndex.OrderIsSound(),
-                       MBCIndex.OrderIsSound()})
+    for (bool sound :
+         {ScoutIndex.OrderIsSound(), AdultIndex.OrderIsSound(), POCIndex.OrderIsSound(), MBCIndex.OrderIsSound()})
       EXPECT_TRUE(sound);
     EXPECT_EQ(ScoutIndex.Count, 3);
     EXPECT_EQ(AdultIndex.Count, 2);
@@ -184,7 +186,8 @@ class ChainKETest : public ConversionTest {
       if (ScoutData.FamilyRecord >= 0) EXPECT_EQ(ParentIndex.InUse[ScoutData.FamilyRecord], 1);
       campCook = campCook || FieldText(ScoutData.HistoryTitle[0]) == "Camp Cook";
     }
-    EXPECT_EQ(names, (std::multiset<std::string>{"Baker" + tag + ",Al", "Baker" + tag + ",Ann", "Evans" + tag + ",Eve"}));
+    EXPECT_EQ(names,
+              (std::multiset<std::string>{"Baker" + tag + ",Al", "Baker" + tag + ",Ann", "Evans" + tag + ",Eve"}));
     EXPECT_TRUE(campCook) << "the position only the history named";
     int families = 0;
     for (int f = 0; f < FAMILY_RECORDS; ++f) families += ParentIndex.InUse[f] ? 1 : 0;
@@ -213,9 +216,9 @@ TEST_F(ChainKETest, ConvertedSetsOpenInQuorvane) {
     // The unmatched course of the active data only, opened for the user.
     const std::string log = ReadBytes(JoinPath(FileDir[0], "TrainingError.txt"));
     EXPECT_NE(log.find("\r\n\r\nYoung,   Yan\r\n\t\tBasket Weaving"), std::string::npos) << log;
-    EXPECT_EQ(std::count(RecordedShellOpens().begin(), RecordedShellOpens().end(),
-                         JoinPath(FileDir[0], "TrainingError.txt")),
-              1);
+    EXPECT_EQ(
+        std::count(RecordedShellOpens().begin(), RecordedShellOpens().end(), JoinPath(FileDir[0], "TrainingError.txt")),
+        1);
 
     ExpectOpens(1, NewDataFolder, "");
     ASSERT_TRUE(EagleHonorRoll.Read());
