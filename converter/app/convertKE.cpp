@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "converter/app/conversion_areas.h"
 #include "converter/app/field_map.h"
@@ -272,9 +272,10 @@ bool CheckMasterSystemKE(const CString& folder, int& status) {
   const bool merged = std::all_of(std::begin(ProfileListKE.SatelliteOpen), std::end(ProfileListKE.SatelliteOpen),
                                   [](int32_t open) { return open == 0; });
   if (ProfileKE.IsMaster != 0 && merged) return true;
-  Message("Data can only be converted on a Master System after all of the Satellites have been merged. If you are a "
-          "Master System, you should merge all of your Satellite data before converting your data.",
-          "Info");
+  Message(
+      "Data can only be converted on a Master System after all of the Satellites have been merged. If you are a "
+      "Master System, you should merge all of your Satellite data before converting your data.",
+      "Info");
   status = -1;
   return false;
 }
@@ -291,13 +292,14 @@ bool ConvertUnitInfoKE(const CString& folder) {
 bool ConvertRecharterInfoKE(const CString& folder) {
   if (!RecharterInfoKE.Read(folder)) return false;
   ApplyRules05(static_cast<RECHARTER_INFO05&>(RecharterInfo05), static_cast<const RECHARTER_INFO_KE&>(RecharterInfoKE),
-                recharter::kRecharterMap);
+               recharter::kRecharterMap);
   return RecharterInfo05.Write();
 }
 
 bool ConvertUserListKE(const CString& folder) {
   if (!UserListKE.Read(folder)) return false;
-  ApplyRules05(static_cast<USER_LIST05&>(UserList05), static_cast<const USER_LIST_KE&>(UserListKE), user_list::kUserListMap);
+  ApplyRules05(static_cast<USER_LIST05&>(UserList05), static_cast<const USER_LIST_KE&>(UserListKE),
+               user_list::kUserListMap);
   for (int entry = FIRST_USER_POSITION_KE; entry < LIST_POSITIONS_KE; ++entry) {
     const CString adult = FieldText(UserListKE.AdultPosition[entry]);
     if (!adult.IsEmpty()) CUserList05::AddAdultPosition(adult, false);
@@ -308,8 +310,7 @@ bool ConvertUserListKE(const CString& folder) {
   for (int type = 3; type < CATEGORIES_KE; ++type) {
     const CString name = FieldText(UserListKE.ActivityType[type]);
     if (name.IsEmpty()) continue;
-    UserList05.AddActivityType(name, FieldText(UserListKE.ActivityUnit[type]), 0, 0,
-                               UserListKE.ActivityCredit[type]);
+    UserList05.AddActivityType(name, FieldText(UserListKE.ActivityUnit[type]), 0, 0, UserListKE.ActivityCredit[type]);
   }
   for (int i = 0; i < 10; ++i) {
     const FUNDRAISER_DEF_KE& from = UserListKE.FundraiserDef[i];
@@ -335,8 +336,8 @@ bool ConvertActivitiesKE(const CString& folder) {
     activity.StartAM[j] = startAM;
     activity.EndAM[j] = endAM;
   }
-  ApplyRules05(static_cast<ACTIVITY_TOTALS05&>(ActivityTotals05), static_cast<const ACTIVITY_TOTALS_KE&>(ActivityTotalsKE),
-                totals::kTotalsMap);
+  ApplyRules05(static_cast<ACTIVITY_TOTALS05&>(ActivityTotals05),
+               static_cast<const ACTIVITY_TOTALS_KE&>(ActivityTotalsKE), totals::kTotalsMap);
 
   const int count = std::clamp<int>(ActivityKE.Count, 0, ACTIVITIES_KE);
   CSeenRecords seen;

@@ -349,8 +349,9 @@ void FillScoutData(int record) {
   scout.ProgramFlags[2] = ScoutIndexKE.Carried3012[record];
   for (int m = 0; m < 2; ++m) {
     const CString name = Text(from.PositionName[m]);
-    const int position =
-        name.IsEmpty() ? 0 : StringIndex(POSITIONS05, UserList05.ScoutPosition, sizeof UserList05.ScoutPosition[0], name, 0);
+    const int position = name.IsEmpty() ? 0
+                                        : StringIndex(POSITIONS05, UserList05.ScoutPosition,
+                                                      sizeof UserList05.ScoutPosition[0], name, 0);
     if (position == 0) continue;
     scout.PositionCode[m] = position;
     scout.PositionValue[m] = from.PositionValue[m];
@@ -393,9 +394,8 @@ void FillPartialBadges() {
     Advancement05.SetPartialBadge(badge, requirements, start, end, counselor, false);
     if (badge < 0 || badge >= REQUIREMENT_LISTS_KE) continue;
     const CString listKE = Text(UserListKE.RequirementList[badge]);
-    const CString list05 = badge < CAdvancementDefinitions05::BADGES
-                               ? Text(AdvancementDefinitions05.BadgeRequirements[badge])
-                               : CString();
+    const CString list05 =
+        badge < CAdvancementDefinitions05::BADGES ? Text(AdvancementDefinitions05.BadgeRequirements[badge]) : CString();
     if (listKE.CompareNoCase(list05) == 0) continue;
     const int at = Advancement05.FindPartialBadge(badge);
     if (at < 0) continue;
@@ -584,7 +584,8 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
 
 bool ConvertScoutsKE(const CString& folder) {
   if (!ScoutIndexKE.Read(folder) || !UserListKE.Read(folder)) return false;
-  ApplyRules05(static_cast<SCOUT_INDEX05&>(ScoutIndex05), static_cast<const SCOUT_INDEX_KE&>(ScoutIndexKE), scout_index_map::kMap);
+  ApplyRules05(static_cast<SCOUT_INDEX05&>(ScoutIndex05), static_cast<const SCOUT_INDEX_KE&>(ScoutIndexKE),
+               scout_index_map::kMap);
   CSeenRecords scouts, families;
   const int count = IndexCount(ScoutIndexKE, SCOUTS_KE);
   for (int i = 1; i <= count; ++i) {
@@ -605,7 +606,8 @@ bool ConvertScoutsKE(const CString& folder) {
 
 bool ConvertAdultsKE(const CString& folder) {
   if (!AdultIndexKE.Read(folder)) return false;
-  ApplyRules05(static_cast<ADULT_INDEX05&>(AdultIndex05), static_cast<const ADULT_INDEX_KE&>(AdultIndexKE), adult_index_map::kMap);
+  ApplyRules05(static_cast<ADULT_INDEX05&>(AdultIndex05), static_cast<const ADULT_INDEX_KE&>(AdultIndexKE),
+               adult_index_map::kMap);
   CSeenRecords adults;
   FILE* log = nullptr;
   bool ok = true;
@@ -641,9 +643,10 @@ void LogTrainingMismatch(FILE*& log, bool& nameWritten, const CString& adult, co
   if (!log) {
     log = std::fopen(JoinPath(FileDir[0], kTrainingLogName).GetString(), "wb");
     if (!log) return;
-    std::fputs("One or more of the training courses do not match any of the courses in the new course list and "
-               "therefore could not be converted.\r\n\r\nYou'll need to manually recredit the following courses.",
-               log);
+    std::fputs(
+        "One or more of the training courses do not match any of the courses in the new course list and "
+        "therefore could not be converted.\r\n\r\nYou'll need to manually recredit the following courses.",
+        log);
   }
   if (!nameWritten) {
     std::fprintf(log, "\r\n\r\n%s", adult.GetString());

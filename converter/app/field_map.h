@@ -12,7 +12,8 @@ constexpr COPY_RULE05 MoveField(size_t from, size_t fromBytes, size_t to, size_t
   return COPY_RULE05{static_cast<int>(from), static_cast<int>(to), kind, fromWidth, count, fromWidth, toWidth, toWidth};
 }
 
-#define FIELD_TEXT(to, from) MoveField(offsetof(From, from), sizeof(From::from), offsetof(To, to), sizeof(To::to), Field05::Text)
+#define FIELD_TEXT(to, from) \
+  MoveField(offsetof(From, from), sizeof(From::from), offsetof(To, to), sizeof(To::to), Field05::Text)
 #define FIELD_BLOCK(to, from) \
   MoveField(offsetof(From, from), sizeof(From::from), offsetof(To, to), sizeof(To::to), Field05::Block)
 // n entries of two arrays, each entry with its own array's stride.

@@ -136,7 +136,8 @@ class FromKETest : public ::testing::Test {
     for (const MAP_RULE& rule : rules) {
       for (int i = 0; i < rule.count; ++i) {
         const bool text = rule.kind == 'T';
-        const int room = text ? (rule.bytes ? rule.bytes : EntryWidth(Layouts05(), file05, base05 + rule.to)) : rule.bytes;
+        const int room =
+            text ? (rule.bytes ? rule.bytes : EntryWidth(Layouts05(), file05, base05 + rule.to)) : rule.bytes;
         const int widthKE = text ? EntryWidth(LayoutsKE(), fileKE, baseKE + rule.from) : rule.bytes;
         const int to = base05 + rule.to + i * (rule.toStride ? rule.toStride : room);
         const int from = baseKE + rule.from + i * (rule.fromStride ? rule.fromStride : widthKE);
@@ -147,8 +148,8 @@ class FromKETest : public ::testing::Test {
           EXPECT_EQ(0, std::memcmp(target.data() + to, source.data() + from, static_cast<size_t>(room)));
           continue;
         }
-        const size_t length = std::min(strnlen(source.data() + from, static_cast<size_t>(widthKE)),
-                                       static_cast<size_t>(room - 1));
+        const size_t length =
+            std::min(strnlen(source.data() + from, static_cast<size_t>(widthKE)), static_cast<size_t>(room - 1));
         EXPECT_GT(length, 0u) << "the fixture left the text empty";
         EXPECT_EQ(std::string(target.data() + to, length), std::string(source.data() + from, length));
         EXPECT_EQ(target[static_cast<size_t>(to) + length], 0) << "text not ended at its field";
@@ -160,4 +161,3 @@ class FromKETest : public ::testing::Test {
   CFixture05 fixture_{LayoutsKE(), ""};
   int status_ = 1;
 };
-

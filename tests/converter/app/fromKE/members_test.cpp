@@ -20,7 +20,7 @@ TEST_F(MembersTest, EmptyIndexesLeaveOneEmptyRecordPerFile) {
   ASSERT_TRUE(AdultIndex05.Read());
   EXPECT_EQ(AdultIndex05.Count, 0);
   const std::pair<const char*, long> files[] = {
-      {"ScoutData.qv3", 5984}, {"ParentData.qv3", 3620}, {"AdultData.qv3", 11788},  {"MBCData.qv3", 2076},
+      {"ScoutData.qv3", 5984}, {"ParentData.qv3", 3620},  {"AdultData.qv3", 11788}, {"MBCData.qv3", 2076},
       {"POCData.qv3", 2460},   {"ActivityDesc.qv3", 512}, {"Attend.qv3", 3000},
   };
   for (const auto& [name, bytes] : files) EXPECT_EQ(FileSize(folder_, name), bytes) << name;

@@ -14,7 +14,9 @@ std::string Upper(std::string text) {
 }
 
 TEST_F(PartialBadgeTest, RequirementListsComparedWithoutCase) {
-  const auto list05 = [](int badge) { return std::string(FieldText(AdvancementDefinitions05.BadgeRequirements[badge])); };
+  const auto list05 = [](int badge) {
+    return std::string(FieldText(AdvancementDefinitions05.BadgeRequirements[badge]));
+  };
   struct Case {
     const char* name;
     int badge;

@@ -136,7 +136,8 @@ TEST_F(KestraneSourceTest, SoundSetGoesThroughTheKestraneStep) {
     CConvertActiveDlg active;
     bool laterStepRan = false;
     EXPECT_TRUE(ConvertActive(laterStepRan, active));
-    EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"}) << (MessageBoxPairs().empty() ? "" : MessageBoxPairs()[0].first);
+    EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"})
+        << (MessageBoxPairs().empty() ? "" : MessageBoxPairs()[0].first);
     EXPECT_TRUE(laterStepRan);
     EXPECT_TRUE(active.m_Converted);
     EXPECT_FALSE(active.m_HadErrors);
