@@ -9,6 +9,7 @@
 
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
+#include "converter/app/convertKE.h"
 #include "converter/app/record_key05.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
@@ -21,13 +22,6 @@
 CString NewDataFolder;
 
 namespace {
-
-EditionStep MissingStep(const char* name) {
-  return [name](CString, int&, CProgressBar*) {
-    Error(CString("The conversion ") + name + " is not available in this version.", "Error");
-    return false;
-  };
-}
 
 // Adds the Eagle Scouts of one data set; false when a read failed. Only the
 // leading bytes up to the name and to the Eagle rank date are read, through
@@ -56,7 +50,7 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
 EditionSteps& ConversionSteps() {
   static EditionSteps steps{
       Convert2000ToKE,
-      MissingStep("from Quorvane KE"),
+      ConvertKETo2005,
       Convert2005ToCurrent,
   };
   return steps;

@@ -6,6 +6,7 @@
 #include "converter/app/editions.h"
 #include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
+#include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
 #include "program/records/member_indexes.h"
 
@@ -111,6 +112,7 @@ bool CConvertActiveDlg::ConvertActiveData() {
   m_HadErrors = m_Aborted = false;
   DataFilesDamaged = false;
   SetFileNames2005(".qv3");
+  SetFileNamesKE(".qv2");
   const CString work = TempFolder();
   const CString original = m_SourceLocation;
   const EDITION_SOURCE& source = EditionSource(m_Edition);
@@ -127,6 +129,7 @@ bool CConvertActiveDlg::ConvertActiveData() {
     m_SourceLocation = work;
   }
   if (m_Edition == 1) {
+    FileSet = 1;  // the set the check looks over
     if (!CopySourceFilesKE(m_SourceLocation, work, source.PatternActive, source.BackupActive, source.PhotoActive))
       return false;
     ClearReadOnlyFlags(work);

@@ -7,6 +7,7 @@
 #include "converter/app/editions.h"
 #include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
+#include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
 #include "program/records/member_indexes.h"
 
@@ -143,6 +144,7 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   m_HadErrors = false;
   DataFilesDamaged = false;
   SetFileNames2005(".qv3a");
+  SetFileNamesKE(".qv2a");
   const CString work = TempFolder();
   const EDITION_SOURCE& source = EditionSource(m_Edition);
   const EditionSteps& steps = ConversionSteps();
@@ -158,6 +160,7 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
     m_SourceLocation = work;
   }
   if (m_Edition == 1) {
+    FileSet = 2;  // the set the check looks over
     if (!CopySourceFilesKE(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive))
       return false;
     ClearReadOnlyFlags(work);

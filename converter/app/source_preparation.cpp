@@ -9,6 +9,7 @@
 #include "converter/models/edition2005/check05.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/edition2005/records05.h"
+#include "converter/models/kestrane/checkKE.h"
 #include "library/zel.h"
 #include "program/records/preferences.h"
 
@@ -68,17 +69,24 @@ bool UnpackPhotos(const CString& container, const CString& workFolder, const cha
 }
 
 // A damaged set would reach the record reads' fatal path: refuse it first.
-void RefuseDamagedSet(const CString& faults) {
+bool RefuseDamagedSet(bool sound, const CString& faults) {
+  if (sound) return true;
   Message("Unable to convert the data files: they appear to be damaged. Please try your conversion again with a "
           "good copy of your data files.\n\n" + faults,
           "Info");
+  return false;
 }
 
 bool CheckSet2005(const CString& folder) {
   CString faults;
-  if (Check2005Set(folder, &faults)) return true;
-  RefuseDamagedSet(faults);
-  return false;
+  const bool sound = Check2005Set(folder, &faults);
+  return RefuseDamagedSet(sound, faults);
+}
+
+bool CheckSetKE(const CString& folder) {
+  CString faults;
+  const bool sound = CheckKESet(folder, &faults);
+  return RefuseDamagedSet(sound, faults);
 }
 
 }  // namespace
@@ -113,14 +121,17 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
 
 bool CopySourceFilesKE(const CString& location, const CString& workFolder, const CString& pattern,
                        const CString& backupFile, const CString& photoBackupFile) {
-  if (AnyFile(location, pattern))
-    return SameFolder(location, workFolder) || CopyDataFolder(location, workFolder, pattern, true);
+  if (AnyFile(location, pattern)) {
+    if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true)) return false;
+    return CheckSetKE(workFolder);
+  }
   if (!FileExists(JoinPath(location, backupFile))) {
     Message("Unable to find data files at location specified.", "Info");
     return false;
   }
   return UnpackBackup(JoinPath(location, backupFile), workFolder, "Quorvane\xAE Kestrane") &&
-         UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane\xAE Kestrane");
+         UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane\xAE Kestrane") &&
+         CheckSetKE(workFolder);
 }
 
 bool CopySourceFiles2000(const CString& location, const CString& workFolder, const CString& pattern) {
@@ -131,9 +142,8 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
   if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, false)) return false;
   const bool archive = pattern.CompareNoCase(EditionSource(0).PatternArchive) == 0;
   CString faults;
-  if (Check2000Set(workFolder, archive ? 2 : 1, &faults)) return true;
-  RefuseDamagedSet(faults);
-  return false;
+  const bool sound = Check2000Set(workFolder, archive ? 2 : 1, &faults);
+  return RefuseDamagedSet(sound, faults);
 }
 
 int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, const CString& file) {

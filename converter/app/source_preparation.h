@@ -13,7 +13,8 @@
 // one).
 bool CopySourceFiles(CString& location, const CString& workFolder, const CString& pattern, const CString& backupFile,
                      const CString& photoBackupFile, bool archive);
-// The Kestrane edition: the same without decryption and administrator check.
+// The Kestrane edition: the same without decryption and administrator check;
+// the set is checked (CheckKESet) once it lies in the work folder.
 bool CopySourceFilesKE(const CString& location, const CString& workFolder, const CString& pattern,
                        const CString& backupFile, const CString& photoBackupFile);
 // The 2000 edition: only the data files of pattern, no backup sets.

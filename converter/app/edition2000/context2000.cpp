@@ -9,4 +9,5 @@ void CONVERSION_CONTEXT_2000::Reset() {
   UnitTypeCode2000 = 0;
   std::fill(std::begin(TypeMap2000), std::end(TypeMap2000), -1);
   std::fill(std::begin(TypeLetter2000), std::end(TypeLetter2000), 0);
+  ScoutPositionsKept = false;
 }

@@ -2,11 +2,17 @@
 // unit type and activity type map, which the archive runs after it use.
 #pragma once
 #include "converter/app/edition2000/files2000.h"
+#include "converter/models/kestrane/layoutsKE.h"
 
 struct CONVERSION_CONTEXT_2000 {
   int UnitTypeCode2000 = 0;
   int TypeMap2000[ACTIVITY_TYPES_2000];            // Kestrane category of each 2000 type, -1 none
   unsigned char TypeLetter2000[ACTIVITY_TYPES_2000];  // the type's one-letter key, 0 none
+  // The user list's scout positions as the active run's scout area left them
+  // (with the unit's own names): an archive run has no user list file.
+  bool ScoutPositionsKept = false;
+  char ScoutPositions[LIST_POSITIONS_KE][20];
+  int32_t ScoutPositionCredits[LIST_POSITIONS_KE];
 
   CONVERSION_CONTEXT_2000() { Reset(); }
   // The start values: unit type 0, no letters, nothing mapped.

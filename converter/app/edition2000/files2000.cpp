@@ -57,6 +57,11 @@ bool CRecord2000::Read(const CString& folder, int status, int n) {
 
 void CRecord2000::Clear() { std::fill(bytes_.begin(), bytes_.end(), 0); }
 
+void CRecord2000::Assign(const std::vector<unsigned char>& bytes) {
+  Clear();
+  std::copy_n(bytes.begin(), std::min(bytes.size(), bytes_.size()), bytes_.begin());
+}
+
 int CRecord2000::Short(int offset) const {
   if (!Holds(offset, 2)) return 0;
   return static_cast<int16_t>(bytes_[static_cast<size_t>(offset)] | bytes_[static_cast<size_t>(offset) + 1] << 8);

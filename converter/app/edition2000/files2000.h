@@ -74,6 +74,9 @@ class CRecord2000 {
   bool Read(const CString& folder, int status, int n = 0);
   // All zero, as a file that is not there reads.
   void Clear();
+  // Bytes read some other way (a plain file), cut or zero-filled to the
+  // record's length.
+  void Assign(const std::vector<unsigned char>& bytes);
 
   int Short(int offset) const;
   int Int32(int offset) const;

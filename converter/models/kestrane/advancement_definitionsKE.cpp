@@ -1,6 +1,7 @@
 #include "converter/models/kestrane/advancement_definitionsKE.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,44 @@ bool ReadRankTexts(ADVANCEMENT_DEFINITIONS_KE& d, CString& error) {
   return true;
 }
 
+// The Venturing titles of every award whose 2005 list has as many items as
+// the group here; the others (the Gold award) stay empty. The Quest award's
+// items follow the seven groups.
+bool ReadVentureTitles(ADVANCEMENT_DEFINITIONS_KE& d, CString& error) {
+  CBuiltInText05 r("venturing.txt", error);
+  std::vector<DEFINITION_LINE> lines;
+  if (!r.Read(lines)) return false;
+  std::map<std::string, std::vector<const DEFINITION_LINE*>> titles;
+  std::vector<const DEFINITION_LINE*>* award = nullptr;
+  for (const auto& l : lines) {
+    const auto& f = l.fields;
+    if (f[0] == "award" && f.size() > 2) {
+      award = &titles[f[2].GetString()];
+    } else if (f[0] == "req") {
+      if (!award || f.size() < 2) return r.Fail(l.line, "requirement outside an award");
+      award->push_back(&l);
+    }
+  }
+  struct GROUP {
+    int Award;  // entry of VentureAwardName
+    int First;
+    int Last;
+  };
+  std::vector<GROUP> groups;
+  for (int g = 1; g < VENTURING_GROUPS_KE; ++g) groups.push_back({g - 1, d.VentureItemStart[g], d.VentureItemEnd[g]});
+  const int quest = d.VentureItemEnd[VENTURING_GROUPS_KE - 1] + 1;
+  groups.push_back({9, quest, VENTURING_TITLES_KE - 1});
+  for (const GROUP& g : groups) {
+    const auto found = titles.find(d.VentureAwardName[g.Award]);
+    if (found == titles.end() || static_cast<int>(found->second.size()) != g.Last - g.First + 1) continue;
+    for (int i = g.First; i <= g.Last; ++i) {
+      const DEFINITION_LINE& t = *found->second[static_cast<size_t>(i - g.First)];
+      if (!r.Put(t, d.VentureReqTitle, i, t.fields[1])) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BuildAdvancementDefinitionsKE(ADVANCEMENT_DEFINITIONS_KE& d, CString& error) {
@@ -106,7 +145,7 @@ bool BuildAdvancementDefinitionsKE(ADVANCEMENT_DEFINITIONS_KE& d, CString& error
         !badges.Put(l, d.MeritBadgeName, number, l.fields[2]))
       return false;
   }
-  return ReadRankTexts(d, error);
+  return ReadRankTexts(d, error) && ReadVentureTitles(d, error);
 }
 
 void CAdvancementDefinitionsKE::Reset() {

@@ -81,4 +81,28 @@ TEST_F(KestraneDefinitions, NamesWordsAndCourses) {
   EXPECT_EQ(d.ScoutText[9][sizeof d.ScoutText[9] - 1], 0);
 }
 
+TEST_F(KestraneDefinitions, VenturingTitlesWhereTheListsMatch) {
+  const CAdvancementDefinitionsKE& d = AdvancementDefinitionsKE;
+  struct TITLE {
+    int Item;
+    const char* Text;
+  };
+  // Each group's first and last item; Gold (110-119) has ten items where the
+  // 2005 list has eleven, so it keeps none.
+  const TITLE titles[] = {
+      {0, "1.\tVisit a Drafting Company"},     {23, "\tBronze Earned"},
+      {24, "1."},                               {42, "\tBronze Earned"},
+      {43, "1.\tStandard First Aid"},          {69, "\tBronze Earned"},
+      {70, "\tRanger Earned"},                 {71, "1.\tGive Explanation of Ideals"},
+      {95, "\tBronze Earned"},                 {96, "1.\tDemonstrate First Aid"},
+      {109, "\tBronze Earned"},                {110, ""},
+      {119, ""},                                {120, "1.\tEarn Venture Bronze Awd"},
+      {131, "\tSilver Completed"},             {132, "1.\tBronze Sports Award"},
+      {142, "\tQuest Completed"},
+  };
+  for (const TITLE& t : titles) EXPECT_STREQ(d.VentureReqTitle[t.Item], t.Text) << t.Item;
+  for (int i = 0; i < VENTURING_TITLES_KE; ++i)
+    EXPECT_EQ(d.VentureReqTitle[i][0] == 0, i >= 110 && i <= 119) << i;
+}
+
 }  // namespace

@@ -1,0 +1,230 @@
+// The Kestrane chain as the user runs it: a Kestrane unit with one archive,
+// from data folders or from the edition's backup sets, converted from the
+// main dialog through the 2005 edition into a new data folder, which
+// Quorvane's record model then opens without a message. The source is left
+// byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "converter/app/convert_dlg.h"
+#include "library/foundation/backup_container.h"
+#include "library/foundation/dataset_encryption.h"
+#include "platform/headless.h"
+#include "program/records/activity.h"
+#include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
+#include "program/records/parent_data.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+#include "tests/converter/app/conversion_fixture.h"
+
+namespace {
+
+constexpr UINT IDC_EDITION_KE = 1000, IDC_LOCATION = 1008;
+
+void NoLinks(CFixture05& f, const std::string& file, int n, std::initializer_list<const char*> links) {
+  for (const char* link : links) f.SetInt(file, n, link, -1);
+}
+
+// Records 0 to count - 1 listed in this order; the free numbers follow them
+// in the order, as the edition keeps them.
+void ListRecords(CFixture05& f, const std::string& index, int count) {
+  const int capacity = (f.Find(index, "Order").Width / 4) - 1;
+  f.SetInt(index, 0, "Count", count);
+  for (int n = 0; n < capacity; ++n) f.SetInt(index, 0, "Order", n, n + 1);
+}
+
+void ListMembers(CFixture05& f, const std::string& index,
+                 const std::vector<std::pair<std::string, std::string>>& names) {
+  ListRecords(f, index, static_cast<int>(names.size()));
+  for (size_t r = 0; r < names.size(); ++r) {
+    f.SetText(index, 0, "LastName", names[r].first, static_cast<int>(r));
+    f.SetText(index, 0, "FirstName", names[r].second, static_cast<int>(r));
+  }
+}
+
+// One data set of the Kestrane edition: two brothers in one family, a scout
+// without one, two adults, a counselor, a contact and an activity.
+void BuildUnitKE(CFixture05& f, const std::string& tag) {
+  const std::vector<std::pair<std::string, std::string>> scouts = {
+      {"Baker" + tag, "Al"}, {"Baker" + tag, "Ann"}, {"Evans" + tag, "Eve"}};
+  ListMembers(f, "ScoutIndex", scouts);
+  for (int r = 0; r < 3; ++r) {
+    f.SetText("ScoutData", r, "Name.Last", scouts[static_cast<size_t>(r)].first);
+    f.SetText("ScoutData", r, "Name.First", scouts[static_cast<size_t>(r)].second);
+    f.SetInt("ScoutData", r, "FamilyRecord", r < 2 ? 0 : -1);
+    for (const char* file : {"Advancement", "Venture", "Fundraiser"}) f.Record(file, r);
+    f.Record("ScoutOA", r, 0);
+  }
+  f.SetText("ScoutData", 2, "LeaderPosition", "Camp Cook", 0);
+  f.SetText("ScoutData", 2, "LeaderStart", "20040101", 0);
+  f.SetInt("ParentIndex", 0, "InUse", 1, 0);
+  f.SetText("ParentData", 0, "Relative1.Name.Last", "Baker" + tag);
+  for (const char* relative : {"Relative1", "Relative2", "Relative3"})
+    for (const char* link : {".AdultLink", ".POCLink", ".MBCLink"})
+      f.SetInt("ParentData", 0, relative + std::string(link), -1);
+  f.SetInt("ParentData", 0, "ScoutCount", 2);
+  for (int i = 0; i < 10; ++i) f.SetInt("ParentData", 0, "Scouts", i < 2 ? i : -1, i);
+  ListMembers(f, "AdultIndex", {{"Young" + tag, "Yan"}, {"Zorn" + tag, "Zoe"}});
+  for (int r = 0; r < 2; ++r) {
+    NoLinks(f, "AdultData", r, {"RelativeLink", "POCLink", "MBCLink"});
+    f.Record("ScoutOA", r, 1);
+  }
+  f.SetText("AdultData", 0, "TrainingName", "Basket Weaving", 0);
+  ListMembers(f, "MBCIndex", {{"Mills" + tag, "Mo"}});
+  NoLinks(f, "MBCData", 0, {"RelativeLink", "AdultLink", "POCLink"});
+  ListMembers(f, "POCIndex", {{"Parks" + tag, "Pat"}});
+  NoLinks(f, "POCData", 0, {"RelativeLink", "AdultLink", "MBCLink"});
+  f.SetInt("POCData", 0, "Category", 1);
+  ListRecords(f, "Activity", 1);
+  f.SetText("Activity", 0, "Type", "Camping", 0);
+  f.SetText("Activity", 0, "Date", "20050301", 0);
+  f.SetText("Activity", 0, "Time", "7-9pm", 0);
+  f.Record("ActivityDesc", 0);
+  f.SetInt("Attend", 0, "Scout", 1, 0);
+  f.SetInt("Profile", 0, "IsMaster", 1);
+}
+
+class ChainKETest : public ConversionTest {
+ protected:
+  void SetUp() override {
+    ConversionTest::SetUp();
+    oldProgram_ = MakeTempFolder("QuorvaneKE");
+    source_ = JoinPath(oldProgram_, "Data");
+    CreateFolder(source_);
+    ConversionSteps() = saved_;  // the real steps
+    std::remove(JoinPath(FileDir[0], "TrainingError.txt").GetString());
+  }
+
+  void WriteSets() {
+    CFixture05 active(LayoutsKE(), "");
+    BuildUnitKE(active, "");
+    active.AddEagle("Zed", "Zack", "19990101");
+    active.AddEagle("Able", "Al", "20010101");
+    ASSERT_TRUE(active.Write(source_.GetString(), ".qv2", 'A'));
+    CFixture05 archive(LayoutsKE(), "");
+    BuildUnitKE(archive, "A");
+    CreateFolder(archiveSource());
+    ASSERT_TRUE(archive.Write(archiveSource().GetString(), ".qv2a", 'R'));
+  }
+  CString archiveSource() const { return JoinPath(source_, "Archive"); }
+
+  // The sets packed as the edition's "QVData.bak" and "QVArchive.bak"; the
+  // loose files go.
+  void PackSets() {
+    char header[ZIP_HEADER_LENGTH + 1];
+    GetZipHeader(header, "Quorvane\xAE Kestrane", "");
+    const CString packed = MakeTempFolder("packedKE");
+    auto pack = [&](const CString& from, const char* pattern, const char* container) {
+      std::vector<CString> names;
+      CFileFind find;
+      bool more = find.FindFile(JoinPath(from, pattern));
+      while (more) {
+        more = find.FindNextFile();
+        names.push_back(find.GetFileName());
+      }
+      bool first = true;
+      for (const CString& name : names) {
+        ASSERT_TRUE(CopyFileTo(JoinPath(from, name), JoinPath(packed, name)));
+        ASSERT_TRUE(CompressFileToZIP(JoinPath(source_, container), packed, name, first, header));
+        first = false;
+        std::remove(JoinPath(from, name).GetString());
+      }
+    };
+    pack(source_, "*.qv2", "QVData.bak");
+    pack(archiveSource(), "*.qv2a", "QVArchive.bak");
+    EraseFolder(archiveSource());
+  }
+
+  void Run(bool fromBackup) {
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Click(IDC_EDITION_KE);
+      user.Type(IDC_LOCATION, source_);
+      user.Click(IDOK);
+    });
+    ExpectDialog(130, [&](CHeadlessUser& user) {
+      user.Click(IDC_EDITION_KE);
+      user.Type(IDC_LOCATION, fromBackup ? source_ : archiveSource());
+      user.Click(IDOK);
+    });
+    QueueMessageBoxAnswer(IDOK);  // active data converted
+    QueueMessageBoxAnswer(IDOK);  // archive converted
+    QueueMessageBoxAnswer(IDNO);  // no further archive
+    QueueMessageBoxAnswer(IDOK);  // the outcome
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
+
+  // Opens a converted set as Quorvane does and looks at what it holds.
+  void ExpectOpens(int set, const CString& folder, const std::string& tag) {
+    SCOPED_TRACE(folder.GetString());
+    FileSet = set;
+    std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
+    DataFilesDamaged = false;
+    RecordedMessageBoxes().clear();
+    ASSERT_TRUE(LoadRecordKey());
+    EXPECT_TRUE(CheckDataFiles());
+    ReadOpenSet();
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(Boxes(), Strings{});
+    for (bool sound :
+         {ScoutIndex.OrderIsSound(), AdultIndex.OrderIsSound(), POCIndex.OrderIsSound(), MBCIndex.OrderIsSound()})
+      EXPECT_TRUE(sound);
+    EXPECT_EQ(ScoutIndex.Count, 3);
+    EXPECT_EQ(AdultIndex.Count, 2);
+    EXPECT_EQ(POCIndex.Count, 1);
+    EXPECT_EQ(MBCIndex.Count, 1);
+    std::multiset<std::string> names;
+    bool campCook = false;
+    for (int p = 1; p <= ScoutIndex.Count; ++p) {
+      ASSERT_TRUE(ScoutData.Read(ScoutIndex.Order[p]));
+      names.insert(std::string(FieldText(ScoutData.Name.Last).GetString()) + "," +
+                   FieldText(ScoutData.Name.First).GetString());
+      EXPECT_GE(ScoutData.FamilyRecord, -1);
+      if (ScoutData.FamilyRecord >= 0) EXPECT_EQ(ParentIndex.InUse[ScoutData.FamilyRecord], 1);
+      campCook = campCook || FieldText(ScoutData.HistoryTitle[0]) == "Camp Cook";
+    }
+    EXPECT_EQ(names,
+              (std::multiset<std::string>{"Baker" + tag + ",Al", "Baker" + tag + ",Ann", "Evans" + tag + ",Eve"}));
+    EXPECT_TRUE(campCook) << "the position only the history named";
+    int families = 0;
+    for (int f = 0; f < FAMILY_RECORDS; ++f) families += ParentIndex.InUse[f] ? 1 : 0;
+    EXPECT_EQ(families, 1);
+    EXPECT_EQ(Activity.Count, 1);
+  }
+};
+
+TEST_F(ChainKETest, ConvertedSetsOpenInQuorvane) {
+  for (const bool fromBackup : {false, true}) {
+    SCOPED_TRACE(fromBackup ? "backup sets" : "data folders");
+    TearDown();
+    SetUp();
+    CKeepDerivedKeys fewerDerivations;
+    WriteSets();
+    if (fromBackup) PackSets();
+    const auto before = Snapshot(oldProgram_);
+    Run(fromBackup);
+    EXPECT_EQ(Boxes(), (Strings{"Info: Active data conversion complete", "Info: Archive data conversion complete",
+                                "Convert Additional Archive: Do you have another archive that you would like to "
+                                "convert?",
+                                "Info: Conversion of data from your previous version to the new Quorvane formats "
+                                "appears to have been successful."}));
+    EXPECT_EQ(Status(), "0");
+    EXPECT_EQ(Snapshot(oldProgram_), before);
+    // The unmatched course of the active data only, opened for the user.
+    const std::string log = ReadBytes(JoinPath(FileDir[0], "TrainingError.txt"));
+    EXPECT_NE(log.find("\r\n\r\nYoung,   Yan\r\n\t\tBasket Weaving"), std::string::npos) << log;
+    EXPECT_EQ(
+        std::count(RecordedShellOpens().begin(), RecordedShellOpens().end(), JoinPath(FileDir[0], "TrainingError.txt")),
+        1);
+
+    ExpectOpens(1, NewDataFolder, "");
+    ASSERT_TRUE(EagleHonorRoll.Read());
+    EXPECT_EQ(EagleHonorRoll.Count, 2);
+    ExpectOpens(2, ArchiveFolder(1), "A");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// A Kestrane source: looked over once it lies in the work folder, from a
+// data folder or a backup set; a damaged set is refused before anything
+// reads it, a sound one goes through the Kestrane step. The source's bytes
+// never change.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "converter/app/convert_active_dlg.h"
+#include "converter/models/kestrane/filesKE.h"
+#include "tests/converter/app/conversion_fixture.h"
+
+namespace {
+
+class KestraneSourceTest : public ConversionTest {
+ protected:
+  // Two scouts of one family and an adult, as the Kestrane edition keeps them.
+  void WriteSetKE() {
+    ke_ = CFixture05(LayoutsKE(), "");
+    ke_.SetInt("ScoutIndex", 0, "Count", 2);
+    for (int r : {0, 1}) {
+      ke_.SetInt("ScoutIndex", 0, "Order", r, r + 1);
+      ke_.SetInt("ScoutData", r, "FamilyRecord", 0);
+      for (const char* file : {"Advancement", "Venture", "Fundraiser", "ScoutOA"}) ke_.Record(file, r);
+    }
+    ke_.SetText("ScoutData", 0, "Name.Last", "Baker");
+    ke_.SetText("ScoutData", 1, "Name.Last", "Cole");
+    ke_.SetInt("ParentIndex", 0, "InUse", 1, 0);
+    for (const char* relative : {"Relative1", "Relative2", "Relative3"})
+      for (const char* link : {"AdultLink", "POCLink", "MBCLink"})
+        ke_.SetInt("ParentData", 0, std::string(relative) + "." + link, -1);
+    ke_.SetInt("ParentData", 0, "ScoutCount", 2);
+    for (int i = 0; i < 10; ++i) ke_.SetInt("ParentData", 0, "Scouts", i < 2 ? i : -1, i);
+    ke_.SetInt("AdultIndex", 0, "Count", 1);
+    ke_.SetInt("AdultIndex", 0, "Order", 0, 1);
+    for (const char* link : {"RelativeLink", "POCLink", "MBCLink"}) ke_.SetInt("AdultData", 0, link, -1);
+    ke_.Record("ScoutOA", 0, 1);
+    ke_.SetInt("Profile", 0, "IsMaster", 1);
+    ASSERT_TRUE(ke_.Write(source_.GetString(), ".qv2"));
+  }
+  // The set packed as the Kestrane edition's backup "QVData.bak", the data
+  // files taken out of the folder.
+  void PackBackup() {
+    char header[ZIP_HEADER_LENGTH + 1];
+    GetZipHeader(header, "Quorvane\xAE Kestrane", "");
+    const CString container = JoinPath(source_, "QVData.bak");
+    const CString packed = MakeTempFolder("packedKE");
+    bool first = true;
+    CFileFind find;
+    bool more = find.FindFile(JoinPath(source_, "*.qv2"));
+    while (more) {
+      more = find.FindNextFile();
+      CopyFileTo(find.GetFilePath(), JoinPath(packed, find.GetFileName()));
+      std::remove(find.GetFilePath().GetString());
+    }
+    more = find.FindFile(JoinPath(packed, "*.qv2"));
+    while (more) {
+      more = find.FindNextFile();
+      ASSERT_TRUE(CompressFileToZIP(container, packed, find.GetFileName(), first, header));
+      first = false;
+    }
+  }
+  // Runs the active conversion of the Kestrane edition; the 2005 step is a
+  // stand-in that says whether it ran.
+  bool ConvertActive(bool& laterStepRan, CConvertActiveDlg& active) {
+    laterStepRan = false;
+    ConversionSteps().from2005 = [&laterStepRan](CString, int&, CProgressBar*) { return laterStepRan = true; };
+    active.m_Edition = 1;
+    active.m_SourceLocation = source_;
+    CreateFolder(TempFolder());
+    return active.ConvertActiveData();
+  }
+
+  CFixture05 ke_{LayoutsKE(), ""};
+};
+
+TEST_F(KestraneSourceTest, DamagedSetIsRefusedBeforeAnythingReadsIt) {
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* fault;
+  } cases[] = {
+      {"count 300",
+       [this] {
+         ke_.SetInt("ScoutIndex", 0, "Count", 300);
+         ke_.Write(source_.GetString(), ".qv2", 'A', "ScoutIndex");
+       },
+       "count 300"},
+      {"family link out of range",
+       [this] {
+         ke_.SetInt("ScoutData", 1, "FamilyRecord", 400);
+         ke_.Write(source_.GetString(), ".qv2", 'A', "ScoutData");
+       },
+       "ScoutData.qv2"},
+      {"damaged backup set",
+       [this] {
+         ke_.SetInt("AdultIndex", 0, "Order", 260, 1);
+         ke_.Write(source_.GetString(), ".qv2", 'A', "AdultIndex");
+         PackBackup();
+       },
+       "AdultIndex.qv2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteSetKE();
+    c.damage();
+    const auto before = Snapshot(oldProgram_);
+    QueueMessageBoxAnswer(IDOK);
+    CConvertActiveDlg active;
+    bool laterStepRan = false;
+    EXPECT_FALSE(ConvertActive(laterStepRan, active));
+    const Strings boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Info: Unable to convert the data files: they appear to be damaged.", 0), 0u);
+    const std::string text = MessageBoxPairs()[0].first;
+    EXPECT_NE(text.find(c.fault), std::string::npos) << text;
+    EXPECT_FALSE(FileExists(JoinPath(TempFolder(), "ScoutIndex.qv3").GetString())) << "the Kestrane step never ran";
+    EXPECT_FALSE(laterStepRan);
+    EXPECT_FALSE(active.m_Converted || active.m_HadErrors || active.m_Aborted);
+    EXPECT_EQ(Snapshot(NewDataFolder).size(), 0u);
+    EXPECT_EQ(Snapshot(oldProgram_), before);
+  }
+}
+
+TEST_F(KestraneSourceTest, SoundSetGoesThroughTheKestraneStep) {
+  for (const bool backup : {false, true}) {
+    SCOPED_TRACE(backup ? "backup set" : "data folder");
+    TearDown();
+    SetUp();
+    WriteSetKE();
+    if (backup) PackBackup();
+    const auto before = Snapshot(oldProgram_);
+    QueueMessageBoxAnswer(IDOK);
+    CConvertActiveDlg active;
+    bool laterStepRan = false;
+    EXPECT_TRUE(ConvertActive(laterStepRan, active));
+    EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"})
+        << (MessageBoxPairs().empty() ? "" : MessageBoxPairs()[0].first);
+    EXPECT_TRUE(laterStepRan);
+    EXPECT_TRUE(active.m_Converted);
+    EXPECT_FALSE(active.m_HadErrors);
+    EXPECT_EQ(Snapshot(oldProgram_), before);
+  }
+}
+
+}  // namespace
