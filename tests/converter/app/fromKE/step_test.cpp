@@ -132,3 +132,33 @@ TEST_F(StepTest, ActivityTimesAndUnitLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StepTest, EveryFileOfThe2005SetIsMade) {
+  EXPECT_TRUE(Convert());
+  for (const char* name :
+       {"ScoutIndex", "ScoutData", "Advancement", "Varsity", "Venture", "SeaScout", "DutyToGod", "EagleHonorRoll",
+        "ScoutFund", "ScoutOA", "ScoutMOS", "ParentIndex", "ParentData", "AdultIndex", "AdultData", "AdultFund",
+        "AdultOA", "AdultMOS", "POCIndex", "POCData", "MBCIndex", "MBCData", "Activity", "ActivityDesc", "Attend",
+        "ActivityTotals", "UnitInfo", "RecharterInfo", "TourPermit", "DBAccess", "UserList"})
+    EXPECT_TRUE(FileExists(JoinPath(folder_, CString(name) + ".qv3").GetString())) << name;
+}
+
+TEST_F(StepTest, AFailedAreaAsksWhetherToStop) {
+  // A listed scout whose records are missing fails the scout area.
+  fixture_.SetInt("ScoutIndex", 0, "Count", 1);
+  fixture_.SetInt("ScoutIndex", 0, "Order", 3, 1);
+  // The read's own report (go on working), then Yes to stopping.
+  for (int answer : {IDOK, IDNO, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  EXPECT_FALSE(Convert());
+  EXPECT_EQ(status_, -1);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().second, "Quorvane KE ACTIVE FILES");
+  EXPECT_NE(boxes.back().first.find("\tScout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA\n"),
+            std::string::npos);
+  EXPECT_EQ(boxes.size(), 4u);
+}
+
+}  // namespace
