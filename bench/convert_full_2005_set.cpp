@@ -49,7 +49,8 @@ void Prepare() {
   for (int i = 0; i < EAGLES05; ++i) {
     fixture.SetText("EagleHonorRoll", 0, "LastName", "Eagle" + std::to_string((i * 7919) % EAGLES05), i);
     fixture.SetText("EagleHonorRoll", 0, "FirstName", "Scout", i);
-    fixture.SetText("EagleHonorRoll", 0, "EagleDate", "2001" + std::to_string(1000 + i % 12 * 100 + 1 + i % 28).substr(1), i);
+    fixture.SetText("EagleHonorRoll", 0, "EagleDate",
+                    "2001" + std::to_string(1000 + i % 12 * 100 + 1 + i % 28).substr(1), i);
   }
   fixture.SetInt("EagleHonorRoll", 0, "Count", EAGLES05);
   fixture.Write(Source(), ".qv3", 'A');

@@ -9,6 +9,7 @@
 
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
+#include "converter/app/record_key05.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -92,6 +93,8 @@ CString ArchiveFolder(int number) {
 }
 
 void FillEagleHonorRoll() {
+  // The names come from the converted, scrambled scout records.
+  const CRecordKeyLoan key;
   FileSet = 1;
   if (!EagleHonorRoll.Read(NewDataFolder) || EagleHonorRoll.Count != 0) return;
   std::vector<std::pair<FULL_NAME, CString>> eagles;

@@ -1,6 +1,5 @@
 #include "converter/app/convert2005.h"
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "converter/app/convert_scouts05.h"
 #include "converter/app/copy_rules05.h"
 #include "converter/app/member_area05.h"
+#include "converter/app/record_key05.h"
 #include "converter/models/edition2005/records05.h"
 #include "converter/models/edition2005/user_list05.h"
 #include "library/zel.h"
@@ -353,24 +353,6 @@ void CopyAttendanceFiles(const CString& folder) {
       CopyFileTo(from.GetString(), JoinPath(target, base + ".qv4a").GetString(), false);
     }
 }
-
-// The current personal files are scrambled with the record key the 2005 files
-// use, as the main program expects; the record model has it for the step only.
-class CRecordKeyLoan {
- public:
-  CRecordKeyLoan() {
-    std::memcpy(saved_, EncodeString, sizeof saved_);
-    LoadRecordKey05();
-    const char* key = RecordKey05();
-    if (std::strlen(key) < sizeof EncodeString) std::snprintf(EncodeString, sizeof EncodeString, "%s", key);
-  }
-  ~CRecordKeyLoan() { std::memcpy(EncodeString, saved_, sizeof saved_); }
-  CRecordKeyLoan(const CRecordKeyLoan&) = delete;
-  CRecordKeyLoan& operator=(const CRecordKeyLoan&) = delete;
-
- private:
-  char saved_[sizeof EncodeString];
-};
 
 // A failed area that the user passed over must not keep the later ones from
 // reading and writing.

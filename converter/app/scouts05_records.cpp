@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "converter/app/field_copiers.h"
 #include "converter/app/copy_rules05.h"
+#include "converter/app/field_copiers.h"
 #include "converter/app/member_area05.h"
 #include "converter/models/edition2005/records05.h"
 #include "library/zel.h"
@@ -19,9 +19,11 @@ namespace {
 
 using enum Field05;
 
+// Dates are runs of 9-byte blocks, requirement rows runs of 40-byte blocks.
+
 constexpr COPY_RULE05 kRelative[] = {
-    {64, 80, Block, 28},  {92, 108, Block, 28}, {120, 136, Block, 28}, {208, 284, Text, 12},
-    {220, 296, Text, 9},  {229, 305, Text, 20}, {249, 325, Text, 3},   {252, 328, Text, 30},
+    {64, 80, Block, 28},  {92, 108, Block, 28},  {120, 136, Block, 28}, {208, 284, Text, 12},
+    {220, 296, Text, 9},  {229, 305, Text, 20},  {249, 325, Text, 3},   {252, 328, Text, 30},
     {282, 358, Text, 30}, {320, 392, Int, 4, 4}, {336, 412, Int, 4, 3},
 };
 
@@ -84,70 +86,53 @@ constexpr COPY_RULE05 kFamily[] = {
 };
 
 constexpr COPY_RULE05 kAdvancement[] = {
-    {4, 4, Int, 4, 6},
-    {28, 28, Int, 4, 15},
-    {88, 88, Block, 50, 15},
-    {838, 838, Text, 300, 15},
-    {5338, 5338, Text, 5, 15},
-    {5413, 5413, Text, 50, 15},
-    {6163, 6163, Block, 135},
-    {6298, 6298, Block, 135},
-    {6436, 7336, Block, 90},
-    {6526, 7426, Block, 162},
-    {6688, 7588, Block, 198},
-    {6886, 7795, Block, 216},
-    {7102, 8020, Block, 54},
-    {7156, 8074, Block, 54},
-    {7210, 8128, Block, 54},
-    {7264, 8182, Block, 1035},
-    {8304, 9224, Int, 4, 30},
-    {8428, 9348, Int, 4, 30},
-    {16828, 17828, Int, 4, 136},
-    {17372, 18372, Block, 1224},
-    {38396, 41396, Text, 2400, 1, 0, 0, 400},
+    {4, 4, Int, 4, 6},           {28, 28, Int, 4, 15},          {88, 88, Block, 50, 15},
+    {838, 838, Text, 300, 15},   {5338, 5338, Text, 5, 15},     {5413, 5413, Text, 50, 15},
+    {6163, 6163, Block, 9, 15},  {6298, 6298, Block, 9, 15},    {6436, 7336, Block, 9, 10},
+    {6526, 7426, Block, 9, 18},  {6688, 7588, Block, 9, 22},    {6886, 7795, Block, 9, 24},
+    {7102, 8020, Block, 9, 6},   {7156, 8074, Block, 9, 6},     {7210, 8128, Block, 9, 6},
+    {7264, 8182, Block, 9, 115}, {8304, 9224, Int, 4, 30},      {8428, 9348, Int, 4, 30},
+    {16828, 17828, Int, 4, 136}, {17372, 18372, Block, 9, 136}, {38396, 41396, Text, 2400, 1, 0, 0, 400},
 };
 
 // One badge's details, at 68 bytes a badge number on both sides.
 constexpr COPY_RULE05 kBadgeDetail[] = {
-    {0, 0, Int, 4}, {0, 4, Int, 4}, {8, 8, Text, 40}, {48, 48, Text, 20},
+    {0, 0, Int, 4},
+    {0, 4, Int, 4},
+    {8, 8, Text, 40},
+    {48, 48, Text, 20},
 };
 
 constexpr COPY_RULE05 kVarsity[] = {
-    {4, 4, Block, 45}, {49, 49, Block, 90}, {144, 144, Int, 4, 2}, {156, 156, Int, 4, 2}, {764, 764, Block, 20},
+    {4, 4, Block, 9, 5}, {49, 49, Block, 9, 10}, {144, 144, Int, 4, 2}, {156, 156, Int, 4, 2}, {764, 764, Block, 20},
 };
 
 constexpr COPY_RULE05 kVenture[] = {
     {4, 4, Int, 4},
-    {8, 8, Block, 216},
-    {224, 224, Block, 189},
-    {413, 413, Block, 252},
-    {665, 665, Block, 225},
-    {890, 890, Block, 126},
-    {1016, 1016, Block, 99},
-    {1115, 1115, Block, 180},
-    {1295, 1295, Block, 99},
-    {1394, 1394, Block, 108},
+    {8, 8, Block, 9, 24},
+    {224, 224, Block, 9, 21},
+    {413, 413, Block, 9, 28},
+    {665, 665, Block, 9, 25},
+    {890, 890, Block, 9, 14},
+    {1016, 1016, Block, 9, 11},
+    {1115, 1115, Block, 9, 20},
+    {1295, 1295, Block, 9, 11},
+    {1394, 1394, Block, 9, 12},
     {1508, 1508, Int, 4, 9},
     {1548, 1548, Int, 4, 9},
-    {3384, 3384, Block, 1120},
-    {6064, 6064, Block, 440},
-    {6504, 6504, Block, 800},
-    {7304, 7304, Block, 440},
+    {3384, 3384, Block, 40, 28},
+    {6064, 6064, Block, 40, 11},
+    {6504, 6504, Block, 40, 20},
+    {7304, 7304, Block, 40, 11},
 };
 
 constexpr COPY_RULE05 kSeaScout[] = {
-    {4, 4, Block, 90},          {94, 94, Block, 171},        {265, 265, Block, 162},
-    {427, 427, Block, 153},      {584, 584, Int, 4, 4},         {604, 604, Int, 4, 4},
-    {620, 620, Block, 400},    {1020, 1020, Block, 760},  {1780, 1780, Block, 720},
-    {2500, 2500, Block, 680},
+    {4, 4, Block, 9, 10},        {94, 94, Block, 9, 19},      {265, 265, Block, 9, 18},  {427, 427, Block, 9, 17},
+    {584, 584, Int, 4, 4},       {604, 604, Int, 4, 4},       {620, 620, Block, 40, 10}, {1020, 1020, Block, 40, 19},
+    {1780, 1780, Block, 40, 18}, {2500, 2500, Block, 40, 17},
 };
 
 constexpr COPY_RULE05 kDutyToGod[] = {{0, 0, Block, static_cast<int>(sizeof(DUTY_TO_GOD))}};
-
-template <class Target, class Source, size_t N>
-void Apply(Target& target, const Source& source, const COPY_RULE05 (&rules)[N]) {
-  ApplyRules05(target, source, rules);
-}
 
 void FillPositions() {
   const SCOUT_DATA05& from = ScoutData05;
@@ -155,7 +140,8 @@ void FillPositions() {
     const CString name = FieldText(from.PositionName[i]);
     // An empty name would match a free entry of the list.
     const int code =
-        name.IsEmpty() ? 0 : StringIndex(POSITION_SLOTS, UserList.ScoutPosition, sizeof UserList.ScoutPosition[0], name, 0);
+        name.IsEmpty() ? 0
+                       : StringIndex(POSITION_SLOTS, UserList.ScoutPosition, sizeof UserList.ScoutPosition[0], name, 0);
     if (code == 0) continue;
     ScoutData.PositionCode[i] = code;
     ScoutData.PositionCredit[i] = from.PositionValue[i];
@@ -177,8 +163,8 @@ void FillHistory() {
     } else {
       // No room left in the position list: the entry keeps its own name
       // rather than the empty name of list entry 0.
-      CLeadershipHistory<SCOUT_HISTORY, 20> history(ScoutData.HistoryTitle, ScoutData.HistoryFrom,
-                                                    ScoutData.HistoryTo, ScoutData.HistoryCredit);
+      CLeadershipHistory<SCOUT_HISTORY, 20> history(ScoutData.HistoryTitle, ScoutData.HistoryFrom, ScoutData.HistoryTo,
+                                                    ScoutData.HistoryCredit);
       history.Add(name, credit, start, end, false);
     }
   }
@@ -186,14 +172,15 @@ void FillHistory() {
 
 void FillAdvancement() {
   const ADVANCEMENT05& from = Advancement05;
-  Apply(Advancement, from, kAdvancement);
+  ApplyRules05(static_cast<ADVANCEMENT&>(Advancement), from, kAdvancement);
   for (int32_t badge : from.EarnedBadge) {
     // A badge number the details cannot hold is a damaged slot: left alone.
     if (badge <= 0 || badge >= BADGE_NUMBERS) continue;
-    Apply(Advancement.Badge[badge], from.BadgeDetail[badge], kBadgeDetail);
+    ApplyRules05(Advancement.Badge[badge], from.BadgeDetail[badge], kBadgeDetail);
   }
   for (int i = 0; i < LIST_ENTRIES05; ++i)
-    if (from.TrainingName[i][0]) Advancement.AddTraining(FieldText(from.TrainingName[i]), FieldText(from.TrainingDate[i]));
+    if (from.TrainingName[i][0])
+      Advancement.AddTraining(FieldText(from.TrainingName[i]), FieldText(from.TrainingDate[i]));
   for (int i = 0; i < LIST_ENTRIES05; ++i)
     if (from.AwardName[i][0])
       Advancement.AddAward(FieldText(from.AwardName[i]), FieldText(from.AwardDate[i]), from.AwardFlag[i]);
@@ -215,7 +202,7 @@ constexpr SLOT_MOVE kSlotMoves[] = {
 void CopyRelative05(FAMILY_PERSON* target, int* relation, int* guardian, PERSON05 source) {
   CopyName05(&target->Name, source.Name);
   SplitEmails(target->Email1, FieldText(source.Email));
-  Apply(*target, source, kRelative);
+  ApplyRules05(*target, source, kRelative);
   target->EmailReports2 = target->Email2[0] && target->EmailReports1 ? 1 : 0;
   *relation = source.Relation;
   *guardian = source.Guardian;
@@ -232,7 +219,7 @@ void FillScout05(bool withFamily) {
   const SCOUT_DATA05& from = ScoutData05;
   CopyName05(&ScoutData.Name, from.Name);
   SplitEmails(ScoutData.Email1, FieldText(from.Email));
-  Apply(ScoutData, from, kScout);
+  ApplyRules05(static_cast<SCOUT_DATA&>(ScoutData), from, kScout);
   if (ScoutData.SwimmingLevel != 0) CopyText(ScoutData.SwimmingDate, "Complete");
   FillPositions();
   FillHistory();
@@ -249,14 +236,14 @@ void FillScout05(bool withFamily) {
     CopyRelative05(&ParentData.Alternate, &relation, &guardian, family.Relative3);
     ScoutData.Relation[2] = relation;
     ScoutData.Guardian[2] = guardian;
-    Apply(ParentData, family, kFamily);
+    ApplyRules05(static_cast<PARENT_DATA&>(ParentData), family, kFamily);
   }
 
   FillAdvancement();
-  Apply(Varsity, Varsity05, kVarsity);
-  Apply(Venture, Venture05, kVenture);
-  Apply(SeaScout, SeaScout05, kSeaScout);
-  Apply(DutyToGod, DutyToGod05, kDutyToGod);
+  ApplyRules05(static_cast<VARSITY&>(Varsity), static_cast<const VARSITY05&>(Varsity05), kVarsity);
+  ApplyRules05(static_cast<VENTURE&>(Venture), static_cast<const VENTURE05&>(Venture05), kVenture);
+  ApplyRules05(static_cast<SEA_SCOUT&>(SeaScout), static_cast<const SEA_SCOUT05&>(SeaScout05), kSeaScout);
+  ApplyRules05(static_cast<DUTY_TO_GOD&>(DutyToGod), static_cast<const DUTY_TO_GOD05&>(DutyToGod05), kDutyToGod);
   DutyToGod.Version = 0;
   FillFund05(ScoutFund, ScoutFund05);
   FillOA05(ScoutOA, ScoutOA05);

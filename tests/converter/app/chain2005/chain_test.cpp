@@ -190,13 +190,14 @@ class Chain2005Test : public ConversionTest {
       std::string record = scouts.substr(slot * sizeof(SCOUT_DATA), sizeof(SCOUT_DATA));
       ShiftRecordBytes(record.data(), static_cast<int>(record.size()), slot, key, -1);
       const auto* scout = reinterpret_cast<const SCOUT_DATA*>(record.data());
-      names.insert(FieldText(scout->Name.Last).GetString() + std::string(",") + FieldText(scout->Name.First).GetString());
+      names.insert(FieldText(scout->Name.Last).GetString() + std::string(",") +
+                   FieldText(scout->Name.First).GetString());
       EXPECT_GE(scout->FamilyRecord, -1);
       EXPECT_LT(scout->FamilyRecord, FAMILY_RECORDS);
       if (scout->FamilyRecord >= 0) EXPECT_EQ(ParentIndex.InUse[scout->FamilyRecord], 1);
     }
     EXPECT_EQ(names, (std::multiset<std::string>{"Baker" + tag + ",Ann", "Baker" + tag + ",Al", "Cole" + tag + ",Dan",
-                                                  "Evans" + tag + ",Eve"}));
+                                                 "Evans" + tag + ",Eve"}));
     for (int f = 0; f < FAMILY_RECORDS; ++f) {
       if (!ParentIndex.InUse[f]) continue;
       ASSERT_TRUE(ParentData.Read(f));
@@ -220,6 +221,11 @@ class Chain2005Test : public ConversionTest {
     EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), highest(ScoutIndex) + 1);
     EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), highest(ScoutIndex) + 1);
     EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), highest(AdultIndex) + 1);
+    int lastFamily = -1;
+    for (int f = 0; f < FAMILY_RECORDS; ++f)
+      if (ParentIndex.InUse[f]) lastFamily = f;
+    EXPECT_EQ(lastFamily, 1);
+    EXPECT_GE(records("ParentData", sizeof(PARENT_DATA)), lastFamily + 1);
     // The position only the history named is kept there, by name.
     bool campCook = false;
     for (int p = 1; p <= ScoutIndex.Count; ++p) {
@@ -250,17 +256,19 @@ TEST_F(Chain2005Test, ConvertedSetsOpenInQuorvane) {
     if (fromBackup) PackSets();
     const auto before = Snapshot(oldProgram_);
     Run(fromBackup);
-    Strings expected = {"Info: Active data conversion complete", "Info: Archive data conversion complete",
+    Strings expected = {"Info: Active data conversion complete",
+                        "Info: Archive data conversion complete",
                         "Convert Additional Archive: Do you have another archive that you would like to convert?",
                         "Info: Archive data conversion complete",
                         "Convert Additional Archive: Do you have another archive that you would like to convert?",
                         "Info: Conversion of data from your previous version to the new Quorvane formats appears to "
                         "have been successful."};
     if (fromBackup)
-      expected.insert(expected.begin() + 1, "Info: Your Archive file(s) have been decompressed from your backup set to "
-                                            "a temporary folder on your hard drive. Please specify the location of "
-                                            "each archive in the 'Location of existing files' box and click Convert "
-                                            "Arhive Files to convert these files.");
+      expected.insert(expected.begin() + 1,
+                      "Info: Your Archive file(s) have been decompressed from your backup set to "
+                      "a temporary folder on your hard drive. Please specify the location of "
+                      "each archive in the 'Location of existing files' box and click Convert "
+                      "Arhive Files to convert these files.");
     EXPECT_EQ(Boxes(), expected);
     EXPECT_EQ(Status(), "0");
     EXPECT_EQ(Snapshot(oldProgram_), before);

@@ -289,3 +289,36 @@ TEST_F(From2005Edges, AMemberThatCannotBeReadEndsTheAreaBeforeTheIndex) {
   ASSERT_TRUE(AdultIndex.Read());
   EXPECT_EQ(AdultIndex.Count, 0);
 }
+
+TEST_F(From2005Edges, ListsGainUserPositionsAndActivityTypesByName) {
+  std::vector<char>& list = fixture_.Record("UserList", 0);
+  PutText05(list, 21900 + 20 * 45, "Fire Warden");
+  PutText05(list, 21900 + 20 * 30, "Old Role");  // the system's entries are not read
+  PutText05(list, 28500 + 20 * 60, "Bugle Master");
+  PutInt05(list, 30500 + 4 * 60, 1);
+  PutText05(list, 31200 + 10 * 5, "Canoeing");
+  PutText05(list, 31440 + 8 * 5, "Miles");
+  PutInt05(list, 31632 + 4 * 5, 1);
+  PutInt05(list, 31728 + 4 * 5, 0x00FF00);
+  PutInt05(list, 31888 + 4 * 5, 50);
+  WriteSource();
+  UserList.Create();
+  ASSERT_TRUE(ConvertUserList05(source_));
+  ASSERT_TRUE(UserList.Read());
+  const auto slotOf = [](const char (&names)[POSITION_SLOTS][20], const char* name) {
+    for (int slot = 1; slot < POSITION_SLOTS; ++slot)
+      if (SameText(names[slot], name)) return slot;
+    return 0;
+  };
+  EXPECT_GE(slotOf(UserList.AdultPosition, "Fire Warden"), FIRST_USER_POSITION);
+  EXPECT_EQ(slotOf(UserList.AdultPosition, "Old Role"), 0);
+  const int bugle = slotOf(UserList.ScoutPosition, "Bugle Master");
+  ASSERT_GE(bugle, FIRST_USER_POSITION);
+  EXPECT_EQ(UserList.PositionCredit[bugle], 1);
+  const int canoeing = UserList.FindActivityType("Canoeing");
+  ASSERT_GE(canoeing, 0);
+  EXPECT_STREQ(UserList.ActivityUnit[canoeing], "Miles");
+  EXPECT_EQ(UserList.ActivityColor[canoeing], 0x00FF00);
+  EXPECT_EQ(UserList.ActivityMinPercent[canoeing], 50);
+  EXPECT_EQ(UserList.ActivityCredit[canoeing], 1);
+}

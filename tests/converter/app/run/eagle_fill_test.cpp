@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "converter/app/record_key05.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/scout_data.h"
@@ -21,6 +22,8 @@ class EagleFillTest : public ConversionTest {
  protected:
   // A converted data set (set 1 active, 2 archive) of these scouts.
   static void WriteSet(const CString& folder, int set, const std::vector<Scout>& scouts) {
+    // Scrambled as the conversion writes them.
+    const CRecordKeyLoan key;
     CreateFolder(folder);
     FileSet = set;
     ASSERT_TRUE(ScoutData.Create(folder) && Advancement.Create(folder) && ScoutIndex.Create(folder));

@@ -14,7 +14,8 @@ using Strings = std::vector<std::string>;
 // "caption: first line" of every box shown.
 Strings BoxLines() {
   Strings lines;
-  for (const auto& [text, caption] : MessageBoxPairs()) lines.push_back(caption + ": " + text.substr(0, text.find('\n')));
+  for (const auto& [text, caption] : MessageBoxPairs())
+    lines.push_back(caption + ": " + text.substr(0, text.find('\n')));
   return lines;
 }
 
@@ -36,7 +37,12 @@ TEST_F(Scouts05Area, FamiliesAsTheScoutsNameThem) {
       {"two scouts of one family", {0, 0}, 1, true, 2, {0}, {}},
       {"a scout without a family among others", {-1, 1, -1}, 2, true, 3, {1}, {}},
       {"only scouts without a family", {-1, -1}, 0, true, 2, {}, {}},
-      {"a family beyond the file stops the area", {0, 4, 0}, 2, false, 1, {0},
+      {"a family beyond the file stops the area",
+       {0, 4, 0},
+       2,
+       false,
+       1,
+       {0},
        {"Unable to Read File", "Fatal Error", "Database Error", "Quorvane 2005 ACTIVE FILES"}},
   };
   for (const CASE& c : cases) {
@@ -69,7 +75,8 @@ TEST_F(Scouts05Area, FamiliesAsTheScoutsNameThem) {
     for (const auto& [text, caption] : MessageBoxPairs()) captions.push_back(caption);
     EXPECT_EQ(captions, c.boxes);
     if (!c.converted)
-      EXPECT_NE(MessageBoxPairs().back().first.find(std::string("Unable to convert:\n\n\t") + kScoutArea), std::string::npos);
+      EXPECT_NE(MessageBoxPairs().back().first.find(std::string("Unable to convert:\n\n\t") + kScoutArea),
+                std::string::npos);
     RecordedMessageBoxes().clear();
     DataFilesDamaged = false;
 
@@ -120,9 +127,11 @@ TEST_F(Scouts05Area, RequirementListsGainTheirSlot) {
        {{47, "N/A"}, {48, "20010101"}, {49, "20020101"}, {50, "20030101"}}},
       {"a date before the last stays and moves on", {{47, "20010101"}}, {{47, "20010101"}, {48, "20010101"}}},
       {"the last date of the second list", {{74, "20050505"}}, {{73, "N/A"}, {75, "20050505"}}},
-      {"both tails", {{73, "20010101"}, {74, "20020202"}, {49, "20030303"}},
+      {"both tails",
+       {{73, "20010101"}, {74, "20020202"}, {49, "20030303"}},
        {{47, "N/A"}, {50, "20030303"}, {73, "N/A"}, {74, "20010101"}, {75, "20020202"}}},
-      {"dates outside the tails stay", {{46, "19990101"}, {72, "19980101"}, {51, "19970101"}},
+      {"dates outside the tails stay",
+       {{46, "19990101"}, {72, "19980101"}, {51, "19970101"}},
        {{46, "19990101"}, {72, "19980101"}, {51, "19970101"}}},
   };
   for (const CASE& c : cases) {
@@ -185,7 +194,8 @@ TEST_F(Scouts05Area, AFullPositionListLeavesTheHistoryItsOwnNames) {
     fixture_.SetText("ScoutData", scout, "LeaderStart", "2001010" + std::to_string(i + 1), i);
   }
   ASSERT_TRUE(WriteSource());
-  for (int slot = 50; slot < POSITION_SLOTS; ++slot) CopyText(UserList.ScoutPosition[slot], ("Full " + std::to_string(slot)).c_str());
+  for (int slot = 50; slot < POSITION_SLOTS; ++slot)
+    CopyText(UserList.ScoutPosition[slot], ("Full " + std::to_string(slot)).c_str());
 
   ASSERT_TRUE(Convert());
   auto converted = Current<SCOUT_DATA>(CScoutData::Catalogue, scout);
@@ -207,8 +217,11 @@ TEST_F(Scouts05Area, EagleHonorRollKeepsNamedEntriesSorted) {
     const char* last;
     const char* first;
     const char* date;
-  } roll[] = {{"Young", "Yan", "19990101"}, {"", "Ghost", "20000101"}, {"Able", "Al", "20010101"},
-              {"Mills", "Mo", "19950505"}, {"Zed", "Beyond", "19900101"}};
+  } roll[] = {{"Young", "Yan", "19990101"},
+              {"", "Ghost", "20000101"},
+              {"Able", "Al", "20010101"},
+              {"Mills", "Mo", "19950505"},
+              {"Zed", "Beyond", "19900101"}};
   for (int i = 0; i < 5; ++i) {
     fixture_.SetText("EagleHonorRoll", 0, "LastName", roll[i].last, i);
     fixture_.SetText("EagleHonorRoll", 0, "FirstName", roll[i].first, i);

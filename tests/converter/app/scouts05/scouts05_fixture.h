@@ -66,7 +66,9 @@ class Scouts05Test : public ::testing::Test {
     UserList.Create();
   }
 
-  bool WriteSource() { return fixture_.Write(source_.GetString(), FileSet == 1 ? ".qv3" : ".qv3a", FileSet == 1 ? 'A' : 'R'); }
+  bool WriteSource() {
+    return fixture_.Write(source_.GetString(), FileSet == 1 ? ".qv3" : ".qv3a", FileSet == 1 ? 'A' : 'R');
+  }
   bool Convert() { return ConvertScouts05(source_); }
 
   // Record n of a current file, read raw from the target.
