@@ -12,6 +12,8 @@
 #include "library/foundation/dataset_encryption.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/parent_data.h"
@@ -190,8 +192,26 @@ class ChainKETest : public ConversionTest {
               (std::multiset<std::string>{"Baker" + tag + ",Al", "Baker" + tag + ",Ann", "Evans" + tag + ",Eve"}));
     EXPECT_TRUE(campCook) << "the position only the history named";
     int families = 0;
-    for (int f = 0; f < FAMILY_RECORDS; ++f) families += ParentIndex.InUse[f] ? 1 : 0;
+    for (int f = 0; f < FAMILY_RECORDS; ++f) {
+      if (!ParentIndex.InUse[f]) continue;
+      ++families;
+      ASSERT_TRUE(ParentData.Read(f));
+      for (const FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
+        EXPECT_TRUE(person->AdultLink == -1 || (person->AdultLink >= 0 && person->AdultLink < ADULT_SLOTS));
+        EXPECT_TRUE(person->POCLink == -1 || (person->POCLink >= 0 && person->POCLink < POC_SLOTS));
+        EXPECT_TRUE(person->MBCLink == -1 || (person->MBCLink >= 0 && person->MBCLink < MBC_SLOTS));
+      }
+    }
     EXPECT_EQ(families, 1);
+    // No holes: each member file reaches its highest listed record.
+    auto records = [&](const char* file, size_t bytes) {
+      const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
+      EXPECT_EQ(data.size() % bytes, 0u) << file;
+      return data.size() / bytes;
+    };
+    EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), 3u);
+    EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), 3u);
+    EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), 2u);
     EXPECT_EQ(Activity.Count, 1);
   }
 };

@@ -116,8 +116,13 @@ TEST_F(StepTest, UserPositionsActivityTypesAndCategoriesReachThe2005Lists) {
   EXPECT_EQ(FieldText(list.POCCategory[19]), "Banker");
 }
 
-TEST_F(StepTest, ActivityTimesAndUnitLevels) {
+TEST_F(StepTest, ActivityTimesUnitLevelsAndAttendance) {
+  SetIndex("ScoutIndex", {0, 1, 2, 3});
+  for (int scout = 0; scout < 4; ++scout) fixture_.SetInt("ScoutData", scout, "FamilyRecord", -1);
   SetIndex("Activity", {0});
+  fixture_.SetInt("Attend", 0, "Scout", 1, 0);
+  fixture_.SetInt("Attend", 0, "Scout", 1, 3);
+  fixture_.SetInt("Attend", 0, "Adult", 1, 7);
   fixture_.SetText("Activity", 0, "Time", "7-9pm", 5);
   fixture_.SetInt("Activity", 0, "UnitLevel", 1, 5);
   fixture_.SetInt("Activity", 0, "UnitLevel", 9, 6);
@@ -129,6 +134,40 @@ TEST_F(StepTest, ActivityTimesAndUnitLevels) {
   EXPECT_EQ(Activity05.EndAM[5], 0);
   EXPECT_EQ(FieldText(Activity05.Level[5]), "Team");
   EXPECT_EQ(FieldText(Activity05.Level[6]), "") << "a level outside the word table";
+  EXPECT_EQ(Activity05.AttendPercent[0], 50) << "two of the four scouts";
+  ASSERT_TRUE(Attend05.Read(0));
+  EXPECT_EQ(Attend05.Scout[3], 1);
+  EXPECT_EQ(Attend05.Adult[7], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StepTest, EveryFileOfThe2005SetIsMade) {
+  EXPECT_TRUE(Convert());
+  for (const char* name :
+       {"ScoutIndex", "ScoutData", "Advancement", "Varsity", "Venture", "SeaScout", "DutyToGod", "EagleHonorRoll",
+        "ScoutFund", "ScoutOA", "ScoutMOS", "ParentIndex", "ParentData", "AdultIndex", "AdultData", "AdultFund",
+        "AdultOA", "AdultMOS", "POCIndex", "POCData", "MBCIndex", "MBCData", "Activity", "ActivityDesc", "Attend",
+        "ActivityTotals", "UnitInfo", "RecharterInfo", "TourPermit", "DBAccess", "UserList"})
+    EXPECT_TRUE(FileExists(JoinPath(folder_, CString(name) + ".qv3").GetString())) << name;
+}
+
+TEST_F(StepTest, AFailedAreaAsksWhetherToStop) {
+  // A listed scout whose records are missing fails the scout area.
+  fixture_.SetInt("ScoutIndex", 0, "Count", 1);
+  fixture_.SetInt("ScoutIndex", 0, "Order", 3, 1);
+  // The read's own report (go on working), then Yes to stopping.
+  for (int answer : {IDOK, IDNO, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  EXPECT_FALSE(Convert());
+  EXPECT_EQ(status_, -1);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().second, "Quorvane KE ACTIVE FILES");
+  EXPECT_NE(boxes.back().first.find("\tScout Data\n\tAdvancement Data\n\tVenture Data\n\tScout OA\n"),
+            std::string::npos);
+  EXPECT_EQ(boxes.size(), 4u);
 }
 
 }  // namespace
