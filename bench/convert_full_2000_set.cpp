@@ -6,16 +6,14 @@
 // same run: the median of 3 runs each, and the ratio. Goal: at most 4x.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench/bench_folder.h"
+#include "bench/whole_files.h"
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
@@ -57,14 +55,6 @@ void Prepare() {
   unit.WritePalms(Source(), 1);
 }
 
-std::vector<std::string> FilesOf(const std::string& folder) {
-  std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // The chain on a fresh copy of the source in the work folder, as the
 // converter's active run does; the copy is not timed.
 double ConvertSeconds() {
@@ -94,53 +84,23 @@ double ConvertSeconds() {
   return seconds;
 }
 
-// The floor: the source read whole, and the Kestrane, 2005 and current files
-// the chain wrote written whole, file by file.
-double WholeFilesSeconds() {
-  std::vector<std::pair<std::string, std::string>> written;
-  for (const std::string& folder : {Work(), Target()})
-    for (const std::string& path : FilesOf(folder)) {
-      const std::string name = fs::path(path).filename().string();
-      const std::string ext = fs::path(path).extension().string();
-      if (folder == Work() && ext != ".qv2" && ext != ".qv3") continue;
-      std::ifstream in(path, std::ios::binary);
-      written.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-  std::vector<char> buffer;
-  const auto start = std::chrono::steady_clock::now();
-  for (const std::string& path : FilesOf(Source())) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) continue;
-    buffer.resize(fs::file_size(path));
-    benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), file));
-    std::fclose(file);
+// The files the chain wrote: the Kestrane and 2005 sets in the work folder
+// and the current set.
+std::vector<std::string> Written() {
+  std::vector<std::string> files;
+  for (const std::string& path : RegularFilesOf(Work())) {
+    const std::string ext = fs::path(path).extension().string();
+    if (ext == ".qv2" || ext == ".qv3") files.push_back(path);
   }
-  for (const auto& [name, bytes] : written) {
-    FILE* file = std::fopen((Scratch() + "/" + name).c_str(), "wb");
-    if (!file) continue;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  for (const std::string& path : RegularFilesOf(Target())) files.push_back(path);
+  return files;
 }
 
 void BM_ConvertFull2000Set(benchmark::State& state) {
   Prepare();
-  for (auto _ : state) {
-    std::vector<double> convert, whole;
-    for (int run = 0; run < kRuns; ++run) {
-      convert.push_back(ConvertSeconds());
-      whole.push_back(WholeFilesSeconds());
-    }
-    state.counters["convert_s"] = Median(convert);
-    state.counters["whole_files_s"] = Median(whole);
-    state.counters["ratio"] = Median(convert) / Median(whole);
-  }
+  for (auto _ : state)
+    CountConversionRatio(state, kRuns, ConvertSeconds,
+                         [] { return WholeFilesSeconds(RegularFilesOf(Source()), Written(), Scratch()); });
 }
 BENCHMARK(BM_ConvertFull2000Set)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,16 +6,14 @@
 // Goal: at most 4x.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench/bench_folder.h"
+#include "bench/whole_files.h"
 #include "converter/app/convert2005.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/edition2005/records05.h"
@@ -70,57 +68,12 @@ double ConvertSeconds() {
   return seconds;
 }
 
-std::vector<std::string> FilesOf(const std::string& folder) {
-  std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// The floor: the source read whole and the converted files written whole,
-// file by file.
-double WholeFilesSeconds() {
-  std::vector<std::pair<std::string, std::string>> converted;
-  for (const std::string& path : FilesOf(Target())) {
-    std::ifstream in(path, std::ios::binary);
-    converted.emplace_back(fs::path(path).filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  std::vector<char> buffer;
-  const auto start = std::chrono::steady_clock::now();
-  for (const std::string& path : FilesOf(Source())) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) continue;
-    buffer.resize(fs::file_size(path));
-    benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), file));
-    std::fclose(file);
-  }
-  for (const auto& [name, bytes] : converted) {
-    FILE* file = std::fopen((Scratch() + "/" + name).c_str(), "wb");
-    if (!file) continue;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void BM_ConvertFull2005Set(benchmark::State& state) {
   Prepare();
-  for (auto _ : state) {
-    std::vector<double> convert, whole;
-    for (int run = 0; run < kRuns; ++run) {
-      convert.push_back(ConvertSeconds());
-      whole.push_back(WholeFilesSeconds());
-    }
-    state.counters["convert_s"] = Median(convert);
-    state.counters["whole_files_s"] = Median(whole);
-    state.counters["ratio"] = Median(convert) / Median(whole);
-  }
+  for (auto _ : state)
+    CountConversionRatio(state, kRuns, ConvertSeconds, [] {
+      return WholeFilesSeconds(RegularFilesOf(Source()), RegularFilesOf(Target()), Scratch());
+    });
 }
 BENCHMARK(BM_ConvertFull2005Set)->Iterations(1)->Unit(benchmark::kMillisecond);
 

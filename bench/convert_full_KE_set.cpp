@@ -130,16 +130,9 @@ std::vector<std::string> Written() {
 
 void BM_ConvertFullKESet(benchmark::State& state) {
   Prepare();
-  for (auto _ : state) {
-    std::vector<double> convert, whole;
-    for (int run = 0; run < kRuns; ++run) {
-      convert.push_back(ConvertSeconds());
-      whole.push_back(WholeFilesSeconds(SourceFiles, Written(), Scratch()));
-    }
-    state.counters["convert_s"] = MedianOf(convert);
-    state.counters["whole_files_s"] = MedianOf(whole);
-    state.counters["ratio"] = MedianOf(convert) / MedianOf(whole);
-  }
+  for (auto _ : state)
+    CountConversionRatio(state, kRuns, ConvertSeconds,
+                         [] { return WholeFilesSeconds(SourceFiles, Written(), Scratch()); });
 }
 BENCHMARK(BM_ConvertFullKESet)->Iterations(1)->Unit(benchmark::kMillisecond);
 

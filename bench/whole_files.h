@@ -52,3 +52,17 @@ inline double MedianOf(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
+
+// Times the conversion and the floor `runs` times each, one after the other,
+// and reports both medians and their ratio.
+template <class Convert, class Floor>
+void CountConversionRatio(benchmark::State& state, int runs, Convert convertSeconds, Floor wholeFilesSeconds) {
+  std::vector<double> convert, whole;
+  for (int run = 0; run < runs; ++run) {
+    convert.push_back(convertSeconds());
+    whole.push_back(wholeFilesSeconds());
+  }
+  state.counters["convert_s"] = MedianOf(convert);
+  state.counters["whole_files_s"] = MedianOf(whole);
+  state.counters["ratio"] = MedianOf(convert) / MedianOf(whole);
+}
