@@ -5,22 +5,14 @@
 // data set, and the 2000 source is left byte for byte as it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 
 #include "converter/app/convert_dlg.h"
-#include "library/foundation/builtin_settings.h"
-#include "library/foundation/dataset_encryption.h"
 #include "platform/headless.h"
-#include "program/records/adult_data.h"
-#include "program/records/data_checks.h"
-#include "program/records/data_sets.h"
-#include "program/records/parent_data.h"
-#include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
-#include "tests/converter/app/conversion_fixture.h"
+#include "tests/converter/app/chain_checks.h"
 #include "tests/support/edition2000/unit2000.h"
 
 namespace {
@@ -28,20 +20,10 @@ namespace {
 constexpr UINT IDC_EDITION_2000 = 1001, IDC_LOCATION = 1008;
 constexpr int kScouts = 6, kAdults = 3;
 
-template <class Table>
-void ExpectSlotsOnce(const Table& table, const char* name) {
-  SCOPED_TRACE(name);
-  EXPECT_TRUE(table.OrderIsSound());
-  const std::set<int> slots(table.Order + 1, table.Order + Table::Capacity + 1);
-  EXPECT_EQ(static_cast<int>(slots.size()), Table::Capacity);
-  EXPECT_EQ(*slots.begin(), 0);
-  EXPECT_EQ(*slots.rbegin(), Table::Capacity - 1);
-}
-
-class Chain2000Test : public ConversionTest {
+class Chain2000Test : public ChainTest {
  protected:
   void SetUp() override {
-    ConversionTest::SetUp();
+    ChainTest::SetUp();
     ConversionSteps() = saved_;  // the three real steps
   }
 
@@ -88,51 +70,29 @@ class Chain2000Test : public ConversionTest {
 
   void ExpectOpens(int set, const CString& folder, const std::string& tag) {
     SCOPED_TRACE(folder.GetString());
-    FileSet = set;
-    std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
-    DataFilesDamaged = false;
-    RecordedMessageBoxes().clear();
-    ASSERT_TRUE(LoadRecordKey());
-    EXPECT_TRUE(CheckDataFiles());
-    ReadOpenSet();
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_EQ(Boxes(), Strings{});
-
-    ExpectSlotsOnce(ScoutIndex, "scouts");
-    ExpectSlotsOnce(AdultIndex, "adults");
-    ExpectSlotsOnce(POCIndex, "contacts");
-    ExpectSlotsOnce(MBCIndex, "counselors");
+    ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder));
+    ExpectMemberOrders();
     EXPECT_EQ(ScoutIndex.Count, kScouts);
     EXPECT_EQ(AdultIndex.Count, kAdults);
 
     // Every scout under his own name, in a family of his own that is in use.
-    const CString key = BuiltinSetting("RecordKey");
-    const std::string scouts = ReadBytes(JoinPath(folder, CString("ScoutData") + FileExt[set]));
+    std::vector<SCOUT_DATA> scouts;
+    ASSERT_NO_FATAL_FAILURE(ReadListedScouts(folder, set, scouts));
     std::set<std::string> names, expected{"Able" + tag};
     for (int r = 1; r < kScouts; ++r) expected.insert("Scout" + tag + std::to_string(1000 + r).substr(1));
     std::set<int> families;
-    for (int p = 1; p <= ScoutIndex.Count; ++p) {
-      const int slot = ScoutIndex.Order[p];
-      ASSERT_LE((slot + 1) * sizeof(SCOUT_DATA), scouts.size());
-      std::string record = scouts.substr(slot * sizeof(SCOUT_DATA), sizeof(SCOUT_DATA));
-      ShiftRecordBytes(record.data(), static_cast<int>(record.size()), slot, key, -1);
-      const auto* scout = reinterpret_cast<const SCOUT_DATA*>(record.data());
-      names.insert(FieldText(scout->Name.Last).GetString());
-      EXPECT_STREQ(scout->Name.First, "Alan");
-      ASSERT_GE(scout->FamilyRecord, 0);
-      ASSERT_LT(scout->FamilyRecord, FAMILY_RECORDS);
-      EXPECT_EQ(ParentIndex.InUse[scout->FamilyRecord], 1);
-      families.insert(scout->FamilyRecord);
+    for (const SCOUT_DATA& scout : scouts) {
+      names.insert(FieldText(scout.Name.Last).GetString());
+      EXPECT_STREQ(scout.Name.First, "Alan");
+      ASSERT_GE(scout.FamilyRecord, 0);
+      ExpectFamilyOf(scout.FamilyRecord);
+      families.insert(scout.FamilyRecord);
     }
     EXPECT_EQ(names, expected);
     EXPECT_EQ(static_cast<int>(families.size()), kScouts);
+    FamiliesInUse();  // the links of every family in use
     for (int f : families) {
       ASSERT_TRUE(ParentData.Read(f));
-      for (const FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
-        EXPECT_TRUE(person->AdultLink == -1 || (person->AdultLink >= 0 && person->AdultLink < ADULT_SLOTS));
-        EXPECT_TRUE(person->POCLink == -1 || (person->POCLink >= 0 && person->POCLink < POC_SLOTS));
-        EXPECT_TRUE(person->MBCLink == -1 || (person->MBCLink >= 0 && person->MBCLink < MBC_SLOTS));
-      }
       EXPECT_TRUE(FieldText(ParentData.Parent[0].Name.Last).Find(("Parent" + tag).c_str()) == 0);
     }
     // The unit's own position and the Bugler service split at the Life date
@@ -153,15 +113,7 @@ class Chain2000Test : public ConversionTest {
     EXPECT_TRUE(webmaster);
     EXPECT_TRUE(creditedPart);
     EXPECT_TRUE(laterPart);
-    // No holes: each member file reaches its highest listed record.
-    auto records = [&](const char* file, size_t bytes) {
-      const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
-      EXPECT_EQ(data.size() % bytes, 0u) << file;
-      return static_cast<int>(data.size() / bytes);
-    };
-    EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), kScouts);
-    EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), kScouts);
-    EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), kAdults);
+    ExpectNoHoles(folder, set);
   }
 };
 
@@ -170,20 +122,13 @@ TEST_F(Chain2000Test, ConvertedSetsOpenInQuorvane) {
   WriteSets();
   const auto before = Snapshot(oldProgram_);
   Run();
-  EXPECT_EQ(Boxes(), (Strings{"Info: Active data conversion complete", "Info: Archive data conversion complete",
-                              "Convert Additional Archive: Do you have another archive that you would like to convert?",
-                              "Info: Archive data conversion complete",
-                              "Convert Additional Archive: Do you have another archive that you would like to convert?",
-                              "Info: Conversion of data from your previous version to the new Quorvane formats "
-                              "appears to have been successful."}));
+  EXPECT_EQ(Boxes(), ConvertedBoxes(2));
   EXPECT_EQ(Status(), "0");
   EXPECT_EQ(Snapshot(oldProgram_), before);
 
   ExpectOpens(1, NewDataFolder, "");
   // The Eagle of each set is on the honor roll, in name order.
-  FileSet = 1;
-  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
-  ASSERT_TRUE(EagleHonorRoll.Read());
+  ASSERT_NO_FATAL_FAILURE(ReadSortedHonorRoll());
   ASSERT_EQ(EagleHonorRoll.Count, 3);
   EXPECT_STREQ(EagleHonorRoll.LastName[0], "Able");
   EXPECT_STREQ(EagleHonorRoll.LastName[1], "AbleA1");

@@ -5,27 +5,20 @@
 // source is left byte for byte as it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
 #include "converter/app/convert_dlg.h"
 #include "library/foundation/backup_container.h"
-#include "library/foundation/builtin_settings.h"
 #include "library/foundation/dataset_encryption.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
-#include "program/records/adult_data.h"
-#include "program/records/data_checks.h"
-#include "program/records/data_sets.h"
 #include "program/records/mbc_data.h"
-#include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
-#include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
-#include "tests/converter/app/conversion_fixture.h"
+#include "tests/converter/app/chain_checks.h"
 
 namespace {
 
@@ -63,22 +56,10 @@ void BuildUnit(CFixture05& fixture, const std::string& tag) {
   fixture.SetInt("EagleHonorRoll", 0, "Count", 3);
 }
 
-// Every order a permutation of the slots: the listed ones first, the free
-// ones behind the count.
-template <class Table>
-void ExpectPermutation(const Table& table, const char* name) {
-  SCOPED_TRACE(name);
-  EXPECT_TRUE(table.OrderIsSound());
-  std::set<int> slots(table.Order + 1, table.Order + Table::Capacity + 1);
-  EXPECT_EQ(static_cast<int>(slots.size()), Table::Capacity);
-  EXPECT_EQ(*slots.begin(), 0);
-  EXPECT_EQ(*slots.rbegin(), Table::Capacity - 1);
-}
-
-class Chain2005Test : public ConversionTest {
+class Chain2005Test : public ChainTest {
  protected:
   void SetUp() override {
-    ConversionTest::SetUp();
+    ChainTest::SetUp();
     ConversionSteps().from2005 = saved_.from2005;  // the real step
   }
 
@@ -161,71 +142,26 @@ class Chain2005Test : public ConversionTest {
   // Opens a converted set as Quorvane does and checks what it holds.
   void ExpectOpens(int set, const CString& folder, const std::string& tag) {
     SCOPED_TRACE(folder.GetString());
-    FileSet = set;
-    std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
-    DataFilesDamaged = false;
-    RecordedMessageBoxes().clear();
-    ASSERT_TRUE(LoadRecordKey());
-    EXPECT_TRUE(CheckDataFiles());
-    ReadOpenSet();
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_EQ(Boxes(), Strings{});
-
-    ExpectPermutation(ScoutIndex, "scouts");
-    ExpectPermutation(AdultIndex, "adults");
-    ExpectPermutation(POCIndex, "contacts");
-    ExpectPermutation(MBCIndex, "counselors");
+    ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder));
+    ExpectMemberOrders();
     EXPECT_EQ(ScoutIndex.Count, 4);
     EXPECT_EQ(AdultIndex.Count, 3);
 
     // Names decrypt with the record key, links lie in range or are -1, and
     // every family a scout names is in use.
-    const CString key = BuiltinSetting("RecordKey");
-    const std::string scouts = ReadBytes(JoinPath(folder, CString("ScoutData") + FileExt[set]));
-    ASSERT_EQ(scouts.size() % sizeof(SCOUT_DATA), 0u);
+    std::vector<SCOUT_DATA> scouts;
+    ASSERT_NO_FATAL_FAILURE(ReadListedScouts(folder, set, scouts));
     std::multiset<std::string> names;
-    for (int p = 1; p <= ScoutIndex.Count; ++p) {
-      const int slot = ScoutIndex.Order[p];
-      ASSERT_LT((slot + 1) * sizeof(SCOUT_DATA), scouts.size() + 1);
-      std::string record = scouts.substr(slot * sizeof(SCOUT_DATA), sizeof(SCOUT_DATA));
-      ShiftRecordBytes(record.data(), static_cast<int>(record.size()), slot, key, -1);
-      const auto* scout = reinterpret_cast<const SCOUT_DATA*>(record.data());
-      names.insert(FieldText(scout->Name.Last).GetString() + std::string(",") +
-                   FieldText(scout->Name.First).GetString());
-      EXPECT_GE(scout->FamilyRecord, -1);
-      EXPECT_LT(scout->FamilyRecord, FAMILY_RECORDS);
-      if (scout->FamilyRecord >= 0) EXPECT_EQ(ParentIndex.InUse[scout->FamilyRecord], 1);
+    for (const SCOUT_DATA& scout : scouts) {
+      names.insert(FieldText(scout.Name.Last).GetString() + std::string(",") + FieldText(scout.Name.First).GetString());
+      ExpectFamilyOf(scout.FamilyRecord);
     }
     EXPECT_EQ(names, (std::multiset<std::string>{"Baker" + tag + ",Ann", "Baker" + tag + ",Al", "Cole" + tag + ",Dan",
                                                  "Evans" + tag + ",Eve"}));
-    for (int f = 0; f < FAMILY_RECORDS; ++f) {
-      if (!ParentIndex.InUse[f]) continue;
-      ASSERT_TRUE(ParentData.Read(f));
-      for (const FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
-        EXPECT_TRUE(person->AdultLink == -1 || (person->AdultLink >= 0 && person->AdultLink < ADULT_SLOTS));
-        EXPECT_TRUE(person->POCLink == -1 || (person->POCLink >= 0 && person->POCLink < POC_SLOTS));
-        EXPECT_TRUE(person->MBCLink == -1 || (person->MBCLink >= 0 && person->MBCLink < MBC_SLOTS));
-      }
-    }
-    // No holes: each member file reaches its highest listed record.
-    auto highest = [](const auto& index) {
-      int most = -1;
-      for (int p = 1; p <= index.Count; ++p) most = std::max(most, static_cast<int>(index.Order[p]));
-      return most;
-    };
-    auto records = [&](const char* file, size_t bytes) {
-      const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
-      EXPECT_EQ(data.size() % bytes, 0u) << file;
-      return static_cast<int>(data.size() / bytes);
-    };
-    EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), highest(ScoutIndex) + 1);
-    EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), highest(ScoutIndex) + 1);
-    EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), highest(AdultIndex) + 1);
-    int lastFamily = -1;
-    for (int f = 0; f < FAMILY_RECORDS; ++f)
-      if (ParentIndex.InUse[f]) lastFamily = f;
-    EXPECT_EQ(lastFamily, 1);
-    EXPECT_GE(records("ParentData", sizeof(PARENT_DATA)), lastFamily + 1);
+    const std::vector<int> families = FamiliesInUse();
+    ExpectNoHoles(folder, set);
+    ASSERT_FALSE(families.empty());
+    EXPECT_EQ(families.back(), 1);
     // The position only the history named is kept there, by name.
     bool campCook = false;
     for (int p = 1; p <= ScoutIndex.Count; ++p) {
@@ -236,12 +172,8 @@ class Chain2005Test : public ConversionTest {
   }
 
   void ExpectHonorRoll() {
-    FileSet = 1;
-    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
-    ASSERT_TRUE(EagleHonorRoll.Read());
+    ASSERT_NO_FATAL_FAILURE(ReadSortedHonorRoll());
     EXPECT_EQ(EagleHonorRoll.Count, 2);
-    for (int i = 0; i + 1 < EagleHonorRoll.Count; ++i)
-      EXPECT_LE(CompareNoCase1252(EagleHonorRoll.LastName[i], EagleHonorRoll.LastName[i + 1]), 0) << i;
     EXPECT_STREQ(EagleHonorRoll.LastName[0], "Able");
   }
 };
@@ -256,13 +188,7 @@ TEST_F(Chain2005Test, ConvertedSetsOpenInQuorvane) {
     if (fromBackup) PackSets();
     const auto before = Snapshot(oldProgram_);
     Run(fromBackup);
-    Strings expected = {"Info: Active data conversion complete",
-                        "Info: Archive data conversion complete",
-                        "Convert Additional Archive: Do you have another archive that you would like to convert?",
-                        "Info: Archive data conversion complete",
-                        "Convert Additional Archive: Do you have another archive that you would like to convert?",
-                        "Info: Conversion of data from your previous version to the new Quorvane formats appears to "
-                        "have been successful."};
+    Strings expected = ConvertedBoxes(2);
     if (fromBackup)
       expected.insert(expected.begin() + 1,
                       "Info: Your Archive file(s) have been decompressed from your backup set to "

@@ -12,14 +12,10 @@
 #include "library/foundation/dataset_encryption.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
-#include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
-#include "program/records/data_checks.h"
-#include "program/records/data_sets.h"
-#include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
-#include "tests/converter/app/conversion_fixture.h"
+#include "tests/converter/app/chain_checks.h"
 
 namespace {
 
@@ -88,10 +84,10 @@ void BuildUnitKE(CFixture05& f, const std::string& tag) {
   f.SetInt("Profile", 0, "IsMaster", 1);
 }
 
-class ChainKETest : public ConversionTest {
+class ChainKETest : public ChainTest {
  protected:
   void SetUp() override {
-    ConversionTest::SetUp();
+    ChainTest::SetUp();
     oldProgram_ = MakeTempFolder("QuorvaneKE");
     source_ = JoinPath(oldProgram_, "Data");
     CreateFolder(source_);
@@ -162,18 +158,8 @@ class ChainKETest : public ConversionTest {
   // Opens a converted set as Quorvane does and looks at what it holds.
   void ExpectOpens(int set, const CString& folder, const std::string& tag) {
     SCOPED_TRACE(folder.GetString());
-    FileSet = set;
-    std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
-    DataFilesDamaged = false;
-    RecordedMessageBoxes().clear();
-    ASSERT_TRUE(LoadRecordKey());
-    EXPECT_TRUE(CheckDataFiles());
-    ReadOpenSet();
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_EQ(Boxes(), Strings{});
-    for (bool sound :
-         {ScoutIndex.OrderIsSound(), AdultIndex.OrderIsSound(), POCIndex.OrderIsSound(), MBCIndex.OrderIsSound()})
-      EXPECT_TRUE(sound);
+    ASSERT_NO_FATAL_FAILURE(OpenConverted(set, folder));
+    ExpectMemberOrders();
     EXPECT_EQ(ScoutIndex.Count, 3);
     EXPECT_EQ(AdultIndex.Count, 2);
     EXPECT_EQ(POCIndex.Count, 1);
@@ -184,34 +170,14 @@ class ChainKETest : public ConversionTest {
       ASSERT_TRUE(ScoutData.Read(ScoutIndex.Order[p]));
       names.insert(std::string(FieldText(ScoutData.Name.Last).GetString()) + "," +
                    FieldText(ScoutData.Name.First).GetString());
-      EXPECT_GE(ScoutData.FamilyRecord, -1);
-      if (ScoutData.FamilyRecord >= 0) EXPECT_EQ(ParentIndex.InUse[ScoutData.FamilyRecord], 1);
+      ExpectFamilyOf(ScoutData.FamilyRecord);
       campCook = campCook || FieldText(ScoutData.HistoryTitle[0]) == "Camp Cook";
     }
     EXPECT_EQ(names,
               (std::multiset<std::string>{"Baker" + tag + ",Al", "Baker" + tag + ",Ann", "Evans" + tag + ",Eve"}));
     EXPECT_TRUE(campCook) << "the position only the history named";
-    int families = 0;
-    for (int f = 0; f < FAMILY_RECORDS; ++f) {
-      if (!ParentIndex.InUse[f]) continue;
-      ++families;
-      ASSERT_TRUE(ParentData.Read(f));
-      for (const FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
-        EXPECT_TRUE(person->AdultLink == -1 || (person->AdultLink >= 0 && person->AdultLink < ADULT_SLOTS));
-        EXPECT_TRUE(person->POCLink == -1 || (person->POCLink >= 0 && person->POCLink < POC_SLOTS));
-        EXPECT_TRUE(person->MBCLink == -1 || (person->MBCLink >= 0 && person->MBCLink < MBC_SLOTS));
-      }
-    }
-    EXPECT_EQ(families, 1);
-    // No holes: each member file reaches its highest listed record.
-    auto records = [&](const char* file, size_t bytes) {
-      const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
-      EXPECT_EQ(data.size() % bytes, 0u) << file;
-      return data.size() / bytes;
-    };
-    EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), 3u);
-    EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), 3u);
-    EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), 2u);
+    EXPECT_EQ(FamiliesInUse().size(), 1u);
+    ExpectNoHoles(folder, set);
     EXPECT_EQ(Activity.Count, 1);
   }
 };
@@ -226,11 +192,7 @@ TEST_F(ChainKETest, ConvertedSetsOpenInQuorvane) {
     if (fromBackup) PackSets();
     const auto before = Snapshot(oldProgram_);
     Run(fromBackup);
-    EXPECT_EQ(Boxes(), (Strings{"Info: Active data conversion complete", "Info: Archive data conversion complete",
-                                "Convert Additional Archive: Do you have another archive that you would like to "
-                                "convert?",
-                                "Info: Conversion of data from your previous version to the new Quorvane formats "
-                                "appears to have been successful."}));
+    EXPECT_EQ(Boxes(), ConvertedBoxes(1));
     EXPECT_EQ(Status(), "0");
     EXPECT_EQ(Snapshot(oldProgram_), before);
     // The unmatched course of the active data only, opened for the user.
@@ -241,7 +203,7 @@ TEST_F(ChainKETest, ConvertedSetsOpenInQuorvane) {
         1);
 
     ExpectOpens(1, NewDataFolder, "");
-    ASSERT_TRUE(EagleHonorRoll.Read());
+    ASSERT_NO_FATAL_FAILURE(ReadSortedHonorRoll());
     EXPECT_EQ(EagleHonorRoll.Count, 2);
     ExpectOpens(2, ArchiveFolder(1), "A");
   }

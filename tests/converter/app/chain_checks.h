@@ -1,0 +1,143 @@
+// Shared by the chain tests: a converted set opened as Quorvane opens it, and
+// the invariants every converted data set keeps whatever edition it came from.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "library/foundation/builtin_settings.h"
+#include "library/foundation/dataset_encryption.h"
+#include "program/records/adult_data.h"
+#include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
+#include "program/records/parent_data.h"
+#include "program/records/record_file.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+#include "tests/converter/app/conversion_fixture.h"
+
+class ChainTest : public ConversionTest {
+ protected:
+  // The boxes of a run that converts the active data and `archives` archives.
+  static Strings ConvertedBoxes(int archives) {
+    Strings boxes = {"Info: Active data conversion complete"};
+    for (int n = 1; n <= archives; ++n) {
+      boxes.push_back("Info: Archive data conversion complete");
+      boxes.push_back("Convert Additional Archive: Do you have another archive that you would like to convert?");
+    }
+    boxes.push_back(
+        "Info: Conversion of data from your previous version to the new Quorvane formats appears to have been "
+        "successful.");
+    return boxes;
+  }
+
+  // Opens a converted set as Quorvane does: it must open without a message.
+  static void OpenConverted(int set, const CString& folder) {
+    FileSet = set;
+    std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
+    DataFilesDamaged = false;
+    RecordedMessageBoxes().clear();
+    ASSERT_TRUE(LoadRecordKey());
+    EXPECT_TRUE(CheckDataFiles());
+    ReadOpenSet();
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(Boxes(), Strings{});
+  }
+
+  // Every order a permutation of the slots: the listed ones first, the free
+  // ones behind the count.
+  template <class Table>
+  static void ExpectPermutation(const Table& table, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(table.OrderIsSound());
+    const std::set<int> slots(table.Order + 1, table.Order + Table::Capacity + 1);
+    EXPECT_EQ(static_cast<int>(slots.size()), Table::Capacity);
+    EXPECT_EQ(*slots.begin(), 0);
+    EXPECT_EQ(*slots.rbegin(), Table::Capacity - 1);
+  }
+  static void ExpectMemberOrders() {
+    ExpectPermutation(ScoutIndex, "scouts");
+    ExpectPermutation(AdultIndex, "adults");
+    ExpectPermutation(POCIndex, "contacts");
+    ExpectPermutation(MBCIndex, "counselors");
+  }
+
+  // The listed scouts of the open set read from the file itself and
+  // decrypted with the record key, in list order.
+  static void ReadListedScouts(const CString& folder, int set, std::vector<SCOUT_DATA>& listed) {
+    const CString key = BuiltinSetting("RecordKey");
+    const std::string scouts = ReadBytes(JoinPath(folder, CString("ScoutData") + FileExt[set]));
+    ASSERT_EQ(scouts.size() % sizeof(SCOUT_DATA), 0u);
+    listed.clear();
+    for (int p = 1; p <= ScoutIndex.Count; ++p) {
+      const int slot = ScoutIndex.Order[p];
+      ASSERT_LE((slot + 1) * sizeof(SCOUT_DATA), scouts.size());
+      std::string record = scouts.substr(slot * sizeof(SCOUT_DATA), sizeof(SCOUT_DATA));
+      ShiftRecordBytes(record.data(), static_cast<int>(record.size()), slot, key, -1);
+      listed.push_back(*reinterpret_cast<const SCOUT_DATA*>(record.data()));
+    }
+  }
+
+  // A scout's family lies in range or is -1, and one he names is in use.
+  static void ExpectFamilyOf(int familyRecord) {
+    EXPECT_GE(familyRecord, -1);
+    EXPECT_LT(familyRecord, FAMILY_RECORDS);
+    if (familyRecord >= 0 && familyRecord < FAMILY_RECORDS) EXPECT_EQ(ParentIndex.InUse[familyRecord], 1);
+  }
+
+  // Every link of a family's people lies in range or is -1.
+  static void ExpectFamilyLinks(int family) {
+    SCOPED_TRACE(family);
+    ASSERT_TRUE(ParentData.Read(family));
+    for (const FAMILY_PERSON* person : {&ParentData.Parent[0], &ParentData.Parent[1], &ParentData.Alternate}) {
+      EXPECT_TRUE(person->AdultLink == -1 || (person->AdultLink >= 0 && person->AdultLink < ADULT_SLOTS));
+      EXPECT_TRUE(person->POCLink == -1 || (person->POCLink >= 0 && person->POCLink < POC_SLOTS));
+      EXPECT_TRUE(person->MBCLink == -1 || (person->MBCLink >= 0 && person->MBCLink < MBC_SLOTS));
+    }
+  }
+  // The families in use, each with its links checked.
+  static std::vector<int> FamiliesInUse() {
+    std::vector<int> families;
+    for (int f = 0; f < FAMILY_RECORDS; ++f) {
+      if (!ParentIndex.InUse[f]) continue;
+      families.push_back(f);
+      ExpectFamilyLinks(f);
+    }
+    return families;
+  }
+
+  // No holes: each member file reaches its highest listed record, the family
+  // file its last family in use.
+  static void ExpectNoHoles(const CString& folder, int set) {
+    auto highest = [](const auto& index) {
+      int most = -1;
+      for (int p = 1; p <= index.Count; ++p) most = std::max(most, static_cast<int>(index.Order[p]));
+      return most;
+    };
+    auto records = [&](const char* file, size_t bytes) {
+      const std::string data = ReadBytes(JoinPath(folder, CString(file) + FileExt[set]));
+      EXPECT_EQ(data.size() % bytes, 0u) << file;
+      return static_cast<int>(data.size() / bytes);
+    };
+    EXPECT_GE(records("ScoutData", sizeof(SCOUT_DATA)), highest(ScoutIndex) + 1);
+    EXPECT_GE(records("Advancement", sizeof(ADVANCEMENT)), highest(ScoutIndex) + 1);
+    EXPECT_GE(records("AdultData", sizeof(ADULT_DATA)), highest(AdultIndex) + 1);
+    int lastFamily = -1;
+    for (int f = 0; f < FAMILY_RECORDS; ++f)
+      if (ParentIndex.InUse[f]) lastFamily = f;
+    EXPECT_GE(records("ParentData", sizeof(PARENT_DATA)), lastFamily + 1);
+  }
+
+  // The honor roll of the new data folder, in name order.
+  void ReadSortedHonorRoll() {
+    FileSet = 1;
+    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
+    ASSERT_TRUE(EagleHonorRoll.Read());
+    for (int i = 0; i + 1 < EagleHonorRoll.Count; ++i)
+      EXPECT_LE(CompareNoCase1252(EagleHonorRoll.LastName[i], EagleHonorRoll.LastName[i + 1]), 0) << i;
+  }
+};
