@@ -23,50 +23,21 @@ namespace {
 constexpr int kVenture0Bytes = 9144;
 constexpr int kDutyToGod0Bytes = 3412;
 
-// Member indexes.
-namespace scout_index_map {
-using To = SCOUT_INDEX05;
-using From = SCOUT_INDEX_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Count, Count),
-    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, SCOUTS_KE, 4, 4, 4},
-    FIELD_TEXTS(LastName, LastName, SCOUTS_KE),
-    FIELD_TEXTS(FirstName, FirstName, SCOUTS_KE),
+// A member index: its count, the order of its records and their names; the
+// four differ only in their layouts and capacity.
+template <class To, class From, int Records>
+struct IndexMap {
+  static constexpr COPY_RULE05 kMap[] = {
+      FIELD_BLOCK(Count, Count),
+      COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, Records, 4, 4, 4},
+      FIELD_TEXTS(LastName, LastName, Records),
+      FIELD_TEXTS(FirstName, FirstName, Records),
+  };
 };
-}  // namespace scout_index_map
-
-namespace adult_index_map {
-using To = ADULT_INDEX05;
-using From = ADULT_INDEX_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Count, Count),
-    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, ADULTS_KE, 4, 4, 4},
-    FIELD_TEXTS(LastName, LastName, ADULTS_KE),
-    FIELD_TEXTS(FirstName, FirstName, ADULTS_KE),
-};
-}  // namespace adult_index_map
-
-namespace mbc_index_map {
-using To = MBC_INDEX05;
-using From = CONTACT_INDEX_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Count, Count),
-    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, COUNSELORS_KE, 4, 4, 4},
-    FIELD_TEXTS(LastName, LastName, COUNSELORS_KE),
-    FIELD_TEXTS(FirstName, FirstName, COUNSELORS_KE),
-};
-}  // namespace mbc_index_map
-
-namespace poc_index_map {
-using To = POC_INDEX05;
-using From = CONTACT_INDEX_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Count, Count),
-    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, CONTACTS_KE, 4, 4, 4},
-    FIELD_TEXTS(LastName, LastName, CONTACTS_KE),
-    FIELD_TEXTS(FirstName, FirstName, CONTACTS_KE),
-};
-}  // namespace poc_index_map
+using scout_index_map = IndexMap<SCOUT_INDEX05, SCOUT_INDEX_KE, SCOUTS_KE>;
+using adult_index_map = IndexMap<ADULT_INDEX05, ADULT_INDEX_KE, ADULTS_KE>;
+using mbc_index_map = IndexMap<MBC_INDEX05, CONTACT_INDEX_KE, COUNSELORS_KE>;
+using poc_index_map = IndexMap<POC_INDEX05, CONTACT_INDEX_KE, CONTACTS_KE>;
 
 namespace scout_data_map {
 using To = SCOUT_DATA05;
