@@ -67,6 +67,36 @@ CString TrainingKey(const char* code) {
   return Lists05.TrainingName ? Lists05.TrainingName(CString(code), true) : CString(code);
 }
 
+// One array of a list inside a record, row by row.
+struct ListColumn {
+  char* rows;
+  size_t width;
+  char* Row(int i) const { return rows + static_cast<size_t>(i) * width; }
+};
+template <class Row, size_t N>
+ListColumn ColumnOf(Row (&rows)[N]) {
+  return {reinterpret_cast<char*>(rows), sizeof(Row)};
+}
+
+// How many rows before the last are in use, when those come first and every
+// free row after them is the same byte for byte (a sort only shuffles such
+// rows among themselves); -1 otherwise. The last row is the one being added.
+template <size_t Columns>
+int UsedRowsFirst(const ListColumn (&columns)[Columns], int last) {
+  int used = 0;
+  while (used < last && columns[0].Row(used)[0]) ++used;
+  for (int i = used + 1; i < last; ++i)
+    for (const ListColumn& column : columns)
+      if (std::memcmp(column.Row(i), column.Row(used), column.width) != 0) return -1;
+  return used;
+}
+
+// Moves the last row of every column to row at; the rows from at on move one down.
+template <size_t Columns>
+void InsertLastRowAt(const ListColumn (&columns)[Columns], int at, int last) {
+  for (const ListColumn& column : columns) std::rotate(column.Row(at), column.Row(last), column.Row(last + 1));
+}
+
 }  // namespace
 
 // Indexes.
@@ -139,17 +169,33 @@ void CAdultData05::AddLeadership(int code, const CString& start, const CString& 
       .Add(name, 0, start, end, prompt);
 }
 
+// Adding re-sorts the whole list; where the used rows are already in order
+// and the free rows alike, the sort would only carry the new row up behind
+// the used rows that do not come after it, so it is put there directly.
 bool CAdultData05::AddAward(const CString& name, const CString& date, int flag) {
   const int last = LIST_ENTRIES05 - 1;
   if (AwardName[last][0]) return false;
   CopyText(AwardName[last], name);
   CopyText(AwardDate[last], date);
   AwardFlag[last] = flag;
-  BubbleSort(StringAscendingCompact, LIST_ENTRIES05, AwardName, sizeof AwardName[0], AwardDate, sizeof AwardDate[0],
-             AwardFlag, sizeof AwardFlag[0]);
+  const ListColumn columns[] = {ColumnOf(AwardName), ColumnOf(AwardDate), ColumnOf(AwardFlag)};
+  const auto after = [this](int a, int b) { return StringAscendingCompact(AwardName[a], AwardName[b], false); };
+  int used = UsedRowsFirst(columns, last);
+  for (int i = 0; used > 0 && i + 1 < used; ++i)
+    if (after(i, i + 1)) used = -1;
+  if (used < 0) {
+    BubbleSort(StringAscendingCompact, LIST_ENTRIES05, AwardName, sizeof AwardName[0], AwardDate,
+               sizeof AwardDate[0], AwardFlag, sizeof AwardFlag[0]);
+    return true;
+  }
+  int at = used;
+  while (at > 0 && after(at - 1, last)) --at;
+  InsertLastRowAt(columns, at, last);
   return true;
 }
 
+// The same for courses, sorted by course text and then the latest date
+// first; where two rows could tie the full sort decides.
 bool CAdultData05::AddTraining(const CString& code, const CString& date) {
   const int last = LIST_ENTRIES05 - 1;
   if (TrainingCode[last][0]) return false;
@@ -157,6 +203,25 @@ bool CAdultData05::AddTraining(const CString& code, const CString& date) {
   CopyText(TrainingDate[last], date);
   // The list sorts by the course text, so each entry's text is its key.
   char keys[LIST_ENTRIES05][64];
+  const ListColumn columns[] = {ColumnOf(TrainingCode), ColumnOf(TrainingDate)};
+  const int used = UsedRowsFirst(columns, last);
+  if (used >= 0) {
+    for (int i = 0; i < used; ++i) CopyText(keys[i], TrainingKey(TrainingCode[i]));
+    CopyText(keys[last], TrainingKey(TrainingCode[last]));
+    // Negative: row a comes first; 0: a tie.
+    const auto order = [&](int a, int b) {
+      const int byKey = CompareNoCase1252(keys[a], keys[b]);
+      return byKey ? byKey : -CompareNoCase1252(TrainingDate[a], TrainingDate[b]);
+    };
+    bool ordered = keys[last][0] != 0;
+    for (int i = 0; ordered && i < used; ++i) ordered = keys[i][0] && (i + 1 == used || order(i, i + 1) < 0);
+    int at = used;
+    while (ordered && at > 0 && order(at - 1, last) > 0) --at;
+    if (ordered && (at == 0 || order(at - 1, last) != 0)) {
+      InsertLastRowAt(columns, at, last);
+      return true;
+    }
+  }
   for (int i = 0; i < LIST_ENTRIES05; ++i) CopyText(keys[i], TrainingKey(TrainingCode[i]));
   MultipleSort(LIST_ENTRIES05, keys, sizeof keys[0], StringAscendingCompact, TrainingDate, sizeof TrainingDate[0],
                StringDescending, TrainingCode, sizeof TrainingCode[0], nullptr);

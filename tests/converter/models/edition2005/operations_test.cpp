@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/sorting.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 #include "program/records/record_text.h"
@@ -163,6 +164,87 @@ TEST_F(Edition2005Operations, AwardsAndTrainingStaySortedUntilFull) {
   EXPECT_FALSE(Advancement05.AddAward("One too many", "", 0));
   for (int i = 2; i < 100; ++i) ASSERT_TRUE(AdultData05.AddTraining("C" + std::to_string(i), ""));
   EXPECT_FALSE(AdultData05.AddTraining("X", ""));
+}
+
+// Each add must leave the adult's lists exactly as sorting the whole list
+// after putting the entry into the last row leaves them: ties, names equal
+// but for case, empty names, rows out of order and stray bytes in free rows.
+TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
+  struct ROW {
+    int at;  // -1: added; otherwise written straight into this row first
+    const char* name;
+    const char* date;
+  };
+  const struct {
+    const char* what;
+    std::vector<ROW> rows;
+  } cases[] = {
+      {"in order",
+       {{-1, "Silver Beaver", "20010101"}, {-1, "Arrow of Light", "20020101"}, {-1, "A9", "20030101"},
+        {-1, "arrow of light", "20020101"}, {-1, "Arrow of Light", "20020101"}, {-1, "Arrow of Light", "20040101"},
+        {-1, "Basket", ""}, {-1, "A9", "20030101"}, {-1, "a9", "20030101"}, {-1, "Zed", "20050101"}}},
+      {"an empty name added", {{-1, "Bob", "20010101"}, {-1, "", "20020101"}, {-1, "Al", "20030101"}}},
+      {"a stray date in a free row", {{40, "", "20010101"}, {-1, "Bob", "20020101"}, {-1, "Al", "20030101"}}},
+      {"rows out of order", {{0, "Zed", "20010101"}, {1, "Able", "20020101"}, {-1, "Moe", "20030101"}}},
+      {"a free row first", {{1, "Bob", "20010101"}, {-1, "Al", "20020101"}, {-1, "Cy", "20030101"}}},
+  };
+  auto sortAwards = [](ADULT_DATA05& a) {
+    BubbleSort(StringAscendingCompact, LIST_ENTRIES05, a.AwardName, sizeof a.AwardName[0], a.AwardDate,
+               sizeof a.AwardDate[0], a.AwardFlag, sizeof a.AwardFlag[0]);
+  };
+  auto sortTraining = [](ADULT_DATA05& a) {
+    char keys[LIST_ENTRIES05][64];
+    for (int i = 0; i < LIST_ENTRIES05; ++i)
+      CopyText(keys[i], a.TrainingCode[i][0] ? CourseText(a.TrainingCode[i], true) : CString());
+    MultipleSort(LIST_ENTRIES05, keys, sizeof keys[0], StringAscendingCompact, a.TrainingDate,
+                 sizeof a.TrainingDate[0], StringDescending, a.TrainingCode, sizeof a.TrainingCode[0], nullptr);
+  };
+  const int last = LIST_ENTRIES05 - 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AdultData05.Reset();
+    ADULT_DATA05 expected = AdultData05;
+    int flag = 0;
+    for (const ROW& row : c.rows) {
+      SCOPED_TRACE(std::string(row.name) + " " + row.date);
+      if (row.at >= 0) {
+        for (ADULT_DATA05* a : {static_cast<ADULT_DATA05*>(&AdultData05), &expected}) {
+          CopyText(a->AwardName[row.at], row.name);
+          CopyText(a->AwardDate[row.at], row.date);
+          CopyText(a->TrainingCode[row.at], row.name);
+          CopyText(a->TrainingDate[row.at], row.date);
+        }
+        continue;
+      }
+      ++flag;
+      ASSERT_TRUE(AdultData05.AddAward(row.name, row.date, flag));
+      CopyText(expected.AwardName[last], row.name);
+      CopyText(expected.AwardDate[last], row.date);
+      expected.AwardFlag[last] = flag;
+      sortAwards(expected);
+      ASSERT_TRUE(AdultData05.AddTraining(row.name, row.date));
+      CopyText(expected.TrainingCode[last], row.name);
+      CopyText(expected.TrainingDate[last], row.date);
+      sortTraining(expected);
+      ASSERT_EQ(std::memcmp(static_cast<ADULT_DATA05*>(&AdultData05), &expected, sizeof expected), 0);
+    }
+  }
+  // Filled to the last row in a scrambled order.
+  AdultData05.Reset();
+  ADULT_DATA05 expected = AdultData05;
+  for (int i = 0; i < last; ++i) {
+    const std::string name = "N" + std::to_string(i * 37 % 50), date = "200" + std::to_string(i % 10) + "0101";
+    ASSERT_TRUE(AdultData05.AddAward(name.c_str(), date.c_str(), i));
+    ASSERT_TRUE(AdultData05.AddTraining(name.c_str(), date.c_str()));
+    CopyText(expected.AwardName[last], name.c_str());
+    CopyText(expected.AwardDate[last], date.c_str());
+    expected.AwardFlag[last] = i;
+    sortAwards(expected);
+    CopyText(expected.TrainingCode[last], name.c_str());
+    CopyText(expected.TrainingDate[last], date.c_str());
+    sortTraining(expected);
+    ASSERT_EQ(std::memcmp(static_cast<ADULT_DATA05*>(&AdultData05), &expected, sizeof expected), 0) << i;
+  }
 }
 
 TEST_F(Edition2005Operations, ClearPositionsEmptiesTheBlockAndPatrols) {
