@@ -97,6 +97,29 @@ void InsertLastRowAt(const ListColumn (&columns)[Columns], int at, int last) {
   for (const ListColumn& column : columns) std::rotate(column.Row(at), column.Row(last), column.Row(last + 1));
 }
 
+// A list sorted by key (empty keys last) and then the latest date first, with
+// the new entry in its last row. Where the used rows come first, each strictly
+// before the next, and the free rows are alike, the sorted list is the one
+// with the new row put behind the rows that come before it: that is done and
+// true returned. Where two rows could tie it is false, and the caller sorts.
+template <size_t Columns, class Key>
+bool PutInOrder(const ListColumn (&columns)[Columns], const DATE05* dates, int last, Key key) {
+  const int used = UsedRowsFirst(columns, last);
+  if (used < 0 || !key(last)[0]) return false;
+  // Negative: row a comes first; 0: a tie.
+  const auto order = [&](int a, int b) {
+    const int byKey = CompareNoCase1252(key(a), key(b));
+    return byKey ? byKey : -CompareNoCase1252(dates[a], dates[b]);
+  };
+  for (int i = 0; i < used; ++i)
+    if (!key(i)[0] || (i + 1 < used && order(i, i + 1) >= 0)) return false;
+  int at = used;
+  while (at > 0 && order(at - 1, last) > 0) --at;
+  if (at > 0 && order(at - 1, last) == 0) return false;
+  InsertLastRowAt(columns, at, last);
+  return true;
+}
+
 }  // namespace
 
 // Indexes.
@@ -208,19 +231,7 @@ bool CAdultData05::AddTraining(const CString& code, const CString& date) {
   if (used >= 0) {
     for (int i = 0; i < used; ++i) CopyText(keys[i], TrainingKey(TrainingCode[i]));
     CopyText(keys[last], TrainingKey(TrainingCode[last]));
-    // Negative: row a comes first; 0: a tie.
-    const auto order = [&](int a, int b) {
-      const int byKey = CompareNoCase1252(keys[a], keys[b]);
-      return byKey ? byKey : -CompareNoCase1252(TrainingDate[a], TrainingDate[b]);
-    };
-    bool ordered = keys[last][0] != 0;
-    for (int i = 0; ordered && i < used; ++i) ordered = keys[i][0] && (i + 1 == used || order(i, i + 1) < 0);
-    int at = used;
-    while (ordered && at > 0 && order(at - 1, last) > 0) --at;
-    if (ordered && (at == 0 || order(at - 1, last) != 0)) {
-      InsertLastRowAt(columns, at, last);
-      return true;
-    }
+    if (PutInOrder(columns, TrainingDate, last, [&keys](int row) { return keys[row]; })) return true;
   }
   for (int i = 0; i < LIST_ENTRIES05; ++i) CopyText(keys[i], TrainingKey(TrainingCode[i]));
   MultipleSort(LIST_ENTRIES05, keys, sizeof keys[0], StringAscendingCompact, TrainingDate, sizeof TrainingDate[0],
@@ -303,12 +314,31 @@ int CAdvancement05::SetPartialBadge(int badge, const int requirements[50], const
   return result;
 }
 
+// Both lists sort by name and then the latest date first; an add into a list
+// in order is put in place, as for the adult's courses.
 bool CAdvancement05::AddAward(const CString& name, const CString& date, int flag) {
   if (SameText(name, "Arrow Of Light")) flag = 1;
+  const int last = LIST_ENTRIES05 - 1;
+  if (!AwardName[last][0]) {
+    const ListColumn columns[] = {ColumnOf(AwardName), ColumnOf(AwardDate), ColumnOf(AwardFlag)};
+    CopyText(AwardName[last], name);
+    CopyText(AwardDate[last], date);
+    AwardFlag[last] = flag;
+    if (PutInOrder(columns, AwardDate, last, [this](int row) { return AwardName[row]; })) return true;
+    CopyText(AwardName[last], "");  // the full add below puts it back
+  }
   return AddListEntry(AwardName, AwardDate, AwardFlag, name, date, flag);
 }
 
 bool CAdvancement05::AddTraining(const CString& name, const CString& date) {
+  const int last = LIST_ENTRIES05 - 1;
+  if (!TrainingName[last][0]) {
+    const ListColumn columns[] = {ColumnOf(TrainingName), ColumnOf(TrainingDate)};
+    CopyText(TrainingName[last], name);
+    CopyText(TrainingDate[last], date);
+    if (PutInOrder(columns, TrainingDate, last, [this](int row) { return TrainingName[row]; })) return true;
+    CopyText(TrainingName[last], "");
+  }
   return AddListEntry(TrainingName, TrainingDate, nullptr, name, date, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "library/foundation/sorting.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
+#include "program/records/record_lists.h"
 #include "program/records/record_text.h"
 #include "tests/converter/models/edition2005/edition2005_fixture.h"
 
@@ -166,9 +167,10 @@ TEST_F(Edition2005Operations, AwardsAndTrainingStaySortedUntilFull) {
   EXPECT_FALSE(AdultData05.AddTraining("X", ""));
 }
 
-// Each add must leave the adult's lists exactly as sorting the whole list
-// after putting the entry into the last row leaves them: ties, names equal
-// but for case, empty names, rows out of order and stray bytes in free rows.
+// Each add must leave the adult's and the scout's lists exactly as sorting
+// the whole list after putting the entry into the last row leaves them: ties,
+// names equal but for case, empty names, rows out of order and stray bytes in
+// free rows.
 TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
   struct ROW {
     int at;  // -1: added; otherwise written straight into this row first
@@ -183,6 +185,9 @@ TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
        {{-1, "Silver Beaver", "20010101"}, {-1, "Arrow of Light", "20020101"}, {-1, "A9", "20030101"},
         {-1, "arrow of light", "20020101"}, {-1, "Arrow of Light", "20020101"}, {-1, "Arrow of Light", "20040101"},
         {-1, "Basket", ""}, {-1, "A9", "20030101"}, {-1, "a9", "20030101"}, {-1, "Zed", "20050101"}}},
+      {"one name, several dates",
+       {{-1, "Bob", "20010101"}, {-1, "Bob", "20030101"}, {-1, "bob", "20020101"}, {-1, "Al", ""},
+        {-1, "BOB", ""}, {-1, "Bob", "20040101"}}},
       {"an empty name added", {{-1, "Bob", "20010101"}, {-1, "", "20020101"}, {-1, "Al", "20030101"}}},
       {"a stray date in a free row", {{40, "", "20010101"}, {-1, "Bob", "20020101"}, {-1, "Al", "20030101"}}},
       {"rows out of order", {{0, "Zed", "20010101"}, {1, "Able", "20020101"}, {-1, "Moe", "20030101"}}},
@@ -203,7 +208,9 @@ TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     AdultData05.Reset();
+    Advancement05.Reset();
     ADULT_DATA05 expected = AdultData05;
+    ADVANCEMENT05 expectedScout = Advancement05;
     int flag = 0;
     for (const ROW& row : c.rows) {
       SCOPED_TRACE(std::string(row.name) + " " + row.date);
@@ -212,6 +219,12 @@ TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
           CopyText(a->AwardName[row.at], row.name);
           CopyText(a->AwardDate[row.at], row.date);
           CopyText(a->TrainingCode[row.at], row.name);
+          CopyText(a->TrainingDate[row.at], row.date);
+        }
+        for (ADVANCEMENT05* a : {static_cast<ADVANCEMENT05*>(&Advancement05), &expectedScout}) {
+          CopyText(a->AwardName[row.at], row.name);
+          CopyText(a->AwardDate[row.at], row.date);
+          CopyText(a->TrainingName[row.at], row.name);
           CopyText(a->TrainingDate[row.at], row.date);
         }
         continue;
@@ -227,13 +240,21 @@ TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
       CopyText(expected.TrainingDate[last], row.date);
       sortTraining(expected);
       ASSERT_EQ(std::memcmp(static_cast<ADULT_DATA05*>(&AdultData05), &expected, sizeof expected), 0);
+      ASSERT_TRUE(Advancement05.AddAward(row.name, row.date, flag));
+      ASSERT_TRUE(Advancement05.AddTraining(row.name, row.date));
+      AddListEntry(expectedScout.AwardName, expectedScout.AwardDate, expectedScout.AwardFlag, row.name, row.date,
+                   SameText(row.name, "Arrow Of Light") ? 1 : flag);
+      AddListEntry(expectedScout.TrainingName, expectedScout.TrainingDate, nullptr, row.name, row.date, 0);
+      ASSERT_EQ(std::memcmp(static_cast<ADVANCEMENT05*>(&Advancement05), &expectedScout, sizeof expectedScout), 0);
     }
   }
-  // Filled to the last row in a scrambled order.
+  // Filled to the last row in a scrambled order, each name twice.
   AdultData05.Reset();
+  Advancement05.Reset();
   ADULT_DATA05 expected = AdultData05;
+  ADVANCEMENT05 expectedScout = Advancement05;
   for (int i = 0; i < last; ++i) {
-    const std::string name = "N" + std::to_string(i * 37 % 50), date = "200" + std::to_string(i % 10) + "0101";
+    const std::string name = "N" + std::to_string(i * 37 % 50), date = "20" + std::to_string(10 + i % 7) + "0101";
     ASSERT_TRUE(AdultData05.AddAward(name.c_str(), date.c_str(), i));
     ASSERT_TRUE(AdultData05.AddTraining(name.c_str(), date.c_str()));
     CopyText(expected.AwardName[last], name.c_str());
@@ -244,6 +265,13 @@ TEST_F(Edition2005Operations, AddsLeaveTheListsAsAWholeSortDoes) {
     CopyText(expected.TrainingDate[last], date.c_str());
     sortTraining(expected);
     ASSERT_EQ(std::memcmp(static_cast<ADULT_DATA05*>(&AdultData05), &expected, sizeof expected), 0) << i;
+    ASSERT_TRUE(Advancement05.AddAward(name.c_str(), date.c_str(), i));
+    ASSERT_TRUE(Advancement05.AddTraining(name.c_str(), date.c_str()));
+    AddListEntry(expectedScout.AwardName, expectedScout.AwardDate, expectedScout.AwardFlag, name.c_str(),
+                 date.c_str(), i);
+    AddListEntry(expectedScout.TrainingName, expectedScout.TrainingDate, nullptr, name.c_str(), date.c_str(), 0);
+    ASSERT_EQ(std::memcmp(static_cast<ADVANCEMENT05*>(&Advancement05), &expectedScout, sizeof expectedScout), 0)
+        << i;
   }
 }
 
