@@ -1,9 +1,12 @@
 #include "library/foundation/dataset_encryption.h"
 
+// The key derivation runs SHA-256's block function itself (see Pbkdf2Sha256).
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
+#include <openssl/sha.h>
 #include <openssl/x509.h>
 
 #include <algorithm>
@@ -30,7 +33,8 @@ namespace {
   X(EVP_CIPHER_CTX_ctrl) X(EVP_DecryptInit_ex) X(EVP_DecryptFinal_ex) X(EVP_EncodeBlock) X(EVP_DecodeBlock)          \
   X(d2i_PUBKEY) X(EVP_PKEY_free) X(EVP_PKEY_get_base_id) X(EVP_PKEY_get_bits) X(EVP_PKEY_CTX_new)                   \
   X(EVP_PKEY_CTX_free) X(EVP_PKEY_encrypt_init) X(EVP_PKEY_CTX_set_rsa_padding) X(EVP_PKEY_CTX_set_rsa_oaep_md)      \
-  X(EVP_PKEY_CTX_set_rsa_mgf1_md) X(EVP_PKEY_encrypt)
+  X(EVP_PKEY_CTX_set_rsa_mgf1_md) X(EVP_PKEY_encrypt) X(SHA256_Init) X(SHA256_Update) X(SHA256_Final)                  \
+  X(SHA256_Transform)
 
 struct CryptoApi {
   QV_CRYPTO_FUNCTIONS(QV_LAZY_MEMBER)
@@ -103,8 +107,8 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
       std::memcpy(key, k.key.data(), kKeySize);
       return true;
     }
-  if (api->PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
-                             static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(kKeySize), key) != 1)
+  if (!Pbkdf2Sha256(passphrase.GetString(), static_cast<size_t>(passphrase.GetLength()), salt, kSaltSize, iterations,
+                    key, kKeySize))
     return false;
   if (kept.depth > 0) {
     KEPT_KEY& k = kept.keys.emplace_back();
@@ -517,4 +521,69 @@ int DecryptString(CString& text, CString password) {
   }
   text = CString(plain.c_str());
   return 1;
+}
+
+// PBKDF2 with HMAC-SHA256. Each iteration costs two runs of SHA-256's block
+// function: the keyed inner and outer states are made once and the padded
+// block of the previous result is fed to copies of them, where the generic
+// HMAC sets both states up anew every iteration (half the time went there).
+bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
+                  uint32_t iterations, unsigned char* key, size_t keySize) {
+  const CryptoApi* api = Crypto();
+  if (!api || iterations == 0) return false;
+  constexpr size_t kBlock = 64, kDigest = 32;
+  unsigned char hmacKey[kBlock] = {}, pad[kBlock], u[kDigest], sum[kDigest], block[kBlock] = {};
+  SHA256_CTX inner, outer, work;
+  if (length > kBlock) {
+    api->SHA256_Init(&work);
+    api->SHA256_Update(&work, passphrase, length);
+    api->SHA256_Final(hmacKey, &work);
+  } else if (length > 0) {
+    std::memcpy(hmacKey, passphrase, length);
+  }
+  for (size_t i = 0; i < kBlock; ++i) pad[i] = hmacKey[i] ^ 0x36;
+  api->SHA256_Init(&inner);
+  api->SHA256_Update(&inner, pad, kBlock);
+  for (size_t i = 0; i < kBlock; ++i) pad[i] = hmacKey[i] ^ 0x5c;
+  api->SHA256_Init(&outer);
+  api->SHA256_Update(&outer, pad, kBlock);
+  // A digest after a whole key block: the padding and the bit count of 96 bytes.
+  block[kDigest] = 0x80;
+  block[kBlock - 2] = ((kBlock + kDigest) * 8) >> 8;
+  block[kBlock - 1] = static_cast<unsigned char>((kBlock + kDigest) * 8);
+  const auto digestOf = [&](const SHA256_CTX& state) {
+    for (size_t i = 0; i < kDigest / 4; ++i)
+      for (size_t b = 0; b < 4; ++b) block[4 * i + b] = static_cast<unsigned char>(state.h[i] >> (24 - 8 * b));
+  };
+  for (uint32_t index = 1; keySize > 0; ++index) {
+    const unsigned char count[4] = {static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
+                                    static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
+    work = inner;
+    api->SHA256_Update(&work, salt, saltSize);
+    api->SHA256_Update(&work, count, sizeof count);
+    api->SHA256_Final(u, &work);
+    work = outer;
+    api->SHA256_Update(&work, u, kDigest);
+    api->SHA256_Final(u, &work);
+    std::memcpy(sum, u, kDigest);
+    std::memcpy(block, u, kDigest);
+    for (uint32_t n = 1; n < iterations; ++n) {
+      work = inner;
+      api->SHA256_Transform(&work, block);
+      digestOf(work);
+      work = outer;
+      api->SHA256_Transform(&work, block);
+      digestOf(work);
+      for (size_t i = 0; i < kDigest; ++i) sum[i] ^= block[i];
+    }
+    const size_t part = std::min(keySize, kDigest);
+    std::memcpy(key, sum, part);
+    key += part;
+    keySize -= part;
+  }
+  for (auto [bytes, size] : {std::pair<void*, size_t>{hmacKey, sizeof hmacKey}, {pad, sizeof pad}, {u, sizeof u},
+                             {sum, sizeof sum}, {block, sizeof block}, {&inner, sizeof inner},
+                             {&outer, sizeof outer}, {&work, sizeof work}})
+    api->OPENSSL_cleanse(bytes, size);
+  return true;
 }

@@ -7,6 +7,9 @@
 // file and its success marker, the tag (16); then, when attached, the
 // 128-byte escrow block (RSA-1024 OAEP with SHA-256, not covered by the tag).
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/afx.h"
 
 // While one is alive, a key derived from a passphrase serves every file after
@@ -46,3 +49,9 @@ int ValidateDecryption(CString path);
 bool EncryptString(CString& text, CString password);
 // 1 done or failed with a message, 2 wrong password.
 int DecryptString(CString& text, CString password);
+
+// PBKDF2 with HMAC-SHA256 (the files' key derivation): keySize bytes of key
+// from the passphrase and salt. False when the cryptographic library cannot
+// be loaded.
+bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
+                  uint32_t iterations, unsigned char* key, size_t keySize);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/dataset_encryption.h"
 #include "tests/library/foundation/backup_container/boxes.h"
@@ -43,6 +45,37 @@ TEST(GenerateFullPassword, MixesThePasswordIntoTheBuiltInPassphrase) {
   // A sum of 256 ends the text there.
   const char first = static_cast<char>(256 - static_cast<unsigned char>(constant[0]));
   EXPECT_EQ(GenerateFullPassword(CString(&first, 1)), "");
+}
+
+// Published PBKDF2-HMAC-SHA256 results: the files' keys stay what they were,
+// so sets written before still open. A passphrase longer than SHA-256's block
+// is hashed first; a key longer than a digest takes a second block.
+TEST(Pbkdf2Sha256, GivesThePublishedKeys) {
+  struct Case {
+    std::string passphrase, salt;
+    uint32_t iterations;
+    const char* key;  // hex
+  } cases[] = {
+      {"passwd", "salt", 1,
+       "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e3"
+       "0bd509112041d3a19783"},
+      {"Password", "NaCl", 80000,
+       "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1"
+       "d078478f62b397f33c8d"},
+      {std::string(70, 'k'), std::string("\0\1\2\3\4\5\6\7\10\11\12\13\14\15\16\17", 16), 3,
+       "2ca23a7362820c41ea0e3d5f46bb4826498839721802f591e8c3b93a6d2c672e"},
+      {"", "salt", 2, "62384466264daadc4144018c6bd864648272b34d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::string key(std::strlen(c.key) / 2, '\0');
+    ASSERT_TRUE(Pbkdf2Sha256(c.passphrase.data(), c.passphrase.size(),
+                             reinterpret_cast<const unsigned char*>(c.salt.data()), c.salt.size(), c.iterations,
+                             reinterpret_cast<unsigned char*>(key.data()), key.size()));
+    std::string hex;
+    for (unsigned char b : key) hex += "0123456789abcdef"[b >> 4], hex += "0123456789abcdef"[b & 15];
+    EXPECT_EQ(hex, c.key);
+  }
 }
 
 TEST(EncryptData, RoundTripsWithAndWithoutTheEscrowBlock) {
