@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -85,11 +86,18 @@ struct KEPT_KEY {
   uint32_t iterations = 0;
   std::array<unsigned char, kKeySize> key{};
 };
+// A key being derived on a thread of its own while other work goes on.
+struct PENDING_KEY {
+  std::thread worker;
+  KEPT_KEY key;
+  bool derived = false;  // set by the worker
+};
 struct KEPT_KEYS {
   int depth = 0;
   std::vector<KEPT_KEY> keys;
   bool haveSalt = false;
   std::array<unsigned char, kSaltSize> salt{};
+  PENDING_KEY pending;
 };
 
 KEPT_KEYS& Kept() {
@@ -107,6 +115,20 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
       std::memcpy(key, k.key.data(), kKeySize);
       return true;
     }
+  // The key derived ahead, when it is the one asked for.
+  if (kept.pending.worker.joinable()) {
+    const KEPT_KEY& k = kept.pending.key;
+    if (k.iterations == iterations && k.passphrase == passphrase.str() &&
+        std::memcmp(k.salt.data(), salt, kSaltSize) == 0) {
+      kept.pending.worker.join();
+      if (kept.pending.derived) {
+        kept.keys.push_back(kept.pending.key);
+        std::memcpy(key, kept.pending.key.key.data(), kKeySize);
+      }
+      api->OPENSSL_cleanse(kept.pending.key.key.data(), kKeySize);
+      if (kept.pending.derived) return true;
+    }
+  }
   if (!Pbkdf2Sha256(passphrase.GetString(), static_cast<size_t>(passphrase.GetLength()), salt, kSaltSize, iterations,
                     key, kKeySize))
     return false;
@@ -118,6 +140,30 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
     std::memcpy(k.key.data(), key, kKeySize);
   }
   return true;
+}
+
+// Starts deriving the key for salt on a thread, unless one is under way.
+void DeriveAhead(const CString& passphrase, const unsigned char* salt, uint32_t iterations) {
+  KEPT_KEYS& kept = Kept();
+  if (kept.depth == 0 || kept.pending.worker.joinable()) return;
+  for (const KEPT_KEY& k : kept.keys)
+    if (k.iterations == iterations && k.passphrase == passphrase.str() &&
+        std::memcmp(k.salt.data(), salt, kSaltSize) == 0)
+      return;
+  PENDING_KEY& pending = kept.pending;
+  pending.key.passphrase = passphrase.str();
+  std::memcpy(pending.key.salt.data(), salt, kSaltSize);
+  pending.key.iterations = iterations;
+  pending.derived = false;
+  try {
+    pending.worker = std::thread([&pending] {
+      const KEPT_KEY& k = pending.key;
+      pending.derived = Pbkdf2Sha256(k.passphrase.data(), k.passphrase.size(), k.salt.data(), kSaltSize,
+                                     k.iterations, pending.key.key.data(), kKeySize);
+    });
+  } catch (const std::system_error&) {
+    // No thread: the key is derived when it is needed.
+  }
 }
 
 // A fresh salt for each file, but one for all the files sealed while keys
@@ -334,13 +380,34 @@ CKeepDerivedKeys::CKeepDerivedKeys() { ++Kept().depth; }
 CKeepDerivedKeys::~CKeepDerivedKeys() {
   KEPT_KEYS& kept = Kept();
   if (--kept.depth > 0) return;
-  if (!kept.keys.empty())
-    if (const CryptoApi* api = Crypto())
-      for (KEPT_KEY& k : kept.keys) {
+  if (kept.pending.worker.joinable()) kept.pending.worker.join();
+  if (!kept.keys.empty() || !kept.pending.key.passphrase.empty())
+    if (const CryptoApi* api = Crypto()) {
+      const auto wipe = [api](KEPT_KEY& k) {
         api->OPENSSL_cleanse(k.key.data(), k.key.size());
         api->OPENSSL_cleanse(k.passphrase.data(), k.passphrase.size());
-      }
+      };
+      for (KEPT_KEY& k : kept.keys) wipe(k);
+      wipe(kept.pending.key);
+    }
   kept = KEPT_KEYS();
+}
+
+void CKeepDerivedKeys::DeriveSealingKeyAhead(const CString& password) {
+  unsigned char salt[kSaltSize];
+  if (Kept().depth > 0 && HavePassphrase() && Crypto() && ChooseSalt(salt))
+    DeriveAhead(GenerateFullPassword(password), salt, kIterations);
+}
+
+void CKeepDerivedKeys::DeriveOpeningKeyAhead(const CString& path, const CString& password) {
+  unsigned char header[kHeaderSize];
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  if (Kept().depth == 0 || !HavePassphrase() || !Crypto() || !in ||
+      std::fread(header, 1, sizeof header, in.get()) != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+    return;
+  uint32_t iterations = 0;
+  for (int i = 0; i < 4; ++i) iterations |= static_cast<uint32_t>(header[4 + i]) << (8 * i);
+  if (iterations > 0 && iterations <= kIterations) DeriveAhead(GenerateFullPassword(password), header + 8, iterations);
 }
 
 CString GenerateFullPassword(CString password) {

@@ -22,6 +22,14 @@ public:
   ~CKeepDerivedKeys();
   CKeepDerivedKeys(const CKeepDerivedKeys&) = delete;
   CKeepDerivedKeys& operator=(const CKeepDerivedKeys&) = delete;
+
+  // Start the derivation on a thread of its own, so that it runs beside the
+  // work before the first file is sealed (the compression of a set) or
+  // opened; the file then takes the key when it is ready. Of no effect
+  // unless keys are kept.
+  static void DeriveSealingKeyAhead(const CString& password);
+  // For the encrypted file at path (its salt and iteration count).
+  static void DeriveOpeningKeyAhead(const CString& path, const CString& password);
 };
 
 // Results of DecryptData and ValidateDecryption.

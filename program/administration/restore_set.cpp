@@ -283,6 +283,7 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
     Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
     return false;
   }
+  CKeepDerivedKeys::DeriveOpeningKeyAhead(JoinPath(folder, "QV4Data.bak"), StoredEncryptionPassword());
   if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak")) return false;
   char names[kActiveNames][50] = {};
   int count = 0;

@@ -143,6 +143,44 @@ TEST(CKeepDerivedKeys, TheFilesOfASetShareASaltAndStillOpenOneByOne) {
   EXPECT_TRUE(boxes::Take().empty());
 }
 
+// A key derived ahead on its own thread seals the set's files with the set's
+// salt; one derived ahead for a file opens it, and one for another password
+// or no encrypted file at all changes nothing.
+TEST(CKeepDerivedKeys, AKeyDerivedAheadSealsAndOpensTheSet) {
+  const CString folder = Folder();
+  const CString first = JoinPath(folder, "QV4Data.bak"), second = JoinPath(folder, "QV4Archive.bak"),
+                plain = JoinPath(folder, "notes.txt");
+  ASSERT_TRUE(WriteBytes(plain, "not encrypted"));
+  {
+    CKeepDerivedKeys set;
+    CKeepDerivedKeys::DeriveSealingKeyAhead("scout");
+    ASSERT_TRUE(WriteBytes(first, sample::Text()));
+    ASSERT_TRUE(WriteBytes(second, "second"));
+    ASSERT_TRUE(EncryptData(first, "scout", true));
+    ASSERT_TRUE(EncryptData(second, "scout", true));
+    EXPECT_EQ(ReadBytes(first).substr(8, 16), ReadBytes(second).substr(8, 16));
+  }
+  {
+    CKeepDerivedKeys unused;
+    CKeepDerivedKeys::DeriveSealingKeyAhead("scout");
+  }
+  struct Case {
+    const CString* ahead;
+    const char* aheadPassword;
+    const CString* opened;
+  } cases[] = {{&first, "scout", &first}, {&second, "wrong", &second}, {&plain, "scout", &first},
+               {&first, "scout", &second}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ahead->GetString() << " " << c.aheadPassword);
+    const std::string sealed = ReadBytes(*c.opened);
+    CKeepDerivedKeys restore;
+    CKeepDerivedKeys::DeriveOpeningKeyAhead(*c.ahead, c.aheadPassword);
+    EXPECT_EQ(DecryptData(*c.opened, "scout", true), DECRYPT_OK);
+    ASSERT_TRUE(WriteBytes(*c.opened, sealed));
+  }
+  EXPECT_TRUE(boxes::Take().empty());
+}
+
 TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
   const CString path = JoinPath(Folder(), "QV4Data.bak");
   const std::string plain = sample::Records(20000, 1);
