@@ -361,6 +361,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     return false;
 
   CRestoreSwitch restore(reader == Reader::old);
+  if (needed.workFolder) restore.SyncNothing();
   if (!restore.Begin(target)) {
     CannotRestoreInto(kindWord, target);
     return false;

@@ -129,7 +129,7 @@ bool SyncFolders(int base, const std::set<std::string>& folders) {
 // Runs the switch from wherever it stands: each step looks at what is done.
 // The files to be replaced go to old/ first (their names synced), then the
 // new ones take their places.
-bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records) {
+bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records, bool synced = true) {
   std::set<std::string> touched, aside;
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'D') continue;
@@ -154,7 +154,7 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
       return false;
     aside.insert(kOld + folder);
   }
-  if (!SyncFolders(workFd, aside)) return false;
+  if (synced && !SyncFolders(workFd, aside)) return false;
   for (const SWITCH_RECORD& r : records) {
     if (r.kind == 'D' || r.kind == 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
@@ -165,7 +165,7 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
     if (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0) return false;
     touched.insert(folder);
   }
-  return SyncFolders(targetFd, touched);
+  return !synced || SyncFolders(targetFd, touched);
 }
 
 // Takes the switch back from wherever it stands, last step first.
@@ -394,6 +394,12 @@ bool CRestoreSwitch::StageFile(const char* name, const char* path) {
 // Held, the switch is marked for taking back before its journal counts.
 bool CRestoreSwitch::Switch(bool held) {
   std::vector<SWITCH_RECORD> records;
+  if (!synced_ && !held) {
+    if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records)) return false;
+    if (Forward(targetFd_, workFd_, records, false)) return true;
+    keepWork_ = !Undo(targetFd_, workFd_, records);
+    return false;
+  }
   if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) || !SyncStaged(workFd_, kept_) ||
       !WriteSynced(workFd_, kJournalDraft, Encode(records)) || (held && !MarkUndo(workFd_)) ||
       !DiskStep("rename") || ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))

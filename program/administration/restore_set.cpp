@@ -120,7 +120,10 @@ bool Expand(const CString& container, const NEEDED_FILES& needed) {
     Error("Unable to create TempRestore folder.", "File Restore");
     return false;
   }
-  return UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", needed);
+  // What the steps take from there is synced as it goes in.
+  NEEDED_FILES scratch = needed;
+  scratch.workFolder = true;
+  return UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", scratch);
 }
 
 // Expands the data container until the backup knows this computer's data

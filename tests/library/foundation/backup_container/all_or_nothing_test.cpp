@@ -108,6 +108,32 @@ TEST_F(AllOrNothingRestore, AFailureAtAnyStepKeepsTheOldSetAndSaysSo) {
   }
 }
 
+// A work folder, whose files are synced where they are taken to, gets the
+// same switch without a journal or a sync; a failing step still leaves the
+// files it held.
+TEST_F(AllOrNothingRestore, AWorkFolderGetsTheSameSwitchWithoutSyncs) {
+  NEEDED_FILES work;
+  work.workFolder = true;
+  const auto restore = [&] { return UncompressZIPFile(zip_, target_, layout::Header99().c_str(), "backup", work); };
+  const auto synced = [](const std::vector<std::string>& steps) {
+    return std::count_if(steps.begin(), steps.end(), [](const std::string& step) { return step.find("sync") == 0; });
+  };
+  EXPECT_GT(synced(Steps()), 0);
+  const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(restore()); });
+  EXPECT_EQ(layout::Digest(target_), new_);
+  EXPECT_EQ(synced(steps), 0);
+  for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + steps[static_cast<size_t>(step) - 1]);
+    LayOldSet();
+    for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDNO);
+    const bool restored = sabotage::FailingAt(step, restore);
+    ClearMessageBoxes();
+    // A work folder left by a failed removal goes at the next start.
+    if (restored) EXPECT_TRUE(CleanInterruptedWork(target_));
+    EXPECT_EQ(layout::Digest(target_), restored ? new_ : old_);
+  }
+}
+
 TEST_F(AllOrNothingRestore, AKilledRestoreIsCompletedOrTakenBackAtTheNextStart) {
   const int steps = static_cast<int>(Steps().size());
   std::mt19937 gen(63);
