@@ -246,7 +246,8 @@ public:
           }
         }
         Emit(m);
-        for (uint64_t q = pos + 1; q < pos + static_cast<uint64_t>(m.length); ++q) Insert(q);
+        lastDistance_ = m.distance;
+        InsertMatched(pos, m.length);
         pos += static_cast<uint64_t>(m.length);
       }
       if (!sink_.Drain()) return CMP_ABORT;
@@ -261,6 +262,8 @@ private:
   static constexpr int kHash3Bits = 15;
   static constexpr int kChainLimit = 48;
   static constexpr int kLazyLimit = 32;
+  static constexpr int kInsertWhole = 32, kInsertEnds = 8;
+  static constexpr int kNiceLength = 128;
   static constexpr uint64_t kNone = ~uint64_t{0};
 
   const uint8_t* At(uint64_t pos) const { return buffer_.data() + (pos - base_); }
@@ -297,6 +300,20 @@ private:
     head = pos;
   }
 
+  // The places inside a match go into the tables, but of a long one (a run
+  // of blanks in a record file) only its first and last: the middle holds
+  // what the ends hold, and hashing every byte of it cost more than the rest
+  // of the compression.
+  void InsertMatched(uint64_t pos, int length) {
+    const uint64_t end = pos + static_cast<uint64_t>(length);
+    if (length <= kInsertWhole) {
+      for (uint64_t q = pos + 1; q < end; ++q) Insert(q);
+      return;
+    }
+    for (uint64_t q = pos + 1; q < pos + kInsertEnds; ++q) Insert(q);
+    for (uint64_t q = end - kInsertEnds; q < end; ++q) Insert(q);
+  }
+
   static int CommonLength(const uint8_t* a, const uint8_t* b, int limit) {
     int n = 0;
     while (n + 8 <= limit) {
@@ -323,9 +340,18 @@ private:
       // While the best overlaps, a match as long from `length` up to `reach`
       // bytes back codes as short and replaces it.
       unsigned reach = 0;
+      // A repeat goes on at the last match's distance, also where the tables
+      // skipped the places inside that match.
+      if (lastDistance_ > 0 && lastDistance_ <= dictionary_ && pos - base_ >= lastDistance_) {
+        const int length = CommonLength(p, p - lastDistance_, avail);
+        if (length >= 3) {
+          best = {length, lastDistance_};
+          reach = Overlaps(best) && SameCostReach(best) >= static_cast<unsigned>(length) ? SameCostReach(best) : 0;
+        }
+      }
       for (int tries = kChainLimit; c != kNone && c < pos && tries > 0; --tries) {
         const uint64_t distance = pos - c;
-        if (distance > dictionary_ || (best.length == avail && distance > reach)) break;
+        if (distance > dictionary_ || (best.length >= std::min(avail, kNiceLength) && distance > reach)) break;
         const uint8_t* q = At(c);
         const bool asCheap = distance >= static_cast<uint64_t>(best.length) && distance <= reach;
         const int probe = asCheap ? best.length - 1 : best.length;
@@ -414,6 +440,7 @@ private:
   uint64_t base_ = 0;  // stream position of buffer_[0]
   size_t end_ = 0;
   bool eof_ = false;
+  unsigned lastDistance_ = 0;  // of the last match written
   std::vector<uint64_t> head3_, head2_, chain_;
   CompressorTables* tables_ = nullptr;
   CompressorTables own_;
