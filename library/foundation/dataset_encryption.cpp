@@ -23,6 +23,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/lazy_library.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -479,7 +480,7 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
 // Works on the file's bytes in memory and replaces the file only with a
 // validated decryption: a wrong password or a failed write leaves the
 // encrypted file, escrow block and all, for another try.
-int DecryptData(CString path, CString password, bool escrowAttached) {
+int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy) {
   if (escrowAttached && !FileExists(path))
     FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
   if (!HavePassphrase()) {
@@ -504,7 +505,7 @@ int DecryptData(CString path, CString password, bool escrowAttached) {
     return DECRYPT_WRONG_PASSWORD;
   }
   plain.resize(plain.size() - SUCCESS_MARKER_SIZE);
-  if (!WriteFileAtomically(path, plain.data(), plain.size())) {
+  if (!(workCopy ? WriteWorkFile(path, plain.data(), plain.size()) : WriteFileAtomically(path, plain.data(), plain.size()))) {
     FormatMessageA("Unable to write decrypted file:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }

@@ -46,7 +46,8 @@ CString GenerateFullPassword(CString password);
 bool SetSuccessMessage(CString path);
 // Both replace the file only when they succeed; otherwise it stays as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow);
-int DecryptData(CString path, CString password, bool escrowAttached);
+// A work copy (read once and erased) is decrypted without syncing it.
+int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy = false);
 // Appends the 128-byte escrow block.
 bool AttachPassword(CString path, CString password);
 // Removes the last 128 bytes.
