@@ -8,6 +8,7 @@
 #include <openssl/rsa.h>
 #include <openssl/sha.h>
 #include <openssl/x509.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -90,9 +91,19 @@ struct KEPT_KEY {
 // A key being derived on a thread of its own while other work goes on.
 struct PENDING_KEY {
   std::thread worker;
+  pid_t owner = 0;  // a forked child has no worker to wait for
   KEPT_KEY key;
   bool derived = false;  // set by the worker
 };
+
+// True when the worker runs in this process; a child forked meanwhile lets
+// its copy go.
+bool OwnWorker(PENDING_KEY& pending) {
+  if (!pending.worker.joinable()) return false;
+  if (pending.owner == ::getpid()) return true;
+  pending.worker.detach();
+  return false;
+}
 struct KEPT_KEYS {
   int depth = 0;
   std::vector<KEPT_KEY> keys;
@@ -117,7 +128,7 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
       return true;
     }
   // The key derived ahead, when it is the one asked for.
-  if (kept.pending.worker.joinable()) {
+  if (OwnWorker(kept.pending)) {
     const KEPT_KEY& k = kept.pending.key;
     if (k.iterations == iterations && k.passphrase == passphrase.str() &&
         std::memcmp(k.salt.data(), salt, kSaltSize) == 0) {
@@ -146,7 +157,7 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
 // Starts deriving the key for salt on a thread, unless one is under way.
 void DeriveAhead(const CString& passphrase, const unsigned char* salt, uint32_t iterations) {
   KEPT_KEYS& kept = Kept();
-  if (kept.depth == 0 || kept.pending.worker.joinable()) return;
+  if (kept.depth == 0 || OwnWorker(kept.pending)) return;
   for (const KEPT_KEY& k : kept.keys)
     if (k.iterations == iterations && k.passphrase == passphrase.str() &&
         std::memcmp(k.salt.data(), salt, kSaltSize) == 0)
@@ -156,6 +167,7 @@ void DeriveAhead(const CString& passphrase, const unsigned char* salt, uint32_t 
   std::memcpy(pending.key.salt.data(), salt, kSaltSize);
   pending.key.iterations = iterations;
   pending.derived = false;
+  pending.owner = ::getpid();
   try {
     pending.worker = std::thread([&pending] {
       const KEPT_KEY& k = pending.key;
@@ -381,7 +393,7 @@ CKeepDerivedKeys::CKeepDerivedKeys() { ++Kept().depth; }
 CKeepDerivedKeys::~CKeepDerivedKeys() {
   KEPT_KEYS& kept = Kept();
   if (--kept.depth > 0) return;
-  if (kept.pending.worker.joinable()) kept.pending.worker.join();
+  if (OwnWorker(kept.pending)) kept.pending.worker.join();
   if (!kept.keys.empty() || !kept.pending.key.passphrase.empty())
     if (const CryptoApi* api = Crypto()) {
       const auto wipe = [api](KEPT_KEY& k) {

@@ -266,6 +266,8 @@ private:
   }
 
   const Face& FaceOf(const LOGFONT& font) {
+    // Most texts come in the font of the text before.
+    if (fontSet_ && std::memcmp(&fontSet_->key, &font, sizeof font) == 0) return *fontSet_;
     for (const Face& f : faces_)
       if (std::memcmp(&f.key, &font, sizeof font) == 0) return f;
     // The faces move: the one the painter has is no longer known.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -179,6 +180,25 @@ TEST(CKeepDerivedKeys, AKeyDerivedAheadSealsAndOpensTheSet) {
     ASSERT_TRUE(WriteBytes(*c.opened, sealed));
   }
   EXPECT_TRUE(boxes::Take().empty());
+}
+
+// A child forked while a key is derived ahead has no thread deriving it:
+// it derives its own and never waits for one.
+TEST(CKeepDerivedKeys, AChildForkedWhileAKeyIsDerivedAheadDerivesItsOwn) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  ASSERT_TRUE(WriteBytes(path, "plain"));
+  CKeepDerivedKeys set;
+  CKeepDerivedKeys::DeriveSealingKeyAhead("scout");
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(60);  // a wait for the parent's thread would never end
+    const bool ok = EncryptData(path, "scout", true) && DecryptData(path, "scout", true) == DECRYPT_OK &&
+                    ReadBytes(path) == "plain";
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
