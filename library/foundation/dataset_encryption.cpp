@@ -36,15 +36,20 @@ namespace {
   X(EVP_CIPHER_CTX_ctrl) X(EVP_DecryptInit_ex) X(EVP_DecryptFinal_ex) X(EVP_EncodeBlock) X(EVP_DecodeBlock)          \
   X(d2i_PUBKEY) X(EVP_PKEY_free) X(EVP_PKEY_get_base_id) X(EVP_PKEY_get_bits) X(EVP_PKEY_CTX_new)                   \
   X(EVP_PKEY_CTX_free) X(EVP_PKEY_encrypt_init) X(EVP_PKEY_CTX_set_rsa_padding) X(EVP_PKEY_CTX_set_rsa_oaep_md)      \
-  X(EVP_PKEY_CTX_set_rsa_mgf1_md) X(EVP_PKEY_encrypt) X(SHA256_Init) X(SHA256_Update) X(SHA256_Final)                  \
-  X(SHA256_Transform)
+  X(EVP_PKEY_CTX_set_rsa_mgf1_md) X(EVP_PKEY_encrypt)
+// SHA-256's own functions, for the key derivation; deprecated, so a library
+// without them derives through PKCS5_PBKDF2_HMAC.
+#define QV_SHA256_FUNCTIONS(X) X(SHA256_Init) X(SHA256_Update) X(SHA256_Final) X(SHA256_Transform)
 
 struct CryptoApi {
   QV_CRYPTO_FUNCTIONS(QV_LAZY_MEMBER)
+  QV_SHA256_FUNCTIONS(QV_LAZY_MEMBER)
+  bool sha256 = false;  // all four found
 };
 
 const CryptoApi* Crypto() {
   return LoadLazyApi<CryptoApi>(QV_LIBCRYPTO, [](CLazyLibrary& library, CryptoApi& api) {
+    api.sha256 = true QV_SHA256_FUNCTIONS(QV_LAZY_RESOLVE);
     return true QV_CRYPTO_FUNCTIONS(QV_LAZY_RESOLVE);
   });
 }
@@ -611,6 +616,9 @@ bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* sa
                   uint32_t iterations, unsigned char* key, size_t keySize) {
   const CryptoApi* api = Crypto();
   if (!api || iterations == 0) return false;
+  if (!api->sha256)
+    return api->PKCS5_PBKDF2_HMAC(passphrase, static_cast<int>(length), salt, static_cast<int>(saltSize),
+                                  static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(keySize), key) == 1;
   constexpr size_t kBlock = 64, kDigest = 32;
   unsigned char hmacKey[kBlock] = {}, pad[kBlock], u[kDigest], sum[kDigest], block[kBlock] = {};
   SHA256_CTX inner, outer, work;
