@@ -361,6 +361,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     return false;
 
   CRestoreSwitch restore(reader == Reader::old);
+  if (needed.workFolder) restore.SyncNothing();
   if (!restore.Begin(target)) {
     CannotRestoreInto(kindWord, target);
     return false;
@@ -408,6 +409,9 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     EXPANDED result;
     CDescriptorFile out;
     const bool expanded = restore.Stage(name, out) && ExpandZipEntry(zip, compressedSize, out, entryRoom, result);
+    // The disk starts on the file while the next entries expand, so that the
+    // sync before the switch finds it mostly written.
+    if (expanded) ::sync_file_range(out.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
     out.Close();
     room -= std::min(room, result.written);
     if (expanded && result.crc == storedCrc) {

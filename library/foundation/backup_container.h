@@ -37,6 +37,10 @@ struct NEEDED_FILES {
   // When set, an entry the lists do not take refuses the whole container
   // (a package from outside that must hold nothing but its set).
   bool refuseOthers = false;
+  // When set, the target is a work folder of its own, emptied before and
+  // after use, whose files are synced where they are taken to: nothing is
+  // synced there.
+  bool workFolder = false;
 };
 
 // Fills the 100-byte buffer with "name   version" padded with blanks to 99

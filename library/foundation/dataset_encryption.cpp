@@ -1,10 +1,14 @@
 #include "library/foundation/dataset_encryption.h"
 
+// The key derivation runs SHA-256's block function itself (see Pbkdf2Sha256).
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
+#include <openssl/sha.h>
 #include <openssl/x509.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,12 +17,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/lazy_library.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -31,13 +37,19 @@ namespace {
   X(d2i_PUBKEY) X(EVP_PKEY_free) X(EVP_PKEY_get_base_id) X(EVP_PKEY_get_bits) X(EVP_PKEY_CTX_new)                   \
   X(EVP_PKEY_CTX_free) X(EVP_PKEY_encrypt_init) X(EVP_PKEY_CTX_set_rsa_padding) X(EVP_PKEY_CTX_set_rsa_oaep_md)      \
   X(EVP_PKEY_CTX_set_rsa_mgf1_md) X(EVP_PKEY_encrypt)
+// SHA-256's own functions, for the key derivation; deprecated, so a library
+// without them derives through PKCS5_PBKDF2_HMAC.
+#define QV_SHA256_FUNCTIONS(X) X(SHA256_Init) X(SHA256_Update) X(SHA256_Final) X(SHA256_Transform)
 
 struct CryptoApi {
   QV_CRYPTO_FUNCTIONS(QV_LAZY_MEMBER)
+  QV_SHA256_FUNCTIONS(QV_LAZY_MEMBER)
+  bool sha256 = false;  // all four found
 };
 
 const CryptoApi* Crypto() {
   return LoadLazyApi<CryptoApi>(QV_LIBCRYPTO, [](CLazyLibrary& library, CryptoApi& api) {
+    api.sha256 = true QV_SHA256_FUNCTIONS(QV_LAZY_RESOLVE);
     return true QV_CRYPTO_FUNCTIONS(QV_LAZY_RESOLVE);
   });
 }
@@ -81,11 +93,28 @@ struct KEPT_KEY {
   uint32_t iterations = 0;
   std::array<unsigned char, kKeySize> key{};
 };
+// A key being derived on a thread of its own while other work goes on.
+struct PENDING_KEY {
+  std::thread worker;
+  pid_t owner = 0;  // a forked child has no worker to wait for
+  KEPT_KEY key;
+  bool derived = false;  // set by the worker
+};
+
+// True when the worker runs in this process; a child forked meanwhile lets
+// its copy go.
+bool OwnWorker(PENDING_KEY& pending) {
+  if (!pending.worker.joinable()) return false;
+  if (pending.owner == ::getpid()) return true;
+  pending.worker.detach();
+  return false;
+}
 struct KEPT_KEYS {
   int depth = 0;
   std::vector<KEPT_KEY> keys;
   bool haveSalt = false;
   std::array<unsigned char, kSaltSize> salt{};
+  PENDING_KEY pending;
 };
 
 KEPT_KEYS& Kept() {
@@ -103,8 +132,22 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
       std::memcpy(key, k.key.data(), kKeySize);
       return true;
     }
-  if (api->PKCS5_PBKDF2_HMAC(passphrase.GetString(), passphrase.GetLength(), salt, static_cast<int>(kSaltSize),
-                             static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(kKeySize), key) != 1)
+  // The key derived ahead, when it is the one asked for.
+  if (OwnWorker(kept.pending)) {
+    const KEPT_KEY& k = kept.pending.key;
+    if (k.iterations == iterations && k.passphrase == passphrase.str() &&
+        std::memcmp(k.salt.data(), salt, kSaltSize) == 0) {
+      kept.pending.worker.join();
+      if (kept.pending.derived) {
+        kept.keys.push_back(kept.pending.key);
+        std::memcpy(key, kept.pending.key.key.data(), kKeySize);
+      }
+      api->OPENSSL_cleanse(kept.pending.key.key.data(), kKeySize);
+      if (kept.pending.derived) return true;
+    }
+  }
+  if (!Pbkdf2Sha256(passphrase.GetString(), static_cast<size_t>(passphrase.GetLength()), salt, kSaltSize, iterations,
+                    key, kKeySize))
     return false;
   if (kept.depth > 0) {
     KEPT_KEY& k = kept.keys.emplace_back();
@@ -114,6 +157,31 @@ bool DeriveKey(const CString& passphrase, const unsigned char* salt, uint32_t it
     std::memcpy(k.key.data(), key, kKeySize);
   }
   return true;
+}
+
+// Starts deriving the key for salt on a thread, unless one is under way.
+void DeriveAhead(const CString& passphrase, const unsigned char* salt, uint32_t iterations) {
+  KEPT_KEYS& kept = Kept();
+  if (kept.depth == 0 || OwnWorker(kept.pending)) return;
+  for (const KEPT_KEY& k : kept.keys)
+    if (k.iterations == iterations && k.passphrase == passphrase.str() &&
+        std::memcmp(k.salt.data(), salt, kSaltSize) == 0)
+      return;
+  PENDING_KEY& pending = kept.pending;
+  pending.key.passphrase = passphrase.str();
+  std::memcpy(pending.key.salt.data(), salt, kSaltSize);
+  pending.key.iterations = iterations;
+  pending.derived = false;
+  pending.owner = ::getpid();
+  try {
+    pending.worker = std::thread([&pending] {
+      const KEPT_KEY& k = pending.key;
+      pending.derived = Pbkdf2Sha256(k.passphrase.data(), k.passphrase.size(), k.salt.data(), kSaltSize,
+                                     k.iterations, pending.key.key.data(), kKeySize);
+    });
+  } catch (const std::system_error&) {
+    // No thread: the key is derived when it is needed.
+  }
 }
 
 // A fresh salt for each file, but one for all the files sealed while keys
@@ -330,13 +398,34 @@ CKeepDerivedKeys::CKeepDerivedKeys() { ++Kept().depth; }
 CKeepDerivedKeys::~CKeepDerivedKeys() {
   KEPT_KEYS& kept = Kept();
   if (--kept.depth > 0) return;
-  if (!kept.keys.empty())
-    if (const CryptoApi* api = Crypto())
-      for (KEPT_KEY& k : kept.keys) {
+  if (OwnWorker(kept.pending)) kept.pending.worker.join();
+  if (!kept.keys.empty() || !kept.pending.key.passphrase.empty())
+    if (const CryptoApi* api = Crypto()) {
+      const auto wipe = [api](KEPT_KEY& k) {
         api->OPENSSL_cleanse(k.key.data(), k.key.size());
         api->OPENSSL_cleanse(k.passphrase.data(), k.passphrase.size());
-      }
+      };
+      for (KEPT_KEY& k : kept.keys) wipe(k);
+      wipe(kept.pending.key);
+    }
   kept = KEPT_KEYS();
+}
+
+void CKeepDerivedKeys::DeriveSealingKeyAhead(const CString& password) {
+  unsigned char salt[kSaltSize];
+  if (Kept().depth > 0 && HavePassphrase() && Crypto() && ChooseSalt(salt))
+    DeriveAhead(GenerateFullPassword(password), salt, kIterations);
+}
+
+void CKeepDerivedKeys::DeriveOpeningKeyAhead(const CString& path, const CString& password) {
+  unsigned char header[kHeaderSize];
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  if (Kept().depth == 0 || !HavePassphrase() || !Crypto() || !in ||
+      std::fread(header, 1, sizeof header, in.get()) != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+    return;
+  uint32_t iterations = 0;
+  for (int i = 0; i < 4; ++i) iterations |= static_cast<uint32_t>(header[4 + i]) << (8 * i);
+  if (iterations > 0 && iterations <= kIterations) DeriveAhead(GenerateFullPassword(password), header + 8, iterations);
 }
 
 CString GenerateFullPassword(CString password) {
@@ -408,7 +497,7 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
 // Works on the file's bytes in memory and replaces the file only with a
 // validated decryption: a wrong password or a failed write leaves the
 // encrypted file, escrow block and all, for another try.
-int DecryptData(CString path, CString password, bool escrowAttached) {
+int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy) {
   if (escrowAttached && !FileExists(path))
     FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
   if (!HavePassphrase()) {
@@ -433,7 +522,7 @@ int DecryptData(CString path, CString password, bool escrowAttached) {
     return DECRYPT_WRONG_PASSWORD;
   }
   plain.resize(plain.size() - SUCCESS_MARKER_SIZE);
-  if (!WriteFileAtomically(path, plain.data(), plain.size())) {
+  if (!(workCopy ? WriteWorkFile(path, plain.data(), plain.size()) : WriteFileAtomically(path, plain.data(), plain.size()))) {
     FormatMessageA("Unable to write decrypted file:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
@@ -517,4 +606,72 @@ int DecryptString(CString& text, CString password) {
   }
   text = CString(plain.c_str());
   return 1;
+}
+
+// PBKDF2 with HMAC-SHA256. Each iteration costs two runs of SHA-256's block
+// function: the keyed inner and outer states are made once and the padded
+// block of the previous result is fed to copies of them, where the generic
+// HMAC sets both states up anew every iteration (half the time went there).
+bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
+                  uint32_t iterations, unsigned char* key, size_t keySize) {
+  const CryptoApi* api = Crypto();
+  if (!api || iterations == 0) return false;
+  if (!api->sha256)
+    return api->PKCS5_PBKDF2_HMAC(passphrase, static_cast<int>(length), salt, static_cast<int>(saltSize),
+                                  static_cast<int>(iterations), api->EVP_sha256(), static_cast<int>(keySize), key) == 1;
+  constexpr size_t kBlock = 64, kDigest = 32;
+  unsigned char hmacKey[kBlock] = {}, pad[kBlock], u[kDigest], sum[kDigest], block[kBlock] = {};
+  SHA256_CTX inner, outer, work;
+  if (length > kBlock) {
+    api->SHA256_Init(&work);
+    api->SHA256_Update(&work, passphrase, length);
+    api->SHA256_Final(hmacKey, &work);
+  } else if (length > 0) {
+    std::memcpy(hmacKey, passphrase, length);
+  }
+  for (size_t i = 0; i < kBlock; ++i) pad[i] = hmacKey[i] ^ 0x36;
+  api->SHA256_Init(&inner);
+  api->SHA256_Update(&inner, pad, kBlock);
+  for (size_t i = 0; i < kBlock; ++i) pad[i] = hmacKey[i] ^ 0x5c;
+  api->SHA256_Init(&outer);
+  api->SHA256_Update(&outer, pad, kBlock);
+  // A digest after a whole key block: the padding and the bit count of 96 bytes.
+  block[kDigest] = 0x80;
+  block[kBlock - 2] = ((kBlock + kDigest) * 8) >> 8;
+  block[kBlock - 1] = static_cast<unsigned char>((kBlock + kDigest) * 8);
+  const auto digestOf = [&](const SHA256_CTX& state) {
+    for (size_t i = 0; i < kDigest / 4; ++i)
+      for (size_t b = 0; b < 4; ++b) block[4 * i + b] = static_cast<unsigned char>(state.h[i] >> (24 - 8 * b));
+  };
+  for (uint32_t index = 1; keySize > 0; ++index) {
+    const unsigned char count[4] = {static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
+                                    static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
+    work = inner;
+    api->SHA256_Update(&work, salt, saltSize);
+    api->SHA256_Update(&work, count, sizeof count);
+    api->SHA256_Final(u, &work);
+    work = outer;
+    api->SHA256_Update(&work, u, kDigest);
+    api->SHA256_Final(u, &work);
+    std::memcpy(sum, u, kDigest);
+    std::memcpy(block, u, kDigest);
+    for (uint32_t n = 1; n < iterations; ++n) {
+      work = inner;
+      api->SHA256_Transform(&work, block);
+      digestOf(work);
+      work = outer;
+      api->SHA256_Transform(&work, block);
+      digestOf(work);
+      for (size_t i = 0; i < kDigest; ++i) sum[i] ^= block[i];
+    }
+    const size_t part = std::min(keySize, kDigest);
+    std::memcpy(key, sum, part);
+    key += part;
+    keySize -= part;
+  }
+  for (auto [bytes, size] : {std::pair<void*, size_t>{hmacKey, sizeof hmacKey}, {pad, sizeof pad}, {u, sizeof u},
+                             {sum, sizeof sum}, {block, sizeof block}, {&inner, sizeof inner},
+                             {&outer, sizeof outer}, {&work, sizeof work}})
+    api->OPENSSL_cleanse(bytes, size);
+  return true;
 }

@@ -7,6 +7,9 @@
 // file and its success marker, the tag (16); then, when attached, the
 // 128-byte escrow block (RSA-1024 OAEP with SHA-256, not covered by the tag).
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/afx.h"
 
 // While one is alive, a key derived from a passphrase serves every file after
@@ -19,6 +22,14 @@ public:
   ~CKeepDerivedKeys();
   CKeepDerivedKeys(const CKeepDerivedKeys&) = delete;
   CKeepDerivedKeys& operator=(const CKeepDerivedKeys&) = delete;
+
+  // Start the derivation on a thread of its own, so that it runs beside the
+  // work before the first file is sealed (the compression of a set) or
+  // opened; the file then takes the key when it is ready. Of no effect
+  // unless keys are kept.
+  static void DeriveSealingKeyAhead(const CString& password);
+  // For the encrypted file at path (its salt and iteration count).
+  static void DeriveOpeningKeyAhead(const CString& path, const CString& password);
 };
 
 // Results of DecryptData and ValidateDecryption.
@@ -35,7 +46,8 @@ CString GenerateFullPassword(CString password);
 bool SetSuccessMessage(CString path);
 // Both replace the file only when they succeed; otherwise it stays as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow);
-int DecryptData(CString path, CString password, bool escrowAttached);
+// A work copy (read once and erased) is decrypted without syncing it.
+int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy = false);
 // Appends the 128-byte escrow block.
 bool AttachPassword(CString path, CString password);
 // Removes the last 128 bytes.
@@ -46,3 +58,9 @@ int ValidateDecryption(CString path);
 bool EncryptString(CString& text, CString password);
 // 1 done or failed with a message, 2 wrong password.
 int DecryptString(CString& text, CString password);
+
+// PBKDF2 with HMAC-SHA256 (the files' key derivation): keySize bytes of key
+// from the passphrase and salt. False when the cryptographic library cannot
+// be loaded.
+bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
+                  uint32_t iterations, unsigned char* key, size_t keySize);

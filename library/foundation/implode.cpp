@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The format's fixed prefix codes, given as the code length of each symbol.
@@ -246,7 +250,8 @@ public:
           }
         }
         Emit(m);
-        for (uint64_t q = pos + 1; q < pos + static_cast<uint64_t>(m.length); ++q) Insert(q);
+        lastDistance_ = m.distance;
+        InsertMatched(pos, m.length);
         pos += static_cast<uint64_t>(m.length);
       }
       if (!sink_.Drain()) return CMP_ABORT;
@@ -261,6 +266,8 @@ private:
   static constexpr int kHash3Bits = 15;
   static constexpr int kChainLimit = 48;
   static constexpr int kLazyLimit = 32;
+  static constexpr int kInsertWhole = 32, kInsertEnds = 8;
+  static constexpr int kNiceLength = 128;
   static constexpr uint64_t kNone = ~uint64_t{0};
 
   const uint8_t* At(uint64_t pos) const { return buffer_.data() + (pos - base_); }
@@ -297,6 +304,20 @@ private:
     head = pos;
   }
 
+  // The places inside a match go into the tables, but of a long one (a run
+  // of blanks in a record file) only its first and last: the middle holds
+  // what the ends hold, and hashing every byte of it cost more than the rest
+  // of the compression.
+  void InsertMatched(uint64_t pos, int length) {
+    const uint64_t end = pos + static_cast<uint64_t>(length);
+    if (length <= kInsertWhole) {
+      for (uint64_t q = pos + 1; q < end; ++q) Insert(q);
+      return;
+    }
+    for (uint64_t q = pos + 1; q < pos + kInsertEnds; ++q) Insert(q);
+    for (uint64_t q = end - kInsertEnds; q < end; ++q) Insert(q);
+  }
+
   static int CommonLength(const uint8_t* a, const uint8_t* b, int limit) {
     int n = 0;
     while (n + 8 <= limit) {
@@ -323,9 +344,18 @@ private:
       // While the best overlaps, a match as long from `length` up to `reach`
       // bytes back codes as short and replaces it.
       unsigned reach = 0;
+      // A repeat goes on at the last match's distance, also where the tables
+      // skipped the places inside that match.
+      if (lastDistance_ > 0 && lastDistance_ <= dictionary_ && pos - base_ >= lastDistance_) {
+        const int length = CommonLength(p, p - lastDistance_, avail);
+        if (length >= 3) {
+          best = {length, lastDistance_};
+          reach = Overlaps(best) && SameCostReach(best) >= static_cast<unsigned>(length) ? SameCostReach(best) : 0;
+        }
+      }
       for (int tries = kChainLimit; c != kNone && c < pos && tries > 0; --tries) {
         const uint64_t distance = pos - c;
-        if (distance > dictionary_ || (best.length == avail && distance > reach)) break;
+        if (distance > dictionary_ || (best.length >= std::min(avail, kNiceLength) && distance > reach)) break;
         const uint8_t* q = At(c);
         const bool asCheap = distance >= static_cast<uint64_t>(best.length) && distance <= reach;
         const int probe = asCheap ? best.length - 1 : best.length;
@@ -414,6 +444,7 @@ private:
   uint64_t base_ = 0;  // stream position of buffer_[0]
   size_t end_ = 0;
   bool eof_ = false;
+  unsigned lastDistance_ = 0;  // of the last match written
   std::vector<uint64_t> head3_, head2_, chain_;
   CompressorTables* tables_ = nullptr;
   CompressorTables own_;
@@ -595,9 +626,73 @@ unsigned ExplodeBytes(const std::string& packed, std::string& plain) {
   return Explode(ReadMemory, WriteMemory, &m);
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// The CRC of 64 bytes or more by carry-less multiplication (folding four
+// 128-bit lanes, then one, then Barrett reduction; Gopal et al., "Fast CRC
+// computation for generic polynomials using PCLMULQDQ", Intel 2009), about
+// eight times the table's speed: the CRC of every byte backed up or restored
+// cost as much as their writing. Takes the running value; returns it after
+// the whole 16-byte blocks, *done telling how many bytes that was.
+// x folded forward over 128 bits by k, onto next.
+__attribute__((target("pclmul"))) inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
+  return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+__attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc32(uint32_t crc, const uint8_t* p, size_t size,
+                                                             size_t* done) {
+  // x^(4*128+32) and x^(4*128-32), x^(128+32) and x^(128-32), x^64, all
+  // mod P and bit-reflected; then P and floor(x^64 / P), reflected.
+  const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+  const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+  const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+  const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+  const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+  const uint8_t* const start = p;
+  const auto load = [](const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+  __m128i x2 = load(p + 16), x3 = load(p + 32), x4 = load(p + 48);
+  p += 64;
+  size -= 64;
+  for (; size >= 64; p += 64, size -= 64) {
+    x1 = Fold(x1, k1k2, load(p));
+    x2 = Fold(x2, k1k2, load(p + 16));
+    x3 = Fold(x3, k1k2, load(p + 32));
+    x4 = Fold(x4, k1k2, load(p + 48));
+  }
+  x1 = Fold(x1, k3k4, x2);
+  x1 = Fold(x1, k3k4, x3);
+  x1 = Fold(x1, k3k4, x4);
+  for (; size >= 16; p += 16, size -= 16) x1 = Fold(x1, k3k4, load(p));
+  // 128 bits to 64, to 32, then the remainder.
+  x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+  x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), _mm_srli_si128(x1, 4));
+  __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+  t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+  *done = static_cast<size_t>(p - start);
+  return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+
+bool CanFold() {
+  static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  return can;
+}
+#endif
+
+}  // namespace
+
 uint32_t UpdateCrc32(uint32_t crc, const void* data, size_t size) {
   const auto& t = T().crc;
   const auto* p = static_cast<const uint8_t*>(data);
+#if defined(__x86_64__)
+  if (size >= 64 && CanFold()) {
+    size_t done = 0;
+    crc = FoldCrc32(crc, p, size, &done);
+    p += done;
+    size -= done;
+  }
+#endif
   for (; size >= 8; size -= 8, p += 8) {
     const uint32_t lo = crc ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
     crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][p[4]] ^

@@ -7,11 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "library/foundation/private_files.h"
 
@@ -23,6 +28,7 @@ namespace {
 const char kWorkPrefix[] = ".restore-";
 const char kNew[] = "new/", kOld[] = "old/";
 const char kJournal[] = "journal", kJournalDraft[] = "journal.new", kUndo[] = "undo";
+constexpr size_t kDiskThreads = 8;
 
 // A descriptor closed when it goes.
 class CFd {
@@ -39,6 +45,29 @@ public:
 private:
   int fd_;
 };
+
+// Runs work(i) for each i below count, a few at a time: the disk serves
+// several syncs with one flush of its cache and several removals at once,
+// where one after the other each waited for its own. False when one failed.
+bool AllAtOnce(size_t count, const std::function<bool(size_t)>& work) {
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto run = [&] {
+    for (size_t i; (i = next++) < count;)
+      if (!work(i)) failed = true;
+  };
+  std::vector<std::thread> helpers;
+  for (size_t n = 1; n < std::min(kDiskThreads, count); ++n) {
+    try {
+      helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+      break;  // fewer helpers, the same work
+    }
+  }
+  run();
+  for (std::thread& helper : helpers) helper.join();
+  return !failed;
+}
 
 // One step of the switch: a folder it makes ('D'), a file it replaces ('F'),
 // one it adds ('N') or one it removes ('R'); the path is relative to the target.
@@ -129,7 +158,7 @@ bool SyncFolders(int base, const std::set<std::string>& folders) {
 // Runs the switch from wherever it stands: each step looks at what is done.
 // The files to be replaced go to old/ first (their names synced), then the
 // new ones take their places.
-bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records) {
+bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records, bool synced = true) {
   std::set<std::string> touched, aside;
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'D') continue;
@@ -154,7 +183,7 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
       return false;
     aside.insert(kOld + folder);
   }
-  if (!SyncFolders(workFd, aside)) return false;
+  if (synced && !SyncFolders(workFd, aside)) return false;
   for (const SWITCH_RECORD& r : records) {
     if (r.kind == 'D' || r.kind == 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
@@ -165,7 +194,7 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
     if (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0) return false;
     touched.insert(folder);
   }
-  return SyncFolders(targetFd, touched);
+  return !synced || SyncFolders(targetFd, touched);
 }
 
 // Takes the switch back from wherever it stands, last step first.
@@ -221,6 +250,10 @@ void RemoveWorkFolder(int workFd, const CString& path) {
   if (!DiskStep("remove work folder")) return;
   ::unlinkat(workFd, kJournal, 0);
   std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path.GetString(), ec))
+    if (entry.symlink_status(ec).type() == std::filesystem::file_type::regular) files.push_back(entry.path());
+  AllAtOnce(files.size(), [&](size_t i) { return ::unlink(files[i].c_str()) == 0; });
   std::filesystem::remove_all(path.GetString(), ec);
 }
 
@@ -274,11 +307,19 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
 // no syncs.
 bool SyncStaged(int workFd, const std::vector<std::string>& kept) {
   std::set<std::string> folders{kNew};
-  for (const std::string& path : kept) {
-    CFd folder(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
-    CFd file(folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
-    if (!file.ok() || !DiskStep("sync file") || ::fsync(file.get()) != 0) return false;
-    for (std::string up = FolderOf(path); !up.empty(); up = FolderOf(up)) folders.insert(kNew + up);
+  // A batch of files open at a time, however many a set holds.
+  constexpr size_t kBatch = 64;
+  for (size_t first = 0; first < kept.size(); first += kBatch) {
+    std::vector<std::unique_ptr<CFd>> files;
+    for (size_t i = first; i < std::min(kept.size(), first + kBatch); ++i) {
+      const std::string& path = kept[i];
+      CFd folder(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
+      files.push_back(std::make_unique<CFd>(
+          folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1));
+      if (!files.back()->ok() || !DiskStep("sync file")) return false;
+      for (std::string up = FolderOf(path); !up.empty(); up = FolderOf(up)) folders.insert(kNew + up);
+    }
+    if (!AllAtOnce(files.size(), [&](size_t i) { return ::fsync(files[i]->get()) == 0; })) return false;
   }
   return SyncFolders(workFd, folders);
 }
@@ -394,6 +435,12 @@ bool CRestoreSwitch::StageFile(const char* name, const char* path) {
 // Held, the switch is marked for taking back before its journal counts.
 bool CRestoreSwitch::Switch(bool held) {
   std::vector<SWITCH_RECORD> records;
+  if (!synced_ && !held) {
+    if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records)) return false;
+    if (Forward(targetFd_, workFd_, records, false)) return true;
+    keepWork_ = !Undo(targetFd_, workFd_, records);
+    return false;
+  }
   if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) || !SyncStaged(workFd_, kept_) ||
       !WriteSynced(workFd_, kJournalDraft, Encode(records)) || (held && !MarkUndo(workFd_)) ||
       !DiskStep("rename") || ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))

@@ -53,6 +53,10 @@ public:
   // Stages the file at path as the entry: moved when it lies on the same
   // file system, else copied; kept.
   bool StageFile(const char* name, const char* path);
+  // For a target that is a work folder of its own, emptied before and after
+  // use, whose files are synced where they are taken to: the commit then
+  // switches without a journal and syncs nothing.
+  void SyncNothing() { synced_ = false; }
 
 private:
   void Close();
@@ -62,6 +66,7 @@ private:
   bool oneFolderLevel_;
   bool keepWork_ = false;
   bool held_ = false;
+  bool synced_ = true;
   CString work_;
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;

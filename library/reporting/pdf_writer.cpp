@@ -37,6 +37,9 @@ struct Writer {
   CFont* font = nullptr;
   CPen* pen = nullptr;
   bool open = false;
+  // A report sets every property before each text, mostly to what it was:
+  // the font is looked up again only after one of its settings changed.
+  bool fontChanged = true;
 };
 
 std::map<PdfDocument, std::unique_ptr<Writer>>& Documents() {
@@ -44,9 +47,31 @@ std::map<PdfDocument, std::unique_ptr<Writer>>& Documents() {
   return *documents;
 }
 
+// The document of the last call, as the calls come a few to a text.
+struct LastFound {
+  PdfDocument doc = 0;
+  Writer* writer = nullptr;
+};
+LastFound& Last() {
+  static LastFound last;
+  return last;
+}
+
 Writer* Find(PdfDocument doc) {
+  LastFound& last = Last();
+  if (last.writer && last.doc == doc) return last.writer;
   auto found = Documents().find(doc);
-  return found == Documents().end() ? nullptr : found->second.get();
+  if (found == Documents().end()) return nullptr;
+  last = {doc, found->second.get()};
+  return last.writer;
+}
+
+// Sets a font setting, noting a change.
+template <class T>
+void SetFontSetting(Writer& w, T& setting, T value) {
+  if (setting == value) return;
+  setting = value;
+  w.fontChanged = true;
 }
 
 void MapPage(CDC& dc) {
@@ -92,6 +117,7 @@ PdfDocument CreatePdf(int32_t, int32_t) {
 void FreePdf(PdfDocument doc) {
   Writer* w = Find(doc);
   if (w && w->open) w->dc.AbortDoc();
+  Last() = {};
   Documents().erase(doc);
 }
 
@@ -130,7 +156,10 @@ void SetStrProp(PdfDocument doc, int32_t property, const char* text) {
   Writer* w = Find(doc);
   if (!w || !text) return;
   if (property == PDF_PATH) w->path = text;
-  if (property == PDF_FONT_FACE) w->face = text;
+  if (property == PDF_FONT_FACE && w->face != text) {
+    w->face = text;
+    w->fontChanged = true;
+  }
   if (property == PDF_TITLE) w->title = text;
 }
 
@@ -140,12 +169,12 @@ void SetNumProp(PdfDocument doc, int32_t property, int32_t value) {
   Writer* w = Find(doc);
   if (!w) return;
   switch (property) {
-    case PDF_BOLD: w->bold = value != 0; break;
+    case PDF_BOLD: SetFontSetting(*w, w->bold, value != 0); break;
     case PDF_TEXT_COLOR: w->color = static_cast<COLORREF>(value); break;
-    case PDF_TEXT_ANGLE: w->angle = value; break;
-    case PDF_ITALIC: w->italic = value != 0; break;
-    case PDF_FONT_SIZE: w->size = value; break;
-    case PDF_UNDERLINE: w->underline = value != 0; break;
+    case PDF_TEXT_ANGLE: SetFontSetting(*w, w->angle, static_cast<int>(value)); break;
+    case PDF_ITALIC: SetFontSetting(*w, w->italic, value != 0); break;
+    case PDF_FONT_SIZE: SetFontSetting(*w, w->size, static_cast<int>(value)); break;
+    case PDF_UNDERLINE: SetFontSetting(*w, w->underline, value != 0); break;
     case PDF_PAGE_HEIGHT: w->height = value; break;
     case PDF_PAGE_WIDTH: w->width = value; break;
     case PDF_LINE_WIDTH: w->lineWidth = value; break;
@@ -156,14 +185,17 @@ void SetNumProp(PdfDocument doc, int32_t property, int32_t value) {
 void TextOut(PdfDocument doc, int32_t x, int32_t y, const char* text) {
   Writer* w = Find(doc);
   if (!w || !w->open || !text) return;
-  LOGFONT lf = {};
-  lf.lfHeight = -FromPoints(w->size);
-  lf.lfWeight = w->bold ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = w->italic ? 1 : 0;
-  lf.lfUnderline = w->underline ? 1 : 0;
-  lf.lfEscapement = lf.lfOrientation = w->angle * 10;
-  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", w->face.GetString());
-  SelectFont(*w, lf);
+  if (w->fontChanged || !w->font) {
+    LOGFONT lf = {};
+    lf.lfHeight = -FromPoints(w->size);
+    lf.lfWeight = w->bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = w->italic ? 1 : 0;
+    lf.lfUnderline = w->underline ? 1 : 0;
+    lf.lfEscapement = lf.lfOrientation = w->angle * 10;
+    std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", w->face.GetString());
+    SelectFont(*w, lf);
+    w->fontChanged = false;
+  }
   w->dc.SetBkMode(TRANSPARENT);
   w->dc.SetTextAlign(TA_LEFT | TA_TOP);
   w->dc.SetTextColor(w->color);

@@ -103,7 +103,10 @@ public:
     if (!painter_.isActive()) return;
     const Face& f = FaceOf(font);
     const QString s = ToQt(text, length);
-    if (painter_.font() != f.font) painter_.setFont(f.font);
+    // Only this sets the painter's font, so the face it set tells whether it
+    // changes: cheaper than comparing the fonts at every text.
+    if (&f != fontSet_) painter_.setFont(f.font);
+    fontSet_ = &f;
     painter_.setPen(QtColor(color));
     // Upright text at its own width goes straight to its place: a coordinate
     // system moved for each text would be a change of state in a PDF file.
@@ -212,6 +215,12 @@ protected:
   virtual bool Raster() const { return true; }
   virtual bool StrokeShift() const { return false; }
 
+  // Begins painting on a device, which gives the painter its default font.
+  bool BeginPainting(QPaintDevice* device) {
+    fontSet_ = nullptr;
+    return painter_.begin(device);
+  }
+
   QPainter painter_;
 
 private:
@@ -257,8 +266,12 @@ private:
   }
 
   const Face& FaceOf(const LOGFONT& font) {
+    // Most texts come in the font of the text before.
+    if (fontSet_ && std::memcmp(&fontSet_->key, &font, sizeof font) == 0) return *fontSet_;
     for (const Face& f : faces_)
       if (std::memcmp(&f.key, &font, sizeof font) == 0) return f;
+    // The faces move: the one the painter has is no longer known.
+    fontSet_ = nullptr;
     if (faces_.size() >= 16) faces_.erase(faces_.begin());
     Face f;
     f.key = font;
@@ -277,6 +290,7 @@ private:
   bool hinted_;
   QPainter::CompositionMode mix_ = QPainter::CompositionMode_SourceOver;
   std::vector<Face> faces_;
+  const Face* fontSet_ = nullptr;  // the face whose font the painter has
 };
 
 // ---------------------------------------------------------------------------
@@ -354,7 +368,7 @@ public:
       c.image.fill(OverlayOf(h, w) ? QColor(Qt::transparent) : w->palette().color(QPalette::Window));
     }
     if (QWidget* overlay = OverlayOf(h, w)) overlay_ = overlay;
-    painter_.begin(&c.image);
+    BeginPainting(&c.image);
   }
   ~CWindowSurface() override {
     if (painter_.isActive()) painter_.end();
@@ -407,7 +421,7 @@ public:
     bitmap_->pixels.resize(static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height));
     image_ = QImage(reinterpret_cast<uchar*>(bitmap_->pixels.data()), bitmap->width, bitmap->height, bitmap->width * 4,
                     QImage::Format_RGB32);
-    painter_.begin(&image_);
+    BeginPainting(&image_);
   }
 
 protected:
@@ -524,7 +538,7 @@ protected:
   bool Raster() const override { return false; }
   bool Begin(const char* name) override {
     printer_.setDocName(ToQt(name));
-    return painter_.begin(&printer_);
+    return BeginPainting(&printer_);
   }
   bool NextPage() override { return printer_.newPage(); }
   bool Finish(bool aborted) override {
@@ -566,7 +580,7 @@ protected:
     if (!file_.open(QIODevice::WriteOnly)) return false;
     if (fresh && !file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
     writer_.setTitle(ToQt(name));
-    return painter_.begin(&writer_);
+    return BeginPainting(&writer_);
   }
   bool NextPage() override { return writer_.newPage(); }
   // The old file is replaced only by a complete one, and the rename is on disk.
@@ -605,7 +619,7 @@ protected:
     if (painter_.isActive()) painter_.end();
     image_ = QImage(size_, QImage::Format_RGB32);
     image_.fill(Qt::white);
-    if (!painter_.begin(&image_)) return false;
+    if (!BeginPainting(&image_)) return false;
     painter_.translate(paint_.x(), paint_.y());
     return true;
   }

@@ -224,6 +224,8 @@ bool CBackupSetSwitch::Begin(const CString& target) {
   target_ = target;
   if (!switch_->Begin(target)) return false;
   openSet = this;
+  // The data file's key is derived while the files are compressed.
+  CKeepDerivedKeys::DeriveSealingKeyAhead(StoredEncryptionPassword());
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
 #include "platform/afxwin.h"
 #include "program/administration/backup_set.h"
 #include "program/administration/data_access_password_dlg.h"
@@ -120,7 +121,10 @@ bool Expand(const CString& container, const NEEDED_FILES& needed) {
     Error("Unable to create TempRestore folder.", "File Restore");
     return false;
   }
-  return UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", needed);
+  // What the steps take from there is synced as it goes in.
+  NEEDED_FILES scratch = needed;
+  scratch.workFolder = true;
+  return UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", scratch);
 }
 
 // Expands the data container until the backup knows this computer's data
@@ -206,6 +210,15 @@ CString BackupDate(const CDBAccess& backup) {
   return CDate.Display(date);
 }
 
+// The copy to be decrypted: read once and erased, so not synced.
+bool CopyWorkFile(const CString& from, const CString& to) {
+  CFile in;
+  if (!in.Open(from, CFile::modeRead | CFile::typeBinary)) return false;
+  std::string data(static_cast<size_t>(in.GetLength()), '\0');
+  if (!data.empty() && in.Read(data.data(), static_cast<UINT>(data.size())) != data.size()) return false;
+  return WriteWorkFile(to, data.data(), data.size());
+}
+
 // The steps stage into the run the caller opened.
 bool RunOpen() {
   if (CRestoreRun::Current()) return true;
@@ -219,7 +232,7 @@ bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString
   if (!FileExists(JoinPath(sourceFolder, fileName))) return true;
   if (!MakeDirectory(targetFolder)) return false;
   const CString copy = JoinPath(targetFolder, fileName);
-  if (!CopyFileTo(JoinPath(sourceFolder, fileName), copy)) {
+  if (!CopyWorkFile(JoinPath(sourceFolder, fileName), copy)) {
     const CString cause = FileFailureCause(errno);
     Message("Unable to copy backup file to TempDecrypt folder.\n\n" + JoinPath(sourceFolder, fileName) + "\n" +
                 targetFolder + (cause.IsEmpty() ? CString() : "\n\n" + cause),
@@ -233,7 +246,7 @@ bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString
 bool DecryptBackupFile(CString folder, CString fileName) {
   if (!CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName)) return false;
   const CString copy = JoinPath(TempDecryptFolder(), fileName);
-  const int result = DecryptData(copy, StoredEncryptionPassword(), true);
+  const int result = DecryptData(copy, StoredEncryptionPassword(), true, true);
   if (result != DECRYPT_WRONG_PASSWORD) return result == DECRYPT_OK;
   CString text, caption;
   text.Format("Decryption of your database failed:   %s\n\nThe file may be damaged or the encryption password you are "
@@ -247,7 +260,7 @@ bool DecryptBackupFile(CString folder, CString fileName) {
   std::memcpy(kept, Preferences.EncryptionPassword, sizeof kept);
   if (CDataEncryptionPasswordDlg(nullptr, false).DoModal() != IDOK) return false;
   if (CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName) &&
-      DecryptData(copy, StoredEncryptionPassword(), true) == DECRYPT_OK) {
+      DecryptData(copy, StoredEncryptionPassword(), true, true) == DECRYPT_OK) {
     Preferences.Write(FileDir[0]);
     return true;
   }
@@ -283,6 +296,7 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
     Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
     return false;
   }
+  CKeepDerivedKeys::DeriveOpeningKeyAhead(JoinPath(folder, "QV4Data.bak"), StoredEncryptionPassword());
   if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak")) return false;
   char names[kActiveNames][50] = {};
   int count = 0;

@@ -3,6 +3,7 @@
 // set that the next start completes or takes back.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -105,6 +106,32 @@ TEST_F(AllOrNothingRestore, AFailureAtAnyStepKeepsTheOldSetAndSaysSo) {
       EXPECT_EQ(layout::Digest(target_), old_);
     }
     LayOldSet();
+  }
+}
+
+// A work folder, whose files are synced where they are taken to, gets the
+// same switch without a journal or a sync; a failing step still leaves the
+// files it held.
+TEST_F(AllOrNothingRestore, AWorkFolderGetsTheSameSwitchWithoutSyncs) {
+  NEEDED_FILES work;
+  work.workFolder = true;
+  const auto restore = [&] { return UncompressZIPFile(zip_, target_, layout::Header99().c_str(), "backup", work); };
+  const auto synced = [](const std::vector<std::string>& steps) {
+    return std::count_if(steps.begin(), steps.end(), [](const std::string& step) { return step.find("sync") == 0; });
+  };
+  EXPECT_GT(synced(Steps()), 0);
+  const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(restore()); });
+  EXPECT_EQ(layout::Digest(target_), new_);
+  EXPECT_EQ(synced(steps), 0);
+  for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + steps[static_cast<size_t>(step) - 1]);
+    LayOldSet();
+    for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDNO);
+    const bool restored = sabotage::FailingAt(step, restore);
+    ClearMessageBoxes();
+    // A work folder left by a failed removal goes at the next start.
+    if (restored) EXPECT_TRUE(CleanInterruptedWork(target_));
+    EXPECT_EQ(layout::Digest(target_), restored ? new_ : old_);
   }
 }
 
@@ -233,6 +260,35 @@ TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) 
 }  // namespace
 
 namespace {
+
+// A set of more files than the process may hold open (archives bring
+// thousands) switches in, replacing and adding, and the files it replaced go.
+TEST_F(RetiringSwitch, ManyMoreFilesThanDescriptorsSwitchIn) {
+  constexpr int kFiles = 300;
+  for (int i = 0; i < kFiles; i += 2) WriteBytes(JoinPath(target_, ("f" + std::to_string(i)).c_str()), "old");
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit low{std::min<rlim_t>(limit.rlim_cur, 128), limit.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  bool switched = false;
+  {
+    CRestoreSwitch change;
+    switched = change.Begin(target_);
+    for (int i = 0; switched && i < kFiles; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      CDescriptorFile out;
+      switched = change.Stage(name.c_str(), out) && out.Write(name.data(), static_cast<UINT>(name.size()));
+      out.Close();
+      change.Keep(name.c_str());
+    }
+    switched = switched && change.Commit();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  ASSERT_TRUE(switched);
+  const auto files = Files();
+  EXPECT_EQ(files.size(), kFiles + 3u) << "the set and the files that were there, no work folder";
+  for (int i = 0; i < kFiles; i += 37) EXPECT_EQ(files.at("f" + std::to_string(i)), "f" + std::to_string(i));
+}
 
 // A held switch keeps the replaced files aside until the new ones proved
 // themselves: put back, confirmed, or killed before its end (taken back).

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/dataset_encryption.h"
@@ -43,6 +46,37 @@ TEST(GenerateFullPassword, MixesThePasswordIntoTheBuiltInPassphrase) {
   // A sum of 256 ends the text there.
   const char first = static_cast<char>(256 - static_cast<unsigned char>(constant[0]));
   EXPECT_EQ(GenerateFullPassword(CString(&first, 1)), "");
+}
+
+// Published PBKDF2-HMAC-SHA256 results: the files' keys stay what they were,
+// so sets written before still open. A passphrase longer than SHA-256's block
+// is hashed first; a key longer than a digest takes a second block.
+TEST(Pbkdf2Sha256, GivesThePublishedKeys) {
+  struct Case {
+    std::string passphrase, salt;
+    uint32_t iterations;
+    const char* key;  // hex
+  } cases[] = {
+      {"passwd", "salt", 1,
+       "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e3"
+       "0bd509112041d3a19783"},
+      {"Password", "NaCl", 80000,
+       "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1"
+       "d078478f62b397f33c8d"},
+      {std::string(70, 'k'), std::string("\0\1\2\3\4\5\6\7\10\11\12\13\14\15\16\17", 16), 3,
+       "2ca23a7362820c41ea0e3d5f46bb4826498839721802f591e8c3b93a6d2c672e"},
+      {"", "salt", 2, "62384466264daadc4144018c6bd864648272b34d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::string key(std::strlen(c.key) / 2, '\0');
+    ASSERT_TRUE(Pbkdf2Sha256(c.passphrase.data(), c.passphrase.size(),
+                             reinterpret_cast<const unsigned char*>(c.salt.data()), c.salt.size(), c.iterations,
+                             reinterpret_cast<unsigned char*>(key.data()), key.size()));
+    std::string hex;
+    for (unsigned char b : key) hex += "0123456789abcdef"[b >> 4], hex += "0123456789abcdef"[b & 15];
+    EXPECT_EQ(hex, c.key);
+  }
 }
 
 TEST(EncryptData, RoundTripsWithAndWithoutTheEscrowBlock) {
@@ -108,6 +142,63 @@ TEST(CKeepDerivedKeys, TheFilesOfASetShareASaltAndStillOpenOneByOne) {
   EXPECT_EQ(ReadBytes(second), "second");
   EXPECT_EQ(ReadBytes(older), "older");
   EXPECT_TRUE(boxes::Take().empty());
+}
+
+// A key derived ahead on its own thread seals the set's files with the set's
+// salt; one derived ahead for a file opens it, and one for another password
+// or no encrypted file at all changes nothing.
+TEST(CKeepDerivedKeys, AKeyDerivedAheadSealsAndOpensTheSet) {
+  const CString folder = Folder();
+  const CString first = JoinPath(folder, "QV4Data.bak"), second = JoinPath(folder, "QV4Archive.bak"),
+                plain = JoinPath(folder, "notes.txt");
+  ASSERT_TRUE(WriteBytes(plain, "not encrypted"));
+  {
+    CKeepDerivedKeys set;
+    CKeepDerivedKeys::DeriveSealingKeyAhead("scout");
+    ASSERT_TRUE(WriteBytes(first, sample::Text()));
+    ASSERT_TRUE(WriteBytes(second, "second"));
+    ASSERT_TRUE(EncryptData(first, "scout", true));
+    ASSERT_TRUE(EncryptData(second, "scout", true));
+    EXPECT_EQ(ReadBytes(first).substr(8, 16), ReadBytes(second).substr(8, 16));
+  }
+  {
+    CKeepDerivedKeys unused;
+    CKeepDerivedKeys::DeriveSealingKeyAhead("scout");
+  }
+  struct Case {
+    const CString* ahead;
+    const char* aheadPassword;
+    const CString* opened;
+  } cases[] = {{&first, "scout", &first}, {&second, "wrong", &second}, {&plain, "scout", &first},
+               {&first, "scout", &second}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ahead->GetString() << " " << c.aheadPassword);
+    const std::string sealed = ReadBytes(*c.opened);
+    CKeepDerivedKeys restore;
+    CKeepDerivedKeys::DeriveOpeningKeyAhead(*c.ahead, c.aheadPassword);
+    EXPECT_EQ(DecryptData(*c.opened, "scout", true), DECRYPT_OK);
+    ASSERT_TRUE(WriteBytes(*c.opened, sealed));
+  }
+  EXPECT_TRUE(boxes::Take().empty());
+}
+
+// A child forked while a key is derived ahead has no thread deriving it:
+// it derives its own and never waits for one.
+TEST(CKeepDerivedKeys, AChildForkedWhileAKeyIsDerivedAheadDerivesItsOwn) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  ASSERT_TRUE(WriteBytes(path, "plain"));
+  CKeepDerivedKeys set;
+  CKeepDerivedKeys::DeriveSealingKeyAhead("scout");
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(60);  // a wait for the parent's thread would never end
+    const bool ok = EncryptData(path, "scout", true) && DecryptData(path, "scout", true) == DECRYPT_OK &&
+                    ReadBytes(path) == "plain";
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {

@@ -345,6 +345,31 @@ TEST(Crc32, IsThePkzipCrc) {
   EXPECT_EQ(parts, whole);
 }
 
+// Long runs take a faster way than the byte table: every length and start
+// around its block sizes, and runs split anywhere, give the CRC of the plain
+// bit-by-bit definition.
+TEST(Crc32, LongRunsGiveTheBitByBitCrc) {
+  const auto bitByBit = [](uint32_t crc, const std::string& bytes, size_t at, size_t size) {
+    for (size_t i = at; i < at + size; ++i) {
+      crc ^= static_cast<unsigned char>(bytes[i]);
+      for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc;
+  };
+  const std::string bytes = sample::Random(70000, 11) + std::string(1000, '\0') + std::string(1000, '\xFF');
+  for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{15}})
+    for (size_t size : {size_t{63}, size_t{64}, size_t{65}, size_t{79}, size_t{80}, size_t{127}, size_t{128},
+                        size_t{129}, size_t{255}, size_t{1000}, size_t{4099}, bytes.size() - 16}) {
+      SCOPED_TRACE(testing::Message() << "from " << at << ", " << size << " bytes");
+      EXPECT_EQ(UpdateCrc32(0xFFFFFFFFu, bytes.data() + at, size), bitByBit(0xFFFFFFFFu, bytes, at, size));
+      EXPECT_EQ(UpdateCrc32(0x12345678u, bytes.data() + at, size), bitByBit(0x12345678u, bytes, at, size));
+    }
+  uint32_t parts = 0xFFFFFFFFu;
+  for (size_t at = 0, step = 1; at < bytes.size(); at += step, step = step * 3 % 997 + 1)
+    parts = UpdateCrc32(parts, bytes.data() + at, std::min(step, bytes.size() - at));
+  EXPECT_EQ(parts, bitByBit(0xFFFFFFFFu, bytes, 0, bytes.size()));
+}
+
 TEST(ImplodePeers, DynamiteReadsOurBinaryStreams) {
   if (!peer::HaveDynamite()) GTEST_SKIP() << "dynamite is not installed (scripts/setup.sh installs it)";
   for (const Input& in : Inputs())
