@@ -56,7 +56,9 @@ TEST_F(QtDialog, TypingClickingAndChoosingReachTheModel) {
   WhenDialogShows(CDemoDlg::IDD, [&](HWND h) {
     EXPECT_EQ(PeerWidget(h)->windowTitle(), QStringLiteral("Demo Entry"));
     EXPECT_EQ(Shown(Peer(h, 1001)), QStringLiteral("Old"));  // loaded by DDX
-    EXPECT_TRUE(Peer(h, 1001)->hasFocus());                    // the first tab stop
+    // The first tab stop; the first window of the process may be given the
+    // X focus a little after it is exposed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Peer(h, 1001)->hasFocus(); }, 2000));
 
     TypeInto(h, 1001, "Smith");
     TypeInto(h, 1002, "4x2");  // the number field drops the letter
