@@ -18,6 +18,12 @@ def words(text):
     return ' '.join(html.unescape(re.sub(r'<[^>]+>', ' ', text)).split())
 
 
+def letters(text):
+    """Letters and digits only: line breaks after a slash and dashes the
+    text extraction drops do not count."""
+    return ''.join(c for c in text if c.isalnum())
+
+
 def main():
     folder, pdf = sys.argv[1], sys.argv[2]
     if not shutil.which('pdftotext'):
@@ -27,9 +33,9 @@ def main():
                           text=True).stdout
     # Ligatures (fi, fl) come back as single letters: compare their plain forms.
     text = unicodedata.normalize('NFKC', text)
-    pdf_pages = [' '.join(p.split()) for p in text.split('\f')]
+    pdf_pages = [letters(p) for p in text.split('\f')]
     faults = []
-    if not pdf_pages or 'Quorvane' not in pdf_pages[0] or "User's Manual" not in pdf_pages[0]:
+    if not pdf_pages or 'Quorvane' not in pdf_pages[0] or 'UsersManual' not in pdf_pages[0]:
         faults.append('the first page is not the title page')
     contents = open(os.path.join(folder, '00.00.html'), encoding='utf-8').read()
     order = []
@@ -45,7 +51,7 @@ def main():
         first = re.search(r'<p>(.*?)</p>', page.split('</h1>', 1)[1], re.S)
         start = ' '.join(words(first.group(1)).split()[:8]) if first else ''
         found = next((i for i in range(at, len(pdf_pages))
-                      if pdf_pages[i].startswith(title) and start in pdf_pages[i]), None)
+                      if pdf_pages[i].startswith(letters(title)) and letters(start) in pdf_pages[i]), None)
         if found is None:
             faults.append('%s ("%s", "%s") does not start a page after page %d' % (name, title, start, at + 1))
             continue
