@@ -54,7 +54,9 @@ TEST_F(HelpPages, ATopicOpensItsOwnPage) {
   ASSERT_TRUE(PlaceHelpPages());
   ViewHelp("06.04");
   ViewHelp("08.01e");
-  EXPECT_EQ(RecordedShellOpens(), (std::vector<CString>{Page("06.04.html"), Page("08.01e.html")}));
+  ViewHelp("12.03");  // the reports' overview, not the first of its reports
+  EXPECT_EQ(RecordedShellOpens(),
+            (std::vector<CString>{Page("06.04.html"), Page("08.01e.html"), Page("12.03.html")}));
   EXPECT_TRUE(MessageBoxLines().empty());
 }
 
