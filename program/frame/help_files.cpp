@@ -1,6 +1,8 @@
 #include "program/frame/help_files.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
@@ -23,6 +25,18 @@ bool SameContent(const CString& path, std::string_view data) {
   return content == data;
 }
 
+// A page is written beside its place and renamed into it, so it is never
+// seen half written, but without the syncs of a data file: a page a power cut
+// spoilt differs from the program's and is written again at the next start,
+// and a start writes some 170 of them.
+bool PutPage(const CString& path, std::string_view data) {
+  ReplacementFile file;
+  if (!file.Open(path) || !file.Write(data.data(), data.size())) return false;
+  // The work file's name is gone after the rename; the object then only
+  // closes its descriptor.
+  return std::rename(file.TempPath(), file.Target()) == 0;
+}
+
 }  // namespace
 
 bool PlaceHelpPages() {
@@ -36,7 +50,7 @@ bool PlaceHelpPages() {
     if (name.empty() || name.find('/') != std::string::npos) continue;
     const CString path = JoinPath(folder, name.c_str());
     if (SameContent(path, page->data)) continue;
-    all = WriteFileAtomically(path, page->data.data(), page->data.size()) && all;
+    all = PutPage(path, page->data) && all;
   }
   return all;
 }

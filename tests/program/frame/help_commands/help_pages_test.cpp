@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/tip_of_the_day.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/process.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "program/frame/help_files.h"
@@ -48,6 +50,8 @@ TEST_F(HelpPages, TheStartWritesMissingAndChangedPagesAndLeavesOtherFiles) {
   for (const char* name : {"00.01.html", "06.04.html", "help.css"})
     EXPECT_EQ(ReadBytes(Page(name)), EmbeddedPage(name)) << name;
   EXPECT_EQ(ReadBytes(Page("my notes.html")), "mine");
+  CFileFind work;
+  EXPECT_FALSE(work.FindFile(Page("*.~new"))) << "a work file was left";
 }
 
 TEST_F(HelpPages, ATopicOpensItsOwnPage) {
@@ -70,6 +74,19 @@ TEST_F(HelpPages, ATipsHelpButtonOpensTheTipsPage) {
   });
   ShowTipOfTheDay();
   EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{Page("03.17.html")});
+}
+
+// The program folder's copy of the manual comes first; the one installed
+// beside the program (none beside a test runner) only when it has none.
+TEST_F(HelpPages, TheManualOfTheProgramFolderComesFirst) {
+  const CString own = JoinPath(FileDir[0], "manual.pdf");
+  CFile::Remove(own);
+  EXPECT_EQ(UsersManualPath(), FileExists(JoinPath(ExecutableFolder(), "manual.pdf"))
+                                   ? JoinPath(ExecutableFolder(), "manual.pdf")
+                                   : own);
+  WriteBytes(own, "%PDF-1.4");
+  EXPECT_EQ(UsersManualPath(), own);
+  CFile::Remove(own);
 }
 
 }  // namespace
