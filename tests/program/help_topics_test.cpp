@@ -164,4 +164,28 @@ TEST(HelpTopics, EveryPageIsReachedFromTheContentsAndEveryLinkLands) {
     if (!reached.count(page)) ADD_FAILURE() << page << " is not reached from the contents 00.00.html";
 }
 
+// Every page has the one skeleton: the style sheet, the way back to the
+// contents, a title the page's heading repeats, and nothing the help must
+// not carry (scripts, pictures, addresses outside the help).
+TEST(HelpTopics, EveryPageHasTheSkeleton) {
+  static const std::regex title("<title>([^<]*)</title>");
+  static const std::regex heading("<h1>([^<]*)</h1>");
+  static const std::regex banned(R"re(<script|<img|href="(https?:|mailto:|file:|www\.))re", std::regex::icase);
+  const std::string head = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>";
+  const std::string style = "<link rel=\"stylesheet\" href=\"help.css\"></head><body>";
+  const std::string nav = "<p class=\"nav\"><a href=\"00.00.html\">Contents</a></p>";
+  for (const std::string& page : Pages()) {
+    const std::string html = ReadText(kPages / page);
+    std::smatch t, h;
+    EXPECT_EQ(html.rfind(head, 0), 0u) << page << " does not begin as every page does";
+    EXPECT_NE(html.find(style), std::string::npos) << page << " lacks help.css";
+    EXPECT_NE(html.find(nav), std::string::npos) << page << " lacks the line back to the contents";
+    if (std::regex_search(html, t, title) && std::regex_search(html, h, heading))
+      EXPECT_EQ(t[1].str(), h[1].str()) << page << ": the title and the heading differ";
+    else
+      ADD_FAILURE() << page << " lacks its title or its heading";
+    EXPECT_FALSE(std::regex_search(html, banned)) << page << " holds a script, a picture or an outside address";
+  }
+}
+
 }  // namespace
