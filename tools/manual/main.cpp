@@ -1,6 +1,6 @@
 // Builds the user's manual from the help pages: the contents page first, then
 // every page in the order the contents names it, each on a new page, as one
-// PDF. Usage: qv_manual <help folder> <manual.pdf>
+// PDF. Usage: qv_manual <help folder> <manual.pdf> [version]
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -48,8 +48,8 @@ QString BodyOf(const QString& html) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: qv_manual <help folder> <manual.pdf>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: qv_manual <help folder> <manual.pdf> [version]\n");
     return 2;
   }
   QGuiApplication app(argc, argv);
@@ -59,7 +59,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qv_manual: no contents page in %s\n", argv[1]);
     return 1;
   }
-  QString html = QStringLiteral("<html><body><h1 class=\"cover\">Quorvane</h1><p class=\"cover\">User's Manual</p>");
+  // The text document takes the cover's sizes only from the elements' own style.
+  QString html = QStringLiteral(
+      "<html><body><p style=\"font-size: 32pt; font-weight: bold; color: #204030; text-align: center; "
+      "margin-top: 220px\">Quorvane</p><p style=\"font-size: 20pt; text-align: center\">User's Manual</p>");
+  if (argc == 4)
+    html += QStringLiteral("<p style=\"font-size: 12pt; text-align: center; margin-top: 24px\">Version ") +
+            QString::fromLocal8Bit(argv[3]).toHtmlEscaped() + QStringLiteral("</p>");
   html += QStringLiteral("<div style=\"page-break-before: always\">") + BodyOf(contents) + QStringLiteral("</div>");
   for (const QString& page : PageOrder(contents)) {
     const QString text = ReadPage(folder + QLatin1Char('/') + page);
