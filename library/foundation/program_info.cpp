@@ -12,6 +12,7 @@
 #include "library/foundation/parsers.h"
 #include "platform/afxwin.h"
 #include "platform/clipboard.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -75,8 +76,10 @@ int GetRandomNumber(int low, int high, bool seed, int seedValue) {
   return span > 0 ? low + next % span : low;
 }
 
+CString HelpFolder() { return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), "Help"); }
+
 void ViewHelp(CString topic) {
-  CString help = JoinPath(FileDir[0], "Help");
+  CString help = HelpFolder();
   CFileFind find;
   if (!find.FindFile(JoinPath(help, topic + "*.html"))) {
     Message("Unable to locate topic file. You may need to reinstall the program.\n\n"

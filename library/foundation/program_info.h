@@ -55,7 +55,10 @@ void ShellExecuteWait(CString file);
 // A number from low to high; seeding with -1 seeds from the clock. The same
 // seed gives the same sequence.
 int GetRandomNumber(int low, int high, bool seed, int seedValue);
+// The program folder's "Help", where the help pages are.
+CString HelpFolder();
 // Opens the help topic file whose name begins with topic, from the Help
-// folder of the program folder.
+// folder: of several, the first in name order without regard to case, so
+// "12.03.html" comes before "12.03c.html".
 void ViewHelp(CString topic);
 bool CopyToClipboard(CString text);

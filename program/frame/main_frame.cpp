@@ -22,6 +22,7 @@
 #include "program/shared/command_registry.h"
 #include "program/records/field_protection.h"
 #include "program/frame/file_commands.h"
+#include "program/frame/help_files.h"
 #include "program/shared/frame_ids.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -185,7 +186,7 @@ void CMainFrame::OnHelpLicenseAgreement() { ViewHelp("00.01"); }
 
 void CMainFrame::OnHelpFaq() { OpenOnDesktop(BuiltinSetting("FaqPage"), "web pages"); }
 
-void CMainFrame::OnHelpUsersManual() { OpenOnDesktop(JoinPath(FileDir[0], "manual.pdf"), "PDF files"); }
+void CMainFrame::OnHelpUsersManual() { OpenOnDesktop(UsersManualPath(), "PDF files"); }
 
 void CMainFrame::OnHelpHikoraManual() {
   OpenOnDesktop(JoinPath(JoinPath(FileDir[0], "QV-Hikora"), "qv-hikora.pdf"), "PDF files");

@@ -9,6 +9,7 @@
 #include "platform/winres.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
+#include "program/frame/help_files.h"
 #include "program/frame/main_frame.h"
 #include "program/frame/qv4_doc.h"
 #include "program/frame/qv4_view.h"
@@ -44,6 +45,7 @@ BOOL CQV4App::InitInstance() {
   m_pszProfileName = title;
   LoadStdProfileSettings(0);
   PlaceDefaultPictures();
+  PlaceHelpPages();
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CQV4Doc), RUNTIME_CLASS(CMainFrame),
                                         RUNTIME_CLASS(CQV4View)));
   CCommandLineInfo cmdInfo;

@@ -63,6 +63,21 @@ TEST(ProgramInfo, HelpTopicsComeFromTheHelpFolder) {
   WriteBytes(JoinPath(help, "03.15 Adults.html"), "c");
   ViewHelp("03.14");
   EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{JoinPath(help, "03.14 Scouts a.html")});
+
+  // Of a topic and the topics that extend it, the topic's own page comes
+  // first; names match without regard to case.
+  WriteBytes(JoinPath(help, "12.03c.html"), "c");
+  WriteBytes(JoinPath(help, "12.03.html"), "overview");
+  WriteBytes(JoinPath(help, "08.01E.HTML"), "e");
+  struct {
+    const char* topic;
+    const char* opened;
+  } const cases[] = {{"12.03", "12.03.html"}, {"12.03c", "12.03c.html"}, {"08.01e", "08.01E.HTML"}};
+  for (const auto& c : cases) {
+    RecordedShellOpens().clear();
+    ViewHelp(c.topic);
+    EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{JoinPath(help, c.opened)}) << c.topic;
+  }
   std::strcpy(FileDir[0], saved);
   RecordedShellOpens().clear();
 }

@@ -173,11 +173,10 @@ TEST_F(MainWindow, ThirteenShortcutKeys) {
   EXPECT_FALSE(escaped);
 }
 
+// The start writes the help pages into the program folder; the menu opens
+// them there.
 TEST_F(MainWindow, HelpOpensItsTopicsManualsAndTheQuestionsPage) {
   CString help = JoinPath(TestHome(), "Help");
-  CreateFolder(help);
-  WriteBytes(JoinPath(help, "00.00 Contents.html"), "<html></html>");
-  WriteBytes(JoinPath(help, "00.01 License.html"), "<html></html>");
   RecordedShellOpens().clear();
   Run([](CHeadlessUser& user) {
     user.ChooseMenu(ID_HELP_CONTENTS);
@@ -189,10 +188,11 @@ TEST_F(MainWindow, HelpOpensItsTopicsManualsAndTheQuestionsPage) {
     user.Close();
   });
   EXPECT_EQ(RecordedShellOpens(),
-            (std::vector<CString>{JoinPath(help, "00.00 Contents.html"), JoinPath(help, "00.01 License.html"),
+            (std::vector<CString>{JoinPath(help, "00.00.html"), JoinPath(help, "00.01.html"),
                                   JoinPath(TestHome(), "manual.pdf"),
                                   JoinPath(JoinPath(TestHome(), "QV-Hikora"), "qv-hikora.pdf"),
-                                  BuiltinSetting("FaqPage"), JoinPath(help, "00.00 Contents.html")}));
+                                  BuiltinSetting("FaqPage"), JoinPath(help, "00.00.html")}));
+  EXPECT_NE(ReadBytes(JoinPath(help, "00.00.html")).find("<h1>Quorvane Help</h1>"), std::string::npos);
   EXPECT_EQ(BuiltinSetting("FaqPage").Left(8), CString("https://"));
 }
 

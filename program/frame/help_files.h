@@ -1,0 +1,12 @@
+// The help pages and the user's manual in the program folder.
+#pragma once
+#include "platform/afx.h"
+
+// Writes each help page the program carries into the program folder's "Help"
+// where it is missing or differs, so a new version's pages replace older ones;
+// other files there are left alone. False when a page could not be written.
+bool PlaceHelpPages();
+// "manual.pdf": a copy in the program folder is found first, else the one
+// installed beside the program; when neither exists, the program folder's
+// path, which the opener reports as not found.
+CString UsersManualPath();
