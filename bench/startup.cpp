@@ -175,11 +175,14 @@ BENCHMARK(BM_BareQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(be
 void BM_FurnishedQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "furnished", QV_FURNISHED_WINDOW); }
 BENCHMARK(BM_FurnishedQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The median resident memory of 5 starts, idle after the first paint.
-void MeasureIdle(benchmark::State& state, const char* name, const char* program, const std::string& home) {
+// The median resident memory of 5 starts, idle after the first paint;
+// prepare, when given, runs before each start.
+void MeasureIdle(benchmark::State& state, const char* name, const char* program, const std::string& home,
+                 bool (*prepare)() = nullptr) {
   for (auto _ : state) {
     std::vector<long> kb;
     for (int run = 0; run < 5; ++run) {
+      if (prepare && !prepare()) return state.SkipWithError("the data set could not be prepared");
       const FirstPaint started = StartUntilFirstPaint(program, home, kIdleMilliseconds);
       if (started.residentKb <= 0) return state.SkipWithError("the program never painted or told its memory");
       kb.push_back(started.residentKb);
@@ -200,7 +203,10 @@ BENCHMARK(BM_IdleMemoryFirstStartSet)->Iterations(1)->Unit(benchmark::kMilliseco
 void BM_IdleMemoryFullUnit(benchmark::State& state) {
   static const bool made = MakeFullUnitData();
   if (!made) return state.SkipWithError("the full unit's data set could not be made");
-  MeasureIdle(state, "full unit", QV_PROGRAM, fullFolder.Path());
+  // Each start rewrites index files while it loads; every run starts from the
+  // sample as written, so all five measure the same intact unit.
+  MeasureIdle(state, "full unit", QV_PROGRAM, fullFolder.Path(),
+              [] { return WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1); });
 }
 BENCHMARK(BM_IdleMemoryFullUnit)->Iterations(1)->Unit(benchmark::kMillisecond);
 

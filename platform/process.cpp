@@ -35,6 +35,8 @@ void KeepFreedHeapForReuse() {
   mallopt(M_TRIM_THRESHOLD, 2 * kMapThreshold);
 }
 
+void GiveBackFreedHeap() { malloc_trim(0); }
+
 void MapZeroedStorageAtOnce(const void* from, const void* to) {
   // Whole pages only: the one holding the data's end also holds other data.
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));

@@ -18,6 +18,10 @@ CString ExecutableFolder();
 // and mapping blocks afresh for work that makes and frees large buffers over
 // and over (Qt compresses each PDF page that way).
 void KeepFreedHeapForReuse();
+// Hands the heap freed so far back to the system: once a burst of work is
+// over and the program waits for its user, what it kept for reuse would
+// otherwise stay resident while it idles.
+void GiveBackFreedHeap();
 // Zero-initialised storage from one address to another (a program's records)
 // mapped in one go: a start-up that fills it all anyway then takes no page
 // faults one page at a time. Where the system cannot, pages are mapped as

@@ -384,7 +384,10 @@ void OfferSembrixSettings(CWnd* frame) {
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();
-  if (!OpenDatabase(true, false)) {
+  const bool opened = OpenDatabase(true, false);
+  // The start's reading is over: what it freed is not kept while the program waits.
+  GiveBackFreedHeap();
+  if (!opened) {
     DataFilesDamaged = true;
     frame->PostMessage(WM_CLOSE);
   } else if (!DataFilesDamaged) {
