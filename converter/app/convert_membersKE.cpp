@@ -39,6 +39,17 @@ using adult_index_map = IndexMap<ADULT_INDEX05, ADULT_INDEX_KE, ADULTS_KE>;
 using mbc_index_map = IndexMap<MBC_INDEX05, CONTACT_INDEX_KE, COUNSELORS_KE>;
 using poc_index_map = IndexMap<POC_INDEX05, CONTACT_INDEX_KE, CONTACTS_KE>;
 
+// The health, user-field and remark rows scouts and adults share; written
+// inside a map whose From and To name the two records.
+#define HEALTH_AND_REMARKS_RULES                                                                 \
+  FIELD_TEXT(EmergencyContact1, EmergencyContact), FIELD_TEXT(Doctor, Doctor),                  \
+      FIELD_TEXT(Insurance, Insurance), FIELD_TEXT(Policy, Policy), FIELD_TEXT(ExamDate1, ExamDate1), \
+      FIELD_TEXT(ExamDate2, ExamDate2), FIELD_TEXT(ExamDate3, ExamDate3), FIELD_TEXT(Allergies, Allergies), \
+      FIELD_TEXT(OtherMedical, OtherMedical), FIELD_TEXT(SpecialNeeds, SpecialNeeds),           \
+      FIELD_BLOCK(HealthForm, HealthForm), FIELD_BLOCK(SpecialNeedsCode, SpecialNeedsCode),     \
+      FIELD_TEXTS(OtherFields, OtherFields.Text, 4), FIELD_BLOCKS(OtherChecks, OtherFields.Check, 4), \
+      FIELD_TEXT(Remarks, Remarks),
+
 namespace scout_data_map {
 using To = SCOUT_DATA05;
 using From = SCOUT_DATA_KE;
@@ -67,21 +78,7 @@ constexpr COPY_RULE05 kMap[] = {
     FIELD_TEXTS(PriorLevel, PriorLevel, 4),
     FIELD_TEXTS(PriorCouncil, PriorCouncil, 4),
     FIELD_TEXTS(PriorUnit, PriorUnit, 4),
-    FIELD_TEXT(EmergencyContact1, EmergencyContact),
-    FIELD_TEXT(Doctor, Doctor),
-    FIELD_TEXT(Insurance, Insurance),
-    FIELD_TEXT(Policy, Policy),
-    FIELD_TEXT(ExamDate1, ExamDate1),
-    FIELD_TEXT(ExamDate2, ExamDate2),
-    FIELD_TEXT(ExamDate3, ExamDate3),
-    FIELD_TEXT(Allergies, Allergies),
-    FIELD_TEXT(OtherMedical, OtherMedical),
-    FIELD_TEXT(SpecialNeeds, SpecialNeeds),
-    FIELD_BLOCK(HealthForm, HealthForm),
-    FIELD_BLOCK(SpecialNeedsCode, SpecialNeedsCode),
-    FIELD_TEXTS(OtherFields, OtherFields.Text, 4),
-    FIELD_BLOCKS(OtherChecks, OtherFields.Check, 4),
-    FIELD_TEXT(Remarks, Remarks),
+    HEALTH_AND_REMARKS_RULES
 };
 }  // namespace scout_data_map
 
@@ -244,23 +241,10 @@ constexpr COPY_RULE05 kMap[] = {
     FIELD_TEXTS(PriorLevel, PriorLevel, 8),
     FIELD_TEXTS(PriorCouncil, PriorCouncil, 8),
     FIELD_TEXTS(PriorUnit, PriorUnit, 8),
-    FIELD_TEXT(EmergencyContact1, EmergencyContact),
-    FIELD_TEXT(Doctor, Doctor),
-    FIELD_TEXT(Insurance, Insurance),
-    FIELD_TEXT(Policy, Policy),
-    FIELD_TEXT(ExamDate1, ExamDate1),
-    FIELD_TEXT(ExamDate2, ExamDate2),
-    FIELD_TEXT(ExamDate3, ExamDate3),
-    FIELD_TEXT(Allergies, Allergies),
-    FIELD_TEXT(OtherMedical, OtherMedical),
-    FIELD_TEXT(SpecialNeeds, SpecialNeeds),
-    FIELD_BLOCK(HealthForm, HealthForm),
-    FIELD_BLOCK(SpecialNeedsCode, SpecialNeedsCode),
-    FIELD_TEXTS(OtherFields, OtherFields.Text, 4),
-    FIELD_BLOCKS(OtherChecks, OtherFields.Check, 4),
-    FIELD_TEXT(Remarks, Remarks),
+    HEALTH_AND_REMARKS_RULES
 };
 }  // namespace adult_data_map
+#undef HEALTH_AND_REMARKS_RULES
 
 namespace mbc_data_map {
 using To = MBC_DATA05;
