@@ -1,6 +1,7 @@
 #include "program/records/index_rebuild.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
@@ -56,10 +57,18 @@ void CopyNames(Index& index, int slot, const FULL_NAME& name, NAME_LISTS<N>& lis
   CopyText(lists.First[position - 1], index.FirstName[slot]);
 }
 
-template <class Index>
-void ClearNames(Index& index) {
-  std::memset(index.LastName, 0, sizeof index.LastName);
-  std::memset(index.FirstName, 0, sizeof index.FirstName);
+// Clears the columns of the slots the index does not list. A listed slot
+// keeps what it holds until the pass reaches it: reading a member may write
+// the index (derived dates), and a pass that stops early must not leave
+// listed members nameless, which the next start would take for damage.
+template <class Index, class... Columns>
+void ClearUnlistedSlots(const Index& index, Columns&... columns) {
+  constexpr int kSlots = static_cast<int>(std::extent_v<decltype(Index::LastName)>);
+  bool listed[kSlots] = {};
+  for (int p = 1; p <= index.Listed(); ++p)
+    if (Index::ValidSlot(index.SlotAt(p))) listed[index.SlotAt(p)] = true;
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (!listed[slot]) (std::memset(&columns[slot], 0, sizeof columns[slot]), ...);
 }
 
 template <class Index, int N>
@@ -98,13 +107,9 @@ int ListedSlot(const Index& index, int position) {
 
 void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
   CScoutIndex& index = ScoutIndex;
-  ClearNames(index);
-  std::memset(index.Initial, 0, sizeof index.Initial);
-  std::memset(index.Suffix, 0, sizeof index.Suffix);
-  std::memset(index.RankDate, 0, sizeof index.RankDate);
-  for (auto* flags : {index.Rank, index.OAFlag, index.OAValue, index.MOSLevel, index.BoyScout, index.Varsity,
-                      index.Venturer, index.SeaScout, index.SwimmingLevel})
-    std::memset(flags, 0, sizeof index.Rank);
+  ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Initial, index.Suffix, index.RankDate, index.Rank,
+                     index.OAFlag, index.OAValue, index.MOSLevel, index.BoyScout, index.Varsity, index.Venturer,
+                     index.SeaScout, index.SwimmingLevel);
 
   static PHOTO_USE<SCOUT_SLOTS> photos;
   static NAME_LISTS<SCOUT_SLOTS> lists;
@@ -144,11 +149,8 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
 
 void RebuildAdultIndex(CProgressBar* progress) {
   CAdultIndex& index = AdultIndex;
-  ClearNames(index);
-  std::memset(index.Initial, 0, sizeof index.Initial);
-  std::memset(index.Suffix, 0, sizeof index.Suffix);
-  for (auto* flags : {index.LeaderReports, index.OAFlag, index.OAValue, index.MOSLevel, index.SwimmingLevel})
-    std::memset(flags, 0, sizeof index.LeaderReports);
+  ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Initial, index.Suffix, index.LeaderReports,
+                     index.OAFlag, index.OAValue, index.MOSLevel, index.SwimmingLevel);
 
   static PHOTO_USE<ADULT_SLOTS> photos;
   static NAME_LISTS<ADULT_SLOTS> lists;
@@ -176,8 +178,7 @@ void RebuildAdultIndex(CProgressBar* progress) {
 
 void RefreshMBCIndex(CProgressBar* progress) {
   CMBCIndex& index = MBCIndex;
-  ClearNames(index);
-  std::memset(index.Active, 0, sizeof index.Active);
+  ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
     if (s < 0 || !MBCData.Read(s, CString(), true)) break;
@@ -191,12 +192,8 @@ void RefreshMBCIndex(CProgressBar* progress) {
 
 void RefreshPOCIndex(CProgressBar* progress) {
   CPOCIndex& index = POCIndex;
-  ClearNames(index);
-  std::memset(index.Title, 0, sizeof index.Title);
-  std::memset(index.Initial, 0, sizeof index.Initial);
-  std::memset(index.Category, 0, sizeof index.Category);
-  std::memset(index.ByOrganization, 0, sizeof index.ByOrganization);
-  std::memset(index.Organization, 0, sizeof index.Organization);
+  ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
+                     index.ByOrganization, index.Organization);
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
     if (s < 0 || !POCData.Read(s)) break;

@@ -185,6 +185,32 @@ TEST_F(IndexRebuildTest, TheWorldConservationNoticeOfTheRebuildNamesTheScout) {
   DBAccess.Reset();
 }
 
+// Reading a scout's advancement may fill a derived date and write the index
+// while the pass is under way: the scouts not reached yet keep their names
+// in the file, or the next start would find listed members without one.
+TEST_F(IndexRebuildTest, AnIndexWrittenDuringTheRebuildNamesEveryListedScout) {
+  RecordImage index = IndexImage(kScoutIndexBytes, 250, {3, 1});
+  index.Text(12012 + 20 * 3, "Parks").Text(12012 + 20 * 1, "Adam");
+  ASSERT_TRUE(WriteBytes(Path(active, "ScoutIndex.qv4"), index.bytes()));
+  ASSERT_TRUE(ScoutIndex.Read());
+  WriteScout(3, "Park", "Ned", "", 0);  // turned 11 long ago: the Scout rank's start is derived
+  WriteScout(1, "Adams", "Bo", "", 0);
+  ScoutData.BirthDate[0] = '\0';  // nothing to derive for the second scout
+  ASSERT_TRUE(ScoutData.Write(1));
+  DBAccess.Reset();
+  DBAccess.SetPassword(0, "chief");
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+
+  RebuildScoutIndex(false, nullptr);
+  DBAccess.Reset();
+
+  const std::string written = ReadBytes(Path(active, "ScoutIndex.qv4"));
+  ASSERT_EQ(written.size(), kScoutIndexBytes);
+  EXPECT_STREQ(written.c_str() + 12012 + 20 * 3, "Park");
+  EXPECT_STREQ(written.c_str() + 12012 + 20 * 1, "Adam");
+  EXPECT_EQ(ScoutOrder(), "Adams Park ");
+}
+
 // Members of the same name stay in the order of their record numbers, so
 // rebuild after rebuild gives the same index bytes.
 TEST_F(IndexRebuildTest, MembersOfTheSameNameKeepTheOrderOfTheirRecordNumbers) {
