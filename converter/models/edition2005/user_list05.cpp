@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converter/models/edition2005/builtin_text05.h"
+#include "converter/models/user_list_entries.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
@@ -22,43 +23,10 @@ CUserList05 UserList05;
 
 namespace {
 
-// Text fields are bounded by their size, so a record read without a
-// terminator in a field is never read past it.
-template <size_t N>
-bool Matches(const char (&field)[N], const CString& text) {
-  return SameText(FieldText(field), text);
-}
-
-template <size_t N, size_t Count>
-int FindMatching(const char (&names)[Count][N], const CString& name, int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (Matches(names[i], name)) return i;
-  return -1;
-}
-
-template <size_t N, size_t Count>
-int FindEmpty(const char (&names)[Count][N], int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (!names[i][0]) return i;
-  return -1;
-}
-
-// The entry a position takes: the one that already has its name (an empty
-// name finds the first empty system entry, which adds nothing), else a free
-// user entry; 0 when there is none.
-template <size_t N>
-int PositionEntry(const char (&names)[POSITIONS05][N], const CString& name, bool prompt, bool& exists) {
-  int entry = FindMatching(names, name, 1);
-  exists = entry >= 0;
-  if (exists) {
-    if (prompt) Message("Position is already in the list", "Info");
-    return entry;
-  }
-  entry = FindEmpty(names, FIRST_USER_POSITION05);
-  if (entry >= 0) return entry;
-  if (prompt) Message("Leadership position definitions list is full. Unable to add new position.", "Info");
-  return 0;
-}
+using user_list_entries::FindEmpty;
+using user_list_entries::FindMatching;
+using user_list_entries::Matches;
+using user_list_entries::ORDERED_LIST;
 
 // The system's entries are refused with a message; an entry past the list is
 // refused too, as there is nothing to delete there.
@@ -77,13 +45,6 @@ CString CourseText(const CString& name, const CString& code, bool withCode) {
   text.Format("%s   (%s)", name.GetString(), code.GetString());
   return text;
 }
-
-// Lists filled from entry 0 in line order, by their kind.
-struct ORDERED_LIST {
-  char* table;
-  size_t width;
-  size_t count;
-};
 
 }  // namespace
 
@@ -212,7 +173,8 @@ void CUserList05::RenameActivityType(const CString& oldName, const CString& newN
 
 int CUserList05::AddScoutPosition(const CString& name, int credit, bool prompt) {
   bool exists = false;
-  const int entry = PositionEntry(UserList05.ScoutPosition, name, prompt, exists);
+  const int entry =
+      user_list_entries::PositionEntry(UserList05.ScoutPosition, FIRST_USER_POSITION05, name, prompt, exists);
   if (entry > 0 && !exists) {
     CopyText(UserList05.ScoutPosition[entry], name);
     UserList05.ScoutPositionCredit[entry] = credit;
@@ -222,7 +184,8 @@ int CUserList05::AddScoutPosition(const CString& name, int credit, bool prompt) 
 
 int CUserList05::AddAdultPosition(const CString& name, bool prompt) {
   bool exists = false;
-  const int entry = PositionEntry(UserList05.AdultPosition, name, prompt, exists);
+  const int entry =
+      user_list_entries::PositionEntry(UserList05.AdultPosition, FIRST_USER_POSITION05, name, prompt, exists);
   if (entry > 0 && !exists) {
     CopyText(UserList05.AdultPosition[entry], name);
     CopyText(UserList05.AdultPositionCode[entry], "MC");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converter/models/edition2005/builtin_text05.h"
+#include "converter/models/user_list_entries.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
 #include "program/records/record_text.h"
@@ -15,35 +16,9 @@ CUserListKE UserListKE;
 
 namespace {
 
-template <size_t N, size_t Count>
-int FindMatching(const char (&names)[Count][N], const CString& name, int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (SameText(FieldText(names[i]), name)) return i;
-  return -1;
-}
-
-template <size_t N, size_t Count>
-int FindEmpty(const char (&names)[Count][N], int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (!names[i][0]) return i;
-  return -1;
-}
-
-// An existing entry with the name (from 1), else a free user entry; 0 when
-// there is none.
-template <size_t N>
-int PositionEntry(const char (&names)[LIST_POSITIONS_KE][N], const CString& name, bool tell, bool& exists) {
-  int entry = FindMatching(names, name, 1);
-  exists = entry >= 0;
-  if (exists) {
-    if (tell) Message("Position is already in the list", "Info");
-    return entry;
-  }
-  entry = FindEmpty(names, FIRST_USER_POSITION_KE);
-  if (entry >= 0) return entry;
-  if (tell) Message("Leadership position definitions list is full. Unable to add new position.", "Info");
-  return 0;
-}
+using user_list_entries::FindEmpty;
+using user_list_entries::FindMatching;
+using user_list_entries::ORDERED_LIST;
 
 // An entry past the list is refused without a word: there is nothing there.
 bool DeletableEntry(int entry) {
@@ -54,12 +29,6 @@ bool DeletableEntry(int entry) {
   }
   return true;
 }
-
-struct ORDERED_LIST {
-  char* table;
-  size_t width;
-  size_t count;
-};
 
 // The 2005 edition's requirement list of every badge number.
 bool Requirements2005(std::map<int, CString>& lists, CString& error) {
@@ -183,7 +152,8 @@ int CUserListKE::RemoveActivityType(const CString& type) {
 
 int CUserListKE::AddScoutPosition(const CString& name, int credit, bool tell) {
   bool exists = false;
-  const int entry = PositionEntry(ScoutPosition, name, tell, exists);
+  const int entry =
+      user_list_entries::PositionEntry(ScoutPosition, FIRST_USER_POSITION_KE, name, tell, exists);
   if (entry > 0 && !exists) {
     CopyText(ScoutPosition[entry], name);
     ScoutPositionCredit[entry] = credit;
@@ -193,7 +163,8 @@ int CUserListKE::AddScoutPosition(const CString& name, int credit, bool tell) {
 
 int CUserListKE::AddAdultPosition(const CString& name, bool tell) {
   bool exists = false;
-  const int entry = PositionEntry(AdultPosition, name, tell, exists);
+  const int entry =
+      user_list_entries::PositionEntry(AdultPosition, FIRST_USER_POSITION_KE, name, tell, exists);
   if (entry > 0 && !exists) CopyText(AdultPosition[entry], name);
   return entry;
 }
