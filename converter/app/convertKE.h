@@ -2,6 +2,7 @@
 // active data or one archive) of Kestrane files in a folder becomes the 2005
 // files of the open file set, area by area.
 #pragma once
+#include <algorithm>
 #include <cstdio>
 
 #include "converter/models/edition2005/layouts05.h"
@@ -45,9 +46,30 @@ class CSeenRecords {
   bool Seen(int record) const { return record >= 0 && record < kRecords && seen_[record]; }
   // Record 0 counts as the highest when none was seen: it is always written.
   int Highest() const { return highest_; }
+  // Calls write for every number from 0 to the highest that was not marked.
+  template <class Write>
+  void ForEachUnseen(Write write) const {
+    for (int record = 0; record <= highest_; ++record)
+      if (!seen_[record]) write(record);
+  }
 
  private:
   static constexpr int kRecords = 1000;
   bool seen_[kRecords] = {};
   int highest_ = 0;
 };
+
+// Each record a Kestrane index lists (its count held to the file's records),
+// in the index's order: marked in seen, then convert(record). False at the
+// first record outside the file or the first convert that fails.
+template <class IndexKE, class Convert>
+bool ConvertListedKE(const IndexKE& index, int records, CSeenRecords& seen, Convert convert) {
+  const int count = std::clamp<int>(index.Count, 0, records);
+  for (int position = 1; position <= count; ++position) {
+    const int record = index.Order[position];
+    if (record < 0 || record >= records) return false;
+    seen.Mark(record);
+    if (!convert(record)) return false;
+  }
+  return true;
+}
