@@ -32,21 +32,33 @@ int FindEmpty(const char (&names)[Count][N], int from) {
   return -1;
 }
 
-// The entry a position takes: the one from 1 that already has its name (an
-// empty name finds the first empty system entry, which adds nothing), else a
-// free user entry from firstUser; 0 when there is none.
+// The entry of a name compared byte for byte; -1 when missing.
 template <size_t N, size_t Count>
-int PositionEntry(const char (&names)[Count][N], int firstUser, const CString& name, bool tell, bool& exists) {
+int FindExact(const char (&names)[Count][N], const CString& name) {
+  for (int i = 0; i < static_cast<int>(Count); ++i)
+    if (FieldText(names[i]) == name) return i;
+  return -1;
+}
+
+// The entry of a position: the one from 1 that already has its name (an
+// empty name finds the first empty system entry, which adds nothing), else a
+// free user entry from firstUser, which takes the name and whatever fill
+// writes there; 0 when there is none.
+template <size_t N, size_t Count, class Fill>
+int AddPosition(char (&names)[Count][N], int firstUser, const CString& name, bool tell, Fill fill) {
   int entry = FindMatching(names, name, 1);
-  exists = entry >= 0;
-  if (exists) {
+  if (entry >= 0) {
     if (tell) Message("Position is already in the list", "Info");
     return entry;
   }
   entry = FindEmpty(names, firstUser);
-  if (entry >= 0) return entry;
-  if (tell) Message("Leadership position definitions list is full. Unable to add new position.", "Info");
-  return 0;
+  if (entry < 0) {
+    if (tell) Message("Leadership position definitions list is full. Unable to add new position.", "Info");
+    return 0;
+  }
+  CopyText(names[entry], name);
+  fill(entry);
+  return entry;
 }
 
 // A list of the built-in text filled from entry 0 in line order.

@@ -136,9 +136,7 @@ CString CUserList05::GetActivityUnit(const CString& type) const {
 }
 
 int CUserList05::FindActivityType(const CString& type) const {
-  for (int i = 0; i < ACTIVITY_TYPES05; ++i)
-    if (FieldText(ActivityType[i]) == type) return i;
-  return -1;
+  return user_list_entries::FindExact(ActivityType, type);
 }
 
 int CUserList05::AddActivityType(const CString& name, const CString& unit, int color, int goal, int credit) {
@@ -172,25 +170,13 @@ void CUserList05::RenameActivityType(const CString& oldName, const CString& newN
 }
 
 int CUserList05::AddScoutPosition(const CString& name, int credit, bool prompt) {
-  bool exists = false;
-  const int entry =
-      user_list_entries::PositionEntry(UserList05.ScoutPosition, FIRST_USER_POSITION05, name, prompt, exists);
-  if (entry > 0 && !exists) {
-    CopyText(UserList05.ScoutPosition[entry], name);
-    UserList05.ScoutPositionCredit[entry] = credit;
-  }
-  return entry;
+  return user_list_entries::AddPosition(UserList05.ScoutPosition, FIRST_USER_POSITION05, name, prompt,
+                                        [credit](int entry) { UserList05.ScoutPositionCredit[entry] = credit; });
 }
 
 int CUserList05::AddAdultPosition(const CString& name, bool prompt) {
-  bool exists = false;
-  const int entry =
-      user_list_entries::PositionEntry(UserList05.AdultPosition, FIRST_USER_POSITION05, name, prompt, exists);
-  if (entry > 0 && !exists) {
-    CopyText(UserList05.AdultPosition[entry], name);
-    CopyText(UserList05.AdultPositionCode[entry], "MC");
-  }
-  return entry;
+  return user_list_entries::AddPosition(UserList05.AdultPosition, FIRST_USER_POSITION05, name, prompt,
+                                        [](int entry) { CopyText(UserList05.AdultPositionCode[entry], "MC"); });
 }
 
 bool CUserList05::DeleteScoutPosition(int entry) {

@@ -123,9 +123,7 @@ CString CUserListKE::GetActivityUnit(const CString& type) const {
 }
 
 int CUserListKE::FindActivityType(const CString& type) const {
-  for (int i = 0; i < CATEGORIES_KE; ++i)
-    if (FieldText(ActivityType[i]) == type) return i;
-  return -1;
+  return user_list_entries::FindExact(ActivityType, type);
 }
 
 int CUserListKE::AddActivityType(const CString& name, const CString& unit, int credit) {
@@ -151,22 +149,12 @@ int CUserListKE::RemoveActivityType(const CString& type) {
 }
 
 int CUserListKE::AddScoutPosition(const CString& name, int credit, bool tell) {
-  bool exists = false;
-  const int entry =
-      user_list_entries::PositionEntry(ScoutPosition, FIRST_USER_POSITION_KE, name, tell, exists);
-  if (entry > 0 && !exists) {
-    CopyText(ScoutPosition[entry], name);
-    ScoutPositionCredit[entry] = credit;
-  }
-  return entry;
+  return user_list_entries::AddPosition(ScoutPosition, FIRST_USER_POSITION_KE, name, tell,
+                                        [this, credit](int entry) { ScoutPositionCredit[entry] = credit; });
 }
 
 int CUserListKE::AddAdultPosition(const CString& name, bool tell) {
-  bool exists = false;
-  const int entry =
-      user_list_entries::PositionEntry(AdultPosition, FIRST_USER_POSITION_KE, name, tell, exists);
-  if (entry > 0 && !exists) CopyText(AdultPosition[entry], name);
-  return entry;
+  return user_list_entries::AddPosition(AdultPosition, FIRST_USER_POSITION_KE, name, tell, [](int) {});
 }
 
 bool CUserListKE::DeleteScoutPosition(int entry) {
