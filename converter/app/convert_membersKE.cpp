@@ -460,12 +460,16 @@ void AddEagleList(const CString& folder) {
     if (list->First[i][0]) EagleHonorRoll05.Add(Text(list->First[i]), Text(list->Second[i]), Text(list->Date[i]));
 }
 
-bool ConvertAdult(int r, const CString& folder, FILE*& log) {
-  if (!AdultDataKE.Read(r, folder) || !AdultOAKE.Read(r, folder)) return false;
+void ResetAdultRecords05() {
   AdultData05.Reset();
   AdultFund05.Reset(true);
   AdultOA05.Reset(true);
   AdultMOS05.Reset(true);
+}
+
+bool ConvertAdult(int r, const CString& folder, FILE*& log) {
+  if (!AdultDataKE.Read(r, folder) || !AdultOAKE.Read(r, folder)) return false;
+  ResetAdultRecords05();
   ADULT_DATA05& adult = AdultData05;
   const ADULT_DATA_KE& from = AdultDataKE;
   ApplyRules05(adult, from, adult_data_map::kMap);
@@ -548,10 +552,7 @@ bool ConvertAdultsKE(const CString& folder) {
     ShellExecute(nullptr, "open", JoinPath(FileDir[0], kTrainingLogName), nullptr, nullptr, SW_SHOWNORMAL);
   }
   if (!ok) return false;
-  AdultData05.Reset();
-  AdultFund05.Reset(true);
-  AdultOA05.Reset(true);
-  AdultMOS05.Reset(true);
+  ResetAdultRecords05();
   adults.ForEachUnseen([](int r) {
     AdultData05.Write(r);
     AdultFund05.Write(r);
