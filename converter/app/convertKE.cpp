@@ -234,12 +234,6 @@ constexpr COPY_RULE05 kTotalsMap[] = {
 
 }  // namespace
 
-void CSeenRecords::Mark(int record) {
-  if (record < 0 || record >= kRecords) return;
-  seen_[record] = true;
-  highest_ = std::max(highest_, record);
-}
-
 void ConvertVehicleKE(VEHICLE& target, VEHICLE_KE source) { ApplyRules05(target, source, vehicle::kVehicleMap); }
 
 bool ConvertKETo2005(CString folder, int& status, CProgressBar* progress) {

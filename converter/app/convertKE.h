@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "converter/app/seen_records.h"
 #include "converter/models/edition2005/layouts05.h"
 #include "converter/models/kestrane/layoutsKE.h"
 #include "library/foundation/progress_bar.h"
@@ -39,24 +40,11 @@ void LogTrainingMismatch(FILE*& log, bool& nameWritten, const CString& adult, co
 constexpr const char* kTrainingLogName = "TrainingError.txt";
 
 // What the areas share: which record numbers the members used, so that the
-// numbers between them are written as empty records.
-class CSeenRecords {
+// numbers between them are written as empty records. Record 0 counts as the
+// highest when none was seen: it is always written.
+class CSeenRecords : public CSeenRecordSet {
  public:
-  void Mark(int record);
-  bool Seen(int record) const { return record >= 0 && record < kRecords && seen_[record]; }
-  // Record 0 counts as the highest when none was seen: it is always written.
-  int Highest() const { return highest_; }
-  // Calls write for every number from 0 to the highest that was not marked.
-  template <class Write>
-  void ForEachUnseen(Write write) const {
-    for (int record = 0; record <= highest_; ++record)
-      if (!seen_[record]) write(record);
-  }
-
- private:
-  static constexpr int kRecords = 1000;
-  bool seen_[kRecords] = {};
-  int highest_ = 0;
+  CSeenRecords() : CSeenRecordSet(1000, 0) {}
 };
 
 // Each record a Kestrane index lists (its count held to the file's records),
