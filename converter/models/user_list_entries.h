@@ -61,6 +61,21 @@ int AddPosition(char (&names)[Count][N], int firstUser, const CString& name, boo
   return entry;
 }
 
+// Empties a user entry of a position list; clear empties the rest of it. The
+// system's entries (before firstUser) are refused with a message, an entry
+// past the list without one, as there is nothing to delete there.
+template <size_t N, size_t Count, class Clear>
+bool DeletePosition(char (&names)[Count][N], int firstUser, int entry, Clear clear) {
+  if (entry >= static_cast<int>(Count)) return false;
+  if (entry < firstUser) {
+    Message("Cannot delete system defined leadership position.", "Info");
+    return false;
+  }
+  CopyText(names[entry], "");
+  clear(entry);
+  return true;
+}
+
 // A list of the built-in text filled from entry 0 in line order.
 struct ORDERED_LIST {
   char* table;

@@ -28,17 +28,6 @@ using user_list_entries::FindMatching;
 using user_list_entries::Matches;
 using user_list_entries::ORDERED_LIST;
 
-// The system's entries are refused with a message; an entry past the list is
-// refused too, as there is nothing to delete there.
-bool DeletableEntry(int entry) {
-  if (entry >= POSITIONS05) return false;
-  if (entry < FIRST_USER_POSITION05) {
-    Message("Cannot delete system defined leadership position.", "Info");
-    return false;
-  }
-  return true;
-}
-
 CString CourseText(const CString& name, const CString& code, bool withCode) {
   if (!withCode) return name;
   CString text;
@@ -180,16 +169,12 @@ int CUserList05::AddAdultPosition(const CString& name, bool prompt) {
 }
 
 bool CUserList05::DeleteScoutPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(ScoutPosition[entry], "");
-  ScoutPositionCredit[entry] = 0;
-  return true;
+  return user_list_entries::DeletePosition(ScoutPosition, FIRST_USER_POSITION05, entry,
+                                           [this](int e) { ScoutPositionCredit[e] = 0; });
 }
 
 bool CUserList05::DeleteAdultPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(AdultPosition[entry], "");
-  return true;
+  return user_list_entries::DeletePosition(AdultPosition, FIRST_USER_POSITION05, entry, [](int) {});
 }
 
 CString CUserList05::GetTrainingName(const CString& code, bool withCode) const {

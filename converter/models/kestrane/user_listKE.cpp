@@ -20,16 +20,6 @@ using user_list_entries::FindEmpty;
 using user_list_entries::FindMatching;
 using user_list_entries::ORDERED_LIST;
 
-// An entry past the list is refused without a word: there is nothing there.
-bool DeletableEntry(int entry) {
-  if (entry < 0 || entry >= LIST_POSITIONS_KE) return false;
-  if (entry < FIRST_USER_POSITION_KE) {
-    Message("Cannot delete system defined leadership position.", "Info");
-    return false;
-  }
-  return true;
-}
-
 // The 2005 edition's requirement list of every badge number.
 bool Requirements2005(std::map<int, CString>& lists, CString& error) {
   CBuiltInText05 r("badges.txt", error);
@@ -157,15 +147,12 @@ int CUserListKE::AddAdultPosition(const CString& name, bool tell) {
   return user_list_entries::AddPosition(AdultPosition, FIRST_USER_POSITION_KE, name, tell, [](int) {});
 }
 
+// A negative entry is refused without a word, like one past the list.
 bool CUserListKE::DeleteScoutPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(ScoutPosition[entry], "");
-  ScoutPositionCredit[entry] = 0;
-  return true;
+  return entry >= 0 && user_list_entries::DeletePosition(ScoutPosition, FIRST_USER_POSITION_KE, entry,
+                                                         [this](int e) { ScoutPositionCredit[e] = 0; });
 }
 
 bool CUserListKE::DeleteAdultPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(AdultPosition[entry], "");
-  return true;
+  return entry >= 0 && user_list_entries::DeletePosition(AdultPosition, FIRST_USER_POSITION_KE, entry, [](int) {});
 }
