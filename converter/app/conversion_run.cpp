@@ -10,7 +10,9 @@
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
+#include "converter/app/editions.h"
 #include "converter/app/record_key05.h"
+#include "converter/app/source_preparation.h"
 #include "library/zel.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -71,6 +73,39 @@ bool MakeNewDataFolder(const CString& folder) {
   if (CreateFolder(folder)) return true;
   Message("Unable to create folder for new data", "Info");
   return false;
+}
+
+bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& work, CProgressBar* bar,
+                     bool& hadErrors, bool& aborted) {
+  const EDITION_SOURCE& source = EditionSource(edition);
+  const bool active = kind == 1;
+  const char* set = active ? "Active" : "Archive";
+  const char* pattern = active ? source.PatternActive : source.PatternArchive;
+  const EditionSteps& steps = ConversionSteps();
+  CString failure;
+  if (edition == kEdition2000) {
+    if (!CopySourceFiles2000(location, work, pattern)) return false;
+    ClearReadOnlyFlags(work);
+    FileSet = kind;
+    std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", work.GetString());
+    failure.Format("One or more errors occured while converting your QV2K %s Data Files.", set);
+    if (!RunEditionStep(steps.from2000, work, bar, failure.GetString(), kind, hadErrors, aborted)) return false;
+    location = work;
+  }
+  if (edition == kEditionKE) {
+    FileSet = kind;  // the set the check looks over
+    if (!CopySourceFilesKE(location, work, pattern, active ? source.BackupActive : source.BackupArchive,
+                           active ? source.PhotoActive : source.PhotoArchive))
+      return false;
+    ClearReadOnlyFlags(work);
+  }
+  FileSet = kind;
+  std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", work.GetString());
+  if (!MakeNewDataFolder(work)) return false;
+  failure.Format("One or more errors occured while converting your QVKE %s Data Files.", set);
+  if (!RunEditionStep(steps.fromKE, work, bar, failure.GetString(), kind, hadErrors, aborted)) return false;
+  location = work;
+  return true;
 }
 
 void WriteConvertStatus(bool success) {

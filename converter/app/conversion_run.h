@@ -30,6 +30,12 @@ bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar
                     bool& hadErrors, bool& aborted);
 // Creates a folder for converted data; says so when it cannot.
 bool MakeNewDataFolder(const CString& folder);
+// The 2000 and Kestrane editions' way to a 2005 set of kind (1 active, 2
+// archive) in the work folder: the source copied there, then the edition
+// steps up to 2005 run on it, after which location is the work folder. False
+// when a copy or a folder failed or the user stopped the run.
+bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& work, CProgressBar* bar,
+                     bool& hadErrors, bool& aborted);
 
 // "ConvertStatus.zel" in the program folder: "0" for success, "1" for failure.
 void WriteConvertStatus(bool success);

@@ -234,12 +234,6 @@ constexpr COPY_RULE05 kTotalsMap[] = {
 
 }  // namespace
 
-void CSeenRecords::Mark(int record) {
-  if (record < 0 || record >= kRecords) return;
-  seen_[record] = true;
-  highest_ = std::max(highest_, record);
-}
-
 void ConvertVehicleKE(VEHICLE& target, VEHICLE_KE source) { ApplyRules05(target, source, vehicle::kVehicleMap); }
 
 bool ConvertKETo2005(CString folder, int& status, CProgressBar* progress) {
@@ -339,17 +333,16 @@ bool ConvertActivitiesKE(const CString& folder) {
   ApplyRules05(static_cast<ACTIVITY_TOTALS05&>(ActivityTotals05),
                static_cast<const ACTIVITY_TOTALS_KE&>(ActivityTotalsKE), totals::kTotalsMap);
 
-  const int count = std::clamp<int>(ActivityKE.Count, 0, ACTIVITIES_KE);
   CSeenRecords seen;
-  for (int i = 1; i <= count; ++i) {
-    const int r = ActivityKE.Order[i];
-    if (r < 0 || r >= ACTIVITIES_KE) return false;
+  const bool described = ConvertListedKE(ActivityKE, ACTIVITIES_KE, seen, [&folder](int r) {
     if (!ActivityDescKE.Read(r, folder)) return false;
-    seen.Mark(r);
     ActivityDesc05.Reset();
     std::memcpy(ActivityDesc05.Description, ActivityDescKE.Description, sizeof ActivityDesc05.Description);
-    if (!ActivityDesc05.Write(r)) return false;
-  }
+    return ActivityDesc05.Write(r);
+  });
+  if (!described) return false;
+  // Every listed record is within the file now.
+  const int count = std::clamp<int>(ActivityKE.Count, 0, ACTIVITIES_KE);
   for (int i = 1; i <= count; ++i) {
     const int r = ActivityKE.Order[i];
     if (!AttendKE.Read(r, folder)) return false;
@@ -361,11 +354,10 @@ bool ConvertActivitiesKE(const CString& folder) {
   }
   ActivityDesc05.Reset();
   Attend05.Reset();
-  for (int r = 0; r <= seen.Highest(); ++r) {
-    if (seen.Seen(r)) continue;
+  seen.ForEachUnseen([](int r) {
     ActivityDesc05.Write(r);
     Attend05.Write(r);
-  }
+  });
   const bool written = Activity05.Write();
   return ActivityTotals05.Write() && written;
 }

@@ -2,8 +2,10 @@
 // active data or one archive) of Kestrane files in a folder becomes the 2005
 // files of the open file set, area by area.
 #pragma once
+#include <algorithm>
 #include <cstdio>
 
+#include "converter/app/seen_records.h"
 #include "converter/models/edition2005/layouts05.h"
 #include "converter/models/kestrane/layoutsKE.h"
 #include "library/foundation/progress_bar.h"
@@ -38,16 +40,24 @@ void LogTrainingMismatch(FILE*& log, bool& nameWritten, const CString& adult, co
 constexpr const char* kTrainingLogName = "TrainingError.txt";
 
 // What the areas share: which record numbers the members used, so that the
-// numbers between them are written as empty records.
-class CSeenRecords {
+// numbers between them are written as empty records. Record 0 counts as the
+// highest when none was seen: it is always written.
+class CSeenRecords : public CSeenRecordSet {
  public:
-  void Mark(int record);
-  bool Seen(int record) const { return record >= 0 && record < kRecords && seen_[record]; }
-  // Record 0 counts as the highest when none was seen: it is always written.
-  int Highest() const { return highest_; }
-
- private:
-  static constexpr int kRecords = 1000;
-  bool seen_[kRecords] = {};
-  int highest_ = 0;
+  CSeenRecords() : CSeenRecordSet(1000, 0) {}
 };
+
+// Each record a Kestrane index lists (its count held to the file's records),
+// in the index's order: marked in seen, then convert(record). False at the
+// first record outside the file or the first convert that fails.
+template <class IndexKE, class Convert>
+bool ConvertListedKE(const IndexKE& index, int records, CSeenRecords& seen, Convert convert) {
+  const int count = std::clamp<int>(index.Count, 0, records);
+  for (int position = 1; position <= count; ++position) {
+    const int record = index.Order[position];
+    if (record < 0 || record >= records) return false;
+    seen.Mark(record);
+    if (!convert(record)) return false;
+  }
+  return true;
+}

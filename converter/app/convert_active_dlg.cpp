@@ -117,34 +117,9 @@ bool CConvertActiveDlg::ConvertActiveData() {
   const CString original = m_SourceLocation;
   const EDITION_SOURCE& source = EditionSource(m_Edition);
   const EditionSteps& steps = ConversionSteps();
-  if (m_Edition == 0) {
-    if (!CopySourceFiles2000(m_SourceLocation, work, source.PatternActive)) return false;
-    ClearReadOnlyFlags(work);
-    FileSet = 1;
-    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", work.GetString());
-    if (!RunEditionStep(steps.from2000, work, &m_Progress,
-                        "One or more errors occured while converting your QV2K Active Data Files.",
-                        1, m_HadErrors, m_Aborted))
-      return false;
-    m_SourceLocation = work;
-  }
-  if (m_Edition == 1) {
-    FileSet = 1;  // the set the check looks over
-    if (!CopySourceFilesKE(m_SourceLocation, work, source.PatternActive, source.BackupActive, source.PhotoActive))
-      return false;
-    ClearReadOnlyFlags(work);
-  }
-  if (m_Edition != 2) {
-    FileSet = 1;
-    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", work.GetString());
-    if (!MakeNewDataFolder(work)) return false;
-    if (!RunEditionStep(steps.fromKE, work, &m_Progress,
-                        "One or more errors occured while converting your QVKE Active Data Files.",
-                        1, m_HadErrors, m_Aborted))
-      return false;
-    m_SourceLocation = work;
-  }
-  if (m_Edition == 2) {
+  if (m_Edition != kEdition2005) {
+    if (!ConvertUpTo2005(m_Edition, 1, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
+  } else {
     FileSet = 1;
     if (!CopySourceFiles(m_SourceLocation, work, source.PatternActive, source.BackupActive, source.PhotoActive, false))
       return false;
@@ -161,7 +136,7 @@ bool CConvertActiveDlg::ConvertActiveData() {
   EraseTempFolder();
   // Only the 2005 edition's preferences have the layout read there; for the
   // earlier editions the folder above the work folder is this program's own.
-  if (m_Edition == 2) CarryOverSembrixSettings(m_SourceLocation);
+  if (m_Edition == kEdition2005) CarryOverSembrixSettings(m_SourceLocation);
   const CString notes = JoinPath(OldProgramFolder(original), source.OldNotes);
   if (FileExists(notes)) CopyFileTo(notes, JoinPath(FileDir[0], "notes.txt"));
   Message("Active data conversion complete", "Info");

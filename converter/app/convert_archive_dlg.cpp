@@ -148,34 +148,9 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   const CString work = TempFolder();
   const EDITION_SOURCE& source = EditionSource(m_Edition);
   const EditionSteps& steps = ConversionSteps();
-  if (m_Edition == 0) {
-    if (!CopySourceFiles2000(m_SourceLocation, work, source.PatternArchive)) return false;
-    ClearReadOnlyFlags(work);
-    FileSet = 2;
-    std::snprintf(FileDir[2], sizeof FileDir[2], "%s", work.GetString());
-    if (!RunEditionStep(steps.from2000, work, &m_Progress,
-                        "One or more errors occured while converting your QV2K Archive Data Files.",
-                        2, m_HadErrors, m_Aborted))
-      return false;
-    m_SourceLocation = work;
-  }
-  if (m_Edition == 1) {
-    FileSet = 2;  // the set the check looks over
-    if (!CopySourceFilesKE(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive))
-      return false;
-    ClearReadOnlyFlags(work);
-  }
-  if (m_Edition != 2) {
-    FileSet = 2;
-    std::snprintf(FileDir[2], sizeof FileDir[2], "%s", work.GetString());
-    if (!MakeNewDataFolder(work)) return false;
-    if (!RunEditionStep(steps.fromKE, work, &m_Progress,
-                        "One or more errors occured while converting your QVKE Archive Data Files.",
-                        2, m_HadErrors, m_Aborted))
-      return false;
-    m_SourceLocation = work;
-  }
-  if (m_Edition == 2) {
+  if (m_Edition != kEdition2005) {
+    if (!ConvertUpTo2005(m_Edition, 2, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
+  } else {
     FileSet = 2;
     if (!CopySourceFiles(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive,
                          true)) {

@@ -145,6 +145,25 @@ void FillAdult(const ADULT_DATA05& old, CAdultData& adult) {
       adult.AddAward(FieldText(old.AwardName[i]), FieldText(old.AwardDate[i]), old.AwardFlag[i]);
 }
 
+// Counselors and contacts: one record a member, its fields moved by the
+// rules between the two layouts, then the name and the e-mail addresses.
+template <class Layout, class Layout05, class Index05, class Index, class Data05, class Data, size_t N>
+bool ConvertContactArea05(const CString& folder, Index05& oldIndex, Index& index, Data05& old, Data& data,
+                          const COPY_RULE05 (&rules)[N]) {
+  MEMBER_AREA05 area;
+  UseIndexes05(area, oldIndex, index, folder);
+  area.ReadMember = [&folder, &old](int r) { return old.Read(r, folder); };
+  area.ResetMember = [&data] { data.Reset(); };
+  area.FillMember = [&old, &data, &rules](int) {
+    ApplyRules05(static_cast<Layout&>(data), static_cast<const Layout05&>(old), rules);
+    CopyName05(&data.Name, old.Name);
+    SplitEmails(data.Email1, FieldText(old.Email));
+  };
+  area.WriteMember = [&data](int r) { return data.Write(r); };
+  CSeenRecords05 seen;
+  return ConvertMemberArea05(area, seen);
+}
+
 }  // namespace
 
 bool ConvertAdults05(const CString& folder) {
@@ -174,31 +193,9 @@ bool ConvertAdults05(const CString& folder) {
 }
 
 bool ConvertCounselors05(const CString& folder) {
-  MEMBER_AREA05 area;
-  UseIndexes05(area, MBCIndex05, MBCIndex, folder);
-  area.ReadMember = [&folder](int r) { return MBCData05.Read(r, folder); };
-  area.ResetMember = [] { MBCData.Reset(); };
-  area.FillMember = [](int) {
-    ApplyRules05(static_cast<MBC_DATA&>(MBCData), static_cast<const MBC_DATA05&>(MBCData05), kCounselorRules);
-    CopyName05(&MBCData.Name, MBCData05.Name);
-    SplitEmails(MBCData.Email1, FieldText(MBCData05.Email));
-  };
-  area.WriteMember = [](int r) { return MBCData.Write(r); };
-  CSeenRecords05 seen;
-  return ConvertMemberArea05(area, seen);
+  return ConvertContactArea05<MBC_DATA, MBC_DATA05>(folder, MBCIndex05, MBCIndex, MBCData05, MBCData, kCounselorRules);
 }
 
 bool ConvertContacts05(const CString& folder) {
-  MEMBER_AREA05 area;
-  UseIndexes05(area, POCIndex05, POCIndex, folder);
-  area.ReadMember = [&folder](int r) { return POCData05.Read(r, folder); };
-  area.ResetMember = [] { POCData.Reset(); };
-  area.FillMember = [](int) {
-    ApplyRules05(static_cast<POC_DATA&>(POCData), static_cast<const POC_DATA05&>(POCData05), kContactRules);
-    CopyName05(&POCData.Name, POCData05.Name);
-    SplitEmails(POCData.Email1, FieldText(POCData05.Email));
-  };
-  area.WriteMember = [](int r) { return POCData.Write(r); };
-  CSeenRecords05 seen;
-  return ConvertMemberArea05(area, seen);
+  return ConvertContactArea05<POC_DATA, POC_DATA05>(folder, POCIndex05, POCIndex, POCData05, POCData, kContactRules);
 }

@@ -460,32 +460,16 @@ void AddEagleList(const CString& folder) {
     if (list->First[i][0]) EagleHonorRoll05.Add(Text(list->First[i]), Text(list->Second[i]), Text(list->Date[i]));
 }
 
-// Numbers 0 to the highest used that no member used are written empty, so
-// the 2005 files have no holes.
-template <class Write>
-void WriteEmptyRecords(const CSeenRecords& seen, Write write) {
-  for (int r = 0; r <= seen.Highest(); ++r)
-    if (!seen.Seen(r)) write(r);
-}
-
-template <class IndexKE>
-int IndexCount(const IndexKE& index, int capacity) {
-  return std::clamp<int>(index.Count, 0, capacity);
-}
-
-// The record at a position, -1 outside the file's range.
-template <class IndexKE>
-int RecordAt(const IndexKE& index, int position, int records) {
-  const int r = index.Order[position];
-  return r >= 0 && r < records ? r : -1;
-}
-
-bool ConvertAdult(int r, const CString& folder, FILE*& log) {
-  if (!AdultDataKE.Read(r, folder) || !AdultOAKE.Read(r, folder)) return false;
+void ResetAdultRecords05() {
   AdultData05.Reset();
   AdultFund05.Reset(true);
   AdultOA05.Reset(true);
   AdultMOS05.Reset(true);
+}
+
+bool ConvertAdult(int r, const CString& folder, FILE*& log) {
+  if (!AdultDataKE.Read(r, folder) || !AdultOAKE.Read(r, folder)) return false;
+  ResetAdultRecords05();
   ADULT_DATA05& adult = AdultData05;
   const ADULT_DATA_KE& from = AdultDataKE;
   ApplyRules05(adult, from, adult_data_map::kMap);
@@ -542,18 +526,15 @@ bool ConvertScoutsKE(const CString& folder) {
   ApplyRules05(static_cast<SCOUT_INDEX05&>(ScoutIndex05), static_cast<const SCOUT_INDEX_KE&>(ScoutIndexKE),
                scout_index_map::kMap);
   CSeenRecords scouts, families;
-  const int count = IndexCount(ScoutIndexKE, SCOUTS_KE);
-  for (int i = 1; i <= count; ++i) {
-    const int r = RecordAt(ScoutIndexKE, i, SCOUTS_KE);
-    if (r < 0) return false;
-    scouts.Mark(r);
-    if (!ConvertScout(r, folder, families)) return false;
-  }
+  if (!ConvertListedKE(ScoutIndexKE, SCOUTS_KE, scouts, [&](int r) { return ConvertScout(r, folder, families); }))
+    return false;
   AddEagleList(folder);
+  // Numbers up to the highest used that no member used are written empty, so
+  // the 2005 files have no holes.
   ResetScoutRecords05();
-  WriteEmptyRecords(scouts, [](int r) { WriteScoutRecords05(r); });
+  scouts.ForEachUnseen([](int r) { WriteScoutRecords05(r); });
   ParentData05.Reset();
-  WriteEmptyRecords(families, [](int r) { ParentData05.Write(r); });
+  families.ForEachUnseen([](int r) { ParentData05.Write(r); });
   const bool index = ScoutIndex05.Write();
   const bool parents = ParentIndex05.Write();
   return EagleHonorRoll05.Write() && index && parents;
@@ -565,25 +546,14 @@ bool ConvertAdultsKE(const CString& folder) {
                adult_index_map::kMap);
   CSeenRecords adults;
   FILE* log = nullptr;
-  bool ok = true;
-  const int count = IndexCount(AdultIndexKE, ADULTS_KE);
-  for (int i = 1; i <= count && ok; ++i) {
-    const int r = RecordAt(AdultIndexKE, i, ADULTS_KE);
-    ok = r >= 0;
-    if (!ok) break;
-    adults.Mark(r);
-    ok = ConvertAdult(r, folder, log);
-  }
+  const bool ok = ConvertListedKE(AdultIndexKE, ADULTS_KE, adults, [&](int r) { return ConvertAdult(r, folder, log); });
   if (log) {
     std::fclose(log);
     ShellExecute(nullptr, "open", JoinPath(FileDir[0], kTrainingLogName), nullptr, nullptr, SW_SHOWNORMAL);
   }
   if (!ok) return false;
-  AdultData05.Reset();
-  AdultFund05.Reset(true);
-  AdultOA05.Reset(true);
-  AdultMOS05.Reset(true);
-  WriteEmptyRecords(adults, [](int r) {
+  ResetAdultRecords05();
+  adults.ForEachUnseen([](int r) {
     AdultData05.Write(r);
     AdultFund05.Write(r);
     AdultOA05.Write(r);
@@ -621,18 +591,16 @@ bool ConvertContactFiles(const CString& folder, IndexKE& indexKE, Index05& index
   if (!indexKE.Read(folder)) return false;
   ApplyRules05(index05, indexKE, indexMap);
   CSeenRecords seen;
-  const int count = IndexCount(indexKE, records);
-  for (int i = 1; i <= count; ++i) {
-    const int r = RecordAt(indexKE, i, records);
-    if (r < 0 || !dataKE.Read(r, folder)) return false;
-    seen.Mark(r);
+  const bool converted = ConvertListedKE(indexKE, records, seen, [&](int r) {
+    if (!dataKE.Read(r, folder)) return false;
     data05.Reset();
     ApplyRules05(data05, dataKE, dataMap);
     if (finish) finish(data05, dataKE);
-    if (!data05.Write(r)) return false;
-  }
+    return data05.Write(r);
+  });
+  if (!converted) return false;
   data05.Reset();
-  WriteEmptyRecords(seen, [&data05](int r) { data05.Write(r); });
+  seen.ForEachUnseen([&data05](int r) { data05.Write(r); });
   return index05.Write();
 }
 

@@ -37,22 +37,6 @@ void FillOA05(OA_RECORD& target, const OA05& source) { ApplyRules05(target, sour
 void FillMOS05(MOS_RECORD& target, const MOS05& source) { ApplyRules05(target, source, kMOSRules); }
 void FillFund05(FUND_RECORD& target, const FUND05& source) { ApplyRules05(target, source, kFundRules); }
 
-bool CSeenRecords05::Mark(int record) {
-  if (record < 0 || record >= Capacity) return false;
-  seen_[static_cast<size_t>(record)] = true;
-  if (record > highest_) highest_ = record;
-  return true;
-}
-
-bool CSeenRecords05::Seen(int record) const {
-  return record >= 0 && record < Capacity && seen_[static_cast<size_t>(record)];
-}
-
-void CSeenRecords05::ForEachUnseen(const std::function<void(int record)>& write) const {
-  for (int record = 0; record <= highest_; ++record)
-    if (!seen_[static_cast<size_t>(record)]) write(record);
-}
-
 bool ConvertMemberArea05(const MEMBER_AREA05& area, CSeenRecords05& seen) {
   if (!area.ReadIndex()) return false;
   const int count = area.Count();

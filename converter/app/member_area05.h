@@ -7,25 +7,16 @@
 #include <functional>
 #include <vector>
 
+#include "converter/app/seen_records.h"
 #include "converter/models/edition2005/records05.h"
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
 
 // Record numbers a member area has written, and the highest of them.
-class CSeenRecords05 {
+class CSeenRecords05 : public CSeenRecordSet {
  public:
   static constexpr int Capacity = 2000;
-
-  // False for a number outside 0..Capacity-1 (it is not marked).
-  bool Mark(int record);
-  bool Seen(int record) const;
-  int Highest() const { return highest_; }
-  // Calls write for every number from 0 to the highest not marked.
-  void ForEachUnseen(const std::function<void(int record)>& write) const;
-
- private:
-  std::vector<bool> seen_ = std::vector<bool>(Capacity, false);
-  int highest_ = -1;
+  CSeenRecords05() : CSeenRecordSet(Capacity, -1) {}
 };
 
 // What one member area does; every step is given by the area.

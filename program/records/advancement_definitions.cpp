@@ -24,10 +24,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <string>
 
 #include "library/foundation/code_tables.h"
 #include "platform/resources.h"
+#include "program/records/advancement_tables.h"
 
 CAdvancementDefinitions AdvancementDefinitions;
 
@@ -107,7 +108,7 @@ public:
   }
 
   template <size_t N, size_t W>
-  bool PutAt(const DEFINITION_LINE& l, char (&table)[N][W], int index, const CString& text) {
+  bool Put(const DEFINITION_LINE& l, char (&table)[N][W], int index, const CString& text) {
     return PutIn(l, table[0], W, N, index, text);
   }
 
@@ -131,87 +132,16 @@ private:
 };
 
 bool LoadWords(CAdvancementDefinitions& d, CString& error) {
-  CDefinitionReader r("words.txt", error);
-  std::vector<DEFINITION_LINE> lines;
-  if (!r.Read(lines)) return false;
-  for (const auto& l : lines) {
-    const CString& kind = l.fields[0];
-    for (size_t i = 1; i < l.fields.size(); ++i) {
-      int at = static_cast<int>(i - 1);
-      bool ok = kind == "validity" ? r.PutAt(l, d.ValidityWord, at, l.fields[i])
-              : kind == "unit"     ? r.PutAt(l, d.UnitWord, at, l.fields[i])
-              : kind == "swimming" ? r.PutAt(l, d.SwimmingLevel, at, l.fields[i])
-                                   : r.Fail(l.line, "unknown record");
-      if (!ok) return false;
-    }
-  }
-  return true;
+  return LoadWordTables(CDefinitionReader("words.txt", error), d);
 }
 
 bool LoadRanks(CAdvancementDefinitions& d, CString& error) {
-  CDefinitionReader r("ranks.txt", error);
-  std::vector<DEFINITION_LINE> lines;
-  if (!r.Read(lines)) return false;
-  std::map<std::string, int> setLength;
-  std::vector<const DEFINITION_LINE*> ranks;
-  std::string set;
-  int titles = 0, texts = 0;
-  for (const auto& l : lines) {
-    const CString& kind = l.fields[0];
-    if (kind == "rank") {
-      if (!r.Expect(l, 5)) return false;
-      ranks.push_back(&l);
-    } else if (kind == "set") {
-      if (!r.Expect(l, 1)) return false;
-      set = l.fields[1].str();
-      if (set.empty() || setLength.count(set)) return r.Fail(l.line, "set named twice or not at all");
-      setLength[set] = 0;
-    } else if (kind == "req") {
-      if (set.empty()) return r.Fail(l.line, "requirement outside a set");
-      if (!r.Expect(l, 2) || !r.PutAt(l, d.RankReqTitle, titles++, l.fields[1]) ||
-          !r.PutAt(l, d.RankReqText, texts++, l.fields[2]))
-        return false;
-      ++setLength[set];
-    } else if (kind == "badges") {
-      if (set.empty()) return r.Fail(l.line, "merit badge text outside a set");
-      if (!r.Expect(l, 1) || !r.PutAt(l, d.RankReqText, texts++, l.fields[1])) return false;
-    } else {
-      return r.Fail(l.line, "unknown record");
-    }
-  }
-  if (ranks.size() != CAdvancementDefinitions::RANK_SLOTS) return r.Fail(0, "not one rank line per slot");
-  int reqLength[CAdvancementDefinitions::RANK_SLOTS];
-  int badgeLength[CAdvancementDefinitions::RANK_SLOTS];
-  for (int slot = 0; slot < CAdvancementDefinitions::RANK_SLOTS; ++slot) {
-    const DEFINITION_LINE& l = *ranks[static_cast<size_t>(slot)];
-    int number = 0;
-    if (!r.Number(l, l.fields[1], number) || !r.Number(l, l.fields[5], badgeLength[slot])) return false;
-    if (number != slot) return r.Fail(l.line, "rank slots out of order");
-    const std::string& name = l.fields[4].str();
-    if (!name.empty() && !setLength.count(name)) return r.Fail(l.line, "unknown requirement set");
-    reqLength[slot] = name.empty() ? 0 : setLength[name];
-    if (!r.PutAt(l, d.RankName, slot, l.fields[2]) || !r.PutAt(l, d.RankCatalog, slot, l.fields[3])) return false;
-  }
-  SetStartStop(CAdvancementDefinitions::RANK_SLOTS, reqLength, d.RankFirstReq, d.RankLastReq, 0);
-  SetStartStop(CAdvancementDefinitions::RANK_SLOTS, badgeLength, d.RankFirstSlot, d.RankLastSlot, 0);
-  return true;
+  return LoadRankTables(CDefinitionReader("ranks.txt", error), d);
 }
 
 bool LoadBadges(CAdvancementDefinitions& d, CString& error) {
-  CDefinitionReader r("badges.txt", error);
-  std::vector<DEFINITION_LINE> lines;
-  if (!r.Read(lines)) return false;
   std::memset(d.BadgeName[0], 0, sizeof d.BadgeName[0]);
-  for (const auto& l : lines) {
-    if (l.fields[0] != "badge") return r.Fail(l.line, "unknown record");
-    int n = 0;
-    if (!r.Expect(l, 5) || !r.Number(l, l.fields[1], n)) return false;
-    if (n < 1) return r.Fail(l.line, "badge numbers begin at 1");
-    if (!r.PutAt(l, d.BadgeName, n, l.fields[2]) || !r.PutAt(l, d.BadgeCatalog, n, l.fields[3]) ||
-        !r.PutAt(l, d.BadgeYear, n, l.fields[4]) || !r.PutAt(l, d.BadgeRequirements, n, l.fields[5]))
-      return false;
-  }
-  return true;
+  return LoadBadgeTables(CDefinitionReader("badges.txt", error), d);
 }
 
 // The tables of one award block (Varsity, Venturing or Sea Scout).
@@ -290,7 +220,7 @@ bool LoadDutyToGod(CAdvancementDefinitions& d, CString& error) {
       if (certificate < 0 || ++category == categories) return r.Fail(l.line, "category out of place");
     } else if (kind == "title") {
       if (category < 0) return r.Fail(l.line, "title outside a category");
-      if (!r.PutAt(l, d.DutyToGodTitle, titles++, l.fields[1])) return false;
+      if (!r.Put(l, d.DutyToGodTitle, titles++, l.fields[1])) return false;
       ++length[certificate][category];
     } else {
       return r.Fail(l.line, "unknown record");

@@ -75,6 +75,22 @@ const FULL_NAME& FamilyName(int person) {
 }
 FAMILY_PERSON& FamilyPerson(int person) { return person == 2 ? ParentData.Alternate : ParentData.Parent[person]; }
 
+// A member's name: from the record in memory for slot -1, else the index's
+// copy for that slot.
+template <class Data, class Index>
+CString MemberLastName(const Data& data, const Index& index, int slot) {
+  if (slot == -1)
+    return LastInitial(data.Name.Last);
+  return Index::ValidSlot(slot) ? LastInitial(FieldText(index.LastName[slot])) : CString();
+}
+
+template <class Data, class Index>
+CString MemberFirstName(const Data& data, const Index& index, int slot, bool firstName) {
+  if (slot == -1)
+    return FirstInitial(firstName ? data.Name.First : data.Name.Nickname);
+  return Index::ValidSlot(slot) ? FirstInitial(FieldText(index.FirstName[slot])) : CString();
+}
+
 // The box of stars that stands in for a protected control; it goes with its
 // window, as the page that shows it never owns it.
 class CProtectedEdit : public CEdit {
@@ -106,6 +122,28 @@ void ReplaceByStars(CWnd* control) {
 }
 
 }  // namespace
+
+// A sensitive field's getter and its setter, which keeps the stored value
+// while the field is protected; one row, so the two cannot name different kinds.
+#define SENSITIVE_FIELD(Name, field, kind)                              \
+  CString Get##Name(CWnd* control, bool forTransfer) {                  \
+    return GetSensitive(field, Sensitive::kind, control, forTransfer);  \
+  }                                                                     \
+  void Set##Name(const CString& value) { SetSensitive(field, Sensitive::kind, value); }
+
+// The six sensitive fields scouts and adults both have.
+#define MEMBER_SENSITIVE_FIELDS(Member, record, specialNeeds)              \
+  SENSITIVE_FIELD(Member##SSN, record.SSN, SSN)                            \
+  SENSITIVE_FIELD(Member##DOB, record.BirthDate, BirthDate)                \
+  SENSITIVE_FIELD(Member##DriversLicense, record.LicenseNumber, License)   \
+  SENSITIVE_FIELD(Member##SpecialNeeds, record.specialNeeds, SpecialNeeds) \
+  SENSITIVE_FIELD(Member##OtherMedical, record.OtherMedical, OtherMedical) \
+  SENSITIVE_FIELD(Member##Remarks, record.Remarks, Remarks)
+
+// The two of a relative of the family record in memory.
+#define PERSON_SENSITIVE_FIELDS(Person, person)                    \
+  SENSITIVE_FIELD(Person##SSN, FamilyPerson(person).SSN, SSN)      \
+  SENSITIVE_FIELD(Person##DriversLicense, FamilyPerson(person).LicenseNumber, License)
 
 CString GetProtectedValue(int hidden, int isProtected, const CString& value, CWnd* control, bool forTransfer) {
   if (control) {
@@ -139,101 +177,18 @@ bool CheckReportProtectedFields(int blocked, const CString& fieldNames, const CS
 
 // Scouts.
 
-CString GetScoutLastName(int slot) {
-  if (slot == -1)
-    return LastInitial(ScoutData.Name.Last);
-  return CScoutIndex::ValidSlot(slot) ? LastInitial(FieldText(ScoutIndex.LastName[slot])) : CString();
-}
-
-CString GetScoutFirstName(int slot, bool firstName) {
-  if (slot == -1)
-    return FirstInitial(firstName ? ScoutData.Name.First : ScoutData.Name.Nickname);
-  return CScoutIndex::ValidSlot(slot) ? FirstInitial(FieldText(ScoutIndex.FirstName[slot])) : CString();
-}
-
+CString GetScoutLastName(int slot) { return MemberLastName(ScoutData, ScoutIndex, slot); }
+CString GetScoutFirstName(int slot, bool firstName) { return MemberFirstName(ScoutData, ScoutIndex, slot, firstName); }
 CString GetScoutEmail(int which) { return Email(ScoutData.Email1, ScoutData.Email2, which); }
-
-CString GetScoutSSN(CWnd* control, bool forTransfer) {
-  return GetSensitive(ScoutData.SSN, Sensitive::SSN, control, forTransfer);
-}
-CString GetScoutDOB(CWnd* control, bool forTransfer) {
-  return GetSensitive(ScoutData.BirthDate, Sensitive::BirthDate, control, forTransfer);
-}
-CString GetScoutDriversLicense(CWnd* control, bool forTransfer) {
-  return GetSensitive(ScoutData.LicenseNumber, Sensitive::License, control, forTransfer);
-}
-CString GetScoutSpecialNeeds(CWnd* control, bool forTransfer) {
-  return GetSensitive(ScoutData.SpecialNeedsDescription, Sensitive::SpecialNeeds, control, forTransfer);
-}
-CString GetScoutOtherMedical(CWnd* control, bool forTransfer) {
-  return GetSensitive(ScoutData.OtherMedical, Sensitive::OtherMedical, control, forTransfer);
-}
-CString GetScoutRemarks(CWnd* control, bool forTransfer) {
-  return GetSensitive(ScoutData.Remarks, Sensitive::Remarks, control, forTransfer);
-}
-
-void SetScoutSSN(const CString& value) { SetSensitive(ScoutData.SSN, Sensitive::SSN, value); }
-void SetScoutDOB(const CString& value) { SetSensitive(ScoutData.BirthDate, Sensitive::BirthDate, value); }
-void SetScoutDriversLicense(const CString& value) {
-  SetSensitive(ScoutData.LicenseNumber, Sensitive::License, value);
-}
-void SetScoutSpecialNeeds(const CString& value) {
-  SetSensitive(ScoutData.SpecialNeedsDescription, Sensitive::SpecialNeeds, value);
-}
-void SetScoutOtherMedical(const CString& value) {
-  SetSensitive(ScoutData.OtherMedical, Sensitive::OtherMedical, value);
-}
-void SetScoutRemarks(const CString& value) { SetSensitive(ScoutData.Remarks, Sensitive::Remarks, value); }
+MEMBER_SENSITIVE_FIELDS(Scout, ScoutData, SpecialNeedsDescription)
 
 // Adults.
 
-CString GetAdultLastName(int slot) {
-  if (slot == -1)
-    return LastInitial(AdultData.Name.Last);
-  return CAdultIndex::ValidSlot(slot) ? LastInitial(FieldText(AdultIndex.LastName[slot])) : CString();
-}
-
-CString GetAdultFirstName(int slot, bool firstName) {
-  if (slot == -1)
-    return FirstInitial(firstName ? AdultData.Name.First : AdultData.Name.Nickname);
-  return CAdultIndex::ValidSlot(slot) ? FirstInitial(FieldText(AdultIndex.FirstName[slot])) : CString();
-}
-
+CString GetAdultLastName(int slot) { return MemberLastName(AdultData, AdultIndex, slot); }
+CString GetAdultFirstName(int slot, bool firstName) { return MemberFirstName(AdultData, AdultIndex, slot, firstName); }
 CString GetAdultSpouseName() { return FirstInitial(AdultData.SpouseName); }
-
 CString GetAdultEmail(int which) { return Email(AdultData.Email1, AdultData.Email2, which); }
-
-CString GetAdultSSN(CWnd* control, bool forTransfer) {
-  return GetSensitive(AdultData.SSN, Sensitive::SSN, control, forTransfer);
-}
-CString GetAdultDOB(CWnd* control, bool forTransfer) {
-  return GetSensitive(AdultData.BirthDate, Sensitive::BirthDate, control, forTransfer);
-}
-CString GetAdultDriversLicense(CWnd* control, bool forTransfer) {
-  return GetSensitive(AdultData.LicenseNumber, Sensitive::License, control, forTransfer);
-}
-CString GetAdultSpecialNeeds(CWnd* control, bool forTransfer) {
-  return GetSensitive(AdultData.SpecialNeeds, Sensitive::SpecialNeeds, control, forTransfer);
-}
-CString GetAdultOtherMedical(CWnd* control, bool forTransfer) {
-  return GetSensitive(AdultData.OtherMedical, Sensitive::OtherMedical, control, forTransfer);
-}
-CString GetAdultRemarks(CWnd* control, bool forTransfer) {
-  return GetSensitive(AdultData.Remarks, Sensitive::Remarks, control, forTransfer);
-}
-
-void SetAdultSSN(const CString& value) { SetSensitive(AdultData.SSN, Sensitive::SSN, value); }
-void SetAdultDOB(const CString& value) { SetSensitive(AdultData.BirthDate, Sensitive::BirthDate, value); }
-void SetAdultDriversLicense(const CString& value) {
-  SetSensitive(AdultData.LicenseNumber, Sensitive::License, value);
-}
-void SetAdultSpecialNeeds(const CString& value) {
-  SetSensitive(AdultData.SpecialNeeds, Sensitive::SpecialNeeds, value);
-}
-void SetAdultOtherMedical(const CString& value) {
-  SetSensitive(AdultData.OtherMedical, Sensitive::OtherMedical, value);
-}
-void SetAdultRemarks(const CString& value) { SetSensitive(AdultData.Remarks, Sensitive::Remarks, value); }
+MEMBER_SENSITIVE_FIELDS(Adult, AdultData, SpecialNeeds)
 
 // Family record: person 0 and 1 the parents, 2 the alternate relative.
 
@@ -261,48 +216,14 @@ CString GetParent1Email(int which) { return Email(FamilyPerson(0).Email1, Family
 CString GetParent2Email(int which) { return Email(FamilyPerson(1).Email1, FamilyPerson(1).Email2, which); }
 CString GetAltRelativeEmail(int which) { return Email(FamilyPerson(2).Email1, FamilyPerson(2).Email2, which); }
 
-CString GetParent1SSN(CWnd* control, bool forTransfer) {
-  return GetSensitive(FamilyPerson(0).SSN, Sensitive::SSN, control, forTransfer);
-}
-CString GetParent2SSN(CWnd* control, bool forTransfer) {
-  return GetSensitive(FamilyPerson(1).SSN, Sensitive::SSN, control, forTransfer);
-}
-CString GetAltRelativeSSN(CWnd* control, bool forTransfer) {
-  return GetSensitive(FamilyPerson(2).SSN, Sensitive::SSN, control, forTransfer);
-}
-void SetParent1SSN(const CString& value) { SetSensitive(FamilyPerson(0).SSN, Sensitive::SSN, value); }
-void SetParent2SSN(const CString& value) { SetSensitive(FamilyPerson(1).SSN, Sensitive::SSN, value); }
-void SetAltRelativeSSN(const CString& value) { SetSensitive(FamilyPerson(2).SSN, Sensitive::SSN, value); }
-
-CString GetParent1DriversLicense(CWnd* control, bool forTransfer) {
-  return GetSensitive(FamilyPerson(0).LicenseNumber, Sensitive::License, control, forTransfer);
-}
-CString GetParent2DriversLicense(CWnd* control, bool forTransfer) {
-  return GetSensitive(FamilyPerson(1).LicenseNumber, Sensitive::License, control, forTransfer);
-}
-CString GetAltRelativeDriversLicense(CWnd* control, bool forTransfer) {
-  return GetSensitive(FamilyPerson(2).LicenseNumber, Sensitive::License, control, forTransfer);
-}
-void SetParent1DriversLicense(const CString& value) {
-  SetSensitive(FamilyPerson(0).LicenseNumber, Sensitive::License, value);
-}
-void SetParent2DriversLicense(const CString& value) {
-  SetSensitive(FamilyPerson(1).LicenseNumber, Sensitive::License, value);
-}
-void SetAltRelativeDriversLicense(const CString& value) {
-  SetSensitive(FamilyPerson(2).LicenseNumber, Sensitive::License, value);
-}
+PERSON_SENSITIVE_FIELDS(Parent1, 0)
+PERSON_SENSITIVE_FIELDS(Parent2, 1)
+PERSON_SENSITIVE_FIELDS(AltRelative, 2)
 
 // Contacts and counselors.
 
 CString GetPOCEmail(int which) { return Email(POCData.Email1, POCData.Email2, which); }
-CString GetPOCRemarks(CWnd* control, bool forTransfer) {
-  return GetSensitive(POCData.Remarks, Sensitive::Remarks, control, forTransfer);
-}
-void SetPOCRemarks(const CString& value) { SetSensitive(POCData.Remarks, Sensitive::Remarks, value); }
+SENSITIVE_FIELD(POCRemarks, POCData.Remarks, Remarks)
 
 CString GetMBCEmail(int which) { return Email(MBCData.Email1, MBCData.Email2, which); }
-CString GetMBCRemarks(CWnd* control, bool forTransfer) {
-  return GetSensitive(MBCData.Remarks, Sensitive::Remarks, control, forTransfer);
-}
-void SetMBCRemarks(const CString& value) { SetSensitive(MBCData.Remarks, Sensitive::Remarks, value); }
+SENSITIVE_FIELD(MBCRemarks, MBCData.Remarks, Remarks)

@@ -17,12 +17,11 @@
 #include "converter/models/edition2005/advancement_definitions05.h"
 
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "converter/models/edition2005/builtin_text05.h"
 #include "library/foundation/code_tables.h"
+#include "program/records/advancement_tables.h"
 
 CAdvancementDefinitions05 AdvancementDefinitions05;
 
@@ -30,89 +29,11 @@ namespace {
 
 using D = CAdvancementDefinitions05;
 
-bool LoadWords(D& d, CString& error) {
-  CBuiltInText05 r("words.txt", error);
-  std::vector<DEFINITION_LINE> lines;
-  if (!r.Read(lines)) return false;
-  for (const auto& l : lines) {
-    const CString& kind = l.fields[0];
-    for (size_t i = 1; i < l.fields.size(); ++i) {
-      const int at = static_cast<int>(i - 1);
-      const bool ok = kind == "validity" ? r.Put(l, d.ValidityWord, at, l.fields[i])
-                      : kind == "unit"   ? r.Put(l, d.UnitWord, at, l.fields[i])
-                      : kind == "swimming" ? r.Put(l, d.SwimmingLevel, at, l.fields[i])
-                                           : r.Fail(l.line, "unknown record");
-      if (!ok) return false;
-    }
-  }
-  return true;
-}
+bool LoadWords(D& d, CString& error) { return LoadWordTables(CBuiltInText05("words.txt", error), d); }
 
-bool LoadRanks(D& d, CString& error) {
-  CBuiltInText05 r("ranks.txt", error);
-  std::vector<DEFINITION_LINE> lines;
-  if (!r.Read(lines)) return false;
-  std::map<std::string, int> setLength;
-  std::vector<const DEFINITION_LINE*> ranks;
-  std::string set;
-  int titles = 0, texts = 0;
-  for (const auto& l : lines) {
-    const CString& kind = l.fields[0];
-    bool ok = true;
-    if (kind == "rank") {
-      ok = r.Expect(l, 5);
-      ranks.push_back(&l);
-    } else if (kind == "set") {
-      ok = r.Expect(l, 1);
-      set = l.fields.size() > 1 ? l.fields[1].str() : std::string();
-      if (ok && (set.empty() || setLength.count(set))) return r.Fail(l.line, "set named twice or not at all");
-      setLength[set] = 0;
-    } else if (kind == "req") {
-      if (set.empty()) return r.Fail(l.line, "requirement outside a set");
-      ok = r.Expect(l, 2) && r.Put(l, d.RankReqTitle, titles++, l.fields[1]) &&
-           r.Put(l, d.RankReqText, texts++, l.fields[2]);
-      ++setLength[set];
-    } else if (kind == "badges") {
-      if (set.empty()) return r.Fail(l.line, "merit badge text outside a set");
-      ok = r.Expect(l, 1) && r.Put(l, d.RankReqText, texts++, l.fields[1]);
-    } else {
-      ok = r.Fail(l.line, "unknown record");
-    }
-    if (!ok) return false;
-  }
-  if (ranks.size() != D::RANK_SLOTS) return r.Fail(0, "not one rank line per slot");
-  int reqLength[D::RANK_SLOTS];
-  int badgeLength[D::RANK_SLOTS];
-  for (int slot = 0; slot < D::RANK_SLOTS; ++slot) {
-    const DEFINITION_LINE& l = *ranks[static_cast<size_t>(slot)];
-    int number = 0;
-    if (!r.Number(l, l.fields[1], number) || !r.Number(l, l.fields[5], badgeLength[slot])) return false;
-    if (number != slot) return r.Fail(l.line, "rank slots out of order");
-    const std::string& name = l.fields[4].str();
-    if (!name.empty() && !setLength.count(name)) return r.Fail(l.line, "unknown requirement set");
-    reqLength[slot] = name.empty() ? 0 : setLength[name];
-    if (!r.Put(l, d.RankName, slot, l.fields[2]) || !r.Put(l, d.RankCatalog, slot, l.fields[3])) return false;
-  }
-  SetStartStop(D::RANK_SLOTS, reqLength, d.RankFirstReq, d.RankLastReq, 0);
-  SetStartStop(D::RANK_SLOTS, badgeLength, d.RankFirstSlot, d.RankLastSlot, 0);
-  return true;
-}
+bool LoadRanks(D& d, CString& error) { return LoadRankTables(CBuiltInText05("ranks.txt", error), d); }
 
-bool LoadBadges(D& d, CString& error) {
-  CBuiltInText05 r("badges.txt", error);
-  std::vector<DEFINITION_LINE> lines;
-  if (!r.Read(lines)) return false;
-  for (const auto& l : lines) {
-    if (l.fields[0] != "badge") return r.Fail(l.line, "unknown record");
-    int n = 0;
-    if (!r.Expect(l, 5) || !r.Number(l, l.fields[1], n)) return false;
-    if (n < 1) return r.Fail(l.line, "badge slots begin at 1");
-    if (!r.Put(l, d.BadgeName, n, l.fields[2]) || !r.Put(l, d.BadgeCatalog, n, l.fields[3]) ||
-        !r.Put(l, d.BadgeYear, n, l.fields[4]) || !r.Put(l, d.BadgeRequirements, n, l.fields[5]))
-      return false;
-  }
-  return true;
-}
+bool LoadBadges(D& d, CString& error) { return LoadBadgeTables(CBuiltInText05("badges.txt", error), d); }
 
 // The tables of one award block (Varsity, Venturing or Sea Scout).
 struct AWARD_TABLES05 {

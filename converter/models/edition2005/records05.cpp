@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "converter/models/record_reset.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/sorting.h"
 #include "library/foundation/statistics.h"
@@ -46,18 +47,8 @@ CDBAccess05 DBAccess05;
 
 namespace {
 
-template <class Layout>
-void Zero(Layout* record) {
-  std::memset(record, 0, sizeof(Layout));
-}
-
-// An index after reset: current position 1, position k holding record k-1.
-template <class Layout, size_t N>
-void ResetIndex(Layout* record, int32_t (&order)[N]) {
-  Zero(record);
-  record->CurrentPosition = 1;
-  for (size_t k = 1; k < N; ++k) order[k] = static_cast<int32_t>(k - 1);
-}
+using record_reset::ResetIndex;
+using record_reset::Zero;
 
 CString Lookup(CString (*lookup)(int), int entry) { return lookup ? lookup(entry) : CString(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converter/models/edition2005/builtin_text05.h"
+#include "converter/models/user_list_entries.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
@@ -22,54 +23,10 @@ CUserList05 UserList05;
 
 namespace {
 
-// Text fields are bounded by their size, so a record read without a
-// terminator in a field is never read past it.
-template <size_t N>
-bool Matches(const char (&field)[N], const CString& text) {
-  return SameText(FieldText(field), text);
-}
-
-template <size_t N, size_t Count>
-int FindMatching(const char (&names)[Count][N], const CString& name, int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (Matches(names[i], name)) return i;
-  return -1;
-}
-
-template <size_t N, size_t Count>
-int FindEmpty(const char (&names)[Count][N], int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (!names[i][0]) return i;
-  return -1;
-}
-
-// The entry a position takes: the one that already has its name (an empty
-// name finds the first empty system entry, which adds nothing), else a free
-// user entry; 0 when there is none.
-template <size_t N>
-int PositionEntry(const char (&names)[POSITIONS05][N], const CString& name, bool prompt, bool& exists) {
-  int entry = FindMatching(names, name, 1);
-  exists = entry >= 0;
-  if (exists) {
-    if (prompt) Message("Position is already in the list", "Info");
-    return entry;
-  }
-  entry = FindEmpty(names, FIRST_USER_POSITION05);
-  if (entry >= 0) return entry;
-  if (prompt) Message("Leadership position definitions list is full. Unable to add new position.", "Info");
-  return 0;
-}
-
-// The system's entries are refused with a message; an entry past the list is
-// refused too, as there is nothing to delete there.
-bool DeletableEntry(int entry) {
-  if (entry >= POSITIONS05) return false;
-  if (entry < FIRST_USER_POSITION05) {
-    Message("Cannot delete system defined leadership position.", "Info");
-    return false;
-  }
-  return true;
-}
+using user_list_entries::FindEmpty;
+using user_list_entries::FindMatching;
+using user_list_entries::Matches;
+using user_list_entries::ORDERED_LIST;
 
 CString CourseText(const CString& name, const CString& code, bool withCode) {
   if (!withCode) return name;
@@ -77,13 +34,6 @@ CString CourseText(const CString& name, const CString& code, bool withCode) {
   text.Format("%s   (%s)", name.GetString(), code.GetString());
   return text;
 }
-
-// Lists filled from entry 0 in line order, by their kind.
-struct ORDERED_LIST {
-  char* table;
-  size_t width;
-  size_t count;
-};
 
 }  // namespace
 
@@ -175,9 +125,7 @@ CString CUserList05::GetActivityUnit(const CString& type) const {
 }
 
 int CUserList05::FindActivityType(const CString& type) const {
-  for (int i = 0; i < ACTIVITY_TYPES05; ++i)
-    if (FieldText(ActivityType[i]) == type) return i;
-  return -1;
+  return user_list_entries::FindExact(ActivityType, type);
 }
 
 int CUserList05::AddActivityType(const CString& name, const CString& unit, int color, int goal, int credit) {
@@ -211,36 +159,22 @@ void CUserList05::RenameActivityType(const CString& oldName, const CString& newN
 }
 
 int CUserList05::AddScoutPosition(const CString& name, int credit, bool prompt) {
-  bool exists = false;
-  const int entry = PositionEntry(UserList05.ScoutPosition, name, prompt, exists);
-  if (entry > 0 && !exists) {
-    CopyText(UserList05.ScoutPosition[entry], name);
-    UserList05.ScoutPositionCredit[entry] = credit;
-  }
-  return entry;
+  return user_list_entries::AddPosition(UserList05.ScoutPosition, FIRST_USER_POSITION05, name, prompt,
+                                        [credit](int entry) { UserList05.ScoutPositionCredit[entry] = credit; });
 }
 
 int CUserList05::AddAdultPosition(const CString& name, bool prompt) {
-  bool exists = false;
-  const int entry = PositionEntry(UserList05.AdultPosition, name, prompt, exists);
-  if (entry > 0 && !exists) {
-    CopyText(UserList05.AdultPosition[entry], name);
-    CopyText(UserList05.AdultPositionCode[entry], "MC");
-  }
-  return entry;
+  return user_list_entries::AddPosition(UserList05.AdultPosition, FIRST_USER_POSITION05, name, prompt,
+                                        [](int entry) { CopyText(UserList05.AdultPositionCode[entry], "MC"); });
 }
 
 bool CUserList05::DeleteScoutPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(ScoutPosition[entry], "");
-  ScoutPositionCredit[entry] = 0;
-  return true;
+  return user_list_entries::DeletePosition(ScoutPosition, FIRST_USER_POSITION05, entry,
+                                           [this](int e) { ScoutPositionCredit[e] = 0; });
 }
 
 bool CUserList05::DeleteAdultPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(AdultPosition[entry], "");
-  return true;
+  return user_list_entries::DeletePosition(AdultPosition, FIRST_USER_POSITION05, entry, [](int) {});
 }
 
 CString CUserList05::GetTrainingName(const CString& code, bool withCode) const {

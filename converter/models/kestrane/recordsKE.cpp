@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "converter/models/kestrane/user_listKE.h"
+#include "converter/models/record_reset.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/sorting.h"
 #include "program/records/record_text.h"
@@ -34,18 +35,8 @@ CProfileKE ProfileKE;
 
 namespace {
 
-template <class Layout>
-void Zero(Layout* record) {
-  std::memset(record, 0, sizeof(Layout));
-}
-
-// An index after reset: current position 1, position k holding record k-1.
-template <class Layout, size_t N>
-void ResetIndex(Layout* record, int32_t (&order)[N]) {
-  Zero(record);
-  record->CurrentPosition = 1;
-  for (size_t k = 1; k < N; ++k) order[k] = static_cast<int32_t>(k - 1);
-}
+using record_reset::ResetIndex;
+using record_reset::Zero;
 
 // The sorted part of an index: positions 1 to count of order, keyed by a
 // text built from the record numbers there.

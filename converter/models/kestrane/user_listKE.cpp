@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converter/models/edition2005/builtin_text05.h"
+#include "converter/models/user_list_entries.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
 #include "program/records/record_text.h"
@@ -15,51 +16,9 @@ CUserListKE UserListKE;
 
 namespace {
 
-template <size_t N, size_t Count>
-int FindMatching(const char (&names)[Count][N], const CString& name, int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (SameText(FieldText(names[i]), name)) return i;
-  return -1;
-}
-
-template <size_t N, size_t Count>
-int FindEmpty(const char (&names)[Count][N], int from) {
-  for (int i = from; i < static_cast<int>(Count); ++i)
-    if (!names[i][0]) return i;
-  return -1;
-}
-
-// An existing entry with the name (from 1), else a free user entry; 0 when
-// there is none.
-template <size_t N>
-int PositionEntry(const char (&names)[LIST_POSITIONS_KE][N], const CString& name, bool tell, bool& exists) {
-  int entry = FindMatching(names, name, 1);
-  exists = entry >= 0;
-  if (exists) {
-    if (tell) Message("Position is already in the list", "Info");
-    return entry;
-  }
-  entry = FindEmpty(names, FIRST_USER_POSITION_KE);
-  if (entry >= 0) return entry;
-  if (tell) Message("Leadership position definitions list is full. Unable to add new position.", "Info");
-  return 0;
-}
-
-// An entry past the list is refused without a word: there is nothing there.
-bool DeletableEntry(int entry) {
-  if (entry < 0 || entry >= LIST_POSITIONS_KE) return false;
-  if (entry < FIRST_USER_POSITION_KE) {
-    Message("Cannot delete system defined leadership position.", "Info");
-    return false;
-  }
-  return true;
-}
-
-struct ORDERED_LIST {
-  char* table;
-  size_t width;
-  size_t count;
-};
+using user_list_entries::FindEmpty;
+using user_list_entries::FindMatching;
+using user_list_entries::ORDERED_LIST;
 
 // The 2005 edition's requirement list of every badge number.
 bool Requirements2005(std::map<int, CString>& lists, CString& error) {
@@ -154,9 +113,7 @@ CString CUserListKE::GetActivityUnit(const CString& type) const {
 }
 
 int CUserListKE::FindActivityType(const CString& type) const {
-  for (int i = 0; i < CATEGORIES_KE; ++i)
-    if (FieldText(ActivityType[i]) == type) return i;
-  return -1;
+  return user_list_entries::FindExact(ActivityType, type);
 }
 
 int CUserListKE::AddActivityType(const CString& name, const CString& unit, int credit) {
@@ -182,31 +139,20 @@ int CUserListKE::RemoveActivityType(const CString& type) {
 }
 
 int CUserListKE::AddScoutPosition(const CString& name, int credit, bool tell) {
-  bool exists = false;
-  const int entry = PositionEntry(ScoutPosition, name, tell, exists);
-  if (entry > 0 && !exists) {
-    CopyText(ScoutPosition[entry], name);
-    ScoutPositionCredit[entry] = credit;
-  }
-  return entry;
+  return user_list_entries::AddPosition(ScoutPosition, FIRST_USER_POSITION_KE, name, tell,
+                                        [this, credit](int entry) { ScoutPositionCredit[entry] = credit; });
 }
 
 int CUserListKE::AddAdultPosition(const CString& name, bool tell) {
-  bool exists = false;
-  const int entry = PositionEntry(AdultPosition, name, tell, exists);
-  if (entry > 0 && !exists) CopyText(AdultPosition[entry], name);
-  return entry;
+  return user_list_entries::AddPosition(AdultPosition, FIRST_USER_POSITION_KE, name, tell, [](int) {});
 }
 
+// A negative entry is refused without a word, like one past the list.
 bool CUserListKE::DeleteScoutPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(ScoutPosition[entry], "");
-  ScoutPositionCredit[entry] = 0;
-  return true;
+  return entry >= 0 && user_list_entries::DeletePosition(ScoutPosition, FIRST_USER_POSITION_KE, entry,
+                                                         [this](int e) { ScoutPositionCredit[e] = 0; });
 }
 
 bool CUserListKE::DeleteAdultPosition(int entry) {
-  if (!DeletableEntry(entry)) return false;
-  CopyText(AdultPosition[entry], "");
-  return true;
+  return entry >= 0 && user_list_entries::DeletePosition(AdultPosition, FIRST_USER_POSITION_KE, entry, [](int) {});
 }
