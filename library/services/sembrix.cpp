@@ -180,6 +180,12 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
   const CURLcode code = static_cast<CURLcode>(Run());
   Curl()->curl_easy_setopt(m_Curl, CURLOPT_POSTQUOTE, nullptr);
   Curl()->curl_slist_free_all(commands);
+  // After a failed upload or download the server may still report on the
+  // data connection once it closes (a late "226"). libcurl 7.88 reads such a
+  // reply at the start of the next request on that connection through the
+  // previous request's freed buffer, and can spin there without returning;
+  // so that connection is never used again.
+  if (code != CURLE_OK && (request.upload || request.download)) DropConnection();
   switch (code) {
     case CURLE_OK:
       return Outcome::Done;
@@ -264,6 +270,13 @@ bool CSembrix::OpenConnection(const CString& login, char* password) {
   Curl()->curl_easy_setopt(m_Curl, CURLOPT_TRANSFERTEXT, 0L);
   if (!m_Passive) Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPPORT, "-");
   return true;
+}
+
+void CSembrix::DropConnection() {
+  // The cached connection goes with its multi handle; the easy handle keeps
+  // the log-in for the next connection.
+  if (m_Multi) Curl()->curl_multi_cleanup(m_Multi);
+  m_Multi = Curl()->curl_multi_init();
 }
 
 void CSembrix::CloseConnection() {

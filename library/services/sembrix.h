@@ -115,6 +115,8 @@ private:
   bool Command(const std::string& command, int parts = -1);
   bool Enter(int parts);
   bool OpenConnection(const CString& login, char* password);
+  // Closes the connection the next request would reuse.
+  void DropConnection();
   void CloseConnection();
   // activity: what broke off ("uploading x"), named when the site cannot be
   // reached again.

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -45,6 +51,35 @@ std::string AllBytes() {
   for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
   return bytes + "line\r\nline\n\r\n";
 }
+
+// Ends the runner when the guarded steps do not return in time: a request
+// that never comes back fails the run instead of blocking it.
+class CWatchdog {
+public:
+  CWatchdog(std::chrono::seconds limit, const char* what)
+      : m_thread([this, limit, what] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (m_woken.wait_for(lock, limit, [this] { return m_done; })) return;
+          std::fprintf(stderr, "%s did not return within %lld s\n", what, static_cast<long long>(limit.count()));
+          std::abort();
+        }) {}
+  ~CWatchdog() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_done = true;
+    }
+    m_woken.notify_one();
+    m_thread.join();
+  }
+  CWatchdog(const CWatchdog&) = delete;
+  CWatchdog& operator=(const CWatchdog&) = delete;
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_woken;
+  bool m_done = false;
+  std::thread m_thread;
+};
 
 struct LinkCase {
   const char* name;
@@ -291,6 +326,43 @@ TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIs
     EXPECT_EQ(sembrix.Connected(), c.uploaded);
     sembrix.Logoff(false);
     ClearBoxes();
+  }
+}
+
+TEST_F(SembrixFtp, TheNextRequestsAfterARefusedUploadGetTheirOwnAnswers) {
+  REQUIRE_FTP_PEER();
+  // The refused STOR leaves the data connection open; once it is closed the
+  // server still reports on it ("226"), after the failure is known.
+  for (const bool tls : {true, false}) {
+    SCOPED_TRACE(tls ? "FTPS" : "clear");
+    CFtpPeer peer;
+    PeerOptions options;
+    options.tls = tls;
+    options.refused = {"STOR:1", "STOR:2"};
+    ASSERT_TRUE(peer.Start(options));
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "data.bin"), "old"));
+    CSembrix sembrix(nullptr, "");
+    sembrix.AllowClearFtp(!tls);
+    ASSERT_TRUE(LogOn(sembrix, peer, options));
+    ASSERT_TRUE(WriteBytes(Local("data.bin"), "new"));
+    Answer({IDNO, IDOK});
+    EXPECT_FALSE(sembrix.Send("data.bin", ""));
+    ASSERT_TRUE(sembrix.Connected()) << "the caller cleans up on the same log-on";
+    ClearBoxes();
+    // Time for the late report to arrive before the next request starts.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int logOns = peer.Count("USER");
+    {
+      CWatchdog watchdog(std::chrono::seconds(30), "a request after a refused upload");
+      EXPECT_FALSE(sembrix.Rename("absent.bin", "other.bin"));
+      EXPECT_TRUE(sembrix.Rename("data.bin", "moved.bin"));
+      sembrix.DiscardSent({"data.bin"});
+    }
+    EXPECT_EQ(peer.Count("USER"), logOns + 1) << "the connection with the late report is not used again";
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"moved.bin"});
+    EXPECT_EQ(peer.Count("DELE"), 1);
+    EXPECT_TRUE(MessageBoxPairs().empty());
+    sembrix.Logoff(false);
   }
 }
 
