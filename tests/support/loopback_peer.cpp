@@ -1,6 +1,7 @@
 #include "tests/support/loopback_peer.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -11,6 +12,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -61,6 +65,44 @@ pid_t Spawn(const std::vector<std::string>& arguments, const char* outputPath, c
 // Whether the child is still running; reaps it when it is not.
 bool StillRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
+// The inodes of the sockets listening on the port, from the kernel's tables.
+std::set<std::string> ListeningInodes(int port) {
+  std::set<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // the heading
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+      const size_t colon = local.rfind(':');
+      if (state == "0A" && colon != std::string::npos && std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+        inodes.insert(inode);
+    }
+  }
+  return inodes;
+}
+
+// Whether the process itself listens on the port: a free port may be taken
+// by another test's server before ours binds it, and that one answers too.
+bool ListensOn(pid_t pid, int port) {
+  const std::set<std::string> inodes = ListeningInodes(port);
+  const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+  DIR* fds = opendir(folder.c_str());
+  if (!fds) return false;
+  bool held = false;
+  while (const dirent* entry = readdir(fds)) {
+    char target[64] = {};
+    const std::string link = folder + "/" + entry->d_name;
+    if (readlink(link.c_str(), target, sizeof target - 1) <= 0) continue;
+    const std::string socket(target);
+    if (socket.rfind("socket:[", 0) == 0 && inodes.count(socket.substr(8, socket.size() - 9))) held = true;
+  }
+  closedir(fds);
+  return held;
+}
+
 }  // namespace
 
 int FreeLoopbackPort() {
@@ -101,25 +143,40 @@ bool CLoopbackPeer::Available() const { return OnPath(m_program); }
 bool CLoopbackPeer::Start(std::vector<std::string> arguments, std::function<bool(int port)> ready,
                           const char* logPath) {
   Stop();
-  m_port = FreeLoopbackPort();
-  if (m_port == 0) return false;
-  for (std::string& a : arguments)
-    for (size_t at; (at = a.find("{port}")) != std::string::npos;) a.replace(at, 6, std::to_string(m_port));
+  if (!ready) ready = [this](int port) { return LoopbackPortAnswers(port) && ListensOn(m_pid, port); };
   arguments.insert(arguments.begin(), m_program);
-  m_pid = Spawn(arguments, logPath, logPath);
-  if (m_pid < 0) return false;
-  if (!ready) ready = LoopbackPortAnswers;
+  // A server that ended before it answered most likely lost its port to
+  // another process: it gets another.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    m_port = FreeLoopbackPort();
+    if (m_port == 0) return false;
+    std::vector<std::string> withPort = arguments;
+    for (std::string& a : withPort)
+      for (size_t at; (at = a.find("{port}")) != std::string::npos;) a.replace(at, 6, std::to_string(m_port));
+    m_pid = Spawn(withPort, logPath, logPath);
+    if (m_pid < 0) return false;
+    switch (AwaitReady(ready)) {
+      case Readiness::Ready:
+        return true;
+      case Readiness::Ended:
+        m_pid = -1;
+        continue;
+      case Readiness::TimedOut:
+        Stop();
+        return false;
+    }
+  }
+  return false;
+}
+
+CLoopbackPeer::Readiness CLoopbackPeer::AwaitReady(const std::function<bool(int port)>& ready) const {
   const auto until = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < until) {
-    if (!StillRunning(m_pid)) {
-      m_pid = -1;
-      return false;
-    }
-    if (ready(m_port)) return true;
+    if (!StillRunning(m_pid)) return Readiness::Ended;
+    if (ready(m_port)) return Readiness::Ready;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  Stop();
-  return false;
+  return Readiness::TimedOut;
 }
 
 void CLoopbackPeer::Stop() {

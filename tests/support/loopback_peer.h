@@ -22,8 +22,9 @@ public:
 
   // Starts the program with the arguments, "{port}" in any of them replaced
   // by a free port, and waits (a few seconds at most) until ready answers
-  // true; by default, until the port takes a connection. What the server
-  // writes goes to the log when one is named.
+  // true; by default, until the server itself listens on the port and takes
+  // a connection. A server that ends first is started again on another port.
+  // What the server writes goes to the log when one is named.
   bool Start(std::vector<std::string> arguments, std::function<bool(int port)> ready = nullptr,
              const char* logPath = nullptr);
   int Port() const { return m_port; }
@@ -31,6 +32,9 @@ public:
   void Stop();
 
 private:
+  enum class Readiness { Ready, Ended, TimedOut };
+  Readiness AwaitReady(const std::function<bool(int port)>& ready) const;
+
   std::string m_program;
   std::string m_hint;
   pid_t m_pid = -1;
