@@ -121,7 +121,10 @@ public:
     // changes: cheaper than comparing the fonts at every text.
     if (&f != fontSet_) painter_.setFont(f.font);
     fontSet_ = &f;
-    painter_.setPen(QtColor(color));
+    // Texts mostly come in the colour of the text before.
+    if (!textPenSet_ || textPen_ != color) painter_.setPen(QtColor(color));
+    textPenSet_ = true;
+    textPen_ = color;
     // Upright text at its own width goes straight to its place: a coordinate
     // system moved for each text would be a change of state in a PDF file.
     if (!font.lfEscapement && !background && f.stretch == 1) {
@@ -143,7 +146,7 @@ public:
 
   void Line(CPoint from, CPoint to, const LOGPEN& pen) override {
     if (!painter_.isActive() || pen.lopnStyle == static_cast<UINT>(PS_NULL)) return;
-    painter_.setPen(QtPen(pen));
+    SetPen(QtPen(pen));
     Stroked(pen, [&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
   }
 
@@ -159,7 +162,7 @@ public:
     if (!painter_.isActive()) return;
     QPolygon polygon;
     for (const CPoint& p : points) polygon << QPoint(p.x, p.y);
-    painter_.setPen(QtPen(pen));
+    SetPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
     Stroked(pen, [&] { painter_.drawPolygon(polygon); });
   }
@@ -231,10 +234,16 @@ protected:
   virtual bool Raster() const { return true; }
   virtual bool StrokeShift() const { return false; }
 
-  // Begins painting on a device, which gives the painter its default font.
+  // Begins painting on a device, which gives the painter its default font and pen.
   bool BeginPainting(QPaintDevice* device) {
     fontSet_ = nullptr;
+    textPenSet_ = false;
     return painter_.begin(device);
+  }
+
+  void SetPen(const QPen& pen) {
+    painter_.setPen(pen);
+    textPenSet_ = false;
   }
 
   QPainter painter_;
@@ -275,7 +284,7 @@ private:
   void Shape(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush, Draw draw) {
     if (!painter_.isActive()) return;
     QRect box = Box(r);
-    painter_.setPen(QtPen(pen));
+    SetPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
     // The outline runs inside the rectangle, as GDI draws it.
     Stroked(pen, [&] { draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1)); });
@@ -357,6 +366,8 @@ private:
   QPainter::CompositionMode mix_ = QPainter::CompositionMode_SourceOver;
   std::vector<Face> faces_;
   Face* fontSet_ = nullptr;  // the face whose font the painter has
+  bool textPenSet_ = false;  // the painter's pen is textPen_, set by a text
+  COLORREF textPen_ = 0;
   std::vector<quint32> runIndexes_;  // the glyphs of the text being set
   std::vector<QPointF> runPositions_;
 };
