@@ -308,7 +308,7 @@ class PdfPeerReporter : public CPeerTableReporter {
 protected:
   void PrintTable() override {
     std::printf("\nPDF output, ours against a plain QPdfWriter/QPainter program, in processor time\n"
-                "(goal: time <= 1.00x, peak memory <= 1.20x)\n");
+                "(goal: time <= 1.00x, peak memory <= 1.10x)\n");
     std::printf("  %6s %13s %13s %10s %13s %13s %10s\n", "pages", "ours pages/s", "peer pages/s", "time x",
                 "ours peak KB", "peer peak KB", "peak x");
     const Result* first = nullptr;

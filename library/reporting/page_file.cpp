@@ -110,16 +110,24 @@ bool WritePage(int page) {
   return false;
 }
 
-bool ReadPage(int page) {
+// The page file as a CPageFileReading holds it open (nullptr: none does).
+std::FILE* HeldForReading = nullptr;
+
+std::FILE* OpenForReading() {
   std::FILE* file = OpenPrivateFile(Report.FilePath, "rb");
+  if (file) std::setvbuf(file, nullptr, _IONBF, 0);  // a second buffer would only copy the record
+  return file;
+}
+
+bool ReadPage(int page) {
+  std::FILE* file = HeldForReading ? HeldForReading : OpenForReading();
   if (!file) {
     AbortReport("Unable to open report file.");
     return false;
   }
-  std::setvbuf(file, nullptr, _IONBF, 0);  // a second buffer would only copy the record
   bool ok = std::fseek(file, static_cast<long>(page) * PAGE_RECORD_SIZE, SEEK_SET) == 0;
   ok = ok && std::fread(&Page, PAGE_RECORD_SIZE, 1, file) == 1;
-  std::fclose(file);
+  if (file != HeldForReading) std::fclose(file);
   NormaliseFlags(Page);
   if (!ok) AbortReport("Unable to read report file.");
   return ok;
@@ -194,6 +202,19 @@ bool CheckLabelSettings(int lines) {
 }
 
 bool ReportFile(int mode, int page) { return mode == 1 ? WritePage(page) : ReadPage(page); }
+
+// Without the file every read opens it again, and reports why it cannot.
+CPageFileReading::CPageFileReading() {
+  if (HeldForReading) return;
+  HeldForReading = OpenForReading();
+  opened_ = HeldForReading != nullptr;
+}
+
+CPageFileReading::~CPageFileReading() {
+  if (!opened_) return;
+  std::fclose(HeldForReading);
+  HeldForReading = nullptr;
+}
 
 bool ClosePageFile() {
   if (PageFd < 0) return true;

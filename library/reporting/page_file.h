@@ -8,6 +8,19 @@
 bool InitializeReport(bool numberPages, int labelLines, int orientation);
 // Mode 1 writes Page as record page; any other mode reads that record into Page.
 bool ReportFile(int mode, int page);
+// Holds the page file open for reading while it lives, so that a walk over
+// the pages (saving a report) opens it once instead of once for each page.
+// The file must not be made anew meanwhile.
+class CPageFileReading {
+public:
+  CPageFileReading();
+  ~CPageFileReading();
+  CPageFileReading(const CPageFileReading&) = delete;
+  CPageFileReading& operator=(const CPageFileReading&) = delete;
+
+private:
+  bool opened_ = false;  // this one opened it (not one around it)
+};
 // Cuts the page file to the pages written and closes it; false when that
 // fails. EndReport does it; true when no report is being written.
 bool ClosePageFile();

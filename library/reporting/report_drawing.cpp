@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
-#include "library/foundation/parsers.h"
 #include "library/foundation/picture.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
@@ -25,6 +24,24 @@ private:
   CDC* dc_;
   CFont* old_;
 };
+
+// Splits a line's text at its tabs into at most `most` fields, each cut to
+// its room and without trailing blanks (a tab at the end leaves an empty
+// last field); returns how many it made.
+int SplitLine(const char* text, int most, char (*fields)[600]) {
+  int count = 0;
+  for (const char* at = text; count < most; ++count) {
+    const char* end = std::strchr(at, '\t');
+    if (!end) end = at + std::strlen(at);
+    size_t n = std::min<size_t>(static_cast<size_t>(end - at), sizeof fields[0] - 1);
+    while (n > 0 && at[n - 1] == ' ') --n;
+    std::memcpy(fields[count], at, n);
+    fields[count][n] = '\0';
+    if (!*end) return count + 1;
+    at = end + 1;
+  }
+  return count;
+}
 
 // Fonts kept by a drawing; squeezed widths make a few per setting and text
 // length, and past this many the oldest set is dropped between fields.
@@ -101,17 +118,17 @@ void CReportDrawing::DrawLine(int page, CDC* dc, int zoom, const char* text, con
   int fields = 0;
   const int lineHeight = GetLineInfo(codes, fields);
   // Only the fields the codes lay out are split off (and their room cleared).
-  const int count = ParseString(std::min(fields, REPORT_LINE_CODES), 600, text, m_fields, "\t", true);
+  const int count = SplitLine(text, std::min(fields, REPORT_LINE_CODES), m_fields);
   const bool saving = Report.OutputMode != OUTPUT_SCREEN;
   if (saving) BeginSavedLine();
   for (int i = 0; i < fields; ++i) {
-    CString field = i < count ? m_fields[i] : "";
+    const char* field = i < count ? m_fields[i] : "";
+    CString withLegends;
     if (headingLine && i == 0) {
-      CString withLegends;
       if (page == 1)
-        withLegends.Format("%s   %s   %s", field.GetString(), Report.Legend, Page.Legend);
+        withLegends.Format("%s   %s   %s", field, Report.Legend, Page.Legend);
       else
-        withLegends.Format("%s   %s", field.GetString(), Page.Legend);
+        withLegends.Format("%s   %s", field, Page.Legend);
       field = withLegends;
     }
     DrawField(dc, zoom, field, codes[i], lineHeight, headingLine);

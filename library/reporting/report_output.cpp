@@ -12,6 +12,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/reporting/page_file.h"
 #include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
@@ -144,7 +145,10 @@ bool CReportDrawing::SaveReport(int mode, int pageCount) {
   m_printing = true;
   m_writeFailed = false;
   bool whole = true;
-  for (int page = 1; page <= pageCount && whole; ++page) whole = DrawPage(page, nullptr, 100, CPoint());
+  {
+    CPageFileReading reading;
+    for (int page = 1; page <= pageCount && whole; ++page) whole = DrawPage(page, nullptr, 100, CPoint());
+  }
   m_printing = false;
   CloseReportFile();
   // A saved or mailed copy is not a printed one: what waits for the printed

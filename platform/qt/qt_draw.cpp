@@ -3,6 +3,7 @@
 // report viewer, printing and PDF share one drawing path. Windows draw into
 // a canvas of their own; WM_PAINT redraws it when the window was
 // invalidated, and drawing outside WM_PAINT lands there too.
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -10,14 +11,17 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QSaveFile>
 #include <QWidget>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
+#include "platform/codepage_unicode.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/document.h"
@@ -86,6 +90,17 @@ struct Face {
   QFont font;
   qreal stretch = 1;
   TEXTMETRIC metrics;  // as measured at the surface's resolution
+  // On pages each byte is one glyph at its own advance, unkerned and
+  // unshaped: texts are set from this table instead of Qt laying out every
+  // one of them again. Glyph 0: drawn through Qt's layout (a control
+  // character, or one the face lacks and another face stands in for).
+  struct Glyphs {
+    QRawFont raw;
+    quint32 index[256] = {};
+    qreal advance[256] = {};
+  };
+  std::unique_ptr<Glyphs> glyphs;
+  bool glyphsTried = false;
 };
 
 class CQtSurface : public CDrawSurface {
@@ -101,19 +116,23 @@ public:
   void Text(CPoint p, const char* text, int length, const LOGFONT& font, COLORREF color,
             const COLORREF* background) override {
     if (!painter_.isActive()) return;
-    const Face& f = FaceOf(font);
-    const QString s = ToQt(text, length);
+    Face& f = FaceOf(font);
     // Only this sets the painter's font, so the face it set tells whether it
     // changes: cheaper than comparing the fonts at every text.
     if (&f != fontSet_) painter_.setFont(f.font);
     fontSet_ = &f;
-    painter_.setPen(QtColor(color));
+    // Texts mostly come in the colour of the text before.
+    if (!textPenSet_ || textPen_ != color) painter_.setPen(QtColor(color));
+    textPenSet_ = true;
+    textPen_ = color;
     // Upright text at its own width goes straight to its place: a coordinate
     // system moved for each text would be a change of state in a PDF file.
     if (!font.lfEscapement && !background && f.stretch == 1) {
-      painter_.drawText(QPointF(p.x, p.y + f.metrics.tmAscent), s);
+      const QPointF at(p.x, p.y + f.metrics.tmAscent);
+      if (!DrawGlyphs(f, at, text, length)) painter_.drawText(at, ToQt(text, length));
       return;
     }
+    const QString s = ToQt(text, length);
     painter_.save();
     painter_.translate(p.x, p.y);
     // Escapement is in tenths of a degree, counter-clockwise.
@@ -127,7 +146,7 @@ public:
 
   void Line(CPoint from, CPoint to, const LOGPEN& pen) override {
     if (!painter_.isActive() || pen.lopnStyle == static_cast<UINT>(PS_NULL)) return;
-    painter_.setPen(QtPen(pen));
+    SetPen(QtPen(pen));
     Stroked(pen, [&] { painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y)); });
   }
 
@@ -143,7 +162,7 @@ public:
     if (!painter_.isActive()) return;
     QPolygon polygon;
     for (const CPoint& p : points) polygon << QPoint(p.x, p.y);
-    painter_.setPen(QtPen(pen));
+    SetPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
     Stroked(pen, [&] { painter_.drawPolygon(polygon); });
   }
@@ -215,10 +234,16 @@ protected:
   virtual bool Raster() const { return true; }
   virtual bool StrokeShift() const { return false; }
 
-  // Begins painting on a device, which gives the painter its default font.
+  // Begins painting on a device, which gives the painter its default font and pen.
   bool BeginPainting(QPaintDevice* device) {
     fontSet_ = nullptr;
+    textPenSet_ = false;
     return painter_.begin(device);
+  }
+
+  void SetPen(const QPen& pen) {
+    painter_.setPen(pen);
+    textPenSet_ = false;
   }
 
   QPainter painter_;
@@ -259,16 +284,66 @@ private:
   void Shape(const CRect& r, const LOGPEN& pen, const LOGBRUSH* brush, Draw draw) {
     if (!painter_.isActive()) return;
     QRect box = Box(r);
-    painter_.setPen(QtPen(pen));
+    SetPen(QtPen(pen));
     painter_.setBrush(QtBrush(brush));
     // The outline runs inside the rectangle, as GDI draws it.
     Stroked(pen, [&] { draw(pen.lopnStyle == static_cast<UINT>(PS_NULL) ? box : box.adjusted(0, 0, -1, -1)); });
   }
 
-  const Face& FaceOf(const LOGFONT& font) {
+  // The text set glyph by glyph from the face's table; false where Qt must
+  // lay it out (the screen's hinted widths, a decorated font, a byte
+  // without its own glyph).
+  bool DrawGlyphs(Face& f, QPointF at, const char* text, int length) {
+    if (!f.glyphsTried) {
+      f.glyphsTried = true;
+      if (!hinted_ && !f.font.underline() && !f.font.strikeOut()) f.glyphs = GlyphsOf(f.font);
+    }
+    if (!f.glyphs || length <= 0) return false;
+    const Face::Glyphs& g = *f.glyphs;
+    const size_t n = static_cast<size_t>(length);
+    if (runIndexes_.size() < n) {
+      runIndexes_.resize(n);
+      runPositions_.resize(n);
+    }
+    qreal x = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (!g.index[byte]) return false;
+      runIndexes_[i] = g.index[byte];
+      runPositions_[i] = QPointF(x, 0);
+      x += g.advance[byte];
+    }
+    QGlyphRun run;
+    run.setRawFont(g.raw);
+    run.setRawData(runIndexes_.data(), runPositions_.data(), length);
+    painter_.drawGlyphRun(at, run);
+    return true;
+  }
+
+  static std::unique_ptr<Face::Glyphs> GlyphsOf(const QFont& font) {
+    auto g = std::make_unique<Face::Glyphs>();
+    g->raw = QRawFont::fromFont(font);
+    if (!g->raw.isValid()) return nullptr;
+    QString bytes(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b) bytes[b] = QChar(UnicodeFrom1252(static_cast<unsigned char>(b)));
+    const QList<quint32> indexes = g->raw.glyphIndexesForString(bytes);
+    if (indexes.size() != 256) return nullptr;
+    const QList<QPointF> advances = g->raw.advancesForGlyphIndexes(indexes);
+    if (advances.size() != 256) return nullptr;
+    // Control and format characters (a soft hyphen) are Qt's to handle.
+    for (int b = 0; b < 256; ++b) {
+      const QChar::Category kind = bytes[b].category();
+      if (kind == QChar::Other_Control || kind == QChar::Other_Format) continue;
+      g->index[b] = indexes[b];
+      g->advance[b] = advances[b].x();
+    }
+    return g;
+  }
+
+  Face& FaceOf(const LOGFONT& font) {
     // Most texts come in the font of the text before.
     if (fontSet_ && std::memcmp(&fontSet_->key, &font, sizeof font) == 0) return *fontSet_;
-    for (const Face& f : faces_)
+    for (Face& f : faces_)
       if (std::memcmp(&f.key, &font, sizeof font) == 0) return f;
     // The faces move: the one the painter has is no longer known.
     fontSet_ = nullptr;
@@ -281,7 +356,7 @@ private:
     // Pages draw at the unhinted widths measured; only the screen may hint.
     f.font.setHintingPreference(hinted_ ? QFont::PreferDefaultHinting : QFont::PreferNoHinting);
     f.metrics = MeasureFont(font, dpi_);
-    faces_.push_back(f);
+    faces_.push_back(std::move(f));
     return faces_.back();
   }
 
@@ -290,7 +365,11 @@ private:
   bool hinted_;
   QPainter::CompositionMode mix_ = QPainter::CompositionMode_SourceOver;
   std::vector<Face> faces_;
-  const Face* fontSet_ = nullptr;  // the face whose font the painter has
+  Face* fontSet_ = nullptr;  // the face whose font the painter has
+  bool textPenSet_ = false;  // the painter's pen is textPen_, set by a text
+  COLORREF textPen_ = 0;
+  std::vector<quint32> runIndexes_;  // the glyphs of the text being set
+  std::vector<QPointF> runPositions_;
 };
 
 // ---------------------------------------------------------------------------

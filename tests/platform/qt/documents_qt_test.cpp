@@ -6,6 +6,8 @@
 #include <cmath>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/afxwin.h"
 #include "platform/codepage.h"
@@ -193,6 +195,61 @@ TEST_F(Documents, TextMeasuresAlikeHeadlessOnQtAndInThePdf) {
   QByteArray fonts;
   ASSERT_TRUE(RunTool(QStringLiteral("pdffonts"), {QString::fromUtf8(pdf.GetString())}, &fonts));
   EXPECT_FALSE(fonts.contains("Condensed")) << fonts.toStdString();
+}
+
+TEST_F(Documents, EveryWindows1252CharacterReadsBackFromThePdfAtItsMeasuredPlace) {
+  // Rows of the printable characters; a soft hyphen and a control character
+  // in the last row, which Qt's own text layout handles, between others.
+  std::vector<std::string> rows;
+  std::string row;
+  for (int c = 0x21; c <= 0xFF; ++c) {
+    const std::string one(1, static_cast<char>(c));
+    // Blanks, the soft hyphen and the controls (with the bytes 1252 leaves unmapped) are left out.
+    if (c == 0xA0 || c == 0xAD || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) continue;
+    row += one;
+    if (row.size() == 24) rows.push_back(std::exchange(row, ""));
+  }
+  rows.push_back(row);
+  rows.push_back("Soft\xADhyphen\x01" "after");
+  CString pdf = JoinPath(MakeTempFolder("charset"), "charset.pdf");
+  std::vector<int> widths;
+  {
+    CDC dc;
+    dc.AttachSurface(OpenDocument(Pdf(pdf)));
+    ASSERT_GT(dc.StartDoc("Characters"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.SetBkMode(TRANSPARENT);
+    for (const LOGFONT& lf : {Font("Arial", -100), Font("Times New Roman", -83, FW_BOLD, true)}) {
+      CFont font;
+      font.CreateFontIndirect(&lf);
+      CFont* old = dc.SelectObject(&font);
+      for (const std::string& r : rows) {
+        dc.TextOut(300, 300 + 150 * static_cast<int>(widths.size()), r.c_str());
+        widths.push_back(dc.GetTextExtent(r.c_str(), static_cast<int>(r.size())).cx);
+      }
+      dc.SelectObject(old);
+    }
+    dc.EndPage();
+    ASSERT_GT(dc.EndDoc(), 0);
+  }
+  std::vector<Word> words = WordsOf(pdf);
+  ASSERT_EQ(words.size(), widths.size());
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& r = rows[i % rows.size()];
+    std::string text = std::regex_replace(words[i].text, std::regex("&lt;"), "<");
+    text = std::regex_replace(text, std::regex("&gt;"), ">");
+    text = std::regex_replace(text, std::regex("&quot;"), "\"");
+    text = std::regex_replace(text, std::regex("&apos;"), "'");
+    text = std::regex_replace(text, std::regex("&amp;"), "&");
+    EXPECT_NEAR(words[i].left, 300, 12) << text;
+    if (i % rows.size() == rows.size() - 1) {
+      // Qt draws neither the soft hyphen nor the control (the measurer counts them).
+      EXPECT_EQ(text, "Softhyphenafter");
+      continue;
+    }
+    EXPECT_EQ(text, Utf8From1252(r));
+    EXPECT_NEAR(words[i].right - words[i].left, widths[i], 12) << text;
+  }
 }
 
 TEST_F(Documents, AParagraphBreaksAtTheSameWordsEverywhere) {

@@ -3,6 +3,9 @@
 // page leaves undrawn.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/msgbox.h"
 #include "tests/library/reporting/drawing/report_pages_test.h"
 
@@ -52,6 +55,38 @@ TEST(DrawPage, HeadingLineCarriesTheLegendsAndLinesStepDown) {
   EXPECT_EQ(Find(first, "Body").at, CPoint(kLeft, kTop + step));
   const auto second = Drawn(drawing, 2);
   Find(second, "11/14/23   Pack 2");
+}
+
+TEST(DrawPage, LineTextIsSplitAtTabsIntoTheCodedFieldsWithoutTrailingBlanks) {
+  // Each line as the page file holds it: the texts drawn and where, a field
+  // 100 units wide; an empty field draws nothing but takes its room.
+  const struct {
+    const char* text;
+    int fields;
+    std::vector<std::pair<const char*, int>> drawn;  // text, field it starts
+  } cases[] = {
+      {"Able  \tBaker", 2, {{"Able", 0}, {"Baker", 1}}},
+      {"\t\tCharlie", 3, {{"Charlie", 2}}},
+      {"Dog\t", 3, {{"Dog", 0}}},
+      {"Easy\tFox\tGeorge", 2, {{"Easy", 0}, {"Fox", 1}}},
+      {"  How  \t   ", 2, {{"  How", 0}}},
+      {"", 1, {}},
+  };
+  for (const auto& c : cases) {
+    StartShortReport();
+    NewPage();
+    std::snprintf(Page.Text[0], REPORT_LINE_CHARS, "%s", c.text);
+    for (int i = 0; i < c.fields; ++i) Page.Codes[0][i] = TextCode(TEXT_LEFT, BODY_FONT, 100);
+    Page.Lines = Page.DataEnd = 1;
+    WritePage(0);
+    CReportDrawing drawing;
+    const auto texts = Texts(Drawn(drawing, 1));
+    ASSERT_EQ(texts.size(), c.drawn.size()) << c.text;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, c.drawn[i].first) << c.text;
+      EXPECT_EQ(texts[i].at.x, kLeft + 100 * c.drawn[i].second) << c.text;
+    }
+  }
 }
 
 TEST(DrawPage, AlignmentInsetsAndCentring) {

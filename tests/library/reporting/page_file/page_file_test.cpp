@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "tests/library/reporting/report_test_support.h"
 #include "tests/support/small_disk.h"
@@ -198,6 +199,31 @@ TEST(PageFile, ReadingPastTheLastPageIsReported) {
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(ReportFile(0, 3));
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Report Error: Unable to read report file.\n\nReport Aborted"});
+}
+
+TEST(PageFile, AHeldFileReadsWhatIsWrittenAndIsLetGoByItsOwnHolderOnly) {
+  StartShortReport();
+  std::string bytes(2 * 141068, '\0');
+  std::memcpy(bytes.data() + 141068, "Second", 7);
+  ASSERT_TRUE(WriteBytes(Report.FilePath, bytes));
+  {
+    CPageFileReading outer;
+    {
+      CPageFileReading inner;
+      ASSERT_TRUE(ReportFile(0, 1));
+      EXPECT_STREQ(Page.Legend, "Second");
+    }
+    // Written in place while held: the held file reads the new record.
+    std::memcpy(bytes.data(), "First", 6);
+    ASSERT_TRUE(WriteBytes(Report.FilePath, bytes));
+    ASSERT_TRUE(ReportFile(0, 0)) << "the inner holder left the outer one's file open";
+    EXPECT_STREQ(Page.Legend, "First");
+  }
+  // Let go: a removed file is missed at the next read, not read from the old one.
+  std::filesystem::remove(Report.FilePath);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ReportFile(0, 0));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Report Error: Unable to open report file.\n\nReport Aborted"});
 }
 
 TEST(PageFile, LabelsMustHoldTheirLines) {
