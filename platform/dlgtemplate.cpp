@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
@@ -180,12 +181,23 @@ bool ParseControl(const std::vector<CString>& w, DialogControl& c, CString& erro
   return Styles(w, at + 6, c.style, c.exStyle, error);
 }
 
+// Embedded templates are parsed as they are first asked for: a file named
+// "<id>.dlg" is read for that id alone, so a program keeps only the
+// templates of the dialogs it has shown. A template in a file not named by
+// its id is found by reading every file once.
 class Registry {
 public:
   const DialogTemplate* Find(UINT id) {
-    LoadEmbedded();
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    if (const DialogTemplate* t = Known(id)) return t;
+    IndexEmbedded();
+    if (auto named = named_.find(id); named != named_.end())
+      for (const EmbeddedResource* r : named->second) AddEmbedded(r);
+    if (const DialogTemplate* t = Known(id)) return t;
+    if (!readAll_) {
+      readAll_ = true;
+      for (const EmbeddedResource* r : ListResources("dialogs/")) AddEmbedded(r);
+    }
+    return Known(id);
   }
 
   bool Add(std::string_view text, const char* source) {
@@ -203,14 +215,41 @@ public:
   }
 
 private:
-  void LoadEmbedded() {
-    if (loaded_) return;
-    loaded_ = true;
-    for (const EmbeddedResource* r : ListResources("dialogs/"))
-      Add(r->data, CString(r->deliverable) + "/" + r->name);
+  const DialogTemplate* Known(UINT id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
   }
 
-  bool loaded_ = false;
+  // The id a file's name gives ("16070.dlg"); false for any other name.
+  static bool NamedId(std::string_view path, UINT& id) {
+    const size_t slash = path.rfind('/');
+    std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    if (name.size() < 5 || name.substr(name.size() - 4) != ".dlg") return false;
+    name.remove_suffix(4);
+    unsigned long value = 0;
+    for (const char c : name) {
+      if (c < '0' || c > '9' || value > UINT32_MAX / 10) return false;
+      value = value * 10 + static_cast<unsigned long>(c - '0');
+    }
+    id = static_cast<UINT>(value);
+    return true;
+  }
+
+  void IndexEmbedded() {
+    if (indexed_) return;
+    indexed_ = true;
+    for (const EmbeddedResource* r : ListResources("dialogs/"))
+      if (UINT id = 0; NamedId(r->name, id)) named_[id].push_back(r);
+  }
+
+  void AddEmbedded(const EmbeddedResource* r) {
+    if (!parsed_.insert(r).second) return;
+    Add(r->data, CString(r->deliverable) + "/" + r->name);
+  }
+
+  bool indexed_ = false, readAll_ = false;
+  std::map<UINT, std::vector<const EmbeddedResource*>> named_;
+  std::set<const EmbeddedResource*> parsed_;
   std::vector<std::unique_ptr<DialogTemplate>> all_;
   std::map<UINT, const DialogTemplate*> byId_;
 };

@@ -56,8 +56,9 @@ struct DialogTemplate {
 // Parses every template in text; false with a message naming source and line.
 bool ParseDialogTemplates(std::string_view text, const char* source, std::vector<DialogTemplate>& out,
                           CString& error);
-// The template with the id: from the embedded resources ("dialogs/*.dlg" of
-// every deliverable, read on first use) or from RegisterDialogTemplates.
+// The template with the id: from the embedded resources ("dialogs/<id>.dlg"
+// of every deliverable, each read when its template is first asked for) or
+// from RegisterDialogTemplates.
 const DialogTemplate* FindDialogTemplate(UINT id);
 // Adds templates from text (tests use it for their own fixtures).
 bool RegisterDialogTemplates(std::string_view text, const char* source);

@@ -1,6 +1,6 @@
 #include "library/services/update_check.h"
 
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -23,7 +23,6 @@
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/status_window.h"
-#include "library/services/curl_api.h"
 #include "library/services/sembrix.h"
 #include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
@@ -33,7 +32,6 @@
 namespace {
 
 constexpr int kReminderMonths = 3;
-constexpr long kTimeoutSeconds = 10;
 constexpr int kFieldCount = 6, kFieldSize = 99;
 enum Field { kName, kVersion, kInstaller, kSizeKb, kDetails, kAnnouncement };
 
@@ -53,10 +51,6 @@ const DigestApi* Digest() {
 
 constexpr int kSha256Hex = 64;
 
-size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
-  return std::fwrite(data, size, count, static_cast<FILE*>(file));
-}
-
 // The server of "/updates": https only, as the setting gives it.
 CString UpdateFolderUrl() {
   CString server = BuiltinSetting("UpdateServer");
@@ -64,39 +58,26 @@ CString UpdateFolderUrl() {
   return server + "/updates/";
 }
 
+// The download program beside ZEL (library/services/https_fetch/main.cpp),
+// or beside the program when ZEL is part of it.
+CString FetchProgram() {
+  Dl_info info = {};
+  const bool own = dladdr(reinterpret_cast<void*>(&UpdateListLine), &info) != 0 && info.dli_fname &&
+                   info.dli_fname[0] == '/';
+  return JoinPath(own ? PathFolder(info.dli_fname) : ExecutableFolder(), "qv_https_fetch");
+}
+
 // One HTTPS GET into path, with certificate and host checks; nothing is left
-// at path when it fails.
+// at path when it fails. The transfer runs in a child, so that libcurl and
+// the TLS libraries are never mapped into this program.
 bool FetchOverHttps(const CString& url, const CString& path) {
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    close(fd);
-    return false;
-  }
-  CURL* curl = Curl() ? Curl()->curl_easy_init() : nullptr;
-  CURLcode result = CURLE_FAILED_INIT;
-  if (curl) {
-    Curl()->curl_easy_setopt(curl, CURLOPT_URL, url.GetString());
-    Curl()->curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    Curl()->curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    Curl()->curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!SembrixCertificateFile().IsEmpty())
-      Curl()->curl_easy_setopt(curl, CURLOPT_CAINFO, SembrixCertificateFile().GetString());
-    Curl()->curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    Curl()->curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
-    Curl()->curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Curl()->curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
-    Curl()->curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    Curl()->curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-    Curl()->curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
-    result = Curl()->curl_easy_perform(curl);
-    Curl()->curl_easy_cleanup(curl);
-  }
-  const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (result == CURLE_OK && written && closed) return true;
-  unlink(path);
+  ProgramLaunch launch;
+  launch.program = FetchProgram();
+  launch.args = {url, path, SembrixCertificateFile()};
+  int code = -1;
+  if (StartProgram(launch, true, &code) && code == 0) return true;
+  // A child killed half-way could not remove what it had written.
+  if (code < 0) unlink(path);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_transaction.h"
@@ -585,8 +586,9 @@ void CDatabaseRepair::RepairActivityTable(bool& rebuilt, bool (&kept)[ACTIVITY_S
   if (sound) return;
   ReportRebuiltIndex("Activities");
   rebuilt = true;
-  static ACTIVITY_TABLE old;
-  old = Activity;
+  // The table as it was, on the heap only while the repair runs.
+  const auto asItWas = std::make_unique<ACTIVITY_TABLE>(Activity);
+  const ACTIVITY_TABLE& old = *asItWas;
   const int oldCount = std::clamp<int>(old.Count, 0, ACTIVITY_SLOTS);
   Activity.Reset();
   std::fill(std::begin(kept), std::end(kept), false);

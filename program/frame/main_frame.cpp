@@ -102,7 +102,6 @@ CMainFrame::CMainFrame() {
 
 CMainFrame::~CMainFrame() {
   m_imageList.DeleteImageList();
-  if (m_hToolbarBitmap) DeleteObject(m_hToolbarBitmap);
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
@@ -129,15 +128,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
 }
 
 void CMainFrame::SetToolbarImages(bool rebuild) {
-  if (rebuild) {
-    if (m_hToolbarBitmap) DeleteObject(m_hToolbarBitmap);
-    m_hToolbarBitmap = nullptr;
-    m_imageList.DeleteImageList();
-  }
+  if (rebuild) m_imageList.DeleteImageList();
   const ToolbarLook& look = Preferences.LargeToolbar ? largeToolbar : smallToolbar;
-  m_hToolbarBitmap = LoadBitmapResource(look.bitmap);
+  // The image list keeps its own copy of the pictures.
+  const HBITMAP bitmap = LoadBitmapResource(look.bitmap);
   m_imageList.Create(look.image.cx, look.image.cy, ILC_COLOR24, 4, 4);
-  m_imageList.Add(CBitmap::FromHandle(m_hToolbarBitmap), static_cast<CBitmap*>(nullptr));
+  m_imageList.Add(CBitmap::FromHandle(bitmap), static_cast<CBitmap*>(nullptr));
+  if (bitmap) DeleteObject(bitmap);
   m_wndToolBar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(m_imageList.GetSafeHandle()));
   m_wndToolBar.SendMessage(TB_SETBUTTONSIZE, 0, MAKELONG(look.button.cx, look.button.cy));
   if (rebuild) RecalcLayout(TRUE);

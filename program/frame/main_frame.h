@@ -50,6 +50,5 @@ private:
   bool m_bRefreshPending = true;
   CStatusBar m_wndStatusBar;
   CToolBar m_wndToolBar;
-  HBITMAP m_hToolbarBitmap = nullptr;
   CImageList m_imageList;
 };

@@ -32,8 +32,12 @@ TEST(DialogTemplates, EveryTemplateIsSound) {
     fs::path dialogs = deliverable.path() / "dialogs";
     if (!fs::is_directory(dialogs)) continue;
     for (const auto& file : fs::recursive_directory_iterator(dialogs))
-      if (file.path().extension() == ".dlg")
-        for (auto& t : ParseFile(file.path())) byDeliverable[deliverable.path().filename().string()].push_back(t);
+      if (file.path().extension() == ".dlg") {
+        const std::vector<DialogTemplate> parsed = ParseFile(file.path());
+        // Templates are looked up by their file's name: one template, named by its id.
+        EXPECT_TRUE(parsed.size() == 1 && file.path().stem() == std::to_string(parsed[0].id)) << file.path();
+        for (auto& t : parsed) byDeliverable[deliverable.path().filename().string()].push_back(t);
+      }
   }
   fs::path fixtures = fs::path(QV_SOURCE_DIR) / "tests/platform/windows/fixtures";
   for (const auto& file : fs::directory_iterator(fixtures))

@@ -250,6 +250,34 @@ TEST_F(UpdateCheck, ATamperedOrUncheckedDownloadIsDeleted) {
   }
 }
 
+// The downloads run in a child: the program itself never maps the network
+// and TLS libraries, which would stay resident for the rest of its run.
+TEST_F(UpdateCheck, TheDownloadsLeaveTheNetworkLibrariesOutOfTheProgram) {
+  Serve("version.txt", "Quorvane,4.9,setup.exe,10,details.txt,news.txt\n");
+  Serve("news.txt", "Roundtable on Tuesday.\n");
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CNote::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(ReadBytes(Downloaded("news.txt")), "Roundtable on Tuesday.\n");
+  const std::string maps = ReadBytes("/proc/self/maps");
+  for (const char* library : {"libcurl", "libssl", "libgnutls", "libnghttp2", "libp11-kit"})
+    EXPECT_EQ(maps.find(library), std::string::npos) << library;
+}
+
+// A download goes only into a file of its own: a link placed where it is
+// saved is neither followed nor its target written.
+TEST_F(UpdateCheck, ADownloadNeverWritesThroughALink) {
+  Serve("version.txt", "Quorvane,5.0,setup.exe,1000,details.txt,\n");
+  const CString target = JoinPath(TestHome(), "not-for-the-server.txt");
+  ASSERT_TRUE(WriteBytes(target, "mine\n"));
+  ASSERT_TRUE(CreateFolder(CCheckUpdate::TempFolder()));
+  ASSERT_EQ(symlink(target, Downloaded("version.txt")), 0);
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(ReadBytes(target), "mine\n");
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_TRUE(Requests().empty());
+}
+
 TEST(UpdateChecksum, OfAFileAsSha256sumGivesIt) {
   const CString file = JoinPath(TestHome(), "sum-me.bin");
   ASSERT_TRUE(WriteBytes(file, std::string("abc")));
