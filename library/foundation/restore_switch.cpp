@@ -410,10 +410,11 @@ CRestoreSwitch::~CRestoreSwitch() {
 void CRestoreSwitch::Close() {
   if (workFd_ >= 0) {
     if (!keepWork_ && removeLater_ && DiskStep("remove work folder")) {
+      // The journal goes first, so a removal cut short leaves nothing to replay.
       ::unlinkat(workFd_, kJournal, 0);
       RemoveWorkFolderLater(workFd_, work_);
     } else {
-      if (!keepWork_) RemoveWorkFolder(workFd_, work_);
+      if (!keepWork_ && !removeLater_) RemoveWorkFolder(workFd_, work_);
       ::close(workFd_);
     }
   }
