@@ -281,8 +281,9 @@ bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
   return false;
 }
 
-// Expands the entry into its staged file and closes it.
-void ExpandJob(ENTRY_JOB& job) {
+// Expands the entry into its staged file and closes it; a descriptor of
+// the file expanded is handed to keep, when given.
+void ExpandJob(ENTRY_JOB& job, int* keep = nullptr) {
   job.left = job.declared;
   const bool ok = job.declared == 0 || Explode(JobReadCallback, JobWriteCallback, &job) == CMP_NO_ERROR;
   job.expanded = ok && job.left == 0 && job.out.Flush();
@@ -290,6 +291,7 @@ void ExpandJob(ENTRY_JOB& job) {
   // The disk starts on the file while the next entries expand, so that the
   // sync before the switch finds it mostly written.
   if (job.expanded) ::sync_file_range(job.out.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (job.expanded && keep) *keep = ::fcntl(job.out.Descriptor(), F_DUPFD_CLOEXEC, 0);
   job.out.Close();
   std::string().swap(job.packed);
 }
@@ -311,6 +313,12 @@ public:
     shared_.stop = true;
     work_.notify_all();
     for (std::thread& thread : threads_) thread.join();
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      syncsClosing_ = true;
+    }
+    sync_.notify_all();
+    for (std::thread& thread : syncers_) thread.join();
   }
 
   bool Threaded() {
@@ -349,6 +357,30 @@ private:
         break;  // fewer threads, the same work
       }
     }
+    // The disk's waits come beside the expansion: each file is synced once
+    // expanded, so that the sync where it goes in finds it written.
+    constexpr size_t kSyncers = 4;
+    for (size_t n = 0; !threads_.empty() && n < kSyncers; ++n) {
+      try {
+        syncers_.emplace_back([this] { Sync(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+  }
+  void Sync() {
+    for (;;) {
+      int fd = -1;
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        sync_.wait(hold, [&] { return syncsClosing_ || !toSync_.empty(); });
+        if (toSync_.empty()) return;
+        fd = toSync_.front();
+        toSync_.pop_front();
+      }
+      ::fdatasync(fd);
+      ::close(fd);
+    }
   }
   void Work() {
     for (;;) {
@@ -360,21 +392,25 @@ private:
         job = queue_.front();
         queue_.pop_front();
       }
-      ExpandJob(*job);
+      int expanded = -1;
+      ExpandJob(*job, syncers_.empty() ? nullptr : &expanded);
       {
         std::lock_guard<std::mutex> hold(lock_);
         job->done = true;
+        if (expanded >= 0) toSync_.push_back(expanded);
       }
       done_.notify_all();
+      if (expanded >= 0) sync_.notify_one();
     }
   }
 
   EXPANSION& shared_;
   std::mutex lock_;
-  std::condition_variable work_, done_;
+  std::condition_variable work_, done_, sync_;
   std::deque<ENTRY_JOB*> queue_;
-  std::vector<std::thread> threads_;
-  bool started_ = false, closing_ = false;
+  std::deque<int> toSync_;  // expanded files, synced on the syncers
+  std::vector<std::thread> threads_, syncers_;
+  bool started_ = false, closing_ = false, syncsClosing_ = false;
 };
 
 // The name as the switch stages it: parts split at either separator, empty
