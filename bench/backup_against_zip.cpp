@@ -21,6 +21,7 @@
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/restore_switch.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "program/administration/backup_set.h"
@@ -113,6 +114,8 @@ void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
         return Run({"zip", "-qr", zipped, data});
       }));
       restore.push_back(Seconds([&] { return Restore(set); }));
+      // The replaced files go on a thread after the restore; unzip starts when they are gone.
+      WaitForRemovedFiles();
       unzip.push_back(Seconds([&] {
         std::filesystem::remove_all(unzipped);
         return Run({"unzip", "-qo", zipped, "-d", unzipped});

@@ -5,9 +5,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/data_file.h"
@@ -35,16 +45,12 @@ constexpr size_t kCopyBlock = 32000;
 constexpr int kMaxPatterns = 20, kPatternSize = 50;
 const char kHeaderCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890./-&#()\xAE ";
 
-// What the implode callbacks work on.
+// What the implode callbacks of a backup work on.
 struct ZIP_STREAM {
-  CFile* input;       // the source file, or the open container
-  CFile* output;      // the work file, or the file being restored
-  uint64_t count;     // compressed bytes written, or those of the entry still unread
-  uint32_t crc;       // running CRC of the plain bytes
-  bool truncated;     // the container ended inside the entry
-  uint64_t room = UINT64_MAX;  // plain bytes the entry may still write
-  bool overflowed = false;     // it expanded to more than that
-  int error = 0;               // why a write failed
+  CFile* input;    // the source file
+  CFile* output;   // the work file
+  uint64_t count;  // compressed bytes written
+  uint32_t crc;    // running CRC of the plain bytes
 };
 
 // Which reader runs: they differ in their questions and in folder creation.
@@ -105,34 +111,6 @@ bool ReadChecked(CFile& file, void* buffer, UINT count, UINT& got, bool zeroAllo
   return false;
 }
 
-// Hands out the entry's bytes only, never those of the next entry.
-unsigned EntryReadCallback(char* buffer, unsigned* size, void* param) {
-  auto* z = static_cast<ZIP_STREAM*>(param);
-  const UINT want = static_cast<UINT>(std::min<uint64_t>(*size, z->count));
-  UINT got = 0;
-  if (want == 0) return 0;
-  if (!ReadChecked(*z->input, buffer, want, got, false)) {
-    z->truncated = true;
-    return 0;
-  }
-  z->count -= got;
-  return got;
-}
-
-bool PlainWriteCallback(char* buffer, unsigned* size, void* param) {
-  auto* z = static_cast<ZIP_STREAM*>(param);
-  // Expansion stops at the bound, before the bytes past it reach the disk.
-  if (*size > z->room) {
-    z->overflowed = true;
-    return false;
-  }
-  z->room -= *size;
-  z->crc = UpdateCrc32(z->crc, buffer, *size);
-  if (DiskStep("write") && z->output->Write(buffer, *size)) return true;
-  z->error = errno;
-  return false;
-}
-
 enum class Append { ok, failed, diskFull };
 
 Append WriteFailure() { return errno == ENOSPC || errno == EDQUOT ? Append::diskFull : Append::failed; }
@@ -180,7 +158,7 @@ bool CompressStream(CFile& in, CFile& out, bool picture, unsigned long* crc, uns
   *crc = 0;
   *compressedSize = 0;
   if (in.GetLength() == 0) return true;
-  ZIP_STREAM z{&in, &out, 0, 0xFFFFFFFFu, false};
+  ZIP_STREAM z{&in, &out, 0, 0xFFFFFFFFu};
   if (Implode(ZipReadCallback, ZipWriteCallback, &z, picture ? CMP_BINARY : CMP_ASCII, CMP_DICT_4096) != CMP_NO_ERROR ||
       !out.Flush())
     return false;
@@ -226,28 +204,229 @@ bool SafeEntryName(const char* name) {
 
 bool IsDataFile(const char* name);
 
-// How one entry's expansion ended.
-struct EXPANDED {
-  uint32_t crc = 0;        // of what came out
-  uint64_t written = 0;    // plain bytes
-  bool truncated = false;  // the container ended inside the entry
-  bool overflowed = false; // it would have written more than room
-  int error = 0;           // why a write failed
+// What the entries of one container share while they expand: the bytes all
+// of them may still write, and the word to stop.
+struct EXPANSION {
+  std::atomic<uint64_t> room{UINT64_MAX};
+  std::atomic<bool> stop{false};
 };
 
-// Expands one entry into out, writing at most room bytes.
-bool ExpandZipEntry(CFile& zip, uint32_t compressedSize, CFile& out, uint64_t room, EXPANDED& result) {
-  ZIP_STREAM z{&zip, &out, compressedSize, 0xFFFFFFFFu, false};
-  z.room = room;
-  bool ok = compressedSize == 0 || Explode(EntryReadCallback, PlainWriteCallback, &z) == CMP_NO_ERROR;
-  const bool flushed = ok && z.count == 0 && out.Flush();
-  if (ok && z.count == 0 && !flushed) z.error = errno;
-  result.crc = ~z.crc;
-  result.written = room - z.room;
-  result.truncated = z.truncated;
-  result.overflowed = z.overflowed;
-  result.error = z.error;
-  return flushed;
+// One entry being expanded: its compressed bytes, read whole (or, for one
+// too large to hold, the container to read them from), its staged file and
+// how it ended.
+struct ENTRY_JOB {
+  std::string name;
+  uint32_t storedCrc = 0;
+  uint64_t declared = 0;  // compressed bytes by its header
+  int64_t largest = 0;    // what it may expand to (0: no bound of its own)
+  std::string packed;     // fewer than declared when the container ends inside it
+  CFile* zip = nullptr;
+  EXPANSION* shared = nullptr;
+  CDescriptorFile out;
+  bool staged = false;
+  // The expansion's.
+  size_t next = 0;
+  uint64_t left = 0;  // compressed bytes still unread
+  uint32_t crc = 0xFFFFFFFFu;
+  uint64_t written = 0;
+  bool expanded = false;
+  bool truncated = false;   // the container ended inside the entry
+  bool overflowed = false;  // it would have written more than its room
+  bool tooLarge = false;    // that room was its own bound
+  int error = 0;            // why a write failed
+  bool done = false;
+};
+
+// Hands out the entry's bytes only, never those of the next entry.
+unsigned JobReadCallback(char* buffer, unsigned* size, void* param) {
+  auto* job = static_cast<ENTRY_JOB*>(param);
+  const UINT want = static_cast<UINT>(std::min<uint64_t>(*size, job->left));
+  if (want == 0) return 0;
+  UINT got = 0;
+  if (job->zip) {
+    got = job->zip->Read(buffer, want);
+  } else {
+    got = static_cast<UINT>(std::min<size_t>(want, job->packed.size() - job->next));
+    std::memcpy(buffer, job->packed.data() + job->next, got);
+    job->next += got;
+  }
+  if (got < want) {
+    job->truncated = true;
+    return 0;
+  }
+  job->left -= got;
+  return got;
+}
+
+bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
+  auto* job = static_cast<ENTRY_JOB*>(param);
+  // Expansion stops at a bound, before the bytes past it reach the disk.
+  if (job->largest > 0 && job->written + *size > static_cast<uint64_t>(job->largest)) {
+    job->overflowed = job->tooLarge = true;
+    return false;
+  }
+  std::atomic<uint64_t>& room = job->shared->room;
+  for (uint64_t left = room.load(std::memory_order_relaxed);;) {
+    if (*size > left) {
+      job->overflowed = true;
+      return false;
+    }
+    if (room.compare_exchange_weak(left, left - *size, std::memory_order_relaxed)) break;
+  }
+  job->written += *size;
+  job->crc = UpdateCrc32(job->crc, buffer, *size);
+  if (!job->shared->stop.load(std::memory_order_relaxed) && DiskStep("write") && job->out.Write(buffer, *size))
+    return true;
+  job->error = errno;
+  return false;
+}
+
+// Expands the entry into its staged file and closes it; a descriptor of
+// the file expanded is handed to keep, when given.
+void ExpandJob(ENTRY_JOB& job, int* keep = nullptr) {
+  job.left = job.declared;
+  const bool ok = job.declared == 0 || Explode(JobReadCallback, JobWriteCallback, &job) == CMP_NO_ERROR;
+  job.expanded = ok && job.left == 0 && job.out.Flush();
+  if (ok && job.left == 0 && !job.expanded) job.error = errno;
+  // The disk starts on the file while the next entries expand, so that the
+  // sync before the switch finds it mostly written.
+  if (job.expanded) ::sync_file_range(job.out.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (job.expanded && keep) *keep = ::fcntl(job.out.Descriptor(), F_DUPFD_CLOEXEC, 0);
+  job.out.Close();
+  std::string().swap(job.packed);
+}
+
+// Expands entries on a thread for each processor while the container is
+// read on. Without threads (one processor, or disk steps being numbered,
+// which must then come in order) an entry expands where it is handed in.
+class CExpanders {
+public:
+  explicit CExpanders(EXPANSION& shared) : shared_(shared) {}
+  CExpanders(const CExpanders&) = delete;
+  CExpanders& operator=(const CExpanders&) = delete;
+  // What is still under way stops; what is queued is left.
+  ~CExpanders() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      closing_ = true;
+    }
+    shared_.stop = true;
+    work_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      syncsClosing_ = true;
+    }
+    sync_.notify_all();
+    for (std::thread& thread : syncers_) thread.join();
+  }
+
+  bool Threaded() {
+    if (!started_) Start();
+    return !threads_.empty();
+  }
+  void Run(ENTRY_JOB& job) {
+    if (!Threaded()) {
+      ExpandJob(job);
+      job.done = true;
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      queue_.push_back(&job);
+    }
+    work_.notify_one();
+  }
+  void Wait(ENTRY_JOB& job) {
+    std::unique_lock<std::mutex> hold(lock_);
+    done_.wait(hold, [&] { return job.done; });
+  }
+
+private:
+  void Start() {
+    started_ = true;
+    if (DiskStepsNumbered()) return;
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const size_t count = ::sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    constexpr size_t kMostThreads = 8;
+    for (size_t n = 0; count > 1 && n < std::min(count, kMostThreads); ++n) {
+      try {
+        threads_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;  // fewer threads, the same work
+      }
+    }
+    // The disk's waits come beside the expansion: each file is synced once
+    // expanded, so that the sync where it goes in finds it written.
+    constexpr size_t kSyncers = 4;
+    for (size_t n = 0; !threads_.empty() && n < kSyncers; ++n) {
+      try {
+        syncers_.emplace_back([this] { Sync(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+  }
+  void Sync() {
+    for (;;) {
+      int fd = -1;
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        sync_.wait(hold, [&] { return syncsClosing_ || !toSync_.empty(); });
+        if (toSync_.empty()) return;
+        fd = toSync_.front();
+        toSync_.pop_front();
+      }
+      ::fdatasync(fd);
+      ::close(fd);
+    }
+  }
+  void Work() {
+    for (;;) {
+      ENTRY_JOB* job = nullptr;
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        work_.wait(hold, [&] { return closing_ || !queue_.empty(); });
+        if (closing_) return;
+        job = queue_.front();
+        queue_.pop_front();
+      }
+      int expanded = -1;
+      ExpandJob(*job, syncers_.empty() ? nullptr : &expanded);
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        job->done = true;
+        if (expanded >= 0) toSync_.push_back(expanded);
+      }
+      done_.notify_all();
+      if (expanded >= 0) sync_.notify_one();
+    }
+  }
+
+  EXPANSION& shared_;
+  std::mutex lock_;
+  std::condition_variable work_, done_, sync_;
+  std::deque<ENTRY_JOB*> queue_;
+  std::deque<int> toSync_;  // expanded files, synced on the syncers
+  std::vector<std::thread> threads_, syncers_;
+  bool started_ = false, closing_ = false, syncsClosing_ = false;
+};
+
+// The name as the switch stages it: parts split at either separator, empty
+// and "." parts dropped.
+std::string StagedName(const std::string& name) {
+  std::string out, part;
+  for (size_t at = 0; at <= name.size(); ++at) {
+    const char c = at < name.size() ? name[at] : '\0';
+    if (c != '\0' && c != '/' && c != '\\') {
+      part += c;
+      continue;
+    }
+    if (!part.empty() && part != ".") out += (out.empty() ? "" : "/") + part;
+    part.clear();
+  }
+  return out;
 }
 
 // Whether the set's lists take the entry (no lists: every entry).
@@ -341,9 +520,46 @@ bool SwitchIn(CRestoreSwitch& restore, const NEEDED_FILES& needed, const char* c
   return false;
 }
 
+// Takes the expanded entry into the switch, or tells the user why not;
+// false stops the restore.
+bool Settle(ENTRY_JOB& job, CRestoreSwitch& restore, const char* container, const CString& target,
+            const char* kindWord, int64_t free) {
+  const char* name = job.name.c_str();
+  if (job.truncated) Message("This set of files has become damaged (truncated) and is unusable.", "Info");
+  if (job.expanded && ~job.crc == job.storedCrc) {
+    restore.Keep(name);
+    return true;
+  }
+  restore.Drop(name);
+  if (job.overflowed) {
+    if (job.tooLarge) TellTooLarge(name, container, job.largest);
+    else TellNoRoom(kindWord, container, target, free);
+    return false;
+  }
+  const bool dataFile = IsDataFile(name);
+  CString text;
+  if (!job.expanded) {
+    if (job.truncated && !dataFile) return false;
+    const CString cause = FileFailureCause(job.error);
+    text.Format("Unable to decompress %s:\n\n%s\n%s%s%s%s", dataFile ? "data file" : "file", name, container,
+                cause.IsEmpty() ? "" : "\n\n", cause.GetString(), dataFile ? "" : "\n\nDo you wish to continue?");
+  } else {
+    text.Format("%s appears to be damaged:\n\n%s\n%s%s", dataFile ? "Data file" : "File", name, container,
+                dataFile ? "" : "\n\nDo you wish to continue?");
+  }
+  const char* caption = job.expanded ? "CRC Error" : "Decompression Error";
+  if (dataFile) {
+    Error(text, caption);
+    return false;
+  }
+  return YesNo(text, caption, false);
+}
+
 // The readers' common steps. The entries are staged beside the target's
 // files and switched in only when all of them checked out, so a restore is
-// all or nothing; a damaged data file stops it.
+// all or nothing; a damaged data file stops it. The entries expand on
+// threads while the container is read on; each is settled, and the user
+// told of its faults, in the container's order.
 bool ExpandContainer(Reader reader, const char* container, CString target, const CString& expected,
                      const char* kindWord, const NEEDED_FILES& needed) {
   CFile zip;
@@ -370,28 +586,53 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
   // margin so that the session can still save after it.
   constexpr int64_t kMargin = 1 << 20;
   const int64_t free = FreeDiskSpace(target);
-  uint64_t room = free < 0 ? UINT64_MAX : static_cast<uint64_t>(std::max<int64_t>(0, free - kMargin));
+  EXPANSION shared;
+  shared.room = free < 0 ? UINT64_MAX : static_cast<uint64_t>(std::max<int64_t>(0, free - kMargin));
+  // An entry's compressed bytes are held for its thread up to this size; a
+  // larger one expands from the container once those before it are settled.
+  // The entries waiting hold no more than kHeldBytes between them.
+  constexpr uint64_t kLargestHeld = 16 << 20, kHeldBytes = 64 << 20;
+  // Declared before the threads, so that they stop before their files go.
+  std::deque<std::unique_ptr<ENTRY_JOB>> jobs;
+  CExpanders expanders(shared);
+  uint64_t held = 0;
+  const auto settleFirst = [&] {
+    ENTRY_JOB& job = *jobs.front();
+    expanders.Wait(job);
+    held -= std::min(held, job.declared);
+    const bool goOn = Settle(job, restore, container, target, kindWord, free);
+    jobs.pop_front();
+    return goOn;
+  };
+  const auto settleAll = [&] {
+    while (!jobs.empty())
+      if (!settleFirst()) return false;
+    return true;
+  };
   for (;;) {
     unsigned char raw[kEntryHeaderSize];
-    if (!ReadChecked(zip, raw, kEntryHeaderSize, got, true) ||
-        (got > 0 && !std::memchr(raw + 8, '\0', ZIP_NAME_SIZE))) {
+    got = zip.Read(raw, kEntryHeaderSize);
+    if (got == 0) return settleAll() && SwitchIn(restore, needed, container, target, kindWord);
+    if (got < kEntryHeaderSize || !std::memchr(raw + 8, '\0', ZIP_NAME_SIZE)) {
+      if (!settleAll()) return false;
+      if (got < kEntryHeaderSize) Message("This set of files has become damaged (truncated) and is unusable.", "Info");
       CString text;
       text.Format("Unable to read file header:\n\n%s", container);
       Error(text, "Invalid File Header");
       return false;
     }
-    if (got == 0) return SwitchIn(restore, needed, container, target, kindWord);
     const uint32_t compressedSize = GetLE32(raw), storedCrc = GetLE32(raw + 4);
     const char* name = reinterpret_cast<const char*>(raw + 8);
     if (!SafeEntryName(name)) {
+      if (!settleAll()) return false;
       CString text;
       text.Format("Unable to restore %s:\n\n%s\n\nIts name points outside the target folder.", name, container);
       Error(text, "Invalid File Name");
       return false;
     }
-    const bool dataFile = IsDataFile(name);
     const int64_t next = zip.GetPosition() + compressedSize;
     if (!Listed(name, needed) && needed.refuseOthers) {
+      if (!settleAll()) return false;
       CString text;
       text.Format("Unable to restore the %s file:\n\n%s\n\nIt holds %s, which does not belong to it. Nothing has been "
                   "changed.",
@@ -401,46 +642,45 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     }
     if (!Listed(name, needed)) {
       // Not part of the set: never expanded.
-      if (!zip.Seek(next, CFile::begin)) return false;
-      continue;
-    }
-    const int64_t largest = needed.largest ? needed.largest(name) : 0;
-    const uint64_t entryRoom = largest > 0 ? std::min<uint64_t>(room, static_cast<uint64_t>(largest)) : room;
-    EXPANDED result;
-    CDescriptorFile out;
-    const bool expanded = restore.Stage(name, out) && ExpandZipEntry(zip, compressedSize, out, entryRoom, result);
-    // The disk starts on the file while the next entries expand, so that the
-    // sync before the switch finds it mostly written.
-    if (expanded) ::sync_file_range(out.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    out.Close();
-    room -= std::min(room, result.written);
-    if (expanded && result.crc == storedCrc) {
-      restore.Keep(name);
-      continue;
-    }
-    restore.Drop(name);
-    if (result.overflowed) {
-      if (largest > 0 && static_cast<uint64_t>(largest) <= entryRoom) TellTooLarge(name, container, largest);
-      else TellNoRoom(kindWord, container, target, free);
+      if (zip.Seek(next, CFile::begin)) continue;
+      settleAll();
       return false;
     }
-    CString text;
-    if (!expanded) {
-      if (result.truncated && !dataFile) return false;
-      const CString cause = FileFailureCause(result.error);
-      text.Format("Unable to decompress %s:\n\n%s\n%s%s%s%s", dataFile ? "data file" : "file", name, container,
-                  cause.IsEmpty() ? "" : "\n\n", cause.GetString(), dataFile ? "" : "\n\nDo you wish to continue?");
-    } else {
-      text.Format("%s appears to be damaged:\n\n%s\n%s%s", dataFile ? "Data file" : "File", name, container,
-                  dataFile ? "" : "\n\nDo you wish to continue?");
+    auto job = std::make_unique<ENTRY_JOB>();
+    job->name = name;
+    job->storedCrc = storedCrc;
+    job->declared = compressedSize;
+    job->largest = needed.largest ? needed.largest(name) : 0;
+    job->shared = &shared;
+    // A name staged again replaces the earlier file, so that one settles first.
+    const std::string staged = StagedName(job->name);
+    for (const auto& waiting : jobs)
+      if (StagedName(waiting->name) == staged) {
+        if (!settleAll()) return false;
+        break;
+      }
+    if (compressedSize > kLargestHeld) {
+      if (!settleAll()) return false;
+      job->zip = &zip;
+      job->staged = restore.Stage(name, job->out);
+      if (job->staged) ExpandJob(*job);
+      job->done = true;
+      jobs.push_back(std::move(job));
+      if (!settleFirst()) return false;
+      zip.Seek(next, CFile::begin);
+      continue;
     }
-    const char* caption = expanded ? "CRC Error" : "Decompression Error";
-    if (dataFile) {
-      Error(text, caption);
-      return false;
-    }
-    if (!YesNo(text, caption, false)) return false;
-    zip.Seek(next, CFile::begin);
+    job->packed.resize(compressedSize);
+    job->packed.resize(zip.Read(job->packed.data(), compressedSize));
+    while (!jobs.empty() && held + compressedSize > kHeldBytes)
+      if (!settleFirst()) return false;
+    job->staged = restore.Stage(name, job->out);
+    held += compressedSize;
+    ENTRY_JOB& added = *jobs.emplace_back(std::move(job));
+    if (added.staged) expanders.Run(added);
+    else added.done = true;
+    // Expanded where it was handed in: settled at once, as it came.
+    if (!expanders.Threaded() && !settleAll()) return false;
   }
 }
 

@@ -31,6 +31,8 @@ bool DiskStep(const char* what) {
   return false;
 }
 
+bool DiskStepsNumbered() { return stepHook != nullptr; }
+
 bool CDescriptorFile::Adopt(int fd) {
   Close();
   if (fd < 0) return false;

@@ -14,6 +14,9 @@ using DiskStepHook = bool (*)(int step, const char* what);
 void SetDiskStepHook(DiskStepHook hook);
 // The hook's say on the next step; false sets errno to EIO.
 bool DiskStep(const char* what);
+// True while a hook numbers the steps: work that could run them on threads
+// runs them in order instead.
+bool DiskStepsNumbered();
 
 // A CFile over a descriptor opened by these functions.
 class CDescriptorFile : public CFile {

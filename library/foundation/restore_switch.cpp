@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -245,16 +246,68 @@ bool FinishSwitch(int targetFd, int workFd) {
   return MarkUndo(workFd) && Undo(targetFd, workFd, records);
 }
 
-// The journal goes first, so a removal cut short leaves nothing to replay.
-void RemoveWorkFolder(int workFd, const CString& path) {
-  if (!DiskStep("remove work folder")) return;
-  ::unlinkat(workFd, kJournal, 0);
+// Removes what the work folder holds, then the folder.
+void RemoveWorkFiles(const CString& path) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(path.GetString(), ec))
     if (entry.symlink_status(ec).type() == std::filesystem::file_type::regular) files.push_back(entry.path());
   AllAtOnce(files.size(), [&](size_t i) { return ::unlink(files[i].c_str()) == 0; });
   std::filesystem::remove_all(path.GetString(), ec);
+}
+
+// The journal goes first, so a removal cut short leaves nothing to replay.
+void RemoveWorkFolder(int workFd, const CString& path) {
+  if (!DiskStep("remove work folder")) return;
+  ::unlinkat(workFd, kJournal, 0);
+  RemoveWorkFiles(path);
+}
+
+// Work folders being removed on threads of their own. Each thread holds its
+// folder's descriptor, and so its lock, until the folder is gone.
+struct REMOVALS {
+  std::mutex lock;
+  std::vector<std::thread> threads;
+  pid_t owner = 0;
+  ~REMOVALS() { Wait(); }
+  // A forked child has none of the threads: their handles are let go
+  // untouched (joining or detaching them there would reach into nothing).
+  void LeaveForeign() {
+    if (owner == ::getpid()) return;
+    if (!threads.empty()) new std::vector<std::thread>(std::move(threads));
+    threads.clear();
+    owner = ::getpid();
+  }
+  void Wait() {
+    std::vector<std::thread> running;
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      LeaveForeign();
+      running.swap(threads);
+    }
+    for (std::thread& thread : running) thread.join();
+  }
+};
+
+REMOVALS& Removals() {
+  static REMOVALS removals;
+  return removals;
+}
+
+// Takes workFd over; the folder is removed where the caller does not wait.
+void RemoveWorkFolderLater(int workFd, const CString& path) {
+  REMOVALS& removals = Removals();
+  const auto remove = [workFd, path] {
+    RemoveWorkFiles(path);
+    ::close(workFd);
+  };
+  std::lock_guard<std::mutex> hold(removals.lock);
+  removals.LeaveForeign();
+  try {
+    removals.threads.emplace_back(remove);
+  } catch (const std::system_error&) {
+    remove();  // no thread: the caller waits after all
+  }
 }
 
 // The records of a switch of the kept files: the folders it must make, then
@@ -302,26 +355,49 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
   return true;
 }
 
-// Syncs the staged files, then their names: every folder of new/ up to new/
-// itself. Done once all entries checked out, so a damaged container costs
-// no syncs.
-bool SyncStaged(int workFd, const std::vector<std::string>& kept) {
-  std::set<std::string> folders{kNew};
-  // A batch of files open at a time, however many a set holds.
+// Syncs the staged files and their names (every folder of new/ up to new/
+// itself), with the files in also, all at once. Done once all entries
+// checked out, so a damaged container costs no syncs.
+bool SyncStaged(int workFd, const std::vector<std::string>& kept, const std::vector<int>& also) {
+  std::set<std::string> folderNames{kNew};
+  for (const std::string& path : kept)
+    for (std::string up = FolderOf(path); !up.empty(); up = FolderOf(up)) folderNames.insert(kNew + up);
+  // A batch of files open at a time, however many a set holds; the last
+  // takes the folders and the others.
   constexpr size_t kBatch = 64;
-  for (size_t first = 0; first < kept.size(); first += kBatch) {
-    std::vector<std::unique_ptr<CFd>> files;
+  for (size_t first = 0;; first += kBatch) {
+    std::vector<std::unique_ptr<CFd>> open;
+    std::vector<int> fds;
+    const auto add = [&](int fd) {
+      open.push_back(std::make_unique<CFd>(fd));
+      fds.push_back(fd);
+      return fd >= 0;
+    };
     for (size_t i = first; i < std::min(kept.size(), first + kBatch); ++i) {
       const std::string& path = kept[i];
       CFd folder(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
-      files.push_back(std::make_unique<CFd>(
-          folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1));
-      if (!files.back()->ok() || !DiskStep("sync file")) return false;
-      for (std::string up = FolderOf(path); !up.empty(); up = FolderOf(up)) folders.insert(kNew + up);
+      if (!add(folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1) ||
+          !DiskStep("sync file"))
+        return false;
     }
-    if (!AllAtOnce(files.size(), [&](size_t i) { return ::fsync(files[i]->get()) == 0; })) return false;
+    const bool last = first + kBatch >= kept.size();
+    if (last) {
+      for (const std::string& name : folderNames)
+        if (!add(OpenFolderBelow(workFd, name, false)) || !DiskStep("sync folder")) return false;
+      for (size_t n = 0; n < also.size(); ++n)
+        if (!DiskStep("sync file")) return false;
+      fds.insert(fds.end(), also.begin(), also.end());
+    }
+    if (!AllAtOnce(fds.size(), [&](size_t i) { return ::fsync(fds[i]) == 0; })) return false;
+    if (last) return true;
   }
-  return SyncFolders(workFd, folders);
+}
+
+// Writes a file of the work folder, unsynced; its descriptor stays open.
+bool WriteUnsynced(int folderFd, const char* name, const std::string& bytes, CDescriptorFile& file) {
+  return file.Adopt(CreatePrivateFile(folderFd, name)) &&
+         (bytes.empty() || (DiskStep("write") && file.Write(bytes.data(), static_cast<UINT>(bytes.size())))) &&
+         file.Flush();
 }
 
 }  // namespace
@@ -333,8 +409,14 @@ CRestoreSwitch::~CRestoreSwitch() {
 
 void CRestoreSwitch::Close() {
   if (workFd_ >= 0) {
-    if (!keepWork_) RemoveWorkFolder(workFd_, work_);
-    ::close(workFd_);
+    if (!keepWork_ && removeLater_ && DiskStep("remove work folder")) {
+      // The journal goes first, so a removal cut short leaves nothing to replay.
+      ::unlinkat(workFd_, kJournal, 0);
+      RemoveWorkFolderLater(workFd_, work_);
+    } else {
+      if (!keepWork_ && !removeLater_) RemoveWorkFolder(workFd_, work_);
+      ::close(workFd_);
+    }
   }
   if (targetFd_ >= 0) ::close(targetFd_);
   workFd_ = targetFd_ = -1;
@@ -346,6 +428,7 @@ void CRestoreSwitch::Close() {
 
 bool CRestoreSwitch::Begin(const char* target) {
   Close();
+  WaitForRemovedFiles();
   if (!FinishInterruptedRestores(target)) return false;
   targetFd_ = ::open(target, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   std::string path = JoinPath(target, kWorkPrefix).str() + "XXXXXX";
@@ -394,6 +477,9 @@ bool CRestoreSwitch::CommitHeld() { return Switch(true); }
 
 void CRestoreSwitch::Confirm() {
   held_ = false;
+  // The journal goes for good before the switch counts as done: found
+  // after a crash beside the undo mark, it would take the switch back.
+  if (workFd_ >= 0 && DiskStep("remove journal") && ::unlinkat(workFd_, kJournal, 0) == 0) SyncFolder(workFd_);
   Close();
 }
 
@@ -441,8 +527,18 @@ bool CRestoreSwitch::Switch(bool held) {
     keepWork_ = !Undo(targetFd_, workFd_, records);
     return false;
   }
-  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) || !SyncStaged(workFd_, kept_) ||
-      !WriteSynced(workFd_, kJournalDraft, Encode(records)) || (held && !MarkUndo(workFd_)) ||
+  // The journal's draft and the undo mark are synced with the staged files;
+  // the mark's name is made to stay before the journal takes its name.
+  CDescriptorFile draft, undo;
+  const auto others = [&] {
+    std::vector<int> fds{draft.Descriptor()};
+    if (undo.Descriptor() >= 0) fds.push_back(undo.Descriptor());
+    return fds;
+  };
+  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) ||
+      !WriteUnsynced(workFd_, kJournalDraft, Encode(records), draft) ||
+      (held && !Exists(workFd_, kUndo) && !WriteUnsynced(workFd_, kUndo, "", undo)) ||
+      !SyncStaged(workFd_, kept_, others()) || (held && !SyncFolder(workFd_)) ||
       !DiskStep("rename") || ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
     return false;
   if (Forward(targetFd_, workFd_, records)) {
@@ -453,6 +549,8 @@ bool CRestoreSwitch::Switch(bool held) {
   keepWork_ = !MarkUndo(workFd_) || !Undo(targetFd_, workFd_, records);
   return false;
 }
+
+void WaitForRemovedFiles() { Removals().Wait(); }
 
 bool FinishInterruptedRestores(const char* folder) {
   CFd folderFd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -57,6 +57,9 @@ public:
   // use, whose files are synced where they are taken to: the commit then
   // switches without a journal and syncs nothing.
   void SyncNothing() { synced_ = false; }
+  // The files the switch set aside (or left staged) are removed on a thread
+  // of their own once it is done; WaitForRemovedFiles waits for them.
+  void RemoveLater() { removeLater_ = true; }
 
 private:
   void Close();
@@ -67,11 +70,16 @@ private:
   bool keepWork_ = false;
   bool held_ = false;
   bool synced_ = true;
+  bool removeLater_ = false;
   CString work_;
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;
   std::vector<std::string> retired_;
 };
+
+// Waits until the work folders of switches made with RemoveLater are gone;
+// a switch's Begin waits too.
+void WaitForRemovedFiles();
 
 // Completes or undoes every interrupted switch found in folder and removes
 // its work folder; one in use by a running program is left alone. False when

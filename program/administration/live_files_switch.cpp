@@ -5,9 +5,12 @@
 #include <cerrno>
 
 #include <filesystem>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/private_files.h"
 
 bool CLiveFilesSwitch::Begin() {
   emptied_.clear();
@@ -16,8 +19,40 @@ bool CLiveFilesSwitch::Begin() {
 
 void CLiveFilesSwitch::RemoveWhenEmpty(const CString& folder) { emptied_.push_back(folder); }
 
-bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::function<void()>& putBack) {
-  switchError_ = 0;
+namespace {
+
+// Starts work on a thread of its own, unless the disk steps are numbered
+// (they must then come in order) or no thread can be had: then the caller
+// runs it.
+std::thread Beside(const std::function<void()>& work) {
+  if (DiskStepsNumbered()) return std::thread();
+  try {
+    return std::thread(work);
+  } catch (const std::system_error&) {
+    return std::thread();
+  }
+}
+
+}  // namespace
+
+// The two folders' syncs wait for the disk at the same time.
+bool CLiveFilesSwitch::CommitBoth() {
+  bool programIn = false;
+  int programError = 0;
+  std::thread helper = Beside([&] {
+    programIn = program_.CommitHeld();
+    programError = errno;
+  });
+  if (helper.joinable()) {
+    const bool dataIn = data_.CommitHeld();
+    const int dataError = errno;
+    helper.join();
+    if (dataIn && programIn) return true;
+    if (dataIn) data_.PutBack();
+    if (programIn) program_.PutBack();
+    switchError_ = dataIn ? programError : dataError;
+    return false;
+  }
   if (!data_.CommitHeld()) {
     switchError_ = errno;
     return false;
@@ -27,6 +62,12 @@ bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::fu
     data_.PutBack();
     return false;
   }
+  return true;
+}
+
+bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::function<void()>& putBack) {
+  switchError_ = 0;
+  if (!CommitBoth()) return false;
   if (!reopen()) {
     program_.PutBack();
     data_.PutBack();
@@ -34,8 +75,10 @@ bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::fu
     reopen();
     return false;
   }
-  program_.Confirm();
+  std::thread helper = Beside([this] { program_.Confirm(); });
+  if (!helper.joinable()) program_.Confirm();
   data_.Confirm();
+  if (helper.joinable()) helper.join();
   // Deepest first; a folder still holding anything stays.
   for (const CString& folder : emptied_) {
     const CString path = JoinPath(FileDir[1], NativePath(folder));

@@ -25,6 +25,12 @@ public:
   bool Begin();
   // Where names relative to that folder are staged, kept and retired.
   CRestoreSwitch& In(LIVE_FOLDER folder) { return folder == LIVE_PROGRAM ? program_ : data_; }
+  // The files the switch replaces go on a thread the caller does not wait
+  // for (WaitForRemovedFiles waits).
+  void RemoveReplacedLater() {
+    program_.RemoveLater();
+    data_.RemoveLater();
+  }
   // A folder of the active data folder removed once the switch left it empty.
   void RemoveWhenEmpty(const CString& folder);
   // Switches everything in and has reopen open it; false with the previous
@@ -36,6 +42,8 @@ public:
   int SwitchError() const { return switchError_; }
 
 private:
+  bool CommitBoth();
+
   CRestoreSwitch program_, data_;
   std::vector<CString> emptied_;
   int switchError_ = 0;

@@ -358,6 +358,8 @@ CRestoreRun* CRestoreRun::Current() { return openRun; }
 bool CRestoreRun::Begin() {
   EraseTempFolder();
   EraseTempDecryptFolder();
+  // The user is told of the restore while the replaced files go.
+  live_.RemoveReplacedLater();
   if (!live_.Begin()) {
     Message("Unable to copy file.", "Info");
     return false;

@@ -3,6 +3,8 @@
 // set that the next start completes or takes back.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -325,6 +327,33 @@ TEST_F(HeldSwitch, PutBackBringsTheOldFilesAndConfirmLetsThemGo) {
     ASSERT_TRUE(Hold(change));
   }
   EXPECT_EQ(Files(), Old());
+}
+
+// Once confirmed, a switch stays: also when its work folder could not go
+// (as a crash just after the confirmation leaves it), and when it goes on a
+// thread of its own.
+TEST_F(HeldSwitch, AConfirmedSwitchStaysWhateverBecomesOfItsWorkFolder) {
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "removed on a thread" : "removed at once");
+    Lay();
+    {
+      CRestoreSwitch change;
+      if (later) change.RemoveLater();
+      ASSERT_TRUE(Hold(change));
+      SetDiskStepHook([](int, const char* what) { return std::strcmp(what, "remove work folder") != 0; });
+      change.Confirm();
+      SetDiskStepHook(nullptr);
+    }
+    EXPECT_TRUE(FinishInterruptedRestores(target_));
+    EXPECT_EQ(Files(), New());
+  }
+  Lay();
+  CRestoreSwitch change;
+  change.RemoveLater();
+  ASSERT_TRUE(Hold(change));
+  change.Confirm();
+  WaitForRemovedFiles();
+  EXPECT_EQ(Files(), New()) << "the work folder is gone";
 }
 
 TEST_F(HeldSwitch, AKilledHeldSwitchIsTakenBackAtTheNextStart) {

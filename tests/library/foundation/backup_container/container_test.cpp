@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "library/foundation/backup_container.h"
 #include "library/foundation/globals.h"
@@ -372,6 +374,63 @@ TEST_F(Container, DamagedOtherFileMaySkipToTheNextEntry) {
   EXPECT_EQ(shown[1].second, "Decompression Error");
   EXPECT_EQ(Tree(target_), (std::map<std::string, std::string>{
                                {"notes.txt", "old notes"}, {"Scout.qv4", "records"}, {"Adult.qv4", "adults"}}));
+}
+
+// Entries expand several at a time, but are taken, and their faults told,
+// in the container's order: a name given twice has its last entry's bytes,
+// and a damaged data file late in the container still changes nothing.
+TEST_F(Container, EntriesExpandingTogetherSettleInTheContainersOrder) {
+  const std::string head = Header99();
+  std::string first, second;
+  std::map<std::string, std::string> restored{
+      {"list.txt", "old list"}, {"notes.txt", "second notes"}, {"log.txt", "good log"}};
+  for (int i = 0; i < 24; ++i) {
+    const std::string name = "File" + std::to_string(i) + ".qv4", records = sample::Records(20000 + 1000 * i, i);
+    (i < 12 ? first : second) += GoodEntry(name, records);
+    restored[name] = records;
+  }
+  // A damaged entry before a good one of its name, and after one.
+  const auto damaged = [](const std::string& name, const std::string& plain) {
+    const std::string packed = Packed(plain);
+    return Entry(name, static_cast<uint32_t>(packed.size()), Crc(plain) ^ 1, packed);
+  };
+  const std::string body = head + GoodEntry("notes.txt", "first notes") + damaged("log.txt", "bad log") + first +
+                           Entry("photo.bmp", 3, 0x1234, Packed("pic").substr(0, 3)) +
+                           GoodEntry("notes.txt", "second notes") + GoodEntry("log.txt", "good log") + second +
+                           GoodEntry("list.txt", "new list") + damaged("list.txt", "other list");
+  const std::map<std::string, std::string> before{{"list.txt", "old list"}, {"notes.txt", "old notes"}};
+  const std::string badData = sample::Records(5000, 99);
+  struct CASE {
+    const char* what;
+    std::string tail;
+    bool restores;
+    std::vector<std::string> captions;
+  };
+  const CASE cases[] = {
+      {"damaged other files only", "", true, {"CRC Error", "Decompression Error", "CRC Error"}},
+      {"and a damaged data file last", damaged("Adult.qv4", badData), false,
+       {"CRC Error", "Decompression Error", "CRC Error", "CRC Error"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(target_.GetString());
+    CreateFolder(target_);
+    for (const auto& [name, bytes] : before) WriteBytes(JoinPath(target_, name.c_str()), bytes);
+    const CString zip = Path("order.bak");
+    WriteBytes(zip, body + c.tail);
+    boxes::Answer({IDYES, IDYES, IDYES});
+    if (!c.restores) boxes::Answer({IDOK});
+    EXPECT_EQ(UncompressZIPFile(zip, target_, head.c_str(), "backup"), c.restores);
+    const boxes::Shown shown = boxes::Take();
+    std::vector<std::string> captions;
+    for (const auto& box : shown) captions.push_back(box.second);
+    EXPECT_EQ(captions, c.captions);
+    ASSERT_EQ(shown.size(), c.captions.size());
+    EXPECT_NE(shown[0].first.find("log.txt"), std::string::npos);
+    EXPECT_NE(shown[1].first.find("photo.bmp"), std::string::npos);
+    EXPECT_NE(shown[2].first.find("list.txt"), std::string::npos);
+    EXPECT_EQ(Tree(target_), c.restores ? restored : before);
+  }
 }
 
 TEST_F(Container, FullDiskIsAnErrorAndTheWorkFileGoes) {

@@ -16,6 +16,7 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/restore_switch.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "program/records/db_access.h"
@@ -29,8 +30,10 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 using Files = std::map<std::string, std::string>;
 
-// Every file below folder by relative path; folders as "<folder>".
+// Every file below folder by relative path; folders as "<folder>". A
+// restore's replaced files go on a thread of their own: they are gone first.
 inline Files Snapshot(const CString& folder) {
+  WaitForRemovedFiles();
   Files files;
   if (!FolderExists(folder)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(folder.GetString())) {
