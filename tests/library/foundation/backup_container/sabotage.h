@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/foundation/private_files.h"
+#include "library/foundation/restore_switch.h"
 
 namespace sabotage {
 
@@ -53,6 +54,9 @@ auto FailingAt(int failAt, Work work) {
 // failing step failAt); true when the child was killed.
 template <class Work>
 bool KilledAt(int killAt, int failAt, Work work) {
+  // A thread left running (a switch's removals) may hold the allocator's
+  // lock at the fork, and the child would wait on it for ever.
+  WaitForRemovedFiles();
   const pid_t child = fork();
   if (child == 0) {
     plan = {failAt, killAt, nullptr};
