@@ -61,6 +61,7 @@ int DecryptString(CString& text, CString password);
 
 // PBKDF2 with HMAC-SHA256 (the files' key derivation): keySize bytes of key
 // from the passphrase and salt. False when the cryptographic library cannot
-// be loaded.
+// be loaded. shaExtensions false takes the path of processors without SHA
+// instructions even where they are there (for the tests).
 bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
-                  uint32_t iterations, unsigned char* key, size_t keySize);
+                  uint32_t iterations, unsigned char* key, size_t keySize, bool shaExtensions = true);
