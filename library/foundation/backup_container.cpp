@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -102,9 +103,43 @@ bool ZipWriteCallback(char* buffer, unsigned* size, void* param) {
   return DiskStep("write") && z->output->Write(buffer, *size) && z->count <= UINT32_MAX;
 }
 
+// The container being expanded: its file, or its bytes handed in whole
+// (decrypted in memory).
+class CContainerReader {
+public:
+  explicit CContainerReader(const std::string* bytes) : bytes_(bytes) {}
+  bool Open(const char* path) { return bytes_ || file_.Open(path, CFile::modeRead | CFile::typeBinary); }
+  bool InMemory() const { return bytes_ != nullptr; }
+  UINT Read(void* buffer, UINT count) {
+    if (!bytes_) return file_.Read(buffer, count);
+    const size_t got = std::min<size_t>(count, bytes_->size() - at_);
+    std::memcpy(buffer, bytes_->data() + at_, got);
+    at_ += got;
+    return static_cast<UINT>(got);
+  }
+  // The next count bytes where they lie, fewer at the end (in memory only).
+  std::string_view Take(uint64_t count) {
+    const size_t got = static_cast<size_t>(std::min<uint64_t>(count, bytes_->size() - at_));
+    const std::string_view view(bytes_->data() + at_, got);
+    at_ += got;
+    return view;
+  }
+  int64_t GetPosition() const { return bytes_ ? static_cast<int64_t>(at_) : file_.GetPosition(); }
+  bool Seek(int64_t at) {
+    if (!bytes_) return file_.Seek(at, CFile::begin) == at;
+    at_ = static_cast<size_t>(std::clamp<int64_t>(at, 0, static_cast<int64_t>(bytes_->size())));
+    return true;
+  }
+
+private:
+  const std::string* bytes_;
+  size_t at_ = 0;
+  CFile file_;
+};
+
 // Reads count bytes; a short read (an empty one too, unless allowed) tells
 // the user that the container is cut short.
-bool ReadChecked(CFile& file, void* buffer, UINT count, UINT& got, bool zeroAllowed) {
+bool ReadChecked(CContainerReader& file, void* buffer, UINT count, UINT& got, bool zeroAllowed) {
   got = file.Read(buffer, count);
   if (got == count || (got == 0 && zeroAllowed)) return true;
   Message("This set of files has become damaged (truncated) and is unusable.", "Info");
@@ -220,7 +255,8 @@ struct ENTRY_JOB {
   uint64_t declared = 0;  // compressed bytes by its header
   int64_t largest = 0;    // what it may expand to (0: no bound of its own)
   std::string packed;     // fewer than declared when the container ends inside it
-  CFile* zip = nullptr;
+  std::string_view bytes;  // packed, or the entry's bytes in the container in memory
+  CContainerReader* zip = nullptr;
   EXPANSION* shared = nullptr;
   CDescriptorFile out;
   bool staged = false;
@@ -246,8 +282,8 @@ unsigned JobReadCallback(char* buffer, unsigned* size, void* param) {
   if (job->zip) {
     got = job->zip->Read(buffer, want);
   } else {
-    got = static_cast<UINT>(std::min<size_t>(want, job->packed.size() - job->next));
-    std::memcpy(buffer, job->packed.data() + job->next, got);
+    got = static_cast<UINT>(std::min<size_t>(want, job->bytes.size() - job->next));
+    std::memcpy(buffer, job->bytes.data() + job->next, got);
     job->next += got;
   }
   if (got < want) {
@@ -294,6 +330,7 @@ void ExpandJob(ENTRY_JOB& job, int* keep = nullptr) {
   if (job.expanded && keep) *keep = ::fcntl(job.out.Descriptor(), F_DUPFD_CLOEXEC, 0);
   job.out.Close();
   std::string().swap(job.packed);
+  job.bytes = {};
 }
 
 // Expands entries on a thread for each processor while the container is
@@ -561,9 +598,9 @@ bool Settle(ENTRY_JOB& job, CRestoreSwitch& restore, const char* container, cons
 // threads while the container is read on; each is settled, and the user
 // told of its faults, in the container's order.
 bool ExpandContainer(Reader reader, const char* container, CString target, const CString& expected,
-                     const char* kindWord, const NEEDED_FILES& needed) {
-  CFile zip;
-  if (!zip.Open(container, CFile::modeRead | CFile::typeBinary)) {
+                     const char* kindWord, const NEEDED_FILES& needed, const std::string* bytes = nullptr) {
+  CContainerReader zip(bytes);
+  if (!zip.Open(container)) {
     CString text;
     text.Format("Unable to open %s file:\n\n%s", kindWord, container);
     Message(text, "Info");
@@ -642,7 +679,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     }
     if (!Listed(name, needed)) {
       // Not part of the set: never expanded.
-      if (zip.Seek(next, CFile::begin)) continue;
+      if (zip.Seek(next)) continue;
       settleAll();
       return false;
     }
@@ -659,7 +696,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
         if (!settleAll()) return false;
         break;
       }
-    if (compressedSize > kLargestHeld) {
+    if (compressedSize > kLargestHeld && !zip.InMemory()) {
       if (!settleAll()) return false;
       job->zip = &zip;
       job->staged = restore.Stage(name, job->out);
@@ -667,15 +704,21 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       job->done = true;
       jobs.push_back(std::move(job));
       if (!settleFirst()) return false;
-      zip.Seek(next, CFile::begin);
+      zip.Seek(next);
       continue;
     }
-    job->packed.resize(compressedSize);
-    job->packed.resize(zip.Read(job->packed.data(), compressedSize));
-    while (!jobs.empty() && held + compressedSize > kHeldBytes)
-      if (!settleFirst()) return false;
+    // Bytes in memory are expanded where they lie and hold nothing more.
+    if (zip.InMemory()) {
+      job->bytes = zip.Take(compressedSize);
+    } else {
+      job->packed.resize(compressedSize);
+      job->packed.resize(zip.Read(job->packed.data(), compressedSize));
+      job->bytes = job->packed;
+      while (!jobs.empty() && held + compressedSize > kHeldBytes)
+        if (!settleFirst()) return false;
+      held += compressedSize;
+    }
     job->staged = restore.Stage(name, job->out);
-    held += compressedSize;
     ENTRY_JOB& added = *jobs.emplace_back(std::move(job));
     if (added.staged) expanders.Run(added);
     else added.done = true;
@@ -810,6 +853,11 @@ bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseN
 bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord,
                        const NEEDED_FILES& needed) {
   return ExpandContainer(Reader::current, containerPath, targetFolder, header, kindWord, needed);
+}
+
+bool UncompressZIPBytes(const std::string& bytes, const char* containerName, const char* targetFolder,
+                        const char* header, const char* kindWord, const NEEDED_FILES& needed) {
+  return ExpandContainer(Reader::current, containerName, targetFolder, header, kindWord, needed, &bytes);
 }
 
 bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,

@@ -498,35 +498,47 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
   return true;
 }
 
-// Works on the file's bytes in memory and replaces the file only with a
-// validated decryption: a wrong password or a failed write leaves the
-// encrypted file, escrow block and all, for another try.
-int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy) {
+int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std::string& plain) {
+  plain.clear();
   if (escrowAttached && !FileExists(path))
     FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
   if (!HavePassphrase()) {
     Message("Unable to generate encryption key.", kDecrypting);
     return DECRYPT_FAILED;
   }
-  std::string sealed, plain;
+  std::string sealed;
   if (!ReadWhole(path, sealed)) {
     FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
   if (escrowAttached) sealed.resize(sealed.size() - std::min<size_t>(sealed.size(), ESCROW_BLOCK_SIZE));
-  switch (Unseal(GenerateFullPassword(password), sealed, plain)) {
+  const Crypt result = Unseal(GenerateFullPassword(password), sealed, plain);
+  std::string().swap(sealed);
+  switch (result) {
     case Crypt::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
     case Crypt::failed:
+      plain.clear();
       FormatMessageA("Unable to decrypt file:\n\n%s", kDecrypting, GetFileName(path));
       return DECRYPT_WRONG_PASSWORD;
     case Crypt::ok: break;
   }
   if (!EndsWithMarker(plain)) {
+    plain.clear();
     FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_WRONG_PASSWORD;
   }
   plain.resize(plain.size() - SUCCESS_MARKER_SIZE);
-  if (!(workCopy ? WriteWorkFile(path, plain.data(), plain.size()) : WriteFileAtomically(path, plain.data(), plain.size()))) {
+  return DECRYPT_OK;
+}
+
+// Works on the file's bytes in memory and replaces the file only with a
+// validated decryption: a wrong password or a failed write leaves the
+// encrypted file, escrow block and all, for another try.
+int DecryptData(CString path, CString password, bool escrowAttached) {
+  std::string plain;
+  const int result = DecryptDataInMemory(path, password, escrowAttached, plain);
+  if (result != DECRYPT_OK) return result;
+  if (!WriteFileAtomically(path, plain.data(), plain.size())) {
     FormatMessageA("Unable to write decrypted file:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
