@@ -275,12 +275,14 @@ Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sea
       });
 }
 
-// Fails for another passphrase and for any change to the bytes.
-Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& plain) {
+// Fails for another passphrase and for any change to the bytes. Decrypts
+// in place, so that no second buffer of the file's size has to be made:
+// data becomes the plain bytes, or is emptied on failure.
+Crypt Unseal(const CString& passphrase, std::string& data) {
   const CryptoApi* api = Crypto();
   if (!api) return Crypt::failed;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
-  if (sealed.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
+  auto* bytes = reinterpret_cast<unsigned char*>(data.data());
+  if (data.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
   uint32_t iterations = 0;
   for (int i = 0; i < 4; ++i) iterations |= static_cast<uint32_t>(bytes[4 + i]) << (8 * i);
   if (iterations == 0 || iterations > kIterations) return Crypt::failed;
@@ -293,18 +295,30 @@ Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& 
     api->OPENSSL_cleanse(key, sizeof key);
     return Crypt::noMemory;
   }
-  const size_t body = sealed.size() - kHeaderSize - kTagSize;
+  const size_t body = data.size() - kHeaderSize - kTagSize;
   unsigned char tag[kTagSize];
   std::memcpy(tag, bytes + kHeaderSize + body, kTagSize);
-  plain.clear();
   int unused = 0;
-  const bool ok = api->EVP_DecryptInit_ex(ctx.get(), api->EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
-                  api->EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1 &&
-                  Update(ctx.get(), false, bytes + kHeaderSize, body, plain) &&
-                  api->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-                  api->EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
+  bool ok = api->EVP_DecryptInit_ex(ctx.get(), api->EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+            api->EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1;
+  unsigned char* text = bytes + kHeaderSize;
+  for (size_t at = 0; ok && at < body; at += kPiece) {
+    const int n = static_cast<int>(std::min(kPiece, body - at));
+    int written = 0;
+    ok = api->EVP_DecryptUpdate(ctx.get(), text + at, &written, text + at, n) == 1 && written == n;
+  }
+  ok = ok && api->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+       api->EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
   api->OPENSSL_cleanse(key, sizeof key);
-  return ok ? Crypt::ok : Crypt::failed;
+  if (!ok) {
+    // Never let bytes the tag did not vouch for out.
+    api->OPENSSL_cleanse(data.data(), data.size());
+    data.clear();
+    return Crypt::failed;
+  }
+  data.erase(0, kHeaderSize);
+  data.resize(body);
+  return Crypt::ok;
 }
 
 bool ReadWhole(const CString& path, std::string& data) {
@@ -506,18 +520,17 @@ int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std
     Message("Unable to generate encryption key.", kDecrypting);
     return DECRYPT_FAILED;
   }
-  std::string sealed;
-  if (!ReadWhole(path, sealed)) {
+  if (!ReadWhole(path, plain)) {
+    plain.clear();
     FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
-  if (escrowAttached) sealed.resize(sealed.size() - std::min<size_t>(sealed.size(), ESCROW_BLOCK_SIZE));
-  const Crypt result = Unseal(GenerateFullPassword(password), sealed, plain);
-  std::string().swap(sealed);
+  if (escrowAttached) plain.resize(plain.size() - std::min<size_t>(plain.size(), ESCROW_BLOCK_SIZE));
+  const Crypt result = Unseal(GenerateFullPassword(password), plain);
+  if (result != Crypt::ok) plain.clear();
   switch (result) {
     case Crypt::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
     case Crypt::failed:
-      plain.clear();
       FormatMessageA("Unable to decrypt file:\n\n%s", kDecrypting, GetFileName(path));
       return DECRYPT_WRONG_PASSWORD;
     case Crypt::ok: break;
@@ -609,8 +622,8 @@ int DecryptString(CString& text, CString password) {
     Message("Unable to generate encryption key.", caption);
     return 1;
   }
-  std::string sealed, plain;
-  Crypt result = FromBase64(text.str(), sealed) ? Unseal(GenerateFullPassword(password), sealed, plain) : Crypt::failed;
+  std::string plain;
+  Crypt result = FromBase64(text.str(), plain) ? Unseal(GenerateFullPassword(password), plain) : Crypt::failed;
   switch (result) {
     case Crypt::noMemory: Message("Unable to allocate memory for decryption.", caption); return 1;
     case Crypt::failed: Message("Unable to decrypt string.", caption); return 2;

@@ -287,6 +287,42 @@ TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
   EXPECT_EQ(boxes::Take(), decryptFailed);
 }
 
+// Decrypted in memory (in place, a megabyte at a time): the plain bytes, or
+// nothing at all when the password or any byte is wrong; the file stays.
+TEST(DecryptDataInMemory, GivesThePlainBytesOrNothingAndLeavesTheFile) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  const std::string plain = sample::Random((5 << 20) / 2 + 7, 3);  // three pieces, the last one short
+  ASSERT_TRUE(WriteBytes(path, plain));
+  ASSERT_TRUE(EncryptData(path, "scout", true));
+  const std::string sealed = ReadBytes(path);
+  const size_t lastBodyByte = sealed.size() - ESCROW_BLOCK_SIZE - 16 - 1;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* password;
+    int result;
+  } cases[] = {
+      {"right password", sealed, "scout", DECRYPT_OK},
+      {"wrong password", sealed, "scouts", DECRYPT_WRONG_PASSWORD},
+      {"a byte of the first piece changed", sealed.substr(0, 100) + char(sealed[100] ^ 1) + sealed.substr(101), "scout",
+       DECRYPT_WRONG_PASSWORD},
+      {"a byte of the last piece changed",
+       sealed.substr(0, lastBodyByte) + char(sealed[lastBodyByte] ^ 1) + sealed.substr(lastBodyByte + 1), "scout",
+       DECRYPT_WRONG_PASSWORD},
+      {"cut short", sealed.substr(0, sealed.size() - 4096), "scout", DECRYPT_WRONG_PASSWORD},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteBytes(path, c.bytes));
+    std::string out = "left from before";
+    if (c.result != DECRYPT_OK) boxes::Answer({IDOK});
+    EXPECT_EQ(DecryptDataInMemory(path, c.password, true, out), c.result);
+    boxes::Take();
+    EXPECT_TRUE(c.result == DECRYPT_OK ? out == plain : out.empty()) << out.size() << " bytes out";
+    EXPECT_TRUE(ReadBytes(path) == c.bytes);
+  }
+}
+
 // A folder where the replacement file would go makes writing it fail.
 void BlockReplacement(const CString& path) { ASSERT_TRUE(CreateFolder(path + ".~new")); }
 void UnblockReplacement(const CString& path) { ASSERT_EQ(rmdir(path + ".~new"), 0); }
