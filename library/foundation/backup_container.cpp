@@ -265,6 +265,7 @@ struct ENTRY_JOB {
   uint64_t left = 0;  // compressed bytes still unread
   uint32_t crc = 0xFFFFFFFFu;
   uint64_t written = 0;
+  std::string gathered;  // expanded bytes not yet handed to the file
   bool expanded = false;
   bool truncated = false;   // the container ended inside the entry
   bool overflowed = false;  // it would have written more than its room
@@ -294,6 +295,21 @@ unsigned JobReadCallback(char* buffer, unsigned* size, void* param) {
   return got;
 }
 
+// The expansion hands its bytes over in small pieces: they go to the file
+// in blocks of this size, each one write of the system's.
+constexpr size_t kGather = 256 << 10;
+
+bool WriteGathered(ENTRY_JOB& job) {
+  if (job.gathered.empty()) return true;
+  if (!job.shared->stop.load(std::memory_order_relaxed) && DiskStep("write") &&
+      job.out.Write(job.gathered.data(), static_cast<UINT>(job.gathered.size()))) {
+    job.gathered.clear();
+    return true;
+  }
+  job.error = errno;
+  return false;
+}
+
 bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
   auto* job = static_cast<ENTRY_JOB*>(param);
   // Expansion stops at a bound, before the bytes past it reach the disk.
@@ -311,10 +327,9 @@ bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
   }
   job->written += *size;
   job->crc = UpdateCrc32(job->crc, buffer, *size);
-  if (!job->shared->stop.load(std::memory_order_relaxed) && DiskStep("write") && job->out.Write(buffer, *size))
-    return true;
-  job->error = errno;
-  return false;
+  if (job->gathered.capacity() < kGather) job->gathered.reserve(kGather);
+  job->gathered.append(buffer, *size);
+  return job->gathered.size() < kGather || WriteGathered(*job);
 }
 
 // Expands the entry into its staged file and closes it; a descriptor of
@@ -322,14 +337,15 @@ bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
 void ExpandJob(ENTRY_JOB& job, int* keep = nullptr) {
   job.left = job.declared;
   const bool ok = job.declared == 0 || Explode(JobReadCallback, JobWriteCallback, &job) == CMP_NO_ERROR;
-  job.expanded = ok && job.left == 0 && job.out.Flush();
-  if (ok && job.left == 0 && !job.expanded) job.error = errno;
+  job.expanded = ok && job.left == 0 && WriteGathered(job) && job.out.Flush();
+  if (ok && job.left == 0 && !job.expanded && job.error == 0) job.error = errno;
   // The disk starts on the file while the next entries expand, so that the
   // sync before the switch finds it mostly written.
   if (job.expanded) ::sync_file_range(job.out.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
   if (job.expanded && keep) *keep = ::fcntl(job.out.Descriptor(), F_DUPFD_CLOEXEC, 0);
   job.out.Close();
   std::string().swap(job.packed);
+  std::string().swap(job.gathered);
   job.bytes = {};
 }
 

@@ -164,6 +164,33 @@ TEST_F(Container, ReadsAContainerBuiltFromTheLayout) {
             (std::map<std::string, std::string>{{"Photo", "<folder>"}, {"Photo/Scout001.bmp", "pic"}}));
 }
 
+// Expanded bytes reach the file in large blocks: files just under, at and
+// past a block, and of several blocks and a piece, come out whole, from the
+// container's file and from its bytes in memory.
+TEST_F(Container, FilesOfAnySizeComeOutWhole) {
+  constexpr size_t kBlock = 256 << 10;
+  std::string bytes = Header99();
+  std::map<std::string, std::string> files;
+  const size_t sizes[] = {kBlock - 1, kBlock, kBlock + 1, 3 * kBlock + 4095, 1};
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    const std::string name = "File" + std::to_string(i) + ".qv4", plain = sample::Records(sizes[i], 10 + i);
+    ASSERT_EQ(plain.size(), sizes[i]);
+    bytes += GoodEntry(name, plain);
+    files[name] = plain;
+  }
+  const CString zip = Path("sizes.bak");
+  WriteBytes(zip, bytes);
+  for (const bool inMemory : {false, true}) {
+    SCOPED_TRACE(inMemory ? "in memory" : "from the file");
+    fs::remove_all(target_.GetString());
+    CreateFolder(target_);
+    ASSERT_TRUE(inMemory ? UncompressZIPBytes(bytes, zip, target_, Header99().c_str(), "backup")
+                         : UncompressZIPFile(zip, target_, Header99().c_str(), "backup"));
+    EXPECT_TRUE(boxes::Take().empty());
+    EXPECT_TRUE(Tree(target_) == files);
+  }
+}
+
 TEST_F(Container, SharedFirstFlagBuildsOneContainerThatRestoresByteForByte) {
   Put("Scout.qv4", sample::Records(60000, 1));
   Put("Adult.qv4", sample::Records(30000, 2));
