@@ -266,7 +266,7 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString contai
 
 bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistingUserFiles, CStatic* status,
                        bool askBackupDate) {
-  // A copy left in the decryption folder must never stand in for a missing backup.
+  // A missing backup is told as such, not as a file that failed to decrypt.
   if (!FileExists(JoinPath(folder, "QV4Data.bak"))) {
     Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
     return false;
