@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -102,9 +103,43 @@ bool ZipWriteCallback(char* buffer, unsigned* size, void* param) {
   return DiskStep("write") && z->output->Write(buffer, *size) && z->count <= UINT32_MAX;
 }
 
+// The container being expanded: its file, or its bytes handed in whole
+// (decrypted in memory).
+class CContainerReader {
+public:
+  explicit CContainerReader(const std::string* bytes) : bytes_(bytes) {}
+  bool Open(const char* path) { return bytes_ || file_.Open(path, CFile::modeRead | CFile::typeBinary); }
+  bool InMemory() const { return bytes_ != nullptr; }
+  UINT Read(void* buffer, UINT count) {
+    if (!bytes_) return file_.Read(buffer, count);
+    const size_t got = std::min<size_t>(count, bytes_->size() - at_);
+    std::memcpy(buffer, bytes_->data() + at_, got);
+    at_ += got;
+    return static_cast<UINT>(got);
+  }
+  // The next count bytes where they lie, fewer at the end (in memory only).
+  std::string_view Take(uint64_t count) {
+    const size_t got = static_cast<size_t>(std::min<uint64_t>(count, bytes_->size() - at_));
+    const std::string_view view(bytes_->data() + at_, got);
+    at_ += got;
+    return view;
+  }
+  int64_t GetPosition() const { return bytes_ ? static_cast<int64_t>(at_) : file_.GetPosition(); }
+  bool Seek(int64_t at) {
+    if (!bytes_) return file_.Seek(at, CFile::begin) == at;
+    at_ = static_cast<size_t>(std::clamp<int64_t>(at, 0, static_cast<int64_t>(bytes_->size())));
+    return true;
+  }
+
+private:
+  const std::string* bytes_;
+  size_t at_ = 0;
+  CFile file_;
+};
+
 // Reads count bytes; a short read (an empty one too, unless allowed) tells
 // the user that the container is cut short.
-bool ReadChecked(CFile& file, void* buffer, UINT count, UINT& got, bool zeroAllowed) {
+bool ReadChecked(CContainerReader& file, void* buffer, UINT count, UINT& got, bool zeroAllowed) {
   got = file.Read(buffer, count);
   if (got == count || (got == 0 && zeroAllowed)) return true;
   Message("This set of files has become damaged (truncated) and is unusable.", "Info");
@@ -220,7 +255,8 @@ struct ENTRY_JOB {
   uint64_t declared = 0;  // compressed bytes by its header
   int64_t largest = 0;    // what it may expand to (0: no bound of its own)
   std::string packed;     // fewer than declared when the container ends inside it
-  CFile* zip = nullptr;
+  std::string_view bytes;  // packed, or the entry's bytes in the container in memory
+  CContainerReader* zip = nullptr;
   EXPANSION* shared = nullptr;
   CDescriptorFile out;
   bool staged = false;
@@ -229,6 +265,7 @@ struct ENTRY_JOB {
   uint64_t left = 0;  // compressed bytes still unread
   uint32_t crc = 0xFFFFFFFFu;
   uint64_t written = 0;
+  std::string gathered;  // expanded bytes not yet handed to the file
   bool expanded = false;
   bool truncated = false;   // the container ended inside the entry
   bool overflowed = false;  // it would have written more than its room
@@ -246,8 +283,8 @@ unsigned JobReadCallback(char* buffer, unsigned* size, void* param) {
   if (job->zip) {
     got = job->zip->Read(buffer, want);
   } else {
-    got = static_cast<UINT>(std::min<size_t>(want, job->packed.size() - job->next));
-    std::memcpy(buffer, job->packed.data() + job->next, got);
+    got = static_cast<UINT>(std::min<size_t>(want, job->bytes.size() - job->next));
+    std::memcpy(buffer, job->bytes.data() + job->next, got);
     job->next += got;
   }
   if (got < want) {
@@ -256,6 +293,21 @@ unsigned JobReadCallback(char* buffer, unsigned* size, void* param) {
   }
   job->left -= got;
   return got;
+}
+
+// The expansion hands its bytes over in small pieces: they go to the file
+// in blocks of this size, each one write of the system's.
+constexpr size_t kGather = 256 << 10;
+
+bool WriteGathered(ENTRY_JOB& job) {
+  if (job.gathered.empty()) return true;
+  if (!job.shared->stop.load(std::memory_order_relaxed) && DiskStep("write") &&
+      job.out.Write(job.gathered.data(), static_cast<UINT>(job.gathered.size()))) {
+    job.gathered.clear();
+    return true;
+  }
+  job.error = errno;
+  return false;
 }
 
 bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
@@ -275,10 +327,9 @@ bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
   }
   job->written += *size;
   job->crc = UpdateCrc32(job->crc, buffer, *size);
-  if (!job->shared->stop.load(std::memory_order_relaxed) && DiskStep("write") && job->out.Write(buffer, *size))
-    return true;
-  job->error = errno;
-  return false;
+  if (job->gathered.capacity() < kGather) job->gathered.reserve(kGather);
+  job->gathered.append(buffer, *size);
+  return job->gathered.size() < kGather || WriteGathered(*job);
 }
 
 // Expands the entry into its staged file and closes it; a descriptor of
@@ -286,14 +337,16 @@ bool JobWriteCallback(char* buffer, unsigned* size, void* param) {
 void ExpandJob(ENTRY_JOB& job, int* keep = nullptr) {
   job.left = job.declared;
   const bool ok = job.declared == 0 || Explode(JobReadCallback, JobWriteCallback, &job) == CMP_NO_ERROR;
-  job.expanded = ok && job.left == 0 && job.out.Flush();
-  if (ok && job.left == 0 && !job.expanded) job.error = errno;
+  job.expanded = ok && job.left == 0 && WriteGathered(job) && job.out.Flush();
+  if (ok && job.left == 0 && !job.expanded && job.error == 0) job.error = errno;
   // The disk starts on the file while the next entries expand, so that the
   // sync before the switch finds it mostly written.
   if (job.expanded) ::sync_file_range(job.out.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
   if (job.expanded && keep) *keep = ::fcntl(job.out.Descriptor(), F_DUPFD_CLOEXEC, 0);
   job.out.Close();
   std::string().swap(job.packed);
+  std::string().swap(job.gathered);
+  job.bytes = {};
 }
 
 // Expands entries on a thread for each processor while the container is
@@ -561,9 +614,9 @@ bool Settle(ENTRY_JOB& job, CRestoreSwitch& restore, const char* container, cons
 // threads while the container is read on; each is settled, and the user
 // told of its faults, in the container's order.
 bool ExpandContainer(Reader reader, const char* container, CString target, const CString& expected,
-                     const char* kindWord, const NEEDED_FILES& needed) {
-  CFile zip;
-  if (!zip.Open(container, CFile::modeRead | CFile::typeBinary)) {
+                     const char* kindWord, const NEEDED_FILES& needed, const std::string* bytes = nullptr) {
+  CContainerReader zip(bytes);
+  if (!zip.Open(container)) {
     CString text;
     text.Format("Unable to open %s file:\n\n%s", kindWord, container);
     Message(text, "Info");
@@ -642,7 +695,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     }
     if (!Listed(name, needed)) {
       // Not part of the set: never expanded.
-      if (zip.Seek(next, CFile::begin)) continue;
+      if (zip.Seek(next)) continue;
       settleAll();
       return false;
     }
@@ -659,7 +712,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
         if (!settleAll()) return false;
         break;
       }
-    if (compressedSize > kLargestHeld) {
+    if (compressedSize > kLargestHeld && !zip.InMemory()) {
       if (!settleAll()) return false;
       job->zip = &zip;
       job->staged = restore.Stage(name, job->out);
@@ -667,15 +720,21 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       job->done = true;
       jobs.push_back(std::move(job));
       if (!settleFirst()) return false;
-      zip.Seek(next, CFile::begin);
+      zip.Seek(next);
       continue;
     }
-    job->packed.resize(compressedSize);
-    job->packed.resize(zip.Read(job->packed.data(), compressedSize));
-    while (!jobs.empty() && held + compressedSize > kHeldBytes)
-      if (!settleFirst()) return false;
+    // Bytes in memory are expanded where they lie and hold nothing more.
+    if (zip.InMemory()) {
+      job->bytes = zip.Take(compressedSize);
+    } else {
+      job->packed.resize(compressedSize);
+      job->packed.resize(zip.Read(job->packed.data(), compressedSize));
+      job->bytes = job->packed;
+      while (!jobs.empty() && held + compressedSize > kHeldBytes)
+        if (!settleFirst()) return false;
+      held += compressedSize;
+    }
     job->staged = restore.Stage(name, job->out);
-    held += compressedSize;
     ENTRY_JOB& added = *jobs.emplace_back(std::move(job));
     if (added.staged) expanders.Run(added);
     else added.done = true;
@@ -810,6 +869,11 @@ bool BackupFilesZip(CString sourceFolder, CString targetFolder, const char baseN
 bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord,
                        const NEEDED_FILES& needed) {
   return ExpandContainer(Reader::current, containerPath, targetFolder, header, kindWord, needed);
+}
+
+bool UncompressZIPBytes(const std::string& bytes, const char* containerName, const char* targetFolder,
+                        const char* header, const char* kindWord, const NEEDED_FILES& needed) {
+  return ExpandContainer(Reader::current, containerName, targetFolder, header, kindWord, needed, &bytes);
 }
 
 bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,

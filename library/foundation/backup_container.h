@@ -3,6 +3,7 @@
 // the file ends after the last entry.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/afx.h"
 
@@ -74,6 +75,10 @@ bool CompressFileToZIP(const char* containerPath, const char* sourceFolder, cons
 // the target that the container does not hold stay.
 bool UncompressZIPFile(const char* containerPath, const char* targetFolder, const char* header, const char* kindWord,
                        const NEEDED_FILES& needed = {});
+// The same for a container's bytes in memory; containerName names it in the
+// messages.
+bool UncompressZIPBytes(const std::string& bytes, const char* containerName, const char* targetFolder,
+                        const char* header, const char* kindWord, const NEEDED_FILES& needed = {});
 // The same for the earlier editions' sets: one folder level is created.
 bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,
                           const char* kindWord, const NEEDED_FILES& needed = {});

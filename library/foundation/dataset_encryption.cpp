@@ -9,6 +9,10 @@
 #include <openssl/sha.h>
 #include <openssl/x509.h>
 #include <unistd.h>
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -271,12 +275,14 @@ Crypt Seal(const CString& passphrase, const std::string& plain, std::string& sea
       });
 }
 
-// Fails for another passphrase and for any change to the bytes.
-Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& plain) {
+// Fails for another passphrase and for any change to the bytes. Decrypts
+// in place, so that no second buffer of the file's size has to be made:
+// data becomes the plain bytes, or is emptied on failure.
+Crypt Unseal(const CString& passphrase, std::string& data) {
   const CryptoApi* api = Crypto();
   if (!api) return Crypt::failed;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
-  if (sealed.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
+  auto* bytes = reinterpret_cast<unsigned char*>(data.data());
+  if (data.size() < kHeaderSize + kTagSize || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return Crypt::failed;
   uint32_t iterations = 0;
   for (int i = 0; i < 4; ++i) iterations |= static_cast<uint32_t>(bytes[4 + i]) << (8 * i);
   if (iterations == 0 || iterations > kIterations) return Crypt::failed;
@@ -289,18 +295,30 @@ Crypt Unseal(const CString& passphrase, const std::string& sealed, std::string& 
     api->OPENSSL_cleanse(key, sizeof key);
     return Crypt::noMemory;
   }
-  const size_t body = sealed.size() - kHeaderSize - kTagSize;
+  const size_t body = data.size() - kHeaderSize - kTagSize;
   unsigned char tag[kTagSize];
   std::memcpy(tag, bytes + kHeaderSize + body, kTagSize);
-  plain.clear();
   int unused = 0;
-  const bool ok = api->EVP_DecryptInit_ex(ctx.get(), api->EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
-                  api->EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1 &&
-                  Update(ctx.get(), false, bytes + kHeaderSize, body, plain) &&
-                  api->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-                  api->EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
+  bool ok = api->EVP_DecryptInit_ex(ctx.get(), api->EVP_aes_256_gcm(), nullptr, key, nonce) == 1 &&
+            api->EVP_DecryptUpdate(ctx.get(), nullptr, &unused, bytes, kHeaderSize) == 1;
+  unsigned char* text = bytes + kHeaderSize;
+  for (size_t at = 0; ok && at < body; at += kPiece) {
+    const int n = static_cast<int>(std::min(kPiece, body - at));
+    int written = 0;
+    ok = api->EVP_DecryptUpdate(ctx.get(), text + at, &written, text + at, n) == 1 && written == n;
+  }
+  ok = ok && api->EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+       api->EVP_DecryptFinal_ex(ctx.get(), tag, &unused) == 1;
   api->OPENSSL_cleanse(key, sizeof key);
-  return ok ? Crypt::ok : Crypt::failed;
+  if (!ok) {
+    // Never let bytes the tag did not vouch for out.
+    api->OPENSSL_cleanse(data.data(), data.size());
+    data.clear();
+    return Crypt::failed;
+  }
+  data.erase(0, kHeaderSize);
+  data.resize(body);
+  return Crypt::ok;
 }
 
 bool ReadWhole(const CString& path, std::string& data) {
@@ -494,23 +512,23 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
   return true;
 }
 
-// Works on the file's bytes in memory and replaces the file only with a
-// validated decryption: a wrong password or a failed write leaves the
-// encrypted file, escrow block and all, for another try.
-int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy) {
+int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std::string& plain) {
+  plain.clear();
   if (escrowAttached && !FileExists(path))
     FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
   if (!HavePassphrase()) {
     Message("Unable to generate encryption key.", kDecrypting);
     return DECRYPT_FAILED;
   }
-  std::string sealed, plain;
-  if (!ReadWhole(path, sealed)) {
+  if (!ReadWhole(path, plain)) {
+    plain.clear();
     FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
-  if (escrowAttached) sealed.resize(sealed.size() - std::min<size_t>(sealed.size(), ESCROW_BLOCK_SIZE));
-  switch (Unseal(GenerateFullPassword(password), sealed, plain)) {
+  if (escrowAttached) plain.resize(plain.size() - std::min<size_t>(plain.size(), ESCROW_BLOCK_SIZE));
+  const Crypt result = Unseal(GenerateFullPassword(password), plain);
+  if (result != Crypt::ok) plain.clear();
+  switch (result) {
     case Crypt::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
     case Crypt::failed:
       FormatMessageA("Unable to decrypt file:\n\n%s", kDecrypting, GetFileName(path));
@@ -518,11 +536,22 @@ int DecryptData(CString path, CString password, bool escrowAttached, bool workCo
     case Crypt::ok: break;
   }
   if (!EndsWithMarker(plain)) {
+    plain.clear();
     FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_WRONG_PASSWORD;
   }
   plain.resize(plain.size() - SUCCESS_MARKER_SIZE);
-  if (!(workCopy ? WriteWorkFile(path, plain.data(), plain.size()) : WriteFileAtomically(path, plain.data(), plain.size()))) {
+  return DECRYPT_OK;
+}
+
+// Works on the file's bytes in memory and replaces the file only with a
+// validated decryption: a wrong password or a failed write leaves the
+// encrypted file, escrow block and all, for another try.
+int DecryptData(CString path, CString password, bool escrowAttached) {
+  std::string plain;
+  const int result = DecryptDataInMemory(path, password, escrowAttached, plain);
+  if (result != DECRYPT_OK) return result;
+  if (!WriteFileAtomically(path, plain.data(), plain.size())) {
     FormatMessageA("Unable to write decrypted file:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
@@ -593,8 +622,8 @@ int DecryptString(CString& text, CString password) {
     Message("Unable to generate encryption key.", caption);
     return 1;
   }
-  std::string sealed, plain;
-  Crypt result = FromBase64(text.str(), sealed) ? Unseal(GenerateFullPassword(password), sealed, plain) : Crypt::failed;
+  std::string plain;
+  Crypt result = FromBase64(text.str(), plain) ? Unseal(GenerateFullPassword(password), plain) : Crypt::failed;
   switch (result) {
     case Crypt::noMemory: Message("Unable to allocate memory for decryption.", caption); return 1;
     case Crypt::failed: Message("Unable to decrypt string.", caption); return 2;
@@ -608,12 +637,109 @@ int DecryptString(CString& text, CString password) {
   return 1;
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// SHA-256's round constants, four to a vector in the order the rounds take them.
+alignas(16) constexpr uint32_t kRoundConstants[64] = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+// A state (words a..h) as the SHA instructions hold it: ABEF and CDGH.
+__attribute__((target("sha,sse4.1"))) inline void ToRoundOrder(const uint32_t* h, __m128i& abef, __m128i& cdgh) {
+  const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h)), 0xB1);
+  const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + 4)), 0x1B);
+  abef = _mm_alignr_epi8(dcba, efgh, 8);
+  cdgh = _mm_blend_epi16(efgh, dcba, 0xF0);
+}
+
+// And back: words a..d and e..h, which are also the first two message
+// vectors of a block that starts with this digest.
+__attribute__((target("sha,sse4.1"))) inline void ToWordOrder(__m128i abef, __m128i cdgh, __m128i& abcd,
+                                                               __m128i& efgh) {
+  const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+  const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+  abcd = _mm_blend_epi16(feba, dchg, 0xF0);
+  efgh = _mm_alignr_epi8(dchg, feba, 8);
+}
+
+// One block whose message words are w0..w3 (word i in lane i) on the state
+// abef/cdgh.
+__attribute__((target("sha,sse4.1"))) inline void Sha256Block(__m128i& abef, __m128i& cdgh, __m128i w0, __m128i w1,
+                                                               __m128i w2, __m128i w3) {
+  const __m128i abefBefore = abef, cdghBefore = cdgh;
+  __m128i w[4] = {w0, w1, w2, w3};
+#pragma clang loop unroll(full)
+  for (int group = 0; group < 16; ++group) {
+    __m128i& words = w[group & 3];
+    if (group >= 4) {
+      const __m128i& last = w[(group - 1) & 3];
+      words = _mm_sha256msg2_epu32(
+          _mm_add_epi32(_mm_sha256msg1_epu32(words, w[(group - 3) & 3]), _mm_alignr_epi8(last, w[(group - 2) & 3], 4)),
+          last);
+    }
+    const __m128i sum = _mm_add_epi32(words, _mm_load_si128(reinterpret_cast<const __m128i*>(kRoundConstants) + group));
+    cdgh = _mm_sha256rnds2_epu32(cdgh, abef, sum);
+    abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(sum, 0x0E));
+  }
+  abef = _mm_add_epi32(abef, abefBefore);
+  cdgh = _mm_add_epi32(cdgh, cdghBefore);
+}
+
+// The iterations after the first: u (in) is the first result and sum (in and
+// out) the running exclusive or, as words. The digests stay words from one
+// hash to the next, where the portable loop turns them into bytes and back.
+__attribute__((target("sha,sse4.1"))) void IterateWithShaExtensions(const uint32_t* inner, const uint32_t* outer,
+                                                                      const uint32_t* u, uint32_t* sum,
+                                                                      uint32_t iterations) {
+  __m128i innerAbef, innerCdgh, outerAbef, outerCdgh;
+  ToRoundOrder(inner, innerAbef, innerCdgh);
+  ToRoundOrder(outer, outerAbef, outerCdgh);
+  // The padding and bit count of a digest after a whole key block (96 bytes).
+  const __m128i padding = _mm_setr_epi32(static_cast<int>(0x80000000u), 0, 0, 0), length = _mm_setr_epi32(0, 0, 0, 768);
+  __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u)),
+          high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + 4));
+  __m128i sumLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum)),
+          sumHigh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum + 4));
+  for (uint32_t n = 1; n < iterations; ++n) {
+    __m128i abef = innerAbef, cdgh = innerCdgh;
+    Sha256Block(abef, cdgh, low, high, padding, length);
+    ToWordOrder(abef, cdgh, low, high);
+    abef = outerAbef;
+    cdgh = outerCdgh;
+    Sha256Block(abef, cdgh, low, high, padding, length);
+    ToWordOrder(abef, cdgh, low, high);
+    sumLow = _mm_xor_si128(sumLow, low);
+    sumHigh = _mm_xor_si128(sumHigh, high);
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(sum), sumLow);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(sum + 4), sumHigh);
+}
+
+bool HaveShaExtensions() {
+  static const bool have = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1)) return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+  }();
+  return have;
+}
+
+}  // namespace
+#endif
+
 // PBKDF2 with HMAC-SHA256. Each iteration costs two runs of SHA-256's block
 // function: the keyed inner and outer states are made once and the padded
 // block of the previous result is fed to copies of them, where the generic
 // HMAC sets both states up anew every iteration (half the time went there).
 bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
-                  uint32_t iterations, unsigned char* key, size_t keySize) {
+                  uint32_t iterations, unsigned char* key, size_t keySize, bool shaExtensions) {
   const CryptoApi* api = Crypto();
   if (!api || iterations == 0) return false;
   if (!api->sha256)
@@ -655,7 +781,22 @@ bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* sa
     api->SHA256_Final(u, &work);
     std::memcpy(sum, u, kDigest);
     std::memcpy(block, u, kDigest);
-    for (uint32_t n = 1; n < iterations; ++n) {
+    uint32_t portable = iterations;  // the iterations left to the loop below
+#if defined(__x86_64__)
+    if (shaExtensions && HaveShaExtensions()) {
+      uint32_t first[8], total[8];
+      for (size_t i = 0; i < 8; ++i)
+        first[i] = total[i] = static_cast<uint32_t>(u[4 * i]) << 24 | static_cast<uint32_t>(u[4 * i + 1]) << 16 |
+                              static_cast<uint32_t>(u[4 * i + 2]) << 8 | u[4 * i + 3];
+      IterateWithShaExtensions(inner.h, outer.h, first, total, iterations);
+      for (size_t i = 0; i < 8; ++i)
+        for (size_t b = 0; b < 4; ++b) sum[4 * i + b] = static_cast<unsigned char>(total[i] >> (24 - 8 * b));
+      api->OPENSSL_cleanse(first, sizeof first);
+      api->OPENSSL_cleanse(total, sizeof total);
+      portable = 1;
+    }
+#endif
+    for (uint32_t n = 1; n < portable; ++n) {
       work = inner;
       api->SHA256_Transform(&work, block);
       digestOf(work);

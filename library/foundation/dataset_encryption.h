@@ -9,6 +9,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/afx.h"
 
@@ -46,8 +47,10 @@ CString GenerateFullPassword(CString password);
 bool SetSuccessMessage(CString path);
 // Both replace the file only when they succeed; otherwise it stays as it was.
 bool EncryptData(CString path, CString password, bool attachEscrow);
-// A work copy (read once and erased) is decrypted without syncing it.
-int DecryptData(CString path, CString password, bool escrowAttached, bool workCopy = false);
+int DecryptData(CString path, CString password, bool escrowAttached);
+// The same, the decrypted bytes left in plain (empty unless DECRYPT_OK) and
+// the file as it was.
+int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std::string& plain);
 // Appends the 128-byte escrow block.
 bool AttachPassword(CString path, CString password);
 // Removes the last 128 bytes.
@@ -61,6 +64,7 @@ int DecryptString(CString& text, CString password);
 
 // PBKDF2 with HMAC-SHA256 (the files' key derivation): keySize bytes of key
 // from the passphrase and salt. False when the cryptographic library cannot
-// be loaded.
+// be loaded. shaExtensions false takes the path of processors without SHA
+// instructions even where they are there (for the tests).
 bool Pbkdf2Sha256(const char* passphrase, size_t length, const unsigned char* salt, size_t saltSize,
-                  uint32_t iterations, unsigned char* key, size_t keySize);
+                  uint32_t iterations, unsigned char* key, size_t keySize, bool shaExtensions = true);

@@ -1,7 +1,6 @@
 #include "program/administration/restore_set.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -106,9 +105,10 @@ CString PictureEntries(const char* folders) {
   return list;
 }
 
-// Empties the work folder and expands the container into it; only what the
-// steps then take from there reaches the live files.
-bool Expand(const CString& container, const NEEDED_FILES& needed) {
+// Empties the work folder and expands the container (its file, or its bytes
+// when given) into it; only what the steps then take from there reaches the
+// live files.
+bool Expand(const CString& container, const NEEDED_FILES& needed, const std::string* bytes = nullptr) {
   EraseTempFolder();
   if (FolderExists(TempFolder())) {
     Message("An error occurred during a previous data restore process, and that error is preventing Quorvane from "
@@ -124,15 +124,17 @@ bool Expand(const CString& container, const NEEDED_FILES& needed) {
   // What the steps take from there is synced as it goes in.
   NEEDED_FILES scratch = needed;
   scratch.workFolder = true;
-  return UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", scratch);
+  return bytes ? UncompressZIPBytes(*bytes, container, TempFolder(), BackupZipHeader(), "backup", scratch)
+               : UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", scratch);
 }
 
 // Expands the data container until the backup knows this computer's data
 // access password, or the user cancels the password dialog. The backup's
 // access record comes out in backup.
-bool ExpandKnownToUser(const CString& container, const NEEDED_FILES& needed, CDBAccess& backup) {
+bool ExpandKnownToUser(const CString& container, const std::string& bytes, const NEEDED_FILES& needed,
+                       CDBAccess& backup) {
   for (;;) {
-    if (!Expand(container, needed)) return false;
+    if (!Expand(container, needed, &bytes)) return false;
     backup.Reset();
     const int set = FileSet;
     FileSet = 1;
@@ -210,15 +212,6 @@ CString BackupDate(const CDBAccess& backup) {
   return CDate.Display(date);
 }
 
-// The copy to be decrypted: read once and erased, so not synced.
-bool CopyWorkFile(const CString& from, const CString& to) {
-  CFile in;
-  if (!in.Open(from, CFile::modeRead | CFile::typeBinary)) return false;
-  std::string data(static_cast<size_t>(in.GetLength()), '\0');
-  if (!data.empty() && in.Read(data.data(), static_cast<UINT>(data.size())) != data.size()) return false;
-  return WriteWorkFile(to, data.data(), data.size());
-}
-
 // The steps stage into the run the caller opened.
 bool RunOpen() {
   if (CRestoreRun::Current()) return true;
@@ -228,25 +221,9 @@ bool RunOpen() {
 
 }  // namespace
 
-bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString fileName) {
-  if (!FileExists(JoinPath(sourceFolder, fileName))) return true;
-  if (!MakeDirectory(targetFolder)) return false;
-  const CString copy = JoinPath(targetFolder, fileName);
-  if (!CopyWorkFile(JoinPath(sourceFolder, fileName), copy)) {
-    const CString cause = FileFailureCause(errno);
-    Message("Unable to copy backup file to TempDecrypt folder.\n\n" + JoinPath(sourceFolder, fileName) + "\n" +
-                targetFolder + (cause.IsEmpty() ? CString() : "\n\n" + cause),
-            "Info");
-    return false;
-  }
-  TurnOffReadOnlyFlag(copy);
-  return true;
-}
-
-bool DecryptBackupFile(CString folder, CString fileName) {
-  if (!CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName)) return false;
-  const CString copy = JoinPath(TempDecryptFolder(), fileName);
-  const int result = DecryptData(copy, StoredEncryptionPassword(), true, true);
+bool DecryptBackupFile(CString folder, CString fileName, std::string& plain) {
+  const CString path = JoinPath(folder, fileName);
+  const int result = DecryptDataInMemory(path, StoredEncryptionPassword(), true, plain);
   if (result != DECRYPT_WRONG_PASSWORD) return result == DECRYPT_OK;
   CString text, caption;
   text.Format("Decryption of your database failed:   %s\n\nThe file may be damaged or the encryption password you are "
@@ -259,8 +236,7 @@ bool DecryptBackupFile(CString folder, CString fileName) {
   char kept[sizeof Preferences.EncryptionPassword];
   std::memcpy(kept, Preferences.EncryptionPassword, sizeof kept);
   if (CDataEncryptionPasswordDlg(nullptr, false).DoModal() != IDOK) return false;
-  if (CopyBackupToTempDecrypt(folder, TempDecryptFolder(), fileName) &&
-      DecryptData(copy, StoredEncryptionPassword(), true, true) == DECRYPT_OK) {
+  if (DecryptDataInMemory(path, StoredEncryptionPassword(), true, plain) == DECRYPT_OK) {
     Preferences.Write(FileDir[0]);
     return true;
   }
@@ -268,19 +244,18 @@ bool DecryptBackupFile(CString folder, CString fileName) {
   return false;
 }
 
-bool RestoreBackupFile(CString kind, int count, char names[][50], CString source, int dataSet, CStatic* status,
-                       bool restoreUserFiles, bool removeExisting, bool askBackupDate) {
+bool RestoreBackupFile(CString kind, int count, char names[][50], CString container, const std::string& bytes,
+                       int dataSet, CStatic* status, bool restoreUserFiles, bool removeExisting, bool askBackupDate) {
   if (count == 0) return true;
   if (!RunOpen()) return false;
-  CString step, container;
+  CString step;
   step.Format("Decompressing %s file...", kind.GetString());
   ShowBackupStep(status, step);
-  container.Format("QV4%s.bak", kind.GetString());
-  container = JoinPath(source, container);
   const CString others = DataEntries();
   const NEEDED_FILES needed{names, count, FileExt[dataSet], others, LargestEntry};
   CDBAccess backup;
-  if (kind == "Data" ? !ExpandKnownToUser(container, needed, backup) : !Expand(container, needed)) return false;
+  if (kind == "Data" ? !ExpandKnownToUser(container, bytes, needed, backup) : !Expand(container, needed, &bytes))
+    return false;
   if (kind == "Data" && askBackupDate) {
     CString question;
     question.Format("Restore files from backup made on %s?", BackupDate(backup).GetString());
@@ -291,29 +266,31 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString source
 
 bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistingUserFiles, CStatic* status,
                        bool askBackupDate) {
-  // A copy left in the decryption folder must never stand in for a missing backup.
+  // A missing backup is told as such, not as a file that failed to decrypt.
   if (!FileExists(JoinPath(folder, "QV4Data.bak"))) {
     Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
     return false;
   }
   CKeepDerivedKeys::DeriveOpeningKeyAhead(JoinPath(folder, "QV4Data.bak"), StoredEncryptionPassword());
-  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak")) return false;
+  std::string plain;
+  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak", plain)) return false;
   char names[kActiveNames][50] = {};
   int count = 0;
   DataFileNames(names, &count, 1, "");
-  return RestoreBackupFile("Data", count, names, TempDecryptFolder(), 1, status, restoreUserFiles,
+  return RestoreBackupFile("Data", count, names, JoinPath(folder, "QV4Data.bak"), plain, 1, status, restoreUserFiles,
                            removeExistingUserFiles, askBackupDate);
 }
 
 bool RestoreArchives(CString folder, CStatic* status) {
   if (!FileExists(JoinPath(folder, "QV4Archive.bak"))) return true;
-  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Archive.bak")) return false;
+  std::string plain;
+  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Archive.bak", plain)) return false;
   ShowBackupStep(status, "Decompressing Archive file...");
   const CString archives = ArchiveEntries();
   NEEDED_FILES needed;
   needed.others = archives;
   needed.largest = LargestEntry;
-  if (!Expand(JoinPath(TempDecryptFolder(), "QV4Archive.bak"), needed)) return false;
+  if (!Expand(JoinPath(folder, "QV4Archive.bak"), needed, &plain)) return false;
   std::vector<char[50]> names(kArchiveNames);
   int count = 0;
   for (int n = 1; n <= BACKUP_ARCHIVES; ++n) {

@@ -1,11 +1,12 @@
 // Restoring a backup set: the four steps only prepare. Each expands its file
-// (decrypted in the decryption folder) into the work folder, checks it and
+// (decrypted in memory) into the work folder, checks it and
 // stages the files it takes, by the names it expects, into the restore run's
 // live switch; the run's Commit then replaces the live files all at once and
 // opens them. The steps need an open CRestoreRun; a failure before or in the
 // commit leaves every live file as it was.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "library/foundation/dataset_encryption.h"
 #include "platform/afx.h"
@@ -21,15 +22,15 @@ bool RestoreArchives(CString folder, CStatic* status);
 bool RestoreActivePhotos(CString folder, CStatic* status);
 bool RestoreArchivePhotos(CString folder, CStatic* status);
 
-// The workers. Record files of "QV4<kind>.bak" in source (decrypted) and
-// pictures of "QV4<kind>Photo.bak" (never encrypted).
-bool RestoreBackupFile(CString kind, int count, char names[][50], CString source, int dataSet, CStatic* status,
-                       bool restoreUserFiles, bool removeExisting, bool askBackupDate);
+// The workers. Record files of the container "QV4<kind>.bak" (its decrypted
+// bytes; container names it) and pictures of "QV4<kind>Photo.bak" (never
+// encrypted).
+bool RestoreBackupFile(CString kind, int count, char names[][50], CString container, const std::string& bytes,
+                       int dataSet, CStatic* status, bool restoreUserFiles, bool removeExisting, bool askBackupDate);
 bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CString sourceFolder, CStatic* status);
-// A writable copy of folder/fileName in the decryption folder, decrypted
-// there; one more try with a new encryption password.
-bool DecryptBackupFile(CString folder, CString fileName);
-bool CopyBackupToTempDecrypt(CString sourceFolder, CString targetFolder, CString fileName);
+// folder/fileName decrypted into plain, the file untouched; one more try
+// with a new encryption password.
+bool DecryptBackupFile(CString folder, CString fileName, std::string& plain);
 
 // One restore: both work folders emptied at its start and at its end, the
 // live switch the steps stage into, and this computer's data access password

@@ -164,6 +164,33 @@ TEST_F(Container, ReadsAContainerBuiltFromTheLayout) {
             (std::map<std::string, std::string>{{"Photo", "<folder>"}, {"Photo/Scout001.bmp", "pic"}}));
 }
 
+// Expanded bytes reach the file in large blocks: files just under, at and
+// past a block, and of several blocks and a piece, come out whole, from the
+// container's file and from its bytes in memory.
+TEST_F(Container, FilesOfAnySizeComeOutWhole) {
+  constexpr size_t kBlock = 256 << 10;
+  std::string bytes = Header99();
+  std::map<std::string, std::string> files;
+  const size_t sizes[] = {kBlock - 1, kBlock, kBlock + 1, 3 * kBlock + 4095, 1};
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    const std::string name = "File" + std::to_string(i) + ".qv4", plain = sample::Records(sizes[i], 10 + i);
+    ASSERT_EQ(plain.size(), sizes[i]);
+    bytes += GoodEntry(name, plain);
+    files[name] = plain;
+  }
+  const CString zip = Path("sizes.bak");
+  WriteBytes(zip, bytes);
+  for (const bool inMemory : {false, true}) {
+    SCOPED_TRACE(inMemory ? "in memory" : "from the file");
+    fs::remove_all(target_.GetString());
+    CreateFolder(target_);
+    ASSERT_TRUE(inMemory ? UncompressZIPBytes(bytes, zip, target_, Header99().c_str(), "backup")
+                         : UncompressZIPFile(zip, target_, Header99().c_str(), "backup"));
+    EXPECT_TRUE(boxes::Take().empty());
+    EXPECT_TRUE(Tree(target_) == files);
+  }
+}
+
 TEST_F(Container, SharedFirstFlagBuildsOneContainerThatRestoresByteForByte) {
   Put("Scout.qv4", sample::Records(60000, 1));
   Put("Adult.qv4", sample::Records(30000, 2));
@@ -313,8 +340,10 @@ TEST_F(Container, HostileContainersLeaveTheTargetUntouched) {
        {{"Unable to decompress file:\n\nnotes.txt\n%ZIP%\n\nDo you wish to continue?", "Decompression Error"}},
        {IDNO}},
   };
+  // The same from the container's file and from its bytes in memory.
+  for (const bool inMemory : {false, true})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(testing::Message() << c.what << (inMemory ? ", in memory" : ""));
     const CString area = MakeTempFolder("hostile");
     const CString target = JoinPath(area, "restore/data");
     CreateFolder(target);
@@ -324,7 +353,8 @@ TEST_F(Container, HostileContainersLeaveTheTargetUntouched) {
     WriteBytes(zip, c.bytes);
     const auto before = Tree(area);
     for (int a : c.answers) QueueMessageBoxAnswer(a);
-    EXPECT_FALSE(UncompressZIPFile(zip, target, head.c_str(), "backup"));
+    EXPECT_FALSE(inMemory ? UncompressZIPBytes(c.bytes, zip, target, head.c_str(), "backup")
+                          : UncompressZIPFile(zip, target, head.c_str(), "backup"));
     boxes::Shown want = c.boxes;
     for (auto& [text, caption] : want)
       if (size_t at = text.find("%ZIP%"); at != std::string::npos) text.replace(at, 5, zip.str());
@@ -411,8 +441,9 @@ TEST_F(Container, EntriesExpandingTogetherSettleInTheContainersOrder) {
       {"and a damaged data file last", damaged("Adult.qv4", badData), false,
        {"CRC Error", "Decompression Error", "CRC Error", "CRC Error"}},
   };
+  for (const bool inMemory : {false, true})
   for (const CASE& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(testing::Message() << c.what << (inMemory ? ", in memory" : ""));
     fs::remove_all(target_.GetString());
     CreateFolder(target_);
     for (const auto& [name, bytes] : before) WriteBytes(JoinPath(target_, name.c_str()), bytes);
@@ -420,7 +451,9 @@ TEST_F(Container, EntriesExpandingTogetherSettleInTheContainersOrder) {
     WriteBytes(zip, body + c.tail);
     boxes::Answer({IDYES, IDYES, IDYES});
     if (!c.restores) boxes::Answer({IDOK});
-    EXPECT_EQ(UncompressZIPFile(zip, target_, head.c_str(), "backup"), c.restores);
+    EXPECT_EQ(inMemory ? UncompressZIPBytes(body + c.tail, zip, target_, head.c_str(), "backup")
+                       : UncompressZIPFile(zip, target_, head.c_str(), "backup"),
+              c.restores);
     const boxes::Shown shown = boxes::Take();
     std::vector<std::string> captions;
     for (const auto& box : shown) captions.push_back(box.second);

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,17 +67,66 @@ TEST(Pbkdf2Sha256, GivesThePublishedKeys) {
       {std::string(70, 'k'), std::string("\0\1\2\3\4\5\6\7\10\11\12\13\14\15\16\17", 16), 3,
        "2ca23a7362820c41ea0e3d5f46bb4826498839721802f591e8c3b93a6d2c672e"},
       {"", "salt", 2, "62384466264daadc4144018c6bd864648272b34d"},
+      {"password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+      {"password", "salt", 2, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+      {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+      {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+       "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"},
+      {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, "89b69d0516f829893c696226650a8687"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    std::string key(std::strlen(c.key) / 2, '\0');
-    ASSERT_TRUE(Pbkdf2Sha256(c.passphrase.data(), c.passphrase.size(),
-                             reinterpret_cast<const unsigned char*>(c.salt.data()), c.salt.size(), c.iterations,
-                             reinterpret_cast<unsigned char*>(key.data()), key.size()));
-    std::string hex;
-    for (unsigned char b : key) hex += "0123456789abcdef"[b >> 4], hex += "0123456789abcdef"[b & 15];
-    EXPECT_EQ(hex, c.key);
-  }
+  for (const Case& c : cases)
+    for (bool shaExtensions : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.key << (shaExtensions ? "" : ", without SHA instructions"));
+      std::string key(std::strlen(c.key) / 2, '\0');
+      ASSERT_TRUE(Pbkdf2Sha256(c.passphrase.data(), c.passphrase.size(),
+                               reinterpret_cast<const unsigned char*>(c.salt.data()), c.salt.size(), c.iterations,
+                               reinterpret_cast<unsigned char*>(key.data()), key.size(), shaExtensions));
+      std::string hex;
+      for (unsigned char b : key) hex += "0123456789abcdef"[b >> 4], hex += "0123456789abcdef"[b & 15];
+      EXPECT_EQ(hex, c.key);
+    }
+}
+
+// The same keys as the cryptographic library's own PBKDF2, on the processor's
+// SHA instructions and without them: passphrases about SHA-256's block of 64
+// bytes (a longer one is hashed first), salts about the block (salt and block
+// count cross into a second block), one or two key blocks.
+TEST(Pbkdf2Sha256, GivesTheCryptographicLibrarysKeys) {
+  using Pbkdf2 = int (*)(const char*, int, const unsigned char*, int, int, const void*, int, unsigned char*);
+  void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  const auto pbkdf2 = reinterpret_cast<Pbkdf2>(dlsym(library, "PKCS5_PBKDF2_HMAC"));
+  const auto sha256 = reinterpret_cast<const void* (*)()>(dlsym(library, "EVP_sha256"));
+  ASSERT_TRUE(pbkdf2 && sha256);
+  std::string bytes;
+  for (int i = 0; i < 200; ++i) bytes += static_cast<char>(i * 37 + 11);
+  const std::string passphrases[] = {"", "a", "twenty characters ok", bytes.substr(0, 63), bytes.substr(0, 64),
+                                     bytes.substr(0, 65), bytes.substr(0, 200)};
+  const std::string salts[] = {"", "salt", bytes.substr(100, 16), bytes.substr(0, 55), bytes.substr(0, 60),
+                               bytes.substr(0, 64), bytes.substr(0, 130)};
+  for (uint32_t iterations : {1u, 2u, 3u, 4096u})
+    for (const std::string& passphrase : passphrases)
+      for (const std::string& salt : salts)
+        for (size_t keySize : {size_t{32}, size_t{16}, size_t{64}, size_t{75}}) {
+          if (iterations == 4096 && keySize != 32) continue;
+          std::string expected(keySize, '\0');
+          ASSERT_EQ(pbkdf2(passphrase.data(), static_cast<int>(passphrase.size()),
+                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                           static_cast<int>(iterations), sha256(), static_cast<int>(keySize),
+                           reinterpret_cast<unsigned char*>(expected.data())),
+                    1);
+          for (bool shaExtensions : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "passphrase of " << passphrase.size() << " bytes, salt of "
+                                            << salt.size() << ", " << iterations << " iterations, key of " << keySize
+                                            << (shaExtensions ? "" : ", without SHA instructions"));
+            std::string key(keySize, '\0');
+            ASSERT_TRUE(Pbkdf2Sha256(passphrase.data(), passphrase.size(),
+                                     reinterpret_cast<const unsigned char*>(salt.data()), salt.size(), iterations,
+                                     reinterpret_cast<unsigned char*>(key.data()), keySize, shaExtensions));
+            EXPECT_TRUE(key == expected);
+          }
+        }
+  dlclose(library);
 }
 
 TEST(EncryptData, RoundTripsWithAndWithoutTheEscrowBlock) {
@@ -235,6 +285,42 @@ TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
   boxes::Answer({IDOK});
   EXPECT_EQ(DecryptData(path, "scout", false), DECRYPT_WRONG_PASSWORD);
   EXPECT_EQ(boxes::Take(), decryptFailed);
+}
+
+// Decrypted in memory (in place, a megabyte at a time): the plain bytes, or
+// nothing at all when the password or any byte is wrong; the file stays.
+TEST(DecryptDataInMemory, GivesThePlainBytesOrNothingAndLeavesTheFile) {
+  const CString path = JoinPath(Folder(), "QV4Data.bak");
+  const std::string plain = sample::Random((5 << 20) / 2 + 7, 3);  // three pieces, the last one short
+  ASSERT_TRUE(WriteBytes(path, plain));
+  ASSERT_TRUE(EncryptData(path, "scout", true));
+  const std::string sealed = ReadBytes(path);
+  const size_t lastBodyByte = sealed.size() - ESCROW_BLOCK_SIZE - 16 - 1;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* password;
+    int result;
+  } cases[] = {
+      {"right password", sealed, "scout", DECRYPT_OK},
+      {"wrong password", sealed, "scouts", DECRYPT_WRONG_PASSWORD},
+      {"a byte of the first piece changed", sealed.substr(0, 100) + char(sealed[100] ^ 1) + sealed.substr(101), "scout",
+       DECRYPT_WRONG_PASSWORD},
+      {"a byte of the last piece changed",
+       sealed.substr(0, lastBodyByte) + char(sealed[lastBodyByte] ^ 1) + sealed.substr(lastBodyByte + 1), "scout",
+       DECRYPT_WRONG_PASSWORD},
+      {"cut short", sealed.substr(0, sealed.size() - 4096), "scout", DECRYPT_WRONG_PASSWORD},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteBytes(path, c.bytes));
+    std::string out = "left from before";
+    if (c.result != DECRYPT_OK) boxes::Answer({IDOK});
+    EXPECT_EQ(DecryptDataInMemory(path, c.password, true, out), c.result);
+    boxes::Take();
+    EXPECT_TRUE(c.result == DECRYPT_OK ? out == plain : out.empty()) << out.size() << " bytes out";
+    EXPECT_TRUE(ReadBytes(path) == c.bytes);
+  }
 }
 
 // A folder where the replacement file would go makes writing it fail.

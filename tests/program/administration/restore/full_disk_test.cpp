@@ -43,9 +43,9 @@ TEST_F(FullDiskBackup, ABackupOntoAFullDiskNamesTheTargetAndKeepsTheOldBackup) {
   EXPECT_FALSE(DataFilesDamaged);
 }
 
-// The program folder, where the restore works, is full: the copy to be
-// decrypted says the disk is full; with a little room left, the expansion
-// stops before it fills the disk. The live data stay as they were.
+// The program folder, where the restore works, is full, or has a little room
+// left: the expansion (the backup is decrypted in memory) stops before it
+// fills the disk and says why. The live data stay as they were.
 TEST_F(FullDiskBackup, ARestoreOnAFullDiskSaysWhyAndChangesNothing) {
   CBackupSetSwitch set;
   ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
@@ -62,9 +62,9 @@ TEST_F(FullDiskBackup, ARestoreOnAFullDiskSaysWhyAndChangesNothing) {
     std::string start, cause;
   };
   const Case cases[] = {
-      {"no room for the copy", 0, "Info", "Unable to copy backup file to TempDecrypt folder.\n\n" +
-                                              JoinPath(target, "QV4Data.bak").str(),
-       "The disk is full. Make room on it and try again."},
+      {"no room at all", 0, "Disk Full",
+       "There is not enough room on the disk to restore the backup file:\n\n" + JoinPath(target, "QV4Data.bak").str(),
+       JoinPath(disk.Folder(), "Temp").str()},
       {"no room to expand", 3 * backupBytes + (64 << 10), "Disk Full",
        "There is not enough room on the disk to restore the backup file:", JoinPath(disk.Folder(), "Temp").str()},
   };

@@ -149,7 +149,7 @@ TEST_F(RestoreReopen, AnEntryExpandingPastItsFileStopsTheRestore) {
   EXPECT_EQ(RestoreThroughTheDialog(false, {IDOK, IDOK}, false), IDCANCEL);
   EXPECT_EQ(MessageBoxPairs(),
             (std::vector<std::pair<std::string, std::string>>{
-                {"Data file appears to be damaged:\n\nParentIndex.qv4\n" + JoinPath(TempDecryptFolder(), "QV4Data.bak").str() +
+                {"Data file appears to be damaged:\n\nParentIndex.qv4\n" + JoinPath(target, "QV4Data.bak").str() +
                      "\n\nIt expands to more than the 977 KB such a file can hold. Nothing has been changed.",
                  "Decompression Error"},
                 {"Restore terminated\n\nYour data files are as they were before the restore.", "Error"}}));
