@@ -2,7 +2,8 @@
 // program drawing the same strings at the same places, both in the same run:
 // pages per second and peak memory of each, at 1,500 and 6,000 pages. Each
 // writer runs in a child of its own, forked from the same point, so each
-// peak is its own; the table at the end gives the ratios.
+// peak is its own; the two children take turns. The table at the end gives
+// the ratios; each pair's times go to the error output.
 //   build/bench/bench_pdf_output
 //
 // The places come from our own run: a window system that hands out a
@@ -17,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/child_run.h"
@@ -274,27 +277,30 @@ double FileBytes(const char* name) {
   return error ? 0 : static_cast<double>(size);
 }
 
-// One pair: ours and the peer, each in a child, in the order given.
+// One pair: ours and the peer, each in a child, taking turns of 25 ms on
+// the clock, the one given going first.
 struct Pair {
   ChildRun ours, peer;
-  bool Ok() const { return ours.seconds >= 0 && peer.seconds >= 0; }
+  bool Ok() const { return ours.cpuSeconds >= 0 && peer.cpuSeconds >= 0; }
 };
 
 Pair RunPair(int pages, bool oursFirst) {
   // Both keep freed heap for reuse, as the program does from its start:
   // equal terms, so what differs is the drawing.
-  const auto peerRun = [pages] {
+  const std::function<bool()> peerRun = [pages] {
     KeepFreedHeapForReuse();
     return SavePeerPdf(pages);
   };
-  const auto ourRun = [pages] {
+  const std::function<bool()> ourRun = [pages] {
     KeepFreedHeapForReuse();
     return SaveOurPdf(pages);
   };
+  constexpr std::chrono::milliseconds kTurn(25);
   Pair pair;
-  if (!oursFirst) pair.peer = RunInChild(peerRun);
-  pair.ours = RunInChild(ourRun);
-  if (oursFirst) pair.peer = RunInChild(peerRun);
+  if (oursFirst)
+    std::tie(pair.ours, pair.peer) = RunInTurns(ourRun, peerRun, kTurn);
+  else
+    std::tie(pair.peer, pair.ours) = RunInTurns(peerRun, ourRun, kTurn);
   return pair;
 }
 
@@ -315,27 +321,28 @@ double Quantile(std::vector<double> values, double share) {
   return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
-// Pairs of runs, ours and the peer's one after the other, each going first
-// in turn (ours, peer, peer, ours, ...), after one pair that warms the files
-// and caches both read and is not counted. The machine is shared, so one
-// run's processor time moves with what else runs beside it; a pair's two
-// runs lie seconds apart and see much the same, so the figure is the median
-// of the pairs' ratios (processor time), with its spread beside it.
+// Pairs of runs, ours and the peer's, after one pair that warms the files
+// and caches both read and is not counted. The machine is shared, and one
+// run's processor time moves with what else runs beside it (by up to half
+// from one run to the next at a load average of 8): the two runs of a pair
+// take turns, so that both meet the same, and the figure is the median of
+// the pairs' ratios, with its spread beside it. Each goes first in turn.
 void BM_PdfAgainstPeer(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   const int pairs = std::max(1, static_cast<int>(state.range(1)));
   if (!Prepare()) return state.SkipWithError("the report or its draw list was not made");
   if (!RunPair(pages, true).Ok()) return state.SkipWithError("a warming run failed");
-  std::vector<double> ratios, wallRatios, ours, peer, oursPeak, peerPeak, oursFirst, peerFirst;
+  std::vector<double> ratios, ours, peer, oursPeak, peerPeak, oursFirst, peerFirst;
   for (auto _ : state) {
     for (int i = 0; i < pairs; ++i) {
       const bool first = i % 2 == 0;
       const Pair pair = RunPair(pages, first);
-      if (!pair.Ok()) return state.SkipWithError(pair.ours.seconds < 0 ? "ours failed" : "the peer failed");
+      if (!pair.Ok()) return state.SkipWithError(pair.ours.cpuSeconds < 0 ? "ours failed" : "the peer failed");
       const double ratio = pair.ours.cpuSeconds / pair.peer.cpuSeconds;
+      std::fprintf(stderr, "%d pages, pair %d (%s first): ours %.3f s, peer %.3f s processor time, ratio %.3f\n", pages,
+                   i + 1, first ? "ours" : "peer", pair.ours.cpuSeconds, pair.peer.cpuSeconds, ratio);
       ratios.push_back(ratio);
       (first ? oursFirst : peerFirst).push_back(ratio);
-      wallRatios.push_back(pair.ours.seconds / pair.peer.seconds);
       ours.push_back(pair.ours.cpuSeconds), peer.push_back(pair.peer.cpuSeconds);
       oursPeak.push_back(static_cast<double>(pair.ours.peakKb));
       peerPeak.push_back(static_cast<double>(pair.peer.peakKb));
@@ -353,7 +360,6 @@ void BM_PdfAgainstPeer(benchmark::State& state) {
   state.counters["time_ratio_max"] = Quantile(ratios, 1);
   state.counters["time_ratio_ours_first"] = Median(oursFirst);
   state.counters["time_ratio_peer_first"] = Median(peerFirst);
-  state.counters["wall_ratio"] = Median(wallRatios);
   state.counters["ours_peak_kb"] = Median(oursPeak);
   state.counters["peer_peak_kb"] = Median(peerPeak);
   state.counters["peak_ratio"] = Median(oursPeak) / Median(peerPeak);
@@ -375,16 +381,16 @@ protected:
     std::printf("\nPDF output, ours against a plain QPdfWriter/QPainter program, in processor time: the median\n"
                 "of the pairs' ratios, the middle half and all of them, and the medians when ours went first\n"
                 "and when the peer did (goal: time <= 1.00x, peak memory <= 1.10x)\n");
-    std::printf("  %6s %5s %9s %9s %7s %11s %11s %7s %7s %7s %9s %9s %6s\n", "pages", "pairs", "ours p/s",
-                "peer p/s", "time x", "middle", "all", "o 1st", "p 1st", "wall x", "ours KB", "peer KB", "peak x");
+    std::printf("  %6s %5s %9s %9s %7s %11s %11s %7s %7s %9s %9s %6s\n", "pages", "pairs", "ours p/s", "peer p/s",
+                "time x", "middle", "all", "o 1st", "p 1st", "ours KB", "peer KB", "peak x");
     const Result* first = nullptr;
     for (const auto& entry : Results()) {
       const Result& r = entry.second;
       auto at = [&](const char* counter) { return r.counters.count(counter) ? r.counters.at(counter) : 0.0; };
-      std::printf("  %6.0f %5.0f %9.1f %9.1f %7.2f   %.2f-%.2f   %.2f-%.2f %7.2f %7.2f %7.2f %9.0f %9.0f %6.2f\n",
+      std::printf("  %6.0f %5.0f %9.1f %9.1f %7.2f   %.2f-%.2f   %.2f-%.2f %7.2f %7.2f %9.0f %9.0f %6.2f\n",
                   at("pages"), at("pairs"), at("ours_pages_per_s"), at("peer_pages_per_s"), at("time_ratio"),
                   at("time_ratio_q1"), at("time_ratio_q3"), at("time_ratio_min"), at("time_ratio_max"),
-                  at("time_ratio_ours_first"), at("time_ratio_peer_first"), at("wall_ratio"), at("ours_peak_kb"),
+                  at("time_ratio_ours_first"), at("time_ratio_peer_first"), at("ours_peak_kb"),
                   at("peer_peak_kb"), at("peak_ratio"));
       if (!first) first = &r;
       else if (first->counters.count("ours_peak_kb") && r.counters.count("ours_peak_kb"))
