@@ -20,6 +20,7 @@ struct ChildRun {
   double seconds = -1;  // -1: the work failed
   double cpuSeconds = -1;
   long peakKb = -1;
+  int status = -1;  // as wait gave it
 };
 
 inline double CpuSeconds() {
@@ -85,6 +86,7 @@ inline StartedChild StartChild(const std::function<bool()>& work, const std::fun
 // The child's times, once it has ended with the status and usage given.
 inline ChildRun ChildResult(StartedChild& child, int status, const rusage& usage) {
   ChildRun run;
+  run.status = status;
   double seconds[2] = {-1, -1};
   const bool told = ::read(child.result, seconds, sizeof seconds) == sizeof seconds;
   ::close(child.result);

@@ -337,7 +337,12 @@ void BM_PdfAgainstPeer(benchmark::State& state) {
     for (int i = 0; i < pairs; ++i) {
       const bool first = i % 2 == 0;
       const Pair pair = RunPair(pages, first);
-      if (!pair.Ok()) return state.SkipWithError(pair.ours.cpuSeconds < 0 ? "ours failed" : "the peer failed");
+      if (!pair.Ok()) {
+        const ChildRun& failed = pair.ours.cpuSeconds < 0 ? pair.ours : pair.peer;
+        std::fprintf(stderr, "%s run ended with status 0x%x\n", &failed == &pair.ours ? "our" : "the peer's",
+                     failed.status);
+        return state.SkipWithError(&failed == &pair.ours ? "ours failed" : "the peer failed");
+      }
       const double ratio = pair.ours.cpuSeconds / pair.peer.cpuSeconds;
       std::fprintf(stderr, "%d pages, pair %d (%s first): ours %.3f s, peer %.3f s processor time, ratio %.3f\n", pages,
                    i + 1, first ? "ours" : "peer", pair.ours.cpuSeconds, pair.peer.cpuSeconds, ratio);
