@@ -304,13 +304,6 @@ Pair RunPair(int pages, bool oursFirst) {
   return pair;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The value below which a share of the values lie (0.25: the lower quartile).
 double Quantile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -321,12 +314,16 @@ double Quantile(std::vector<double> values, double share) {
   return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
 // Pairs of runs, ours and the peer's, after one pair that warms the files
 // and caches both read and is not counted. The machine is shared, and one
-// run's processor time moves with what else runs beside it (by up to half
-// from one run to the next at a load average of 8): the two runs of a pair
-// take turns, so that both meet the same, and the figure is the median of
-// the pairs' ratios, with its spread beside it. Each goes first in turn.
+// run's processor time moves with the processor it gets and what else runs
+// beside it (by up to half from one run to the next at a load average of
+// 8): the two runs of a pair take turns on one processor, so that both meet
+// the same, and the figure is the median of the pairs' ratios, with its
+// spread beside it. Each goes first in turn. The time reported is our
+// median processor time.
 void BM_PdfAgainstPeer(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
   const int pairs = std::max(1, static_cast<int>(state.range(1)));
