@@ -2,19 +2,25 @@
 // program drawing the same strings at the same places, both in the same run:
 // pages per second and peak memory of each, at 1,500 and 6,000 pages. Each
 // writer runs in a child of its own, forked from the same point, so each
-// peak is its own; the table at the end gives the ratios.
+// peak is its own; the two children take turns. The table at the end gives
+// the ratios; each pair's times go to the error output.
 //   build/bench/bench_pdf_output
 //
 // The places come from our own run: a window system that hands out a
 // surface recording every text and line drawn (device pixels, the font as
 // drawn) into a draw list, which the peer replays page by page.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/child_run.h"
@@ -147,6 +153,15 @@ bool SaveOurPdf(int pages) {
   return saved;
 }
 
+// The page file and the draw list go to the disk before any run, so that no
+// writeback of them falls into a measured one.
+bool Synced(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
 // The report of the most pages and its draw list, made once.
 bool Prepare() {
   static int ready = 0;
@@ -160,7 +175,7 @@ bool Prepare() {
   SetWindowSystem(&before);
   std::error_code error;
   std::filesystem::rename(InFolder("dense.pdf"), InFolder("dense.draws"), error);
-  if (recorded && !error) ready = 1;
+  if (recorded && !error && Synced(Report.FilePath) && Synced(InFolder("dense.draws"))) ready = 1;
   return ready > 0;
 }
 
@@ -262,61 +277,123 @@ double FileBytes(const char* name) {
   return error ? 0 : static_cast<double>(size);
 }
 
-// One run of each a page count: the time is ours on the clock; pages per
-// second and the ratio are in processor time, which the machine's other work
-// disturbs less.
+// One pair: ours and the peer, each in a child, taking turns of 25 ms on
+// the clock, the one given going first.
+struct Pair {
+  ChildRun ours, peer;
+  bool Ok() const { return ours.cpuSeconds >= 0 && peer.cpuSeconds >= 0; }
+};
+
+Pair RunPair(int pages, bool oursFirst) {
+  // Both keep freed heap for reuse, as the program does from its start:
+  // equal terms, so what differs is the drawing.
+  const std::function<bool()> peerRun = [pages] {
+    KeepFreedHeapForReuse();
+    return SavePeerPdf(pages);
+  };
+  const std::function<bool()> ourRun = [pages] {
+    KeepFreedHeapForReuse();
+    return SaveOurPdf(pages);
+  };
+  constexpr std::chrono::milliseconds kTurn(25);
+  Pair pair;
+  if (oursFirst)
+    std::tie(pair.ours, pair.peer) = RunInTurns(ourRun, peerRun, kTurn);
+  else
+    std::tie(pair.peer, pair.ours) = RunInTurns(peerRun, ourRun, kTurn);
+  return pair;
+}
+
+// The value below which a share of the values lie (0.25: the lower quartile).
+double Quantile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const double at = share * static_cast<double>(values.size() - 1);
+  const size_t below = static_cast<size_t>(at);
+  const size_t above = std::min(below + 1, values.size() - 1);
+  return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
+// Pairs of runs, ours and the peer's, after one pair that warms the files
+// and caches both read and is not counted. The machine is shared, and one
+// run's processor time moves with the processor it gets and what else runs
+// beside it (by up to half from one run to the next at a load average of
+// 8): the two runs of a pair take turns on one processor, so that both meet
+// the same, and the figure is the median of the pairs' ratios, with its
+// spread beside it. Each goes first in turn. The time reported is our
+// median processor time.
 void BM_PdfAgainstPeer(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
+  const int pairs = std::max(1, static_cast<int>(state.range(1)));
   if (!Prepare()) return state.SkipWithError("the report or its draw list was not made");
-  double ours = 0, peer = 0, oursPeak = 0, peerPeak = 0;
+  if (!RunPair(pages, true).Ok()) return state.SkipWithError("a warming run failed");
+  std::vector<double> ratios, ours, peer, oursPeak, peerPeak, oursFirst, peerFirst;
   for (auto _ : state) {
-    // Each goes first in turn, so that neither gains from running second.
-    static int turn = 0;
-    const bool oursFirst = turn++ % 2 == 0;
-    // Both keep freed heap for reuse, as the program does from its start:
-    // equal terms, so what differs is the drawing.
-    const auto peerRun = [&] {
-      KeepFreedHeapForReuse();
-      return SavePeerPdf(pages);
-    };
-    ChildRun o, p;
-    if (!oursFirst) p = RunInChild(peerRun);
-    o = RunInChild([&] {
-      KeepFreedHeapForReuse();
-      return SaveOurPdf(pages);
-    });
-    if (oursFirst) p = RunInChild(peerRun);
-    if (o.seconds < 0 || p.seconds < 0) return state.SkipWithError(o.seconds < 0 ? "ours failed" : "the peer failed");
-    state.SetIterationTime(o.seconds);
-    ours += o.cpuSeconds, peer += p.cpuSeconds;
-    oursPeak += static_cast<double>(o.peakKb), peerPeak += static_cast<double>(p.peakKb);
+    for (int i = 0; i < pairs; ++i) {
+      const bool first = i % 2 == 0;
+      const Pair pair = RunPair(pages, first);
+      if (!pair.Ok()) {
+        const ChildRun& failed = pair.ours.cpuSeconds < 0 ? pair.ours : pair.peer;
+        std::fprintf(stderr, "%s run ended with status 0x%x\n", &failed == &pair.ours ? "our" : "the peer's",
+                     failed.status);
+        return state.SkipWithError(&failed == &pair.ours ? "ours failed" : "the peer failed");
+      }
+      const double ratio = pair.ours.cpuSeconds / pair.peer.cpuSeconds;
+      std::fprintf(stderr, "%d pages, pair %d (%s first): ours %.3f s, peer %.3f s processor time, ratio %.3f\n", pages,
+                   i + 1, first ? "ours" : "peer", pair.ours.cpuSeconds, pair.peer.cpuSeconds, ratio);
+      ratios.push_back(ratio);
+      (first ? oursFirst : peerFirst).push_back(ratio);
+      ours.push_back(pair.ours.cpuSeconds), peer.push_back(pair.peer.cpuSeconds);
+      oursPeak.push_back(static_cast<double>(pair.ours.peakKb));
+      peerPeak.push_back(static_cast<double>(pair.peer.peakKb));
+    }
+    state.SetIterationTime(Median(ours));
   }
-  const double runs = static_cast<double>(state.iterations());
   state.counters["pages"] = pages;
-  state.counters["ours_pages_per_s"] = pages * runs / ours;
-  state.counters["peer_pages_per_s"] = pages * runs / peer;
-  state.counters["time_ratio"] = ours / peer;
-  state.counters["ours_peak_kb"] = oursPeak / runs;
-  state.counters["peer_peak_kb"] = peerPeak / runs;
-  state.counters["peak_ratio"] = oursPeak / peerPeak;
+  state.counters["pairs"] = static_cast<double>(ratios.size());
+  state.counters["ours_pages_per_s"] = pages / Median(ours);
+  state.counters["peer_pages_per_s"] = pages / Median(peer);
+  state.counters["time_ratio"] = Median(ratios);
+  state.counters["time_ratio_q1"] = Quantile(ratios, 0.25);
+  state.counters["time_ratio_q3"] = Quantile(ratios, 0.75);
+  state.counters["time_ratio_min"] = Quantile(ratios, 0);
+  state.counters["time_ratio_max"] = Quantile(ratios, 1);
+  state.counters["time_ratio_ours_first"] = Median(oursFirst);
+  state.counters["time_ratio_peer_first"] = Median(peerFirst);
+  state.counters["ours_peak_kb"] = Median(oursPeak);
+  state.counters["peer_peak_kb"] = Median(peerPeak);
+  state.counters["peak_ratio"] = Median(oursPeak) / Median(peerPeak);
   state.counters["ours_bytes_per_page"] = FileBytes("dense.pdf") / pages;
   state.counters["peer_bytes_per_page"] = FileBytes("peer.pdf") / pages;
 }
-BENCHMARK(BM_PdfAgainstPeer)->ArgName("pages")->Arg(1500)->Arg(kMostPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Arguments: pages, pairs.
+BENCHMARK(BM_PdfAgainstPeer)
+    ->ArgNames({"pages", "pairs"})
+    ->Args({1500, 15})
+    ->Args({kMostPages, 5})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 class PdfPeerReporter : public CPeerTableReporter {
 protected:
   void PrintTable() override {
-    std::printf("\nPDF output, ours against a plain QPdfWriter/QPainter program, in processor time\n"
-                "(goal: time <= 1.00x, peak memory <= 1.10x)\n");
-    std::printf("  %6s %13s %13s %10s %13s %13s %10s\n", "pages", "ours pages/s", "peer pages/s", "time x",
-                "ours peak KB", "peer peak KB", "peak x");
+    std::printf("\nPDF output, ours against a plain QPdfWriter/QPainter program, in processor time: the median\n"
+                "of the pairs' ratios, the middle half and all of them, and the medians when ours went first\n"
+                "and when the peer did (goal: time <= 1.00x, peak memory <= 1.10x)\n");
+    std::printf("  %6s %5s %9s %9s %7s %11s %11s %7s %7s %9s %9s %6s\n", "pages", "pairs", "ours p/s", "peer p/s",
+                "time x", "middle", "all", "o 1st", "p 1st", "ours KB", "peer KB", "peak x");
     const Result* first = nullptr;
     for (const auto& entry : Results()) {
       const Result& r = entry.second;
       auto at = [&](const char* counter) { return r.counters.count(counter) ? r.counters.at(counter) : 0.0; };
-      std::printf("  %6.0f %13.1f %13.1f %10.2f %13.0f %13.0f %10.2f\n", at("pages"), at("ours_pages_per_s"),
-                  at("peer_pages_per_s"), at("time_ratio"), at("ours_peak_kb"), at("peer_peak_kb"), at("peak_ratio"));
+      std::printf("  %6.0f %5.0f %9.1f %9.1f %7.2f   %.2f-%.2f   %.2f-%.2f %7.2f %7.2f %9.0f %9.0f %6.2f\n",
+                  at("pages"), at("pairs"), at("ours_pages_per_s"), at("peer_pages_per_s"), at("time_ratio"),
+                  at("time_ratio_q1"), at("time_ratio_q3"), at("time_ratio_min"), at("time_ratio_max"),
+                  at("time_ratio_ours_first"), at("time_ratio_peer_first"), at("ours_peak_kb"),
+                  at("peer_peak_kb"), at("peak_ratio"));
       if (!first) first = &r;
       else if (first->counters.count("ours_peak_kb") && r.counters.count("ours_peak_kb"))
         std::printf("  our peak at %.0f pages over at %.0f pages: %.2f (flat: 1.00)\n", at("pages"),

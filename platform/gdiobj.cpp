@@ -1,6 +1,7 @@
 #include "platform/gdiobj.h"
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_set>
@@ -28,6 +29,11 @@ void CopyFace(LOGFONT& lf, const char* face) {
 uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const unsigned char* p) { return U16(p) | (static_cast<uint32_t>(U16(p + 2)) << 16); }
 
+// The objects last found live: drawing asks about the same two or three
+// fonts and pens at every text and line. DeleteObject forgets an object here.
+HGDIOBJ RecentlyLive[4] = {};
+size_t NextRecent = 0;
+
 }  // namespace
 
 HGDIOBJ CreateGdiObject(GdiKind kind) {
@@ -37,7 +43,14 @@ HGDIOBJ CreateGdiObject(GdiKind kind) {
   return h;
 }
 
-bool IsGdiObject(HGDIOBJ h) { return h && LiveObjects().count(h) != 0; }
+bool IsGdiObject(HGDIOBJ h) {
+  if (!h) return false;
+  for (HGDIOBJ recent : RecentlyLive)
+    if (recent == h) return true;
+  if (LiveObjects().count(h) == 0) return false;
+  RecentlyLive[NextRecent++ % std::size(RecentlyLive)] = h;
+  return true;
+}
 
 BOOL DeleteObject(HGDIOBJ h) {
   if (!IsGdiObject(h) || h->stock) return FALSE;
@@ -45,6 +58,8 @@ BOOL DeleteObject(HGDIOBJ h) {
   for (auto& t : Temporaries())
     if (t->m_hObject == h) t->m_hObject = nullptr;
   LiveObjects().erase(h);
+  for (HGDIOBJ& recent : RecentlyLive)
+    if (recent == h) recent = nullptr;
   delete h;
   return TRUE;
 }

@@ -206,7 +206,9 @@ const FaceData& FaceOf(Fonts& fonts, const Style& style) {
 
 using Sized = FontChoiceOf;
 
-Sized SizedFont(Fonts& fonts, const LOGFONT& lf) {
+// The kept choice itself, valid while the lock is held: a copy would copy
+// its family and file names at every text measured.
+const Sized& SizedFont(Fonts& fonts, const LOGFONT& lf) {
   for (const Fonts::Recent& r : fonts.recent)
     if (r.sized.face && std::memcmp(&r.font, &lf, sizeof lf) == 0) return r.sized;
   Style style = StyleOf(fonts, lf);
@@ -254,7 +256,7 @@ CString StandInFamily(const char* face) {
 CSize MeasureString(const LOGFONT& font, const char* text, int length) {
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);
-  Sized s = SizedFont(fonts, font);
+  const Sized& s = SizedFont(fonts, font);
   long long units = 0;
   for (int i = 0; text && i < length; ++i) units += s.face->advance[static_cast<unsigned char>(text[i])];
   return CSize(static_cast<int>(Scaled(s, static_cast<double>(units), true)),
@@ -264,7 +266,7 @@ CSize MeasureString(const LOGFONT& font, const char* text, int length) {
 TEXTMETRIC MeasureFont(const LOGFONT& font, CSize dotsPerInch) {
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);
-  Sized s = SizedFont(fonts, font);
+  const Sized& s = SizedFont(fonts, font);
   TEXTMETRIC tm;
   tm.tmAscent = Scaled(s, s.face->ascent, false);
   tm.tmDescent = Scaled(s, s.face->descent, false);

@@ -9,7 +9,8 @@ bool InitializeReport(bool numberPages, int labelLines, int orientation);
 // Mode 1 writes Page as record page; any other mode reads that record into Page.
 bool ReportFile(int mode, int page);
 // Holds the page file open for reading while it lives, so that a walk over
-// the pages (saving a report) opens it once instead of once for each page.
+// the pages (saving or printing a report) opens it once instead of once for
+// each page.
 // The file must not be made anew meanwhile.
 class CPageFileReading {
 public:

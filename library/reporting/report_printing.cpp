@@ -79,6 +79,7 @@ bool CReportDrawing::MarginsFit(CDC* dc) {
 }
 
 bool CReportDrawing::PrintReport(CDC* dc, DOCINFO* doc, int from, int to, int copies) {
+  CPageFileReading reading;
   std::vector<PrintedSide> sides;
   for (int copy = 1; copy <= copies; ++copy)
     for (int page = from; page <= to; ++page) sides.push_back({page, copy});
@@ -86,6 +87,8 @@ bool CReportDrawing::PrintReport(CDC* dc, DOCINFO* doc, int from, int to, int co
 }
 
 bool CReportDrawing::PrintDuplexReport(CDC* dc, DOCINFO* doc, int from, int to, int copies, int twoPasses) {
+  // Held over both passes and the prompt between them.
+  CPageFileReading reading;
   // Which side each page takes: odd physical numbers are fronts.
   std::vector<int> physical(static_cast<size_t>(to) + 2, 0);
   for (int page = from; page <= to; ++page) {

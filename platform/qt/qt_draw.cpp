@@ -96,6 +96,7 @@ struct Face {
   // character, or one the face lacks and another face stands in for).
   struct Glyphs {
     QRawFont raw;
+    QGlyphRun run;  // in this face, given each text's glyphs in turn
     quint32 index[256] = {};
     qreal advance[256] = {};
   };
@@ -299,7 +300,7 @@ private:
       if (!hinted_ && !f.font.underline() && !f.font.strikeOut()) f.glyphs = GlyphsOf(f.font);
     }
     if (!f.glyphs || length <= 0) return false;
-    const Face::Glyphs& g = *f.glyphs;
+    Face::Glyphs& g = *f.glyphs;
     const size_t n = static_cast<size_t>(length);
     if (runIndexes_.size() < n) {
       runIndexes_.resize(n);
@@ -313,10 +314,8 @@ private:
       runPositions_[i] = QPointF(x, 0);
       x += g.advance[byte];
     }
-    QGlyphRun run;
-    run.setRawFont(g.raw);
-    run.setRawData(runIndexes_.data(), runPositions_.data(), length);
-    painter_.drawGlyphRun(at, run);
+    g.run.setRawData(runIndexes_.data(), runPositions_.data(), length);
+    painter_.drawGlyphRun(at, g.run);
     return true;
   }
 
@@ -330,6 +329,7 @@ private:
     if (indexes.size() != 256) return nullptr;
     const QList<QPointF> advances = g->raw.advancesForGlyphIndexes(indexes);
     if (advances.size() != 256) return nullptr;
+    g->run.setRawFont(g->raw);
     // Control and format characters (a soft hyphen) are Qt's to handle.
     for (int b = 0; b < 256; ++b) {
       const QChar::Category kind = bytes[b].category();

@@ -257,4 +257,21 @@ TEST(DrawingObjects, FromHandleGivesAnObjectOfTheClassAskedFor) {
   EXPECT_EQ(CFont::FromHandle(nullptr), nullptr);
 }
 
+TEST(DrawingObjects, ADeletedObjectIsNoLongerLiveThoughJustAskedAbout) {
+  // Fewer objects than are remembered as live, and more: each asked about
+  // right before it goes, and one asked about long before.
+  for (int count : {1, 3, 9}) {
+    std::vector<HGDIOBJ> objects;
+    for (int i = 0; i < count; ++i) objects.push_back(CreateGdiObject(GdiKind::Pen));
+    for (HGDIOBJ h : objects) EXPECT_TRUE(IsGdiObject(h));
+    for (size_t i = objects.size(); i-- > 0;) {
+      EXPECT_TRUE(IsGdiObject(objects[i])) << count << " objects, " << i;
+      EXPECT_TRUE(DeleteObject(objects[i]));
+      EXPECT_FALSE(IsGdiObject(objects[i])) << count << " objects, " << i;
+      EXPECT_FALSE(DeleteObject(objects[i])) << "deleted twice";
+      if (i > 0) EXPECT_TRUE(IsGdiObject(objects[0]));
+    }
+  }
+}
+
 }  // namespace
