@@ -109,21 +109,3 @@ bool ReplaceFileFrom(CFile& source, const char* path) {
   return temp.MoveTo(path);
 }
 
-bool WriteWorkFile(const char* path, const void* data, size_t size) {
-  if (::unlink(path) != 0 && errno != ENOENT) return false;
-  CDescriptorFile file;
-  if (!file.Adopt(CreatePrivateFile(AT_FDCWD, path))) return false;
-  constexpr size_t kPiece = size_t{1} << 30;
-  bool written = true;
-  for (size_t at = 0; written && at < size; at += kPiece)
-    written = DiskStep("write") &&
-              file.Write(static_cast<const char*>(data) + at, static_cast<UINT>(std::min(kPiece, size - at)));
-  if (!written || !file.Flush()) {
-    const int error = errno;
-    file.Close();
-    ::unlink(path);
-    errno = error;
-    return false;
-  }
-  return true;
-}

@@ -64,7 +64,3 @@ private:
 // followed. The new file keeps the mode of the file it replaces.
 bool ReplaceFileFrom(CFile& source, const char* path);
 
-// Writes a work file, read once and erased (a copy to be decrypted, a
-// decrypted copy to be expanded): whatever had the name goes, a link too,
-// and the new file is private but not synced. errno tells why it failed.
-bool WriteWorkFile(const char* path, const void* data, size_t size);

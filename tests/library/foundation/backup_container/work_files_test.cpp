@@ -220,37 +220,4 @@ TEST_F(WorkFiles, CleaningUpRemovesOnlyWorkFiles) {
   EXPECT_TRUE(CleanInterruptedWork(JoinPath(root_, "no such folder")));
 }
 
-// A copy to be decrypted or expanded is private, replaces what had its name
-// (a planted link is replaced, never followed) and leaves nothing when a
-// write fails.
-TEST_F(WorkFiles, AWorkFileReplacesWhatHadItsNameAndNeverWritesThroughALink) {
-  const CString path = JoinPath(out_, "QV4Data.bak");
-  struct Case {
-    const char* what;
-    std::function<void()> before;
-    int failAt;  // the disk step that fails, 0 none
-  } cases[] = {
-      {"a new file", [] {}, 0},
-      {"an old file", [&] { WriteBytes(path, "an older and longer copy of the backup"); }, 0},
-      {"a planted link", [&] { Plant(out_, "QV4Data.bak", victim_); }, 0},
-      {"a failed write", [] {}, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ::unlink(path);
-    c.before();
-    const bool written =
-        sabotage::FailingAt(c.failAt, [&] { return WriteWorkFile(path, "decrypted", 9); });
-    EXPECT_EQ(written, c.failAt == 0);
-    EXPECT_FALSE(IsLink(path));
-    if (written) {
-      EXPECT_EQ(ReadBytes(path), "decrypted");
-      EXPECT_EQ(layout::Mode(path), 0600u);
-    } else {
-      EXPECT_FALSE(FileExists(path));
-    }
-    EXPECT_EQ(ReadBytes(victim_), "precious");
-  }
-}
-
 }  // namespace
