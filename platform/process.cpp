@@ -41,8 +41,9 @@ void GiveBackFreedHeap() { malloc_trim(0); }
 namespace {
 
 constexpr UINT_PTR kGiveBackTimer = 0x51F3;
-// Long enough for the windows a finished command leaves to be drawn.
-constexpr UINT kGiveBackDelay = 1000;
+// Long enough for the windows a finished command leaves (a question to the
+// user) to be shown and drawn.
+constexpr UINT kGiveBackDelay = 300;
 
 void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, kGiveBackTimer);
