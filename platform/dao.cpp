@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "library/foundation/lazy_library.h"
 #include "platform/codepage.h"
 
 size_t DaoNameHash::operator()(std::string_view name) const {
@@ -24,6 +25,28 @@ bool DaoNameEqual::operator()(std::string_view a, std::string_view b) const {
 }
 
 namespace {
+
+// The engine is loaded with the first database opened: a run that never
+// exchanges with the handheld does not map it.
+#define QV_SQLITE_FUNCTIONS(X) \
+  X(sqlite3_bind_int) X(sqlite3_bind_null) X(sqlite3_bind_text) X(sqlite3_clear_bindings) X(sqlite3_close_v2) \
+  X(sqlite3_column_bytes) X(sqlite3_column_int) X(sqlite3_column_int64) X(sqlite3_column_text) \
+  X(sqlite3_column_type) X(sqlite3_errmsg) X(sqlite3_exec) X(sqlite3_extended_errcode) X(sqlite3_finalize) \
+  X(sqlite3_open_v2) X(sqlite3_prepare_v2) X(sqlite3_reset) X(sqlite3_step)
+
+struct SqliteApi {
+  QV_SQLITE_FUNCTIONS(QV_LAZY_MEMBER)
+};
+
+const SqliteApi* LoadSqlite() {
+  return LoadLazyApi<SqliteApi>(QV_LIBSQLITE, [](CLazyLibrary& library, SqliteApi& api) {
+    return true QV_SQLITE_FUNCTIONS(QV_LAZY_RESOLVE);
+  });
+}
+
+// Every call but the opening one runs with a database or statement open,
+// so the engine is loaded by then.
+const SqliteApi& Sql() { return *LoadSqlite(); }
 
 // Where the file describes its fields and indexes.
 constexpr const char* kFieldTable = "ZELFields";
@@ -86,19 +109,20 @@ bool CDaoDatabase::Fail(const CString& table, const CString& field, const CStrin
 }
 
 bool CDaoDatabase::FailEngine(const CString& table, const CString& field) {
-  return Fail(table, field, db_ ? CString(sqlite3_errmsg(db_)) : CString("The database is not open."));
+  return Fail(table, field, db_ ? CString(Sql().sqlite3_errmsg(db_)) : CString("The database is not open."));
 }
 
 bool CDaoDatabase::Execute(const char* sql, const CString& table, const CString& field) {
   if (Failed() || !db_) return false;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return FailEngine(table, field);
+  if (Sql().sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return FailEngine(table, field);
   return true;
 }
 
 bool CDaoDatabase::Start(const char* path, int flags) {
-  if (sqlite3_open_v2(path, &db_, flags, nullptr) != SQLITE_OK) {
+  if (!LoadSqlite()) return Fail("", "", "The database engine could not be loaded.");
+  if (Sql().sqlite3_open_v2(path, &db_, flags, nullptr) != SQLITE_OK) {
     FailEngine("", "");
-    sqlite3_close_v2(db_);
+    Sql().sqlite3_close_v2(db_);
     db_ = nullptr;
     return false;
   }
@@ -134,8 +158,9 @@ bool CDaoDatabase::Open(const char* path, bool /*exclusive*/, bool readOnly, con
   sqlite3_stmt* probe = nullptr;
   CString sql;
   sql.Format("SELECT count(*) FROM %s", kFieldTable);
-  bool ours = sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr) == SQLITE_OK && sqlite3_step(probe) == SQLITE_ROW;
-  sqlite3_finalize(probe);
+  bool ours =
+      Sql().sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr) == SQLITE_OK && Sql().sqlite3_step(probe) == SQLITE_ROW;
+  Sql().sqlite3_finalize(probe);
   if (!ours) {
     Fail("", "", "The file is not a handheld database.");
     Close();
@@ -147,8 +172,8 @@ bool CDaoDatabase::Open(const char* path, bool /*exclusive*/, bool readOnly, con
 void CDaoDatabase::Close() {
   if (!db_) return;
   // What was written stays, even after an error ended the command.
-  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close_v2(db_);
+  Sql().sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  Sql().sqlite3_close_v2(db_);
   db_ = nullptr;
 }
 
@@ -158,13 +183,13 @@ CString CDaoDatabase::TableName(const char* name) {
   CString sql;
   sql.Format("SELECT DISTINCT TableName FROM %s", kFieldTable);
   CString found;
-  if (sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK) {
-    while (found.IsEmpty() && sqlite3_step(query) == SQLITE_ROW) {
-      CString table = TextOf(sqlite3_column_text(query, 0), sqlite3_column_bytes(query, 0));
+  if (Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK) {
+    while (found.IsEmpty() && Sql().sqlite3_step(query) == SQLITE_ROW) {
+      CString table = TextOf(Sql().sqlite3_column_text(query, 0), Sql().sqlite3_column_bytes(query, 0));
       if (SameName(table, name)) found = table;
     }
   }
-  sqlite3_finalize(query);
+  Sql().sqlite3_finalize(query);
   return found;
 }
 
@@ -174,19 +199,19 @@ std::vector<DaoFieldDescription> CDaoDatabase::Fields(const char* table) {
   sqlite3_stmt* query = nullptr;
   CString sql;
   sql.Format("SELECT FieldName, Type, Size, Attributes FROM %s WHERE TableName = ?1 ORDER BY Position", kFieldTable);
-  if (sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK) {
+  if (Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK) {
     std::string utf8 = Utf8From1252(table);
-    sqlite3_bind_text(query, 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(query) == SQLITE_ROW) {
+    Sql().sqlite3_bind_text(query, 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    while (Sql().sqlite3_step(query) == SQLITE_ROW) {
       DaoFieldDescription field;
-      field.name = TextOf(sqlite3_column_text(query, 0), sqlite3_column_bytes(query, 0));
-      field.type = static_cast<short>(sqlite3_column_int(query, 1));
-      field.size = sqlite3_column_int(query, 2);
-      field.attributes = sqlite3_column_int(query, 3);
+      field.name = TextOf(Sql().sqlite3_column_text(query, 0), Sql().sqlite3_column_bytes(query, 0));
+      field.type = static_cast<short>(Sql().sqlite3_column_int(query, 1));
+      field.size = Sql().sqlite3_column_int(query, 2);
+      field.attributes = Sql().sqlite3_column_int(query, 3);
       fields.push_back(field);
     }
   }
-  sqlite3_finalize(query);
+  Sql().sqlite3_finalize(query);
   return fields;
 }
 
@@ -258,40 +283,42 @@ bool CDaoTableDef::Append() {
   sqlite3_stmt* row = nullptr;
   CString insert;
   insert.Format("INSERT INTO %s VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)", kFieldTable);
-  if (sqlite3_prepare_v2(database_->db_, insert, -1, &row, nullptr) != SQLITE_OK) return database_->FailEngine(name_, "");
+  if (Sql().sqlite3_prepare_v2(database_->db_, insert, -1, &row, nullptr) != SQLITE_OK)
+    return database_->FailEngine(name_, "");
   std::string table = Utf8From1252(name_.str());
   bool stored = true;
   for (size_t i = 0; stored && i < fields_.size(); ++i) {
     const CDaoFieldInfo& field = fields_[i];
     std::string name = Utf8From1252(field.m_strName.str());
-    sqlite3_bind_text(row, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(row, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(row, 3, static_cast<int>(i));
-    sqlite3_bind_int(row, 4, field.m_nType);
-    sqlite3_bind_int(row, 5, field.m_lSize);
-    sqlite3_bind_int(row, 6, field.m_lAttributes);
-    sqlite3_bind_int(row, 7, field.m_bAllowZeroLength ? 1 : 0);
-    sqlite3_bind_int(row, 8, field.m_bRequired ? 1 : 0);
-    stored = sqlite3_step(row) == SQLITE_DONE;
-    sqlite3_reset(row);
+    Sql().sqlite3_bind_text(row, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    Sql().sqlite3_bind_text(row, 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    Sql().sqlite3_bind_int(row, 3, static_cast<int>(i));
+    Sql().sqlite3_bind_int(row, 4, field.m_nType);
+    Sql().sqlite3_bind_int(row, 5, field.m_lSize);
+    Sql().sqlite3_bind_int(row, 6, field.m_lAttributes);
+    Sql().sqlite3_bind_int(row, 7, field.m_bAllowZeroLength ? 1 : 0);
+    Sql().sqlite3_bind_int(row, 8, field.m_bRequired ? 1 : 0);
+    stored = Sql().sqlite3_step(row) == SQLITE_DONE;
+    Sql().sqlite3_reset(row);
   }
-  sqlite3_finalize(row);
+  Sql().sqlite3_finalize(row);
   if (!stored) return database_->FailEngine(name_, "");
   insert.Format("INSERT INTO %s VALUES (?1, ?2, ?3, ?4, 0, ?5, ?6)", kIndexTable);
-  if (sqlite3_prepare_v2(database_->db_, insert, -1, &row, nullptr) != SQLITE_OK) return database_->FailEngine(name_, "");
+  if (Sql().sqlite3_prepare_v2(database_->db_, insert, -1, &row, nullptr) != SQLITE_OK)
+    return database_->FailEngine(name_, "");
   std::string index = Utf8From1252(indexName_.str());
   for (size_t i = 0; stored && i < indexFields_.size(); ++i) {
     std::string name = Utf8From1252(indexFields_[i].str());
-    sqlite3_bind_text(row, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(row, 2, index.data(), static_cast<int>(index.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(row, 3, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(row, 4, static_cast<int>(i));
-    sqlite3_bind_int(row, 5, primary_ ? 1 : 0);
-    sqlite3_bind_int(row, 6, unique_ ? 1 : 0);
-    stored = sqlite3_step(row) == SQLITE_DONE;
-    sqlite3_reset(row);
+    Sql().sqlite3_bind_text(row, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    Sql().sqlite3_bind_text(row, 2, index.data(), static_cast<int>(index.size()), SQLITE_TRANSIENT);
+    Sql().sqlite3_bind_text(row, 3, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    Sql().sqlite3_bind_int(row, 4, static_cast<int>(i));
+    Sql().sqlite3_bind_int(row, 5, primary_ ? 1 : 0);
+    Sql().sqlite3_bind_int(row, 6, unique_ ? 1 : 0);
+    stored = Sql().sqlite3_step(row) == SQLITE_DONE;
+    Sql().sqlite3_reset(row);
   }
-  sqlite3_finalize(row);
+  Sql().sqlite3_finalize(row);
   if (!stored) return database_->FailEngine(name_, indexName_);
   return true;
 }
@@ -328,8 +355,8 @@ bool CDaoRecordset::Open(int type, const char* table, int /*options*/) {
   }
   CString select = "SELECT " + columns + " FROM " + Quoted(name) + " ORDER BY rowid";
   CString insert = "INSERT INTO " + Quoted(name) + " (" + columns + ") VALUES (" + values + ")";
-  if (sqlite3_prepare_v2(database_->db_, select, -1, &select_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(database_->db_, insert, -1, &insert_, nullptr) != SQLITE_OK)
+  if (Sql().sqlite3_prepare_v2(database_->db_, select, -1, &select_, nullptr) != SQLITE_OK ||
+      Sql().sqlite3_prepare_v2(database_->db_, insert, -1, &insert_, nullptr) != SQLITE_OK)
     return database_->FailEngine(name, "");
   bool moved = MoveFirst();
   empty_ = !onRow_;
@@ -337,8 +364,9 @@ bool CDaoRecordset::Open(int type, const char* table, int /*options*/) {
 }
 
 void CDaoRecordset::Close() {
-  sqlite3_finalize(select_);
-  sqlite3_finalize(insert_);
+  // A recordset never opened has no statements, and the engine may not be loaded.
+  if (select_) Sql().sqlite3_finalize(select_);
+  if (insert_) Sql().sqlite3_finalize(insert_);
   select_ = insert_ = nullptr;
   table_.Empty();
   fields_.clear();
@@ -413,17 +441,17 @@ bool CDaoRecordset::Update() {
     const PendingValue& value = newRow_[i];
     int column = static_cast<int>(i) + 1;
     if (value.vt == VT_I4)
-      sqlite3_bind_int(insert_, column, value.number);
+      Sql().sqlite3_bind_int(insert_, column, value.number);
     else if (value.vt == VT_BSTR)
-      sqlite3_bind_text(insert_, column, value.utf8.data(), static_cast<int>(value.utf8.size()), SQLITE_STATIC);
+      Sql().sqlite3_bind_text(insert_, column, value.utf8.data(), static_cast<int>(value.utf8.size()), SQLITE_STATIC);
     else
-      sqlite3_bind_null(insert_, column);
+      Sql().sqlite3_bind_null(insert_, column);
   }
-  int result = sqlite3_step(insert_);
-  sqlite3_reset(insert_);
-  sqlite3_clear_bindings(insert_);
+  int result = Sql().sqlite3_step(insert_);
+  Sql().sqlite3_reset(insert_);
+  Sql().sqlite3_clear_bindings(insert_);
   if (result == SQLITE_DONE) return true;
-  if ((sqlite3_extended_errcode(database_->db_) & 0xff) == SQLITE_CONSTRAINT) {
+  if ((Sql().sqlite3_extended_errcode(database_->db_) & 0xff) == SQLITE_CONSTRAINT) {
     // Name the key field and value the engine refused.
     for (size_t i = 0; i < fields_.size(); ++i)
       if (SameName(fields_[i].name, "ZELRecno")) {
@@ -440,22 +468,23 @@ bool CDaoRecordset::Update() {
 
 bool CDaoRecordset::Step() {
   row_.clear();
-  int result = sqlite3_step(select_);
+  int result = Sql().sqlite3_step(select_);
   onRow_ = result == SQLITE_ROW;
   if (result != SQLITE_ROW && result != SQLITE_DONE) return database_->FailEngine(table_, "");
   if (!onRow_) return true;
   row_.resize(fields_.size());
   for (size_t i = 0; i < fields_.size(); ++i) {
     int column = static_cast<int>(i);
-    switch (sqlite3_column_type(select_, column)) {
+    switch (Sql().sqlite3_column_type(select_, column)) {
       case SQLITE_NULL:
         row_[i] = COleVariant::Null();
         break;
       case SQLITE_INTEGER:
-        row_[i] = COleVariant(static_cast<int32_t>(sqlite3_column_int64(select_, column)));
+        row_[i] = COleVariant(static_cast<int32_t>(Sql().sqlite3_column_int64(select_, column)));
         break;
       default:
-        row_[i] = COleVariant(TextOf(sqlite3_column_text(select_, column), sqlite3_column_bytes(select_, column)));
+        row_[i] = COleVariant(
+            TextOf(Sql().sqlite3_column_text(select_, column), Sql().sqlite3_column_bytes(select_, column)));
         break;
     }
   }
@@ -465,7 +494,7 @@ bool CDaoRecordset::Step() {
 bool CDaoRecordset::MoveFirst() {
   if (database_->Failed()) return false;
   if (!IsOpen()) return database_->Fail("", "", "The table is not open.");
-  sqlite3_reset(select_);
+  Sql().sqlite3_reset(select_);
   return Step();
 }
 

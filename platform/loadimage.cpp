@@ -1,10 +1,9 @@
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/gdiobj.h"
 #include "platform/resources.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -17,9 +16,8 @@ HBITMAP ReadBitmap(const char* name, UINT flags) {
     const EmbeddedResource* r = FindResource(name);
     return r ? ReadBitmapFile(r->data.data(), r->data.size()) : nullptr;
   }
-  std::ifstream in(name, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return in.bad() ? nullptr : ReadBitmapFile(bytes.data(), bytes.size());
+  std::string bytes;
+  return ReadWholeFile(name, bytes) ? ReadBitmapFile(bytes.data(), bytes.size()) : nullptr;
 }
 
 // The nearest source pixel for each target pixel.

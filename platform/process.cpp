@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/window.h"
 
 extern char** environ;
 
@@ -37,8 +38,27 @@ void KeepFreedHeapForReuse() {
 
 void GiveBackFreedHeap() { malloc_trim(0); }
 
-void MapZeroedStorageAtOnce(const void* from, const void* to) {
-  // Whole pages only: the one holding the data's end also holds other data.
+namespace {
+
+constexpr UINT_PTR kGiveBackTimer = 0x51F3;
+// Long enough for the windows a finished command leaves (a question to the
+// user) to be shown and drawn.
+constexpr UINT kGiveBackDelay = 300;
+
+void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, kGiveBackTimer);
+  GiveBackFreedHeap();
+}
+
+}  // namespace
+
+void GiveBackFreedHeapNowAndSoon() {
+  GiveBackFreedHeap();
+  SetTimer(nullptr, kGiveBackTimer, kGiveBackDelay, GiveBackOnTimer);
+}
+
+void MapStorageAtOnce(const void* from, const void* to) {
+  // Whole pages only: those at the ends may hold other data.
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t first = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
   const uintptr_t last = (reinterpret_cast<uintptr_t>(to) + page - 1) & ~(page - 1);

@@ -22,11 +22,15 @@ void KeepFreedHeapForReuse();
 // over and the program waits for its user, what it kept for reuse would
 // otherwise stay resident while it idles.
 void GiveBackFreedHeap();
-// Zero-initialised storage from one address to another (a program's records)
-// mapped in one go: a start-up that fills it all anyway then takes no page
-// faults one page at a time. Where the system cannot, pages are mapped as
-// they are touched.
-void MapZeroedStorageAtOnce(const void* from, const void* to);
+// The same now and once more a moment later, from the message loop (a modal
+// one too): what the work right after frees (a window built and drawn, a
+// question put to the user) goes back as well.
+void GiveBackFreedHeapNowAndSoon();
+// The whole pages from one address to another mapped in one go, for storage
+// about to be filled whole (a large record read, a table built at start):
+// it then takes no page faults one page at a time. Where the system cannot,
+// pages are mapped as they are touched.
+void MapStorageAtOnce(const void* from, const void* to);
 
 struct ProgramLaunch {
   CString program;

@@ -8,11 +8,6 @@
 #include "platform/qt/qt_window_system.h"
 #endif
 
-// The ends of this program's initialised data and of its zero-initialised storage.
-extern "C" char edata, end;
-// Before the static constructors fill the records' storage.
-[[gnu::constructor(101)]] static void MapRecordStorage() { MapZeroedStorageAtOnce(&edata, &end); }
-
 // The one application object.
 CQV4App theApp;
 

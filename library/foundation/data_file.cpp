@@ -27,9 +27,14 @@ const char* const kOpenFailed = "Unable to Open File";
 const char* const kWriteFailed = "Unable to Write File";
 const char* const kReadFailed = "Unable to Read File";
 
+// From this size on a record's storage is mapped in one call before the
+// read fills it (the tables the start reads are 100-480 KB).
+constexpr unsigned kMapAtOnceBytes = 64 * 1024;
+
 // False unless all the bytes at offset could be read.
 bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
   auto* at = static_cast<char*>(record);
+  if (bytes >= kMapAtOnceBytes) MapStorageAtOnce(at, at + bytes);
   while (bytes > 0) {
     const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;

@@ -1,13 +1,12 @@
 #include "library/foundation/home_page.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/picture.h"
 #include "platform/app.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -30,10 +29,8 @@ CSize DisplaySize(const CString& picture, CSize box) {
 
 // Whether the file holds exactly these bytes.
 bool FileHolds(const CString& path, const std::string& bytes) {
-  std::ifstream in(path.GetString(), std::ios::binary);
-  if (!in) return false;
-  std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return !in.bad() && held == bytes;
+  std::string held;
+  return ReadWholeFile(path, held) && held == bytes;
 }
 
 }  // namespace

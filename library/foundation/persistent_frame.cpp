@@ -1,6 +1,7 @@
 #include "library/foundation/persistent_frame.h"
 
-#include <sstream>
+#include <cerrno>
+#include <cstdlib>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -115,10 +116,16 @@ BOOL CPersistentFrame::PreCreateWindow(CREATESTRUCT& cs) {
 bool ParsePlacementRect(const CString& text, CRect& rect) {
   // Blank-separated, so a five-character number (a window on a monitor to the
   // left of or above the main one) does not shift the fields after it.
-  std::istringstream in(text.str());
-  long left, top, right, bottom;
-  if (!(in >> left >> top >> right >> bottom)) return false;
-  rect.SetRect(left, top, right, bottom);
+  long values[4];
+  const char* at = text.GetString();
+  for (long& value : values) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(at, &end, 10);
+    if (end == at || errno == ERANGE) return false;
+    at = end;
+  }
+  rect.SetRect(values[0], values[1], values[2], values[3]);
   return true;
 }
 

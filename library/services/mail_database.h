@@ -107,7 +107,9 @@ class CEmailData : public EMAIL_DATA_LAYOUT {
 public:
   static constexpr const char* FileName = "data.mailer";
 
-  CEmailData() { Reset(); }
+  // All zero, as Reset leaves it; the global one is then zero storage that
+  // no constructor touches before a message is written.
+  constexpr CEmailData() : EMAIL_DATA_LAYOUT{} {}
   // All zero: a free slot.
   void Reset();
   // Record slot (0-99) of the mail folder; file errors are fatal.

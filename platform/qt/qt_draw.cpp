@@ -8,17 +8,19 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QRawFont>
 #include <QSaveFile>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/codepage_unicode.h"
@@ -31,6 +33,7 @@
 #include "platform/qt/qt_peer_kind.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/printing/qt_printing.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/textmeasure.h"
 
@@ -582,51 +585,66 @@ private:
   bool firstPage_ = true;
 };
 
+// The printers' library beside ZEL, opened the first time a printer is
+// asked for; null (said once on the standard error) when it cannot be.
+const QtPrinting* LoadQtPrinting() {
+  static const QtPrinting* const printing = [] () -> const QtPrinting* {
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&QtPrinterNames), &self) == 0 || !self.dli_fname) return nullptr;
+    const std::string path = std::string(PathFolder(self.dli_fname)) + "/" QV_QT_PRINTING_LIBRARY;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* entry = library ? reinterpret_cast<const QtPrinting* (*)()>(dlsym(library, QV_QT_PRINTING_ENTRY)) : nullptr;
+    if (!entry) {
+      const char* reason = dlerror();
+      std::fprintf(stderr, "%s could not be loaded%s%s\n", path.c_str(), reason ? ": " : "", reason ? reason : "");
+      return nullptr;
+    }
+    return entry();
+  }();
+  return printing;
+}
+
 class CPrinterSurface : public CPageSurface {
 public:
-  explicit CPrinterSurface(const DocumentRequest& request)
-      : CPageSurface(CSize()), printer_(QPrinter::HighResolution) {
+  CPrinterSurface(const DocumentRequest& request, const QtPrinting& printing)
+      : CPageSurface(CSize()), printing_(printing) {
     const PrinterSettings& settings = request.printer;
-    if (!settings.name.IsEmpty()) printer_.setPrinterName(ToQt(settings.name));
     // A standard paper by its name, so the printer feeds the right one.
-    QPageLayout layout = PageLayoutOf(request, QPageSize::FuzzyMatch);
-    printer_.setPageSize(layout.pageSize());
-    printer_.setPageOrientation(layout.orientation());
-    // The printer's own unprintable edge, which GetDeviceCaps reports.
-    printer_.setPageMargins(printer_.pageLayout().minimumMargins(), printer_.pageLayout().units());
-    printer_.setCopyCount(std::max(1, settings.copies));
-    printer_.setCollateCopies(settings.collate);
-    printer_.setDuplex(settings.duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
-    printer_.setColorMode(settings.color ? QPrinter::Color : QPrinter::GrayScale);
+    printer_.reset(printing.openPrinter(ToQt(settings.name), PageLayoutOf(request, QPageSize::FuzzyMatch),
+                                        std::max(1, settings.copies), settings.collate, settings.duplex,
+                                        settings.color));
   }
-  CSize PixelsPerInch() const override { return CSize(printer_.resolution(), printer_.resolution()); }
+  CSize PixelsPerInch() const override { return CSize(Resolution(), Resolution()); }
   CSize PixelSize() const override {
-    QRect r = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    QRect r = printer_->pageLayout().paintRectPixels(Resolution());
     return CSize(r.width(), r.height());
   }
   CPoint PrintOffset() const override {
-    QRect r = printer_.pageLayout().paintRectPixels(printer_.resolution());
+    QRect r = printer_->pageLayout().paintRectPixels(Resolution());
     return CPoint(r.x(), r.y());
   }
   CSize PaperSize() const override {
-    QRect r = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    QRect r = printer_->pageLayout().fullRectPixels(Resolution());
     return CSize(r.width(), r.height());
   }
 
 protected:
   bool Raster() const override { return false; }
   bool Begin(const char* name) override {
-    printer_.setDocName(ToQt(name));
-    return BeginPainting(&printer_);
+    printing_.setDocumentName(printer_.get(), ToQt(name));
+    return BeginPainting(printer_.get());
   }
-  bool NextPage() override { return printer_.newPage(); }
+  bool NextPage() override { return printer_->newPage(); }
   bool Finish(bool aborted) override {
-    if (aborted) printer_.abort();
+    if (aborted) printing_.abort(printer_.get());
     return painter_.end() || aborted;
   }
 
 private:
-  QPrinter printer_;
+  int Resolution() const { return printing_.resolution(printer_.get()); }
+
+  const QtPrinting& printing_;
+  std::unique_ptr<QPagedPaintDevice> printer_;
 };
 
 class CPdfSurface : public CPageSurface {
@@ -736,30 +754,29 @@ std::unique_ptr<CDrawSurface> QtDocumentSurface(const DocumentRequest& request) 
   int dpi = std::max(1, request.dotsPerInch);
   if (request.kind == DocumentKind::Pdf) return std::make_unique<CPdfSurface>(request, dpi);
   if (request.kind == DocumentKind::Picture) return std::make_unique<CPageImageSurface>(request, dpi);
-  const PrinterSettings& printer = request.printer;
-  QPrinterInfo info = printer.name.IsEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(ToQt(printer.name));
-  if (info.isNull()) return nullptr;
+  const QtPrinting* printing = LoadQtPrinting();
+  if (!printing) return nullptr;
+  const QString name = printing->findPrinter(ToQt(request.printer.name));
+  if (name.isEmpty()) return nullptr;
   DocumentRequest chosen = request;
-  chosen.printer.name = FromQt(info.printerName());
-  return std::make_unique<CPrinterSurface>(chosen);
+  chosen.printer.name = FromQt(name);
+  return std::make_unique<CPrinterSurface>(chosen, *printing);
 }
 
 std::vector<CString> QtPrinterNames() {
   std::vector<CString> names;
-  QString standard = QPrinterInfo::defaultPrinterName();
-  if (!standard.isEmpty()) names.push_back(FromQt(standard));
-  for (const QString& name : QPrinterInfo::availablePrinterNames())
-    if (name != standard) names.push_back(FromQt(name));
+  if (const QtPrinting* printing = LoadQtPrinting())
+    for (const QString& name : printing->printerNames()) names.push_back(FromQt(name));
   return names;
 }
 
 CString QtPrinterStatus(const CString& name) {
-  const QPrinterInfo info = QPrinterInfo::printerInfo(ToQt(name));
-  if (info.isNull()) return "Not available";
-  switch (info.state()) {
-    case QPrinter::Idle: return "Ready";
-    case QPrinter::Active: return "Printing";
-    case QPrinter::Aborted: return "Paused";
+  const QtPrinting* printing = LoadQtPrinting();
+  switch (printing ? printing->printerState(ToQt(name)) : -1) {
+    case -1: return "Not available";
+    case 0: return "Ready";
+    case 1: return "Printing";
+    case 2: return "Paused";
     default: return "Error";
   }
 }

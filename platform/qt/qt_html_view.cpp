@@ -1,7 +1,7 @@
 // The HTML view's browser: Qt's rich text, reading pages written for web
 // browsers as those browsers lay them out where Qt's reader differs.
 #include <QAbstractTextDocumentLayout>
-#include <QRegularExpression>
+#include <QStringView>
 #include <QResizeEvent>
 #include <QSet>
 #include <QTextBrowser>
@@ -22,51 +22,182 @@ struct TableRules {
   bool fullHeight = false;
 };
 
+// A small reader of the few patterns below, written out rather than as
+// regular expressions: the home page is read at every start, and compiling
+// and running patterns there costs more than the reading itself.
+bool IsSpace(QChar c) {
+  const char16_t u = c.unicode();
+  return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\f' || u == '\v';
+}
+bool IsWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+bool IsDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// Whether text holds word at at, ignoring case.
+bool WordAt(QStringView text, qsizetype at, QStringView word) {
+  return at >= 0 && at + word.size() <= text.size() &&
+         text.mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+qsizetype SkipSpaces(QStringView text, qsizetype at) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return at;
+}
+// Where the run of word characters and hyphens from at ends.
+qsizetype NameEnd(QStringView text, qsizetype at) {
+  while (at < text.size() && (IsWordChar(text[at]) || text[at] == u'-')) ++at;
+  return at;
+}
+
+// A declaration of the property in a rule's body, the property standing
+// first or after ';', '{' or a space, then ':'; returns where its value
+// starts, -1 when there is none from `from` on.
+qsizetype PropertyValue(QStringView body, QStringView property, qsizetype from) {
+  for (qsizetype at = from; at + property.size() <= body.size(); ++at) {
+    if (at > 0 && body[at - 1] != u';' && body[at - 1] != u'{' && !IsSpace(body[at - 1])) continue;
+    if (!WordAt(body, at, property)) continue;
+    const qsizetype colon = SkipSpaces(body, at + property.size());
+    if (colon < body.size() && body[colon] == u':') return SkipSpaces(body, colon + 1);
+  }
+  return -1;
+}
+
+// "width: 200" as a whole declaration: digits alone, up to ';' or the body's end.
+bool HasBareWidth(QStringView body) {
+  for (qsizetype value = PropertyValue(body, u"width", 0); value >= 0;
+       value = PropertyValue(body, u"width", value)) {
+    qsizetype at = value;
+    while (at < body.size() && IsDigit(body[at])) ++at;
+    if (at == value) continue;
+    at = SkipSpaces(body, at);
+    if (at == body.size() || body[at] == u';') return true;
+  }
+  return false;
+}
+
+bool HasFullHeight(QStringView body) {
+  for (qsizetype value = PropertyValue(body, u"height", 0); value >= 0;
+       value = PropertyValue(body, u"height", value))
+    if (WordAt(body, value, u"100%")) return true;
+  return false;
+}
+
+// Every "table.<class> { ... }" rule of the page.
 TableRules ReadTableRules(const QString& page) {
-  static const QRegularExpression rule(QStringLiteral(R"(table\.([\w-]+)\s*\{([^}]*)\})"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression bareWidth(QStringLiteral(R"((^|[;{\s])width\s*:\s*\d+\s*(;|$))"),
-                                            QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression fullHeight(QStringLiteral(R"((^|[;{\s])height\s*:\s*100%)"),
-                                             QRegularExpression::CaseInsensitiveOption);
   TableRules rules;
-  for (auto it = rule.globalMatch(page); it.hasNext();) {
-    QRegularExpressionMatch m = it.next();
-    if (!bareWidth.match(m.captured(2)).hasMatch()) continue;
-    rules.sized.insert(m.captured(1).toLower());
-    rules.fullHeight = rules.fullHeight || fullHeight.match(m.captured(2)).hasMatch();
+  for (qsizetype at = page.indexOf(u"table.", 0, Qt::CaseInsensitive); at >= 0;
+       at = page.indexOf(u"table.", at + 1, Qt::CaseInsensitive)) {
+    const qsizetype name = at + 6;
+    const qsizetype nameEnd = NameEnd(page, name);
+    if (nameEnd == name) continue;
+    const qsizetype open = SkipSpaces(page, nameEnd);
+    if (open >= page.size() || page[open] != u'{') continue;
+    const qsizetype close = page.indexOf(u'}', open + 1);
+    if (close < 0) break;
+    const QStringView body = QStringView(page).mid(open + 1, close - open - 1);
+    if (HasBareWidth(body)) {
+      rules.sized.insert(page.mid(name, nameEnd - name).toLower());
+      rules.fullHeight = rules.fullHeight || HasFullHeight(body);
+    }
+    at = close;
   }
   return rules;
+}
+
+// Where the start tag named tag at at ends (just after its '>'), the name
+// standing whole; -1 when there is no such tag there.
+qsizetype StartTagEnd(QStringView page, qsizetype at, QStringView tag) {
+  if (!WordAt(page, at, tag)) return -1;
+  const qsizetype after = at + tag.size();
+  if (after < page.size() && IsWordChar(page[after])) return -1;
+  const qsizetype close = page.indexOf(u'>', after);
+  return close < 0 ? -1 : close + 1;
+}
+
+// The value of the tag's first class attribute, lower case; empty without one.
+QString ClassOf(QStringView tag) {
+  for (qsizetype at = 1; at < tag.size(); ++at) {
+    if (!IsSpace(tag[at - 1]) || !WordAt(tag, at, u"class")) continue;
+    qsizetype value = SkipSpaces(tag, at + 5);
+    if (value >= tag.size() || tag[value] != u'=') continue;
+    value = SkipSpaces(tag, value + 1);
+    if (value < tag.size() && (tag[value] == u'"' || tag[value] == u'\'')) ++value;
+    const qsizetype end = NameEnd(tag, value);
+    if (end > value) return tag.mid(value, end - value).toString().toLower();
+  }
+  return QString();
+}
+
+// The tag without its width attributes (each with the space before it).
+QString WithoutWidths(const QString& tag) {
+  QString out;
+  qsizetype done = 0;
+  for (qsizetype at = 0; at + 6 <= tag.size(); ++at) {
+    if (!IsSpace(tag[at]) || !WordAt(tag, at + 1, u"width")) continue;
+    qsizetype value = SkipSpaces(tag, at + 6);
+    if (value >= tag.size() || tag[value] != u'=') continue;
+    value = SkipSpaces(tag, value + 1);
+    qsizetype end = -1;
+    if (value < tag.size() && (tag[value] == u'"' || tag[value] == u'\'')) {
+      const qsizetype quote = tag.indexOf(tag[value], value + 1);
+      if (quote >= 0) end = quote + 1;
+    }
+    if (end < 0) {
+      end = value;
+      while (end < tag.size() && !IsSpace(tag[end]) && tag[end] != u'>') ++end;
+      if (end == value) continue;
+    }
+    out += QStringView(tag).mid(done, at - done);
+    done = end;
+    at = end - 1;
+  }
+  out += QStringView(tag).mid(done);
+  return out;
 }
 
 // A browser reads a width without a unit as pixels, a least width that wider
 // content outgrows, and a style rule's width outweighs the tag's width
 // attribute: such a table is as wide as its content. Qt takes the attribute.
-QString FitSizedTables(QString page, const TableRules& rules) {
-  static const QRegularExpression table(QStringLiteral(R"(<table\b[^>]*>)"), QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression classOf(QStringLiteral(R"(\sclass\s*=\s*["']?([\w-]+))"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression width(QStringLiteral(R"(\swidth\s*=\s*("[^"]*"|'[^']*'|[^\s>]+))"),
-                                        QRegularExpression::CaseInsensitiveOption);
+QString FitSizedTables(const QString& page, const TableRules& rules) {
+  if (rules.sized.isEmpty()) return page;
   QString out;
   qsizetype done = 0;
-  for (auto it = table.globalMatch(page); it.hasNext();) {
-    QRegularExpressionMatch m = it.next();
-    QString tag = m.captured(0);
-    if (rules.sized.contains(classOf.match(tag).captured(1).toLower())) tag.remove(width);
-    out += page.mid(done, m.capturedStart() - done) + tag;
-    done = m.capturedEnd();
+  for (qsizetype at = page.indexOf(u'<'); at >= 0; at = page.indexOf(u'<', at + 1)) {
+    const qsizetype end = StartTagEnd(page, at + 1, u"table");
+    if (end < 0) continue;
+    const QString tag = page.mid(at, end - at);
+    out += QStringView(page).mid(done, at - done);
+    out += rules.sized.contains(ClassOf(tag)) ? WithoutWidths(tag) : tag;
+    done = end;
+    at = end - 1;
   }
-  return out + page.mid(done);
+  out += QStringView(page).mid(done);
+  return out;
 }
 
 // A picture right after a division starts a line of its own in a browser;
 // Qt's reader would put it on the division's last line.
 QString PicturesOnTheirOwnLine(const QString& page) {
-  static const QRegularExpression picture(QStringLiteral(R"((</div\s*>)(\s*<img\b[^>]*>))"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  QString out = page;
-  return out.replace(picture, QStringLiteral("\\1<div>\\2</div>"));
+  QString out;
+  qsizetype done = 0;
+  for (qsizetype at = page.indexOf(u"</div", 0, Qt::CaseInsensitive); at >= 0;
+       at = page.indexOf(u"</div", at + 1, Qt::CaseInsensitive)) {
+    const qsizetype close = SkipSpaces(page, at + 5);
+    if (close >= page.size() || page[close] != u'>') continue;
+    const qsizetype picture = SkipSpaces(page, close + 1);
+    if (picture >= page.size() || page[picture] != u'<') continue;
+    const qsizetype end = StartTagEnd(page, picture + 1, u"img");
+    if (end < 0) continue;
+    out += QStringView(page).mid(done, close + 1 - done);
+    out += u"<div>";
+    out += QStringView(page).mid(close + 1, end - close - 1);
+    out += u"</div>";
+    done = end;
+    at = end - 1;
+  }
+  out += QStringView(page).mid(done);
+  return out;
 }
 
 class CHtmlBrowser : public QTextBrowser {

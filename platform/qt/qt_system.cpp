@@ -256,10 +256,6 @@ bool StartApplication(int& argc, char** argv) {
 
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
-  // The few patterns the program matches run once per page over short text:
-  // compiling them to machine code costs more than it saves (unless the user
-  // asks for it).
-  setenv("QT_ENABLE_REGEXP_JIT", "0", 0);
   // The fonts' configuration is read while the display connection is made.
   std::thread fonts([] { ResolveFont(DefaultWindowLogFont()); });
   const bool started = StartApplication(argc, argv);

@@ -281,6 +281,9 @@ bool Open(OpenKind kind, bool clearMarks) {
     loading.DoModal();
     UpdateCharterNumbers();
   }
+  // The reading is over: what it freed goes back, and what the notices below
+  // free while they wait for the user, who may leave them open.
+  GiveBackFreedHeapNowAndSoon();
   bool reconnected = false;
   if (programStart && !DataFilesDamaged && !FinishProgramStart(kind, promptOnline, reconnected)) return false;
   // The reopen did the rest already.
@@ -385,8 +388,8 @@ void OfferSembrixSettings(CWnd* frame) {
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();
   const bool opened = OpenDatabase(true, false);
-  // The start's reading is over: what it freed is not kept while the program waits.
-  GiveBackFreedHeap();
+  // The start is over: what it freed is not kept while the program waits.
+  GiveBackFreedHeapNowAndSoon();
   if (!opened) {
     DataFilesDamaged = true;
     frame->PostMessage(WM_CLOSE);

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "library/foundation/code_tables.h"
+#include "platform/process.h"
 #include "platform/resources.h"
 #include "program/records/advancement_tables.h"
 
@@ -269,6 +270,12 @@ bool BuildAdvancementDefinitions(CAdvancementDefinitions& d, CString& error) {
   return LoadWords(d, error) && LoadRanks(d, error) && LoadBadges(d, error) &&
          LoadAwards("varsity.txt", varsity, error) && LoadAwards("venturing.txt", venture, error) &&
          LoadAwards("seascout.txt", sea, error) && LoadDutyToGod(d, error);
+}
+
+CAdvancementDefinitions::CAdvancementDefinitions() {
+  // Filled whole: mapped at once, not a page at a time.
+  MapStorageAtOnce(this, this + 1);
+  Reset();
 }
 
 void CAdvancementDefinitions::Reset() {

@@ -85,7 +85,7 @@ public:
   int32_t PriestFirst[DUTY_TO_GOD_CATEGORIES];
   int32_t PriestLast[DUTY_TO_GOD_CATEGORIES];
 
-  CAdvancementDefinitions() { Reset(); }
+  CAdvancementDefinitions();
   // Builds the whole object from the built-in data.
   void Reset();
   // (Re)writes name, catalogue number, year and requirement list of every

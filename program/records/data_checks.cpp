@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "platform/whole_file.h"
 #include "program/records/activity.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
@@ -134,8 +134,7 @@ class CSetCheck {
   // The table as its file holds it; the sizes were checked before.
   template <class Table, class Layout>
   bool Load(SET_FILE file, Table& table) {
-    std::ifstream in(Path(file).GetString(), std::ios::binary);
-    if (in.read(reinterpret_cast<char*>(static_cast<Layout*>(&table)), sizeof(Layout)))
+    if (ReadFileStart(Path(file), static_cast<Layout*>(&table), sizeof(Layout)))
       return true;
     return Damaged(file, "The file cannot be read.");
   }

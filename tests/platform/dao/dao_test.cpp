@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/afx.h"
 #include "platform/dao.h"
@@ -244,6 +246,28 @@ TEST(DaoDatabase, AFileOfAnotherKindIsNotOpened) {
   EXPECT_FALSE(db.Open(path));
   EXPECT_FALSE(db.IsOpen());
   EXPECT_FALSE(db.ErrorText().IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+bool SqliteMapped() { return ReadBytes("/proc/self/maps").find("libsqlite3") != std::string::npos; }
+
+// The engine is loaded with the first database opened: a program that never
+// exchanges with the handheld does not map it. A process of its own, so no
+// earlier test has loaded it.
+TEST(DaoEngine, IsLoadedWithTheFirstDatabaseOnly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool before = SqliteMapped();
+        CDaoDatabase db;
+        const bool created = db.Create(JoinPath(MakeTempFolder("engine"), "handheld.qv4"));
+        db.Close();
+        std::exit(!before && created && SqliteMapped() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

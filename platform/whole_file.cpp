@@ -1,0 +1,45 @@
+#include "platform/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// Reads until count bytes are in or the file ends; the bytes read, -1 on an error.
+ssize_t ReadUpTo(int fd, char* into, size_t count) {
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(fd, into + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+}  // namespace
+
+bool ReadFileStart(const char* path, void* into, size_t bytes) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t n = ReadUpTo(fd, static_cast<char*>(into), bytes);
+  ::close(fd);
+  return n >= 0 && static_cast<size_t>(n) == bytes;
+}
+
+bool ReadWholeFile(const char* path, std::string& bytes) {
+  bytes.clear();
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  char buffer[16384];
+  ssize_t n;
+  while ((n = ReadUpTo(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+  ::close(fd);
+  return n == 0;
+}

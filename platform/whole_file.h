@@ -1,0 +1,10 @@
+// A whole file read into memory, straight through the descriptor: without
+// the C++ streams, whose first use sets up the standard library's locales
+// (some 400 KB of its code) in a program that never needs them.
+#pragma once
+#include <string>
+
+// False when the file cannot be opened or read to its end.
+bool ReadWholeFile(const char* path, std::string& bytes);
+// The file's first bytes into place; false when it cannot be opened or is shorter.
+bool ReadFileStart(const char* path, void* into, size_t bytes);
