@@ -40,6 +40,8 @@ bool ReadWholeFile(const char* path, std::string& bytes) {
   char buffer[16384];
   ssize_t n;
   while ((n = ReadUpTo(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+  const int error = errno;
   ::close(fd);
+  errno = error;
   return n == 0;
 }

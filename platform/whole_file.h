@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-// False when the file cannot be opened or read to its end.
+// False when the file cannot be opened or read to its end (errno tells why).
 bool ReadWholeFile(const char* path, std::string& bytes);
 // The file's first bytes into place; false when it cannot be opened or is shorter.
 bool ReadFileStart(const char* path, void* into, size_t bytes);

@@ -19,6 +19,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/files.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -151,22 +152,6 @@ bool DecodeJournal(const std::string& in, const CString& folder, std::vector<HEL
 }
 
 // --- Putting writes on the disk.
-
-// False when the file cannot be read (errno tells why).
-bool ReadWholeFile(const char* path, std::string& bytes) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bytes.clear();
-  char block[65536];
-  ssize_t n;
-  while ((n = ::read(fd, block, sizeof block)) > 0 || (n < 0 && errno == EINTR))
-    if (n > 0) bytes.append(block, static_cast<size_t>(n));
-  const int error = errno;
-  ::close(fd);
-  errno = error;
-  return n == 0;
-}
-
 
 // The data files a transaction writes, open until they are synced.
 class OpenFiles {

@@ -30,6 +30,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/files.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -321,13 +322,6 @@ Crypt Unseal(const CString& passphrase, std::string& data) {
   return Crypt::ok;
 }
 
-bool ReadWhole(const CString& path, std::string& data) {
-  CFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
-  data.resize(static_cast<size_t>(file.GetLength()));
-  return data.empty() || file.Read(data.data(), static_cast<UINT>(data.size())) == data.size();
-}
-
 bool Append(const CString& path, const void* data, size_t size) {
   CFile file;
   if (!file.Open(path, CFile::modeReadWrite | CFile::typeBinary)) return false;
@@ -520,7 +514,7 @@ int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std
     Message("Unable to generate encryption key.", kDecrypting);
     return DECRYPT_FAILED;
   }
-  if (!ReadWhole(path, plain)) {
+  if (!ReadWholeFile(path, plain)) {
     plain.clear();
     FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
@@ -582,7 +576,7 @@ int ValidateDecryption(CString path) {
     return DECRYPT_FAILED;
   }
   std::string data;
-  if (!ReadWhole(path, data)) {
+  if (!ReadWholeFile(path, data)) {
     FormatMessageA("Unable read decrypted file:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_FAILED;
   }
