@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -44,4 +46,24 @@ bool ReadWholeFile(const char* path, std::string& bytes) {
   ::close(fd);
   errno = error;
   return n == 0;
+}
+
+bool FileHoldsExactly(const char* path, std::string_view bytes) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size();
+  char buffer[16384];
+  size_t done = 0;
+  // Reading one byte past the expected end shows a file that grew since its size was taken.
+  for (bool end = false; same && !end;) {
+    const size_t want = std::min(sizeof buffer, bytes.size() - done + 1);
+    const ssize_t n = ReadUpTo(fd, buffer, want);
+    end = n >= 0 && static_cast<size_t>(n) < want;
+    same = n >= 0 && static_cast<size_t>(n) <= bytes.size() - done &&
+           (n == 0 || std::memcmp(buffer, bytes.data() + done, static_cast<size_t>(n)) == 0);
+    if (same) done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return same && done == bytes.size();
 }

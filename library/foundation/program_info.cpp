@@ -78,7 +78,14 @@ int GetRandomNumber(int low, int high, bool seed, int seedValue) {
 
 CString HelpFolder() { return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), "Help"); }
 
+namespace {
+void (*helpPagesReady)() = nullptr;
+}  // namespace
+
+void SetHelpPagesHook(void (*ready)()) { helpPagesReady = ready; }
+
 void ViewHelp(CString topic) {
+  if (helpPagesReady) helpPagesReady();
   CString help = HelpFolder();
   CFileFind find;
   if (!find.FindFile(JoinPath(help, topic + "*.html"))) {

@@ -61,4 +61,7 @@ CString HelpFolder();
 // folder: of several, the first in name order without regard to case, so
 // "12.03.html" comes before "12.03c.html".
 void ViewHelp(CString topic);
+// Run before ViewHelp looks for a page: the program puts the pages it
+// carries in place there when its start has not done so yet.
+void SetHelpPagesHook(void (*ready)());
 bool CopyToClipboard(CString text);

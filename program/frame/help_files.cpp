@@ -9,21 +9,11 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/resources.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 constexpr std::string_view kHelpResources = "help/";
-
-bool SameContent(const CString& path, std::string_view data) {
-  FILE* file = OpenPrivateFile(path, "rb");
-  if (!file) return false;
-  std::string content;
-  char buffer[8192];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && content.size() <= data.size();)
-    content.append(buffer, n);
-  std::fclose(file);
-  return content == data;
-}
 
 // A page is written beside its place and renamed into it, so it is never
 // seen half written, but without the syncs of a data file: a page a power cut
@@ -49,10 +39,28 @@ bool PlaceHelpPages() {
     const std::string name(std::string_view(page->name).substr(kHelpResources.size()));
     if (name.empty() || name.find('/') != std::string::npos) continue;
     const CString path = JoinPath(folder, name.c_str());
-    if (SameContent(path, page->data)) continue;
+    if (FileHoldsExactly(path, page->data)) continue;
     all = PutPage(path, page->data) && all;
   }
   return all;
+}
+
+namespace {
+// The folder the pages were placed in during this run, empty before.
+CString placedIn;
+}  // namespace
+
+void PlaceHelpPagesLater() {
+  placedIn.Empty();
+  SetHelpPagesHook([] { PlaceHelpPagesOnce(); });
+}
+
+bool PlaceHelpPagesOnce() {
+  const CString folder = HelpFolder();
+  if (placedIn == folder) return true;
+  if (!PlaceHelpPages()) return false;
+  placedIn = folder;
+  return true;
 }
 
 CString UsersManualPath() {

@@ -6,6 +6,13 @@
 // where it is missing or differs, so a new version's pages replace older ones;
 // other files there are left alone. False when a page could not be written.
 bool PlaceHelpPages();
+// A run's start: its pages are placed by PlaceHelpPagesOnce, which the help
+// calls before it looks for a page.
+void PlaceHelpPagesLater();
+// PlaceHelpPages once in a run for the Help folder: the start does it after
+// its window is drawn, and help asked for earlier does it first. Until it has
+// succeeded every call tries again.
+bool PlaceHelpPagesOnce();
 // "manual.pdf": a copy in the program folder is found first, else the one
 // installed beside the program; when neither exists, the program folder's
 // path, which the opener reports as not found.

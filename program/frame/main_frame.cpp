@@ -155,6 +155,9 @@ void CMainFrame::OnSetFocus(CWnd* pOldWnd) {
 
 void CMainFrame::OnStartupCommand() {
   SetWindowText(m_strWindowTitle);
+  // The window is drawn by now; the pages are placed before the start-up's
+  // windows (the tip, the converter) may ask for them.
+  PlaceHelpPagesOnce();
   // The start-up opens the data set; until it exists nothing has been read,
   // so nothing may be written back over the data at shut-down.
   if (!RunCommandHandler(ID_STARTUP_COMMAND)) DataFilesDamaged = true;

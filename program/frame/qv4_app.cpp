@@ -45,7 +45,9 @@ BOOL CQV4App::InitInstance() {
   m_pszProfileName = title;
   LoadStdProfileSettings(0);
   PlaceDefaultPictures();
-  PlaceHelpPages();
+  // The help pages are put in place once the window is drawn, or by the
+  // first help asked for before that.
+  PlaceHelpPagesLater();
   AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CQV4Doc), RUNTIME_CLASS(CMainFrame),
                                         RUNTIME_CLASS(CQV4View)));
   CCommandLineInfo cmdInfo;

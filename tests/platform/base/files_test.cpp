@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/afx.h"
+#include "platform/whole_file.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -251,6 +252,40 @@ TEST(Process, StartInAFolderHiddenAndRecordedHandOvers) {
   EXPECT_EQ(RecordedProgramStarts()[0].program, "/opt/convertqv");
   EXPECT_EQ(RecordedProgramStarts()[0].folder, "/data");
   EXPECT_EQ(RecordedProgramStarts()[0].args, std::vector<CString>{"/data/set1"});
+}
+
+// The comparison reads in pieces: differences at a piece's edge and at the
+// very end, and files a byte longer or shorter, must all show.
+TEST(WholeFile, HoldsExactlyComparesSizeAndEveryByte) {
+  const CString folder = MakeTempFolder("holds");
+  std::string big(40000, 'x');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
+  const auto changedAt = [&big](size_t at) {
+    std::string copy = big;
+    copy[at] = '#';
+    return copy;
+  };
+  struct Case {
+    const char* what;
+    std::string onDisk;
+    std::string expected;
+    bool same;
+  } cases[] = {
+      {"equal", big, big, true},
+      {"both empty", "", "", true},
+      {"last byte differs", changedAt(big.size() - 1), big, false},
+      {"first byte of the second piece differs", changedAt(16384), big, false},
+      {"one byte longer", big + "z", big, false},
+      {"one byte shorter", big.substr(1), big, false},
+      {"empty file, bytes expected", "", "abc", false},
+  };
+  for (const Case& c : cases) {
+    const CString path = JoinPath(folder, "page.html");
+    WriteBytes(path, c.onDisk);
+    EXPECT_EQ(FileHoldsExactly(path, c.expected), c.same) << c.what;
+  }
+  EXPECT_FALSE(FileHoldsExactly(JoinPath(folder, "missing.html"), ""));
+  EXPECT_FALSE(FileHoldsExactly(folder, "")) << "a folder";
 }
 
 }  // namespace

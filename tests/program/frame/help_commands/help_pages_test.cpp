@@ -2,6 +2,7 @@
 // a topic opens its own page there, and a tip's Help button opens the tip's.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "library/foundation/globals.h"
@@ -52,6 +53,25 @@ TEST_F(HelpPages, TheStartWritesMissingAndChangedPagesAndLeavesOtherFiles) {
   EXPECT_EQ(ReadBytes(Page("my notes.html")), "mine");
   CFileFind work;
   EXPECT_FALSE(work.FindFile(Page("*.~new"))) << "a work file was left";
+}
+
+// The start places the pages only once its window is drawn; help asked for
+// before that places them first, once for the folder.
+TEST_F(HelpPages, HelpAskedForFirstPlacesThePages) {
+  const std::string saved = FileDir[0];
+  const CString folder = MakeTempFolder("early help");
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", folder.GetString());
+  PlaceHelpPagesLater();
+  ViewHelp("06.04");
+  EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{Page("06.04.html")});
+  EXPECT_EQ(ReadBytes(Page("06.04.html")), EmbeddedPage("06.04.html"));
+  EXPECT_TRUE(MessageBoxLines().empty());
+  // Placed once for this folder: a page removed now is not written again in this run.
+  CFile::Remove(Page("12.03.html"));
+  EXPECT_TRUE(PlaceHelpPagesOnce());
+  EXPECT_FALSE(FileExists(Page("12.03.html")));
+  SetHelpPagesHook(nullptr);
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", saved.c_str());
 }
 
 TEST_F(HelpPages, ATopicOpensItsOwnPage) {

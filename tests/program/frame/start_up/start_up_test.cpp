@@ -18,6 +18,8 @@
 #include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
 #include "platform/msgbox.h"
+#include "platform/resources.h"
+#include "platform/whole_file.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
@@ -62,9 +64,14 @@ TEST_F(StartUpTest, TheCharterNoticeOpensTheUnitsInformationWithTheUnitsSettings
 
 // A fresh installation: the program folder holds nothing.
 TEST_F(StartUpTest, AFirstStartMakesAnEmptyDataSetTheUserMayEdit) {
+  std::filesystem::remove_all(JoinPath(TestHome(), "Help").GetString());
   ExpectLoadingWindow();
   ExpectTipOfTheDay();
   RunProgram([](CHeadlessUser& user) {
+    // The help pages are in place once the window has been drawn.
+    const EmbeddedResource* contents = FindResource("help/00.00.html");
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(FileHoldsExactly(JoinPath(HelpFolder(), "00.00.html"), contents->data));
     EXPECT_FALSE(DataFilesDamaged);
     EXPECT_FALSE(ProgramStarting);
     EXPECT_TRUE(DBAccess.IsAdministrator());
