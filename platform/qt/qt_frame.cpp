@@ -4,14 +4,23 @@
 // HTML view as a text browser. Commands reach the frame as posted
 // WM_COMMAND messages, as when the user chooses them on Windows.
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/gdiobj.h"
@@ -115,26 +124,91 @@ void BuildMenuBar(HWND frame, QMainWindow* window) {
     if (!(frame->menu->items[i].flags & MF_SEPARATOR)) AddItem(bar, frame->menu->items[i], static_cast<UINT>(i), frame);
 }
 
-// The toolbar's pictures: the image list it was given, else the bitmap of
-// the frame's toolbar resource with the same buttons.
-QPixmap Strip(CToolBar* toolbar, CSize& imageSize) {
+// Grey is the toolbar pictures' background, as the toolbar bitmap has it.
+constexpr uint32_t kToolbarGrey = 0xC0C0C0;
+
+// One picture of a strip, its grey made transparent.
+QPixmap StripPicture(const GdiObject& strip, const QRect& at) {
+  QImage image(at.size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < at.height(); ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    for (int x = 0; x < at.width(); ++x) {
+      const int sx = at.x() + x, sy = at.y() + y;
+      const uint32_t p = sx < strip.width && sy < strip.height
+                             ? strip.pixels[static_cast<size_t>(sy) * static_cast<size_t>(strip.width) + static_cast<size_t>(sx)] & 0xFFFFFFu
+                             : kToolbarGrey;
+      line[x] = p == kToolbarGrey ? 0u : 0xFF000000u | p;
+    }
+  }
+  return QPixmap::fromImage(std::move(image));
+}
+
+bool HoldsPixels(HGDIOBJ h) {
+  return IsGdiObject(h) && h->width > 0 && h->height > 0 &&
+         h->pixels.size() >= static_cast<size_t>(h->width) * static_cast<size_t>(h->height);
+}
+
+// A toolbar button's picture drawn from the image list the toolbar was given,
+// as the toolbar draws from it on Windows: the pictures are held once, by the
+// list. A list deleted meanwhile draws nothing until the buttons are built
+// again from the next.
+class CImageListIcon : public QIconEngine {
+public:
+  CImageListIcon(HGDIOBJ list, const QRect& at) : list_(list), at_(at) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    if (!HoldsPixels(list_)) return QPixmap();
+    QPixmap picture = StripPicture(*list_, at_);
+    if (picture.width() > size.width() || picture.height() > size.height())
+      picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (mode == QIcon::Normal || mode == QIcon::Active) return picture;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const QPixmap picture = pixmap(rect.size(), mode, state);
+    painter->drawPixmap(rect.topLeft() + QPoint((rect.width() - picture.width()) / 2, (rect.height() - picture.height()) / 2),
+                        picture);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return at_.size().scaled(at_.size().boundedTo(size), Qt::KeepAspectRatio);
+  }
+  QIconEngine* clone() const override { return new CImageListIcon(list_, at_); }
+  QString key() const override { return QStringLiteral("qvImageList"); }
+
+private:
+  HGDIOBJ list_;
+  QRect at_;
+};
+
+// The toolbar's pictures: the image list it was given (one picture per
+// button, side by side, not necessarily square), else the bitmap of the
+// frame's toolbar resource with the same buttons, copied into each button.
+// Returns one icon per button that has a picture; none without pictures.
+std::vector<QIcon> ToolbarIcons(CToolBar* toolbar, CSize& imageSize) {
+  std::vector<QIcon> icons;
+  int pictures = 0;
+  for (int i = 0; i < toolbar->GetCount(); ++i)
+    if (toolbar->GetItemID(i) != ID_SEPARATOR) ++pictures;
   if (IsGdiObject(toolbar->m_hImageList)) {
-    // The list holds one picture per button, side by side; they need not be square.
-    int pictures = 0;
-    for (int i = 0; i < toolbar->GetCount(); ++i)
-      if (toolbar->GetItemID(i) != ID_SEPARATOR) ++pictures;
-    int height = toolbar->m_hImageList->height;
-    imageSize = CSize(pictures ? toolbar->m_hImageList->width / pictures : height, height);
-    return BitmapPixmap(toolbar->m_hImageList);
+    HGDIOBJ list = toolbar->m_hImageList;
+    if (!HoldsPixels(list)) return icons;
+    imageSize = CSize(pictures ? list->width / pictures : list->height, list->height);
+    for (int i = 0; i < pictures; ++i)
+      icons.emplace_back(new CImageListIcon(list, QRect(i * imageSize.cx, 0, imageSize.cx, imageSize.cy)));
+    return icons;
   }
   CFrameWnd* frame = dynamic_cast<CFrameWnd*>(toolbar->GetParent());
   const ToolbarResource* r = frame ? FindToolbarResource(frame->m_nIDHelp) : nullptr;
-  if (!r || static_cast<int>(r->buttons.size()) != toolbar->GetCount()) return QPixmap();
+  if (!r || static_cast<int>(r->buttons.size()) != toolbar->GetCount()) return icons;
   imageSize = r->imageSize;
   HBITMAP bitmap = LoadBitmapResource(r->id);
-  QPixmap strip = BitmapPixmap(bitmap);
+  if (HoldsPixels(bitmap))
+    for (int i = 0; i < pictures; ++i)
+      icons.emplace_back(StripPicture(*bitmap, QRect(i * imageSize.cx, 0, imageSize.cx, imageSize.cy)));
   DeleteObject(bitmap);
-  return strip;
+  return icons;
 }
 
 void BuildToolBar(HWND h, QToolBar* bar) {
@@ -142,11 +216,11 @@ void BuildToolBar(HWND h, QToolBar* bar) {
   if (!toolbar) return;
   bar->clear();
   CSize imageSize(16, 15);
-  QPixmap strip = Strip(toolbar, imageSize);
+  const std::vector<QIcon> icons = ToolbarIcons(toolbar, imageSize);
   bar->setIconSize(QSize(imageSize.cx, imageSize.cy));
-  bar->setToolButtonStyle(strip.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+  bar->setToolButtonStyle(icons.empty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
   HWND frame = GetParent(h);
-  int image = 0;
+  size_t image = 0;
   for (int i = 0; i < toolbar->GetCount(); ++i) {
     UINT id = toolbar->GetItemID(i);
     if (id == ID_SEPARATOR) {
@@ -154,13 +228,8 @@ void BuildToolBar(HWND h, QToolBar* bar) {
       continue;
     }
     // Without pictures the buttons show their short names.
-    QAction* action = bar->addAction(strip.isNull() ? ToQt(toolbar->GetButtonTip(id)) : QString());
-    if (!strip.isNull()) {
-      // Grey is the strip's background, as the toolbar bitmap has it.
-      QPixmap icon = strip.copy(image * imageSize.cx, 0, imageSize.cx, imageSize.cy);
-      icon.setMask(icon.createMaskFromColor(QColor(192, 192, 192)));
-      action->setIcon(QIcon(icon));
-    }
+    QAction* action = bar->addAction(icons.empty() ? ToQt(toolbar->GetButtonTip(id)) : QString());
+    if (image < icons.size()) action->setIcon(icons[image]);
     ++image;
     action->setToolTip(ToQt(toolbar->GetButtonTip(id)));
     action->setData(id);

@@ -201,6 +201,58 @@ TEST(QtFrame, MenusToolbarStatusBarAcceleratorAndPage) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+// The buttons draw their pictures from the image list the toolbar was given
+// (its grey transparent, a disabled button greyed); a list deleted draws
+// nothing rather than freed pixels.
+TEST(QtFrame, ToolbarButtonsDrawFromTheirImageList) {
+  UseQtWindows();
+  LoadFrameResources();
+  homePage = WriteHomePage();
+  CHomeApp app;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
+    auto* window = qobject_cast<QMainWindow*>(PeerWidget(h));
+    ASSERT_NE(window, nullptr);
+    auto* frame = static_cast<CHomeFrame*>(CWnd::FromHandle(h));
+    int buttons = 0;
+    for (int i = 0; i < frame->m_toolBar.GetCount(); ++i) buttons += frame->m_toolBar.GetItemID(i) != ID_SEPARATOR;
+    ASSERT_GT(buttons, 0);
+    // Pictures of 4 x 3 on grey, each with one pixel of its own colour at (1, 1).
+    const auto colour = [](int picture) { return 0x102030u * static_cast<uint32_t>(picture + 1); };
+    std::vector<uint32_t> pixels(static_cast<size_t>(buttons) * 12, 0xC0C0C0);
+    for (int i = 0; i < buttons; ++i) pixels[static_cast<size_t>(buttons * 4 + i * 4 + 1)] = colour(i);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(buttons * 4, 3, 1, 32, pixels.data()));
+    CImageList list;
+    list.Create(4, 3, ILC_COLOR24, 4, 4);
+    ASSERT_EQ(list.Add(&bitmap, static_cast<CBitmap*>(nullptr)), 0);
+    frame->m_toolBar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list.GetSafeHandle()));
+    FlushPeers();
+    QToolBar* toolbar = window->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->iconSize(), QSize(4, 3));
+    std::vector<QAction*> actions;
+    for (QAction* a : toolbar->actions())
+      if (!a->isSeparator()) actions.push_back(a);
+    ASSERT_EQ(static_cast<int>(actions.size()), buttons);
+    for (int i = 0; i < buttons; ++i) {
+      const QImage picture = actions[static_cast<size_t>(i)]->icon().pixmap(QSize(4, 3)).toImage();
+      ASSERT_EQ(picture.size(), QSize(4, 3)) << i;
+      EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << i;
+      EXPECT_EQ(picture.pixel(1, 1), 0xFF000000u | colour(i)) << i;
+    }
+    const QImage disabled = actions[0]->icon().pixmap(QSize(4, 3), QIcon::Disabled).toImage();
+    ASSERT_EQ(disabled.size(), QSize(4, 3));
+    EXPECT_NE(disabled.pixel(1, 1), 0xFF000000u | colour(0));
+
+    list.DeleteImageList();
+    EXPECT_TRUE(actions[0]->icon().pixmap(QSize(4, 3)).isNull());
+    frame->m_toolBar.SendMessage(TB_SETIMAGELIST, 0, 0);
+    window->close();
+  });
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+}
+
 // A page opened before its view is shown is there when the view is first
 // drawn; an empty address empties the view.
 TEST(QtFrame, APageOpenedBeforeTheViewShowsIsInItsFirstDrawing) {
