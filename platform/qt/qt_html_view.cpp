@@ -1,14 +1,19 @@
 // The HTML view's browser: Qt's rich text, reading pages written for web
 // browsers as those browsers lay them out where Qt's reader differs.
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringView>
 #include <QResizeEvent>
 #include <QSet>
 #include <QTextBrowser>
 #include <QTextFrame>
+#include <QTextObjectInterface>
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/qt/qt_frame.h"
@@ -200,12 +205,102 @@ QString PicturesOnTheirOwnLine(const QString& page) {
   return out;
 }
 
+// A picture of at most 256 colours (every GIF) held with its colour table: a
+// byte a pixel instead of the four of its decoded pixels (the home page's
+// watercolour 77 KB instead of 307 KB, kept as long as the page shows).
+// Others are returned as they are.
+QImage WithColourTable(QImage picture) {
+  if (picture.isNull() || picture.format() == QImage::Format_Indexed8) return picture;
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  QImage indexed(argb.size(), QImage::Format_Indexed8);
+  QList<QRgb> table;
+  // Open addressing over 512 places: 256 colours at most fill half.
+  std::array<QRgb, 512> colours{};
+  std::array<int, 512> index;
+  index.fill(-1);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    uchar* to = indexed.scanLine(y);
+    for (int x = 0; x < argb.width(); ++x) {
+      const QRgb colour = from[x];
+      size_t place = (colour * 2654435761u) >> 23 & 511;
+      while (index[place] >= 0 && colours[place] != colour) place = (place + 1) & 511;
+      if (index[place] < 0) {
+        if (table.size() == 256) return picture;
+        index[place] = static_cast<int>(table.size());
+        colours[place] = colour;
+        table.push_back(colour);
+      }
+      to[x] = static_cast<uchar>(index[place]);
+    }
+  }
+  indexed.setColorTable(table);
+  indexed.setDotsPerMeterX(picture.dotsPerMeterX());
+  indexed.setDotsPerMeterY(picture.dotsPerMeterY());
+  return indexed;
+}
+
+// Draws the pictures held with a colour table, which Qt's own handler would
+// turn into full pixels at every drawing; any other picture goes to Qt's.
+class CPictureHandler : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+public:
+  CPictureHandler(QTextObjectInterface* qts, QObject* parent) : QObject(parent), qts_(qts) {}
+
+  QSizeF intrinsicSize(QTextDocument* doc, int at, const QTextFormat& format) override {
+    const QTextImageFormat picture = format.toImageFormat();
+    const QImage held = Held(doc, picture);
+    if (held.isNull()) return qts_ ? qts_->intrinsicSize(doc, at, format) : QSizeF();
+    // As Qt's handler sizes it: a missing side keeps the picture's proportions.
+    const bool hasWidth = picture.hasProperty(QTextFormat::ImageWidth);
+    const bool hasHeight = picture.hasProperty(QTextFormat::ImageHeight);
+    QSizeF size(qRound(picture.width()), qRound(picture.height()));
+    if (!hasWidth)
+      size.setWidth(hasHeight ? qRound(size.height() * held.width() / held.height()) : held.width());
+    if (!hasHeight)
+      size.setHeight(hasWidth ? qRound(size.width() * held.height() / held.width()) : held.height());
+    // A view's layout draws on the screen (no paint device of its own), at the picture's pixels.
+    return size;
+  }
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int at, const QTextFormat& format) override {
+    const QImage held = Held(doc, format.toImageFormat());
+    if (held.isNull()) {
+      if (qts_) qts_->drawObject(painter, rect, doc, at, format);
+      return;
+    }
+    painter->drawImage(rect, held, held.rect());
+  }
+
+private:
+  static QImage Held(QTextDocument* doc, const QTextImageFormat& picture) {
+    const QVariant held = doc->resource(QTextDocument::ImageResource, QUrl::fromEncoded(picture.name().toUtf8()));
+    if (held.typeId() != QMetaType::QImage) return QImage();
+    return held.value<QImage>();
+  }
+
+  QTextObjectInterface* qts_;
+};
+
 class CHtmlBrowser : public QTextBrowser {
 public:
-  explicit CHtmlBrowser(QWidget* parent) : QTextBrowser(parent) {}
+  explicit CHtmlBrowser(QWidget* parent) : QTextBrowser(parent) {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    layout->registerHandler(QTextFormat::ImageObject,
+                            new CPictureHandler(layout->handlerForObject(QTextFormat::ImageObject), this));
+  }
 
   QVariant loadResource(int type, const QUrl& name) override {
     QVariant loaded = QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::ImageResource && loaded.typeId() == QMetaType::QByteArray) {
+      // Decoded once here and kept by the document for as long as the page shows.
+      QImage picture = WithColourTable(QImage::fromData(loaded.toByteArray()));
+      if (picture.format() == QImage::Format_Indexed8) return picture;
+      // Unreadable bytes stay as they are: Qt's handler shows its placeholder.
+      if (picture.isNull()) return loaded;
+      return QPixmap::fromImage(std::move(picture));
+    }
     if (type != QTextDocument::HtmlResource || loaded.typeId() != QMetaType::QByteArray) return loaded;
     // Byte for byte: the browser decodes the page itself.
     QString page = QString::fromLatin1(loaded.toByteArray());
@@ -257,3 +352,5 @@ void OpenPage(QTextBrowser* view, const QUrl& address) {
 }
 
 void ReopenPage(QTextBrowser* view) { view->reload(); }
+
+#include "qt_html_view.moc"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QPainter>
+#include <QTextDocument>
 #include <QScreen>
 #include <QWindow>
 #include <QMenu>
@@ -268,6 +270,54 @@ TEST(QtFrame, APageOpenedBeforeTheViewShowsIsInItsFirstDrawing) {
   EXPECT_TRUE(view->toPlainText().isEmpty());
   OpenPage(view.get(), address);
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Troop 42")));
+}
+
+// A picture of few colours is held with its colour table, one of many as
+// Qt holds it; both are drawn at the size the page gives, a missing side
+// keeping the picture's proportions.
+TEST(QtFrame, PicturesAreDrawnAtThePagesSizeWhateverTheyAreHeldIn) {
+  UseQtWindows();
+  const CString folder = MakeTempFolder("pictures");
+  // Few colours: 10 x 40 (taller than a line of text), red on the left half, blue on the right.
+  std::vector<uint32_t> halves(400);
+  for (size_t i = 0; i < halves.size(); ++i) halves[i] = i % 10 < 5 ? 0xFFFF0000 : 0xFF0000FF;
+  ASSERT_TRUE(CImage(10, 40, halves).Save(JoinPath(folder, "halves.png")));
+  // Many colours: 20 x 20, every pixel its own.
+  std::vector<uint32_t> many(400);
+  for (size_t i = 0; i < many.size(); ++i) many[i] = 0xFF000000u | static_cast<uint32_t>(i * 97);
+  ASSERT_TRUE(CImage(20, 20, many).Save(JoinPath(folder, "many.png")));
+  struct Case {
+    const char* img;
+    QPoint red, blue, outside;  // where the halves picture's colours must be, and a point past its width
+  } cases[] = {
+      {"<img src=\"halves.png\">", {2, 20}, {7, 20}, {12, 5}},
+      {"<img src=\"halves.png\" width=40 height=20>", {15, 10}, {25, 10}, {45, 5}},
+      {"<img src=\"halves.png\" width=20>", {5, 60}, {15, 60}, {25, 5}},
+      {"<img src=\"halves.png\" height=20>", {1, 10}, {4, 10}, {8, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.img);
+    const CString page = JoinPath(folder, "page.htm");
+    WriteBytes(page, std::string("<html><body style=\"margin:0\">") + c.img + "<img src=\"many.png\"></body></html>");
+    std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
+    view->document()->setDocumentMargin(0);
+    OpenPage(view.get(), QUrl::fromLocalFile(ToQt(page)));
+    QTextDocument* doc = view->document();
+    EXPECT_EQ(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("halves.png"))).value<QImage>().format(),
+              QImage::Format_Indexed8);
+    EXPECT_EQ(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("many.png"))).typeId(),
+              QMetaType::QPixmap);
+    doc->setTextWidth(200);  // laid out as the view would once shown
+    QImage drawn(200, 100, QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      doc->drawContents(&painter);
+    }
+    EXPECT_EQ(drawn.pixel(c.red), 0xFFFF0000u);
+    EXPECT_EQ(drawn.pixel(c.blue), 0xFF0000FFu);
+    EXPECT_NE(drawn.pixel(c.outside), 0xFF0000FFu);
+  }
 }
 
 // A frame that keeps its placement as it goes, as the main window does.
