@@ -5,12 +5,14 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPushButton>
 #include <QUrl>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/afxwin.h"
@@ -72,16 +74,12 @@ QWidget* BoxOwner() {
 constexpr int kTitleBarButtons = 128;
 
 // The caption's width in a title bar, whose font is commonly bold and larger
-// than the dialogs'.
+// than the dialogs'. Measured in the dialog's own face, already loaded, with
+// room for bold's wider strokes: loading the bold face only for this guess
+// would keep it, some 200 KB, for as long as the program runs.
 int CaptionWidth(const QFont& dialogFont, const QString& caption) {
-  QFont title = dialogFont;
-  title.setBold(true);
-  // The dialogs' fonts are sized in pixels, which leaves no point size.
-  if (dialogFont.pointSizeF() > 0)
-    title.setPointSizeF(dialogFont.pointSizeF() * 1.25);
-  else if (dialogFont.pixelSize() > 0)
-    title.setPixelSize(qRound(dialogFont.pixelSize() * 1.25));
-  return QFontMetrics(title).horizontalAdvance(caption);
+  constexpr double kLarger = 1.25, kBold = 1.1;
+  return static_cast<int>(std::ceil(QFontMetricsF(dialogFont).horizontalAdvance(caption) * kLarger * kBold));
 }
 
 int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
