@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRawFont>
 #include <QSaveFile>
+#include <QTimer>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -26,6 +27,7 @@
 #include "platform/codepage_unicode.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "platform/process.h"
 #include "platform/document.h"
 #include "platform/window_state.h"
 #include "platform/qt/qt_draw.h"
@@ -382,6 +384,9 @@ struct Canvas {
   QImage image;
   bool painting = false;    // inside the window's WM_PAINT
   bool drawnOutside = false;  // changed by drawing outside WM_PAINT: show as it is
+  // Drawn on outside WM_PAINT at least once: holds more than a repaint gives, so it is kept.
+  bool keep = false;
+  bool released = false;  // let go while the window was idle; its WM_PAINT draws it again
 };
 
 std::unordered_map<HWND, Canvas>& Canvases() {
@@ -402,6 +407,54 @@ QImage NewCanvas(const QWidget* w) {
   QImage image((QSizeF(w->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   return image;
+}
+
+// Clears the canvas and has the window draw itself on it; false when the
+// window went while drawing.
+bool PaintCanvas(HWND h, const QWidget* widget, bool resized) {
+  Canvas& c = Canvases()[h];
+  if (resized) c.image = NewCanvas(widget);
+  c.released = false;
+  // Windows that draw themselves erase to their background; dialogs keep
+  // theirs, and statics show what lies under them (a group box's shade).
+  const bool seeThrough = h->kind == WindowKind::Dialog || h->kind == WindowKind::Static;
+  c.image.fill(seeThrough ? QColor(Qt::transparent) : widget->palette().color(QPalette::Window));
+  c.painting = true;
+  h->needsPaint = false;
+  h->invalid.SetRectEmpty();  // the whole canvas was cleared
+  ++h->paintCount;
+  SendMessage(h, WM_PAINT);
+  auto it = Canvases().find(h);
+  if (it == Canvases().end()) return false;
+  it->second.painting = false;
+  return true;
+}
+
+// A window that draws only in its WM_PAINT is drawn whole at every paint, so
+// its canvas is only a work area: once no window has been painted for a
+// while, such canvases go (the Tip of the Day's 400 KB beside Qt's own
+// buffer of the same window) and a paint makes them again.
+constexpr int kCanvasIdleMs = 1000;
+
+void ReleaseIdleCanvases() {
+  bool released = false;
+  for (auto& [h, c] : Canvases()) {
+    if (c.painting || c.keep || c.image.isNull()) continue;
+    c.image = QImage();
+    c.released = released = true;
+  }
+  if (released) GiveBackFreedHeap();
+}
+
+void ReleaseCanvasesWhenIdle() {
+  static QTimer* idle = [] {
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setInterval(kCanvasIdleMs);
+    QObject::connect(timer, &QTimer::timeout, ReleaseIdleCanvases);
+    return timer;
+  }();
+  idle->start();
 }
 
 // Shows on a control of Qt's own (a label, a frame) what a program drew on it
@@ -443,20 +496,24 @@ public:
   explicit CWindowSurface(HWND h) : CQtSurface(SurfaceKind::Window, CSize(96, 96), true), h_(h) {
     QWidget* w = PeerWidget(h);
     if (!w) return;
-    Canvas& c = Canvases()[h];
-    if (!CanvasFits(c.image, w)) {
-      c.image = NewCanvas(w);
+    Canvas* c = &Canvases()[h];
+    // Drawing outside WM_PAINT goes over what the window last drew, as on a screen.
+    if (c->released && !c->painting) {
+      if (!PaintCanvas(h, w, true)) return;
+      c = &Canvases()[h];
+    } else if (!CanvasFits(c->image, w)) {
+      c->image = NewCanvas(w);
       // Over a control of Qt's own only what is drawn shows.
-      c.image.fill(OverlayOf(h, w) ? QColor(Qt::transparent) : w->palette().color(QPalette::Window));
+      c->image.fill(OverlayOf(h, w) ? QColor(Qt::transparent) : w->palette().color(QPalette::Window));
     }
     if (QWidget* overlay = OverlayOf(h, w)) overlay_ = overlay;
-    BeginPainting(&c.image);
+    BeginPainting(&c->image);
   }
   ~CWindowSurface() override {
     if (painter_.isActive()) painter_.end();
     auto it = Canvases().find(h_);
     if (it == Canvases().end() || it->second.painting) return;
-    it->second.drawnOutside = true;
+    it->second.drawnOutside = it->second.keep = true;
     if (QWidget* w = PeerWidget(h_)) w->update();
     if (overlay_) overlay_->update();
   }
@@ -786,24 +843,12 @@ bool PaintsItself(HWND h) { return HandlesMessage(h, WM_PAINT); }
 void PaintPeer(HWND h, QWidget* widget) {
   Canvas& c = Canvases()[h];
   bool resized = !CanvasFits(c.image, widget);
-  if (resized || h->needsPaint || !c.drawnOutside) {
-    if (resized) c.image = NewCanvas(widget);
-    // Windows that draw themselves erase to their background; dialogs keep
-    // theirs, and statics show what lies under them (a group box's shade).
-    const bool seeThrough = h->kind == WindowKind::Dialog || h->kind == WindowKind::Static;
-    c.image.fill(seeThrough ? QColor(Qt::transparent) : widget->palette().color(QPalette::Window));
-    c.painting = true;
-    h->needsPaint = false;
-    h->invalid.SetRectEmpty();  // the whole canvas was cleared
-    ++h->paintCount;
-    SendMessage(h, WM_PAINT);
-    auto it = Canvases().find(h);
-    if (it == Canvases().end()) return;
-    it->second.painting = false;
-  }
-  Canvases()[h].drawnOutside = false;
+  if ((resized || h->needsPaint || !c.drawnOutside) && !PaintCanvas(h, widget, resized)) return;
+  Canvas& painted = Canvases()[h];
+  painted.drawnOutside = false;
   QPainter painter(widget);
-  painter.drawImage(0, 0, Canvases()[h].image);
+  painter.drawImage(0, 0, painted.image);
+  if (!painted.keep) ReleaseCanvasesWhenIdle();
 }
 
 void ForgetCanvas(HWND h) { Canvases().erase(h); }

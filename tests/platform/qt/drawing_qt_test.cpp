@@ -271,4 +271,51 @@ END
   EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+// A window that draws only when painted gives its canvas back once idle; a
+// drawing made outside its painting after that still goes over what the
+// window draws, as on a screen.
+class CRedSquare : public CDialog {
+public:
+  CRedSquare() : CDialog(9482) {}
+
+protected:
+  afx_msg void OnPaint() {
+    CPaintDC dc(this);
+    dc.FillSolidRect(0, 0, 20, 20, RGB(200, 0, 0));
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRedSquare, CDialog)
+  ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(QtDrawing, DrawingOutsidePaintingGoesOverTheWindowsOwnAfterItsCanvasWasGivenBack) {
+  UseQtWindows();
+  static const bool loaded = RegisterDialogTemplates(R"(
+DIALOG 9482 "Squares"
+SIZE 120 60
+DEFPUSHBUTTON IDOK "OK" 60 40 50 14
+END
+)",
+                                                     "red_square");
+  ASSERT_TRUE(loaded);
+  CRedSquare dialog;
+  WhenDialogShows(9482, [](HWND h) {
+    WaitFor(100);
+    EXPECT_EQ(QColor(PeerWidget(h)->grab().toImage().pixel(10, 10)), QColor(200, 0, 0));
+    WaitFor(1500);  // idle: the canvas goes
+    {
+      CClientDC dc(CWnd::FromHandle(h));
+      dc.FillSolidRect(30, 0, 20, 20, RGB(0, 0, 200));
+    }
+    // Shown as drawn until the window is painted again.
+    const QImage shot = PeerWidget(h)->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(10, 10)), QColor(200, 0, 0));
+    EXPECT_EQ(QColor(shot.pixel(40, 10)), QColor(0, 0, 200));
+    ClickOn(h, IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 }  // namespace
