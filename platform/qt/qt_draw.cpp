@@ -434,7 +434,7 @@ bool PaintCanvas(HWND h, const QWidget* widget, bool resized) {
 // its canvas is only a work area: once no window has been painted for a
 // while, such canvases go (the Tip of the Day's 400 KB beside Qt's own
 // buffer of the same window) and a paint makes them again.
-constexpr int kCanvasIdleMs = 1000;
+constexpr int kCanvasIdleMs = 500;
 
 void ReleaseIdleCanvases() {
   bool released = false;

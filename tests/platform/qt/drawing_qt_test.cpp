@@ -304,7 +304,7 @@ END
   WhenDialogShows(9482, [](HWND h) {
     WaitFor(100);
     EXPECT_EQ(QColor(PeerWidget(h)->grab().toImage().pixel(10, 10)), QColor(200, 0, 0));
-    WaitFor(1500);  // idle: the canvas goes
+    WaitFor(1000);  // idle: the canvas goes
     {
       CClientDC dc(CWnd::FromHandle(h));
       dc.FillSolidRect(30, 0, 20, 20, RGB(0, 0, 200));
