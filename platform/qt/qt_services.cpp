@@ -78,7 +78,7 @@ constexpr int kTitleBarButtons = 128;
 // room for bold's wider strokes: loading the bold face only for this guess
 // would keep it, some 200 KB, for as long as the program runs.
 int CaptionWidth(const QFont& dialogFont, const QString& caption) {
-  constexpr double kLarger = 1.25, kBold = 1.1;
+  constexpr double kLarger = 1.25, kBold = 1.12;
   return static_cast<int>(std::ceil(QFontMetricsF(dialogFont).horizontalAdvance(caption) * kLarger * kBold));
 }
 
