@@ -23,8 +23,9 @@ endif()
 
 # The start order: the functions a start runs until the program idles, laid
 # out together at the front of the code in the order of their first run, so
-# that the start faults in few pages of code (the kernel maps 64 KB around
-# each fault) and keeps few of them. The lists in cmake/start_order/ are made
+# that the code a start leaves resident (the kernel maps 64 KB around each
+# fault of a file's page) is little more than the code it ran: 1.9 MB less
+# for the program and ZEL together. The lists in cmake/start_order/ are made
 # by scripts/start-order.sh; a name no longer there is passed over. Only the
 # optimised builds compile a section per function and apply the order.
 set(QV_START_ORDER_DIR ${CMAKE_CURRENT_LIST_DIR}/start_order)
