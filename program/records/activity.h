@@ -164,8 +164,6 @@ class CActivityTotals : public ACTIVITY_TOTALS, public COneRecordFile<CActivityT
 
  private:
   void ClearPriorTotals(int index);
-
- private:
   // What Reset sets other than zero.
   void SetDefaults();
 };
