@@ -34,10 +34,10 @@ ADVANCEMENT WorstCaseScout(bool manual) {
   Advancement.Reset();
   Advancement.ManualPlacement = manual;
   for (int slot = 1; slot <= 4; ++slot)
-    CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]], "19920101");
+    CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]], "19920101");
   int placed = 0;
   for (int badge = CAdvancementDefinitions::BADGES - 1; badge >= 1 && placed < BADGE_PLACES; --badge) {
-    if (!AdvancementDefinitions.BadgeName[badge][0]) continue;
+    if (!AdvancementDefinitions().BadgeName[badge][0]) continue;
     const int month = BADGE_PLACES - 1 - placed;
     char date[9];
     std::snprintf(date, sizeof date, "%04d%02d15", 1992 + month / 12, month % 12 + 1);
@@ -170,7 +170,7 @@ void BM_FillDerivedDatesWith17Positions(benchmark::State& state) {
   UseDataSet();
   Advancement.Reset();
   for (int slot = 1; slot <= 4; ++slot)
-    CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]], "20200101");
+    CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]], "20200101");
   const ADVANCEMENT scout = Advancement;
   for (auto _ : state) {
     static_cast<ADVANCEMENT&>(Advancement) = scout;

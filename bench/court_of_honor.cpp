@@ -126,7 +126,7 @@ void BM_CollectAwards(benchmark::State& state) {
                   &Advancement.Badge[badge].Reported, ScoutData.JoinedDate);
       }
       for (int rank = 1; rank < CAdvancementDefinitions::RANK_SLOTS; ++rank)
-        qualify(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[rank]],
+        qualify(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[rank]],
                 &Advancement.RankPresented[rank], &Advancement.RankReported[rank], ScoutData.JoinedDate);
       for (int i = 0; i < SCOUT_AWARDS; ++i)
         qualify(Advancement.AwardDate[i], &Advancement.AwardPresented[i], nullptr, ScoutData.JoinedDate);

@@ -49,7 +49,7 @@ void WriteSet(const CString& folder, int set) {
     ScoutData.Write(n, folder);
     Advancement.Reset();
     if (n % 10 == 0)
-      std::snprintf(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT]], 9, "2005%02d%02d",
+      std::snprintf(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT]], 9, "2005%02d%02d",
                     1 + n % 12, 1 + n % 28);
     Advancement.Write(n, folder);
   }

@@ -53,7 +53,7 @@ void BM_GroupCreditCompletedFor250Scouts(benchmark::State& state) {
     state.PauseTiming();
     unit.Restore();
     ExpectDialog(CGroupCreditMeritBadgeDlg::IDD, [&state](CHeadlessUser& user) {
-      user.Choose(IDC_BADGE_CHOICE, AdvancementDefinitions.BadgeName[kBadge]);
+      user.Choose(IDC_BADGE_CHOICE, AdvancementDefinitions().BadgeName[kBadge]);
       const int rows = static_cast<int>(user.Items(IDC_GC_MEMBERS).size());
       for (int row = 0; row < rows; ++row) user.ToggleItem(IDC_GC_MEMBERS, row);
       user.Type(IDC_GC_DATE, "05/01/26");

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool ended = false;
         for (int32_t badge : counselor.BadgeTaught) {
           if (badge == 0) ended = true;
-          else if (ended || badge >= CAdvancementDefinitions::BADGES || !AdvancementDefinitions.BadgeName[badge][0])
+          else if (ended || badge >= CAdvancementDefinitions::BADGES || !AdvancementDefinitions().BadgeName[badge][0])
             std::abort();
         }
       }

@@ -68,6 +68,7 @@
 #include "library/foundation/time_functions.h"
 #include "library/foundation/tip_of_the_day.h"
 #include "library/foundation/window_layout.h"
+#include "library/foundation/zero_storage.h"
 #include "library/reporting/label_start.h"
 #include "library/reporting/labels.h"
 #include "library/reporting/line_builder.h"

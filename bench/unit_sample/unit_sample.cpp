@@ -353,7 +353,7 @@ class Sample {
   // the primary Bronze on, the Sea Scout ranks: reached in order, the next
   // one begun.
   bool OlderYouthAwards(int slot, const OLDER_YOUTH& older, int joined) {
-    const CAdvancementDefinitions& d = AdvancementDefinitions;
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
     const int start = std::min(2023, joined + 2);
     Varsity.Reset();
     if (older.varsity) {
@@ -399,7 +399,7 @@ class Sample {
   // Requirement dates of the ranks reached and part of the next, merit
   // badges, awards and training.
   bool Advancement(int slot, int joined, int rank) {
-    const CAdvancementDefinitions& d = AdvancementDefinitions;
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
     ::Advancement.Reset();
     int year = joined;
     for (int r = 1; r <= std::min(7, rank + 1); ++r) {
@@ -541,7 +541,7 @@ class Sample {
       CopyText(MBCData.Email1, Email(first, last).c_str());
       int taught = 0;
       for (int badge = 1 + Below(20); badge < CAdvancementDefinitions::BADGES && taught < 8; badge += 1 + Below(25))
-        if (AdvancementDefinitions.BadgeName[badge][0]) MBCData.BadgeTaught[taught++] = badge;
+        if (AdvancementDefinitions().BadgeName[badge][0]) MBCData.BadgeTaught[taught++] = badge;
       MBCData.RelativeLink = MBCData.AdultLink = MBCData.POCLink = -1;
       MBCData.Active = MBCIndex.Active[slot];
       CopyText(MBCData.BSAID, Digits(9).c_str());

@@ -30,7 +30,7 @@ namespace {
 // one open of each file.
 bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>& eagles) {
   if (!ScoutIndex.Read(folder)) return false;
-  const int eagleRequirement = AdvancementDefinitions.RankLastReq[EAGLE_SLOT];
+  const int eagleRequirement = AdvancementDefinitions().RankLastReq[EAGLE_SLOT];
   const unsigned nameBytes = offsetof(SCOUT_DATA, Name) + sizeof(FULL_NAME);
   const unsigned eagleBytes = offsetof(ADVANCEMENT, RequirementDate) + sizeof(ADVANCEMENT::RequirementDate[0]) *
                                                                            static_cast<unsigned>(eagleRequirement + 1);

@@ -26,6 +26,10 @@ CString Text(const char (&field)[N]) {
 
 void CEmailIndex::Reset() {
   std::memset(static_cast<EMAIL_INDEX_LAYOUT*>(this), 0, sizeof(EMAIL_INDEX_LAYOUT));
+  SetDefaults();
+}
+
+void CEmailIndex::SetDefaults() {
   Current = 1;
   for (int i = 1; i <= kMailSlots; ++i) Order[i] = i - 1;
   AutoStart = 1;

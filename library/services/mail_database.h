@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "library/foundation/zero_storage.h"
 #include "platform/afx.h"
 
 constexpr int kMailSlots = 100;
@@ -76,6 +77,7 @@ public:
   static constexpr const char* FileName = "index.mailer";
 
   CEmailIndex() { Reset(); }
+  explicit CEmailIndex(ZERO_STORAGE) { SetDefaults(); }
   // No message; every slot free, slot 0 first.
   void Reset();
   // The index of the mail folder; file errors are fatal.
@@ -97,6 +99,8 @@ public:
   CString AttachFolder(CString folder) const;
 
 private:
+  // What Reset sets other than zero.
+  void SetDefaults();
   bool Sound() const;
   CString KeyOf(int slot) const;
   int SearchPosition(const CString& key) const;

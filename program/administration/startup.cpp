@@ -155,8 +155,11 @@ bool RunUpdateCheck(const HeldKeys& keys) {
   return false;
 }
 
-// The steps that belong to a program start before the tables are read.
-bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline) {
+// The steps that belong to a program start before the tables are read; the
+// update check and the online step use them read. tablesRead tells whether
+// what was read still holds: an online session may have replaced the files.
+bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline, bool& tablesRead) {
+  tablesRead = false;
   if (!LocateDataSet()) return false;
   if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged || !CheckDataFiles()) return true;
@@ -165,7 +168,9 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline)
   // A reconnection repeats only the online step: the update check belongs once to a run.
   if (kind == OPEN_PROGRAM_START && !RunUpdateCheck(keys)) return false;
   ClearTempEmailFolder();
-  return StartSembrixSession(promptOnline);
+  if (!StartSembrixSession(promptOnline)) return false;
+  tablesRead = !Preferences.SembrixActive;
+  return true;
 }
 
 void NameNoPatrolEntry() {
@@ -264,15 +269,19 @@ bool Open(OpenKind kind, bool clearMarks) {
   DataFilesDamaged = false;
   RepairDataFiles = false;
   const bool programStart = kind != OPEN_AGAIN;
-  if (programStart && !PrepareProgramStart(kind, keys, promptOnline)) return false;
+  bool tablesRead = false;
+  if (programStart && !PrepareProgramStart(kind, keys, promptOnline, tablesRead)) return false;
   // A set reopened after a restore, a download, a repair or an archive
   // switch is checked as a started one is, before anything of it is used.
   if (!programStart) CheckDataFiles();
   if (!DataFilesDamaged) {
     LoadSystemLists();
-    UnitInfo.Read();
+    // Read once a start: reading them again doubled its file reads.
+    if (!tablesRead) {
+      UnitInfo.Read();
+      ReadDataTables();
+    }
     NameNoPatrolEntry();
-    ReadDataTables();
   }
   FillDefaultAdministrator();
   if (!DataFilesDamaged) {

@@ -169,7 +169,7 @@ void CAdultPersonal1::FillPageLists() {
   LoadOccupationCodes(Combo(IDC_ADULT_OCCUPATION_TYPE));
   CComboBox& ranks = Combo(IDC_ADULT_HIGHEST_RANK);
   ranks.AddString("");
-  for (int rank = 1; rank <= kEagle; ++rank) ranks.AddString(FieldText(AdvancementDefinitions.RankName[rank]));
+  for (int rank = 1; rank <= kEagle; ++rank) ranks.AddString(FieldText(AdvancementDefinitions().RankName[rank]));
   ranks.SetCurSel(0);
 }
 

@@ -109,7 +109,7 @@ void CMBCDataDlg::InitOwnControls() {
 void CMBCDataDlg::FillCounselorBadgeList() {
   CListBox& list = List(IDC_MBC_BADGE_LIST);
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    const CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+    const CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
     if (name.IsEmpty()) continue;
     list.SetItemData(list.AddString(name), static_cast<DWORD_PTR>(badge));
   }
@@ -131,7 +131,7 @@ void CMBCDataDlg::LoadRecord() {
   badges.ResetContent();
   for (int badge : m.BadgeTaught) {
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
-    badges.SetItemData(badges.AddString(FieldText(AdvancementDefinitions.BadgeName[badge])),
+    badges.SetItemData(badges.AddString(FieldText(AdvancementDefinitions().BadgeName[badge])),
                        static_cast<DWORD_PTR>(badge));
   }
   SetWindowText(FormatMbcSelectionTitle("MBC", CurrentRecord(), m_nSelection));
@@ -167,7 +167,7 @@ void CMBCDataDlg::OnAdd() {
   for (int i = 0; i < badges.GetCount(); ++i)
     if (static_cast<int>(badges.GetItemData(i)) == badge) return;
   if (IsOutdatedBadge(badge, true)) return;
-  const int added = badges.AddString(FieldText(AdvancementDefinitions.BadgeName[badge]));
+  const int added = badges.AddString(FieldText(AdvancementDefinitions().BadgeName[badge]));
   badges.SetItemData(added, static_cast<DWORD_PTR>(badge));
   badges.SetCurSel(added);
   m_bChanged = true;

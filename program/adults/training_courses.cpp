@@ -13,7 +13,7 @@ constexpr int kLineField = 40;
 
 CString ExpiryWord(int years) {
   if (years < 0 || years >= kExpiryWords) years = 0;
-  return FieldText(AdvancementDefinitions.ValidityWord[years]);
+  return FieldText(AdvancementDefinitions().ValidityWord[years]);
 }
 
 void FillExpiryWords(CComboBox& box) {

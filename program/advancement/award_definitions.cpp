@@ -35,7 +35,7 @@ void FillAwardDefinitions(CListBox& list, int mode, bool codeFirst) {
       AddNames(list, UserList.ScoutTraining);
       break;
     default:
-      AddNames(list, AdvancementDefinitions.VarsityPin);
+      AddNames(list, AdvancementDefinitions().VarsityPin);
       break;
   }
   list.SetCurSel(0);

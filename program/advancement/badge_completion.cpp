@@ -20,7 +20,7 @@ bool AskBadgeCompletion(int badge, char date[9], char counselorName[40], char co
 bool AskCompletionDetails(int badge, char date[9], char counselorName[40], char counselorID[20], bool alwaysAsk) {
   if (!Preferences.PromptForCounselor) {
     if (date[0] && !alwaysAsk) return true;
-    const char* name = badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions.BadgeName[badge] : "";
+    const char* name = badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions().BadgeName[badge] : "";
     return GetDate(date, name, "", true);
   }
   CMeritBadgeDetailsDlg dlg(badge, date, counselorName, counselorID);

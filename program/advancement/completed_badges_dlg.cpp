@@ -73,7 +73,7 @@ BOOL CCompletedBadgesDlg::OnInitDialog() {
 
 void CCompletedBadgesDlg::ShowRank(const char* format, int slot) {
   CString text;
-  text.Format(format, AdvancementDefinitions.RankName[slot]);
+  text.Format(format, AdvancementDefinitions().RankName[slot]);
   SetDlgItemText(IDC_RANK, text);
 }
 
@@ -82,12 +82,12 @@ void CCompletedBadgesDlg::FillRanks() {
   m_Ranks.ResetContent();
   int count = 0;
   for (int slot = STAR_SLOT; slot <= LAST_SLOT; ++slot) {
-    m_Ranks.SetItemData(m_Ranks.AddString(AdvancementDefinitions.RankName[slot]), static_cast<DWORD_PTR>(kHeader));
-    for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p) {
+    m_Ranks.SetItemData(m_Ranks.AddString(AdvancementDefinitions().RankName[slot]), static_cast<DWORD_PTR>(kHeader));
+    for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p) {
       const int badge = Advancement.BadgeNumber[p];
       if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
       CString line;
-      line.Format("\t%s\t%s", AdvancementDefinitions.BadgeName[badge],
+      line.Format("\t%s\t%s", AdvancementDefinitions().BadgeName[badge],
                   CDate.Display(FieldText(Advancement.BadgeDate[p]), false, 0).GetString());
       m_Ranks.SetItemData(m_Ranks.AddString(line), static_cast<DWORD_PTR>(kLineSlot * slot + p));
       ++count;
@@ -129,7 +129,7 @@ void CCompletedBadgesDlg::OnAdd() {
   if (!AskBadgeCompletion(badge, date, details.Counselor, details.CounselorID, false)) return;
   if (!AssignBadgesToRanks(badge, date, 0, 0, true)) return;
   FillRanks();
-  m_Ranks.SetCurSel(m_Ranks.FindString(-1, CString("\t") + AdvancementDefinitions.BadgeName[badge]));
+  m_Ranks.SetCurSel(m_Ranks.FindString(-1, CString("\t") + AdvancementDefinitions().BadgeName[badge]));
   m_Changed = true;
 }
 

@@ -32,7 +32,7 @@ BOOL CDenaliAwardDlg::OnInitDialog() {
 bool CDenaliAwardDlg::CompletedAfterLetter() {
   const char* boardOfReview = RecordDate(m_Award.rows);
   if (!boardOfReview[0]) return true;
-  const char* letter = Varsity.RequirementDate[AdvancementDefinitions.VarsityLastReq[VARSITY_LETTER]];
+  const char* letter = Varsity.RequirementDate[AdvancementDefinitions().VarsityLastReq[VARSITY_LETTER]];
   const char* refusal = nullptr;
   if (!letter[0]) refusal = "Varsity Letter must be completed prior to earning the Denali Award.";
   else if (std::strcmp(letter, boardOfReview) > 0) refusal = "Denali award cannot be completed prior to Varsity Letter";

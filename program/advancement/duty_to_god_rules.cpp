@@ -26,7 +26,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }  // namespace
 
 DUTY_TO_GOD_CERTIFICATE_VIEW DutyToGodCertificateOf(CDutyToGod& record, int certificate) {
-  CAdvancementDefinitions& d = AdvancementDefinitions;
+  CAdvancementDefinitions& d = AdvancementDefinitions();
   switch (certificate) {
     case TEACHER_CERTIFICATE:
       return {d.DutyToGodTitle + CAdvancementDefinitions::TEACHER_FIRST_TITLE, d.TeacherFirst, d.TeacherLast,

@@ -23,8 +23,8 @@ constexpr int kEarlyRequirements = 76;
 
 enum { RESULT_DUPLICATE = 0, RESULT_ERROR = 1 };
 
-int First(int rank) { return AdvancementDefinitions.RankFirstReq[rank]; }
-int Last(int rank) { return AdvancementDefinitions.RankLastReq[rank]; }
+int First(int rank) { return AdvancementDefinitions().RankFirstReq[rank]; }
+int Last(int rank) { return AdvancementDefinitions().RankLastReq[rank]; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ BOOL CGroupCreditEarlyRankDlg::OnInitDialog() {
     CListBox& list = Requirements(rank);
     list.SetTabStops(kRequirementTabStop);
     for (int n = First(rank); n <= Last(rank); ++n)
-      list.SetItemData(list.AddString(AdvancementDefinitions.RankReqTitle[n]), static_cast<DWORD_PTR>(n));
+      list.SetItemData(list.AddString(AdvancementDefinitions().RankReqTitle[n]), static_cast<DWORD_PTR>(n));
   }
   StartMembers();
   LockProcessUnless(ACCESS_ADVANCEMENT);

@@ -53,8 +53,8 @@ BOOL CGroupCreditMeritBadgeDlg::OnInitDialog() {
   NewCheckList();
   CComboBox& badges = Badges();
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge)
-    if (AdvancementDefinitions.BadgeName[badge][0])
-      badges.SetItemData(badges.AddString(FieldText(AdvancementDefinitions.BadgeName[badge])),
+    if (AdvancementDefinitions().BadgeName[badge][0])
+      badges.SetItemData(badges.AddString(FieldText(AdvancementDefinitions().BadgeName[badge])),
                          static_cast<DWORD_PTR>(badge));
   static_cast<CEdit*>(GetDlgItem(IDC_REMARKS))->LimitText(kRemarkChars);
   OnKindChange();
@@ -80,7 +80,7 @@ void CGroupCreditMeritBadgeDlg::OnBadgeChange() {
   NewCheckList();
   const int badge = ChosenBadge();
   if (badge > 0)
-    for (const CString& code : SplitRequirementList(AdvancementDefinitions.BadgeRequirements[badge]))
+    for (const CString& code : SplitRequirementList(AdvancementDefinitions().BadgeRequirements[badge]))
       m_Requirements->AddString(code);
   OnKindChange();
 }

@@ -6,19 +6,24 @@
 
 namespace {
 
-const GROUP_AWARD_PROGRAM kSeaScout{CAdvancementDefinitions::SEA_SCOUT_RANKS - 1,
-                                    AdvancementDefinitions.SeaScoutRankName,
-                                    AdvancementDefinitions.SeaScoutFirstReq,
-                                    AdvancementDefinitions.SeaScoutLastReq,
-                                    AdvancementDefinitions.SeaScoutReqTitle,
-                                    ScoutIndex.SeaScout,
-                                    [](int slot) { return SeaScout.Read(slot); },
-                                    [](int slot) { return SeaScout.Write(slot); },
-                                    SeaScout.RequirementDate};
+// Built when first asked for: the definitions it points into are built then.
+const GROUP_AWARD_PROGRAM& SeaScoutProgram() {
+  static const GROUP_AWARD_PROGRAM program{CAdvancementDefinitions::SEA_SCOUT_RANKS - 1,
+                                           AdvancementDefinitions().SeaScoutRankName,
+                                           AdvancementDefinitions().SeaScoutFirstReq,
+                                           AdvancementDefinitions().SeaScoutLastReq,
+                                           AdvancementDefinitions().SeaScoutReqTitle,
+                                           ScoutIndex.SeaScout,
+                                           [](int slot) { return SeaScout.Read(slot); },
+                                           [](int slot) { return SeaScout.Write(slot); },
+                                           SeaScout.RequirementDate};
+  return program;
+}
 
 }  // namespace
 
-CGroupCreditSeaScoutDlg::CGroupCreditSeaScoutDlg(CWnd* parent) : CGroupCreditAwardDlg(IDD, kSeaScout, parent) {}
+CGroupCreditSeaScoutDlg::CGroupCreditSeaScoutDlg(CWnd* parent)
+    : CGroupCreditAwardDlg(IDD, SeaScoutProgram(), parent) {}
 
 void GroupCreditSeaScout() {
   CGroupCreditSeaScoutDlg dialog(nullptr);

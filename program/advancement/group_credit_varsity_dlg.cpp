@@ -7,19 +7,23 @@
 
 namespace {
 
-const GROUP_AWARD_PROGRAM kVarsity{DENALI_AWARD,
-                                   AdvancementDefinitions.VarsityAwardName,
-                                   AdvancementDefinitions.VarsityFirstReq,
-                                   AdvancementDefinitions.VarsityLastReq,
-                                   AdvancementDefinitions.VarsityReqTitle,
-                                   ScoutIndex.Varsity,
-                                   [](int slot) { return Varsity.Read(slot); },
-                                   [](int slot) { return Varsity.Write(slot); },
-                                   Varsity.RequirementDate};
+// Built when first asked for: the definitions it points into are built then.
+const GROUP_AWARD_PROGRAM& VarsityProgram() {
+  static const GROUP_AWARD_PROGRAM program{DENALI_AWARD,
+                                           AdvancementDefinitions().VarsityAwardName,
+                                           AdvancementDefinitions().VarsityFirstReq,
+                                           AdvancementDefinitions().VarsityLastReq,
+                                           AdvancementDefinitions().VarsityReqTitle,
+                                           ScoutIndex.Varsity,
+                                           [](int slot) { return Varsity.Read(slot); },
+                                           [](int slot) { return Varsity.Write(slot); },
+                                           Varsity.RequirementDate};
+  return program;
+}
 
 }  // namespace
 
-CGroupCreditVarsityDlg::CGroupCreditVarsityDlg(CWnd* parent) : CGroupCreditAwardDlg(IDD, kVarsity, parent) {}
+CGroupCreditVarsityDlg::CGroupCreditVarsityDlg(CWnd* parent) : CGroupCreditAwardDlg(IDD, VarsityProgram(), parent) {}
 
 void GroupCreditVarsity() {
   CGroupCreditVarsityDlg dialog(nullptr);

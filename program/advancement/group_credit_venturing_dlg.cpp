@@ -13,19 +13,23 @@ namespace {
 // range's last row, Bronze Outdoor in the row before it.
 constexpr int kOutdoor = VENTURING_OUTDOOR, kRanger = VENTURING_RANGER;
 
-const GROUP_AWARD_PROGRAM kVenturing{kRanger,
-                                     AdvancementDefinitions.VentureAwardName,
-                                     AdvancementDefinitions.VentureFirstReq,
-                                     AdvancementDefinitions.VentureLastReq,
-                                     AdvancementDefinitions.VentureReqTitle,
-                                     ScoutIndex.Venturer,
-                                     [](int slot) { return Venture.Read(slot); },
-                                     [](int slot) { return Venture.Write(slot); },
-                                     Venture.RequirementDate};
+// Built when first asked for: the definitions it points into are built then.
+const GROUP_AWARD_PROGRAM& VenturingProgram() {
+  static const GROUP_AWARD_PROGRAM program{kRanger,
+                                           AdvancementDefinitions().VentureAwardName,
+                                           AdvancementDefinitions().VentureFirstReq,
+                                           AdvancementDefinitions().VentureLastReq,
+                                           AdvancementDefinitions().VentureReqTitle,
+                                           ScoutIndex.Venturer,
+                                           [](int slot) { return Venture.Read(slot); },
+                                           [](int slot) { return Venture.Write(slot); },
+                                           Venture.RequirementDate};
+  return program;
+}
 
 bool OutdoorAward(int award) { return award == kOutdoor || award == kRanger; }
-int OutdoorFirst() { return AdvancementDefinitions.VentureFirstReq[kOutdoor]; }
-int OutdoorLast() { return AdvancementDefinitions.VentureLastReq[kOutdoor]; }
+int OutdoorFirst() { return AdvancementDefinitions().VentureFirstReq[kOutdoor]; }
+int OutdoorLast() { return AdvancementDefinitions().VentureLastReq[kOutdoor]; }
 
 // At least `required` of the dates filled, and as many not later than the
 // completion; nothing is asked.
@@ -41,7 +45,8 @@ bool Meets(const OUTDOOR_NEEDS& needs, const char* completion) {
 
 }  // namespace
 
-CGroupCreditVenturingDlg::CGroupCreditVenturingDlg(CWnd* parent) : CGroupCreditAwardDlg(IDD, kVenturing, parent) {}
+CGroupCreditVenturingDlg::CGroupCreditVenturingDlg(CWnd* parent)
+    : CGroupCreditAwardDlg(IDD, VenturingProgram(), parent) {}
 
 void GroupCreditVenturing() {
   CGroupCreditVenturingDlg dialog(nullptr);

@@ -246,7 +246,7 @@ void CIndividualAdvancementDlg::LoadScout(bool reload) {
     }
     m_Name = ScoutIndex.GetName(slot, false);
     m_Age = AgeText();
-    m_Rank = FieldText(AdvancementDefinitions.RankName[HighestRank]);
+    m_Rank = FieldText(AdvancementDefinitions().RankName[HighestRank]);
     m_Patrol = PatrolText(slot);
     m_Position1 = FieldText(ScoutData.PositionTitle[0]);
     m_Position2 = FieldText(ScoutData.PositionTitle[1]);
@@ -279,12 +279,12 @@ void CIndividualAdvancementDlg::FillAwardList() {
       start = HighestRank;
       break;
     case DISPLAY_VARSITY:
-      start = HasDate(Varsity.RequirementDate[AdvancementDefinitions.VarsityLastReq[kVarsityDenali]]) ? 1 : 0;
+      start = HasDate(Varsity.RequirementDate[AdvancementDefinitions().VarsityLastReq[kVarsityDenali]]) ? 1 : 0;
       break;
     case DISPLAY_VENTURING: start = std::max(0, Venture.PrimaryBronze - 1); break;
     case DISPLAY_SEA_SCOUT:
       for (int rank : kSeaScoutRanks)
-        if (HasDate(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[rank]])) {
+        if (HasDate(SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[rank]])) {
           start = rank - 1;
           break;
         }

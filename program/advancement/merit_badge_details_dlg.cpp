@@ -53,7 +53,7 @@ void CMeritBadgeDetailsDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CMeritBadgeDetailsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_DateCtrl.SubclassEdit(IDC_DATE, this, "", 0);
-  if (m_Badge > 0 && m_Badge < CAdvancementDefinitions::BADGES) SetWindowText(AdvancementDefinitions.BadgeName[m_Badge]);
+  if (m_Badge > 0 && m_Badge < CAdvancementDefinitions::BADGES) SetWindowText(AdvancementDefinitions().BadgeName[m_Badge]);
   UpdateData(FALSE);
   m_Counselors.LimitText(kNameChars);
   static_cast<CEdit*>(GetDlgItem(IDC_ID))->LimitText(kIDChars);

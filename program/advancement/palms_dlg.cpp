@@ -75,9 +75,9 @@ int CPalmsDlg::PalmOfButton(int id) {
 
 int CPalmsDlg::Scout() { return ScoutIndex.SlotAt(ScoutIndex.Current); }
 int CPalmsDlg::Slot() const { return EAGLE_SLOT + m_Palm; }
-int CPalmsDlg::Entry(int k) const { return AdvancementDefinitions.RankFirstReq[Slot()] + k; }
+int CPalmsDlg::Entry(int k) const { return AdvancementDefinitions().RankFirstReq[Slot()] + k; }
 int CPalmsDlg::Position(int row) const {
-  return AdvancementDefinitions.RankFirstSlot[Slot()] + m_RowPosition[static_cast<size_t>(row)];
+  return AdvancementDefinitions().RankFirstSlot[Slot()] + m_RowPosition[static_cast<size_t>(row)];
 }
 
 void CPalmsDlg::DoDataExchange(CDataExchange* pDX) {
@@ -103,21 +103,21 @@ BOOL CPalmsDlg::OnInitDialog() {
   m_Bold.CreateFontIndirect(&font);
   GetDlgItem(IDC_PALM_NAME)->SetFont(&m_Bold);
   FindHighestRank();
-  const int labels = AdvancementDefinitions.RankFirstReq[kFirstPalmSlot];
+  const int labels = AdvancementDefinitions().RankFirstReq[kFirstPalmSlot];
   for (int k = 0; k < kDates; ++k) {
     m_DateCtrl[k].SubclassEdit(kDateIds[k], this, k == kBoardOfReview ? "" : "CX", 0);
     m_Label[k].SubclassDlgItem(kLabelIds[k], this);
-    m_Label[k].SetWindowText(AdvancementDefinitions.RankReqTitle[labels + k]);
-    m_Label[k].SetDetails(AdvancementDefinitions.RankReqText[labels + k + kTextShift], "", nullptr, nullptr, 0, -1,
+    m_Label[k].SetWindowText(AdvancementDefinitions().RankReqTitle[labels + k]);
+    m_Label[k].SetDetails(AdvancementDefinitions().RankReqText[labels + k + kTextShift], "", nullptr, nullptr, 0, -1,
                           "", "", nullptr);
   }
   m_BadgesHeading.SubclassDlgItem(IDC_BADGES_HEADING, this);
-  m_BadgesHeading.SetDetails(AdvancementDefinitions.RankReqText[labels + kDates + kTextShift], "", nullptr, nullptr,
+  m_BadgesHeading.SetDetails(AdvancementDefinitions().RankReqText[labels + kDates + kTextShift], "", nullptr, nullptr,
                              0, -1, "", "", nullptr);
   m_Earned.SetTabStops(kEarnedTabStop);
   int first = 1;
   while (first < kPalms &&
-         Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT + first]][0])
+         Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT + first]][0])
     ++first;
   // The dates that follow from the unit's data belong to the palm shown, so
   // it is compared, not the slot of the rank dialog opened last.
@@ -181,7 +181,7 @@ bool CPalmsDlg::SelectPalm(int palm) {
   }
   m_Palm = palm;
   CurrentRankSlot = Slot();
-  SetDlgItemText(IDC_PALM_NAME, AdvancementDefinitions.RankName[Slot()]);
+  SetDlgItemText(IDC_PALM_NAME, AdvancementDefinitions().RankName[Slot()]);
   GetDlgItem(kPalmButtons[palm - 1])->SetFocus();
   for (int k = 0; k < kPalms; ++k) GetDlgItem(kPalmButtons[k])->SetFont(k == palm - 1 ? &m_Bold : &m_Normal);
   LoadPalm();
@@ -202,12 +202,12 @@ void CPalmsDlg::LoadPalm() {
   m_Earned.ResetContent();
   m_RowPosition.clear();
   for (int row = 0; row < kPositions; ++row) m_LineReported[row] = m_LinePresented[row] = 0;
-  const int firstPosition = AdvancementDefinitions.RankFirstSlot[slot];
+  const int firstPosition = AdvancementDefinitions().RankFirstSlot[slot];
   for (int p = 0; p < kPositions; ++p) {
     const int badge = Advancement.BadgeNumber[firstPosition + p];
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
     CString line;
-    line.Format("%s\t%s", AdvancementDefinitions.BadgeName[badge],
+    line.Format("%s\t%s", AdvancementDefinitions().BadgeName[badge],
                 CDate.Display(FieldText(Advancement.BadgeDate[firstPosition + p]), false, 0).GetString());
     const int row = m_Earned.AddString(line);
     m_Earned.SetItemData(row, static_cast<DWORD_PTR>(p));

@@ -32,7 +32,7 @@ struct MERIT_BADGE_RESTORE {
   MERIT_BADGE_RESTORE() = default;
   MERIT_BADGE_RESTORE(const MERIT_BADGE_RESTORE&) = delete;
   MERIT_BADGE_RESTORE& operator=(const MERIT_BADGE_RESTORE&) = delete;
-  ~MERIT_BADGE_RESTORE() { AdvancementDefinitions.LoadMeritBadges(); }
+  ~MERIT_BADGE_RESTORE() { AdvancementDefinitions().LoadMeritBadges(); }
 };
 
 void NoBadgeSelected() { Message("No badge selected.", "Info"); }
@@ -107,7 +107,7 @@ void CPartialMBDlg::FillBadges(int selectLine) {
     const int badge = Advancement.PartialBadge[slot];
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
     CString line;
-    line.Format("%s  (%s reqts)", AdvancementDefinitions.BadgeName[badge],
+    line.Format("%s  (%s reqts)", AdvancementDefinitions().BadgeName[badge],
                 FieldText(Advancement.PartialYear[slot]).GetString());
     list.SetItemData(list.AddString(line), static_cast<DWORD_PTR>(badge));
   }
@@ -255,10 +255,10 @@ void CPartialMBDlg::OnModifyRequirements() {
   char flags[PARTIAL_FLAGS] = {};
   CString requirements, start, progress, remark, year;
   Advancement.GetPartialBadge(badge, flags, &requirements, &start, &progress, &remark, &year);
-  CopyText(AdvancementDefinitions.BadgeRequirements[badge], requirements);
-  CopyText(AdvancementDefinitions.BadgeYear[badge], year);
+  CopyText(AdvancementDefinitions().BadgeRequirements[badge], requirements);
+  CopyText(AdvancementDefinitions().BadgeYear[badge], year);
   CPartialReqDlg editor(ScoutIndex.GetName(ScoutIndex.CurRec(), false), badge,
-                        AdvancementDefinitions.BadgeRequirements[badge], AdvancementDefinitions.BadgeYear[badge], this);
+                        AdvancementDefinitions().BadgeRequirements[badge], AdvancementDefinitions().BadgeYear[badge], this);
   if (editor.DoModal() == IDOK && (editor.m_LinesEdited || editor.m_YearEdited)) {
     if (editor.m_LinesEdited) std::memset(flags, 0, sizeof flags);
     Advancement.RemovePartialBadge(badge);

@@ -101,7 +101,7 @@ BOOL CPartialReqDlg::OnInitDialog() {
   m_Bold.CreateFontIndirect(&font);
   for (int id : kClearIds) GetDlgItem(id)->SetFont(&m_Bold);
   if (m_Badge > 0 && m_Badge < CAdvancementDefinitions::BADGES)
-    m_BadgeName = FieldText(AdvancementDefinitions.BadgeName[m_Badge]);
+    m_BadgeName = FieldText(AdvancementDefinitions().BadgeName[m_Badge]);
   m_Year = CString(m_YearBuffer).Left(kYearChars);
   const std::vector<CString> entries = SplitRequirementList(m_Requirements);
   for (size_t line = 0; line < entries.size(); ++line) m_Line[line] = entries[line];

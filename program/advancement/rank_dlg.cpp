@@ -28,14 +28,14 @@ BEGIN_MESSAGE_MAP(CRankDlg, CDialog)
 END_MESSAGE_MAP()
 
 CRankDlg::CRankDlg(const RANK_DIALOG& rank, CWnd* parent) : CDialog(rank.templateId, parent), m_Rank(rank) {
-  m_Count = AdvancementDefinitions.RankLastReq[rank.slot] - AdvancementDefinitions.RankFirstReq[rank.slot] + 1;
+  m_Count = AdvancementDefinitions().RankLastReq[rank.slot] - AdvancementDefinitions().RankFirstReq[rank.slot] + 1;
   if (m_Count > kMostRequirements) m_Count = kMostRequirements;
   CurrentRankSlot = rank.slot;
 }
 
 int CRankDlg::Scout() { return ScoutIndex.SlotAt(ScoutIndex.Current); }
 
-int CRankDlg::First() const { return AdvancementDefinitions.RankFirstReq[m_Rank.slot]; }
+int CRankDlg::First() const { return AdvancementDefinitions().RankFirstReq[m_Rank.slot]; }
 
 CString CRankDlg::Stored(int k) const { return FieldText(Advancement.RequirementDate[First() + k]); }
 
@@ -64,7 +64,7 @@ BOOL CRankDlg::OnInitDialog() {
   for (int k = 0; k < m_Count; ++k) {
     m_DateCtrl[k].SubclassEdit(Ids().date[k], this, AllowedLetters(k), 0);
     m_Label[k].SubclassDlgItem(Ids().label[k], this);
-    m_Label[k].SetWindowText(AdvancementDefinitions.RankReqTitle[first + k]);
+    m_Label[k].SetWindowText(AdvancementDefinitions().RankReqTitle[first + k]);
     m_Label[k].SetDetails(RequirementText(k), "", nullptr, nullptr, 0, -1, "", "", nullptr);
     m_Date[k] = FieldText(Advancement.RequirementDate[first + k]);
   }
@@ -83,7 +83,7 @@ BOOL CRankDlg::OnInitDialog() {
 // texts of a rank above Star stand one place further per such rank below it.
 CString CRankDlg::RequirementText(int k) const {
   const int shift = m_Rank.slot > STAR_SLOT ? m_Rank.slot - STAR_SLOT : 0;
-  return AdvancementDefinitions.RankReqText[First() + k + shift];
+  return AdvancementDefinitions().RankReqText[First() + k + shift];
 }
 
 CString CRankDlg::BadgeRequirementText() const { return RequirementText(m_Count); }

@@ -8,15 +8,15 @@ CSeaScoutRankDlg::CSeaScoutRankDlg(const AWARD_DIALOG& award, int rank, CWnd* pa
     : CAwardDlg(award, parent), m_Rank(rank) {}
 
 AWARD_FIELDS CSeaScoutRankDlg::Fields() const {
-  const int first = AdvancementDefinitions.SeaScoutFirstReq[m_Rank];
+  const int first = AdvancementDefinitions().SeaScoutFirstReq[m_Rank];
   AWARD_FIELDS fields;
   fields.dates = &SeaScout.RequirementDate[first];
   fields.flags = &SeaScout.SubItems[first];
   fields.reported[0] = &SeaScout.Reported[m_Rank];
   fields.presented[0] = &SeaScout.Presented[m_Rank];
-  fields.titles = &AdvancementDefinitions.SeaScoutReqTitle[first];
-  fields.texts = &AdvancementDefinitions.SeaScoutReqText[first];
-  fields.subItems = &AdvancementDefinitions.SeaScoutSubItems[first];
+  fields.titles = &AdvancementDefinitions().SeaScoutReqTitle[first];
+  fields.texts = &AdvancementDefinitions().SeaScoutReqText[first];
+  fields.subItems = &AdvancementDefinitions().SeaScoutSubItems[first];
   return fields;
 }
 

@@ -29,11 +29,11 @@ constexpr int kServiceNeeded = 60;  // tenths of an hour
 CStarLifeDlg::CStarLifeDlg(const BADGE_RANK_DIALOG& rank, CWnd* parent)
     : CRankDlg(rank.rank, parent), m_BadgeRank(rank) {
   const int slot = rank.rank.slot;
-  m_Positions = AdvancementDefinitions.RankLastSlot[slot] - AdvancementDefinitions.RankFirstSlot[slot] + 1;
+  m_Positions = AdvancementDefinitions().RankLastSlot[slot] - AdvancementDefinitions().RankFirstSlot[slot] + 1;
   if (m_Positions > kMostPositions) m_Positions = kMostPositions;
 }
 
-int CStarLifeDlg::FirstPosition() const { return AdvancementDefinitions.RankFirstSlot[m_Rank.slot]; }
+int CStarLifeDlg::FirstPosition() const { return AdvancementDefinitions().RankFirstSlot[m_Rank.slot]; }
 
 CString CStarLifeDlg::AllowedLetters(int k) const { return k == Last() ? CString() : CString("CX"); }
 
@@ -115,7 +115,7 @@ void CStarLifeDlg::Load(bool texts) {
   for (int p = FirstPosition(); p < FirstPosition() + m_Positions; ++p) {
     const int badge = Advancement.BadgeNumber[p];
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
-    const int row = m_Earned.AddString(CString(AdvancementDefinitions.BadgeName[badge]) + "\t" +
+    const int row = m_Earned.AddString(CString(AdvancementDefinitions().BadgeName[badge]) + "\t" +
                                        CDate.Display(FieldText(Advancement.BadgeDate[p]), false, 0));
     m_Earned.SetItemData(row, static_cast<DWORD_PTR>(badge));
     m_RowPosition.push_back(p);
@@ -146,7 +146,7 @@ void CStarLifeDlg::ShowProgress() {
     const COUNTDOWN& countdown = m_BadgeRank.countdowns[i];
     if (countdown.kind == COUNT_NONE) continue;
     const int k = countdown.requirement;
-    const char* label = AdvancementDefinitions.RankReqTitle[First() + k];
+    const char* label = AdvancementDefinitions().RankReqTitle[First() + k];
     int missing = 0;
     CString text;
     if (m_Rank.slot == NextSlot && m_Date[k].IsEmpty()) {

@@ -9,17 +9,17 @@ CVarsityAwardDlg::CVarsityAwardDlg(const AWARD_DIALOG& award, int number, CWnd* 
     : CAwardDlg(award, parent), m_Number(number) {}
 
 char (*CVarsityAwardDlg::AwardDates(int number))[9] {
-  return &Varsity.RequirementDate[AdvancementDefinitions.VarsityFirstReq[number]];
+  return &Varsity.RequirementDate[AdvancementDefinitions().VarsityFirstReq[number]];
 }
 
 AWARD_FIELDS CVarsityAwardDlg::Fields() const {
-  const int first = AdvancementDefinitions.VarsityFirstReq[m_Number];
+  const int first = AdvancementDefinitions().VarsityFirstReq[m_Number];
   AWARD_FIELDS fields;
   fields.dates = AwardDates(m_Number);
   fields.reported[0] = &Varsity.Reported[m_Number];
   fields.presented[0] = &Varsity.Presented[m_Number];
-  fields.titles = &AdvancementDefinitions.VarsityReqTitle[first];
-  fields.texts = &AdvancementDefinitions.VarsityReqText[first];
+  fields.titles = &AdvancementDefinitions().VarsityReqTitle[first];
+  fields.texts = &AdvancementDefinitions().VarsityReqText[first];
   return fields;
 }
 

@@ -21,7 +21,7 @@ bool KeepsSubItems(int number) {
 
 // The award's first entry in the definitions' sub-item lists.
 int FirstSubItem(int number) {
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   int first = 0;
   for (int other : kWithSubItems) {
     if (other == number) break;
@@ -36,11 +36,11 @@ CVenturingAwardDlg::CVenturingAwardDlg(const AWARD_DIALOG& award, int number, CW
     : CAwardDlg(award, parent), m_Number(number) {}
 
 CVenturingAwardDlg::DATE_FIELD& CVenturingAwardDlg::AwardDate(int number, int row) {
-  return Venture.RequirementDate[AdvancementDefinitions.VentureFirstReq[number] + row - 1];
+  return Venture.RequirementDate[AdvancementDefinitions().VentureFirstReq[number] + row - 1];
 }
 
 AWARD_FIELDS CVenturingAwardDlg::Fields() const {
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   const int first = d.VentureFirstReq[m_Number];
   AWARD_FIELDS fields;
   fields.dates = &Venture.RequirementDate[first];

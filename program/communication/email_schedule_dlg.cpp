@@ -13,7 +13,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 
-CEmailIndex EmailIndex;
+CEmailIndex EmailIndex{ZeroStorage};
 CEmailData EmailData;
 
 namespace {

@@ -88,7 +88,7 @@ bool HoldsDutyToGod() {
 
 // The area's list of the member read, replaced by the line's.
 void ReplaceList(int area, const CDelimitedLines& lines) {
-  const CAdvancementDefinitions& defs = AdvancementDefinitions;
+  const CAdvancementDefinitions& defs = AdvancementDefinitions();
   switch (area) {
     case IMPORT_ADULT_AWARDS: {
       ADULT_DATA& a = AdultData;

@@ -333,8 +333,8 @@ struct CAdultArea {
       case 38: a.LeaderReports = ImportYesNo(column); return;
       case 39: return ImportDate(a.LeaderDate, column);
       case 40:
-        a.HighestRank = ImportListIndex(column, AdvancementDefinitions.RankName,
-                                        sizeof AdvancementDefinitions.RankName[0], RANK_SLOTS, 0);
+        a.HighestRank = ImportListIndex(column, AdvancementDefinitions().RankName,
+                                        sizeof AdvancementDefinitions().RankName[0], RANK_SLOTS, 0);
         return;
       case 41: return ImportDate(a.EagleDate, column);
       case 42: a.BoysLife = ImportYesNo(column); return;
@@ -539,7 +539,7 @@ struct CCounselorArea {
     for (; column < lines.Count() && lines.Column(column)[0] != '\0'; ++column) {
       const int badge = ImportNumber(lines.Column(column));
       if (badge < 1 || badge >= CAdvancementDefinitions::BADGES || taught >= MBC_BADGES) continue;
-      if (AdvancementDefinitions.BadgeName[badge][0] == '\0') continue;
+      if (AdvancementDefinitions().BadgeName[badge][0] == '\0') continue;
       MBCData.BadgeTaught[taught++] = badge;
     }
     return column - 1;
@@ -618,7 +618,7 @@ int ImportActivities(CDelimitedLines& lines, const std::vector<int>& fields, CWn
   ActivityDesc.Reset();
   Attend.Reset();
   const int unitType = UnitInfo.UnitLevel >= 0 && UnitInfo.UnitLevel < 5 ? UnitInfo.UnitLevel : 0;
-  const CString level = FieldText(AdvancementDefinitions.UnitWord[unitType]);
+  const CString level = FieldText(AdvancementDefinitions().UnitWord[unitType]);
   int count = 0;
   while (lines.Next()) {
     char type[10];

@@ -163,7 +163,7 @@ void FillCampingMonths(UNIT_INFO_TRANSFER& unit, const CString& exportDate) {
 }
 
 void FillScout(SCOUT_DATA_TRANSFER& t) {
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   PutName(t.Name, ScoutData.Name, true);
   Put(t.BSAID, ScoutData.BSAID);
   t.FamilyAddress = MailingOrHome(ParentData.MailAddress, ParentData.HomeAddress);

@@ -56,7 +56,7 @@ BOOL CExportDistrictMembersDlg::OnInitDialog() {
     level->SetCurSel(0);
   } else {
     const int own = UnitInfo.UnitLevel >= 0 && UnitInfo.UnitLevel < kUnitLevels ? UnitInfo.UnitLevel : 0;
-    LoadComboBox(*level, kUnitLevels, AdvancementDefinitions.UnitWord, sizeof AdvancementDefinitions.UnitWord[0],
+    LoadComboBox(*level, kUnitLevels, AdvancementDefinitions().UnitWord, sizeof AdvancementDefinitions().UnitWord[0],
                  own, false);
   }
   OnSelchangeUnitLevel();

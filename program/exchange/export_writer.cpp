@@ -294,7 +294,7 @@ void NameField(CExportLines& out, const FULL_NAME& name, int k) {
   out.Text(parts[k]);
 }
 
-CString RankName(int rank) { return TableField(AdvancementDefinitions.RankName, rank); }
+CString RankName(int rank) { return TableField(AdvancementDefinitions().RankName, rank); }
 
 // A relative's own block of the scout layout: the first two parents (23
 // fields) and the alternate relative (46 fields).
@@ -485,7 +485,7 @@ void CounselorField(CExportLines& out, int option, int n) {
         if (option == 0)
           out.Number(badge);
         else
-          out.Text(TableField(AdvancementDefinitions.BadgeName, badge));
+          out.Text(TableField(AdvancementDefinitions().BadgeName, badge));
       }
       return;
   }
@@ -681,7 +681,7 @@ class CExportRun {
   }
 
   void ScoutAwardFields() {
-    const CAdvancementDefinitions& defs = AdvancementDefinitions;
+    const CAdvancementDefinitions& defs = AdvancementDefinitions();
     const bool eachRequirement = c_.option == 0;
     switch (c_.recordType) {
       case EXPORT_SCOUT_AWARDS:
@@ -744,7 +744,7 @@ class CExportRun {
         out_.Number(badge);
       } else {
         // The name without its Eagle-required and discontinued marks.
-        CString name = badge == 0 ? CString() : TableField(AdvancementDefinitions.BadgeName, badge);
+        CString name = badge == 0 ? CString() : TableField(AdvancementDefinitions().BadgeName, badge);
         name.TrimRight("*#");
         name.TrimLeft(' ');
         out_.Text(name);
@@ -754,7 +754,7 @@ class CExportRun {
   }
 
   void VenturingDates(bool eachRequirement) {
-    const CAdvancementDefinitions& defs = AdvancementDefinitions;
+    const CAdvancementDefinitions& defs = AdvancementDefinitions();
     constexpr int kLast = CAdvancementDefinitions::VENTURE_RANGES - 1;
     if (eachRequirement) return DatesBetween(Venture.RequirementDate, defs.VentureFirstReq[1], defs.VentureLastReq[kLast]);
     // Outdoor and Ranger share one block: Outdoor is done at the requirement

@@ -247,7 +247,7 @@ void AddAwardDate(int& n, FIELD_LAYOUT layout, const CString& name, int first, i
 }
 
 void BuildAwardLayout(FIELD_LAYOUT layout, int kind, bool full) {
-  const CAdvancementDefinitions& defs = AdvancementDefinitions;
+  const CAdvancementDefinitions& defs = AdvancementDefinitions();
   int n = 1;
   AddAwardNameLines(n, layout);
   switch (kind) {

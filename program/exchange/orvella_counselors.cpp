@@ -24,7 +24,7 @@ constexpr int kFirstBadgeField = 20, kBadgeFields = 30;
 // Badge numbers index the badge tables and the list ends at its first 0:
 // only numbered badges the unit knows are taken, one after the other.
 bool KnownBadge(int badge) {
-  return badge > 0 && badge < CAdvancementDefinitions::BADGES && AdvancementDefinitions.BadgeName[badge][0] != '\0';
+  return badge > 0 && badge < CAdvancementDefinitions::BADGES && AdvancementDefinitions().BadgeName[badge][0] != '\0';
 }
 
 MBC_DATA Counselor(const std::vector<CString>& fields) {

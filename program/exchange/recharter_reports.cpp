@@ -70,7 +70,7 @@ void PrintOne(const CString& text, std::initializer_list<int32_t> codes, int bla
 CString ShortDate(const CString& date) { return CDate8().Display(date, false, 0); }
 CString LongDate(const CString& date) { return CDate8().Display(date, false, 1); }
 CString Money(int cents) { return CCash.Display(cents, true); }
-CString UnitWord() { return FieldText(AdvancementDefinitions.UnitWord[ScoutNetUnitLevel()]); }
+CString UnitWord() { return FieldText(AdvancementDefinitions().UnitWord[ScoutNetUnitLevel()]); }
 bool UseMailing() { return RecharterInfo.CouncilReportAddress == 1; }
 
 // Up to three address lines of 60 characters; the rest stay empty.

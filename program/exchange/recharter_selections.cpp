@@ -64,7 +64,7 @@ CString RecharterUnitNumberText() {
 
 void FillRecharterUnitLevels(CComboBox& box) {
   box.ResetContent();
-  LoadComboBox(box, kUnitLevels, AdvancementDefinitions.UnitWord, sizeof AdvancementDefinitions.UnitWord[0], 0,
+  LoadComboBox(box, kUnitLevels, AdvancementDefinitions().UnitWord, sizeof AdvancementDefinitions().UnitWord[0], 0,
                true);
 }
 

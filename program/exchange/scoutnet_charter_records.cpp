@@ -134,7 +134,7 @@ void WriteScoutNetUnit() {
   const RECHARTER_INFO& r = RecharterInfo;
   const UNIT_INFO& u = UnitInfo;
   BeginScoutNetRecord("010");
-  WriteScoutNetField(FieldText(AdvancementDefinitions.UnitWord[ScoutNetUnitLevel()]), false);
+  WriteScoutNetField(FieldText(AdvancementDefinitions().UnitWord[ScoutNetUnitLevel()]), false);
   WriteScoutNetField(FieldText(r.UnitNumber), false);
   WriteScoutNetField(FieldText(r.OldExpireDate).Left(6), false);
   WriteScoutNetField(FieldText(u.District), false);

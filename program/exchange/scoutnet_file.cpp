@@ -284,7 +284,7 @@ CString ScoutNetAdvancementCode(const CString& award) {
   for (const auto& entry : kAdvancementCodes)
     if (SameText(award, entry.name)) return entry.code;
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+    CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
     name.TrimRight("*#");
     if (name.IsEmpty() || !SameText(award, name)) continue;
     CString code;
@@ -333,7 +333,7 @@ void WriteScoutNetAdvancementUnit() {
   NormalizeScoutNetName(leader);
   NormalizeScoutNetAddress(home);
   BeginScoutNetRecord("020");
-  WriteScoutNetField(FieldText(AdvancementDefinitions.UnitWord[level]), false);
+  WriteScoutNetField(FieldText(AdvancementDefinitions().UnitWord[level]), false);
   WriteScoutNetField(FieldText(RecharterInfo.UnitNumber), false);
   WriteScoutNetField(FieldText(UnitInfo.ExpirationDate).Left(6), false);
   WriteScoutNetField(FieldText(UnitInfo.District), false);

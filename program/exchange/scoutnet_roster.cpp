@@ -388,7 +388,7 @@ void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
 }
 
 void CompleteAdvancement(const RankDates& ranks) {
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
     const int slot = ScoutIndex.SlotAt(p);
     if (!Advancement.Read(slot)) return;

@@ -135,8 +135,8 @@ bool WriteVEXAAdvancement(std::string& text) {
     for (int i = 0; i < BADGE_PLACES; ++i) {
       const int badge = Advancement.BadgeNumber[i];
       if (badge == 0) continue;
-      const bool known = badge > 0 && badge < static_cast<int>(std::size(AdvancementDefinitions.BadgeName));
-      WriteVEXAField(text, known ? FieldText(AdvancementDefinitions.BadgeName[badge]) : CString());
+      const bool known = badge > 0 && badge < static_cast<int>(std::size(AdvancementDefinitions().BadgeName));
+      WriteVEXAField(text, known ? FieldText(AdvancementDefinitions().BadgeName[badge]) : CString());
       WriteVEXAField(text, ShortDate(FieldText(Advancement.BadgeDate[i])));
     }
     text += "\r\n";

@@ -11,10 +11,10 @@
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
 
-CActivity Activity;
+CActivity Activity{ZeroStorage};
 CActivityDesc ActivityDesc;
 CAttend Attend;
-CActivityTotals ActivityTotals;
+CActivityTotals ActivityTotals{ZeroStorage};
 
 namespace {
 
@@ -221,6 +221,10 @@ int CAttend::ScoutAttendancePercent() const {
 
 void CActivityTotals::Reset() {
   std::memset(static_cast<ACTIVITY_TOTALS*>(this), 0, sizeof(ACTIVITY_TOTALS));
+  SetDefaults();
+}
+
+void CActivityTotals::SetDefaults() {
   for (int i = 0; i < 4; ++i)
     CopyText(Category[i], kDefaultCategories[i]);
 }

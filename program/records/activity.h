@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
 #include "program/records/record_file.h"
 #include "program/records/sorted_table.h"
@@ -106,6 +107,7 @@ class CActivity : public ACTIVITY_TABLE,
                   public CSortedTable<CActivity, ACTIVITY_SLOTS> {
  public:
   CActivity() { Reset(); }
+  explicit CActivity(ZERO_STORAGE) { ResetOrder(); }
   void Reset();
   // The position for a new activity, in order of date, 24-hour start time and
   // type; 0 when the table is full. The caller fills the slot at that position.
@@ -145,6 +147,7 @@ static_assert(std::is_standard_layout_v<CAttend> && sizeof(CAttend) == sizeof(AT
 class CActivityTotals : public ACTIVITY_TOTALS, public COneRecordFile<CActivityTotals, DataFileId::ActivityTotals> {
  public:
   CActivityTotals() { Reset(); }
+  explicit CActivityTotals(ZERO_STORAGE) { SetDefaults(); }
   void Reset();
   // The category's index, -1 when no name equals it exactly.
   int FindCategory(const char* name) const;
@@ -161,6 +164,8 @@ class CActivityTotals : public ACTIVITY_TOTALS, public COneRecordFile<CActivityT
 
  private:
   void ClearPriorTotals(int index);
+  // What Reset sets other than zero.
+  void SetDefaults();
 };
 static_assert(std::is_standard_layout_v<CActivityTotals> && sizeof(CActivityTotals) == sizeof(ACTIVITY_TOTALS));
 

@@ -57,7 +57,7 @@ int CAdvancement::SetPartialBadge(int badge, const char* flags, const CString& s
                                   const CString& remarks, bool merge) {
   if (!ValidBadge(badge)) return 0;
   if (HasEarnedBadge(badge)) {
-    if (!merge) Message("Scout has already completed this Merit Badge.", AdvancementDefinitions.BadgeName[badge]);
+    if (!merge) Message("Scout has already completed this Merit Badge.", AdvancementDefinitions().BadgeName[badge]);
     return 0;
   }
   // The badge's own slot when it has one, else the lowest free slot.
@@ -95,8 +95,8 @@ int CAdvancement::SetPartialBadge(int badge, const char* flags, const CString& s
   }
   // A partial badge keeps the requirements it was started with.
   if (result == 1) {
-    CopyText(PartialRequirements[slot], AdvancementDefinitions.BadgeRequirements[badge]);
-    CopyText(PartialYear[slot], AdvancementDefinitions.BadgeYear[badge]);
+    CopyText(PartialRequirements[slot], AdvancementDefinitions().BadgeRequirements[badge]);
+    CopyText(PartialYear[slot], AdvancementDefinitions().BadgeYear[badge]);
   }
   return result;
 }

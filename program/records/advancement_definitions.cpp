@@ -31,8 +31,6 @@
 #include "platform/resources.h"
 #include "program/records/advancement_tables.h"
 
-CAdvancementDefinitions AdvancementDefinitions;
-
 namespace {
 
 int HexDigit(char c) {

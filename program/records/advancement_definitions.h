@@ -98,9 +98,12 @@ static_assert(offsetof(CAdvancementDefinitions, SwimmingLevel) == 66);
 static_assert(offsetof(CAdvancementDefinitions, RankName) == 600);
 static_assert(std::is_standard_layout_v<CAdvancementDefinitions> && sizeof(CAdvancementDefinitions) == 324176);
 
-// Built by its constructor during static initialisation, before the main
-// window opens; the embedded resources are registered ahead of it.
-extern CAdvancementDefinitions AdvancementDefinitions;
+// Built from the embedded files when first asked for, once the program runs:
+// built before main, its parsing and its 324 KB held up the first paint.
+inline CAdvancementDefinitions& AdvancementDefinitions() {
+  static CAdvancementDefinitions definitions;
+  return definitions;
+}
 
 // Reset's work with its outcome: false and the file and line at fault in error
 // when the built-in data do not fit the tables.

@@ -11,7 +11,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 
-CDBAccess DBAccess;
+CDBAccess DBAccess{ZeroStorage};
 
 namespace {
 
@@ -33,6 +33,10 @@ std::string CurrentPassword() { return std::string(FieldText(Preferences.DataAcc
 
 void CDBAccess::Reset() {
   std::memset(static_cast<DB_ACCESS_RECORD*>(this), 0, sizeof(DB_ACCESS_RECORD));
+  SetDefaults();
+}
+
+void CDBAccess::SetDefaults() {
   for (int area = kFirstUpdateArea; area <= kLastUpdateArea; ++area)
     Rights[area - 1][0] = 1;
   GrantDefaultRights();

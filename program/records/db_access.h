@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "library/foundation/zero_storage.h"
 #include "platform/afx.h"
 #include "program/records/record_file.h"
 
@@ -57,6 +58,7 @@ class CDBAccess : public DB_ACCESS_RECORD, public COneRecordFile<CDBAccess, Data
 
  public:
   CDBAccess() { Reset(); }
+  explicit CDBAccess(ZERO_STORAGE) { SetDefaults(); }
   // No passwords; the administrator may change everything and see every field.
   void Reset();
   // The administrator sees every protected field, whatever the file says.
@@ -81,6 +83,10 @@ class CDBAccess : public DB_ACCESS_RECORD, public COneRecordFile<CDBAccess, Data
   bool HasFullAccess() const;
   void SetPassword(int slot, const CString& plain);
   CString GetPassword(int slot) const;
+
+ private:
+  // What Reset sets other than zero.
+  void SetDefaults();
 };
 static_assert(std::is_standard_layout_v<CDBAccess> && sizeof(CDBAccess) == sizeof(DB_ACCESS_RECORD));
 

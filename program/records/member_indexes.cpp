@@ -7,10 +7,10 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 
-CScoutIndex ScoutIndex;
-CAdultIndex AdultIndex;
-CPOCIndex POCIndex;
-CMBCIndex MBCIndex;
+CScoutIndex ScoutIndex{ZeroStorage};
+CAdultIndex AdultIndex{ZeroStorage};
+CPOCIndex POCIndex{ZeroStorage};
+CMBCIndex MBCIndex{ZeroStorage};
 CParentIndex ParentIndex;
 
 namespace {
@@ -148,6 +148,10 @@ CString CAdultIndex::KeyOf(int slot) const {
 
 void CPOCIndex::Reset() {
   std::memset(static_cast<POC_INDEX*>(this), 0, sizeof(POC_INDEX));
+  SetDefaults();
+}
+
+void CPOCIndex::SetDefaults() {
   for (int32_t& category : Category)
     category = -1;
   ResetOrder();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
 #include "program/records/record_file.h"
 #include "program/records/sorted_table.h"
@@ -122,6 +123,7 @@ class CScoutIndex : public SCOUT_INDEX,
                     public CSortedTable<CScoutIndex, SCOUT_SLOTS> {
  public:
   CScoutIndex() { Reset(); }
+  explicit CScoutIndex(ZERO_STORAGE) { ResetOrder(); }
   void Reset();
   int Add(const char* last, const char* first, const char* middleInitial, const char* suffix, bool askOnDuplicate,
           int slot);
@@ -139,6 +141,7 @@ class CAdultIndex : public ADULT_INDEX,
                     public CSortedTable<CAdultIndex, ADULT_SLOTS> {
  public:
   CAdultIndex() { Reset(); }
+  explicit CAdultIndex(ZERO_STORAGE) { ResetOrder(); }
   void Reset();
   int Add(const char* last, const char* first, const char* middleInitial, const char* suffix, bool askOnDuplicate,
           int slot);
@@ -153,6 +156,7 @@ class CPOCIndex : public POC_INDEX,
                   public CSortedTable<CPOCIndex, POC_SLOTS> {
  public:
   CPOCIndex() { Reset(); }
+  explicit CPOCIndex(ZERO_STORAGE) { SetDefaults(); }
   void Reset();
   // With byOrganization 1, last is the organization name and the person's
   // fields stay empty.
@@ -162,6 +166,10 @@ class CPOCIndex : public POC_INDEX,
   // An organization entry shows its organization name unless always is set.
   CString GetName(int slot, bool always) const;
   CString KeyOf(int slot) const;
+
+ private:
+  // What Reset sets other than zero.
+  void SetDefaults();
 };
 static_assert(std::is_standard_layout_v<CPOCIndex> && sizeof(CPOCIndex) == sizeof(POC_INDEX));
 
@@ -170,6 +178,7 @@ class CMBCIndex : public MBC_INDEX,
                   public CSortedTable<CMBCIndex, MBC_SLOTS> {
  public:
   CMBCIndex() { Reset(); }
+  explicit CMBCIndex(ZERO_STORAGE) { ResetOrder(); }
   void Reset();
   int Add(const char* last, const char* first, bool askOnDuplicate, int slot);
   int Remove(int position, bool clearAll);

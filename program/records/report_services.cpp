@@ -22,14 +22,14 @@ void BuildBadgeOrder() {
   int numbers[kBadges] = {};
   int count = 0;
   for (int badge = 1; badge < kBadges; ++badge) {
-    const char* name = AdvancementDefinitions.BadgeName[badge];
+    const char* name = AdvancementDefinitions().BadgeName[badge];
     if (!name[0]) continue;
     std::strncpy(names[count], name, sizeof names[count] - 1);
     numbers[count++] = badge;
   }
   BubbleSort(StringAscending, count, names, sizeof names[0], numbers, sizeof numbers[0]);
-  std::memset(AdvancementDefinitions.BadgeOrder, 0, sizeof AdvancementDefinitions.BadgeOrder);
-  std::memcpy(AdvancementDefinitions.BadgeOrder, numbers, sizeof numbers[0] * static_cast<size_t>(count));
+  std::memset(AdvancementDefinitions().BadgeOrder, 0, sizeof AdvancementDefinitions().BadgeOrder);
+  std::memcpy(AdvancementDefinitions().BadgeOrder, numbers, sizeof numbers[0] * static_cast<size_t>(count));
 }
 
 void PatrolAdvisorTitle(int positionCode, char* title, int patrol) {

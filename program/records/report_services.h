@@ -2,7 +2,7 @@
 // these; until it exists, report_services.cpp holds their definitions.
 #pragma once
 
-// Fills the alphabetical badge order of AdvancementDefinitions: the numbers
+// Fills the alphabetical badge order of AdvancementDefinitions(): the numbers
 // of every named badge, sorted by name without regard to case; the rest 0.
 void BuildBadgeOrder();
 // Writes into title (25 bytes) the title of an adult leadership position: for

@@ -4,7 +4,7 @@
 
 #include "program/records/record_text.h"
 
-CTourPermit TourPermit;
+CTourPermit TourPermit{ZeroStorage};
 
 const char* const TourTransportModes[TOUR_TRANSPORT_MODES] = {"Car",  "Bus",  "Train", "Plane",   "Canoe",
                                                                "Van",  "Boat", "Foot",  "Bicycle", "Other"};
@@ -22,6 +22,10 @@ void CloseGap(T (&items)[N], int slot) {
 
 void CTourPermit::Reset() {
   std::memset(static_cast<TOUR_PERMIT*>(this), 0, sizeof(TOUR_PERMIT));
+  SetDefaults();
+}
+
+void CTourPermit::SetDefaults() {
   for (int32_t* link : {&TourLeader, &AssistantLeader, &TrainedAdult[0], &TrainedAdult[1], &CPRAdult, &BalooAdult,
                         &WeatherAdult, &YouthProtectionAdult})
     *link = -1;

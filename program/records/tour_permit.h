@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "library/foundation/record_parts.h"
+#include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
 #include "program/records/record_file.h"
 
@@ -105,6 +106,7 @@ extern const char* const TourTransportModes[TOUR_TRANSPORT_MODES];
 class CTourPermit : public TOUR_PERMIT, public COneRecordFile<CTourPermit, DataFileId::TourPermit> {
  public:
   CTourPermit() { Reset(); }
+  explicit CTourPermit(ZERO_STORAGE) { SetDefaults(); }
   void Reset();
   // Puts the ticked modes, joined by ", ", into TransportText.
   void BuildTransportText();
@@ -112,6 +114,10 @@ class CTourPermit : public TOUR_PERMIT, public COneRecordFile<CTourPermit, DataF
   void RemoveWaypoint(int slot);
   // Clears all fields of a driver's slot.
   void RemoveDriver(int slot);
+
+ private:
+  // What Reset sets other than zero.
+  void SetDefaults();
 };
 static_assert(std::is_standard_layout_v<CTourPermit> && sizeof(CTourPermit) == sizeof(TOUR_PERMIT));
 

@@ -4,7 +4,7 @@
 
 #include "program/records/record_text.h"
 
-CUnitInfo UnitInfo;
+CUnitInfo UnitInfo{ZeroStorage};
 
 CString UnitTypeWord(int type) {
   static const char* const words[] = {"Troop", "Team", "Post", "Crew", "Ship"};
@@ -13,6 +13,11 @@ CString UnitTypeWord(int type) {
 
 int CUnitInfo::Reset() {
   std::memset(static_cast<UNIT_INFO*>(this), 0, sizeof(UNIT_INFO));
+  SetDefaults();
+  return 1;
+}
+
+void CUnitInfo::SetDefaults() {
   for (int32_t& patrol : Patrol)
     patrol = UNIT_NO_PATROL;
   CopyText(Country, "US");
@@ -23,5 +28,4 @@ int CUnitInfo::Reset() {
   AdultPhoneType[0] = 1;  // "Work Phone"
   AdultPhoneType[1] = 3;
   AdultPhoneType[2] = 4;
-  return 1;
 }

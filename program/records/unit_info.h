@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "library/foundation/record_parts.h"
+#include "library/foundation/zero_storage.h"
 #include "program/records/record_file.h"
 
 constexpr int UNIT_PATROLS = 24;
@@ -107,8 +108,13 @@ static_assert(offsetof(UNIT_INFO, SpecialNeedsDescription) == 2176 && offsetof(U
 class CUnitInfo : public UNIT_INFO, public COneRecordFile<CUnitInfo, DataFileId::UnitInfo> {
  public:
   CUnitInfo() { Reset(); }
+  explicit CUnitInfo(ZERO_STORAGE) { SetDefaults(); }
   // Zeroes the record and sets the defaults; returns 1.
   int Reset();
+
+ private:
+  // What Reset sets other than zero.
+  void SetDefaults();
 };
 static_assert(std::is_standard_layout_v<CUnitInfo> && sizeof(CUnitInfo) == sizeof(UNIT_INFO));
 

@@ -9,7 +9,7 @@
 #include "platform/codepage.h"
 #include "program/records/record_text.h"
 
-CUserList UserList;
+CUserList UserList{ZeroStorage};
 
 namespace {
 

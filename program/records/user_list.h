@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
 #include "program/records/oa_mos_fund.h"  // FUNDRAISERS: one per member fund record
 #include "program/records/record_file.h"
@@ -88,6 +89,7 @@ static_assert(offsetof(USER_LISTS, FundraiserInProgress) == 176080);
 class CUserList : public USER_LISTS, public COneRecordFile<CUserList, DataFileId::UserList> {
 public:
   CUserList() { Reset(); }
+  explicit CUserList(ZERO_STORAGE) { SetDefaults(); }
   // Every byte zero, then the built-in defaults.
   void Reset();
 
@@ -114,6 +116,10 @@ public:
   CString GetTrainingExpiryDate(const CString& code) const;
   static CString ParseTrainingCode(const CString& entry);
   bool AnyTrainingExpires() const;
+
+ private:
+  // What Reset sets other than zero.
+  void SetDefaults();
 };
 
 // The course texts of many codes, as GetTrainingName gives them, with the

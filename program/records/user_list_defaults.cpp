@@ -488,6 +488,10 @@ const ItemRow kPopcorn[] = {
 
 void CUserList::Reset() {
   std::memset(static_cast<USER_LISTS*>(this), 0, sizeof(USER_LISTS));
+  SetDefaults();
+}
+
+void CUserList::SetDefaults() {
   PutAll(POCCategory, kCategories, std::size(kCategories));
   PutAll(POCSkill, kSkills, std::size(kSkills));
   PutAll(AdultAward, kAdultAwards, std::size(kAdultAwards));

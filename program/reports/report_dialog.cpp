@@ -219,7 +219,7 @@ void CReportDialog::FillRankList(int comboId) {
   auto* box = static_cast<CComboBox*>(GetDlgItem(comboId));
   box->ResetContent();
   AddEntry(box, " All Ranks", SELECT_ALL);
-  for (int rank = kEagleRank; rank >= 0; --rank) AddEntry(box, FieldText(AdvancementDefinitions.RankName[rank]), rank);
+  for (int rank = kEagleRank; rank >= 0; --rank) AddEntry(box, FieldText(AdvancementDefinitions().RankName[rank]), rank);
   box->SetCurSel(0);
 }
 

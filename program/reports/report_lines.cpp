@@ -118,7 +118,7 @@ void WalkScoutGroup(const SCOUT_LIST_WALK& walk, int group, bool byPatrol) {
     // The last patrol number holds the scouts of no patrol: its name alone.
     if (group != kNoPatrolGroup) heading += " Patrol";
   } else {
-    heading = FieldText(AdvancementDefinitions.RankName[group]);
+    heading = FieldText(AdvancementDefinitions().RankName[group]);
   }
   bool first = true;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {

@@ -23,7 +23,7 @@ void AddItem(CComboBox& box, const CString& text, int data) {
   box.SetItemData(box.AddString(text), static_cast<DWORD_PTR>(data));
 }
 
-CString LevelName(int level) { return FieldText(AdvancementDefinitions.SwimmingLevel[level]); }
+CString LevelName(int level) { return FieldText(AdvancementDefinitions().SwimmingLevel[level]); }
 
 }  // namespace
 

@@ -302,7 +302,7 @@ BOOL CUnitGeneralInfoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CUnitGeneralInfoDlg::FillCombos() {
   auto combo = [this](int id) -> CComboBox& { return *static_cast<CComboBox*>(GetDlgItem(id)); };
-  LoadComboBox(combo(IDC_LEVEL), kUnitLevels, AdvancementDefinitions.UnitWord, sizeof AdvancementDefinitions.UnitWord[0],
+  LoadComboBox(combo(IDC_LEVEL), kUnitLevels, AdvancementDefinitions().UnitWord, sizeof AdvancementDefinitions().UnitWord[0],
                0, true);
   LoadSpecialNeeds(combo(IDC_SPECIAL_NEEDS));
   for (int id : kCountryIds) LoadCountryCodes(combo(id), "US");

@@ -42,7 +42,7 @@ struct BlockLines {
 
 CString Shown(const char* date) { return CDate8().Display(date); }
 
-const char* BadgeName(int badge) { return AdvancementDefinitions.BadgeName[badge]; }
+const char* BadgeName(int badge) { return AdvancementDefinitions().BadgeName[badge]; }
 
 // How a partial badge block is laid out: the scout's own list or a list of
 // scouts grouped by badge.
@@ -102,8 +102,8 @@ void PrintAdvancementSummary() {
     CString left = "\t";
     if (j + 1 < NextSlot) {
       const int slot = j + 1;
-      left.Format("%s\t%s", AdvancementDefinitions.RankName[slot],
-                  static_cast<const char*>(Shown(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]])));
+      left.Format("%s\t%s", AdvancementDefinitions().RankName[slot],
+                  static_cast<const char*>(Shown(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]])));
     }
     if (j < rows)
       line.Format("%s\t%s\t%s\t%s", static_cast<const char*>(left), names[j], names[j + rows], names[j + 2 * rows]);

@@ -42,7 +42,7 @@ namespace {
 
 constexpr int kRanksAfterScout = 6;  // Tenderfoot .. Eagle
 
-const char* RankCompletion(int slot) { return Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]]; }
+const char* RankCompletion(int slot) { return Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]]; }
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void KeepEpochOrder() {
 
 // A rank without badges takes the epoch of its dates alone.
 void SetEpochFromDates(int slot, int from) {
-  if (Advancement.BadgeNumber[AdvancementDefinitions.RankFirstSlot[slot]] != 0) return;
+  if (Advancement.BadgeNumber[AdvancementDefinitions().RankFirstSlot[slot]] != 0) return;
   int epoch = from;
   SelectRulesEpoch(slot, epoch);
   RankEpoch(slot) = epoch;
@@ -204,11 +204,11 @@ void UnplaceBadges(int badge, const CString& date, int slot) {
   if (slot != 0) {
     const int s = std::max(slot, STAR_SLOT);
     if (s <= LAST_SLOT) {
-      first = AdvancementDefinitions.RankFirstSlot[s];
-      last = AdvancementDefinitions.RankLastSlot[s];
+      first = AdvancementDefinitions().RankFirstSlot[s];
+      last = AdvancementDefinitions().RankLastSlot[s];
     }
   } else {
-    first = NextSlot < STAR_SLOT ? 0 : NextSlot > LAST_SLOT ? BADGE_PLACES : AdvancementDefinitions.RankFirstSlot[NextSlot];
+    first = NextSlot < STAR_SLOT ? 0 : NextSlot > LAST_SLOT ? BADGE_PLACES : AdvancementDefinitions().RankFirstSlot[NextSlot];
     last = BADGE_PLACES - 1;
   }
   for (int p = first; p <= last; ++p) {
@@ -265,7 +265,7 @@ void ClearWorkList() {
 void PlaceBadgeInSlot(int slot, int badge, const char* date) {
   if (Advancement.RemovePartialBadge(badge)) MarkScoutChanged();
   if (slot < STAR_SLOT || slot > LAST_SLOT) return;
-  for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p)
+  for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p)
     if (Advancement.BadgeNumber[p] == 0) {
       Advancement.BadgeNumber[p] = badge;
       CopyText(Advancement.BadgeDate[p], date);
@@ -276,8 +276,8 @@ void PlaceBadgeInSlot(int slot, int badge, const char* date) {
 void ShowPlacementNotice(int kind, int badge, int slot) {
   if (Advancement.RulesDisabled && kind != 1) return;
   if (kind == 1) {
-    const char* name = badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions.BadgeName[badge] : "";
-    const char* slotName = slot >= 0 && slot <= LAST_SLOT ? AdvancementDefinitions.RankName[slot] : "";
+    const char* name = badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions().BadgeName[badge] : "";
+    const char* slotName = slot >= 0 && slot <= LAST_SLOT ? AdvancementDefinitions().RankName[slot] : "";
     FormatMessageA("%s has been moved to %s.", "Info", name, slotName);
   } else {
     Message("This scout's Eagle Merit Badge rules status has changed. Merit badges may have been adjusted accordingly.",

@@ -132,7 +132,7 @@ bool FillDerivedRankDates(int scout, bool reassignBadges, const CString& asOfDat
   const int months = BeActiveMonths(NextSlot);
   if (!Advancement.Inactive && months > 0 && FileSet == 1 && openSet && IsDateText(RankDatesTable[HighestSlot])) {
     const CString due = CDate.AddTime(FieldText(RankDatesTable[HighestSlot]), months, 0);
-    if (std::strcmp(due, asOf) <= 0) derived.Fill(AdvancementDefinitions.RankFirstReq[NextSlot], due, true);
+    if (std::strcmp(due, asOf) <= 0) derived.Fill(AdvancementDefinitions().RankFirstReq[NextSlot], due, true);
   }
 
   char served[9] = {};

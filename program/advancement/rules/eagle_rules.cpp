@@ -59,7 +59,7 @@ int ClassifyEagleBadge(int badge, int epoch) {
 }
 
 void CountEagleBadges(int slot, int map[201], int epoch, int& open, bool& electivesFull) {
-  const int limit = slot > EAGLE_SLOT ? 21 : AdvancementDefinitions.RankLastSlot[slot < STAR_SLOT ? STAR_SLOT : slot];
+  const int limit = slot > EAGLE_SLOT ? 21 : AdvancementDefinitions().RankLastSlot[slot < STAR_SLOT ? STAR_SLOT : slot];
   const int eagleNeed = epoch == 0 ? 11 : 12;
   const int electiveLimit = epoch == 0 ? 10 : 9;
 
@@ -70,10 +70,10 @@ void CountEagleBadges(int slot, int map[201], int epoch, int& open, bool& electi
   open = CountOpenPositions(slot);
   BuildBadgeSlotMap(map);
 
-  const int lifeFirst = AdvancementDefinitions.RankFirstSlot[LIFE_SLOT];
-  const int lifeLast = AdvancementDefinitions.RankLastSlot[LIFE_SLOT];
+  const int lifeFirst = AdvancementDefinitions().RankFirstSlot[LIFE_SLOT];
+  const int lifeLast = AdvancementDefinitions().RankLastSlot[LIFE_SLOT];
   int electives = 0, lifeRequired = 0;
-  for (int p = 0; p <= AdvancementDefinitions.RankLastSlot[EAGLE_SLOT]; ++p) {
+  for (int p = 0; p <= AdvancementDefinitions().RankLastSlot[EAGLE_SLOT]; ++p) {
     const int badge = Advancement.BadgeNumber[p];
     if (badge == 0) continue;
     // Classified before it is recorded: the first badge of a choice in
@@ -107,7 +107,7 @@ void CountEagleBadges(int slot, int map[201], int epoch, int& open, bool& electi
     int stillNeeded = 0;
     if (slot == LIFE_SLOT) {
       // Star's four are assumed while Star is still open.
-      if (RequiredCount < 4 && Advancement.BadgeNumber[AdvancementDefinitions.RankLastSlot[STAR_SLOT]] == 0) {
+      if (RequiredCount < 4 && Advancement.BadgeNumber[AdvancementDefinitions().RankLastSlot[STAR_SLOT]] == 0) {
         LowerRanksSatisfied = false;
         RequiredCount = lifeRequired + 4;
       }
@@ -149,13 +149,13 @@ void ExpectedRankDate(int slot, char* expected) {
   const char(*reqs)[9] = Advancement.RequirementDate;
   if (slot >= STAR_SLOT) {
     const int rank = slot > EAGLE_SLOT ? EAGLE_SLOT : slot;
-    const int last = AdvancementDefinitions.RankLastReq[rank];
+    const int last = AdvancementDefinitions().RankLastReq[rank];
     if (IsDateText(reqs[last])) {
       KeepLatestDate(expected, reqs[last]);
       return;
     }
-    for (int r = AdvancementDefinitions.RankFirstReq[rank]; r < last; ++r) KeepLatestDate(expected, reqs[r]);
-    for (int p = AdvancementDefinitions.RankFirstSlot[rank]; p <= AdvancementDefinitions.RankLastSlot[rank]; ++p)
+    for (int r = AdvancementDefinitions().RankFirstReq[rank]; r < last; ++r) KeepLatestDate(expected, reqs[r]);
+    for (int p = AdvancementDefinitions().RankFirstSlot[rank]; p <= AdvancementDefinitions().RankLastSlot[rank]; ++p)
       if (Advancement.BadgeNumber[p]) KeepLatestDate(expected, Advancement.BadgeDate[p]);
     char below[9] = {}, after[9] = {};
     ExpectedRankDate(rank - 1, below);
@@ -163,7 +163,7 @@ void ExpectedRankDate(int slot, char* expected) {
     KeepLatestDate(expected, after);
     return;
   }
-  const int firstClass = AdvancementDefinitions.RankLastReq[4];
+  const int firstClass = AdvancementDefinitions().RankLastReq[4];
   if (IsDateText(reqs[firstClass])) {
     KeepLatestDate(expected, reqs[firstClass]);
     return;
@@ -171,8 +171,8 @@ void ExpectedRankDate(int slot, char* expected) {
   // From the completion of the highest early rank done.
   int from = 0;
   for (int rank = 3; rank >= 1; --rank)
-    if (reqs[AdvancementDefinitions.RankLastReq[rank]][0]) {
-      from = AdvancementDefinitions.RankLastReq[rank];
+    if (reqs[AdvancementDefinitions().RankLastReq[rank]][0]) {
+      from = AdvancementDefinitions().RankLastReq[rank];
       break;
     }
   for (int r = from; r < firstClass; ++r) KeepLatestDate(expected, reqs[r]);

@@ -45,8 +45,8 @@ bool BoardOfReviewInvalid(int slot, const char* previous, const char* completion
   char due[9];
   AddMonthsToDate(previous, MonthsAfterPreviousRank(slot), due);
   if (bothDates && std::strncmp(due, completion, 8) > 0) return true;
-  const int first = AdvancementDefinitions.RankFirstSlot[slot];
-  const int count = AdvancementDefinitions.RankLastSlot[slot] - first + 1;
+  const int first = AdvancementDefinitions().RankFirstSlot[slot];
+  const int count = AdvancementDefinitions().RankLastSlot[slot] - first + 1;
   return !CheckDates(count, &Advancement.BadgeDate[first], completion, false);
 }
 
@@ -72,10 +72,10 @@ void EraseDate(ImportErrorList& list, ScoutErrors& errors, int scout, int slot, 
 }
 
 void CheckSlot(ImportErrorList& list, ScoutErrors& errors, int scout, int slot) {
-  const int first = AdvancementDefinitions.RankFirstReq[slot];
-  const int last = AdvancementDefinitions.RankLastReq[slot];
+  const int first = AdvancementDefinitions().RankFirstReq[slot];
+  const int last = AdvancementDefinitions().RankLastReq[slot];
   char* completion = Advancement.RequirementDate[last];
-  const char* previous = slot > 1 ? Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot - 1]] : "";
+  const char* previous = slot > 1 ? Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot - 1]] : "";
   if (slot >= STAR_SLOT && IsDateText(previous) && IsDateText(Advancement.RequirementDate[first])) {
     char due[9];
     AddMonthsToDate(previous, MonthsAfterPreviousRank(slot), due);
@@ -124,7 +124,7 @@ CString ImportErrorsPath() { return JoinPath(ProgramFolder(), "Import Errors.txt
 
 void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slot, char date[9], const char* kind) {
   CString description;
-  description.Format("Invalid %s Date for %s:", kind, AdvancementDefinitions.RankName[slot]);
+  description.Format("Invalid %s Date for %s:", kind, AdvancementDefinitions().RankName[slot]);
   const CString shown = CDate8().Display(date);
   // Lines end in a plain line feed, as every text file of the program does here.
   if (!list.file) list.file = OpenPrivateFile(ImportErrorsPath(), list.hasEntries ? "a" : "w");
@@ -160,7 +160,7 @@ bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]) {
     const ADVANCEMENT before = Advancement;
     ScoutErrors errors;
     for (int slot = previousHighest[scout] + 1; slot <= LAST_SLOT; ++slot) CheckSlot(list, errors, scout, slot);
-    const char* eagle = Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT]];
+    const char* eagle = Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT]];
     // A scout already on the roll (entered by hand, or by an earlier import) is listed once.
     if (eagle[0] && previousHighest[scout] < EAGLE_SLOT && ScoutData.Read(scout) &&
         !EagleHonorRoll.ListsFullName(ScoutData.Name, eagle) && EagleHonorRoll.AddFullName(ScoutData.Name, eagle))

@@ -68,11 +68,11 @@ void ActivityRequirement(StatusLists& lists, const char* number, int campouts, i
 }
 
 bool EarlyRankStatus(StatusLists& lists, int slot, int scout) {
-  const int first = AdvancementDefinitions.RankFirstReq[slot];
-  const int last = AdvancementDefinitions.RankLastReq[slot];
+  const int first = AdvancementDefinitions().RankFirstReq[slot];
+  const int last = AdvancementDefinitions().RankLastReq[slot];
   bool ready = true;
   for (int e = first; e <= last; ++e) {
-    const char* label = AdvancementDefinitions.RankReqTitle[e];
+    const char* label = AdvancementDefinitions().RankReqTitle[e];
     const bool dated = EntryDate(e)[0] != 0;
     const int fromEnd = last - e;
     if (lists.mode == 0) {
@@ -131,10 +131,10 @@ int BadgeStatus(StatusLists& lists, int slot, int map[201], bool& ready) {
     }
   }
   if (lists.mode == 0) return needed;
-  for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p) {
+  for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p) {
     const int badge = Advancement.BadgeNumber[p];
     if (lists.mode == 2 && badge == 0) continue;
-    lists.Done("-\t%s MB\t%s", badge ? AdvancementDefinitions.BadgeName[badge] : "_______________",
+    lists.Done("-\t%s MB\t%s", badge ? AdvancementDefinitions().BadgeName[badge] : "_______________",
                static_cast<const char*>(lists.Shown(Advancement.BadgeDate[p])));
   }
   return needed;
@@ -164,10 +164,10 @@ void OpenLaterEntry(StatusLists& lists, int slot, int k, const char* label, int 
 }
 
 int HigherRankStatus(StatusLists& lists, int slot, int map[201], int scout, bool& ready) {
-  const int first = AdvancementDefinitions.RankFirstReq[slot];
-  const int count = AdvancementDefinitions.RankLastReq[slot] - first + 1;
+  const int first = AdvancementDefinitions().RankFirstReq[slot];
+  const int count = AdvancementDefinitions().RankLastReq[slot] - first + 1;
   // The palms share the first palm's labels.
-  const int labelFirst = slot > EAGLE_SLOT ? AdvancementDefinitions.RankFirstReq[EAGLE_SLOT + 1] : first;
+  const int labelFirst = slot > EAGLE_SLOT ? AdvancementDefinitions().RankFirstReq[EAGLE_SLOT + 1] : first;
   const char* const* compact = slot > EAGLE_SLOT ? kPalmLabels : slot == EAGLE_SLOT ? kEagleLabels : kStarLifeLabels;
   const CString today = GetTodaysDate(false);
   int needed = 0;
@@ -175,7 +175,7 @@ int HigherRankStatus(StatusLists& lists, int slot, int map[201], int scout, bool
     if (k == 2) needed = BadgeStatus(lists, slot, map, ready);
     const int entry = first + k;
     const char* label = labelFirst + k < CAdvancementDefinitions::RANK_TITLES
-                            ? AdvancementDefinitions.RankReqTitle[labelFirst + k]
+                            ? AdvancementDefinitions().RankReqTitle[labelFirst + k]
                             : "";
     const bool dated = EntryDate(entry)[0] != 0;
     if (lists.mode == 0) {

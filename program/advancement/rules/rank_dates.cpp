@@ -61,11 +61,11 @@ bool FamilyLifePlaced() {
   return map[kFamilyLife] >= STAR_SLOT && map[kFamilyLife] <= EAGLE_SLOT;
 }
 
-char (&CompletionEntry(int slot))[9] { return Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]]; }
+char (&CompletionEntry(int slot))[9] { return Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]]; }
 
 // The slot's badges must all be there; later ones are noted with the latest date.
 bool BadgesComplete(int slot, const char* boardOfReview, bool& later, char* latest) {
-  for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p) {
+  for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p) {
     if (!Advancement.BadgeNumber[p]) return false;
     if (Later(Advancement.BadgeDate[p], boardOfReview)) later = true;
     KeepLatestDate(latest, Advancement.BadgeDate[p]);
@@ -83,19 +83,19 @@ bool CheckBoardOfReview(int last, char dates[][9], int* epoch, int silent) {
   if (s > 1) {
     if (NextSlot < s) {
       FormatMessageA("Board of Review invalid. Scout has not completed %s%s.", "Info",
-                     AdvancementDefinitions.RankName[s - 1], RankWord(s - 1));
+                     AdvancementDefinitions().RankName[s - 1], RankWord(s - 1));
       return false;
     }
     // A special word in place of the earlier date counts as done, not as a date.
     if (Later(RankDatesTable[s - 1], bor)) {
       FormatMessageA("Board of Review date cannot be earlier than %s%s date.", "Info",
-                     AdvancementDefinitions.RankName[s - 1], RankWord(s - 1));
+                     AdvancementDefinitions().RankName[s - 1], RankWord(s - 1));
       return false;
     }
   }
   if (s < LAST_SLOT && IsDateText(RankDatesTable[s + 1]) && std::strcmp(RankDatesTable[s + 1], bor) < 0)
     FormatMessageA("Board of Review date should not be later than %s%s date (%s).", "Info",
-                   AdvancementDefinitions.RankName[s + 1], RankWord(s + 1),
+                   AdvancementDefinitions().RankName[s + 1], RankWord(s + 1),
                    CDate.Display(FieldText(RankDatesTable[s + 1]), false, 0));
 
   bool later = false;
@@ -177,23 +177,23 @@ bool CheckSeaScoutCompletion(int last, char dates[][9], int rank) {
   const char* completion = dates[last];
   if (!completion[0]) return true;
   if (rank > 1) {
-    const char* previous = SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[rank - 1]];
+    const char* previous = SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[rank - 1]];
     if (!previous[0]) {
       FormatMessageA("Completion date invalid. Scout has not completed %s.", "Info",
-                     AdvancementDefinitions.SeaScoutRankName[rank - 1]);
+                     AdvancementDefinitions().SeaScoutRankName[rank - 1]);
       return false;
     }
     if (Later(previous, completion)) {
       FormatMessageA("Completion date cannot be earlier than %s date.", "Info",
-                     AdvancementDefinitions.SeaScoutRankName[rank - 1]);
+                     AdvancementDefinitions().SeaScoutRankName[rank - 1]);
       return false;
     }
   }
   if (rank < 4) {
-    const char* next = SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[rank + 1]];
+    const char* next = SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[rank + 1]];
     if (IsDateText(next) && std::strcmp(next, completion) < 0)
       FormatMessageA("Completion date should not be later than %s date (%s).", "Info",
-                     AdvancementDefinitions.SeaScoutRankName[rank + 1], CDate.Display(CString(next), false, 0));
+                     AdvancementDefinitions().SeaScoutRankName[rank + 1], CDate.Display(CString(next), false, 0));
   }
   bool later = false;
   for (int r = 0; r < last; ++r) {
@@ -253,7 +253,7 @@ bool RankDatesValid(char dates[][9], int count) {
 
 void ClearRankDatesFrom(int slot) {
   for (int s = slot + 1; s <= LAST_SLOT; ++s)
-    if (s >= 1) CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[s]], "");
+    if (s >= 1) CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[s]], "");
   RefreshSlotDates();
 }
 
@@ -283,7 +283,7 @@ void StashBoardOfReviewDates(int slot, char saved[31][9]) {
 
 bool RestoreBoardOfReviewDates(int slot, char saved[31][9], bool rankContext) {
   for (int s = slot < STAR_SLOT ? STAR_SLOT : slot; s <= LAST_SLOT && saved[s][0]; ++s) {
-    const int last = AdvancementDefinitions.RankLastSlot[s];
+    const int last = AdvancementDefinitions().RankLastSlot[s];
     if (Advancement.BadgeNumber[last] && std::strncmp(Advancement.BadgeDate[last], saved[s], 8) <= 0) {
       CopyText(CompletionEntry(s), saved[s]);
       continue;
@@ -291,7 +291,7 @@ bool RestoreBoardOfReviewDates(int slot, char saved[31][9], bool rankContext) {
     CString text = "The date that you have entered makes the following Board of Review date(s) invalid:\n\n";
     for (int t = s; t <= LAST_SLOT; ++t)
       if (saved[t][0])
-        text += "\t" + CDate.Display(FieldText(saved[t]), false, 0) + "\t" + AdvancementDefinitions.RankName[t] + "\n";
+        text += "\t" + CDate.Display(FieldText(saved[t]), false, 0) + "\t" + AdvancementDefinitions().RankName[t] + "\n";
     CString step;
     step.Format("%s\nIf you proceed, these dates will be erased. When you have finished editing the scout's records, "
                 "you will need to reenter Board of Review dates for these ranks.",
@@ -315,8 +315,8 @@ void RecheckRankDates() {
   for (int s = STAR_SLOT; s <= LAST_SLOT && saved[s][0]; ++s) {
     CopyText(CompletionEntry(s), saved[s]);
     CurrentRankSlot = s;
-    const int first = AdvancementDefinitions.RankFirstReq[s];
-    const int count = AdvancementDefinitions.RankLastReq[s] - first + 1;
+    const int first = AdvancementDefinitions().RankFirstReq[s];
+    const int count = AdvancementDefinitions().RankLastReq[s] - first + 1;
     if (!RankDatesValid(&Advancement.RequirementDate[first], count)) {
       CopyText(CompletionEntry(s), "");
       break;

@@ -36,7 +36,7 @@ void ResetRulesEngine() {
 void RefreshSlotDates() {
   CopyText(RankDatesTable[0], "");
   for (int slot = 1; slot <= LAST_SLOT; ++slot)
-    CopyText(RankDatesTable[slot], Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]]);
+    CopyText(RankDatesTable[slot], Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]]);
   FindHighestRank();
 }
 
@@ -61,7 +61,7 @@ int CountOpenPositions(int slot) {
   if (slot < STAR_SLOT) slot = STAR_SLOT;
   if (slot > LAST_SLOT) return 0;
   int open = 0;
-  for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p)
+  for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p)
     if (Advancement.BadgeNumber[p] == 0) ++open;
   return open;
 }
@@ -69,7 +69,7 @@ int CountOpenPositions(int slot) {
 void BuildBadgeSlotMap(int map[201]) {
   std::memset(map, 0, 201 * sizeof(int));
   for (int slot = STAR_SLOT; slot <= LAST_SLOT; ++slot)
-    for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p) {
+    for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p) {
       const int badge = Advancement.BadgeNumber[p];
       if (badge > 0 && badge <= 200 && map[badge] == 0) map[badge] = slot;
     }

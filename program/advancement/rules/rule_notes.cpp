@@ -36,7 +36,7 @@ void FillBadges(List& list, bool omitPlaced) {
   const bool omit = omitPlaced && Preferences.OmitCompletedBadges;
   list.ResetContent();
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    const char* name = AdvancementDefinitions.BadgeName[badge];
+    const char* name = AdvancementDefinitions().BadgeName[badge];
     if (!name[0] || (omit && map[badge])) continue;
     const int index = list.AddString(name);
     if (index >= 0) list.SetItemData(index, static_cast<DWORD_PTR>(badge));
@@ -109,8 +109,8 @@ bool CheckBadgeUnused(int badge, bool showMessage) {
   const int slot = badge > 0 && badge <= 200 ? map[badge] : 0;
   if (slot == 0) return true;
   if (showMessage)
-    FormatMessageA("%s has already been used for %s.", "Info", AdvancementDefinitions.BadgeName[badge],
-                   AdvancementDefinitions.RankName[slot]);
+    FormatMessageA("%s has already been used for %s.", "Info", AdvancementDefinitions().BadgeName[badge],
+                   AdvancementDefinitions().RankName[slot]);
   return false;
 }
 
@@ -139,8 +139,8 @@ void FillBadgeList(CComboBox& list, bool omitPlaced) { FillBadges(list, omitPlac
 
 bool IsOutdatedBadge(int badge, bool ask) {
   if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return false;
-  const char* name = AdvancementDefinitions.BadgeName[badge];
-  const size_t length = strnlen(name, sizeof AdvancementDefinitions.BadgeName[badge]);
+  const char* name = AdvancementDefinitions().BadgeName[badge];
+  const size_t length = strnlen(name, sizeof AdvancementDefinitions().BadgeName[badge]);
   if (length == 0 || name[length - 1] != '#') return false;
   if (!ask) return true;
   return !YesNo("Outdated Badge - Add anyway?", "Outdated Merit Badge", true);

@@ -199,7 +199,7 @@ void WriteScoutRows(CDaoRecordset& scouts, CDaoRecordset& parents, int slot, int
   }
   const int rank = ScoutIndex.Rank[slot];
   if (rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS)
-    scouts.SetFieldValue("Rank", Text(AdvancementDefinitions.RankName[rank]));
+    scouts.SetFieldValue("Rank", Text(AdvancementDefinitions().RankName[rank]));
   SetMedical(scouts, {s.EmergencyContact[0], s.EmergencyContact[1], s.EmergencyPhone[0], s.EmergencyPhone[1],
                       s.Doctor, s.DoctorPhone, s.InsuranceCompany, s.InsurancePhone, s.PolicyNumber, s.PolicyGroup,
                       s.Medications, s.Allergies, {s.Physical[0], s.Physical[1], s.Physical[2]}, s.TetanusDate,
@@ -233,8 +233,8 @@ void WriteScoutRows(CDaoRecordset& scouts, CDaoRecordset& parents, int slot, int
 }
 
 bool InSlotRange(int position, int slot) {
-  return slot >= 1 && slot <= LAST_SLOT && position >= AdvancementDefinitions.RankFirstSlot[slot] &&
-         position <= AdvancementDefinitions.RankLastSlot[slot];
+  return slot >= 1 && slot <= LAST_SLOT && position >= AdvancementDefinitions().RankFirstSlot[slot] &&
+         position <= AdvancementDefinitions().RankLastSlot[slot];
 }
 
 // "MeritBadges" and "PartialMB" of the scout held in Advancement.
@@ -248,10 +248,10 @@ void WriteBadgeRows(CDaoRecordset& badges, CDaoRecordset& partials, int slot) {
   };
   const char kRankLetters[] = {'S', 'L', 'E'};
   for (int rank = STAR_SLOT; rank <= EAGLE_SLOT; ++rank)
-    for (int p = AdvancementDefinitions.RankFirstSlot[rank]; p <= AdvancementDefinitions.RankLastSlot[rank]; ++p)
+    for (int p = AdvancementDefinitions().RankFirstSlot[rank]; p <= AdvancementDefinitions().RankLastSlot[rank]; ++p)
       mark(p, kRankLetters[rank - STAR_SLOT]);
   const int current = HandheldCurrentPalmSlot();
-  for (int p = AdvancementDefinitions.RankFirstSlot[kFirstPalmSlot]; p <= AdvancementDefinitions.RankLastSlot[LAST_SLOT];
+  for (int p = AdvancementDefinitions().RankFirstSlot[kFirstPalmSlot]; p <= AdvancementDefinitions().RankLastSlot[LAST_SLOT];
        ++p)
     mark(p, InSlotRange(p, current) ? 'C' : 'P');
   CString list = fields[0];
@@ -273,7 +273,7 @@ void WriteBadgeRows(CDaoRecordset& badges, CDaoRecordset& partials, int slot) {
     partials.SetFieldValue(Name("Badge%dStartdate", n + 1), HandheldShortDate(a.PartialStart[n]));
     partials.SetFieldValue(Name("Badge%dLastProgress", n + 1), HandheldShortDate(a.PartialProgress[n]));
     // The year tells the handheld which requirements the entry was begun under.
-    const char* currentList = badge > 0 && badge < kBadgeFields ? AdvancementDefinitions.BadgeRequirements[badge] : "";
+    const char* currentList = badge > 0 && badge < kBadgeFields ? AdvancementDefinitions().BadgeRequirements[badge] : "";
     if (std::strncmp(a.PartialRequirements[n], currentList, sizeof a.PartialRequirements[n]) != 0)
       partials.SetFieldValue(Name("Badge%dYear", n + 1), Text(a.PartialYear[n]));
   }
@@ -295,17 +295,17 @@ void WriteAdvancementRow(CDaoRecordset& rows, int slot) {
   const CScoutData& s = ScoutData;
   SetNumber(rows, "InitialDisplay", s.SeaScout ? 3 : s.Venturer || s.Sex == 1 ? 2 : s.Varsity ? 1 : 0);
   for (int rank = 1; rank <= EAGLE_SLOT; ++rank) {
-    const int first = AdvancementDefinitions.RankFirstReq[rank];
+    const int first = AdvancementDefinitions().RankFirstReq[rank];
     WriteDateList(rows, kRankFields[rank - 1], a.RequirementDate + first,
-                  AdvancementDefinitions.RankLastReq[rank] - first + 1);
+                  AdvancementDefinitions().RankLastReq[rank] - first + 1);
   }
   // A scout past his last palm works on none.
   const int palm = HandheldCurrentPalmSlot();
   int open = 5;
   if (palm <= LAST_SLOT) {
-    rows.SetFieldValue("CurrentPalm", Text(AdvancementDefinitions.RankName[palm]));
-    const int first = AdvancementDefinitions.RankFirstReq[palm];
-    WriteDateList(rows, "Palm", a.RequirementDate + first, AdvancementDefinitions.RankLastReq[palm] - first + 1);
+    rows.SetFieldValue("CurrentPalm", Text(AdvancementDefinitions().RankName[palm]));
+    const int first = AdvancementDefinitions().RankFirstReq[palm];
+    WriteDateList(rows, "Palm", a.RequirementDate + first, AdvancementDefinitions().RankLastReq[palm] - first + 1);
     open = CountOpenPositions(palm);
   }
   SetNumber(rows, "CurrentRank", HighestSlot);
@@ -595,7 +595,7 @@ void WriteDefinitionRows(CDaoRecordset& rows) {
   BeginRow(rows, -4);
   CString order;
   for (int n = 0; n < CAdvancementDefinitions::BADGES; ++n)
-    order.AppendFormat(n == 0 ? "%d" : "\t%d", AdvancementDefinitions.BadgeOrder[n]);
+    order.AppendFormat(n == 0 ? "%d" : "\t%d", AdvancementDefinitions().BadgeOrder[n]);
   rows.SetFieldValue("Item1", order);
   rows.Update();
   BeginRow(rows, -10);
@@ -608,7 +608,7 @@ void WriteDefinitionRows(CDaoRecordset& rows) {
   // Ranks 1-7 and the palm (keys 0-7). The long texts of Star, Life and Eagle
   // are each followed by their merit badge text, so a later rank's texts
   // stand one further per such rank below it.
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   for (int slot = 1; slot <= kFirstPalmSlot; ++slot) {
     const int first = d.RankFirstReq[slot];
     const int shift = std::max(0, slot - STAR_SLOT);
@@ -637,10 +637,10 @@ void WriteDefinitionRows(CDaoRecordset& rows) {
 
 void WriteMeritBadgeCatalogue(CDaoRecordset& rows) {
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    if (!AdvancementDefinitions.BadgeName[badge][0]) continue;
+    if (!AdvancementDefinitions().BadgeName[badge][0]) continue;
     BeginRow(rows, badge);
-    rows.SetFieldValue("MBName", Text(AdvancementDefinitions.BadgeName[badge]));
-    rows.SetFieldValue("MBReqt", HandheldBadgeRequirements(Text(AdvancementDefinitions.BadgeRequirements[badge])));
+    rows.SetFieldValue("MBName", Text(AdvancementDefinitions().BadgeName[badge]));
+    rows.SetFieldValue("MBReqt", HandheldBadgeRequirements(Text(AdvancementDefinitions().BadgeRequirements[badge])));
     rows.Update();
   }
 }

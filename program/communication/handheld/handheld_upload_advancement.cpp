@@ -162,7 +162,7 @@ bool MergeAdvancement(CDaoDatabase& db) {
     // The palm as the download named it; a scout past his last palm has none
     // and his palm dates stay.
     const int palm = HandheldCurrentPalmSlot();
-    const CAdvancementDefinitions& d = AdvancementDefinitions;
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
     for (int rank = 1; rank <= EAGLE_SLOT; ++rank) {
       const int first = d.RankFirstReq[rank];
       int count = d.RankLastReq[rank] - first + 1;

@@ -39,7 +39,7 @@ void CMBCFilterDlg::FillLists() {
   AddBadge(combo, "", 0);
   AddBadge(combo, " No Badges Taught", -1);
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    const CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+    const CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
     if (!name.IsEmpty()) AddBadge(combo, name, badge);
   }
 }

@@ -37,7 +37,7 @@ void CScoutFilterDlg::FillLists() {
   ListNames(IDC_PATROLS, UnitInfo.PatrolName, FILTER_PATROLS);
   CListBox* ranks = List(IDC_RANKS);
   for (int rank = 0; rank < FILTER_RANKS; ++rank)
-    ranks->SetItemData(ranks->AddString(FieldText(AdvancementDefinitions.RankName[rank + 1])),
+    ranks->SetItemData(ranks->AddString(FieldText(AdvancementDefinitions().RankName[rank + 1])),
                        static_cast<DWORD_PTR>(rank));
 }
 

@@ -213,7 +213,7 @@ std::vector<CString> AwardCardLabel(const COH_LINE_FIELDS& fields, const CString
     return label;
   }
   CString text = RankText(fields.award);
-  const auto rankNamed = [&text](int slot) { return SameText(FieldText(AdvancementDefinitions.RankName[slot]), text); };
+  const auto rankNamed = [&text](int slot) { return SameText(FieldText(AdvancementDefinitions().RankName[slot]), text); };
   bool rank = false;
   if (rankNamed(1)) {
     text = "Boy Scout";

@@ -60,7 +60,7 @@ namespace {
 template <class Box>
 void AddBadgeNames(Box& box) {
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    const CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+    const CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
     if (!name.IsEmpty()) box.SetItemData(box.AddString(name), static_cast<DWORD_PTR>(badge));
   }
 }

@@ -69,12 +69,12 @@ CString CardScoutName(int scoutSlot) {
 // more than the card holds (the slots stay empty).
 bool FillSlots(const CString& badge, CString (&slots)[kSlots]) {
   char fields[kRequirementFields][6] = {};
-  const auto& names = AdvancementDefinitions.BadgeName;
+  const auto& names = AdvancementDefinitions().BadgeName;
   const int entry = StringIndex(kCardBadges, names, sizeof names[0], badge, 0);
   int count = 0;
   if (entry > 0)
     count = ParseString(kRequirementFields, sizeof fields[0],
-                        FieldText(AdvancementDefinitions.BadgeRequirements[entry]), fields, ",", false);
+                        FieldText(AdvancementDefinitions().BadgeRequirements[entry]), fields, ",", false);
   const bool fits = count <= kSlots;
   for (int k = 0; k < kSlots; ++k) {
     const char* number = fits && k < count ? fields[k] : "___";
@@ -271,7 +271,7 @@ void CCardPrinter::Back(const BLUE_CARD& card) {
 
 CString BlueCardText(int scoutSlot, int badge, const CString& counselor, const CString& date, const CString& unit) {
   const CString scout = scoutSlot >= 0 ? " " + ScoutIndex.GetName(scoutSlot, true) : CString("(blank card)");
-  const CString badgeName = badge > 0 ? FieldText(AdvancementDefinitions.BadgeName[badge]) : CString(kBlankBadge);
+  const CString badgeName = badge > 0 ? FieldText(AdvancementDefinitions().BadgeName[badge]) : CString(kBlankBadge);
   CString text;
   text.Format("%s\t%s\t%s\t%s\t%s", scout.GetString(), badgeName.GetString(), counselor.GetString(), date.GetString(),
               unit.GetString());

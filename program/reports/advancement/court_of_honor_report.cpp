@@ -73,7 +73,7 @@ int FullWidth() { return GetPageWidth(100, true); }
 
 // The badge's name without the Eagle-required star of the definitions.
 CString BadgeName(int badge) {
-  CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+  CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
   name.Remove('*');
   return name;
 }
@@ -100,7 +100,7 @@ struct ROW_4403 {
 
 // As the dialog's unit type list shows it.
 CString UnitTypeName(int type) {
-  return type >= 0 && type < 5 ? FieldText(AdvancementDefinitions.UnitWord[type]) : CString();
+  return type >= 0 && type < 5 ? FieldText(AdvancementDefinitions().UnitWord[type]) : CString();
 }
 
 // One summary row per award slot (ranks, Varsity, Venturing, Sea Scout).
@@ -223,7 +223,7 @@ bool CCourtOfHonorBuild::CollectMeritBadges(int slot) {
     if (!Qualifies(Advancement.BadgeDate[place], mark, &status.Presented, &status.Reported)) continue;
     const CString name = BadgeName(badge);
     if (!Record(COH_MERIT_BADGE, "Merit Badge", name, Advancement.BadgeDate[place], mark)) return false;
-    t.meritBadges.Add(name, FieldText(AdvancementDefinitions.BadgeCatalog[badge]), mark);
+    t.meritBadges.Add(name, FieldText(AdvancementDefinitions().BadgeCatalog[badge]), mark);
     if (mark != "P") t.worksheet.push_back({slot, place});
   }
   EndClass();
@@ -233,9 +233,9 @@ bool CCourtOfHonorBuild::CollectMeritBadges(int slot) {
 bool CCourtOfHonorBuild::CollectRanks() {
   for (int slot = 1; slot < D::RANK_SLOTS; ++slot) {
     CString mark;
-    const char* date = Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]];
+    const char* date = Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]];
     if (!Qualifies(date, mark, &Advancement.RankPresented[slot], &Advancement.RankReported[slot])) continue;
-    const CString award = CohCodedAward(COH_RANK, slot, FieldText(AdvancementDefinitions.RankName[slot]));
+    const CString award = CohCodedAward(COH_RANK, slot, FieldText(AdvancementDefinitions().RankName[slot]));
     if (!Record(COH_RANK, "Rank", award, date, mark)) return false;
     m_ranks.Add(slot, mark);
   }
@@ -246,10 +246,10 @@ bool CCourtOfHonorBuild::CollectRanks() {
 bool CCourtOfHonorBuild::CollectVarsity() {
   for (int rank = 1; rank <= kVarsityRanks; ++rank) {
     CString mark;
-    const char* date = Varsity.RequirementDate[AdvancementDefinitions.VarsityLastReq[rank]];
+    const char* date = Varsity.RequirementDate[AdvancementDefinitions().VarsityLastReq[rank]];
     if (!Qualifies(date, mark, &Varsity.Presented[rank], &Varsity.Reported[rank])) continue;
     const CString award =
-        CohCodedAward(COH_VARSITY_RANK, rank, FieldText(AdvancementDefinitions.VarsityAwardName[rank]));
+        CohCodedAward(COH_VARSITY_RANK, rank, FieldText(AdvancementDefinitions().VarsityAwardName[rank]));
     if (!Record(COH_VARSITY_RANK, "Varsity Rank", award, date, mark)) return false;
     m_varsity.Add(rank, mark);
   }
@@ -269,7 +269,7 @@ bool CCourtOfHonorBuild::CollectVarsity() {
 // The Ranger award completes in the Outdoor range's last entry, Bronze
 // Outdoor in the one before it.
 const char* VenturingDate(int award) {
-  const int32_t* last = AdvancementDefinitions.VentureLastReq;
+  const int32_t* last = AdvancementDefinitions().VentureLastReq;
   const int entry = award == kVenturingOutdoor ? last[kVenturingOutdoor] - 1
                     : award == kVenturingRanger ? last[kVenturingOutdoor]
                                                 : last[award];
@@ -281,7 +281,7 @@ bool CCourtOfHonorBuild::CollectVenturing() {
     CString mark;
     const char* date = VenturingDate(award);
     if (!Qualifies(date, mark, &Venture.Presented[award - 1], &Venture.Reported[award - 1])) continue;
-    const CString text = CohCodedAward(COH_VENTURING, award, FieldText(AdvancementDefinitions.VentureAwardName[award]));
+    const CString text = CohCodedAward(COH_VENTURING, award, FieldText(AdvancementDefinitions().VentureAwardName[award]));
     if (!Record(COH_VENTURING, "Venturing", text, date, mark)) return false;
     m_venturing.Add(award, mark);
   }
@@ -292,10 +292,10 @@ bool CCourtOfHonorBuild::CollectVenturing() {
 bool CCourtOfHonorBuild::CollectSeaScout() {
   for (int rank = 1; rank <= kSeaScoutRanks; ++rank) {
     CString mark;
-    const char* date = SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[rank]];
+    const char* date = SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[rank]];
     if (!Qualifies(date, mark, &SeaScout.Presented[rank], &SeaScout.Reported[rank])) continue;
     const CString award =
-        CohCodedAward(COH_SEA_SCOUT, rank, FieldText(AdvancementDefinitions.SeaScoutRankName[rank]));
+        CohCodedAward(COH_SEA_SCOUT, rank, FieldText(AdvancementDefinitions().SeaScoutRankName[rank]));
     if (!Record(COH_SEA_SCOUT, "Sea Scout", award, date, mark)) return false;
     m_seaScout.Add(rank, mark);
   }
@@ -614,7 +614,7 @@ void CCourtOfHonorBuild::PrintSummary() {
   CopyText(Header.Subtitle, "Awards Summary");
   NewPart(true);
   ResetGroup();
-  const D& d = AdvancementDefinitions;
+  const D& d = AdvancementDefinitions();
   bool anyP = PrintItemSummary("Merit Badges", t.meritBadges);
   anyP = PrintRankSummary(
              "Rank Badges", m_ranks, 1, D::RANK_SLOTS - 1, [&](int s) { return FieldText(d.RankName[s]); },

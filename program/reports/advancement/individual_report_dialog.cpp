@@ -32,7 +32,7 @@ constexpr int IDC_PARTIAL = 1720, IDC_PROGRESS_DATES = 1721, IDC_REQUIREMENTS = 
 constexpr int kListTabStop = 100;
 
 CString RankName(int rank) {
-  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions.RankName[rank])
+  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions().RankName[rank])
                                                                  : CString();
 }
 

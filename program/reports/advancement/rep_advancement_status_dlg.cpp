@@ -41,7 +41,7 @@ struct SCOUT_STATUS {
 };
 
 CString SlotName(int slot) {
-  return slot >= 1 && slot <= LAST_SLOT ? FieldText(AdvancementDefinitions.RankName[slot]) : CString();
+  return slot >= 1 && slot <= LAST_SLOT ? FieldText(AdvancementDefinitions().RankName[slot]) : CString();
 }
 
 // The part of a label the comparison looks at, and the rest.

@@ -108,7 +108,7 @@ BOOL CRepBlueCards::OnInitDialog() {
   FillMeritBadgeChoices(*badges, kNotSpecified);
   badges->SetCurSel(0);
   auto* units = static_cast<CComboBox*>(GetDlgItem(IDC_UNIT));
-  for (int unit = 0; unit < 5; ++unit) AddEntry(*units, FieldText(AdvancementDefinitions.UnitWord[unit]), unit);
+  for (int unit = 0; unit < 5; ++unit) AddEntry(*units, FieldText(AdvancementDefinitions().UnitWord[unit]), unit);
   SelectItemData(*units, static_cast<UINT>(UnitInfo.UnitLevel), true);
   FillCounselors();
 
@@ -236,7 +236,7 @@ void CRepBlueCards::AddApplications() {
     if (scouts->GetSel(entry) <= 0) continue;
     const int scout = static_cast<int>(scouts->GetItemData(entry));
     if (scout >= 0 && badge > 0) {
-      const CString badgeName = FieldText(AdvancementDefinitions.BadgeName[badge]);
+      const CString badgeName = FieldText(AdvancementDefinitions().BadgeName[badge]);
       for (int line = 0; line < applications->GetCount(); ++line) {
         CString text;
         applications->GetText(line, text);

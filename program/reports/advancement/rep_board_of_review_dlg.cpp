@@ -45,7 +45,7 @@ bool PrintBoardOfReviewSheet(int slot, bool readyOnly, bool single, const CStrin
         if (!YesNo(question, "BOR Report", true)) return false;
       }
     }
-    const CString rankName = FieldText(AdvancementDefinitions.RankName[rank]);
+    const CString rankName = FieldText(AdvancementDefinitions().RankName[rank]);
     CopyText(Header.Continued, ScoutIndex.GetName(slot, true));
     CopyText(Header.Title, UnitTitle("Board of Review"));
     CString subtitle;

@@ -157,7 +157,7 @@ BOOL CRepCourtOfHonor::OnInitDialog() {
   m_cardPaperLink.SubclassStatic(IDC_CARD_PAPER, this, kCardPaperPage, kLinkBlue, kLinkBlue);
 
   auto* unitType = static_cast<CComboBox*>(GetDlgItem(IDC_UNIT_TYPE));
-  for (int type = 0; type < kUnitTypes; ++type) unitType->AddString(FieldText(AdvancementDefinitions.UnitWord[type]));
+  for (int type = 0; type < kUnitTypes; ++type) unitType->AddString(FieldText(AdvancementDefinitions().UnitWord[type]));
   unitType->SetCurSel(RecharterInfo.UnitLevel >= 0 && RecharterInfo.UnitLevel < kUnitTypes ? RecharterInfo.UnitLevel
                                                                                               : 0);
   // An archive is never sent to the council.

@@ -41,9 +41,9 @@ int RequiredPosition(int badge) {
 
 CString Shown(const char* date) { return CDate8().Display(date); }
 const char* Later(const char* a, const char* b) { return std::strcmp(a, b) >= 0 ? a : b; }
-const char* RankDate(int slot) { return Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]]; }
+const char* RankDate(int slot) { return Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]]; }
 const char* EagleRequirementDate(int entry) {
-  return Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[EAGLE_SLOT] + entry];
+  return Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[EAGLE_SLOT] + entry];
 }
 const char* YesOrAsk(bool yes) { return yes ? "Yes" : "Yes / No"; }
 
@@ -143,8 +143,8 @@ CString BadgeUnit(const char* date) {
 void MeritBadgeBlock() {
   char names[kBadgeEntries][21] = {}, dates[kBadgeEntries][9] = {}, units[kBadgeEntries][5] = {};
   int filled = kRequiredPositions;
-  const int first = AdvancementDefinitions.RankFirstSlot[STAR_SLOT];
-  const int last = AdvancementDefinitions.RankLastSlot[EAGLE_SLOT];
+  const int first = AdvancementDefinitions().RankFirstSlot[STAR_SLOT];
+  const int last = AdvancementDefinitions().RankLastSlot[EAGLE_SLOT];
   for (int s = first; s <= last; ++s) {
     const int badge = Advancement.BadgeNumber[s];
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
@@ -153,7 +153,7 @@ void MeritBadgeBlock() {
     if (position > 0 && !names[position - 1][0]) entry = position - 1;
     else if (filled < kBadgeEntries) entry = filled++;
     if (entry < 0) continue;
-    CopyText(names[entry], AdvancementDefinitions.BadgeName[badge]);
+    CopyText(names[entry], AdvancementDefinitions().BadgeName[badge]);
     CopyText(dates[entry], Shown(Advancement.BadgeDate[s]));
     CopyText(units[entry], BadgeUnit(Advancement.BadgeDate[s]));
   }

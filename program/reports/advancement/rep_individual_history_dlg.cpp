@@ -36,7 +36,7 @@ constexpr char kEmptyBadge[] = "____________";
 
 CString Shown(const char* date) { return CDate8().Display(date); }
 
-CString SlotName(int slot) { return FieldText(AdvancementDefinitions.RankName[slot]); }
+CString SlotName(int slot) { return FieldText(AdvancementDefinitions().RankName[slot]); }
 
 bool Completed(int slot) { return RankDatesTable[slot][0] != 0; }
 
@@ -142,8 +142,8 @@ void CHistoryBuilder::RankHistory() {
 
 void CHistoryBuilder::EarlyRank(int rank) {
   columns_.Heading(SlotName(rank));
-  for (int e = AdvancementDefinitions.RankFirstReq[rank]; e <= AdvancementDefinitions.RankLastReq[rank]; ++e) {
-    const CString title = e < CAdvancementDefinitions::RANK_TITLES ? FieldText(AdvancementDefinitions.RankReqTitle[e])
+  for (int e = AdvancementDefinitions().RankFirstReq[rank]; e <= AdvancementDefinitions().RankLastReq[rank]; ++e) {
+    const CString title = e < CAdvancementDefinitions::RANK_TITLES ? FieldText(AdvancementDefinitions().RankReqTitle[e])
                                                                    : CString();
     const int tab = title.Find('\t');
     columns_.Item(tab < 0 ? title : title.Left(tab), tab < 0 ? CString() : title.Mid(tab + 1),
@@ -158,19 +158,19 @@ void CHistoryBuilder::UpperRank(int rank) {
   heading.Format("%s  %s", SlotName(rank).GetString(), EagleBadgeRuleNote(true).GetString());
   CurrentRankSlot = saved;
   columns_.Heading(heading);
-  const int first = AdvancementDefinitions.RankFirstReq[rank];
-  const int last = AdvancementDefinitions.RankLastReq[rank];
+  const int first = AdvancementDefinitions().RankFirstReq[rank];
+  const int last = AdvancementDefinitions().RankLastReq[rank];
   for (int e = first; e <= last; ++e) {
     if (e == first + 2) Badges(rank);
-    columns_.Item("-", AdvancementDefinitions.RankReqTitle[e], Advancement.RequirementDate[e]);
+    columns_.Item("-", AdvancementDefinitions().RankReqTitle[e], Advancement.RequirementDate[e]);
   }
 }
 
 void CHistoryBuilder::Badges(int slot) {
-  for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p) {
+  for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p) {
     const int badge = Advancement.BadgeNumber[p];
     CString text;
-    text.Format("%s MB", badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions.BadgeName[badge]
+    text.Format("%s MB", badge > 0 && badge < CAdvancementDefinitions::BADGES ? AdvancementDefinitions().BadgeName[badge]
                                                                               : kEmptyBadge);
     columns_.Item("-", text, Advancement.BadgeDate[p]);
   }
@@ -193,23 +193,23 @@ bool CHistoryBuilder::PrintPalmBlock(int slot, bool onlyWhenStarted) {
     if (!c_.earnedPalmList) columns_.Compact(SlotName(slot), RankDatesTable[slot]);
     return true;
   }
-  const int first = AdvancementDefinitions.RankFirstReq[slot];
-  const int last = AdvancementDefinitions.RankLastReq[slot];
+  const int first = AdvancementDefinitions().RankFirstReq[slot];
+  const int last = AdvancementDefinitions().RankLastReq[slot];
   if (onlyWhenStarted) {
     bool started = false;
     for (int e = first; e <= last; ++e) started = started || Advancement.RequirementDate[e][0] != 0;
-    for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p)
+    for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p)
       started = started || Advancement.BadgeDate[p][0] != 0;
     if (!started) return false;
   }
   columns_.BlankAfterCompact();
   columns_.Heading(SlotName(slot));
   // Every palm shares the first palm's requirement texts.
-  const int titles = AdvancementDefinitions.RankFirstReq[kFirstPalm];
+  const int titles = AdvancementDefinitions().RankFirstReq[kFirstPalm];
   for (int k = 0; first + k <= last; ++k) {
     if (k == 2) Badges(slot);
     const int title = titles + k;
-    columns_.Item("-", title < CAdvancementDefinitions::RANK_TITLES ? AdvancementDefinitions.RankReqTitle[title] : "",
+    columns_.Item("-", title < CAdvancementDefinitions::RANK_TITLES ? AdvancementDefinitions().RankReqTitle[title] : "",
                   Advancement.RequirementDate[first + k]);
   }
   columns_.Blank();
@@ -238,7 +238,7 @@ void CHistoryBuilder::EarnedBadges() {
   for (int p = 0; p < BADGE_PLACES; ++p) {
     const int badge = Advancement.BadgeNumber[p];
     if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) continue;
-    CopyText(names[count], AdvancementDefinitions.BadgeName[badge]);
+    CopyText(names[count], AdvancementDefinitions().BadgeName[badge]);
     CopyText(dates[count++], Shown(Advancement.BadgeDate[p]));
   }
   if (count == 0) return;

@@ -41,7 +41,7 @@ void PrintProgress(int slot, const INDIVIDUAL_PROGRESS_CHOICES& choices) {
   // A scout past the last palm has no next rank.
   const bool hasNext = NextSlot <= LAST_SLOT;
   if (hasNext) needed = BuildNextRankStatus(NextSlot, map, &doneCount, done.get(), &openCount, open.get(), 2, slot);
-  const CString next = hasNext ? FieldText(AdvancementDefinitions.RankName[NextSlot]) : CString();
+  const CString next = hasNext ? FieldText(AdvancementDefinitions().RankName[NextSlot]) : CString();
   CopyText(Header.Subtitle, NextRankSubtitle(next, FieldText(ScoutData.BirthDate)));
   Header.SubtitleUntilData = true;
   PrintSubtitle();

@@ -33,7 +33,7 @@ constexpr const char* kInProgressNote = "( *Badge In Progress )";
 
 CString ColumnHead(int badge, bool shortHeads, const char (*abbreviations)[16]) {
   if (shortHeads) return FieldText(abbreviations[badge], 16);
-  return RemoveChars(FieldText(AdvancementDefinitions.BadgeName[badge]), "*", " ");
+  return RemoveChars(FieldText(AdvancementDefinitions().BadgeName[badge]), "*", " ");
 }
 
 void SetupColumns(const MERIT_BADGE_MATRIX_CHOICES& choices) {
@@ -50,7 +50,7 @@ void SetupColumns(const MERIT_BADGE_MATRIX_CHOICES& choices) {
 // The rank the scout index holds for him; rank 0 has an empty name.
 CString IndexRankName(int slot) {
   const int rank = ScoutIndex.Rank[slot];
-  return rank > 0 && rank <= EAGLE_SLOT ? FieldText(AdvancementDefinitions.RankName[rank]) : CString();
+  return rank > 0 && rank <= EAGLE_SLOT ? FieldText(AdvancementDefinitions().RankName[rank]) : CString();
 }
 
 // The scout's rows: "X" for a badge placed in a rank or palm, else "*" for

@@ -48,7 +48,7 @@ struct EARNED_LIST {
   }
 };
 
-bool FirstPlaceHoldsBadge(int slot) { return Advancement.BadgeNumber[AdvancementDefinitions.RankFirstSlot[slot]] != 0; }
+bool FirstPlaceHoldsBadge(int slot) { return Advancement.BadgeNumber[AdvancementDefinitions().RankFirstSlot[slot]] != 0; }
 
 // Both bounds are included; a bound left empty is open.
 bool WithinPeriod(const MERIT_BADGES_EARNED_CHOICES& choices, const char* date) {
@@ -62,13 +62,13 @@ void CollectBadges(const MERIT_BADGES_EARNED_CHOICES& choices, EARNED_LIST& list
   const bool byRank = choices.listMode == EARNED_BY_RANK;
   list.count = list.badges = 0;
   for (int slot = STAR_SLOT; slot <= LAST_SLOT; ++slot) {
-    const CString group = FieldText(AdvancementDefinitions.RankName[slot]);
+    const CString group = FieldText(AdvancementDefinitions().RankName[slot]);
     if (byRank && FirstPlaceHoldsBadge(slot)) list.Add(choices.counselors ? group : "\n" + group);
-    for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p) {
+    for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p) {
       const int badge = Advancement.BadgeNumber[p];
       if (badge <= 0 || badge >= BADGE_NUMBERS) continue;
       if (!byRank && !WithinPeriod(choices, Advancement.BadgeDate[p])) continue;
-      const CString name = FieldText(AdvancementDefinitions.BadgeName[badge]);
+      const CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
       const BADGE_STATUS& status = Advancement.Badge[badge];
       list.Add(byRank ? "  " + name : name, Advancement.BadgeDate[p], status.Counselor, status.CounselorID);
       ++list.badges;
@@ -90,7 +90,7 @@ void OrderList(int listMode, EARNED_LIST& list) {
 void PrintScoutHeading(const CString& name, int total) {
   CString line;
   line.Format("%s\tRank:\t%s\tTotal MBs:\t%d\n", name.GetString(),
-              FieldText(AdvancementDefinitions.RankName[HighestRank]).GetString(), total);
+              FieldText(AdvancementDefinitions().RankName[HighestRank]).GetString(), total);
   CReportBlock block(1);
   block.Add(line, {1030, 1014, 20, 1012, 4});
   block.Print(false);

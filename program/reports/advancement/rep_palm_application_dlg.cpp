@@ -26,7 +26,7 @@ constexpr int kFirstPalmSlot = EAGLE_SLOT + 1;
 constexpr int kBadgeRows = 5;
 
 CString Shown(const char* date) { return CDate8().Display(date); }
-CString SlotName(int slot) { return FieldText(AdvancementDefinitions.RankName[slot]); }
+CString SlotName(int slot) { return FieldText(AdvancementDefinitions().RankName[slot]); }
 
 // The unit a badge dated so was earned in, with its kind ("Troop 123").
 CString BadgeUnit(const char* date) {
@@ -41,11 +41,11 @@ CString BadgeUnit(const char* date) {
 
 // Badge row k (0-4) of the palm: name, unit, date; empty for an empty slot.
 CString BadgeRow(int palm, int k) {
-  const int s = AdvancementDefinitions.RankFirstSlot[palm] + k;
+  const int s = AdvancementDefinitions().RankFirstSlot[palm] + k;
   const int badge = Advancement.BadgeNumber[s];
   if (badge <= 0 || badge >= CAdvancementDefinitions::BADGES) return "\t\t";
   CString row;
-  row.Format("%s\t%s\t%s", AdvancementDefinitions.BadgeName[badge], BadgeUnit(Advancement.BadgeDate[s]).GetString(),
+  row.Format("%s\t%s\t%s", AdvancementDefinitions().BadgeName[badge], BadgeUnit(Advancement.BadgeDate[s]).GetString(),
              Shown(Advancement.BadgeDate[s]).GetString());
   return row;
 }

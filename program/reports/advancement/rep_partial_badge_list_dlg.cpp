@@ -28,7 +28,7 @@ void PrintGroupHeading(const CString& heading) {
 
 // One badge's scouts: each with his details, or all of them in one paragraph.
 void PrintBadgeGroup(int badge, const std::vector<int>& scouts, const PARTIAL_BADGE_LIST_CHOICES& c) {
-  PrintGroupHeading(FieldText(AdvancementDefinitions.BadgeName[badge], 21));
+  PrintGroupHeading(FieldText(AdvancementDefinitions().BadgeName[badge], 21));
   const bool details = c.dates || c.requirements || c.remarks;
   CString names;
   for (int slot : scouts) {
@@ -72,7 +72,7 @@ bool BuildPartialBadgeList(const PARTIAL_BADGE_LIST_CHOICES& c) {
     if (c.separatePages) FormFeed(0, false, true);
   }
   if (c.groupByBadge)
-    for (int32_t badge : AdvancementDefinitions.BadgeOrder) {
+    for (int32_t badge : AdvancementDefinitions().BadgeOrder) {
       if (badge <= 0 || badge >= Defs::BADGES) break;
       if (!byBadge[static_cast<size_t>(badge)].empty()) PrintBadgeGroup(badge, byBadge[static_cast<size_t>(badge)], c);
     }

@@ -64,14 +64,14 @@ void PrintOtherList(const std::vector<int>& scouts, const PARTIAL_BADGE_MATRIX_C
 }  // namespace
 
 bool BuildPartialBadgeMatrix(const PARTIAL_BADGE_MATRIX_CHOICES& c) {
-  const CString list = FieldText(AdvancementDefinitions.BadgeRequirements[c.badge], 300);
+  const CString list = FieldText(AdvancementDefinitions().BadgeRequirements[c.badge], 300);
   char ids[kIds][kIdBytes] = {};
   const int count = ParseString(kIds, kIdBytes, list, ids, ",", false);
   if (!BeginReport(true, 0, MatrixPaper(count, c.portraitOnly != 0))) return false;
   CString title;
   title.Format("%s Partial MB Progress Matrix (%s reqts)",
-               FieldText(AdvancementDefinitions.BadgeName[c.badge], 21).GetString(),
-               FieldText(AdvancementDefinitions.BadgeYear[c.badge], 5).GetString());
+               FieldText(AdvancementDefinitions().BadgeName[c.badge], 21).GetString(),
+               FieldText(AdvancementDefinitions().BadgeYear[c.badge], 5).GetString());
   CopyText(Header.Title, title);
   Header.TitleBlanks = 2;
   StartPage(0, true);

@@ -86,10 +86,10 @@ void FillAwards(CListBox& list, const AWARD_PROGRAM& program) {
 const AWARD_PROGRAM& SeaScoutAwards() {
   static const char* const heads[] = {"", "Complete", "Complete", "Complete", "Complete"};
   static const AWARD_PROGRAM program{"Sea Scout Award Matrix",
-                                     AdvancementDefinitions.SeaScoutReqTitle,
-                                     AdvancementDefinitions.SeaScoutFirstReq,
-                                     AdvancementDefinitions.SeaScoutLastReq,
-                                     AdvancementDefinitions.SeaScoutRankName,
+                                     AdvancementDefinitions().SeaScoutReqTitle,
+                                     AdvancementDefinitions().SeaScoutFirstReq,
+                                     AdvancementDefinitions().SeaScoutLastReq,
+                                     AdvancementDefinitions().SeaScoutRankName,
                                      heads,
                                      ScoutIndex.SeaScout,
                                      [](int slot) { return SeaScout.Read(slot); },
@@ -103,10 +103,10 @@ const AWARD_PROGRAM& SeaScoutAwards() {
 const AWARD_PROGRAM& VarsityAwards() {
   static const char* const heads[] = {"", "Complete", "BOR"};
   static const AWARD_PROGRAM program{"Varsity Award Matrix",
-                                    AdvancementDefinitions.VarsityReqTitle,
-                                    AdvancementDefinitions.VarsityFirstReq,
-                                    AdvancementDefinitions.VarsityLastReq,
-                                    AdvancementDefinitions.VarsityAwardName,
+                                    AdvancementDefinitions().VarsityReqTitle,
+                                    AdvancementDefinitions().VarsityFirstReq,
+                                    AdvancementDefinitions().VarsityLastReq,
+                                    AdvancementDefinitions().VarsityAwardName,
                                     heads,
                                     ScoutIndex.Varsity,
                                     [](int slot) { return Varsity.Read(slot); },

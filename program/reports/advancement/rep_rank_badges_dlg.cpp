@@ -32,7 +32,7 @@ enum { SORT_ALPHABETICAL, SORT_BY_PATROL };
 constexpr int kLabelChars = 30, kColumnChars = 10;
 constexpr int kHeadFont = 1;
 
-CString RankName(int rank) { return FieldText(AdvancementDefinitions.RankName[rank]); }
+CString RankName(int rank) { return FieldText(AdvancementDefinitions().RankName[rank]); }
 
 // The rank names as a row printed like the table's head.
 void PrintHeadRow(const CString& label) {

@@ -209,7 +209,7 @@ void PrintScout(int scout, const AWARDS_TRAINING_CHOICES& c, const SCOUT_ITEM& f
     return;
   }
   const int rank = ScoutIndex.Rank[scout];
-  const CString rankName = rank > 0 && rank <= EAGLE_SLOT ? FieldText(AdvancementDefinitions.RankName[rank]) : "";
+  const CString rankName = rank > 0 && rank <= EAGLE_SLOT ? FieldText(AdvancementDefinitions().RankName[rank]) : "";
   const CString start = CString(found.mark ? "*" : "") + name + "\t" + rankName + "\t" + ScoutPatrolName(scout);
   if (c.kind == NEEDING_POSITION) {
     line.Format("%s\t%s\t%d", start.GetString(), FieldText(ScoutData.PositionTitle[0], 20).GetString(),
@@ -334,7 +334,7 @@ void CRepScoutAwardsTraining::FillItems(int content) {
     FillMeritBadgeChoices(*items);
   } else if (content == LIST_RANKS) {
     for (int slot = 1; slot <= LAST_SLOT; ++slot)
-      items->SetItemData(items->AddString(FieldText(AdvancementDefinitions.RankName[slot], 12)), slot);
+      items->SetItemData(items->AddString(FieldText(AdvancementDefinitions().RankName[slot], 12)), slot);
   } else if (content == LIST_AWARDS) {
     addNames(UserList.ScoutAward, static_cast<int>(std::size(UserList.ScoutAward)));
   } else if (content == LIST_TRAINING) {

@@ -46,7 +46,7 @@ bool PrintScout(int slot, int months, bool doubleSpace) {
   if (!ReadScoutAndFamily(slot)) return false;
   CString first, second;
   first.Format("%s\t%s\t%s\t%s\t%d", ScoutIndex.GetName(slot, true).GetString(),
-               FieldText(AdvancementDefinitions.RankName[ScoutIndex.Rank[slot]]).GetString(),
+               FieldText(AdvancementDefinitions().RankName[ScoutIndex.Rank[slot]]).GetString(),
                CDate8().Display(FieldText(ScoutIndex.RankDate[slot])).GetString(), TimeInRankText(months).GetString(),
                std::max(0, MonthsToAge18(GetScoutDOB(nullptr, false))));
   second.Format("\t%s", HomePhoneFields().GetString());

@@ -78,17 +78,17 @@ bool Listed(int slot, const TARGET_EAGLE_CHOICES& choices) {
 }
 
 CString RankName(int rank) {
-  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions.RankName[rank])
+  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions().RankName[rank])
                                                                  : CString();
 }
 
 // The cells of the rank's columns from column on; the flags go on to the next rank.
 int FillRank(const RANK_COLUMNS& r, int column, CMatrixRows& row, bool& emergency, bool& swimming) {
-  const int first = AdvancementDefinitions.RankFirstReq[r.rank];
+  const int first = AdvancementDefinitions().RankFirstReq[r.rank];
   auto requirement = [&](int k) { row.SetCell(column++, Advancement.RequirementDate[first + k][0] ? "X" : ""); };
   requirement(0);
   requirement(1);
-  const int place = AdvancementDefinitions.RankFirstSlot[r.rank];
+  const int place = AdvancementDefinitions().RankFirstSlot[r.rank];
   for (int b = 0; b < r.badges; ++b, ++column) {
     const int badge = Advancement.BadgeNumber[place + b];
     if (badge > 0) row.SetCell(column, TargetEagleBadgeMark(r.rank, badge, emergency, swimming));

@@ -66,12 +66,12 @@ constexpr std::span<const int> kSkillGroups[] = {kCitizenship, kOutdoor, kFitnes
 // first requirements.
 int ListOf(int dateIndex) {
   int k = FIRST_CLASS_LISTS - 1;
-  while (k > 0 && dateIndex < AdvancementDefinitions.RankFirstReq[k + 1]) --k;
+  while (k > 0 && dateIndex < AdvancementDefinitions().RankFirstReq[k + 1]) --k;
   return k;
 }
 
 CString RankName(int rank) {
-  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions.RankName[rank])
+  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions().RankName[rank])
                                                                  : CString();
 }
 
@@ -207,7 +207,7 @@ void CTargetFirstClassReport::PrintTargetFirstClassSummary() {
 
 CString RequirementHead(int dateIndex, bool summary, CString* description) {
   char parts[2][50];
-  const CString title = FieldText(AdvancementDefinitions.RankReqTitle[dateIndex]);
+  const CString title = FieldText(AdvancementDefinitions().RankReqTitle[dateIndex]);
   ParseString(2, 50, title, parts, summary ? "\t" : "\t.", false);
   if (description) *description = FieldText(parts[1]);
   CString head;
@@ -290,8 +290,8 @@ BOOL CRepTargetFirstClass::OnInitDialog() {
     CListBox& list = List(k);
     list.SetTabStops(kListTabStop);
     const int rank = k + 1;
-    for (int e = AdvancementDefinitions.RankFirstReq[rank]; e <= AdvancementDefinitions.RankLastReq[rank]; ++e)
-      list.SetItemData(list.AddString(FieldText(AdvancementDefinitions.RankReqTitle[e])), static_cast<DWORD_PTR>(e));
+    for (int e = AdvancementDefinitions().RankFirstReq[rank]; e <= AdvancementDefinitions().RankLastReq[rank]; ++e)
+      list.SetItemData(list.AddString(FieldText(AdvancementDefinitions().RankReqTitle[e])), static_cast<DWORD_PTR>(e));
   }
   FillRankChoices();
   SetupMemberCombo(IDC_SCOUTS, MEMBERS_SCOUTS);

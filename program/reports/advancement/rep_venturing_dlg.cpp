@@ -27,7 +27,7 @@ constexpr int kOutdoorCore = 8, kQuestCore = 5;
 constexpr int kGoldSilverHalf = 15;
 constexpr int kHistoryNumberChars = 5, kHistoryTextChars = 31;
 
-const CAdvancementDefinitions& Defs() { return AdvancementDefinitions; }
+const CAdvancementDefinitions& Defs() { return AdvancementDefinitions(); }
 int First(int award) { return Defs().VentureFirstReq[award]; }
 int Last(int award) { return Defs().VentureLastReq[award]; }
 CString Name(int award) { return FieldText(Defs().VentureAwardName[award], 20); }
@@ -213,10 +213,10 @@ void PrintRequirement(const DETAILS_KIND& kind, int offset) {
 
 const AWARD_PROGRAM& VenturingAwards() {
   static const AWARD_PROGRAM program{"Venturing Award Matrix",
-                                     AdvancementDefinitions.VentureReqTitle,
-                                     AdvancementDefinitions.VentureFirstReq,
-                                     AdvancementDefinitions.VentureLastReq,
-                                     AdvancementDefinitions.VentureAwardName,
+                                     AdvancementDefinitions().VentureReqTitle,
+                                     AdvancementDefinitions().VentureFirstReq,
+                                     AdvancementDefinitions().VentureLastReq,
+                                     AdvancementDefinitions().VentureAwardName,
                                      nullptr,  // each award heads its columns in its layout
                                      ScoutIndex.Venturer,
                                      [](int slot) { return Venture.Read(slot); },

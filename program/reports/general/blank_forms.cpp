@@ -150,7 +150,7 @@ class CRankRows {
   // The slot's requirement items; ranks from Star on and the palms ask for
   // merit badges after their first two items.
   void Slot(int slot) {
-    const CAdvancementDefinitions& d = AdvancementDefinitions;
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
     const bool upper = slot >= STAR_SLOT;
     for (int e = d.RankFirstReq[slot]; e <= d.RankLastReq[slot]; ++e) {
       if (upper && e == d.RankFirstReq[slot] + 2)
@@ -178,7 +178,7 @@ class CRankRows {
 void PrintAdvancementRows() {
   CRankRows rows;
   for (int rank = 1; rank <= EAGLE_SLOT; ++rank) {
-    rows.Heading(FieldText(AdvancementDefinitions.RankName[rank]));
+    rows.Heading(FieldText(AdvancementDefinitions().RankName[rank]));
     rows.Slot(rank);
   }
   rows.Heading("Palm in Progress (__________ Palm)");

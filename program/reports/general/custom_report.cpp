@@ -300,11 +300,11 @@ CString ScoutValue(int slot, int code, int line, const SCOUT_ADDRESSES& packed) 
     case 21: return Shown(s.JoinedDate);
     case 22: case 23: case 24: return Shown(s.Physical[code - 22]);
     case 25:
-      return s.SwimmingLevel >= 0 && s.SwimmingLevel < 3 ? FieldText(AdvancementDefinitions.SwimmingLevel[s.SwimmingLevel])
+      return s.SwimmingLevel >= 0 && s.SwimmingLevel < 3 ? FieldText(AdvancementDefinitions().SwimmingLevel[s.SwimmingLevel])
                                                          : CString();
     case 26: case 28: return FieldText(s.EmergencyContact[(code - 26) / 2]);
     case 27: case 29: return Single(s.EmergencyPhone[(code - 27) / 2]);
-    case 30: return rank >= 0 && rank <= kTopRank ? FieldText(AdvancementDefinitions.RankName[rank]) : CString();
+    case 30: return rank >= 0 && rank <= kTopRank ? FieldText(AdvancementDefinitions().RankName[rank]) : CString();
     case 31: return Shown(ScoutIndex.RankDate[slot]);
     case 32: case 34: return FieldText(s.PositionTitle[(code - 32) / 2]);
     case 33: case 35: return Shown(s.PositionDate[(code - 33) / 2]);

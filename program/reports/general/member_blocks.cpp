@@ -47,7 +47,7 @@ CString ReportDate(const CString& date) {
 }
 
 CString RankNameOf(int rank) {
-  return rank >= 1 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions.RankName[rank])
+  return rank >= 1 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions().RankName[rank])
                                                                  : CString();
 }
 
@@ -351,7 +351,7 @@ CString CardImagePath(int kind) {
 }
 
 void BuildCardKindNames(char names[CARD_KINDS][20]) {
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   for (int k = 1; k <= 10; ++k) CopyText(names[k], 20, d.RankName[k]);
   for (int k = 1; k <= 2; ++k) CopyText(names[10 + k], 20, d.VarsityAwardName[k]);
   for (int k = 1; k <= 10; ++k) CopyText(names[12 + k], 20, d.VentureAwardName[k]);

@@ -75,7 +75,7 @@ void PrintPersonal(CReportBlock& block) {
   const int rank = AdultData.HighestRank;
   const bool eagle = rank == kEagleRank;
   const CString rankName =
-      rank > 0 && rank <= kEagleRank ? Field(AdvancementDefinitions.RankName[rank]) : CString();
+      rank > 0 && rank <= kEagleRank ? Field(AdvancementDefinitions().RankName[rank]) : CString();
   block.Add(Format("Boys' Life:\t%s\tHighest Scout Rank:\t%s\t%s\t%s", YesNo(AdultData.BoysLife),
                    rankName.GetString(), eagle ? "Eagle Date:" : "",
                    eagle ? ShownDate(AdultData.EagleDate, true).GetString() : ""),
@@ -84,7 +84,7 @@ void PrintPersonal(CReportBlock& block) {
                    ShownDate(AdultData.LeaderDate, true).GetString()),
             {1015, 22, 1019, 10});
   const int swim = AdultData.SwimmingLevel;
-  const CString level = swim >= 0 && swim < 3 ? Field(AdvancementDefinitions.SwimmingLevel[swim]) : CString();
+  const CString level = swim >= 0 && swim < 3 ? Field(AdvancementDefinitions().SwimmingLevel[swim]) : CString();
   block.Add(Format("Swimming Level:\t%s\tDate:\t%s\n", level.GetString(),
                    ShownDate(AdultData.SwimmingDate, false).GetString()),
             {1015, 12, 1005, 10});

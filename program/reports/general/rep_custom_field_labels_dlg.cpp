@@ -131,7 +131,7 @@ bool CRepCustomFieldLabels::ScoutFieldLines(int slot, CAddressLines& lines) cons
       case FIELD_RANK: {
         const int rank = ScoutIndex.Rank[slot];
         if (rank > 0 && rank < CAdvancementDefinitions::RANK_SLOTS)
-          lines.Add(FieldText(AdvancementDefinitions.RankName[rank]));
+          lines.Add(FieldText(AdvancementDefinitions().RankName[rank]));
         else
           lines.Add("");
         break;

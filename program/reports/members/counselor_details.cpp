@@ -40,7 +40,7 @@ std::vector<int32_t> TaughtBadges() {
 }
 
 CString BadgeName(int32_t badge) {
-  return badge > 0 && badge < CAdvancementDefinitions::BADGES ? FieldText(AdvancementDefinitions.BadgeName[badge])
+  return badge > 0 && badge < CAdvancementDefinitions::BADGES ? FieldText(AdvancementDefinitions().BadgeName[badge])
                                                               : CString();
 }
 
@@ -111,7 +111,7 @@ void PrintPersonalForm() {
   form.Print(false);
   BlankLine(3);
 
-  CListEntries badges(sizeof AdvancementDefinitions.BadgeName[0] + 1);
+  CListEntries badges(sizeof AdvancementDefinitions().BadgeName[0] + 1);
   for (int32_t badge : TaughtBadges()) badges.Add(BadgeName(badge));
   PrintLists("Merit Badges", 0, false, {{&badges, "", 0}});
 }

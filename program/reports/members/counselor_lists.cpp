@@ -67,7 +67,7 @@ void PrintContact(int slot, const CONTACT_ROW& row, const CString& lead, const C
   block.Print(choices.doubleSpace != 0);
 }
 
-CString BadgeName(int badge) { return FieldText(AdvancementDefinitions.BadgeName[badge]); }
+CString BadgeName(int badge) { return FieldText(AdvancementDefinitions().BadgeName[badge]); }
 
 // The references of one badge: "3, 7, 12".
 std::string References(const int32_t* row) {
@@ -179,7 +179,7 @@ bool BuildCounselorCrossReferenceReport(const COUNSELOR_LIST_CHOICES& choices) {
   CopyText(Header.Subtitle, "Merit Badges");
   FormFeed(1, false, false);
   CReferenceParagraph paragraph;
-  for (int32_t badge : AdvancementDefinitions.BadgeOrder) {
+  for (int32_t badge : AdvancementDefinitions().BadgeOrder) {
     if (badge <= 0 || badge >= COUNSELOR_INDEX_BADGES || (*table)[badge][0] == 0) continue;
     paragraph.Print(BadgeName(badge), (*table)[badge], choices.doubleSpace != 0);
   }
@@ -194,7 +194,7 @@ bool BuildCounselorsByBadgeReport(const COUNSELOR_LIST_CHOICES& choices) {
   auto table = std::make_unique<COUNSELOR_INDEX>();
   std::vector<MBC_DATA> records;
   BuildCounselorIndex(*table, nullptr, &records);
-  for (int32_t badge : AdvancementDefinitions.BadgeOrder) {
+  for (int32_t badge : AdvancementDefinitions().BadgeOrder) {
     if (badge <= 0 || badge >= COUNSELOR_INDEX_BADGES) continue;
     const int32_t* row = (*table)[badge];
     CopyText(Header.Group, BadgeName(badge));
@@ -236,9 +236,9 @@ bool BuildNoCounselorReport() {
     for (int32_t badge : MBCData.BadgeTaught)
       if (badge > 0 && badge < COUNSELOR_INDEX_BADGES) taught[badge] = true;
   }
-  CListEntries names(sizeof AdvancementDefinitions.BadgeName[0] + 1);
+  CListEntries names(sizeof AdvancementDefinitions().BadgeName[0] + 1);
   for (int badge = 1; badge < COUNSELOR_INDEX_BADGES; ++badge)
-    if (!taught[badge] && AdvancementDefinitions.BadgeName[badge][0] && !IsOutdatedBadge(badge, false))
+    if (!taught[badge] && AdvancementDefinitions().BadgeName[badge][0] && !IsOutdatedBadge(badge, false))
       names.Add(BadgeName(badge));
   BubbleSort(StringAscending, names.Count(), names.Data(), names.Size());
   PrintLists("", 0, false, {{&names, "", 0}});

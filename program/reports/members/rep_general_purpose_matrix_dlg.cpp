@@ -108,7 +108,7 @@ bool CMatrixBuilder::Takes(int group, int slot) const {
 
 CString CMatrixBuilder::GroupHead(int group) const {
   if (m_c.sort == GP_MATRIX_BY_PATROL) return FieldText(UnitInfo.PatrolName[group]);
-  if (m_c.sort == GP_MATRIX_BY_RANK) return group == 0 ? CString("New Scouts") : FieldText(AdvancementDefinitions.RankName[group]);
+  if (m_c.sort == GP_MATRIX_BY_RANK) return group == 0 ? CString("New Scouts") : FieldText(AdvancementDefinitions().RankName[group]);
   return "Scouts";
 }
 

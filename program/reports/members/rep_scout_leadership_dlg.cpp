@@ -57,7 +57,7 @@ bool Among(const int (&numbers)[N], int number) {
 
 CString RankName(int slot) {
   const int rank = ScoutIndex.Rank[slot];
-  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions.RankName[rank]) : CString();
+  return rank >= 0 && rank < CAdvancementDefinitions::RANK_SLOTS ? FieldText(AdvancementDefinitions().RankName[rank]) : CString();
 }
 
 CString Display(const char* date) { return CDate8().Display(date, false, 0); }

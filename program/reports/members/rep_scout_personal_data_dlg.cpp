@@ -85,7 +85,7 @@ void PrintPersonal(CReportBlock& block) {
 void PrintUnitData(CReportBlock& block, int slot) {
   const SCOUT_DATA& s = ScoutData;
   const int swim = s.SwimmingLevel;
-  const CString level = swim >= 0 && swim < 3 ? Field(AdvancementDefinitions.SwimmingLevel[swim]) : CString();
+  const CString level = swim >= 0 && swim < 3 ? Field(AdvancementDefinitions().SwimmingLevel[swim]) : CString();
   block.Add(PersonalText("Patrol:\t%s\tSwimming Level:\t%s\tDate:\t%s", ScoutPatrolName(slot).GetString(),
                          level.GetString(), PersonalDate(s.SwimmingDate, 9, false).GetString()),
             {1024, 23, 1015, 12, 1005, 10});

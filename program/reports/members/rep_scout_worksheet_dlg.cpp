@@ -72,7 +72,7 @@ CString ScoutCell(int item, int slot, const WORKSHEET_MEMBER& member) {
       const int patrol = UnitInfo.Patrol[slot];
       return patrol >= 0 && patrol <= UNIT_PATROLS ? FieldText(UnitInfo.PatrolName[patrol]) : CString();
     }
-    case 15: return rank >= 0 && rank <= kEagleRank ? FieldText(AdvancementDefinitions.RankName[rank]) : CString();
+    case 15: return rank >= 0 && rank <= kEagleRank ? FieldText(AdvancementDefinitions().RankName[rank]) : CString();
     case 16: return Shown(ScoutIndex.RankDate[slot]);
     case 17: return FieldText(ScoutData.Grade);
     case 18: {

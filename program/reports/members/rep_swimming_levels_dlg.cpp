@@ -28,7 +28,7 @@ constexpr int kLevels = 3;
 constexpr const char* kFillIn = "____________________";
 
 CString LevelName(int level) {
-  return level >= 0 && level < kLevels ? FieldText(AdvancementDefinitions.SwimmingLevel[level]) : "";
+  return level >= 0 && level < kLevels ? FieldText(AdvancementDefinitions().SwimmingLevel[level]) : "";
 }
 
 // A member's columns before the date: the mark and name, then the set's own.

@@ -94,13 +94,13 @@ bool BuildScoutSystemDefinitionsReport(const SYSTEM_DEFINITION_CHOICES& choices)
 bool BuildBadgeIDListReport() {
   if (!BeginDefinitionList("Merit Badge ID List")) return false;
   StartPage(0, true);
-  CListEntries ids(6), names(sizeof AdvancementDefinitions.BadgeName[0] + 1);
+  CListEntries ids(6), names(sizeof AdvancementDefinitions().BadgeName[0] + 1);
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-    if (!AdvancementDefinitions.BadgeName[badge][0]) continue;
+    if (!AdvancementDefinitions().BadgeName[badge][0]) continue;
     CString id;
     id.Format("%d.", badge);
     ids.Add(id);
-    names.Add(FieldText(AdvancementDefinitions.BadgeName[badge]));
+    names.Add(FieldText(AdvancementDefinitions().BadgeName[badge]));
   }
   PrintLists("", 0, false, {{&ids, "ID", 0}, {&names, "Badge", 0}});
   return EndReport(true);
@@ -110,9 +110,9 @@ bool BuildBookInventoryReport() {
   if (!BeginDefinitionList("MB Book Inventory Worksheet")) return false;
   SetColumnHeads({{"", 21}, {"# On Hand", 10}, {"Remarks", 59}});
   StartPage(0, true);
-  CListEntries names(sizeof AdvancementDefinitions.BadgeName[0] + 1);
+  CListEntries names(sizeof AdvancementDefinitions().BadgeName[0] + 1);
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge)
-    if (AdvancementDefinitions.BadgeName[badge][0]) names.Add(FieldText(AdvancementDefinitions.BadgeName[badge]));
+    if (AdvancementDefinitions().BadgeName[badge][0]) names.Add(FieldText(AdvancementDefinitions().BadgeName[badge]));
   BubbleSort(StringAscending, names.Count(), names.Data(), names.Size());
   const char* name = static_cast<const char*>(names.Data());
   for (int i = 0; i < names.Count(); ++i, name += names.Size()) {

@@ -67,7 +67,7 @@ int PackedAddress(PACKED& lines, const ADDRESS& home, const ADDRESS& mailing, in
 CString ShownDate(const char* date) { return CDate8().Display(date); }
 
 CString RankText(int rank) {
-  return rank >= 0 && rank <= kEagleRank ? FieldText(AdvancementDefinitions.RankName[rank]) : CString();
+  return rank >= 0 && rank <= kEagleRank ? FieldText(AdvancementDefinitions().RankName[rank]) : CString();
 }
 
 CString Plural(int count) { return count == 1 ? "" : "s"; }

@@ -63,7 +63,7 @@ class HubTest : public UnitTest {
     return -1;
   }
   static void SetRank(SCOUT& s, int slot, const char* date) {
-    s.advancement.Text(hub_layout::kRankDates + 9 * static_cast<size_t>(AdvancementDefinitions.RankLastReq[slot]),
+    s.advancement.Text(hub_layout::kRankDates + 9 * static_cast<size_t>(AdvancementDefinitions().RankLastReq[slot]),
                        date);
   }
 

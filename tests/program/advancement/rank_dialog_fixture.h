@@ -49,7 +49,7 @@ class RankDialogTest : public HubTest {
   int Slot() const { return slot_; }
   // The requirement entry's place in the Advancement record.
   static size_t Entry(int entry) { return hub_layout::kRankDates + 9 * static_cast<size_t>(entry); }
-  static size_t RankEntry(int slot, int k) { return Entry(AdvancementDefinitions.RankFirstReq[slot] + k); }
+  static size_t RankEntry(int slot, int k) { return Entry(AdvancementDefinitions().RankFirstReq[slot] + k); }
   void SetEntry(int slot, int k, const char* date) { Able().advancement.Text(RankEntry(slot, k), date); }
   void SetBirthDate(const char* date) { Able().scout.Text(hub_layout::kBirthDate, date); }
 

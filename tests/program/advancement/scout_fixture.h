@@ -18,7 +18,7 @@
 using BADGES = std::vector<std::pair<int, const char*>>;  // badge number, completion date
 
 inline void SetRankDate(int slot, const char* date) {
-  CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]], date);
+  CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]], date);
 }
 
 // Completes Scout up to the slot, all on the date.
@@ -28,7 +28,7 @@ inline void CompleteRanksThrough(int slot, const char* date) {
 
 // Puts badges into the slot's positions from its first one.
 inline void PutBadges(int slot, const BADGES& badges) {
-  int p = AdvancementDefinitions.RankFirstSlot[slot];
+  int p = AdvancementDefinitions().RankFirstSlot[slot];
   for (const auto& [badge, date] : badges) {
     Advancement.BadgeNumber[p] = badge;
     CopyText(Advancement.BadgeDate[p], date);
@@ -39,7 +39,7 @@ inline void PutBadges(int slot, const BADGES& badges) {
 // The badges of the slot's positions, 0 for an empty one.
 inline std::vector<int> Positions(int slot) {
   std::vector<int> badges;
-  for (int p = AdvancementDefinitions.RankFirstSlot[slot]; p <= AdvancementDefinitions.RankLastSlot[slot]; ++p)
+  for (int p = AdvancementDefinitions().RankFirstSlot[slot]; p <= AdvancementDefinitions().RankLastSlot[slot]; ++p)
     badges.push_back(Advancement.BadgeNumber[p]);
   return badges;
 }

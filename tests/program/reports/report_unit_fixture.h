@@ -134,7 +134,7 @@ class ReportUnitTest : public AdultsTest {
 
   static void DateEntries(int slot, int from, int to, const char* date) {
     for (int k = from; k <= to; ++k)
-      CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[slot] + k], date);
+      CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[slot] + k], date);
   }
 
  private:

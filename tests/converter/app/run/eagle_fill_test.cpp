@@ -36,7 +36,7 @@ class EagleFillTest : public ConversionTest {
       std::snprintf(ScoutData.Name.First, sizeof ScoutData.Name.First, "%s", scouts[n].first);
       ASSERT_TRUE(ScoutData.Write(n, folder));
       Advancement.Reset();
-      std::snprintf(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT]], 9, "%s",
+      std::snprintf(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT]], 9, "%s",
                     scouts[n].eagle);
       ASSERT_TRUE(Advancement.Write(n, folder));
     }

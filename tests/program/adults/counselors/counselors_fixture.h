@@ -14,7 +14,7 @@ class CounselorsTest : public AdultsTest {
   void SetUp() override {
     AdultsTest::SetUp();
     MBCFilter.Reset(false);
-    for (auto& name : AdvancementDefinitions.BadgeName) std::memset(name, 0, sizeof name);
+    for (auto& name : AdvancementDefinitions().BadgeName) std::memset(name, 0, sizeof name);
     SetBadge(1, "Zoology");
     SetBadge(2, "archery");
     SetBadge(3, "Camping");
@@ -22,7 +22,7 @@ class CounselorsTest : public AdultsTest {
   }
 
   static void SetBadge(int badge, const char* name) {
-    std::snprintf(AdvancementDefinitions.BadgeName[badge], sizeof AdvancementDefinitions.BadgeName[badge], "%s", name);
+    std::snprintf(AdvancementDefinitions().BadgeName[badge], sizeof AdvancementDefinitions().BadgeName[badge], "%s", name);
   }
 
   static RecordImage Counselor(const char* first, const char* last, bool active = true) {

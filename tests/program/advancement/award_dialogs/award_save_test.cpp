@@ -67,7 +67,7 @@ TEST_F(AwardSaveTest, AFailedDiskKeepsTheOldFilesTheRecordsInMemoryAndTheDialogO
     RecordedMessageBoxes().clear();
   }
   // Cancel read every award back from its file.
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   EXPECT_STREQ(SeaScout.RequirementDate[d.SeaScoutFirstReq[1]], "");
   EXPECT_STREQ(Varsity.RequirementDate[d.VarsityFirstReq[VARSITY_LETTER]], "");
   EXPECT_STREQ(Venture.RequirementDate[d.VentureFirstReq[VENTURING_ARTS]], "");

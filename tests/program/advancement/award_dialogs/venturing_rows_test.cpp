@@ -274,13 +274,13 @@ TEST_F(VenturingRowsTest, CancelAnsweredNoReadsTheRecordBack) {
     user.Click(IDOK);
     EXPECT_FALSE(user.Ended());
     EXPECT_EQ(user.Text(Date(11)), "");
-    EXPECT_EQ(FieldText(Venture.RequirementDate[AdvancementDefinitions.VentureFirstReq[6] + 1]), "20260301");
+    EXPECT_EQ(FieldText(Venture.RequirementDate[AdvancementDefinitions().VentureFirstReq[6] + 1]), "20260301");
     QueueMessageBoxAnswer(IDNO);  // "Save changes?"
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(MessageBoxLines().size(), 2u);
   EXPECT_TRUE(VentureRecord() == ventureBefore_);
-  EXPECT_EQ(FieldText(Venture.RequirementDate[AdvancementDefinitions.VentureFirstReq[6] + 1]), "");
+  EXPECT_EQ(FieldText(Venture.RequirementDate[AdvancementDefinitions().VentureFirstReq[6] + 1]), "");
   EXPECT_EQ(Venture.SubItems[(kQuestTicks - kOutdoorTicks) / 40 + 2][1], 0);
 }
 

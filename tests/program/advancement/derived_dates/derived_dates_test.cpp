@@ -118,7 +118,7 @@ TEST_F(Derived, BeActiveFollowsTheTimeSinceTheLastRank) {
     }
     RefreshSlotDates();
     FillDerivedRankDates(kScout, true, r.asOf, "");
-    EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[LIFE_SLOT]], r.filled) << r.asOf;
+    EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[LIFE_SLOT]], r.filled) << r.asOf;
     FileSet = 1;
   }
 }

@@ -116,8 +116,8 @@ TEST_F(EagleTest, TheBoardOfReviewWaitsForOkAndThenAddIsOff) {
     user.Type(DATE[5], "10/1/25");
     user.Type(DATE[1], "8/1/25");
     user.Focus(DATE[0]);
-    EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[EAGLE_SLOT] + 1], "20250801");
-    EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[EAGLE_SLOT]], "");
+    EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[EAGLE_SLOT] + 1], "20250801");
+    EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[EAGLE_SLOT]], "");
     EXPECT_FALSE(user.IsEnabled(ADD));
     user.Type(DATE[5], "");
     user.Focus(DATE[0]);

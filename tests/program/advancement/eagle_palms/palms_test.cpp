@@ -46,7 +46,7 @@ class PalmsTest : public EaglePalmsTest {
     EXPECT_EQ(user.Text(PALM_NAME), "Gold Palm");
     user.Click(IDOK);
   }
-  static int PalmEntry(int palm, int k) { return AdvancementDefinitions.RankFirstReq[EAGLE_SLOT + palm] + k; }
+  static int PalmEntry(int palm, int k) { return AdvancementDefinitions().RankFirstReq[EAGLE_SLOT + palm] + k; }
 };
 
 // Each grid button shows its palm: the palm's name over the palm's own dates.
@@ -166,7 +166,7 @@ TEST_F(PalmsTest, ABoardOfReviewStoredWithABadgeIsStillChecked) {
   Load();
   RunPalms([](CHeadlessUser& user) {
     user.Type(kPalmBoardOfReview, "12/1/25");
-    user.Choose(BADGE_LIST, AdvancementDefinitions.BadgeName[50]);
+    user.Choose(BADGE_LIST, AdvancementDefinitions().BadgeName[50]);
     AnswerDate("11/2/25");
     QueueMessageBoxAnswer(IDOK);  // the placement's notice
     user.Click(ADD);
@@ -188,7 +188,7 @@ TEST_F(PalmsTest, CancelUndoesABadgeAndTheButtonsEndWithTheirCodes) {
   Load();
   EXPECT_EQ(RunPalms([](CHeadlessUser& user) {
               EXPECT_EQ(user.Checked(LINE_PRESENTED[0]), 1);
-              user.Choose(BADGE_LIST, AdvancementDefinitions.BadgeName[50]);
+              user.Choose(BADGE_LIST, AdvancementDefinitions().BadgeName[50]);
               AnswerDate("1/2/26");
               user.Click(ADD);
               EXPECT_EQ(user.Items(EARNED).size(), 3u);

@@ -88,7 +88,7 @@ TEST_F(EarlyRankTest, EveryRowShowsItsLabelAndEntryAndTakesItsLetters) {
   for (const FAMILY_ROWS& family : kFamily) {
     SCOPED_TRACE(family.templateId);
     const int count = static_cast<int>(family.labels.size());
-    ASSERT_EQ(AdvancementDefinitions.RankLastReq[family.slot] - AdvancementDefinitions.RankFirstReq[family.slot] + 1,
+    ASSERT_EQ(AdvancementDefinitions().RankLastReq[family.slot] - AdvancementDefinitions().RankFirstReq[family.slot] + 1,
               count);
     QueueMessageBoxAnswer(IDNO);
     const int result = RunRank(family.templateId, [&](CHeadlessUser& user) {
@@ -164,7 +164,7 @@ TEST_F(EarlyRankTest, TheSaveQuestionDecidesWhatIsWrittenAndTheResultFollowsTheB
       EXPECT_EQ(after, before_);
     }
     // Whatever was not saved is gone from memory too.
-    EXPECT_EQ(FieldText(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[2] + 4]),
+    EXPECT_EQ(FieldText(Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[2] + 4]),
               c.written ? "20260502" : "");
     before_ = after;
     if (c.written) {
@@ -318,7 +318,7 @@ TEST_F(EarlyRankTest, ARefusedBoardOfReviewIsEmptiedAndCancelDiscardsIt) {
   });
   EXPECT_EQ(MessageBoxLines().front(), "Info: Board of Review invalid. Scout has not completed Scout rank.");
   EXPECT_EQ(Record(), before_);
-  EXPECT_EQ(FieldText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[2]]), "");
+  EXPECT_EQ(FieldText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[2]]), "");
 }
 
 // Reaching Second Class starts the service toward Star over; an emptied

@@ -58,7 +58,7 @@ TEST_F(GroupCreditEarlyRankTest, TenderfootForFourScouts) {
               (std::vector<CString>{"Able,   Al", "Baker,   Bo", "Cole,   Cy", "Dunn,   Di"}));
     const std::vector<CString> joining = user.Items(IDC_JOINING_ROWS);
     ASSERT_EQ(joining.size(), 10u);
-    EXPECT_EQ(joining[0], AdvancementDefinitions.RankReqTitle[0]);
+    EXPECT_EQ(joining[0], AdvancementDefinitions().RankReqTitle[0]);
     EXPECT_EQ(user.Items(IDC_TENDERFOOT_ROWS).size(), 18u);
     SelectAll(user);
     user.Click(IDC_TENDERFOOT_BUTTON);

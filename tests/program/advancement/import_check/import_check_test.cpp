@@ -28,8 +28,8 @@ const char* const kInvalidMessage =
     "Info: One or more of your scouts has invalid information in their advancement records.\n\nPrint the "
     "following list for use as a reference for correcting the problems.";
 
-const char* RankDate(int slot) { return Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]]; }
-char (&Requirement(int slot, int r))[9] { return Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[slot] + r]; }
+const char* RankDate(int slot) { return Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]]; }
+char (&Requirement(int slot, int r))[9] { return Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[slot] + r]; }
 
 class ImportCheck : public ScoutOnDiskTest {
  protected:
@@ -72,7 +72,7 @@ class ImportCheck : public ScoutOnDiskTest {
     CompleteRanksThrough(4, "20190101");
     PutBadges(STAR_SLOT, {{1, "20191101"}, {2, "20191101"}, {3, "20191101"}, {4, "20191101"}, {5, "20191101"},
                           {7, "20191101"}});
-    for (int r = 0; r < AdvancementDefinitions.RankLastReq[STAR_SLOT] - AdvancementDefinitions.RankFirstReq[STAR_SLOT];
+    for (int r = 0; r < AdvancementDefinitions().RankLastReq[STAR_SLOT] - AdvancementDefinitions().RankFirstReq[STAR_SLOT];
          ++r)
       CopyText(Requirement(STAR_SLOT, r), "20191201");
     SetRankDate(STAR_SLOT, star);
@@ -80,7 +80,7 @@ class ImportCheck : public ScoutOnDiskTest {
   static std::string Line(const char* kind, int slot, const char* shown) {
     char line[120];
     std::snprintf(line, sizeof line, "\t%-50s%s\n",
-                  (std::string("Invalid ") + kind + " Date for " + AdvancementDefinitions.RankName[slot] + ":").c_str(),
+                  (std::string("Invalid ") + kind + " Date for " + AdvancementDefinitions().RankName[slot] + ":").c_str(),
                   shown);
     return line;
   }
@@ -207,7 +207,7 @@ TEST_F(ImportCheck, ANewEagleIsAddedToTheHonorRollOnlyWhenNotListed) {
     Advancement.Reset();
     CompleteRanksThrough(EAGLE_SLOT, "20190101");
     for (int slot = STAR_SLOT; slot <= EAGLE_SLOT; ++slot)
-      for (int b = AdvancementDefinitions.RankFirstSlot[slot]; b <= AdvancementDefinitions.RankLastSlot[slot]; ++b)
+      for (int b = AdvancementDefinitions().RankFirstSlot[slot]; b <= AdvancementDefinitions().RankLastSlot[slot]; ++b)
         CopyText(Advancement.BadgeDate[b], "20180101");
     SetRankDate(STAR_SLOT, "20190101");
     SetRankDate(LIFE_SLOT, "20200101");

@@ -86,7 +86,7 @@ TEST_F(AwardChainTest, ResultsMoveAlongTheListUntilOneEndsIt) {
 TEST_F(AwardChainTest, ADoubleClickOpensTheRowAndTheEndRefreshesTheSummary) {
   // The Scout rank dialog credits the rank, as a real one would on OK.
   onScout_ = [] {
-    CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[1]], "20260520");
+    CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[1]], "20260520");
     RefreshSlotDates();
   };
   RunHub([&](CHeadlessUser& user) {

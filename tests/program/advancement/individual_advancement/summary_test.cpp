@@ -30,7 +30,7 @@ struct START {
 };
 
 void SeaScoutRank(HubTest::SCOUT& s, int rank) {
-  s.seaScout.Text(kAwardDates + 9 * static_cast<size_t>(AdvancementDefinitions.SeaScoutLastReq[rank]), "20250101");
+  s.seaScout.Text(kAwardDates + 9 * static_cast<size_t>(AdvancementDefinitions().SeaScoutLastReq[rank]), "20250101");
 }
 
 TEST_F(SummaryTest, TheAwardListStartsOnTheNextAwardToEarn) {
@@ -41,7 +41,7 @@ TEST_F(SummaryTest, TheAwardListStartsOnTheNextAwardToEarn) {
       {"Clark", BOY_SCOUT, [](SCOUT& s) { for (int r = 1; r <= 8; ++r) SetRank(s, r, "20250101"); },
        hub::BOY_SCOUTS, "Palms", "Eagle"},
       {"Davis", VARSITY,
-       [](SCOUT& s) { s.varsity.Text(kAwardDates + 9 * static_cast<size_t>(AdvancementDefinitions.VarsityLastReq[2]), "20250101"); },
+       [](SCOUT& s) { s.varsity.Text(kAwardDates + 9 * static_cast<size_t>(AdvancementDefinitions().VarsityLastReq[2]), "20250101"); },
        hub::VARSITY, "Denali Award", ""},
       {"Evans", VARSITY, nullptr, hub::VARSITY, "Varsity Letter", ""},
       {"Fox", VENTURER, [](SCOUT& s) { s.venture.Int(hub_layout::kPrimaryBronze, 3); }, hub::VENTURING,

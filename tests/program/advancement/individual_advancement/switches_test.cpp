@@ -100,7 +100,7 @@ TEST_F(SwitchesTest, RulesBackOnDeleteTheBoardOfReviewTheyNoLongerAllow) {
   adams.advancement.Int(kManualPlacement, 1).Int(kRulesDisabled, 1);
   const int slot = SlotOf("Adams");
   const size_t starDate =
-      hub_layout::kRankDates + 9 * static_cast<size_t>(AdvancementDefinitions.RankLastReq[STAR_SLOT]);
+      hub_layout::kRankDates + 9 * static_cast<size_t>(AdvancementDefinitions().RankLastReq[STAR_SLOT]);
   for (int answer : {IDNO, IDYES}) {
     SCOPED_TRACE(answer);
     WriteScouts();

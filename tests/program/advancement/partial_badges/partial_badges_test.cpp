@@ -25,8 +25,8 @@ using hub_layout::kAdvancementBytes;
 std::vector<int> OpenBadges(size_t count) {
   std::vector<int> badges;
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES && badges.size() < count; ++badge) {
-    const std::string name = AdvancementDefinitions.BadgeName[badge];
-    if (!name.empty() && name.back() != '#' && std::strchr(AdvancementDefinitions.BadgeRequirements[badge], ','))
+    const std::string name = AdvancementDefinitions().BadgeName[badge];
+    if (!name.empty() && name.back() != '#' && std::strchr(AdvancementDefinitions().BadgeRequirements[badge], ','))
       badges.push_back(badge);
   }
   return badges;
@@ -34,7 +34,7 @@ std::vector<int> OpenBadges(size_t count) {
 
 CString Line(int badge) {
   CString line;
-  line.Format("%s  (%s reqts)", AdvancementDefinitions.BadgeName[badge], AdvancementDefinitions.BadgeYear[badge]);
+  line.Format("%s  (%s reqts)", AdvancementDefinitions().BadgeName[badge], AdvancementDefinitions().BadgeYear[badge]);
   return line;
 }
 
@@ -42,7 +42,7 @@ class PartialBadgesTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
-    AdvancementDefinitions.LoadMeritBadges();
+    AdvancementDefinitions().LoadMeritBadges();
     Scout("Adams", "Al");
     slot_ = SlotOf("Adams");
     WriteScouts();
@@ -54,7 +54,7 @@ class PartialBadgesTest : public HubTest {
     ASSERT_EQ(badges_.size(), 15u);
   }
   void TearDown() override {
-    AdvancementDefinitions.LoadMeritBadges();
+    AdvancementDefinitions().LoadMeritBadges();
     HubTest::TearDown();
   }
   int Run(DialogScript script) {
@@ -62,13 +62,13 @@ class PartialBadgesTest : public HubTest {
     return static_cast<int>(CPartialMBDlg(nullptr).DoModal());
   }
   static void Add(CHeadlessUser& user, int badge) {
-    user.Choose(IDC_NEW_BADGE, AdvancementDefinitions.BadgeName[badge]);
+    user.Choose(IDC_NEW_BADGE, AdvancementDefinitions().BadgeName[badge]);
     user.Click(IDC_ADD);
   }
   std::string OnDisk() { return RecordOnDisk("Advancement.qv4", kAdvancementBytes, slot_); }
   // The definitions' requirement lists and years, to compare with a fresh load.
   static std::string MeritBadgeDefinitions() {
-    const auto& d = AdvancementDefinitions;
+    const auto& d = AdvancementDefinitions();
     return std::string(&d.BadgeRequirements[0][0], sizeof d.BadgeRequirements) +
            std::string(&d.BadgeYear[0][0], sizeof d.BadgeYear);
   }
@@ -85,7 +85,7 @@ TEST_F(PartialBadgesTest, TicksAreStoredWhenAnotherBadgeIsShownAndOnOk) {
               Add(user, first);
               EXPECT_EQ(user.Selection(IDC_BADGES), Line(first));
               EXPECT_EQ(user.Items(IDC_CHECKLIST).size(),
-                        SplitRequirementList(AdvancementDefinitions.BadgeRequirements[first]).size());
+                        SplitRequirementList(AdvancementDefinitions().BadgeRequirements[first]).size());
               user.ClickItemCheck(IDC_CHECKLIST, 1);
               user.Type(IDC_START, "3/1/26");
               Add(user, second);  // stores the first badge
@@ -204,7 +204,7 @@ TEST_F(PartialBadgesTest, ModifiedRequirementsStayTheScoutsOwn) {
     CString list, year;
     ASSERT_TRUE(Advancement.GetPartialBadge(badge, flags, &list, nullptr, nullptr, nullptr, &year));
     EXPECT_EQ(flags[0] == 1 && flags[1] == 1, c.ticksKept);
-    EXPECT_EQ(year, c.editorButton == IDOK ? "1999" : AdvancementDefinitions.BadgeYear[badge]);
+    EXPECT_EQ(year, c.editorButton == IDOK ? "1999" : AdvancementDefinitions().BadgeYear[badge]);
     EXPECT_EQ(list.Left(3) == "1x,", c.editLine && c.editorButton == IDOK);
   }
 }

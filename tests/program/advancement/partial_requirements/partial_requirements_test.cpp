@@ -44,7 +44,7 @@ TEST_F(PartialReqTest, DeletingLineOneOfAFullListMovesEveryLineUp) {
     EXPECT_EQ(user.Text(kEdit1), "1");
     EXPECT_EQ(user.Text(kEdit11), "11");
     EXPECT_EQ(user.Text(kEdit50), "50");
-    EXPECT_EQ(user.Text(IDC_BADGE_NAME), AdvancementDefinitions.BadgeName[50]);
+    EXPECT_EQ(user.Text(IDC_BADGE_NAME), AdvancementDefinitions().BadgeName[50]);
     user.Click(kClear1);
     EXPECT_EQ(user.Text(kEdit1), "2");
     EXPECT_EQ(user.Text(kEdit11), "12");

@@ -14,13 +14,13 @@ using RankDatesTest = ScoutOnDiskTest;
 
 // The requirements of the slot's run before its completion entry, all on date.
 void DateRequirements(int slot, const char* date) {
-  for (int r = AdvancementDefinitions.RankFirstReq[slot]; r < AdvancementDefinitions.RankLastReq[slot]; ++r)
+  for (int r = AdvancementDefinitions().RankFirstReq[slot]; r < AdvancementDefinitions().RankLastReq[slot]; ++r)
     CopyText(Advancement.RequirementDate[r], date);
 }
 
-char (*RankRun(int slot))[9] { return &Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[slot]]; }
-int Last(int slot) { return AdvancementDefinitions.RankLastReq[slot] - AdvancementDefinitions.RankFirstReq[slot]; }
-const char* Requirement(int slot, int r) { return Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[slot] + r]; }
+char (*RankRun(int slot))[9] { return &Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[slot]]; }
+int Last(int slot) { return AdvancementDefinitions().RankLastReq[slot] - AdvancementDefinitions().RankFirstReq[slot]; }
+const char* Requirement(int slot, int r) { return Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[slot] + r]; }
 
 // A Star scout's badges, all required, dated.
 void StarBadges(const char* date, int count = 6) {
@@ -276,27 +276,27 @@ TEST_F(RankDatesTest, APreviousRankHeldByAWordCountsAsDone) {
   EXPECT_STREQ(RankDatesTable[3], "20230301");
 
   SeaScout.Reset();
-  char(*able)[9] = &SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutFirstReq[3]];
-  const int last = AdvancementDefinitions.SeaScoutLastReq[3] - AdvancementDefinitions.SeaScoutFirstReq[3];
+  char(*able)[9] = &SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutFirstReq[3]];
+  const int last = AdvancementDefinitions().SeaScoutLastReq[3] - AdvancementDefinitions().SeaScoutFirstReq[3];
   for (int r = 0; r < last; ++r) CopyText(able[r], "20230501");
   CopyText(able[last], "20230601");
-  CopyText(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[2]], "N/A");
+  CopyText(SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[2]], "N/A");
   EXPECT_TRUE(CheckSeaScoutCompletion(last, able, 3));
   EXPECT_TRUE(MessageBoxLines().empty());
 }
 
 TEST_F(RankDatesTest, SeaScoutCompletion) {
   SeaScout.Reset();
-  char(*able)[9] = &SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutFirstReq[3]];
-  const int last = AdvancementDefinitions.SeaScoutLastReq[3] - AdvancementDefinitions.SeaScoutFirstReq[3];
+  char(*able)[9] = &SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutFirstReq[3]];
+  const int last = AdvancementDefinitions().SeaScoutLastReq[3] - AdvancementDefinitions().SeaScoutFirstReq[3];
   CopyText(able[last], "20230601");
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(CheckSeaScoutCompletion(last, able, 3));
-  CopyText(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[2]], "20230701");
+  CopyText(SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[2]], "20230701");
   QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(CheckSeaScoutCompletion(last, able, 3));
-  CopyText(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[2]], "20230101");
-  CopyText(SeaScout.RequirementDate[AdvancementDefinitions.SeaScoutLastReq[4]], "20230501");
+  CopyText(SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[2]], "20230101");
+  CopyText(SeaScout.RequirementDate[AdvancementDefinitions().SeaScoutLastReq[4]], "20230501");
   CopyText(able[2], "20230801");
   QueueMessageBoxAnswer(IDOK);   // the later Quartermaster warns
   QueueMessageBoxAnswer(IDYES);  // incomplete: credit anyway

@@ -24,8 +24,8 @@ class CompletedRanks : public ScoutOnDiskTest {
                            {55, "20071006"}, {56, "20071007"}, {58, "20071008"}, {59, "20071009"}, {60, "20071010"}});
     PutBadges(8, {{61, "20080301"}, {62, "20080302"}, {63, "20080303"}, {64, "20080304"}, {65, "20080305"}});
     for (int slot = STAR_SLOT; slot <= 8; ++slot) {
-      const int first = AdvancementDefinitions.RankFirstReq[slot];
-      for (int r = first; r < AdvancementDefinitions.RankLastReq[slot]; ++r)
+      const int first = AdvancementDefinitions().RankFirstReq[slot];
+      for (int r = first; r < AdvancementDefinitions().RankLastReq[slot]; ++r)
         CopyText(Advancement.RequirementDate[r], "20070101");
     }
     SetRankDate(STAR_SLOT, "20070301");
@@ -38,7 +38,7 @@ class CompletedRanks : public ScoutOnDiskTest {
 
 std::vector<std::string> CompletionDates(int from, int to) {
   std::vector<std::string> dates;
-  for (int s = from; s <= to; ++s) dates.push_back(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[s]]);
+  for (int s = from; s <= to; ++s) dates.push_back(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[s]]);
   return dates;
 }
 
@@ -78,7 +78,7 @@ TEST_F(CompletedRanks, DatesStillBackedByTheBadgesComeBackSilently) {
 std::vector<std::string> RestoreAfterLateBadge(bool proceed, bool rankContext) {
   char saved[31][9];
   StashBoardOfReviewDates(LIFE_SLOT, saved);
-  CopyText(Advancement.BadgeDate[AdvancementDefinitions.RankLastSlot[EAGLE_SLOT]], "20080201");
+  CopyText(Advancement.BadgeDate[AdvancementDefinitions().RankLastSlot[EAGLE_SLOT]], "20080201");
   QueueMessageBoxAnswer(proceed ? IDOK : IDCANCEL);
   EXPECT_EQ(RestoreBoardOfReviewDates(LIFE_SLOT, saved, rankContext), proceed);
   EXPECT_EQ(CompletionDates(LIFE_SLOT, 8), (std::vector<std::string>{"20070901", "", ""}));
@@ -105,7 +105,7 @@ TEST_F(CompletedRanks, RecheckingStopsAtTheFirstRankTheRulesRefuse) {
   RecheckRankDates();
   EXPECT_EQ(CompletionDates(STAR_SLOT, 8), (std::vector<std::string>{"20070301", "20070901", "20080101", "20080401"}));
   // Without Family Life the Eagle of 2008 falls, and the palm after it.
-  const int familyLife = AdvancementDefinitions.RankFirstSlot[EAGLE_SLOT] + 3;
+  const int familyLife = AdvancementDefinitions().RankFirstSlot[EAGLE_SLOT] + 3;
   Advancement.BadgeNumber[familyLife] = 57;
   RecheckRankDates();
   EXPECT_EQ(CompletionDates(STAR_SLOT, 8), (std::vector<std::string>{"20070301", "20070901", "", ""}));

@@ -27,7 +27,7 @@ RandomScout MakeScout(unsigned seed) {
   RandomScout scout;
   std::vector<int> named;
   for (int b = 1; b < CAdvancementDefinitions::BADGES; ++b)
-    if (AdvancementDefinitions.BadgeName[b][0]) named.push_back(b);
+    if (AdvancementDefinitions().BadgeName[b][0]) named.push_back(b);
   std::shuffle(named.begin(), named.end(), random);
   const int count = std::uniform_int_distribution<int>(0, 45)(random);
   std::set<std::string> used;
@@ -59,7 +59,7 @@ void Load(const RandomScout& scout, const std::vector<size_t>& order) {
     PutBadges(STAR_SLOT, star);
     SetRankDate(STAR_SLOT, "20260101");
   }
-  int p = scout.starComplete ? AdvancementDefinitions.RankFirstSlot[LIFE_SLOT] : 0;
+  int p = scout.starComplete ? AdvancementDefinitions().RankFirstSlot[LIFE_SLOT] : 0;
   for (size_t i : order) {
     if (i < first) continue;
     Advancement.BadgeNumber[p] = scout.badges[i].first;
@@ -127,7 +127,7 @@ TEST_F(Properties, WithTheRulesOffPositionsFollowTheDates) {
     RandomScout scout = MakeScout(seed);
     scout.rulesOff = true;
     Load(scout, EntryOrder(scout.badges.size(), seed));
-    const int from = NextSlot > STAR_SLOT ? AdvancementDefinitions.RankFirstSlot[NextSlot] : 0;
+    const int from = NextSlot > STAR_SLOT ? AdvancementDefinitions().RankFirstSlot[NextSlot] : 0;
     AssignBadgesToRanks(0, "", 0, 0, true);
     std::vector<std::string> dates;
     bool gap = false;

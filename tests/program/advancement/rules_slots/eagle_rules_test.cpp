@@ -96,7 +96,7 @@ TEST_F(Rules, ExpectedDatesFollowTheRankBelowWithTheDayCutToTheMonth) {
   EXPECT_EQ(Estimate(EAGLE_SLOT), "20250228");
   EXPECT_EQ(Estimate(12), Estimate(EAGLE_SLOT));  // a palm's estimate is Eagle's
   // A later requirement or badge date of the rank wins over the estimate.
-  CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[STAR_SLOT] + 1], "20240505");
+  CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[STAR_SLOT] + 1], "20240505");
   PutBadges(STAR_SLOT, {{1, "20240610"}, {50, "Complete"}});
   EXPECT_EQ(Estimate(STAR_SLOT), "20240610");
   EXPECT_EQ(Estimate(LIFE_SLOT), "20241210");

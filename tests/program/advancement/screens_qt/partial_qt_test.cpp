@@ -26,7 +26,7 @@ class PartialWindows : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     UseQtWindows();
-    AdvancementDefinitions.LoadMeritBadges();
+    AdvancementDefinitions().LoadMeritBadges();
     Scout("Montgomery-Whitley", "Bartholomew");
     WriteScouts();
     ScoutIndex.Current = 1;
@@ -35,9 +35,9 @@ class PartialWindows : public HubTest {
   // The first badges on offer with a requirement list.
   static int NthBadge(int n) {
     for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
-      const char* name = AdvancementDefinitions.BadgeName[badge];
+      const char* name = AdvancementDefinitions().BadgeName[badge];
       const bool offered = name[0] && name[std::strlen(name) - 1] != '#';
-      if (offered && AdvancementDefinitions.BadgeRequirements[badge][0] && n-- == 0) return badge;
+      if (offered && AdvancementDefinitions().BadgeRequirements[badge][0] && n-- == 0) return badge;
     }
     return 0;
   }

@@ -36,7 +36,7 @@ class StarLifeTest : public RankDialogTest {
   }
   // Positions from the rank's first one.
   void PutBadges(int slot, const std::vector<std::pair<int, const char*>>& badges) {
-    size_t p = static_cast<size_t>(AdvancementDefinitions.RankFirstSlot[slot]);
+    size_t p = static_cast<size_t>(AdvancementDefinitions().RankFirstSlot[slot]);
     for (const auto& [badge, date] : badges) {
       Able().advancement.Int(rank_layout::kBadgeNumber + 4 * p, badge).Text(rank_layout::kBadgeDate + 9 * p, date);
       ++p;
@@ -181,7 +181,7 @@ TEST_F(StarLifeTest, ABadgeBeyondStarLandsInLifeAndCancelUndoesIt) {
   EXPECT_EQ(MessageBoxPairs(),
             (BOXES{{"Communications* has been moved to Life.", "Info"}, {"Save changes?", "Data Changed"}}));
   EXPECT_EQ(Record(), before_);
-  EXPECT_EQ(Advancement.BadgeNumber[AdvancementDefinitions.RankFirstSlot[LIFE_SLOT]], 0);
+  EXPECT_EQ(Advancement.BadgeNumber[AdvancementDefinitions().RankFirstSlot[LIFE_SLOT]], 0);
 }
 
 TEST_F(StarLifeTest, AddNeedsABadgeAndStopsOnceTheRankIsComplete) {

@@ -133,7 +133,7 @@ class HandheldDownload : public HandheldTest {
       ScoutData.SwimmingLevel = 2;
     }, [] {
       SetRankDate(1, "20230901");
-      CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankFirstReq[2]], "20231001");
+      CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankFirstReq[2]], "20231001");
       // A partial badge begun under an older list keeps its year.
       Advancement.PartialBadge[0] = 59;
       Advancement.PartialFlags[0][0] = 1;
@@ -142,7 +142,7 @@ class HandheldDownload : public HandheldTest {
       CopyText(Advancement.PartialYear[0], "1999");
       CopyText(Advancement.PartialStart[0], "20240115");
       Advancement.PartialBadge[1] = 33;
-      CopyText(Advancement.PartialRequirements[1], AdvancementDefinitions.BadgeRequirements[33]);
+      CopyText(Advancement.PartialRequirements[1], AdvancementDefinitions().BadgeRequirements[33]);
       CopyText(Advancement.PartialYear[1], "2004");
       Advancement.AddAward("50-Miler", "20230815", 1);
       Advancement.AddAward("Mile Swim", "", 0);
@@ -316,7 +316,7 @@ TEST_F(HandheldDownload, TheRequirementRowsDescribeEachDateOfTheirLists) {
               "2\n")
         << row.key;
   }
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   const auto item = [](int key, int n) {
     return SqliteQuery(HandheldDatabasePath().str(),
                        "SELECT Item" + std::to_string(n) + " FROM Definition WHERE ZELRecno = " + std::to_string(key));
@@ -334,10 +334,10 @@ TEST_F(HandheldDownload, TheBadgeCatalogueListsEveryDefinedBadge) {
   ASSERT_TRUE(WriteHandheldDatabase(false));
   int defined = 0;
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge)
-    if (AdvancementDefinitions.BadgeName[badge][0]) ++defined;
+    if (AdvancementDefinitions().BadgeName[badge][0]) ++defined;
   EXPECT_EQ(Count("MBlist"), std::to_string(defined) + "\n");
-  EXPECT_EQ(Rows("MBlist", "ZELRecno = 33"), "33|" + std::string("'") + AdvancementDefinitions.BadgeName[33] + "'|'" +
-                                                 AdvancementDefinitions.BadgeRequirements[33] + "'\n");
+  EXPECT_EQ(Rows("MBlist", "ZELRecno = 33"), "33|" + std::string("'") + AdvancementDefinitions().BadgeName[33] + "'|'" +
+                                                 AdvancementDefinitions().BadgeRequirements[33] + "'\n");
 }
 
 TEST_F(HandheldDownload, ProtectedFieldsGoEmpty) {

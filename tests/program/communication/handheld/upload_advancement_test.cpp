@@ -43,14 +43,14 @@ class HandheldUploadAdvancement : public HandheldUpload {
     CopyText(Advancement.PartialStart[0], "20240115");
     Advancement.PartialBadge[1] = kPartialBadge;
     Advancement.PartialFlags[1][0] = 1;
-    CopyText(Advancement.PartialRequirements[1], AdvancementDefinitions.BadgeRequirements[kPartialBadge]);
+    CopyText(Advancement.PartialRequirements[1], AdvancementDefinitions().BadgeRequirements[kPartialBadge]);
     CopyText(Advancement.PartialStart[1], "20240301");
     CopyText(Advancement.PartialProgress[1], "20240401");
     ASSERT_TRUE(Advancement.Write(kScout, CString(), true));
-    ASSERT_TRUE(AdvancementDefinitions.BadgeName[kNewBadge][0]);
+    ASSERT_TRUE(AdvancementDefinitions().BadgeName[kNewBadge][0]);
   }
 
-  static int FirstReq(int slot) { return AdvancementDefinitions.RankFirstReq[slot]; }
+  static int FirstReq(int slot) { return AdvancementDefinitions().RankFirstReq[slot]; }
 
   // Field index of a tab list of the row, set to value.
   static void SetListField(const char* table, const char* field, int key, int index, const std::string& value) {
@@ -171,7 +171,7 @@ TEST_F(HandheldUploadAdvancement, RankRequirementsAndThePalm) {
       {"Palm = '05/05/24'", kScout, palm, "20240505", true},
       {"CurrentPalm = 'Gold Palm', Palm = '05/05/24'", kScout, palm, "", false},
       // Past his last palm: the handheld had none of his palms.
-      {"Palm = '05/05/24'", kEagle, AdvancementDefinitions.RankLastReq[LAST_SLOT] - 4, "", false},
+      {"Palm = '05/05/24'", kEagle, AdvancementDefinitions().RankLastReq[LAST_SLOT] - 4, "", false},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.set);
@@ -191,7 +191,7 @@ TEST_F(HandheldUploadAdvancement, RankRequirementsAndThePalm) {
     EXPECT_EQ(std::string(Advancement.RequirementDate[c.requirement]), c.scout == kEagle ? stored : c.date);
     EXPECT_EQ(ScoutIndex.Changed[1][c.scout], c.flagged ? 1 : 0);
     EXPECT_EQ(ScoutIndex.Changed[0][c.scout], c.flagged ? 1 : 0);
-    if (c.scout == kEagle) EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[LAST_SLOT]], "20180315");
+    if (c.scout == kEagle) EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[LAST_SLOT]], "20180315");
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(HandheldUploadAdvancement, RankRequirementsAndThePalm) {
 TEST_F(HandheldUploadAdvancement, AnImproperPromotionIsUndoneAndTold) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
-  const int eagle = AdvancementDefinitions.RankLastReq[EAGLE_SLOT];
+  const int eagle = AdvancementDefinitions().RankLastReq[EAGLE_SLOT];
   const int field = eagle - FirstReq(EAGLE_SLOT);
   SetListField("Advancement", "Eagle", kScout, field, "05/05/24");
   for (int i = 0; i < 4; ++i) QueueMessageBoxAnswer(IDOK);

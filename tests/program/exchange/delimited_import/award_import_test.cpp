@@ -98,7 +98,7 @@ TEST_F(AwardImportTest, MeritBadgesAreReplacedAndPlacedAndTheirScoutsNoted) {
 }
 
 TEST_F(AwardImportTest, RankAdvancementReadsOneColumnPerRequirementOfEveryRankAndPalm) {
-  const CAdvancementDefinitions& defs = AdvancementDefinitions;
+  const CAdvancementDefinitions& defs = AdvancementDefinitions();
   const int first = defs.RankFirstReq[1], last = defs.RankLastReq[LAST_SLOT];
   ASSERT_EQ(last - first + 1, 209);
   const int scout = defs.RankLastReq[1] - first;
@@ -115,7 +115,7 @@ TEST_F(AwardImportTest, RankAdvancementReadsOneColumnPerRequirementOfEveryRankAn
 }
 
 TEST_F(AwardImportTest, VarsityVenturingAndSeaScoutAwardsReadTheirDateColumns) {
-  const CAdvancementDefinitions& defs = AdvancementDefinitions;
+  const CAdvancementDefinitions& defs = AdvancementDefinitions();
   const struct {
     int area;
     const char* file;

@@ -200,8 +200,8 @@ TEST_F(NewRecordsTest, ScoutsGetAFamilyOfTheirOwnAndKeepTheirProgramAndOrderOfTh
 }
 
 TEST_F(NewRecordsTest, CounselorsTakeTheNamedBadgesUpToTheFirstEmptyColumn) {
-  ASSERT_NE(AdvancementDefinitions.BadgeName[5][0], '\0');
-  ASSERT_NE(AdvancementDefinitions.BadgeName[7][0], '\0');
+  ASSERT_NE(AdvancementDefinitions().BadgeName[5][0], '\0');
+  ASSERT_NE(AdvancementDefinitions().BadgeName[7][0], '\0');
   const int count = Import(IMPORT_MBCS, {1, 2, 4, 11, 12, 10, 299},
                            "Irving,Ian,N,434-555-0400,555-0401,USA,5,250,0,7,,99\r\n"
                            "Jones,Jo\r\n");

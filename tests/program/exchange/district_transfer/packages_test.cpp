@@ -59,7 +59,7 @@ std::vector<std::string> Changed(const std::map<std::string, std::string>& befor
   return names;
 }
 
-const CAdvancementDefinitions& Defs() { return AdvancementDefinitions; }
+const CAdvancementDefinitions& Defs() { return AdvancementDefinitions(); }
 
 class DistrictPackages : public DistrictTransferTest {};
 

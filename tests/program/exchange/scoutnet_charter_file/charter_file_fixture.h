@@ -259,7 +259,7 @@ class CharterFileTest : public RecordFileTest {
     Advancement.Reset();
     Advancement.ManualPlacement = 1;
     for (int slot = 1; slot <= 4; ++slot)
-      CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]], "20250301");
+      CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]], "20250301");
     ASSERT_TRUE(Advancement.Write(kAdams, CString(), true));
     Advancement.Reset();
     ASSERT_TRUE(Advancement.Write(kEvans, CString(), true));

@@ -68,7 +68,7 @@ TEST(ScoutNetFile, SsnZipCodesAndFileNames) {
 }
 
 TEST(ScoutNetFile, AdvancementCodes) {
-  AdvancementDefinitions.LoadMeritBadges();
+  AdvancementDefinitions().LoadMeritBadges();
   const struct {
     const char* award;
     const char* code;

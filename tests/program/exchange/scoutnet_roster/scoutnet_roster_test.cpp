@@ -180,7 +180,7 @@ TEST_F(ScoutNetRoster, TheAdvancementReportEntersRanksByTheFixedColumns) {
                              Report("Nobody Here", "Star", "01/01/2005");
   Import(roster, report);
   ASSERT_TRUE(ScoutIndex.Read());
-  const CAdvancementDefinitions& d = AdvancementDefinitions;
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
   ASSERT_TRUE(Advancement.Read(SlotOf(ScoutIndex, "Public")));
   EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[2]], "20040305");
   EXPECT_STREQ(Advancement.RequirementDate[d.RankFirstReq[2]], "Complete");

@@ -2,6 +2,7 @@
 // every notice in its order, a damaged set, a moved or missing folder, the
 // keys held at start, the online reconnection and the converter.
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,6 +246,44 @@ TEST_F(StartUpTest, AnsweredStartQuestionsStayAnswered) {
   ExpectLoadingWindow();
   RunProgram([](CHeadlessUser& user) { user.Close(); });
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{charter});
+}
+
+// The reads of each file of a folder (opened without writing, then closed)
+// from now on, told by the system.
+class CFileReads {
+ public:
+  explicit CFileReads(const CString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(fd_, folder, IN_CLOSE_NOWRITE), 0);
+  }
+  ~CFileReads() { close(fd_); }
+  std::map<std::string, int> Counts() {
+    alignas(inotify_event) char buffer[1 << 16];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0) ++counts_[event->name];
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    return counts_;
+  }
+
+ private:
+  int fd_;
+  std::map<std::string, int> counts_;
+};
+
+// A start without the online service reads the unit's tables once: nothing
+// between the first reading and the main window can have changed them.
+TEST_F(StartUpTest, AStartReadsTheUnitsTablesOnce) {
+  MakeDataSet();
+  UsePassword("chief");
+  ExpectLoadingWindow();
+  CFileReads reads(DataFolder());
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
+  std::map<std::string, int> counts = reads.Counts();
+  for (const char* table : {"UnitInfo.qv4", "UserList.qv4", "EagleHonorRoll.qv4", "RecharterInfo.qv4",
+                            "TourPermit.qv4", "ActivityTotals.qv4"})
+    EXPECT_EQ(counts[table], 1) << table;
 }
 
 // Yes to the Ctrl question turns the check off for good.

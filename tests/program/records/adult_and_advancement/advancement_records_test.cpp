@@ -39,7 +39,7 @@ class AdvancementTest : public RecordFileTest {
   void TearDown() override {
     ClearTestClock();
     RepairDataFiles = false;
-    AdvancementDefinitions.LoadMeritBadges();
+    AdvancementDefinitions().LoadMeritBadges();
     RecordFileTest::TearDown();
   }
   // The scout's personal record with just a name, scrambled as record n,
@@ -120,7 +120,7 @@ TEST_F(AdvancementTest, RankTableFollowsTheCompletionDates) {
   };
   for (const auto& c : cases) {
     Advancement.Reset();
-    for (int slot : c.slots) CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[slot]], "Waived");
+    for (int slot : c.slots) CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[slot]], "Waived");
     RefreshSlotDates();
     EXPECT_EQ(HighestSlot, c.highest);
     EXPECT_EQ(NextSlot, c.next);
@@ -128,7 +128,7 @@ TEST_F(AdvancementTest, RankTableFollowsTheCompletionDates) {
     EXPECT_STREQ(RankDatesTable[0], "");
   }
   // The last palm's completion is the last requirement date.
-  EXPECT_EQ(AdvancementDefinitions.RankLastReq[30], RANK_REQUIREMENTS - 1);
+  EXPECT_EQ(AdvancementDefinitions().RankLastReq[30], RANK_REQUIREMENTS - 1);
 }
 
 TEST_F(AdvancementTest, ANewerFormatIsRefused) {
@@ -324,20 +324,20 @@ TEST_F(AdvancementTest, PartialBadgesTakeTheirSlots) {
   char flags[PARTIAL_FLAGS] = {1, 0, 1};
   EXPECT_EQ(Advancement.SetPartialBadge(22, flags, "20240101", "20240201", "Telescope", false), 1);
   EXPECT_EQ(Advancement.PartialBadge[0], 22);
-  EXPECT_STREQ(Advancement.PartialRequirements[0], AdvancementDefinitions.BadgeRequirements[22]);
-  EXPECT_STREQ(Advancement.PartialYear[0], AdvancementDefinitions.BadgeYear[22]);
+  EXPECT_STREQ(Advancement.PartialRequirements[0], AdvancementDefinitions().BadgeRequirements[22]);
+  EXPECT_STREQ(Advancement.PartialYear[0], AdvancementDefinitions().BadgeYear[22]);
   EXPECT_EQ(Advancement.PartialFlags[0][2], 1);
 
   // An update keeps the list the badge was started with.
-  CopyText(AdvancementDefinitions.BadgeRequirements[22], "1,2");
-  CopyText(AdvancementDefinitions.BadgeYear[22], "2099");
+  CopyText(AdvancementDefinitions().BadgeRequirements[22], "1,2");
+  CopyText(AdvancementDefinitions().BadgeYear[22], "2099");
   char none[PARTIAL_FLAGS] = {};
   EXPECT_EQ(Advancement.SetPartialBadge(22, none, "20240105", "20240301", "", false), -1);
   EXPECT_STRNE(Advancement.PartialRequirements[0], "1,2");
   EXPECT_STRNE(Advancement.PartialYear[0], "2099");
   EXPECT_EQ(Advancement.PartialFlags[0][0], 0);
   EXPECT_STREQ(Advancement.PartialRemarks[0], "");
-  AdvancementDefinitions.LoadMeritBadges();
+  AdvancementDefinitions().LoadMeritBadges();
 
   EXPECT_EQ(Advancement.SetPartialBadge(0, flags, "", "", "", false), 0);
   EXPECT_EQ(Advancement.SetPartialBadge(-3, flags, "", "", "", false), 0);
@@ -377,7 +377,7 @@ TEST_F(AdvancementTest, AnEarnedBadgeIsNoPartialBadge) {
   EXPECT_EQ(Advancement.SetPartialBadge(22, flags, "", "", "", false), 0);
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
   EXPECT_EQ(RecordedMessageBoxes()[0].text, "Scout has already completed this Merit Badge.");
-  EXPECT_EQ(RecordedMessageBoxes()[0].caption, AdvancementDefinitions.BadgeName[22]);
+  EXPECT_EQ(RecordedMessageBoxes()[0].caption, AdvancementDefinitions().BadgeName[22]);
   EXPECT_EQ(Advancement.SetPartialBadge(22, flags, "", "", "", true), 0);
   EXPECT_EQ(RecordedMessageBoxes().size(), 1u);
   EXPECT_EQ(Advancement.FindPartialBadge(22), -1);
@@ -406,7 +406,7 @@ TEST_F(AdvancementTest, RemovingAPartialBadgeClosesTheGap) {
   EXPECT_EQ(badges, (std::vector<int>{40, 41, 42, 44, 0, 0}));
   EXPECT_STREQ(Advancement.PartialRemarks[3], "badge 4");
   EXPECT_EQ(Advancement.PartialFlags[3][0], 4);
-  EXPECT_STREQ(Advancement.PartialRequirements[3], AdvancementDefinitions.BadgeRequirements[44]);
+  EXPECT_STREQ(Advancement.PartialRequirements[3], AdvancementDefinitions().BadgeRequirements[44]);
   EXPECT_STREQ(Advancement.PartialStart[4], "");
   EXPECT_STREQ(Advancement.PartialRequirements[4], "");
 
@@ -416,7 +416,7 @@ TEST_F(AdvancementTest, RemovingAPartialBadgeClosesTheGap) {
   EXPECT_EQ(out[0], 4);
   EXPECT_EQ(start, "20240101");
   EXPECT_EQ(remarks, "badge 4");
-  EXPECT_EQ(year, AdvancementDefinitions.BadgeYear[44]);
+  EXPECT_EQ(year, AdvancementDefinitions().BadgeYear[44]);
   EXPECT_FALSE(Advancement.GetPartialBadge(43, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 

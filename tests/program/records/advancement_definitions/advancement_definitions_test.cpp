@@ -46,8 +46,8 @@ size_t Longest(const char (&table)[N][W]) {
 
 TEST(AdvancementDefinitions, StaticObjectIsBuiltFromTheEmbeddedData) {
   auto d = Fresh();
-  EXPECT_EQ(std::memcmp(d.get(), &AdvancementDefinitions, sizeof *d), 0);
-  EXPECT_STREQ(AdvancementDefinitions.RankName[7], "Eagle");
+  EXPECT_EQ(std::memcmp(d.get(), &AdvancementDefinitions(), sizeof *d), 0);
+  EXPECT_STREQ(AdvancementDefinitions().RankName[7], "Eagle");
 }
 
 TEST(AdvancementDefinitions, WordTables) {

@@ -56,7 +56,7 @@ TEST_F(FilterDialogTest, ScoutDialogShowsTheOldCriteriaAndStoresTheNewOnes) {
     EXPECT_TRUE(Selected(user, IDC_LIST, 1));
     EXPECT_EQ(user.Text(IDC_COUNT), "(1 selected)");
     ASSERT_EQ(user.Items(IDC_RANKS).size(), 7u);
-    EXPECT_EQ(user.Items(IDC_RANKS)[0], CString(AdvancementDefinitions.RankName[1]));
+    EXPECT_EQ(user.Items(IDC_RANKS)[0], CString(AdvancementDefinitions().RankName[1]));
     EXPECT_EQ(user.Text(IDC_REMARKS), "camp");
     EXPECT_EQ(user.Text(IDC_FILTER_GROUPS), "Select Member Groups\n(2 selected)");
     EXPECT_EQ(user.ToolTip(IDC_FILTER_GROUPS), "Current Group Selection:  Camp  and  Hike");
@@ -193,7 +193,7 @@ TEST_F(FilterDialogTest, CounselorDialogChecksItsDatesAndKeepsOneIncludeSet) {
     ASSERT_GT(badges.size(), 100u);
     EXPECT_EQ(badges[0], "");
     EXPECT_EQ(badges[1], " No Badges Taught");
-    EXPECT_EQ(user.Selection(1030), CString(AdvancementDefinitions.BadgeName[14]));
+    EXPECT_EQ(user.Selection(1030), CString(AdvancementDefinitions().BadgeName[14]));
     EXPECT_EQ(user.Checked(1034), 1);
     EXPECT_EQ(user.Checked(1035), 0);
     user.Click(1034);

@@ -117,7 +117,7 @@ TEST_F(IndexRebuildTest, ScoutIndexIsRebuiltFromTheRecordsAndSorted) {
   WriteScout(1, "Smith", "Zed", "Z", 2);
   WriteScout(2, "Adams", "Bo", "Bobby", 0);
   Advancement.Reset();
-  CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[2]], "20240101");
+  CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[2]], "20240101");
   ASSERT_TRUE(Advancement.Write(1));
   ScoutOA.Reset(true);
   CopyText(ScoutOA.OrdealDate, "20230505");

@@ -47,7 +47,7 @@ TEST(PatrolAdvisorTitleTest, OtherCodesTakeThePositionsName) {
 }
 
 TEST(BuildBadgeOrderTest, OrdersEveryNamedBadgeByNameIgnoringCase) {
-  CAdvancementDefinitions& defs = AdvancementDefinitions;
+  CAdvancementDefinitions& defs = AdvancementDefinitions();
   defs.Reset();
   std::strcpy(defs.BadgeName[198], "aaa first");
   BuildBadgeOrder();

@@ -36,7 +36,7 @@ COH_LINE_FIELDS Fields(const CString& line) {
 CString Coded(int awardClass, int slot, const char* name) { return CohCodedAward(awardClass, slot, name); }
 
 // A rank as the report records it, by the definitions' name of its slot.
-CString Rank(int slot) { return CohCodedAward(COH_RANK, slot, FieldText(AdvancementDefinitions.RankName[slot])); }
+CString Rank(int slot) { return CohCodedAward(COH_RANK, slot, FieldText(AdvancementDefinitions().RankName[slot])); }
 
 // The program folder's path in a dump, as the cards' pictures name it.
 std::string WithoutFolder(std::string dump) {
@@ -73,7 +73,7 @@ class AwardCardsTest : public CourtOfHonorUnitTest {
 
 TEST_F(AwardCardsTest, CardTextByKind) {
   const COH_RECIPIENT dan = Recipient("Clark", "Dan");
-  const CString palm2 = FieldText(AdvancementDefinitions.RankName[11]);
+  const CString palm2 = FieldText(AdvancementDefinitions().RankName[11]);
   const struct {
     CString line;
     int kind;
@@ -162,7 +162,7 @@ TEST_F(AwardCardsTest, AMissingPictureSwitchesItsKindOffAndPrintsNothing) {
 
 TEST_F(AwardCardsTest, LabelTextByAward) {
   const COH_RECIPIENT dan = Recipient("Clark", "Dan");
-  const CString palm2 = FieldText(AdvancementDefinitions.RankName[11]);
+  const CString palm2 = FieldText(AdvancementDefinitions().RankName[11]);
   const struct {
     CString line;
     std::vector<CString> label;

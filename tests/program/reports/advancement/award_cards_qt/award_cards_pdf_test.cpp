@@ -46,7 +46,7 @@ TEST_F(AwardCardsPdf, FiveCardsWithTheirPictures) {
   eli.last = "Davis";
   eli.first = "Eli M";
   const auto rank = [](int slot) {
-    return CohCodedAward(COH_RANK, slot, FieldText(AdvancementDefinitions.RankName[slot]));
+    return CohCodedAward(COH_RANK, slot, FieldText(AdvancementDefinitions().RankName[slot]));
   };
   ASSERT_TRUE(BuildAwardCards({FormatCardLine(eli, COH_RANK, rank(7), "01/10/23"),
                                FormatCardLine(dan, COH_MERIT_BADGE, "Architecture", "03/20/24"),

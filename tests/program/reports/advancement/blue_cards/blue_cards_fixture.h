@@ -32,12 +32,12 @@ class BlueCardsUnitTest : public ReportUnitTest {
     Preferences.NoteShown[NOTE_BLUE_CARDS] = 1;
     CopyText(UnitInfo.District, "Prairie");
     CopyText(UnitInfo.CouncilName, "Great Lakes");
-    CopyText(AdvancementDefinitions.BadgeName[kBadge24], "Camping*");
-    CopyText(AdvancementDefinitions.BadgeRequirements[kBadge24], k24);
-    CopyText(AdvancementDefinitions.BadgeName[kBadge25], "Cooking*");
-    CopyText(AdvancementDefinitions.BadgeRequirements[kBadge25], k25);
-    CopyText(AdvancementDefinitions.BadgeName[kLateBadge], "Zoology");
-    CopyText(AdvancementDefinitions.BadgeRequirements[kLateBadge], "1,2,3");
+    CopyText(AdvancementDefinitions().BadgeName[kBadge24], "Camping*");
+    CopyText(AdvancementDefinitions().BadgeRequirements[kBadge24], k24);
+    CopyText(AdvancementDefinitions().BadgeName[kBadge25], "Cooking*");
+    CopyText(AdvancementDefinitions().BadgeRequirements[kBadge25], k25);
+    CopyText(AdvancementDefinitions().BadgeName[kLateBadge], "Zoology");
+    CopyText(AdvancementDefinitions().BadgeRequirements[kLateBadge], "1,2,3");
 
     // Carl Baker lives with his family; the counselor Ida Irving has an address and a phone.
     ASSERT_TRUE(ParentData.Create());

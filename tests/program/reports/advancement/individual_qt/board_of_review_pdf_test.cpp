@@ -21,7 +21,7 @@ TEST_F(BoardOfReviewPdf, TheSheetShowsTheRankItemsAndTheSignatureTable) {
   ASSERT_TRUE(ScoutOA.Write(kScout));
   // Baker has every Tenderfoot item but the conference and the board.
   ASSERT_TRUE(Advancement.Read(kScout));
-  const int count = AdvancementDefinitions.RankLastReq[2] - AdvancementDefinitions.RankFirstReq[2] + 1;
+  const int count = AdvancementDefinitions().RankLastReq[2] - AdvancementDefinitions().RankFirstReq[2] + 1;
   DateEntries(2, 0, count - 3, "20240301");
   ASSERT_TRUE(Advancement.Write(kScout, CString(), true));
   BOARD_OF_REVIEW_CHOICES choices;

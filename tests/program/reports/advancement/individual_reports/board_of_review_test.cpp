@@ -22,7 +22,7 @@ class BoardOfReviewTest : public IndividualReportTest<CRepBoardOfReview> {
     IndividualReportTest::SetUp();
     ChangeAdvancement(kScout, [] {
       for (int slot : {2, 3}) {
-        const int count = AdvancementDefinitions.RankLastReq[slot] - AdvancementDefinitions.RankFirstReq[slot] + 1;
+        const int count = AdvancementDefinitions().RankLastReq[slot] - AdvancementDefinitions().RankFirstReq[slot] + 1;
         DateEntries(slot, 0, count - 3, "20240301");
       }
     });

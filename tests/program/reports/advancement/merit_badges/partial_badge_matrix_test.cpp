@@ -26,7 +26,7 @@ class PartialBadgeMatrixTest : public MeritBadgesTest {
   static void UseIds(int count) {
     CString list;
     for (int id = 1; id <= count; ++id) list.AppendFormat(id == 1 ? "%d" : ",%d", id);
-    CopyText(AdvancementDefinitions.BadgeRequirements[kPersonalManagement], list);
+    CopyText(AdvancementDefinitions().BadgeRequirements[kPersonalManagement], list);
     ASSERT_TRUE(Advancement.Read(kStar));
     const int entry = Advancement.FindPartialBadge(kPersonalManagement);
     ASSERT_GE(entry, 0);

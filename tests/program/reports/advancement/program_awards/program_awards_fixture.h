@@ -66,5 +66,5 @@ class ProgramAwardsTest : public ReportUnitTest {
     ASSERT_TRUE(Varsity.Write(kScout));
   }
 
-  static const CAdvancementDefinitions& SeaDefs() { return AdvancementDefinitions; }
+  static const CAdvancementDefinitions& SeaDefs() { return AdvancementDefinitions(); }
 };

@@ -50,7 +50,7 @@ TEST_F(RankBadgesTest, MatrixAlphabeticallyWithoutAverages) {
 TEST_F(RankBadgesTest, SummaryWithoutAnEndListsEveryRankFromTheStartTwoStarsOnADayInIndexOrder) {
   // Davis earns Star on Clark's day; Baker's Scout rank is before the range.
   ASSERT_TRUE(Advancement.Read(kPalm));
-  CopyText(Advancement.RequirementDate[AdvancementDefinitions.RankLastReq[STAR_SLOT]], "20231115");
+  CopyText(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[STAR_SLOT]], "20231115");
   ASSERT_TRUE(Advancement.Write(kPalm, CString(), true));
   const std::string dump = RunReportDialog<CRepRankBadgeSummary>(
       [](CHeadlessUser& user) { user.Type(IDC_FROM, "11/01/23"); });

@@ -127,7 +127,7 @@ TEST_F(TargetFirstClassTest, TheRequirementGroupFollowsTheClicks) {
 }
 
 TEST_F(TargetFirstClassTest, HeadsAndSummaryLabelsComeFromTheRequirementTexts) {
-  const int t4a = AdvancementDefinitions.RankFirstReq[2] + 3;
+  const int t4a = AdvancementDefinitions().RankFirstReq[2] + 3;
   CString description;
   EXPECT_EQ(RequirementHead(t4a, false), "T4a");
   EXPECT_EQ(RequirementHead(t4a, true, &description), "T4a.");
@@ -197,7 +197,7 @@ TEST_F(TargetFirstClassTest, FortyRequirementsPrintPortraitFortyOneLandscape) {
 
 TEST_F(TargetFirstClassTest, AScoutWithEveryChosenRequirementIsListedOnlyWhenAsked) {
   // Baker has T1 to T4a; Clark (Star) is left out unless asked.
-  const int first = AdvancementDefinitions.RankFirstReq[2];
+  const int first = AdvancementDefinitions().RankFirstReq[2];
   for (int includeCompleted : {0, 1}) {
     TARGET_FIRST_CLASS_CHOICES choices;
     choices.requirements = {first, first + 1, first + 2, first + 3};

@@ -49,8 +49,8 @@ class VenturingAwardsTest : public ReportUnitTest {
     ASSERT_TRUE(Venture.Write(kScout));
   }
 
-  static int First(int award) { return AdvancementDefinitions.VentureFirstReq[award]; }
-  static int Last(int award) { return AdvancementDefinitions.VentureLastReq[award]; }
+  static int First(int award) { return AdvancementDefinitions().VentureFirstReq[award]; }
+  static int Last(int award) { return AdvancementDefinitions().VentureLastReq[award]; }
   static void Date(int line, const char* date) { CopyText(Venture.RequirementDate[line], date); }
   static void SubItemsDone(int line, int count) {
     for (int k = 0; k < count; ++k) Venture.SubItems[line - VENTURE_FIRST_SUBITEMS][k] = 1;

@@ -72,13 +72,13 @@ class DefinitionListsTest : public ReportUnitTest {
   }
   // Six badges by number, one of them discontinued ("#").
   static void FewBadges() {
-    std::memset(AdvancementDefinitions.BadgeName, 0, sizeof AdvancementDefinitions.BadgeName);
-    CopyText(AdvancementDefinitions.BadgeName[1], "Camping*");
-    CopyText(AdvancementDefinitions.BadgeName[2], "Archery");
-    CopyText(AdvancementDefinitions.BadgeName[30], "Bookbinding#");
-    CopyText(AdvancementDefinitions.BadgeName[31], "Cooking*");
-    CopyText(AdvancementDefinitions.BadgeName[150], "Aviation");
-    CopyText(AdvancementDefinitions.BadgeName[199], "Woodwork");
+    std::memset(AdvancementDefinitions().BadgeName, 0, sizeof AdvancementDefinitions().BadgeName);
+    CopyText(AdvancementDefinitions().BadgeName[1], "Camping*");
+    CopyText(AdvancementDefinitions().BadgeName[2], "Archery");
+    CopyText(AdvancementDefinitions().BadgeName[30], "Bookbinding#");
+    CopyText(AdvancementDefinitions().BadgeName[31], "Cooking*");
+    CopyText(AdvancementDefinitions().BadgeName[150], "Aviation");
+    CopyText(AdvancementDefinitions().BadgeName[199], "Woodwork");
   }
 };
 

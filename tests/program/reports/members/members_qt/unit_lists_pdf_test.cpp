@@ -54,7 +54,7 @@ TEST_F(UnitListsPdf, AHouseholdWithItsVehicle) {
 }
 
 TEST_F(UnitListsPdf, SwimmingLevelsWithTheirColumns) {
-  CopyText(AdvancementDefinitions.SwimmingLevel[2], "Swimmer");
+  CopyText(AdvancementDefinitions().SwimmingLevel[2], "Swimmer");
   ScoutIndex.SwimmingLevel[kNew] = 2;
   EditScout(kNew, [] { CopyText(ScoutData.SwimmingDate, "20230601"); });
   ASSERT_TRUE(BuildSwimmingLevelsReport(SWIMMING_LEVELS_CHOICES{}));

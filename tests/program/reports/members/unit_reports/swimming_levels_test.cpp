@@ -34,7 +34,7 @@ class SwimmingLevelsTest : public ReportUnitTest {
   void SetUp() override {
     ReportUnitTest::SetUp();
     const char* names[] = {"Non-Swimmer", "Beginner", "Swimmer"};
-    for (int level = 0; level < 3; ++level) CopyText(AdvancementDefinitions.SwimmingLevel[level], names[level]);
+    for (int level = 0; level < 3; ++level) CopyText(AdvancementDefinitions().SwimmingLevel[level], names[level]);
     // Ben's test is a year old to the day, Carl's a day younger; Dan has
     // none; Eli has no date of birth.
     Tested(kNew, 2, "20230601");
