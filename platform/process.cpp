@@ -1,6 +1,8 @@
 #include "platform/process.h"
 
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -27,6 +29,47 @@ ShellOpenHandler& Handler() {
 }
 
 }  // namespace
+
+namespace {
+
+// The GNU build ID note among one program header's notes.
+CString BuildIdNote(const char* notes, size_t size) {
+  for (size_t at = 0; at + sizeof(ElfW(Nhdr)) <= size;) {
+    ElfW(Nhdr) note;
+    std::memcpy(&note, notes + at, sizeof note);
+    const size_t name = at + sizeof note;
+    const size_t desc = name + ((note.n_namesz + 3) & ~size_t{3});
+    const size_t next = desc + ((note.n_descsz + 3) & ~size_t{3});
+    if (next > size) break;
+    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(notes + name, "GNU", 4) == 0) {
+      CString hex;
+      for (size_t i = 0; i < note.n_descsz; ++i) hex.AppendFormat("%02x", static_cast<unsigned char>(notes[desc + i]));
+      return hex;
+    }
+    at = next;
+  }
+  return CString();
+}
+
+}  // namespace
+
+CString ProgramBuildId() {
+  CString id;
+  // The executable comes first in the loader's list.
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          if (header.p_type != PT_NOTE) continue;
+          *static_cast<CString*>(out) =
+              BuildIdNote(reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr), header.p_memsz);
+          if (!static_cast<CString*>(out)->IsEmpty()) break;
+        }
+        return 1;
+      },
+      &id);
+  return id;
+}
 
 void KeepFreedHeapForReuse() {
   // The largest mapping threshold the C library reaches by itself on 64-bit

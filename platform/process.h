@@ -12,6 +12,9 @@ CString ProgramFolder();
 // The running executable's full path and its folder.
 CString ExecutablePath();
 CString ExecutableFolder();
+// The running executable's build identity (its linker's build ID, in hex),
+// which differs between any two builds; empty when it was linked without one.
+CString ProgramBuildId();
 
 // Once at the start of a program: the C library keeps freed heap for reuse
 // up to the bounds it would itself grow to, instead of handing memory back

@@ -1,8 +1,11 @@
 #include "program/frame/help_files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
@@ -27,22 +30,58 @@ bool PutPage(const CString& path, std::string_view data) {
   return std::rename(file.TempPath(), file.Target()) == 0;
 }
 
+// Names the build whose pages were last placed whole in the folder: while it
+// names this build, a start checks each page's size only, without reading
+// the pages or the program's copies of them.
+constexpr const char* kPlacedStamp = ".placed";
+
+// The page's file name in the help folder; empty for what is not a page of its own.
+std::string PageName(const EmbeddedResource* page) {
+  const std::string name(std::string_view(page->name).substr(kHelpResources.size()));
+  return name.find('/') == std::string::npos ? name : std::string();
+}
+
+bool PlacedByThisBuild(const CString& folder, const std::vector<const EmbeddedResource*>& pages,
+                       const CString& build) {
+  std::string stamp;
+  if (build.IsEmpty() || !ReadWholeFile(JoinPath(folder, kPlacedStamp), stamp) || stamp != build.GetString())
+    return false;
+  for (const EmbeddedResource* page : pages) {
+    const std::string name = PageName(page);
+    struct stat st {};
+    if (!name.empty() && (::stat(JoinPath(folder, name.c_str()), &st) != 0 || !S_ISREG(st.st_mode) ||
+                          static_cast<size_t>(st.st_size) != page->data.size()))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PlaceHelpPages() {
   const CString folder = HelpFolder();
   const std::vector<const EmbeddedResource*> pages = ListResources(kHelpResources);
   if (pages.empty()) return true;
+  const CString build = ProgramBuildId();
+  if (PlacedByThisBuild(folder, pages, build)) return true;
   if (!FolderExists(folder) && !CreateFolder(folder)) return false;
   bool all = true;
+  std::vector<CString> written;
   for (const EmbeddedResource* page : pages) {
-    const std::string name(std::string_view(page->name).substr(kHelpResources.size()));
-    if (name.empty() || name.find('/') != std::string::npos) continue;
+    const std::string name = PageName(page);
+    if (name.empty()) continue;
     const CString path = JoinPath(folder, name.c_str());
     if (FileHoldsExactly(path, page->data)) continue;
-    all = PutPage(path, page->data) && all;
+    const bool put = PutPage(path, page->data);
+    if (put) written.push_back(path);
+    all = put && all;
   }
-  return all;
+  if (!all || build.IsEmpty()) return all;
+  // The stamp may only outlive a power cut with the pages it vouches for.
+  for (const CString& path : written)
+    if (!SyncFile(path)) return true;
+  WriteFileAtomically(JoinPath(folder, kPlacedStamp), build.GetString(), static_cast<size_t>(build.GetLength()));
+  return true;
 }
 
 namespace {

@@ -55,6 +55,24 @@ TEST_F(HelpPages, TheStartWritesMissingAndChangedPagesAndLeavesOtherFiles) {
   EXPECT_FALSE(work.FindFile(Page("*.~new"))) << "a work file was left";
 }
 
+// A start whose build placed the pages checks their sizes only; a page of the
+// right size but other bytes is mended once another build starts.
+TEST_F(HelpPages, TheBuildThatPlacedThePagesChecksOnlyTheirSizes) {
+  ASSERT_TRUE(PlaceHelpPages());
+  const CString stamp = Page(".placed");
+  ASSERT_FALSE(ProgramBuildId().IsEmpty());
+  EXPECT_EQ(ReadBytes(stamp), ProgramBuildId().GetString());
+  std::string altered = EmbeddedPage("06.04.html");
+  altered[0] = altered[0] == 'x' ? 'y' : 'x';
+  WriteBytes(Page("06.04.html"), altered);
+  ASSERT_TRUE(PlaceHelpPages());
+  EXPECT_EQ(ReadBytes(Page("06.04.html")), altered);
+  WriteBytes(stamp, "an older build");
+  ASSERT_TRUE(PlaceHelpPages());
+  EXPECT_EQ(ReadBytes(Page("06.04.html")), EmbeddedPage("06.04.html"));
+  EXPECT_EQ(ReadBytes(stamp), ProgramBuildId().GetString());
+}
+
 // The start places the pages only once its window is drawn; help asked for
 // before that places them first, once for the folder.
 TEST_F(HelpPages, HelpAskedForFirstPlacesThePages) {
