@@ -28,10 +28,6 @@ ShellOpenHandler& Handler() {
   return handler;
 }
 
-}  // namespace
-
-namespace {
-
 // The GNU build ID note among one program header's notes.
 CString BuildIdNote(const char* notes, size_t size) {
   for (size_t at = 0; at + sizeof(ElfW(Nhdr)) <= size;) {

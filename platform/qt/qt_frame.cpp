@@ -143,11 +143,6 @@ QPixmap StripPicture(const GdiObject& strip, const QRect& at) {
   return QPixmap::fromImage(std::move(image));
 }
 
-bool HoldsPixels(HGDIOBJ h) {
-  return IsGdiObject(h) && h->width > 0 && h->height > 0 &&
-         h->pixels.size() >= static_cast<size_t>(h->width) * static_cast<size_t>(h->height);
-}
-
 // A toolbar button's picture drawn from the image list the toolbar was given,
 // as the toolbar draws from it on Windows: the pictures are held once, by the
 // list. A list deleted meanwhile draws nothing until the buttons are built

@@ -19,6 +19,8 @@ CString FromQt(const QString& text);
 
 // A font as LOGFONT describes it, heights in device pixels.
 QFont QtFont(const LOGFONT& lf);
+// A bitmap object whose pixels are all there.
+bool HoldsPixels(HGDIOBJ bitmap);
 // A bitmap object's pixels as a pixmap (null for no bitmap).
 QPixmap BitmapPixmap(HGDIOBJ bitmap);
 // The dialog font: what a window without a font of its own shows (MS Sans Serif, 8 points).

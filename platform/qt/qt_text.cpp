@@ -76,10 +76,13 @@ QFont WindowFont(HWND h) {
   return QtFont(DefaultWindowLogFont());
 }
 
+bool HoldsPixels(HGDIOBJ bitmap) {
+  return IsGdiObject(bitmap) && bitmap->width > 0 && bitmap->height > 0 &&
+         bitmap->pixels.size() >= static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height);
+}
+
 QPixmap BitmapPixmap(HGDIOBJ bitmap) {
-  if (!IsGdiObject(bitmap) || bitmap->width <= 0 || bitmap->height <= 0 ||
-      bitmap->pixels.size() < static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height))
-    return QPixmap();
+  if (!HoldsPixels(bitmap)) return QPixmap();
   QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
   for (int y = 0; y < bitmap->height; ++y)
     std::copy_n(bitmap->pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(bitmap->width), bitmap->width,

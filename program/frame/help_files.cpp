@@ -20,8 +20,8 @@ constexpr std::string_view kHelpResources = "help/";
 
 // A page is written beside its place and renamed into it, so it is never
 // seen half written, but without the syncs of a data file: a page a power cut
-// spoilt differs from the program's and is written again at the next start,
-// and a start writes some 170 of them.
+// spoilt differs from the program's and is written again at the next start.
+// The pages written are synced together only before the stamp below.
 bool PutPage(const CString& path, std::string_view data) {
   ReplacementFile file;
   if (!file.Open(path) || !file.Write(data.data(), data.size())) return false;
