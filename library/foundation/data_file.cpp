@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/process.h"
+#include "platform/untouched_pages.h"
 #include "platform/window.h"
 
 namespace {
@@ -27,21 +29,93 @@ const char* const kOpenFailed = "Unable to Open File";
 const char* const kWriteFailed = "Unable to Write File";
 const char* const kReadFailed = "Unable to Read File";
 
-// From this size on a record's storage is mapped in one call before the
-// read fills it (the tables the start reads are 100-480 KB).
-constexpr unsigned kMapAtOnceBytes = 64 * 1024;
+// From this size on a record is read a piece at a time, and a page of it
+// that was never touched (zero-filled at its first use) and that the file
+// leaves blank is not written: the tables the start reads (100-480 KB) are
+// mostly blank in a small unit, and their blank pages then take no memory.
+// Runs of pages written are mapped in one call.
+constexpr size_t kPieceBytes = 64 * 1024;
+constexpr size_t kMapAtOnceBytes = 16 * 1024;
 
-// False unless all the bytes at offset could be read.
-bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
-  auto* at = static_cast<char*>(record);
-  if (bytes >= kMapAtOnceBytes) MapStorageAtOnce(at, at + bytes);
+bool PreadFully(int fd, char* at, size_t bytes, int64_t offset) {
   while (bytes > 0) {
     const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     at += n;
-    bytes -= static_cast<unsigned>(n);
+    bytes -= static_cast<size_t>(n);
     offset += n;
+  }
+  return true;
+}
+
+bool IsBlank(const char* bytes, size_t length) {
+  return length == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, length - 1) == 0);
+}
+
+uintptr_t PageStart(uintptr_t at) { return at / PageBytes() * PageBytes(); }
+
+// The pages of a record still untouched, found before it is read.
+class CUntouchedPages {
+public:
+  CUntouchedPages(const char* from, size_t bytes)
+      : first_(PageStart(reinterpret_cast<uintptr_t>(from) + PageBytes() - 1)),
+        untouched_(UntouchedPages(reinterpret_cast<const void*>(first_),
+                                  (std::max(PageStart(reinterpret_cast<uintptr_t>(from) + bytes), first_) - first_) /
+                                      PageBytes())) {}
+  // Whether the whole page at is still untouched.
+  bool Holds(const char* at) const {
+    const auto address = reinterpret_cast<uintptr_t>(at);
+    if (address < first_ || address % PageBytes() != 0) return false;
+    const size_t page = (address - first_) / PageBytes();
+    return page < untouched_.size() && untouched_[page];
+  }
+
+private:
+  uintptr_t first_;
+  std::vector<bool> untouched_;
+};
+
+// Copies a piece read from the file over the record, leaving out the whole
+// pages that are untouched and stay blank.
+void CopyPiece(char* target, const char* source, size_t bytes, const CUntouchedPages& untouched) {
+  size_t runFrom = 0, runTo = 0;
+  const auto writeRun = [&] {
+    if (runTo - runFrom >= kMapAtOnceBytes) MapStorageAtOnce(target + runFrom, target + runTo);
+    std::memcpy(target + runFrom, source + runFrom, runTo - runFrom);
+  };
+  for (size_t at = 0; at < bytes;) {
+    const size_t next =
+        std::min(bytes, PageStart(reinterpret_cast<uintptr_t>(target + at)) + PageBytes() - reinterpret_cast<uintptr_t>(target));
+    const bool skipped = next - at == PageBytes() && untouched.Holds(target + at) && IsBlank(source + at, next - at);
+    if (!skipped) {
+      if (runTo != at) {
+        writeRun();
+        runFrom = at;
+      }
+      runTo = next;
+    }
+    at = next;
+  }
+  writeRun();
+}
+
+// False unless all the bytes at offset could be read.
+bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
+  auto* at = static_cast<char*>(record);
+  if (bytes < kPieceBytes) return PreadFully(fd, at, bytes, offset);
+  const CUntouchedPages untouched(at, bytes);
+  const std::unique_ptr<char[]> piece(new char[kPieceBytes]);
+  char* const end = at + bytes;
+  while (at < end) {
+    // Pieces after the first start on a page of the record.
+    const auto next = reinterpret_cast<char*>(
+        std::min(reinterpret_cast<uintptr_t>(end), PageStart(reinterpret_cast<uintptr_t>(at)) + kPieceBytes));
+    const auto length = static_cast<size_t>(next - at);
+    if (!PreadFully(fd, piece.get(), length, offset)) return false;
+    CopyPiece(at, piece.get(), length, untouched);
+    at = next;
+    offset += static_cast<int64_t>(length);
   }
   return true;
 }

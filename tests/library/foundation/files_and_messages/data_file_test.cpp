@@ -19,6 +19,7 @@
 #include "library/foundation/messages.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/process.h"
+#include "platform/untouched_pages.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
@@ -209,6 +210,54 @@ TEST_F(RecordFileTest, ReaderReadsAsDataFileDoes) {
   ASSERT_TRUE(reader.Read(buffer, 4, 0));
   EXPECT_STREQ(buffer, "AAAA");
   EXPECT_FALSE(reader.Read(buffer, 4, 3));
+}
+
+// A large record is read a piece at a time: every byte arrives wherever the
+// record lies and whatever its memory held, and the whole pages of fresh
+// memory that the file leaves blank are not written, so they take no memory.
+TEST_F(RecordFileTest, LargeRecordsLeaveBlankPagesOfFreshMemoryUnused) {
+  const size_t page = PageBytes();
+  const size_t length = 40 * page + 123;
+  std::string bytes(length, '\0');
+  bytes[10] = 'a';
+  bytes[3 * page + 5] = 'b';
+  for (size_t i = 20 * page; i < 22 * page; ++i) bytes[i] = 'c';
+  bytes[length - 1] = 'z';
+  WriteBytes(JoinPath(folder, "Big.qv4"), bytes);
+
+  struct Case {
+    const char* name;
+    size_t shift;  // where the record starts in its first page
+    int before;    // what its memory holds: -1 fresh, -2 the file's bytes, else that byte
+  };
+  for (const Case& c : {Case{"fresh, page aligned", 0, -1}, Case{"fresh, mid-page", 100, -1},
+                        Case{"holding other bytes", 100, 'x'}, Case{"holding the same bytes", 0, -2}}) {
+    SCOPED_TRACE(c.name);
+    const size_t pages = 42;
+    auto* map = static_cast<char*>(mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(map, MAP_FAILED);
+    char* record = map + c.shift;
+    if (c.before == -2) std::memcpy(record, bytes.data(), length);
+    if (c.before >= 0) std::memset(record, c.before, length);
+    ASSERT_TRUE(DataFile(true, true, DATA_READ, "", "Big", record, static_cast<unsigned>(length), 0, 0, 0));
+    // Residence first: reading the record back maps its pages.
+    if (c.before == -1) {
+      std::vector<unsigned char> resident(pages);
+      ASSERT_EQ(mincore(map, pages * page, resident.data()), 0);
+      for (size_t p = 0; p < pages; ++p) {
+        const size_t from = std::max(p * page, c.shift) - c.shift, to = std::min((p + 1) * page, c.shift + length);
+        if (to <= c.shift + from) {
+          EXPECT_FALSE(resident[p] & 1) << "page " << p << " lies past the record";
+          continue;
+        }
+        const bool whole = p * page >= c.shift && (p + 1) * page <= c.shift + length;
+        const bool blank = bytes.find_first_not_of('\0', from) >= to - c.shift;
+        EXPECT_EQ(bool(resident[p] & 1), !whole || !blank) << "page " << p;
+      }
+    }
+    EXPECT_EQ(std::string(record, length), bytes);
+    munmap(map, pages * page);
+  }
 }
 
 TEST_F(RecordFileTest, EmptyFolderMeansTheOpenDataSet) {
