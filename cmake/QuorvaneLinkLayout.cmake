@@ -14,7 +14,9 @@ check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" QV_LD_PACKS_
 # copies of some inline functions, and a lookup for every call and every
 # virtual function of ZEL's classes would find those first. Data is still
 # looked up, so a static object both define remains one object.
-set(QV_ZEL_LINK_OPTIONS LINKER:-Bsymbolic-functions)
+# Only the GNU hash table of its symbols: the loader reads no other (the
+# second table was 40 KB of every start's pages).
+set(QV_ZEL_LINK_OPTIONS LINKER:-Bsymbolic-functions LINKER:--hash-style=gnu)
 if(QV_LLD)
   # Identical functions whose address is never taken folded into one; the
   # static initialisers and cold code grouped as GNU ld does.
