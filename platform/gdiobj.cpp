@@ -351,7 +351,8 @@ HBITMAP ReadBitmapFile(const char* data, size_t size) {
   HBITMAP h = CreateGdiObject(GdiKind::Bitmap);
   h->width = width;
   h->height = rows;
-  h->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
+  // Filled as read: a toolbar's bitmap is 170 KB of fresh pages, not worth clearing first.
+  h->pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(rows));
   for (int y = 0; y < rows; ++y) {
     const unsigned char* row = p + offset + stride * static_cast<size_t>(bottomUp ? rows - 1 - y : y);
     for (int x = 0; x < width; ++x) {
@@ -367,7 +368,7 @@ HBITMAP ReadBitmapFile(const char* data, size_t size) {
           rgb = (static_cast<uint32_t>(c[2]) << 16) | (c[1] << 8) | c[0];
         }
       }
-      h->pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = rgb;
+      h->pixels.push_back(rgb);
     }
   }
   return h;

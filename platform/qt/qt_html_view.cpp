@@ -211,7 +211,12 @@ QString PicturesOnTheirOwnLine(const QString& page) {
 // Others are returned as they are.
 QImage WithColourTable(QImage picture) {
   if (picture.isNull() || picture.format() == QImage::Format_Indexed8) return picture;
-  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  // Qt's GIF reader gives RGB32 or ARGB32, read as they are (RGB32's alpha
+  // set as a conversion sets it) rather than through a converted copy.
+  const QImage::Format format = picture.format();
+  const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+  const QImage argb = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb alpha = format == QImage::Format_RGB32 ? 0xFF000000u : 0;
   QImage indexed(argb.size(), QImage::Format_Indexed8);
   QList<QRgb> table;
   // Open addressing over 512 places: 256 colours at most fill half.
@@ -222,7 +227,7 @@ QImage WithColourTable(QImage picture) {
     const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     uchar* to = indexed.scanLine(y);
     for (int x = 0; x < argb.width(); ++x) {
-      const QRgb colour = from[x];
+      const QRgb colour = from[x] | alpha;
       size_t place = (colour * 2654435761u) >> 23 & 511;
       while (index[place] >= 0 && colours[place] != colour) place = (place + 1) & 511;
       if (index[place] < 0) {
