@@ -223,10 +223,11 @@ QImage WithColourTable(QImage picture) {
   std::array<QRgb, 512> colours{};
   std::array<int, 512> index;
   index.fill(-1);
-  for (int y = 0; y < argb.height(); ++y) {
+  const int width = argb.width(), height = argb.height();
+  for (int y = 0; y < height; ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     uchar* to = indexed.scanLine(y);
-    for (int x = 0; x < argb.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const QRgb colour = from[x] | alpha;
       size_t place = (colour * 2654435761u) >> 23 & 511;
       while (index[place] >= 0 && colours[place] != colour) place = (place + 1) & 511;
