@@ -5,10 +5,11 @@
 // program's is (bench/startup/furnished_window.cpp), in the same run. Each run
 // starts a program afresh; bench/startup/first_paint_probe.cpp, preloaded
 // into all, reports the clock at the first paint and ends the process. The
-// table at the end gives our median time over the bare window's (it should
-// stay at or below 1.1) and over the furnished one's, the same for the
-// processes' own CPU time (steadier on a busy machine) and the shared objects
-// each had loaded by then. Run it
+// three start in turns, a round at a time. The lines at the end give each
+// one's median time and the shared objects loaded by then, and the median of
+// the rounds' ratios of our time over the bare window's (it should stay at or
+// below 1.1) and over the furnished one's, on the clock and in the processes'
+// own CPU time (steadier on a busy machine). Run it
 // under xvfb-run and dbus-run-session, as a desktop session has its bus;
 // without a display both draw offscreen.
 // It also measures the resident memory once the program has started and
@@ -128,52 +129,66 @@ bool MakeFullUnitData() {
   return MakeDefaultData(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
 }
 
+// The three programs started in turns, so that a change of the processors'
+// speed during the run reaches all alike.
+struct Peer {
+  const char* name;
+  const char* program;
+};
+constexpr Peer kPeers[] = {{"quorvane", QV_PROGRAM}, {"bare", QV_BARE_WINDOW}, {"furnished", QV_FURNISHED_WINDOW}};
+
+// A median with the quartiles around it.
+struct Spread {
+  double median = 0, low = 0, high = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return {values[n / 2], values[n / 4], values[(3 * n) / 4]};
+}
+
 std::map<std::string, FirstPaint> medians;
+// Our time over a peer's in the same round: "<peer>" on the clock, "<peer> cpu" in processor time.
+std::map<std::string, Spread> ratios;
 std::map<std::string, long> idleKb;
 
-void Measure(benchmark::State& state, const char* name, const char* program) {
-  // One run unmeasured, so both find their files in the page cache.
-  if (StartUntilFirstPaint(program).seconds < 0) {
-    state.SkipWithError("the program never painted its main window");
-    return;
-  }
-  std::vector<double> times, cpuTimes;
-  FirstPaint last;
-  for (auto _ : state) {
-    last = StartUntilFirstPaint(program);
-    if (last.seconds < 0) {
-      state.SkipWithError("the program never painted its main window");
-      return;
-    }
-    state.SetIterationTime(last.seconds);
-    times.push_back(last.seconds);
-    cpuTimes.push_back(last.cpuSeconds);
-  }
-  std::sort(times.begin(), times.end());
-  std::sort(cpuTimes.begin(), cpuTimes.end());
-  last.seconds = times[times.size() / 2];
-  last.cpuSeconds = cpuTimes[cpuTimes.size() / 2];
-  medians[name] = last;
-  state.counters["median_ms"] = last.seconds * 1000;
-  state.counters["cpu_ms"] = last.cpuSeconds * 1000;
-  state.counters["objects"] = last.objects;
-}
-
-void BM_QuorvaneToFirstPaint(benchmark::State& state) {
+void BM_FirstPaintInTurns(benchmark::State& state) {
   static const bool made = MakeDefaultData();
-  if (!made) {
-    state.SkipWithError("the program's first start made no data set");
-    return;
+  if (!made) return state.SkipWithError("the program's first start made no data set");
+  // One round unmeasured, so all find their files in the page cache.
+  for (const Peer& peer : kPeers)
+    if (StartUntilFirstPaint(peer.program).seconds < 0)
+      return state.SkipWithError("a program never painted its main window");
+  std::map<std::string, std::vector<double>> times, cpuTimes, roundRatios;
+  std::map<std::string, FirstPaint> last;
+  for (auto _ : state) {
+    for (const Peer& peer : kPeers) {
+      const FirstPaint run = StartUntilFirstPaint(peer.program);
+      if (run.seconds < 0) return state.SkipWithError("a program never painted its main window");
+      times[peer.name].push_back(run.seconds);
+      cpuTimes[peer.name].push_back(run.cpuSeconds);
+      last[peer.name] = run;
+    }
+    const FirstPaint& ours = last["quorvane"];
+    for (const char* peer : {"bare", "furnished"}) {
+      roundRatios[peer].push_back(ours.seconds / last[peer].seconds);
+      roundRatios[std::string(peer) + " cpu"].push_back(ours.cpuSeconds / last[peer].cpuSeconds);
+    }
+    state.SetIterationTime(ours.seconds);
   }
-  Measure(state, "quorvane", QV_PROGRAM);
+  for (const Peer& peer : kPeers) {
+    FirstPaint median = last[peer.name];
+    median.seconds = SpreadOf(times[peer.name]).median;
+    median.cpuSeconds = SpreadOf(cpuTimes[peer.name]).median;
+    medians[peer.name] = median;
+    state.counters[std::string(peer.name) + "_ms"] = median.seconds * 1000;
+    state.counters[std::string(peer.name) + "_cpu_ms"] = median.cpuSeconds * 1000;
+  }
+  for (const auto& [name, values] : roundRatios) ratios[name] = SpreadOf(values);
+  state.counters["objects"] = medians["quorvane"].objects;
 }
-BENCHMARK(BM_QuorvaneToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-
-void BM_BareQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "bare", QV_BARE_WINDOW); }
-BENCHMARK(BM_BareQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-
-void BM_FurnishedQtWindowToFirstPaint(benchmark::State& state) { Measure(state, "furnished", QV_FURNISHED_WINDOW); }
-BENCHMARK(BM_FurnishedQtWindowToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPaintInTurns)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The median resident memory of 5 starts, idle after the first paint;
 // prepare, when given, runs before each start.
@@ -215,26 +230,24 @@ void BM_IdleMemoryFurnishedWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleMemoryFurnishedWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then our median over the bare window's.
+// Prints the usual table, then the medians and our time over the peers'.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void Finalize() override {
     ConsoleReporter::Finalize();
     PrintIdle();
-    const auto ours = medians.find("quorvane"), bare = medians.find("bare");
-    if (ours == medians.end() || bare == medians.end()) return;
+    const auto ours = medians.find("quorvane"), bare = medians.find("bare"), furnished = medians.find("furnished");
+    if (ours == medians.end() || bare == medians.end() || furnished == medians.end()) return;
     const FirstPaint& a = ours->second;
     const FirstPaint& b = bare->second;
+    const FirstPaint& f = furnished->second;
     std::printf("\nfirst paint, median: quorvane %.1f ms (%.1f ms CPU, %d objects), bare Qt window %.1f ms (%.1f ms CPU, "
-                "%d objects)\n",
-                a.seconds * 1000, a.cpuSeconds * 1000, a.objects, b.seconds * 1000, b.cpuSeconds * 1000, b.objects);
-    std::printf("startup_ratio (quorvane / bare Qt window): %.2f, CPU %.2f\n", a.seconds / b.seconds,
-                a.cpuSeconds / b.cpuSeconds);
-    if (const auto furnished = medians.find("furnished"); furnished != medians.end()) {
-      const FirstPaint& f = furnished->second;
-      std::printf("furnished Qt window %.1f ms (%.1f ms CPU); quorvane / furnished: %.2f, CPU %.2f\n",
-                  f.seconds * 1000, f.cpuSeconds * 1000, a.seconds / f.seconds, a.cpuSeconds / f.cpuSeconds);
-    }
+                "%d objects), furnished Qt window %.1f ms (%.1f ms CPU)\n",
+                a.seconds * 1000, a.cpuSeconds * 1000, a.objects, b.seconds * 1000, b.cpuSeconds * 1000, b.objects,
+                f.seconds * 1000, f.cpuSeconds * 1000);
+    std::printf("ratios, median of the rounds (quartiles):\n");
+    PrintRatio("startup_ratio (quorvane / bare Qt window)", "bare");
+    PrintRatio("quorvane / furnished", "furnished");
   }
 
  private:
@@ -245,6 +258,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 "full unit / furnished %.2f, first start over full unit %+ld KB\n",
                 empty->second, full->second, furnished->second,
                 static_cast<double>(full->second) / static_cast<double>(furnished->second), empty->second - full->second);
+  }
+
+  static void PrintRatio(const char* title, const std::string& peer) {
+    const Spread& clock = ratios[peer];
+    const Spread& cpu = ratios[peer + " cpu"];
+    std::printf("%s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f)\n", title, clock.median, clock.low, clock.high, cpu.median,
+                cpu.low, cpu.high);
   }
 };
 

@@ -1,7 +1,9 @@
 // Picture files as the program reads them: bitmaps and bitmap resources
 // through its own reader (as a drawing object, as a file and attached in
-// place at an odd address), and member photos and the home-page picture
-// (BMP, GIF, JPEG, PNG) through the decoder that shows and stores them.
+// place at an odd address), member photos and the home-page picture (BMP,
+// GIF, JPEG, PNG) through the decoder that shows and stores them, and a GIF
+// through the home page's own reader of plain GIFs.
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +11,12 @@
 #include "library/foundation/dib.h"
 #include "library/foundation/picture.h"
 #include "platform/image.h"
+#if QV_HAVE_QT
+#include <QByteArray>
+#include <QImage>
+
+#include "platform/qt/qt_frame.h"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzSetUp();
@@ -36,6 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FitPictureInBox(CSize(picture.Width(), picture.Height()), CSize(120, 160));
   CSize shown;
   ReadImageSize(photo, shown);
+
+#if QV_HAVE_QT
+  // A plain GIF's picture has the screen's size and only colours of its table.
+  const QImage gif = PlainGifWithColourTable(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  if (!gif.isNull()) {
+    if (gif.format() != QImage::Format_Indexed8 || gif.width() != (data[6] | data[7] << 8) ||
+        gif.height() != (data[8] | data[9] << 8))
+      std::abort();
+    for (int y = 0; y < gif.height(); ++y)
+      for (int x = 0; x < gif.width(); ++x)
+        if (gif.constScanLine(y)[x] >= gif.colorCount()) std::abort();
+  }
+#endif
   FuzzCleanUp();
   return 0;
 }

@@ -743,12 +743,20 @@ int CImageList::Add(CBitmap* image, CBitmap*) {
   int images = src.width / size_.cx;
   int first = count_;
   int width = (count_ + images) * size_.cx;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(size_.cy), 0);
+  // Row by row, each row's pictures so far and then the new ones (black
+  // below a shorter bitmap), without clearing the whole strip first.
+  std::vector<uint32_t> pixels;
+  pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(size_.cy));
+  const size_t added = static_cast<size_t>(images) * static_cast<size_t>(size_.cx);
   for (int y = 0; y < size_.cy; ++y) {
-    for (int x = 0; x < strip_->width; ++x)
-      pixels[static_cast<size_t>(y * width + x)] = strip_->pixels[static_cast<size_t>(y * strip_->width + x)];
-    for (int x = 0; x < images * size_.cx && y < src.height; ++x)
-      pixels[static_cast<size_t>(y * width + strip_->width + x)] = src.pixels[static_cast<size_t>(y * src.width + x)];
+    const auto held = strip_->pixels.begin() + static_cast<ptrdiff_t>(y) * strip_->width;
+    pixels.insert(pixels.end(), held, held + strip_->width);
+    if (y < src.height) {
+      const auto from = src.pixels.begin() + static_cast<ptrdiff_t>(y) * src.width;
+      pixels.insert(pixels.end(), from, from + static_cast<ptrdiff_t>(added));
+    } else {
+      pixels.insert(pixels.end(), added, 0);
+    }
   }
   strip_->pixels = std::move(pixels);
   strip_->width = width;

@@ -1,5 +1,6 @@
 #include "platform/gdiobj.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -348,26 +349,28 @@ HBITMAP ReadBitmapFile(const char* data, size_t size) {
   const unsigned char* palette = p + 14 + header;
   size_t colours = bits <= 8 ? (U32(p + 46) ? U32(p + 46) : (1u << bits)) : 0;
   if (colours && (palette + colours * 4 > p + size)) return nullptr;
+  auto colourAt = [](const unsigned char* bgr) {
+    return (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
+  };
+  // Each index's colour, black past the file's table.
+  uint32_t table[256] = {};
+  for (size_t i = 0; i < std::min<size_t>(colours, std::size(table)); ++i) table[i] = colourAt(palette + i * 4);
+  const unsigned mask = bits <= 8 ? (1u << bits) - 1 : 0;
   HBITMAP h = CreateGdiObject(GdiKind::Bitmap);
   h->width = width;
   h->height = rows;
-  h->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
+  // Filled as read: a toolbar's bitmap is 170 KB of fresh pages, not worth clearing first.
+  h->pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(rows));
   for (int y = 0; y < rows; ++y) {
     const unsigned char* row = p + offset + stride * static_cast<size_t>(bottomUp ? rows - 1 - y : y);
-    for (int x = 0; x < width; ++x) {
-      uint32_t rgb = 0;
+    for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
       if (bits >= 24) {
-        const unsigned char* px = row + x * (bits / 8);
-        rgb = (static_cast<uint32_t>(px[2]) << 16) | (px[1] << 8) | px[0];
+        h->pixels.push_back(colourAt(row + x * static_cast<size_t>(bits / 8)));
       } else {
-        int perByte = 8 / bits;
-        unsigned index = (row[x / perByte] >> ((perByte - 1 - x % perByte) * bits)) & ((1u << bits) - 1);
-        if (index < colours) {
-          const unsigned char* c = palette + index * 4;
-          rgb = (static_cast<uint32_t>(c[2]) << 16) | (c[1] << 8) | c[0];
-        }
+        // The first pixel of a byte is in its highest bits.
+        const size_t bit = x * static_cast<size_t>(bits);
+        h->pixels.push_back(table[(row[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & mask]);
       }
-      h->pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = rgb;
     }
   }
   return h;

@@ -53,13 +53,15 @@ bool ForEachResourceLine(std::string_view text, const char* source, CString& err
                          const std::function<bool(int, std::vector<CString>&, CString&)>& line) {
   int lineNo = 0;
   size_t pos = 0;
+  // One list of words for every line: a start reads thousands of lines.
+  std::vector<CString> words;
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view one = text.substr(pos, end - pos);
     pos = end + 1;
     ++lineNo;
-    std::vector<CString> words;
+    words.clear();
     CString problem;
     if (!SplitResourceLine(one, words, problem) || (!words.empty() && !line(lineNo, words, problem))) {
       error.Format("%s:%d: %s", source, lineNo, problem.GetString());

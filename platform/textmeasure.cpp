@@ -47,12 +47,13 @@ std::string Lower(std::string s) {
 struct FaceData {
   CString family, file;
   int index = 0;
+  bool measured = false;  // the figures below read from the file
   int unitsPerEm = 2048, ascent = 0, descent = 0, externalGap = 0, averageWidth = 0, maxAdvance = 0;
   long advance[256] = {};
 };
 
 struct FontChoiceOf {
-  const FaceData* face;
+  FaceData* face;
   FontChoice choice;
 };
 
@@ -119,7 +120,7 @@ char32_t CodePoint(unsigned char byte) {
   return '?';
 }
 
-void Load(Fonts& fonts, FaceData& data, bool bold, bool italic) {
+void Find(FaceData& data, bool bold, bool italic) {
   FcPattern* match = Match(data.family, bold, italic);
   FcChar8* file = nullptr;
   if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
@@ -127,6 +128,13 @@ void Load(Fonts& fonts, FaceData& data, bool bold, bool italic) {
     FcPatternGetInteger(match, FC_INDEX, 0, &data.index);
   }
   if (match) FcPatternDestroy(match);
+}
+
+// The face's figures, read from its file when first asked for: the windows
+// are drawn through Qt, which reads the file itself, so a start measures
+// nothing before its first paint.
+void Measure(Fonts& fonts, FaceData& data) {
+  data.measured = true;
   if (!fonts.library && FT_Init_FreeType(&fonts.library) != 0) fonts.library = nullptr;
   FT_Face face = nullptr;
   if (!fonts.library || data.file.IsEmpty() || FT_New_Face(fonts.library, data.file, data.index, &face) != 0) {
@@ -194,14 +202,19 @@ Style StyleOf(Fonts& fonts, const LOGFONT& lf) {
 }
 
 // Must be called with the lock held.
-const FaceData& FaceOf(Fonts& fonts, const Style& style) {
+FaceData& FaceOf(Fonts& fonts, const Style& style) {
   auto key = std::make_tuple(style.family, style.bold, style.italic);
   auto it = fonts.faces.find(key);
   if (it != fonts.faces.end()) return it->second;
   FaceData& data = fonts.faces[key];
   data.family = style.family.c_str();
-  Load(fonts, data, style.bold, style.italic);
+  Find(data, style.bold, style.italic);
   return data;
+}
+
+// Must be called with the lock held.
+void EnsureMeasured(Fonts& fonts, FaceData& face) {
+  if (!face.measured) Measure(fonts, face);
 }
 
 using Sized = FontChoiceOf;
@@ -212,7 +225,9 @@ const Sized& SizedFont(Fonts& fonts, const LOGFONT& lf) {
   for (const Fonts::Recent& r : fonts.recent)
     if (r.sized.face && std::memcmp(&r.font, &lf, sizeof lf) == 0) return r.sized;
   Style style = StyleOf(fonts, lf);
-  const FaceData& face = FaceOf(fonts, style);
+  FaceData& face = FaceOf(fonts, style);
+  // A cell height or a width is sized by the face's own figures.
+  if (lf.lfHeight > 0 || lf.lfWidth > 0) EnsureMeasured(fonts, face);
   FontChoice c;
   c.family = face.family;
   c.file = face.file;
@@ -232,6 +247,13 @@ const Sized& SizedFont(Fonts& fonts, const LOGFONT& lf) {
   slot.font = lf;
   slot.sized = {&face, c};
   return slot.sized;
+}
+
+// SizedFont with its face's figures read.
+const Sized& MeasuredFont(Fonts& fonts, const LOGFONT& lf) {
+  const Sized& s = SizedFont(fonts, lf);
+  EnsureMeasured(fonts, *s.face);
+  return s;
 }
 
 long Scaled(const Sized& s, double units, bool horizontal) {
@@ -256,7 +278,7 @@ CString StandInFamily(const char* face) {
 CSize MeasureString(const LOGFONT& font, const char* text, int length) {
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);
-  const Sized& s = SizedFont(fonts, font);
+  const Sized& s = MeasuredFont(fonts, font);
   long long units = 0;
   for (int i = 0; text && i < length; ++i) units += s.face->advance[static_cast<unsigned char>(text[i])];
   return CSize(static_cast<int>(Scaled(s, static_cast<double>(units), true)),
@@ -266,7 +288,7 @@ CSize MeasureString(const LOGFONT& font, const char* text, int length) {
 TEXTMETRIC MeasureFont(const LOGFONT& font, CSize dotsPerInch) {
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);
-  const Sized& s = SizedFont(fonts, font);
+  const Sized& s = MeasuredFont(fonts, font);
   TEXTMETRIC tm;
   tm.tmAscent = Scaled(s, s.face->ascent, false);
   tm.tmDescent = Scaled(s, s.face->descent, false);

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+class QByteArray;
+class QImage;
 class QMainWindow;
 class QTextBrowser;
 class QUrl;
@@ -27,3 +29,8 @@ QTextBrowser* NewHtmlBrowser(QWidget* parent);
 void OpenPage(QTextBrowser* view, const QUrl& address);
 // The page shown, read afresh.
 void ReopenPage(QTextBrowser* view);
+// A GIF whose first image fills its screen in colours of its own table, not
+// interlaced and without a transparent colour, read with its colour table, as
+// the view holds its pictures; any other GIF, and bytes that are none, give a
+// null picture.
+QImage PlainGifWithColourTable(const QByteArray& gif);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/qt/qt_frame.h"
 
@@ -211,18 +213,24 @@ QString PicturesOnTheirOwnLine(const QString& page) {
 // Others are returned as they are.
 QImage WithColourTable(QImage picture) {
   if (picture.isNull() || picture.format() == QImage::Format_Indexed8) return picture;
-  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  // Qt's GIF reader gives RGB32 or ARGB32, read as they are (RGB32's alpha
+  // set as a conversion sets it) rather than through a converted copy.
+  const QImage::Format format = picture.format();
+  const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+  const QImage argb = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb alpha = format == QImage::Format_RGB32 ? 0xFF000000u : 0;
   QImage indexed(argb.size(), QImage::Format_Indexed8);
   QList<QRgb> table;
   // Open addressing over 512 places: 256 colours at most fill half.
   std::array<QRgb, 512> colours{};
   std::array<int, 512> index;
   index.fill(-1);
-  for (int y = 0; y < argb.height(); ++y) {
+  const int width = argb.width(), height = argb.height();
+  for (int y = 0; y < height; ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     uchar* to = indexed.scanLine(y);
-    for (int x = 0; x < argb.width(); ++x) {
-      const QRgb colour = from[x];
+    for (int x = 0; x < width; ++x) {
+      const QRgb colour = from[x] | alpha;
       size_t place = (colour * 2654435761u) >> 23 & 511;
       while (index[place] >= 0 && colours[place] != colour) place = (place + 1) & 511;
       if (index[place] < 0) {
@@ -295,7 +303,9 @@ public:
     QVariant loaded = QTextBrowser::loadResource(type, name);
     if (type == QTextDocument::ImageResource && loaded.typeId() == QMetaType::QByteArray) {
       // Decoded once here and kept by the document for as long as the page shows.
-      QImage picture = WithColourTable(QImage::fromData(loaded.toByteArray()));
+      const QByteArray bytes = loaded.toByteArray();
+      QImage picture = PlainGifWithColourTable(bytes);
+      if (picture.isNull()) picture = WithColourTable(QImage::fromData(bytes));
       if (picture.format() == QImage::Format_Indexed8) return picture;
       // Unreadable bytes stay as they are: Qt's handler shows its placeholder.
       if (picture.isNull()) return loaded;
@@ -341,6 +351,102 @@ private:
 };
 
 }  // namespace
+
+// Qt's reader would make four bytes of every pixel first (the home page's
+// watercolour 307 KB) and then a copy to find its colours.
+QImage PlainGifWithColourTable(const QByteArray& gif) {
+  const auto* p = reinterpret_cast<const uchar*>(gif.constData());
+  const qsizetype size = gif.size();
+  auto u16 = [p](qsizetype at) { return p[at] | (p[at + 1] << 8); };
+  if (size < 13 || (std::memcmp(p, "GIF87a", 6) != 0 && std::memcmp(p, "GIF89a", 6) != 0)) return QImage();
+  const int width = u16(6), height = u16(8);
+  qsizetype at = 13;
+  const uchar* table = nullptr;
+  int colours = 0;
+  if (p[10] & 0x80) {
+    table = p + at;
+    colours = 2 << (p[10] & 7);
+    at += 3 * colours;
+  }
+  // The extensions before the image; a graphic control block may name a transparent colour.
+  while (at + 3 < size && p[at] == 0x21) {
+    if (p[at + 1] == 0xF9 && p[at + 2] >= 4 && (p[at + 3] & 1)) return QImage();
+    for (at += 2; at < size && p[at] != 0; at += p[at] + 1) {
+    }
+    ++at;
+  }
+  if (at + 11 > size || p[at] != 0x2C || u16(at + 1) != 0 || u16(at + 3) != 0 || u16(at + 5) != width ||
+      u16(at + 7) != height || width == 0 || height == 0 || (p[at + 9] & 0x40))
+    return QImage();
+  if (p[at + 9] & 0x80) {
+    table = p + at + 10;
+    colours = 2 << (p[at + 9] & 7);
+    at += 3 * colours;
+  }
+  at += 10;
+  if (!table || at >= size || 3 * colours > size - (table - p)) return QImage();
+  const int minimum = p[at++];
+  if (minimum < 2 || minimum > 8) return QImage();
+  // The codes, lowest bit first, across the data's sub-blocks.
+  std::vector<uchar> data;
+  for (; at < size && p[at] != 0; at += p[at] + 1) {
+    if (p[at] >= size - at) return QImage();
+    data.insert(data.end(), p + at + 1, p + at + 1 + p[at]);
+  }
+  QImage picture(width, height, QImage::Format_Indexed8);
+  if (picture.isNull()) return QImage();
+  uchar* const bits = picture.bits();
+  const qsizetype line = picture.bytesPerLine();
+  // Each code's string: the code before it, its last byte, its first byte.
+  const int clear = 1 << minimum, end = clear + 1;
+  std::array<uint16_t, 4096> prefix{};
+  std::array<uchar, 4096> last{}, head{}, run{};
+  for (int c = 0; c < clear; ++c) last[c] = head[c] = static_cast<uchar>(c);
+  int codeSize = minimum + 1, next = clear + 2, previous = -1;
+  int x = 0, y = 0;
+  uint32_t held = 0;  // bits read and not yet taken
+  int heldBits = 0;
+  for (size_t from = 0;;) {
+    for (; heldBits < codeSize && from < data.size(); heldBits += 8) held |= static_cast<uint32_t>(data[from++]) << heldBits;
+    if (heldBits < codeSize) break;
+    const int code = static_cast<int>(held & ((1u << codeSize) - 1));
+    held >>= codeSize;
+    heldBits -= codeSize;
+    if (code == clear) {
+      codeSize = minimum + 1;
+      next = clear + 2;
+      previous = -1;
+      continue;
+    }
+    if (code == end) break;
+    if (previous < 0) {
+      if (code > end) return QImage();
+    } else if (code <= next && next < 4096) {
+      // A code one past the table is the previous string and its own first byte.
+      prefix[next] = static_cast<uint16_t>(previous);
+      head[next] = head[previous];
+      last[next] = head[code == next ? previous : code];
+      if (++next == 1 << codeSize && codeSize < 12) ++codeSize;
+    } else if (code >= next) {
+      return QImage();
+    }
+    int length = 0;
+    for (int c = code; c > end; c = prefix[c]) run[length++] = last[c];
+    run[length++] = head[code];
+    while (length > 0) {
+      const uchar index = run[--length];
+      if (index >= colours || y == height) return QImage();
+      bits[y * line + x] = index;
+      if (++x == width) x = 0, ++y;
+    }
+    previous = code;
+  }
+  if (y != height) return QImage();
+  QList<QRgb> rgb;
+  for (int c = 0; c < colours; ++c) rgb.push_back(qRgb(table[3 * c], table[3 * c + 1], table[3 * c + 2]));
+  picture.setColorTable(rgb);
+  return picture;
+}
 
 QTextBrowser* NewHtmlBrowser(QWidget* parent) { return new CHtmlBrowser(parent); }
 

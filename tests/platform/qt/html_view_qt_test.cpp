@@ -3,12 +3,15 @@
 // right after a division's end gets a line of its own.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/qt/qt_frame.h"
@@ -75,6 +78,112 @@ TEST(QtHtmlView, ReadsPagesAsBrowsersLayThemOut) {
     ASSERT_TRUE(WriteBytes(path, c.page));
     const QVariant read = view->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(ToQt(path)));
     EXPECT_EQ(read.toByteArray().toStdString(), c.read);
+  }
+}
+
+// The forms a GIF's first image may take.
+struct GifForm {
+  bool localTable = false, interlaced = false;
+  int transparent = -1;                   // the colour a graphic control block makes transparent
+  int screenWidth = 0, screenHeight = 0;  // a screen larger than the image, when given
+};
+
+// A GIF file of one image, each pixel coded on its own: a clear code comes
+// before the table would grow, so every code has the same width.
+std::string GifFile(int width, int height, std::vector<QRgb> colours, const std::vector<int>& pixels,
+                    const GifForm& form = {}) {
+  int bits = 1;
+  while ((1u << bits) < colours.size()) ++bits;
+  colours.resize(size_t{1} << bits);
+  const int minimum = std::max(2, bits), clear = 1 << minimum;
+  auto u16 = [](std::string& s, int v) { s += static_cast<char>(v & 0xFF), s += static_cast<char>(v >> 8); };
+  std::string table;
+  for (QRgb c : colours) table += {static_cast<char>(qRed(c)), static_cast<char>(qGreen(c)), static_cast<char>(qBlue(c))};
+  const char tableFlags = static_cast<char>(0x80 | (bits - 1));
+  std::string f = "GIF89a";
+  u16(f, form.screenWidth ? form.screenWidth : width);
+  u16(f, form.screenHeight ? form.screenHeight : height);
+  f += {form.localTable ? '\0' : tableFlags, '\0', '\0'};
+  if (!form.localTable) f += table;
+  if (form.transparent >= 0) f += {'\x21', '\xF9', '\x04', '\x01', '\0', '\0', static_cast<char>(form.transparent), '\0'};
+  f += '\x2C';
+  u16(f, 0), u16(f, 0), u16(f, width), u16(f, height);
+  f += static_cast<char>((form.localTable ? tableFlags : 0) | (form.interlaced ? 0x40 : 0));
+  if (form.localTable) f += table;
+  f += static_cast<char>(minimum);
+  std::string data;
+  uint32_t held = 0;
+  int heldBits = 0;
+  auto put = [&](int code) {
+    for (held |= static_cast<uint32_t>(code) << heldBits, heldBits += minimum + 1; heldBits >= 8; heldBits -= 8, held >>= 8)
+      data += static_cast<char>(held & 0xFF);
+  };
+  put(clear);
+  int sinceClear = 0;
+  for (int index : pixels) {
+    if (sinceClear == clear - 2) put(clear), sinceClear = 0;
+    put(index);
+    ++sinceClear;
+  }
+  put(clear + 1);
+  if (heldBits > 0) data += static_cast<char>(held & 0xFF);
+  for (size_t at = 0; at < data.size(); at += 255) {
+    const std::string block = data.substr(at, 255);
+    f += static_cast<char>(block.size()) + block;
+  }
+  return f + '\0' + ';';
+}
+
+// A picture of few colours is held with its colour table and shows the same
+// colours as Qt's own reading of the file, whatever form the file has and Qt
+// reads it in: the GIFs of one plain image are read straight into their
+// colour table, the others through Qt.
+TEST(QtHtmlView, HoldsFewColoursWithTheColoursQtReads) {
+  UseQtWindows();
+  std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
+  const CString folder = MakeTempFolder("held-pictures");
+  // 3 x 2 in four colours, the last half transparent where the form has alpha.
+  const QRgb colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF, 0xFFFF0000, 0xFF00FF00};
+  auto picture = [&](QImage::Format format) {
+    QImage image(3, 2, QImage::Format_ARGB32);
+    for (int i = 0; i < 6; ++i) image.setPixel(i % 3, i / 3, colours[i]);
+    return image.convertToFormat(format);
+  };
+  // 5 x 3 in five colours of a table of eight, then two colours of a table of two.
+  const std::vector<QRgb> five = {0xFF102030, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  const std::vector<int> fivePixels = {0, 1, 2, 3, 4, 4, 3, 2, 1, 0, 1, 1, 1, 0, 4};
+  const std::vector<QRgb> two = {0xFFFF0000, 0xFF0000FF};
+  const std::vector<int> twoPixels = {0, 1, 1, 0, 1, 1, 0, 0};
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: the picture in the form below, saved as PNG
+    QImage::Format format;
+  } cases[] = {
+      {"watercolour.gif", ReadBytes(QV_SOURCE_DIR "/resources/quorvane/pictures/quorvane.gif"), QImage::Format_Invalid},
+      {"global.gif", GifFile(5, 3, five, fivePixels), QImage::Format_Invalid},
+      {"local.gif", GifFile(4, 2, two, twoPixels, {.localTable = true}), QImage::Format_Invalid},
+      {"interlaced.gif", GifFile(5, 3, five, fivePixels, {.interlaced = true}), QImage::Format_Invalid},
+      {"clear.gif", GifFile(5, 3, five, fivePixels, {.transparent = 1}), QImage::Format_Invalid},
+      {"smaller.gif", GifFile(4, 2, two, twoPixels, {.screenWidth = 6, .screenHeight = 3}), QImage::Format_Invalid},
+      {"rgb.png", "", QImage::Format_RGB32},
+      {"argb.png", "", QImage::Format_ARGB32},
+      {"grey.png", "", QImage::Format_Grayscale8},
+      {"indexed.png", "", QImage::Format_Indexed8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString path = JoinPath(folder, c.name);
+    if (c.bytes.empty())
+      ASSERT_TRUE(picture(c.format).save(ToQt(path), "PNG"));
+    else
+      ASSERT_TRUE(WriteBytes(path, c.bytes));
+    const QImage read(ToQt(path));
+    ASSERT_FALSE(read.isNull());
+    const QVariant held = view->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(ToQt(path)));
+    ASSERT_EQ(held.typeId(), QMetaType::QImage);
+    const QImage indexed = held.value<QImage>();
+    EXPECT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.convertToFormat(QImage::Format_ARGB32), read.convertToFormat(QImage::Format_ARGB32));
   }
 }
 

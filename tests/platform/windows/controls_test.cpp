@@ -138,6 +138,26 @@ TEST(Keyboard, TabOrderRadioArrowsAndDefaultButton) {
   EXPECT_EQ(dlg.m_age, 15);
 }
 
+// An image list holds its pictures side by side at its own size: a wider
+// bitmap's part past its last whole picture is left out, a shorter one's
+// missing rows are black, and each bitmap's pictures follow those held.
+TEST(ImageList, AddsEachBitmapsWholePicturesAfterThoseHeld) {
+  CImageList list;
+  ASSERT_TRUE(list.Create(2, 2, ILC_COLOR24, 4, 4));
+  CBitmap two, one;
+  const uint32_t first[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // 5 x 2: two pictures and a column over
+  ASSERT_TRUE(two.CreateBitmap(5, 2, 1, 32, first));
+  const uint32_t second[] = {11, 12};  // 2 x 1: one picture, a row short
+  ASSERT_TRUE(one.CreateBitmap(2, 1, 1, 32, second));
+  EXPECT_EQ(list.Add(&two, static_cast<CBitmap*>(nullptr)), 0);
+  EXPECT_EQ(list.Add(&one, static_cast<CBitmap*>(nullptr)), 2);
+  EXPECT_EQ(list.GetImageCount(), 3);
+  HGDIOBJ strip = list.GetSafeHandle();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(CSize(strip->width, strip->height), CSize(6, 2));
+  EXPECT_EQ(strip->pixels, (std::vector<uint32_t>{1, 2, 3, 4, 11, 12, 6, 7, 8, 9, 0, 0}));
+}
+
 }  // namespace
 
 namespace static_clicks {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/afxwin.h"
 #include "platform/document.h"
 #include "platform/files.h"
@@ -219,6 +221,58 @@ TEST(Drawing, LoadImageMapsTheGreysToTheThreeDColours) {
   ASSERT_NE(resource, nullptr);
   EXPECT_EQ(resource->resourceId, 16196u);
   for (HGDIOBJ h : {plain, mapped, resource}) DeleteObject(h);
+}
+
+// A bitmap file of any depth: the headers, the colour table and the rows as given.
+std::string BitmapFileOf(int width, int height, int bits, const std::vector<uint32_t>& colours, const std::string& rows) {
+  auto u32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i)); };
+  auto u16 = [](std::string& s, uint16_t v) { s += static_cast<char>(v); s += static_cast<char>(v >> 8); };
+  const uint32_t offset = 54 + 4 * static_cast<uint32_t>(colours.size());
+  std::string f = "BM";
+  u32(f, offset + static_cast<uint32_t>(rows.size()));
+  u32(f, 0);
+  u32(f, offset);
+  u32(f, 40);
+  u32(f, static_cast<uint32_t>(width));
+  u32(f, static_cast<uint32_t>(height));
+  u16(f, 1);
+  u16(f, static_cast<uint16_t>(bits));
+  for (int i = 0; i < 4; ++i) u32(f, 0);
+  u32(f, static_cast<uint32_t>(colours.size()));  // colours used
+  u32(f, 0);
+  for (uint32_t c : colours) u32(f, c);
+  return f + rows;
+}
+
+// Every depth comes out as 0x00RRGGBB pixels, top row first, the rows' padding
+// skipped; an index past the colour table is black.
+TEST(Drawing, ReadBitmapFileGivesThePixelsTopRowFirst) {
+  const uint32_t a = 0x112233, b = 0x445566, c = 0x778899;
+  struct Case {
+    const char* what;
+    int width, height, bits;
+    std::vector<uint32_t> colours;
+    std::string rows;  // as the file holds them, bottom row first unless the height is negative
+    std::vector<uint32_t> pixels;
+  } cases[] = {
+      {"1 bit, bottom up", 3, 2, 1, {a, b}, std::string("\xA0\0\0\0\x40\0\0\0", 8), {a, b, a, b, a, b}},
+      {"4 bits, an index past the table", 3, 1, 4, {a, b}, std::string("\x01\x20\0\0", 4), {a, b, 0}},
+      {"8 bits, top down", 2, -2, 8, {a, b, c}, std::string("\x02\x00\0\0\x01\x02\0\0", 8), {c, a, b, c}},
+      {"24 bits, each row padded", 2, 2, 24, {},
+       std::string("\x33\x22\x11\x66\x55\x44\0\0\x99\x88\x77\x00\x00\xFF\0\0", 16), {c, 0xFF0000, a, b}},
+      {"32 bits, the fourth byte ignored", 1, 2, 32, {}, std::string("\x33\x22\x11\xFF\x66\x55\x44\x80", 8), {b, a}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    const std::string file = BitmapFileOf(t.width, t.height, t.bits, t.colours, t.rows);
+    HBITMAP h = ReadBitmapFile(file.data(), file.size());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(CSize(h->width, h->height), CSize(t.width, std::abs(t.height)));
+    EXPECT_EQ(h->pixels, t.pixels);
+    DeleteObject(h);
+    // A row short is no bitmap.
+    EXPECT_EQ(ReadBitmapFile(file.data(), file.size() - t.rows.size() / 2), nullptr);
+  }
 }
 
 TEST(Drawing, DrawTextWrapsWordsAndCentres) {

@@ -28,6 +28,24 @@ int Width(CDC& dc, const LOGFONT& lf, const char* text) {
   return width;
 }
 
+// A face is read from its file only when something is measured or sized by
+// its figures; first asked for in any of these ways, it comes out the same.
+// (Faces no other test here asks for, so each is new when asked.)
+TEST(TextMeasure, AFaceFirstAskedForIsSizedAndMeasuredByItsOwnFigures) {
+  // Liberation Serif Bold Italic: a cell of 1825 + 443 units, so 40 pixels are a 36-pixel em.
+  EXPECT_EQ(ResolveFont(Font("Times New Roman Bold Italic", 40)).pixelSize, 36);
+  // Liberation Mono Bold: an average width of 1229 units, 60 pixels at this em.
+  LOGFONT narrow = Font("Courier New", -100, FW_BOLD);
+  narrow.lfWidth = 30;
+  EXPECT_EQ(ResolveFont(narrow).stretch, 50);
+  // Liberation Mono Oblique, resolved before it is measured: every character 1229.
+  const LOGFONT oblique = Font("Courier New Italic", -100);
+  EXPECT_TRUE(ResolveFont(oblique).italic);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  EXPECT_EQ(Width(dc, oblique, "Hello"), 300);
+}
+
 TEST(TextMeasure, WidthsComeFromEachFacesOwnAdvances) {
   CDC dc;
   ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
