@@ -346,9 +346,11 @@ HBITMAP ReadBitmapFile(const char* data, size_t size) {
   int rows = bottomUp ? height : -height;
   size_t stride = ((static_cast<size_t>(width) * static_cast<size_t>(bits) + 31) / 32) * 4;
   if (offset > size || stride * static_cast<size_t>(rows) > size - offset) return nullptr;
-  const unsigned char* palette = p + 14 + header;
-  size_t colours = bits <= 8 ? (U32(p + 46) ? U32(p + 46) : (1u << bits)) : 0;
-  if (colours && (palette + colours * 4 > p + size)) return nullptr;
+  // Counted, not added to the pointer: the header's sizes may be anything.
+  const size_t paletteAt = 14 + static_cast<size_t>(header);
+  const size_t colours = bits <= 8 ? (U32(p + 46) ? U32(p + 46) : (1u << bits)) : 0;
+  if (colours && (paletteAt > size || colours > (size - paletteAt) / 4)) return nullptr;
+  const unsigned char* palette = p + std::min(paletteAt, size);
   auto colourAt = [](const unsigned char* bgr) {
     return (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
   };

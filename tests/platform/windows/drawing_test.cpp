@@ -273,6 +273,13 @@ TEST(Drawing, ReadBitmapFileGivesThePixelsTopRowFirst) {
     // A row short is no bitmap.
     EXPECT_EQ(ReadBitmapFile(file.data(), file.size() - t.rows.size() / 2), nullptr);
   }
+  // A colour table said to lie, or to reach, past the file's end.
+  for (const auto& [at, value] : {std::pair{14, 0xFFFFFFF0u}, std::pair{46, 0x40000000u}, std::pair{46, 5u}}) {
+    SCOPED_TRACE(at);
+    std::string file = BitmapFileOf(2, 1, 8, {a, b}, std::string("\0\1\0\0", 4));
+    for (int i = 0; i < 4; ++i) file[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i));
+    EXPECT_EQ(ReadBitmapFile(file.data(), file.size()), nullptr);
+  }
 }
 
 TEST(Drawing, DrawTextWrapsWordsAndCentres) {
