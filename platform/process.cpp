@@ -130,20 +130,25 @@ void ReleaseRelocationTables() {
     ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
 }
 
-void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
-  KillTimer(nullptr, kGiveBackTimer);
+// The start's reading is over: the loader's tables are dead, and the
+// embedded files it read were read once or copied out (a dialog's template is
+// read again, from the file, when the dialog is shown). Again a moment later
+// for what the windows shown since read.
+void GiveBackHeapAndFilePages() {
   GiveBackFreedHeap();
-  // By now the start is over: the loader's tables are dead, and the embedded
-  // files it read were read once or copied out (a dialog's template is read
-  // again when the dialog is shown, from the file).
   ReleaseRelocationTables();
   ReleaseResourcePages();
+}
+
+void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, kGiveBackTimer);
+  GiveBackHeapAndFilePages();
 }
 
 }  // namespace
 
 void GiveBackFreedHeapNowAndSoon() {
-  GiveBackFreedHeap();
+  GiveBackHeapAndFilePages();
   SetTimer(nullptr, kGiveBackTimer, kGiveBackDelay, GiveBackOnTimer);
 }
 
