@@ -178,11 +178,10 @@ void ReleaseFilePages(const void* from, const void* to) {
           const uintptr_t start = info->dlpi_addr + header.p_vaddr, end = start + header.p_memsz;
           if (header.p_type == PT_LOAD && !(header.p_flags & PF_W) && start <= range.first && range.last <= end)
             inReadOnly = true;
-          // Any page a writable segment or the relocated read-only part
-          // reaches may hold written data, which the file has not.
-          const bool writable = (header.p_type == PT_LOAD && (header.p_flags & PF_W)) || header.p_type == PT_GNU_RELRO;
-          if (writable && (start & ~(range.page - 1)) < range.last && range.first < end) written = true;
-          // Text relocations are written over read-only segments.
+          // The loader writes the relocated part before it protects it, and
+          // text relocations over read-only segments.
+          if (header.p_type == PT_GNU_RELRO && (start & ~(range.page - 1)) < range.last && range.first < end)
+            written = true;
           if (header.p_type == PT_DYNAMIC)
             for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(start); d->d_tag != DT_NULL; ++d)
               if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL))) written = true;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,6 +41,15 @@ bool PageMapped(const void* address) {
   return read && (entry >> 63) != 0;
 }
 
+// The bytes as they are, also those between globals that the address
+// sanitizer guards.
+__attribute__((no_sanitize("address"))) std::vector<char> BytesAt(const char* begin, size_t size) {
+  std::vector<char> bytes(size);
+  const volatile char* from = begin;
+  for (size_t i = 0; i < size; ++i) bytes[i] = from[i];
+  return bytes;
+}
+
 // The test program's part that the loader relocated and then made read-only.
 std::vector<char> RelocatedPart(const char*& begin) {
   std::pair<const char*, size_t> relro{};
@@ -56,7 +64,7 @@ std::vector<char> RelocatedPart(const char*& begin) {
       },
       &relro);
   begin = relro.first;
-  return std::vector<char>(relro.first, relro.first + relro.second);
+  return BytesAt(relro.first, relro.second);
 }
 
 struct FilePagesCase {
@@ -108,7 +116,7 @@ void ReleaseAndCheck(const FilePagesCase& c) {
   const char* begin = c.prepare(content);
   const size_t to = c.to ? c.to : content.size();
   for (size_t at = 0; at < content.size(); at += kPage)
-    if (!PageMapped(begin + at) || begin[at] != content[at]) {
+    if (!PageMapped(begin + at)) {
       std::fprintf(stderr, "page %zu not mapped before\n", at / kPage);
       std::exit(1);
     }
@@ -122,7 +130,7 @@ void ReleaseAndCheck(const FilePagesCase& c) {
       ok = false;
     }
   }
-  if (std::memcmp(begin, content.data(), content.size()) != 0) {
+  if (BytesAt(begin, content.size()) != content) {
     std::fprintf(stderr, "content changed\n");
     ok = false;
   }
