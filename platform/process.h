@@ -27,7 +27,7 @@ void KeepFreedHeapForReuse();
 void GiveBackFreedHeap();
 // The same now and once more a moment later, from the message loop (a modal
 // one too): what the work right after frees (a window built and drawn, a
-// question put to the user) goes back as well. Then the pages of the
+// question put to the user) goes back as well. Both times the pages of the
 // program's and ZEL's files that a start uses once go back too: the loader's
 // relocation tables and the embedded files (ReleaseFilePages).
 void GiveBackFreedHeapNowAndSoon();
