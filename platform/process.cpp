@@ -15,8 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "platform/window.h"
 
 extern char** environ;
@@ -84,15 +87,68 @@ constexpr UINT_PTR kGiveBackTimer = 0x51F3;
 // user) to be shown and drawn.
 constexpr UINT kGiveBackDelay = 300;
 
+// The relocation tables the loader applied once, of the executable (first in
+// its list) and of ZEL (the file of this code). The table of the calls bound
+// lazily, at their first call, is another one, still in use.
+void ReleaseRelocationTables() {
+  struct Tables {
+    int index = 0;
+    std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+  } tables;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& tables = *static_cast<Tables*>(data);
+        const auto here = reinterpret_cast<uintptr_t>(&ReleaseRelocationTables);
+        bool ours = tables.index++ == 0;
+        const ElfW(Dyn)* dynamic = nullptr;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          const uintptr_t start = info->dlpi_addr + header.p_vaddr;
+          if (header.p_type == PT_LOAD && here - start < header.p_memsz) ours = true;
+          if (header.p_type == PT_DYNAMIC) dynamic = reinterpret_cast<const ElfW(Dyn)*>(start);
+        }
+        if (!ours || !dynamic) return 0;
+        // Where the loader may write the dynamic section it adds the load
+        // address to its addresses; elsewhere they are offsets, which lie far
+        // below the load address.
+        const auto at = [info](ElfW(Addr) address) {
+          return address < info->dlpi_addr ? info->dlpi_addr + address : address;
+        };
+        uintptr_t rela = 0, relaSize = 0, relr = 0, relrSize = 0;
+        for (const ElfW(Dyn)* d = dynamic; d->d_tag != DT_NULL; ++d) {
+          if (d->d_tag == DT_RELA) rela = at(d->d_un.d_ptr);
+          if (d->d_tag == DT_RELASZ) relaSize = d->d_un.d_val;
+          if (d->d_tag == DT_RELR) relr = at(d->d_un.d_ptr);
+          if (d->d_tag == DT_RELRSZ) relrSize = d->d_un.d_val;
+        }
+        if (rela) tables.ranges.emplace_back(rela, rela + relaSize);
+        if (relr) tables.ranges.emplace_back(relr, relr + relrSize);
+        return 0;
+      },
+      &tables);
+  for (const auto& [from, to] : tables.ranges)
+    ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+}
+
+// The start's reading is over: the loader's tables are dead, and the
+// embedded files it read were read once or copied out (a dialog's template is
+// read again, from the file, when the dialog is shown). Again a moment later
+// for what the windows shown since read.
+void GiveBackHeapAndFilePages() {
+  GiveBackFreedHeap();
+  ReleaseRelocationTables();
+  ReleaseResourcePages();
+}
+
 void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, kGiveBackTimer);
-  GiveBackFreedHeap();
+  GiveBackHeapAndFilePages();
 }
 
 }  // namespace
 
 void GiveBackFreedHeapNowAndSoon() {
-  GiveBackFreedHeap();
+  GiveBackHeapAndFilePages();
   SetTimer(nullptr, kGiveBackTimer, kGiveBackDelay, GiveBackOnTimer);
 }
 
@@ -102,6 +158,42 @@ void MapStorageAtOnce(const void* from, const void* to) {
   const uintptr_t first = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
   const uintptr_t last = (reinterpret_cast<uintptr_t>(to) + page - 1) & ~(page - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
+
+void ReleaseFilePages(const void* from, const void* to) {
+  // Whole pages only: those at the ends may hold other data.
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  struct Range {
+    uintptr_t page, first, last;
+    bool clean = false;
+  } range{page, (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1),
+          reinterpret_cast<uintptr_t>(to) & ~(page - 1)};
+  if (range.last <= range.first) return;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& range = *static_cast<Range*>(data);
+        bool inReadOnly = false, written = false;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          const uintptr_t start = info->dlpi_addr + header.p_vaddr, end = start + header.p_memsz;
+          if (header.p_type == PT_LOAD && !(header.p_flags & PF_W) && start <= range.first && range.last <= end)
+            inReadOnly = true;
+          // The loader writes the relocated part before it protects it, and
+          // text relocations over read-only segments.
+          if (header.p_type == PT_GNU_RELRO && (start & ~(range.page - 1)) < range.last && range.first < end)
+            written = true;
+          if (header.p_type == PT_DYNAMIC)
+            for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(start); d->d_tag != DT_NULL; ++d)
+              if (d->d_tag == DT_TEXTREL || (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL))) written = true;
+        }
+        if (!inReadOnly) return 0;
+        range.clean = !written;
+        return 1;
+      },
+      &range);
+  // Dropped from a private mapping, a clean page of the file is mapped again
+  // from the page cache when next read; a written one would be lost.
+  if (range.clean) madvise(reinterpret_cast<void*>(range.first), range.last - range.first, MADV_DONTNEED);
 }
 
 CString ProgramFolder() {

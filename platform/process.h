@@ -27,8 +27,16 @@ void KeepFreedHeapForReuse();
 void GiveBackFreedHeap();
 // The same now and once more a moment later, from the message loop (a modal
 // one too): what the work right after frees (a window built and drawn, a
-// question put to the user) goes back as well.
+// question put to the user) goes back as well. Both times the pages of the
+// program's and ZEL's files that a start uses once go back too: the loader's
+// relocation tables and the embedded files (ReleaseFilePages).
 void GiveBackFreedHeapNowAndSoon();
+// Tells the system that the whole pages from one address to another need not
+// stay resident. Only pages of a loaded program file that nothing ever
+// writes qualify, those of a segment without write access that the loader
+// did not relocate and then protect: read again, they come back unchanged
+// from the file. A range anywhere else is left alone.
+void ReleaseFilePages(const void* from, const void* to);
 // The whole pages from one address to another mapped in one go, for storage
 // about to be filled whole (a large record read, a table built at start):
 // it then takes no page faults one page at a time. Where the system cannot,

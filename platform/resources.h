@@ -15,3 +15,6 @@ void RegisterResource(const char* deliverable, const char* name, const char* dat
 const EmbeddedResource* FindResource(std::string_view name);
 // Every resource whose name starts with prefix, in name order.
 std::vector<const EmbeddedResource*> ListResources(std::string_view prefix = {});
+// The pages of every embedded file go back to the system until they are read
+// again, from the program's file (ReleaseFilePages, platform/process.h).
+void ReleaseResourcePages();
