@@ -20,6 +20,7 @@
 
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/untouched_pages.h"
 #include "platform/window.h"
 
 extern char** environ;
@@ -154,7 +155,7 @@ void GiveBackFreedHeapNowAndSoon() {
 
 void MapStorageAtOnce(const void* from, const void* to) {
   // Whole pages only: those at the ends may hold other data.
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t page = PageBytes();
   const uintptr_t first = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
   const uintptr_t last = (reinterpret_cast<uintptr_t>(to) + page - 1) & ~(page - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
@@ -162,7 +163,7 @@ void MapStorageAtOnce(const void* from, const void* to) {
 
 void ReleaseFilePages(const void* from, const void* to) {
   // Whole pages only: those at the ends may hold other data.
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t page = PageBytes();
   struct Range {
     uintptr_t page, first, last;
     bool clean = false;
