@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <climits>
@@ -88,56 +89,82 @@ constexpr UINT_PTR kGiveBackTimer = 0x51F3;
 // user) to be shown and drawn.
 constexpr UINT kGiveBackDelay = 300;
 
-// The relocation tables the loader applied once, of the executable (first in
-// its list) and of ZEL (the file of this code). The table of the calls bound
-// lazily, at their first call, is another one, still in use.
-void ReleaseRelocationTables() {
-  struct Tables {
-    int index = 0;
-    std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
-  } tables;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* data) {
-        auto& tables = *static_cast<Tables*>(data);
-        const auto here = reinterpret_cast<uintptr_t>(&ReleaseRelocationTables);
-        bool ours = tables.index++ == 0;
-        const ElfW(Dyn)* dynamic = nullptr;
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const ElfW(Phdr)& header = info->dlpi_phdr[i];
-          const uintptr_t start = info->dlpi_addr + header.p_vaddr;
-          if (header.p_type == PT_LOAD && here - start < header.p_memsz) ours = true;
-          if (header.p_type == PT_DYNAMIC) dynamic = reinterpret_cast<const ElfW(Dyn)*>(start);
-        }
-        if (!ours || !dynamic) return 0;
-        // Where the loader may write the dynamic section it adds the load
-        // address to its addresses; elsewhere they are offsets, which lie far
-        // below the load address.
-        const auto at = [info](ElfW(Addr) address) {
-          return address < info->dlpi_addr ? info->dlpi_addr + address : address;
-        };
-        uintptr_t rela = 0, relaSize = 0, relr = 0, relrSize = 0;
-        for (const ElfW(Dyn)* d = dynamic; d->d_tag != DT_NULL; ++d) {
-          if (d->d_tag == DT_RELA) rela = at(d->d_un.d_ptr);
-          if (d->d_tag == DT_RELASZ) relaSize = d->d_un.d_val;
-          if (d->d_tag == DT_RELR) relr = at(d->d_un.d_ptr);
-          if (d->d_tag == DT_RELRSZ) relrSize = d->d_un.d_val;
-        }
-        if (rela) tables.ranges.emplace_back(rela, rela + relaSize);
-        if (relr) tables.ranges.emplace_back(relr, relr + relrSize);
-        return 0;
-      },
-      &tables);
-  for (const auto& [from, to] : tables.ranges)
-    ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+// A GNU hash table of a file's symbols: its header, the bloom filter (of
+// address-wide words), a bucket per hash and a chain entry per symbol from
+// the first hashed one on.
+struct GnuHashTable {
+  explicit GnuHashTable(const uint32_t* table)
+      : header(table),
+        bucket(reinterpret_cast<const uint32_t*>(reinterpret_cast<const ElfW(Addr)*>(table + 4) + table[2])),
+        chain(bucket + table[0]) {}
+  // The table holds no count: the chain of the highest bucket ends with the
+  // last symbol.
+  size_t Symbols() const {
+    uint32_t last = 0;
+    for (uint32_t i = 0; i < header[0]; ++i) last = std::max(last, bucket[i]);
+    if (last < header[1]) return header[1];
+    while (!(chain[last - header[1]] & 1)) ++last;
+    return last + 1;
+  }
+  uintptr_t End(size_t symbols) const { return reinterpret_cast<uintptr_t>(chain + (symbols - header[1])); }
+  const uint32_t *header, *bucket, *chain;
+};
+
+// The span of the tables the loader reads in one loaded file: the relocations
+// it applied once and the symbol tables it looks names up in, which a call
+// bound at its first run reads again.
+std::pair<uintptr_t, uintptr_t> LoaderTables(const dl_phdr_info* info, const ElfW(Dyn)* dynamic) {
+  // Where the loader may write the dynamic section it adds the load address to
+  // its addresses; elsewhere they are offsets, which lie far below it.
+  const auto at = [info](ElfW(Addr) address) {
+    return address < info->dlpi_addr ? info->dlpi_addr + address : address;
+  };
+  uintptr_t rela = 0, relaSize = 0, relr = 0, relrSize = 0, plt = 0, pltSize = 0;
+  uintptr_t symbols = 0, symbolSize = sizeof(ElfW(Sym)), strings = 0, stringSize = 0, versions = 0;
+  const uint32_t *hash = nullptr, *gnuHash = nullptr;
+  for (const ElfW(Dyn)* d = dynamic; d->d_tag != DT_NULL; ++d) {
+    switch (d->d_tag) {
+      case DT_RELA: rela = at(d->d_un.d_ptr); break;
+      case DT_RELASZ: relaSize = d->d_un.d_val; break;
+      case DT_RELR: relr = at(d->d_un.d_ptr); break;
+      case DT_RELRSZ: relrSize = d->d_un.d_val; break;
+      case DT_JMPREL: plt = at(d->d_un.d_ptr); break;
+      case DT_PLTRELSZ: pltSize = d->d_un.d_val; break;
+      case DT_SYMTAB: symbols = at(d->d_un.d_ptr); break;
+      case DT_SYMENT: symbolSize = d->d_un.d_val; break;
+      case DT_STRTAB: strings = at(d->d_un.d_ptr); break;
+      case DT_STRSZ: stringSize = d->d_un.d_val; break;
+      case DT_VERSYM: versions = at(d->d_un.d_ptr); break;
+      case DT_HASH: hash = reinterpret_cast<const uint32_t*>(at(d->d_un.d_ptr)); break;
+      case DT_GNU_HASH: gnuHash = reinterpret_cast<const uint32_t*>(at(d->d_un.d_ptr)); break;
+      default: break;
+    }
+  }
+  // The SysV hash table counts the symbols.
+  const size_t count = hash ? hash[1] : gnuHash ? GnuHashTable(gnuHash).Symbols() : 0;
+  std::pair<uintptr_t, uintptr_t> span{UINTPTR_MAX, 0};
+  const auto add = [&span](uintptr_t from, size_t size) {
+    if (!from || !size) return;
+    span = {std::min(span.first, from), std::max(span.second, from + size)};
+  };
+  add(rela, relaSize);
+  add(relr, relrSize);
+  add(plt, pltSize);
+  add(symbols, count * symbolSize);
+  add(strings, stringSize);
+  add(versions, count * sizeof(ElfW(Half)));
+  if (hash) add(reinterpret_cast<uintptr_t>(hash), (2 + hash[0] + hash[1]) * sizeof *hash);
+  if (gnuHash) add(reinterpret_cast<uintptr_t>(gnuHash), GnuHashTable(gnuHash).End(count) - reinterpret_cast<uintptr_t>(gnuHash));
+  return span;
 }
 
-// The start's reading is over: the loader's tables are dead, and the
+// The start's reading is over: the loader's tables are done with, and the
 // embedded files it read were read once or copied out (a dialog's template is
 // read again, from the file, when the dialog is shown). Again a moment later
 // for what the windows shown since read.
 void GiveBackHeapAndFilePages() {
   GiveBackFreedHeap();
-  ReleaseRelocationTables();
+  ReleaseLoaderTables();
   ReleaseResourcePages();
 }
 
@@ -147,6 +174,33 @@ void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 }  // namespace
+
+// The executable comes first in the loader's list; ZEL is the file of this
+// code. Both files' tables lie together ahead of their code.
+void ReleaseLoaderTables() {
+  struct Tables {
+    int index = 0;
+    std::vector<std::pair<uintptr_t, uintptr_t>> spans;
+  } tables;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& tables = *static_cast<Tables*>(data);
+        const auto here = reinterpret_cast<uintptr_t>(&ReleaseLoaderTables);
+        bool ours = tables.index++ == 0;
+        const ElfW(Dyn)* dynamic = nullptr;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          const uintptr_t start = info->dlpi_addr + header.p_vaddr;
+          if (header.p_type == PT_LOAD && here - start < header.p_memsz) ours = true;
+          if (header.p_type == PT_DYNAMIC) dynamic = reinterpret_cast<const ElfW(Dyn)*>(start);
+        }
+        if (ours && dynamic) tables.spans.push_back(LoaderTables(info, dynamic));
+        return 0;
+      },
+      &tables);
+  for (const auto& [from, to] : tables.spans)
+    if (from < to) ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+}
 
 void GiveBackFreedHeapNowAndSoon() {
   GiveBackHeapAndFilePages();

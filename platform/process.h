@@ -29,8 +29,12 @@ void GiveBackFreedHeap();
 // one too): what the work right after frees (a window built and drawn, a
 // question put to the user) goes back as well. Both times the pages of the
 // program's and ZEL's files that a start uses once go back too: the loader's
-// relocation tables and the embedded files (ReleaseFilePages).
+// relocation and symbol tables and the embedded files (ReleaseFilePages).
 void GiveBackFreedHeapNowAndSoon();
+// The loader's tables of the program's and ZEL's files, once a start is over:
+// the relocations it applied, which are dead, and the symbol tables it looks
+// names up in, read again from the file when a call not made before is bound.
+void ReleaseLoaderTables();
 // Tells the system that the whole pages from one address to another need not
 // stay resident. Only pages of a loaded program file that nothing ever
 // writes qualify, those of a segment without write access that the loader

@@ -275,6 +275,14 @@ CString StandInFamily(const char* face) {
   return ResolveFont(lf).family;
 }
 
+CString InstalledFamily(const char* face) {
+  const std::string name = face ? face : "";
+  if (const char* standIn = PinnedStandIn(Lower(name))) return standIn;
+  Fonts& fonts = AllFonts();
+  std::lock_guard<std::mutex> hold(fonts.lock);
+  return !name.empty() && Installed(fonts, name) ? CString(name.c_str()) : CString();
+}
+
 CSize MeasureString(const LOGFONT& font, const char* text, int length) {
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);

@@ -31,3 +31,7 @@ LONG FontHeightForPoints(int points);
 int PointsForFontHeight(LONG height);
 // The family that stands in for a face name ("Arial Bold" → "Liberation Sans").
 CString StandInFamily(const char* face);
+// The installed family that draws a face name: its pinned stand-in
+// ("Arial" → "Liberation Sans") or the family itself; empty when the system
+// has neither.
+CString InstalledFamily(const char* face);

@@ -45,14 +45,22 @@ start() {
   [[ -s $out ]] || { echo "start-order: the run on $home noted nothing" >&2; exit 1; }
 }
 
+# The probe ends the program before it could close its window, which leaves
+# its placement in the profile that every later start reads.
+placed() {
+  printf '[Window size]\nIconic=0\nMaximized=1\nRect=0020 0020 0600 0400\n' >"$1/QV4.ini"
+}
+
 mkdir -p "$runs/first"
 start "$runs/first" "$runs/first-start.txt"
 [[ -e $runs/first/Data/UnitInfo.qv4 ]] || { echo "start-order: the first start made no data set" >&2; exit 1; }
+placed "$runs/first"
 start "$runs/first" "$runs/first-set.txt"
 # The first start writes its data folder's path into the home, so the full
 # unit's home is made by a first start of its own.
 mkdir -p "$runs/full"
 start "$runs/full" "$runs/full-first-start.txt"
+placed "$runs/full"
 "$build/build/tools/qv_unit_sample" "$runs/full/Data" 1
 start "$runs/full" "$runs/full-unit.txt"
 

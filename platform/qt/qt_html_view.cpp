@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/textmeasure.h"
 
 namespace {
 
@@ -207,6 +209,68 @@ QString PicturesOnTheirOwnLine(const QString& page) {
   return out;
 }
 
+// A font list's names, without their quotes, and where the list ends: at the
+// declaration's end or a style attribute's closing quote.
+struct FontList {
+  std::vector<QStringView> names;
+  qsizetype end;
+};
+
+FontList ReadFontList(QStringView page, qsizetype at) {
+  FontList list{{}, at};
+  while (at < page.size()) {
+    if (page[at] == u'\'' || page[at] == u'"') {
+      const qsizetype quote = page.indexOf(page[at], at + 1);
+      if (quote < 0) break;
+      list.names.push_back(page.mid(at + 1, quote - at - 1));
+      list.end = quote + 1;
+    } else {
+      qsizetype end = at;
+      while (end < page.size() && !QStringView(u",;}\"<").contains(page[end])) ++end;
+      const QStringView name = page.mid(at, end - at).trimmed();
+      if (name.isEmpty()) break;
+      list.names.push_back(name);
+      list.end = at + name.size();
+    }
+    at = SkipSpaces(page, list.end);
+    if (at >= page.size() || page[at] != u',') break;
+    at = SkipSpaces(page, at + 1);
+  }
+  return list;
+}
+
+bool IsGenericFamily(QStringView name) {
+  for (QStringView generic : {u"serif", u"sans-serif", u"monospace", u"cursive", u"fantasy"})
+    if (name.compare(generic, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// A browser draws a font list with its first family the system has, a
+// stand-in included (Arial's metric twin). Qt takes the list's first name as
+// it stands and, where no font is called so, sorts every installed font for
+// one to fall back on: the list is given the family a browser would take. A
+// generic family before it leaves the list to Qt.
+QString InstalledFontFamilies(const QString& page) {
+  QString out;
+  qsizetype done = 0;
+  for (qsizetype value = PropertyValue(page, u"font-family", 0); value >= 0;
+       value = PropertyValue(page, u"font-family", value)) {
+    const FontList list = ReadFontList(page, value);
+    QString family;
+    for (QStringView name : list.names) {
+      if (IsGenericFamily(name)) break;
+      family = ToQt(InstalledFamily(name.toLatin1().constData()));
+      if (!family.isEmpty()) break;
+    }
+    if (family.isEmpty()) continue;
+    out += QStringView(page).mid(done, value - done);
+    out += u'\'' + family + u'\'';
+    done = list.end;
+  }
+  out += QStringView(page).mid(done);
+  return out;
+}
+
 // A picture of at most 256 colours (every GIF) held with its colour table: a
 // byte a pixel instead of the four of its decoded pixels (the home page's
 // watercolour 77 KB instead of 307 KB, kept as long as the page shows).
@@ -316,7 +380,7 @@ public:
     QString page = QString::fromLatin1(loaded.toByteArray());
     TableRules rules = ReadTableRules(page);
     fullHeight_ = rules.fullHeight;
-    return PicturesOnTheirOwnLine(FitSizedTables(page, rules)).toLatin1();
+    return PicturesOnTheirOwnLine(FitSizedTables(InstalledFontFamilies(page), rules)).toLatin1();
   }
 
 protected:

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <link.h>
@@ -187,6 +188,65 @@ void ReleaseEmbeddedFilesAndCheck() {
 TEST(FilePages, EmbeddedFilesReleased) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(ReleaseEmbeddedFilesAndCheck(), testing::ExitedWithCode(0), "");
+}
+
+// The string table of the symbols of the loaded file holding an address.
+std::pair<const char*, size_t> SymbolNames(const void* address) {
+  Dl_info file{};
+  if (!dladdr(address, &file)) return {};
+  struct Search {
+    const void* base;
+    std::pair<const char*, size_t> names;
+  } search{file.dli_fbase, {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& search = *static_cast<Search*>(data);
+        // The file's first segment lies at its load address.
+        if (reinterpret_cast<const void*>(info->dlpi_addr) != search.base) return 0;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+          for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+               d->d_tag != DT_NULL; ++d) {
+            const auto at = [info](ElfW(Addr) a) { return a < info->dlpi_addr ? info->dlpi_addr + a : a; };
+            if (d->d_tag == DT_STRTAB) search.names.first = reinterpret_cast<const char*>(at(d->d_un.d_ptr));
+            if (d->d_tag == DT_STRSZ) search.names.second = d->d_un.d_val;
+          }
+        }
+        return 1;
+      },
+      &search);
+  return search.names;
+}
+
+// Reads ZEL's symbol names, releases the loader's tables and checks that no
+// whole page of the names is mapped, and that a name is still looked up
+// right: the loader reads the tables back from the file.
+void ReleaseLoaderTablesAndCheck() {
+  const auto [names, size] = SymbolNames(reinterpret_cast<const void*>(&ReleaseLoaderTables));
+  if (!names || size < 2 * kPage) {
+    std::fprintf(stderr, "no symbol names found\n");
+    std::exit(1);
+  }
+  const std::vector<char> before = BytesAt(names, size);
+  // Its calls bound now, which would read the tables back.
+  PageMapped(names);
+  ReleaseLoaderTables();
+  const auto begin = reinterpret_cast<uintptr_t>(names);
+  size_t pages = 0, mapped = 0;
+  for (uintptr_t at = (begin + kPage - 1) & ~(kPage - 1); at + kPage <= begin + size; at += kPage) {
+    ++pages;
+    mapped += PageMapped(reinterpret_cast<const void*>(at));
+  }
+  const bool found = dlsym(RTLD_DEFAULT, "_Z16ReleaseFilePagesPKvS0_") == reinterpret_cast<void*>(&ReleaseFilePages);
+  const bool same = BytesAt(names, size) == before;
+  std::fprintf(stderr, "%zu whole pages, %zu still mapped, %s, %s\n", pages, mapped, found ? "found" : "not found",
+               same ? "same" : "changed");
+  std::exit(mapped == 0 && found && same ? 0 : 1);
+}
+
+TEST(FilePages, LoaderTablesReleasedAndReadBack) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ReleaseLoaderTablesAndCheck(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

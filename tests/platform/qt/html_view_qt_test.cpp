@@ -1,6 +1,7 @@
 // The HTML view reads pages as web browsers lay them out: a table whose
-// style rule gives a bare width loses its width attribute, and a picture
-// right after a division's end gets a line of its own.
+// style rule gives a bare width loses its width attribute, a picture right
+// after a division's end gets a line of its own, and a font list the family
+// the system draws it with.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -65,6 +66,17 @@ const PageRewrite kPageRewrites[] = {
      "</div><div><img src=1></div></div><div><img src=2></div><img src=3>"},
     {"a longer tag name is no picture", "</div><imgx src=1>", "</div><imgx src=1>"},
     {"a page without either stays as it was", "<p>plain</p>", "<p>plain</p>"},
+    {"a font list takes the first family the system has, through its stand-in",
+     "<style>td{font-family:Arial, Helvetica, sans-serif;font-size:20px}</style>",
+     "<style>td{font-family:'Liberation Sans';font-size:20px}</style>"},
+    {"quoted names, a name the system lacks passed over, any case, spaces kept",
+     "<style>p { FONT-FAMILY: \"No Such Face\", 'Courier New', monospace }</style>",
+     "<style>p { FONT-FAMILY: 'Liberation Mono' }</style>"},
+    {"a style attribute's list ends at its quote", "<p style=\"color:red; font-family:times new roman\">",
+     "<p style=\"color:red; font-family:'Liberation Serif'\">"},
+    {"a generic family first, or no family the system has, leaves the list",
+     "<style>a{font-family: serif, Arial}b{font-family:No Such Face}</style>",
+     "<style>a{font-family: serif, Arial}b{font-family:No Such Face}</style>"},
 };
 
 TEST(QtHtmlView, ReadsPagesAsBrowsersLayThemOut) {
