@@ -12,23 +12,31 @@ bool SplitResourceLine(std::string_view line, std::vector<CString>& words, CStri
     if (c == ' ' || c == '\t' || c == '\r' || c == '|' || c == ',') { ++i; continue; }
     if (c == '#') break;
     if (c == '"') {
+      // Runs between escapes are taken whole.
       std::string text;
-      ++i;
+      size_t from = ++i;
       bool closed = false;
       while (i < line.size()) {
-        char d = line[i++];
-        if (d == '"') { closed = true; break; }
-        if (d == '\\' && i < line.size()) {
-          char e = line[i++];
+        const char d = line[i];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\' && i + 1 < line.size()) {
+          text += line.substr(from, i - from);
+          const char e = line[i + 1];
           text += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
+          i += 2;
+          from = i;
         } else {
-          text += d;
+          ++i;
         }
       }
       if (!closed) {
         error = "unterminated text";
         return false;
       }
+      text += line.substr(from, i++ - from);
       words.push_back(CString(Utf8To1252(text)));
       continue;
     }

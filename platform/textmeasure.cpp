@@ -47,6 +47,7 @@ std::string Lower(std::string s) {
 struct FaceData {
   CString family, file;
   int index = 0;
+  bool bold = false, italic = false;
   bool measured = false;  // the figures below read from the file
   int unitsPerEm = 2048, ascent = 0, descent = 0, externalGap = 0, averageWidth = 0, maxAdvance = 0;
   long advance[256] = {};
@@ -120,8 +121,8 @@ char32_t CodePoint(unsigned char byte) {
   return '?';
 }
 
-void Find(FaceData& data, bool bold, bool italic) {
-  FcPattern* match = Match(data.family, bold, italic);
+void Find(FaceData& data) {
+  FcPattern* match = Match(data.family, data.bold, data.italic);
   FcChar8* file = nullptr;
   if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     data.file = reinterpret_cast<const char*>(file);
@@ -130,11 +131,12 @@ void Find(FaceData& data, bool bold, bool italic) {
   if (match) FcPatternDestroy(match);
 }
 
-// The face's figures, read from its file when first asked for: the windows
-// are drawn through Qt, which reads the file itself, so a start measures
-// nothing before its first paint.
+// The face's file and figures, found and read when first asked for: the
+// windows are drawn through Qt, which finds and reads the file itself, so a
+// start looks up and measures nothing before its first paint.
 void Measure(Fonts& fonts, FaceData& data) {
   data.measured = true;
+  Find(data);
   if (!fonts.library && FT_Init_FreeType(&fonts.library) != 0) fonts.library = nullptr;
   FT_Face face = nullptr;
   if (!fonts.library || data.file.IsEmpty() || FT_New_Face(fonts.library, data.file, data.index, &face) != 0) {
@@ -208,7 +210,8 @@ FaceData& FaceOf(Fonts& fonts, const Style& style) {
   if (it != fonts.faces.end()) return it->second;
   FaceData& data = fonts.faces[key];
   data.family = style.family.c_str();
-  Find(data, style.bold, style.italic);
+  data.bold = style.bold;
+  data.italic = style.italic;
   return data;
 }
 
@@ -230,8 +233,6 @@ const Sized& SizedFont(Fonts& fonts, const LOGFONT& lf) {
   if (lf.lfHeight > 0 || lf.lfWidth > 0) EnsureMeasured(fonts, face);
   FontChoice c;
   c.family = face.family;
-  c.file = face.file;
-  c.index = face.index;
   c.bold = style.bold;
   c.italic = style.italic;
   // Negative heights are the em, positive ones the cell; Windows sizes fonts in whole pixels.
@@ -262,6 +263,8 @@ long Scaled(const Sized& s, double units, bool horizontal) {
 }
 
 }  // namespace
+
+void ReadFontConfiguration() { FcInit(); }
 
 FontChoice ResolveFont(const LOGFONT& font) {
   Fonts& fonts = AllFonts();

@@ -11,13 +11,14 @@
 // code builds its own font from this, so it draws what was measured.
 struct FontChoice {
   CString family;     // "Liberation Sans"
-  CString file;       // the font file measured
-  int index = 0;      // face inside the file
   bool bold = false, italic = false;
   int pixelSize = 1;  // em height in device units
   int stretch = 100;  // percent of the face's own width (LOGFONT lfWidth)
 };
 
+// Reads the system's font configuration and list of fonts, which the first
+// font looked up would otherwise wait for.
+void ReadFontConfiguration();
 // Heights and widths of the LOGFONT are in device units, as CDC hands them on.
 FontChoice ResolveFont(const LOGFONT& font);
 // Width along the baseline and cell height of Windows-1252 text.

@@ -459,15 +459,23 @@ QImage PlainGifWithColourTable(const QByteArray& gif) {
   }
   QImage picture(width, height, QImage::Format_Indexed8);
   if (picture.isNull()) return QImage();
-  uchar* const bits = picture.bits();
+  // The rows lie one after another unless padding ends each: then they are
+  // decoded first and copied row by row.
   const qsizetype line = picture.bytesPerLine();
-  // Each code's string: the code before it, its last byte, its first byte.
+  const size_t total = static_cast<size_t>(width) * height;
+  std::vector<uchar> unpadded(line == width ? 0 : total);
+  uchar* const out = line == width ? picture.bits() : unpadded.data();
+  size_t written = 0;
+  // Each code's string: the code before it, its last byte, its first byte
+  // and its length, written from its last byte back.
   const int clear = 1 << minimum, end = clear + 1;
-  std::array<uint16_t, 4096> prefix{};
-  std::array<uchar, 4096> last{}, head{}, run{};
-  for (int c = 0; c < clear; ++c) last[c] = head[c] = static_cast<uchar>(c);
+  std::array<uint16_t, 4096> prefix{}, length{};
+  std::array<uchar, 4096> last{}, head{};
+  for (int c = 0; c < clear; ++c) {
+    last[c] = head[c] = static_cast<uchar>(c);
+    length[c] = 1;
+  }
   int codeSize = minimum + 1, next = clear + 2, previous = -1;
-  int x = 0, y = 0;
   uint32_t held = 0;  // bits read and not yet taken
   int heldBits = 0;
   for (size_t from = 0;;) {
@@ -490,22 +498,23 @@ QImage PlainGifWithColourTable(const QByteArray& gif) {
       prefix[next] = static_cast<uint16_t>(previous);
       head[next] = head[previous];
       last[next] = head[code == next ? previous : code];
+      length[next] = static_cast<uint16_t>(length[previous] + 1);
       if (++next == 1 << codeSize && codeSize < 12) ++codeSize;
     } else if (code >= next) {
       return QImage();
     }
-    int length = 0;
-    for (int c = code; c > end; c = prefix[c]) run[length++] = last[c];
-    run[length++] = head[code];
-    while (length > 0) {
-      const uchar index = run[--length];
-      if (index >= colours || y == height) return QImage();
-      bits[y * line + x] = index;
-      if (++x == width) x = 0, ++y;
-    }
+    // Every string is made of single bytes decoded before: those are checked.
+    if (code < clear && code >= colours) return QImage();
+    if (length[code] > total - written) return QImage();
+    written += length[code];
+    uchar* at = out + written;
+    for (int c = code; c > end; c = prefix[c]) *--at = last[c];
+    *--at = head[code];
     previous = code;
   }
-  if (y != height) return QImage();
+  if (written != total) return QImage();
+  if (!unpadded.empty())
+    for (int y = 0; y < height; ++y) std::memcpy(picture.scanLine(y), unpadded.data() + static_cast<size_t>(y) * width, width);
   QList<QRgb> rgb;
   for (int c = 0; c < colours; ++c) rgb.push_back(qRgb(table[3 * c], table[3 * c + 1], table[3 * c + 2]));
   picture.setColorTable(rgb);

@@ -257,7 +257,7 @@ bool StartApplication(int& argc, char** argv) {
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
   // The fonts' configuration is read while the display connection is made.
-  std::thread fonts([] { ResolveFont(DefaultWindowLogFont()); });
+  std::thread fonts(ReadFontConfiguration);
   const bool started = StartApplication(argc, argv);
   fonts.join();
   if (!started) return false;
