@@ -264,8 +264,6 @@ long Scaled(const Sized& s, double units, bool horizontal) {
 
 }  // namespace
 
-void ReadFontConfiguration() { FcInit(); }
-
 FontChoice ResolveFont(const LOGFONT& font) {
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);

@@ -16,9 +16,6 @@ struct FontChoice {
   int stretch = 100;  // percent of the face's own width (LOGFONT lfWidth)
 };
 
-// Reads the system's font configuration and list of fonts, which the first
-// font looked up would otherwise wait for.
-void ReadFontConfiguration();
 // Heights and widths of the LOGFONT are in device units, as CDC hands them on.
 FontChoice ResolveFont(const LOGFONT& font);
 // Width along the baseline and cell height of Windows-1252 text.

@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "platform/app.h"
@@ -256,10 +255,7 @@ bool StartApplication(int& argc, char** argv) {
 
 bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
-  // The fonts' configuration is read while the display connection is made.
-  std::thread fonts(ReadFontConfiguration);
   const bool started = StartApplication(argc, argv);
-  fonts.join();
   if (!started) return false;
   QApplication::setStyle(MakeProgramStyle());
   // Qt's own windows (message boxes, file dialogs) in the dialogs' font.
