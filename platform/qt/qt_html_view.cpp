@@ -245,6 +245,35 @@ bool IsGenericFamily(QStringView name) {
   return false;
 }
 
+// Where a page holds style sheet text: inside its style elements and the
+// values of its tags' style attributes, never in what the page shows.
+std::vector<std::pair<qsizetype, qsizetype>> StyleTexts(QStringView page) {
+  std::vector<std::pair<qsizetype, qsizetype>> texts;
+  for (qsizetype at = page.indexOf(u'<'); at >= 0; at = page.indexOf(u'<', at + 1)) {
+    if (const qsizetype end = StartTagEnd(page, at + 1, u"style"); end >= 0) {
+      qsizetype close = page.indexOf(u"</style", end, Qt::CaseInsensitive);
+      if (close < 0) close = page.size();
+      texts.emplace_back(end, close);
+      at = close;
+      continue;
+    }
+    const qsizetype tagEnd = page.indexOf(u'>', at + 1);
+    if (tagEnd < 0) break;
+    for (qsizetype name = at + 1; name + 5 < tagEnd; ++name) {
+      if (!IsSpace(page[name - 1]) || !WordAt(page, name, u"style")) continue;
+      qsizetype value = SkipSpaces(page, name + 5);
+      if (value >= tagEnd || page[value] != u'=') continue;
+      value = SkipSpaces(page, value + 1);
+      if (value >= tagEnd || (page[value] != u'"' && page[value] != u'\'')) continue;
+      const qsizetype quote = page.indexOf(page[value], value + 1);
+      if (quote < 0 || quote > tagEnd) continue;
+      texts.emplace_back(value + 1, quote);
+    }
+    at = tagEnd;
+  }
+  return texts;
+}
+
 // A browser draws a font list with its first family the system has, a
 // stand-in included (Arial's metric twin). Qt takes the list's first name as
 // it stands and, where no font is called so, sorts every installed font for
@@ -253,19 +282,22 @@ bool IsGenericFamily(QStringView name) {
 QString InstalledFontFamilies(const QString& page) {
   QString out;
   qsizetype done = 0;
-  for (qsizetype value = PropertyValue(page, u"font-family", 0); value >= 0;
-       value = PropertyValue(page, u"font-family", value)) {
-    const FontList list = ReadFontList(page, value);
-    QString family;
-    for (QStringView name : list.names) {
-      if (IsGenericFamily(name)) break;
-      family = ToQt(InstalledFamily(name.toLatin1().constData()));
-      if (!family.isEmpty()) break;
+  for (const auto& [from, to] : StyleTexts(page)) {
+    const QStringView style = QStringView(page).mid(from, to - from);
+    for (qsizetype value = PropertyValue(style, u"font-family", 0); value >= 0;
+         value = PropertyValue(style, u"font-family", value)) {
+      const FontList list = ReadFontList(style, value);
+      QString family;
+      for (QStringView name : list.names) {
+        if (IsGenericFamily(name)) break;
+        family = ToQt(InstalledFamily(name.toLatin1().constData()));
+        if (!family.isEmpty()) break;
+      }
+      if (family.isEmpty()) continue;
+      out += QStringView(page).mid(done, from + value - done);
+      out += u'\'' + family + u'\'';
+      done = from + list.end;
     }
-    if (family.isEmpty()) continue;
-    out += QStringView(page).mid(done, value - done);
-    out += u'\'' + family + u'\'';
-    done = list.end;
   }
   out += QStringView(page).mid(done);
   return out;
