@@ -110,6 +110,13 @@ bool Installed(Fonts& fonts, const std::string& family) {
   return found;
 }
 
+// A face name's pinned stand-in, or the name itself where the system has
+// that family; empty otherwise. Must be called with the lock held.
+std::string InstalledName(Fonts& fonts, const std::string& name) {
+  if (const char* standIn = PinnedStandIn(Lower(name))) return standIn;
+  return !name.empty() && Installed(fonts, name) ? name : std::string();
+}
+
 // The code point of each Windows-1252 byte.
 char32_t CodePoint(unsigned char byte) {
   char c = static_cast<char>(byte);
@@ -179,18 +186,11 @@ Style StyleOf(Fonts& fonts, const LOGFONT& lf) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
   // "Arial Bold", "Times New Roman Bold Italic": the style named in the face.
   for (;;) {
-    std::string lower = Lower(name);
-    if (const char* standIn = PinnedStandIn(lower)) {
-      style.family = standIn;
-      return style;
-    }
-    if (!name.empty() && Installed(fonts, name)) {
-      style.family = name;
-      return style;
-    }
+    style.family = InstalledName(fonts, name);
+    if (!style.family.empty()) return style;
     size_t blank = name.rfind(' ');
     if (blank == std::string::npos) break;
-    std::string word = lower.substr(blank + 1);
+    std::string word = Lower(name.substr(blank + 1));
     if (word == "bold") style.bold = true;
     else if (word == "italic" || word == "oblique") style.italic = true;
     else if (word != "regular") break;
@@ -277,11 +277,9 @@ CString StandInFamily(const char* face) {
 }
 
 CString InstalledFamily(const char* face) {
-  const std::string name = face ? face : "";
-  if (const char* standIn = PinnedStandIn(Lower(name))) return standIn;
   Fonts& fonts = AllFonts();
   std::lock_guard<std::mutex> hold(fonts.lock);
-  return !name.empty() && Installed(fonts, name) ? CString(name.c_str()) : CString();
+  return InstalledName(fonts, face ? face : "");
 }
 
 CSize MeasureString(const LOGFONT& font, const char* text, int length) {

@@ -124,13 +124,20 @@ qsizetype StartTagEnd(QStringView page, qsizetype at, QStringView tag) {
   return close < 0 ? -1 : close + 1;
 }
 
+// Where the value of the attribute named name at at starts: the name after
+// a space, then '=' between any spaces; -1 when there is no such attribute.
+qsizetype AttributeValue(QStringView tag, qsizetype at, QStringView name) {
+  if (at < 1 || !IsSpace(tag[at - 1]) || !WordAt(tag, at, name)) return -1;
+  const qsizetype equals = SkipSpaces(tag, at + name.size());
+  if (equals >= tag.size() || tag[equals] != u'=') return -1;
+  return SkipSpaces(tag, equals + 1);
+}
+
 // The value of the tag's first class attribute, lower case; empty without one.
 QString ClassOf(QStringView tag) {
   for (qsizetype at = 1; at < tag.size(); ++at) {
-    if (!IsSpace(tag[at - 1]) || !WordAt(tag, at, u"class")) continue;
-    qsizetype value = SkipSpaces(tag, at + 5);
-    if (value >= tag.size() || tag[value] != u'=') continue;
-    value = SkipSpaces(tag, value + 1);
+    qsizetype value = AttributeValue(tag, at, u"class");
+    if (value < 0) continue;
     if (value < tag.size() && (tag[value] == u'"' || tag[value] == u'\'')) ++value;
     const qsizetype end = NameEnd(tag, value);
     if (end > value) return tag.mid(value, end - value).toString().toLower();
@@ -143,10 +150,8 @@ QString WithoutWidths(const QString& tag) {
   QString out;
   qsizetype done = 0;
   for (qsizetype at = 0; at + 6 <= tag.size(); ++at) {
-    if (!IsSpace(tag[at]) || !WordAt(tag, at + 1, u"width")) continue;
-    qsizetype value = SkipSpaces(tag, at + 6);
-    if (value >= tag.size() || tag[value] != u'=') continue;
-    value = SkipSpaces(tag, value + 1);
+    const qsizetype value = AttributeValue(tag, at + 1, u"width");
+    if (value < 0) continue;
     qsizetype end = -1;
     if (value < tag.size() && (tag[value] == u'"' || tag[value] == u'\'')) {
       const qsizetype quote = tag.indexOf(tag[value], value + 1);
@@ -259,15 +264,12 @@ std::vector<std::pair<qsizetype, qsizetype>> StyleTexts(QStringView page) {
     }
     const qsizetype tagEnd = page.indexOf(u'>', at + 1);
     if (tagEnd < 0) break;
-    for (qsizetype name = at + 1; name + 5 < tagEnd; ++name) {
-      if (!IsSpace(page[name - 1]) || !WordAt(page, name, u"style")) continue;
-      qsizetype value = SkipSpaces(page, name + 5);
-      if (value >= tagEnd || page[value] != u'=') continue;
-      value = SkipSpaces(page, value + 1);
-      if (value >= tagEnd || (page[value] != u'"' && page[value] != u'\'')) continue;
-      const qsizetype quote = page.indexOf(page[value], value + 1);
-      if (quote < 0 || quote > tagEnd) continue;
-      texts.emplace_back(value + 1, quote);
+    const QStringView tag = page.mid(at, tagEnd - at);
+    for (qsizetype name = 1; name < tag.size(); ++name) {
+      const qsizetype value = AttributeValue(tag, name, u"style");
+      if (value < 0 || value >= tag.size() || (tag[value] != u'"' && tag[value] != u'\'')) continue;
+      const qsizetype quote = tag.indexOf(tag[value], value + 1);
+      if (quote >= 0) texts.emplace_back(at + value + 1, at + quote);
     }
     at = tagEnd;
   }
