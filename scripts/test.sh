@@ -9,6 +9,8 @@
 # from Xvfb. The libraries, tests and benchmarks build on precompiled headers
 # (QUORVANE_PCH): most of a source file's compile time is the window layer's
 # headers and GoogleTest's.
+# A test without a time limit of its own (tests/CMakeLists.txt sets them) has
+# 300 s, so a hang fails by name instead of using up CI's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,4 +21,4 @@ CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
 cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-asan --output-on-failure --timeout 300 -j "$(nproc)"
