@@ -31,7 +31,6 @@
 #include "library/foundation/hyperlink_edit_box.h"
 #include "library/foundation/implode.h"
 #include "library/foundation/large_text_dialog.h"
-#include "library/foundation/lazy_library.h"
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/locate_files_dialog.h"
 #include "library/foundation/location_dialog.h"

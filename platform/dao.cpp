@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 #include "platform/codepage.h"
 
 size_t DaoNameHash::operator()(std::string_view name) const {

@@ -26,7 +26,7 @@
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/file_utils.h"
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/files.h"

@@ -7,7 +7,6 @@
 #include "library/foundation/parsers.h"
 #include "library/foundation/string_utils.h"
 #include "library/foundation/success_dlg.h"
-#include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
 #include "platform/single_instance.h"
 
@@ -172,18 +171,10 @@ bool BadEmail(char* text, int maximum) {
   return CheckEmail(clean, maximum, "You cannot enter more than %d email address%s for an individual.");
 }
 
-void AbortReport(CString text) {
-  if (Report.Aborted) return;
-  CString message;
-  message.Format("%s\n\nReport Aborted", text);
-  Error(message, "Report Error");
-  Report.Aborted = true;
-}
-
 void FatalError() {
   if (RepairDataFiles) return;
+  // A report being written stops by itself once the data are marked damaged.
   DataFilesDamaged = true;
-  Report.Aborted = true;
   if (YesNo("A problem has occurred that is preventing you from working with these data files. "
             "Would you like to exit the program at this time?",
             "Fatal Error", true)) {

@@ -43,8 +43,6 @@ void GotoPrev(CString what, int& index, int last, int first);
 // True when bad.
 bool BadEmail(CString& text, int maximum);
 bool BadEmail(char* text, int maximum);
-// Shows only the first failure of a report and marks it aborted (Report.Aborted).
-void AbortReport(CString text);
 // Marks the data damaged and offers to end the program.
 void FatalError();
 

@@ -84,7 +84,7 @@ void BreakPage() {
 }
 
 int BuildReportLines(ReportLineTexts lines, ReportLineCodes codes, int count, bool data) {
-  if (Report.Aborted || count <= 0) return 0;
+  if (ReportAborted() || count <= 0) return 0;
   int added = 0;
   for (int i = 0; i < count; ++i) {
     int length;

@@ -135,6 +135,16 @@ bool ReadPage(int page) {
 
 }  // namespace
 
+void AbortReport(CString text) {
+  if (ReportAborted()) return;
+  CString message;
+  message.Format("%s\n\nReport Aborted", text);
+  Error(message, "Report Error");
+  Report.Aborted = true;
+}
+
+bool ReportAborted() { return Report.Aborted || DataFilesDamaged; }
+
 bool InitializeReport(bool numberPages, int labelLines, int orientation) {
   // Cleared first, so that a failure of this report is reported even after
   // the last one was aborted.
@@ -235,7 +245,7 @@ bool DataFollowed(int printedLine) { return Page.HasData && Page.DataEnd > print
 void KeepPage() { Page.Kept = true; }
 
 bool EndPage() {
-  if ((Page.HasData || Page.Kept) && !Report.Aborted) {
+  if ((Page.HasData || Page.Kept) && !ReportAborted()) {
     // A kept page alone does not make the report one with data; without data
     // it is drawn whole.
     Report.HasData = Report.HasData || Page.HasData;
@@ -276,7 +286,7 @@ bool EndReport(bool showMessage) {
     if (showMessage) Message("No data qualifies for this report.", "Info");
     return false;
   }
-  return !Report.Aborted;
+  return !ReportAborted();
 }
 
 namespace {

@@ -2,7 +2,13 @@
 // record per page with data (or kept), page n at byte n × PAGE_RECORD_SIZE. Pages are
 // written one by one as they are finished, never held together in memory.
 #pragma once
+#include "platform/afx.h"
 
+// Shows only the first failure of a report and marks it aborted.
+void AbortReport(CString text);
+// Whether the report being written has stopped: a failure of its own, or data
+// found damaged while it read them.
+bool ReportAborted();
 // Creates the page file and resets the headings; false (reported) when the
 // file cannot be made, the label lines do not fit or labels were cancelled.
 bool InitializeReport(bool numberPages, int labelLines, int orientation);

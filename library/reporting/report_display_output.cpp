@@ -140,6 +140,7 @@ bool CReportDisplay::EmailAs(int mode) {
       if (mode == OUTPUT_PDF) ReleasePdfLibrary();
       return true;
     }
+    Report.PerMember = options.m_Choice == 0;
   }
   SetText(Report.OutputName, Report.Name);
   SetText(Report.OutputFolder, MailWorkFolder());

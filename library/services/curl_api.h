@@ -1,11 +1,11 @@
 // libcurl, loaded when the online service or the update check first needs it
-// (library/foundation/lazy_library.h).
+// (platform/lazy_library.h).
 #pragma once
 // The table's calls go through pointers, which curl's checking macros cannot wrap.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 
 #define QV_CURL_FUNCTIONS(X)                                                                                   \
   X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_perform) X(curl_easy_cleanup) X(curl_easy_escape)          \

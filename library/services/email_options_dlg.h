@@ -10,11 +10,9 @@ public:
 
   explicit CEmailOptionsDlg(CWnd* parent = nullptr);
 
-  // 0 separate messages (the start), 1 a single message.
+  // 0 separate messages (the start), 1 a single message; read on OK.
   int m_Choice = 0;
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  // Keeps the choice in the report's per-member flag.
-  void OnOK() override;
 };

@@ -17,7 +17,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 #include "library/services/mime_message.h"
 #include "platform/codepage.h"
 

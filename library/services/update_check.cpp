@@ -18,7 +18,7 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"

@@ -171,7 +171,7 @@ void WalkScoutList(const SCOUT_LIST_WALK& walk) {
   for (int i : order) walk.print(slots[i]);
 }
 
-bool FinishReport() { return EndReport(!Report.Aborted); }
+bool FinishReport() { return EndReport(!ReportAborted()); }
 
 void StartPerMemberReport(const char* code) {
   Report.PerMember = true;

@@ -2,6 +2,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 
 namespace {
@@ -161,16 +162,6 @@ TEST(CannedMessages, GotoWrapsAroundWithAMessage) {
                                          {"Beginning of file - wrapping around to last adult", "Info", kInfo}}));
 }
 
-TEST(CannedMessages, AbortReportShowsOnlyTheFirstFailure) {
-  Report.Aborted = false;
-  QueueMessageBoxAnswer(IDOK);
-  AbortReport("Unable to write page file");
-  AbortReport("second failure");
-  EXPECT_TRUE(Report.Aborted);
-  EXPECT_EQ(ShownBoxes(), (std::vector<Shown>{{"Unable to write page file\n\nReport Aborted", "Report Error", kExclaim}}));
-  Report.Aborted = false;
-}
-
 class FatalErrorTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -196,7 +187,7 @@ TEST_F(FatalErrorTest, YesEndsTheProgram) {
   FatalError();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(DataFilesDamaged);
-  EXPECT_TRUE(Report.Aborted);
+  EXPECT_TRUE(ReportAborted());
   EXPECT_EQ(ShownBoxes(), std::vector<Shown>{question});
 }
 
@@ -216,7 +207,7 @@ TEST_F(FatalErrorTest, NothingWhileARepairRuns) {
   RepairDataFiles = true;
   FatalError();
   EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_FALSE(Report.Aborted);
+  EXPECT_FALSE(ReportAborted());
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 

@@ -24,6 +24,16 @@ int32_t IntAt(const std::string& bytes, size_t offset) {
 
 void PutInt(std::string& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
 
+TEST(PageFile, AbortReportShowsOnlyTheFirstFailure) {
+  Report.Aborted = false;
+  QueueMessageBoxAnswer(IDOK);
+  AbortReport("Unable to write page file");
+  AbortReport("second failure");
+  EXPECT_TRUE(ReportAborted());
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Report Error: Unable to write page file\n\nReport Aborted"});
+  Report.Aborted = false;
+}
+
 TEST(PageFile, WrittenPagesLieAtTheirOffsets) {
   StartShortReport();
   StartPage(0, true);

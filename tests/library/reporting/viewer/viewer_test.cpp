@@ -588,6 +588,26 @@ TEST(ViewerMail, PerMemberRtfMakesAFileAndMailLinesForEachMember) {
   Report.MailRequested = false;
 }
 
+TEST(ViewerMail, ASingleMessageChoiceMailsTheWholeReportAsOneFile) {
+  const CString home = MakeTempFolder("single");
+  RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", home.GetString());
+    MakePerMember();
+    ChooseFromNextPopupMenu(CReportDisplay::ID_MAIL_RTF);
+    ExpectDialog(CEmailOptionsDlg::IDD, [](CHeadlessUser& options) {
+      options.Click(CEmailOptionsDlg::IDC_SINGLE);
+      options.Click(IDOK);
+    });
+    user.Click(Ids::IDC_EMAIL);
+    EXPECT_TRUE(user.Ended());
+  });
+  EXPECT_TRUE(EmailList.IsEmpty());
+  EXPECT_NE(SingleAttachment.Find("Troop Roster.rtf"), -1) << SingleAttachment.GetString();
+  EXPECT_FALSE(Report.PerMember);
+  Report.MailRequested = false;
+  Report.PerMember = true;
+}
+
 TEST(ViewerMail, PerMemberSaveWritesAFilePerMemberIntoTheChosenFolder) {
   const CString folder = MakeTempFolder("members");
   RunViewer(3, Ids::kWholePage, [&](CHeadlessUser& user) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "library/reporting/report_layouts.h"
 #include "library/services/email_options_dlg.h"
 #include "library/services/mapi_email.h"
 #include "platform/headless.h"
@@ -14,16 +13,15 @@ struct OptionsCase {
   bool perMemberAfter;
 };
 
-TEST(EmailOptions, TheChoiceGoesIntoTheReportsPerMemberFlag) {
+TEST(EmailOptions, TheChoiceIsTakenOnOKOnly) {
   const OptionsCase cases[] = {
       {"separate messages at start", 0, IDOK, true},
       {"single message", CEmailOptionsDlg::IDC_SINGLE, IDOK, false},
       {"back to separate", CEmailOptionsDlg::IDC_SEPARATE, IDOK, true},
-      {"cancel keeps the flag", CEmailOptionsDlg::IDC_SINGLE, IDCANCEL, true},
+      {"cancel keeps the start", CEmailOptionsDlg::IDC_SINGLE, IDCANCEL, true},
   };
   for (const OptionsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Report.PerMember = true;
     ExpectDialog(CEmailOptionsDlg::IDD, [&](CHeadlessUser& user) {
       EXPECT_EQ(user.Checked(CEmailOptionsDlg::IDC_SEPARATE), 1);
       EXPECT_EQ(user.Checked(CEmailOptionsDlg::IDC_SINGLE), 0);
@@ -32,7 +30,7 @@ TEST(EmailOptions, TheChoiceGoesIntoTheReportsPerMemberFlag) {
     });
     CEmailOptionsDlg options;
     EXPECT_EQ(options.DoModal(), static_cast<INT_PTR>(c.close));
-    EXPECT_EQ(Report.PerMember, c.perMemberAfter);
+    EXPECT_EQ(options.m_Choice == 0, c.perMemberAfter);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <cstdlib>
 
-#include "library/reporting/report_layouts.h"
 #include "library/services/email_options_dlg.h"
 #include "library/services/mapi_email.h"
 #include "library/services/smtp_mail.h"
@@ -24,7 +23,6 @@ protected:
 };
 
 TEST_F(MailWindows, EmailOptionsChoosesASingleMessage) {
-  Report.PerMember = true;
   WhenDialogShows(CEmailOptionsDlg::IDD, [](HWND h) {
     WaitFor(100);
     Screenshot(h, "email_options");
@@ -33,7 +31,7 @@ TEST_F(MailWindows, EmailOptionsChoosesASingleMessage) {
   });
   CEmailOptionsDlg options;
   EXPECT_EQ(options.DoModal(), IDOK);
-  EXPECT_FALSE(Report.PerMember);
+  EXPECT_EQ(options.m_Choice, 1);
 }
 
 TEST_F(MailWindows, TheSendingWindowShowsItsStatus) {

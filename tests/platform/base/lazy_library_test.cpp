@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "library/foundation/lazy_library.h"
+#include "platform/lazy_library.h"
 
 #include <dlfcn.h>
 
