@@ -3,6 +3,7 @@
 
 #include "library/zel.h"
 #include "platform/process.h"
+#include "program/frame/program_parts.h"
 #include "program/frame/qv4_app.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   // SIGTERM, SIGHUP and the desktop session's end close the window and save.
   WatchForSessionEnd();
 #endif
+  ConnectProgramParts();
   return AfxWinMain(argc, argv);
 }

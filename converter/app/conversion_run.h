@@ -21,7 +21,7 @@ struct EditionSteps {
   EditionStep fromKE;    // Kestrane to 2005
   EditionStep from2005;  // 2005 to the current format
 };
-// The steps the drivers run; a step not built yet tells the user and fails.
+// The steps the drivers run.
 EditionSteps& ConversionSteps();
 
 // Runs one step for kind (1 active, 2 archive). A failure shows its box and

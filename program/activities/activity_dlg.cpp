@@ -12,7 +12,6 @@
 #include "program/records/kept_records.h"
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
-#include "program/shared/command_registry.h"
 #include "program/records/user_list.h"
 
 namespace {
@@ -466,7 +465,6 @@ ACTIVITY_CALLS& ActivityCalls() {
 void CActivityDlg::OnTourPermit() {
   ACTIVITY_SUMMARY summary{};
   if (!BuildSummary(summary)) return;
-  if (!ActivityCalls().tourPermit) return ShowNotAvailable("Tour Permit");
   PrefillTourPermit(summary, TourPermit);
   ActivityCalls().tourPermit(this);
   m_Attendance.OnListChanged();
@@ -475,13 +473,11 @@ void CActivityDlg::OnTourPermit() {
 void CActivityDlg::OnPermissionSlip() {
   ACTIVITY_SUMMARY summary{};
   if (!BuildSummary(summary)) return;
-  if (!ActivityCalls().permissionForm) return ShowNotAvailable("Permission Form");
   ActivityCalls().permissionForm(summary, this);
 }
 
 void CActivityDlg::OnEmailReminder() {
   if (!CommandAllowed(true, true, false)) return;
-  if (!ActivityCalls().emailReminder) return ShowNotAvailable("Email Reminder");
   ActivityCalls().emailReminder(this);
 }
 

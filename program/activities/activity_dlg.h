@@ -29,8 +29,8 @@ bool SaveActivity(const ACTIVITY_FIELDS& fields, bool edit, bool storePercent);
 bool DeleteActivity();
 
 // What the dialog's buttons open of the floors above it: the Tour Permit and
-// Permission Form reports and the e-mail reminders. Their owners hand the
-// calls in while the program starts; a call missing says it is not available.
+// Permission Form reports and the e-mail reminders, handed in by the main
+// window's ConnectProgramParts.
 struct ACTIVITY_CALLS {
   void (*tourPermit)(CWnd* parent) = nullptr;
   void (*permissionForm)(const ACTIVITY_SUMMARY& summary, CWnd* parent) = nullptr;

@@ -36,7 +36,6 @@
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
-#include "program/scouts/unit_general_info_dlg.h"
 
 namespace {
 
@@ -149,7 +148,7 @@ bool RunUpdateCheck(const HeldKeys& keys) {
   if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
             "program.\n\nWould you like to backup your files now?",
             "Backup Database?", true))
-    RunCommandOrExplain(ID_FILE_BACKUP_DATABASE);
+    RunCommandHandler(ID_FILE_BACKUP_DATABASE);
   update.InstallUpdate();
   Preferences.Write(FileDir[0]);
   return false;
@@ -394,6 +393,8 @@ void OfferSembrixSettings(CWnd* frame) {
     frame->PostMessage(WM_COMMAND, ID_SEMBRIX_SETTINGS);
 }
 
+}  // namespace
+
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();
   const bool opened = OpenDatabase(true, false);
@@ -412,11 +413,6 @@ void StartUp() {
   if (DataFilesDamaged || OfferConverter(frame)) return;
   OfferSembrixSettings(frame);
 }
-
-const CCommandRegistration startUp(ID_STARTUP_COMMAND, StartUp);
-const CCommandRegistration charterExpiry(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
-
-}  // namespace
 
 void CopySettingsToLibrary() {
   USTroop = UnitInfo.USFormat;

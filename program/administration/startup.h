@@ -4,6 +4,9 @@
 // exists.
 #pragma once
 
+// The program's start: opens the data set, then the tip of the day and the
+// offers of the converter and the online service.
+void StartUp();
 // Opens the active data set; true when the program may go on with it (the
 // data may still be marked damaged). startup adds what belongs to a program
 // start only: the data location, the update check, the online service, the

@@ -38,23 +38,12 @@ END_MESSAGE_MAP()
 
 CDefineTrainingDlg::CDefineTrainingDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
-void DefineAdultTraining() {
-  CDefineTrainingDlg dialog(nullptr);
+void DefineAdultTrainingFrom(CWnd* parent) {
+  CDefineTrainingDlg dialog(parent);
   dialog.DoModal();
 }
 
-namespace {
-
-// The awards and training dialog's Define button for adult training.
-const bool trainingDefinerHandedIn = [] {
-  SetAdultTrainingDefiner([](CWnd* parent) {
-    CDefineTrainingDlg dialog(parent);
-    dialog.DoModal();
-  });
-  return true;
-}();
-
-}  // namespace
+void DefineAdultTraining() { DefineAdultTrainingFrom(nullptr); }
 
 CListBox& CDefineTrainingDlg::List() { return *static_cast<CListBox*>(GetDlgItem(IDC_LIST)); }
 CComboBox& CDefineTrainingDlg::Expires() { return *static_cast<CComboBox*>(GetDlgItem(IDC_EXPIRES)); }

@@ -36,3 +36,5 @@ class CDefineTrainingDlg : public CDialog {
 
 // The menu command's road: the dialog without a parent (its row guards it).
 void DefineAdultTraining();
+// The awards and training dialog's Define button for adult training.
+void DefineAdultTrainingFrom(CWnd* parent);

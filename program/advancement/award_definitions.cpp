@@ -1,6 +1,5 @@
 #include "program/advancement/award_definitions.h"
 
-#include "program/shared/command_registry.h"
 #include "program/advancement/awards_training_dlg.h"
 #include "program/shared/define_list_dlg.h"
 #include "program/records/advancement_definitions.h"
@@ -54,8 +53,7 @@ void SetAdultTrainingDefiner(AdultTrainingDefiner define) { TrainingDefiner() = 
 
 void DefineAwardList(int mode, CWnd* parent) {
   if (mode == ADULT_TRAINING_MODE) {
-    if (TrainingDefiner()) TrainingDefiner()(parent);
-    else ShowNotAvailable("Define Adult Training");
+    TrainingDefiner()(parent);
     return;
   }
   const int kind = mode == ADULT_AWARDS_MODE   ? LIST_ADULT_AWARDS

@@ -11,7 +11,7 @@ void FillAwardDefinitions(CListBox& list, int mode, bool codeFirst);
 // Runs the dialog that defines the mode's list: Define Adult Training for
 // adult training, Define List for the others (the Varsity pins are built in).
 void DefineAwardList(int mode, CWnd* parent);
-// Define Adult Training belongs to the adults, a floor above: they hand it in
-// while the program starts.
+// Define Adult Training belongs to the adults, a floor above: the main window
+// hands it in (ConnectProgramParts).
 using AdultTrainingDefiner = void (*)(CWnd* parent);
 void SetAdultTrainingDefiner(AdultTrainingDefiner define);

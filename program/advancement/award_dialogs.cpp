@@ -32,7 +32,6 @@
 #include "program/advancement/venturing_quest_dlg.h"
 #include "program/advancement/venturing_silver_dlg.h"
 #include "program/advancement/venturing_trust_dlg.h"
-#include "program/shared/command_registry.h"
 
 namespace {
 
@@ -144,11 +143,7 @@ int RunAwardDialog(int display, int key, int selection) {
   if (!Valid(display, key)) return 0;
   // A copy: the dialog may connect other rows while it runs.
   const AWARD_ROW row = Table()[display][key];
-  if (!row.open) {
-    ShowNotAvailable(row.name);
-    return 0;
-  }
-  return row.open(selection);
+  return row.open ? row.open(selection) : 0;
 }
 
 AwardDialogOpener SetAwardDialog(int display, int key, AwardDialogOpener opener) {

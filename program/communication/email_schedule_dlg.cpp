@@ -8,7 +8,6 @@
 #include "library/foundation/program_info.h"
 #include "platform/process.h"
 #include "platform/shell.h"
-#include "program/activities/activity_dlg.h"
 #include "program/communication/send_email_dlg.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -188,16 +187,8 @@ void ScheduleEmailMessages() {
   dialog.DoModal();
 }
 
-namespace {
-
-// The activity dialog's e-mail reminder, once its guard has passed.
-const bool emailReminderHandedIn = [] {
-  ActivityCalls().emailReminder = [](CWnd* parent) {
-    if (!LocateMailFolder()) return;
-    CEmailScheduleDlg dialog(parent);
-    dialog.DoModal();
-  };
-  return true;
-}();
-
-}  // namespace
+void OpenEmailReminder(CWnd* parent) {
+  if (!LocateMailFolder()) return;
+  CEmailScheduleDlg dialog(parent);
+  dialog.DoModal();
+}

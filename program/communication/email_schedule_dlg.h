@@ -48,3 +48,5 @@ CString MailFolder();
 bool LocateMailFolder();
 // File > Schedule Email Messages (Shift held: offers new empty files first).
 void ScheduleEmailMessages();
+// The activity dialog's e-mail reminder, once its guard has passed.
+void OpenEmailReminder(CWnd* parent);

@@ -27,7 +27,6 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
-#include "program/reports/report_viewer_call.h"
 
 namespace {
 
@@ -660,18 +659,8 @@ void MailReportFiles(bool individual, const CString& title) {
   dialog.DoModal();
 }
 
-namespace {
-
-// The reports mail through this dialog: the viewer's saved files, and the
-// adults a training report listed (the adult filter passes exactly them).
-const bool reportMailHandedIn = [] {
-  ReportMailCalls().mailReportFiles = MailReportFiles;
-  ReportMailCalls().mailFilteredAdults = [](const CString& subject, CWnd* parent) {
-    CSendEmailDlg email(0, true, 0, parent);
-    email.m_Subject = subject;
-    email.DoModal();
-  };
-  return true;
-}();
-
-}  // namespace
+void MailFilteredAdults(const CString& subject, CWnd* parent) {
+  CSendEmailDlg email(0, true, 0, parent);
+  email.m_Subject = subject;
+  email.DoModal();
+}

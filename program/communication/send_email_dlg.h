@@ -105,6 +105,9 @@ class CSendEmailDlg : public CDialog {
   CToolTipCtrl m_ToolTip;
 };
 
-// The roads to the dialog: File > Send Email Message and the viewer's mail.
+// The roads to the dialog: File > Send Email Message, the viewer's saved
+// files, and the adults a training report listed (the adult filter passes
+// exactly them).
 void SendEmailMessage();
 void MailReportFiles(bool individual, const CString& title);
+void MailFilteredAdults(const CString& subject, CWnd* parent);

@@ -1,4 +1,5 @@
-// The ScoutNET advancement file as the Court of Honor's council file.
+#include "program/exchange/scoutnet_advancement_file.h"
+
 #include <memory>
 
 #include "library/foundation/messages.h"
@@ -40,12 +41,12 @@ class CScoutNetAdvancementFile : public CCouncilAdvancementFile {
   CScoutNetOutput m_file;
 };
 
-const bool councilFileHandedIn = [] {
-  COUNCIL_FILE_CALLS& calls = CouncilFileCalls();
+}  // namespace
+
+COUNCIL_FILE_CALLS ScoutNetCouncilFileCalls() {
+  COUNCIL_FILE_CALLS calls;
   calls.dataComplete = CheckScoutNetData;
   calls.make = []() -> std::unique_ptr<CCouncilAdvancementFile> { return std::make_unique<CScoutNetAdvancementFile>(); };
   calls.writeAdvancement = WriteScoutNetAdvancement;
-  return true;
-}();
-
-}  // namespace
+  return calls;
+}

@@ -8,8 +8,7 @@ void RunMenuCommand(const MENU_COMMAND& command) {
   const GUARD& guard = command.guard;
   if (guard.asked && !CommandAllowed(guard.archiveOk, guard.anyUser, guard.damagedOk)) return;
   if (command.check && !command.check()) return;
-  if (command.open) command.open();
-  else ShowCommandNotAvailable(command.id);
+  command.open();
   // The prompt of the item chosen stays no longer than its command.
   if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
 }
@@ -17,7 +16,6 @@ void RunMenuCommand(const MENU_COMMAND& command) {
 void RegisterCommandRows(const MENU_COMMAND* rows, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const MENU_COMMAND& command = rows[i];
-    if (!command.open && HasCommandHandler(command.id)) continue;
     RegisterCommandHandler(command.id, [&command] { RunMenuCommand(command); });
   }
 }

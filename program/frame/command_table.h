@@ -20,18 +20,18 @@ struct MENU_COMMAND {
   UINT id;
   GUARD guard;
   bool (*check)();  // after the guard; false ends the command
-  void (*open)();   // nullptr: the command is not available yet
+  void (*open)();
 };
 
-// The guard, the check, then the opener or the word that the command is not
-// available yet.
+// The guard, the check, then the opener.
 void RunMenuCommand(const MENU_COMMAND& command);
-// Registers every row (the table must outlive the program's run). A row
-// without an opener leaves a handler registered elsewhere in place, whichever
-// is made first.
+// Registers every row (the table must outlive the program's run).
 void RegisterCommandRows(const MENU_COMMAND* rows, size_t count);
 template <size_t N>
-bool RegisterCommandTable(const MENU_COMMAND (&table)[N]) {
+void RegisterCommandTable(const MENU_COMMAND (&table)[N]) {
   RegisterCommandRows(table, N);
-  return true;
 }
+// The rows of the main menus (menu_commands.cpp) and of the Reports menu
+// (report_commands.cpp).
+void RegisterMenuCommands();
+void RegisterReportCommands();

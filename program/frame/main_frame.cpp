@@ -90,7 +90,7 @@ void FreeReportFonts() {
 
 // The backup dialog belongs to the database administration; it is reached
 // through the same handler as File > Backup Database.
-void BackupAtExit() { RunCommandOrExplain(ID_FILE_BACKUP_DATABASE); }
+void BackupAtExit() { RunCommandHandler(ID_FILE_BACKUP_DATABASE); }
 
 }  // namespace
 
@@ -168,7 +168,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
   // Menu commands, and private commands registered by other parts (the
   // tips printout posted again by the report viewer).
   if (nCode != CN_COMMAND || !(IsMainMenuCommand(nID) || HasCommandHandler(nID))) return FALSE;
-  if (!pHandlerInfo) RunCommandOrExplain(nID);
+  if (!pHandlerInfo) RunCommandHandler(nID);
   return TRUE;
 }
 

@@ -58,4 +58,4 @@ BOOL CQV4App::InitInstance() {
   return TRUE;
 }
 
-void CQV4App::OnAppAbout() { RunCommandOrExplain(ID_APP_ABOUT); }
+void CQV4App::OnAppAbout() { RunCommandHandler(ID_APP_ABOUT); }

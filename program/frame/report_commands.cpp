@@ -1,9 +1,7 @@
 // The commands of the Reports menu, one row each. Every report runs on any
 // user's password and never on damaged data; those about activities,
 // fundraisers, counselors, contacts and the council recharter need the active
-// data. A report whose dialog or builder has not landed answers that it is
-// not available yet after its guard and checks; a dialog runs without a
-// parent.
+// data. A dialog runs without a parent.
 #include <iterator>
 
 #include "platform/afxwin.h"
@@ -12,6 +10,7 @@
 #include "program/exchange/scoutnet_checks.h"
 #include "program/frame/command_table.h"
 #include "program/shared/feature_notes.h"
+#include "program/shared/menu_ids.h"
 #include "program/records/preferences.h"
 #include "program/records/protected_fields.h"
 #include "program/records/unit_info.h"
@@ -169,137 +168,160 @@ void PhotoDirectory() {
 
 const MENU_COMMAND kReportCommands[] = {
     // Activities
-    {32961, kActiveData, nullptr, ReportDialog<CRepIndividualActivity>},  // Individual Activity
-    {32809, kActiveData, nullptr, ReportDialog<CRepActivitiesByType>},  // Activities By Type
-    {32810, kActiveData, nullptr, ReportDialog<CRepActivityList>},  // Activity List
-    {32959, kActiveData, nullptr, ReportDialog<CRepActivityAttendanceMatrix>},  // Attendance Matrix
-    {33015, kActiveData, nullptr, ReportDialog<CRepBackpackingSummary>},  // Backpacking Summary
-    {32811, kActiveData, nullptr, ReportDialog<CRepIndividualParticipation>},  // Individual Participation
-    {32812, kActiveData, nullptr, ReportDialog<CRepParticipationSummary>},  // Participation Summary
-    {32814, kActiveData, TourPermitAllowed, ReportDialog<CRepActivityTourPermit>},  // Tour Permit Assistance
-    {32815, kActiveData, nullptr, ReportDialog<CRepActivityTotals>},  // Unit Activity Totals
-    {32816, kActiveData, nullptr, ReportDialog<CRepUnitCalendar>},  // Unit Calendar
+    {ID_REPORTS_ACTIVITIES_INDIVIDUAL_ACTIVITY, kActiveData, nullptr, ReportDialog<CRepIndividualActivity>},
+    {ID_REPORTS_ACTIVITIES_ACTIVITIES_BY_TYPE, kActiveData, nullptr, ReportDialog<CRepActivitiesByType>},
+    {ID_REPORTS_ACTIVITIES_ACTIVITY_LIST, kActiveData, nullptr, ReportDialog<CRepActivityList>},
+    {ID_REPORTS_ACTIVITIES_ATTENDANCE_MATRIX, kActiveData, nullptr, ReportDialog<CRepActivityAttendanceMatrix>},
+    {ID_REPORTS_ACTIVITIES_BACKPACKING_SUMMARY, kActiveData, nullptr, ReportDialog<CRepBackpackingSummary>},
+    {ID_REPORTS_ACTIVITIES_INDIVIDUAL_PARTICIPATION, kActiveData, nullptr, ReportDialog<CRepIndividualParticipation>},
+    {ID_REPORTS_ACTIVITIES_PARTICIPATION_SUMMARY, kActiveData, nullptr, ReportDialog<CRepParticipationSummary>},
+    {ID_REPORTS_ACTIVITIES_TOUR_PERMIT_ASSISTANCE, kActiveData, TourPermitAllowed,
+     ReportDialog<CRepActivityTourPermit>},
+    {ID_REPORTS_ACTIVITIES_UNIT_ACTIVITY_TOTALS, kActiveData, nullptr, ReportDialog<CRepActivityTotals>},
+    {ID_REPORTS_ACTIVITIES_UNIT_CALENDAR, kActiveData, nullptr, ReportDialog<CRepUnitCalendar>},
     // Adult Members
-    {32820, kAnyData, nullptr, ReportDialog<CRepAdultPersonalData>},  // Individual Personal Data
-    {32819, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeWorksheet>},  // General Purpose Worksheet
-    {32818, kAnyData, nullptr, ReportDialog<CRepAdultAwardsTraining>},  // Have/Need Awards/Training
-    {32817, kAnyData, nullptr, ReportDialog<CRepAdultPhoneList>},  // Leader Phone List
-    {32989, kAnyData, nullptr, ReportDialog<CRepAdultTrainingList>},  // Training List
-    {32990, kAnyData, nullptr, ReportDialog<CRepAdultTrainingMatrix>},  // Training Matrix
-    {33019, kAnyData, nullptr, ReportDialog<CRepTrainingStatusDetails>},  // Training Status Details
-    {32821, kAnyData, nullptr, ReportDialog<CRepAdultUserFields>},  // User Defined Fields/Remarks
+    {ID_REPORTS_ADULT_MEMBERS_INDIVIDUAL_PERSONAL_DATA, kAnyData, nullptr, ReportDialog<CRepAdultPersonalData>},
+    {ID_REPORTS_ADULT_MEMBERS_GENERAL_PURPOSE_WORKSHEET, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeWorksheet>},
+    {ID_REPORTS_ADULT_MEMBERS_HAVE_NEED_AWARDS_TRAINING, kAnyData, nullptr, ReportDialog<CRepAdultAwardsTraining>},
+    {ID_REPORTS_ADULT_MEMBERS_LEADER_PHONE_LIST, kAnyData, nullptr, ReportDialog<CRepAdultPhoneList>},
+    {ID_REPORTS_ADULT_MEMBERS_TRAINING_LIST, kAnyData, nullptr, ReportDialog<CRepAdultTrainingList>},
+    {ID_REPORTS_ADULT_MEMBERS_TRAINING_MATRIX, kAnyData, nullptr, ReportDialog<CRepAdultTrainingMatrix>},
+    {ID_REPORTS_ADULT_MEMBERS_TRAINING_STATUS_DETAILS, kAnyData, nullptr, ReportDialog<CRepTrainingStatusDetails>},
+    {ID_REPORTS_ADULT_MEMBERS_USER_DEFINED_FIELDS_REMARKS, kAnyData, nullptr, ReportDialog<CRepAdultUserFields>},
     // Awards/Advancement
-    {32822, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},    // Advancement Status
-    {32823, kAnyData, nullptr, ReportDialog<CRepBoardOfReview>},  // Board Of Review
-    {32824, kAnyData, NoteScoutNetInterface, ReportDialog<CRepCourtOfHonor>},  // Court Of Honor/4403
-    {32825, kAnyData, nullptr, ReportDialog<CRepIndividualHistory>},   // Individual History
-    {32827, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},  // Individual Progress
-    {32828, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},  // Merit Badges Earned
-    {32829, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},   // Merit Badge Matrix
-    {32830, kAnyData, nullptr, ReportDialog<CRepPartialBadgeList>},  // Partial Merit Badges List
-    {32952, kAnyData, nullptr, ReportDialog<CRepPartialBadgeMatrix>},  // Partial MB Progress Matrix
-    {32993, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},   // Rank Badge Matrix
-    {32998, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},  // Rank Badge Summary
-    {32831, kAnyData, nullptr, ReportDialog<CRepScoutAwardsTraining>},  // Scouts Having/Needing
-    {32832, kAnyData, nullptr, ReportDialog<CRepScoutsNotAdvancing>},  // Scouts Not Advancing
-    {32922, kAnyData, nullptr, ReportDialog<CRepTargetEagle>},        // Target Eagle
-    {32833, kAnyData, nullptr, ReportDialog<CRepTargetFirstClass>},   // Target First Class
-    {33017, kAnyData, nullptr, ReportDialog<CRepBlueCards>},  // 'Blue' Cards
-    {32924, kAnyData, nullptr, ReportDialog<CRepEagleApplication>},   // Eagle Application Assistance
-    {32925, kAnyData, nullptr, ReportDialog<CRepPalmApplication>},    // Palm Application Assistance
-    {33016, kAnyData, nullptr, ReportDialog<CRepWorldConservation>},  // World Conservation Application
-    {32995, kAnyData, nullptr, ReportDialog<CRepEagleHonorRoll>},     // Eagle Honor Roll
+    {ID_REPORTS_AWARDS_ADVANCEMENT_ADVANCEMENT_STATUS, kAnyData, nullptr, ReportDialog<CRepAdvancementStatus>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_BOARD_OF_REVIEW, kAnyData, nullptr, ReportDialog<CRepBoardOfReview>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_COURT_OF_HONOR_4403, kAnyData, NoteScoutNetInterface,
+     ReportDialog<CRepCourtOfHonor>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_INDIVIDUAL_HISTORY, kAnyData, nullptr, ReportDialog<CRepIndividualHistory>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_INDIVIDUAL_PROGRESS, kAnyData, nullptr, ReportDialog<CRepIndividualProgress>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_MERIT_BADGES_EARNED, kAnyData, nullptr, ReportDialog<CRepMeritBadgesEarned>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_MERIT_BADGE_MATRIX, kAnyData, nullptr, ReportDialog<CRepMeritBadgeMatrix>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_PARTIAL_MERIT_BADGES_LIST, kAnyData, nullptr, ReportDialog<CRepPartialBadgeList>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_PARTIAL_MB_PROGRESS_MATRIX, kAnyData, nullptr, ReportDialog<CRepPartialBadgeMatrix>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_RANK_BADGE_MATRIX, kAnyData, nullptr, ReportDialog<CRepRankBadgeMatrix>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_RANK_BADGE_SUMMARY, kAnyData, nullptr, ReportDialog<CRepRankBadgeSummary>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_SCOUTS_HAVING_NEEDING, kAnyData, nullptr, ReportDialog<CRepScoutAwardsTraining>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_SCOUTS_NOT_ADVANCING, kAnyData, nullptr, ReportDialog<CRepScoutsNotAdvancing>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_TARGET_EAGLE, kAnyData, nullptr, ReportDialog<CRepTargetEagle>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_TARGET_FIRST_CLASS, kAnyData, nullptr, ReportDialog<CRepTargetFirstClass>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_BLUE_CARDS, kAnyData, nullptr, ReportDialog<CRepBlueCards>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_EAGLE_APPLICATION_ASSISTANCE, kAnyData, nullptr, ReportDialog<CRepEagleApplication>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_PALM_APPLICATION_ASSISTANCE, kAnyData, nullptr, ReportDialog<CRepPalmApplication>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_WORLD_CONSERVATION_APPLICATION, kAnyData, nullptr,
+     ReportDialog<CRepWorldConservation>},
+    {ID_REPORTS_AWARDS_ADVANCEMENT_EAGLE_HONOR_ROLL, kAnyData, nullptr, ReportDialog<CRepEagleHonorRoll>},
     // Duty To God
-    {32972, kAnyData, nullptr, ReportDialog<CRepDutyToGodCertificate>},  // Certificate
-    {32971, kAnyData, nullptr, ReportDialog<CRepDutyToGodMatrix>},       // Progress Matrix
+    {ID_REPORTS_DUTY_TO_GOD_CERTIFICATE, kAnyData, nullptr, ReportDialog<CRepDutyToGodCertificate>},
+    {ID_REPORTS_DUTY_TO_GOD_PROGRESS_MATRIX, kAnyData, nullptr, ReportDialog<CRepDutyToGodMatrix>},
     // Fundraiser
-    {32982, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},  // Individual Sales
-    {32954, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},  // Payment Summary
-    {33020, kActiveData, nullptr, ReportDialog<CRepFundraiserMatrix>},  // Sales Matrix
+    {ID_REPORTS_FUNDRAISER_INDIVIDUAL_SALES, kActiveData, nullptr, ReportDialog<CRepFundraiserSales>},
+    {ID_REPORTS_FUNDRAISER_PAYMENT_SUMMARY, kActiveData, nullptr, ReportDialog<CRepFundraiserPayments>},
+    {ID_REPORTS_FUNDRAISER_SALES_MATRIX, kActiveData, nullptr, ReportDialog<CRepFundraiserMatrix>},
     // Labels/Envelopes
-    {32871, kAnyData, nullptr, ReportDialog<CRepAdultLabels>},          // Adults (started unfiltered)
-    {32988, kAnyData, nullptr, ReportDialog<CRepCustomFieldLabels>},    // Custom Fields
-    {32835, kAnyData, nullptr, ReportDialog<CRepCustomAddressLabels>},  // Custom Labels (mode 0)
-    {32836, kActiveData, nullptr, ReportDialog<CRepMBCLabels>},         // Merit Badge Counselors
-    {32837, kActiveData, nullptr, ReportDialog<CRepPOCLabels>},         // Points Of Contact
-    {32838, kAnyData, nullptr, ReturnAddressLabels},                    // Return Address (mode 1)
-    {32839, kAnyData, nullptr, ReportDialog<CRepScoutLabels>},          // Scouts
+    {ID_REPORTS_LABELS_ENVELOPES_ADULTS, kAnyData, nullptr, ReportDialog<CRepAdultLabels>},
+    {ID_REPORTS_LABELS_ENVELOPES_CUSTOM_FIELDS, kAnyData, nullptr, ReportDialog<CRepCustomFieldLabels>},
+    {ID_REPORTS_LABELS_ENVELOPES_CUSTOM_LABELS, kAnyData, nullptr, ReportDialog<CRepCustomAddressLabels>},
+    {ID_REPORTS_LABELS_ENVELOPES_MERIT_BADGE_COUNSELORS, kActiveData, nullptr, ReportDialog<CRepMBCLabels>},
+    {ID_REPORTS_LABELS_ENVELOPES_POINTS_OF_CONTACT, kActiveData, nullptr, ReportDialog<CRepPOCLabels>},
+    {ID_REPORTS_LABELS_ENVELOPES_RETURN_ADDRESS, kAnyData, nullptr, ReturnAddressLabels},
+    {ID_REPORTS_LABELS_ENVELOPES_SCOUTS, kAnyData, nullptr, ReportDialog<CRepScoutLabels>},
     // Merit Badge Counselors
-    {32911, kActiveData, nullptr, ReportDialog<CRepMBCPersonalData>},            // Individual Personal Data
-    {32840, kActiveData, nullptr, ReportDialog<CRepCounselorsCrossReference>},   // Cross Reference
-    {32841, kActiveData, nullptr, ReportDialog<CRepCounselorsDetailedListing>},  // Detailed Listing
-    {32842, kActiveData, nullptr, ReportDialog<CRepCounselorsGroupedByBadge>},   // Grouped By Badge
-    {32843, kActiveData, nullptr, DirectReport<32843, BuildNoCounselorReport>},  // Merit Badges With No Counselor
-    {32844, kActiveData, nullptr, ReportDialog<CRepCounselorForBadge>},          // Specific Merit Badge
-    {32996, kActiveData, nullptr, ReportDialog<CRepCounselorTrainingStatus>},    // Training Status
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_INDIVIDUAL_PERSONAL_DATA, kActiveData, nullptr,
+     ReportDialog<CRepMBCPersonalData>},
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_CROSS_REFERENCE, kActiveData, nullptr,
+     ReportDialog<CRepCounselorsCrossReference>},
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_DETAILED_LISTING, kActiveData, nullptr,
+     ReportDialog<CRepCounselorsDetailedListing>},
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_GROUPED_BY_BADGE, kActiveData, nullptr,
+     ReportDialog<CRepCounselorsGroupedByBadge>},
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_MERIT_BADGES_WITH_NO_COUNSELOR, kActiveData, nullptr,
+     DirectReport<ID_REPORTS_MERIT_BADGE_COUNSELORS_MERIT_BADGES_WITH_NO_COUNSELOR, BuildNoCounselorReport>},
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_SPECIFIC_MERIT_BADGE, kActiveData, nullptr, ReportDialog<CRepCounselorForBadge>},
+    {ID_REPORTS_MERIT_BADGE_COUNSELORS_TRAINING_STATUS, kActiveData, nullptr,
+     ReportDialog<CRepCounselorTrainingStatus>},
     // Mic-O-Say
-    {33005, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 1>},  // Adult Individual Member (kind 1)
-    {33006, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 0>},  // Scout Individual Member (kind 0)
-    {33007, kAnyData, nullptr, ReportDialog<CRepMicOSayMembership>},  // Mic-O-Say Membership
+    {ID_REPORTS_MIC_O_SAY_ADULT_INDIVIDUAL_MEMBER, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 1>},
+    {ID_REPORTS_MIC_O_SAY_SCOUT_INDIVIDUAL_MEMBER, kAnyData, nullptr, MemberSheets<CRepMicOSayMember, 0>},
+    {ID_REPORTS_MIC_O_SAY_MIC_O_SAY_MEMBERSHIP, kAnyData, nullptr, ReportDialog<CRepMicOSayMembership>},
     // Order of the Arrow
-    {32847, kAnyData, nullptr, MemberSheets<CRepOAMember, 1>},  // Adult Individual Member (kind 1)
-    {32848, kAnyData, nullptr, MemberSheets<CRepOAMember, 0>},  // Scout Individual Member (kind 0)
-    {32845, kAnyData, nullptr, ReportDialog<CRepOAEligibility>},  // O/A Eligibility
-    {32846, kAnyData, nullptr, ReportDialog<CRepOAMembership>},   // O/A Membership
+    {ID_REPORTS_ORDER_OF_THE_ARROW_ADULT_INDIVIDUAL_MEMBER, kAnyData, nullptr, MemberSheets<CRepOAMember, 1>},
+    {ID_REPORTS_ORDER_OF_THE_ARROW_SCOUT_INDIVIDUAL_MEMBER, kAnyData, nullptr, MemberSheets<CRepOAMember, 0>},
+    {ID_REPORTS_ORDER_OF_THE_ARROW_O_A_ELIGIBILITY, kAnyData, nullptr, ReportDialog<CRepOAEligibility>},
+    {ID_REPORTS_ORDER_OF_THE_ARROW_O_A_MEMBERSHIP, kAnyData, nullptr, ReportDialog<CRepOAMembership>},
     // Points Of Contact
-    {32849, kActiveData, nullptr, ReportDialog<CRepPOCPersonalData>},  // Individual Personal Data
-    {32850, kActiveData, nullptr, ReportDialog<CRepPOCList>},          // POC List
+    {ID_REPORTS_POINTS_OF_CONTACT_INDIVIDUAL_PERSONAL_DATA, kActiveData, nullptr, ReportDialog<CRepPOCPersonalData>},
+    {ID_REPORTS_POINTS_OF_CONTACT_POC_LIST, kActiveData, nullptr, ReportDialog<CRepPOCList>},
     // Scout/Unit General
-    {32853, kAnyData, nullptr, ReportDialog<CRepScoutPersonalData>},  // Individual Personal Data
-    {32956, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipHistory>},  // Scout Leadership History
-    {32929, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipRoster>},   // Scout Leadership Roster
-    {32991, kAnyData, nullptr, ReportDialog<CRepScoutTrainingList>},  // Scout Training List
-    {32854, kAnyData, nullptr, ReportDialog<CRepScoutUserFields>},  // User Defined Fields/Remarks
-    {32851, kAnyData, BirthdayListAllowed, DirectReport<32851, BuildBirthdayListReport>},  // Birthday List
-    {32860, kActiveData, [] { return RechartingAllowed("Annual Recharter"); }, ReportDialog<CRecharterDlg>},
-    {32861, kActiveData, [] { return RechartingAllowed("Additional Enrollment"); },
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_INDIVIDUAL_PERSONAL_DATA, kAnyData, nullptr, ReportDialog<CRepScoutPersonalData>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_SCOUT_LEADERSHIP_HISTORY, kAnyData, nullptr,
+     ReportDialog<CRepScoutLeadershipHistory>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_SCOUT_LEADERSHIP_ROSTER, kAnyData, nullptr, ReportDialog<CRepScoutLeadershipRoster>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_SCOUT_TRAINING_LIST, kAnyData, nullptr, ReportDialog<CRepScoutTrainingList>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_USER_DEFINED_FIELDS_REMARKS, kAnyData, nullptr, ReportDialog<CRepScoutUserFields>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_BIRTHDAY_LIST, kAnyData, BirthdayListAllowed,
+     DirectReport<ID_REPORTS_SCOUT_UNIT_GENERAL_BIRTHDAY_LIST, BuildBirthdayListReport>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_COUNCIL_RECHARTER_ANNUAL_RECHARTER, kActiveData,
+     [] { return RechartingAllowed("Annual Recharter"); },
+     ReportDialog<CRecharterDlg>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_COUNCIL_RECHARTER_ADDITIONAL_ENROLLMENT, kActiveData,
+     [] { return RechartingAllowed("Additional Enrollment"); },
      ReportDialog<CAdditionalEnrollmentDlg>},
-    {32912, kAnyData, nullptr, ReportDialog<CRepEmailList>},  // Email List
-    {32852, kAnyData, nullptr, ReportDialog<CRepScoutWorksheet>},  // General Purpose Worksheet
-    {32923, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeMatrix>},  // General Purpose Matrix
-    {32855, kAnyData, nullptr, ReportDialog<CRepMedicalSpecialNeeds>},  // Medical/Special Needs
-    {32941, kAnyData, nullptr, PhotoDirectory},  // Photo Directory
-    {32921, kAnyData, nullptr, ReportDialog<CRepPhysicalExamStatus>},  // Physical Exam Status
-    {32930, kAnyData, nullptr, ReportDialog<CRepServiceYears>},  // Service Years
-    {33018, kAnyData, nullptr, ReportDialog<CRepSwimmingLevels>},  // Swimming Levels
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_EMAIL_LIST, kAnyData, nullptr, ReportDialog<CRepEmailList>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_GENERAL_PURPOSE_WORKSHEET, kAnyData, nullptr, ReportDialog<CRepScoutWorksheet>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_GENERAL_PURPOSE_MATRIX, kAnyData, nullptr, ReportDialog<CRepGeneralPurposeMatrix>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_MEDICAL_SPECIAL_NEEDS, kAnyData, nullptr, ReportDialog<CRepMedicalSpecialNeeds>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_PHOTO_DIRECTORY, kAnyData, nullptr, PhotoDirectory},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_PHYSICAL_EXAM_STATUS, kAnyData, nullptr, ReportDialog<CRepPhysicalExamStatus>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_SERVICE_YEARS, kAnyData, nullptr, ReportDialog<CRepServiceYears>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_SWIMMING_LEVELS, kAnyData, nullptr, ReportDialog<CRepSwimmingLevels>},
     // Unit General Information: not saved or mailed while it shows the unit's picture.
-    {32856, kAnyData, nullptr, DirectReport<32856, BuildUnitInfoReport, UnitInfoReportSavable>},
-    {32913, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},  // Unit/Patrol Awards
-    {32857, kAnyData, nullptr, ReportDialog<CRepUnitPhoneList>},  // Unit Phone List
-    {32858, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},  // Unit Roster
-    {32859, kAnyData, nullptr, ReportDialog<CRepUnitVehicles>},  // Unit Vehicles
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_UNIT_GENERAL_INFORMATION, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_SCOUT_UNIT_GENERAL_UNIT_GENERAL_INFORMATION, BuildUnitInfoReport, UnitInfoReportSavable>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_UNIT_PATROL_AWARDS, kAnyData, nullptr, ReportDialog<CRepUnitPatrolAwards>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_UNIT_PHONE_LIST, kAnyData, nullptr, ReportDialog<CRepUnitPhoneList>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_UNIT_ROSTER, kAnyData, nullptr, ReportDialog<CRepUnitRoster>},
+    {ID_REPORTS_SCOUT_UNIT_GENERAL_UNIT_VEHICLES, kAnyData, nullptr, ReportDialog<CRepUnitVehicles>},
     // Varsity
-    {33008, kAnyData, nullptr, ReportDialog<CRepVarsityHistory>},  // Individual History
-    {33013, kAnyData, nullptr, ReportDialog<CRepVarsityMatrix>},  // Award Matrix
+    {ID_REPORTS_VARSITY_INDIVIDUAL_HISTORY, kAnyData, nullptr, ReportDialog<CRepVarsityHistory>},
+    {ID_REPORTS_VARSITY_AWARD_MATRIX, kAnyData, nullptr, ReportDialog<CRepVarsityMatrix>},
     // Venturing
-    {33010, kAnyData, nullptr, ReportDialog<CRepVenturingHistory>},  // Individual History
-    {33011, kAnyData, nullptr, ReportDialog<CRepVenturingMatrix>},  // Award Matrix
-    {33012, kAnyData, nullptr, ReportDialog<CRepVenturingRanger>},  // Outdoor/Ranger Details
-    {33021, kAnyData, nullptr, ReportDialog<CRepVenturingQuest>},  // Quest Award Details
-    {33022, kAnyData, nullptr, ReportDialog<CRepVenturingGold>},  // Gold Award Details
+    {ID_REPORTS_VENTURING_INDIVIDUAL_HISTORY, kAnyData, nullptr, ReportDialog<CRepVenturingHistory>},
+    {ID_REPORTS_VENTURING_AWARD_MATRIX, kAnyData, nullptr, ReportDialog<CRepVenturingMatrix>},
+    {ID_REPORTS_VENTURING_OUTDOOR_RANGER_DETAILS, kAnyData, nullptr, ReportDialog<CRepVenturingRanger>},
+    {ID_REPORTS_VENTURING_QUEST_AWARD_DETAILS, kAnyData, nullptr, ReportDialog<CRepVenturingQuest>},
+    {ID_REPORTS_VENTURING_GOLD_AWARD_DETAILS, kAnyData, nullptr, ReportDialog<CRepVenturingGold>},
     // Sea Scout
-    {33009, kAnyData, nullptr, ReportDialog<CRepSeaScoutHistory>},  // Individual History
-    {33014, kAnyData, nullptr, ReportDialog<CRepSeaScoutMatrix>},  // Award Matrix
+    {ID_REPORTS_SEA_SCOUT_INDIVIDUAL_HISTORY, kAnyData, nullptr, ReportDialog<CRepSeaScoutHistory>},
+    {ID_REPORTS_SEA_SCOUT_AWARD_MATRIX, kAnyData, nullptr, ReportDialog<CRepSeaScoutMatrix>},
     // Custom
-    {32926, kAnyData, nullptr, ReportDialog<CRepCustomAdults>},  // Adults
-    {32927, kAnyData, nullptr, ReportDialog<CRepCustomScouts>},  // Scouts
+    {ID_REPORTS_CUSTOM_ADULTS, kAnyData, nullptr, ReportDialog<CRepCustomAdults>},
+    {ID_REPORTS_CUSTOM_SCOUTS, kAnyData, nullptr, ReportDialog<CRepCustomScouts>},
     // Forms
-    {32865, kAnyData, nullptr, DirectReport<32865, PrintAdultDataForm>},    // Adult Personal Data
-    {32866, kAnyData, nullptr, DirectReport<32866, PrintHistoryDataForm>},  // Individual History
-    {32867, kAnyData, nullptr, DirectReport<32867, PrintMBCDataForm>},      // MBC Personal Data
-    {32868, kAnyData, nullptr, DirectReport<32868, PrintPOCDataForm>},      // POC Personal Data
-    {32869, kAnyData, PermissionFormAccepted, ReportDialog<CRepPermissionForm>},  // Permission Forms (no activity)
-    {32870, kAnyData, nullptr, DirectReport<32870, PrintScoutDataForm>},  // Scout Personal Data
+    {ID_REPORTS_FORMS_ADULT_PERSONAL_DATA, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_FORMS_ADULT_PERSONAL_DATA, PrintAdultDataForm>},
+    {ID_REPORTS_FORMS_INDIVIDUAL_HISTORY, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_FORMS_INDIVIDUAL_HISTORY, PrintHistoryDataForm>},
+    {ID_REPORTS_FORMS_MBC_PERSONAL_DATA, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_FORMS_MBC_PERSONAL_DATA, PrintMBCDataForm>},
+    {ID_REPORTS_FORMS_POC_PERSONAL_DATA, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_FORMS_POC_PERSONAL_DATA, PrintPOCDataForm>},
+    {ID_REPORTS_FORMS_PERMISSION_FORMS, kAnyData, PermissionFormAccepted, ReportDialog<CRepPermissionForm>},
+    {ID_REPORTS_FORMS_SCOUT_PERSONAL_DATA, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_FORMS_SCOUT_PERSONAL_DATA, PrintScoutDataForm>},
     // Other
-    {32957, kAnyData, nullptr, ReportDialog<CRepAdultSystemDefinitions>},  // Adult System Definitions
-    {32876, kAnyData, nullptr, DirectReport<32876, BuildBookInventoryReport>},  // MB Book Worksheet
-    {33024, kAnyData, nullptr, ReportDialog<CRepMemberGroupsList>},  // Member Group List
-    {32875, kAnyData, nullptr, DirectReport<32875, BuildBadgeIDListReport>},  // Merit Badge ID List
-    {32877, kAnyData, nullptr, DirectReport<32877, BuildPOCCategoriesReport>},  // POC Category List
-    {32958, kAnyData, nullptr, ReportDialog<CRepScoutSystemDefinitions>},  // Scout System Definitions
+    {ID_REPORTS_OTHER_ADULT_SYSTEM_DEFINITIONS, kAnyData, nullptr, ReportDialog<CRepAdultSystemDefinitions>},
+    {ID_REPORTS_OTHER_MB_BOOK_WORKSHEET, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_OTHER_MB_BOOK_WORKSHEET, BuildBookInventoryReport>},
+    {ID_REPORTS_OTHER_MEMBER_GROUP_LIST, kAnyData, nullptr, ReportDialog<CRepMemberGroupsList>},
+    {ID_REPORTS_OTHER_MERIT_BADGE_ID_LIST, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_OTHER_MERIT_BADGE_ID_LIST, BuildBadgeIDListReport>},
+    {ID_REPORTS_OTHER_POC_CATEGORY_LIST, kAnyData, nullptr,
+     DirectReport<ID_REPORTS_OTHER_POC_CATEGORY_LIST, BuildPOCCategoriesReport>},
+    {ID_REPORTS_OTHER_SCOUT_SYSTEM_DEFINITIONS, kAnyData, nullptr, ReportDialog<CRepScoutSystemDefinitions>},
 };
 static_assert(std::size(kReportCommands) == 110);
 
-const bool registered = RegisterCommandTable(kReportCommands);
-
 }  // namespace
+
+void RegisterReportCommands() { RegisterCommandTable(kReportCommands); }

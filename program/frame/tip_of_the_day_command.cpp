@@ -8,7 +8,6 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "platform/afxwin.h"
-#include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -37,15 +36,11 @@ bool BuildTipsReport() {
   return EndReport(true);
 }
 
-// The printout is a command of its own, so a change of its settings in the
-// viewer builds it again (the tips dialog is gone by then).
+}  // namespace
+
 void PrintTips() {
   if (BuildTipsReport()) ShowReport(ID_PRINT_TIPS, true);
 }
-
-const CCommandRegistration printTips(ID_PRINT_TIPS, PrintTips);
-
-}  // namespace
 
 void ShowTipOfTheDay() {
   CTipOfTheDay tips(9, true, true, "Times New Roman", "Arial", nullptr);

@@ -2,3 +2,6 @@
 #pragma once
 
 void ShowTipOfTheDay();
+// The tips' printout is a command of its own (ID_PRINT_TIPS), so a change of
+// its settings in the viewer builds it again (the tips dialog is gone by then).
+void PrintTips();

@@ -1,5 +1,3 @@
-// The report framework's services that the records call, kept here until the
-// framework defines them itself.
 #include "program/records/report_services.h"
 
 #include <cstdio>

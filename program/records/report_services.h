@@ -1,5 +1,5 @@
-// What the record model uses of the report framework. The framework defines
-// these; until it exists, report_services.cpp holds their definitions.
+// Orders and titles the records and the reports share: the badges in name
+// order and an adult position's printed title.
 #pragma once
 
 // Fills the alphabetical badge order of AdvancementDefinitions(): the numbers

@@ -4,7 +4,6 @@
 #include "library/reporting/report_display.h"
 #include "library/reporting/report_layouts.h"
 #include "program/records/record_text.h"
-#include "program/shared/command_registry.h"
 
 int RunReportViewer(bool allowSave, bool canRebuild) {
   CReportDisplay viewer(allowSave, canRebuild, false, nullptr);
@@ -20,6 +19,5 @@ REPORT_MAIL_CALLS& ReportMailCalls() {
 }
 
 void MailReport() {
-  if (!ReportMailCalls().mailReportFiles) return ShowNotAvailable("Send Email");
   ReportMailCalls().mailReportFiles(Report.PerMember, FieldText(Report.DocumentTitle));
 }

@@ -10,8 +10,8 @@ int RunReportViewer(bool allowSave, bool canRebuild);
 // Hands the report the viewer saved for mailing to the Send Email dialog.
 void MailReport();
 
-// The Send Email dialog sits a floor above the reports and hands in its two
-// roads while the program starts: the report files saved for mailing (one
+// The Send Email dialog sits a floor above the reports; the main window hands
+// in its two roads (ConnectProgramParts): the report files saved for mailing (one
 // per member with individual) under the report's title, and a message with
 // the subject to the adults the adult filter passes.
 struct REPORT_MAIL_CALLS {

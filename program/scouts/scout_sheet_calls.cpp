@@ -18,24 +18,16 @@ void OpenScoutLeadership(int selection) {
   dlg.DoModal();
 }
 
-namespace {
+int OpenScoutSheetFromHub(int selection) {
+  CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
+  sheet.DoModal();
+  return 0;
+}
 
-// Individual Advancement's hub opens the scout's record sheet and leadership,
-// which sit a floor above it: they are handed to it here.
-const bool hubButtonsConnected = [] {
-  SetAwardDialog(HUB_BUTTONS, BUTTON_PERSONAL_DATA, [](int selection) {
-    CScoutMain sheet(CScoutMain::MODE_EDIT, selection, true, false, false, false, -1, nullptr, 0);
-    sheet.DoModal();
-    return 0;
-  });
-  SetAwardDialog(HUB_BUTTONS, BUTTON_LEADERSHIP, [](int selection) {
-    OpenScoutLeadership(selection);
-    return 0;
-  });
-  return true;
-}();
-
-}  // namespace
+int OpenScoutLeadershipFromHub(int selection) {
+  OpenScoutLeadership(selection);
+  return 0;
+}
 
 int ChooseScoutPatrol() { return SelectPatrol(); }
 

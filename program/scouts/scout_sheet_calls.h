@@ -1,11 +1,14 @@
-// What the scout record sheet opens of other parts of the program. Each call
-// lives in scout_sheet_calls.cpp; a part not built yet tells the user it is
-// not available, and its owner replaces the body with the real call.
+// What the scout record sheet opens of other parts of the program, and what
+// it is opened by. Each call lives in scout_sheet_calls.cpp.
 #pragma once
 
 // The leadership positions of the current scout (selection: the sheet's
 // member selection code).
 void OpenScoutLeadership(int selection);
+// Individual Advancement's hub buttons for the scout's record sheet and
+// leadership, which sit a floor above it (the main window hands them in).
+int OpenScoutSheetFromHub(int selection);
+int OpenScoutLeadershipFromHub(int selection);
 // The patrol the user chooses for a scout without one; 24 (none) when
 // cancelled.
 int ChooseScoutPatrol();

@@ -2,28 +2,12 @@
 
 #include <map>
 
-#include "library/foundation/messages.h"
-#include "platform/winres.h"
-#include "program/shared/frame_ids.h"
-
 namespace {
 
-// Made on first use, so registrations from any static object find it.
+// Made on first use.
 std::map<UINT, CommandHandler>& Handlers() {
   static auto* handlers = new std::map<UINT, CommandHandler>;
   return *handlers;
-}
-
-// The item's words as the menu shows them, without the mnemonic, the
-// shortcut and the trailing dots.
-CString CommandName(UINT id) {
-  CMenu menu;
-  CString text;
-  if (!menu.LoadMenu(IDR_MAINFRAME) || !menu.GetMenuString(id, text, MF_BYCOMMAND)) return CString();
-  if (int tab = text.Find('\t'); tab >= 0) text = text.Left(tab);
-  text.Remove('&');
-  text.TrimRight(".");
-  return text;
 }
 
 }  // namespace
@@ -46,17 +30,4 @@ bool RunCommandHandler(UINT id) {
   CommandHandler handler = it->second;
   handler();
   return true;
-}
-
-void RunCommandOrExplain(UINT id) {
-  if (!RunCommandHandler(id)) ShowCommandNotAvailable(id);
-}
-
-void ShowCommandNotAvailable(UINT id) { ShowNotAvailable(CommandName(id)); }
-
-void ShowNotAvailable(const CString& name) {
-  CString text;
-  if (name.IsEmpty()) text = "This command is not available yet in this version of Quorvane.";
-  else text.Format("\"%s\" is not available yet in this version of Quorvane.", name.GetString());
-  Message(text, "Info");
 }

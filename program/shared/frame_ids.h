@@ -1,6 +1,7 @@
 // Resource and command ids of the main window.
 #pragma once
 #include "platform/afx.h"
+#include "program/shared/menu_ids.h"
 
 // Menu, accelerators, toolbar, icon and document string of the main window.
 constexpr UINT IDR_MAINFRAME = 369;
@@ -17,16 +18,3 @@ constexpr UINT ID_PRINT_TIPS = 2406;
 constexpr UINT ID_CHARTER_EXPIRY_UPDATE = 2407;
 // Esc in the main window.
 constexpr UINT ID_ESCAPE_KEY = 100;
-
-constexpr UINT ID_TIP_OF_THE_DAY = 32771;
-constexpr UINT ID_FILE_PREFERENCES = 32772;
-constexpr UINT ID_FILE_BACKUP_DATABASE = 32773;
-constexpr UINT ID_FILE_OPEN_ARCHIVE_FILES = 32775;
-constexpr UINT ID_FILE_IMPORT_LDS_MIS = 32973;
-constexpr UINT ID_HELP_CONTENTS = 32890;
-constexpr UINT ID_HELP_USERS_MANUAL = 32965;
-constexpr UINT ID_HELP_LICENSE_AGREEMENT = 32966;
-constexpr UINT ID_HELP_FAQ = 32967;
-constexpr UINT ID_HELP_HIKORA_MANUAL = 32974;
-// Advancement > Individual Scout...
-constexpr UINT ID_INDIVIDUAL_ADVANCEMENT = 32801;

@@ -1,6 +1,6 @@
 // The council's advancement file that the Court of Honor writes beside its
 // 4403 lines. The exchange with the council, a floor above the reports,
-// writes it and hands its calls in while the program starts.
+// writes it; the main window hands its calls in (ConnectProgramParts).
 #pragma once
 #include <memory>
 

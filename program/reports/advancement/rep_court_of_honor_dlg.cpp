@@ -21,7 +21,6 @@
 #include "program/reports/advancement/award_card_settings_dlg.h"
 #include "program/reports/advancement/rep_award_card_labels_dlg.h"
 #include "program/reports/report_start.h"
-#include "program/shared/command_registry.h"
 
 namespace {
 
@@ -447,11 +446,7 @@ void SaveExport(CExportWork& work, CWnd* parent) {
 // could not be begun (the user was told).
 std::unique_ptr<CCouncilAdvancementFile> BeginCouncilFile(bool scoutNet, const CString& unitNumber) {
   if (!scoutNet) return nullptr;
-  std::unique_ptr<CCouncilAdvancementFile> file = CouncilFileCalls().make ? CouncilFileCalls().make() : nullptr;
-  if (!file) {
-    ShowNotAvailable("ScoutNET");
-    return nullptr;
-  }
+  std::unique_ptr<CCouncilAdvancementFile> file = CouncilFileCalls().make();
   if (!file->Begin(unitNumber)) return nullptr;
   return file;
 }

@@ -1,7 +1,6 @@
 #include "program/reports/general/rep_activity_tour_permit.h"
 
 #include "library/foundation/program_info.h"
-#include "program/activities/activity_dlg.h"
 #include "program/records/tour_permit.h"
 #include "program/reports/report_start.h"
 
@@ -75,15 +74,7 @@ void CRepActivityTourPermit::OnCheckYpt() {
     ReportNotShown();
 }
 
-namespace {
-
-// The activity dialog's Tour Permit button, after it has filled the permit.
-const bool tourPermitHandedIn = [] {
-  ActivityCalls().tourPermit = [](CWnd* parent) {
-    CRepActivityTourPermit sheet(parent);
-    sheet.DoModal();
-  };
-  return true;
-}();
-
-}  // namespace
+void OpenTourPermit(CWnd* parent) {
+  CRepActivityTourPermit sheet(parent);
+  sheet.DoModal();
+}

@@ -36,6 +36,8 @@ class CRepActivityTourPermit : public CTabDialog {
   CTripPage* Page(int index);
 };
 
+// The activity dialog's Tour Permit button, after it has filled the permit.
+void OpenTourPermit(CWnd* parent);
 // The report of the TourPermit record in memory; true when it has pages.
 bool BuildTourPermitReport();
 // "Youth Protection Training Dates" of every adult; true when it has pages.

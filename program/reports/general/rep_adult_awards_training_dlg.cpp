@@ -19,7 +19,6 @@
 #include "program/reports/report_lines.h"
 #include "program/reports/report_start.h"
 #include "program/reports/report_viewer_call.h"
-#include "program/shared/command_registry.h"
 
 namespace {
 
@@ -316,8 +315,7 @@ void CRepAdultAwardsTraining::Contact() {
   if (m_contactBy == 0) {
     CString subject;
     subject.Format("BSA Training - %s", m_choices.item.GetString());
-    if (ReportMailCalls().mailFilteredAdults) ReportMailCalls().mailFilteredAdults(subject, this);
-    else ShowNotAvailable("Send Email");
+    ReportMailCalls().mailFilteredAdults(subject, this);
   } else {
     CRepAdultLabels labels(this, true);
     labels.DoModal();

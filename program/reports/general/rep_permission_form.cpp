@@ -15,7 +15,6 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "library/reporting/report_units.h"
-#include "program/activities/activity_dlg.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
@@ -430,15 +429,7 @@ bool CRepPermissionForm::BuildReport() {
   return EndReport(true);
 }
 
-namespace {
-
-// The activity dialog's Permission Slip button.
-const bool permissionFormHandedIn = [] {
-  ActivityCalls().permissionForm = [](const ACTIVITY_SUMMARY& summary, CWnd* parent) {
-    CRepPermissionForm form(&summary, parent);
-    form.DoModal();
-  };
-  return true;
-}();
-
-}  // namespace
+void OpenPermissionForm(const ACTIVITY_SUMMARY& summary, CWnd* parent) {
+  CRepPermissionForm form(&summary, parent);
+  form.DoModal();
+}

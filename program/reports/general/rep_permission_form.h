@@ -40,6 +40,8 @@ class CRepPermissionForm : public CReportDialog {
   bool m_bodyEdited = false, m_loading = false;
 };
 
+// The activity dialog's Permission Slip button.
+void OpenPermissionForm(const ACTIVITY_SUMMARY& summary, CWnd* parent);
 // The saved bodies' file of a name as typed: cut at its first ".", cleaned;
 // empty when nothing is left.
 CString PermissionBodyPath(CString name);

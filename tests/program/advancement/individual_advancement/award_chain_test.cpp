@@ -101,30 +101,11 @@ TEST_F(AwardChainTest, ADoubleClickOpensTheRowAndTheEndRefreshesTheSummary) {
   });
 }
 
-// Rows and buttons whose dialogs are not in this version say so.
-class MissingDialogTest : public HubDialogTest {};
-
-TEST_F(MissingDialogTest, ARowWithoutItsDialogSaysSoAndEndsTheChain) {
-  Scout("Able", "Andy");
-  WriteScouts();
-  // Every row has its dialog now: take one away to see what a missing one does.
-  AwardDialogOpener kept = SetAwardDialog(DISPLAY_VARSITY, 2, {});
-  QueueMessageBoxAnswer(IDOK);
-  RunHub([](CHeadlessUser& user) {
-    user.Click(hub::VARSITY);
-    user.Choose(hub::AWARDS, "Varsity Pins");
-    user.Click(hub::ADVANCEMENT);
-    user.Click(IDCANCEL);
-  });
-  SetAwardDialog(DISPLAY_VARSITY, 2, kept);
-  EXPECT_EQ(MessageBoxPairs(),
-            (std::vector<std::pair<std::string, std::string>>{
-                {"\"Varsity Pins\" is not available yet in this version of Quorvane.", "Info"}}));
-}
+class RowDialogTest : public HubDialogTest {};
 
 // The rank rows open the rank dialogs, whose neighbour buttons walk the list
 // from Scout through Eagle and the palms to the completed merit badges.
-TEST_F(MissingDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToThePalms) {
+TEST_F(RowDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToThePalms) {
   Scout("Able", "Andy");
   WriteScouts();
   constexpr int kNextRank = 1205, kPreviousRank = 1204, kNextOfEagle = 2103, kPreviousOfEagle = 2344;
@@ -159,7 +140,7 @@ TEST_F(MissingDialogTest, TheRankRowsOpenTheRankDialogsFromScoutToThePalms) {
 
 // Each display's "Merit Badges - Completed" opens the completed badges,
 // whose "Previous" names that display's award before them.
-TEST_F(MissingDialogTest, TheCompletedBadgesRowNamesTheAwardBeforeIt) {
+TEST_F(RowDialogTest, TheCompletedBadgesRowNamesTheAwardBeforeIt) {
   Scout("Able", "Andy");
   WriteScouts();
   const std::pair<int, const char*> displays[] = {
@@ -184,7 +165,7 @@ TEST_F(MissingDialogTest, TheCompletedBadgesRowNamesTheAwardBeforeIt) {
 }
 
 // Every program's partial row opens the partial badges; "Adv Remarks" walks on.
-TEST_F(MissingDialogTest, ThePartialRowOpensThePartialBadgesInEveryProgram) {
+TEST_F(RowDialogTest, ThePartialRowOpensThePartialBadgesInEveryProgram) {
   Scout("Able", "Andy");
   WriteScouts();
   std::vector<CString> captions;

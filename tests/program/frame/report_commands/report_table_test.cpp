@@ -50,9 +50,6 @@ const std::string kMissingScoutNet =
     "Missing ScoutNET Data: Your unit does not have all of the data items required for the ScoutNET interface. You "
     "will not be permitted to run ScoutNET reports until all of the required items are entered.\n\nWould you like "
     "to see a list of the missing items?";
-std::string ReportNotYet(const CString& name) {
-  return "Info: \"" + std::string(name) + "\" is not available yet in this version of Quorvane.";
-}
 std::string ProtectedFields(const char* report, const char* fields) {
   return std::string("Protected Fields: The ") + report +
          " Report includes some of the sensitive data fields in your system.\n\nOnly users who have access to the "
@@ -218,7 +215,7 @@ TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
       if (archived) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kReportArchived});
       else if (id == 32851) EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kNoData});
       else if (opens) EXPECT_TRUE(MessageBoxLines().empty());
-      else EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{ReportNotYet(ReportName(id))});
+      else ADD_FAILURE() << "the test knows no window of this report";
 
       // The empty unit lacks what the council's files need.
       Enter(REPORT_ACTIVE, kSatellite);
@@ -228,8 +225,7 @@ TEST_F(ReportCommandTable, EveryReportIsGuardedByTheDataStateAloneForAnyUser) {
         continue;
       }
       Choose(user, id, {recharter ? IDNO : IDOK});
-      const std::string answer =
-          recharter ? kMissingScoutNet : id == 32851 ? kNoData : ReportNotYet(ReportName(id));
+      const std::string answer = recharter ? kMissingScoutNet : kNoData;
       EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{answer});
     }
     Leave(user);

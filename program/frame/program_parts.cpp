@@ -1,0 +1,38 @@
+#include "program/frame/program_parts.h"
+
+#include "program/activities/activity_dlg.h"
+#include "program/administration/startup.h"
+#include "program/adults/define_training_dlg.h"
+#include "program/advancement/award_definitions.h"
+#include "program/advancement/award_dialogs.h"
+#include "program/communication/email_schedule_dlg.h"
+#include "program/communication/send_email_dlg.h"
+#include "program/exchange/scoutnet_advancement_file.h"
+#include "program/frame/command_table.h"
+#include "program/frame/tip_of_the_day_command.h"
+#include "program/reports/advancement/council_advancement_file.h"
+#include "program/reports/general/rep_activity_tour_permit.h"
+#include "program/reports/general/rep_permission_form.h"
+#include "program/reports/report_viewer_call.h"
+#include "program/scouts/scout_sheet_calls.h"
+#include "program/scouts/unit_general_info_dlg.h"
+#include "program/shared/command_registry.h"
+#include "program/shared/frame_ids.h"
+
+void ConnectProgramParts() {
+  RegisterMenuCommands();
+  RegisterReportCommands();
+  // Commands the main window posts itself.
+  RegisterCommandHandler(ID_STARTUP_COMMAND, StartUp);
+  RegisterCommandHandler(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
+  RegisterCommandHandler(ID_PRINT_TIPS, PrintTips);
+
+  SetAwardDialog(HUB_BUTTONS, BUTTON_PERSONAL_DATA, OpenScoutSheetFromHub);
+  SetAwardDialog(HUB_BUTTONS, BUTTON_LEADERSHIP, OpenScoutLeadershipFromHub);
+  SetAdultTrainingDefiner(DefineAdultTrainingFrom);
+  ActivityCalls() = {.tourPermit = OpenTourPermit,
+                     .permissionForm = OpenPermissionForm,
+                     .emailReminder = OpenEmailReminder};
+  ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
+  CouncilFileCalls() = ScoutNetCouncilFileCalls();
+}
