@@ -32,7 +32,7 @@
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/reports/report_start.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 
 const char* const kRepairCreatedNew = "Unable to read - Created new file";
 const char* const kRepairRebuiltIndex = "File damaged - Rebuilt index";

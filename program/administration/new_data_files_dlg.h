@@ -4,7 +4,7 @@
 #pragma once
 #include "library/foundation/auto_complete.h"
 #include "platform/afxwin.h"
-#include "program/administration/browse_picture.h"
+#include "program/shared/browse_picture.h"
 
 constexpr int DATA_FILE_LINES = 32;
 

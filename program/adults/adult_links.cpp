@@ -10,9 +10,9 @@
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
-#include "program/scouts/family_copy.h"
-#include "program/scouts/link_group.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/link_group.h"
+#include "program/members/member_links.h"
 
 void CAdultPersonal1::OnLinkPOC() { LinkToPOCOrMBC(LINK_POC); }
 

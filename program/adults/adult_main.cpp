@@ -7,7 +7,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "program/adults/adult_services.h"
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -20,8 +20,8 @@
 #include "program/records/oa_mos_fund.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/family_copy.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/member_links.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/address_fields.h"
-#include "program/scouts/link_group.h"
+#include "program/members/address_fields.h"
+#include "program/members/link_group.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // adult's two vehicles.
 #pragma once
 #include "program/adults/adult_page.h"
-#include "program/scouts/medical_fields_part.h"
+#include "program/members/medical_fields_part.h"
 
 class CAdultPersonal2 : public CAdultPage {
  public:

@@ -2,7 +2,7 @@
 // periods of service, kept in ascending order of their from dates.
 #pragma once
 #include "program/adults/adult_page.h"
-#include "program/scouts/prior_service_list.h"
+#include "program/members/prior_service_list.h"
 
 class CAdultPriorService : public CAdultPage {
  public:

@@ -3,7 +3,7 @@
 // links to other files.
 #pragma once
 #include "program/adults/adult_page.h"
-#include "program/scouts/other_fields_part.h"
+#include "program/members/other_fields_part.h"
 
 class CAdultRemarks : public CAdultPage {
  public:

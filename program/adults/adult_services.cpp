@@ -7,7 +7,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/scouts/leadership_dlg.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_main.h"
 
 void RunAdultAwardsTraining(int mode, int selection) {

@@ -16,9 +16,9 @@
 #include "program/records/member_filters.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/address_fields.h"
-#include "program/scouts/link_group.h"
-#include "program/scouts/member_links.h"
+#include "program/members/address_fields.h"
+#include "program/members/link_group.h"
+#include "program/members/member_links.h"
 
 namespace {
 

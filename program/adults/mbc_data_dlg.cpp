@@ -16,8 +16,8 @@
 #include "program/records/member_indexes.h"
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
-#include "program/scouts/family_copy.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/member_links.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "library/foundation/auto_complete.h"
 #include "platform/afxwin.h"
-#include "program/administration/browse_picture.h"
+#include "program/shared/browse_picture.h"
 
 class CImportCubScoutsDlg : public CDialog {
  public:

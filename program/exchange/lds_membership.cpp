@@ -19,7 +19,7 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 
 namespace {
 

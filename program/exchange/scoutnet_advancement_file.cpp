@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "library/foundation/messages.h"
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 #include "program/exchange/scoutnet_file.h"
 #include "program/exchange/scoutnet_transfer_dlg.h"
 #include "program/records/recharter_info.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include "library/foundation/auto_complete.h"
 #include "platform/afxwin.h"
-#include "program/administration/browse_picture.h"
+#include "program/shared/browse_picture.h"
 
 // What DoModal gives: the run that wrote the file goes back a step on
 // SCOUTNET_TRANSFER_BACK and ends on SCOUTNET_TRANSFER_CANCELLED.

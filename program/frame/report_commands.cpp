@@ -7,7 +7,7 @@
 #include "platform/afxwin.h"
 #include "program/exchange/additional_enrollment_dlg.h"
 #include "program/exchange/recharter_dlg.h"
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 #include "program/frame/command_table.h"
 #include "program/shared/feature_notes.h"
 #include "program/shared/menu_ids.h"

@@ -20,9 +20,9 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/family_copy.h"
-#include "program/scouts/link_group.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/link_group.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_main.h"
 #include "program/scouts/scout_sheet_calls.h"
 

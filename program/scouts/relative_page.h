@@ -6,7 +6,7 @@
 #pragma once
 #include "library/foundation/edit_box.h"
 #include "library/foundation/static_color.h"
-#include "program/scouts/address_fields.h"
+#include "program/members/address_fields.h"
 #include "program/scouts/scout_page.h"
 
 struct FAMILY_PERSON;

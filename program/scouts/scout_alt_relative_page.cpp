@@ -8,7 +8,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_main.h"
 
 namespace {

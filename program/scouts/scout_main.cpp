@@ -10,7 +10,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -29,8 +29,8 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/family_copy.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_sheet_calls.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_main.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
-#include "program/scouts/address_fields.h"
-#include "program/scouts/member_links.h"
+#include "program/members/address_fields.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_main.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // doctor, insurance, medical notes, special need, physical exams and the
 // family's two vehicles.
 #pragma once
-#include "program/scouts/medical_fields_part.h"
+#include "program/members/medical_fields_part.h"
 #include "program/scouts/scout_page.h"
 
 class CScoutPersonal2 : public CScoutPage {

@@ -1,7 +1,7 @@
 // The prior experience page of the scout record sheet: up to four earlier
 // units, kept in the list in ascending order of their from dates.
 #pragma once
-#include "program/scouts/prior_service_list.h"
+#include "program/members/prior_service_list.h"
 #include "program/scouts/scout_page.h"
 
 class CScoutPriorService : public CScoutPage {

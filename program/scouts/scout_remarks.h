@@ -2,7 +2,7 @@
 // check boxes with the labels the unit gave them, the remarks, and four
 // links to other files.
 #pragma once
-#include "program/scouts/other_fields_part.h"
+#include "program/members/other_fields_part.h"
 #include "program/scouts/scout_page.h"
 
 class CScoutRemarks : public CScoutPage {

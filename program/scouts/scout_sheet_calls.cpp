@@ -8,7 +8,7 @@
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
 #include "program/records/member_indexes.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_main.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/select_patrol.h"

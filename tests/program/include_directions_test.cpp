@@ -23,13 +23,14 @@ const std::map<std::string, int> kFloors = {
     {"advancement", 3},
     {"activities", 4},
     {"reports", 5},
-    {"scouts", 6},
-    {"adults", 6},
-    {"administration", 6},
-    {"communication", 6},
-    {"exchange", 6},
-    {"frame", 7},
-    {"main.cpp", 8},
+    {"members", 6},
+    {"scouts", 7},
+    {"adults", 7},
+    {"administration", 7},
+    {"communication", 7},
+    {"exchange", 7},
+    {"frame", 8},
+    {"main.cpp", 9},
 };
 
 // The folder of a path below program/: its first part, or its first two

@@ -34,7 +34,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/scout_data.h"
 #include "program/records/user_list.h"
-#include "program/scouts/family_copy.h"
+#include "program/members/family_copy.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "tests/program/administration/repair/repair_fixture.h"
 
 namespace {

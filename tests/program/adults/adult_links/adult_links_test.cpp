@@ -11,7 +11,7 @@
 #include "platform/headless.h"
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/adults/poc_data_dlg.h"
 #include "tests/program/adults/adults_fixture.h"
 #include "tests/program/records/killed_saves.h"

@@ -9,7 +9,7 @@
 
 #include "library/foundation/selection_dialog.h"
 #include "platform/headless.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/adults/mbc_data_dlg.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"

@@ -14,7 +14,7 @@
 #include "platform/process.h"
 #include "program/records/adult_data.h"
 #include "program/records/parent_data.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "tests/program/records/killed_saves.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "library/foundation/selection_dialog.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 
 namespace {

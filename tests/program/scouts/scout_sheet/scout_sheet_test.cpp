@@ -13,7 +13,7 @@
 #include "program/shared/command_registry.h"
 #include "platform/process.h"
 #include "program/records/member_filters.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 #include "program/scouts/scout_management_dlg.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "library/foundation/globals.h"
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"

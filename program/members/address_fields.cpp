@@ -1,4 +1,4 @@
-#include "program/scouts/address_fields.h"
+#include "program/members/address_fields.h"
 
 #include "library/foundation/messages.h"
 #include "library/foundation/record_parts.h"

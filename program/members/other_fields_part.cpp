@@ -1,4 +1,4 @@
-#include "program/scouts/other_fields_part.h"
+#include "program/members/other_fields_part.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,8 +2,8 @@
 // the states only with U.S. formats, the short and the verbose texts.
 #include <gtest/gtest.h>
 
-#include "program/exchange/scoutnet_checks.h"
-#include "program/exchange/scoutnet_unit_check.h"
+#include "program/members/scoutnet_checks.h"
+#include "program/members/scoutnet_unit_check.h"
 #include "tests/program/scouts/unit_info/unit_info_fixture.h"
 
 namespace {

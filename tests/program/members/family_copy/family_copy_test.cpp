@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "program/scouts/family_copy.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/member_links.h"
 #include "tests/program/scouts/links_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 
 #include <memory>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "library/foundation/edit_box.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
-#include "program/exchange/scoutnet_unit_check.h"
+#include "program/members/scoutnet_unit_check.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"

@@ -8,7 +8,7 @@
 #include "library/reporting/scroll_dialog.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
-#include "program/exchange/scoutnet_checks.h"
+#include "program/members/scoutnet_checks.h"
 #include "program/records/adult_data.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"

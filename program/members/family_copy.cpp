@@ -1,4 +1,4 @@
-#include "program/scouts/family_copy.h"
+#include "program/members/family_copy.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
 #include "program/records/record_text.h"
-#include "program/scouts/member_links.h"
+#include "program/members/member_links.h"
 
 namespace {
 

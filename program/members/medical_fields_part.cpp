@@ -1,4 +1,4 @@
-#include "program/scouts/medical_fields_part.h"
+#include "program/members/medical_fields_part.h"
 
 #include <algorithm>
 

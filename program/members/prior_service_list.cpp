@@ -1,4 +1,4 @@
-#include "program/scouts/prior_service_list.h"
+#include "program/members/prior_service_list.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "program/scouts/link_group.h"
+#include "program/members/link_group.h"
 
 #include "program/records/command_guards.h"
 

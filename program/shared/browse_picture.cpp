@@ -1,4 +1,4 @@
-#include "program/administration/browse_picture.h"
+#include "program/shared/browse_picture.h"
 
 namespace {
 

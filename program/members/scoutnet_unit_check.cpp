@@ -1,4 +1,4 @@
-#include "program/exchange/scoutnet_unit_check.h"
+#include "program/members/scoutnet_unit_check.h"
 
 #include "library/foundation/globals.h"
 #include "program/records/record_text.h"

@@ -10,8 +10,8 @@
 
 #include "library/foundation/selection_dialog.h"
 #include "platform/headless.h"
-#include "program/scouts/family_copy.h"
-#include "program/scouts/member_links.h"
+#include "program/members/family_copy.h"
+#include "program/members/member_links.h"
 #include "tests/program/scouts/links_fixture.h"
 
 namespace {
