@@ -283,10 +283,13 @@ void NormalizeScoutNetAddress(ADDRESS& address) {
 CString ScoutNetAdvancementCode(const CString& award) {
   for (const auto& entry : kAdvancementCodes)
     if (SameText(award, entry.name)) return entry.code;
+  // Callers hand over names with or without the Eagle and discontinued marks.
+  CString plain = award;
+  plain.TrimRight("*#");
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
     CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
     name.TrimRight("*#");
-    if (name.IsEmpty() || !SameText(award, name)) continue;
+    if (name.IsEmpty() || !SameText(plain, name)) continue;
     CString code;
     code.Format("%03d", badge == 199 ? 453 : badge);
     return code;
