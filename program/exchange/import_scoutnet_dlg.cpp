@@ -8,6 +8,7 @@
 #include "platform/commdlg.h"
 #include "platform/files.h"
 #include "program/advancement/rules/import_check.h"
+#include "program/exchange/import_lines.h"
 #include "program/exchange/scoutnet_roster.h"
 #include "program/records/member_indexes.h"
 #include "program/records/unit_info.h"
@@ -18,7 +19,7 @@ constexpr const char* kUnitWords[] = {"Troop", "Team", "Post", "Crew", "Ship"};
 constexpr const char* kAllFiles = "All Files (*.*)|*.*||";
 
 bool Readable(const CString& path) {
-  std::FILE* file = std::fopen(path.GetString(), "rb");
+  std::FILE* file = OpenImportFile(path);
   if (file) std::fclose(file);
   return file != nullptr;
 }

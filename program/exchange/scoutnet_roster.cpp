@@ -348,7 +348,9 @@ using RankDates = std::vector<std::array<CString, kRankNames + 1>>;
 
 CString Trimmed(CString text) { return text.Trim(); }
 
-void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
+// Returns the lines that gave a name and a date.
+int ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
+  int read = 0;
   CString line;
   while (file.Next(kAdvancementLine, line)) {
     const CString name = Trimmed(line.Mid(16, 39));
@@ -357,6 +359,7 @@ void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
     for (char c : std::string(line.Mid(104, 10).GetString()))
       if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
     if (name.IsEmpty() || digits.GetLength() != 8) continue;
+    ++read;
     std::vector<CString> words;
     for (int at = 0; at < name.GetLength() && words.size() < 3;) {
       while (at < name.GetLength() && name[at] == ' ') ++at;
@@ -380,11 +383,12 @@ void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
     if (const int rank = RankNumberByName(award)) {
       ranks[static_cast<size_t>(slot)][static_cast<size_t>(rank)] = date;
     } else if (const int badge = BadgeNumberByName(award)) {
-      if (!Advancement.Read(slot)) return;
+      if (!Advancement.Read(slot)) return read;
       AssignBadgesToRanks(badge, date, 0, 0, false);
       Advancement.Write(slot);
     }
   }
+  return read;
 }
 
 void CompleteAdvancement(const RankDates& ranks) {
@@ -469,7 +473,11 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
       Error("Unable to open the advancement file. The roster was imported without advancement.", "Error");
     } else {
       RankDates ranks(SCOUT_SLOTS);
-      ReadAdvancementFile(report, ranks);
+      if (ReadAdvancementFile(report, ranks) == 0)
+        Error("No line could be read from the advancement file. The roster was imported without advancement.\n\n"
+              "Each line of the advancement report gives the scout's name in columns 17 to 55, the award in "
+              "columns 74 to 103 and its date in columns 105 to 114.",
+              "Error");
       CompleteAdvancement(ranks);
     }
   }

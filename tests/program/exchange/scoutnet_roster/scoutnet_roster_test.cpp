@@ -237,6 +237,33 @@ TEST_F(ScoutNetRoster, AnAdvancementFileThatCannotBeOpenedLeavesTheRosterImporte
   EXPECT_FALSE(ImportScoutNetRoster(JoinPath(files, "missing.csv"), "", none));
 }
 
+// An advancement file that is a folder or gives no line of the report is
+// told; the roster stays imported.
+TEST_F(ScoutNetRoster, AnAdvancementFileWithoutReportLinesIsTold) {
+  const std::string noLine =
+      "Error: No line could be read from the advancement file. The roster was imported without advancement.\n\n"
+      "Each line of the advancement report gives the scout's name in columns 17 to 55, the award in columns 74 to "
+      "103 and its date in columns 105 to 114.";
+  const struct {
+    const char* what;  // also the scout's last name
+    CString path;
+    std::string message;
+  } cases[] = {
+      {"a folder", files, "Error: Unable to open the advancement file. The roster was imported without advancement."},
+      {"empty", WriteImportFile("empty.txt", ""), noLine},
+      {"garbage", WriteImportFile("garbage.txt", std::string("\xFF\xFE\0\0,,,\r\n\x01\x02", 11)), noLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    SCOUTNET_ROSTER_RESULT result;
+    EXPECT_TRUE(ImportScoutNetRoster(WriteImportFile("roster.csv", Member("Sam", c.what, "M")), c.path, result));
+    EXPECT_EQ(result.scouts, 1);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{c.message});
+  }
+}
+
 TEST_F(ScoutNetRoster, NamesOfRanksAndBadges) {
   const struct {
     const char* name;
