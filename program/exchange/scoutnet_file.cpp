@@ -1,5 +1,8 @@
 #include "program/exchange/scoutnet_file.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -396,4 +399,17 @@ bool CScoutNetOutput::Close() {
   if (ScoutNetFile == file_) ScoutNetFile = nullptr;
   file_ = nullptr;
   return written && closed;
+}
+
+bool CScoutNetOutput::Keep(const CString& folder, CString& kept) {
+  struct stat info {};
+  // Our own folder, never one a link leads to.
+  if (file_ || name_.IsEmpty() || !CreateFolder(folder) || ::lstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) ||
+      ::chmod(folder, 0700) != 0)
+    return false;
+  const CString target = JoinPath(folder, name_);
+  if (std::rename(JoinPath(Folder(), name_), target) != 0) return false;
+  SyncFolderOf(target);
+  kept = target;
+  return true;
 }
