@@ -80,6 +80,7 @@ void CImportScoutNetDlg::OnOK() {
     Message("Unable to open import file", "Error");
     return;
   }
+  bool advancementListed = false;
   if (!result.terminated) {
     if (result.scouts == 0 && result.adults == 0) {
       Message("No scouts or adults imported. This does not appear to be a valid ScoutNET import file.", "Info");
@@ -91,9 +92,10 @@ void CImportScoutNetDlg::OnOK() {
     if (!advancement.IsEmpty()) {
       // Every rank of every scout is checked: the file brought them all.
       static int fromTheStart[SCOUT_SLOTS] = {};
-      CheckImportedAdvancement(fromTheStart);
+      advancementListed = !CheckImportedAdvancement(fromTheStart);
     }
   }
+  ListRosterDateErrors(result.badDates, advancementListed);
   EndDialog(IDOK);
 }
 

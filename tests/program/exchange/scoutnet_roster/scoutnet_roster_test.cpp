@@ -11,8 +11,11 @@
 #include "platform/commdlg.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
+#include "platform/process.h"
+#include "program/advancement/rules/import_check.h"
 #include "program/exchange/import_scoutnet_dlg.h"
 #include "program/exchange/scoutnet_roster.h"
+#include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
@@ -297,6 +300,42 @@ TEST_F(ScoutNetRoster, TheDialogProposesTheRosterAndSumsUp) {
   });
   EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
   EXPECT_EQ(MessageBoxLines().back(), "Info: Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 1");
+}
+
+// A date that is no real date is stored empty and listed with its line in
+// the import's error list, which is opened.
+TEST_F(ScoutNetRoster, ImpossibleDatesAreStoredEmptyAndListedWithTheirLines) {
+  const CString roster = WriteImportFile(
+      "LODS0000.CSV", Member("Sam", "Able", "M", {{15, "20131345"}}) + Member("Bob", "Best", "M", {{15, "20100120"}}) +
+                          Member("Ann", "Cole", "CA", {{15, "20010229"}}) +
+                          Member("Dee", "Dunn", "CA", {{15, "2001-1-1"}}));
+  RecordedShellOpens().clear();
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ExpectFileDialog([&](FileDialogRequest& request) {
+      request.chosen = {roster};
+      return true;
+    });
+    user.AnswerNextBox(IDNO);
+    user.AnswerNextBox(IDOK);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
+  EXPECT_EQ(MessageBoxLines().back(),
+            "Info: Some dates of the ScoutNET roster are not real dates and were left empty.\n\nPrint the following "
+            "list for use as a reference for correcting them.");
+  ASSERT_EQ(RecordedShellOpens(), std::vector<CString>{ImportErrorsPath()});
+  EXPECT_EQ(ReadBytes(ImportErrorsPath()),
+            "These dates of the ScoutNET roster are not real dates. They were left empty: enter them on the members' "
+            "sheets.\n\n\tLine 1 (Able, Sam): date of birth \"20131345\"\n"
+            "\tLine 3 (Cole, Ann): date of birth \"20010229\"\n\tLine 4 (Dunn, Dee): date of birth \"2001-1-1\"\n");
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
+  ASSERT_TRUE(ScoutData.Read(SlotOf(ScoutIndex, "Able")));
+  EXPECT_STREQ(ScoutData.BirthDate, "");
+  ASSERT_TRUE(ScoutData.Read(SlotOf(ScoutIndex, "Best")));
+  EXPECT_STREQ(ScoutData.BirthDate, "20100120");
+  ASSERT_TRUE(AdultData.Read(SlotOf(AdultIndex, "Cole")));
+  EXPECT_STREQ(AdultData.BirthDate, "");
 }
 
 }  // namespace
