@@ -120,6 +120,25 @@ TEST_F(NewRecordsTest, AdultsFillTheirRecordsAndTheIndexKeepsTheOrderOfTheArrowC
   EXPECT_EQ(index.IntAt(4012 + 4 * dunn), 0);
 }
 
+// Birth dates of adults (today 1 June 2024): a four-digit year whole, a
+// two-digit year never in the future, a date that is no date empty.
+TEST_F(NewRecordsTest, AdultBirthDatesTakeTheYearThatIsNoFutureDate) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"7/4/01", "20010704"},   {"7/4/2001", "20010704"}, {"7/4/24", "19240704"}, {"5/31/24", "20240531"},
+      {"7/4/1924", "19240704"}, {"7/4/80", "19800704"},   {"2/29/01", ""},        {"13/45/13", ""},
+      {"2/30/2001", ""},        {"20131345", ""},
+  };
+  std::string lines;
+  for (size_t i = 0; i < std::size(cases); ++i) lines += "Adult" + std::string(1, char('A' + i)) + ",Al," + cases[i].typed + "\r\n";
+  ASSERT_EQ(Import(IMPORT_ADULTS, {1, 2, 30}, lines), static_cast<int>(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(TextAt(Stored("AdultData", kAdultRecord, static_cast<int>(i), true), 556), cases[i].stored)
+        << cases[i].typed;
+}
+
 TEST_F(NewRecordsTest, HighestRankImportsTheRankAlone) {
   ASSERT_EQ(Import(IMPORT_ADULTS, {1, 2, 40}, "Eve,Ed,Life\r\nFox,Fay,Admiral\r\n"), 2);
   const RecordImage eve = Stored("AdultData", kAdultRecord, 0, true);
