@@ -24,6 +24,17 @@ bool Readable(const CString& path) {
   return file != nullptr;
 }
 
+// A roster meant for a new unit changes what a unit with scouts holds: the
+// user is told what and asked.
+bool ConfirmChanges(bool advancement) {
+  CString text =
+      "Your unit already holds scouts. The roster's members will be added beside them, and the unit's type, charter "
+      "expiration date, district, chartered organization and country will be taken from the roster";
+  if (advancement) text += "; the advancement file will mark the merit badges of every scout, those already here "
+                           "included, as reported and presented";
+  return YesNo(text + ".\n\nDo you wish to continue?", "Warning", false);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CImportScoutNetDlg, CDialog)
@@ -70,6 +81,7 @@ void CImportScoutNetDlg::OnOK() {
     advancementDialog.m_ofn.lpstrInitialDir = folder;
     if (advancementDialog.DoModal() == IDOK) advancement = advancementDialog.GetPathName();
   }
+  if (ScoutIndex.Listed() > 0 && !ConfirmChanges(!advancement.IsEmpty())) return;
   SCOUTNET_ROSTER_RESULT result;
   bool read = false;
   {

@@ -338,4 +338,60 @@ TEST_F(ScoutNetRoster, ImpossibleDatesAreStoredEmptyAndListedWithTheirLines) {
   EXPECT_STREQ(AdultData.BirthDate, "");
 }
 
+// Into a unit that holds scouts the import says what it changes and asks;
+// No changes nothing and the dialog stays open.
+TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
+  Import(Member("Sam", "Able", "M"));
+  const std::string before = AllFiles();
+  const CString roster = WriteImportFile("LODS0000.CSV", Line("010", {{3, "Troop"}, {6, "North"}}) +
+                                                             Member("Ann", "Cole", "M"));
+  const CString report = WriteImportFile("adv.txt", Report("Ann Cole", "Tenderfoot", "03/05/2004"));
+  const std::string question =
+      "Warning: Your unit already holds scouts. The roster's members will be added beside them, and the unit's "
+      "type, charter expiration date, district, chartered organization and country will be taken from the roster";
+  const std::string badges =
+      "; the advancement file will mark the merit badges of every scout, those already here included, as reported "
+      "and presented";
+  ClearMessageBoxes();
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ExpectFileDialog([&](FileDialogRequest& request) {
+      request.chosen = {roster};
+      return true;
+    });
+    ExpectFileDialog([&](FileDialogRequest& request) {
+      request.chosen = {report};
+      return true;
+    });
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+  ASSERT_EQ(MessageBoxLines().size(), 2u);
+  EXPECT_EQ(MessageBoxLines()[1], question + badges + ".\n\nDo you wish to continue?");
+  EXPECT_NE(RecordedMessageBoxes()[1].type & MB_DEFBUTTON2, 0u);
+  EXPECT_EQ(AllFiles(), before);
+
+  ClearMessageBoxes();
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ExpectFileDialog([&](FileDialogRequest& request) {
+      request.chosen = {roster};
+      return true;
+    });
+    user.AnswerNextBox(IDNO);
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_TRUE(user.Ended());
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
+  ASSERT_EQ(MessageBoxLines().size(), 3u);
+  EXPECT_EQ(MessageBoxLines()[1], question + ".\n\nDo you wish to continue?");
+  ASSERT_TRUE(ScoutIndex.Read() && UnitInfo.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), 2);
+  EXPECT_STREQ(UnitInfo.District, "North");
+}
+
 }  // namespace
