@@ -650,25 +650,19 @@ int ImportActivities(CDelimitedLines& lines, const std::vector<int>& fields, CWn
   return count;
 }
 
+template <class Area>
+int ImportMembers(CDelimitedLines& lines, const std::vector<int>& fields, CWnd* countText) {
+  Area area;
+  return RunMemberArea(lines, fields, area, countText);
+}
+
 int ImportLinesIntoArea(CDelimitedLines& lines, int area, const std::vector<int>& fields, CWnd* countText) {
   switch (area) {
     case IMPORT_ACTIVITIES: return ImportActivities(lines, fields, countText);
-    case IMPORT_ADULTS: {
-      CAdultArea adults;
-      return RunMemberArea(lines, fields, adults, countText);
-    }
-    case IMPORT_SCOUTS: {
-      CScoutArea scouts;
-      return RunMemberArea(lines, fields, scouts, countText);
-    }
-    case IMPORT_MBCS: {
-      CCounselorArea counselors;
-      return RunMemberArea(lines, fields, counselors, countText);
-    }
-    case IMPORT_POCS: {
-      CContactArea contacts;
-      return RunMemberArea(lines, fields, contacts, countText);
-    }
+    case IMPORT_ADULTS: return ImportMembers<CAdultArea>(lines, fields, countText);
+    case IMPORT_SCOUTS: return ImportMembers<CScoutArea>(lines, fields, countText);
+    case IMPORT_MBCS: return ImportMembers<CCounselorArea>(lines, fields, countText);
+    case IMPORT_POCS: return ImportMembers<CContactArea>(lines, fields, countText);
   }
   return 0;
 }
