@@ -59,7 +59,14 @@ void CImportTallybookDlg::OnOK() {
     // Both files whole and checked before anything is asked or erased.
     if (!ReadTallybookFiles(m_Location, scouts, leaders)) return;
   }
-  const int leftOut = TallybookRecordsLeftOut(scouts, leaders);
+  const TALLYBOOK_COUNTS counts = CountTallybookRecords(scouts, leaders);
+  const int leftOut = counts.leftOut;
+  // Files that bring nobody would only empty the unit.
+  if (counts.members == 0) {
+    Message("The Tallybook files hold no scout or adult leader that could be imported. Nothing was changed.",
+            "Info");
+    return;
+  }
   if ((ScoutIndex.Count > 0 || AdultIndex.Count > 0) && !ConfirmErase(leftOut)) return;
   {
     CWaitCursor wait;

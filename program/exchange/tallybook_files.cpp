@@ -149,19 +149,21 @@ bool Named(const Record& r) {
   return Named(r.LastName, sizeof r.LastName, r.FirstName, sizeof r.FirstName);
 }
 
-// The records that would not come in: those with something in them but no
-// last or first name, and the named ones past what the index holds.
+// Adds what the records would bring in (named members up to what the index
+// holds) and what they would not: those with something in them but no last
+// or first name, and the named ones past what the index holds.
 template <class Record>
-int RecordsLeftOut(const std::vector<Record>& records, int slots) {
-  int named = 0, nameless = 0;
+void CountRecords(const std::vector<Record>& records, int slots, TALLYBOOK_COUNTS& counts) {
+  int named = 0;
   for (const Record& r : records) {
     const auto* bytes = reinterpret_cast<const char*>(&r);
     if (Named(r))
       ++named;
     else if (std::any_of(bytes, bytes + sizeof r, [](char c) { return c != 0; }))
-      ++nameless;
+      ++counts.leftOut;
   }
-  return nameless + std::max(0, named - slots);
+  counts.members += std::min(named, slots);
+  counts.leftOut += std::max(0, named - slots);
 }
 
 // Every member file of scouts, families and adults empty, and no counselor
@@ -376,8 +378,12 @@ bool ReadTallybookFiles(const CString& folder, std::vector<TALLYBOOK_SCOUT>& sco
   return ReadRecordFile(folder, kScoutFile, scouts) && ReadRecordFile(folder, kLeaderFile, leaders);
 }
 
-int TallybookRecordsLeftOut(const std::vector<TALLYBOOK_SCOUT>& scouts, const std::vector<TALLYBOOK_LEADER>& leaders) {
-  return RecordsLeftOut(scouts, SCOUT_SLOTS) + RecordsLeftOut(leaders, ADULT_SLOTS);
+TALLYBOOK_COUNTS CountTallybookRecords(const std::vector<TALLYBOOK_SCOUT>& scouts,
+                                       const std::vector<TALLYBOOK_LEADER>& leaders) {
+  TALLYBOOK_COUNTS counts;
+  CountRecords(scouts, SCOUT_SLOTS, counts);
+  CountRecords(leaders, ADULT_SLOTS, counts);
+  return counts;
 }
 
 bool SaveTallybookMembers(const std::vector<TALLYBOOK_SCOUT>& scouts, const std::vector<TALLYBOOK_LEADER>& leaders) {

@@ -83,10 +83,15 @@ bool WriteTallybookLeaders(const CString& folder);
 // File" (the path as text). A partial trailing record is ignored.
 bool ReadTallybookFiles(const CString& folder, std::vector<TALLYBOOK_SCOUT>& scouts,
                         std::vector<TALLYBOOK_LEADER>& leaders);
-// How many of the records read would not be imported: a record with data but
-// no last or first name, or a member past what the unit's index holds. The
-// padding (all zeros) is no record.
-int TallybookRecordsLeftOut(const std::vector<TALLYBOOK_SCOUT>& scouts, const std::vector<TALLYBOOK_LEADER>& leaders);
+// What the records read would bring: the members imported, and the records
+// left out (data but no last or first name, or a member past what the
+// unit's index holds). The padding (all zeros) is no record.
+struct TALLYBOOK_COUNTS {
+  int members = 0;
+  int leftOut = 0;
+};
+TALLYBOOK_COUNTS CountTallybookRecords(const std::vector<TALLYBOOK_SCOUT>& scouts,
+                                       const std::vector<TALLYBOOK_LEADER>& leaders);
 // Replaces the unit's scouts, families and adults by the records read (those
 // without a last or first name skipped; what a full index refuses left out),
 // cuts the counselors' and contacts' links to them, as one save. False with

@@ -87,7 +87,8 @@ TEST_F(TallybookImport, WhatIsWrittenReadsBackIntoAnEmptyUnit) {
   EXPECT_EQ(scouts.size(), 200u);
   ASSERT_TRUE(SaveTallybookMembers(scouts, leaders));
 
-  EXPECT_EQ(TallybookRecordsLeftOut(scouts, leaders), 0);
+  EXPECT_EQ(CountTallybookRecords(scouts, leaders).leftOut, 0);
+  EXPECT_EQ(CountTallybookRecords(scouts, leaders).members, 3);
   ASSERT_TRUE(ScoutIndex.Read());
   ASSERT_EQ(ScoutIndex.Count, 2);
   const int slot = ScoutIndex.Order[1];
@@ -147,7 +148,7 @@ TEST_F(TallybookImport, FilesBuiltByHandAreReadRecordByRecord) {
   std::vector<TALLYBOOK_LEADER> leaders;
   ASSERT_TRUE(ReadTallybookFiles(folder, scouts, leaders));
   EXPECT_EQ(scouts.size(), 2u);
-  EXPECT_EQ(TallybookRecordsLeftOut(scouts, leaders), 1);
+  EXPECT_EQ(CountTallybookRecords(scouts, leaders).leftOut, 1);
   ASSERT_TRUE(SaveTallybookMembers(scouts, leaders));
   ASSERT_EQ(ScoutIndex.Count, 1);
   const int slot = ScoutIndex.Order[1];
@@ -261,6 +262,22 @@ TEST_F(TallybookImport, SkippedRecordsAreCountedBeforeTheMembersGo) {
   ASSERT_EQ(ScoutIndex.Count, 1);
   EXPECT_EQ(FieldText(ScoutIndex.LastName[ScoutIndex.Order[1]]), "Cole");
   EXPECT_EQ(AdultIndex.Count, 0);
+}
+
+// Files that bring nobody (empty, only padding, only nameless records)
+// change nothing, whatever the unit holds.
+TEST_F(TallybookImport, FilesWithoutAMemberChangeNothing) {
+  AddScout(0, "Adams", "Benny");
+  const std::string before = Stored();
+  for (const std::string& scouts : {std::string(), Padding(200), TallybookRecord({{28, "1 Elm"}}) + Padding(199)}) {
+    PutFile("SPERW.DAT", scouts);
+    PutFile("LPERW.DAT", Padding(200));
+    ClearMessageBoxes();
+    RunDialog(folder, {IDOK}, false);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: The Tallybook files hold no scout or adult leader "
+                                                          "that could be imported. Nothing was changed."});
+    EXPECT_EQ(Stored(), before);
+  }
 }
 
 TEST_F(TallybookImport, AnEmptyLocationIsAskedFor) {
