@@ -302,6 +302,14 @@ TEST_F(ScoutNetRoster, TheDialogProposesTheRosterAndSumsUp) {
   EXPECT_EQ(MessageBoxLines().back(), "Info: Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 1");
 }
 
+// The file dialog's next answer: path chosen.
+void ChooseFile(const CString& path) {
+  ExpectFileDialog([path](FileDialogRequest& request) {
+    request.chosen = {path};
+    return true;
+  });
+}
+
 // A date that is no real date is stored empty and listed with its line in
 // the import's error list, which is opened.
 TEST_F(ScoutNetRoster, ImpossibleDatesAreStoredEmptyAndListedWithTheirLines) {
@@ -311,10 +319,7 @@ TEST_F(ScoutNetRoster, ImpossibleDatesAreStoredEmptyAndListedWithTheirLines) {
                           Member("Dee", "Dunn", "CA", {{15, "2001-1-1"}}));
   RecordedShellOpens().clear();
   ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ExpectFileDialog([&](FileDialogRequest& request) {
-      request.chosen = {roster};
-      return true;
-    });
+    ChooseFile(roster);
     user.AnswerNextBox(IDNO);
     user.AnswerNextBox(IDOK);
     user.AnswerNextBox(IDOK);
@@ -354,14 +359,8 @@ TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
       "and presented";
   ClearMessageBoxes();
   ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ExpectFileDialog([&](FileDialogRequest& request) {
-      request.chosen = {roster};
-      return true;
-    });
-    ExpectFileDialog([&](FileDialogRequest& request) {
-      request.chosen = {report};
-      return true;
-    });
+    ChooseFile(roster);
+    ChooseFile(report);
     user.AnswerNextBox(IDYES);
     user.AnswerNextBox(IDNO);
     user.Click(IDOK);
@@ -376,10 +375,7 @@ TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
 
   ClearMessageBoxes();
   ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ExpectFileDialog([&](FileDialogRequest& request) {
-      request.chosen = {roster};
-      return true;
-    });
+    ChooseFile(roster);
     user.AnswerNextBox(IDNO);
     user.AnswerNextBox(IDYES);
     user.AnswerNextBox(IDOK);
