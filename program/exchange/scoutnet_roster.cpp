@@ -231,9 +231,10 @@ void CRosterRun::ReadPerson(const CRosterFields& f, FULL_NAME& name, char (&birt
 
 CString CRosterRun::RealDate(const CString& text, const FULL_NAME& name, const char* what) {
   if (text.IsEmpty()) return text;
-  const bool digits =
-      text.GetLength() == 8 && std::all_of(text.GetString(), text.GetString() + 8, [](char c) { return c >= '0' && c <= '9'; });
-  const CString date = digits ? ConvertImportDate(text.Mid(4, 2) + "/" + text.Right(2) + "/" + text.Left(4), true) : CString();
+  const bool digits = text.GetLength() == 8 && std::all_of(text.GetString(), text.GetString() + 8,
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+  const CString date =
+      digits ? ConvertImportDate(text.Mid(4, 2) + "/" + text.Right(2) + "/" + text.Left(4), true) : CString();
   if (date.IsEmpty()) {
     CString entry;
     entry.Format("Line %d (%s, %s): %s \"%s\"", line, name.Last, name.First, what, text.GetString());

@@ -132,7 +132,8 @@ TEST_F(NewRecordsTest, AdultBirthDatesTakeTheYearThatIsNoFutureDate) {
       {"2/30/2001", ""},        {"20131345", ""},
   };
   std::string lines;
-  for (size_t i = 0; i < std::size(cases); ++i) lines += "Adult" + std::string(1, char('A' + i)) + ",Al," + cases[i].typed + "\r\n";
+  for (size_t i = 0; i < std::size(cases); ++i)
+    lines += "Adult" + std::string(1, static_cast<char>('A' + i)) + ",Al," + cases[i].typed + "\r\n";
   ASSERT_EQ(Import(IMPORT_ADULTS, {1, 2, 30}, lines), static_cast<int>(std::size(cases)));
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(TextAt(Stored("AdultData", kAdultRecord, static_cast<int>(i), true), 556), cases[i].stored)
