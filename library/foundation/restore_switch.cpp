@@ -310,10 +310,15 @@ void RemoveWorkFolderLater(int workFd, const CString& path) {
   }
 }
 
+bool Refused(int error) {
+  errno = error;
+  return false;
+}
+
 // The records of a switch of the kept files: the folders it must make, then
 // each file with whether it replaces one. A replaced file's mode goes to its
 // successor. False when an entry cannot go in: a link or a file where it
-// needs a folder, or a folder where it goes.
+// needs a folder, or a folder where it goes; errno then says which.
 bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const std::vector<std::string>& retired,
           std::vector<SWITCH_RECORD>& records) {
   std::vector<SWITCH_RECORD> files;
@@ -329,7 +334,7 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
         if (errno != ENOENT) return false;
         missing = true;
       }
-      if (!missing && !S_ISDIR(st.st_mode)) return false;
+      if (!missing && !S_ISDIR(st.st_mode)) return Refused(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
       const auto same = [&](const SWITCH_RECORD& r) { return r.path == walked; };
       if (missing && std::none_of(records.begin(), records.end(), same)) records.push_back({'D', walked});
     }
@@ -338,7 +343,7 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
       files.push_back({'N', path});
       continue;
     }
-    if (S_ISDIR(st.st_mode)) return false;
+    if (S_ISDIR(st.st_mode)) return Refused(EISDIR);
     CFd staged(OpenFolderBelow(workFd, kNew + folder, false));
     const mode_t mode = st.st_mode & 07777;
     if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), mode, 0) != 0))
