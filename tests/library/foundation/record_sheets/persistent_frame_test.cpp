@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -402,22 +403,30 @@ TEST_F(Frame, ALaterCopyOnTheSameDataFolderHoweverSpelledHandsOver) {
 
 // The first copy is stopped: its queue of waiting connections fills, yet
 // none of seven later copies waits longer than its own short timeout.
-TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
-  const CString data = MakeTempFolder("stopped-copy-data");
+// Another copy as a process of its own (holding nothing of this one's) that
+// claims the data folder, then goes on as then says; -1 when it could not.
+pid_t StartHolderOf(const CString& data, const std::function<void()>& then) {
   int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t first = fork();
-  if (first == 0) {
-    char claimed = ClaimDataFolder(data) ? '1' : '0';
+  if (pipe(ready) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CloseInstanceMarkers();
+    const char claimed = ClaimDataFolder(data) ? '1' : '0';
     (void)!write(ready[1], &claimed, 1);
-    raise(SIGSTOP);
+    then();
     _exit(0);
   }
   char claimed = 0;
-  ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+  const bool told = read(ready[0], &claimed, 1) == 1;
   close(ready[0]);
   close(ready[1]);
-  ASSERT_EQ(claimed, '1');
+  return told && claimed == '1' ? pid : -1;
+}
+
+TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
+  const CString data = MakeTempFolder("stopped-copy-data");
+  const pid_t first = StartHolderOf(data, [] { raise(SIGSTOP); });
+  ASSERT_GT(first, 0);
   int status = 0;
   ASSERT_EQ(waitpid(first, &status, WUNTRACED), first);
   ASSERT_TRUE(WIFSTOPPED(status));
@@ -468,23 +477,13 @@ TEST_F(Frame, ALaterCopyIsHandedOnlyToTheCopyThatHoldsTheData) {
   HandOverOnceDataClaimed();
   CTestFrame* frame = Open();
   frame->ShowWindow(SW_MINIMIZE);
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    CloseInstanceMarkers();  // the first copy's, inherited
-    const char claimed = ClaimDataFolder(data) ? '1' : '0';
-    (void)!write(ready[1], &claimed, 1);
+  const pid_t holder = StartHolderOf(data, [] {
     for (;;) {
       AnswerInstanceRequests();
       usleep(1000);
     }
-  }
-  char claimed = 0;
-  ASSERT_EQ(read(ready[0], &claimed, 1), 1);
-  close(ready[0]);
-  close(ready[1]);
-  ASSERT_EQ(claimed, '1');
+  });
+  ASSERT_GT(holder, 0);
 
   EXPECT_EQ(ServeUntilEnd(StartFramedCopyOn(data)), 42) << "ended unseen: the holder came forward";
   EXPECT_TRUE(frame->IsIconic()) << "the first copy did not come forward";
