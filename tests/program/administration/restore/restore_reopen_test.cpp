@@ -176,8 +176,8 @@ TEST_F(RestoreReopen, AnArchiveFolderThatIsALinkStopsTheRestoreWithItsCause) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].second, "Error");
   EXPECT_EQ(boxes[1].first, "Restore terminated\n\nThe restored files could not take the place of the files in\n" +
-                                data.str() +
-                                "\n\nA symbolic link stands in the way, and the program does not follow links there.");
+                                data.str() + "\n\n" + JoinPath(data, "Archive 1").str() +
+                                "\nA symbolic link stands in the way, and the program does not follow links there.");
   EXPECT_EQ(ReadBytes(JoinPath(elsewhere, "ScoutData.qv4a")), "someone else's archive");
   EXPECT_EQ(ChangedMemberFiles(Snapshot(data), before), Strings{});
 }
