@@ -512,9 +512,26 @@ CString CustomFolder() {
   return folder;
 }
 
-CString TempFolder() { return JoinPath(FileDir[0], "Temp"); }
+namespace {
 
-CString TempDecryptFolder() { return JoinPath(FileDir[0], "TempDecrypt"); }
+// A relative name would put work files wherever the process happens to
+// stand, and their erasure would empty that folder.
+CString ProgramWorkFolder(const char* name) {
+  return FileDir[0][0] == '/' ? JoinPath(FileDir[0], name) : CString();
+}
+
+}  // namespace
+
+CString TempFolder() { return ProgramWorkFolder("Temp"); }
+
+CString TempDecryptFolder() { return ProgramWorkFolder("TempDecrypt"); }
+
+bool CreateTempFolder() {
+  const CString folder = TempFolder();
+  if (!folder.IsEmpty()) return MakeDirectory(folder);
+  Error("No work folder can be made: the program folder is not known.", "Error");
+  return false;
+}
 
 void EraseFolder(const CString& folder) {
   // Only a folder named in full: with no program folder set, a relative

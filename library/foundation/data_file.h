@@ -65,8 +65,13 @@ void ShiftRecordBytes(void* record, int length, int start, const char* key, int 
 // The library's working folders under the program folder (ProgramFolder of
 // platform/process.h is the program folder itself).
 CString CustomFolder();
+// Empty while the program folder is not named in full: no folder is made or
+// erased then.
 CString TempFolder();
 CString TempDecryptFolder();
+// Makes the "Temp" folder; false, the user told, when it cannot be made or
+// has no place.
+bool CreateTempFolder();
 // Erases every file of the folder, its subfolders too, and removes it. A
 // link in the folder's place is removed as a link; a relative name (no
 // program folder set) is left alone.

@@ -76,7 +76,7 @@ bool CImportWOLKCounselorsDlg::Import() {
   std::vector<WOLK_MBC_DATA> chosen;
   char header[ZIP_HEADER_LENGTH + 1];
   GetZipHeader(header, "Wolkery", "");
-  if (!MakeDirectory(TempFolder())) {
+  if (!CreateTempFolder()) {
     Error("Unable to create Temp folder.", kCaption);
   } else if (UncompressZIPFile(JoinPath(m_Location, kContainer), TempFolder(), header, "backup") &&
              ReadWOLKCounselors(TempFolder(), m_Willing != FALSE, chosen)) {

@@ -97,6 +97,8 @@ void BackupAtExit() { RunCommandOrExplain(ID_FILE_BACKUP_DATABASE); }
 CMainFrame::CMainFrame() {
   // Without the record key personal records would be written unreadable.
   if (!SetDataSetGlobals()) DataFilesDamaged = true;
+  // The start claims the data folder (LocateDataSet) after the frame is up.
+  HandOverOnceDataClaimed();
   m_strWindowTitle = GetProductName();
 }
 
