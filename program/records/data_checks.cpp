@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -50,16 +51,25 @@ constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
 const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
 int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
 
-// Whether a table keeps a name for an entry: every listed entry has one,
-// a free place none (a contact listed by its organization has only that).
+// Whether a table's place holds an entry: a free place has every text the
+// table keeps for an entry cleared, a listed entry some text. Any single text
+// may be empty (a contact listed by its organization, an undated activity).
+bool AnyText(std::initializer_list<const char*> texts) {
+  return std::any_of(texts.begin(), texts.end(), [](const char* text) { return text[0] != '\0'; });
+}
 template <class Table>
-bool KeepsName(const Table& table, int slot) {
-  return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0';
+bool HoldsEntry(const Table& table, int slot) {
+  return AnyText({table.LastName[slot], table.FirstName[slot], table.Initial[slot], table.Suffix[slot]});
 }
-bool KeepsName(const CPOCIndex& table, int slot) {
-  return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0' || table.Organization[slot][0] != '\0';
+bool HoldsEntry(const CPOCIndex& table, int slot) {
+  return AnyText({table.LastName[slot], table.FirstName[slot], table.Initial[slot], table.Title[slot],
+                  table.Organization[slot]});
 }
-bool KeepsName(const CActivity& table, int slot) { return table.Date[slot][0] != '\0'; }
+bool HoldsEntry(const CMBCIndex& table, int slot) { return AnyText({table.LastName[slot], table.FirstName[slot]}); }
+bool HoldsEntry(const CActivity& table, int slot) {
+  return AnyText({table.Date[slot], table.Type[slot], table.Level[slot], table.Location[slot], table.Remarks[slot],
+                  table.StartTime[slot], table.EndTime[slot]});
+}
 
 template <class Table>
 CString EntryName(const Table& table, int slot) {
@@ -69,6 +79,8 @@ CString EntryName(const CPOCIndex& table, int slot) {
   return table.LastName[slot][0] ? EntryName<CPOCIndex>(table, slot) : FieldText(table.Organization[slot]);
 }
 CString EntryName(const CActivity& table, int slot) {
+  if (!table.Date[slot][0])
+    return "an undated activity (" + FieldText(table.Type[slot]) + ")";
   return "the activity of " + CDate.Display(FieldText(table.Date[slot]));
 }
 
@@ -182,14 +194,14 @@ class CSetCheck {
         return Damaged(file, problem);
       }
       placeOf[slot] = p;
-      if (listed && !KeepsName(table, slot)) {
+      if (listed && !HoldsEntry(table, slot)) {
         problem.Format("Its list of %s includes an empty record (%d): the count of %s (%d) is too high.",
                        words.Plural, slot, words.Plural, count);
         return Damaged(file, problem);
       }
       if (listed)
         *highest = std::max(*highest, slot);
-      else if (KeepsName(table, slot) && hidden++ == 0)
+      else if (HoldsEntry(table, slot) && hidden++ == 0)
         firstHidden = slot;
     }
     if (hidden == 0)

@@ -1,6 +1,6 @@
 // Consistency checks of a data set's files, cheap enough for every start:
 // each file's size against its record length and record range, each sorted
-// table's count, order and free places against the names it keeps, and each
+// table's count, order and free places against the texts it keeps, and each
 // member file against the table that gives out its record numbers. A file
 // that does not fit is reported instead of being read as if it were whole.
 #pragma once
