@@ -22,6 +22,7 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/kept_records.h"
@@ -394,7 +395,16 @@ bool ReceiveTransferPackage(CString folder) {
   const CString others = TransferEntries(false);
   NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others};
   needed.refuseOthers = true;
-  if (!UncompressZIPFile(JoinPath(folder, "QV4Transfer.bak"), target, header, "transfer", needed)) return false;
+  const CString container = JoinPath(folder, "QV4Transfer.bak");
+  if (!UncompressZIPFile(container, target, header, "transfer", needed)) return false;
+  // Checked as a restored set is, before any of it is read.
+  DATA_DAMAGE damage;
+  if (!FindSetDamage(kRetrieveFromTransfer, &damage)) {
+    Error(ReceivedDamageText("transfer package " + container, damage,
+                             "Nothing has been received: your data files are as they were."),
+          "Damaged Data File");
+    return false;
+  }
   if (!PhotosExist(folder, "Transfer", "QV4")) return true;
   if (!MakeDirectory(JoinPath(transfer, "Photo"))) return false;
   const CString pictures = TransferEntries(true);

@@ -17,7 +17,7 @@ void RetrieveAdult(int sourceSet);
 // Expands "QV4Transfer.bak" of folder (and "QV4TransferPhoto.bak" when
 // there) into the transfer set's folder (FileDir slot 3), which the caller
 // has made. Only the transfer set's own files are taken: a package holding
-// anything else is refused whole. False after telling the user.
+// anything else, or a damaged set, is refused whole. False after telling the user.
 bool ReceiveTransferPackage(CString folder);
 
 // The receive commands: the package from a folder the user picks, unpacked

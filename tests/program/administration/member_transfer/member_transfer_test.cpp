@@ -324,4 +324,85 @@ TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
   }
 }
 
+// A set received whole but damaged inside (its container's checksums
+// right): refused by name before it is read, the session goes on with the
+// unit's own data as they were.
+TEST_F(MemberTransfer, ADamagedTransferPackageIsRefusedByNameAndTheSessionGoesOn) {
+  PutUnit();
+  const CString transfer = JoinPath(active, "Transfer");
+  ASSERT_TRUE(MakeDirectory(transfer));
+  CopyText(FileDir[3], transfer);
+  FileSet = 3;
+  ASSERT_TRUE(CreateEmptyDataSet(transfer));
+  FileSet = 1;
+  ReadOpenSet();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(3, 2, {"20260520", "Troop", "42", "0123"}, false));
+  // The scout index cut partway through.
+  const CString index = JoinPath(transfer, "ScoutIndex.qv4t");
+  const std::string whole = ReadBytes(index);
+  ASSERT_TRUE(WriteBytes(index, whole.substr(0, whole.size() - 1000)));
+  const CString folder = MakeTempFolder("damaged-package");
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectFolderDialog([folder](FolderDialogRequest& request) {
+    request.chosen = folder;
+    return true;
+  });
+  ReceiveScouts();
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Damaged Data File");
+  EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) +
+                                " is damaged: its file \"ScoutIndex.qv4t\""),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find("cut short"), std::string::npos) << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  const auto after = killed_saves::Read(other);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  // The session is usable: the unit's own data are written again.
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
+TEST_F(MemberTransfer, ADamagedArchiveIsRefusedByNameBeforeItIsRead) {
+  archive = BuildArchivePath(1);
+  ASSERT_TRUE(MakeDirectory(archive));
+  FileSet = 2;
+  ASSERT_TRUE(CreateEmptyDataSet(archive));
+  FileSet = 1;
+  PutUnit();
+  // The archive's adult index counts more adults than fit.
+  const CString index = JoinPath(archive, "AdultIndex.qv4a");
+  std::string bytes = ReadBytes(index);
+  const int32_t count = 501;
+  std::memcpy(bytes.data() + 4, &count, sizeof count);
+  ASSERT_TRUE(WriteBytes(index, bytes));
+  const auto before = killed_saves::Read(active);
+  const auto archived = killed_saves::Read(archive);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  RetrieveScout(kRetrieveFromArchive);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) + " is damaged: its file \"AdultIndex.qv4a\""),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find("at most 500"), std::string::npos) << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  EXPECT_EQ(ScoutIndex.Listed(), 2);
+  EXPECT_TRUE(killed_saves::Read(active) == before);
+  EXPECT_TRUE(killed_saves::Read(archive) == archived);
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
 }  // namespace
