@@ -74,12 +74,14 @@ bool CImportWOLKCounselorsDlg::Import() {
   CWaitCursor wait;
   Outcome outcome = Outcome::FAILED;
   std::vector<WOLK_MBC_DATA> chosen;
+  DATA_DAMAGE damage;
+  const CString container = JoinPath(m_Location, kContainer);
   char header[ZIP_HEADER_LENGTH + 1];
   GetZipHeader(header, "Wolkery", "");
   if (!MakeDirectory(TempFolder())) {
     Error("Unable to create Temp folder.", kCaption);
-  } else if (UncompressZIPFile(JoinPath(m_Location, kContainer), TempFolder(), header, "backup") &&
-             ReadWOLKCounselors(TempFolder(), m_Willing != FALSE, chosen)) {
+  } else if (UncompressZIPFile(container, TempFolder(), header, "backup") &&
+             ReadWOLKCounselors(TempFolder(), m_Willing != FALSE, chosen, &damage)) {
     // The whole file has been read and checked before anything changes.
     if (m_Replace &&
         !OKCancel("You have chosen to replace all of the existing counselor information in your unit database with "
@@ -94,7 +96,9 @@ bool CImportWOLKCounselorsDlg::Import() {
     Success("Counselor files successfully imported", "Info", 75);
     MBCIndex.Read();
   } else if (outcome == Outcome::FAILED) {
-    Error("Import terminated", "Error");
+    Error(damage.File.IsEmpty() ? CString("Import terminated")
+                                : ReceivedDamageText("district package " + container, damage, "Import terminated"),
+          "Error");
   }
   return outcome == Outcome::DONE;
 }
