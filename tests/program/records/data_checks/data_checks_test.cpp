@@ -121,9 +121,12 @@ const UNUSUAL_CASE kUnusual[] = {
      }},
     {"activity of zero length", "Activity.qv4",
      [](std::string& b) { SetInt(b, 408004 + 4 * FirstListed(b, kActivityOrder), 0); }},
-    {"scout with only a first name", "ScoutIndex.qv4", [](std::string& b) { ClearText(b, 12012 + 20 * FirstListed(b, 8), 20); }},
-    {"adult with only a last name", "AdultIndex.qv4", [](std::string& b) { ClearText(b, 22012 + 16 * FirstListed(b, 8), 16); }},
-    {"counselor with only a last name", "MBCIndex.qv4", [](std::string& b) { ClearText(b, 14012 + 16 * FirstListed(b, 8), 16); }},
+    {"scout with only a first name", "ScoutIndex.qv4",
+     [](std::string& b) { ClearText(b, 12012 + 20 * FirstListed(b, 8), 20); }},
+    {"adult with only a last name", "AdultIndex.qv4",
+     [](std::string& b) { ClearText(b, 22012 + 16 * FirstListed(b, 8), 16); }},
+    {"counselor with only a last name", "MBCIndex.qv4",
+     [](std::string& b) { ClearText(b, 14012 + 16 * FirstListed(b, 8), 16); }},
     {"contact with no name, its title kept", "POCIndex.qv4",
      [](std::string& b) {
        const size_t slot = FirstListed(b, 8);
