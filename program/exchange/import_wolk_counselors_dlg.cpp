@@ -80,7 +80,7 @@ bool CImportWOLKCounselorsDlg::Import() {
   GetZipHeader(header, "Wolkery", "");
   if (!MakeDirectory(TempFolder())) {
     Error("Unable to create Temp folder.", kCaption);
-  } else if (UncompressZIPFile(container, TempFolder(), header, "backup") &&
+  } else if (UncompressZIPFile(container, TempFolder(), header, "backup", WOLKPackageEntries()) &&
              ReadWOLKCounselors(TempFolder(), m_Willing != FALSE, chosen, &damage)) {
     // The whole file has been read and checked before anything changes.
     if (m_Replace &&

@@ -1,6 +1,7 @@
 #include "program/exchange/wolk_counselors.h"
 
 #include <cstring>
+#include <string>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/data_file.h"
@@ -130,6 +131,17 @@ bool AddWOLKCounselor(const WOLK_MBC_DATA& record) {
   const int slot = MBCIndex.Order[position];
   MBCIndex.Active[slot] = 1;
   return MBCData.Write(slot) && MBCIndex.Write();
+}
+
+NEEDED_FILES WOLKPackageEntries() {
+  NEEDED_FILES entries;
+  static const std::string files = std::string(kIndexFile) + "," + kDataFile;
+  entries.others = files.c_str();
+  entries.largest = [](const char* entry) -> int64_t {
+    return CString(entry).CompareNoCase(kIndexFile) == 0 ? sizeof(WOLK_MBC_INDEX)
+                                                          : int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA);
+  };
+  return entries;
 }
 
 bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen,

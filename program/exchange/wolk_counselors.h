@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "library/foundation/backup_container.h"
 #include "library/foundation/record_parts.h"
 #include "platform/afx.h"
 #include "program/exchange/district_transfer.h"
@@ -101,6 +102,9 @@ void EncryptWOLKRecord(void* bytes, int length, int offset);
 // full (after its message) or a write failed.
 bool AddWOLKCounselor(const WOLK_MBC_DATA& record);
 
+// What the import expands of a district package: its two files, neither
+// past the size it can have; every other entry is passed over.
+NEEDED_FILES WOLKPackageEntries();
 // The counselors of the unpacked files in folder that the import takes:
 // first those serving the unit (by unit number, ignoring case), then, with
 // willing, the others willing to serve outside their units. False, with
