@@ -21,6 +21,7 @@
 #include "program/records/member_groups.h"
 #include "program/records/unit_info.h"
 #include "tests/program/scouts/links_fixture.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -361,6 +362,41 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
     }
     EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
   }
+}
+
+// A package whose counselor file expands to 64 MB from a few hundred KB:
+// the file holds 5000 records at most, so it is refused by name before the
+// disk of the work folder fills, and nothing changes.
+TEST_F(WOLKImportTest, ACounselorFileExpandingPastWhatItCanHoldIsRefusedBeforeTheDiskFills) {
+  Pack(Index(), Records());
+  const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
+  // The index entry kept, the counselor file's entry a bomb.
+  std::string bytes = ReadBytes(container);
+  uint32_t indexBytes;
+  std::memcpy(&indexBytes, bytes.data() + ZIP_HEADER_LENGTH, sizeof indexBytes);
+  bytes.resize(ZIP_HEADER_LENGTH + sizeof(ZIP_ENTRY_HEADER) + indexBytes);
+  const std::string bomb = ZeroBombEntry("MBCData.dt1", int64_t{64} << 20);
+  ASSERT_FALSE(bomb.empty());
+  ASSERT_TRUE(WriteBytes(container, bytes + bomb));
+  const std::string before = Stored();
+  CSmallDisk disk("wolk-bomb", 16 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  char programFolder[sizeof FileDir[0]];
+  std::memcpy(programFolder, FileDir[0], sizeof programFolder);
+  CopyText(FileDir[0], disk.Folder());
+  const int64_t free = disk.Free();
+  EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK, IDOK}), IDCANCEL);
+  std::memcpy(FileDir[0], programFolder, sizeof programFolder);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{
+                          "File appears to be damaged:\n\nMBCData.dt1\n" + container.str() +
+                              "\n\nIt expands to more than the 9355 KB such a file can hold. Nothing has been "
+                              "changed.",
+                          "Decompression Error"}));
+  EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+  EXPECT_GT(disk.Free(), free - (10 << 20));
+  EXPECT_EQ(Stored(), before);
 }
 
 TEST_F(WOLKImportTest, AnIndexThatFillsUpMidwayAddsNobody) {
