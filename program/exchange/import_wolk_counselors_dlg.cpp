@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "library/foundation/backup_container.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/location_dialog.h"
@@ -76,12 +75,7 @@ bool CImportWOLKCounselorsDlg::Import() {
   std::vector<WOLK_MBC_DATA> chosen;
   DATA_DAMAGE damage;
   const CString container = JoinPath(m_Location, kContainer);
-  char header[ZIP_HEADER_LENGTH + 1];
-  GetZipHeader(header, "Wolkery", "");
-  if (!MakeDirectory(TempFolder())) {
-    Error("Unable to create Temp folder.", kCaption);
-  } else if (UncompressZIPFile(container, TempFolder(), header, "backup", WOLKPackageEntries()) &&
-             ReadWOLKCounselors(TempFolder(), m_Willing != FALSE, chosen, &damage)) {
+  if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage)) {
     // The whole file has been read and checked before anything changes.
     if (m_Replace &&
         !OKCancel("You have chosen to replace all of the existing counselor information in your unit database with "
@@ -91,7 +85,6 @@ bool CImportWOLKCounselorsDlg::Import() {
     else if (SaveWOLKCounselors(chosen, m_Replace != FALSE))
       outcome = Outcome::DONE;
   }
-  EraseTempFolder();
   if (outcome == Outcome::DONE) {
     Success("Counselor files successfully imported", "Info", 75);
     MBCIndex.Read();

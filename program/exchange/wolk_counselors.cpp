@@ -3,7 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "library/foundation/backup_container.h"
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -133,7 +135,15 @@ bool AddWOLKCounselor(const WOLK_MBC_DATA& record) {
   return MBCData.Write(slot) && MBCIndex.Write();
 }
 
-NEEDED_FILES WOLKPackageEntries() {
+bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
+                     DATA_DAMAGE* damage) {
+  chosen.clear();
+  if (!MakeDirectory(TempFolder())) {
+    Error("Unable to create Temp folder.", "Import Counselors From WOLK");
+    return false;
+  }
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Wolkery", "");
   NEEDED_FILES entries;
   static const std::string files = std::string(kIndexFile) + "," + kDataFile;
   entries.others = files.c_str();
@@ -141,7 +151,10 @@ NEEDED_FILES WOLKPackageEntries() {
     return CString(entry).CompareNoCase(kIndexFile) == 0 ? sizeof(WOLK_MBC_INDEX)
                                                           : int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA);
   };
-  return entries;
+  const bool read = UncompressZIPFile(container, TempFolder(), header, "backup", entries) &&
+                    ReadWOLKCounselors(TempFolder(), willing, chosen, damage);
+  EraseTempFolder();
+  return read;
 }
 
 bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen,

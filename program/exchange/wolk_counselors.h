@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "library/foundation/backup_container.h"
 #include "library/foundation/record_parts.h"
 #include "platform/afx.h"
 #include "program/exchange/district_transfer.h"
@@ -102,9 +101,12 @@ void EncryptWOLKRecord(void* bytes, int length, int offset);
 // full (after its message) or a write failed.
 bool AddWOLKCounselor(const WOLK_MBC_DATA& record);
 
-// What the import expands of a district package: its two files, neither
-// past the size it can have; every other entry is passed over.
-NEEDED_FILES WOLKPackageEntries();
+// The district package (the container file) expanded into the work folder
+// and read as ReadWOLKCounselors reads it; the work folder is gone again
+// afterwards. Only its two files are expanded, neither past the size it can
+// have. False when it cannot be expanded (the user was told) or read.
+bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
+                     DATA_DAMAGE* damage);
 // The counselors of the unpacked files in folder that the import takes:
 // first those serving the unit (by unit number, ignoring case), then, with
 // willing, the others willing to serve outside their units. False, with
