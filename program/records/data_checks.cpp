@@ -51,9 +51,10 @@ constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
 const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
 int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
 
-// Whether a table's place holds an entry: a free place has every text the
-// table keeps for an entry cleared, a listed entry some text. Any single text
-// may be empty (a contact listed by its organization, an undated activity).
+// Whether a listed place holds an entry: some text the table keeps for one
+// (a free place has them all cleared). Any single text may be empty: a
+// contact known by his title, an undated activity. The level is left out: the
+// converter gives every place of the activity table one.
 bool AnyText(std::initializer_list<const char*> texts) {
   return std::any_of(texts.begin(), texts.end(), [](const char* text) { return text[0] != '\0'; });
 }
@@ -67,9 +68,21 @@ bool HoldsEntry(const CPOCIndex& table, int slot) {
 }
 bool HoldsEntry(const CMBCIndex& table, int slot) { return AnyText({table.LastName[slot], table.FirstName[slot]}); }
 bool HoldsEntry(const CActivity& table, int slot) {
-  return AnyText({table.Date[slot], table.Type[slot], table.Level[slot], table.Location[slot], table.Remarks[slot],
+  return AnyText({table.Date[slot], table.Type[slot], table.Location[slot], table.Remarks[slot],
                   table.StartTime[slot], table.EndTime[slot]});
 }
+
+// Whether a free place still keeps an entry's name (an activity's date): an
+// entry left off the list although on file. Other texts a free place may
+// keep from earlier editions.
+template <class Table>
+bool KeepsName(const Table& table, int slot) {
+  return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0';
+}
+bool KeepsName(const CPOCIndex& table, int slot) {
+  return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0' || table.Organization[slot][0] != '\0';
+}
+bool KeepsName(const CActivity& table, int slot) { return table.Date[slot][0] != '\0'; }
 
 template <class Table>
 CString EntryName(const Table& table, int slot) {
@@ -79,8 +92,6 @@ CString EntryName(const CPOCIndex& table, int slot) {
   return table.LastName[slot][0] ? EntryName<CPOCIndex>(table, slot) : FieldText(table.Organization[slot]);
 }
 CString EntryName(const CActivity& table, int slot) {
-  if (!table.Date[slot][0])
-    return "an undated activity (" + FieldText(table.Type[slot]) + ")";
   return "the activity of " + CDate.Display(FieldText(table.Date[slot]));
 }
 
@@ -187,7 +198,7 @@ class CSetCheck {
       }
       if (listed)
         *highest = std::max(*highest, slot);
-      else if (HoldsEntry(table, slot) && hidden++ == 0)
+      else if (KeepsName(table, slot) && hidden++ == 0)
         firstHidden = slot;
     }
     if (hidden == 0)

@@ -119,6 +119,10 @@ const UNUSUAL_CASE kUnusual[] = {
        const std::pair<size_t, size_t> fields[] = {{4, 10}, {20004, 10}, {40004, 9}, {368004, 10}, {388004, 10}};
        for (const auto& [offset, width] : fields) ClearText(b, offset + width * slot, width);
      }},
+    {"every activity place with a level, as converted", "Activity.qv4",
+     [](std::string& b) {
+       for (size_t slot = 0; slot < 2000; ++slot) std::memcpy(b.data() + 4 + 10 * slot, "Troop", 6);
+     }},
     {"activity of zero length", "Activity.qv4",
      [](std::string& b) { SetInt(b, 408004 + 4 * FirstListed(b, kActivityOrder), 0); }},
     {"scout with only a first name", "ScoutIndex.qv4",
