@@ -221,6 +221,7 @@ BOOL PostMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
   m.lParam = lParam;
   m.time = GetTickCount();
   Queue().push_back(m);
+  WindowSystem().QueueChanged();
   return TRUE;
 }
 
@@ -537,14 +538,12 @@ UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   if (h && !IsWindow(h)) return 0;
   if (elapse == 0) elapse = 1;
   uint32_t due = GetTickCount() + elapse;
-  for (auto& t : Timers())
-    if (t.hwnd == h && t.id == id) {
-      t.elapse = elapse;
-      t.due = due;
-      t.proc = proc;
-      return id;
-    }
-  Timers().push_back({h, id, elapse, due, proc});
+  auto& timers = Timers();
+  auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == h && t.id == id; });
+  if (it != timers.end()) *it = {h, id, elapse, due, proc};
+  else timers.push_back({h, id, elapse, due, proc});
+  // A loop asleep until a later timer wakes for this one.
+  WindowSystem().QueueChanged();
   return id;
 }
 

@@ -10,10 +10,16 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/app.h"
@@ -31,19 +37,42 @@
 
 namespace {
 
-// The longest the loop sleeps without looking at the model's queue: code run
-// from Qt's own nested loops (menus, common dialogs) may post without telling.
-constexpr int kHeartbeat = 50;
-
 QTimer* pump = nullptr;
 
-// Wakes the loop when the next posted message or timer is due.
+// Wakes the loop when the next posted message or timer is due; with neither,
+// the loop sleeps until an event. A post or a timer set later, also from
+// code run in Qt's own nested loops (menus, common dialogs), arms it again.
 void ArmPump() {
   if (!pump) return;
-  int64_t due = HasPostedMessages() ? 0 : NextTimerDue();
-  int wait = due < 0 || due > kHeartbeat ? kHeartbeat : static_cast<int>(due);
+  const int64_t due = HasPostedMessages() ? 0 : NextTimerDue();
+  if (due < 0) return pump->stop();
+  const int wait = static_cast<int>(std::min<int64_t>(due, std::numeric_limits<int>::max()));
   if (!pump->isActive() || pump->remainingTime() > wait) pump->start(wait);
 }
+
+// An event posted behind the repaints Qt has queued (they go at low
+// priority), which runs its work when delivered.
+class DrawnEvent : public QEvent {
+public:
+  static QEvent::Type Kind() {
+    static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return kind;
+  }
+  explicit DrawnEvent(std::function<void()> run) : QEvent(Kind()), run_(std::move(run)) {}
+  void Run() const { run_(); }
+
+private:
+  std::function<void()> run_;
+};
+
+class DrawnRunner : public QObject {
+public:
+  bool event(QEvent* event) override {
+    if (event->type() != DrawnEvent::Kind()) return QObject::event(event);
+    static_cast<DrawnEvent*>(event)->Run();
+    return true;
+  }
+};
 
 void Turn() {
   PumpPostedMessages();
@@ -172,6 +201,29 @@ public:
     }
   }
 
+  void QueueChanged() override { ArmPump(); }
+
+  bool WatchDescriptor(int fd, std::function<void()> ready) override {
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [ready = std::move(ready)] { ready(); });
+    watches_[fd] = std::move(notifier);
+    return true;
+  }
+  // Called from the ready handler too: the notifier goes once Qt is done with it.
+  void UnwatchDescriptor(int fd) override {
+    const auto watch = watches_.find(fd);
+    if (watch == watches_.end()) return;
+    watch->second->setEnabled(false);
+    watch->second.release()->deleteLater();
+    watches_.erase(watch);
+  }
+
+  void RunWhenDrawn(std::function<void()> run) override {
+    // The peers take the model's changes now, so their repaints are queued first.
+    FlushPeers();
+    QCoreApplication::postEvent(&drawnRunner_, new DrawnEvent(std::move(run)), Qt::LowEventPriority);
+  }
+
   int ShowMessageBox(const char* text, const char* caption, UINT type) override {
     return ShowQtMessageBox(text, caption, type);
   }
@@ -226,6 +278,10 @@ public:
     QRect r = screen->availableGeometry();
     return CRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
   }
+
+private:
+  std::map<int, std::unique_ptr<QSocketNotifier>> watches_;
+  DrawnRunner drawnRunner_;
 };
 
 CQtWindowSystem* installed = nullptr;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int IDC_PROGRESS = 3088;
 constexpr UINT_PTR kStartTimer = 0;
-constexpr UINT kStartDelay = 500;
 constexpr int kBarFontSize = 8;
 
 }  // namespace
@@ -27,7 +26,9 @@ BOOL CStartupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_progress.SubclassDlgItem(IDC_PROGRESS, this);
   m_progress.m_nFontSize = kBarFontSize;
-  SetTimer(kStartTimer, kStartDelay);
+  // The main window has drawn its first frame before the loop's first turn;
+  // the passes start at the next turn, inside this window's loop.
+  SetTimer(kStartTimer, 0);
   // The window is never meant to be seen: the home page says "loading".
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof placement;

@@ -291,6 +291,7 @@ void CActivityTotals::ClearAdultTotals(int adult) {
 // take the step.
 void RecalcActivityTotals(CProgressBar* /*progress*/) {
   CWaitCursor wait;
+  const CRecordBefore before(ActivityTotals);
   for (int scout = 0; scout < ATTEND_SCOUTS; ++scout)
     ActivityTotals.ClearScoutDerived(scout);
   std::memset(ActivityTotals.AdultSummerCamps, 0, sizeof ActivityTotals.AdultSummerCamps);
@@ -298,7 +299,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/) {
   for (int p = 1; p <= ScoutIndex.Listed(); ++p)
     listed.push_back(ScoutIndex.Order[p]);
   ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
-  ActivityTotals.Write();
+  ActivityTotals.WriteIfChanged(before);
 }
 
 void RecalcScoutActivityTotals(const std::vector<int>& scouts) {

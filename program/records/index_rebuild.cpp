@@ -178,6 +178,7 @@ void RebuildAdultIndex(CProgressBar* progress) {
 
 void RefreshMBCIndex(CProgressBar* progress) {
   CMBCIndex& index = MBCIndex;
+  const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
@@ -187,11 +188,12 @@ void RefreshMBCIndex(CProgressBar* progress) {
     index.Active[s] = MBCData.Active;
     StepProgress(progress);
   }
-  index.Write();
+  index.WriteIfChanged(before);
 }
 
 void RefreshPOCIndex(CProgressBar* progress) {
   CPOCIndex& index = POCIndex;
+  const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
                      index.ByOrganization, index.Organization);
   for (int p = 1; p <= index.Listed(); ++p) {
@@ -206,5 +208,5 @@ void RefreshPOCIndex(CProgressBar* progress) {
     CopyText(index.Organization[s], POCData.Organization);
     StepProgress(progress);
   }
-  index.Write();
+  index.WriteIfChanged(before);
 }

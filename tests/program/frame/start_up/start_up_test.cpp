@@ -1,8 +1,12 @@
 // The start-up on each kind of data folder: a first start, a normal set with
 // every notice in its order, a damaged set, a moved or missing folder, the
 // keys held at start, the online reconnection and the converter.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/locate_files_dialog.h"
@@ -810,4 +815,74 @@ TEST_F(StartUpTest, ASaveKilledAfterItsJournalIsCompletedByTheNextStart) {
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
     EXPECT_FALSE(FileExists(journal));
   }
+}
+
+// Each file below a folder: its inode, size and modification time. A file
+// written in place changes its time and size, one replaced its inode.
+std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
+  std::map<std::string, std::tuple<ino_t, off_t, long long>> stamps;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
+    struct stat status = {};
+    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    stamps[entry.path().string()] = {status.st_ino, status.st_size,
+                                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+  }
+  return stamps;
+}
+
+// A start on a set nothing has changed since the last run rebuilds its
+// indexes and totals to what they hold, and writes no data file.
+TEST_F(StartUpTest, AStartOnAnUnchangedSetWritesNoDataFile) {
+  ExpectLoadingWindow();
+  ExpectTipOfTheDay();
+  RunProgram([](CHeadlessUser& user) {
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+  const auto before = FileStamps(DataFolder());
+  ASSERT_GT(before.size(), 30u);
+  ExpectLoadingWindow();
+  ExpectTipOfTheDay();
+  RunProgram([&before](CHeadlessUser& user) {
+    EXPECT_NE(HomePage().find("Troop"), std::string::npos);
+    EXPECT_EQ(FileStamps(DataFolder()), before);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+}
+
+// A server that takes the connection and never answers: the start is whole,
+// the unit's name on its home page, while the update check still waits, and
+// closing the program ends the check.
+TEST_F(StartUpTest, TheStartDoesNotWaitForASilentUpdateServer) {
+  const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ASSERT_TRUE(CUpdateServer::PointAt("https://localhost:" + std::to_string(ntohs(address.sin_port))));
+  MakeDataSet();
+  UsePassword("chief");
+  ExpectLoadingWindow();
+  int connection = -1;
+  RunProgram([&](CHeadlessUser& user) {
+    EXPECT_NE(HomePage().find("Troop 123"), std::string::npos);
+    EXPECT_TRUE(FetchingUpdateList());
+    // The check's child reaches the server and is left waiting.
+    pollfd waiting = {silent, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+    connection = accept4(silent, nullptr, nullptr, SOCK_CLOEXEC);
+    EXPECT_GE(connection, 0);
+    user.Wait(1000);
+    EXPECT_TRUE(FetchingUpdateList());
+    user.Close();
+  });
+  EXPECT_FALSE(FetchingUpdateList());
+  EXPECT_TRUE(MessageBoxLines().empty());
+  if (connection >= 0) close(connection);
+  close(silent);
 }
