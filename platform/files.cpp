@@ -409,15 +409,15 @@ bool ReplacementFile::Write(const void* data, size_t size) {
   return true;
 }
 
-bool ReplacementFile::Commit(bool synced) {
+bool ReplacementFile::Commit() {
   if (fd_ < 0) return false;
-  if (synced && ::fsync(fd_) != 0) return Fail();
+  if (::fsync(fd_) != 0) return Fail();
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 || std::rename(temp_, target_) != 0) return Fail();
   temp_.Empty();
   // The new file is in place; a folder that cannot be synced still says so.
-  if (synced && !SyncFolderOf(target_)) {
+  if (!SyncFolderOf(target_)) {
     error_ = errno;
     return false;
   }
@@ -434,9 +434,4 @@ void ReplacementFile::Discard() {
 bool WriteFileAtomically(const char* path, const void* data, size_t size) {
   ReplacementFile file;
   return file.Open(path) && file.Write(data, size) && file.Commit();
-}
-
-bool WriteDerivedFile(const char* path, const void* data, size_t size) {
-  ReplacementFile file;
-  return file.Open(path) && file.Write(data, size) && file.Commit(false);
 }

@@ -140,9 +140,8 @@ public:
 
   bool Open(const char* target);
   bool Write(const void* data, size_t size);
-  // Syncs the file, renames it over the target and syncs the folder; with
-  // synced false only renames it (a file made again whenever it is lost).
-  bool Commit(bool synced = true);
+  // Syncs the file, renames it over the target and syncs the folder.
+  bool Commit();
   // Drops the work file; the target stays as it was.
   void Discard();
   int Descriptor() const { return fd_; }
@@ -163,6 +162,3 @@ private:
 CString ReplacementTempPath(const char* target);
 // Writes data to a file through a ReplacementFile.
 bool WriteFileAtomically(const char* path, const void* data, size_t size);
-// The same for a file the program makes again from its data whenever it is
-// stale or lost (the home page): never synced, so no write waits for the disk.
-bool WriteDerivedFile(const char* path, const void* data, size_t size);

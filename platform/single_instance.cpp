@@ -25,7 +25,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/window.h"
-#include "platform/winsys.h"
+#include "platform/loop_watch.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ constexpr int kStaleSocketSeconds = 60;
 void RemoveListeners(bool atExit) {
   if (!Listeners().empty()) ::KillTimer(nullptr, kPollTimer);
   for (const Listener& l : Listeners()) {
-    if (!atExit) WindowSystem().UnwatchDescriptor(l.socket);
+    if (!atExit) UnwatchDescriptor(l.socket);
     close(l.socket);
     if (l.owner == getpid()) unlink(l.path.c_str());
   }
@@ -242,7 +242,7 @@ bool ListenForLaterInstances(const char* name, std::function<bool()> handler, co
   }
   // Answered as a request comes where the window system watches the socket;
   // polled otherwise.
-  if (!WindowSystem().WatchDescriptor(fd, [] { AnswerInstanceRequests(); }))
+  if (!WatchDescriptor(fd, [] { AnswerInstanceRequests(); }))
     ::SetTimer(nullptr, kPollTimer, kInstancePollMs, PollTimer);
   // Registered after the list exists, so it runs before the list goes.
   static const bool removedAtExit = std::atexit([] { RemoveListeners(true); }) == 0;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/clock.h"
+#include "platform/loop_watch.h"
 #include "platform/msgbox.h"
 #include "platform/window_state.h"
 #include "platform/winres.h"
@@ -221,7 +222,7 @@ BOOL PostMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
   m.lParam = lParam;
   m.time = GetTickCount();
   Queue().push_back(m);
-  WindowSystem().QueueChanged();
+  LoopQueueChanged();
   return TRUE;
 }
 
@@ -543,7 +544,7 @@ UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   if (it != timers.end()) *it = {h, id, elapse, due, proc};
   else timers.push_back({h, id, elapse, due, proc});
   // A loop asleep until a later timer wakes for this one.
-  WindowSystem().QueueChanged();
+  LoopQueueChanged();
   return id;
 }
 

@@ -2,7 +2,6 @@
 // or the Qt one. It mirrors windows as peers, runs modal loops and shows the
 // system's own dialogs. Nothing here includes a toolkit header.
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,16 +32,6 @@ public:
   virtual void DestroyEndedModal(CWnd& wnd);
   // The application's message loop; returns the exit code of WM_QUIT.
   virtual int RunMessageLoop() = 0;
-  // A message was posted or a timer set: a loop asleep looks at them again.
-  virtual void QueueChanged() {}
-  // Runs ready on the user-interface thread whenever fd can be read (or is
-  // closed), until UnwatchDescriptor; false when this window system cannot
-  // watch it, and the caller polls instead.
-  virtual bool WatchDescriptor(int /*fd*/, std::function<void()> /*ready*/) { return false; }
-  virtual void UnwatchDescriptor(int /*fd*/) {}
-  // Runs run once the windows have drawn what has changed so far (at once
-  // where nothing is drawn), outside every handler.
-  virtual void RunWhenDrawn(std::function<void()> run) { run(); }
 
   // A message box (text, caption, MB_ buttons, icon and default button bits);
   // returns the button pressed.

@@ -6,6 +6,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/picture.h"
 #include "platform/app.h"
+#include "platform/derived_file.h"
 #include "platform/whole_file.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "platform/afxwin.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/winsys.h"
+#include "platform/loop_watch.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ struct BackgroundFetch {
   std::function<void(bool)> done;
 
   ~BackgroundFetch() {
-    WindowSystem().UnwatchDescriptor(output);
+    UnwatchDescriptor(output);
     KillTimer(nullptr, kPollTimer);
     if (output >= 0) close(output);
   }
@@ -385,7 +385,7 @@ bool FetchUpdateList(std::function<void(bool fetched)> done) {
   const bool started = fetch->child.Start(FetchLaunch(UpdateFolderUrl() + kUpdateList, fetch->path), ends[1]);
   close(ends[1]);
   if (!started) return false;
-  if (!WindowSystem().WatchDescriptor(fetch->output, LookForFetchEnd))
+  if (!WatchDescriptor(fetch->output, LookForFetchEnd))
     SetTimer(nullptr, BackgroundFetch::kPollTimer, BackgroundFetch::kPollMs,
              [](HWND, UINT, UINT_PTR, DWORD) { LookForFetchEnd(); });
   running = std::move(fetch);

@@ -24,6 +24,7 @@
 
 #include "platform/app.h"
 #include "platform/document.h"
+#include "platform/loop_watch.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
@@ -158,7 +159,7 @@ void DrawShownWindows() {
   ArmPump();
 }
 
-class CQtWindowSystem : public CWindowSystem {
+class CQtWindowSystem : public CWindowSystem, public CLoopWatcher {
 public:
   void WindowCreated(HWND h) override { PeerCreated(h); }
   void WindowChanged(HWND h, UINT changes) override { PeerChanged(h, changes); }
@@ -322,6 +323,7 @@ bool InstallQtWindowSystem(int& argc, char** argv) {
   QCoreApplication::setApplicationName(ToQt(AfxGetAppName()));
   installed = new CQtWindowSystem;
   SetWindowSystem(installed);
+  SetLoopWatcher(installed);
   pump = new QTimer;
   pump->setSingleShot(true);
   pump->setTimerType(Qt::PreciseTimer);
@@ -339,6 +341,7 @@ void RemoveQtWindowSystem() {
   delete pump;
   pump = nullptr;
   SetWindowSystem(nullptr);
+  SetLoopWatcher(nullptr);
   delete installed;
   installed = nullptr;
 }

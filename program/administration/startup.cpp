@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/winres.h"
-#include "platform/winsys.h"
+#include "platform/loop_watch.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "program/communication/sembrix_session.h"
 #include "program/shared/command_registry.h"
@@ -160,7 +160,7 @@ void OfferFetchedUpdate(bool fetched) {
 // Once the unit's home page is drawn, the list is fetched in the background:
 // a slow or silent server never holds the start up.
 void StartUpdateCheck() {
-  WindowSystem().RunWhenDrawn([] {
+  RunWhenDrawn([] {
     if (Preferences.CheckForUpdates && AfxGetMainWnd()) FetchUpdateList(OfferFetchedUpdate);
   });
 }

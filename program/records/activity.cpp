@@ -10,6 +10,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
+#include "program/records/record_before.h"
 
 CActivity Activity{ZeroStorage};
 CActivityDesc ActivityDesc;
@@ -299,7 +300,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/) {
   for (int p = 1; p <= ScoutIndex.Listed(); ++p)
     listed.push_back(ScoutIndex.Order[p]);
   ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
-  ActivityTotals.WriteIfChanged(before);
+  before.WriteIfChanged(ActivityTotals);
 }
 
 void RecalcScoutActivityTotals(const std::vector<int>& scouts) {

@@ -19,6 +19,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/record_before.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ void RefreshMBCIndex(CProgressBar* progress) {
     index.Active[s] = MBCData.Active;
     StepProgress(progress);
   }
-  index.WriteIfChanged(before);
+  before.WriteIfChanged(index);
 }
 
 void RefreshPOCIndex(CProgressBar* progress) {
@@ -208,5 +209,5 @@ void RefreshPOCIndex(CProgressBar* progress) {
     CopyText(index.Organization[s], POCData.Organization);
     StepProgress(progress);
   }
-  index.WriteIfChanged(before);
+  before.WriteIfChanged(index);
 }

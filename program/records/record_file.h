@@ -11,8 +11,6 @@
 // and the Kind field); Create resets it first.
 #pragma once
 #include <cstdint>
-#include <cstring>
-#include <memory>
 
 #include "library/foundation/data_file.h"
 #include "platform/afx.h"
@@ -58,20 +56,6 @@ class CRecordFileStatics {
   }
 };
 
-// A record's bytes as they stood before a rebuild of what it derives from
-// other files.
-template <class Record>
-class CRecordBefore {
- public:
-  explicit CRecordBefore(const Record& record) : bytes_(std::make_unique<char[]>(sizeof(Record))) {
-    std::memcpy(bytes_.get(), &record, sizeof(Record));
-  }
-  bool Changed(const Record& record) const { return std::memcmp(bytes_.get(), &record, sizeof(Record)) != 0; }
-
- private:
-  std::unique_ptr<char[]> bytes_;
-};
-
 // A file of one record (record 0), rewritten whole on every write.
 template <class Record, DataFileId Id>
 class COneRecordFile : public CRecordFileStatics<Record, Id> {
@@ -87,9 +71,6 @@ class COneRecordFile : public CRecordFileStatics<Record, Id> {
     return true;
   }
   bool Write(const CString& folder = CString()) { return WriteDataRecord(Base::Catalogue, 0, &Base::Self(), 0, folder); }
-  // After a rebuild: a record rebuilt to what it held is not written again,
-  // so a start on an unchanged set writes nothing.
-  bool WriteIfChanged(const CRecordBefore<Record>& before) { return !before.Changed(Base::Self()) || Write(); }
   bool Create(const CString& folder = CString()) {
     Base::Self().Reset();
     return CreateDataRecord(Base::Catalogue, 0, &Base::Self(), folder);

@@ -306,8 +306,8 @@ TEST_F(StartUpTest, CtrlHeldTurnsTheUpdateCheckOff) {
   EXPECT_EQ(stored.CheckForUpdates, 0);
 }
 
-// The start asks the update server; a downloaded update ends the program
-// without starting the installer.
+// Once the start is over the update server is asked in the background; a
+// downloaded update ends the program without starting the installer.
 TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
   CUpdateServer server;
@@ -320,10 +320,18 @@ TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   ASSERT_EQ(::RunProgram({"sha256sum", std::string(installer.GetString())}, sum), 0);
   ASSERT_TRUE(server.Serve("setup.exe.sha256", ReadBytes(sum)));
   UsePassword("kelpo");
+  ExpectLoadingWindow();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
   QueueMessageBoxAnswer(IDNO);  // no backup first
   QueueMessageBoxAnswer(IDOK);
-  RunUntilItCloses();
+  RunProgram([](CHeadlessUser& user) {
+    // The list's child ends on its own time; the program looks on its timers.
+    for (int turn = 0; turn < 300 && FetchingUpdateList(); ++turn) {
+      usleep(20 * 1000);
+      user.Wait(100);
+    }
+    EXPECT_FALSE(FetchingUpdateList());
+  });
   EXPECT_EQ(server.Requests(),
             (std::vector<std::string>{"/updates/version.txt", "/updates/setup.exe", "/updates/setup.exe.sha256"}));
   EXPECT_EQ(ReadBytes(JoinPath(CCheckUpdate::TempFolder(), "setup.exe")), "installer");
