@@ -51,28 +51,46 @@ void ArmPump() {
   if (!pump->isActive() || pump->remainingTime() > wait) pump->start(wait);
 }
 
-// An event posted behind the repaints Qt has queued (they go at low
-// priority), which runs its work when delivered.
-class DrawnEvent : public QEvent {
-public:
-  static QEvent::Type Kind() {
-    static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return kind;
-  }
-  explicit DrawnEvent(std::function<void()> run) : QEvent(Kind()), run_(std::move(run)) {}
-  void Run() const { run_(); }
-
-private:
-  std::function<void()> run_;
-};
-
+// Work waiting for the windows to paint what has changed: it runs once the
+// next paint is over (the rest of that window's paint is done in the same
+// turn), or after kPaintWait when nothing paints (a hidden window).
 class DrawnRunner : public QObject {
 public:
+  DrawnRunner() {
+    fallback_.setSingleShot(true);
+    fallback_.callOnTimeout([this] { RunWaiting(); });
+  }
+  void Add(std::function<void()> run) {
+    waiting_.push_back(std::move(run));
+    if (waiting_.size() > 1) return;
+    qApp->installEventFilter(this);
+    fallback_.start(kPaintWait);
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType()) {
+      qApp->removeEventFilter(this);
+      fallback_.stop();
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+    return false;
+  }
   bool event(QEvent* event) override {
-    if (event->type() != DrawnEvent::Kind()) return QObject::event(event);
-    static_cast<DrawnEvent*>(event)->Run();
+    if (event->type() != QEvent::User) return QObject::event(event);
+    RunWaiting();
     return true;
   }
+
+private:
+  static constexpr int kPaintWait = 1000;
+  void RunWaiting() {
+    qApp->removeEventFilter(this);
+    fallback_.stop();
+    std::vector<std::function<void()>> runs;
+    runs.swap(waiting_);
+    for (const auto& run : runs) run();
+  }
+  std::vector<std::function<void()>> waiting_;
+  QTimer fallback_;
 };
 
 void Turn() {
@@ -220,9 +238,9 @@ public:
   }
 
   void RunWhenDrawn(std::function<void()> run) override {
-    // The peers take the model's changes now, so their repaints are queued first.
+    // The peers take the model's changes now, so the next paint shows them.
     FlushPeers();
-    QCoreApplication::postEvent(&drawnRunner_, new DrawnEvent(std::move(run)), Qt::LowEventPriority);
+    drawnRunner_.Add(std::move(run));
   }
 
   int ShowMessageBox(const char* text, const char* caption, UINT type) override {

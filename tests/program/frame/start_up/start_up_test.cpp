@@ -839,24 +839,35 @@ std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CStr
 }
 
 // A start on a set nothing has changed since the last run rebuilds its
-// indexes and totals to what they hold, and writes no data file.
+// indexes, totals and adults' patrol advisor titles to what they hold, and
+// writes no data file.
 TEST_F(StartUpTest, AStartOnAnUnchangedSetWritesNoDataFile) {
-  ExpectLoadingWindow();
-  ExpectTipOfTheDay();
-  RunProgram([](CHeadlessUser& user) {
-    user.AnswerNextBox(IDNO);
-    user.Close();
+  MakeDataSet([] {
+    std::strcpy(UnitInfo.PatrolName[2], "Eagles");
+    for (const char* name : {"Adams", "Baker"}) {
+      const int slot = AdultIndex.Order[AdultIndex.Add(name, "Pat", "", "", false, -1)];
+      AdultData.Reset();
+      CopyText(AdultData.Name.Last, name);
+      AdultData.PositionCode[0] = 20;  // patrol advisor
+      AdultData.PositionPatrol[0] = 2;
+      ASSERT_TRUE(AdultData.Write(slot) && AdultOA.Write(slot) && AdultMOS.Write(slot) && AdultFund.Write(slot));
+    }
+    ASSERT_TRUE(AdultIndex.Write());
   });
+  UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
+  // The first start brings the titles and derived files up to date.
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
   const auto before = FileStamps(DataFolder());
   ASSERT_GT(before.size(), 30u);
   ExpectLoadingWindow();
-  ExpectTipOfTheDay();
   RunProgram([&before](CHeadlessUser& user) {
-    EXPECT_NE(HomePage().find("Troop"), std::string::npos);
+    EXPECT_NE(HomePage().find("Troop 123"), std::string::npos);
     EXPECT_EQ(FileStamps(DataFolder()), before);
-    user.AnswerNextBox(IDNO);
     user.Close();
   });
+  ASSERT_TRUE(AdultData.Read(0, DataFolder()));
+  EXPECT_STREQ(AdultData.PositionTitle[0], "Patrol Advisor - Eagles");
 }
 
 // A server that takes the connection and never answers: the start is whole,
