@@ -51,6 +51,12 @@ void ArmPump() {
   if (!pump->isActive() || pump->remainingTime() > wait) pump->start(wait);
 }
 
+// A window placed off every screen (the loading window) is never seen.
+bool OnAScreen(const QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->virtualGeometry().intersects(window->frameGeometry());
+}
+
 // Work waiting for the windows to paint what has changed: it runs once the
 // next paint is over (the rest of that window's paint is done in the same
 // turn), or after kPaintWait when nothing paints (a hidden window).
@@ -67,7 +73,7 @@ public:
     fallback_.start(kPaintWait);
   }
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint && object->isWidgetType()) {
+    if (event->type() == QEvent::Paint && object->isWidgetType() && OnAScreen(static_cast<QWidget*>(object)->window())) {
       qApp->removeEventFilter(this);
       fallback_.stop();
       QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
@@ -140,13 +146,9 @@ private:
 // The windows shown but not yet put on a screen by the window system.
 std::vector<QWindow*> UnexposedWindows() {
   std::vector<QWindow*> waiting;
-  const QScreen* screen = QGuiApplication::primaryScreen();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     QWindow* handle = w->windowHandle();
-    // A window off every screen (the loading window) is never shown.
-    if (w->isVisible() && handle && !handle->isExposed() && screen &&
-        screen->virtualGeometry().intersects(w->frameGeometry()))
-      waiting.push_back(handle);
+    if (w->isVisible() && handle && !handle->isExposed() && OnAScreen(w)) waiting.push_back(handle);
   }
   return waiting;
 }

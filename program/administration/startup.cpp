@@ -300,6 +300,10 @@ bool Open(OpenKind kind, bool clearMarks) {
   FillDefaultAdministrator();
   if (!DataFilesDamaged) {
     if (!CheckDataAccessPassword()) return false;
+    // The page shows the unit as soon as it is read; the passes behind the
+    // loading window rebuild nothing it shows, so they start once it is drawn.
+    ProgramStarting = false;
+    PostToMainWindow(ID_REFRESH_BACKGROUND);
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();

@@ -1,5 +1,6 @@
 #include "program/administration/startup_dlg.h"
 
+#include "platform/loop_watch.h"
 #include "program/records/activity.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/member_indexes.h"
@@ -26,8 +27,9 @@ BOOL CStartupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_progress.SubclassDlgItem(IDC_PROGRESS, this);
   m_progress.m_nFontSize = kBarFontSize;
-  // The main window has drawn its first frame before the loop's first turn;
-  // the passes start at the next turn, inside this window's loop.
+  // At the loop's next turn, once the main window's refresh posted before it
+  // has run: the passes start inside this window's loop when the main window
+  // has drawn the unit's page.
   SetTimer(kStartTimer, 0);
   // The window is never meant to be seen: the home page says "loading".
   WINDOWPLACEMENT placement = {};
@@ -38,10 +40,9 @@ BOOL CStartupDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CStartupDlg::OnTimer(UINT_PTR id) {
+void CStartupDlg::OnTimer(UINT_PTR) {
   KillTimer(kStartTimer);
-  OnOK();
-  CDialog::OnTimer(id);
+  RunWhenDrawn([this] { OnOK(); });
 }
 
 void CStartupDlg::OnOK() {
