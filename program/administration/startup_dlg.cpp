@@ -31,7 +31,7 @@ BOOL CStartupDlg::OnInitDialog() {
   // has run: the passes start inside this window's loop when the main window
   // has drawn the unit's page.
   SetTimer(kStartTimer, 0);
-  // The window is never meant to be seen: the home page says "loading".
+  // The window is never meant to be seen: the main window shows the wait cursor.
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof placement;
   GetWindowPlacement(&placement);
