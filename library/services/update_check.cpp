@@ -29,8 +29,8 @@
 #include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/loop_watch.h"
+#include "platform/process.h"
 
 namespace {
 

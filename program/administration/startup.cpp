@@ -15,9 +15,9 @@
 #include "library/services/update_check.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
+#include "platform/loop_watch.h"
 #include "platform/process.h"
 #include "platform/winres.h"
-#include "platform/loop_watch.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "program/communication/sembrix_session.h"
 #include "program/shared/command_registry.h"
@@ -320,7 +320,7 @@ bool Open(OpenKind kind, bool clearMarks) {
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
   }
-  if (kind == OPEN_PROGRAM_START) PostToMainWindow(ID_UPDATE_CHECK);
+  if (kind == OPEN_PROGRAM_START && !DataFilesDamaged) PostToMainWindow(ID_UPDATE_CHECK);
   return true;
 }
 
