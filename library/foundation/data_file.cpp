@@ -479,26 +479,29 @@ bool CheckFileVersion(int fileVersion, int supportedVersion) {
   return false;
 }
 
-namespace {
-
-// The key byte for position i of a record starting at key position start.
-unsigned char KeyByte(const char* key, int start, int i, int keyLength) {
-  int at = (start + i) % keyLength;
-  if (at < 0) at += keyLength;
-  return static_cast<unsigned char>(key[at]);
-}
-
-}  // namespace
-
 void ShiftRecordBytes(void* record, int length, int start, const char* key, int sign) {
-  int k = static_cast<int>(std::strlen(key));
+  const int k = static_cast<int>(std::strlen(key));
   if (k == 0) return;
   auto* b = static_cast<unsigned char*>(record);
-  for (int i = 0; i < length; ++i) {
-    if (b[i] == 0) continue;
-    const int shift = sign * KeyByte(key, start, i, k);
-    b[i] = static_cast<unsigned char>(b[i] + shift);
-    if (b[i] == 0) b[i] = static_cast<unsigned char>(shift);
+  const auto* keyBytes = reinterpret_cast<const unsigned char*>(key);
+  // Byte i takes the key byte at (start + i) mod k: the record goes in runs
+  // that meet the key's bytes in order, each without a division or a branch
+  // per byte (every record read passes here).
+  int at = start % k;
+  if (at < 0) at += k;
+  for (int i = 0; i < length;) {
+    const int run = std::min(k - at, length - i);
+    unsigned char* bytes = b + i;
+    const unsigned char* shifts = keyBytes + at;
+    for (int j = 0; j < run; ++j) {
+      const unsigned char value = bytes[j];
+      const auto shift = static_cast<unsigned char>(sign * shifts[j]);
+      const auto shifted = static_cast<unsigned char>(value + shift);
+      // A zero stays zero; a byte that would become zero takes the shift.
+      bytes[j] = value == 0 ? 0 : shifted == 0 ? shift : shifted;
+    }
+    i += run;
+    at = 0;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "library/services/update_check.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
+#include "platform/loop_watch.h"
 #include "platform/process.h"
 #include "platform/winres.h"
 #include "program/administration/data_access_password_dlg.h"
@@ -134,17 +135,18 @@ void ReadDataTables() {
   TourPermit.Read();
 }
 
-// False when a downloaded update is to be installed: the program then ends.
-bool RunUpdateCheck(const HeldKeys& keys) {
-  if (keys.ctrl && YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update", true)) {
+// Ctrl held at start offers to turn the update check off for good.
+void OfferToDisableUpdateCheck(const HeldKeys& keys) {
+  if (keys.ctrl && YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update", true))
     Preferences.CheckForUpdates = 0;
-    return true;
-  }
-  if (!Preferences.CheckForUpdates) return true;
+}
+
+// The list has arrived (or not): an update the user downloads ends the program.
+void OfferFetchedUpdate(bool fetched) {
   CCheckUpdate update(AfxGetMainWnd(), Preferences.UpdateFileName, Preferences.AnnouncementName, false);
-  if (!update.CheckForUpdate(FieldText(Preferences.EmailDatabaseFolder))) {
+  if (!fetched || !update.OfferListedUpdate(FieldText(Preferences.EmailDatabaseFolder))) {
     EraseFolder(CCheckUpdate::TempFolder());
-    return true;
+    return;
   }
   if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
             "program.\n\nWould you like to backup your files now?",
@@ -152,11 +154,19 @@ bool RunUpdateCheck(const HeldKeys& keys) {
     RunCommandOrExplain(ID_FILE_BACKUP_DATABASE);
   update.InstallUpdate();
   Preferences.Write(FileDir[0]);
-  return false;
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_CLOSE);
+}
+
+// Once the unit's home page is drawn, the list is fetched in the background:
+// a slow or silent server never holds the start up.
+void StartUpdateCheck() {
+  RunWhenDrawn([] {
+    if (Preferences.CheckForUpdates && AfxGetMainWnd()) FetchUpdateList(OfferFetchedUpdate);
+  });
 }
 
 // The steps that belong to a program start before the tables are read; the
-// update check and the online step use them read. tablesRead tells whether
+// online step uses them read. tablesRead tells whether
 // what was read still holds: an online session may have replaced the files.
 bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline, bool& tablesRead) {
   tablesRead = false;
@@ -166,7 +176,7 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline,
   UnitInfo.Read();
   ReadDataTables();
   // A reconnection repeats only the online step: the update check belongs once to a run.
-  if (kind == OPEN_PROGRAM_START && !RunUpdateCheck(keys)) return false;
+  if (kind == OPEN_PROGRAM_START) OfferToDisableUpdateCheck(keys);
   ClearTempEmailFolder();
   if (!StartSembrixSession(promptOnline)) return false;
   tablesRead = !Preferences.SembrixActive;
@@ -261,6 +271,10 @@ bool FinishProgramStart(OpenKind kind, bool promptOnline, bool& reconnected) {
   return true;
 }
 
+void PostToMainWindow(UINT command) {
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, command);
+}
+
 bool Open(OpenKind kind, bool clearMarks) {
   HeldKeys keys;
   keys.shift = GetKeyState(VK_SHIFT) < 0;
@@ -286,6 +300,10 @@ bool Open(OpenKind kind, bool clearMarks) {
   FillDefaultAdministrator();
   if (!DataFilesDamaged) {
     if (!CheckDataAccessPassword()) return false;
+    // The page shows the unit as soon as it is read; the passes behind the
+    // loading window rebuild nothing it shows, so they start once it is drawn.
+    ProgramStarting = false;
+    PostToMainWindow(ID_REFRESH_BACKGROUND);
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();
@@ -295,12 +313,14 @@ bool Open(OpenKind kind, bool clearMarks) {
   GiveBackFreedHeapNowAndSoon();
   bool reconnected = false;
   if (programStart && !DataFilesDamaged && !FinishProgramStart(kind, promptOnline, reconnected)) return false;
-  // The reopen did the rest already.
-  if (reconnected) return true;
-  ApplyFieldProtection();
-  CompleteBuiltInLists();
-  ProgramStarting = false;
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+  // The reopen did the rest already, the home page's refresh included.
+  if (!reconnected) {
+    ApplyFieldProtection();
+    CompleteBuiltInLists();
+    ProgramStarting = false;
+    PostToMainWindow(ID_REFRESH_BACKGROUND);
+  }
+  if (kind == OPEN_PROGRAM_START && !DataFilesDamaged) PostToMainWindow(ID_UPDATE_CHECK);
   return true;
 }
 
@@ -414,6 +434,7 @@ void StartUp() {
 }
 
 const CCommandRegistration startUp(ID_STARTUP_COMMAND, StartUp);
+const CCommandRegistration updateCheck(ID_UPDATE_CHECK, StartUpdateCheck);
 const CCommandRegistration charterExpiry(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
 
 }  // namespace

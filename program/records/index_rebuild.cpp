@@ -19,6 +19,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/record_before.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ void RebuildAdultIndex(CProgressBar* progress) {
 
 void RefreshMBCIndex(CProgressBar* progress) {
   CMBCIndex& index = MBCIndex;
+  const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
@@ -187,11 +189,12 @@ void RefreshMBCIndex(CProgressBar* progress) {
     index.Active[s] = MBCData.Active;
     StepProgress(progress);
   }
-  index.Write();
+  before.WriteIfChanged(index);
 }
 
 void RefreshPOCIndex(CProgressBar* progress) {
   CPOCIndex& index = POCIndex;
+  const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
                      index.ByOrganization, index.Organization);
   for (int p = 1; p <= index.Listed(); ++p) {
@@ -206,5 +209,5 @@ void RefreshPOCIndex(CProgressBar* progress) {
     CopyText(index.Organization[s], POCData.Organization);
     StepProgress(progress);
   }
-  index.Write();
+  before.WriteIfChanged(index);
 }
