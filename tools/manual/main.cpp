@@ -274,7 +274,7 @@ QString ObjectKey(const QString& ref) { return QStringLiteral("obj:") + ref; }
 // catalogue and the contents pages rewritten to hold them.
 class PdfAdditions {
 public:
-  PdfAdditions(const QJsonObject& info) : header_(info.value(QStringLiteral("qpdf")).toArray().at(0).toObject()) {
+  explicit PdfAdditions(const QJsonObject& info) : header_(info.value(QStringLiteral("qpdf")).toArray().at(0).toObject()) {
     objects_ = info.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
     for (const QJsonValue& page : info.value(QStringLiteral("pages")).toArray())
       pages_ << page.toObject().value(QStringLiteral("object")).toString();
