@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -76,9 +77,15 @@ TEST_F(HelpOnDesktop, EveryHelpCommandSaysWhichFileCouldNotBeShownAndWhere) {
   WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
     auto* window = qobject_cast<QMainWindow*>(PeerWidget(h));
     ASSERT_NE(window, nullptr);
-    QMenu* help = ActionNamed(window->menuBar(), QStringLiteral("&Help"))->menu();
-    ASSERT_NE(help, nullptr);
-    auto command = [help](const char* title) { return [help, title] { ActionNamed(help, QString::fromLatin1(title))->trigger(); }; };
+    // The user opens the Help menu and clicks the item.
+    auto command = [window](const char* title) {
+      return [window, title] {
+        QMenu* help = OpenMenu(window, QStringLiteral("&Help"));
+        QAction* item = help ? ActionNamed(help, QString::fromLatin1(title)) : nullptr;
+        ASSERT_NE(item, nullptr) << title;
+        QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(item).center());
+      };
+    };
     const CString topics = HelpFolder();
 
     EXPECT_EQ(BoxAfter(command("&Contents")), NoProgram("web pages", JoinPath(topics, "00.00.html")));
