@@ -9,9 +9,9 @@
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QSpacerItem>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStandardPaths>
 
 #include <cmath>
