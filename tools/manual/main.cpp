@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +40,7 @@ constexpr char kContentsPage[] = "00.00.html";
 
 // A heading of the contents or one of its pages, with what it holds.
 struct ContentsNode {
+  explicit ContentsNode(QString title_, QString file_ = {}) : title(std::move(title_)), file(std::move(file_)) {}
   QString title;
   QString file;  // empty for a heading
   std::vector<ContentsNode> children;
@@ -72,14 +74,14 @@ std::vector<ContentsNode> ReadContents(const QString& contents) {
     const QRegularExpressionMatch m = it.next();
     const QString heading = m.captured(1);
     if (heading == QLatin1String("h2") || (heading == QLatin1String("h3") && top.empty())) {
-      top.push_back({PlainText(m.captured(2)), {}, {}});
+      top.emplace_back(PlainText(m.captured(2)));
       inSubheading = false;
     } else if (heading == QLatin1String("h3")) {
-      top.back().children.push_back({PlainText(m.captured(2)), {}, {}});
+      top.back().children.emplace_back(PlainText(m.captured(2)));
       inSubheading = true;
     } else if (m.captured(3) != QLatin1String(kContentsPage) && !seen.contains(m.captured(3))) {
       seen << m.captured(3);
-      ContentsNode page{PlainText(m.captured(4)), m.captured(3), {}};
+      ContentsNode page(PlainText(m.captured(4)), m.captured(3));
       if (top.empty()) top.push_back(std::move(page));
       else if (inSubheading) top.back().children.back().children.push_back(std::move(page));
       else top.back().children.push_back(std::move(page));
@@ -88,8 +90,9 @@ std::vector<ContentsNode> ReadContents(const QString& contents) {
   return top;
 }
 
-void ForEachNode(std::vector<ContentsNode>& nodes, const std::function<void(ContentsNode&)>& visit) {
-  for (ContentsNode& node : nodes) {
+template <class Nodes, class Visit>
+void ForEachNode(Nodes& nodes, const Visit& visit) {
+  for (auto& node : nodes) {
     visit(node);
     ForEachNode(node.children, visit);
   }
@@ -214,8 +217,7 @@ QString ManualHtml(const QString& folder, const QString& contents, const std::ve
     html += QStringLiteral("<p style=\"font-size: 12pt; text-align: center; margin-top: 24px\">Version ") +
             version.toHtmlEscaped() + QStringLiteral("</p>");
   html += NewPage(ContentsPage(contents, nodes));
-  std::vector<ContentsNode> all = nodes;
-  ForEachNode(all, [&](ContentsNode& node) {
+  ForEachNode(nodes, [&](const ContentsNode& node) {
     if (node.file.isEmpty() || !missing->isEmpty()) return;
     const QString text = ReadPage(folder + QLatin1Char('/') + node.file);
     if (text.isEmpty()) *missing = node.file;
@@ -456,7 +458,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   PrintPages(document, pageHeight, writer);
-  ContentsNode contentsPage{QStringLiteral("Contents"), {}, {}};
+  ContentsNode contentsPage(QStringLiteral("Contents"));
   contentsPage.page = 1;
   contentsPage.top = geometry.ToPoints(QRectF(0, 0, 1, 1)).bottom();
   const bool done = AddNavigation(written, target, nodes, contentsPage);
