@@ -49,11 +49,13 @@ protected:
     ProgramTest::TearDown();
   }
 
-  // The caption and text of the box that the action leads to, answered.
-  static std::string BoxAfter(const std::function<void()>& action) {
+  // The caption and text of the box that the action leads to, answered;
+  // with a name, its picture is kept for a person to look at.
+  static std::string BoxAfter(const std::function<void()>& action, const char* picture = nullptr) {
     std::string seen;
-    WhenMessageBoxShows([&seen](QMessageBox* box) {
+    WhenMessageBoxShows([&seen, picture](QMessageBox* box) {
       seen = (box->windowTitle() + QStringLiteral(": ") + box->text()).toStdString();
+      if (picture) ScreenshotOf(box, picture);
       box->buttons().front()->click();
     });
     action();
@@ -90,7 +92,8 @@ TEST_F(HelpOnDesktop, EveryHelpCommandSaysWhichFileCouldNotBeShownAndWhere) {
 
     EXPECT_EQ(BoxAfter(command("&Contents")), NoProgram("web pages", JoinPath(topics, "00.00.html")));
     EXPECT_EQ(BoxAfter(command("License &Agreement")), NoProgram("web pages", JoinPath(topics, "00.01.html")));
-    EXPECT_EQ(BoxAfter(command("View Quorvane Users &Manual")), NoProgram("PDF files", manual));
+    EXPECT_EQ(BoxAfter(command("View Quorvane Users &Manual"), "quorvane_manual_no_program"),
+              NoProgram("PDF files", manual));
     EXPECT_EQ(BoxAfter(command("View QV-Hikora Users Ma&nual")), NoProgram("PDF files", hikora));
     EXPECT_EQ(BoxAfter(command("&Frequently Asked Questions")), NoProgram("web pages", BuiltinSetting("FaqPage")));
     // A dialog's Help button: Unit > Patrol Names.
