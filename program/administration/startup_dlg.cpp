@@ -52,9 +52,10 @@ void CStartupDlg::OnOK() {
   RebuildScoutIndex(m_clearMarks != 0, &m_progress);
   RebuildAdultIndex(&m_progress);
   UpdatePatrolAdvisorPositions();
-  RefreshMBCIndex(&m_progress);
-  RefreshPOCIndex(&m_progress);
-  RecalcActivityTotals(&m_progress);
+  // The tables were just read: what the rebuilds leave as it was is not written.
+  RefreshMBCIndex(&m_progress, DerivedWrite::OnlyIfChanged);
+  RefreshPOCIndex(&m_progress, DerivedWrite::OnlyIfChanged);
+  RecalcActivityTotals(&m_progress, DerivedWrite::OnlyIfChanged);
   BuildBadgeOrder();
   DeleteOrphanMemberFiles();
   CDialog::OnOK();

@@ -290,7 +290,7 @@ void CActivityTotals::ClearAdultTotals(int adult) {
 
 // The progress bar steps once per activity when the bar control is there to
 // take the step.
-void RecalcActivityTotals(CProgressBar* /*progress*/) {
+void RecalcActivityTotals(CProgressBar* /*progress*/, DerivedWrite write) {
   CWaitCursor wait;
   const CRecordBefore before(ActivityTotals);
   for (int scout = 0; scout < ATTEND_SCOUTS; ++scout)
@@ -300,7 +300,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/) {
   for (int p = 1; p <= ScoutIndex.Listed(); ++p)
     listed.push_back(ScoutIndex.Order[p]);
   ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
-  before.WriteIfChanged(ActivityTotals);
+  before.Write(ActivityTotals, write);
 }
 
 void RecalcScoutActivityTotals(const std::vector<int>& scouts) {

@@ -177,7 +177,7 @@ void RebuildAdultIndex(CProgressBar* progress) {
   DeleteUnusedPhotos("Adult", photos);
 }
 
-void RefreshMBCIndex(CProgressBar* progress) {
+void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   CMBCIndex& index = MBCIndex;
   const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
@@ -189,10 +189,10 @@ void RefreshMBCIndex(CProgressBar* progress) {
     index.Active[s] = MBCData.Active;
     StepProgress(progress);
   }
-  before.WriteIfChanged(index);
+  before.Write(index, write);
 }
 
-void RefreshPOCIndex(CProgressBar* progress) {
+void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   CPOCIndex& index = POCIndex;
   const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
@@ -209,5 +209,5 @@ void RefreshPOCIndex(CProgressBar* progress) {
     CopyText(index.Organization[s], POCData.Organization);
     StepProgress(progress);
   }
-  before.WriteIfChanged(index);
+  before.Write(index, write);
 }
