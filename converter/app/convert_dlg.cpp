@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
@@ -46,7 +47,9 @@ void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& ar
   } else {
     return;
   }
-  WriteConvertStatus(true);
+  // A failed or stopped run left its target as it was: whoever started the
+  // converter learns that it did not go through.
+  WriteConvertStatus(!active.m_HadErrors && !archive.m_HadErrors && !archive.m_Aborted);
 }
 
 }  // namespace
@@ -91,6 +94,7 @@ void CConvertDlg::OnOK() {
     WriteConvertStatus(false);
   } else {
     archive.DoModal();
+    const CConversionFailureReports reports;
     if (active.m_Converted) FillEagleHonorRoll();
     ReportOutcome(active, archive);
     ShellExecute(m_hWnd, "open", JoinPath(FileDir[0], "convert.txt").GetString(), nullptr, nullptr, SW_SHOWNORMAL);

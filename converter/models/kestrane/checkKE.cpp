@@ -1,6 +1,7 @@
 #include "converter/models/kestrane/checkKE.h"
 
 #include <set>
+#include <vector>
 
 #include "converter/models/kestrane/filesKE.h"
 #include "converter/models/kestrane/layoutsKE.h"
@@ -33,49 +34,55 @@ class CSetCheckKE : public CSetCheckBase<EditionKE> {
   void Run() {
     CheckSizes();
     CheckScouts();
-    CheckIndexed<ADULT_INDEX_KE, ADULT_DATA_KE>(FileKE::AdultIndex, FileKE::AdultData,
-                                                [this](const ADULT_DATA_KE& r, int n) {
-                                                  Relative(FileKE::AdultData, n, "RelativeLink", r.RelativeLink);
-                                                  Link(FileKE::AdultData, n, "POCLink", r.POCLink, CONTACTS_KE);
-                                                  Link(FileKE::AdultData, n, "MBCLink", r.MBCLink, COUNSELORS_KE);
-                                                });
+    CheckIndexed<ADULT_INDEX_KE, ADULT_DATA_KE>(
+        FileKE::AdultIndex, FileKE::AdultData,
+        [this](const ADULT_DATA_KE& r, int n) {
+          Relative(FileKE::AdultData, n, "RelativeLink", r.RelativeLink, FileKE::ParentData);
+          LinkTo(FileKE::AdultData, n, "POCLink", r.POCLink, FileKE::POCData, CONTACTS_KE);
+          LinkTo(FileKE::AdultData, n, "MBCLink", r.MBCLink, FileKE::MBCData, COUNSELORS_KE);
+        },
+        {{FileKE::OA, 1}});
     CheckIndexed<CONTACT_INDEX_KE, POC_DATA_KE>(FileKE::POCIndex, FileKE::POCData, [this](const POC_DATA_KE& r, int n) {
-      Relative(FileKE::POCData, n, "RelativeLink", r.RelativeLink);
-      Link(FileKE::POCData, n, "AdultLink", r.AdultLink, ADULTS_KE);
-      Link(FileKE::POCData, n, "MBCLink", r.MBCLink, COUNSELORS_KE);
+      Relative(FileKE::POCData, n, "RelativeLink", r.RelativeLink, FileKE::ParentData);
+      LinkTo(FileKE::POCData, n, "AdultLink", r.AdultLink, FileKE::AdultData, ADULTS_KE);
+      LinkTo(FileKE::POCData, n, "MBCLink", r.MBCLink, FileKE::MBCData, COUNSELORS_KE);
     });
     CheckIndexed<CONTACT_INDEX_KE, MBC_DATA_KE>(FileKE::MBCIndex, FileKE::MBCData, [this](const MBC_DATA_KE& r, int n) {
-      Relative(FileKE::MBCData, n, "RelativeLink", r.RelativeLink);
-      Link(FileKE::MBCData, n, "AdultLink", r.AdultLink, ADULTS_KE);
-      Link(FileKE::MBCData, n, "POCLink", r.POCLink, CONTACTS_KE);
+      Relative(FileKE::MBCData, n, "RelativeLink", r.RelativeLink, FileKE::ParentData);
+      LinkTo(FileKE::MBCData, n, "AdultLink", r.AdultLink, FileKE::AdultData, ADULTS_KE);
+      LinkTo(FileKE::MBCData, n, "POCLink", r.POCLink, FileKE::POCData, CONTACTS_KE);
     });
-    if (auto activity = ReadOne<ACTIVITY_KE>(FileKE::Activity))
-      CheckOrder(FileKE::Activity, activity->Count, activity->Order, ACTIVITIES_KE);
+    if (auto activity = ReadOne<ACTIVITY_KE>(FileKE::Activity);
+        activity && CheckOrder(FileKE::Activity, activity->Count, activity->Order, ACTIVITIES_KE)) {
+      const std::vector<int> activities(activity->Order + 1, activity->Order + 1 + activity->Count);
+      CheckMemberFiles(FileKE::Activity, activities, {{FileKE::ActivityDesc, 0}, {FileKE::Attend, 0}});
+    }
   }
 
  private:
   void CheckScouts() {
     std::set<int> families;
-    CheckIndexed<SCOUT_INDEX_KE, SCOUT_DATA_KE>(FileKE::ScoutIndex, FileKE::ScoutData,
-                                                [&](const SCOUT_DATA_KE& r, int n) {
-                                                  Link(FileKE::ScoutData, n, "FamilyRecord", r.FamilyRecord, FAMILIES_KE);
-                                                  if (InRange(r.FamilyRecord, 0, FAMILIES_KE - 1))
-                                                    families.insert(r.FamilyRecord);
-                                                });
+    CheckIndexed<SCOUT_INDEX_KE, SCOUT_DATA_KE>(
+        FileKE::ScoutIndex, FileKE::ScoutData,
+        [&](const SCOUT_DATA_KE& r, int n) {
+          LinkTo(FileKE::ScoutData, n, "FamilyRecord", r.FamilyRecord, FileKE::ParentData, FAMILIES_KE);
+          if (InRange(r.FamilyRecord, 0, FAMILIES_KE - 1)) families.insert(r.FamilyRecord);
+        },
+        {{FileKE::Advancement, 0}, {FileKE::Venture, 0}, {FileKE::Fundraiser, 0}, {FileKE::OA, 0}});
     for (int family : families) {
       auto record = Read<PARENT_DATA_KE>(FileKE::ParentData, family);
       if (!record) continue;
       for (const PERSON_KE* person : {&record->Relative1, &record->Relative2, &record->Relative3}) {
-        Link(FileKE::ParentData, family, "AdultLink", person->AdultLink, ADULTS_KE);
-        Link(FileKE::ParentData, family, "POCLink", person->POCLink, CONTACTS_KE);
-        Link(FileKE::ParentData, family, "MBCLink", person->MBCLink, COUNSELORS_KE);
+        LinkTo(FileKE::ParentData, family, "AdultLink", person->AdultLink, FileKE::AdultData, ADULTS_KE);
+        LinkTo(FileKE::ParentData, family, "POCLink", person->POCLink, FileKE::POCData, CONTACTS_KE);
+        LinkTo(FileKE::ParentData, family, "MBCLink", person->MBCLink, FileKE::MBCData, COUNSELORS_KE);
       }
       if (!InRange(record->ScoutCount, 0, FAMILY_SCOUTS_KE))
         Fault(FileKE::ParentData, 0, Format("record %d: ScoutCount %d outside 0 to 10", family, record->ScoutCount));
-      for (int32_t scout : record->Scouts) Link(FileKE::ParentData, family, "Scouts", scout, SCOUTS_KE);
+      for (int32_t scout : record->Scouts)
+        LinkTo(FileKE::ParentData, family, "Scouts", scout, FileKE::ScoutData, SCOUTS_KE);
     }
   }
-
 };
 
 

@@ -37,7 +37,8 @@ class ConversionRunTest : public ConversionTest {
       user.Type(IDC_LOCATION, source_);
       ConversionSteps().from2005 = Step(c.active == Active::ok, c.active == Active::stopped ? -1 : 0);
       user.Click(IDOK);
-      if (c.active == Active::stopped) user.Click(IDCANCEL);
+      // A failed run leaves the dialog open; the user then skips.
+      if (c.active != Active::ok) user.Click(IDCANCEL);
     });
     if (c.archive != Archive::notShown) {
       ExpectDialog(130, [&](CHeadlessUser& user) {
@@ -61,17 +62,13 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
                               "converted.";
   const std::string success = "Info: Conversion of data from your previous version to the new Quorvane formats appears "
                               "to have been successful.";
-  const std::string activeFailed = "Error: One or more errors occured while converting your QV2005 Active Data Files.";
-  const std::string archiveFailed = "Error: One or more errors occured while converting your QV2005 Archive Data Files.";
+  const std::string activeFailed = "Error: One or more errors occurred while converting your QV2005 Active Data Files.";
+  const std::string archiveFailed = "Error: One or more errors occurred while converting your QV2005 Archive Data Files.";
   const RunCase cases[] = {
       {"both skipped", Active::skip, Archive::skip, {}, "none", true},
       {"active converted", Active::ok, Archive::skip, {"Info: Active data conversion complete", success}, "0", true},
-      {"an area failed, the run went on",
-       Active::failedArea,
-       Archive::skip,
-       {activeFailed, "Info: Active data conversion complete", partial},
-       "0",
-       true},
+      // Nothing is put in place unless every area succeeded.
+      {"an area failed, the run went on", Active::failedArea, Archive::skip, {activeFailed, partial}, "1", true},
       {"stopped at an area",
        Active::stopped,
        Archive::notShown,
@@ -85,7 +82,7 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
        {"Info: Active data conversion complete", archiveFailed,
         "Error: Conversion of your active unit data from your previous version to the new Quorvane formats appears "
         "to have been successful. However, there were errors converting your archive data."},
-       "0",
+       "1",
        true},
       {"only an archive converted",
        Active::skip,

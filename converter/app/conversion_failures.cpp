@@ -1,0 +1,49 @@
+#include "converter/app/conversion_failures.h"
+
+#include <cstring>
+
+#include "library/foundation/messages.h"
+
+namespace {
+
+// Whether the failure of the data file was told since the last fatal report.
+bool gTold = false;
+
+CString Cause(const DATA_FILE_FAILURE& failure) {
+  const CString known = FileFailureCause(failure.Error);
+  if (!known.IsEmpty()) return known;
+  if (failure.What.Find("Out of Range") >= 0) return "The record asked for lies outside the file's records.";
+  if (failure.Error != 0) return std::strerror(failure.Error);
+  return "The file is shorter than its records need: it is damaged or was cut short.";
+}
+
+}  // namespace
+
+CString ConversionFailureText(const DATA_FILE_FAILURE& failure) {
+  const char* done = failure.What == "Unable to Write File"  ? "written"
+                     : failure.What == "Unable to Open File" ? "opened"
+                                                             : "read";
+  const CString cause = Cause(failure);
+  CString text;
+  text.Format("Unable to convert your data: the file %s could not be %s.\n\n%s", failure.Path.GetString(), done,
+              cause.GetString());
+  return text;
+}
+
+CConversionFailureReports::CConversionFailureReports() {
+  gTold = false;
+  SetDataFileFailureHandler([](const DATA_FILE_FAILURE& failure) {
+    gTold = true;
+    Error(ConversionFailureText(failure), "Error");
+  });
+  // The file was named already; a damage found another way is told here.
+  SetFatalErrorHandler([] {
+    if (!gTold) Error("Unable to convert your data: a data file appears to be damaged.", "Error");
+    gTold = false;
+  });
+}
+
+CConversionFailureReports::~CConversionFailureReports() {
+  SetDataFileFailureHandler({});
+  SetFatalErrorHandler({});
+}
