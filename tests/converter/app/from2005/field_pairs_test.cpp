@@ -6,21 +6,30 @@
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/mbc_data.h"
+#include "program/records/oa_mos_fund.h"
 #include "program/records/poc_data.h"
 #include "program/records/tour_permit.h"
 #include "tests/converter/app/from2005/from2005_fixture.h"
 
 namespace {
 
-class From2005FieldPairs : public From2005Test {};
+class From2005FieldPairs : public From2005Test {
+ protected:
+  static void CreateAdultFiles() {
+    AdultIndex.Create();
+    AdultData.Create();
+    AdultFund.Create();
+    AdultOA.Create();
+    AdultMOS.Create();
+  }
+};
 
 TEST_F(From2005FieldPairs, AdultEmployerAndOccupation) {
   WriteIndex05("AdultIndex", 500, {{0, "Worker"}});
   fixture_.SetText("AdultData", 0, "Employer", "Acme Mills");
   fixture_.SetText("AdultData", 0, "Occupation", "Machinist");
   WriteSource();
-  AdultIndex.Create();
-  AdultData.Create();
+  CreateAdultFiles();
   ASSERT_TRUE(ConvertAdults05(source_));
   ASSERT_TRUE(AdultData.Read(0, CString(), false));
   EXPECT_STREQ(AdultData.Employer, "Acme Mills");
@@ -36,7 +45,7 @@ TEST_F(From2005FieldPairs, ContactWebsiteAndPosition) {
   POCIndex.Create();
   POCData.Create();
   ASSERT_TRUE(ConvertContacts05(source_));
-  ASSERT_TRUE(POCData.Read(0, CString(), false));
+  ASSERT_TRUE(POCData.Read(0));
   EXPECT_STREQ(POCData.Website, "www.campfire.example");
   EXPECT_STREQ(POCData.Position, "Ranger");
   EXPECT_STREQ(POCData.Organization, "State Parks");
@@ -66,9 +75,13 @@ TEST_F(From2005FieldPairs, IndexOrderSurvives) {
   WriteIndex05("AdultIndex", 500, {{3, "Zimmer"}, {0, "Abbott"}, {1, "Moore"}});
   WriteIndex05("MBCIndex", 500, {{2, "Young"}, {0, "Baker"}});
   WriteIndex05("POCIndex", 500, {{1, "Walsh"}, {0, "Carter"}});
+  fixture_.Record("AdultData", 3);
+  fixture_.Record("MBCData", 2);
+  fixture_.Record("POCData", 1);
   WriteSource();
-  for (auto* create : {+[] { AdultIndex.Create(); }, +[] { AdultData.Create(); }, +[] { MBCIndex.Create(); },
-                       +[] { MBCData.Create(); }, +[] { POCIndex.Create(); }, +[] { POCData.Create(); }})
+  CreateAdultFiles();
+  for (auto* create : {+[] { MBCIndex.Create(); }, +[] { MBCData.Create(); }, +[] { POCIndex.Create(); },
+                       +[] { POCData.Create(); }})
     create();
   ASSERT_TRUE(ConvertAdults05(source_));
   ASSERT_TRUE(ConvertCounselors05(source_));
