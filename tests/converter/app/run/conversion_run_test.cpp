@@ -171,4 +171,36 @@ TEST_F(ConversionRunTest, CancelConvertsNothing) {
   EXPECT_TRUE(RecordedShellOpens().empty());
 }
 
+// A step that fails half way, after writing part of the new set: the
+// target keeps its earlier set byte for byte, no work folder stays, and the
+// status says the run failed, whether the user stopped there or went on.
+TEST_F(ConversionRunTest, AStepFailingHalfWayLeavesTheTargetAsItWas) {
+  for (const int stop : {-1, 0}) {
+    SCOPED_TRACE(stop);
+    TearDown();
+    SetUp();
+    WriteUnit(source_.GetString());
+    ScoutIndex.Reset();
+    ASSERT_NE(ScoutIndex.Add("Earlier", "Scout", "", "", false, -1), 0);
+    ASSERT_TRUE(ScoutIndex.Write(NewDataFolder));
+    WriteBytes(JoinPath(NewDataFolder, "UnitInfo.qv4"), "the unit as converted before");
+    const auto before = Snapshot(NewDataFolder);
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Type(IDC_LOCATION, source_);
+      ConversionSteps().from2005 = Step(false, stop);
+      user.Click(IDOK);
+      user.Click(IDCANCEL);
+    });
+    if (stop == 0) ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+    for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);  // overwrite, step, outcome
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+    EXPECT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Snapshot(NewDataFolder), before);
+    EXPECT_EQ(Status(), "1");
+    EXPECT_FALSE(FolderExists(TempFolder()));
+  }
+}
+
 }  // namespace
