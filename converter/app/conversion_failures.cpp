@@ -8,6 +8,9 @@ namespace {
 
 // Whether the failure of the data file was told since the last fatal report.
 bool gTold = false;
+// Reports nest (the whole run, a dialog's run inside it): the outermost
+// installs and removes the handlers.
+int gDepth = 0;
 
 CString Cause(const DATA_FILE_FAILURE& failure) {
   const CString known = FileFailureCause(failure.Error);
@@ -31,6 +34,7 @@ CString ConversionFailureText(const DATA_FILE_FAILURE& failure) {
 }
 
 CConversionFailureReports::CConversionFailureReports() {
+  if (gDepth++ > 0) return;
   gTold = false;
   SetDataFileFailureHandler([](const DATA_FILE_FAILURE& failure) {
     gTold = true;
@@ -44,6 +48,7 @@ CConversionFailureReports::CConversionFailureReports() {
 }
 
 CConversionFailureReports::~CConversionFailureReports() {
+  if (--gDepth > 0) return;
   SetDataFileFailureHandler({});
   SetFatalErrorHandler({});
 }

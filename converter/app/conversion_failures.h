@@ -5,6 +5,7 @@
 #pragma once
 #include "library/foundation/data_file.h"
 
+// Reports may nest; the outermost one decides how long they last.
 class CConversionFailureReports {
  public:
   CConversionFailureReports();

@@ -83,6 +83,7 @@ BOOL CConvertDlg::OnInitDialog() {
 }
 
 void CConvertDlg::OnOK() {
+  const CConversionFailureReports reports;
   // Archive runs of the 2000 step use what this run's active data left.
   Context2000.Reset();
   StartConversionReport();
@@ -96,7 +97,6 @@ void CConvertDlg::OnOK() {
     WriteConvertStatus(false);
   } else {
     archive.DoModal();
-    const CConversionFailureReports reports;
     if (active.m_Converted) FillEagleHonorRoll();
     ReportOutcome(active, archive);
     ShellExecute(m_hWnd, "open", JoinPath(FileDir[0], "convert.txt").GetString(), nullptr, nullptr, SW_SHOWNORMAL);

@@ -2,9 +2,11 @@
 // ends it, the status file, whether the instructions open and whether the
 // archives are offered.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_dlg.h"
+#include "converter/app/new_data_switch.h"
 #include "platform/headless.h"
 #include "platform/process.h"
 #include "tests/converter/app/conversion_fixture.h"
@@ -201,6 +203,30 @@ TEST_F(ConversionRunTest, AStepFailingHalfWayLeavesTheTargetAsItWas) {
     EXPECT_EQ(Status(), "1");
     EXPECT_FALSE(FolderExists(TempFolder()));
   }
+}
+
+// A target the user may not write to is found once, before any step, with
+// one message; a folder not made yet is judged by the folder that will hold it.
+TEST_F(ConversionRunTest, ATargetThatCannotBeWrittenIsToldOnce) {
+  const CString readOnly = MakeTempFolder("read-only-target");
+  const CString target = JoinPath(readOnly, "Data");
+  ASSERT_EQ(chmod(readOnly, 0555), 0);
+  // Root may write anywhere, so the check runs as an ordinary user.
+  const int result = RunAsOrdinaryUser([&] {
+    QueueMessageBoxAnswer(IDOK);
+    if (TargetCanBeWritten(target) || MessageBoxPairs().size() != 1) return 1;
+    const auto& [text, caption] = MessageBoxPairs()[0];
+    return caption == "Info" && text.rfind("The folder for the new data cannot be written:\n\n" +
+                                               std::string(target.GetString()) +
+                                               "\n\nYou do not have permission to use this file.",
+                                           0) == 0
+               ? 0
+               : 2;
+  });
+  chmod(readOnly, 0755);
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(TargetCanBeWritten(target));
+  EXPECT_TRUE(MessageBoxPairs().empty());
 }
 
 }  // namespace
