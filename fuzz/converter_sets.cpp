@@ -1,5 +1,7 @@
 #include "fuzz/converter_sets.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 

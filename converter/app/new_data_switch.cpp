@@ -43,11 +43,10 @@ bool CNewDataSwitch::Commit() {
   const bool switched = restore.Begin(target_) && StageFolder(restore, work_, "") &&
                         (!FolderExists(photos) || StageFolder(restore, photos, "Photo/")) && restore.Commit();
   if (switched) return true;
-  const int error = errno;
+  const CString cause = FileFailureCause(errno);
   CString text;
-  text.Format("Unable to put the converted data into %s. Your data there are as they were.\n\n%s",
-              target_.GetString(), FileFailureCause(error).GetString());
-  Error(text, "Error");
+  text.Format("Unable to put the converted data into %s. Your data there are as they were.", target_.GetString());
+  Error(cause.IsEmpty() ? text : text + "\n\n" + cause, "Error");
   return false;
 }
 
