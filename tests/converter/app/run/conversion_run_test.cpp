@@ -214,8 +214,10 @@ TEST_F(ConversionRunTest, ATargetThatCannotBeWrittenIsToldOnce) {
   // Root may write anywhere, so the check runs as an ordinary user.
   const int result = RunAsOrdinaryUser([&] {
     QueueMessageBoxAnswer(IDOK);
-    if (TargetCanBeWritten(target) || MessageBoxPairs().size() != 1) return 1;
-    const auto& [text, caption] = MessageBoxPairs()[0];
+    if (TargetCanBeWritten(target)) return 1;
+    const auto boxes = MessageBoxPairs();
+    if (boxes.size() != 1) return 1;
+    const auto& [text, caption] = boxes[0];
     return caption == "Info" && text.rfind("The folder for the new data cannot be written:\n\n" +
                                                std::string(target.GetString()) +
                                                "\n\nYou do not have permission to use this file.",

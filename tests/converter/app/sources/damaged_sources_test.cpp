@@ -158,4 +158,32 @@ TEST_F(DamagedSourceTest, RefusedWithTheFileNamedAndTheTargetUnchanged) {
   }
 }
 
+// A read that fails inside a step ends it with the converter's own message,
+// naming the file and the cause; the main program's fatal-error question and
+// its File/Restore and File/Repair advice never show in the converter.
+TEST_F(DamagedSourceTest, AFailedReadInAStepIsToldInTheConvertersWords) {
+  WriteUnit(source_.GetString());
+  ConversionSteps().from2005 = [](CString folder, int&, CProgressBar*) { return ScoutData05.Read(7, folder); };
+  ExpectDialog(CConvertActiveDlg::IDD, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.AnswerNextBox(IDOK);  // the failed read
+    user.AnswerNextBox(IDOK);  // the step's failure
+    user.Click(IDOK);
+    user.Click(IDCANCEL);
+  });
+  CConvertActiveDlg active;
+  active.DoModal();
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Error");
+  EXPECT_EQ(MessageBoxPairs()[0].first, "Unable to convert your data: the file " +
+                                            std::string(JoinPath(TempFolder(), "ScoutData.qv3").GetString()) +
+                                            " could not be read.\n\nThe file is shorter than its records need: it "
+                                            "is damaged or was cut short.");
+  EXPECT_EQ(Boxes()[1], "Error: One or more errors occurred while converting your QV2005 Active Data Files.");
+  EXPECT_TRUE(active.m_HadErrors);
+  EXPECT_FALSE(active.m_Converted);
+  EXPECT_EQ(Snapshot(NewDataFolder).size(), 0u);
+  EXPECT_FALSE(FolderExists(TempFolder()));
+}
+
 }  // namespace
