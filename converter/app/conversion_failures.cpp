@@ -40,9 +40,11 @@ CConversionFailureReports::CConversionFailureReports() {
     gTold = true;
     Error(ConversionFailureText(failure), "Error");
   });
-  // The file was named already; a damage found another way is told here.
+  // The file was named already; what else reaches here is a member index
+  // whose order was read but describes no members.
   SetFatalErrorHandler([] {
-    if (!gTold) Error("Unable to convert your data: a data file appears to be damaged.", "Error");
+    if (!gTold)
+      Error("A member index of the data appears to be damaged: its order does not describe its members.", "Error");
     gTold = false;
   });
 }
