@@ -3,7 +3,10 @@
 // relatives, each fault named with its file. Edition describes the set:
 // File (its files), FILES, Row(id) (RecordBytes, LastRecord, AdultBaseName),
 // Names(id), InSet(id), LastRecord(id, kind), Unscramble(id, record, n),
-// IndexCapacity<Index>(dataId) and FAMILIES.
+// IndexCapacity<Index>(dataId), FAMILIES, the member files (SCOUT_INDEX,
+// SCOUT_DATA, PARENT_DATA, ADULT_DATA, POC_DATA, MBC_DATA), the ranges of
+// links to them (SCOUT_LINKS, ADULT_LINKS, CONTACT_LINKS, COUNSELOR_LINKS)
+// and FAMILY_SCOUTS.
 #pragma once
 #include <filesystem>
 #include <initializer_list>
@@ -164,6 +167,43 @@ class CSetCheckBase {
                        static_cast<int>(p) + 1, Name(indexId, 0).GetString()));
           break;
         }
+  }
+
+  // The scouts of the index with their member files, and the family records
+  // they name: the relatives' links inside their files, the count of scouts
+  // inside its table, the scouts listed inside theirs.
+  template <class Index, class Scout, class Family>
+  void CheckScoutsAndFamilies(std::initializer_list<MemberFile> memberFiles) {
+    constexpr File parents = Edition::PARENT_DATA, scouts = Edition::SCOUT_DATA;
+    std::set<int> families;
+    CheckIndexed<Index, Scout>(
+        Edition::SCOUT_INDEX, scouts,
+        [&](const Scout& r, int n) {
+          LinkTo(scouts, n, "FamilyRecord", r.FamilyRecord, parents, Edition::FAMILIES);
+          if (InRange(r.FamilyRecord, 0, Edition::FAMILIES - 1)) families.insert(r.FamilyRecord);
+        },
+        memberFiles);
+    for (int family : families) {
+      auto record = Read<Family>(parents, family);
+      if (!record) continue;
+      for (const auto* person : {&record->Relative1, &record->Relative2, &record->Relative3}) {
+        LinkTo(parents, family, "AdultLink", person->AdultLink, Edition::ADULT_DATA, Edition::ADULT_LINKS);
+        LinkTo(parents, family, "POCLink", person->POCLink, Edition::POC_DATA, Edition::CONTACT_LINKS);
+        LinkTo(parents, family, "MBCLink", person->MBCLink, Edition::MBC_DATA, Edition::COUNSELOR_LINKS);
+      }
+      if (!InRange(record->ScoutCount, 0, Edition::FAMILY_SCOUTS))
+        Fault(parents, 0,
+              Format("record %d: ScoutCount %d outside 0 to %d", family, record->ScoutCount, Edition::FAMILY_SCOUTS));
+      for (int32_t scout : record->Scouts) LinkTo(parents, family, "Scouts", scout, scouts, Edition::SCOUT_LINKS);
+    }
+  }
+
+  // The activity table's order, and the records of each listed activity.
+  template <class Table>
+  void CheckActivities(File table, int capacity, std::initializer_list<MemberFile> files) {
+    auto activity = ReadOne<Table>(table);
+    if (!activity || !CheckOrder(table, activity->Count, activity->Order, capacity)) return;
+    CheckMemberFiles(table, std::vector<int>(activity->Order + 1, activity->Order + 1 + activity->Count), files);
   }
 
   // The records an index lists, each checked by check; every member file

@@ -1,8 +1,6 @@
 #include "converter/models/edition2005/check05.h"
 
-#include <set>
 #include <type_traits>
-#include <vector>
 
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/edition2005/layouts05.h"
@@ -14,6 +12,12 @@ struct Edition05 {
   using File = File05;
   static constexpr size_t FILES = FILES05;
   static constexpr int FAMILIES = SCOUTS05;
+  static constexpr File SCOUT_INDEX = File05::ScoutIndex, SCOUT_DATA = File05::ScoutData,
+                        PARENT_DATA = File05::ParentData, ADULT_DATA = File05::AdultData, POC_DATA = File05::POCData,
+                        MBC_DATA = File05::MBCData;
+  // Contacts and counselors are numbered as adults are.
+  static constexpr int SCOUT_LINKS = SCOUTS05, ADULT_LINKS = ADULTS05, CONTACT_LINKS = ADULTS05,
+                       COUNSELOR_LINKS = ADULTS05, FAMILY_SCOUTS = 10;
   static const FILE_ROW05& Row(File id) { return FileRows05[static_cast<size_t>(id)]; }
   static const FILE_NAME05& Names(File id) { return FileNames05[static_cast<size_t>(id)]; }
   static bool InSet(File id) { return InFileSet05(id); }
@@ -34,7 +38,14 @@ class CSetCheck : public CSetCheckBase<Edition05> {
 
   void Run() {
     CheckSizes();
-    CheckScouts();
+    CheckScoutsAndFamilies<SCOUT_INDEX05, SCOUT_DATA05, PARENT_DATA05>({{File05::Advancement, 0},
+                                                                      {File05::Varsity, 0},
+                                                                      {File05::Venture, 0},
+                                                                      {File05::SeaScout, 0},
+                                                                      {File05::DutyToGod, 0},
+                                                                      {File05::Fund, 0},
+                                                                      {File05::OA, 0},
+                                                                      {File05::MOS, 0}});
     CheckIndexed<ADULT_INDEX05, ADULT_DATA05>(
         File05::AdultIndex, File05::AdultData,
         [this](const ADULT_DATA05& r, int n) {
@@ -53,48 +64,11 @@ class CSetCheck : public CSetCheckBase<Edition05> {
       LinkTo(File05::MBCData, n, "AdultLink", r.AdultLink, File05::AdultData, ADULTS05);
       LinkTo(File05::MBCData, n, "POCLink", r.POCLink, File05::POCData, ADULTS05);
     });
-    if (auto activity = ReadOne<ACTIVITY05>(File05::Activity);
-        activity && CheckOrder(File05::Activity, activity->Count, activity->Order, ACTIVITIES05)) {
-      const std::vector<int> activities(activity->Order + 1, activity->Order + 1 + activity->Count);
-      CheckMemberFiles(File05::Activity, activities, {{File05::ActivityDesc, 0}, {File05::Attend, 0}});
-    }
+    CheckActivities<ACTIVITY05>(File05::Activity, ACTIVITIES05, {{File05::ActivityDesc, 0}, {File05::Attend, 0}});
     if (auto roll = ReadOne<EAGLE_HONOR_ROLL05>(File05::EagleHonorRoll); roll && !InRange(roll->Count, 0, EAGLES05))
       Fault(File05::EagleHonorRoll, 0, Format("count %d outside 0 to %d", roll->Count, EAGLES05));
   }
-
- private:
-  void CheckScouts() {
-    std::set<int> families;
-    CheckIndexed<SCOUT_INDEX05, SCOUT_DATA05>(
-        File05::ScoutIndex, File05::ScoutData,
-        [&](const SCOUT_DATA05& r, int n) {
-          LinkTo(File05::ScoutData, n, "FamilyRecord", r.FamilyRecord, File05::ParentData, SCOUTS05);
-          if (InRange(r.FamilyRecord, 0, SCOUTS05 - 1)) families.insert(r.FamilyRecord);
-        },
-        {{File05::Advancement, 0},
-         {File05::Varsity, 0},
-         {File05::Venture, 0},
-         {File05::SeaScout, 0},
-         {File05::DutyToGod, 0},
-         {File05::Fund, 0},
-         {File05::OA, 0},
-         {File05::MOS, 0}});
-    for (int family : families) {
-      auto record = Read<PARENT_DATA05>(File05::ParentData, family);
-      if (!record) continue;
-      for (const PERSON05* person : {&record->Relative1, &record->Relative2, &record->Relative3}) {
-        LinkTo(File05::ParentData, family, "AdultLink", person->AdultLink, File05::AdultData, ADULTS05);
-        LinkTo(File05::ParentData, family, "POCLink", person->POCLink, File05::POCData, ADULTS05);
-        LinkTo(File05::ParentData, family, "MBCLink", person->MBCLink, File05::MBCData, ADULTS05);
-      }
-      if (!InRange(record->ScoutCount, 0, 10))
-        Fault(File05::ParentData, 0, Format("record %d: ScoutCount %d outside 0 to 10", family, record->ScoutCount));
-      for (int32_t scout : record->Scouts)
-        LinkTo(File05::ParentData, family, "Scouts", scout, File05::ScoutData, SCOUTS05);
-    }
-  }
 };
-
 
 }  // namespace
 
