@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/data_transaction.h"
@@ -236,10 +237,22 @@ bool DamagesData(int error) { return error == ENOENT || error == ENOTDIR; }
 
 bool IsPreferencesFile(const CString& file) { return file.CompareNoCase("Preferences.zel") == 0; }
 
+DataFileFailureHandler& FailureHandler() {
+  static DataFileFailureHandler handler;
+  return handler;
+}
+
+// False when no handler took the failure: the library's box tells of it.
+bool Handed(const CString& path, const CString& what, int error) {
+  if (!FailureHandler()) return false;
+  FailureHandler()({path, what, error});
+  return true;
+}
+
 void OutOfRange(const CString& path, int n, bool fatal) {
   CString caption;
   caption.Format("Record Out of Range: %d", n);
-  Error(path, caption);
+  if (!Handed(path, caption, 0)) Error(path, caption);
   if (fatal) FatalError();
 }
 
@@ -248,7 +261,7 @@ void Failed(const CString& path, const char* caption, bool fatal, bool show, int
     WatchCommandEnd();
     show = show && ToldFull().insert(PathFolder(path).str()).second;
   }
-  if (show && !RepairDataFiles) Error(WithCause(path, error), caption);
+  if (show && !RepairDataFiles && !Handed(path, caption, error)) Error(WithCause(path, error), caption);
   if (fatal) FatalError();
 }
 
@@ -259,7 +272,8 @@ bool RefusedAsReadOnly(const CString& path, const CString& file) {
   if (folder.IsEmpty()) folder = ".";
   if (access(folder, W_OK) == 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return false;
   WatchCommandEnd();
-  if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file))
+  if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file) &&
+      !Handed(path, kOpenFailed, EROFS))
     Error(path + "\n\nThe data folder is read-only, so changes cannot be saved there. "
                  "You can still look at the records.",
           kOpenFailed);
@@ -363,6 +377,8 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
                     int n, int first, int last);
 
 }  // namespace
+
+void SetDataFileFailureHandler(DataFileFailureHandler handler) { FailureHandler() = std::move(handler); }
 
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last) {

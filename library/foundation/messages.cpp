@@ -25,6 +25,11 @@ ExitProgramHandler& ExitHandler() {
   return handler;
 }
 
+FatalErrorHandler& FatalHandler() {
+  static FatalErrorHandler handler;
+  return handler;
+}
+
 constexpr int kFormattedLimit = 1000;
 
 CString CleanEmail(const CString& text) { return RemoveChars(FilterString(text, " ", false), "@.;,", "@.;,"); }
@@ -184,6 +189,10 @@ void FatalError() {
   if (RepairDataFiles) return;
   DataFilesDamaged = true;
   Report.Aborted = true;
+  if (FatalHandler()) {
+    FatalHandler()();
+    return;
+  }
   if (YesNo("A problem has occurred that is preventing you from working with these data files. "
             "Would you like to exit the program at this time?",
             "Fatal Error", true)) {
@@ -209,5 +218,7 @@ void ExitProgram() {
   CloseInstanceMarkers();
   std::_Exit(0);
 }
+
+void SetFatalErrorHandler(FatalErrorHandler handler) { FatalHandler() = std::move(handler); }
 
 void SetExitProgramHandler(ExitProgramHandler handler) { ExitHandler() = std::move(handler); }

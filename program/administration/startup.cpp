@@ -1,5 +1,6 @@
 #include "program/administration/startup.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "library/foundation/backup_container.h"
@@ -380,16 +381,34 @@ CString ConverterProgram() {
   return CString();
 }
 
+// The converter leaves "1" in its status file when its run did not go
+// through; it is told once, so the file goes.
+bool TakeFailedConversion() {
+  const CString path = JoinPath(FileDir[0], "ConvertStatus.zel");
+  FILE* file = std::fopen(path.GetString(), "r");
+  if (!file) return false;
+  const bool failed = std::fgetc(file) == '1';
+  std::fclose(file);
+  if (failed) std::remove(path.GetString());
+  return failed;
+}
+
 // True when the program closes for the converter.
 bool OfferConverter(CWnd* frame) {
   const CString converter = ConverterProgram();
-  if (converter.IsEmpty() || !IsDatabaseEmpty()) return false;
-  if (!YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
-             "from a previous version (Quorvane 2005, Quorvane KE, or Quorvane 2000) that you would like to convert "
-             "at this time?\n\nNOTE: If you are not the administrator or if another leader in your unit has already "
-             "converted the files to the new formats, you should skip this step.",
-             "Convert Data From Previous Version", false))
+  if (TakeFailedConversion() && !converter.IsEmpty()) {
+    if (!YesNo("The last conversion of data from your previous version did not go through, so your data are as they "
+               "were before it.\n\nWould you like to run the conversion again now?",
+               "Convert Data From Previous Version", true))
+      return false;
+  } else if (converter.IsEmpty() || !IsDatabaseEmpty() ||
+             !YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data "
+                    "files from a previous version (Quorvane 2005, Quorvane KE, or Quorvane 2000) that you would like "
+                    "to convert at this time?\n\nNOTE: If you are not the administrator or if another leader in your "
+                    "unit has already converted the files to the new formats, you should skip this step.",
+                    "Convert Data From Previous Version", false)) {
     return false;
+  }
   if (!StartProgram(converter, {CString(FileDir[kActiveSet])})) {
     Error("Unable to start " + converter + ".", "Convert Data From Previous Version");
     return false;

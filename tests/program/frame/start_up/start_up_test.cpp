@@ -608,6 +608,29 @@ TEST_F(StartUpTest, AnEmptyDatabaseOffersTheConverter) {
   EXPECT_TRUE(DataFilesDamaged);
 }
 
+// A conversion that did not go through is told at the next start, once, and
+// the converter is offered again (Yes the default).
+TEST_F(StartUpTest, AFailedConversionIsToldAndOfferedAgain) {
+  UsePassword("kelpo");
+  const CString converter = JoinPath(TestHome(), "convertqv");
+  ASSERT_TRUE(WriteBytes(converter, "#!/bin/sh\n"));
+  chmod(converter, 0755);
+  const CString status = JoinPath(TestHome(), "ConvertStatus.zel");
+  ASSERT_TRUE(WriteBytes(status, "1"));
+  QueueMessageBoxAnswer(IDYES);
+  ExpectLoadingWindow();
+  RecordedProgramStarts().clear();
+  RunUntilItCloses();
+  ASSERT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].first,
+            "The last conversion of data from your previous version did not go through, so your data are as they "
+            "were before it.\n\nWould you like to run the conversion again now?");
+  EXPECT_EQ(RecordedMessageBoxes()[0].type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON1));
+  ASSERT_EQ(RecordedProgramStarts().size(), 1u);
+  EXPECT_EQ(RecordedProgramStarts()[0].program, converter);
+  EXPECT_FALSE(FileExists(status));
+}
+
 // Every file below the folder with its bytes; the lock a running copy keeps
 // there is not data.
 std::map<std::string, std::string> FolderBytes(const CString& folder) {
