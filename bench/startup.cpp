@@ -12,11 +12,17 @@
 // own CPU time (steadier on a busy machine). Run it
 // under xvfb-run and dbus-run-session, as a desktop session has its bus;
 // without a display both draw offscreen.
+// The first whole frame, the paint that shows the unit's name on the home
+// page (the furnished window shows its unit's name in its first frame), is
+// timed the same way in turns with the furnished window, on the first start's
+// set and on the full unit sample: at most 1.1 of the furnished window.
 // It also measures the resident memory once the program has started and
 // loaded its data, idle two seconds after the first paint, on the data set
 // of a first start and on the full unit sample, beside the furnished window's:
 // the full unit should stay within 1.1 of the furnished window and the first
 // start's set not above the full unit.
+// A figure taken while a message box is open would time a question: every
+// benchmark stops with an error then.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,16 +57,27 @@ double Now() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The unit's name on the home page of either set, and the furnished window's page.
+constexpr char kUnitName[] = "Troop";
+
 struct FirstPaint {
   double seconds = -1;  // from the start of the process; below 0 when it never painted
   double cpuSeconds = 0;  // the process's own time (user and system) until then
   int objects = 0;
   long residentKb = -1;  // idle, when asked for
+  int boxes = 0;  // message boxes open when it was taken
 };
 
-// Starts program with the probe preloaded and waits for its first paint, or,
-// with idleMs, that long after it for its resident memory.
-FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = folder.Path(), int idleMs = 0) {
+// What a start waits for: the first paint, or with wholeFrame the first
+// paint of the unit's name; with idleMs that long after it, for the
+// resident memory.
+struct Awaited {
+  bool wholeFrame = false;
+  int idleMs = 0;
+};
+
+// Starts program with the probe preloaded and waits for the paint awaited.
+FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = folder.Path(), Awaited awaited = {}) {
   FirstPaint result;
   int pipe[2];
   if (pipe2(pipe, O_CLOEXEC) != 0) return result;
@@ -69,7 +86,8 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   environment.push_back(std::string("LD_PRELOAD=") + QV_FIRST_PAINT_PROBE);
   environment.push_back("QV_FIRST_PAINT_FD=3");
   environment.push_back("QUORVANE_HOME=" + home);
-  if (idleMs > 0) environment.push_back("QV_IDLE_AFTER_MS=" + std::to_string(idleMs));
+  if (awaited.wholeFrame) environment.push_back(std::string("QV_WHOLE_FRAME_TEXT=") + kUnitName);
+  if (awaited.idleMs > 0) environment.push_back("QV_IDLE_AFTER_MS=" + std::to_string(awaited.idleMs));
   if (!std::getenv("DISPLAY")) environment.push_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(e.data());
@@ -85,7 +103,7 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   const bool started = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(pipe[1]);
-  char line[64] = {};
+  char line[96] = {};
   size_t length = 0;
   for (ssize_t n; started && length < sizeof line - 1 && (n = read(pipe[0], line + length, sizeof line - 1 - length)) > 0;)
     length += static_cast<size_t>(n);
@@ -95,9 +113,17 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   double painted = 0;
-  if (length > 0 && std::sscanf(line, "%lf %d %ld", &painted, &result.objects, &result.residentKb) == 3)
+  if (length > 0 &&
+      std::sscanf(line, "%lf %d %ld %d", &painted, &result.objects, &result.residentKb, &result.boxes) == 4)
     result.seconds = painted - start;
   return result;
+}
+
+// Why a start gives no figure; empty when it gave one.
+const char* Unmeasured(const FirstPaint& run) {
+  if (run.boxes > 0) return "a message box was open: the start waited for an answer";
+  if (run.seconds < 0) return "a program never painted its main window";
+  return "";
 }
 
 // The program's first start, run to its end: it makes the data set in the
@@ -129,13 +155,15 @@ bool MakeFullUnitData() {
   return MakeDefaultData(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
 }
 
-// The three programs started in turns, so that a change of the processors'
-// speed during the run reaches all alike.
+// The programs started in turns, so that a change of the processors' speed
+// during the run reaches all alike; ours comes first.
 struct Peer {
   const char* name;
   const char* program;
 };
-constexpr Peer kPeers[] = {{"quorvane", QV_PROGRAM}, {"bare", QV_BARE_WINDOW}, {"furnished", QV_FURNISHED_WINDOW}};
+constexpr Peer kPaintPeers[] = {
+    {"quorvane", QV_PROGRAM}, {"bare", QV_BARE_WINDOW}, {"furnished", QV_FURNISHED_WINDOW}};
+constexpr Peer kWholeFramePeers[] = {{"quorvane", QV_PROGRAM}, {"furnished", QV_FURNISHED_WINDOW}};
 
 // A median with the quartiles around it.
 struct Spread {
@@ -148,47 +176,72 @@ Spread SpreadOf(std::vector<double> values) {
   return {values[n / 2], values[n / 4], values[(3 * n) / 4]};
 }
 
-std::map<std::string, FirstPaint> medians;
-// Our time over a peer's in the same round: "<peer>" on the clock, "<peer> cpu" in processor time.
-std::map<std::string, Spread> ratios;
+// What one benchmark of starts in turns found, printed at the end.
+struct TurnsFigures {
+  std::map<std::string, FirstPaint> medians;
+  // Our time over a peer's in the same round: "<peer>" on the clock, "<peer> cpu" in processor time.
+  std::map<std::string, Spread> ratios;
+};
+std::map<std::string, TurnsFigures> turnsFigures;  // by what was timed
 std::map<std::string, long> idleKb;
 
-void BM_FirstPaintInTurns(benchmark::State& state) {
-  static const bool made = MakeDefaultData();
-  if (!made) return state.SkipWithError("the program's first start made no data set");
-  // One round unmeasured, so all find their files in the page cache.
-  for (const Peer& peer : kPeers)
-    if (StartUntilFirstPaint(peer.program).seconds < 0)
-      return state.SkipWithError("a program never painted its main window");
+// Starts the peers in turns, a round per iteration after one not counted
+// (so all find their files in the page cache), and keeps the medians and
+// the rounds' ratios under title.
+template <size_t N>
+void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers)[N], const std::string& home,
+                  Awaited awaited) {
+  for (const Peer& peer : peers)
+    if (const char* why = Unmeasured(StartUntilFirstPaint(peer.program, home, awaited)); *why)
+      return state.SkipWithError(why);
   std::map<std::string, std::vector<double>> times, cpuTimes, roundRatios;
   std::map<std::string, FirstPaint> last;
   for (auto _ : state) {
-    for (const Peer& peer : kPeers) {
-      const FirstPaint run = StartUntilFirstPaint(peer.program);
-      if (run.seconds < 0) return state.SkipWithError("a program never painted its main window");
+    for (const Peer& peer : peers) {
+      const FirstPaint run = StartUntilFirstPaint(peer.program, home, awaited);
+      if (const char* why = Unmeasured(run); *why) return state.SkipWithError(why);
       times[peer.name].push_back(run.seconds);
       cpuTimes[peer.name].push_back(run.cpuSeconds);
       last[peer.name] = run;
     }
-    const FirstPaint& ours = last["quorvane"];
-    for (const char* peer : {"bare", "furnished"}) {
-      roundRatios[peer].push_back(ours.seconds / last[peer].seconds);
-      roundRatios[std::string(peer) + " cpu"].push_back(ours.cpuSeconds / last[peer].cpuSeconds);
+    const FirstPaint& ours = last[peers[0].name];
+    for (const Peer& peer : peers) {
+      if (&peer == &peers[0]) continue;
+      roundRatios[peer.name].push_back(ours.seconds / last[peer.name].seconds);
+      roundRatios[std::string(peer.name) + " cpu"].push_back(ours.cpuSeconds / last[peer.name].cpuSeconds);
     }
     state.SetIterationTime(ours.seconds);
   }
-  for (const Peer& peer : kPeers) {
+  TurnsFigures& figures = turnsFigures[title];
+  for (const Peer& peer : peers) {
     FirstPaint median = last[peer.name];
     median.seconds = SpreadOf(times[peer.name]).median;
     median.cpuSeconds = SpreadOf(cpuTimes[peer.name]).median;
-    medians[peer.name] = median;
+    figures.medians[peer.name] = median;
     state.counters[std::string(peer.name) + "_ms"] = median.seconds * 1000;
     state.counters[std::string(peer.name) + "_cpu_ms"] = median.cpuSeconds * 1000;
   }
-  for (const auto& [name, values] : roundRatios) ratios[name] = SpreadOf(values);
-  state.counters["objects"] = medians["quorvane"].objects;
+  for (const auto& [name, values] : roundRatios) figures.ratios[name] = SpreadOf(values);
+  state.counters["objects"] = figures.medians[peers[0].name].objects;
+}
+
+void BM_FirstPaintInTurns(benchmark::State& state) {
+  static const bool made = MakeDefaultData();
+  if (!made) return state.SkipWithError("the program's first start made no data set");
+  StartInTurns(state, "first paint", kPaintPeers, folder.Path(), {});
 }
 BENCHMARK(BM_FirstPaintInTurns)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The first whole frame on the first start's set (arg 0) and on the full
+// unit sample (arg 1).
+void BM_FirstWholeFrameInTurns(benchmark::State& state) {
+  const bool full = state.range(0) != 0;
+  static const bool madeFirst = MakeDefaultData();
+  if (!(full ? MakeFullUnitData() : madeFirst)) return state.SkipWithError("the data set could not be made");
+  StartInTurns(state, full ? "first whole frame, full unit" : "first whole frame, first start's set",
+               kWholeFramePeers, full ? fullFolder.Path() : folder.Path(), {true, 0});
+}
+BENCHMARK(BM_FirstWholeFrameInTurns)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The median resident memory of 5 starts, idle after the first paint;
 // prepare, when given, runs before each start.
@@ -198,8 +251,9 @@ void MeasureIdle(benchmark::State& state, const char* name, const char* program,
     std::vector<long> kb;
     for (int run = 0; run < 5; ++run) {
       if (prepare && !prepare()) return state.SkipWithError("the data set could not be prepared");
-      const FirstPaint started = StartUntilFirstPaint(program, home, kIdleMilliseconds);
-      if (started.residentKb <= 0) return state.SkipWithError("the program never painted or told its memory");
+      const FirstPaint started = StartUntilFirstPaint(program, home, {false, kIdleMilliseconds});
+      if (const char* why = Unmeasured(started); *why) return state.SkipWithError(why);
+      if (started.residentKb <= 0) return state.SkipWithError("the program never told its memory");
       kb.push_back(started.residentKb);
     }
     std::sort(kb.begin(), kb.end());
@@ -218,8 +272,8 @@ BENCHMARK(BM_IdleMemoryFirstStartSet)->Iterations(1)->Unit(benchmark::kMilliseco
 void BM_IdleMemoryFullUnit(benchmark::State& state) {
   static const bool made = MakeFullUnitData();
   if (!made) return state.SkipWithError("the full unit's data set could not be made");
-  // Each start rewrites index files while it loads; every run starts from the
-  // sample as written, so all five measure the same intact unit.
+  // Every run starts from the sample as written, so all five measure the
+  // same unit whatever a start writes.
   MeasureIdle(state, "full unit", QV_PROGRAM, fullFolder.Path(),
               [] { return WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1); });
 }
@@ -236,18 +290,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     PrintIdle();
-    const auto ours = medians.find("quorvane"), bare = medians.find("bare"), furnished = medians.find("furnished");
-    if (ours == medians.end() || bare == medians.end() || furnished == medians.end()) return;
-    const FirstPaint& a = ours->second;
-    const FirstPaint& b = bare->second;
-    const FirstPaint& f = furnished->second;
-    std::printf("\nfirst paint, median: quorvane %.1f ms (%.1f ms CPU, %d objects), bare Qt window %.1f ms (%.1f ms CPU, "
-                "%d objects), furnished Qt window %.1f ms (%.1f ms CPU)\n",
-                a.seconds * 1000, a.cpuSeconds * 1000, a.objects, b.seconds * 1000, b.cpuSeconds * 1000, b.objects,
-                f.seconds * 1000, f.cpuSeconds * 1000);
-    std::printf("ratios, median of the rounds (quartiles):\n");
-    PrintRatio("startup_ratio (quorvane / bare Qt window)", "bare");
-    PrintRatio("quorvane / furnished", "furnished");
+    for (const auto& [title, figures] : turnsFigures) PrintTurns(title, figures);
   }
 
  private:
@@ -260,11 +303,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 static_cast<double>(full->second) / static_cast<double>(furnished->second), empty->second - full->second);
   }
 
-  static void PrintRatio(const char* title, const std::string& peer) {
-    const Spread& clock = ratios[peer];
-    const Spread& cpu = ratios[peer + " cpu"];
-    std::printf("%s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f)\n", title, clock.median, clock.low, clock.high, cpu.median,
-                cpu.low, cpu.high);
+  static void PrintTurns(const std::string& title, const TurnsFigures& figures) {
+    std::printf("\n%s, median:", title.c_str());
+    const char* separator = " ";
+    for (const auto& [name, median] : figures.medians) {
+      std::printf("%s%s %.1f ms (%.1f ms CPU, %d objects)", separator, name.c_str(), median.seconds * 1000,
+                  median.cpuSeconds * 1000, median.objects);
+      separator = ", ";
+    }
+    std::printf("\nquorvane over each, median of the rounds (quartiles):\n");
+    for (const auto& [name, clock] : figures.ratios) {
+      if (name.find(" cpu") != std::string::npos) continue;
+      const Spread& cpu = figures.ratios.at(name + " cpu");
+      std::printf("  %s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f)\n", name.c_str(), clock.median, clock.low, clock.high,
+                  cpu.median, cpu.low, cpu.high);
+    }
   }
 };
 

@@ -5,8 +5,6 @@
 // its range reads without a fatal error, and the fields the program reads
 // back from the one-record files stay inside their arrays.
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,11 +31,6 @@ struct SET_FILE {
   std::string Sound;  // the file as a new set has it
 };
 
-std::string ReadAll(const CString& path) {
-  std::ifstream in(path.GetString(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The files of the active set, made once.
 std::vector<SET_FILE>& SetFiles() {
   static std::vector<SET_FILE> files = [] {
@@ -47,7 +40,7 @@ std::vector<SET_FILE>& SetFiles() {
       if (row.InFileSet[0] || !row.InFileSet[1]) continue;
       for (int kind = 0; kind < (row.AdultFileName ? 2 : 1); ++kind) {
         const CString path = BuildPath(kind ? row.AdultFileName : row.FileName, CString(), 1);
-        made.push_back({&row, kind, path, ReadAll(path)});
+        made.push_back({&row, kind, path, ReadWhole(path)});
       }
     }
     return made;

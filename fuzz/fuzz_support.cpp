@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "library/foundation/builtin_settings.h"
@@ -50,6 +52,11 @@ bool WriteInput(const CString& path, const uint8_t* data, size_t size) {
   CFile file;
   if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
   return size == 0 || file.Write(data, static_cast<UINT>(size));
+}
+
+std::string ReadWhole(const CString& path) {
+  std::ifstream in(path.GetString(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void FuzzCleanUp() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/afx.h"
 
@@ -14,5 +15,7 @@ void FuzzSetUp();
 CString FuzzFolder(const char* name);
 // Writes the input as the file at path.
 bool WriteInput(const CString& path, const uint8_t* data, size_t size);
+// The whole file; empty when it cannot be read.
+std::string ReadWhole(const CString& path);
 // Clears what the calls left behind: boxes, damage flags, headless problems.
 void FuzzCleanUp();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets with libFuzzer for a while each, starting from the
 # seed corpora. Usage: fuzz/run.sh [seconds per target] [target ...]
-# (default 600 seconds, every target). Needs clang; builds into build-fuzz/
-# with FUZZ_JOBS parallel jobs (default: all cores).
+# (default 600 seconds, every target of fuzz/CMakeLists.txt). Needs clang;
+# builds into build-fuzz/ with FUZZ_JOBS parallel jobs (default: all cores),
+# the program's core and ZEL instrumented too, so coverage guides the fuzzer
+# through the program's code and not only through the target's file.
 # Findings are written to build-fuzz/findings/<target>/; new inputs worth
 # keeping go to build-fuzz/corpus/<target>/ (copy good ones into fuzz/corpus/).
 set -euo pipefail
@@ -10,11 +12,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(backup_container implode record_files dates_numbers encrypted_files pictures resource_texts data_files
-  settings_files report_pages member_groups)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF >/dev/null
+# Every target the build defines, those linking the program's core among them.
+[ ${#targets[@]} -eq 0 ] && IFS=';' read -ra targets < build-fuzz/fuzz/targets.txt
 cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 status=0

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteInput(JoinPath(folder, "MBCIndex.dt1"), index.data(), index.size());
     WriteInput(JoinPath(folder, "MBCData.dt1"), data + indexBytes, size - indexBytes);
     std::vector<WOLK_MBC_DATA> chosen;
-    const bool read = ReadWOLKCounselors(folder, (flags & 2) != 0, chosen);
+    DATA_DAMAGE damage;
+    const bool read = ReadWOLKCounselors(folder, (flags & 2) != 0, chosen, &damage);
     if (!read && !chosen.empty()) std::abort();
     if (chosen.size() > WOLK_COUNSELORS) std::abort();
     for (const WOLK_MBC_DATA& counselor : chosen)

@@ -394,8 +394,8 @@ std::vector<ProgramLaunch>& RecordedProgramStarts() {
 
 void SetShellOpenHandler(ShellOpenHandler handler) { Handler() = std::move(handler); }
 
-bool ShellOpen(const char* target, const char* parameters) {
-  if (Handler()) return Handler()(target, parameters);
+bool ShellOpen(const char* target, const char* parameters, const ShellOpenFailed& failed) {
+  if (Handler()) return Handler()(target, parameters, failed);
   CString entry = target;
   if (parameters && *parameters) entry += CString(" ") + parameters;
   RecordedShellOpens().push_back(entry);

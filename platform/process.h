@@ -95,9 +95,14 @@ std::vector<ProgramLaunch>& RecordedProgramStarts();
 
 // ShellExecute "open": files, web addresses and mailto: links go to the
 // desktop's default handler. The window system installs the handler; without
-// one the request is only recorded.
-using ShellOpenHandler = std::function<bool(const CString& target, const CString& parameters)>;
+// one the request is only recorded. False when the request could not be
+// handed over; a handler that learns only later that the desktop could not
+// open the target (its opener ended with a failure) calls failed then, on the
+// user-interface thread, and never for a request it returned false for.
+using ShellOpenFailed = std::function<void()>;
+using ShellOpenHandler =
+    std::function<bool(const CString& target, const CString& parameters, const ShellOpenFailed& failed)>;
 void SetShellOpenHandler(ShellOpenHandler handler);
-bool ShellOpen(const char* target, const char* parameters = "");
+bool ShellOpen(const char* target, const char* parameters = "", const ShellOpenFailed& failed = nullptr);
 // Requests made while no handler was installed, oldest first (for tests).
 std::vector<CString>& RecordedShellOpens();

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/window.h"
+#include "platform/loop_watch.h"
 
 namespace {
 
@@ -144,10 +145,12 @@ void PollTimer(HWND, UINT, UINT_PTR, DWORD) { AnswerInstanceRequests(); }
 // its listen.
 constexpr int kStaleSocketSeconds = 60;
 
-// Stops listening and removes the socket files, at the program's end.
-void RemoveListeners() {
+// Stops listening and removes the socket files; at the program's end no
+// loop turns any more, so the window system is left alone.
+void RemoveListeners(bool atExit) {
   if (!Listeners().empty()) ::KillTimer(nullptr, kPollTimer);
   for (const Listener& l : Listeners()) {
+    if (!atExit) UnwatchDescriptor(l.socket);
     close(l.socket);
     if (l.owner == getpid()) unlink(l.path.c_str());
   }
@@ -237,9 +240,12 @@ bool ListenForLaterInstances(const char* name, std::function<bool()> handler, co
     close(fd);
     return false;
   }
-  if (Listeners().empty()) ::SetTimer(nullptr, kPollTimer, kInstancePollMs, PollTimer);
+  // Answered as a request comes where the window system watches the socket;
+  // polled otherwise.
+  if (!WatchDescriptor(fd, [] { AnswerInstanceRequests(); }))
+    ::SetTimer(nullptr, kPollTimer, kInstancePollMs, PollTimer);
   // Registered after the list exists, so it runs before the list goes.
-  static const bool removedAtExit = std::atexit(RemoveListeners) == 0;
+  static const bool removedAtExit = std::atexit([] { RemoveListeners(true); }) == 0;
   (void)removedAtExit;
   Listeners().push_back({fd, path, std::move(handler), getpid()});
   RemoveStaleSockets(path);
@@ -282,7 +288,7 @@ bool AskFirstInstance(const char* name, int timeoutMs, const char* scope) {
 }
 
 void CloseInstanceMarkers() {
-  RemoveListeners();
+  RemoveListeners(false);
   for (auto& [path, fd] : Markers()) close(fd);
   Markers().clear();
 }

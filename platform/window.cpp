@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/clock.h"
+#include "platform/loop_watch.h"
 #include "platform/msgbox.h"
 #include "platform/window_state.h"
 #include "platform/winres.h"
@@ -221,6 +222,7 @@ BOOL PostMessage(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
   m.lParam = lParam;
   m.time = GetTickCount();
   Queue().push_back(m);
+  LoopQueueChanged();
   return TRUE;
 }
 
@@ -537,14 +539,12 @@ UINT_PTR SetTimer(HWND h, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   if (h && !IsWindow(h)) return 0;
   if (elapse == 0) elapse = 1;
   uint32_t due = GetTickCount() + elapse;
-  for (auto& t : Timers())
-    if (t.hwnd == h && t.id == id) {
-      t.elapse = elapse;
-      t.due = due;
-      t.proc = proc;
-      return id;
-    }
-  Timers().push_back({h, id, elapse, due, proc});
+  auto& timers = Timers();
+  auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == h && t.id == id; });
+  if (it != timers.end()) *it = {h, id, elapse, due, proc};
+  else timers.push_back({h, id, elapse, due, proc});
+  // A loop asleep until a later timer wakes for this one.
+  LoopQueueChanged();
   return id;
 }
 

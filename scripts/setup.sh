@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev sqlite3
   xorriso
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfreetype-dev libfontconfig-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils qpdf
   cups printer-driver-cups-pdf
   dynamite libstorm-dev tzdata openssl xdg-utils
   python3-aiosmtpd

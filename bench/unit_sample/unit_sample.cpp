@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "library/foundation/data_location.h"
+#include "library/foundation/date8.h"
+#include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -606,7 +608,9 @@ class Sample {
     CopyText(UnitInfo.District, "Sangamon River");
     CopyText(UnitInfo.CharterOrganization, "First Methodist Church of Springfield");
     CopyText(UnitInfo.OriginalCharterDate, "19520301");
-    CopyText(UnitInfo.ExpirationDate, "20250228");
+    // A year after the day it is made: an expired charter stops every start
+    // at a question.
+    CopyText(UnitInfo.ExpirationDate, CDate.AddTime(GetTodaysDate(false), 12, 0));
     CopyText(UnitInfo.MeetingPlace, "Church fellowship hall");
     Address(UnitInfo.MeetingAddress);
     CopyText(UnitInfo.MeetingTime, "7:00 PM");

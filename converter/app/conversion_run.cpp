@@ -11,6 +11,7 @@
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
 #include "converter/app/editions.h"
+#include "converter/app/new_data_switch.h"
 #include "converter/app/record_key05.h"
 #include "converter/app/source_preparation.h"
 #include "library/zel.h"
@@ -88,7 +89,7 @@ bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& wo
     ClearReadOnlyFlags(work);
     FileSet = kind;
     std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", work.GetString());
-    failure.Format("One or more errors occured while converting your QV2K %s Data Files.", set);
+    failure.Format("One or more errors occurred while converting your QV2K %s Data Files.", set);
     if (!RunEditionStep(steps.from2000, work, bar, failure.GetString(), kind, hadErrors, aborted)) return false;
     location = work;
   }
@@ -102,10 +103,32 @@ bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& wo
   FileSet = kind;
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", work.GetString());
   if (!MakeNewDataFolder(work)) return false;
-  failure.Format("One or more errors occured while converting your QVKE %s Data Files.", set);
+  failure.Format("One or more errors occurred while converting your QVKE %s Data Files.", set);
   if (!RunEditionStep(steps.fromKE, work, bar, failure.GetString(), kind, hadErrors, aborted)) return false;
   location = work;
   return true;
+}
+
+bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CProgressBar* bar, const char* failure,
+                       bool& hadErrors, bool& aborted) {
+  CNewDataSwitch newData(target);
+  if (!newData.Begin()) return false;
+  FileSet = kind;
+  std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", newData.WorkFolder().GetString());
+  const bool ran = RunEditionStep(ConversionSteps().from2005, work, bar, failure, kind, hadErrors, aborted);
+  const bool converted = ran && !hadErrors && newData.Commit();
+  std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", target.GetString());
+  if (ran && !converted) hadErrors = true;
+  return converted;
+}
+
+void EndFailedRun(CString& location, const CString& original) {
+  const CString work = TempFolder();
+  if (TrimPath(location).CompareNoCase(TrimPath(work)) == 0) location = original;
+  const CString inWork = TrimPath(work) + "/";
+  if (TrimPath(location).Left(inWork.GetLength()).CompareNoCase(inWork) == 0) return;
+  EraseTempFolder();
+  EraseTempDecryptFolder();
 }
 
 void WriteConvertStatus(bool success) {

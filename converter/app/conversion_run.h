@@ -37,6 +37,17 @@ bool MakeNewDataFolder(const CString& folder);
 bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& work, CProgressBar* bar,
                      bool& hadErrors, bool& aborted);
 
+// The 2005 step of kind (1 active, 2 archive) from the work folder into a
+// folder of its own, switched into target only when every step of the run
+// succeeded. False when anything failed (hadErrors set: the target is as it
+// was) or the user stopped the run (aborted set).
+bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CProgressBar* bar, const char* failure,
+                       bool& hadErrors, bool& aborted);
+// After a failed run: the source location the chain replaced by the work
+// folder comes back, and the work folders go, unless the location lies in
+// them (archives unpacked from a backup set wait there for their turn).
+void EndFailedRun(CString& location, const CString& original);
+
 // "ConvertStatus.zel" in the program folder: "0" for success, "1" for failure.
 void WriteConvertStatus(bool success);
 // "Archive n" of the new data folder.

@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "converter/app/conversion_areas.h"
+#include "converter/app/conversion_report.h"
 #include "converter/app/convert_scouts2000.h"
 #include "converter/app/edition2000/context2000.h"
 #include "converter/app/edition2000/files2000.h"
 #include "converter/models/kestrane/recordsKE.h"
 #include "converter/models/kestrane/user_listKE.h"
+#include "converter/models/user_list_entries.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/string_utils.h"
 #include "program/records/record_text.h"
 
 namespace {
 
 // The Kestrane phone type of each 2000 kind; kind 2 makes no phone.
 constexpr int kPhoneTypes[9] = {0, 3, -1, 2, 4, 5, 6, 7, 1};
+constexpr int kPatrols2000 = 20;
+constexpr int kNoPatrol2000 = 24;
 
 bool MeetingCode(const CString& code) {
   return CompareNoCase1252(code, "Mtg", 3) == 0 || CompareNoCase1252(code, "Mtng", 4) == 0 ||
@@ -87,6 +92,19 @@ void CopyLists2000(const CRecord2000& definitions) {
   for (int k = 0; k < 40; ++k) definitions.CopyTo(UserListKE.ScoutAward[k], 2582 + 20 * k);
 }
 
+// Patrols 1 to 20 of the 2000 edition are 0 to 19; 0 and a number no patrol
+// has give none (24), the latter with a line in the conversion report.
+int Patrol2000(int record, int patrol) {
+  if (patrol >= 1 && patrol <= kPatrols2000) return patrol - 1;
+  if (patrol != 0) {
+    CString line;
+    line.Format("Scout record %d: patrol number %d is not one of the unit's %d patrols; the scout has no patrol.",
+                record, patrol, kPatrols2000);
+    AddToConversionReport(line);
+  }
+  return kNoPatrol2000;
+}
+
 // The Kestrane category of a 2000 activity type, -1 when its totals are not
 // carried (an empty code, a code met before, a full list).
 int MapType2000(const CString& code, int count) {
@@ -95,6 +113,9 @@ int MapType2000(const CString& code, int count) {
   if (code == "SvcPr") return 2;
   if (MeetingCode(code)) return 3;
   if (UserListKE.FindActivityType(code) != -1) return -1;
+  // A code that differs from a type only by letter case is that type.
+  const int same = user_list_entries::FindMatching(UserListKE.ActivityType, RemoveChars(code, " ", " "), 0);
+  if (same >= 0) return same;
   const int added = UserListKE.AddActivityType(code, "Amount", count);
   if (added < 0) return -1;
   ActivityTotalsKE.SetType(added, code);
@@ -230,10 +251,7 @@ bool ConvertUnitInfo2000(const CString& folder) {
   unit.CopyTo(u.MeetingTime, 710);
   unit.CopyTo(u.Remarks, 725);
   for (int k = 0; k < 20; ++k) definitions.CopyTo(u.PatrolName[k], 1982 + 14 * k, 13);
-  for (int k = 0; k < MEMBERS_2000; ++k) {
-    const int patrol = patrols.Short(800 + 2 * k);
-    u.Patrol[k] = patrol == 0 ? 24 : patrol - 1;
-  }
+  for (int k = 0; k < MEMBERS_2000; ++k) u.Patrol[k] = Patrol2000(k, patrols.Short(800 + 2 * k));
   const CString country = FieldText(u.MeetingAddress.Country);
   if (!SameText(country, "US") && !SameText(country, "PR")) u.ReportOptions[0] = 0;
   u.Carried11480 = 1;

@@ -119,10 +119,12 @@ constexpr COPY_RULE05 kTourPermitRules[] = {
     {1453, 2236, Text, 30, 10},
     {1753, 2836, Text, 100},
     {1853, 2936, Text, 20, 100},
-    {3853, 4936, Text, 16, 100},
+    // Drivers' first names to the first names (20 wide), licences to the
+    // licences (16 wide: a longer number loses its end).
+    {3853, 9336, Text, 16, 100, 16, 20, 20},
     {5454, 6536, Block, 28, 100},
     {10256, 11336, Block, 76, 100},
-    {8254, 9336, Text, 20, 100},
+    {8254, 4936, Text, 20, 100, 20, 16, 16},
     {17856, 18936, Int, 4, 100},
 };
 

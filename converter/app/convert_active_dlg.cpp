@@ -1,9 +1,9 @@
 #include "converter/app/convert_active_dlg.h"
 
-#include <cstdio>
-
+#include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/editions.h"
+#include "converter/app/new_data_switch.h"
 #include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
@@ -80,6 +80,8 @@ void CConvertActiveDlg::OnOK() {
     MissingField("Location", false);
     return;
   }
+  const CConversionFailureReports reports;
+  if (!TargetCanBeWritten(NewDataFolder)) return;
   if (!CreateFolder(TempFolder())) {
     Message("Unable to create temp folder for file conversion", "Info");
     return;
@@ -113,10 +115,26 @@ bool CConvertActiveDlg::ConvertActiveData() {
   DataFilesDamaged = false;
   SetFileNames2005(".qv3");
   SetFileNamesKE(".qv2");
-  const CString work = TempFolder();
   const CString original = m_SourceLocation;
+  if (!ConvertIntoNewData()) {
+    EndFailedRun(m_SourceLocation, original);
+    return false;
+  }
+  BringWindowToTop();
+  EraseTempFolder();
+  // Only the 2005 edition's preferences have the layout read there; for the
+  // earlier editions the folder above the work folder is this program's own.
+  if (m_Edition == kEdition2005) CarryOverSembrixSettings(m_SourceLocation);
+  const CString notes = JoinPath(OldProgramFolder(original), EditionSource(m_Edition).OldNotes);
+  if (FileExists(notes)) CopyFileTo(notes, JoinPath(FileDir[0], "notes.txt"));
+  Message("Active data conversion complete", "Info");
+  m_Converted = true;
+  return true;
+}
+
+bool CConvertActiveDlg::ConvertIntoNewData() {
+  const CString work = TempFolder();
   const EDITION_SOURCE& source = EditionSource(m_Edition);
-  const EditionSteps& steps = ConversionSteps();
   if (m_Edition != kEdition2005) {
     if (!ConvertUpTo2005(m_Edition, 1, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
   } else {
@@ -125,21 +143,7 @@ bool CConvertActiveDlg::ConvertActiveData() {
       return false;
     ClearReadOnlyFlags(work);
   }
-  FileSet = 1;
-  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
-  if (!MakeNewDataFolder(NewDataFolder)) return false;
-  if (!RunEditionStep(steps.from2005, work, &m_Progress,
-                      "One or more errors occured while converting your QV2005 Active Data Files.",
-                      1, m_HadErrors, m_Aborted))
-    return false;
-  BringWindowToTop();
-  EraseTempFolder();
-  // Only the 2005 edition's preferences have the layout read there; for the
-  // earlier editions the folder above the work folder is this program's own.
-  if (m_Edition == kEdition2005) CarryOverSembrixSettings(m_SourceLocation);
-  const CString notes = JoinPath(OldProgramFolder(original), source.OldNotes);
-  if (FileExists(notes)) CopyFileTo(notes, JoinPath(FileDir[0], "notes.txt"));
-  Message("Active data conversion complete", "Info");
-  m_Converted = true;
-  return true;
+  return ConvertIntoTarget(work, NewDataFolder, 1, &m_Progress,
+                           "One or more errors occurred while converting your QV2005 Active Data Files.", m_HadErrors,
+                           m_Aborted);
 }

@@ -35,6 +35,9 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
+  // The source prepared and converted, and the result switched in.
+  bool ConvertIntoNewData();
+
   CStaticLink m_HelpLink;
   CAutoComplete m_LocationEdit;
   CProgressBar m_Progress;

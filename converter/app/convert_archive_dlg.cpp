@@ -1,10 +1,11 @@
 #include "converter/app/convert_archive_dlg.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/editions.h"
+#include "converter/app/new_data_switch.h"
 #include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
@@ -124,6 +125,8 @@ void CConvertArchiveDlg::OnOK() {
                          "duplicate this archive in the new system.",
                          "Duplicate Archive", false))
     return;
+  const CConversionFailureReports reports;
+  if (!TargetCanBeWritten(SelectedTarget())) return;
   if (!CreateFolder(TempFolder())) {
     Message("Unable to create temp folder for file conversion", "Info");
     return;
@@ -145,29 +148,12 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   DataFilesDamaged = false;
   SetFileNames2005(".qv3a");
   SetFileNamesKE(".qv2a");
-  const CString work = TempFolder();
-  const EDITION_SOURCE& source = EditionSource(m_Edition);
-  const EditionSteps& steps = ConversionSteps();
-  if (m_Edition != kEdition2005) {
-    if (!ConvertUpTo2005(m_Edition, 2, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
-  } else {
-    FileSet = 2;
-    if (!CopySourceFiles(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive,
-                         true)) {
-      UpdateData(FALSE);
-      return false;
-    }
-    ClearReadOnlyFlags(work);
-  }
-  FileSet = 2;
-  CString target;
-  m_Target.GetLBText(m_Target.GetCurSel(), target);
-  std::snprintf(FileDir[2], sizeof FileDir[2], "%s", target.GetString());
-  if (!MakeNewDataFolder(target)) return false;
-  if (!RunEditionStep(steps.from2005, work, &m_Progress,
-                      "One or more errors occured while converting your QV2005 Archive Data Files.",
-                      2, m_HadErrors, m_Aborted))
+  const CString original = m_SourceLocation;
+  if (!ConvertIntoArchive()) {
+    EndFailedRun(m_SourceLocation, original);
+    UpdateData(FALSE);
     return false;
+  }
   BringWindowToTop();
   Message("Archive data conversion complete", "Info");
   m_Converted = true;
@@ -181,4 +167,27 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
             [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
   FindFreeArchive();
   return false;
+}
+
+CString CConvertArchiveDlg::SelectedTarget() const {
+  CString target;
+  m_Target.GetLBText(m_Target.GetCurSel(), target);
+  return target;
+}
+
+bool CConvertArchiveDlg::ConvertIntoArchive() {
+  const CString work = TempFolder();
+  const EDITION_SOURCE& source = EditionSource(m_Edition);
+  if (m_Edition != kEdition2005) {
+    if (!ConvertUpTo2005(m_Edition, 2, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
+  } else {
+    FileSet = 2;
+    if (!CopySourceFiles(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive,
+                         true))
+      return false;
+    ClearReadOnlyFlags(work);
+  }
+  return ConvertIntoTarget(work, SelectedTarget(), 2, &m_Progress,
+                           "One or more errors occurred while converting your QV2005 Archive Data Files.", m_HadErrors,
+                           m_Aborted);
 }

@@ -41,6 +41,10 @@ private:
   // Selects the first archive folder that holds no members; false (and the
   // dialog closed) when all 100 do.
   bool FindFreeArchive();
+  // The archive folder chosen in the target list.
+  CString SelectedTarget() const;
+  // The source prepared and converted, and the result switched in.
+  bool ConvertIntoArchive();
 
   CComboBox m_Target;
   CAutoComplete m_LocationEdit;

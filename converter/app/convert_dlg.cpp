@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "converter/app/conversion_failures.h"
+#include "converter/app/conversion_report.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
@@ -46,7 +48,9 @@ void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& ar
   } else {
     return;
   }
-  WriteConvertStatus(true);
+  // A failed or stopped run left its target as it was: whoever started the
+  // converter learns that it did not go through.
+  WriteConvertStatus(!active.m_HadErrors && !archive.m_HadErrors && !archive.m_Aborted);
 }
 
 }  // namespace
@@ -79,8 +83,10 @@ BOOL CConvertDlg::OnInitDialog() {
 }
 
 void CConvertDlg::OnOK() {
+  const CConversionFailureReports reports;
   // Archive runs of the 2000 step use what this run's active data left.
   Context2000.Reset();
+  StartConversionReport();
   std::snprintf(FileExt[1], sizeof FileExt[1], ".qv4");
   std::snprintf(FileExt[2], sizeof FileExt[2], ".qv4a");
   CConvertActiveDlg active(this);
@@ -94,6 +100,8 @@ void CConvertDlg::OnOK() {
     if (active.m_Converted) FillEagleHonorRoll();
     ReportOutcome(active, archive);
     ShellExecute(m_hWnd, "open", JoinPath(FileDir[0], "convert.txt").GetString(), nullptr, nullptr, SW_SHOWNORMAL);
+    const CString report = ConversionReportFile();
+    if (!report.IsEmpty()) ShellExecute(m_hWnd, "open", report.GetString(), nullptr, nullptr, SW_SHOWNORMAL);
   }
   EraseTempFolder();
   EraseTempDecryptFolder();

@@ -32,8 +32,9 @@ constexpr COPY_RULE05 kAdultRules[] = {
     {487, 577, Text, 9, 3},
     {514, 604, Text, 20},
     {534, 624, Text, 3},
-    {537, 657, Text, 30},
-    {567, 687, Text, 30},
+    // Employer and occupation to the fields of the same names.
+    {537, 687, Text, 30},
+    {567, 657, Text, 30},
     {628, 720, Block, 76, 2},
     {780, 876, Int, 4, 3},
     {792, 904, Int, 4, 3},  // relative, contact and counselor links
@@ -83,8 +84,9 @@ constexpr COPY_RULE05 kContactRules[] = {
     {64, 84, Text, 16},
     {80, 100, Block, 97},
     {178, 198, Block, 28, 4},
-    {350, 440, Text, 30},
-    {380, 470, Text, 30},
+    // The website to the website field (70 wide), the position to the position.
+    {350, 530, Text, 30},
+    {380, 440, Text, 30},
     {410, 500, Text, 30},
     {440, 600, Text, 400},
     {840, 1000, Int, 4},

@@ -234,6 +234,7 @@ bool ConvertAdults2000(const CString& folder, int& status) {
   if (!labels.Read(folder, status) || !index.Read(folder, status) || !flags.Read(folder, status) ||
       !UserListKE.Read())
     return false;
+  TakeKeptPositions2000(Positions2000::Adults, status);
   const std::vector<int> members = IndexMembers2000(index);
   CRecord2000 da(File2000::ADataW), lp(File2000::LPerW), oa(File2000::OAAdltW);
   const bool converted = ConvertMembers(
@@ -263,6 +264,7 @@ bool ConvertAdults2000(const CString& folder, int& status) {
   AdultIndexKE.CurrentPosition = 1;
   const bool indexWritten = AdultIndexKE.Write();
   const bool listWritten = UserListKE.Write();
+  KeepPositions2000(Positions2000::Adults, status);
   return indexWritten && listWritten;
 }
 

@@ -275,23 +275,6 @@ void WriteFillers(const std::vector<bool>& seen, int highest) {
   }
 }
 
-// The active run's positions are what its archives' positions refer to.
-void KeepScoutPositions(int status) {
-  CONVERSION_CONTEXT_2000& c = Context2000;
-  if (status == 1) {
-    std::memcpy(c.ScoutPositions, UserListKE.ScoutPosition, sizeof c.ScoutPositions);
-    std::memcpy(c.ScoutPositionCredits, UserListKE.ScoutPositionCredit, sizeof c.ScoutPositionCredits);
-    c.ScoutPositionsKept = true;
-  }
-}
-
-void TakeKeptScoutPositions(int status) {
-  const CONVERSION_CONTEXT_2000& c = Context2000;
-  if (status == 1 || !c.ScoutPositionsKept) return;
-  std::memcpy(UserListKE.ScoutPosition, c.ScoutPositions, sizeof c.ScoutPositions);
-  std::memcpy(UserListKE.ScoutPositionCredit, c.ScoutPositionCredits, sizeof c.ScoutPositionCredits);
-}
-
 }  // namespace
 
 void ConvertScoutPositions2000(int r, const CRecord2000& positions, const CRecord2000& history) {
@@ -354,7 +337,7 @@ bool ConvertScouts2000(const CString& folder, int& status) {
   if (!definitions.Read(folder, status) || !index.Read(folder, status) || !scouts.Read(folder, status) ||
       !positions.Read(folder, status) || !UserListKE.Read())
     return false;
-  TakeKeptScoutPositions(status);
+  TakeKeptPositions2000(Positions2000::Scouts, status);
   // The Cub Scout badge names are looked up in the shared code tables.
   LoadSystemLists();
 
@@ -402,6 +385,7 @@ bool ConvertScouts2000(const CString& folder, int& status) {
   const bool indexWritten = ScoutIndexKE.Write();
   const bool familiesWritten = ParentIndexKE.Write();
   const bool listWritten = UserListKE.Write();
-  KeepScoutPositions(status);
+  // The active run's positions are what its archives' positions refer to.
+  KeepPositions2000(Positions2000::Scouts, status);
   return indexWritten && familiesWritten && listWritten;
 }

@@ -47,6 +47,7 @@ bool ConvertMemberArea05(const MEMBER_AREA05& area, CSeenRecords05& seen) {
     const int record = area.RecordAt(position);
     if (area.AddToIndex(record) != 0) records.push_back(record);
   }
+  area.KeepOrder(records);
   for (const int record : records) {
     if (!area.ReadMember(record)) return false;
     seen.Mark(record);

@@ -1,5 +1,5 @@
 // The frame the 2005 member areas (scouts, adults, counselors, contacts)
-// share: the index is rebuilt in the 2005 order, every member keeps its
+// share: the index keeps the 2005 order as it stands, every member keeps its
 // record number, the numbers below the highest that no member uses get reset
 // records so the files have no holes, and the index is written last.
 #pragma once
@@ -30,6 +30,8 @@ struct MEMBER_AREA05 {
   // at that slot; the second returns the position, 0 when refused.
   std::function<void()> ResetIndex;
   std::function<int(int record)> AddToIndex;
+  // Puts the added members' slots in the 2005 order (positions 1 on).
+  std::function<void(const std::vector<int>& records)> KeepOrder;
   // Reads the member's 2005 records; false fails the area.
   std::function<bool(int record)> ReadMember;
   // Resets the current record objects (kind-bearing ones keep their kind).
@@ -70,6 +72,10 @@ void UseIndexes05(MEMBER_AREA05& area, Index05& old, Index& index, const CString
   area.RecordAt = [&old](int position) { return static_cast<int>(old.Order[position]); };
   area.ResetIndex = [&index] { index.Reset(); };
   area.AddToIndex = [&old, &index](int record) { return AddIndexEntry05(index, old, record); };
+  // The same slots the adding sorted by name, in the order the unit had.
+  area.KeepOrder = [&index](const std::vector<int>& records) {
+    for (size_t p = 0; p < records.size(); ++p) index.Order[p + 1] = records[p];
+  };
   area.WriteIndex = [&index] { return index.Write(); };
 }
 

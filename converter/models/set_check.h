@@ -3,12 +3,17 @@
 // relatives, each fault named with its file. Edition describes the set:
 // File (its files), FILES, Row(id) (RecordBytes, LastRecord, AdultBaseName),
 // Names(id), InSet(id), LastRecord(id, kind), Unscramble(id, record, n),
-// IndexCapacity<Index>(dataId) and FAMILIES.
+// IndexCapacity<Index>(dataId), FAMILIES, the member files (SCOUT_INDEX,
+// SCOUT_DATA, PARENT_DATA, ADULT_DATA, POC_DATA, MBC_DATA), the ranges of
+// links to them (SCOUT_LINKS, ADULT_LINKS, CONTACT_LINKS, COUNSELOR_LINKS)
+// and FAMILY_SCOUTS.
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "library/foundation/data_file.h"
 #include "platform/files.h"
@@ -41,7 +46,7 @@ class CSetCheckBase {
     bad_.insert(static_cast<int>(id) * 2 + kind);
   }
 
-  bool Bad(File id) const { return bad_.count(static_cast<int>(id) * 2) != 0; }
+  bool Bad(File id, int kind = 0) const { return bad_.count(static_cast<int>(id) * 2 + kind) != 0; }
 
   // The file's size in bytes; -1 when it is missing.
   long long Bytes(File id, int kind) const {
@@ -50,9 +55,16 @@ class CSetCheckBase {
     return error ? -1 : static_cast<long long>(bytes);
   }
 
-  long long Records(File id) const {
-    const long long bytes = Bytes(id, 0);
+  // Whole records of the file; -1 when it is missing.
+  long long Records(File id, int kind = 0) const {
+    const long long bytes = Bytes(id, kind);
     return bytes < 0 ? -1 : bytes / Edition::Row(id).RecordBytes;
+  }
+
+  // Whether record n can be read from a sound file of the set; a file the
+  // set lacks reads as nothing and needs no record.
+  bool Holds(File id, int kind, int n) const {
+    return !Edition::InSet(id) || Bad(id, kind) || n < Records(id, kind);
   }
 
   // Every file of the set whole, within its records.
@@ -124,29 +136,90 @@ class CSetCheckBase {
       Fault(id, 0, Format("record %d: %s %d outside 0 to %d or -1", n, field, value, records - 1));
   }
 
-  // A relative is its family record x 10 + 1 to 3.
-  void Relative(File id, int n, const char* field, int value) {
-    if (value != -1 && !(InRange(value / 10, 0, Edition::FAMILIES - 1) && InRange(value % 10, 1, 3)))
-      Fault(id, 0, Format("record %d: %s %d is no relative of a family record", n, field, value));
+  // A link to a record of target: in range, and inside that file.
+  void LinkTo(File id, int n, const char* field, int value, File target, int records) {
+    if (value != -1 && !InRange(value, 0, records - 1)) return Link(id, n, field, value, records);
+    if (value != -1 && !Holds(target, 0, value))
+      Fault(id, 0, Format("record %d: %s %d is past the end of %s", n, field, value, Name(target, 0).GetString()));
   }
 
-  // The records an index lists, each checked by check.
+  // A relative is its family record x 10 + 1 to 3.
+  void Relative(File id, int n, const char* field, int value, File families) {
+    if (value == -1) return;
+    if (!(InRange(value / 10, 0, Edition::FAMILIES - 1) && InRange(value % 10, 1, 3)))
+      return Fault(id, 0, Format("record %d: %s %d is no relative of a family record", n, field, value));
+    if (!Holds(families, 0, value / 10))
+      Fault(id, 0, Format("record %d: %s %d is a relative of family record %d, past the end of %s", n, field, value,
+                          value / 10, Name(families, 0).GetString()));
+  }
+
+  // Each member file (id, kind) must hold a record for every listed member.
+  struct MemberFile {
+    File id;
+    int kind;
+  };
+  void CheckMemberFiles(File indexId, const std::vector<int>& members, std::initializer_list<MemberFile> files) {
+    for (const MemberFile& file : files)
+      for (size_t p = 0; p < members.size(); ++p)
+        if (!Holds(file.id, file.kind, members[p])) {
+          Fault(file.id, file.kind,
+                Format("record %d, listed at position %d of %s, is past the end of the file", members[p],
+                       static_cast<int>(p) + 1, Name(indexId, 0).GetString()));
+          break;
+        }
+  }
+
+  // The scouts of the index with their member files, and the family records
+  // they name: the relatives' links inside their files, the count of scouts
+  // inside its table, the scouts listed inside theirs.
+  template <class Index, class Scout, class Family>
+  void CheckScoutsAndFamilies(std::initializer_list<MemberFile> memberFiles) {
+    constexpr File parents = Edition::PARENT_DATA, scouts = Edition::SCOUT_DATA;
+    std::set<int> families;
+    CheckIndexed<Index, Scout>(
+        Edition::SCOUT_INDEX, scouts,
+        [&](const Scout& r, int n) {
+          LinkTo(scouts, n, "FamilyRecord", r.FamilyRecord, parents, Edition::FAMILIES);
+          if (InRange(r.FamilyRecord, 0, Edition::FAMILIES - 1)) families.insert(r.FamilyRecord);
+        },
+        memberFiles);
+    for (int family : families) {
+      auto record = Read<Family>(parents, family);
+      if (!record) continue;
+      for (const auto* person : {&record->Relative1, &record->Relative2, &record->Relative3}) {
+        LinkTo(parents, family, "AdultLink", person->AdultLink, Edition::ADULT_DATA, Edition::ADULT_LINKS);
+        LinkTo(parents, family, "POCLink", person->POCLink, Edition::POC_DATA, Edition::CONTACT_LINKS);
+        LinkTo(parents, family, "MBCLink", person->MBCLink, Edition::MBC_DATA, Edition::COUNSELOR_LINKS);
+      }
+      if (!InRange(record->ScoutCount, 0, Edition::FAMILY_SCOUTS))
+        Fault(parents, 0,
+              Format("record %d: ScoutCount %d outside 0 to %d", family, record->ScoutCount, Edition::FAMILY_SCOUTS));
+      for (int32_t scout : record->Scouts) LinkTo(parents, family, "Scouts", scout, scouts, Edition::SCOUT_LINKS);
+    }
+  }
+
+  // The activity table's order, and the records of each listed activity.
+  template <class Table>
+  void CheckActivities(File table, int capacity, std::initializer_list<MemberFile> files) {
+    auto activity = ReadOne<Table>(table);
+    if (!activity || !CheckOrder(table, activity->Count, activity->Order, capacity)) return;
+    CheckMemberFiles(table, std::vector<int>(activity->Order + 1, activity->Order + 1 + activity->Count), files);
+  }
+
+  // The records an index lists, each checked by check; every member file
+  // must hold them. The listed record numbers, in index order.
   template <class Index, class Data, class Check>
-  void CheckIndexed(File indexId, File dataId, Check check) {
-    if (!Edition::InSet(indexId)) return;
+  std::vector<int> CheckIndexed(File indexId, File dataId, Check check, std::initializer_list<MemberFile> files = {}) {
+    if (!Edition::InSet(indexId)) return {};
     auto index = ReadOne<Index>(indexId);
     const int capacity = Edition::template IndexCapacity<Index>(dataId);
-    if (!index || !CheckOrder(indexId, index->Count, index->Order, capacity)) return;
-    for (int p = 1; p <= index->Count; ++p) {
-      const int n = index->Order[p];
-      // A listed member's record must be there to be converted.
-      if (!Bad(dataId) && n >= Records(dataId)) {
-        Fault(dataId, 0, Format("record %d, listed at position %d of %s, is past the end of the file", n, p,
-                                Name(indexId, 0).GetString()));
-        continue;
-      }
+    if (!index || !CheckOrder(indexId, index->Count, index->Order, capacity)) return {};
+    const std::vector<int> members(index->Order + 1, index->Order + 1 + index->Count);
+    CheckMemberFiles(indexId, members, {{dataId, 0}});
+    CheckMemberFiles(indexId, members, files);
+    for (const int n : members)
       if (auto record = Read<Data>(dataId, n)) check(*record, n);
-    }
+    return members;
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/data_transaction.h"
@@ -236,10 +237,22 @@ bool DamagesData(int error) { return error == ENOENT || error == ENOTDIR; }
 
 bool IsPreferencesFile(const CString& file) { return file.CompareNoCase("Preferences.zel") == 0; }
 
+DataFileFailureHandler& FailureHandler() {
+  static DataFileFailureHandler handler;
+  return handler;
+}
+
+// False when no handler took the failure: the library's box tells of it.
+bool Handed(const CString& path, const CString& what, int error) {
+  if (!FailureHandler()) return false;
+  FailureHandler()({path, what, error});
+  return true;
+}
+
 void OutOfRange(const CString& path, int n, bool fatal) {
   CString caption;
   caption.Format("Record Out of Range: %d", n);
-  Error(path, caption);
+  if (!Handed(path, caption, 0)) Error(path, caption);
   if (fatal) FatalError();
 }
 
@@ -248,7 +261,7 @@ void Failed(const CString& path, const char* caption, bool fatal, bool show, int
     WatchCommandEnd();
     show = show && ToldFull().insert(PathFolder(path).str()).second;
   }
-  if (show && !RepairDataFiles) Error(WithCause(path, error), caption);
+  if (show && !RepairDataFiles && !Handed(path, caption, error)) Error(WithCause(path, error), caption);
   if (fatal) FatalError();
 }
 
@@ -259,7 +272,8 @@ bool RefusedAsReadOnly(const CString& path, const CString& file) {
   if (folder.IsEmpty()) folder = ".";
   if (access(folder, W_OK) == 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return false;
   WatchCommandEnd();
-  if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file))
+  if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file) &&
+      !Handed(path, kOpenFailed, EROFS))
     Error(path + "\n\nThe data folder is read-only, so changes cannot be saved there. "
                  "You can still look at the records.",
           kOpenFailed);
@@ -363,6 +377,8 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
                     int n, int first, int last);
 
 }  // namespace
+
+void SetDataFileFailureHandler(DataFileFailureHandler handler) { FailureHandler() = std::move(handler); }
 
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last) {
@@ -479,26 +495,29 @@ bool CheckFileVersion(int fileVersion, int supportedVersion) {
   return false;
 }
 
-namespace {
-
-// The key byte for position i of a record starting at key position start.
-unsigned char KeyByte(const char* key, int start, int i, int keyLength) {
-  int at = (start + i) % keyLength;
-  if (at < 0) at += keyLength;
-  return static_cast<unsigned char>(key[at]);
-}
-
-}  // namespace
-
 void ShiftRecordBytes(void* record, int length, int start, const char* key, int sign) {
-  int k = static_cast<int>(std::strlen(key));
+  const int k = static_cast<int>(std::strlen(key));
   if (k == 0) return;
   auto* b = static_cast<unsigned char*>(record);
-  for (int i = 0; i < length; ++i) {
-    if (b[i] == 0) continue;
-    const int shift = sign * KeyByte(key, start, i, k);
-    b[i] = static_cast<unsigned char>(b[i] + shift);
-    if (b[i] == 0) b[i] = static_cast<unsigned char>(shift);
+  const auto* keyBytes = reinterpret_cast<const unsigned char*>(key);
+  // Byte i takes the key byte at (start + i) mod k: the record goes in runs
+  // that meet the key's bytes in order, each without a division or a branch
+  // per byte (every record read passes here).
+  int at = start % k;
+  if (at < 0) at += k;
+  for (int i = 0; i < length;) {
+    const int run = std::min(k - at, length - i);
+    unsigned char* bytes = b + i;
+    const unsigned char* shifts = keyBytes + at;
+    for (int j = 0; j < run; ++j) {
+      const unsigned char value = bytes[j];
+      const auto shift = static_cast<unsigned char>(sign * shifts[j]);
+      const auto shifted = static_cast<unsigned char>(value + shift);
+      // A zero stays zero; a byte that would become zero takes the shift.
+      bytes[j] = value == 0 ? 0 : shifted == 0 ? shift : shifted;
+    }
+    i += run;
+    at = 0;
   }
 }
 
@@ -512,9 +531,26 @@ CString CustomFolder() {
   return folder;
 }
 
-CString TempFolder() { return JoinPath(FileDir[0], "Temp"); }
+namespace {
 
-CString TempDecryptFolder() { return JoinPath(FileDir[0], "TempDecrypt"); }
+// A relative name would put work files wherever the process happens to
+// stand, and their erasure would empty that folder.
+CString ProgramWorkFolder(const char* name) {
+  return FileDir[0][0] == '/' ? JoinPath(FileDir[0], name) : CString();
+}
+
+}  // namespace
+
+CString TempFolder() { return ProgramWorkFolder("Temp"); }
+
+CString TempDecryptFolder() { return ProgramWorkFolder("TempDecrypt"); }
+
+bool CreateTempFolder() {
+  const CString folder = TempFolder();
+  if (!folder.IsEmpty()) return MakeDirectory(folder);
+  Error("No work folder can be made: the program folder is not known.", "Error");
+  return false;
+}
 
 void EraseFolder(const CString& folder) {
   // Only a folder named in full: with no program folder set, a relative

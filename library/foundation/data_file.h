@@ -1,6 +1,8 @@
 // Record files: headerless files of fixed-length records, where record n
 // lies at n times the record length. Every data file goes through DataFile.
 #pragma once
+#include <functional>
+
 #include "platform/afx.h"
 
 // Modes of DataFile.
@@ -15,6 +17,19 @@ constexpr int DATA_CREATE = 4;  // write record n of a file being created (recor
 // without "." gets the open data set's extension.
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last);
+// A program that tells of data-file failures in its own words (the
+// converter) installs a handler: it is called with the file's path, what
+// failed ("Unable to Read File", "Unable to Write File", "Unable to Open File"
+// or "Record Out of Range: n") and the error number (0: the file ends before
+// the record) in place of the error box; the damage is marked as before. An
+// empty handler removes it.
+struct DATA_FILE_FAILURE {
+  CString Path;
+  CString What;
+  int Error;
+};
+using DataFileFailureHandler = std::function<void(const DATA_FILE_FAILURE&)>;
+void SetDataFileFailureHandler(DataFileFailureHandler handler);
 // Reads records of one data file, or the leading bytes of each, through one
 // open of the file: for a pass over many records with no write in between
 // (the file opened first stays read until the reader is gone). Failures,
@@ -65,8 +80,13 @@ void ShiftRecordBytes(void* record, int length, int start, const char* key, int 
 // The library's working folders under the program folder (ProgramFolder of
 // platform/process.h is the program folder itself).
 CString CustomFolder();
+// Empty while the program folder is not named in full: no folder is made or
+// erased then.
 CString TempFolder();
 CString TempDecryptFolder();
+// Makes the "Temp" folder; false, the user told, when it cannot be made or
+// has no place.
+bool CreateTempFolder();
 // Erases every file of the folder, its subfolders too, and removes it. A
 // link in the folder's place is removed as a link; a relative name (no
 // program folder set) is left alone.

@@ -6,6 +6,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/picture.h"
 #include "platform/app.h"
+#include "platform/derived_file.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -68,10 +69,11 @@ void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CSt
 
   CString file = BackgroundFile();
   std::string bytes = WithCrLf(page);
-  // Most starts make the page the last start left: it is written only when it changes.
+  // Most starts make the page the last start left: it is written only when
+  // it changes, and never synced, since every start makes it again.
   if (FileHolds(file, bytes)) return;
   TurnOffReadOnlyFlag(file);
-  WriteFileAtomically(file, bytes.data(), bytes.size());
+  WriteDerivedFile(file, bytes.data(), bytes.size());
 }
 
 void CreateBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText) {

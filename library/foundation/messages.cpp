@@ -24,6 +24,11 @@ ExitProgramHandler& ExitHandler() {
   return handler;
 }
 
+FatalErrorHandler& FatalHandler() {
+  static FatalErrorHandler handler;
+  return handler;
+}
+
 constexpr int kFormattedLimit = 1000;
 
 CString CleanEmail(const CString& text) { return RemoveChars(FilterString(text, " ", false), "@.;,", "@.;,"); }
@@ -175,6 +180,10 @@ void FatalError() {
   if (RepairDataFiles) return;
   // A report being written stops by itself once the data are marked damaged.
   DataFilesDamaged = true;
+  if (FatalHandler()) {
+    FatalHandler()();
+    return;
+  }
   if (YesNo("A problem has occurred that is preventing you from working with these data files. "
             "Would you like to exit the program at this time?",
             "Fatal Error", true)) {
@@ -200,5 +209,7 @@ void ExitProgram() {
   CloseInstanceMarkers();
   std::_Exit(0);
 }
+
+void SetFatalErrorHandler(FatalErrorHandler handler) { FatalHandler() = std::move(handler); }
 
 void SetExitProgramHandler(ExitProgramHandler handler) { ExitHandler() = std::move(handler); }

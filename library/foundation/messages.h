@@ -45,6 +45,11 @@ bool BadEmail(CString& text, int maximum);
 bool BadEmail(char* text, int maximum);
 // Marks the data damaged and offers to end the program.
 void FatalError();
+// A program without the main program's Restore and Repair (the converter)
+// tells of damaged data itself: with a handler installed FatalError marks
+// the data damaged and calls it instead of asking. An empty one removes it.
+using FatalErrorHandler = std::function<void()>;
+void SetFatalErrorHandler(FatalErrorHandler handler);
 
 // The animated success box: a check mark drawn frame by frame every
 // interval milliseconds; it stays until the user presses OK.

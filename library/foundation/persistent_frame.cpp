@@ -32,6 +32,10 @@ constexpr int kAnswerTimeout = 200;
 // The lock file inside a data folder.
 constexpr char kDataFolderLock[] = ".quorvane.lock";
 
+// Set while this copy has still to claim its data folder: another copy may
+// hold it, and this one would then end too.
+bool dataClaimPending = false;
+
 // In the running copy, for a later one: finds this copy's frame, restores it
 // when minimised and brings its last active pop-up to the front.
 bool BringFrameForward() {
@@ -45,11 +49,20 @@ bool BringFrameForward() {
   return true;
 }
 
+// A later copy of the same program folder is handed only to a copy that
+// keeps running: not while this one's data claim is still to come.
+bool BringFrameForwardOnceSettled() {
+  return (!dataClaimPending || !ProgramStarting) && BringFrameForward();
+}
+
 }  // namespace
+
+void HandOverOnceDataClaimed() { dataClaimPending = true; }
 
 bool ClaimDataFolder(const CString& folder) {
   const CString name = InstanceMarkerName(GetProductName());
   if (LockFolder(folder, kDataFolderLock)) {
+    dataClaimPending = false;
     ListenForLaterInstances(name, BringFrameForward, folder);
     return true;
   }
@@ -104,7 +117,7 @@ BOOL CPersistentFrame::PreCreateWindow(CREATESTRUCT& cs) {
     m_bInstanceTested = true;
     CString name = InstanceMarkerName(GetProductName());
     if (CreateInstanceMarker(name)) {
-      ListenForLaterInstances(name, BringFrameForward);
+      ListenForLaterInstances(name, BringFrameForwardOnceSettled);
     } else if (AskFirstInstance(name, kAnswerTimeout)) {
       ExitProgram();
       return FALSE;

@@ -20,6 +20,11 @@ UINT PreviousInstanceMessage();
 // when it does not answer, and ends this program (ExitProgram) before it
 // reads or writes anything; false then.
 bool ClaimDataFolder(const CString& folder);
+// For a program that claims its data folder once its frame is up: until it
+// has (or its start is over without a claim, ProgramStarting false), a later
+// copy is not handed over to this one, which may yet lose the data to a copy
+// started at the same time, but goes on to claim the folder itself.
+void HandOverOnceDataClaimed();
 
 class CPersistentFrame : public CFrameWnd {
   DECLARE_DYNAMIC(CPersistentFrame)

@@ -76,6 +76,32 @@ int GetRandomNumber(int low, int high, bool seed, int seedValue) {
   return span > 0 ? low + next % span : low;
 }
 
+namespace {
+
+void TellNoProgramOpens(const CString& target, const CString& kind) {
+  CString text;
+  text.Format("No program to open %s was found on this computer.\n\n%s", kind.GetString(), target.GetString());
+  Message(text, "Info");
+}
+
+}  // namespace
+
+void OpenOnDesktop(const CString& target, const char* kind) {
+  const bool address = target.Find("://") >= 0;
+  if (!address && (!FileExists(target) || access(target, R_OK) != 0)) {
+    CString text;
+    text.Format("%s was not found.", target.GetString());
+    Message(text, "Info");
+    return;
+  }
+  bool handed = false;
+  {
+    CWaitCursor wait;
+    handed = ShellOpen(target, "", [target, what = CString(kind)] { TellNoProgramOpens(target, what); });
+  }
+  if (!handed) TellNoProgramOpens(target, kind);
+}
+
 CString HelpFolder() { return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), "Help"); }
 
 namespace {
@@ -95,7 +121,7 @@ void ViewHelp(CString topic) {
     return;
   }
   find.FindNextFile();
-  ShellOpen(JoinPath(help, find.GetFileName()));
+  OpenOnDesktop(JoinPath(help, find.GetFileName()), "web pages");
 }
 
 bool CopyToClipboard(CString text) {

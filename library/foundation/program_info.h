@@ -57,6 +57,12 @@ void ShellExecuteWait(CString file);
 int GetRandomNumber(int low, int high, bool seed, int seedValue);
 // The program folder's "Help", where the help pages are.
 CString HelpFolder();
+// Opens a file or web address with the desktop's program for it. A file
+// that is missing or cannot be read is reported as not found; when no
+// program takes it, now or when the desktop's opener gives up, the user is
+// told so and where the file or address is. kind names what is opened
+// ("text files").
+void OpenOnDesktop(const CString& target, const char* kind);
 // Opens the help topic file whose name begins with topic, from the Help
 // folder: of several, the first in name order without regard to case, so
 // "12.03.html" comes before "12.03c.html".

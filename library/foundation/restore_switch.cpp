@@ -310,12 +310,19 @@ void RemoveWorkFolderLater(int workFd, const CString& path) {
   }
 }
 
+bool Refused(int error, const std::string& path, std::string& refused) {
+  refused = path;
+  errno = error;
+  return false;
+}
+
 // The records of a switch of the kept files: the folders it must make, then
 // each file with whether it replaces one. A replaced file's mode goes to its
 // successor. False when an entry cannot go in: a link or a file where it
-// needs a folder, or a folder where it goes.
+// needs a folder, or a folder where it goes; errno then says which, and
+// refused names it.
 bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const std::vector<std::string>& retired,
-          std::vector<SWITCH_RECORD>& records) {
+          std::vector<SWITCH_RECORD>& records, std::string& refused) {
   std::vector<SWITCH_RECORD> files;
   for (const std::string& path : kept) {
     const std::string folder = FolderOf(path);
@@ -329,7 +336,7 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
         if (errno != ENOENT) return false;
         missing = true;
       }
-      if (!missing && !S_ISDIR(st.st_mode)) return false;
+      if (!missing && !S_ISDIR(st.st_mode)) return Refused(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR, walked, refused);
       const auto same = [&](const SWITCH_RECORD& r) { return r.path == walked; };
       if (missing && std::none_of(records.begin(), records.end(), same)) records.push_back({'D', walked});
     }
@@ -338,7 +345,7 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
       files.push_back({'N', path});
       continue;
     }
-    if (S_ISDIR(st.st_mode)) return false;
+    if (S_ISDIR(st.st_mode)) return Refused(EISDIR, path, refused);
     CFd staged(OpenFolderBelow(workFd, kNew + folder, false));
     const mode_t mode = st.st_mode & 07777;
     if (S_ISREG(st.st_mode) && (!staged.ok() || ::fchmodat(staged.get(), LeafOf(path).c_str(), mode, 0) != 0))
@@ -521,8 +528,9 @@ bool CRestoreSwitch::StageFile(const char* name, const char* path) {
 // Held, the switch is marked for taking back before its journal counts.
 bool CRestoreSwitch::Switch(bool held) {
   std::vector<SWITCH_RECORD> records;
+  refused_.clear();
   if (!synced_ && !held) {
-    if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records)) return false;
+    if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records, refused_)) return false;
     if (Forward(targetFd_, workFd_, records, false)) return true;
     keepWork_ = !Undo(targetFd_, workFd_, records);
     return false;
@@ -535,7 +543,7 @@ bool CRestoreSwitch::Switch(bool held) {
     if (undo.Descriptor() >= 0) fds.push_back(undo.Descriptor());
     return fds;
   };
-  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records) ||
+  if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records, refused_) ||
       !WriteUnsynced(workFd_, kJournalDraft, Encode(records), draft) ||
       (held && !Exists(workFd_, kUndo) && !WriteUnsynced(workFd_, kUndo, "", undo)) ||
       !SyncStaged(workFd_, kept_, others()) || (held && !SyncFolder(workFd_)) ||

@@ -42,6 +42,9 @@ public:
   bool Holds(const char* name) const;
   // Switches every kept file into the target; false with the target as it was.
   bool Commit();
+  // After a switch refused before it began: the path below the target that
+  // stood in the way (errno says how); empty otherwise.
+  const std::string& Refused() const { return refused_; }
   // The same, but the files it replaces stay set aside until Confirm, and
   // PutBack takes the switch back: for new files the program must open
   // before the old ones may go. A run killed before Confirm has the switch
@@ -75,6 +78,7 @@ private:
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;
   std::vector<std::string> retired_;
+  std::string refused_;
 };
 
 // Waits until the work folders of switches made with RemoveLater are gone;

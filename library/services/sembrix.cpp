@@ -87,6 +87,11 @@ size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
 void Wipe(char* text, size_t length) { explicit_bzero(text, length); }
 
+bool IsServiceHost(const CString& host) {
+  const CString serviceHost = BuiltinSetting("SembrixServer");
+  return !serviceHost.IsEmpty() && strcasecmp(host, serviceHost) == 0;
+}
+
 }  // namespace
 
 void SetSembrixCertificateFile(const CString& path) { CertificateFile() = path; }
@@ -191,9 +196,10 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
       return Outcome::Done;
     case CURLE_LOGIN_DENIED:
       return Outcome::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return request.upload || request.download ? Outcome::Stalled : Outcome::Unreachable;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -252,24 +258,40 @@ bool CSembrix::Enter(int parts) {
   return Perform(request) == Outcome::Done;
 }
 
-bool CSembrix::OpenConnection(const CString& login, char* password) {
-  if (!Curl()) return false;
+bool CSembrix::OpenConnection(const CString& user, const CString& password) {
+  if (!PlainHost(m_Host) || !Curl()) return false;
+  char decoded[21] = {};
+  std::strncpy(decoded, password, 20);
+  DecodeName(decoded, EncodeString, 1, 0);
+  // The service's own host takes a log-in and password derived from the user's.
+  const bool service = IsServiceHost(m_Host);
+  const CString login = service ? user + BuiltinSetting("SembrixLoginSuffix") : user;
+  std::string secret = service ? std::string(BuiltinSetting("SembrixPasswordPrefix")) + decoded : decoded;
+  Wipe(decoded, sizeof decoded);
   m_Curl = Curl()->curl_easy_init();
   m_Multi = Curl()->curl_multi_init();
-  if (!m_Curl || !m_Multi) return false;
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_NOSIGNAL, 1L);
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_PROTOCOLS_STR, "ftp");
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_USERNAME, login.GetString());
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_PASSWORD, password);
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_USE_SSL, m_TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPSSLAUTH, CURLFTPAUTH_TLS);
-  if (!CertificateFile().IsEmpty()) Curl()->curl_easy_setopt(m_Curl, CURLOPT_CAINFO, CertificateFile().GetString());
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_SINGLECWD);
-  Curl()->curl_easy_setopt(m_Curl, CURLOPT_TRANSFERTEXT, 0L);
-  if (!m_Passive) Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPPORT, "-");
-  return true;
+  if (m_Curl) {
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_NOSIGNAL, 1L);
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
+    // A transfer below one byte a second for the limit ends.
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_LOW_SPEED_TIME, m_StallSeconds);
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_USERNAME, login.GetString());
+    // libcurl keeps its own copy for the connection; ours is wiped.
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_PASSWORD, secret.c_str());
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_USE_SSL, m_TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPSSLAUTH, CURLFTPAUTH_TLS);
+    if (!CertificateFile().IsEmpty()) Curl()->curl_easy_setopt(m_Curl, CURLOPT_CAINFO, CertificateFile().GetString());
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_SINGLECWD);
+    Curl()->curl_easy_setopt(m_Curl, CURLOPT_TRANSFERTEXT, 0L);
+    if (!m_Passive) Curl()->curl_easy_setopt(m_Curl, CURLOPT_FTPPORT, "-");
+  }
+  Wipe(secret.data(), secret.size());
+  if (m_Curl && m_Multi) return true;
+  CloseConnection();
+  return false;
 }
 
 void CSembrix::DropConnection() {
@@ -298,31 +320,15 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   ConnectToInternet();
   if (m_Curl) return true;
 
-  char decoded[21] = {};
-  std::strncpy(decoded, password, 20);
-  DecodeName(decoded, EncodeString, 1, 0);
-  const CString serviceHost = BuiltinSetting("SembrixServer");
-  const bool service = !serviceHost.IsEmpty() && strcasecmp(server, serviceHost) == 0;
-  CString login = user;
-  std::string secret = decoded;
-  Wipe(decoded, sizeof decoded);
-  m_Host = server;
-  m_Folder = folder;
-  if (service) {
-    m_Host = serviceHost;
-    login = user + BuiltinSetting("SembrixLoginSuffix");
-    secret = std::string(BuiltinSetting("SembrixPasswordPrefix")) + secret;
-    m_Folder = "/";
-  }
+  const bool service = IsServiceHost(server);
+  m_Host = service ? BuiltinSetting("SembrixServer") : server;
+  m_Folder = service ? CString("/") : folder;
   m_Port = port;
   m_Passive = passive;
   m_TlsRequired = service || !m_ClearAllowed;
 
   SetStatus("Initializing FTP Engine", "");
-  const bool started = PlainHost(m_Host) && OpenConnection(login, secret.data());
-  Wipe(secret.data(), secret.size());
-  if (!started) {
-    CloseConnection();
+  if (!OpenConnection(user, password)) {
     Message("Unable to initialize FTP.", "Info");
     Logoff(true);
     return false;
@@ -356,7 +362,6 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
       return false;
     }
   }
-  // libcurl keeps its own copy for this connection; ours is gone.
   if (!ChangeFolder(createFolder)) {
     Logoff(false);
     return false;
@@ -436,37 +441,47 @@ void CSembrix::Delete(CString name, CString status, bool report) {
   }
 }
 
-bool CSembrix::Store(const CString& local, const CString& remote) {
+CSembrix::Outcome CSembrix::Store(const CString& local, const CString& remote) {
   FILE* file = std::fopen(local, "rb");
-  if (!file) return false;
+  if (!file) return Outcome::Failed;
   Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
   request.upload = file;
   request.uploadSize = GetFileSize(local, "");
-  const bool stored = Perform(request) == Outcome::Done;
+  const Outcome stored = Perform(request);
   std::fclose(file);
   return stored;
 }
 
-bool CSembrix::Fetch(const CString& remote, const CString& local) {
+CSembrix::Outcome CSembrix::Fetch(const CString& remote, const CString& local) {
   // Into a file of our own beside the target, put in place only when whole.
   const CString part = local + ".part";
   unlink(part);
   const int fd = open(part, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) return Outcome::Failed;
   FILE* file = fdopen(fd, "wb");
   if (!file) {
     close(fd);
     unlink(part);
-    return false;
+    return Outcome::Failed;
   }
   Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
   request.download = file;
-  bool fetched = Perform(request) == Outcome::Done;
-  fetched = std::fflush(file) == 0 && fetched;
-  fetched = std::fclose(file) == 0 && fetched;
-  if (fetched && rename(part, local) == 0) return true;
-  unlink(part);
-  return false;
+  Outcome fetched = Perform(request);
+  const bool written = std::fflush(file) == 0;
+  if (std::fclose(file) != 0 || !written || (fetched == Outcome::Done && rename(part, local) != 0))
+    fetched = Outcome::Failed;
+  if (fetched != Outcome::Done) unlink(part);
+  return fetched;
+}
+
+CString CSembrix::TransferFailure(Outcome outcome, const char* format, const CString& name,
+                                  const char* activity) const {
+  CString text;
+  if (outcome == Outcome::Stalled)
+    text.Format("Nothing moved for %ld seconds while %s %s, so the transfer was stopped.\n\n", m_StallSeconds,
+                activity, name.GetString());
+  text.AppendFormat(format, name.GetString());
+  return text;
 }
 
 bool CSembrix::AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity) {
@@ -503,9 +518,9 @@ bool CSembrix::Send(CString name, CString status) {
   bool silent = true;
   for (;;) {
     SetStatus(status.IsEmpty() ? "Uploading File: " : status, status.IsEmpty() ? name : "");
-    if (Store(local, fresh)) return true;
-    CString failure;
-    failure.Format("Unable to upload: %s\n\nTry again?", fresh.GetString());
+    const Outcome stored = Store(local, fresh);
+    if (stored == Outcome::Done) return true;
+    const CString failure = TransferFailure(stored, "Unable to upload: %s\n\nTry again?", fresh, "uploading");
     if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "uploading " + name)) {
       Message(kPassiveAdvice, "Info");
       return false;
@@ -563,9 +578,9 @@ bool CSembrix::Download(CString name, CString status) {
   bool silent = true;
   for (;;) {
     SetStatus(status.IsEmpty() ? "Downloading File: " : status, status.IsEmpty() ? name : "");
-    if (Fetch(name, local)) return true;
-    CString failure;
-    failure.Format("Unable to download: %s\n\nTry again?", name.GetString());
+    const Outcome fetched = Fetch(name, local);
+    if (fetched == Outcome::Done) return true;
+    const CString failure = TransferFailure(fetched, "Unable to download: %s\n\nTry again?", name, "downloading");
     if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp();
     if (!m_Curl) return false;
   }

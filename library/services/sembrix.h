@@ -76,6 +76,9 @@ public:
   bool Connected() const { return m_Curl != nullptr; }
   // Off by default: without it a server that cannot do TLS is refused.
   void AllowClearFtp(bool allow) { m_ClearAllowed = allow; }
+  // A transfer that moves no byte for this many seconds is given up and the
+  // file named; set before Logon.
+  void SetStallLimit(long seconds) { m_StallSeconds = seconds; }
 
   static CString TempFolder();
   static CString LogFile();
@@ -104,7 +107,7 @@ protected:
   virtual void BeforeTakingLock() {}
 
 private:
-  enum class Outcome { Done, Unreachable, Refused, Failed };
+  enum class Outcome { Done, Unreachable, Refused, Failed, Stalled };
   struct Request;
   // The directory of the kept folder (or of the given parts) as a URL.
   std::string FolderUrl(int parts = -1) const;
@@ -114,7 +117,9 @@ private:
   int64_t BytesMoved() const;
   bool Command(const std::string& command, int parts = -1);
   bool Enter(int parts);
-  bool OpenConnection(const CString& login, char* password);
+  // A connection to the kept host with the log-in the caller gave (the
+  // password as stored); nothing is sent until the first request.
+  bool OpenConnection(const CString& user, const CString& password);
   // Closes the connection the next request would reuse.
   void DropConnection();
   void CloseConnection();
@@ -122,12 +127,18 @@ private:
   // reached again.
   bool AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity);
   void AskForGuide();
-  bool Store(const CString& local, const CString& remote);
-  bool Fetch(const CString& remote, const CString& local);
+  Outcome Store(const CString& local, const CString& remote);
+  Outcome Fetch(const CString& remote, const CString& local);
+  // The question after a failed transfer: format filled with the name,
+  // after the stall when it was one.
+  CString TransferFailure(Outcome outcome, const char* format, const CString& name, const char* activity) const;
   bool GiveUp();
   // Without a retry or a reconnection: whether the file is in the folder.
   bool Exists(const CString& name);
   bool TakeLockGuard(const CString& name, const CString& email, const CString& phone);
+  // Removes the guard this take made, on a fresh connection when the take
+  // lost its own.
+  void ReleaseLockGuard();
   // Writes the record as the local "status.zel".
   bool SaveStatus();
 
@@ -145,6 +156,7 @@ private:
   CString m_Folder;
   bool m_ClearAllowed = false;
   bool m_TlsRequired = true;
+  long m_StallSeconds = 60;
   CString m_BrokenOff;  // the activity a reconnection follows, empty otherwise
 };
 

@@ -166,7 +166,7 @@ bool CSembrix::LockFiles(CString name, CString email, CString phone) {
     taken = SaveStatus() && Send(kStatusFile, "Locking Sembrix database") && PutInPlace({kStatusFile});
     if (!taken) DiscardSent({kStatusFile});
   }
-  ClearLockGuard();
+  ReleaseLockGuard();
   return taken;
 }
 
@@ -190,6 +190,20 @@ bool CSembrix::TakeLockGuard(const CString& name, const CString& email, const CS
 
 void CSembrix::ClearLockGuard() {
   if (m_Curl) Command("RMD " + std::string(kLockGuard));
+}
+
+void CSembrix::ReleaseLockGuard() {
+  const std::string remove = "RMD " + std::string(kLockGuard);
+  if (m_Curl && Command(remove)) return;
+  // A read that failed under the guard logs off: left there, the guard
+  // would refuse every leader until an administrator unlocks.
+  const bool connected = m_Curl != nullptr;
+  if (connected)
+    DropConnection();
+  else if (!OpenConnection(m_User, m_Password))
+    return;
+  Command(remove);
+  if (!connected) CloseConnection();
 }
 
 bool CSembrix::UnlockFiles(CString name, CString email, CString phone) {

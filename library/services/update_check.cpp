@@ -1,6 +1,7 @@
 #include "library/services/update_check.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "library/foundation/builtin_settings.h"
@@ -27,6 +29,7 @@
 #include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
+#include "platform/loop_watch.h"
 #include "platform/process.h"
 
 namespace {
@@ -67,18 +70,72 @@ CString FetchProgram() {
   return JoinPath(own ? PathFolder(info.dli_fname) : ExecutableFolder(), "qv_https_fetch");
 }
 
-// One HTTPS GET into path, with certificate and host checks; nothing is left
-// at path when it fails. The transfer runs in a child, so that libcurl and
-// the TLS libraries are never mapped into this program.
-bool FetchOverHttps(const CString& url, const CString& path) {
+constexpr const char* kUpdateList = "version.txt";
+
+// One HTTPS GET into path, with certificate and host checks. The transfer
+// runs in a child, so that libcurl and the TLS libraries are never mapped
+// into this program.
+ProgramLaunch FetchLaunch(const CString& url, const CString& path) {
   ProgramLaunch launch;
   launch.program = FetchProgram();
   launch.args = {url, path, SembrixCertificateFile()};
-  int code = -1;
-  if (StartProgram(launch, true, &code) && code == 0) return true;
+  return launch;
+}
+
+// Whether the fetch into path succeeded by the child's exit code; nothing is
+// left at path when it failed.
+bool FetchSucceeded(int code, const CString& path) {
+  if (code == 0) return true;
   // A child killed half-way could not remove what it had written.
   if (code < 0) unlink(path);
   return false;
+}
+
+bool FetchOverHttps(const CString& url, const CString& path) {
+  int code = -1;
+  StartProgram(FetchLaunch(url, path), true, &code);
+  return FetchSucceeded(code, path);
+}
+
+// The fetch of the list in the background. Its child writes its messages to
+// a pipe, which reads as ended once the child has gone; where the window
+// system cannot watch the pipe, a timer looks for the end.
+struct BackgroundFetch {
+  ChildProcess child;
+  int output = -1;  // the pipe's end we read
+  CString path;
+  std::function<void(bool)> done;
+
+  ~BackgroundFetch() {
+    UnwatchDescriptor(output);
+    KillTimer(nullptr, kPollTimer);
+    if (output >= 0) close(output);
+  }
+  static constexpr UINT_PTR kPollTimer = 0x5EC7;
+  static constexpr UINT kPollMs = 100;
+};
+
+std::unique_ptr<BackgroundFetch>& RunningFetch() {
+  static std::unique_ptr<BackgroundFetch> fetch;
+  return fetch;
+}
+
+// Drains the pipe; once the child has ended, hands its result on.
+void LookForFetchEnd() {
+  std::unique_ptr<BackgroundFetch>& fetch = RunningFetch();
+  if (!fetch) return;
+  char discard[512];
+  ssize_t got = 0;
+  while ((got = read(fetch->output, discard, sizeof discard)) > 0) {
+  }
+  const bool closed = got == 0;
+  int code = -1;
+  if (!(closed ? fetch->child.Wait(code) : fetch->child.Finished(code))) return;
+  // The watch goes first: what done asks the user runs loops of its own.
+  const std::function<void(bool)> done = std::move(fetch->done);
+  const bool fetched = FetchSucceeded(code, fetch->path);
+  fetch.reset();
+  done(fetched);
 }
 
 // A line of the list split at commas into its six fields, each cut to size.
@@ -243,8 +300,11 @@ int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool of
 }
 
 bool CCheckUpdate::CheckForUpdate(CString altLocation) {
-  if (!CreateFolder(TempFolder()) || !DownloadFile("version.txt")) return false;
-  const std::vector<CString> fields = UpdateListLine(JoinPath(TempFolder(), "version.txt"), GetInternalName());
+  return CreateFolder(TempFolder()) && DownloadFile(kUpdateList) && OfferListedUpdate(altLocation);
+}
+
+bool CCheckUpdate::OfferListedUpdate(CString altLocation) {
+  const std::vector<CString> fields = UpdateListLine(JoinPath(TempFolder(), kUpdateList), GetInternalName());
   if (fields.empty()) return false;
   const CString& announcement = fields[kAnnouncement];
   if (!announcement.IsEmpty() && BareFileName(announcement) &&
@@ -311,6 +371,33 @@ void CCheckUpdate::InstallUpdate() {
 }
 
 CString CCheckUpdate::TempFolder() { return JoinPath(FileDir[0], "updates"); }
+
+bool FetchUpdateList(std::function<void(bool fetched)> done) {
+  std::unique_ptr<BackgroundFetch>& running = RunningFetch();
+  if (running || !CreateFolder(CCheckUpdate::TempFolder())) return false;
+  auto fetch = std::make_unique<BackgroundFetch>();
+  fetch->path = JoinPath(CCheckUpdate::TempFolder(), kUpdateList);
+  fetch->done = std::move(done);
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  fetch->output = ends[0];
+  fcntl(ends[0], F_SETFL, O_NONBLOCK);
+  const bool started = fetch->child.Start(FetchLaunch(UpdateFolderUrl() + kUpdateList, fetch->path), ends[1]);
+  close(ends[1]);
+  if (!started) return false;
+  if (!WatchDescriptor(fetch->output, LookForFetchEnd))
+    SetTimer(nullptr, BackgroundFetch::kPollTimer, BackgroundFetch::kPollMs,
+             [](HWND, UINT, UINT_PTR, DWORD) { LookForFetchEnd(); });
+  running = std::move(fetch);
+  return true;
+}
+
+void StopUpdateListFetch() {
+  std::unique_ptr<BackgroundFetch> stopped = std::move(RunningFetch());
+  if (stopped) unlink(stopped->path);
+}
+
+bool FetchingUpdateList() { return RunningFetch() != nullptr; }
 
 void CheckProgramDate(char* lastReminder, CString address) {
   const CString programDate = ProgramFileDate();

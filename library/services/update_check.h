@@ -1,6 +1,7 @@
 // The program's update check at start-up and its reminder when the running
 // program is old.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/afxwin.h"
@@ -20,6 +21,8 @@ class CCheckUpdate : public CDialog {
   // True when an update has been downloaded (over HTTPS, from the folder
   // "/updates" of the UpdateServer setting) and is ready to install.
   bool CheckForUpdate(CString altLocation);
+  // The same once the list is in the download folder (FetchUpdateList).
+  bool OfferListedUpdate(CString altLocation);
   // Tells the user the program closes and where the downloaded installer was
   // saved. The installer is not started: nothing independent of the server
   // vouches for it.
@@ -51,6 +54,17 @@ class CCheckUpdate : public CDialog {
   char* m_installerOut;
   char* m_lastAnnouncement;
 };
+
+// Fetches the update list ("version.txt") into the download folder in the
+// background: a child does the transfer while the program goes on, and done
+// runs on the user-interface thread once it has ended, told whether the list
+// arrived. A server that never answers holds nothing up. False when the fetch
+// could not start (or one runs already); done is then never called.
+bool FetchUpdateList(std::function<void(bool fetched)> done);
+// Stops a fetch still running; its done is never called (the program ends).
+void StopUpdateListFetch();
+// True while a fetch of the list runs.
+bool FetchingUpdateList();
 
 // The first line of the server's update list (a downloaded "version.txt")
 // for the program of that internal name: its six fields (name, version,

@@ -1,16 +1,18 @@
 // Message boxes with the Windows button sets, the desktop's clipboard, and
-// ShellExecute "open" through the desktop's default handler.
+// ShellExecute "open" through the desktop's opener (xdg-open), watched for
+// its verdict.
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QSpacerItem>
+#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
+#include <QSpacerItem>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <vector>
@@ -148,17 +150,45 @@ std::vector<CString> SplitParameters(const CString& parameters) {
   return args;
 }
 
-bool OpenOnDesktop(const CString& target, const CString& parameters) {
+// The desktop's opener ends at once when it has handed the target on, but a
+// viewer it starts itself holds it until the viewer closes: an end after this
+// long is the viewer's, not a failure to open.
+constexpr int kOpenerVerdictMs = 10000;
+
+// Runs xdg-open on the target without waiting for it; failed is called when
+// it ends with a failure soon enough to be the opening's.
+bool RunDesktopOpener(const QString& target, const ShellOpenFailed& failed) {
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return false;
+  auto* process = new QProcess;
+  // Whatever the viewer it starts writes must not go to a pipe that closes with us.
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer started;
+  started.start();
+  auto ended = [process, started, failed](bool ok) {
+    process->deleteLater();
+    if (!ok && failed && started.elapsed() < kOpenerVerdictMs) failed();
+  };
+  QObject::connect(process, &QProcess::finished, [ended](int code, QProcess::ExitStatus status) {
+    ended(code == 0 && status == QProcess::NormalExit);
+  });
+  QObject::connect(process, &QProcess::errorOccurred, [ended](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) ended(false);
+  });
+  process->start(opener, {target});
+  return true;
+}
+
+bool OpenOnDesktop(const CString& target, const CString& parameters, const ShellOpenFailed& failed) {
   QString name = ToQt(target);
   bool address = name.contains(QLatin1String("://")) || name.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-  if (!address) {
-    QFileInfo file(QtPath(target));
-    // A program with parameters is started with them, never through a shell.
-    if (!parameters.IsEmpty() && file.isFile() && file.isExecutable())
-      return StartProgram(target, SplitParameters(parameters));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-  }
-  return QDesktopServices::openUrl(QUrl(name));
+  if (address) return RunDesktopOpener(name, failed);
+  QFileInfo file(QtPath(target));
+  // A program with parameters is started with them, never through a shell.
+  if (!parameters.IsEmpty() && file.isFile() && file.isExecutable())
+    return StartProgram(target, SplitParameters(parameters));
+  return RunDesktopOpener(file.absoluteFilePath(), failed);
 }
 
 }  // namespace

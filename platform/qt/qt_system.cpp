@@ -10,14 +10,21 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/app.h"
 #include "platform/document.h"
+#include "platform/loop_watch.h"
 #include "platform/qt/qt_draw.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_internal.h"
@@ -31,19 +38,66 @@
 
 namespace {
 
-// The longest the loop sleeps without looking at the model's queue: code run
-// from Qt's own nested loops (menus, common dialogs) may post without telling.
-constexpr int kHeartbeat = 50;
-
 QTimer* pump = nullptr;
 
-// Wakes the loop when the next posted message or timer is due.
+// Wakes the loop when the next posted message or timer is due; with neither,
+// the loop sleeps until an event. A post or a timer set later, also from
+// code run in Qt's own nested loops (menus, common dialogs), arms it again.
 void ArmPump() {
   if (!pump) return;
-  int64_t due = HasPostedMessages() ? 0 : NextTimerDue();
-  int wait = due < 0 || due > kHeartbeat ? kHeartbeat : static_cast<int>(due);
+  const int64_t due = HasPostedMessages() ? 0 : NextTimerDue();
+  if (due < 0) return pump->stop();
+  const int wait = static_cast<int>(std::min<int64_t>(due, std::numeric_limits<int>::max()));
   if (!pump->isActive() || pump->remainingTime() > wait) pump->start(wait);
 }
+
+// A window placed off every screen (the loading window) is never seen.
+bool OnAScreen(const QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->virtualGeometry().intersects(window->frameGeometry());
+}
+
+// Work waiting for the windows to paint what has changed: it runs once the
+// next paint is over (the rest of that window's paint is done in the same
+// turn), or after kPaintWait when nothing paints (a hidden window).
+class DrawnRunner : public QObject {
+public:
+  DrawnRunner() {
+    fallback_.setSingleShot(true);
+    fallback_.callOnTimeout([this] { RunWaiting(); });
+  }
+  void Add(std::function<void()> run) {
+    waiting_.push_back(std::move(run));
+    if (waiting_.size() > 1) return;
+    qApp->installEventFilter(this);
+    fallback_.start(kPaintWait);
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType() && OnAScreen(static_cast<QWidget*>(object)->window())) {
+      qApp->removeEventFilter(this);
+      fallback_.stop();
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+    return false;
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    RunWaiting();
+    return true;
+  }
+
+private:
+  static constexpr int kPaintWait = 1000;
+  void RunWaiting() {
+    qApp->removeEventFilter(this);
+    fallback_.stop();
+    std::vector<std::function<void()>> runs;
+    runs.swap(waiting_);
+    for (const auto& run : runs) run();
+  }
+  std::vector<std::function<void()>> waiting_;
+  QTimer fallback_;
+};
 
 void Turn() {
   PumpPostedMessages();
@@ -92,13 +146,9 @@ private:
 // The windows shown but not yet put on a screen by the window system.
 std::vector<QWindow*> UnexposedWindows() {
   std::vector<QWindow*> waiting;
-  const QScreen* screen = QGuiApplication::primaryScreen();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     QWindow* handle = w->windowHandle();
-    // A window off every screen (the loading window) is never shown.
-    if (w->isVisible() && handle && !handle->isExposed() && screen &&
-        screen->virtualGeometry().intersects(w->frameGeometry()))
-      waiting.push_back(handle);
+    if (w->isVisible() && handle && !handle->isExposed() && OnAScreen(w)) waiting.push_back(handle);
   }
   return waiting;
 }
@@ -129,7 +179,7 @@ void DrawShownWindows() {
   ArmPump();
 }
 
-class CQtWindowSystem : public CWindowSystem {
+class CQtWindowSystem : public CWindowSystem, public CLoopWatcher {
 public:
   void WindowCreated(HWND h) override { PeerCreated(h); }
   void WindowChanged(HWND h, UINT changes) override { PeerChanged(h, changes); }
@@ -170,6 +220,29 @@ public:
       // Nothing of a peer is on the stack here: windows gone may go now.
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+  }
+
+  void QueueChanged() override { ArmPump(); }
+
+  bool WatchDescriptor(int fd, std::function<void()> ready) override {
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [ready = std::move(ready)] { ready(); });
+    watches_[fd] = std::move(notifier);
+    return true;
+  }
+  // Called from the ready handler too: the notifier goes once Qt is done with it.
+  void UnwatchDescriptor(int fd) override {
+    const auto watch = watches_.find(fd);
+    if (watch == watches_.end()) return;
+    watch->second->setEnabled(false);
+    watch->second.release()->deleteLater();
+    watches_.erase(watch);
+  }
+
+  void RunWhenDrawn(std::function<void()> run) override {
+    // The peers take the model's changes now, so the next paint shows them.
+    FlushPeers();
+    drawnRunner_.Add(std::move(run));
   }
 
   int ShowMessageBox(const char* text, const char* caption, UINT type) override {
@@ -226,6 +299,10 @@ public:
     QRect r = screen->availableGeometry();
     return CRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
   }
+
+private:
+  std::map<int, std::unique_ptr<QSocketNotifier>> watches_;
+  DrawnRunner drawnRunner_;
 };
 
 CQtWindowSystem* installed = nullptr;
@@ -266,6 +343,7 @@ bool InstallQtWindowSystem(int& argc, char** argv) {
   QCoreApplication::setApplicationName(ToQt(AfxGetAppName()));
   installed = new CQtWindowSystem;
   SetWindowSystem(installed);
+  SetLoopWatcher(installed);
   pump = new QTimer;
   pump->setSingleShot(true);
   pump->setTimerType(Qt::PreciseTimer);
@@ -283,6 +361,7 @@ void RemoveQtWindowSystem() {
   delete pump;
   pump = nullptr;
   SetWindowSystem(nullptr);
+  SetLoopWatcher(nullptr);
   delete installed;
   installed = nullptr;
 }

@@ -45,9 +45,11 @@ void CDataEncryptionPasswordDlg::OnOK() {
   CDialog::OnOK();
 }
 
-// The password comes back as the program folder holds it; other settings
-// changed in memory and not yet written stay.
+// After an edit the password comes back as the program folder holds it;
+// other settings changed in memory and not yet written stay. Without an edit
+// nothing changes: a password set in memory and not yet written stays.
 void CDataEncryptionPasswordDlg::Revert() {
+  if (!m_changed) return;
   CPreferences stored;
   if (!FileExists(FileDir[0], CPreferences::FileName, false) || !stored.Read(FileDir[0])) return;
   std::memcpy(Preferences.EncryptionPassword, stored.EncryptionPassword, sizeof Preferences.EncryptionPassword);

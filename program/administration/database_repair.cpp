@@ -59,13 +59,14 @@ bool TooLong(const char (&field)[N]) {
 bool NameDamaged(const FULL_NAME& name) { return TooLong(name.Last) || TooLong(name.First); }
 // A record without either name holds no member; one name is enough to keep
 // a member, who is listed as the sheets list him. A contact listed by its
-// organization needs only the organization's name.
+// organization needs only the organization's name, and one listed so
+// without it still has the person's names.
 template <class Record>
 bool NoMember(const Record& record) {
   return !record.Name.Last[0] && !record.Name.First[0];
 }
 bool NoMember(const CPOCData& poc) {
-  return poc.ListByOrganization == 1 ? !poc.Organization[0] : !poc.Name.Last[0] && !poc.Name.First[0];
+  return (poc.ListByOrganization != 1 || !poc.Organization[0]) && !poc.Name.Last[0] && !poc.Name.First[0];
 }
 
 // Member records are read without bringing over linked records' dates.
@@ -442,8 +443,15 @@ void CDatabaseRepair::RepairPOCFiles() {
   ++m_Group;
   if (!InOpenSet(CPOCData::Catalogue)) return;
   const auto add = [](int i) {
-    const POC_DATA& poc = POCData;
-    if (poc.ListByOrganization == 1) return POCIndex.Add(poc.Organization, "", "", "", 1, false, i);
+    POC_DATA& poc = POCData;
+    if (poc.ListByOrganization == 1 && poc.Organization[0])
+      return POCIndex.Add(poc.Organization, "", "", "", 1, false, i);
+    // Without its organization the contact is listed by the person's name,
+    // in the record as in the index, so a later rebuild lists it alike.
+    if (poc.ListByOrganization == 1) {
+      poc.ListByOrganization = 0;
+      if (!POCData.Write(i)) return 0;
+    }
     return POCIndex.Add(poc.Name.Last, poc.Name.First, poc.Name.Initial, poc.Name.Title, 0, false, i);
   };
   const auto check = [this](int i, bool&) {

@@ -50,23 +50,34 @@ bool CLiveFilesSwitch::CommitBoth() {
     if (dataIn && programIn) return true;
     if (dataIn) data_.PutBack();
     if (programIn) program_.PutBack();
-    switchError_ = dataIn ? programError : dataError;
+    if (dataIn)
+      NoteFailure(LIVE_PROGRAM, programError);
+    else
+      NoteFailure(LIVE_DATA, dataError);
     return false;
   }
   if (!data_.CommitHeld()) {
-    switchError_ = errno;
+    NoteFailure(LIVE_DATA, errno);
     return false;
   }
   if (!program_.CommitHeld()) {
-    switchError_ = errno;
+    NoteFailure(LIVE_PROGRAM, errno);
     data_.PutBack();
     return false;
   }
   return true;
 }
 
+void CLiveFilesSwitch::NoteFailure(LIVE_FOLDER folder, int error) {
+  switchError_ = error;
+  const std::string& refused = In(folder).Refused();
+  const char* target = folder == LIVE_PROGRAM ? FileDir[0] : FileDir[1];
+  switchRefused_ = refused.empty() ? CString() : JoinPath(target, refused.c_str());
+}
+
 bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::function<void()>& putBack) {
   switchError_ = 0;
+  switchRefused_.Empty();
   if (!CommitBoth()) return false;
   if (!reopen()) {
     program_.PutBack();

@@ -40,11 +40,16 @@ public:
   // Why the files could not be switched in (an error number); 0 when they
   // were, or when the opening failed.
   int SwitchError() const { return switchError_; }
+  // The entry that stood in the way, in full, when one did; empty otherwise.
+  const CString& SwitchRefused() const { return switchRefused_; }
 
 private:
   bool CommitBoth();
+  // Keeps why the switch of the folder failed, taken at once.
+  void NoteFailure(LIVE_FOLDER folder, int error);
 
   CRestoreSwitch program_, data_;
   std::vector<CString> emptied_;
   int switchError_ = 0;
+  CString switchRefused_;
 };

@@ -19,9 +19,11 @@
 #include "platform/files.h"
 #include "program/administration/backup_set.h"
 #include "program/administration/member_archiving.h"
+#include "program/administration/restore_set.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/kept_records.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr int kActiveSet = 1;
 // The attendance file's limits: a longer line is cut, further fields dropped.
 constexpr size_t kLineLength = 499, kFieldLength = 19, kCategoryLength = 9;
+static_assert(kLargestAttendanceFile == (ACTIVITY_SLOTS + 1) * (kLineLength + 1));
 constexpr int kHeaderFields = 25, kLineFields = 5;
 const char* const kKeptCategories[] = {"Camping", "Hiking", "Serv Proj"};
 
@@ -392,9 +395,18 @@ bool ReceiveTransferPackage(CString folder) {
   int count = 0;
   DataFileNames(names, &count, kRetrieveFromTransfer, "Transfer\\");
   const CString others = TransferEntries(false);
-  NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others};
+  NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others, LargestEntry};
   needed.refuseOthers = true;
-  if (!UncompressZIPFile(JoinPath(folder, "QV4Transfer.bak"), target, header, "transfer", needed)) return false;
+  const CString container = JoinPath(folder, "QV4Transfer.bak");
+  if (!UncompressZIPFile(container, target, header, "transfer", needed)) return false;
+  // Checked as a restored set is, before any of it is read.
+  DATA_DAMAGE damage;
+  if (!FindSetDamage(kRetrieveFromTransfer, &damage)) {
+    Error(ReceivedDamageText("transfer package " + container, damage,
+                             "Nothing has been received: your data files are as they were."),
+          "Damaged Data File");
+    return false;
+  }
   if (!PhotosExist(folder, "Transfer", "QV4")) return true;
   if (!MakeDirectory(JoinPath(transfer, "Photo"))) return false;
   const CString pictures = TransferEntries(true);

@@ -128,7 +128,9 @@ bool CRestoreDatabaseDlg::Restore() {
   } else if (done && run.Live().SwitchError() != 0) {
     // The system's own words where there are no plainer ones.
     const int error = run.Live().SwitchError();
-    const CString cause = FileFailureCause(error).IsEmpty() ? CString(std::strerror(error)) + "." : FileFailureCause(error);
+    CString cause = FileFailureCause(error).IsEmpty() ? CString(std::strerror(error)) + "." : FileFailureCause(error);
+    // The entry in the way, when it is known, before what is wrong with it.
+    if (!run.Live().SwitchRefused().IsEmpty()) cause = run.Live().SwitchRefused() + "\n" + cause;
     text.AppendFormat("\n\nThe restored files could not take the place of the files in\n%s%s%s", FileDir[1],
                       cause.IsEmpty() ? "" : "\n\n", cause.GetString());
   } else if (!done) {

@@ -18,6 +18,9 @@
 #include "program/administration/backup_set.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
+#include "program/administration/member_retrieval.h"
+#include "program/exchange/export_formats.h"
+#include "program/records/member_groups.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
@@ -28,23 +31,24 @@ constexpr int kActiveNames = 50, kArchiveNames = 2000, kPhotoFolders = 100;
 
 CRestoreRun* openRun = nullptr;
 
+// Whether the name matches one of the comma-separated patterns.
+bool MatchesOne(const char* patterns, const char* name) {
+  const std::string list = patterns;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t end = std::min(list.find(',', at), list.size());
+    if (MatchFilePattern(list.substr(at, end - at).c_str(), name)) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 // The files of folder whose names match one of the comma-separated patterns.
 std::vector<CString> Matching(const CString& folder, const char* patterns) {
   std::vector<CString> names;
   CFileFind find;
   for (BOOL more = find.FindFile(JoinPath(folder, "*")); more;) {
     more = find.FindNextFile();
-    if (find.IsDirectory()) continue;
-    const CString name = find.GetFileName();
-    const std::string list = patterns;
-    for (size_t at = 0; at <= list.size();) {
-      const size_t end = std::min(list.find(',', at), list.size());
-      if (MatchFilePattern(list.substr(at, end - at).c_str(), name)) {
-        names.push_back(name);
-        break;
-      }
-      at = end + 1;
-    }
+    if (!find.IsDirectory() && MatchesOne(patterns, find.GetFileName())) names.push_back(find.GetFileName());
   }
   return names;
 }
@@ -76,10 +80,16 @@ bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CStrin
   return true;
 }
 
+}  // namespace
+
 // A record file holds no record past the last its layout allows (1000 at
-// least, where whole files are made); what expands past that is damage.
-// Other files are bounded by the free space alone.
+// least, where whole files are made). Each saved layout or group of the
+// user is one record of its kind (an export format, the largest, about 20 KB;
+// a permission form body 5000 characters); the notes are a text the user
+// types.
 int64_t LargestEntry(const char* entry) {
+  constexpr int64_t kLargestUserFile = 64 << 10, kLargestNotes = 16 << 20;
+  static_assert(sizeof(EXPORT_FORMAT) < kLargestUserFile && sizeof(MEMBER_GROUP) < kLargestUserFile);
   const CString name = PathName(NativePath(entry));
   const int dot = name.ReverseFind('.');
   const CString base = dot > 0 ? name.Left(dot) : name;
@@ -90,8 +100,12 @@ int64_t LargestEntry(const char* entry) {
     const int last = std::max({file.LastRecord, file.AdultLastRecord, 1000});
     if (names(file.FileName) || names(file.AdultFileName)) return static_cast<int64_t>(file.RecordBytes) * (last + 1);
   }
-  return 0;
+  if (MatchesOne("ScoutAttend*,AdultAttend*", name)) return kLargestAttendanceFile;
+  if (name.CompareNoCase("notes.txt") == 0) return kLargestNotes;
+  return MatchesOne(BackupLayoutPatterns, name) ? kLargestUserFile : 0;
 }
+
+namespace {
 
 // The entries each backup file may hold besides its listed data files.
 CString DataEntries() { return CString("notes.txt,") + BackupLayoutPatterns; }

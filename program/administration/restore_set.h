@@ -5,6 +5,7 @@
 // opens them. The steps need an open CRestoreRun; a failure before or in the
 // commit leaves every live file as it was.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,12 @@ bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CStrin
 // folder/fileName decrypted into plain, the file untouched; one more try
 // with a new encryption password.
 bool DecryptBackupFile(CString folder, CString fileName, std::string& plain);
+
+// The most bytes an entry of a backup or a transfer package may expand to,
+// from what it may hold: a record file its records, an attendance file a line
+// per activity, a saved layout or group its one record, the notes file a
+// text; 0 for a picture (bounded by the free space alone). More is damage.
+int64_t LargestEntry(const char* entry);
 
 // One restore: both work folders emptied at its start and at its end, the
 // live switch the steps stage into, and this computer's data access password

@@ -1,5 +1,6 @@
 #include "program/administration/startup.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "library/foundation/backup_container.h"
@@ -15,6 +16,7 @@
 #include "library/services/update_check.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
+#include "platform/loop_watch.h"
 #include "platform/process.h"
 #include "platform/winres.h"
 #include "program/administration/data_access_password_dlg.h"
@@ -133,17 +135,18 @@ void ReadDataTables() {
   TourPermit.Read();
 }
 
-// False when a downloaded update is to be installed: the program then ends.
-bool RunUpdateCheck(const HeldKeys& keys) {
-  if (keys.ctrl && YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update", true)) {
+// Ctrl held at start offers to turn the update check off for good.
+void OfferToDisableUpdateCheck(const HeldKeys& keys) {
+  if (keys.ctrl && YesNo("Do you wish to disable auto-checking for newer program version?", "Disable Auto-Update", true))
     Preferences.CheckForUpdates = 0;
-    return true;
-  }
-  if (!Preferences.CheckForUpdates) return true;
+}
+
+// The list has arrived (or not): an update the user downloads ends the program.
+void OfferFetchedUpdate(bool fetched) {
   CCheckUpdate update(AfxGetMainWnd(), Preferences.UpdateFileName, Preferences.AnnouncementName, false);
-  if (!update.CheckForUpdate(FieldText(Preferences.EmailDatabaseFolder))) {
+  if (!fetched || !update.OfferListedUpdate(FieldText(Preferences.EmailDatabaseFolder))) {
     EraseFolder(CCheckUpdate::TempFolder());
-    return true;
+    return;
   }
   if (YesNo("It is recommended that you make a backup of your database prior to installing any updates to the "
             "program.\n\nWould you like to backup your files now?",
@@ -151,11 +154,12 @@ bool RunUpdateCheck(const HeldKeys& keys) {
     RunCommandHandler(ID_FILE_BACKUP_DATABASE);
   update.InstallUpdate();
   Preferences.Write(FileDir[0]);
-  return false;
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_CLOSE);
 }
 
+
 // The steps that belong to a program start before the tables are read; the
-// update check and the online step use them read. tablesRead tells whether
+// online step uses them read. tablesRead tells whether
 // what was read still holds: an online session may have replaced the files.
 bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline, bool& tablesRead) {
   tablesRead = false;
@@ -165,7 +169,7 @@ bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline,
   UnitInfo.Read();
   ReadDataTables();
   // A reconnection repeats only the online step: the update check belongs once to a run.
-  if (kind == OPEN_PROGRAM_START && !RunUpdateCheck(keys)) return false;
+  if (kind == OPEN_PROGRAM_START) OfferToDisableUpdateCheck(keys);
   ClearTempEmailFolder();
   if (!StartSembrixSession(promptOnline)) return false;
   tablesRead = !Preferences.SembrixActive;
@@ -260,6 +264,10 @@ bool FinishProgramStart(OpenKind kind, bool promptOnline, bool& reconnected) {
   return true;
 }
 
+void PostToMainWindow(UINT command) {
+  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, command);
+}
+
 bool Open(OpenKind kind, bool clearMarks) {
   HeldKeys keys;
   keys.shift = GetKeyState(VK_SHIFT) < 0;
@@ -285,6 +293,10 @@ bool Open(OpenKind kind, bool clearMarks) {
   FillDefaultAdministrator();
   if (!DataFilesDamaged) {
     if (!CheckDataAccessPassword()) return false;
+    // The page shows the unit as soon as it is read; the passes behind the
+    // loading window rebuild nothing it shows, so they start once it is drawn.
+    ProgramStarting = false;
+    PostToMainWindow(ID_REFRESH_BACKGROUND);
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();
@@ -294,12 +306,14 @@ bool Open(OpenKind kind, bool clearMarks) {
   GiveBackFreedHeapNowAndSoon();
   bool reconnected = false;
   if (programStart && !DataFilesDamaged && !FinishProgramStart(kind, promptOnline, reconnected)) return false;
-  // The reopen did the rest already.
-  if (reconnected) return true;
-  ApplyFieldProtection();
-  CompleteBuiltInLists();
-  ProgramStarting = false;
-  if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+  // The reopen did the rest already, the home page's refresh included.
+  if (!reconnected) {
+    ApplyFieldProtection();
+    CompleteBuiltInLists();
+    ProgramStarting = false;
+    PostToMainWindow(ID_REFRESH_BACKGROUND);
+  }
+  if (kind == OPEN_PROGRAM_START && !DataFilesDamaged) PostToMainWindow(ID_UPDATE_CHECK);
   return true;
 }
 
@@ -359,16 +373,34 @@ CString ConverterProgram() {
   return CString();
 }
 
+// The converter leaves "1" in its status file when its run did not go
+// through; it is told once, so the file goes.
+bool TakeFailedConversion() {
+  const CString path = JoinPath(FileDir[0], "ConvertStatus.zel");
+  FILE* file = std::fopen(path.GetString(), "r");
+  if (!file) return false;
+  const bool failed = std::fgetc(file) == '1';
+  std::fclose(file);
+  if (failed) std::remove(path.GetString());
+  return failed;
+}
+
 // True when the program closes for the converter.
 bool OfferConverter(CWnd* frame) {
   const CString converter = ConverterProgram();
-  if (converter.IsEmpty() || !IsDatabaseEmpty()) return false;
-  if (!YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data files "
-             "from a previous version (Quorvane 2005, Quorvane KE, or Quorvane 2000) that you would like to convert "
-             "at this time?\n\nNOTE: If you are not the administrator or if another leader in your unit has already "
-             "converted the files to the new formats, you should skip this step.",
-             "Convert Data From Previous Version", false))
+  if (TakeFailedConversion() && !converter.IsEmpty()) {
+    if (!YesNo("The last conversion of data from your previous version did not go through, so your data are as they "
+               "were before it.\n\nWould you like to run the conversion again now?",
+               "Convert Data From Previous Version", true))
+      return false;
+  } else if (converter.IsEmpty() || !IsDatabaseEmpty() ||
+             !YesNo("It appears that you are starting with an empty database.\n\nDo you have an existing set of data "
+                    "files from a previous version (Quorvane 2005, Quorvane KE, or Quorvane 2000) that you would like "
+                    "to convert at this time?\n\nNOTE: If you are not the administrator or if another leader in your "
+                    "unit has already converted the files to the new formats, you should skip this step.",
+                    "Convert Data From Previous Version", false)) {
     return false;
+  }
   if (!StartProgram(converter, {CString(FileDir[kActiveSet])})) {
     Error("Unable to start " + converter + ".", "Convert Data From Previous Version");
     return false;
@@ -412,6 +444,12 @@ void StartUp() {
   // Offers made over unreadable data would lead the user astray.
   if (DataFilesDamaged || OfferConverter(frame)) return;
   OfferSembrixSettings(frame);
+}
+
+void StartUpdateCheck() {
+  RunWhenDrawn([] {
+    if (Preferences.CheckForUpdates && AfxGetMainWnd()) FetchUpdateList(OfferFetchedUpdate);
+  });
 }
 
 void CopySettingsToLibrary() {

@@ -7,6 +7,10 @@
 // The program's start: opens the data set, then the tip of the day and the
 // offers of the converter and the online service.
 void StartUp();
+// The update check, posted by a program start: once the unit's home page is
+// drawn the list is fetched in the background, so a slow or silent server
+// never holds the start up.
+void StartUpdateCheck();
 // Opens the active data set; true when the program may go on with it (the
 // data may still be marked damaged). startup adds what belongs to a program
 // start only: the data location, the update check, the online service, the

@@ -1,5 +1,6 @@
 #include "program/administration/startup_dlg.h"
 
+#include "platform/loop_watch.h"
 #include "program/records/activity.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/member_indexes.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int IDC_PROGRESS = 3088;
 constexpr UINT_PTR kStartTimer = 0;
-constexpr UINT kStartDelay = 500;
 constexpr int kBarFontSize = 8;
 
 }  // namespace
@@ -27,8 +27,11 @@ BOOL CStartupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_progress.SubclassDlgItem(IDC_PROGRESS, this);
   m_progress.m_nFontSize = kBarFontSize;
-  SetTimer(kStartTimer, kStartDelay);
-  // The window is never meant to be seen: the home page says "loading".
+  // At the loop's next turn, once the main window's refresh posted before it
+  // has run: the passes start inside this window's loop when the main window
+  // has drawn the unit's page.
+  SetTimer(kStartTimer, 0);
+  // The window is never meant to be seen: the main window shows the wait cursor.
   WINDOWPLACEMENT placement = {};
   placement.length = sizeof placement;
   GetWindowPlacement(&placement);
@@ -37,10 +40,9 @@ BOOL CStartupDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CStartupDlg::OnTimer(UINT_PTR id) {
+void CStartupDlg::OnTimer(UINT_PTR) {
   KillTimer(kStartTimer);
-  OnOK();
-  CDialog::OnTimer(id);
+  RunWhenDrawn([this] { OnOK(); });
 }
 
 void CStartupDlg::OnOK() {
@@ -50,9 +52,10 @@ void CStartupDlg::OnOK() {
   RebuildScoutIndex(m_clearMarks != 0, &m_progress);
   RebuildAdultIndex(&m_progress);
   UpdatePatrolAdvisorPositions();
-  RefreshMBCIndex(&m_progress);
-  RefreshPOCIndex(&m_progress);
-  RecalcActivityTotals(&m_progress);
+  // The tables were just read: what the rebuilds leave as it was is not written.
+  RefreshMBCIndex(&m_progress, DerivedWrite::OnlyIfChanged);
+  RefreshPOCIndex(&m_progress, DerivedWrite::OnlyIfChanged);
+  RecalcActivityTotals(&m_progress, DerivedWrite::OnlyIfChanged);
   BuildBadgeOrder();
   DeleteOrphanMemberFiles();
   CDialog::OnOK();

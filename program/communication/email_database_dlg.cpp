@@ -27,7 +27,7 @@ void CEmailDatabaseDlg::OnOK() {
   const CString folder = TempFolder();
   {
     CWaitCursor wait;
-    if (!FolderExists(folder) && !MakeDirectory(folder)) return;
+    if (!CreateTempFolder()) return;
     if (!BackupActiveData(folder, nullptr) || !BackupArchives(folder, nullptr)) return;
     if (m_Photos && (!BackupActivePhotos(folder, nullptr) || !BackupArchivePhotos(folder, nullptr))) return;
   }

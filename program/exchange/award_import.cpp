@@ -185,7 +185,8 @@ void ReplaceList(int area, const CDelimitedLines& lines) {
 
 }  // namespace
 
-int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT& advancement, CWnd* countText) {
+int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT& advancement, CWnd* countText,
+                 IMPORT_LINES_READ* read) {
   if (area < IMPORT_ADULT_AWARDS || area > IMPORT_DUTY_TO_GOD || area == IMPORT_SCOUTS) return 0;
   CDelimitedLines lines(file, delimiter);
   const bool ranks = area == IMPORT_RANK_ADVANCEMENT || area == IMPORT_MERIT_BADGES;
@@ -207,5 +208,6 @@ int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT
     if (ranks) advancement.written = true;
     ShowImportCount(countText, ++count);
   }
+  if (read) *read = lines.Read();
   return count;
 }

@@ -15,4 +15,6 @@ class CWnd;
 // advancement.written and note each scout's highest slot before his first
 // line. Returns the members updated; a record that cannot be read or
 // written ends the file, what was written staying.
-int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT& advancement, CWnd* countText);
+// read, when given, receives what the reading met.
+int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT& advancement, CWnd* countText,
+                 IMPORT_LINES_READ* read = nullptr);

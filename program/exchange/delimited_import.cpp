@@ -650,6 +650,23 @@ int ImportActivities(CDelimitedLines& lines, const std::vector<int>& fields, CWn
   return count;
 }
 
+template <class Area>
+int ImportMembers(CDelimitedLines& lines, const std::vector<int>& fields, CWnd* countText) {
+  Area area;
+  return RunMemberArea(lines, fields, area, countText);
+}
+
+int ImportLinesIntoArea(CDelimitedLines& lines, int area, const std::vector<int>& fields, CWnd* countText) {
+  switch (area) {
+    case IMPORT_ACTIVITIES: return ImportActivities(lines, fields, countText);
+    case IMPORT_ADULTS: return ImportMembers<CAdultArea>(lines, fields, countText);
+    case IMPORT_SCOUTS: return ImportMembers<CScoutArea>(lines, fields, countText);
+    case IMPORT_MBCS: return ImportMembers<CCounselorArea>(lines, fields, countText);
+    case IMPORT_POCS: return ImportMembers<CContactArea>(lines, fields, countText);
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool IsNewRecordArea(int area) {
@@ -674,44 +691,28 @@ void ShowImportCount(CWnd* countText, int count) {
   countText->SetWindowText(text);
 }
 
-int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText) {
+int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText,
+                     IMPORT_LINES_READ* read) {
   CDelimitedLines lines(file, delimiter);
-  switch (area) {
-    case IMPORT_ACTIVITIES: return ImportActivities(lines, fields, countText);
-    case IMPORT_ADULTS: {
-      CAdultArea adults;
-      return RunMemberArea(lines, fields, adults, countText);
-    }
-    case IMPORT_SCOUTS: {
-      CScoutArea scouts;
-      return RunMemberArea(lines, fields, scouts, countText);
-    }
-    case IMPORT_MBCS: {
-      CCounselorArea counselors;
-      return RunMemberArea(lines, fields, counselors, countText);
-    }
-    case IMPORT_POCS: {
-      CContactArea contacts;
-      return RunMemberArea(lines, fields, contacts, countText);
-    }
-  }
-  return 0;
+  const int count = ImportLinesIntoArea(lines, area, fields, countText);
+  if (read) *read = lines.Read();
+  return count;
 }
 
 int ImportDelimitedFile(const CString& path, char delimiter, int area, const std::vector<int>& fields,
-                        IMPORTED_ADVANCEMENT& advancement, CWnd* countText) {
-  std::FILE* file = std::fopen(path.GetString(), "rb");
+                        IMPORTED_ADVANCEMENT& advancement, CWnd* countText, IMPORT_LINES_READ* read) {
+  std::FILE* file = OpenImportFile(path);
   if (!file) return -1;
-  const int count = IsNewRecordArea(area) ? ImportNewRecords(file, delimiter, area, fields, countText)
-                                          : ImportAwards(file, delimiter, area, advancement, countText);
+  const int count = IsNewRecordArea(area) ? ImportNewRecords(file, delimiter, area, fields, countText, read)
+                                          : ImportAwards(file, delimiter, area, advancement, countText, read);
   std::fclose(file);
   return count;
 }
 
 CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, const std::vector<int>& fields,
-                                       int& count, CWnd* countText) {
+                                       int& count, CWnd* countText, IMPORT_LINES_READ* read) {
   count = 0;
-  std::FILE* file = std::fopen(path.GetString(), "rb");
+  std::FILE* file = OpenImportFile(path);
   if (!file) return CounselorReplacement::NotOpened;
   // The counselors go only for a file that brings others.
   bool any = false;
@@ -729,7 +730,7 @@ CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, cons
         count = 0;
         if (!RemoveAllCounselors(removed)) return false;
         std::rewind(file);
-        count = ImportNewRecords(file, delimiter, IMPORT_MBCS, fields, countText);
+        count = ImportNewRecords(file, delimiter, IMPORT_MBCS, fields, countText, read);
         return count > 0;
       },
       MBCIndex, MBCData, AdultData, ParentData, POCData);

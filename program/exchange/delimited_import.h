@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cstring.h"
+#include "program/exchange/import_lines.h"
 #include "program/records/member_indexes.h"
 
 class CWnd;
@@ -59,12 +60,16 @@ void ShowImportCount(CWnd* countText, int count);
 // numbers in order, further columns are ignored. Returns the records
 // imported; a full index or table, or a record that cannot be written, ends
 // the file with the records so far kept and the indexes written.
-int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText);
+// read, when given, receives what the reading met (lines read, too long).
+int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText,
+                     IMPORT_LINES_READ* read = nullptr);
 
 // Opens the file and runs the area's procedure (the fields are unused by
-// the award areas). -1 when the file cannot be opened.
+// the award areas). -1 when the file cannot be opened (or is no regular
+// file).
 int ImportDelimitedFile(const CString& path, char delimiter, int area, const std::vector<int>& fields,
-                        IMPORTED_ADVANCEMENT& advancement, CWnd* countText = nullptr);
+                        IMPORTED_ADVANCEMENT& advancement, CWnd* countText = nullptr,
+                        IMPORT_LINES_READ* read = nullptr);
 
 // How replacing the unit's counselors by a file's ended.
 enum class CounselorReplacement {
@@ -79,4 +84,4 @@ enum class CounselorReplacement {
 // files and the linked records are as they were. count receives the
 // counselors imported.
 CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, const std::vector<int>& fields,
-                                       int& count, CWnd* countText = nullptr);
+                                       int& count, CWnd* countText = nullptr, IMPORT_LINES_READ* read = nullptr);

@@ -119,7 +119,7 @@ const ADDRESS& MailingOrHome(const ADDRESS& mailing, const ADDRESS& home) {
 }
 
 bool MakeFolders(const CString& target) {
-  return MakeDirectory(target) && MakeDirectory(TempFolder());
+  return MakeDirectory(target) && CreateTempFolder();
 }
 
 bool Package(const char* comment, const char names[][50], int count, const CString& target, CString name) {

@@ -319,12 +319,12 @@ void CImportDataDlg::OnMoveDown() {
   UpdateButtons();
 }
 
-bool CImportDataDlg::ImportFile(const CString& path, int area, int& count) {
+bool CImportDataDlg::ImportFile(const CString& path, int area, int& count, IMPORT_LINES_READ& read) {
   const char delimiter = ExportDelimiter[m_format == 1 ? 1 : 0][0];
   CWnd* countText = GetDlgItem(IDC_COUNT);
   CWaitCursor wait;
   if (area == IMPORT_MBCS && m_replace) {
-    switch (ReplaceCounselors(path, delimiter, ImportFields(), count, countText)) {
+    switch (ReplaceCounselors(path, delimiter, ImportFields(), count, countText, &read)) {
       case CounselorReplacement::NotOpened: Error("Unable to open import file.", "Error"); return false;
       case CounselorReplacement::NoCounselor:
         Message("The import file holds no counselors. The existing counselors were not changed.", "Info");
@@ -334,9 +334,13 @@ bool CImportDataDlg::ImportFile(const CString& path, int area, int& count) {
     }
     return false;
   }
-  count = ImportDelimitedFile(path, delimiter, area, ImportFields(), m_advancement, countText);
+  count = ImportDelimitedFile(path, delimiter, area, ImportFields(), m_advancement, countText, &read);
   if (count < 0) {
     Error("Unable to open import file.", "Error");
+    return false;
+  }
+  if (read.lines == 0) {
+    Error(NoImportLineText(read), "Error");
     return false;
   }
   return true;
@@ -358,13 +362,19 @@ void CImportDataDlg::OnOK() {
   CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
   if (files.DoModal() != IDOK) return;
   int count = 0;
-  const bool imported = ImportFile(files.GetPathName(), area, count);
+  IMPORT_LINES_READ read;
+  const bool imported = ImportFile(files.GetPathName(), area, count, read);
   m_count.Empty();
   UpdateData(FALSE);
   if (!imported) return;
   CString text;
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
-  Success(text, "File Import", 75);
+  if (read.tooLong == 0) {
+    Success(text, "File Import", 75);
+  } else {
+    // Lines passed over are told in a box that waits for the user.
+    Message(text + "\n\n" + LinesNotReadText(read), "File Import");
+  }
   Preferences.ExportDelimiterChoice = m_format == 1 ? 1 : 0;
   Preferences.Write(FileDir[0]);
 }

@@ -54,9 +54,10 @@ class CImportDataDlg : public CDialog {
   void MoveField(int from, int to);
   // The field numbers of "Fields to Import" in their order.
   std::vector<int> ImportFields();
-  // Runs the file into the area; false when nothing was imported because
-  // the file could not be read or the counselors could not be replaced.
-  bool ImportFile(const CString& path, int area, int& count);
+  // Runs the file into the area; false (told) when nothing was imported
+  // because the file could not be opened, no line of it could be read or
+  // the counselors could not be replaced.
+  bool ImportFile(const CString& path, int area, int& count, IMPORT_LINES_READ& read);
 
   int m_format = 0;
   CString m_note;

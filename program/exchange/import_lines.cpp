@@ -4,9 +4,21 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "library/foundation/parsers.h"
 
-CImportLines::CImportLines(const CString& path) : file_(std::fopen(path.GetString(), "r")) {}
+std::FILE* OpenImportFile(const CString& path) {
+  std::FILE* file = std::fopen(path.GetString(), "rb");
+  struct stat info {};
+  if (file && (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode))) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
+
+CImportLines::CImportLines(const CString& path) : file_(OpenImportFile(path)) {}
 
 CImportLines::~CImportLines() {
   if (file_) std::fclose(file_);
@@ -57,13 +69,51 @@ CString Cut(const CString& text, int count) { return text.GetLength() > count ? 
 CDelimitedLines::CDelimitedLines(std::FILE* file, char delimiter)
     : file_(file), delimiter_{delimiter, '\0'}, line_(IMPORT_LINE_BUFFER), fields_(IMPORT_FIELDS * IMPORT_FIELD_SIZE) {}
 
+namespace {
+
+// After a piece that filled the buffer: true when its line ended there
+// (its break or the file's end follows), else the rest of the line is
+// passed over and false.
+bool LineEndsHere(std::FILE* file, const char* piece) {
+  if (piece[IMPORT_LINE_BUFFER - 2] == '\n') return true;
+  int c = std::getc(file);
+  if (c == '\r') c = std::getc(file);
+  if (c == EOF || c == '\n') return true;
+  while (c != EOF && c != '\n') c = std::getc(file);
+  return false;
+}
+
+}  // namespace
+
 bool CDelimitedLines::Next() {
   count_ = 0;
   int length = 0;
-  if (!ReadPiece(file_, line_.data(), IMPORT_LINE_BUFFER, length)) return false;
+  for (;;) {
+    if (!ReadPiece(file_, line_.data(), IMPORT_LINE_BUFFER, length)) return false;
+    if (std::strlen(line_.data()) < IMPORT_LINE_BUFFER - 1 || LineEndsHere(file_, line_.data())) break;
+    ++read_.tooLong;
+  }
   count_ = ParseString(IMPORT_FIELDS, IMPORT_FIELD_SIZE, CString(line_.data(), length), fields_.data(), delimiter_,
                        true);
-  return Column(0)[0] != '\0' && Column(1)[0] != '\0';
+  if (Column(0)[0] == '\0' || Column(1)[0] == '\0') return false;
+  ++read_.lines;
+  return true;
+}
+
+CString LinesNotReadText(const IMPORT_LINES_READ& read) {
+  CString text;
+  if (read.tooLong > 0)
+    text.Format("%d line%s longer than %d characters could not be read.", read.tooLong,
+                read.tooLong == 1 ? "" : "s", IMPORT_LINE_BUFFER - 1);
+  return text;
+}
+
+CString NoImportLineText(const IMPORT_LINES_READ& read) {
+  CString text = "No line could be read from the import file.";
+  if (read.tooLong > 0) text += " " + LinesNotReadText(read);
+  return text +
+         "\n\nEach line must hold one record: its fields in the order of \"Fields to Import\", separated by the "
+         "chosen delimiter, with the first two fields filled in, and end with a line break.";
 }
 
 const char* CDelimitedLines::Column(int column) const {

@@ -7,9 +7,13 @@
 
 #include "platform/afx.h"
 
+// The file opened for reading only (a read-only file or medium imports as
+// well); null for anything that is not a regular file, such as a folder.
+std::FILE* OpenImportFile(const CString& path);
+
 class CImportLines {
  public:
-  // Opened for reading only: a read-only file or medium imports as well.
+  // Opened by OpenImportFile.
   explicit CImportLines(const CString& path);
   ~CImportLines();
   CImportLines(const CImportLines&) = delete;
@@ -41,20 +45,29 @@ CString Cut(const CString& text, int count);
 // delimiter into at most 300 fields of at most 399 characters, empty fields
 // kept and trailing blanks removed. Quotation marks mean nothing: they stay
 // part of the text. A line whose first or second field is empty ends the
-// file, as its end does.
+// file, as its end does. A line longer than the buffer is passed over whole
+// and counted.
 constexpr int IMPORT_LINE_BUFFER = 20000;
 constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;
 
+// What a delimited file's reading met: the lines read (the one that ended
+// the file not counted) and the lines too long to be read.
+struct IMPORT_LINES_READ {
+  int lines = 0;
+  int tooLong = 0;
+};
+
 class CDelimitedLines {
  public:
   CDelimitedLines(std::FILE* file, char delimiter);
-  // Reads and splits the next line; false at the end of the file or at a
-  // line whose first or second field is empty.
+  // Reads and splits the next line, passing over lines too long; false at
+  // the end of the file or at a line whose first or second field is empty.
   bool Next();
   // The fields of the line (columns from 0).
   int Count() const { return count_; }
   const char* Column(int column) const;
+  const IMPORT_LINES_READ& Read() const { return read_; }
 
  private:
   std::FILE* file_;
@@ -62,4 +75,11 @@ class CDelimitedLines {
   std::vector<char> line_;
   std::vector<char> fields_;
   int count_ = 0;
+  IMPORT_LINES_READ read_;
 };
+
+// "n lines longer than ... could not be read." (empty for none).
+CString LinesNotReadText(const IMPORT_LINES_READ& read);
+// The message for a file of which no line could be read, saying how the
+// lines must look.
+CString NoImportLineText(const IMPORT_LINES_READ& read);

@@ -48,6 +48,13 @@ void CImportOrvellaDlg::OnOK() {
     Error("Unable to open import file.", "Error");
     return;
   }
+  if (counselors.empty()) {
+    Message("No counselor could be read from the import file. The existing counselors were not changed.\n\n"
+            "Each line must hold one counselor as Orvella exports it: the last name and the first name first, "
+            "separated by the chosen delimiter.",
+            "Info");
+    return;
+  }
   int added = 0;
   bool saved = false;
   {

@@ -8,6 +8,7 @@
 #include "platform/commdlg.h"
 #include "platform/files.h"
 #include "program/advancement/rules/import_check.h"
+#include "program/exchange/import_lines.h"
 #include "program/exchange/scoutnet_roster.h"
 #include "program/records/member_indexes.h"
 #include "program/records/unit_info.h"
@@ -18,9 +19,20 @@ constexpr const char* kUnitWords[] = {"Troop", "Team", "Post", "Crew", "Ship"};
 constexpr const char* kAllFiles = "All Files (*.*)|*.*||";
 
 bool Readable(const CString& path) {
-  std::FILE* file = std::fopen(path.GetString(), "rb");
+  std::FILE* file = OpenImportFile(path);
   if (file) std::fclose(file);
   return file != nullptr;
+}
+
+// A roster meant for a new unit changes what a unit with scouts holds: the
+// user is told what and asked.
+bool ConfirmChanges(bool advancement) {
+  CString text =
+      "Your unit already holds scouts. The roster's members will be added beside them, and the unit's type, charter "
+      "expiration date, district, chartered organization and country will be taken from the roster";
+  if (advancement) text += "; the advancement file will mark the merit badges of every scout, those already here "
+                           "included, as reported and presented";
+  return YesNo(text + ".\n\nDo you wish to continue?", "Warning", false);
 }
 
 }  // namespace
@@ -69,6 +81,7 @@ void CImportScoutNetDlg::OnOK() {
     advancementDialog.m_ofn.lpstrInitialDir = folder;
     if (advancementDialog.DoModal() == IDOK) advancement = advancementDialog.GetPathName();
   }
+  if (ScoutIndex.Listed() > 0 && !ConfirmChanges(!advancement.IsEmpty())) return;
   SCOUTNET_ROSTER_RESULT result;
   bool read = false;
   {
@@ -79,6 +92,7 @@ void CImportScoutNetDlg::OnOK() {
     Message("Unable to open import file", "Error");
     return;
   }
+  bool advancementListed = false;
   if (!result.terminated) {
     if (result.scouts == 0 && result.adults == 0) {
       Message("No scouts or adults imported. This does not appear to be a valid ScoutNET import file.", "Info");
@@ -90,9 +104,10 @@ void CImportScoutNetDlg::OnOK() {
     if (!advancement.IsEmpty()) {
       // Every rank of every scout is checked: the file brought them all.
       static int fromTheStart[SCOUT_SLOTS] = {};
-      CheckImportedAdvancement(fromTheStart);
+      advancementListed = !CheckImportedAdvancement(fromTheStart);
     }
   }
+  ListRosterDateErrors(result.badDates, advancementListed);
   EndDialog(IDOK);
 }
 

@@ -52,20 +52,48 @@ void CImportTallybookDlg::OnOK() {
   m_Location = TrimPath(m_Location);
   UpdateData(FALSE);
   if (MissingField("Location", m_LocationEdit, false)) return;
-  if ((ScoutIndex.Count > 0 || AdultIndex.Count > 0) &&
-      !YesNo("Importing from Tallybook will erase any existing scouts or adult leaders in your unit database.\n\n"
-             "Do you wish to continue?",
-             "Warning", true))
-    return;
   std::vector<TALLYBOOK_SCOUT> scouts;
   std::vector<TALLYBOOK_LEADER> leaders;
   {
     CWaitCursor wait;
-    // Both files whole before the unit's members go; the save is all or nothing.
-    if (!ReadTallybookFiles(m_Location, scouts, leaders) || !SaveTallybookMembers(scouts, leaders)) return;
+    // Both files whole and checked before anything is asked or erased.
+    if (!ReadTallybookFiles(m_Location, scouts, leaders)) return;
   }
-  Success("Files successfully imported", "Info", 75);
+  const TALLYBOOK_COUNTS counts = CountTallybookRecords(scouts, leaders);
+  const int leftOut = counts.leftOut;
+  // Files that bring nobody would only empty the unit.
+  if (counts.members == 0) {
+    Message("The Tallybook files hold no scout or adult leader that could be imported. Nothing was changed.",
+            "Info");
+    return;
+  }
+  if ((ScoutIndex.Count > 0 || AdultIndex.Count > 0) && !ConfirmErase(leftOut)) return;
+  {
+    CWaitCursor wait;
+    // The save is all or nothing.
+    if (!SaveTallybookMembers(scouts, leaders)) return;
+  }
+  if (leftOut == 0)
+    Success("Files successfully imported", "Info", 75);
+  else
+    Message("Files imported.\n\n" + LeftOutText(leftOut), "Info");
   EndDialog(IDOK);
+}
+
+CString CImportTallybookDlg::LeftOutText(int leftOut) {
+  CString text;
+  text.Format("%d %s of the Tallybook files could not be imported (no last or first name, or no room left in the "
+              "unit).",
+              leftOut, leftOut == 1 ? "record" : "records");
+  return text;
+}
+
+bool CImportTallybookDlg::ConfirmErase(int leftOut) {
+  const CString erase =
+      "Importing from Tallybook will erase any existing scouts or adult leaders in your unit database.\n\n"
+      "Do you wish to continue?";
+  if (leftOut == 0) return YesNo(erase, "Warning", true);
+  return YesNo(LeftOutText(leftOut) + "\n\n" + erase, "Warning", false);
 }
 
 void ImportFromTallybook() {

@@ -25,6 +25,9 @@ class CImportTallybookDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // Asks before the unit's members are erased, naming the records left out.
+  static bool ConfirmErase(int leftOut);
+  static CString LeftOutText(int leftOut);
   CString m_Location;
   CBrowsePicture m_Browse;
   CAutoComplete m_LocationEdit;

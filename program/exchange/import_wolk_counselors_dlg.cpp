@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "library/foundation/backup_container.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/location_dialog.h"
@@ -74,12 +73,9 @@ bool CImportWOLKCounselorsDlg::Import() {
   CWaitCursor wait;
   Outcome outcome = Outcome::FAILED;
   std::vector<WOLK_MBC_DATA> chosen;
-  char header[ZIP_HEADER_LENGTH + 1];
-  GetZipHeader(header, "Wolkery", "");
-  if (!MakeDirectory(TempFolder())) {
-    Error("Unable to create Temp folder.", kCaption);
-  } else if (UncompressZIPFile(JoinPath(m_Location, kContainer), TempFolder(), header, "backup") &&
-             ReadWOLKCounselors(TempFolder(), m_Willing != FALSE, chosen)) {
+  DATA_DAMAGE damage;
+  const CString container = JoinPath(m_Location, kContainer);
+  if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage)) {
     // The whole file has been read and checked before anything changes.
     if (m_Replace &&
         !OKCancel("You have chosen to replace all of the existing counselor information in your unit database with "
@@ -89,12 +85,13 @@ bool CImportWOLKCounselorsDlg::Import() {
     else if (SaveWOLKCounselors(chosen, m_Replace != FALSE))
       outcome = Outcome::DONE;
   }
-  EraseTempFolder();
   if (outcome == Outcome::DONE) {
     Success("Counselor files successfully imported", "Info", 75);
     MBCIndex.Read();
   } else if (outcome == Outcome::FAILED) {
-    Error("Import terminated", "Error");
+    Error(damage.File.IsEmpty() ? CString("Import terminated")
+                                : ReceivedDamageText("district package " + container, damage, "Import terminated"),
+          "Error");
   }
   return outcome == Outcome::DONE;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/report_units.h"
@@ -105,6 +106,20 @@ Transfer OfferFile(const CScoutNetOutput& output, CWnd* parent) {
     default:
       return Transfer::Ended;
   }
+}
+
+// The file not sent stays for the user, private, in the program folder's
+// "ScoutNET" folder; he is told where.
+void KeepFile(CScoutNetOutput& output) {
+  CString kept;
+  if (!output.Keep(JoinPath(FileDir[0], "ScoutNET"), kept)) {
+    Error("Unable to keep the ScoutNET file.", "Error");
+    return;
+  }
+  Message("The ScoutNET file was kept as " + kept +
+              " (readable by you alone). It holds members' Social Security numbers and birth dates: delete it "
+              "once it is no longer needed.",
+          "Info");
 }
 
 }  // namespace
@@ -211,8 +226,10 @@ bool WriteScoutNetFile(int mode, CWnd* parent) {
   if (ScoutNetProblems &&
       !YesNo("Unit currently does not meet the BSA requirements for recharter. Problems will be listed on the "
              "report.\n\nWould you like to view the report at this time?",
-             "Problems Encountered", true))
+             "Problems Encountered", true)) {
+    KeepFile(output);
     return true;
+  }
   // Left through "Save as ScoutNET", the report's viewer offers the file at
   // once; otherwise it is offered after the reports.
   const bool savedFromViewer = ScoutNetReports.recharter && ScoutNetReports.recharter();

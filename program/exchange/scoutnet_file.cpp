@@ -1,5 +1,8 @@
 #include "program/exchange/scoutnet_file.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -283,10 +286,13 @@ void NormalizeScoutNetAddress(ADDRESS& address) {
 CString ScoutNetAdvancementCode(const CString& award) {
   for (const auto& entry : kAdvancementCodes)
     if (SameText(award, entry.name)) return entry.code;
+  // Callers hand over names with or without the Eagle and discontinued marks.
+  CString plain = award;
+  plain.TrimRight("*#");
   for (int badge = 1; badge < CAdvancementDefinitions::BADGES; ++badge) {
     CString name = FieldText(AdvancementDefinitions().BadgeName[badge]);
     name.TrimRight("*#");
-    if (name.IsEmpty() || !SameText(award, name)) continue;
+    if (name.IsEmpty() || !SameText(plain, name)) continue;
     CString code;
     code.Format("%03d", badge == 199 ? 453 : badge);
     return code;
@@ -393,4 +399,17 @@ bool CScoutNetOutput::Close() {
   if (ScoutNetFile == file_) ScoutNetFile = nullptr;
   file_ = nullptr;
   return written && closed;
+}
+
+bool CScoutNetOutput::Keep(const CString& folder, CString& kept) {
+  struct stat info {};
+  // Our own folder, never one a link leads to.
+  if (file_ || name_.IsEmpty() || !CreateFolder(folder) || ::lstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) ||
+      ::chmod(folder, 0700) != 0)
+    return false;
+  const CString target = JoinPath(folder, name_);
+  if (std::rename(JoinPath(Folder(), name_), target) != 0) return false;
+  SyncFolderOf(target);
+  kept = target;
+  return true;
 }

@@ -87,6 +87,10 @@ class CScoutNetOutput {
   bool Close();
   const CString& Folder() const { return folder_.Path(); }
   const CString& FileName() const { return name_; }
+  // Moves the closed file into folder (made private to the user, 0700; an
+  // older file of its name replaced), where it outlives the object; kept
+  // receives its path. False when the folder or the move failed.
+  bool Keep(const CString& folder, CString& kept);
 
  private:
   CRunFolder folder_;

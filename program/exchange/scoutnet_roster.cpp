@@ -1,7 +1,9 @@
 #include "program/exchange/scoutnet_roster.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,8 +11,12 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "platform/files.h"
+#include "platform/shell.h"
 #include "program/advancement/rules/badge_placement.h"
+#include "program/advancement/rules/import_check.h"
 #include "program/exchange/field_layouts.h"
+#include "program/exchange/import_conversions.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -135,6 +141,9 @@ class CRosterRun {
  public:
   explicit CRosterRun(SCOUTNET_ROSTER_RESULT& result) : result_(result) { ResetMember(); }
 
+  // The roster's line being read, counted from 1.
+  int line = 0;
+
   void Unit(const CRosterFields& f);
   // False when the run must stop.
   bool Member(const CRosterFields& f);
@@ -145,6 +154,8 @@ class CRosterRun {
   bool Scout() const { return kind_ == "M" || kind_ == "MEM"; }
   void ResetMember();
   void ReadPerson(const CRosterFields& f, FULL_NAME& name, char (&birth)[9], int32_t& sex);
+  // The roster's YYYYMMDD date, empty (and listed) when it is not a real date.
+  CString RealDate(const CString& text, const FULL_NAME& name, const char* what);
   bool SaveScout();
   bool SaveAdult();
 
@@ -214,8 +225,22 @@ void CRosterRun::ReadPerson(const CRosterFields& f, FULL_NAME& name, char (&birt
   CopyText(name.Nickname, Cut(f(8), 15));
   CopyText(name.Initial, Cut(f(9), 1));
   CopyText(name.Last, Cut(f(10), 19));
-  CopyText(birth, Cut(f(15), 8));
+  CopyText(birth, RealDate(f(15), name, "date of birth"));
   sex = f(16).CompareNoCase("F") == 0 ? 1 : 0;
+}
+
+CString CRosterRun::RealDate(const CString& text, const FULL_NAME& name, const char* what) {
+  if (text.IsEmpty()) return text;
+  const bool digits = text.GetLength() == 8 && std::all_of(text.GetString(), text.GetString() + 8,
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+  const CString date =
+      digits ? ConvertImportDate(text.Mid(4, 2) + "/" + text.Right(2) + "/" + text.Left(4), true) : CString();
+  if (date.IsEmpty()) {
+    CString entry;
+    entry.Format("Line %d (%s, %s): %s \"%s\"", line, name.Last, name.First, what, text.GetString());
+    result_.badDates.push_back(entry);
+  }
+  return date;
 }
 
 bool CRosterRun::Member(const CRosterFields& f) {
@@ -348,7 +373,9 @@ using RankDates = std::vector<std::array<CString, kRankNames + 1>>;
 
 CString Trimmed(CString text) { return text.Trim(); }
 
-void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
+// Returns the lines that gave a name and a date.
+int ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
+  int read = 0;
   CString line;
   while (file.Next(kAdvancementLine, line)) {
     const CString name = Trimmed(line.Mid(16, 39));
@@ -357,6 +384,7 @@ void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
     for (char c : std::string(line.Mid(104, 10).GetString()))
       if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
     if (name.IsEmpty() || digits.GetLength() != 8) continue;
+    ++read;
     std::vector<CString> words;
     for (int at = 0; at < name.GetLength() && words.size() < 3;) {
       while (at < name.GetLength() && name[at] == ' ') ++at;
@@ -380,11 +408,12 @@ void ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
     if (const int rank = RankNumberByName(award)) {
       ranks[static_cast<size_t>(slot)][static_cast<size_t>(rank)] = date;
     } else if (const int badge = BadgeNumberByName(award)) {
-      if (!Advancement.Read(slot)) return;
+      if (!Advancement.Read(slot)) return read;
       AssignBadgesToRanks(badge, date, 0, 0, false);
       Advancement.Write(slot);
     }
   }
+  return read;
 }
 
 void CompleteAdvancement(const RankDates& ranks) {
@@ -442,6 +471,7 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
   CRosterRun run(result);
   CString line;
   while (file.Next(kRosterLine, line)) {
+    ++run.line;
     CRosterFields f{SplitImportLine(line, kRosterFields, kRosterFieldSize, ",")};
     switch (std::atoi(f(1).GetString())) {
       case 10: run.Unit(f); break;
@@ -469,9 +499,38 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
       Error("Unable to open the advancement file. The roster was imported without advancement.", "Error");
     } else {
       RankDates ranks(SCOUT_SLOTS);
-      ReadAdvancementFile(report, ranks);
+      if (ReadAdvancementFile(report, ranks) == 0)
+        Error("No line could be read from the advancement file. The roster was imported without advancement.\n\n"
+              "Each line of the advancement report gives the scout's name in columns 17 to 55, the award in "
+              "columns 74 to 103 and its date in columns 105 to 114.",
+              "Error");
       CompleteAdvancement(ranks);
     }
   }
   return true;
+}
+
+void ListRosterDateErrors(const std::vector<CString>& badDates, bool append) {
+  if (badDates.empty()) return;
+  const CString path = ImportErrorsPath();
+  std::FILE* file = OpenPrivateFile(path, append ? "a" : "w");
+  bool written = file != nullptr;
+  if (file) {
+    std::fputs(append ? "\n\n" : "", file);
+    std::fputs("These dates of the ScoutNET roster are not real dates. They were left empty: enter them on the "
+               "members' sheets.\n\n",
+               file);
+    for (const CString& entry : badDates) std::fprintf(file, "\t%s\n", entry.GetString());
+    written = std::fclose(file) == 0 && written;
+  }
+  if (!written) {
+    Message("Some dates of the ScoutNET roster are not real dates and were left empty. Their list could not be "
+            "written to \"" + path + "\".",
+            "Info");
+    return;
+  }
+  Message("Some dates of the ScoutNET roster are not real dates and were left empty.\n\nPrint the following list "
+          "for use as a reference for correcting them.",
+          "Info");
+  ShellOpen(path);
 }

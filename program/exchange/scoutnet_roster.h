@@ -4,12 +4,17 @@
 // council's fixed-column advancement report, when the unit has one, enters
 // the ranks and merit badges it lists for the scouts found by name.
 #pragma once
+#include <vector>
+
 #include "platform/afx.h"
 
 struct SCOUTNET_ROSTER_RESULT {
   int scouts = 0;
   int adults = 0;
   bool terminated = false;  // saving a member failed and reading stopped
+  // Dates that are not real dates, stored empty: one line each, naming the
+  // roster's line, the member and the date as it came.
+  std::vector<CString> badDates;
 };
 
 // The roster name proposed for the unit: "LOD" + the letter of the unit
@@ -27,3 +32,8 @@ int BadgeNumberByName(const CString& name);
 // reading ("Import terminated."), what was saved staying. An advancement
 // file that cannot be opened is reported and the roster stays imported.
 bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCOUTNET_ROSTER_RESULT& result);
+
+// Lists the roster's bad dates in the import's error list ("Import
+// Errors.txt"; after what the advancement check listed when append is set),
+// tells the user and opens the list.
+void ListRosterDateErrors(const std::vector<CString>& badDates, bool append);

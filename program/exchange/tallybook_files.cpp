@@ -51,6 +51,14 @@ void Take(char (&field)[N], const char (&slot)[M]) {
   std::memset(field, 0, N);
   std::memcpy(field, slot, strnlen(slot, std::min(M, N - 1)));
 }
+// Tallybook lists a member by the name he goes by: his nickname, else his
+// first name (a nameless record would not come back).
+template <size_t N>
+void PutCalledName(char (&slot)[N], const FULL_NAME& name) {
+  const CString nickname = FieldText(name.Nickname);
+  PutText(slot, (nickname.IsEmpty() ? FieldText(name.First) : nickname).GetString(), 11);
+}
+
 template <size_t M>
 CString SlotText(const char (&slot)[M]) {
   return CString(slot, static_cast<int>(strnlen(slot, M)));
@@ -136,6 +144,27 @@ bool ReadRecordFile(const CString& folder, const char* name, std::vector<Record>
 bool Named(const char* last, size_t lastSize, const char* first, size_t firstSize) {
   return strnlen(last, lastSize) > 0 && strnlen(first, firstSize) > 0;
 }
+template <class Record>
+bool Named(const Record& r) {
+  return Named(r.LastName, sizeof r.LastName, r.FirstName, sizeof r.FirstName);
+}
+
+// Adds what the records would bring in (named members up to what the index
+// holds) and what they would not: those with something in them but no last
+// or first name, and the named ones past what the index holds.
+template <class Record>
+void CountRecords(const std::vector<Record>& records, int slots, TALLYBOOK_COUNTS& counts) {
+  int named = 0;
+  for (const Record& r : records) {
+    const auto* bytes = reinterpret_cast<const char*>(&r);
+    if (Named(r))
+      ++named;
+    else if (std::any_of(bytes, bytes + sizeof r, [](char c) { return c != 0; }))
+      ++counts.leftOut;
+  }
+  counts.members += std::min(named, slots);
+  counts.leftOut += std::max(0, named - slots);
+}
 
 // Every member file of scouts, families and adults empty, and no counselor
 // or contact linked to a member that goes.
@@ -163,7 +192,7 @@ bool EmptyMemberFiles() {
 
 bool AddScouts(const std::vector<TALLYBOOK_SCOUT>& scouts) {
   for (const TALLYBOOK_SCOUT& r : scouts) {
-    if (!Named(r.LastName, sizeof r.LastName, r.FirstName, sizeof r.FirstName)) continue;
+    if (!Named(r)) continue;
     const CString last = SlotText(r.LastName), first = SlotText(r.FirstName);
     const int position = ScoutIndex.Add(last, first, "", "", false, -1);
     // A full index leaves the rest of the file out.
@@ -222,7 +251,7 @@ bool AddScouts(const std::vector<TALLYBOOK_SCOUT>& scouts) {
 
 bool AddLeaders(const std::vector<TALLYBOOK_LEADER>& leaders) {
   for (const TALLYBOOK_LEADER& r : leaders) {
-    if (!Named(r.LastName, sizeof r.LastName, r.FirstName, sizeof r.FirstName)) continue;
+    if (!Named(r)) continue;
     const int position = AdultIndex.Add(SlotText(r.LastName), SlotText(r.FirstName), "", "", false, -1);
     if (position == 0) break;
     AdultData.Reset();
@@ -293,7 +322,7 @@ bool WriteTallybookScouts(const CString& folder) {
     TALLYBOOK_SCOUT r{};
     const PARENT_DATA& f = ParentData;
     Put(r.LastName, ScoutData.Name.Last, 15);
-    Put(r.FirstName, ScoutData.Name.Nickname, 11);
+    PutCalledName(r.FirstName, ScoutData.Name);
     Put(r.Address1, f.HomeAddress.Line1, 26);
     Put(r.Address2, f.HomeAddress.Line2, 26);
     PutPhone(r.HomePhone, f.HomePhone);
@@ -322,7 +351,7 @@ bool WriteTallybookLeaders(const CString& folder) {
     const ADULT_DATA& a = AdultData;
     TALLYBOOK_LEADER r{};
     Put(r.LastName, a.Name.Last, 15);
-    Put(r.FirstName, a.Name.Nickname, 11);
+    PutCalledName(r.FirstName, a.Name);
     Put(r.Address1, a.HomeAddress.Line1, 26);
     Put(r.Address2, a.HomeAddress.Line2, 26);
     PutPhone(r.Phone, a.Phone[0]);
@@ -347,6 +376,14 @@ bool WriteTallybookLeaders(const CString& folder) {
 bool ReadTallybookFiles(const CString& folder, std::vector<TALLYBOOK_SCOUT>& scouts,
                         std::vector<TALLYBOOK_LEADER>& leaders) {
   return ReadRecordFile(folder, kScoutFile, scouts) && ReadRecordFile(folder, kLeaderFile, leaders);
+}
+
+TALLYBOOK_COUNTS CountTallybookRecords(const std::vector<TALLYBOOK_SCOUT>& scouts,
+                                       const std::vector<TALLYBOOK_LEADER>& leaders) {
+  TALLYBOOK_COUNTS counts;
+  CountRecords(scouts, SCOUT_SLOTS, counts);
+  CountRecords(leaders, ADULT_SLOTS, counts);
+  return counts;
 }
 
 bool SaveTallybookMembers(const std::vector<TALLYBOOK_SCOUT>& scouts, const std::vector<TALLYBOOK_LEADER>& leaders) {

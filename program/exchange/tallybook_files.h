@@ -71,8 +71,9 @@ static_assert(offsetof(TALLYBOOK_LEADER, FirstName) == 16 && offsetof(TALLYBOOK_
               offsetof(TALLYBOOK_LEADER, City) == 214 && offsetof(TALLYBOOK_LEADER, State) == 232 &&
               offsetof(TALLYBOOK_LEADER, Zip) == 235);
 
-// The writers, into folder; each tells the user why it failed ("Unable to
-// create file", "Unable to write file"; a member record read reports itself).
+// The writers, into folder (a member's first name stands where he has no
+// nickname); each tells the user why it failed ("Unable to create file",
+// "Unable to write file"; a member record read reports itself).
 bool WriteTallybookVersion(const CString& folder);
 bool WriteTallybookScouts(const CString& folder);
 bool WriteTallybookLeaders(const CString& folder);
@@ -82,6 +83,15 @@ bool WriteTallybookLeaders(const CString& folder);
 // File" (the path as text). A partial trailing record is ignored.
 bool ReadTallybookFiles(const CString& folder, std::vector<TALLYBOOK_SCOUT>& scouts,
                         std::vector<TALLYBOOK_LEADER>& leaders);
+// What the records read would bring: the members imported, and the records
+// left out (data but no last or first name, or a member past what the
+// unit's index holds). The padding (all zeros) is no record.
+struct TALLYBOOK_COUNTS {
+  int members = 0;
+  int leftOut = 0;
+};
+TALLYBOOK_COUNTS CountTallybookRecords(const std::vector<TALLYBOOK_SCOUT>& scouts,
+                                       const std::vector<TALLYBOOK_LEADER>& leaders);
 // Replaces the unit's scouts, families and adults by the records read (those
 // without a last or first name skipped; what a full index refuses left out),
 // cuts the counselors' and contacts' links to them, as one save. False with

@@ -1,12 +1,17 @@
 #include "program/exchange/wolk_counselors.h"
 
 #include <cstring>
+#include <string>
 
+#include "library/foundation/backup_container.h"
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "platform/files.h"
 #include "program/records/adult_data.h"
+#include "program/records/data_checks.h"
 #include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_groups.h"
@@ -130,7 +135,30 @@ bool AddWOLKCounselor(const WOLK_MBC_DATA& record) {
   return MBCData.Write(slot) && MBCIndex.Write();
 }
 
-bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen) {
+bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
+                     DATA_DAMAGE* damage) {
+  chosen.clear();
+  if (!CreateTempFolder()) {
+    Error("Unable to create Temp folder.", "Import Counselors From WOLK");
+    return false;
+  }
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Wolkery", "");
+  NEEDED_FILES entries;
+  static const std::string files = std::string(kIndexFile) + "," + kDataFile;
+  entries.others = files.c_str();
+  entries.largest = [](const char* entry) -> int64_t {
+    return CString(entry).CompareNoCase(kIndexFile) == 0 ? sizeof(WOLK_MBC_INDEX)
+                                                          : int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA);
+  };
+  const bool read = UncompressZIPFile(container, TempFolder(), header, "backup", entries) &&
+                    ReadWOLKCounselors(TempFolder(), willing, chosen, damage);
+  EraseTempFolder();
+  return read;
+}
+
+bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
+                        DATA_DAMAGE* damage) {
   chosen.clear();
   char key[WOLK_KEY_LENGTH + 1];
   if (!WOLKKey(key)) {
@@ -138,13 +166,39 @@ bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MB
           "Import Counselors From WOLK");
     return false;
   }
+  const auto damaged = [damage](const char* file, const CString& problem) {
+    damage->File = file;
+    damage->Problem = problem;
+    return false;
+  };
+  // Both files are checked whole before a record is read.
+  int indexRecords = 0, records = 0;
+  CString problem;
+  if (!RecordFileFits(JoinPath(folder, kIndexFile), sizeof(WOLK_MBC_INDEX), 0, &indexRecords, &problem))
+    return damaged(kIndexFile, problem);
+  if (!RecordFileFits(JoinPath(folder, kDataFile), sizeof(WOLK_MBC_DATA), WOLK_RECORDS - 1, &records, &problem))
+    return damaged(kDataFile, problem);
   CWOLKMBCIndex index;
-  if (!index.Read(folder) || !index.OrderIsSound()) return false;
+  if (!index.Read(folder)) return false;
+  if (!index.OrderIsSound())
+    return damaged(kIndexFile, "Its list of counselors is garbled: its count or a record number is out of range, or "
+                               "it names a record twice.");
   std::vector<WOLK_MBC_DATA> listed;
   CWOLKMBCData record;
   for (int p = 1; p <= index.Count; ++p) {
+    const int number = index.Order[p];
+    if (number >= records) {
+      problem.Format("It holds only %d records, but the list of counselors includes record %d: the file was cut "
+                     "short.",
+                     records, number);
+      return damaged(kDataFile, problem);
+    }
     record.Reset();
-    if (!record.Read(index.Order[p], folder) || !Named(record)) return false;
+    if (!record.Read(number, folder)) return false;
+    if (!Named(record)) {
+      problem.Format("The counselor of record %d, on its list, has no name.", number);
+      return damaged(kDataFile, problem);
+    }
     listed.push_back(record);
   }
   for (const WOLK_MBC_DATA& counselor : listed)

@@ -10,6 +10,7 @@
 #include "library/foundation/record_parts.h"
 #include "platform/afx.h"
 #include "program/exchange/district_transfer.h"
+#include "program/records/data_checks.h"
 
 constexpr int WOLK_COUNSELORS = 500;
 constexpr int WOLK_RECORDS = 5000;  // records 0..4999 of MBCData.dt1
@@ -100,12 +101,20 @@ void EncryptWOLKRecord(void* bytes, int length, int offset);
 // full (after its message) or a write failed.
 bool AddWOLKCounselor(const WOLK_MBC_DATA& record);
 
+// The district package (the container file) expanded into the work folder
+// and read as ReadWOLKCounselors reads it; the work folder is gone again
+// afterwards. Only its two files are expanded, neither past the size it can
+// have. False when it cannot be expanded (the user was told) or read.
+bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
+                     DATA_DAMAGE* damage);
 // The counselors of the unpacked files in folder that the import takes:
 // first those serving the unit (by unit number, ignoring case), then, with
 // willing, the others willing to serve outside their units. False, with
-// nothing chosen, when either file is damaged or short, the key unusable, or
-// a listed counselor has no name.
-bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen);
+// nothing chosen, when the key is unusable or either file cannot be read,
+// and with damage naming the file and its problem when one is damaged or
+// short or a listed counselor has no name.
+bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
+                        DATA_DAMAGE* damage);
 // Adds them as one save; with replace, every counselor of the unit goes
 // first, with the links to it. False, with the counselor files, the linked
 // records and memory as they were, when any step fails.

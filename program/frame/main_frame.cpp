@@ -11,6 +11,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/window_layout.h"
 #include "library/services/mapi_email.h"
+#include "library/services/update_check.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
@@ -97,6 +98,8 @@ void BackupAtExit() { RunCommandHandler(ID_FILE_BACKUP_DATABASE); }
 CMainFrame::CMainFrame() {
   // Without the record key personal records would be written unreadable.
   if (!SetDataSetGlobals()) DataFilesDamaged = true;
+  // The start claims the data folder (LocateDataSet) after the frame is up.
+  HandOverOnceDataClaimed();
   m_strWindowTitle = GetProductName();
 }
 
@@ -237,6 +240,8 @@ bool CMainFrame::SaveAndConfirmExit() {
 }
 
 void CMainFrame::FreeResourcesAtExit() {
+  // A check still waiting for its server has no window left to answer to.
+  StopUpdateListFetch();
   CloseMAPIEmail();
   FreeReportFonts();
   m_imageList.DeleteImageList();

@@ -22,8 +22,9 @@
 void ConnectProgramParts() {
   RegisterMenuCommands();
   RegisterReportCommands();
-  // Commands the main window posts itself.
+  // Commands the main window and the start post.
   RegisterCommandHandler(ID_STARTUP_COMMAND, StartUp);
+  RegisterCommandHandler(ID_UPDATE_CHECK, StartUpdateCheck);
   RegisterCommandHandler(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
   RegisterCommandHandler(ID_PRINT_TIPS, PrintTips);
 

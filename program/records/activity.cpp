@@ -10,6 +10,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
+#include "program/records/record_before.h"
 
 CActivity Activity{ZeroStorage};
 CActivityDesc ActivityDesc;
@@ -289,8 +290,9 @@ void CActivityTotals::ClearAdultTotals(int adult) {
 
 // The progress bar steps once per activity when the bar control is there to
 // take the step.
-void RecalcActivityTotals(CProgressBar* /*progress*/) {
+void RecalcActivityTotals(CProgressBar* /*progress*/, DerivedWrite write) {
   CWaitCursor wait;
+  const CRecordBefore before(ActivityTotals);
   for (int scout = 0; scout < ATTEND_SCOUTS; ++scout)
     ActivityTotals.ClearScoutDerived(scout);
   std::memset(ActivityTotals.AdultSummerCamps, 0, sizeof ActivityTotals.AdultSummerCamps);
@@ -298,7 +300,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/) {
   for (int p = 1; p <= ScoutIndex.Listed(); ++p)
     listed.push_back(ScoutIndex.Order[p]);
   ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
-  ActivityTotals.Write();
+  before.Write(ActivityTotals, write);
 }
 
 void RecalcScoutActivityTotals(const std::vector<int>& scouts) {

@@ -10,6 +10,7 @@
 
 #include "library/foundation/zero_storage.h"
 #include "platform/cstring.h"
+#include "program/records/record_before.h"
 #include "program/records/record_file.h"
 #include "program/records/sorted_table.h"
 
@@ -178,7 +179,7 @@ extern CActivityTotals ActivityTotals;
 int GetActivityLength(int slot);
 // Recomputes the derived totals from every activity's attendance, in date
 // order, and writes ActivityTotals. progress may be null.
-void RecalcActivityTotals(CProgressBar* progress);
+void RecalcActivityTotals(CProgressBar* progress, DerivedWrite write = DerivedWrite::Always);
 // The same for these scouts alone (slots), whose rank changed; the others'
 // totals stand. Writes ActivityTotals also when the list is empty.
 void RecalcScoutActivityTotals(const std::vector<int>& scouts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -50,8 +51,30 @@ constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
 const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
 int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
 
-// Whether a table keeps a name for an entry: every listed entry has one,
-// a free place none (a contact listed by its organization has only that).
+// Whether a listed place holds an entry: some text the table keeps for one
+// (a free place has them all cleared). Any single text may be empty: a
+// contact known by his title, an undated activity. The level is left out: the
+// converter gives every place of the activity table one.
+bool AnyText(std::initializer_list<const char*> texts) {
+  return std::any_of(texts.begin(), texts.end(), [](const char* text) { return text[0] != '\0'; });
+}
+template <class Table>
+bool HoldsEntry(const Table& table, int slot) {
+  return AnyText({table.LastName[slot], table.FirstName[slot], table.Initial[slot], table.Suffix[slot]});
+}
+bool HoldsEntry(const CPOCIndex& table, int slot) {
+  return AnyText({table.LastName[slot], table.FirstName[slot], table.Initial[slot], table.Title[slot],
+                  table.Organization[slot]});
+}
+bool HoldsEntry(const CMBCIndex& table, int slot) { return AnyText({table.LastName[slot], table.FirstName[slot]}); }
+bool HoldsEntry(const CActivity& table, int slot) {
+  return AnyText({table.Date[slot], table.Type[slot], table.Location[slot], table.Remarks[slot],
+                  table.StartTime[slot], table.EndTime[slot]});
+}
+
+// Whether a free place still keeps an entry's name (an activity's date): an
+// entry left off the list although on file. Other texts a free place may
+// keep from earlier editions.
 template <class Table>
 bool KeepsName(const Table& table, int slot) {
   return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0';
@@ -74,13 +97,13 @@ CString EntryName(const CActivity& table, int slot) {
 
 class CSetCheck {
  public:
-  CSetCheck(const CString& folder, DATA_DAMAGE* damage) : folder_(folder), damage_(damage) {}
+  CSetCheck(const CString& folder, int set, DATA_DAMAGE* damage) : folder_(folder), set_(set), damage_(damage) {}
 
   bool Run() {
     for (int id = 0; id < kFiles; ++id) {
       const DATA_FILE& row = DataFileCatalogue[id];
       // The preferences belong to the computer, not to the set.
-      if (row.InFileSet[0] || !InOpenSet(row))
+      if (row.InFileSet[0] || !InSet(row))
         continue;
       for (int kind = 0; kind < (row.AdultFileName ? 2 : 1); ++kind)
         if (!CheckSize({static_cast<DataFileId>(id), kind}))
@@ -98,8 +121,9 @@ class CSetCheck {
 
  private:
   CString Name(SET_FILE file) const { return CString(FileNameOf(CatalogueEntry(file.Id), file.Kind)); }
-  CString Path(SET_FILE file) const { return BuildPath(Name(file), folder_, FileSet); }
-  bool InSet(SET_FILE file) const { return InOpenSet(CatalogueEntry(file.Id)); }
+  CString Path(SET_FILE file) const { return BuildPath(Name(file), folder_, set_); }
+  bool InSet(const DATA_FILE& row) const { return set_ >= 0 && set_ < 4 && row.InFileSet[set_]; }
+  bool InSet(SET_FILE file) const { return InSet(CatalogueEntry(file.Id)); }
 
   // Notes the damage; always false.
   bool Damaged(SET_FILE file, const CString& problem) {
@@ -108,27 +132,12 @@ class CSetCheck {
     return false;
   }
 
-  // A one-record file is exactly one record; any other file whole records,
-  // no more than its range.
   bool CheckSize(SET_FILE file) {
     const DATA_FILE& row = CatalogueEntry(file.Id);
-    std::error_code error;
-    const std::filesystem::path path(Path(file).GetString());
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-      return Damaged(file, std::filesystem::exists(path) ? "The file cannot be read." : "The file is missing.");
-    const uintmax_t bytes = row.RecordBytes;
-    const int last = LastRecordOf(row, file.Kind);
-    if (last == 0 && size < bytes)
-      return Damaged(file, "The file has been cut short.");
-    if (last == 0 && size > bytes)
-      return Damaged(file, "The file is longer than it should be: something was added to its end.");
-    if (size % bytes != 0)
-      return Damaged(file, "The file ends partway through a record: it was cut short or something was added to it.");
-    if (size / bytes > static_cast<uintmax_t>(last) + 1)
-      return Damaged(file, "The file holds more records than it is made for: something was added to it.");
-    records_[static_cast<int>(file.Id)][file.Kind] = static_cast<int>(size / bytes);
-    return true;
+    CString problem;
+    int& records = records_[static_cast<int>(file.Id)][file.Kind];
+    return RecordFileFits(Path(file), row.RecordBytes, LastRecordOf(row, file.Kind), &records, &problem) ||
+           Damaged(file, problem);
   }
 
   // The table as its file holds it; the sizes were checked before.
@@ -182,7 +191,7 @@ class CSetCheck {
         return Damaged(file, problem);
       }
       placeOf[slot] = p;
-      if (listed && !KeepsName(table, slot)) {
+      if (listed && !HoldsEntry(table, slot)) {
         problem.Format("Its list of %s includes an empty record (%d): the count of %s (%d) is too high.",
                        words.Plural, slot, words.Plural, count);
         return Damaged(file, problem);
@@ -240,13 +249,44 @@ class CSetCheck {
   }
 
   CString folder_;
+  int set_;
   DATA_DAMAGE* damage_;
   int records_[kFiles][2] = {};
 };
 
 }  // namespace
 
-bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage) { return CSetCheck(folder, damage).Run(); }
+bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int* records, CString* problem) {
+  std::error_code error;
+  const std::filesystem::path path(file.GetString());
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  const uintmax_t bytes = recordBytes;
+  *problem = CString();
+  if (error)
+    *problem = std::filesystem::exists(path) ? "The file cannot be read." : "The file is missing.";
+  else if (lastRecord == 0 && size < bytes)
+    *problem = "The file has been cut short.";
+  else if (lastRecord == 0 && size > bytes)
+    *problem = "The file is longer than it should be: something was added to its end.";
+  else if (size % bytes != 0)
+    *problem = "The file ends partway through a record: it was cut short or something was added to it.";
+  else if (size / bytes > static_cast<uintmax_t>(lastRecord) + 1)
+    *problem = "The file holds more records than it is made for: something was added to it.";
+  else
+    *records = static_cast<int>(size / bytes);
+  return problem->IsEmpty();
+}
+
+bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage) { return CSetCheck(folder, FileSet, damage).Run(); }
+
+bool FindSetDamage(int set, DATA_DAMAGE* damage) { return CSetCheck(CString(), set, damage).Run(); }
+
+CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, const char* outcome) {
+  CString text;
+  text.Format("The %s is damaged: its file \"%s\" cannot be used.\n\n%s\n\n%s", input.GetString(),
+              damage.File.GetString(), damage.Problem.GetString(), outcome);
+  return text;
+}
 
 bool CheckDataFiles() {
   DATA_DAMAGE damage;

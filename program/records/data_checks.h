@@ -1,9 +1,11 @@
 // Consistency checks of a data set's files, cheap enough for every start:
 // each file's size against its record length and record range, each sorted
-// table's count, order and free places against the names it keeps, and each
+// table's count, order and free places against the texts it keeps, and each
 // member file against the table that gives out its record numbers. A file
 // that does not fit is reported instead of being read as if it were whole.
 #pragma once
+#include <cstddef>
+
 #include "platform/cstring.h"
 
 // What a check found: the file's name (with the set's extension) and what is
@@ -16,6 +18,17 @@ struct DATA_DAMAGE {
 // Checks every file of the open set in folder ("" for the open set's own)
 // without touching the record objects. False with the first damage found.
 bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage);
+// The same for set (2 an archive, 3 a transfer set) in its folder of
+// FileDir, before it is opened: a set received from outside is read only
+// when it fits.
+bool FindSetDamage(int set, DATA_DAMAGE* damage);
+// A file of whole records, recordBytes each, numbered 0 to lastRecord (a
+// one-record file exactly one): records set to how many it holds. False with
+// the problem in words when it does not fit.
+bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int* records, CString* problem);
+// What the user is told when input from outside holds a damaged file:
+// "The <input> is damaged: ..." with the problem and the outcome.
+CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, const char* outcome);
 
 // The start-up's check of the open set: on damage the user is told which
 // file and what is wrong, once, and the data are marked damaged through the

@@ -9,6 +9,7 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"
 #include "program/records/oa_mos_fund.h"
@@ -40,6 +41,17 @@ void ResetActiveOnlyFiles() {
   Attend.Reset();
   RecharterInfo.Reset();
   TourPermit.Reset();
+}
+
+// An archive or a transfer set is read only when its files fit: a damaged
+// one is refused by name and the open data stay as they are.
+bool SetFits(int set) {
+  DATA_DAMAGE damage;
+  if (set == kActiveSet || FindSetDamage(set, &damage)) return true;
+  const CString input = CString(set == kArchiveSet ? "archive in " : "transfer set in ") + FileDir[set];
+  Error(ReceivedDamageText(input, damage, "It has not been opened: your data files are as they were."),
+        "Damaged Data File");
+  return false;
 }
 
 }  // namespace
@@ -74,7 +86,7 @@ bool SwitchFileSet(int set) {
   // The start finishes only the sets open then; an archive opened later may
   // hold a save killed while it was open before.
   if (set < kActiveSet || set > 3 || !FinishInterruptedSave(FileDir[set]) ||
-      !CheckVersion(FileDir[set], set, false, true))
+      !CheckVersion(FileDir[set], set, false, true) || !SetFits(set))
     return false;
   CWaitCursor wait;
   SaveAllDataFiles();

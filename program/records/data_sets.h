@@ -5,7 +5,9 @@
 
 // Saves the open set and opens set (1 active, 2 archive, 3 transfer) from its
 // folder in FileDir. False, with nothing changed, when the folder holds no
-// data of that set; false also when the data are damaged afterwards.
+// data of that set or, for an archive or a transfer set, when its files do
+// not fit (the user is told which); false also when the data are damaged
+// afterwards.
 bool SwitchFileSet(int set);
 // A save killed half-way in the folder is completed, or dropped when it never
 // counted, before any of its files is read. False, after telling the user,

@@ -19,6 +19,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/record_before.h"
 
 namespace {
 
@@ -176,8 +177,9 @@ void RebuildAdultIndex(CProgressBar* progress) {
   DeleteUnusedPhotos("Adult", photos);
 }
 
-void RefreshMBCIndex(CProgressBar* progress) {
+void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   CMBCIndex& index = MBCIndex;
+  const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
@@ -187,11 +189,12 @@ void RefreshMBCIndex(CProgressBar* progress) {
     index.Active[s] = MBCData.Active;
     StepProgress(progress);
   }
-  index.Write();
+  before.Write(index, write);
 }
 
-void RefreshPOCIndex(CProgressBar* progress) {
+void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   CPOCIndex& index = POCIndex;
+  const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
                      index.ByOrganization, index.Organization);
   for (int p = 1; p <= index.Listed(); ++p) {
@@ -206,5 +209,5 @@ void RefreshPOCIndex(CProgressBar* progress) {
     CopyText(index.Organization[s], POCData.Organization);
     StepProgress(progress);
   }
-  index.Write();
+  before.Write(index, write);
 }

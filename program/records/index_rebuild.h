@@ -1,6 +1,7 @@
 // Rebuilding and refreshing the member indexes from the member records, at
 // start-up, after the formal-name option changes and after imports.
 #pragma once
+#include "program/records/record_before.h"
 
 class CProgressBar;
 
@@ -11,6 +12,6 @@ class CProgressBar;
 void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress);
 void RebuildAdultIndex(CProgressBar* progress);
 // Copy the names and flags of each listed member into the index, keeping its
-// order, and write the index.
-void RefreshMBCIndex(CProgressBar* progress);
-void RefreshPOCIndex(CProgressBar* progress);
+// order, and write the index (see DerivedWrite).
+void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write = DerivedWrite::Always);
+void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write = DerivedWrite::Always);

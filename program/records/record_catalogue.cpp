@@ -1,8 +1,12 @@
 #include "program/records/record_catalogue.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 
 namespace {
@@ -31,6 +35,14 @@ static_assert(std::size(kListOrder) == 31);
 }  // namespace
 
 bool InOpenSet(const DATA_FILE& file) { return FileSet >= 0 && FileSet < 4 && file.InFileSet[FileSet]; }
+
+int RecordsOnFile(const DATA_FILE& file) {
+  std::error_code error;
+  const uintmax_t size =
+      std::filesystem::file_size(BuildPath(file.FileName, CString(), FileSet).GetString(), error);
+  if (error) return 0;
+  return static_cast<int>(std::min<uintmax_t>(size / file.RecordBytes, file.LastRecord + 1));
+}
 
 void DataFileNames(char names[][50], int* count, int set, const char* prefix) {
   if (set < 0 || set > 3)

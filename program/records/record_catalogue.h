@@ -95,6 +95,11 @@ constexpr const DATA_FILE& CatalogueEntry(DataFileId id) { return DataFileCatalo
 // The file's flag for the open data set (FileSet); false outside 0..3.
 bool InOpenSet(const DATA_FILE& file);
 
+// How many whole records the open set's file (the scout file of a paired
+// row) holds, no more than its range; 0 when it is missing. A record number
+// from outside is read only below it.
+int RecordsOnFile(const DATA_FILE& file);
+
 // Writes the preferences and every one-record file of the open set (at
 // shut-down and before a set switch); nothing while the data are damaged.
 // The per-member files are written by their dialogs.

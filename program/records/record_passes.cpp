@@ -16,6 +16,7 @@
 #include "program/records/report_services.h"
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
+#include "program/records/record_before.h"
 
 namespace {
 
@@ -114,11 +115,15 @@ void DeleteOrphanMemberFiles() {
 void UpdatePatrolAdvisorPositions() {
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int s = AdultIndex.SlotAt(p);
-    if (!AdultData.Read(s)) return;
+    if (!AdultData.Read(s, CString(), false)) return;
+    // Every start passes here: an adult whose record stays as stored is not written.
+    const CRecordBefore before(static_cast<const ADULT_DATA&>(AdultData));
+    // A counselor's training dates, brought over as every other read brings them.
+    if (AdultData.MBCLink != -1 && !AdultData.Read(s)) return;
     for (int i = 0; i < ADULT_POSITIONS; ++i)
       if (AdultData.PositionCode[i] == PATROL_ADVISOR_POSITION)
         PatrolAdvisorTitle(PATROL_ADVISOR_POSITION, AdultData.PositionTitle[i], AdultData.PositionPatrol[i]);
-    AdultData.Write(s);
+    if (before.Changed(AdultData)) AdultData.Write(s);
   }
 }
 

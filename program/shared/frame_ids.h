@@ -16,5 +16,7 @@ constexpr UINT ID_REFRESH_BACKGROUND = 2405;
 constexpr UINT ID_PRINT_TIPS = 2406;
 // Unit General Information at the charter expiry date, after the start-up's notice.
 constexpr UINT ID_CHARTER_EXPIRY_UPDATE = 2407;
+// The update check of a program start, posted behind the home page that shows the unit.
+constexpr UINT ID_UPDATE_CHECK = 2408;
 // Esc in the main window.
 constexpr UINT ID_ESCAPE_KEY = 100;

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "library/foundation/backup_container.h"
 #include "platform/files.h"
 #include "tests/support/loopback_peer.h"
 #include "tests/support/test_support.h"
@@ -64,3 +66,23 @@ bool CSmallDisk::Fill(int64_t leave) {
 }
 
 void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }
+
+int64_t CSmallDisk::Free() const { return FreeDiskSpace(m_folder); }
+
+std::string ZeroBombEntry(const char* name, int64_t bytes) {
+  const CString folder = MakeTempFolder("zero-bomb");
+  const CString zeros = JoinPath(folder, "zeros");
+  const int fd = ::open(zeros, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0 || ::ftruncate(fd, bytes) != 0) return std::string();
+  ::close(fd);
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Bomb", "");
+  const CString container = JoinPath(folder, "bomb.bak");
+  const bool made = CompressFileToZIP(container, folder, "zeros", true, header);
+  ::unlink(zeros);
+  if (!made) return std::string();
+  std::string entry = ReadBytes(container).substr(ZIP_HEADER_LENGTH);
+  std::memset(entry.data() + 8, 0, ZIP_NAME_SIZE);
+  std::memcpy(entry.data() + 8, name, std::min(std::strlen(name), size_t{ZIP_NAME_SIZE - 1}));
+  return entry;
+}

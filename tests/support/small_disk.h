@@ -24,9 +24,17 @@ public:
   // Removes that file again.
   void Empty();
 
+  // The bytes still free on it.
+  int64_t Free() const;
+
 private:
   CString m_folder;
   std::string m_image;
   std::string m_hint;
   bool m_mounted = false;
 };
+
+// An entry of the backup container (its 184-byte entry header and implode
+// stream) named name that expands to bytes zeros: a small entry of a package
+// that would fill a disk.
+std::string ZeroBombEntry(const char* name, int64_t bytes);

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Reads the user's manual back with pdftotext and checks it against the help
-pages: the title page, then every page the contents names, each starting a
-new PDF page, in the contents' order, with its text.
+"""Reads the user's manual back with pdftotext and qpdf and checks it against
+the help pages: the title page, then every page the contents names, each
+starting a new PDF page, in the contents' order, with its text as typed (a
+search for "Define" finds every page that shows it); the contents give each
+page's number and link to it, and the PDF's outline holds every heading of
+the contents and every page, leading to the page.
 Usage: check_manual.py <help folder> <manual.pdf>"""
 import html
+import json
 import os
 import re
 import shutil
 import subprocess
 import sys
-import unicodedata
 
 SKIP = 77
 
@@ -24,24 +27,100 @@ def letters(text):
     return ''.join(c for c in text if c.isalnum())
 
 
+def contents_order(contents):
+    """The headings (h2, h3) and the pages the contents links to, each once, in order."""
+    items, seen = [], set()
+    for heading, title, page, name in re.findall(
+            r'<(h2|h3)>(.*?)</\1>|<a href="([^"#:/]+\.html)">(.*?)</a>', contents, re.S):
+        if heading:
+            items.append((heading, words(title)))
+        elif page != '00.00.html' and page not in seen:
+            seen.add(page)
+            items.append((page, words(name)))
+    return items
+
+
+def qpdf_json(pdf, key):
+    return json.loads(subprocess.run(['qpdf', '--json', '--json-key=' + key, pdf], check=True,
+                                     capture_output=True, text=True).stdout)
+
+
+def check_outline(pdf, items, starts, faults):
+    """The outline: Contents, then each h2 with its pages and h3s below it."""
+    outline = []
+
+    def walk(nodes, depth):
+        for node in nodes:
+            outline.append((depth, node['title'], node['destpageposfrom1']))
+            walk(node['kids'], depth + 1)
+    walk(qpdf_json(pdf, 'outlines')['outlines'], 0)
+    expected = [(0, 'Contents', 2)]
+    depth = 0
+    for kind, title in items:
+        if kind == 'h2':
+            depth = 1
+            expected.append((0, title, None))
+        elif kind == 'h3':
+            depth = 2
+            expected.append((1, title, None))
+        else:
+            expected.append((depth, title, starts.get(kind)))
+    # A heading leads to its first page.
+    for i, (d, title, page) in enumerate(expected):
+        if page is None:
+            expected[i] = (d, title, next((p for _, _, p in expected[i + 1:] if p is not None), None))
+    if outline != expected:
+        for got, want in zip(outline, expected):
+            if got != want:
+                faults.append('outline: %s, expected %s' % (got, want))
+                break
+        if len(outline) != len(expected):
+            faults.append('outline: %d items, expected %d' % (len(outline), len(expected)))
+
+
+def check_contents(pdf, items, starts, contents_pages, faults):
+    """Each page's line on the contents gives the page it starts on and links there."""
+    text = subprocess.run(['pdftotext', '-layout', '-enc', 'UTF-8', '-f', '2', '-l', str(contents_pages + 1),
+                           pdf, '-'], check=True, capture_output=True, text=True).stdout
+    lines = [m.groups() for m in (re.match(r'\s*(\S.*?)\s{2,}(\d+)\s*$', line) for line in text.splitlines()) if m]
+    info = qpdf_json(pdf, 'qpdf')['qpdf'][1]
+    pages = [p['object'] for p in qpdf_json(pdf, 'pages')['pages']]
+    links = []
+    value = lambda o: info['obj:' + o]['value'] if isinstance(o, str) else o
+    for index in range(1, contents_pages + 1):
+        for annot in value(value(pages[index]).get('/Annots', [])):
+            dest = value(annot).get('/Dest')
+            if dest and dest[0] in pages:
+                links.append(pages.index(dest[0]) + 1)
+    page_items = [(name, title) for name, title in items if name.endswith('.html')]
+    if len(lines) != len(page_items):
+        faults.append('the contents have %d numbered lines for %d pages' % (len(lines), len(page_items)))
+    for (name, title), (shown, number) in zip(page_items, lines):
+        if (shown, int(number)) != (title, starts.get(name)):
+            faults.append('the contents give %s as page %s; %s starts on page %s' %
+                          (shown, number, title, starts.get(name)))
+    if links != [starts.get(name) for name, _ in page_items]:
+        faults.append('the contents\' links do not lead to the pages in order')
+
+
 def main():
     folder, pdf = sys.argv[1], sys.argv[2]
-    if not shutil.which('pdftotext'):
-        print('pdftotext is missing: install poppler-utils (scripts/setup.sh)')
-        return SKIP
+    for tool in ('pdftotext', 'qpdf'):
+        if not shutil.which(tool):
+            print('%s is missing: install poppler-utils and qpdf (scripts/setup.sh)' % tool)
+            return SKIP
+    # The text as a search in a viewer sees it: no ligatures folded back.
     text = subprocess.run(['pdftotext', '-enc', 'UTF-8', pdf, '-'], check=True, capture_output=True,
                           text=True).stdout
-    # Ligatures (fi, fl) come back as single letters: compare their plain forms.
-    text = unicodedata.normalize('NFKC', text)
-    pdf_pages = [letters(p) for p in text.split('\f')]
+    raw_pages = text.split('\f')
+    pdf_pages = [letters(p) for p in raw_pages]
     faults = []
     if not pdf_pages or 'Quorvane' not in pdf_pages[0] or 'UsersManual' not in pdf_pages[0]:
         faults.append('the first page is not the title page')
     contents = open(os.path.join(folder, '00.00.html'), encoding='utf-8').read()
-    order = []
-    for name in re.findall(r'href="([^"#:/]+\.html)"', contents):
-        if name not in order:
-            order.append(name)
+    items = contents_order(contents)
+    order = [name for name, _ in items if name.endswith('.html')]
+    starts = {}
     at = 1
     for name in ['00.00.html'] + order:
         page = open(os.path.join(folder, name), encoding='utf-8').read()
@@ -55,7 +134,19 @@ def main():
         if found is None:
             faults.append('%s ("%s", "%s") does not start a page after page %d' % (name, title, start, at + 1))
             continue
+        starts[name] = found + 1
         at = found + 1
+    # "Define" is found on the pages of every help page that shows it.
+    ends = sorted(starts.values()) + [len(raw_pages) + 1]
+    for name, first_page in starts.items():
+        shown = words(open(os.path.join(folder, name), encoding='utf-8').read().split('<body>', 1)[-1])
+        last_page = next(e for e in ends if e > first_page) - 1
+        found = 'Define' in ''.join(raw_pages[first_page - 1:last_page])
+        if ('Define' in shown) != found:
+            faults.append('a search for "Define" %s %s' % ('misses' if not found else 'wrongly finds', name))
+    if '00.00.html' in starts and order and order[0] in starts:
+        check_contents(pdf, items, starts, starts[order[0]] - starts['00.00.html'], faults)
+        check_outline(pdf, items, starts, faults)
     for fault in faults:
         print(fault)
     print('%d PDF pages, %d help pages checked' % (len(pdf_pages), len(order) + 1))

@@ -47,7 +47,11 @@ class CSetCheck2000 {
     if (!InSet2000(file, status_)) return;
     std::error_code error;
     const auto bytes = std::filesystem::file_size(JoinPath(folder_, FileName2000(file, status_)).GetString(), error);
-    if (error) return;
+    // Only the Venturing file is optional: the step reads every other one.
+    if (error) {
+      if (file != File2000::VenturW) Fault(file, "missing");
+      return;
+    }
     const FILE_ROW_2000& row = Row2000(file);
     const auto records = static_cast<long long>(bytes / row.RecordBytes);
     if (bytes % row.RecordBytes != 0)

@@ -1,7 +1,5 @@
 #include "converter/models/kestrane/checkKE.h"
 
-#include <set>
-
 #include "converter/models/kestrane/filesKE.h"
 #include "converter/models/kestrane/layoutsKE.h"
 #include "converter/models/set_check.h"
@@ -12,6 +10,11 @@ struct EditionKE {
   using File = FileKE;
   static constexpr size_t FILES = FILES_KE;
   static constexpr int FAMILIES = FAMILIES_KE;
+  static constexpr File SCOUT_INDEX = FileKE::ScoutIndex, SCOUT_DATA = FileKE::ScoutData,
+                        PARENT_DATA = FileKE::ParentData, ADULT_DATA = FileKE::AdultData, POC_DATA = FileKE::POCData,
+                        MBC_DATA = FileKE::MBCData;
+  static constexpr int SCOUT_LINKS = SCOUTS_KE, ADULT_LINKS = ADULTS_KE, CONTACT_LINKS = CONTACTS_KE,
+                       COUNSELOR_LINKS = COUNSELORS_KE, FAMILY_SCOUTS = FAMILY_SCOUTS_KE;
   static const FILE_ROW_KE& Row(File id) { return FileRowsKE[static_cast<size_t>(id)]; }
   static const FILE_NAME_KE& Names(File id) { return FileNamesKE[static_cast<size_t>(id)]; }
   static bool InSet(File id) { return InFileSetKE(id); }
@@ -32,52 +35,29 @@ class CSetCheckKE : public CSetCheckBase<EditionKE> {
 
   void Run() {
     CheckSizes();
-    CheckScouts();
-    CheckIndexed<ADULT_INDEX_KE, ADULT_DATA_KE>(FileKE::AdultIndex, FileKE::AdultData,
-                                                [this](const ADULT_DATA_KE& r, int n) {
-                                                  Relative(FileKE::AdultData, n, "RelativeLink", r.RelativeLink);
-                                                  Link(FileKE::AdultData, n, "POCLink", r.POCLink, CONTACTS_KE);
-                                                  Link(FileKE::AdultData, n, "MBCLink", r.MBCLink, COUNSELORS_KE);
-                                                });
+    CheckScoutsAndFamilies<SCOUT_INDEX_KE, SCOUT_DATA_KE, PARENT_DATA_KE>(
+        {{FileKE::Advancement, 0}, {FileKE::Venture, 0}, {FileKE::Fundraiser, 0}, {FileKE::OA, 0}});
+    CheckIndexed<ADULT_INDEX_KE, ADULT_DATA_KE>(
+        FileKE::AdultIndex, FileKE::AdultData,
+        [this](const ADULT_DATA_KE& r, int n) {
+          Relative(FileKE::AdultData, n, "RelativeLink", r.RelativeLink, FileKE::ParentData);
+          LinkTo(FileKE::AdultData, n, "POCLink", r.POCLink, FileKE::POCData, CONTACTS_KE);
+          LinkTo(FileKE::AdultData, n, "MBCLink", r.MBCLink, FileKE::MBCData, COUNSELORS_KE);
+        },
+        {{FileKE::OA, 1}});
     CheckIndexed<CONTACT_INDEX_KE, POC_DATA_KE>(FileKE::POCIndex, FileKE::POCData, [this](const POC_DATA_KE& r, int n) {
-      Relative(FileKE::POCData, n, "RelativeLink", r.RelativeLink);
-      Link(FileKE::POCData, n, "AdultLink", r.AdultLink, ADULTS_KE);
-      Link(FileKE::POCData, n, "MBCLink", r.MBCLink, COUNSELORS_KE);
+      Relative(FileKE::POCData, n, "RelativeLink", r.RelativeLink, FileKE::ParentData);
+      LinkTo(FileKE::POCData, n, "AdultLink", r.AdultLink, FileKE::AdultData, ADULTS_KE);
+      LinkTo(FileKE::POCData, n, "MBCLink", r.MBCLink, FileKE::MBCData, COUNSELORS_KE);
     });
     CheckIndexed<CONTACT_INDEX_KE, MBC_DATA_KE>(FileKE::MBCIndex, FileKE::MBCData, [this](const MBC_DATA_KE& r, int n) {
-      Relative(FileKE::MBCData, n, "RelativeLink", r.RelativeLink);
-      Link(FileKE::MBCData, n, "AdultLink", r.AdultLink, ADULTS_KE);
-      Link(FileKE::MBCData, n, "POCLink", r.POCLink, CONTACTS_KE);
+      Relative(FileKE::MBCData, n, "RelativeLink", r.RelativeLink, FileKE::ParentData);
+      LinkTo(FileKE::MBCData, n, "AdultLink", r.AdultLink, FileKE::AdultData, ADULTS_KE);
+      LinkTo(FileKE::MBCData, n, "POCLink", r.POCLink, FileKE::POCData, CONTACTS_KE);
     });
-    if (auto activity = ReadOne<ACTIVITY_KE>(FileKE::Activity))
-      CheckOrder(FileKE::Activity, activity->Count, activity->Order, ACTIVITIES_KE);
+    CheckActivities<ACTIVITY_KE>(FileKE::Activity, ACTIVITIES_KE, {{FileKE::ActivityDesc, 0}, {FileKE::Attend, 0}});
   }
-
- private:
-  void CheckScouts() {
-    std::set<int> families;
-    CheckIndexed<SCOUT_INDEX_KE, SCOUT_DATA_KE>(FileKE::ScoutIndex, FileKE::ScoutData,
-                                                [&](const SCOUT_DATA_KE& r, int n) {
-                                                  Link(FileKE::ScoutData, n, "FamilyRecord", r.FamilyRecord, FAMILIES_KE);
-                                                  if (InRange(r.FamilyRecord, 0, FAMILIES_KE - 1))
-                                                    families.insert(r.FamilyRecord);
-                                                });
-    for (int family : families) {
-      auto record = Read<PARENT_DATA_KE>(FileKE::ParentData, family);
-      if (!record) continue;
-      for (const PERSON_KE* person : {&record->Relative1, &record->Relative2, &record->Relative3}) {
-        Link(FileKE::ParentData, family, "AdultLink", person->AdultLink, ADULTS_KE);
-        Link(FileKE::ParentData, family, "POCLink", person->POCLink, CONTACTS_KE);
-        Link(FileKE::ParentData, family, "MBCLink", person->MBCLink, COUNSELORS_KE);
-      }
-      if (!InRange(record->ScoutCount, 0, FAMILY_SCOUTS_KE))
-        Fault(FileKE::ParentData, 0, Format("record %d: ScoutCount %d outside 0 to 10", family, record->ScoutCount));
-      for (int32_t scout : record->Scouts) Link(FileKE::ParentData, family, "Scouts", scout, SCOUTS_KE);
-    }
-  }
-
 };
-
 
 }  // namespace
 

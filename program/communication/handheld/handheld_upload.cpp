@@ -262,7 +262,7 @@ bool Differs(const T& before, const T& after) {
 
 bool MergeScoutsAndFamilies(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_SCOUTS)) return true;
-  const bool scouts = ForEachRow(db, "Scouts", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+  const bool scouts = ForEachRow(db, "Scouts", RecordsOnFile(ScoutData.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!ScoutData.Read(key)) return false;
     // Nothing before this table changes a scout record: as read it is what
     // the download gave the handheld.
@@ -277,7 +277,7 @@ bool MergeScoutsAndFamilies(CDaoDatabase& db) {
     return !Differs(shown, static_cast<const SCOUT_DATA&>(s)) || s.Write(key);
   });
   if (!scouts) return false;
-  return ForEachRow(db, "Parents", FAMILY_RECORDS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "Parents", RecordsOnFile(ParentData.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!ParentData.Read(key)) return false;
     CParentData& f = ParentData;
     const PARENT_DATA before = f;
@@ -304,7 +304,7 @@ bool MergeScoutsAndFamilies(CDaoDatabase& db) {
 
 bool MergeScoutAwards(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_SCOUTS)) return true;
-  return ForEachRow(db, "ScoutAwards", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "ScoutAwards", RecordsOnFile(Advancement.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!Advancement.Read(key, CString(), false, true)) return false;
     CAdvancement& a = Advancement;
     // A badge placed earlier in this upload may have added an award.
@@ -321,7 +321,7 @@ bool MergeScoutAwards(CDaoDatabase& db) {
 
 bool MergeAdultAwards(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_ADULTS)) return true;
-  return ForEachRow(db, "AdultAwards", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "AdultAwards", RecordsOnFile(AdultData.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!AdultData.Read(key, CString(), false)) return false;
     CAdultData& a = AdultData;
     const ADULT_DATA shown = a;
@@ -336,7 +336,7 @@ bool MergeAdultAwards(CDaoDatabase& db) {
 bool MergeAdultTraining(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_ADULTS)) return true;
   const CTrainingNames courses(UserList, true, false);
-  return ForEachRow(db, "AdultTraining", ADULT_SLOTS, [&](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "AdultTraining", RecordsOnFile(AdultData.Catalogue), [&](CDaoRecordset& rows, int key) {
     if (!AdultData.Read(key, CString(), false)) return false;
     // The list was written from the adult as shown, with the courses his
     // counselor record adds; entries are read against that.
@@ -363,7 +363,7 @@ bool MergeAdultTraining(CDaoDatabase& db) {
 
 bool MergeAdults(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_ADULTS)) return true;
-  return ForEachRow(db, "Adults", ADULT_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "Adults", RecordsOnFile(AdultData.Catalogue), [](CDaoRecordset& rows, int key) {
     // The download read the record with its shown values ("N/A" for a class 2
     // physical not needed); the stored ones are merged.
     std::pair<ADULT_DATA, CString> shown;
@@ -401,7 +401,7 @@ bool MergeAdults(CDaoDatabase& db) {
 
 bool MergeCounselors(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_COUNSELORS)) return true;
-  return ForEachRow(db, "MBC", MBC_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "MBC", RecordsOnFile(MBCData.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!MBCData.Read(key)) return false;
     CMBCData& c = MBCData;
     const MBC_DATA before = c;
@@ -489,22 +489,22 @@ std::vector<int> TableKeys(CDaoDatabase& db, const char* table, int count) {
 void TakeUploadSnapshot(CDaoDatabase& db) {
   UPLOAD_SNAPSHOT& snapshot = UploadState().snapshot;
   // A record that cannot be read has no copy; its merger reports the read.
-  for (int key : TableKeys(db, "Parents", FAMILY_RECORDS))
+  for (int key : TableKeys(db, "Parents", RecordsOnFile(ParentData.Catalogue)))
     if (ParentData.Read(key)) snapshot.families[key] = ParentData;
-  for (int key : TableKeys(db, "Adults", ADULT_SLOTS))
+  for (int key : TableKeys(db, "Adults", RecordsOnFile(AdultData.Catalogue)))
     if (AdultData.Read(key)) snapshot.adults[key] = {AdultData, GetAdultOtherMedical(nullptr, true).Left(150)};
-  for (int key : TableKeys(db, "MBC", MBC_SLOTS))
+  for (int key : TableKeys(db, "MBC", RecordsOnFile(MBCData.Catalogue)))
     if (MBCData.Read(key)) snapshot.counselors[key] = MBCData;
   // The rank check after the upload starts above each reported scout's
   // highest rank from before.
-  for (int key : TableKeys(db, "Advancement", SCOUT_SLOTS))
+  for (int key : TableKeys(db, "Advancement", RecordsOnFile(Advancement.Catalogue)))
     if (Advancement.Read(key)) {
       snapshot.advancement[key] = Advancement;
       UploadState().previousHighest[key] = std::clamp(HighestSlot, 0, LAST_SLOT);
     }
-  for (int key : TableKeys(db, "ScoutAwards", SCOUT_SLOTS))
+  for (int key : TableKeys(db, "ScoutAwards", RecordsOnFile(Advancement.Catalogue)))
     if (!snapshot.advancement.count(key) && Advancement.Read(key)) snapshot.advancement[key] = Advancement;
-  for (int key : TableKeys(db, "SeaScout", SCOUT_SLOTS))
+  for (int key : TableKeys(db, "SeaScout", RecordsOnFile(SeaScout.Catalogue)))
     if (SeaScout.Read(key)) snapshot.seaScouts[key] = SeaScout;
 }
 

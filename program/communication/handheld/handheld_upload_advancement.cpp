@@ -94,7 +94,7 @@ void ReadDateList(CDaoRecordset& rows, const char* field, char (*dates)[9], int 
 
 bool MergePartialBadges(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_ADVANCEMENT)) return true;
-  return ForEachRow(db, "PartialMB", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "PartialMB", RecordsOnFile(Advancement.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!Advancement.Read(key)) return false;
     CAdvancement& a = Advancement;
     const ADVANCEMENT before = a;
@@ -123,7 +123,7 @@ bool MergePartialBadges(CDaoDatabase& db) {
 
 bool MergeMeritBadges(CDaoDatabase& db) {
   if (!HasUploadRight(ACCESS_ADVANCEMENT)) return false;
-  return ForEachRow(db, "MeritBadges", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "MeritBadges", RecordsOnFile(Advancement.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!Advancement.Read(key)) return false;
     std::vector<char> fields(static_cast<size_t>(kBadgeFields) * kBadgeFieldSize);
     ParseString(kBadgeFields, kBadgeFieldSize, GetFieldText(rows, "BadgeList"), fields.data(), "\t", true);
@@ -152,7 +152,7 @@ bool MergeAdvancement(CDaoDatabase& db) {
     CDaoRecordset rows(&db);
     if (rows.Open(dbOpenTable, "Advancement") && HasRecords(rows)) UploadState().advancementRows = true;
   }
-  return ForEachRow(db, "Advancement", SCOUT_SLOTS, [](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, "Advancement", RecordsOnFile(Advancement.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!Advancement.Read(key)) return false;
     CAdvancement& a = Advancement;
     const ADVANCEMENT before = a;
@@ -205,7 +205,7 @@ template <typename Record, typename Layout, size_t N>
 bool MergeDateRuns(CDaoDatabase& db, const char* table, Record& record, const DATE_RUN (&runs)[N],
                    const std::map<int, Layout>* shown) {
   if (!HasUploadRight(ACCESS_ADVANCEMENT)) return true;
-  return ForEachRow(db, table, SCOUT_SLOTS, [&](CDaoRecordset& rows, int key) {
+  return ForEachRow(db, table, RecordsOnFile(record.Catalogue), [&](CDaoRecordset& rows, int key) {
     if (!record.Read(key)) return false;
     const Layout current = record;
     const Layout* snapshot = shown ? Snapshot(*shown, key) : nullptr;

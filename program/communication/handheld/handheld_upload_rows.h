@@ -12,6 +12,7 @@
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
+#include "program/records/record_catalogue.h"
 
 // The records as the download gave them to the handheld. A handheld field is
 // compared with these, not with the record as it stands when its table is
@@ -68,8 +69,9 @@ const T* Snapshot(const std::map<int, T>& records, int key) {
 
 // Visits the rows of a table whose keys name one of count records and hands
 // each key to merge until it returns false. Rows of the negative keys are the
-// desktop's own lists; keys past the records come only from a damaged file
-// and would reach a fatal record read, so they are passed over and counted.
+// desktop's own lists; keys past the records (count: RecordsOnFile of the
+// file the merge reads) come only from a damaged file and would reach a fatal
+// record read, so they are passed over and counted.
 // A missing table is passed over (the engine's error is told at the end).
 template <typename Merge>
 bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {

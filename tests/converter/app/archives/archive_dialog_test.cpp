@@ -78,7 +78,9 @@ TEST_F(ArchiveDialogTest, ArchivesOneAfterAnotherAndTheSameOneTwice) {
   });
   CConvertArchiveDlg dialog(2, source_, nullptr);
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(targets, (Strings{ArchiveFolder(1).GetString(), ArchiveFolder(2).GetString()}));
+  // Each run wrote a folder of its own, switched into its archive folder.
+  ASSERT_EQ(targets.size(), 2u);
+  for (int number : {1, 2}) EXPECT_TRUE(FileExists(JoinPath(ArchiveFolder(number), "ScoutIndex.qv4a"))) << number;
   EXPECT_EQ(Boxes(), (Strings{"Info: Archive data conversion complete",
                               "Convert Additional Archive: Do you have another archive that you would like to convert?",
                               "Duplicate Archive: You have specified the location of an archive you have already "

@@ -45,8 +45,10 @@ TEST_F(From2000Test, CheckFindsWhatWouldConvertWrongly) {
   const CheckCase cases[] = {
       {"sound", 1, nullptr, nullptr, ""},
       {"sound archive", 2, nullptr, nullptr, ""},
-      {"missing files are left to their areas", 1, nullptr,
-       [](const std::string& f) { std::remove((f + "/CHARTER.DAT").c_str()); }, ""},
+      {"missing file", 1, nullptr, [](const std::string& f) { std::remove((f + "/CHARTER.DAT").c_str()); },
+       "CHARTER.DAT: missing"},
+      {"missing Venturing file", 1, nullptr, [](const std::string& f) { std::remove((f + "/VENTURW.DAT").c_str()); },
+       ""},
       {"part of a record", 1, nullptr, [](const std::string& f) { AppendBytes(f + "/ADATAW.DAT", 100); },
        "ADATAW.DAT: 13412 bytes, not a whole number of 3328-byte records"},
       {"more records than it holds", 1, [](CFixture2000& x) { x.Record("SPERW", 200); }, nullptr,

@@ -159,4 +159,25 @@ TEST_F(DefinitionsTest, ArchiveWithoutAnActiveRunCarriesNoTotals) {
   EXPECT_EQ(ActivityTotalsKE.AdultTotals[4][0], 0);
 }
 
+// A code that differs from a type only by letter case is that type: no box,
+// and its totals go there.
+TEST_F(DefinitionsTest, ACodeDifferingOnlyByCaseIsThatType) {
+  const TypeCase types[2] = {{'B', "Bike", 99}, {'b', "BIKE", 99}};
+  for (int t = 0; t < 2; ++t) {
+    fixture_.SetByte("ACTDEFW", 0, "Letter", types[t].letter, t);
+    fixture_.SetText("ACTDEFW", 0, "Code", types[t].code, t);
+  }
+  SetTotal(fixture_, true, 3, 1, 6);
+  Write();
+  int status = 1;
+  ASSERT_TRUE(ConvertDefinitions2000(folder_, status));
+  EXPECT_TRUE(MessageBoxLines().empty());
+  const int bike = UserListKE.FindActivityType("Bike");
+  ASSERT_GE(bike, 4);
+  EXPECT_EQ(Context2000.TypeMap2000[0], bike);
+  EXPECT_EQ(Context2000.TypeMap2000[1], bike);
+  EXPECT_EQ(UserListKE.FindActivityType("BIKE"), -1) << "no second type";
+  EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][bike], 60);
+}
+
 }  // namespace

@@ -250,6 +250,40 @@ TEST_F(MembersTest, AdultPositions) {
   }
 }
 
+// An archive run, whose list is the reset one and has no file, numbers the
+// unit's own adult positions as the active run did.
+TEST_F(MembersTest, ArchiveRunsKeepTheActiveRunsOwnAdultPositions) {
+  Context2000.Reset();
+  const auto ownPositions = [this](std::vector<const char*> names) {
+    fixture_ = CFixture2000();
+    std::vector<int> members;
+    for (size_t r = 0; r < names.size(); ++r) {
+      const int n = static_cast<int>(r);
+      members.push_back(n);
+      TouchAdult(n);
+      fixture_.SetShort("ADATAW", n, "PositionCode", 49, 0);
+      fixture_.SetText("ADATAW", n, "OwnPosition", names[r], 0);
+    }
+    fixture_.SetIndex("A_NDXW", members);
+  };
+  ownPositions({"Trailer Boss"});
+  Write();
+  ASSERT_TRUE(Adults());
+  ASSERT_TRUE(AdultDataKE.Read(0));
+  const int trailerBoss = AdultDataKE.Positions.PositionCode[0];
+  ASSERT_GE(trailerBoss, 41);
+
+  ownPositions({"Camp Cook", "Trailer Boss"});
+  Write(2);
+  ASSERT_TRUE(UserListKE.Create());  // as the archive's definitions area leaves it
+  ASSERT_TRUE(Adults(2));
+  ASSERT_TRUE(AdultDataKE.Read(0));
+  EXPECT_STREQ(AdultDataKE.Positions.PositionName[0], "Camp Cook");
+  EXPECT_EQ(AdultDataKE.Positions.PositionCode[0], trailerBoss + 1);
+  ASSERT_TRUE(AdultDataKE.Read(1));
+  EXPECT_EQ(AdultDataKE.Positions.PositionCode[0], trailerBoss);
+}
+
 struct CourseCase {
   int unitType;
   const char* name2000;

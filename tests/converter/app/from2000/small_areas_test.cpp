@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/app/conversion_report.h"
 #include "tests/converter/app/from2000/from2000_fixture.h"
 
 namespace {
@@ -70,6 +71,28 @@ TEST_F(From2000Test, UnitInformationEdgeCases) {
     EXPECT_EQ(UnitInfoKE.Patrol[8], 24);
     EXPECT_EQ(UnitInfoKE.ReportOptions[0], c.option);
   }
+}
+
+// A patrol number no patrol of the unit has gives none, with a line in the
+// conversion report.
+TEST_F(From2000Test, PatrolNumbersOutsideThePatrolsGiveNone) {
+  StartConversionReport();
+  fixture_.SetShort("PLPW", 0, "Patrol", 21, 7);
+  fixture_.SetShort("PLPW", 0, "Patrol", -3, 9);
+  fixture_.SetShort("PLPW", 0, "Patrol", 20, 11);
+  Write();
+  ASSERT_TRUE(ConvertUnitInfo2000(folder_));
+  UnitInfoKE.Reset();
+  ASSERT_TRUE(UnitInfoKE.Read());
+  EXPECT_EQ(UnitInfoKE.Patrol[7], 24);
+  EXPECT_EQ(UnitInfoKE.Patrol[9], 24);
+  EXPECT_EQ(UnitInfoKE.Patrol[11], 19);
+  EXPECT_EQ(ReadBytes(ConversionReportFile()),
+            "Some of your old data could not be carried over as they were:\r\n"
+            "\r\nScout record 7: patrol number 21 is not one of the unit's 20 patrols; the scout has no patrol."
+            "\r\nScout record 9: patrol number -3 is not one of the unit's 20 patrols; the scout has no patrol.");
+  StartConversionReport();
+  EXPECT_TRUE(ConversionReportFile().IsEmpty());
 }
 
 TEST_F(From2000Test, ProfilesCarryTheirValuesInThePartsPairing) {

@@ -2,9 +2,11 @@
 // ends it, the status file, whether the instructions open and whether the
 // archives are offered.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_dlg.h"
+#include "converter/app/new_data_switch.h"
 #include "platform/headless.h"
 #include "platform/process.h"
 #include "tests/converter/app/conversion_fixture.h"
@@ -37,7 +39,8 @@ class ConversionRunTest : public ConversionTest {
       user.Type(IDC_LOCATION, source_);
       ConversionSteps().from2005 = Step(c.active == Active::ok, c.active == Active::stopped ? -1 : 0);
       user.Click(IDOK);
-      if (c.active == Active::stopped) user.Click(IDCANCEL);
+      // A failed run leaves the dialog open; the user then skips.
+      if (c.active != Active::ok) user.Click(IDCANCEL);
     });
     if (c.archive != Archive::notShown) {
       ExpectDialog(130, [&](CHeadlessUser& user) {
@@ -61,17 +64,13 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
                               "converted.";
   const std::string success = "Info: Conversion of data from your previous version to the new Quorvane formats appears "
                               "to have been successful.";
-  const std::string activeFailed = "Error: One or more errors occured while converting your QV2005 Active Data Files.";
-  const std::string archiveFailed = "Error: One or more errors occured while converting your QV2005 Archive Data Files.";
+  const std::string activeFailed = "Error: One or more errors occurred while converting your QV2005 Active Data Files.";
+  const std::string archiveFailed = "Error: One or more errors occurred while converting your QV2005 Archive Data Files.";
   const RunCase cases[] = {
       {"both skipped", Active::skip, Archive::skip, {}, "none", true},
       {"active converted", Active::ok, Archive::skip, {"Info: Active data conversion complete", success}, "0", true},
-      {"an area failed, the run went on",
-       Active::failedArea,
-       Archive::skip,
-       {activeFailed, "Info: Active data conversion complete", partial},
-       "0",
-       true},
+      // Nothing is put in place unless every area succeeded.
+      {"an area failed, the run went on", Active::failedArea, Archive::skip, {activeFailed, partial}, "1", true},
       {"stopped at an area",
        Active::stopped,
        Archive::notShown,
@@ -85,7 +84,7 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
        {"Info: Active data conversion complete", archiveFailed,
         "Error: Conversion of your active unit data from your previous version to the new Quorvane formats appears "
         "to have been successful. However, there were errors converting your archive data."},
-       "0",
+       "1",
        true},
       {"only an archive converted",
        Active::skip,
@@ -172,6 +171,64 @@ TEST_F(ConversionRunTest, CancelConvertsNothing) {
   EXPECT_EQ(Boxes(), Strings{});
   EXPECT_EQ(Status(), "none");
   EXPECT_TRUE(RecordedShellOpens().empty());
+}
+
+// A step that fails half way, after writing part of the new set: the
+// target keeps its earlier set byte for byte, no work folder stays, and the
+// status says the run failed, whether the user stopped there or went on.
+TEST_F(ConversionRunTest, AStepFailingHalfWayLeavesTheTargetAsItWas) {
+  for (const int stop : {-1, 0}) {
+    SCOPED_TRACE(stop);
+    TearDown();
+    SetUp();
+    WriteUnit(source_.GetString());
+    ScoutIndex.Reset();
+    ASSERT_NE(ScoutIndex.Add("Earlier", "Scout", "", "", false, -1), 0);
+    ASSERT_TRUE(ScoutIndex.Write(NewDataFolder));
+    WriteBytes(JoinPath(NewDataFolder, "UnitInfo.qv4"), "the unit as converted before");
+    const auto before = Snapshot(NewDataFolder);
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Type(IDC_LOCATION, source_);
+      ConversionSteps().from2005 = Step(false, stop);
+      user.Click(IDOK);
+      user.Click(IDCANCEL);
+    });
+    if (stop == 0) ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+    for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);  // overwrite, step, outcome
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+    EXPECT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Snapshot(NewDataFolder), before);
+    EXPECT_EQ(Status(), "1");
+    EXPECT_FALSE(FolderExists(TempFolder()));
+  }
+}
+
+// A target the user may not write to is found once, before any step, with
+// one message; a folder not made yet is judged by the folder that will hold it.
+TEST_F(ConversionRunTest, ATargetThatCannotBeWrittenIsToldOnce) {
+  const CString readOnly = MakeTempFolder("read-only-target");
+  const CString target = JoinPath(readOnly, "Data");
+  ASSERT_EQ(chmod(readOnly, 0555), 0);
+  // Root may write anywhere, so the check runs as an ordinary user.
+  const int result = RunAsOrdinaryUser([&] {
+    QueueMessageBoxAnswer(IDOK);
+    if (TargetCanBeWritten(target)) return 1;
+    const auto boxes = MessageBoxPairs();
+    if (boxes.size() != 1) return 1;
+    const auto& [text, caption] = boxes[0];
+    return caption == "Info" && text.rfind("The folder for the new data cannot be written:\n\n" +
+                                               std::string(target.GetString()) +
+                                               "\n\nYou do not have permission to use this file.",
+                                           0) == 0
+               ? 0
+               : 2;
+  });
+  chmod(readOnly, 0755);
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(TargetCanBeWritten(target));
+  EXPECT_TRUE(MessageBoxPairs().empty());
 }
 
 }  // namespace

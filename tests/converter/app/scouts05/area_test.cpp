@@ -264,4 +264,19 @@ TEST_F(Scouts05Area, AnArchiveWithoutTheActiveSetsFilesConvertsItsScouts) {
     EXPECT_FALSE(FileExists(JoinPath(target_, absent))) << absent;
 }
 
+// A unit listed out of name order keeps its order.
+TEST_F(Scouts05Area, IndexOrderAsTheUnitHadIt) {
+  CUnitBuilder05 unit(fixture_);
+  for (const char* name : {"Abel", "Baker", "Cole", "Dunn"}) unit.AddScout(name, "Kid");
+  unit.Finish();
+  const int order[] = {3, 1, 0, 2};
+  for (int p = 0; p < 4; ++p) fixture_.SetInt("ScoutIndex", 0, "Order", order[p], p + 1);
+  ASSERT_TRUE(WriteSource());
+  ASSERT_TRUE(Convert());
+  auto index = Current<SCOUT_INDEX>(CScoutIndex::Catalogue);
+  ASSERT_EQ(index->Count, 4);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(index->Order[p + 1], order[p]) << p;
+  EXPECT_STREQ(index->LastName[3], "Dunn");
+}
+
 }  // namespace

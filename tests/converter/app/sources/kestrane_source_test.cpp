@@ -14,30 +14,6 @@ namespace {
 
 class KestraneSourceTest : public ConversionTest {
  protected:
-  // Two scouts of one family and an adult, as the Kestrane edition keeps them.
-  void WriteSetKE() {
-    ke_ = CFixture05(LayoutsKE(), "");
-    ke_.SetInt("ScoutIndex", 0, "Count", 2);
-    for (int r : {0, 1}) {
-      ke_.SetInt("ScoutIndex", 0, "Order", r, r + 1);
-      ke_.SetInt("ScoutData", r, "FamilyRecord", 0);
-      for (const char* file : {"Advancement", "Venture", "Fundraiser", "ScoutOA"}) ke_.Record(file, r);
-    }
-    ke_.SetText("ScoutData", 0, "Name.Last", "Baker");
-    ke_.SetText("ScoutData", 1, "Name.Last", "Cole");
-    ke_.SetInt("ParentIndex", 0, "InUse", 1, 0);
-    for (const char* relative : {"Relative1", "Relative2", "Relative3"})
-      for (const char* link : {"AdultLink", "POCLink", "MBCLink"})
-        ke_.SetInt("ParentData", 0, std::string(relative) + "." + link, -1);
-    ke_.SetInt("ParentData", 0, "ScoutCount", 2);
-    for (int i = 0; i < 10; ++i) ke_.SetInt("ParentData", 0, "Scouts", i < 2 ? i : -1, i);
-    ke_.SetInt("AdultIndex", 0, "Count", 1);
-    ke_.SetInt("AdultIndex", 0, "Order", 0, 1);
-    for (const char* link : {"RelativeLink", "POCLink", "MBCLink"}) ke_.SetInt("AdultData", 0, link, -1);
-    ke_.Record("ScoutOA", 0, 1);
-    ke_.SetInt("Profile", 0, "IsMaster", 1);
-    ASSERT_TRUE(ke_.Write(source_.GetString(), ".qv2"));
-  }
   // The set packed as the Kestrane edition's backup "QVData.bak", the data
   // files taken out of the folder.
   void PackBackup() {
@@ -70,8 +46,6 @@ class KestraneSourceTest : public ConversionTest {
     CreateFolder(TempFolder());
     return active.ConvertActiveData();
   }
-
-  CFixture05 ke_{LayoutsKE(), ""};
 };
 
 TEST_F(KestraneSourceTest, DamagedSetIsRefusedBeforeAnythingReadsIt) {

@@ -43,6 +43,10 @@ void SmallSet(CFixture05& f) {
         f.SetInt(file, 0, link, -1);
   f.Record("ScoutOA", 1);
   f.Record("ScoutOA", 0, 1);
+  // Every member file holds a record for each listed member.
+  for (const char* file : {"Advancement", "Venture", "Fundraiser"}) f.Record(file, 1);
+  f.Record("ActivityDesc", 0);
+  f.Record("Attend", 0);
   f.AddEagle("Smith", "Al", "20040512");
 }
 
@@ -91,7 +95,11 @@ TEST_F(KestraneCheck, EachDamageIsNamedWithItsFile) {
          f.SetInt("Activity", 0, "Order", 0, 2);
        },
        nullptr},
-      {"ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file",
+      {"ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
+       "Advancement.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
+       "Venture.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
+       "Fundraiser.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
+       "ScoutOA.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file",
        [](CFixture05& f) { f.SetInt("ScoutIndex", 0, "Order", 5, 2); }, nullptr},
       {"ScoutData.qv2: record 1: FamilyRecord 250 outside 0 to 249 or -1",
        [](CFixture05& f) { f.SetInt("ScoutData", 1, "FamilyRecord", 250); }, nullptr},

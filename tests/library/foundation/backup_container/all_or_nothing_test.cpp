@@ -3,6 +3,7 @@
 // set that the next start completes or takes back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include <sys/resource.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -400,3 +402,48 @@ TEST_F(HeldSwitch, FilesRetiredFromAFolderWithNothingNewGoAndComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RefusalCase {
+  const char* name;
+  const char* entry;  // what the switch brings in
+  std::function<void(const CString& target)> lay;
+  int error;
+  const char* inTheWay;
+};
+
+// A switch that cannot go in says why before it touches anything: the error
+// and the entry that stands in the way, not whatever a later step left.
+TEST_F(RetiringSwitch, ARefusedSwitchNamesWhatStandsInTheWayAndWhy) {
+  const CString elsewhere = JoinPath(root_, "Elsewhere");
+  CreateFolder(elsewhere);
+  const RefusalCase cases[] = {
+      {"a link where a folder must be", "Archive 1\\ScoutData.qv4a",
+       [&](const CString& target) { ASSERT_EQ(::symlink(elsewhere, JoinPath(target, "Archive 1")), 0); }, ELOOP,
+       "Archive 1"},
+      {"a file where a folder must be", "Photo\\Scout001.bmp",
+       [](const CString& target) { WriteBytes(JoinPath(target, "Photo"), "a file"); }, ENOTDIR, "Photo"},
+      {"a folder where a file goes", "UnitInfo.qv4",
+       [](const CString& target) { CreateFolder(JoinPath(target, "UnitInfo.qv4")); }, EISDIR, "UnitInfo.qv4"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lay();
+    c.lay(target_);
+    CRestoreSwitch change;
+    CDescriptorFile out;
+    ASSERT_TRUE(change.Begin(target_) && change.Stage(c.entry, out) && out.Write("new", 3));
+    out.Close();
+    change.Keep(c.entry);
+    errno = ENOENT;  // what an earlier step might have left
+    EXPECT_FALSE(change.CommitHeld());
+    EXPECT_EQ(errno, c.error);
+    EXPECT_EQ(change.Refused(), c.inTheWay);
+    EXPECT_EQ(Files().at("QV4Data.bak"), "old data");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.GetString())) << "nothing went through the link";
+}
+
+}  // namespace
+

@@ -615,4 +615,36 @@ TEST_F(RecordFileTest, MailWorkFolderIsNeverTheCurrentFolder) {
   EXPECT_EQ(folder[0], '/');
 }
 
+// Without a program folder named in full the work folders have no name:
+// nothing is made in, or erased from, the folder the process stands in.
+TEST_F(RecordFileTest, WorkFoldersNeedAProgramFolderNamedInFull) {
+  const std::string kept = FileDir[0];
+  const std::filesystem::path standing = std::filesystem::current_path();
+  const CString here = MakeTempFolder("work-folders-here");
+  for (const char* name : {"Temp", "TempDecrypt"}) {
+    ASSERT_TRUE(CreateFolder(JoinPath(here, name)));
+    ASSERT_TRUE(WriteBytes(JoinPath(JoinPath(here, name), "keep.txt"), "someone's file"));
+  }
+  std::filesystem::current_path(here.GetString());
+  for (const char* programFolder : {"", "Quorvane", "./Quorvane"}) {
+    SCOPED_TRACE(programFolder);
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", programFolder);
+    EXPECT_EQ(TempFolder(), "");
+    EXPECT_EQ(TempDecryptFolder(), "");
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(CreateTempFolder());
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+  }
+  std::filesystem::current_path(standing);
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", kept.c_str());
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>(
+                                   3, {"No work folder can be made: the program folder is not known.", "Error"})));
+  EXPECT_EQ(ReadBytes(JoinPath(JoinPath(here, "Temp"), "keep.txt")), "someone's file");
+  EXPECT_EQ(ReadBytes(JoinPath(JoinPath(here, "TempDecrypt"), "keep.txt")), "someone's file");
+  EXPECT_FALSE(std::filesystem::exists(JoinPath(here, "Quorvane").GetString()));
+  EXPECT_TRUE(CreateTempFolder());
+  EXPECT_TRUE(FolderExists(JoinPath(TestHome(), "Temp")));
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
 #include "platform/clipboard.h"
+#include "platform/process.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -80,6 +83,69 @@ TEST(ProgramInfo, HelpTopicsComeFromTheHelpFolder) {
   }
   std::strcpy(FileDir[0], saved);
   RecordedShellOpens().clear();
+}
+
+// What OpenOnDesktop told the user and handed to the desktop, for a desktop
+// that takes the file, refuses it at once, or whose opener gives up later.
+enum class DesktopAnswer { Takes, RefusesAtOnce, GivesUpLater };
+struct DesktopOutcome {
+  std::vector<std::string> boxes;
+  size_t handed = 0;
+};
+DesktopOutcome OpenOnThisDesktop(const CString& file, DesktopAnswer answer) {
+  ClearMessageBoxes();
+  DesktopOutcome outcome;
+  ShellOpenFailed later;
+  SetShellOpenHandler([&](const CString&, const CString&, const ShellOpenFailed& failed) {
+    ++outcome.handed;
+    later = failed;
+    return answer != DesktopAnswer::RefusesAtOnce;
+  });
+  QueueMessageBoxAnswer(IDOK);
+  OpenOnDesktop(file, "PDF files");
+  if (answer == DesktopAnswer::GivesUpLater && later) later();
+  SetShellOpenHandler(nullptr);
+  outcome.boxes = MessageBoxLines();
+  ClearMessageBoxes();
+  return outcome;
+}
+
+// A file is checked before the desktop gets it; the desktop's refusal, at
+// once or when its opener gives up later, names the file with its place.
+TEST(ProgramInfo, OpenOnDesktopSaysWhatCouldNotBeShownAndWhere) {
+  const CString folder = MakeTempFolder("desktop");
+  const CString manual = JoinPath(folder, "manual.pdf");
+  const CString missing = JoinPath(folder, "missing.pdf");
+  WriteBytes(manual, "%PDF-1.4\n");
+  const std::string noProgram = "Info: No program to open PDF files was found on this computer.\n\n" + manual.str();
+  struct {
+    const CString& file;
+    DesktopAnswer answer;
+    std::vector<std::string> boxes;
+    size_t handed;
+  } const cases[] = {
+      {manual, DesktopAnswer::Takes, {}, 1},
+      {manual, DesktopAnswer::RefusesAtOnce, {noProgram}, 1},
+      {manual, DesktopAnswer::GivesUpLater, {noProgram}, 1},
+      {missing, DesktopAnswer::Takes, {"Info: " + missing.str() + " was not found."}, 0},
+  };
+  for (const auto& c : cases) {
+    const DesktopOutcome outcome = OpenOnThisDesktop(c.file, c.answer);
+    EXPECT_EQ(outcome.boxes, c.boxes) << c.file << " " << static_cast<int>(c.answer);
+    EXPECT_EQ(outcome.handed, c.handed) << c.file << " " << static_cast<int>(c.answer);
+  }
+
+  // A file the user may not read is not found for the user either.
+  const CString locked = JoinPath(folder, "locked.pdf");
+  WriteBytes(locked, "%PDF-1.4\n");
+  chmod(locked, 0);
+  chmod(folder, 0755);
+  const int result = RunAsOrdinaryUser([&locked] {
+    const DesktopOutcome outcome = OpenOnThisDesktop(locked, DesktopAnswer::Takes);
+    const bool told = outcome.boxes == std::vector<std::string>{"Info: " + locked.str() + " was not found."};
+    return (told ? 0 : 1) | (outcome.handed == 0 ? 0 : 2);
+  });
+  EXPECT_EQ(result, 0);
 }
 
 TEST(ProgramInfo, ClipboardAndThemes) {

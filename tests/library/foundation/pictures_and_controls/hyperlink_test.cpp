@@ -14,7 +14,7 @@ TEST(CHyperlink, NavigatesOnlyToNonEmptyLinksThatOpen) {
   EXPECT_STREQ(static_cast<const char*>(link), "");
   EXPECT_EQ(RecordedShellOpens(), std::vector<CString>{"https://example.org/unit"});
 
-  SetShellOpenHandler([](const CString&, const CString&) { return false; });
+  SetShellOpenHandler([](const CString&, const CString&, const ShellOpenFailed&) { return false; });
   EXPECT_FALSE(CHyperlink("mailto:leader@example.org").Navigate());
   SetShellOpenHandler(nullptr);
   RecordedShellOpens().clear();

@@ -68,7 +68,7 @@ TEST_F(StaticText, LinkTakesItsTargetFromTheStringResourceOfItsId) {
 
 TEST_F(StaticText, ALinkThatCannotOpenBeepsAndKeepsItsColour) {
   CStaticLink link;
-  SetShellOpenHandler([](const CString&, const CString&) { return false; });
+  SetShellOpenHandler([](const CString&, const CString&, const ShellOpenFailed&) { return false; });
   Run([&](CControlHost& dlg) { link.SubclassStatic(IDC_HOST_TEXT, &dlg, "https://example.org", RGB(0, 0, 255), RGB(128, 0, 128)); },
       [&](CHeadlessUser& user) {
         user.Click(IDC_HOST_TEXT);

@@ -6,8 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <poll.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "library/foundation/globals.h"
@@ -396,22 +403,30 @@ TEST_F(Frame, ALaterCopyOnTheSameDataFolderHoweverSpelledHandsOver) {
 
 // The first copy is stopped: its queue of waiting connections fills, yet
 // none of seven later copies waits longer than its own short timeout.
-TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
-  const CString data = MakeTempFolder("stopped-copy-data");
+// Another copy as a process of its own (holding nothing of this one's) that
+// claims the data folder, then goes on as then says; -1 when it could not.
+pid_t StartHolderOf(const CString& data, const std::function<void()>& then) {
   int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t first = fork();
-  if (first == 0) {
-    char claimed = ClaimDataFolder(data) ? '1' : '0';
+  if (pipe(ready) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CloseInstanceMarkers();
+    const char claimed = ClaimDataFolder(data) ? '1' : '0';
     (void)!write(ready[1], &claimed, 1);
-    raise(SIGSTOP);
+    then();
     _exit(0);
   }
   char claimed = 0;
-  ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+  const bool told = read(ready[0], &claimed, 1) == 1;
   close(ready[0]);
   close(ready[1]);
-  ASSERT_EQ(claimed, '1');
+  return told && claimed == '1' ? pid : -1;
+}
+
+TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
+  const CString data = MakeTempFolder("stopped-copy-data");
+  const pid_t first = StartHolderOf(data, [] { raise(SIGSTOP); });
+  ASSERT_GT(first, 0);
   int status = 0;
   ASSERT_EQ(waitpid(first, &status, WUNTRACED), first);
   ASSERT_TRUE(WIFSTOPPED(status));
@@ -436,6 +451,171 @@ TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);
+}
+
+// A later copy with a frame that then claims the data folder, as the
+// program starts: 42 when it ended unseen, 43 when it ended telling why, 0
+// when the folder became its own.
+pid_t StartFramedCopyOn(const CString& folder) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    SetExitProgramHandler([] { _exit(RecordedMessageBoxes().empty() ? 42 : 43); });
+    QueueMessageBoxAnswer(IDOK);
+    auto* frame = new CTestFrame;
+    if (!frame->LoadFrame(0)) _exit(1);
+    _exit(ClaimDataFolder(folder) ? 0 : 1);
+  }
+  return pid;
+}
+
+// Copies started at once: the first copy holds the program folder's marker,
+// but another copy it did not answer in time claimed the data first. A later
+// copy is not handed to the first, which will not keep running, but goes on
+// to the data and is handed to the copy that holds them.
+TEST_F(Frame, ALaterCopyIsHandedOnlyToTheCopyThatHoldsTheData) {
+  const CString data = MakeTempFolder("frame-claimed-data");
+  HandOverOnceDataClaimed();
+  CTestFrame* frame = Open();
+  frame->ShowWindow(SW_MINIMIZE);
+  const pid_t holder = StartHolderOf(data, [] {
+    for (;;) {
+      AnswerInstanceRequests();
+      usleep(1000);
+    }
+  });
+  ASSERT_GT(holder, 0);
+
+  EXPECT_EQ(ServeUntilEnd(StartFramedCopyOn(data)), 42) << "ended unseen: the holder came forward";
+  EXPECT_TRUE(frame->IsIconic()) << "the first copy did not come forward";
+  // The first copy's own claim ends it, handed to the holder as well.
+  int ends = 0;
+  SetExitProgramHandler([&] { ++ends; });
+  EXPECT_FALSE(ClaimDataFolder(data));
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  SetExitProgramHandler(nullptr);
+  EXPECT_TRUE(ClaimDataFolder(data)) << "free again once the holder ended";
+  frame->DestroyWindow();
+}
+
+// Once its data are claimed, the first copy is the one a later copy is
+// handed to.
+TEST_F(Frame, ACopyThatHoldsItsDataIsHandedLaterCopies) {
+  const CString data = MakeTempFolder("frame-held-data");
+  HandOverOnceDataClaimed();
+  CTestFrame* frame = Open();
+  ASSERT_TRUE(ClaimDataFolder(data));
+  frame->ShowWindow(SW_MINIMIZE);
+  pid_t later = fork();
+  if (later == 0) {
+    SetExitProgramHandler([] { _exit(42); });
+    auto* copy = new CTestFrame;
+    _exit(copy->LoadFrame(0) ? 0 : 1);
+  }
+  EXPECT_EQ(ServeUntilEnd(later), 42);
+  EXPECT_FALSE(frame->IsIconic());
+  frame->DestroyWindow();
+}
+
+// The frame of a copy in the test below: notes its process id in a shared
+// file each time it is found as the copy to come forward.
+class CRacingFrame : public CPersistentFrame {
+public:
+  static const char* notes;
+
+protected:
+  afx_msg LRESULT OnFound(WPARAM, LPARAM) {
+    const std::string line = std::to_string(getpid()) + "\n";
+    const int fd = open(notes, O_WRONLY | O_APPEND | O_CREAT, 0600);
+    (void)!write(fd, line.data(), line.size());
+    close(fd);
+    return PreviousInstanceMessage();
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+const char* CRacingFrame::notes = nullptr;
+
+BEGIN_MESSAGE_MAP(CRacingFrame, CPersistentFrame)
+  ON_REGISTERED_MESSAGE(PreviousInstanceMessage(), OnFound)
+END_MESSAGE_MAP()
+
+enum RaceEnd { kKept = 0, kEndedUnseen = 42, kEndedTelling = 43 };
+
+// One of several copies started at once: its frame comes up, it answers
+// later copies a little while, then claims the data; the copy that holds
+// them answers until stop ends.
+pid_t StartRacingCopy(const CString& data, int go, int stop, int writeEnd, int index) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(writeEnd);
+    char byte;
+    if (read(go, &byte, 1) != 1) _exit(2);
+    SetExitProgramHandler([] { _exit(RecordedMessageBoxes().empty() ? kEndedUnseen : kEndedTelling); });
+    QueueMessageBoxAnswer(IDOK);
+    HandOverOnceDataClaimed();
+    auto* frame = new CRacingFrame;
+    if (!frame->LoadFrame(0)) _exit(1);
+    frame->ActivateFrame();
+    const auto claimAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(40 * index);
+    while (std::chrono::steady_clock::now() < claimAt) {
+      AnswerInstanceRequests();
+      usleep(1000);
+    }
+    if (!ClaimDataFolder(data)) _exit(1);
+    pollfd stopped = {stop, POLLIN, 0};
+    while (poll(&stopped, 1, 1) == 0) AnswerInstanceRequests();
+    _exit(kKept);
+  }
+  return pid;
+}
+
+// Eight copies started at once on the same data: one keeps them, and every
+// other ends either telling why or unseen, handed to that one.
+TEST(DataFolderLock, OfCopiesStartedAtOnceEveryRefusedOneSaysWhyOrHandsOverToTheKeeper) {
+  CloseInstanceMarkers();
+  const CString data = MakeTempFolder("racing-copies-data");
+  const std::string notes = JoinPath(MakeTempFolder("racing-copies"), "found.txt").str();
+  CRacingFrame::notes = notes.c_str();
+  int go[2], stop[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(stop), 0);
+  std::vector<pid_t> copies;
+  for (int i = 0; i < 8; ++i) copies.push_back(StartRacingCopy(data, go[0], stop[0], stop[1], i % 4));
+  ASSERT_EQ(write(go[1], "gggggggg", 8), 8);
+  std::map<pid_t, int> ends;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  // Every copy but the keeper ends by itself; then the keeper is stopped.
+  while (ends.size() + 1 < copies.size() && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    const pid_t pid = waitpid(-1, &status, WNOHANG);
+    if (pid > 0) ends[pid] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    else usleep(2000);
+  }
+  close(stop[1]);
+  for (pid_t pid : copies) {
+    if (ends.count(pid)) continue;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ends[pid] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  close(stop[0]);
+  close(go[0]);
+  close(go[1]);
+  pid_t keeper = 0;
+  for (const auto& [pid, end] : ends) {
+    EXPECT_TRUE(end == kKept || end == kEndedUnseen || end == kEndedTelling) << "copy " << pid << " ended " << end;
+    if (end == kKept) {
+      EXPECT_EQ(keeper, 0) << "two copies kept the data";
+      keeper = pid;
+    }
+  }
+  EXPECT_NE(keeper, 0) << "no copy kept the data";
+  std::istringstream found(ReadBytes(notes.c_str()));
+  for (std::string line; std::getline(found, line);)
+    EXPECT_EQ(std::stoi(line), keeper) << "a copy came forward and then ended";
 }
 
 }  // namespace

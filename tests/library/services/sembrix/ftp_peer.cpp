@@ -49,6 +49,7 @@ bool CFtpPeer::Start(const PeerOptions& options) {
                                        std::string(TestAuthority().key)});
   for (const std::string& refused : options.refused) arguments.insert(arguments.end(), {"--refuse", refused});
   for (const std::string& fatal : options.fatal) arguments.insert(arguments.end(), {"--die", fatal});
+  for (const std::string& stalled : options.stalled) arguments.insert(arguments.end(), {"--stall", stalled});
   return m_peer.Start(arguments, nullptr, JoinPath(folder, "server.log"));
 }
 

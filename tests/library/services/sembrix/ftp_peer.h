@@ -1,7 +1,7 @@
 // The online-service tests' peer: Debian's pyftpdlib on 127.0.0.1, clear or
 // with explicit TLS under a certificate of the test authority, one user whose
-// home is a fresh folder, refusing the n-th STOR or RNTO or ending at it on
-// request.
+// home is a fresh folder, refusing the n-th STOR or RNTO, ending at it or
+// stalling in it on request.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@ struct PeerOptions {
   std::string password = "Trail-Mix";
   std::vector<std::string> refused;  // "STOR:2", "RNTO:1", ...
   std::vector<std::string> fatal;    // "STOR:2": the server ends there, as in a crash
+  std::vector<std::string> stalled;  // "RETR:1": begun, then nothing sent
 };
 
 class CFtpPeer {

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # The online-service tests' FTP peer: Debian's pyftpdlib on 127.0.0.1, clear
 # or with explicit TLS (AUTH TLS, protected data), one user whose home is the
-# given root. The n-th STOR or RNTO can be refused on request, or end the
-# server as a crash would; every command received goes to the command log,
-# one a line.
+# given root. The n-th STOR or RNTO can be refused on request, end the
+# server as a crash would, or be answered as begun with nothing sent after;
+# every command received goes to the command log, one a line.
 import argparse
 import os
 import sys
@@ -27,6 +27,8 @@ def main():
                         help="COMMAND:n refuses the n-th such command")
     parser.add_argument("--die", action="append", default=[],
                         help="COMMAND:n ends the server at the n-th such command")
+    parser.add_argument("--stall", action="append", default=[],
+                        help="COMMAND:n answers the n-th such command as begun, then sends nothing")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -41,6 +43,7 @@ def main():
 
     refused = table(args.refuse)
     fatal = table(args.die)
+    stalled = table(args.stall)
     counts = {}
     log = open(args.commands, "a", buffering=1)
 
@@ -52,6 +55,9 @@ def main():
                 os._exit(0)
             if counts[cmd] in refused.get(cmd, ()):
                 self.respond("550 Refused by the test.")
+                return
+            if counts[cmd] in stalled.get(cmd, ()):
+                self.respond("150 File status okay. About to open data connection.")
                 return
             base.pre_process_command(self, line, cmd, arg)
 

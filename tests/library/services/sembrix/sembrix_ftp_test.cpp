@@ -384,4 +384,45 @@ TEST_F(SembrixFtp, AFailedDownloadIsRetriedSilentlyThenAskedAndLeavesNoFile) {
   EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
 }
 
+struct StallCase {
+  const char* name;
+  int answer;      // to "Try again?" after the silent retry stalled too
+  bool fetched;
+};
+
+// A peer that begins the transfer and then sends nothing: each attempt ends
+// after the limit, and the question says which file stalled.
+TEST_F(SembrixFtp, AStalledDownloadEndsAfterTheLimitAndNamesTheFile) {
+  REQUIRE_FTP_PEER();
+  const StallCase cases[] = {{"given up", IDNO, false}, {"tried again", IDYES, true}};
+  for (const StallCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBoxes();
+    CFtpPeer peer;
+    PeerOptions options;
+    options.stalled = {"RETR:1", "RETR:2"};
+    ASSERT_TRUE(peer.Start(options));
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "roster.bin"), AllBytes()));
+    CSembrix sembrix(nullptr, "");
+    sembrix.SetStallLimit(2);
+    ASSERT_TRUE(LogOn(sembrix, peer, options));
+    Answer({c.answer, IDOK});
+    bool fetched = false;
+    {
+      CWatchdog watchdog(std::chrono::seconds(120), "a stalled download");
+      fetched = sembrix.Download("roster.bin", "");
+    }
+    EXPECT_EQ(fetched, c.fetched);
+    const std::string asked =
+        "Nothing moved for 2 seconds while downloading roster.bin, so the transfer was stopped.\n\n"
+        "Unable to download: roster.bin\n\nTry again?";
+    Boxes expected{{asked, "Sembrix File Download"}};
+    if (!c.fetched) expected.push_back({kPassiveAdvice, "Info"});
+    EXPECT_EQ(MessageBoxPairs(), expected);
+    if (c.fetched) EXPECT_EQ(ReadBytes(Local("roster.bin")), AllBytes());
+    EXPECT_EQ(sembrix.Connected(), c.fetched);
+    EXPECT_EQ(peer.Count("RETR"), c.fetched ? 3 : 2);
+  }
+}
+
 }  // namespace

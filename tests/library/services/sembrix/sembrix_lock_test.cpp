@@ -220,6 +220,40 @@ TEST_F(SembrixLock, TakesThatInterleaveLeaveOneHolderAndTellTheOtherWhoHoldsIt) 
   }
 }
 
+// A read that fails under the guard logs off; the guard goes all the same, on
+// a fresh connection, or every leader would be refused until an administrator
+// unlocks.
+TEST_F(SembrixLock, AReadRefusedUnderTheGuardLeavesNoGuardBehind) {
+  CFtpPeer refusing;
+  PeerOptions refusal = options;
+  refusal.refused = {"RETR:2", "RETR:3"};  // the read under the guard and its silent retry
+  ASSERT_TRUE(refusing.Start(refusal));
+  const std::string released = Record(0, kLee, kLeeEmail, kLeePhone, "", "", {{kLee, "03/13/26", "08:00p"}});
+  ASSERT_TRUE(WriteBytes(JoinPath(refusing.Root(), "status.zel"), released));
+  const auto logOn = [&](CSembrix& sembrix) {
+    return sembrix.Logon("localhost", refusal.user.c_str(), Stored(refusal.password.c_str()), refusing.Port(), 1, "",
+                         false);
+  };
+  CSembrix first(nullptr, "Leader Pat");
+  ASSERT_TRUE(logOn(first));
+  QueueMessageBoxAnswer(IDNO);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(first.LockFiles(kPat, kPatEmail, kPatPhone));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to download: status.zel\n\nTry again?", "Sembrix File Download"},
+                                      {"Depending on your particular machine/firewall settings, you may need to "
+                                       "adjust the Passive Mode setting on the Sembrix settings dialog.",
+                                       "Info"}}));
+  EXPECT_FALSE(first.Connected()) << "the failed read logged off";
+  EXPECT_EQ(refusing.Files(), std::vector<std::string>{"status.zel"}) << "no guard left on the server";
+  EXPECT_EQ(refusing.Count("RMD"), 1);
+  EXPECT_EQ(ReadBytes(JoinPath(refusing.Root(), "status.zel")), released) << "nothing written";
+
+  CSembrix next(nullptr, "Leader Lee");
+  ASSERT_TRUE(logOn(next));
+  EXPECT_TRUE(next.LockFiles(kLee, kLeeEmail, kLeePhone)) << "the next leader is not refused";
+  EXPECT_EQ(MessageBoxPairs().size(), 2u);
+}
+
 // The record keeps 49 characters of an address; its owner is still himself.
 TEST_F(SembrixLock, ALongAddressDoesNotLockOutItsOwner) {
   const std::string address = "committee.chair.and.advancement.coordinator@troop42.example.org";

@@ -21,6 +21,7 @@
 #include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -103,6 +104,31 @@ protected:
         user.Click(IDOK);
       });
     scouts ? ReceiveScouts() : ReceiveAdults();
+  }
+
+  // A transfer set in the active folder holding Robert, as the transfer
+  // dialog makes it before packing; its folder.
+  CString TransferSetOfRobert() {
+    const CString transfer = JoinPath(active, "Transfer");
+    EXPECT_TRUE(MakeDirectory(transfer));
+    CopyText(FileDir[3], transfer);
+    FileSet = 3;
+    EXPECT_TRUE(CreateEmptyDataSet(transfer));
+    FileSet = 1;
+    ReadOpenSet();
+    EXPECT_TRUE(ReadScoutRecords(2));
+    EXPECT_TRUE(CopyScoutToFileSet(3, 2, {"20260520", "Troop", "42", "0123"}, false));
+    return transfer;
+  }
+  // The receive command on a package that is refused: one box, answered.
+  static void ReceiveRefused(const CString& folder) {
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    ExpectFolderDialog([folder](FolderDialogRequest& request) {
+      request.chosen = folder;
+      return true;
+    });
+    ReceiveScouts();
   }
 
   CString package;
@@ -260,15 +286,7 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
 TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
   PutUnit();
   // A true transfer set of Robert, packed as the dialog packs it.
-  const CString transfer = JoinPath(active, "Transfer");
-  ASSERT_TRUE(MakeDirectory(transfer));
-  CopyText(FileDir[3], transfer);
-  FileSet = 3;
-  ASSERT_TRUE(CreateEmptyDataSet(transfer));
-  FileSet = 1;
-  ReadOpenSet();
-  ASSERT_TRUE(ReadScoutRecords(2));
-  ASSERT_TRUE(CopyScoutToFileSet(3, 2, {"20260520", "Troop", "42", "0123"}, false));
+  const CString transfer = TransferSetOfRobert();
   const std::string longLine(600, 'x');
   ASSERT_TRUE(WriteBytes(JoinPath(transfer, "ScoutAttend000.qv4t"),
                          "5\tCamping,7\tNoSuchCategory,9\n5000\tTransfer\tCamping\t20\t3\n" + longLine +
@@ -322,6 +340,107 @@ TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
     CopyText(FileDir[1], active);
     ReadOpenSet();
   }
+}
+
+// A set received whole but damaged inside (its container's checksums
+// right): refused by name before it is read, the session goes on with the
+// unit's own data as they were.
+TEST_F(MemberTransfer, ADamagedTransferPackageIsRefusedByNameAndTheSessionGoesOn) {
+  PutUnit();
+  const CString transfer = TransferSetOfRobert();
+  // The scout index cut partway through.
+  const CString index = JoinPath(transfer, "ScoutIndex.qv4t");
+  const std::string whole = ReadBytes(index);
+  ASSERT_TRUE(WriteBytes(index, whole.substr(0, whole.size() - 1000)));
+  const CString folder = MakeTempFolder("damaged-package");
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  ReceiveRefused(folder);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Damaged Data File");
+  EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) +
+                                " is damaged: its file \"ScoutIndex.qv4t\""),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find("cut short"), std::string::npos) << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  const auto after = killed_saves::Read(other);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  // The session is usable: the unit's own data are written again.
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
+TEST_F(MemberTransfer, ADamagedArchiveIsRefusedByNameBeforeItIsRead) {
+  archive = BuildArchivePath(1);
+  ASSERT_TRUE(MakeDirectory(archive));
+  FileSet = 2;
+  ASSERT_TRUE(CreateEmptyDataSet(archive));
+  FileSet = 1;
+  PutUnit();
+  // The archive's adult index counts more adults than fit.
+  const CString index = JoinPath(archive, "AdultIndex.qv4a");
+  std::string bytes = ReadBytes(index);
+  const int32_t count = 501;
+  std::memcpy(bytes.data() + 4, &count, sizeof count);
+  ASSERT_TRUE(WriteBytes(index, bytes));
+  const auto before = killed_saves::Read(active);
+  const auto archived = killed_saves::Read(archive);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  RetrieveScout(kRetrieveFromArchive);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) + " is damaged: its file \"AdultIndex.qv4a\""),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find("at most 500"), std::string::npos) << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  EXPECT_EQ(ScoutIndex.Listed(), 2);
+  EXPECT_TRUE(killed_saves::Read(active) == before);
+  EXPECT_TRUE(killed_saves::Read(archive) == archived);
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
+// An attendance file of a package that expands to 64 MB from a few hundred
+// KB: such a file holds a line per activity, under 1 MB, so the package is
+// refused by the entry's name before the disk of the work folder fills.
+TEST_F(MemberTransfer, AnAttendanceFileExpandingPastWhatItCanHoldIsRefusedBeforeTheDiskFills) {
+  PutUnit();
+  TransferSetOfRobert();
+  const CString folder = MakeTempFolder("bomb-package");
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const CString container = JoinPath(folder, "QV4Transfer.bak");
+  const std::string bomb = ZeroBombEntry("Transfer\\ScoutAttend001.qv4t", int64_t{64} << 20);
+  ASSERT_FALSE(bomb.empty());
+  ASSERT_TRUE(WriteBytes(container, ReadBytes(container) + bomb));
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  CSmallDisk disk("bomb-work", 16 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  char programFolder[sizeof FileDir[0]];
+  std::memcpy(programFolder, FileDir[0], sizeof programFolder);
+  CopyText(FileDir[0], disk.Folder());
+  const int64_t free = disk.Free();
+  ReceiveRefused(folder);
+  std::memcpy(FileDir[0], programFolder, sizeof programFolder);
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                   {"Data file appears to be damaged:\n\nTransfer\\ScoutAttend001.qv4t\n" +
+                                        container.str() +
+                                        "\n\nIt expands to more than the 977 KB such a file can hold. Nothing has "
+                                        "been changed.",
+                                    "Decompression Error"}}));
+  EXPECT_GT(disk.Free(), free - (2 << 20));
+  EXPECT_FALSE(DataFilesDamaged);
+  const auto after = killed_saves::Read(other);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
 }
 
 }  // namespace

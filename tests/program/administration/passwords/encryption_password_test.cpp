@@ -75,6 +75,18 @@ TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {
   EXPECT_STREQ(Preferences.BackupFolder, "/media/unsaved");
 }
 
+TEST_F(EncryptionPassword, CancelWithoutAnEditKeepsThePasswordInMemory) {
+  Preferences.SetEncryptionPassword("unsaved key");
+  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_PASSWORD_EDIT), CString("unsaved key"));
+    user.Click(IDCANCEL);
+  });
+  CDataEncryptionPasswordDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(Preferences.EncryptionPasswordText(), CString("unsaved key"));
+}
+
 TEST_F(EncryptionPassword, AccessCancelPutsBackOnlyThePassword) {
   LogIn(USER_SCOUTS);
   ASSERT_TRUE(Preferences.Write(program));

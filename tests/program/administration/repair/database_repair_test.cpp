@@ -223,12 +223,22 @@ TEST_F(DatabaseRepairTest, AContactWithOneNameIsKept) {
   Put("POCData", lastOnly, 3);
   RecordImage nameless = POC().Text(kPOCCity, "Springfield");
   Put("POCData", nameless, 4);
+  // Listed by an organization it lacks, with a person's name: listed by him.
+  RecordImage noOrganization = POC().Int(kPOCByOrganization, 1);
+  Name(noOrganization, kPOCName, "Pat", "Zorn", "");
+  Put("POCData", noOrganization, 5);
   EXPECT_EQ(Repair(), std::vector<CString>{"POC Index\tFile damaged - Rebuilt index"});
   const RecordImage index = FileImage("POCIndex");
-  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Count)), 2);
+  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Count)), 3);
   EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Order) + 4), 2);
   EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Order) + 8), 3);
+  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, Order) + 12), 5);
   EXPECT_EQ(Text(index, offsetof(POC_INDEX, LastName) + 20 * 3), "Lone");
+  EXPECT_EQ(Text(index, offsetof(POC_INDEX, LastName) + 20 * 5), "Zorn");
+  EXPECT_EQ(Text(index, offsetof(POC_INDEX, FirstName) + 16 * 5), "Pat");
+  EXPECT_EQ(index.IntAt(offsetof(POC_INDEX, ByOrganization) + 4 * 5), 0);
+  EXPECT_EQ(Get("POCData", kPOCBytes, 5).IntAt(kPOCByOrganization), 0);
+  EXPECT_EQ(Text(Get("POCData", kPOCBytes, 5), kPOCName + kLast), "Zorn");
   EXPECT_EQ(Text(Get("POCData", kPOCBytes, 2), kPOCOrganization), "Hardware Store");
   EXPECT_EQ(Text(Get("POCData", kPOCBytes, 3), kPOCName + kLast), "Lone");
   EXPECT_EQ(Text(Get("POCData", kPOCBytes, 4), kPOCCity), "");

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "library/foundation/backup_container.h"
+#include "library/foundation/dataset_encryption.h"
 #include "library/foundation/file_utils.h"
 #include "program/administration/backup_set.h"
 #include "program/administration/restore_set.h"
@@ -88,6 +90,40 @@ TEST_F(FullDiskBackup, ARestoreOnAFullDiskSaysWhyAndChangesNothing) {
     EXPECT_EQ(Snapshot(data), before);
     EXPECT_FALSE(DataFilesDamaged);
   }
+  std::strcpy(FileDir[0], program);
+}
+
+// A backup whose saved member group expands to 64 MB from a few hundred KB:
+// a group is one record of under 4 KB, so the entry is refused by name long
+// before the program's disk fills, and nothing changes.
+TEST_F(FullDiskBackup, AUserFileExpandingPastWhatItCanHoldIsRefusedBeforeTheDiskFills) {
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  const CString container = JoinPath(target, "QV4Data.bak");
+  ASSERT_EQ(DecryptData(container, StoredEncryptionPassword(), true), DECRYPT_OK);
+  const std::string bomb = ZeroBombEntry("Bomb.mbr", int64_t{64} << 20);
+  ASSERT_FALSE(bomb.empty());
+  ASSERT_TRUE(WriteBytes(container, ReadBytes(container) + bomb));
+  ASSERT_TRUE(EncryptData(container, StoredEncryptionPassword(), true));
+  const Files before = Snapshot(data);
+  CSmallDisk disk("bomb-program", 16 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  std::strcpy(FileDir[0], disk.Folder());
+  const int64_t free = disk.Free();
+  QueueMessageBoxAnswer(IDOK);
+  {
+    CRestoreRun run;
+    EXPECT_FALSE(run.Begin() && RestoreActiveData(target, true, true, nullptr, false) &&
+                 run.Commit([] { return true; }));
+  }
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                   {"File appears to be damaged:\n\nBomb.mbr\n" + container.str() +
+                                        "\n\nIt expands to more than the 64 KB such a file can hold. Nothing has "
+                                        "been changed.",
+                                    "Decompression Error"}}));
+  EXPECT_GT(disk.Free(), free - (1 << 20));
+  EXPECT_EQ(Snapshot(data), before);
+  EXPECT_FALSE(DataFilesDamaged);
   std::strcpy(FileDir[0], program);
 }
 

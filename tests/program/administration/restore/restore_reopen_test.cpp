@@ -175,10 +175,9 @@ TEST_F(RestoreReopen, AnArchiveFolderThatIsALinkStopsTheRestoreWithItsCause) {
   const auto boxes = MessageBoxPairs();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].second, "Error");
-  const std::string stopped =
-      "Restore terminated\n\nThe restored files could not take the place of the files in\n" + data.str() + "\n\n";
-  EXPECT_EQ(boxes[1].first.rfind(stopped, 0), 0u) << boxes[1].first;
-  EXPECT_GT(boxes[1].first.size(), stopped.size()) << "and why";
+  EXPECT_EQ(boxes[1].first, "Restore terminated\n\nThe restored files could not take the place of the files in\n" +
+                                data.str() + "\n\n" + JoinPath(data, "Archive 1").str() +
+                                "\nA symbolic link stands in the way, and the program does not follow links there.");
   EXPECT_EQ(ReadBytes(JoinPath(elsewhere, "ScoutData.qv4a")), "someone else's archive");
   EXPECT_EQ(ChangedMemberFiles(Snapshot(data), before), Strings{});
 }

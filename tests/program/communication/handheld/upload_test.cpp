@@ -343,6 +343,49 @@ TEST_F(HandheldUpload, RowsOfKeysOutsideTheRecordsArePassedOver) {
   EXPECT_TRUE(ScoutAwards().empty());
 }
 
+// A key inside the unit's range but past the end of its record file (every
+// file of this unit holds two records or fewer): each such row, in every
+// table, is passed over and counted, the data stay usable and every other
+// row is still merged.
+TEST_F(HandheldUpload, RowsPastTheEndOfTheirRecordFileArePassedOverAndTheRestMerged) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  const std::string db = HandheldDatabasePath().str();
+  int copied = 0;
+  for (const char* table : {"Scouts", "Parents", "PartialMB", "MeritBadges", "Advancement", "Varsity", "Venture",
+                            "SeaScout", "ScoutAwards", "Adults", "AdultAwards", "AdultTraining", "MBC"}) {
+    // Record 0's row again as record 100.
+    Edit(std::string("CREATE TABLE Copy AS SELECT * FROM ") + table +
+         " WHERE ZELRecno = 0; UPDATE Copy SET ZELRecno = 100; INSERT INTO " + table +
+         " SELECT * FROM Copy; DROP TABLE Copy");
+    copied += std::stoi(SqliteQuery(db, std::string("SELECT count(*) FROM ") + table + " WHERE ZELRecno = 100;"));
+  }
+  ASSERT_GE(copied, 8);
+  // Rows of later tables change something.
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  Edit("UPDATE MBC SET Phone3 = '555-0303' WHERE ZELRecno = 0");
+  auto before = DataFiles();
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(Upload());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text.str(), std::to_string(copied) +
+                                                      " rows of the handheld database were passed over: they name no "
+                                                      "record of this unit.");
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_TRUE(ScoutAwards().empty());
+  ASSERT_TRUE(MBCData.Read(kCounselor));
+  EXPECT_STREQ(MBCData.Phone[2].Number, "555-0303");
+  // Nothing else was written; no file grew.
+  auto after = DataFiles();
+  for (const char* changed : {"Advancement", "MBCData"}) {
+    EXPECT_EQ(after[changed].size(), before[changed].size()) << changed;
+    before.erase(changed);
+    after.erase(changed);
+  }
+  EXPECT_TRUE(after == before);
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
 // A table the companion lost is told once; the tables before it stay merged.
 TEST_F(HandheldUpload, AMissingTableIsToldOnce) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();

@@ -51,9 +51,10 @@ class ImportTest : public RecordFileTest {
   }
 
   // Imports the lines (each ended by CR LF) into the area.
-  int Import(int area, const std::vector<int>& fields, const std::string& lines, char delimiter = ',') {
+  int Import(int area, const std::vector<int>& fields, const std::string& lines, char delimiter = ',',
+             IMPORT_LINES_READ* read = nullptr) {
     EXPECT_TRUE(WriteBytes(file_, lines));
-    return ImportDelimitedFile(file_, delimiter, area, fields, advancement);
+    return ImportDelimitedFile(file_, delimiter, area, fields, advancement, nullptr, read);
   }
 
   // Record n of a data file of the active set as its layout has it.

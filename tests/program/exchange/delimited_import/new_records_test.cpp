@@ -10,6 +10,7 @@
 #include "program/records/activity.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/member_indexes.h"
+#include "program/records/mbc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/user_list.h"
 #include "tests/program/exchange/delimited_import/import_fixture.h"
@@ -117,6 +118,26 @@ TEST_F(NewRecordsTest, AdultsFillTheirRecordsAndTheIndexKeepsTheOrderOfTheArrowC
   EXPECT_EQ(TextAt(d, 68), "Dave");
   EXPECT_EQ(index.IntAt(2012 + 4 * dunn), 1);
   EXPECT_EQ(index.IntAt(4012 + 4 * dunn), 0);
+}
+
+// Birth dates of adults (today 1 June 2024): a four-digit year whole, a
+// two-digit year never in the future, a date that is no date empty.
+TEST_F(NewRecordsTest, AdultBirthDatesTakeTheYearThatIsNoFutureDate) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"7/4/01", "20010704"},   {"7/4/2001", "20010704"}, {"7/4/24", "19240704"}, {"5/31/24", "20240531"},
+      {"7/4/1924", "19240704"}, {"7/4/80", "19800704"},   {"2/29/01", ""},        {"13/45/13", ""},
+      {"2/30/2001", ""},        {"20131345", ""},
+  };
+  std::string lines;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    lines += "Adult" + std::string(1, static_cast<char>('A' + i)) + ",Al," + cases[i].typed + "\r\n";
+  ASSERT_EQ(Import(IMPORT_ADULTS, {1, 2, 30}, lines), static_cast<int>(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(TextAt(Stored("AdultData", kAdultRecord, static_cast<int>(i), true), 556), cases[i].stored)
+        << cases[i].typed;
 }
 
 TEST_F(NewRecordsTest, HighestRankImportsTheRankAlone) {
@@ -288,14 +309,32 @@ TEST_F(NewRecordsTest, AnEmptySecondFieldEndsTheFile) {
   EXPECT_EQ(Import(IMPORT_MBCS, {1, 2}, ",Amy\r\nCase,Cal\r\n"), 0);
 }
 
-TEST_F(NewRecordsTest, ALineOfMoreThan19999CharactersGoesOnAsTheNextLine) {
-  const std::string line = "Long,Line," + std::string(20001 - 10, 'r');
-  ASSERT_EQ(line.size(), 20001u);
-  // The rest of the long line has no second field: the file ends there.
-  EXPECT_EQ(Import(IMPORT_MBCS, {1, 2, 25}, line + "\r\nAfter,Line\r\n"), 1);
-  const RecordImage m = Stored("MBCData", kMBCRecord, 0, true);
-  EXPECT_EQ(TextAt(m, 1083), std::string(399, 'r'));
-  EXPECT_EQ(Stored("MBCIndex", kMBCIndexBytes, 0, false).IntAt(4), 1);
+// A line longer than 19,999 characters is passed over whole and counted; the
+// lines after it are read.
+TEST_F(NewRecordsTest, ALineOfMoreThan19999CharactersIsPassedOverAndTheNextLinesRead) {
+  const auto line = [](size_t length) { return "Long,Line," + std::string(length - 10, 'r'); };
+  const struct {
+    const char* what;
+    std::string text;
+    int imported;
+    IMPORT_LINES_READ read;
+  } cases[] = {
+      {"19,999 characters", line(19999) + "\r\nAfter,Al\r\n", 2, {2, 0}},
+      {"19,999 characters and LF", line(19999) + "\nAfter,Al\n", 2, {2, 0}},
+      {"20,000 characters", line(20000) + "\r\nAfter,Al\r\nBaker,Bo\r\n", 2, {2, 1}},
+      {"two long lines", line(20001) + "\r\n" + line(45000) + "\nAfter,Al\r\n", 1, {1, 2}},
+      {"a long last line", "After,Al\r\n" + line(20001), 1, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(MBCIndex.Create() && MBCData.Create());
+    IMPORT_LINES_READ read;
+    EXPECT_EQ(Import(IMPORT_MBCS, {1, 2, 25}, c.text, ',', &read), c.imported);
+    EXPECT_EQ(read.lines, c.read.lines);
+    EXPECT_EQ(read.tooLong, c.read.tooLong);
+  }
+  const RecordImage last = Stored("MBCData", kMBCRecord, 0, true);
+  EXPECT_EQ(TextAt(last, 43), "After");
 }
 
 TEST_F(NewRecordsTest, AFullIndexEndsTheFileAndTheIndexIsStillWritten) {

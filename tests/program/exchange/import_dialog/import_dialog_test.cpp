@@ -234,14 +234,16 @@ TEST_F(ImportDialog, EmptyListsAndEmptySelectionsAreToldSo) {
 TEST_F(ImportDialog, EachImportCountsItsRecordsAndTheDialogStaysOpen) {
   const CString two = WriteImportFile("two.txt", "Able\tAl\r\nBaker\tBo\r\n");
   const CString one = WriteImportFile("one.txt", "Cole\tCy\r\n");
-  const CString none = WriteImportFile("none.txt", "\tNofirst\r\nDunn\tDi\r\n");
+  const CString none = WriteImportFile("none.txt", "Nobody\tNo\r\n");
   Preferences.ExportDelimiterChoice = 0;
   Run([&](CHeadlessUser& user) {
     user.Choose(Dlg::IDC_FORMAT, "Tab delimited");
     user.Choose(Dlg::IDC_AREA, "Adult Data");
     EXPECT_EQ(Continue(user, two, true), "Import complete - (2 records imported)");
     EXPECT_EQ(Continue(user, one, true), "Import complete - (1 record imported)");
+    user.Choose(Dlg::IDC_AREA, "Adult Special Awards");
     EXPECT_EQ(Continue(user, none, true), "Import complete - (0 records imported)");
+    user.Choose(Dlg::IDC_AREA, "Adult Data");
     EXPECT_EQ(user.Text(Dlg::IDC_COUNT), "");
     user.AnswerNextBox(IDOK);
     EXPECT_EQ(Continue(user, JoinPath(files, "missing.txt"), false), "");
@@ -250,6 +252,63 @@ TEST_F(ImportDialog, EachImportCountsItsRecordsAndTheDialogStaysOpen) {
   EXPECT_EQ(Preferences.ExportDelimiterChoice, 1);
   ASSERT_TRUE(AdultIndex.Read());
   EXPECT_EQ(Listed(AdultIndex), (Names{"Al Able", "Bo Baker", "Cy Cole"}));
+}
+
+// A file of which nothing can be read is never a success: a folder cannot be
+// opened, and a file without one readable line says how lines must look.
+TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
+  const std::string noLine =
+      "Error: No line could be read from the import file.\n\nEach line must hold one record: its fields in the order "
+      "of \"Fields to Import\", separated by the chosen delimiter, with the first two fields filled in, and end "
+      "with a line break.";
+  const std::string utf16("\xFF\xFE" "A\0b\0l\0e\0,\0A\0l\0\r\0\n\0", 18);
+  const struct {
+    const char* what;
+    CString path;
+    std::string message;
+  } cases[] = {
+      {"a folder", files, "Error: Unable to open import file."},
+      {"garbage", WriteImportFile("garbage.bin", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01,\xC8", 21)),
+       noLine},
+      {"UTF-16", WriteImportFile("utf16.txt", utf16), noLine},
+      {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')), noLine},
+      {"only delimiters", WriteImportFile("commas.txt", ",,,,,\r\nAble,Al\r\n"), noLine},
+      {"empty", WriteImportFile("empty.txt", ""), noLine},
+      {"only long lines", WriteImportFile("long.txt", "Able,Al," + std::string(20000, 'x') + "\r\n"),
+       "Error: No line could be read from the import file. 1 line longer than 19999 characters could not be read."
+       "\n\nEach line must hold one record: its fields in the order of \"Fields to Import\", separated by the "
+       "chosen delimiter, with the first two fields filled in, and end with a line break."},
+  };
+  const std::string before = AllFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    Run([&](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+      user.Choose(Dlg::IDC_AREA, "Adult Data");
+      user.AnswerNextBox(IDOK);
+      EXPECT_EQ(Continue(user, c.path, false), "");
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{c.message});
+    EXPECT_EQ(AllFiles(), before);
+  }
+}
+
+// The lines after one too long are read, and the closing box counts it.
+TEST_F(ImportDialog, ALineTooLongIsCountedInTheClosingMessage) {
+  const CString path =
+      WriteImportFile("long.txt", "Able,Al\r\nLong,Line," + std::string(20000, 'x') + "\r\nBaker,Bo\r\n");
+  Run([&](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+    user.Choose(Dlg::IDC_AREA, "Adult Data");
+    user.AnswerNextBox(IDOK);
+    EXPECT_EQ(Continue(user, path, false), "");
+  });
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"File Import: Import complete - (2 records imported)\n\n1 line longer than "
+                                     "19999 characters could not be read."});
+  ASSERT_TRUE(AdultIndex.Read());
+  EXPECT_EQ(Listed(AdultIndex), (Names{"Al Able", "Bo Baker"}));
 }
 
 // Replacing the counselors: a file that cannot be read or names none leaves

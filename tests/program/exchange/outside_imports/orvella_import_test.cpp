@@ -153,25 +153,36 @@ TEST_F(OrvellaImport, ACancelledQuestionOrFileOrAnUnreadableFileChangesNothing) 
   EXPECT_EQ(AllFiles(), before);
 }
 
-TEST_F(OrvellaImport, AnEmptyFileImportsNobody) {
-  PutMBC(MBC(), 2, "Old", "Otto");
-  ExpectDialog(CImportOrvellaDlg::IDD, [&](CHeadlessUser& user) {
-    user.AnswerNextBox(IDOK);
-    ExpectFileDialog([this](FileDialogRequest& request) {
-      request.chosen = {WriteImportFile("empty.txt", "")};
-      return true;
-    });
-    ExpectDialog(kOrvellaSuccessBox, [](CHeadlessUser& box) {
-      EXPECT_EQ(box.Text(16174), "Import complete - (0 records imported)");
-      box.Click(IDOK);
-    });
-    user.Click(IDOK);
-    EXPECT_TRUE(user.Ended());
-  });
-  CImportOrvellaDlg dialog(nullptr);
-  EXPECT_EQ(dialog.DoModal(), IDOK);
-  ASSERT_TRUE(MBCIndex.Read());
-  EXPECT_EQ(MBCIndex.Listed(), 0);
+// A file that gives no counselor, replacing or not, changes nothing and
+// says why; a folder is no file.
+TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
+  PutMBC(MBC().Int(972, 0), 2, "Old", "Otto");
+  PutAdult(Adult().Int(912, 2), 0, "Old", "Ona");
+  const std::string before = AllFiles();
+  const std::string none =
+      "Info: No counselor could be read from the import file. The existing counselors were not changed.\n\n"
+      "Each line must hold one counselor as Orvella exports it: the last name and the first name first, separated "
+      "by the chosen delimiter.";
+  const struct {
+    const char* what;
+    CString path;
+    bool replace;
+    std::string message;
+  } cases[] = {
+      {"empty, replacing", WriteImportFile("empty.txt", ""), true, none},
+      {"empty, adding", WriteImportFile("empty.txt", ""), false, none},
+      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n"), true, none},
+      {"a folder", files, true, "Error: Unable to open import file."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    EXPECT_EQ(RunOrvellaImport("Comma delimited", c.replace, c.path, false, c.replace ? std::vector<int>{IDOK, IDOK}
+                                                                                       : std::vector<int>{IDOK}),
+              IDCANCEL);
+    EXPECT_EQ(MessageBoxLines().back(), c.message);
+    EXPECT_EQ(AllFiles(), before);
+  }
 }
 
 // What the export dialog's Orvella preset writes comes back as the same

@@ -173,6 +173,7 @@ TEST_F(RecharterSelectionTest, OkChecksEachAdultsPositions) {
     ClearMessageBoxes();
     // Accepted, the run goes on to its file and stops at the unit's problems.
     QueueMessageBoxAnswer(c.box.empty() ? IDNO : IDOK);
+    if (c.box.empty()) QueueMessageBoxAnswer(IDOK);  // where the file was kept
     RunSelection(0, [&](CHeadlessUser& user) {
       user.Click(IDOK);
       EXPECT_FALSE(user.Ended());

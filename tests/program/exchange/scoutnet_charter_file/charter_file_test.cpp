@@ -2,6 +2,9 @@
 // small troop against goldens written from the record tables; the ways a
 // run ends and what each leaves; the prior unit of a transfer; the reports'
 // part in the walks and the run; a member who cannot be read.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,13 +89,41 @@ TEST_F(CharterFileTest, TheAdvancementFileOfTheSameTroop) {
   EXPECT_EQ(ReadBytes(JoinPath(output.Folder(), output.FileName())), Golden("ADVS0123.CSV"));
 }
 
+// "No" to the unit's problems keeps the file for the user, private, and
+// says where; nothing is recorded.
+TEST_F(CharterFileTest, NoToTheProblemsKeepsThePrivateFileAndSaysWhere) {
+  const CString kept = JoinPath(JoinPath(FileDir[0], "ScoutNET"), "CHTS0123.CSV");
+  for (int run = 0; run < 2; ++run) {  // the second replaces the first
+    SCOPED_TRACE(run);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDNO);
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_TRUE(WriteScoutNetFile(0));
+    EXPECT_EQ(MessageBoxPairs(),
+              (Boxes{kProblems,
+                     {"The ScoutNET file was kept as " + std::string(kept) +
+                          " (readable by you alone). It holds members' Social Security numbers and birth dates: "
+                          "delete it once it is no longer needed.",
+                      "Info"}}));
+    EXPECT_EQ(ReadBytes(kept).substr(0, 4), "001,");
+    struct stat info {};
+    ASSERT_EQ(::stat(kept, &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(PathFolder(kept), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+  }
+  EXPECT_EQ(RecordedCodes(), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_FALSE(FileExists(CScoutNetErrorList::Path()));
+  std::error_code ec;
+  EXPECT_TRUE(std::filesystem::is_empty(TempFolder().GetString(), ec) || !FolderExists(TempFolder()));
+}
+
 TEST_F(CharterFileTest, EveryOtherWayOutLeavesNoFileAndNoCharter) {
   const struct {
     int problemsAnswer;
     UINT transferButton;  // 0: no transfer dialog
     bool wentBack;
   } cases[] = {
-      {IDNO, 0, true},
       {IDYES, CScoutNetTransferDlg::IDC_BACK, true},
       {IDYES, CScoutNetTransferDlg::IDC_CANCEL_RUN, false},
   };

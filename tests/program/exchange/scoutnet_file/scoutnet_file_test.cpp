@@ -75,6 +75,7 @@ TEST(ScoutNetFile, AdvancementCodes) {
   } cases[] = {
       {"EAGLE", "RE"},          {"8th Gold", "RE20"},        {"Venture Silver Awd", "RVS"}, {"Quartermaster", "RQ"},
       {"Denali Award", ""},     {"Personal Fitness", "010"}, {"Reptile Study", "453"},      {"Basket Weaving", ""},
+      {"Reptile Study#", "453"},    {"Personal Fitness*", "010"},
   };
   for (const auto& c : cases) EXPECT_EQ(ScoutNetAdvancementCode(c.award), c.code) << c.award;
 }

@@ -11,8 +11,11 @@
 #include "platform/commdlg.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"
+#include "platform/process.h"
+#include "program/advancement/rules/import_check.h"
 #include "program/exchange/import_scoutnet_dlg.h"
 #include "program/exchange/scoutnet_roster.h"
+#include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
@@ -237,6 +240,33 @@ TEST_F(ScoutNetRoster, AnAdvancementFileThatCannotBeOpenedLeavesTheRosterImporte
   EXPECT_FALSE(ImportScoutNetRoster(JoinPath(files, "missing.csv"), "", none));
 }
 
+// An advancement file that is a folder or gives no line of the report is
+// told; the roster stays imported.
+TEST_F(ScoutNetRoster, AnAdvancementFileWithoutReportLinesIsTold) {
+  const std::string noLine =
+      "Error: No line could be read from the advancement file. The roster was imported without advancement.\n\n"
+      "Each line of the advancement report gives the scout's name in columns 17 to 55, the award in columns 74 to "
+      "103 and its date in columns 105 to 114.";
+  const struct {
+    const char* what;  // also the scout's last name
+    CString path;
+    std::string message;
+  } cases[] = {
+      {"a folder", files, "Error: Unable to open the advancement file. The roster was imported without advancement."},
+      {"empty", WriteImportFile("empty.txt", ""), noLine},
+      {"garbage", WriteImportFile("garbage.txt", std::string("\xFF\xFE\0\0,,,\r\n\x01\x02", 11)), noLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    SCOUTNET_ROSTER_RESULT result;
+    EXPECT_TRUE(ImportScoutNetRoster(WriteImportFile("roster.csv", Member("Sam", c.what, "M")), c.path, result));
+    EXPECT_EQ(result.scouts, 1);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{c.message});
+  }
+}
+
 TEST_F(ScoutNetRoster, NamesOfRanksAndBadges) {
   const struct {
     const char* name;
@@ -270,6 +300,94 @@ TEST_F(ScoutNetRoster, TheDialogProposesTheRosterAndSumsUp) {
   });
   EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
   EXPECT_EQ(MessageBoxLines().back(), "Info: Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 1");
+}
+
+// The file dialog's next answer: path chosen.
+void ChooseFile(const CString& path) {
+  ExpectFileDialog([path](FileDialogRequest& request) {
+    request.chosen = {path};
+    return true;
+  });
+}
+
+// A date that is no real date is stored empty and listed with its line in
+// the import's error list, which is opened.
+TEST_F(ScoutNetRoster, ImpossibleDatesAreStoredEmptyAndListedWithTheirLines) {
+  const CString roster = WriteImportFile(
+      "LODS0000.CSV", Member("Sam", "Able", "M", {{15, "20131345"}}) + Member("Bob", "Best", "M", {{15, "20100120"}}) +
+                          Member("Ann", "Cole", "CA", {{15, "20010229"}}) +
+                          Member("Dee", "Dunn", "CA", {{15, "2001-1-1"}}));
+  RecordedShellOpens().clear();
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ChooseFile(roster);
+    user.AnswerNextBox(IDNO);
+    user.AnswerNextBox(IDOK);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
+  EXPECT_EQ(MessageBoxLines().back(),
+            "Info: Some dates of the ScoutNET roster are not real dates and were left empty.\n\nPrint the following "
+            "list for use as a reference for correcting them.");
+  ASSERT_EQ(RecordedShellOpens(), std::vector<CString>{ImportErrorsPath()});
+  EXPECT_EQ(ReadBytes(ImportErrorsPath()),
+            "These dates of the ScoutNET roster are not real dates. They were left empty: enter them on the members' "
+            "sheets.\n\n\tLine 1 (Able, Sam): date of birth \"20131345\"\n"
+            "\tLine 3 (Cole, Ann): date of birth \"20010229\"\n\tLine 4 (Dunn, Dee): date of birth \"2001-1-1\"\n");
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
+  ASSERT_TRUE(ScoutData.Read(SlotOf(ScoutIndex, "Able")));
+  EXPECT_STREQ(ScoutData.BirthDate, "");
+  ASSERT_TRUE(ScoutData.Read(SlotOf(ScoutIndex, "Best")));
+  EXPECT_STREQ(ScoutData.BirthDate, "20100120");
+  ASSERT_TRUE(AdultData.Read(SlotOf(AdultIndex, "Cole")));
+  EXPECT_STREQ(AdultData.BirthDate, "");
+}
+
+// Into a unit that holds scouts the import says what it changes and asks;
+// No changes nothing and the dialog stays open.
+TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
+  Import(Member("Sam", "Able", "M"));
+  const std::string before = AllFiles();
+  const CString roster = WriteImportFile("LODS0000.CSV", Line("010", {{3, "Troop"}, {6, "North"}}) +
+                                                             Member("Ann", "Cole", "M"));
+  const CString report = WriteImportFile("adv.txt", Report("Ann Cole", "Tenderfoot", "03/05/2004"));
+  const std::string question =
+      "Warning: Your unit already holds scouts. The roster's members will be added beside them, and the unit's "
+      "type, charter expiration date, district, chartered organization and country will be taken from the roster";
+  const std::string badges =
+      "; the advancement file will mark the merit badges of every scout, those already here included, as reported "
+      "and presented";
+  ClearMessageBoxes();
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ChooseFile(roster);
+    ChooseFile(report);
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+  ASSERT_EQ(MessageBoxLines().size(), 2u);
+  EXPECT_EQ(MessageBoxLines()[1], question + badges + ".\n\nDo you wish to continue?");
+  EXPECT_NE(RecordedMessageBoxes()[1].type & MB_DEFBUTTON2, 0u);
+  EXPECT_EQ(AllFiles(), before);
+
+  ClearMessageBoxes();
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ChooseFile(roster);
+    user.AnswerNextBox(IDNO);
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_TRUE(user.Ended());
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
+  ASSERT_EQ(MessageBoxLines().size(), 3u);
+  EXPECT_EQ(MessageBoxLines()[1], question + ".\n\nDo you wish to continue?");
+  ASSERT_TRUE(ScoutIndex.Read() && UnitInfo.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), 2);
+  EXPECT_STREQ(UnitInfo.District, "North");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // missing file or a refused question change nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,15 @@ class TallybookImport : public TallybookTest {
   }
 
   // The dialog with the folder typed and Import clicked; answers for the
-  // boxes it shows; the success box when success is set.
-  void RunDialog(const CString& where, std::vector<int> answers, bool success) {
+  // boxes it shows; the success box when success is set; whether Import
+  // closes it (by default with the success box).
+  void RunDialog(const CString& where, std::vector<int> answers, bool success, std::optional<bool> closes = {}) {
     ExpectDialog(CImportTallybookDlg::IDD, [&](CHeadlessUser& user) {
       user.Type(CImportTallybookDlg::IDC_LOCATION, " " + where + " ");
       for (int answer : answers) user.AnswerNextBox(answer);
       if (success) ExpectDialog(kImportSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
       user.Click(IDOK);
-      EXPECT_EQ(user.Ended(), success);
+      EXPECT_EQ(user.Ended(), closes.value_or(success));
       if (!user.Ended()) user.Click(IDCANCEL);
     });
     CImportTallybookDlg dialog(nullptr);
@@ -67,7 +69,7 @@ TEST_F(TallybookImport, WhatIsWrittenReadsBackIntoAnEmptyUnit) {
   CopyText(ScoutData.Email1, "ben@example.org");
   CopyText(ScoutData.JoinedDate, "20210901");
   ASSERT_TRUE(ScoutData.Write(0));
-  AddScout(3, "Nonick", "");  // no first name in the file: not read back
+  AddScout(3, "Nonick", "");  // no nickname: his first name goes in its place
   AdultData.Reset();
   CopyText(AdultData.Name.Last, "Dunn");
   CopyText(AdultData.Name.Nickname, "Dee");
@@ -85,9 +87,13 @@ TEST_F(TallybookImport, WhatIsWrittenReadsBackIntoAnEmptyUnit) {
   EXPECT_EQ(scouts.size(), 200u);
   ASSERT_TRUE(SaveTallybookMembers(scouts, leaders));
 
+  EXPECT_EQ(CountTallybookRecords(scouts, leaders).leftOut, 0);
+  EXPECT_EQ(CountTallybookRecords(scouts, leaders).members, 3);
   ASSERT_TRUE(ScoutIndex.Read());
-  ASSERT_EQ(ScoutIndex.Count, 1);
+  ASSERT_EQ(ScoutIndex.Count, 2);
   const int slot = ScoutIndex.Order[1];
+  EXPECT_EQ(FieldText(ScoutIndex.LastName[ScoutIndex.Order[2]]), "Nonick");
+  EXPECT_EQ(FieldText(ScoutIndex.FirstName[ScoutIndex.Order[2]]), "Formal");
   EXPECT_EQ(FieldText(ScoutIndex.LastName[slot]), "Adams");
   EXPECT_EQ(FieldText(ScoutIndex.FirstName[slot]), "Benny");
   ASSERT_TRUE(ScoutData.Read(slot));
@@ -142,6 +148,7 @@ TEST_F(TallybookImport, FilesBuiltByHandAreReadRecordByRecord) {
   std::vector<TALLYBOOK_LEADER> leaders;
   ASSERT_TRUE(ReadTallybookFiles(folder, scouts, leaders));
   EXPECT_EQ(scouts.size(), 2u);
+  EXPECT_EQ(CountTallybookRecords(scouts, leaders).leftOut, 1);
   ASSERT_TRUE(SaveTallybookMembers(scouts, leaders));
   ASSERT_EQ(ScoutIndex.Count, 1);
   const int slot = ScoutIndex.Order[1];
@@ -177,9 +184,9 @@ TEST_F(TallybookImport, AMissingOrUnreadableFileChangesNothing) {
     if (!c.scouts.empty()) PutFile("SPERW.DAT", c.scouts);
     if (c.leaderFile) PutFile("LPERW.DAT", TallybookRecord({{0, "Eve"}, {16, "Eli"}}));
     ClearMessageBoxes();
-    RunDialog(folder, {IDYES, IDOK}, false);
-    EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
-                                     {kEraseText, "Warning"}, c.box}));
+    RunDialog(folder, {IDOK}, false);
+    // Read before the question: nothing is asked for files that cannot be read.
+    EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{c.box}));
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(ScoutIndex.Count, 1);
     EXPECT_EQ(FieldText(ScoutIndex.LastName[0]), "Adams");
@@ -203,6 +210,74 @@ TEST_F(TallybookImport, AnEmptyUnitIsNotAskedAndTheImportSaysSo) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(ScoutIndex.Count, 1);
+}
+
+// Members without nicknames go out under their first names and come back
+// whole into the unit that wrote them.
+TEST_F(TallybookImport, ARoundTripOfMembersWithoutNicknamesKeepsEveryMember) {
+  AddScout(0, "Adams", "");
+  AddScout(1, "Baker", "");
+  AdultData.Reset();
+  CopyText(AdultData.Name.Last, "Dunn");
+  CopyText(AdultData.Name.First, "Dora");
+  AddAdult(0, "Dunn", "", 1);
+  ASSERT_TRUE(WriteTallybookScouts(folder) && WriteTallybookLeaders(folder));
+  RunDialog(folder, {IDYES}, true);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kEraseQuestion});
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
+  ASSERT_EQ(ScoutIndex.Count, 2);
+  ASSERT_EQ(AdultIndex.Count, 1);
+  for (int p = 1; p <= 2; ++p) {
+    ASSERT_TRUE(ScoutData.Read(ScoutIndex.Order[p]));
+    EXPECT_EQ(FieldText(ScoutData.Name.First), "Formal");
+  }
+  ASSERT_TRUE(AdultData.Read(AdultIndex.Order[1]));
+  EXPECT_EQ(FieldText(AdultData.Name.Last), "Dunn");
+  EXPECT_EQ(FieldText(AdultData.Name.First), "Dora");
+}
+
+// A record that would be skipped is counted in the question, before anything
+// goes; No keeps every byte, Yes imports the rest and does not call it a success.
+TEST_F(TallybookImport, SkippedRecordsAreCountedBeforeTheMembersGo) {
+  AddScout(0, "Adams", "Benny");
+  PutFile("SPERW.DAT", TallybookRecord({{0, "Cole"}, {16, "Cid"}}) + TallybookRecord({{0, "Nofirst"}, {28, "1 Elm"}}) +
+                           Padding(198));
+  PutFile("LPERW.DAT", TallybookRecord({{16, "Nolast"}}) + Padding(199));
+  const std::string question =
+      "Warning: 2 records of the Tallybook files could not be imported (no last or first name, or no room left in "
+      "the unit).\n\n" + kEraseText;
+  const std::string before = Stored();
+  RunDialog(folder, {IDNO}, false);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{question});
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_NE(RecordedMessageBoxes()[0].type & MB_DEFBUTTON2, 0u);
+  EXPECT_EQ(Stored(), before);
+
+  ClearMessageBoxes();
+  RunDialog(folder, {IDYES, IDOK}, false, true);
+  EXPECT_EQ(MessageBoxLines(),
+            (std::vector<std::string>{question, "Info: Files imported.\n\n2 records of the Tallybook files could not "
+                                                "be imported (no last or first name, or no room left in the unit)."}));
+  ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
+  ASSERT_EQ(ScoutIndex.Count, 1);
+  EXPECT_EQ(FieldText(ScoutIndex.LastName[ScoutIndex.Order[1]]), "Cole");
+  EXPECT_EQ(AdultIndex.Count, 0);
+}
+
+// Files that bring nobody (empty, only padding, only nameless records)
+// change nothing, whatever the unit holds.
+TEST_F(TallybookImport, FilesWithoutAMemberChangeNothing) {
+  AddScout(0, "Adams", "Benny");
+  const std::string before = Stored();
+  for (const std::string& scouts : {std::string(), Padding(200), TallybookRecord({{28, "1 Elm"}}) + Padding(199)}) {
+    PutFile("SPERW.DAT", scouts);
+    PutFile("LPERW.DAT", Padding(200));
+    ClearMessageBoxes();
+    RunDialog(folder, {IDOK}, false);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: The Tallybook files hold no scout or adult leader "
+                                                          "that could be imported. Nothing was changed."});
+    EXPECT_EQ(Stored(), before);
+  }
 }
 
 TEST_F(TallybookImport, AnEmptyLocationIsAskedFor) {

@@ -71,12 +71,12 @@ TEST_F(TallybookWriter, EveryScoutSlotHoldsItsFieldCutToTheSlot) {
   CopyText(ScoutData.JoinedDate, "20210901");
   ASSERT_TRUE(ScoutData.Write(0));
   UnitInfo.Patrol[0] = 1;
-  AddScout(1, "Abcdefghijklmnop", "");  // 16 characters: 15 kept, no first name
+  AddScout(1, "Abcdefghijklmnop", "");  // 16 characters: 15 kept; no nickname: his first name
   AddScout(2, "Cole", "Cid", 1);
 
   ASSERT_TRUE(WriteTallybookScouts(folder));
   const std::string expected =
-      TallybookRecord({{0, "Abcdefghijklmno"}}) +
+      TallybookRecord({{0, "Abcdefghijklmno"}, {16, "Formal"}}) +
       TallybookRecord({{0, "Adams"},
                        {16, "Benny"},
                        {28, "12 Elm Street Apartment Bl"},

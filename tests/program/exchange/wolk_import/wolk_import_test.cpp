@@ -21,6 +21,7 @@
 #include "program/records/member_groups.h"
 #include "program/records/unit_info.h"
 #include "tests/program/scouts/links_fixture.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -308,25 +309,29 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
     std::function<void(WOLKImportTest&)> pack;
     std::vector<std::string> boxes;  // before "Import terminated"
     std::vector<int> answers;
+    const char* damage;  // the file and its problem the last box names, or none
   };
+  constexpr char kGarbled[] = "\"MBCIndex.dt1\" cannot be used.\n\nIts list of counselors is garbled";
   const CASE cases[] = {
-      {"count 501", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, 501), t.Records()); }, {}, {}},
-      {"count below 0", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, -1), t.Records()); }, {}, {}},
-      {"slot 600", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 600), t.Records()); }, {}, {}},
-      {"a slot listed twice", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 3), t.Records()); }, {}, {}},
-      {"short record file", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(3)); }, {}, {}},
+      {"count 501", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, 501), t.Records()); }, {}, {}, kGarbled},
+      {"count below 0", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, -1), t.Records()); }, {}, {}, kGarbled},
+      {"slot 600", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 600), t.Records()); }, {}, {}, kGarbled},
+      {"a slot listed twice", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 3), t.Records()); }, {}, {},
+       kGarbled},
+      {"short record file", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(3)); }, {}, {},
+       "\"MBCData.dt1\" cannot be used.\n\nIt holds only 4 records, but the list of counselors includes record 7"},
       {"short index", [](WOLKImportTest& t) {
          RecordImage index = t.Index();
          index.bytes().resize(kIndexBytes - 1);
          t.Pack(index, t.Records());
-       }, {}, {}},
+       }, {}, {}, "\"MBCIndex.dt1\" cannot be used.\n\nThe file has been cut short."},
       {"a listed counselor without a name", [](WOLKImportTest& t) {
          t.counselors[2].first = "";
          t.counselors[2].last = "";
          t.Pack(t.Index(), t.Records());
-       }, {}, {}},
+       }, {}, {}, "\"MBCData.dt1\" cannot be used.\n\nThe counselor of record 7, on its list, has no name."},
       {"wrong header", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(), "Orvella"); },
-       {"File Version"}, {IDNO}},
+       {"File Version"}, {IDNO}, nullptr},
   };
   PutMBC(MBC().Int(972, 0), 2, "Old", "Ona");
   PutAdult(Adult().Int(912, 2), 0, "Old", "Ona");
@@ -345,9 +350,53 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
     std::vector<std::string> expected = c.boxes;
     expected.push_back("Error");
     EXPECT_EQ(captions, expected);
-    EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+    if (c.damage) {
+      // The package named, then the file and what is wrong with it.
+      const std::string text = MessageBoxPairs().back().first;
+      const std::string named = "The district package " + std::string(JoinPath(location, "WOLK_MBCTransfer.bak")) +
+                                " is damaged: its file " + c.damage;
+      EXPECT_EQ(text.rfind(named, 0), 0u) << text;
+      EXPECT_EQ(text.substr(text.size() - 17), "Import terminated") << text;
+    } else {
+      EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+    }
     EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
   }
+}
+
+// A package whose counselor file expands to 64 MB from a few hundred KB:
+// the file holds 5000 records at most, so it is refused by name before the
+// disk of the work folder fills, and nothing changes.
+TEST_F(WOLKImportTest, ACounselorFileExpandingPastWhatItCanHoldIsRefusedBeforeTheDiskFills) {
+  Pack(Index(), Records());
+  const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
+  // The index entry kept, the counselor file's entry a bomb.
+  std::string bytes = ReadBytes(container);
+  uint32_t indexBytes;
+  std::memcpy(&indexBytes, bytes.data() + ZIP_HEADER_LENGTH, sizeof indexBytes);
+  bytes.resize(ZIP_HEADER_LENGTH + sizeof(ZIP_ENTRY_HEADER) + indexBytes);
+  const std::string bomb = ZeroBombEntry("MBCData.dt1", int64_t{64} << 20);
+  ASSERT_FALSE(bomb.empty());
+  ASSERT_TRUE(WriteBytes(container, bytes + bomb));
+  const std::string before = Stored();
+  CSmallDisk disk("wolk-bomb", 16 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  char programFolder[sizeof FileDir[0]];
+  std::memcpy(programFolder, FileDir[0], sizeof programFolder);
+  CopyText(FileDir[0], disk.Folder());
+  const int64_t free = disk.Free();
+  EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK, IDOK}), IDCANCEL);
+  std::memcpy(FileDir[0], programFolder, sizeof programFolder);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{
+                          "File appears to be damaged:\n\nMBCData.dt1\n" + container.str() +
+                              "\n\nIt expands to more than the 9355 KB such a file can hold. Nothing has been "
+                              "changed.",
+                          "Decompression Error"}));
+  EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+  EXPECT_GT(disk.Free(), free - (10 << 20));
+  EXPECT_EQ(Stored(), before);
 }
 
 TEST_F(WOLKImportTest, AnIndexThatFillsUpMidwayAddsNobody) {

@@ -1,6 +1,7 @@
 // The main window as the user meets it: the menu tree with its prompts, the
 // toolbar, the shortcut keys, the home page, and commands that answer through
 // the registry.
+#include <cstdio>
 #include <set>
 
 #include "library/foundation/builtin_settings.h"
@@ -174,9 +175,13 @@ TEST_F(MainWindow, ThirteenShortcutKeys) {
 }
 
 // The start writes the help pages into the program folder; the menu opens
-// them there.
+// them there, and the manuals the program folder holds.
 TEST_F(MainWindow, HelpOpensItsTopicsManualsAndTheQuestionsPage) {
   CString help = JoinPath(TestHome(), "Help");
+  const CString hikora = JoinPath(TestHome(), "QV-Hikora");
+  if (!FolderExists(hikora)) ASSERT_TRUE(CreateFolder(hikora));
+  for (const CString& manual : {JoinPath(TestHome(), "manual.pdf"), JoinPath(hikora, "qv-hikora.pdf")})
+    ASSERT_TRUE(WriteBytes(manual, "%PDF-1.4\n%%EOF\n"));
   RecordedShellOpens().clear();
   Run([](CHeadlessUser& user) {
     user.ChooseMenu(ID_HELP_CONTENTS);
@@ -194,6 +199,8 @@ TEST_F(MainWindow, HelpOpensItsTopicsManualsAndTheQuestionsPage) {
                                   BuiltinSetting("FaqPage"), JoinPath(help, "00.00.html")}));
   EXPECT_NE(ReadBytes(JoinPath(help, "00.00.html")).find("<h1>Quorvane Help</h1>"), std::string::npos);
   EXPECT_EQ(BuiltinSetting("FaqPage").Left(8), CString("https://"));
+  std::remove(JoinPath(TestHome(), "manual.pdf"));
+  std::remove(JoinPath(hikora, "qv-hikora.pdf"));
 }
 
 TEST_F(MainWindow, ReturningToTheMainWindowEndsFilteredSelections) {

@@ -187,28 +187,33 @@ TEST_F(Archives, OpeningAnArchiveAndReturningChangeTitleItemAndLocation) {
   EXPECT_EQ(PendingDialogScripts(), 0);
 }
 
-TEST_F(Archives, AnArchiveThatCannotBeReadEndsTheScanBeforeItJudgesAnother) {
-  // Archive 1's adult index is cut short: reading it marks the data damaged, and
-  // what was read of archive 1 says "no members".
+TEST_F(Archives, AnArchiveThatCannotBeReadIsNamedAndKeptAndTheScanGoesOn) {
+  // Archive 1's adult index is cut short: the archive is named and never
+  // read, the data stay usable, and archive 2 is judged by its own files.
   StartWithArchives({NOBODY, A_SCOUT}, [this] {
     const CString index = JoinPath(JoinPath(data, "Archive 1"), "AdultIndex" + CString(FileExt[2]));
     ASSERT_TRUE(WriteBytes(index, std::string(3, '\0')));
   });
   Run([](CHeadlessUser& user) {
     user.AnswerNextBox(IDYES);
-    user.AnswerNextBox(IDOK);  // the file
-    user.AnswerNextBox(IDNO);  // do not exit
-    user.AnswerNextBox(IDOK);  // restore and repair only
-    user.AnswerNextBox(IDOK);
+    user.AnswerNextBox(IDOK);  // the damaged archive
+    user.AnswerNextBox(IDOK);  // none removed
     user.ChooseMenu(ID_DELETE_EMPTY_ARCHIVES);
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(FileSet, 1);
+    user.AnswerNextBox(IDNO);
     user.Close();
   });
   const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 5u);
-  EXPECT_EQ(boxes[1].second, "Unable to Read File");
-  EXPECT_EQ(boxes[4], (std::pair<std::string, std::string>{"No unused archives were located.", "Info"}));
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[1], (std::pair<std::string, std::string>{
+                          "The archive in " + JoinPath(data, "Archive 1").str() +
+                              " is damaged: its file \"AdultIndex.qv4a\" cannot be used.\n\nThe file has been cut "
+                              "short.\n\nIt has not been opened: your data files are as they were.",
+                          "Damaged Data File"}));
+  EXPECT_EQ(boxes[2], (std::pair<std::string, std::string>{"No unused archives were located.", "Info"}));
   EXPECT_TRUE(ArchiveExists(1));
-  EXPECT_TRUE(ArchiveExists(2));  // its scout was never judged by what was left of archive 1
+  EXPECT_TRUE(ArchiveExists(2));  // its scout was judged by its own files
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ TEST_F(MenuCommandTable, NotepadMakesTheNotesFileOnceAndKeepsItsText) {
 // with the place of the file or address, instead of nothing happening.
 TEST_F(MenuCommandTable, FilesNoProgramOpensAreToldWithTheirPlace) {
   StartWithEmptyDataSet();
-  SetShellOpenHandler([](const CString&, const CString&) { return false; });
+  SetShellOpenHandler([](const CString&, const CString&, const ShellOpenFailed&) { return false; });
   Run([&](CHeadlessUser& user) {
     for (UINT id : {32774u, 32967u, 32965u}) {
       user.AnswerNextBox(IDOK);

@@ -47,8 +47,9 @@ TEST_F(FullDiskStart, StartAndCloseSayTheDiskIsFullAndKeepEveryFile) {
   const auto data = FullDiskFiles(DataFolder());
   const std::string preferences = ReadBytes(JoinPath(TestHome(), "Preferences.zel"));
   ASSERT_TRUE(disk->Fill());
-  // Once for the data folder at the start, once for the program folder at the close.
-  for (int i = 0; i < 2; ++i) QueueMessageBoxAnswer(IDOK);
+  // Once for the data folder at the start (its new indexes) and, the start's
+  // command long over, once for each folder at the close.
+  for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDOK);
   ExpectLoadingWindow();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_FALSE(DataFilesDamaged);

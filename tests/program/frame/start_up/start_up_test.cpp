@@ -1,8 +1,12 @@
 // The start-up on each kind of data folder: a first start, a normal set with
 // every notice in its order, a damaged set, a moved or missing folder, the
 // keys held at start, the online reconnection and the converter.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/locate_files_dialog.h"
@@ -301,8 +306,8 @@ TEST_F(StartUpTest, CtrlHeldTurnsTheUpdateCheckOff) {
   EXPECT_EQ(stored.CheckForUpdates, 0);
 }
 
-// The start asks the update server; a downloaded update ends the program
-// without starting the installer.
+// Once the start is over the update server is asked in the background; a
+// downloaded update ends the program without starting the installer.
 TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
   CUpdateServer server;
@@ -315,10 +320,18 @@ TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   ASSERT_EQ(::RunProgram({"sha256sum", std::string(installer.GetString())}, sum), 0);
   ASSERT_TRUE(server.Serve("setup.exe.sha256", ReadBytes(sum)));
   UsePassword("kelpo");
+  ExpectLoadingWindow();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
   QueueMessageBoxAnswer(IDNO);  // no backup first
   QueueMessageBoxAnswer(IDOK);
-  RunUntilItCloses();
+  RunProgram([](CHeadlessUser& user) {
+    // The list's child ends on its own time; the program looks on its timers.
+    for (int turn = 0; turn < 300 && FetchingUpdateList(); ++turn) {
+      usleep(20 * 1000);
+      user.Wait(100);
+    }
+    EXPECT_FALSE(FetchingUpdateList());
+  });
   EXPECT_EQ(server.Requests(),
             (std::vector<std::string>{"/updates/version.txt", "/updates/setup.exe", "/updates/setup.exe.sha256"}));
   EXPECT_EQ(ReadBytes(JoinPath(CCheckUpdate::TempFolder(), "setup.exe")), "installer");
@@ -595,6 +608,29 @@ TEST_F(StartUpTest, AnEmptyDatabaseOffersTheConverter) {
   EXPECT_TRUE(DataFilesDamaged);
 }
 
+// A conversion that did not go through is told at the next start, once, and
+// the converter is offered again (Yes the default).
+TEST_F(StartUpTest, AFailedConversionIsToldAndOfferedAgain) {
+  UsePassword("kelpo");
+  const CString converter = JoinPath(TestHome(), "convertqv");
+  ASSERT_TRUE(WriteBytes(converter, "#!/bin/sh\n"));
+  chmod(converter, 0755);
+  const CString status = JoinPath(TestHome(), "ConvertStatus.zel");
+  ASSERT_TRUE(WriteBytes(status, "1"));
+  QueueMessageBoxAnswer(IDYES);
+  ExpectLoadingWindow();
+  RecordedProgramStarts().clear();
+  RunUntilItCloses();
+  ASSERT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].first,
+            "The last conversion of data from your previous version did not go through, so your data are as they "
+            "were before it.\n\nWould you like to run the conversion again now?");
+  EXPECT_EQ(RecordedMessageBoxes()[0].type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON1));
+  ASSERT_EQ(RecordedProgramStarts().size(), 1u);
+  EXPECT_EQ(RecordedProgramStarts()[0].program, converter);
+  EXPECT_FALSE(FileExists(status));
+}
+
 // Every file below the folder with its bytes; the lock a running copy keeps
 // there is not data.
 std::map<std::string, std::string> FolderBytes(const CString& folder) {
@@ -810,4 +846,85 @@ TEST_F(StartUpTest, ASaveKilledAfterItsJournalIsCompletedByTheNextStart) {
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
     EXPECT_FALSE(FileExists(journal));
   }
+}
+
+// Each file below a folder: its inode, size and modification time. A file
+// written in place changes its time and size, one replaced its inode.
+std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
+  std::map<std::string, std::tuple<ino_t, off_t, long long>> stamps;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
+    struct stat status = {};
+    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    stamps[entry.path().string()] = {status.st_ino, status.st_size,
+                                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+  }
+  return stamps;
+}
+
+// A start on a set nothing has changed since the last run rebuilds its
+// indexes, totals and adults' patrol advisor titles to what they hold, and
+// writes no data file.
+TEST_F(StartUpTest, AStartOnAnUnchangedSetWritesNoDataFile) {
+  MakeDataSet([] {
+    std::strcpy(UnitInfo.PatrolName[2], "Eagles");
+    for (const char* name : {"Adams", "Baker"}) {
+      const int slot = AdultIndex.Order[AdultIndex.Add(name, "Pat", "", "", false, -1)];
+      AdultData.Reset();
+      CopyText(AdultData.Name.Last, name);
+      AdultData.PositionCode[0] = 20;  // patrol advisor
+      AdultData.PositionPatrol[0] = 2;
+      ASSERT_TRUE(AdultData.Write(slot) && AdultOA.Write(slot) && AdultMOS.Write(slot) && AdultFund.Write(slot));
+    }
+    ASSERT_TRUE(AdultIndex.Write());
+  });
+  UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
+  // The first start brings the titles and derived files up to date.
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
+  const auto before = FileStamps(DataFolder());
+  ASSERT_GT(before.size(), 30u);
+  ExpectLoadingWindow();
+  RunProgram([&before](CHeadlessUser& user) {
+    EXPECT_NE(HomePage().find("Troop 123"), std::string::npos);
+    EXPECT_EQ(FileStamps(DataFolder()), before);
+    user.Close();
+  });
+  ASSERT_TRUE(AdultData.Read(0, DataFolder()));
+  EXPECT_STREQ(AdultData.PositionTitle[0], "Patrol Advisor - Eagles");
+}
+
+// A server that takes the connection and never answers: the start is whole,
+// the unit's name on its home page, while the update check still waits, and
+// closing the program ends the check.
+TEST_F(StartUpTest, TheStartDoesNotWaitForASilentUpdateServer) {
+  const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ASSERT_TRUE(CUpdateServer::PointAt("https://localhost:" + std::to_string(ntohs(address.sin_port))));
+  MakeDataSet();
+  UsePassword("chief");
+  ExpectLoadingWindow();
+  int connection = -1;
+  RunProgram([&](CHeadlessUser& user) {
+    EXPECT_NE(HomePage().find("Troop 123"), std::string::npos);
+    EXPECT_TRUE(FetchingUpdateList());
+    // The check's child reaches the server and is left waiting.
+    pollfd waiting = {silent, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+    connection = accept4(silent, nullptr, nullptr, SOCK_CLOEXEC);
+    EXPECT_GE(connection, 0);
+    user.Wait(1000);
+    EXPECT_TRUE(FetchingUpdateList());
+    user.Close();
+  });
+  EXPECT_FALSE(FetchingUpdateList());
+  EXPECT_TRUE(MessageBoxLines().empty());
+  if (connection >= 0) close(connection);
+  close(silent);
 }

@@ -96,6 +96,69 @@ TEST_F(DataChecksTest, AWholeSetPasses) {
   EXPECT_TRUE(MessageBoxLines().empty());
 }
 
+// Valid data that is merely unusual: each opens clean.
+struct UNUSUAL_CASE {
+  const char* What;
+  const char* File;
+  void (*Change)(std::string& bytes);
+};
+
+// The record number of the first listed entry of a table.
+int32_t FirstListed(const std::string& bytes, size_t orderOffset) { return IntAt(bytes, orderOffset + 4); }
+void ClearText(std::string& bytes, size_t offset, size_t width) { std::memset(bytes.data() + offset, 0, width); }
+
+constexpr size_t kActivityOrder = 464008;
+
+const UNUSUAL_CASE kUnusual[] = {
+    {"undated activity", "Activity.qv4",
+     [](std::string& b) { ClearText(b, 40004 + 9 * FirstListed(b, kActivityOrder), 9); }},
+    {"activity with only a location", "Activity.qv4",
+     [](std::string& b) {
+       const size_t slot = FirstListed(b, kActivityOrder);
+       // Level, type, date, start and end: only the location is left.
+       const std::pair<size_t, size_t> fields[] = {{4, 10}, {20004, 10}, {40004, 9}, {368004, 10}, {388004, 10}};
+       for (const auto& [offset, width] : fields) ClearText(b, offset + width * slot, width);
+     }},
+    {"every activity place with a level, as converted", "Activity.qv4",
+     [](std::string& b) {
+       for (size_t slot = 0; slot < 2000; ++slot) std::memcpy(b.data() + 4 + 10 * slot, "Troop", 6);
+     }},
+    {"activity of zero length", "Activity.qv4",
+     [](std::string& b) { SetInt(b, 408004 + 4 * FirstListed(b, kActivityOrder), 0); }},
+    {"scout with only a first name", "ScoutIndex.qv4",
+     [](std::string& b) { ClearText(b, 12012 + 20 * FirstListed(b, 8), 20); }},
+    {"adult with only a last name", "AdultIndex.qv4",
+     [](std::string& b) { ClearText(b, 22012 + 16 * FirstListed(b, 8), 16); }},
+    {"counselor with only a last name", "MBCIndex.qv4",
+     [](std::string& b) { ClearText(b, 14012 + 16 * FirstListed(b, 8), 16); }},
+    {"contact with no name, its title kept", "POCIndex.qv4",
+     [](std::string& b) {
+       const size_t slot = FirstListed(b, 8);
+       ClearText(b, 6012 + 20 * slot, 20);
+       ClearText(b, 16012 + 16 * slot, 16);
+       ClearText(b, 27512 + 30 * slot, 30);
+       std::memcpy(b.data() + 24012 + 5 * slot, "Dr.", 4);
+     }},
+    {"empty family", "ParentData.qv4", [](std::string& b) { std::fill(b.begin(), b.end(), '\0'); }},
+};
+
+class UnusualDataTest : public DataChecksTest, public ::testing::WithParamInterface<UNUSUAL_CASE> {};
+
+TEST_P(UnusualDataTest, OpensClean) {
+  const UNUSUAL_CASE& test = GetParam();
+  const std::string path = Path(test.File);
+  std::string bytes = ReadBytes(path.c_str());
+  const std::string before = bytes;
+  test.Change(bytes);
+  ASSERT_NE(bytes, before);
+  ASSERT_TRUE(WriteBytes(path.c_str(), bytes));
+  DATA_DAMAGE damage;
+  EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_TRUE(CheckDataFiles());
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
 struct DAMAGE_CASE {
   const char* What;
   const char* File;
@@ -125,6 +188,8 @@ const DAMAGE_CASE kDamages[] = {
      [](std::string& b, size_t r) { b.resize(r); }},
     {"count too high", "ScoutIndex.qv4", "ScoutIndex.qv4", "too high",
      [](std::string& b, size_t) { SetInt(b, 4, 4); }},
+    {"activity count too high", "Activity.qv4", "Activity.qv4", "too high",
+     [](std::string& b, size_t) { SetInt(b, 464004, 4); }},
     {"count too low", "AdultIndex.qv4", "AdultIndex.qv4", "too low", [](std::string& b, size_t) { SetInt(b, 4, 2); }},
     {"count zero", "POCIndex.qv4", "POCIndex.qv4", "leaves 3 contacts off",
      [](std::string& b, size_t) { SetInt(b, 4, 0); }},
@@ -199,13 +264,17 @@ TEST_P(DataDamageTest, IsReportedAndNothingIsWrittenAfterwards) {
   RepairDataFiles = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, DataDamageTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<DAMAGE_CASE>& info) {
-                           std::string name = info.param.What;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+// A case's words as a test name.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.What;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DataDamageTest, ::testing::ValuesIn(kDamages), CaseName<DAMAGE_CASE>);
+INSTANTIATE_TEST_SUITE_P(EveryKind, UnusualDataTest, ::testing::ValuesIn(kUnusual), CaseName<UNUSUAL_CASE>);
 
 // What the program reads of a file of a full unit: a table or one-record
 // file whole, each record of a member file that the undamaged file holds

@@ -11,9 +11,11 @@
 #include "library/foundation/member_photos.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
+#include "program/records/advancement_records.h"
 #include "program/records/data_sets.h"
 #include "program/records/kept_records.h"
 #include "program/records/mbc_data.h"
+#include "program/records/oa_mos_fund.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
@@ -40,6 +42,23 @@ class RecordPassTest : public RecordFileTest {
       reset();
   }
   int AddScout(const char* last) { return ScoutIndex.Order[ScoutIndex.Add(last, "Al", "", "", false, -1)]; }
+  // A scout with his empty records on file, as a set's checks want them.
+  int AddScoutOnFile(const char* last) {
+    const int slot = AddScout(last);
+    ScoutData.Reset();
+    Advancement.Reset();
+    Varsity.Reset();
+    Venture.Reset();
+    SeaScout.Reset();
+    DutyToGod.Reset();
+    ScoutOA.Reset(true);
+    ScoutMOS.Reset(true);
+    ScoutFund.Reset(true);
+    EXPECT_TRUE(ScoutData.Write(slot) && Advancement.Write(slot, CString(), true) && Varsity.Write(slot) &&
+                Venture.Write(slot) && SeaScout.Write(slot) && DutyToGod.Write(slot) && ScoutOA.Write(slot) &&
+                ScoutMOS.Write(slot) && ScoutFund.Write(slot));
+    return slot;
+  }
 
   CString transfer;
   static inline int serial = 0;
@@ -176,7 +195,8 @@ TEST_F(RecordPassTest, AreaCodesEqualToTheOldOneAreReplacedEverywhere) {
 TEST_F(RecordPassTest, SwitchingToAnArchiveAndBackKeepsBothSets) {
   // The archive: one scout and totals.
   FileSet = 2;
-  AddScout("Zed");
+  ASSERT_TRUE(CreateEmptyDataSet(archive));
+  AddScoutOnFile("Zed");
   SaveAllDataFiles();
   // The active data: a scout in patrol 3, a contact and an activity.
   FileSet = 1;
@@ -199,7 +219,7 @@ TEST_F(RecordPassTest, SwitchingToAnArchiveAndBackKeepsBothSets) {
   EXPECT_STREQ(UserList.POCCategory[0], "Own list");
   EXPECT_FALSE(IsDatabaseEmpty());
 
-  AddScout("Young");
+  AddScoutOnFile("Young");
   ASSERT_TRUE(SwitchFileSet(1));
   ASSERT_EQ(ScoutIndex.Listed(), 1);
   EXPECT_STREQ(ScoutIndex.LastName[ScoutIndex.Order[1]], "Adams");
@@ -218,7 +238,8 @@ TEST_F(RecordPassTest, SwitchingToAnArchiveAndBackKeepsBothSets) {
 // later finishes a save that was killed there once its journal was written.
 TEST_F(RecordPassTest, AnArchivesKilledSaveIsCompletedWhenTheArchiveIsOpened) {
   FileSet = 2;
-  AddScout("Zed");
+  ASSERT_TRUE(CreateEmptyDataSet(archive));
+  AddScoutOnFile("Zed");
   SaveAllDataFiles();
   FileSet = 1;
   ScoutIndex.Reset();
@@ -227,7 +248,7 @@ TEST_F(RecordPassTest, AnArchivesKilledSaveIsCompletedWhenTheArchiveIsOpened) {
   ASSERT_TRUE(SwitchFileSet(2));
   const auto save = [this] {
     SaveAsOne([this] {
-      AddScout("Young");
+      AddScoutOnFile("Young");
       return ScoutIndex.Write();
     }, ScoutIndex);
   };

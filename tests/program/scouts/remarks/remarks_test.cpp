@@ -168,7 +168,7 @@ TEST_F(Remarks, LinksOpenDocumentsOnly) {
 TEST_F(Remarks, AnEmptyLinkOpensNothingAndFailureIsTold) {
   const CString document = File("minutes.pdf", "%PDF-1.4\n");
   PutSam("", document);
-  SetShellOpenHandler([](const CString&, const CString&) { return false; });
+  SetShellOpenHandler([](const CString&, const CString&, const ShellOpenFailed&) { return false; });
   Edit(0, [](CHeadlessUser& user) {
     user.SelectPage(kPage);
     user.Click(R::IDC_LINK_BUTTON1 + 1);  // empty

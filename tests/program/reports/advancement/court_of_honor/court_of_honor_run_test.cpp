@@ -202,6 +202,32 @@ TEST_F(CourtOfHonorRunTest, TheCouncilFileAndTheExportReachTheirTargetsAndNoChan
   again.DoModal();
 }
 
+// A discontinued badge ("Reptile Study#") reaches the council as an
+// Eagle-required one ("Personal Fitness*") does, and the trailer counts both.
+TEST_F(CourtOfHonorRunTest, MarkedBadgesReachTheCouncilFile) {
+  MakeScoutNetComplete();
+  ASSERT_TRUE(Advancement.Read(kStar));
+  Advancement.BadgeNumber[2] = 199;
+  CopyText(Advancement.BadgeDate[2], "20240305");
+  ASSERT_TRUE(Advancement.Write(kStar, CString(), true));
+  SettleAdvancement();
+  Run([](CHeadlessUser&) {},
+      [&] {
+        ExpectDialog(kTransfer, [&](CHeadlessUser& user) {
+          user.Type(kTransferPath, council);
+          user.Click(IDOK);
+        });
+        ExpectDialog(kSuccessBox, [](CHeadlessUser& user) { user.Click(IDOK); });
+        QueueMessageBoxAnswer(IDNO);
+      });
+  const std::string file = ReadBytes(JoinPath(council, "ADVS0123.CSV"));
+  const Lines records = Split(file, '\n');
+  EXPECT_NE(file.find(",Dan,,Clark,20100120,123456780,20240215,010,\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find(",Dan,,Clark,20100120,123456780,20240305,453,\r\n"), std::string::npos) << file;
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back(), "900," + std::to_string(records.size()) + ",\r");
+}
+
 TEST_F(CourtOfHonorRunTest, SaveAsScoutNetInTheViewerGoesOnToTheTransferWithoutThePages) {
   MakeScoutNetComplete();
   SettleAdvancement();

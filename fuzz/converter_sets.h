@@ -1,0 +1,33 @@
+// What the converter's targets share: a sound data set of an earlier edition
+// (every file one zero record, with the few bytes a convertible set needs),
+// changed by the input, then checked and, when the check passes, converted
+// by the edition's step. A step that fails after the check passed (an area
+// failure question, or a file the converter could not read or write) aborts.
+//
+// Input: patches, each a file byte (index into the set's files; 0x80 set:
+// the file is cut to the offset instead), a three-byte offset (little
+// endian), a length byte and that many bytes written at the offset (the file
+// grows with zeros to take them).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/afx.h"
+
+struct SET_FILE_FUZZ {
+  CString Name;
+  std::string Bytes;
+};
+
+struct EDITION_FUZZ {
+  std::vector<SET_FILE_FUZZ> Files;  // the sound set
+  // True when the set is sound.
+  std::function<bool(const CString& folder)> Check;
+  // The step: (source folder, status) into FileDir[1]; false when it failed.
+  std::function<bool(const CString& folder, int& status)> Step;
+};
+
+int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t size);

@@ -1,0 +1,39 @@
+// The council's ScoutNET roster and its advancement report, imported into a
+// small sound unit as the Import ScoutNET dialog imports them. Input: the
+// length of the roster part (two bytes, little-endian), the roster, then the
+// advancement report (none when empty). Whatever they hold, the import never
+// marks the data damaged and leaves files that pass the start-up's check.
+#include <cstdlib>
+
+#include "fuzz/fuzz_support.h"
+#include "fuzz/sound_unit.h"
+#include "library/foundation/globals.h"
+#include "program/exchange/scoutnet_roster.h"
+#include "program/records/data_checks.h"
+#include "program/records/member_indexes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  FuzzSetUp();
+  SoundUnitFiles();
+  size_t rosterBytes = data[0] | (static_cast<size_t>(data[1]) << 8);
+  data += 2;
+  size -= 2;
+  if (rosterBytes > size) rosterBytes = size;
+  const CString folder = FuzzFolder("roster");
+  const CString roster = JoinPath(folder, "LODT0042.CSV");
+  WriteInput(roster, data, rosterBytes);
+  CString advancement;
+  if (size > rosterBytes) {
+    advancement = JoinPath(folder, "advancement.txt");
+    WriteInput(advancement, data + rosterBytes, size - rosterBytes);
+  }
+  SCOUTNET_ROSTER_RESULT result;
+  ImportScoutNetRoster(roster, advancement, result);
+  DATA_DAMAGE damage;
+  if (DataFilesDamaged || !FindDataDamage(CString(), &damage)) std::abort();
+  if (ScoutIndex.Listed() > SCOUT_SLOTS || AdultIndex.Listed() > ADULT_SLOTS) std::abort();
+  PutBackSoundUnit();
+  FuzzCleanUp();
+  return 0;
+}

@@ -1,0 +1,29 @@
+#include "platform/loop_watch.h"
+
+namespace {
+
+CLoopWatcher*& Watcher() {
+  static CLoopWatcher* watcher = nullptr;
+  return watcher;
+}
+
+}  // namespace
+
+void SetLoopWatcher(CLoopWatcher* watcher) { Watcher() = watcher; }
+
+void LoopQueueChanged() {
+  if (Watcher()) Watcher()->QueueChanged();
+}
+
+bool WatchDescriptor(int fd, std::function<void()> ready) {
+  return Watcher() && Watcher()->WatchDescriptor(fd, std::move(ready));
+}
+
+void UnwatchDescriptor(int fd) {
+  if (Watcher()) Watcher()->UnwatchDescriptor(fd);
+}
+
+void RunWhenDrawn(std::function<void()> run) {
+  if (Watcher()) Watcher()->RunWhenDrawn(std::move(run));
+  else run();
+}

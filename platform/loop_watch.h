@@ -1,0 +1,29 @@
+// What the message loop waits for beside the model's queue: descriptors to
+// read and the windows' repaints. The Qt window system watches them; without
+// it (headless) nothing is watched and callers poll with timers.
+#pragma once
+#include <functional>
+
+class CLoopWatcher {
+public:
+  virtual ~CLoopWatcher() = default;
+  // A message was posted or a timer set: a loop asleep looks at them again.
+  virtual void QueueChanged() = 0;
+  virtual bool WatchDescriptor(int fd, std::function<void()> ready) = 0;
+  virtual void UnwatchDescriptor(int fd) = 0;
+  virtual void RunWhenDrawn(std::function<void()> run) = 0;
+};
+
+// Installs the watcher (nullptr: none).
+void SetLoopWatcher(CLoopWatcher* watcher);
+
+// Tells the loop that the model's queue or timers changed.
+void LoopQueueChanged();
+// Runs ready on the user-interface thread whenever fd can be read (or is
+// closed), until UnwatchDescriptor; false when nothing watches descriptors,
+// and the caller polls instead.
+bool WatchDescriptor(int fd, std::function<void()> ready);
+void UnwatchDescriptor(int fd);
+// Runs run once the windows have drawn what has changed so far, outside
+// every handler; at once where nothing is drawn.
+void RunWhenDrawn(std::function<void()> run);
