@@ -295,7 +295,7 @@ int PickMember(const KIND& kind, int set, int moved) {
   int count = 0;
   const CString items = MemberList(kind, count);
   CString title;
-  title.Format(set == kRetrieveFromArchive ? "Retrieve Archived %s" : "Receive Transfered %s",
+  title.Format(set == kRetrieveFromArchive ? "Retrieve Archived %s" : "Receive Transferred %s",
                kind.scout ? "Scout" : "Adult");
   CGetSelection pick(title, items, count, "member", "Retrieve", "Close", true);
   pick.m_UpperText.Format("\nSelect %s", kind.singular);
