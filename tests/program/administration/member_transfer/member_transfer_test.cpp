@@ -255,6 +255,68 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
   EXPECT_FALSE(FileExists(JoinPath(archive, "ScoutAttend000.qv4a")));
 }
 
+// Older editions and imports leave nicknames empty: both pickers list such
+// a member by the first name, and a nickname where there is one.
+TEST_F(MemberTransfer, PickersListMembersWithoutNicknamesByTheirFirstNames) {
+  archive = BuildArchivePath(1);
+  ASSERT_TRUE(MakeDirectory(archive));
+  FileSet = 2;
+  ASSERT_TRUE(CreateEmptyDataSet(archive));
+  FileSet = 1;
+  CopyText(FileDir[2], archive);
+  RecordImage robert = Scout("Robert", "Baden", 0), olave = Scout("Olave", "Soames", 1), agnes = Adult();
+  Name(robert, kScoutName, "Robert", "Baden", "");
+  Name(olave, kScoutName, "Olave", "Soames", "Ollie");
+  Name(agnes, kAdultName, "Agnes", "Baden", "");
+  PutScout(robert, 2);
+  PutFamilyRecord(FamilyOf(0, {2}), 0);
+  PutScout(olave, 3);
+  PutFamilyRecord(FamilyOf(1, {3}), 1);
+  PutAdult(agnes, 4, "Baden", "");
+  AdultFund.Reset(true);
+  AdultOA.Reset(true);
+  AdultMOS.Reset(true);
+  ASSERT_TRUE(AdultFund.Write(4) && AdultOA.Write(4) && AdultMOS.Write(4));
+  ReadOpenSet();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, {"20260520", "Troop", "42", "0123"}, false));
+  ExpectDialog(CTransferMembersDlg::IDD, [this](CHeadlessUser& user) {
+    Transfer(user, package, {0, 1}, {0});
+    user.Click(IDCANCEL);
+  });
+  CTransferMembersDlg(0).DoModal();
+
+  // The list a picker shows, closed without a choice.
+  const auto listed = [](std::vector<CString>& items) {
+    ExpectDialog(CGetSelection::IDD, [&items](CHeadlessUser& user) {
+      items = user.Items(CGetSelection::IDC_LIST);
+      user.Click(CGetSelection::IDC_SECOND);
+    });
+  };
+  std::vector<CString> archived;
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  listed(archived);
+  RetrieveScout(kRetrieveFromArchive);
+  EXPECT_EQ(archived, std::vector<CString>{"Baden,   Robert\t"});
+
+  OpenOtherUnit();
+  std::vector<CString> scouts, adults;
+  for (bool scout : {true, false}) {
+    ExpectFolderDialog([this](FolderDialogRequest& request) {
+      request.chosen = package;
+      return true;
+    });
+    listed(scout ? scouts : adults);
+    QueueMessageBoxAnswer(IDOK);  // "may also contain ... records"
+    scout ? ReceiveScouts() : ReceiveAdults();
+  }
+  EXPECT_EQ(scouts, (std::vector<CString>{"Baden,   Robert\t", "Soames,   Ollie\t"}));
+  EXPECT_EQ(adults, std::vector<CString>{"Baden,   Agnes\t"});
+}
+
 // Packages made by hand: an entry outside the transfer set refuses the
 // whole package; attendance lines out of bounds fold or are cut.
 TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
