@@ -78,6 +78,7 @@ bool CAdultData::HasTraining(const CString& code, const CString& date) const {
 
 bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
+  if (!Class2Physical[0] && NeedsNoClass2Physical()) CopyText(Class2Physical, kClass2NotNeeded);
   if (reconcile && MBCLink != -1) {
     CMBCData counselor;
     if (counselor.Read(MBCLink, folder, false)) {

@@ -14,6 +14,8 @@ constexpr int ADULT_TRAINING = 100;
 constexpr int ADULT_AWARDS = 100;
 // Patrol value of a position that belongs to no patrol.
 constexpr int NO_PATROL = 24;
+// The class 2 physical date of an adult who needs none.
+constexpr const char* kClass2NotNeeded = "N/A";
 
 struct ADULT_DATA {
   int32_t Version;
@@ -139,8 +141,8 @@ public:
   // record are brought over (the counselor is read without reconciling back).
   bool Read(int record, const CString& folder = CString(), bool reconcile = true);
 
-  // From forty an adult needs no class 2 physical: the sheet shows "N/A"
-  // while none is stored, and stores nothing for it.
+  // From forty an adult needs no class 2 physical: one without a date reads
+  // as kClass2NotNeeded; the sheet stores nothing for it.
   bool NeedsNoClass2Physical() const;
 
   void ClearPositions();

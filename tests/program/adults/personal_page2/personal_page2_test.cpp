@@ -76,8 +76,8 @@ TEST_F(AdultPersonal2, SaveWritesTheMedicalDataAndVehicles) {
   EXPECT_EQ(Text(adult, kVehicle + 11), "Ford");
 }
 
-// An adult of forty or more sees "N/A" for the class 2 physical he has
-// none of; a save writes it only when the user typed it.
+// An adult of forty or more reads with "N/A" for the class 2 physical he has
+// none of; the sheet shows it and a save does not store it.
 TEST_F(AdultPersonal2, TheNotNeededClassTwoPhysicalIsShownButNeverSavedUntyped) {
   PutRobert(0, "");  // born 1970
   RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
@@ -88,7 +88,7 @@ TEST_F(AdultPersonal2, TheNotNeededClassTwoPhysicalIsShownButNeverSavedUntyped) 
   });
   EXPECT_EQ(Text(StoredAdult(0), kClass2), "");
   ASSERT_TRUE(AdultData.Read(0));
-  EXPECT_STREQ(AdultData.Class2Physical, "");
+  EXPECT_STREQ(AdultData.Class2Physical, "N/A");
 }
 
 TEST_F(AdultPersonal2, ANewAdultStartsBlankWithVehiclesLinked) {
