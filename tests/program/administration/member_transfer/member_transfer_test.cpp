@@ -77,6 +77,15 @@ protected:
     for (int item : adults) user.ToggleItem(CTransferMembersDlg::IDC_ADULTS, item);
     user.Click(IDOK);
   }
+  // Archive 1, empty, as the archive set a retrieval chooses.
+  void OpenNumberedArchive() {
+    archive = BuildArchivePath(1);
+    ASSERT_TRUE(MakeDirectory(archive));
+    FileSet = 2;
+    ASSERT_TRUE(CreateEmptyDataSet(archive));
+    FileSet = 1;
+    CopyText(FileDir[2], archive);
+  }
   // A new empty unit in its own folder, open.
   CString OpenOtherUnit() {
     const CString other = MakeTempFolder("other-unit");
@@ -209,12 +218,7 @@ TEST_F(MemberTransfer, OnADiscThePackageIsWrittenFromAWorkFolder) {
 // Archived, then one of his activities deleted: the values go back on the
 // one that remains, the deleted one's counts into his totals.
 TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
-  archive = BuildArchivePath(1);
-  ASSERT_TRUE(MakeDirectory(archive));
-  FileSet = 2;
-  ASSERT_TRUE(CreateEmptyDataSet(archive));
-  FileSet = 1;
-  CopyText(FileDir[2], archive);
+  OpenNumberedArchive();
   PutUnit();
   ASSERT_TRUE(ReadScoutRecords(2));
   const LEAVING leaving = {"20260520", "Troop", "42", "0123"};
@@ -258,12 +262,7 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
 // Older editions and imports leave nicknames empty: both pickers list such
 // a member by the first name, and a nickname where there is one.
 TEST_F(MemberTransfer, PickersListMembersWithoutNicknamesByTheirFirstNames) {
-  archive = BuildArchivePath(1);
-  ASSERT_TRUE(MakeDirectory(archive));
-  FileSet = 2;
-  ASSERT_TRUE(CreateEmptyDataSet(archive));
-  FileSet = 1;
-  CopyText(FileDir[2], archive);
+  OpenNumberedArchive();
   RecordImage robert = Scout("Robert", "Baden", 0), olave = Scout("Olave", "Soames", 1), agnes = Adult();
   Name(robert, kScoutName, "Robert", "Baden", "");
   Name(olave, kScoutName, "Olave", "Soames", "Ollie");
