@@ -89,6 +89,14 @@ bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
   return true;
 }
 
+bool CAdultData::Write(int record, const CString& folder) {
+  const bool shown = std::strcmp(Class2Physical, kClass2NotNeeded) == 0 && NeedsNoClass2Physical();
+  if (shown) Class2Physical[0] = '\0';
+  const bool written = CMemberRecordFile::Write(record, folder);
+  if (shown) CopyText(Class2Physical, kClass2NotNeeded);
+  return written;
+}
+
 // Adds the counselor's date for the course unless the adult already holds
 // that course on the same or a later date. Nothing is written here: the
 // entry is saved when the caller writes the adult.

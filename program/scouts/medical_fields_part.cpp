@@ -127,9 +127,7 @@ void CMedicalFieldsPart::Load() {
   m_Allergies = FieldText(*b.allergies);
   m_Other = b.getOther(m_OtherBox.m_hWnd ? &m_OtherBox : nullptr, false);
   for (int i = 0; i < 3; ++i) m_Class[i] = FieldText(*b.physical[i]);
-  // An adult who needs none reads with "N/A"; the page stores nothing for it.
-  m_bClass2Placeholder = (m_Class[1].IsEmpty() || m_Class[1] == kClass2NotNeeded) && b.class2NotNeeded &&
-                         b.class2NotNeeded();
+  m_bClass2Placeholder = m_Class[1].IsEmpty() && b.class2NotNeeded && b.class2NotNeeded();
   if (m_bClass2Placeholder) m_Class[1] = kClass2NotNeeded;
   m_Tetanus = FieldText(*b.tetanus);
   m_HealthForm = *b.healthForm != 0;

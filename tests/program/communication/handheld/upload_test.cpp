@@ -172,7 +172,9 @@ TEST_F(HandheldUpload, ACounselorsContactChangesAndTheirCopy) {
   }
 }
 
-// An adult's changes: his empty class 2 physical stays empty, and the counselor he is hears of the change once marked updated.
+// An adult's changes: the "N/A" shown for his class 2 physical comes back
+// as it went (he is past forty), and the counselor he is hears of the
+// change once marked updated.
 TEST_F(HandheldUpload, AnAdultsChangesAndTheirCopy) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
@@ -181,7 +183,7 @@ TEST_F(HandheldUpload, AnAdultsChangesAndTheirCopy) {
   EXPECT_FALSE(Upload());
   ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
   EXPECT_STREQ(AdultData.Class1Physical, "20240505");
-  EXPECT_STREQ(AdultData.Class2Physical, "");
+  EXPECT_STREQ(AdultData.Class2Physical, "N/A");
   EXPECT_STREQ(AdultData.HomeAddress.City, "Newtown");
   EXPECT_STREQ(AdultData.Email1, "pat@x.example");
 }

@@ -172,8 +172,8 @@ TEST_F(AdultRecordTest, CreateWritesOneScrambledResetRecord) {
   EXPECT_EQ(BytesOf(AdultData, kAdultBytes), reset.bytes());
 }
 
-// From forty an adult without a class 2 date reads with "N/A"; a stored
-// date reads as stored.
+// From forty an adult without a class 2 date reads with "N/A", which a
+// write leaves out of the file; a stored date reads as stored.
 TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheStoredDate) {
   struct Case { const char* birth; const char* stored; bool notNeeded; const char* read; };
   const Case cases[] = {
@@ -191,9 +191,13 @@ TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheSt
     CopyText(AdultData.Class2Physical, c.stored);
     ASSERT_TRUE(AdultData.Write(0, ""));
     AdultData.Reset();
+    const std::string stored = ReadBytes(Path(active, "AdultData.qv4"));
     ASSERT_TRUE(AdultData.Read(0, ""));
     EXPECT_STREQ(AdultData.Class2Physical, c.read) << c.birth;
     EXPECT_EQ(AdultData.NeedsNoClass2Physical(), c.notNeeded) << c.birth;
+    ASSERT_TRUE(AdultData.Write(0, ""));
+    EXPECT_EQ(ReadBytes(Path(active, "AdultData.qv4")), stored) << c.birth;
+    EXPECT_STREQ(AdultData.Class2Physical, c.read) << c.birth;
   }
 }
 
