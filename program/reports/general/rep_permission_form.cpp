@@ -83,7 +83,7 @@ const PERMISSION_TEXTS kTexts[2] = {
      "inyecciones o proveer otros tratamientos m\xE9" "dicos, que sean "
      "necesarios.\r\n\r\nAdem\xE1s relevo de toda responsabilidad a la unidad y sus "
      "l\xED" "deres de cualquier accidente que pueda ocurrir durante esta salida "
-     "excepto por actos de negligencia o por no cumplir con las guias y "
+     "excepto por actos de negligencia o por no cumplir con las gu\xED" "as y "
      "reglas de BSA.",
      "En caso de emergencia, pueden comunicarse al ____________________%so al "
      "____________________.%sDe no conseguirme favor de comunicarse "
