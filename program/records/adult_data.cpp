@@ -91,7 +91,7 @@ bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
 
 bool CAdultData::Write(int record, const CString& folder) {
   const bool shown = std::strcmp(Class2Physical, kClass2NotNeeded) == 0 && NeedsNoClass2Physical();
-  if (shown) Class2Physical[0] = '\0';
+  if (shown) std::memset(Class2Physical, 0, sizeof Class2Physical);
   const bool written = CMemberRecordFile::Write(record, folder);
   if (shown) CopyText(Class2Physical, kClass2NotNeeded);
   return written;

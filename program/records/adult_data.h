@@ -140,11 +140,12 @@ public:
   // With reconcile, the D76 and Y01 training dates of the linked counselor
   // record are brought over (the counselor is read without reconciling back).
   bool Read(int record, const CString& folder = CString(), bool reconcile = true);
-  // The "N/A" of an adult who needs no class 2 physical is not stored.
+  // The "N/A" of an adult who needs no class 2 physical is not stored: a
+  // read gives it again.
   bool Write(int record, const CString& folder = CString());
 
   // From forty an adult needs no class 2 physical: one without a date reads
-  // with kClass2NotNeeded, which a write leaves out of the file.
+  // with kClass2NotNeeded.
   bool NeedsNoClass2Physical() const;
 
   void ClearPositions();

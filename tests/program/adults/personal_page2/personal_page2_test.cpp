@@ -68,7 +68,7 @@ TEST_F(AdultPersonal2, SaveWritesTheMedicalDataAndVehicles) {
   EXPECT_EQ(Text(adult, kEmergencyPhone1 + 7), "555-1234");
   EXPECT_EQ(Bytes(adult, kDoctorPhone, 2), std::string("\x05\x00", 2));
   EXPECT_EQ(Text(adult, kClass1), "20250304");
-  EXPECT_FALSE(Text(adult, kClass2).empty());
+  EXPECT_EQ(Text(adult, kClass2), "") << "the N/A typed is the one he reads with from forty";
   EXPECT_EQ(Text(adult, kOtherMedical), "Asthma");
   EXPECT_EQ(adult.IntAt(kHealthForm), 1);
   EXPECT_EQ(adult.IntAt(kVehicle), 5);

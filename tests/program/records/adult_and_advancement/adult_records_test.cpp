@@ -173,7 +173,8 @@ TEST_F(AdultRecordTest, CreateWritesOneScrambledResetRecord) {
 }
 
 // From forty an adult without a class 2 date reads with "N/A", which a
-// write leaves out of the file; a stored date reads as stored.
+// write leaves out of the file; a stored date, or an "N/A" typed for one
+// under forty, reads and writes as stored.
 TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheStoredDate) {
   struct Case { const char* birth; const char* stored; bool notNeeded; const char* read; };
   const Case cases[] = {
@@ -181,6 +182,7 @@ TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheSt
       {"19850616", "20250101", false, "20250101"},  // forty tomorrow
       {"19850615", "", true, "N/A"},
       {"19850616", "", false, ""},
+      {"19850616", "N/A", false, "N/A"},  // typed under forty: kept
       {"19500101", "", true, "N/A"},
       {"20000101", "20250101", false, "20250101"},
       {"", "", false, ""},
