@@ -186,7 +186,7 @@ CString ParentFirst(const FAMILY_PERSON& parent) {
 CString ParentLast(const FAMILY_PERSON& parent) {
   return InitialOnly(parent.Name.Last, Preferences.HiddenFields.LastNameInitial);
 }
-bool Present(const FAMILY_PERSON& parent) { return !CalledName(parent.Name).IsEmpty(); }
+bool Present(const FAMILY_PERSON& parent) { return parent.Name.Nickname[0] != 0; }
 bool SameLast(const char* a, const char* b) { return CompareNoCase1252(a, b) == 0; }
 
 void ParentsOnOneLine(char* out, const FAMILY_PERSON& p1, const FAMILY_PERSON& p2, bool lastNames) {

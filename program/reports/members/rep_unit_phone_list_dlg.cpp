@@ -82,7 +82,7 @@ class CPhoneListBuilder {
       ++scouts;
       PrintGroup(&heading);
       PrintScout(slot);
-      if (m_c.alternateRelative && ParentData.Alternate.Name.Last[0] && !CalledName(ParentData.Alternate.Name).IsEmpty()) {
+      if (m_c.alternateRelative && ParentData.Alternate.Name.Last[0] && ParentData.Alternate.Name.Nickname[0]) {
         BlankLine(m_c.doubleSpace ? 1 : 0);
         PrintRelative();
       }

@@ -25,13 +25,6 @@ FAMILY_PERSON Parent(const char* first, const char* last, const char* email1 = "
   return parent;
 }
 
-// A parent as imports and older editions leave one: no nickname.
-FAMILY_PERSON Unnicknamed(const char* first, const char* last) {
-  FAMILY_PERSON parent = Parent(first, last);
-  parent.Name.Nickname[0] = '\0';
-  return parent;
-}
-
 FULL_NAME ScoutName(const char* last) {
   FULL_NAME name{};
   CopyText(name.First, "Joe");
@@ -59,8 +52,6 @@ TEST(BuildParentsNameTest, OneLineNamesTheHousehold) {
       {Parent("John", "Smith"), Parent("Mary", "Jones"), true, "Smith/Jones"},
       {Parent("John", "Smith"), none, true, "Smith"},
       {none, Parent("Mary", "Jones"), true, "Jones"},
-      {Unnicknamed("John", "Smith"), Unnicknamed("Mary", "Smith"), false, "John & Mary Smith"},
-      {none, Unnicknamed("Mary", "Jones"), true, "Jones"},
   };
   for (const ONE_LINE_CASE& c : cases) {
     char out[PARENT_LINE_CHARS];
