@@ -83,8 +83,10 @@ CString MemberLastName(const Data& data, const Index& index, int slot) {
 
 template <class Data, class Index>
 CString MemberFirstName(const Data& data, const Index& index, int slot, bool firstName) {
+  // The record in memory gives its nickname field itself: the personal data
+  // sheets print it beside the first name, "()" when it is empty.
   if (slot == -1)
-    return FirstOrNickname(data.Name, firstName);
+    return FirstInitial(firstName ? data.Name.First : data.Name.Nickname);
   return Index::ValidSlot(slot) ? FirstInitial(FieldText(index.FirstName[slot])) : CString();
 }
 
