@@ -129,6 +129,7 @@ class Sample {
   void Name(FULL_NAME& name, const char* last, const char* first) {
     CopyText(name.Last, last);
     CopyText(name.First, first);
+    CopyText(name.Nickname, first);  // as the member sheets fill an empty nickname
     const char initial[2] = {static_cast<char>('A' + Below(26)), 0};
     CopyText(name.Initial, initial);
     if (Chance(4)) CopyText(name.Suffix, Chance(50) ? "Jr." : "III");
@@ -646,6 +647,7 @@ class Sample {
     CopyText(TourPermit.DeparturePoint[0], "Church parking lot");
     TourPermit.Miles[0] = 140;
     TourPermit.TotalMiles = 140;
+    TourPermit.TotalDays = TourPermit.Days();  // as the general page shows and saves them
     ok = TourPermit.Write() && ok;
 
     DBAccess.Reset();
