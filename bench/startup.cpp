@@ -35,6 +35,8 @@
 #include <unistd.h>
 
 #include "bench/bench_folder.h"
+#include "bench/first_start.h"
+#include "bench/spread.h"
 #include "bench/unit_sample/unit_sample.h"
 
 extern char** environ;
@@ -100,33 +102,9 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   return result;
 }
 
-// The program's first start, run to its end: it makes the data set in the
-// program folder, which the runs measured then open. SIGTERM closes the
-// windows it shows (tips, the converter's offer) and saves.
-bool MakeDefaultData(const std::string& home = folder.Path()) {
-  const std::string unit = home + "/Data/UnitInfo.qv4";
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    setenv("QUORVANE_HOME", home.c_str(), 1);
-    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    dup2(null, 2);
-    execl(QV_PROGRAM, QV_PROGRAM, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  for (int wait = 0; wait < 300 && access(unit.c_str(), F_OK) != 0; ++wait) usleep(100 * 1000);
-  usleep(500 * 1000);
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return access(unit.c_str(), F_OK) == 0;
-}
-
 // A first start's home whose data set is then the full unit sample.
 bool MakeFullUnitData() {
-  return MakeDefaultData(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
+  return MakeFirstStartSet(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
 }
 
 // The three programs started in turns, so that a change of the processors'
@@ -137,24 +115,13 @@ struct Peer {
 };
 constexpr Peer kPeers[] = {{"quorvane", QV_PROGRAM}, {"bare", QV_BARE_WINDOW}, {"furnished", QV_FURNISHED_WINDOW}};
 
-// A median with the quartiles around it.
-struct Spread {
-  double median = 0, low = 0, high = 0;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return {values[n / 2], values[n / 4], values[(3 * n) / 4]};
-}
-
 std::map<std::string, FirstPaint> medians;
 // Our time over a peer's in the same round: "<peer>" on the clock, "<peer> cpu" in processor time.
 std::map<std::string, Spread> ratios;
 std::map<std::string, long> idleKb;
 
 void BM_FirstPaintInTurns(benchmark::State& state) {
-  static const bool made = MakeDefaultData();
+  static const bool made = MakeFirstStartSet(folder.Path());
   if (!made) return state.SkipWithError("the program's first start made no data set");
   // One round unmeasured, so all find their files in the page cache.
   for (const Peer& peer : kPeers)
@@ -209,7 +176,7 @@ void MeasureIdle(benchmark::State& state, const char* name, const char* program,
 }
 
 void BM_IdleMemoryFirstStartSet(benchmark::State& state) {
-  static const bool made = MakeDefaultData();
+  static const bool made = MakeFirstStartSet(folder.Path());
   if (!made) return state.SkipWithError("the program's first start made no data set");
   MeasureIdle(state, "first start", QV_PROGRAM, folder.Path());
 }
