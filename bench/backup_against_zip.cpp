@@ -25,6 +25,7 @@
 #include "bench/first_start.h"
 #include "bench/spread.h"
 #include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/data_location.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/restore_switch.h"
@@ -83,7 +84,7 @@ bool PrepareUnit(const std::string& name, Unit unit) {
   CString data = In(name + "/Data").c_str(), program = In(name + "/program").c_str();
   if (unit == Unit::firstStart) {
     program = In(name).c_str();
-    if (!MakeFirstStartSet(program.GetString())) return false;
+    if (!MakeFirstStartSet(program.GetString()) || !SetDataSetGlobals()) return false;
     std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
     FileSet = 1;
   } else {
