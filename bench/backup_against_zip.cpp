@@ -68,10 +68,10 @@ double Seconds(const std::function<bool()>& work) {
 
 double Median(std::vector<double> values) { return SpreadOf(std::move(values)).median; }
 
-// The runs' ratios a[i] / b[i], less taken off each of a.
-Spread Ratios(const std::vector<double>& a, const std::vector<double>& b, double less = 0) {
+// The runs' ratios a[i] / b[i], each a[i] less less[i] when given.
+Spread Ratios(const std::vector<double>& a, const std::vector<double>& b, const std::vector<double>& less = {}) {
   std::vector<double> ratios;
-  for (size_t i = 0; i < a.size(); ++i) ratios.push_back((a[i] - less) / b[i]);
+  for (size_t i = 0; i < a.size(); ++i) ratios.push_back((a[i] - (less.empty() ? 0 : less[i])) / b[i]);
   return SpreadOf(ratios);
 }
 
@@ -120,20 +120,23 @@ void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
   if (!PrepareUnit(name, unit)) return state.SkipWithError("the unit could not be written");
   const CString set = In(name + "/set").c_str();
   const std::string data = FileDir[1], zipped = In(name + "/data.zip"), unzipped = In(name + "/unzipped");
-  // One key derivation: the encryption of an empty file, the median of 3.
-  const CString empty = In(name + "/empty").c_str();
-  std::vector<double> derivations;
-  for (int run = 0; run < 3; ++run)
-    derivations.push_back(Seconds([&] { return WriteFileAtomically(empty, "", 0) && EncryptData(empty, "", false); }));
-  const double derivation = Median(derivations);
+  // One key derivation as the files' encryption makes it, timed in each run
+  // right before the restore.
+  const auto derive = [] {
+    const CString passphrase = GenerateFullPassword("");
+    unsigned char salt[16] = {}, key[32];
+    return Pbkdf2Sha256(passphrase.GetString(), static_cast<size_t>(passphrase.GetLength()), salt, sizeof salt,
+                        600000, key, sizeof key);
+  };
   for (auto _ : state) {
-    std::vector<double> backup, zip, restore, unzip;
+    std::vector<double> derivation, backup, zip, restore, unzip;
     for (int run = 0; run < kRuns; ++run) {
       backup.push_back(Seconds([&] { return Backup(set); }));
       zip.push_back(Seconds([&] {
         std::filesystem::remove(zipped);
         return Run({"zip", "-qr", zipped, data});
       }));
+      derivation.push_back(Seconds(derive));
       restore.push_back(Seconds([&] { return Restore(set); }));
       // The replaced files go on a thread after the restore; unzip starts when they are gone.
       WaitForRemovedFiles();
@@ -143,7 +146,7 @@ void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
       }));
     }
     for (const auto& [what, times] : {std::pair{"backup", &backup}, {"zip", &zip}, {"restore", &restore},
-                                      {"unzip", &unzip}})
+                                      {"unzip", &unzip}, {"derivation", &derivation}})
       if (*std::min_element(times->begin(), times->end()) <= 0) {
         for (const auto& box : RecordedMessageBoxes()) std::printf("%s\n", box.text.GetString());
         return state.SkipWithError((std::string("a run of the ") + what + " failed").c_str());
@@ -156,16 +159,18 @@ void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
     state.counters["restore_ms"] = Median(restore) * 1e3;
     state.counters["unzip_ms"] = Median(unzip) * 1e3;
     state.counters["restore_x"] = restoreX.median;
-    state.counters["derivation_ms"] = derivation * 1e3;
+    const double key = Median(derivation);
+    const Spread keyShare = Ratios(derivation, restore);
+    state.counters["derivation_ms"] = key * 1e3;
     std::printf("%s: backup %.0f ms, zip %.0f ms, %.2fx (%.2f-%.2f); without one key derivation of %.0f ms "
                 "%.2fx (%.2f-%.2f)\n",
                 name.c_str(), Median(backup) * 1e3, Median(zip) * 1e3, backupX.median, backupX.low, backupX.high,
-                derivation * 1e3, backupLessKey.median, backupLessKey.low, backupLessKey.high);
-    std::printf("%s: restore %.0f ms, unzip %.0f ms, %.2fx (%.2f-%.2f); the key derivation %.0f%% of the restore, "
-                "without it %.2fx (%.2f-%.2f)\n",
+                key * 1e3, backupLessKey.median, backupLessKey.low, backupLessKey.high);
+    std::printf("%s: restore %.0f ms, unzip %.0f ms, %.2fx (%.2f-%.2f); the key derivation %.0f%% (%.0f-%.0f%%) of "
+                "the restore, without it %.2fx (%.2f-%.2f)\n",
                 name.c_str(), Median(restore) * 1e3, Median(unzip) * 1e3, restoreX.median, restoreX.low,
-                restoreX.high, 100 * derivation / Median(restore), restoreLessKey.median, restoreLessKey.low,
-                restoreLessKey.high);
+                restoreX.high, 100 * keyShare.median, 100 * keyShare.low, 100 * keyShare.high, restoreLessKey.median,
+                restoreLessKey.low, restoreLessKey.high);
   }
 }
 BENCHMARK(BM_BackupAndRestoreAgainstZip)
