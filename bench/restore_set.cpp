@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <string>
 
 #include "bench/archived_sample.h"
 #include "bench/bench_folder.h"
