@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -609,6 +610,9 @@ class Sample {
     CopyText(UnitInfo.District, "Sangamon River");
     CopyText(UnitInfo.CharterOrganization, "First Methodist Church of Springfield");
     CopyText(UnitInfo.OriginalCharterDate, "19520301");
+    // A unit of many years has had its anniversary greetings: a start on the
+    // sample asks and tells nothing whatever the day.
+    std::fill(std::begin(UnitInfo.AnniversaryShown) + 1, std::end(UnitInfo.AnniversaryShown), 1);
     // A year after the day it is made: an expired charter stops every start
     // at a question.
     CopyText(UnitInfo.ExpirationDate, CDate.AddTime(GetTodaysDate(false), 12, 0));
