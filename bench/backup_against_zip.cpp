@@ -1,9 +1,12 @@
 // The backup set and its restore against Debian's zip and unzip of the same
-// data folder, on the full unit sample and on a unit of a sixteenth its size,
-// in the same run: the median of 5 runs each, taken in turn, and the ratios.
-// Goals: on the full unit the backup at or below 0.75x zip and the restore at
-// or below 0.5x unzip; on the small unit, once the one key derivation of each
-// is taken off, at most 2x.
+// data folder, on the full unit sample, on a unit of a sixteenth its size and
+// on the set a first start of the program makes, in the same run: runs taken
+// in turn (backup, zip, restore, unzip), the medians and the median of the
+// runs' ratios with its quartiles. Goals: on the full unit the backup at or
+// below 0.75x zip and the restore at or below 0.5x unzip; on the small unit
+// and the first start's set, once the one key derivation of each (600,000
+// iterations) is taken off, at most 2x; the derivation's share of the
+// restore is printed beside.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,13 +15,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include "bench/bench_folder.h"
+#include "bench/first_start.h"
+#include "bench/spread.h"
 #include "bench/unit_sample/unit_sample.h"
+#include "library/foundation/data_location.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/restore_switch.h"
@@ -33,7 +40,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 
 CBenchFolder& Folder() {
   static CBenchFolder folder("backup-zip");
@@ -59,18 +66,34 @@ double Seconds(const std::function<bool()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+double Median(std::vector<double> values) { return SpreadOf(std::move(values)).median; }
+
+// The runs' ratios a[i] / b[i], each a[i] less less[i] when given.
+Spread Ratios(const std::vector<double>& a, const std::vector<double>& b, const std::vector<double>& less = {}) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < a.size(); ++i) ratios.push_back((a[i] - (less.empty() ? 0 : less[i])) / b[i]);
+  return SpreadOf(ratios);
 }
 
-// The unit's data folder "<name>/Data" and program folder "<name>/program",
-// made the open set.
-bool PrepareUnit(const std::string& name, const UNIT_SAMPLE_SIZE& size) {
-  const CString data = In(name + "/Data").c_str(), program = In(name + "/program").c_str();
-  std::filesystem::create_directories(data.GetString());
-  std::filesystem::create_directories(program.GetString());
-  if (!WriteUnitSample(data, 1, size)) return false;
+enum class Unit { full, small, firstStart };
+
+// The unit's data folder "<name>/Data" and its program folder, made the open
+// set: the sample written by WriteUnitSample, or what the program's first
+// start writes into its home "<name>".
+bool PrepareUnit(const std::string& name, Unit unit) {
+  CString data = In(name + "/Data").c_str(), program = In(name + "/program").c_str();
+  if (unit == Unit::firstStart) {
+    program = In(name).c_str();
+    if (!MakeFirstStartSet(program.GetString()) || !SetDataSetGlobals()) return false;
+    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
+    FileSet = 1;
+  } else {
+    std::filesystem::create_directories(data.GetString());
+    std::filesystem::create_directories(program.GetString());
+    UNIT_SAMPLE_SIZE size;
+    if (unit == Unit::small) size = {16, 32, 32, 32, 125, 4};
+    if (!WriteUnitSample(data, 1, size)) return false;
+  }
   std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
   // The restore checks the backup's administrator password against this computer's.
   if (!DBAccess.Read()) return false;
@@ -92,27 +115,28 @@ bool Restore(const CString& source) {
 }
 
 void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
-  const bool small = state.range(0) == 16;
-  const std::string name = small ? "small" : "full";
-  UNIT_SAMPLE_SIZE size;
-  if (small) size = {16, 32, 32, 32, 125, 4};
-  if (!PrepareUnit(name, size)) return state.SkipWithError("the unit could not be written");
+  const auto unit = static_cast<Unit>(state.range(0));
+  const std::string name = unit == Unit::full ? "full" : unit == Unit::small ? "small" : "first start";
+  if (!PrepareUnit(name, unit)) return state.SkipWithError("the unit could not be written");
   const CString set = In(name + "/set").c_str();
   const std::string data = FileDir[1], zipped = In(name + "/data.zip"), unzipped = In(name + "/unzipped");
-  // One key derivation: the encryption of an empty file, the median of 3.
-  const CString empty = In(name + "/empty").c_str();
-  std::vector<double> derivations;
-  for (int run = 0; run < 3; ++run)
-    derivations.push_back(Seconds([&] { return WriteFileAtomically(empty, "", 0) && EncryptData(empty, "", false); }));
-  const double derivation = Median(derivations);
+  // One key derivation as the files' encryption makes it, timed in each run
+  // right before the restore.
+  const auto derive = [] {
+    const CString passphrase = GenerateFullPassword("");
+    unsigned char salt[16] = {}, key[32];
+    return Pbkdf2Sha256(passphrase.GetString(), static_cast<size_t>(passphrase.GetLength()), salt, sizeof salt,
+                        600000, key, sizeof key);
+  };
   for (auto _ : state) {
-    std::vector<double> backup, zip, restore, unzip;
+    std::vector<double> derivation, backup, zip, restore, unzip;
     for (int run = 0; run < kRuns; ++run) {
       backup.push_back(Seconds([&] { return Backup(set); }));
       zip.push_back(Seconds([&] {
         std::filesystem::remove(zipped);
         return Run({"zip", "-qr", zipped, data});
       }));
+      derivation.push_back(Seconds(derive));
       restore.push_back(Seconds([&] { return Restore(set); }));
       // The replaced files go on a thread after the restore; unzip starts when they are gone.
       WaitForRemovedFiles();
@@ -122,26 +146,39 @@ void BM_BackupAndRestoreAgainstZip(benchmark::State& state) {
       }));
     }
     for (const auto& [what, times] : {std::pair{"backup", &backup}, {"zip", &zip}, {"restore", &restore},
-                                      {"unzip", &unzip}})
+                                      {"unzip", &unzip}, {"derivation", &derivation}})
       if (*std::min_element(times->begin(), times->end()) <= 0) {
         for (const auto& box : RecordedMessageBoxes()) std::printf("%s\n", box.text.GetString());
         return state.SkipWithError((std::string("a run of the ") + what + " failed").c_str());
       }
+    const Spread backupX = Ratios(backup, zip), backupLessKey = Ratios(backup, zip, derivation);
+    const Spread restoreX = Ratios(restore, unzip), restoreLessKey = Ratios(restore, unzip, derivation);
     state.counters["backup_ms"] = Median(backup) * 1e3;
     state.counters["zip_ms"] = Median(zip) * 1e3;
-    state.counters["backup_x"] = Median(backup) / Median(zip);
+    state.counters["backup_x"] = backupX.median;
     state.counters["restore_ms"] = Median(restore) * 1e3;
     state.counters["unzip_ms"] = Median(unzip) * 1e3;
-    state.counters["restore_x"] = Median(restore) / Median(unzip);
-    state.counters["derivation_ms"] = derivation * 1e3;
-    std::printf("%s unit: backup %.0f ms, zip %.0f ms, %.2fx (%.2fx without one key derivation of %.0f ms); "
-                "restore %.0f ms, unzip %.0f ms, %.2fx (%.2fx without it)\n",
-                name.c_str(), Median(backup) * 1e3, Median(zip) * 1e3, Median(backup) / Median(zip),
-                (Median(backup) - derivation) / Median(zip), derivation * 1e3, Median(restore) * 1e3,
-                Median(unzip) * 1e3, Median(restore) / Median(unzip), (Median(restore) - derivation) / Median(unzip));
+    state.counters["restore_x"] = restoreX.median;
+    const double key = Median(derivation);
+    const Spread keyShare = Ratios(derivation, restore);
+    state.counters["derivation_ms"] = key * 1e3;
+    std::printf("%s: backup %.0f ms, zip %.0f ms, %.2fx (%.2f-%.2f); without one key derivation of %.0f ms "
+                "%.2fx (%.2f-%.2f)\n",
+                name.c_str(), Median(backup) * 1e3, Median(zip) * 1e3, backupX.median, backupX.low, backupX.high,
+                key * 1e3, backupLessKey.median, backupLessKey.low, backupLessKey.high);
+    std::printf("%s: restore %.0f ms, unzip %.0f ms, %.2fx (%.2f-%.2f); the key derivation %.0f%% (%.0f-%.0f%%) of "
+                "the restore, without it %.2fx (%.2f-%.2f)\n",
+                name.c_str(), Median(restore) * 1e3, Median(unzip) * 1e3, restoreX.median, restoreX.low,
+                restoreX.high, 100 * keyShare.median, 100 * keyShare.low, 100 * keyShare.high, restoreLessKey.median,
+                restoreLessKey.low, restoreLessKey.high);
   }
 }
-BENCHMARK(BM_BackupAndRestoreAgainstZip)->ArgName("fraction")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_BackupAndRestoreAgainstZip)
+    ->ArgName("unit")
+    ->Arg(static_cast<int>(Unit::full))
+    ->Arg(static_cast<int>(Unit::small))
+    ->Arg(static_cast<int>(Unit::firstStart))
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 }  // namespace

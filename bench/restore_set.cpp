@@ -3,11 +3,16 @@
 // against the library's DecryptData and UncompressZIPFile of the same files
 // in the same run; the ratio should stay under 1.5. The peak memory of a
 // restore with 1 and with 5 archives is measured in a child process each,
-// both sets written before.
+// both sets written before. The same restore also runs with the backup
+// files dropped from the system's cache before each run, so that it reads
+// them from the disk, as after a restart or from a memory stick.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "bench/archived_sample.h"
 #include "bench/bench_folder.h"
@@ -79,6 +84,35 @@ void BM_RestoreSetWithFiveArchives(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RestoreSetWithFiveArchives)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The set's backup files written to the disk and dropped from the cache.
+bool DropFromCache(const CString& folder) {
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) {
+    const int fd = ::open(JoinPath(folder, name), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool dropped = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    if (!dropped) return false;
+  }
+  return true;
+}
+
+void BM_RestoreSetFromDisk(benchmark::State& state) {
+  static const bool prepared = Prepare(kArchives);
+  if (!prepared) return state.SkipWithError("the sample data set could not be prepared");
+  for (auto _ : state) {
+    if (!DropFromCache(Target(kArchives))) return state.SkipWithError("the backup files could not be dropped");
+    const double restore = Seconds([] { return RestoreSet(Target(kArchives)); });
+    if (restore < 0) return state.SkipWithError("a restore failed");
+    state.SetIterationTime(restore);
+  }
+}
+BENCHMARK(BM_RestoreSetFromDisk)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

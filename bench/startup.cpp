@@ -41,6 +41,8 @@
 #include <unistd.h>
 
 #include "bench/bench_folder.h"
+#include "bench/first_start.h"
+#include "bench/spread.h"
 #include "bench/unit_sample/unit_sample.h"
 
 extern char** environ;
@@ -126,33 +128,9 @@ const char* Unmeasured(const FirstPaint& run) {
   return "";
 }
 
-// The program's first start, run to its end: it makes the data set in the
-// program folder, which the runs measured then open. SIGTERM closes the
-// windows it shows (tips, the converter's offer) and saves.
-bool MakeDefaultData(const std::string& home = folder.Path()) {
-  const std::string unit = home + "/Data/UnitInfo.qv4";
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    setenv("QUORVANE_HOME", home.c_str(), 1);
-    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    dup2(null, 2);
-    execl(QV_PROGRAM, QV_PROGRAM, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  for (int wait = 0; wait < 300 && access(unit.c_str(), F_OK) != 0; ++wait) usleep(100 * 1000);
-  usleep(500 * 1000);
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return access(unit.c_str(), F_OK) == 0;
-}
-
 // A first start's home whose data set is then the full unit sample.
 bool MakeFullUnitData() {
-  return MakeDefaultData(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
+  return MakeFirstStartSet(fullFolder.Path()) && WriteUnitSample((fullFolder.Path() + "/Data").c_str(), 1);
 }
 
 // The programs started in turns, so that a change of the processors' speed
@@ -226,7 +204,7 @@ void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers
 }
 
 void BM_FirstPaintInTurns(benchmark::State& state) {
-  static const bool made = MakeDefaultData();
+  static const bool made = MakeFirstStartSet(folder.Path());
   if (!made) return state.SkipWithError("the program's first start made no data set");
   StartInTurns(state, "first paint", kPaintPeers, folder.Path(), {});
 }
@@ -236,7 +214,7 @@ BENCHMARK(BM_FirstPaintInTurns)->UseManualTime()->Iterations(30)->Unit(benchmark
 // unit sample (arg 1).
 void BM_FirstWholeFrameInTurns(benchmark::State& state) {
   const bool full = state.range(0) != 0;
-  static const bool madeFirst = MakeDefaultData();
+  static const bool madeFirst = MakeFirstStartSet(folder.Path());
   if (!(full ? MakeFullUnitData() : madeFirst)) return state.SkipWithError("the data set could not be made");
   StartInTurns(state, full ? "first whole frame, full unit" : "first whole frame, first start's set",
                kWholeFramePeers, full ? fullFolder.Path() : folder.Path(), {true, 0});
@@ -263,7 +241,7 @@ void MeasureIdle(benchmark::State& state, const char* name, const char* program,
 }
 
 void BM_IdleMemoryFirstStartSet(benchmark::State& state) {
-  static const bool made = MakeDefaultData();
+  static const bool made = MakeFirstStartSet(folder.Path());
   if (!made) return state.SkipWithError("the program's first start made no data set");
   MeasureIdle(state, "first start", QV_PROGRAM, folder.Path());
 }

@@ -359,6 +359,13 @@ bool SyncFolderOf(const char* path) {
   return SyncPath(folder.IsEmpty() ? "." : folder.GetString(), O_DIRECTORY);
 }
 
+void ReadAhead(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+  ::close(fd);
+}
+
 CString ReplacementTempPath(const char* target) { return CString(target) + ".~new"; }
 
 bool ReplacementFile::Fail() {

@@ -123,6 +123,10 @@ FILE* OpenPrivateFile(const char* path, const char* mode);
 bool SyncFile(const char* path);
 // Flushes the folder that holds path, so a rename in it survives a power cut.
 bool SyncFolderOf(const char* path);
+// Asks the system to read the file into its cache now, without waiting for
+// it, so that a read of it later finds it there; nothing when it cannot be
+// opened.
+void ReadAhead(const char* path);
 
 // A whole file written beside its target and then put in the target's place,
 // so the target is the old or the new file whatever happens, a power cut

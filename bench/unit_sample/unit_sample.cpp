@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -129,6 +130,7 @@ class Sample {
   void Name(FULL_NAME& name, const char* last, const char* first) {
     CopyText(name.Last, last);
     CopyText(name.First, first);
+    CopyText(name.Nickname, first);  // as the member sheets fill an empty nickname
     const char initial[2] = {static_cast<char>('A' + Below(26)), 0};
     CopyText(name.Initial, initial);
     if (Chance(4)) CopyText(name.Suffix, Chance(50) ? "Jr." : "III");
@@ -608,6 +610,9 @@ class Sample {
     CopyText(UnitInfo.District, "Sangamon River");
     CopyText(UnitInfo.CharterOrganization, "First Methodist Church of Springfield");
     CopyText(UnitInfo.OriginalCharterDate, "19520301");
+    // A unit of many years has had its anniversary greetings: a start on the
+    // sample asks and tells nothing whatever the day.
+    std::fill(std::begin(UnitInfo.AnniversaryShown) + 1, std::end(UnitInfo.AnniversaryShown), 1);
     // A year after the day it is made: an expired charter stops every start
     // at a question.
     CopyText(UnitInfo.ExpirationDate, CDate.AddTime(GetTodaysDate(false), 12, 0));
@@ -646,6 +651,7 @@ class Sample {
     CopyText(TourPermit.DeparturePoint[0], "Church parking lot");
     TourPermit.Miles[0] = 140;
     TourPermit.TotalMiles = 140;
+    TourPermit.TotalDays = TourPermit.Days();  // as the general page shows and saves them
     ok = TourPermit.Write() && ok;
 
     DBAccess.Reset();

@@ -184,7 +184,7 @@ bool DecryptSourceDatabase(const CString& location, const CString& backupFile) {
   }
   if (result == DECRYPT_OK) return true;
   Message(CString("These files will need to be decrypted before they can be converted to the new file formats.\n\n"
-                  "NOTE: If you are the system adminstrator for Quorvane 2005, you can check the Encryption Password "
+                  "NOTE: If you are the system administrator for Quorvane 2005, you can check the Encryption Password "
                   "setting in your Quorvane 2005 program on the File>Database Management dialog.") +
               kRecoveryNote,
           "Info");

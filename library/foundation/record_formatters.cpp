@@ -46,6 +46,10 @@ CString PhoneTypeLabel(int type) {
 
 }  // namespace
 
+CString CalledName(const FULL_NAME& name) { return Text(name.Nickname[0] ? name.Nickname : name.First); }
+
+CString ListedFirstName(const FULL_NAME& name, bool formal) { return formal ? Text(name.First) : CalledName(name); }
+
 CString BuildFullName(FULL_NAME name, bool lastFirst, bool formal) {
   formal = formal || FormalNameOnReports;
   CString first = Text(name.First), last = Text(name.Last), nickname = Text(name.Nickname);

@@ -9,6 +9,12 @@
 // Layout codes of the vehicle columns, as the vehicle header prints them.
 inline constexpr int32_t kVehicleColumnCodes[] = {20027, 20009, 20011, 20007, 20012, 20014, 20009};
 
+// The name a member is called by: the nickname, or the first name for one
+// without it (imports and older editions leave the nickname empty).
+CString CalledName(const FULL_NAME& name);
+// The first name lists and indexes show: the first name when formal, else
+// the name the member is called by.
+CString ListedFirstName(const FULL_NAME& name, bool formal);
 // The name in the report form; formal when asked or when FormalNameOnReports
 // is set, else with the nickname when there is one.
 CString BuildFullName(FULL_NAME name, bool lastFirst, bool formal);

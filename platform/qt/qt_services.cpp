@@ -14,6 +14,7 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -70,6 +71,34 @@ QWidget* BoxOwner() {
   return QApplication::activeWindow();
 }
 
+// A text with tabs as a table, so that what follows a tab lines up on every
+// line ("Scouts imported:\t1" over "Adults imported:\t1"): plain text moves
+// a tab to the next fixed stop, which a slightly longer label passes.
+void SetBoxText(QMessageBox& box, const QString& text) {
+  if (!text.contains('\t')) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    return;
+  }
+  const QStringList lines = text.split('\n');
+  qsizetype columns = 1;
+  for (const QString& line : lines) columns = std::max(columns, line.count('\t') + 1);
+  QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+  for (const QString& line : lines) {
+    const QStringList cells = line.split('\t');
+    html += QStringLiteral("<tr>");
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+      const qsizetype span = i + 1 == cells.size() ? columns - i : 1;
+      html += QStringLiteral("<td colspan=\"%1\" style=\"white-space: pre; padding-right: 12px\">%2</td>")
+                  .arg(span)
+                  .arg(cells[i].isEmpty() ? QStringLiteral(" ") : cells[i].toHtmlEscaped());
+    }
+    html += QStringLiteral("</tr>");
+  }
+  box.setTextFormat(Qt::RichText);
+  box.setText(html + QStringLiteral("</table>"));
+}
+
 }  // namespace
 
 // Room the window manager takes from a caption: its icon and three buttons.
@@ -88,8 +117,7 @@ int ShowQtMessageBox(const char* text, const char* caption, UINT type) {
   FlushPeers();
   QMessageBox box(BoxOwner());
   box.setWindowTitle(ToQt(caption));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(ToQt(text));
+  SetBoxText(box, ToQt(text));
   box.setIcon(IconOf(type));
   std::vector<BoxButton> buttons = ButtonsOf(type);
   std::vector<QPushButton*> shown;

@@ -1,6 +1,7 @@
 #include "program/activities/tour_permit_people.h"
 
 #include "library/foundation/globals.h"
+#include "library/foundation/record_formatters.h"
 #include "library/reporting/record_fields.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
@@ -134,7 +135,7 @@ bool FillDriverEntry(int vehicleCode, CTourPermit& permit, int entry) {
   if (driver >= 0 && driver < kDriverParent1) {
     if (!AdultData.Read(driver)) return false;
     last = FieldText(AdultData.Name.Last);
-    first = FieldText(FormalNameOnReports ? AdultData.Name.First : AdultData.Name.Nickname);
+    first = ListedFirstName(AdultData.Name, FormalNameOnReports);
     license = FieldText(AdultData.LicenseNumber);
     phones = AdultData.Phone;
     phoneCount = 4;
@@ -153,7 +154,7 @@ bool FillDriverEntry(int vehicleCode, CTourPermit& permit, int entry) {
     if (!ScoutData.Read(driver - kDriverScout)) return false;
     if (own && (ScoutData.FamilyRecord < 0 || !ParentData.Read(ScoutData.FamilyRecord))) return false;
     last = FieldText(ScoutData.Name.Last);
-    first = FieldText(FormalNameOnReports ? ScoutData.Name.First : ScoutData.Name.Nickname);
+    first = ListedFirstName(ScoutData.Name, FormalNameOnReports);
     license = FieldText(ScoutData.LicenseNumber);
     phones = ScoutData.Phone;
     phoneCount = 2;

@@ -145,7 +145,7 @@ void CTripGeneral::LoadData() {
   m_To = FieldText(p.ToCity);
   m_Departure = FieldText(p.DepartureDate);
   m_Return = FieldText(p.ReturnDate);
-  m_TotalDays = p.TotalDays;
+  m_TotalDays = p.Days();
   m_Insurance = p.AccidentInsurance;
   m_Policy = FieldText(p.InsurancePolicy);
   for (int row = 0; row < 2; ++row)

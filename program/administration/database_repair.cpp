@@ -9,6 +9,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/record_formatters.h"
 #include "library/foundation/string_utils.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
@@ -108,10 +109,6 @@ void CopyActivityText(char (&to)[N], const char (&from)[N], int activity) {
   static_assert(N % ACTIVITY_SLOTS == 0);
   constexpr size_t chars = N / ACTIVITY_SLOTS;
   std::memcpy(to + chars * static_cast<size_t>(activity), from + chars * static_cast<size_t>(activity), chars);
-}
-
-const char* FirstNameColumn(const FULL_NAME& name) {
-  return Preferences.FormalName || !name.Nickname[0] ? name.First : name.Nickname;
 }
 
 // Whether the record of kind at link points back with expected; a record
@@ -356,7 +353,7 @@ void CDatabaseRepair::RepairScoutFiles() {
   std::fill(std::begin(m_FamilyUsed), std::end(m_FamilyUsed), false);
   const auto add = [](int i) {
     const FULL_NAME& name = ScoutData.Name;
-    return ScoutIndex.Add(name.Last, FirstNameColumn(name), name.Initial, name.Suffix, false, i);
+    return ScoutIndex.Add(name.Last, ListedFirstName(name, Preferences.FormalName != 0), name.Initial, name.Suffix, false, i);
   };
   const auto check = [this](int i, bool& damaged) {
     const int family = ScoutData.FamilyRecord;
@@ -426,7 +423,7 @@ void CDatabaseRepair::RepairAdultFiles() {
   ++m_Group;
   const auto add = [](int i) {
     const FULL_NAME& name = AdultData.Name;
-    return AdultIndex.Add(name.Last, FirstNameColumn(name), name.Initial, name.Suffix, false, i);
+    return AdultIndex.Add(name.Last, ListedFirstName(name, Preferences.FormalName != 0), name.Initial, name.Suffix, false, i);
   };
   const auto check = [this](int i, bool&) {
     AdultIndex.LeaderReports[i] = AdultData.LeaderReports;

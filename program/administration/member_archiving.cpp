@@ -8,6 +8,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
+#include "library/foundation/record_formatters.h"
 #include "library/foundation/statistics.h"
 #include "library/foundation/string_utils.h"
 #include "platform/files.h"
@@ -213,8 +214,6 @@ bool CopyToSet(int set, const MEMBER& member, int photoType, AddToIndex addToInd
   return SwitchFileSet(kActiveSet) && written;
 }
 
-CString IndexFirstName(const FULL_NAME& name) { return FieldText(FormalNameOnReports ? name.First : name.Nickname); }
-
 }  // namespace
 
 bool ReadScoutRecords(int slot) {
@@ -257,7 +256,7 @@ bool CopyScoutToFileSet(int set, int slot, const LEAVING& leaving, bool withPhot
   const FULL_NAME& name = ScoutData.Name;
   return CopyToSet(
       set, ScoutMember(slot), withPhoto ? ScoutData.PhotoNumber : PICTURE_NONE,
-      [&] { return ScoutIndex.Add(name.Last, IndexFirstName(name), name.Initial, name.Suffix, false, -1); },
+      [&] { return ScoutIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1); },
       WriteScoutRecords);
 }
 
@@ -269,6 +268,6 @@ bool CopyAdultToFileSet(int set, int slot, const LEAVING& leaving, bool withPhot
   const FULL_NAME& name = AdultData.Name;
   return CopyToSet(
       set, AdultMember(slot), withPhoto ? AdultData.PhotoNumber : PICTURE_NONE,
-      [&] { return AdultIndex.Add(name.Last, IndexFirstName(name), name.Initial, name.Suffix, false, -1); },
+      [&] { return AdultIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1); },
       WriteAdultRecords);
 }

@@ -13,6 +13,7 @@
 #include "library/foundation/location_dialog.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/record_formatters.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/string_utils.h"
 #include "platform/afxwin.h"
@@ -159,8 +160,6 @@ bool PutBackAttendance(const KIND& kind, int slot, const SOURCE& source) {
   return ok;
 }
 
-CString IndexFirstName(const FULL_NAME& name) { return FieldText(FormalNameOnReports ? name.First : name.Nickname); }
-
 // The member's records in the source set, read into the record objects.
 bool ReadScout(int slot) {
   if (!ScoutData.Read(slot) || !Advancement.Read(slot) || !Varsity.Read(slot) || !Venture.Read(slot) ||
@@ -188,7 +187,7 @@ enum class Added { Done, Refused, Failed };
 // attendance and the photo.
 Added AddScout(const SOURCE& source, int& newSlot) {
   const FULL_NAME& name = ScoutData.Name;
-  const int position = ScoutIndex.Add(name.Last, IndexFirstName(name), name.Initial, name.Suffix, false, -1);
+  const int position = ScoutIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1);
   if (position == 0) return Added::Refused;
   newSlot = ScoutIndex.Order[position];
   ClearScoutActivities(newSlot);
@@ -211,7 +210,7 @@ Added AddScout(const SOURCE& source, int& newSlot) {
 
 Added AddAdult(const SOURCE& source, int& newSlot) {
   const FULL_NAME& name = AdultData.Name;
-  const int position = AdultIndex.Add(name.Last, IndexFirstName(name), name.Initial, name.Suffix, false, -1);
+  const int position = AdultIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1);
   if (position == 0) return Added::Refused;
   newSlot = AdultIndex.Order[position];
   ClearAdultActivities(newSlot);
@@ -298,7 +297,7 @@ int PickMember(const KIND& kind, int set, int moved) {
   int count = 0;
   const CString items = MemberList(kind, count);
   CString title;
-  title.Format(set == kRetrieveFromArchive ? "Retrieve Archived %s" : "Receive Transfered %s",
+  title.Format(set == kRetrieveFromArchive ? "Retrieve Archived %s" : "Receive Transferred %s",
                kind.scout ? "Scout" : "Adult");
   CGetSelection pick(title, items, count, "member", "Retrieve", "Close", true);
   pick.m_UpperText.Format("\nSelect %s", kind.singular);

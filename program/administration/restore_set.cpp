@@ -15,6 +15,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/afxwin.h"
+#include "platform/files.h"
 #include "program/administration/backup_set.h"
 #include "program/administration/data_access_password_dlg.h"
 #include "program/administration/data_encryption_password_dlg.h"
@@ -286,6 +287,11 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
     return false;
   }
   CKeepDerivedKeys::DeriveOpeningKeyAhead(JoinPath(folder, "QV4Data.bak"), StoredEncryptionPassword());
+  // Nothing of a file can be expanded before the key is there, but the
+  // disk (often a memory stick) can read the set's files meanwhile: the data
+  // file first, as it is read next.
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak", "QV4ArchivePhoto.bak"})
+    ReadAhead(JoinPath(folder, name));
   std::string plain;
   if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak", plain)) return false;
   char names[kActiveNames][50] = {};

@@ -6,6 +6,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
+#include "library/foundation/record_formatters.h"
 #include "program/administration/member_archiving.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -86,7 +87,7 @@ bool TransferAttendance(int scoutSlot, int adultSlot) {
 bool MakeAdultFromScout(int scoutSlot, const CString& becameLeader, bool transferAttendance) {
   FillAdultFromScout(scoutSlot, becameLeader);
   const FULL_NAME& name = AdultData.Name;
-  const int position = AdultIndex.Add(name.Last, FieldText(FormalNameOnReports ? name.First : name.Nickname),
+  const int position = AdultIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports),
                                       name.Initial, name.Suffix, true, -1);
   if (position == 0) return true;
   const int adultSlot = AdultIndex.Order[position];

@@ -6,6 +6,7 @@
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/record_formatters.h"
 #include "program/adults/adult_services.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
@@ -196,7 +197,7 @@ bool CAdultMain::WriteAdult() {
   const bool adding = m_nMode == ADULT_ADD;
   if (!adding) AdultIndex.Remove(AdultIndex.Current, false);
   const FULL_NAME& name = AdultData.Name;
-  const CString shown = FormalNameOnReports ? FieldText(name.First) : FieldText(name.Nickname);
+  const CString shown = ListedFirstName(name, FormalNameOnReports);
   const int position = AdultIndex.Add(FieldText(name.Last), shown, FieldText(name.Initial), FieldText(name.Suffix),
                                       adding, -1);
   if (position == 0) return false;

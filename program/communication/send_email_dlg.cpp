@@ -10,6 +10,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/record_formatters.h"
 #include "library/reporting/report_layouts.h"
 #include "library/services/mail_database.h"
 #include "platform/files.h"
@@ -104,11 +105,11 @@ const FAMILY_PERSON& Person(const CParentData& family, int which) {
 
 constexpr int kPersonCodes[3] = {RECIPIENT_PARENT1, RECIPIENT_PARENT2, RECIPIENT_ALTERNATE};
 
-// "Last,   Nickname" in the parents' listing, "Last, Nickname" in a group's.
+// "Last,   Called" in the parents' listing, "Last, Called" in a group's.
 CString PersonEntry(const FAMILY_PERSON& person, const char* separator) {
   const CString first = FieldText(person.Email1);
   if (first.IsEmpty()) return CString();
-  return EntryText(FieldText(person.Name.Last) + separator + FieldText(person.Name.Nickname), first,
+  return EntryText(FieldText(person.Name.Last) + separator + CalledName(person.Name), first,
                    FieldText(person.Email2));
 }
 
@@ -381,7 +382,7 @@ void CSendEmailDlg::ListGroup(const unsigned char* group) {
     if (!family->Read(f)) return;
     for (int which = 0; which < 3; ++which) {
       const FAMILY_PERSON& person = Person(*family, which);
-      if (group[kGroupFamily + 3 * f + which] != 1 || FieldText(person.Name.Nickname).IsEmpty()) continue;
+      if (group[kGroupFamily + 3 * f + which] != 1 || CalledName(person.Name).IsEmpty()) continue;
       const CString entry = PersonEntry(person, ", ");
       if (!entry.IsEmpty() && members.FindStringExact(-1, entry) < 0)
         AddEntry(members, entry, kPersonCodes[which] + f);

@@ -681,7 +681,7 @@ void PrintScoutApplication() {
     lines.Add(Text("Guardian:\t%s\tGuardian:\t%s", p1.guardian, p2.guardian), {1015, 30, 1015, 30});
     lines.Add(Text("Sex:\t%s\tSSN:\t%s\tSex:\t%s\tSSN:\t%s", p1.sex, p1.ssn, p2.sex, p2.ssn),
               {1005, 10, 1005, 25, 1005, 10, 1005, 25});
-    lines.Add(Text("Drvers Lic:\t%s\tST:\t%s\tDrivers Lic:\t%s\tST:\t%s", p1.license, p1.state, p2.license, p2.state),
+    lines.Add(Text("Drivers Lic:\t%s\tST:\t%s\tDrivers Lic:\t%s\tST:\t%s", p1.license, p1.state, p2.license, p2.state),
               {1015, 20, 1004, 6, 1015, 20, 1004, 6});
     lines.Add(Text("Occ Code:\t%s\tOcc Code:\t%s", p1.occupation, p2.occupation), {1015, 30, 1015, 30});
     lines.Add(Text("Employer:\t%s\tEmployer:\t%s", p1.employer, p2.employer), {1015, 30, 1015, 30});
@@ -699,7 +699,7 @@ void PrintScoutApplication() {
     if (!home[2].IsEmpty() || !mailing[2].IsEmpty())
       lines.Add(Text("\t%s\t\t%s", home[2], mailing[2]), {1015, 30, 1015, 30});
     lines.Add(BuildPhone(f.AlternateHomePhone, true, 0), {1015, 30});
-    lines.Add(Text("Drvers Lic:\t%s\tST:\t%s", GetAltRelativeDriversLicense(nullptr, true), FieldText(a.LicenseState)),
+    lines.Add(Text("Drivers Lic:\t%s\tST:\t%s", GetAltRelativeDriversLicense(nullptr, true), FieldText(a.LicenseState)),
               {1015, 20, 1004, 6});
     lines.Add(Text("Occ Code:\t%s", OccupationCode(a.OccupationType)), {1015, 30});
     lines.Add(Text("Employer:\t%s", FieldText(a.Employer)), {1015, 30});

@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int kStatusLines = 30;
-// BuildNextRankStatus writes as many lines as the rank has entries.
-constexpr int kStatusRoom = 60;
 constexpr int kRanks = 7;
 
 // The names of a member layout, each with its field number: the part of its
@@ -63,7 +61,7 @@ CString ShortDate(const char* stored) {
 
 // A status line without its tabs and without the hyphens and blanks around it.
 CString StatusLine(const char* line) {
-  char copy[kStatusRoom + 1] = {};
+  char copy[61] = {};  // a status line and its end
   CopyText(copy, line);
   ConvertChars(copy, "\t", " ");
   return RemoveChars(copy, "- ", "- ");
@@ -142,13 +140,13 @@ bool WriteVEXAAdvancement(std::string& text) {
     text += "\r\n";
   }
   text += "INDIVIDUAL PROGRESS\r\n";
-  auto done = std::make_unique<char[][kStatusRoom]>(kStatusRoom);
-  auto open = std::make_unique<char[][kStatusRoom]>(kStatusRoom);
+  auto done = NewStatusLines();
+  auto open = NewStatusLines();
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
     const int slot = ScoutIndex.Order[p];
     if (!CScoutIndex::ValidSlot(slot) || !Advancement.Read(slot)) return false;
-    std::memset(done.get(), 0, kStatusRoom * kStatusRoom);
-    std::memset(open.get(), 0, kStatusRoom * kStatusRoom);
+    std::memset(done.get(), 0, sizeof(char[60]) * kStatusListLines);
+    std::memset(open.get(), 0, sizeof(char[60]) * kStatusListLines);
     int doneCount = 0, openCount = 0;
     int map[201] = {};
     // A scout past the last palm has no next rank: his lists stay empty.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/record_formatters.h"
 #include "library/foundation/record_parts.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
@@ -267,8 +268,7 @@ struct ADULT_TARGET {
   static void MarkNew(Record& adult) { adult.LeaderReports = 1; }
   static int List(const Record& adult, int number) {
     const FULL_NAME& name = adult.Name;
-    // Lists show the nickname unless formal names are asked for.
-    const CString first = !FormalNameOnReports && name.Nickname[0] ? FieldText(name.Nickname) : FieldText(name.First);
+    const CString first = ListedFirstName(name, FormalNameOnReports);
     return Relist(AdultIndex, number, [&](int slot) {
       return AdultIndex.Add(FieldText(name.Last), first, FieldText(name.Initial), FieldText(name.Suffix),
                             number < 0, slot);

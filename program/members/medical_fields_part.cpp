@@ -8,6 +8,7 @@
 #include "library/foundation/list_loaders.h"
 #include "library/foundation/messages.h"
 #include "program/shared/feature_notes.h"
+#include "program/records/adult_data.h"
 #include "program/records/protected_fields.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
@@ -26,7 +27,6 @@ constexpr PhoneIds kPhones[4] = {
 constexpr int kContacts[2] = {1594, 1595};
 constexpr int kClasses[3] = {2304, 2305, 2306};
 constexpr int kTetanus = 3218;
-constexpr const char* kNotNeeded = "N/A";
 
 struct VehicleIds {
   int year, make, model, belts, plate, hitch, perPerson, accident, property;
@@ -128,7 +128,7 @@ void CMedicalFieldsPart::Load() {
   m_Other = b.getOther(m_OtherBox.m_hWnd ? &m_OtherBox : nullptr, false);
   for (int i = 0; i < 3; ++i) m_Class[i] = FieldText(*b.physical[i]);
   m_bClass2Placeholder = m_Class[1].IsEmpty() && b.class2NotNeeded && b.class2NotNeeded();
-  if (m_bClass2Placeholder) m_Class[1] = kNotNeeded;
+  if (m_bClass2Placeholder) m_Class[1] = kClass2NotNeeded;
   m_Tetanus = FieldText(*b.tetanus);
   m_HealthForm = *b.healthForm != 0;
   if (SpecialNeeds().SetCurSel(*b.specialNeeds) == CB_ERR) SpecialNeeds().SetCurSel(0);
@@ -194,7 +194,7 @@ void CMedicalFieldsPart::Store() {
   if (m_OtherBox.m_hWnd) b.setOther(m_Other);
   *b.healthForm = m_HealthForm ? 1 : 0;
   for (int i = 0; i < 3; ++i) CopyText(*b.physical[i], m_Class[i]);
-  if (m_bClass2Placeholder && m_Class[1] == kNotNeeded) CopyText(*b.physical[1], "");
+  if (m_bClass2Placeholder && m_Class[1] == kClass2NotNeeded) CopyText(*b.physical[1], "");
   CopyText(*b.tetanus, m_Tetanus);
   *b.specialNeeds = std::max(0, SpecialNeeds().GetCurSel());
   for (int i = 0; i < 2; ++i) {

@@ -78,6 +78,7 @@ bool CAdultData::HasTraining(const CString& code, const CString& date) const {
 
 bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
+  if (!Class2Physical[0] && NeedsNoClass2Physical()) CopyText(Class2Physical, kClass2NotNeeded);
   if (reconcile && MBCLink != -1) {
     CMBCData counselor;
     if (counselor.Read(MBCLink, folder, false)) {
@@ -86,6 +87,14 @@ bool CAdultData::Read(int record, const CString& folder, bool reconcile) {
     }
   }
   return true;
+}
+
+bool CAdultData::Write(int record, const CString& folder) {
+  const bool shown = std::strcmp(Class2Physical, kClass2NotNeeded) == 0 && NeedsNoClass2Physical();
+  if (shown) std::memset(Class2Physical, 0, sizeof Class2Physical);
+  const bool written = CMemberRecordFile::Write(record, folder);
+  if (shown) CopyText(Class2Physical, kClass2NotNeeded);
+  return written;
 }
 
 // Adds the counselor's date for the course unless the adult already holds

@@ -14,6 +14,8 @@ constexpr int ADULT_TRAINING = 100;
 constexpr int ADULT_AWARDS = 100;
 // Patrol value of a position that belongs to no patrol.
 constexpr int NO_PATROL = 24;
+// The class 2 physical date of an adult who needs none.
+constexpr const char* kClass2NotNeeded = "N/A";
 
 struct ADULT_DATA {
   int32_t Version;
@@ -138,9 +140,12 @@ public:
   // With reconcile, the D76 and Y01 training dates of the linked counselor
   // record are brought over (the counselor is read without reconciling back).
   bool Read(int record, const CString& folder = CString(), bool reconcile = true);
+  // The "N/A" of an adult who needs no class 2 physical is not stored: a
+  // read gives it again.
+  bool Write(int record, const CString& folder = CString());
 
-  // From forty an adult needs no class 2 physical: the sheet shows "N/A"
-  // while none is stored, and stores nothing for it.
+  // From forty an adult needs no class 2 physical: one without a date reads
+  // with kClass2NotNeeded.
   bool NeedsNoClass2Physical() const;
 
   void ClearPositions();

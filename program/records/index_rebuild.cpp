@@ -6,6 +6,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/progress_bar.h"
+#include "library/foundation/record_formatters.h"
 #include "library/foundation/sorting.h"
 #include "platform/files.h"
 #include "program/records/adult_data.h"
@@ -42,16 +43,10 @@ struct NAME_LISTS {
   char First[N][16] = {};
 };
 
-// The first-name column: the nickname unless the formal-name option is on
-// (or the member has none).
-const char* FirstNameColumn(const FULL_NAME& name) {
-  return Preferences.FormalName || !name.Nickname[0] ? name.First : name.Nickname;
-}
-
 template <class Index, int N>
 void CopyNames(Index& index, int slot, const FULL_NAME& name, NAME_LISTS<N>& lists, int position) {
   CopyText(index.LastName[slot], name.Last);
-  CopyText(index.FirstName[slot], FirstNameColumn(name));
+  CopyText(index.FirstName[slot], ListedFirstName(name, Preferences.FormalName != 0));
   CopyText(index.Initial[slot], name.Initial);
   CopyText(index.Suffix[slot], name.Suffix);
   CopyText(lists.Last[position - 1], index.LastName[slot]);

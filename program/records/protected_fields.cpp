@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "library/foundation/messages.h"
+#include "library/foundation/record_formatters.h"
 #include "platform/controls.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
@@ -64,11 +65,7 @@ CString Email(const char* first, const char* second, int which) {
 CString LastInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.LastNameInitial); }
 CString FirstInitial(const char* name) { return InitialOnly(name, Preferences.HiddenFields.FirstNameInitial); }
 
-// The name a relative is called by: the nickname, or the first name for one
-// without it (imports and older editions leave it empty).
-CString FirstOrNickname(const FULL_NAME& name, bool firstName) {
-  return FirstInitial(firstName || !name.Nickname[0] ? name.First : name.Nickname);
-}
+CString FirstOrNickname(const FULL_NAME& name, bool firstName) { return FirstInitial(ListedFirstName(name, firstName)); }
 
 const FULL_NAME& FamilyName(int person) {
   return person == 2 ? ParentData.Alternate.Name : ParentData.Parent[person].Name;
@@ -86,6 +83,8 @@ CString MemberLastName(const Data& data, const Index& index, int slot) {
 
 template <class Data, class Index>
 CString MemberFirstName(const Data& data, const Index& index, int slot, bool firstName) {
+  // The record in memory gives its nickname field itself: the personal data
+  // sheets print it beside the first name, "()" when it is empty.
   if (slot == -1)
     return FirstInitial(firstName ? data.Name.First : data.Name.Nickname);
   return Index::ValidSlot(slot) ? FirstInitial(FieldText(index.FirstName[slot])) : CString();

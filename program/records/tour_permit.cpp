@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "library/foundation/date8.h"
 #include "program/records/record_text.h"
 
 CTourPermit TourPermit{ZeroStorage};
@@ -63,4 +64,12 @@ void CTourPermit::RemoveDriver(int slot) {
   std::memset(DriverFirst[slot], 0, sizeof DriverFirst[slot]);
   std::memset(&DriverVehicle[slot], 0, sizeof DriverVehicle[slot]);
   Passengers[slot] = 0;
+}
+
+int CTourPermit::Days() const {
+  if (TotalDays != 0) return TotalDays;
+  const CString departure = FieldText(DepartureDate), back = FieldText(ReturnDate);
+  if (departure.GetLength() != 8 || departure == back) return departure.GetLength() == 8 ? 1 : 0;
+  const int between = CDate8().ComputeDays(departure, back);
+  return between > 0 ? between + 1 : 0;
 }

@@ -114,6 +114,9 @@ class CTourPermit : public TOUR_PERMIT, public COneRecordFile<CTourPermit, DataF
   void RemoveWaypoint(int slot);
   // Clears all fields of a driver's slot.
   void RemoveDriver(int slot);
+  // The total days stored; without them, the days from departure to return
+  // counting both (0 without two dates in order).
+  int Days() const;
 
  private:
   // What Reset sets other than zero.

@@ -201,7 +201,7 @@ const Course kCourses[] = {
     {"H06", "Boy Scout Leader Roundtables"},
     {"H07", "Chartered Organizations/Growth"},
     {"H08", "International Scouting"},
-    {"H09", "COPE Intstructor/Inspector"},
+    {"H09", "COPE Instructor/Inspector"},
     {"H10", "Council and District Activities"},
     {"H11", "Council High-Adventure Planning"},
     {"H12", "Cub Scout Pow-Wow Leadership"},

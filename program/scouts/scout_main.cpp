@@ -9,6 +9,7 @@
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/record_formatters.h"
 #include "platform/files.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
@@ -354,7 +355,7 @@ bool CScoutMain::SaveScout() {
 bool CScoutMain::WriteScout() {
   if (m_mode == MODE_EDIT) ScoutIndex.Remove(ScoutIndex.Current, false);
   const FULL_NAME& name = ScoutData.Name;
-  const int position = ScoutIndex.Add(name.Last, FormalNameOnReports ? name.First : name.Nickname, name.Initial,
+  const int position = ScoutIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial,
                                       name.Suffix, m_mode == MODE_ADD, -1);
   if (position == 0) return false;
   ScoutIndex.Current = position;

@@ -2,6 +2,8 @@
 // transfer and the VEXA export share, built from the scout held in
 // Advancement.
 #pragma once
+#include <memory>
+
 #include "platform/cstring.h"
 
 // The open requirement numbers of a merit badge: list holds the requirement
@@ -27,8 +29,13 @@ void PrintPartialBadgeOfScout(int scout, int badge, bool dates, bool requirement
 // slot holding badge b (0 none), as BuildBadgeSlotMap gives it.
 void PrintEagleBadgeChoices(const int map[201]);
 
-// Lines of the status lists: 60 characters each.
+// Lines of the status lists: 60 characters each, kStatusListLines of them
+// (more than any standard rank has entries; a rank defined with more lists
+// its first ones).
+constexpr int kStatusListLines = 60;
 using StatusLines = char[][60];
+// An empty status list.
+std::unique_ptr<char[][60]> NewStatusLines();
 // The status of the scout's rank in slot: done and open requirements, the
 // merit badges and Eagle-required badges still needed, the time still to
 // serve. mode 0: compact open labels for a one-line status; 1: the full

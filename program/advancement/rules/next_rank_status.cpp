@@ -26,15 +26,18 @@ struct StatusLists {
 
   template <typename... Args>
   void Done(const char* format, Args... args) {
-    CString line;
-    line.Format(format, args...);
-    CopyText(done[(*doneCount)++], 60, line);
+    Add(done, *doneCount, format, args...);
   }
   template <typename... Args>
   void Open(const char* format, Args... args) {
+    Add(open, *openCount, format, args...);
+  }
+  template <typename... Args>
+  static void Add(char (*lines)[60], int& count, const char* format, Args... args) {
+    if (count >= kStatusListLines) return;
     CString line;
     line.Format(format, args...);
-    CopyText(open[(*openCount)++], 60, line);
+    CopyText(lines[count++], 60, line);
   }
   CString Shown(const char* date) const { return CDate8().Display(date, false, mode == 1 ? 1 : 0); }
 };
@@ -207,6 +210,8 @@ int HigherRankStatus(StatusLists& lists, int slot, int map[201], int scout, bool
 }
 
 }  // namespace
+
+std::unique_ptr<char[][60]> NewStatusLines() { return std::make_unique<char[][60]>(kStatusListLines); }
 
 int BuildNextRankStatus(int slot, int map[201], int* doneCount, StatusLines done, int* openCount, StatusLines open,
                         int mode, int scout) {

@@ -17,6 +17,7 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/record_formatters.h"
 #include "library/foundation/string_utils.h"
 #include "platform/codepage.h"
 #include "platform/dao.h"
@@ -175,7 +176,7 @@ void SetMedical(CDaoRecordset& rows, const MEDICAL_VIEW& m) {
 
 CString NameOf(const FULL_NAME& name) {
   CString text;
-  text.Format("%s, %s", Text(name.Last).GetString(), Text(name.Nickname).GetString());
+  text.Format("%s, %s", Text(name.Last).GetString(), CalledName(name).GetString());
   return text;
 }
 
@@ -215,10 +216,11 @@ void WriteScoutRows(CDaoRecordset& scouts, CDaoRecordset& parents, int slot, int
     const FAMILY_PERSON& p = *persons[i];
     const CString field = Name("Parent%d", i + 1);
     const int relation = s.Relation[i];
-    CString who;
-    who.Format("%s:  %s %s",
-               relation >= 0 && relation < 12 ? FieldText(RelationLabel[relation]).GetString() : "",
-               Text(p.Name.Nickname).GetString(), Text(p.Name.Last).GetString());
+    const CString called = CalledName(p.Name), last = Text(p.Name.Last);
+    CString who;  // none for a person the family record leaves empty
+    if (!called.IsEmpty() || !last.IsEmpty())
+      who.Format("%s:  %s %s", relation >= 0 && relation < 12 ? FieldText(RelationLabel[relation]).GetString() : "",
+                 called.GetString(), last.GetString());
     parents.SetFieldValue(field, who);
     for (int n = 0; n < 3; ++n) SetPhone(parents, field + Name("Phone%d", n + 1), p.Phone[n]);
     SetEmails(parents, field + "Email", p.Email1, sizeof p.Email1, p.Email2, sizeof p.Email2);
@@ -442,7 +444,7 @@ void WriteActivityRows(CDaoRecordset& activities, CDaoRecordset& scouts, CDaoRec
   activities.SetFieldValue("Date", HandheldShortDate(a.Date[slot]));
   SetTime(activities, "Time", "TimeAMPM", a.StartTime[slot]);
   SetTime(activities, "Time2", "Time2AMPM", a.EndTime[slot]);
-  activities.SetFieldValue("Amount", HandheldMarker(a.Amount[slot]));
+  activities.SetFieldValue("Amount", HandheldAmount(a.Amount[slot]));
   activities.SetFieldValue("Location", Text(a.Location[slot]));
   activities.SetFieldValue("Remarks", Text(a.Remarks[slot]));
   SetNumber(activities, "RecalcAttend", 0);

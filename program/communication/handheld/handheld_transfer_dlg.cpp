@@ -182,7 +182,7 @@ void CHikoraTransferDlg::RunHandheldTransfer(bool sync, bool erase) {
   CHikoraSyncDlg waiting(m_Type, HandheldFolder(), this);
   if (waiting.DoModal() != IDOK) return;
   if (erase) {
-    Success("Handheld data sucessfully removed", "Info", 75);
+    Success("Handheld data successfully removed", "Info", 75);
     return;
   }
   if (sync && ReadBack()(true) && YesNo(kDownloadOffer, "Download Handheld", true)) RunHandheldTransfer(false, false);
@@ -191,7 +191,7 @@ void CHikoraTransferDlg::RunHandheldTransfer(bool sync, bool erase) {
     Preferences.HandheldListsPending = 0;
     Preferences.Write(FileDir[0]);
     if (OKCancel("If this is your first time downloading your data to Hikora in Quorvane 2008, you should now "
-                 "syncronize your data to ensure that the new advancement requirements lists have been updated.",
+                 "synchronize your data to ensure that the new advancement requirements lists have been updated.",
                  "Update Advancement Requirements", true))
       OnSync();
   }

@@ -57,7 +57,7 @@ bool TakeActivity(CDaoRecordset& rows, int slot) {
   const CString start = TakeTime(rows, "Time", "TimeAMPM", a.StartTime[slot]);
   const CString end = TakeTime(rows, "Time2", "Time2AMPM", a.EndTime[slot]);
   const CString amountText = GetFieldText(rows, "Amount");
-  const int amount = amountText == HandheldMarker(a.Amount[slot]) ? a.Amount[slot] : CMarker.GetValue(amountText);
+  const int amount = amountText == HandheldAmount(a.Amount[slot]) ? a.Amount[slot] : CMarker.GetValue(amountText);
   const CString location = TakeActivityText(rows, "Location", a.Location[slot]);
   const CString remarks = TakeActivityText(rows, "Remarks", a.Remarks[slot]);
   if (type == FieldText(a.Type[slot]) && date == FieldText(a.Date[slot]) && start == FieldText(a.StartTime[slot]) &&

@@ -74,6 +74,8 @@ CString HandheldMarker(int value) {
   return CMarker.Display(value, false);
 }
 
+CString HandheldAmount(int value) { return CAmount.Display(value, false); }
+
 CString HandheldRequirementItem(const char* shortText, const char* longText) {
   CString item;
   item.Format("%s\n%s", shortText, longText[0] != '\0' ? longText : shortText);

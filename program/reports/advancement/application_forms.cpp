@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int IDC_SCOUT_LIST = 1711;
-constexpr int kStatusEntries = 60;  // more than any rank has requirements
 
 }  // namespace
 
@@ -26,8 +25,8 @@ int CScoutApplicationDialog::ChosenScout() const { return ChosenMembers().front(
 
 bool ReadyOrPrintAnyway(int rankSlot, int scout, const char* what) {
   int map[201] = {}, doneCount = 0, openCount = 0;
-  auto done = std::make_unique<char[][60]>(kStatusEntries);
-  auto open = std::make_unique<char[][60]>(kStatusEntries);
+  auto done = NewStatusLines();
+  auto open = NewStatusLines();
   if (BuildNextRankStatus(rankSlot, map, &doneCount, done.get(), &openCount, open.get(), 1, scout) != 0) return true;
   CString question, caption;
   question.Format("%s is not ready to apply for %s.\n\nPrint report anyway?", ScoutIndex.GetName(scout, true).GetString(),

@@ -29,7 +29,6 @@ constexpr int IDC_DOUBLE_SPACE = 1533;
 enum { LIST_ALPHABETICAL, LIST_EARLY_SENIOR, LIST_BY_PATROL, LIST_BY_RANK };
 enum { SHOW_LAST_RANK_DATE, SHOW_BIRTH_DATE, SHOW_NO_DATE };
 constexpr int kFirstSeniorRank = 4;  // 1st Class
-constexpr int kStatusEntries = 60;   // more than any rank has requirements
 
 // One scout as the report lists him, worked out when his records were read.
 struct SCOUT_STATUS {
@@ -64,8 +63,8 @@ bool ReadStatus(int slot, const ADVANCEMENT_STATUS_CHOICES& choices, SCOUT_STATU
   // A scout past the last palm has no next slot, and no requirements.
   if (NextSlot <= LAST_SLOT) {
     int map[201] = {}, doneCount = 0, openCount = 0;
-    auto done = std::make_unique<char[][60]>(kStatusEntries);
-    auto open = std::make_unique<char[][60]>(kStatusEntries);
+    auto done = NewStatusLines();
+    auto open = NewStatusLines();
     BuildNextRankStatus(NextSlot, map, &doneCount, done.get(), &openCount, open.get(), 0, slot);
     requirements = CompactRequirementLabels(open.get(), openCount);
   }

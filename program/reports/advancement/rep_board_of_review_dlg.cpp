@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int IDC_SCOUT_LIST = 1711, IDC_SPECIFIC = 1713, IDC_READY = 1714, IDC_AS_OF = 1730;
-constexpr int kStatusEntries = 30;
 
 // Sheets of one scout; false when none was printed or the user declined.
 bool PrintBoardOfReviewSheet(int slot, bool readyOnly, bool single, const CString& asOf) {
@@ -31,8 +30,8 @@ bool PrintBoardOfReviewSheet(int slot, bool readyOnly, bool single, const CStrin
   FillDerivedRankDates(slot, true, asOf, CString());
   const int next = NextSlot;
   bool printed = false;
-  auto items = std::make_unique<char[][60]>(kStatusEntries);
-  auto unused = std::make_unique<char[][60]>(kStatusEntries);
+  auto items = NewStatusLines();
+  auto unused = NewStatusLines();
   for (int k = 0; next + k <= LAST_SLOT; ++k) {
     const int rank = next + k;
     int map[201] = {}, count = 0, unusedCount = 0;

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int IDC_SUMMARY = 1760, IDC_INCLUDE_REMARKS = 1761;
-constexpr int kStatusEntries = 30;
 constexpr int kWarningMonths = 24;
 
 // The completed items in the left column, the open ones in the right.
@@ -36,8 +35,8 @@ void PrintStatusColumns(const char (*done)[60], int doneCount, const char (*open
 void PrintProgress(int slot, const INDIVIDUAL_PROGRESS_CHOICES& choices) {
   int map[201] = {};
   int doneCount = 0, openCount = 0, needed = 0;
-  auto done = std::make_unique<char[][60]>(kStatusEntries);
-  auto open = std::make_unique<char[][60]>(kStatusEntries);
+  auto done = NewStatusLines();
+  auto open = NewStatusLines();
   // A scout past the last palm has no next rank.
   const bool hasNext = NextSlot <= LAST_SLOT;
   if (hasNext) needed = BuildNextRankStatus(NextSlot, map, &doneCount, done.get(), &openCount, open.get(), 2, slot);

@@ -119,11 +119,13 @@ const AWARD_PROGRAM& VarsityAwards() {
 
 bool BuildSeaScoutHistory(const std::vector<int>& scouts) {
   if (!BeginReport(true, 0, 0)) return false;
+  StartPerMemberReport("SEA_IHR");
   CopyText(Header.Title, "Sea Scout History Report");
   StartPage(0, true);
   const AWARD_PROGRAM& program = SeaScoutAwards();
   for (int slot : scouts) {
     if (!SeaScout.Read(slot) || !BuildScoutIdentityBlock(slot, false, 3, CString())) break;
+    CScoutPages pages(slot);
     CAwardHistory history;
     AddAward(history, program, APPRENTICE);
     history.AddEmpty();
@@ -134,7 +136,6 @@ bool BuildSeaScoutHistory(const std::vector<int>& scouts) {
     AddAward(history, program, QUARTERMASTER);
     history.PadTo(2 * kSeaScoutHalf);
     history.Print();
-    FormFeed(0, false, false);
   }
   return FinishReport();
 }

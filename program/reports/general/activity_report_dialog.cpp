@@ -15,10 +15,9 @@ void CActivityReportDialog::UseTypeList(int listId, bool multiple) {
 
 void CActivityReportDialog::UseLevelCombo(int comboId) { m_levelCombo = comboId; }
 
-void CActivityReportDialog::UseDates(int startId, int endId, bool checkOrder) {
+void CActivityReportDialog::UseDates(int startId, int endId) {
   m_startId = startId;
   m_endId = endId;
-  m_checkOrder = checkOrder;
   AttachDate(startId, m_start);
   AttachDate(endId, m_end);
 }
@@ -67,7 +66,7 @@ bool CActivityReportDialog::CheckSelection() {
   return !(m_typeList && m_multipleTypes && NoneSelected("Type", *static_cast<CListBox*>(GetDlgItem(m_typeList))));
 }
 
-bool CActivityReportDialog::ValidateChoices() { return !(m_checkOrder && BadDateOrder(m_start, m_end, false)); }
+bool CActivityReportDialog::ValidateChoices() { return !(m_startId && BadDateOrder(m_start, m_end, false)); }
 
 void CActivityReportDialog::KeepChoices() {
   if (m_startId) {

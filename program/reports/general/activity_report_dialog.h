@@ -7,7 +7,7 @@
 //     CRepX(CWnd* parent) : CActivityReportDialog(IDD, parent, "12.01x") {
 //       UseTypeList(IDC_TYPES, true);
 //       UseLevelCombo(IDC_LEVEL);
-//       UseDates(IDC_START, IDC_END, true);
+//       UseDates(IDC_START, IDC_END);
 //     }
 //     bool BuildReport() override {
 //       X_CHOICES c;
@@ -32,9 +32,9 @@ class CActivityReportDialog : public CReportDialog {
   // on its first type.
   void UseTypeList(int listId, bool multiple);
   void UseLevelCombo(int comboId);
-  // The date boxes start from the shared dates; checkOrder refuses a start
-  // after the end.
-  void UseDates(int startId, int endId, bool checkOrder);
+  // The date boxes start from the shared dates; a start after the end is
+  // refused.
+  void UseDates(int startId, int endId);
 
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -80,6 +80,5 @@ class CActivityReportDialog : public CReportDialog {
   int m_levelCombo = 0;
   int m_startId = 0;
   int m_endId = 0;
-  bool m_checkOrder = false;
   std::vector<INCLUDED_MEMBERS> m_included;
 };

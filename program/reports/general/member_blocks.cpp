@@ -180,10 +180,8 @@ bool AdultNameAndPhone(int unitKind, bool fillLetterhead, bool markOA, bool addW
 
 namespace {
 
-// As the parent getters: a parent without a nickname is called by the first name.
 CString ParentFirst(const FAMILY_PERSON& parent) {
-  return InitialOnly(Preferences.FormalName || !parent.Name.Nickname[0] ? parent.Name.First : parent.Name.Nickname,
-                     Preferences.HiddenFields.FirstNameInitial);
+  return InitialOnly(ListedFirstName(parent.Name, Preferences.FormalName != 0), Preferences.HiddenFields.FirstNameInitial);
 }
 CString ParentLast(const FAMILY_PERSON& parent) {
   return InitialOnly(parent.Name.Last, Preferences.HiddenFields.LastNameInitial);

@@ -18,7 +18,7 @@ constexpr int kMatrixControls[] = {IDC_GRAND_TOTAL, IDC_ZERO_ATTENDANCE, IDC_MAR
 CRepActivitiesByType::CRepActivitiesByType(CWnd* parent) : CActivityReportDialog(IDD, parent, "12.01b") {
   UseTypeList(IDC_TYPES, false);
   UseLevelCombo(IDC_LEVEL);
-  UseDates(IDC_START, IDC_END, true);
+  UseDates(IDC_START, IDC_END);
   Remember(offsetof(PREFERENCES, ActivitiesByType.ScoutMatrix), m_scoutMatrix, 1, 1);
   Remember(offsetof(PREFERENCES, ActivitiesByType.GroupScoutsByPatrol), m_byPatrol, 0, 1);
   Remember(offsetof(PREFERENCES, ActivitiesByType.AdultMatrix), m_adultMatrix, 1, 1);

@@ -24,7 +24,7 @@ const struct {
 CRepActivityAttendanceMatrix::CRepActivityAttendanceMatrix(CWnd* parent)
     : CActivityReportDialog(IDD, parent, "12.01d") {
   UseTypeList(IDC_TYPES, true);
-  UseDates(IDC_START, IDC_END, false);
+  UseDates(IDC_START, IDC_END);
   UseIncludedMembers(IDC_INCLUDE_SCOUTS, IDC_SCOUTS, MEMBERS_SCOUTS, 0);
   UseIncludedMembers(IDC_INCLUDE_ADULTS, IDC_ADULTS, MEMBERS_ADULTS, kAdultLeadersEntry);
   Remember(offsetof(PREFERENCES, AttendanceMatrix.DateChoice), m_longDates, 0, 1);

@@ -13,7 +13,7 @@ constexpr int IDC_DESCRIPTION = 1504, IDC_DOUBLE_SPACE = 1533;
 CRepActivityList::CRepActivityList(CWnd* parent) : CActivityReportDialog(IDD, parent, "12.01c") {
   UseTypeList(IDC_TYPES, true);
   UseLevelCombo(IDC_LEVEL);
-  UseDates(IDC_START, IDC_END, true);
+  UseDates(IDC_START, IDC_END);
   Remember(offsetof(PREFERENCES, ActivityList.Setting), m_percentages, 0, 1);
   Remember(offsetof(PREFERENCES, ActivityList.IncludeDescription), m_description, 0, 1);
   Remember(offsetof(PREFERENCES, ActivityList.DoubleSpace), m_doubleSpace, 0, 1);

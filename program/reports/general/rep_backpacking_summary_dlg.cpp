@@ -13,7 +13,7 @@ constexpr int kAllScoutsEntry = 0, kAdultLeadersEntry = 1;
 
 CRepBackpackingSummary::CRepBackpackingSummary(CWnd* parent) : CActivityReportDialog(IDD, parent, "12.01e") {
   UseLevelCombo(IDC_LEVEL);
-  UseDates(IDC_START, IDC_END, true);
+  UseDates(IDC_START, IDC_END);
   UseIncludedMembers(IDC_SCOUTS, IDC_SCOUT_COMBO, MEMBERS_SCOUTS, kAllScoutsEntry);
   UseIncludedMembers(IDC_ADULTS, IDC_ADULT_COMBO, MEMBERS_ADULTS, kAdultLeadersEntry);
   Remember(offsetof(PREFERENCES, BackpackingSummary.IncludeZeroAttendance), m_zeroAttendance, 0, 1);

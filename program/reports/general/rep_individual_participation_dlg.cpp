@@ -18,7 +18,7 @@ CRepIndividualParticipation::CRepIndividualParticipation(CWnd* parent)
     : CActivityReportDialog(IDD, parent, "12.01f") {
   UseTypeList(IDC_TYPES, true);
   UseLevelCombo(IDC_LEVEL);
-  UseDates(IDC_START, IDC_END, true);
+  UseDates(IDC_START, IDC_END);
   Remember(offsetof(PREFERENCES, IndividualParticipation.IncludeTotals), m_totals, 1, 1);
   Remember(offsetof(PREFERENCES, IndividualParticipation.IncludePriorTotals), m_priorTotals, 0, 1);
   Remember(offsetof(PREFERENCES, IndividualParticipation.IncludeRatios), m_ratios, 0, 1);

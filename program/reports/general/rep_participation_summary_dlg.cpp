@@ -17,7 +17,7 @@ constexpr int kAdultLeadersEntry = 1;
 CRepParticipationSummary::CRepParticipationSummary(CWnd* parent) : CActivityReportDialog(IDD, parent, "12.01g") {
   UseTypeList(IDC_TYPES, true);
   UseLevelCombo(IDC_LEVEL);
-  UseDates(IDC_START, IDC_END, true);
+  UseDates(IDC_START, IDC_END);
   Remember(offsetof(PREFERENCES, ParticipationSummary.GroupByPatrol), m_byPatrol, 0, 1);
   Remember(offsetof(PREFERENCES, ParticipationSummary.PatrolPerPage), m_separatePages, 0, 1);
   Remember(offsetof(PREFERENCES, ParticipationSummary.IncludeZeroAttendance), m_zeroAttendance, 0, 1);

@@ -76,13 +76,13 @@ const PERMISSION_TEXTS kTexts[2] = {
     {"Como padre o custodio legal de %s %s, lo autorizo a participar en esta "
      "salida con la Tropa %s.\n\n",
      "Autorizo a los l\xED" "deres de la unidad antes mencionada a ofrecer los "
-     "serviciosde Primera Ayuda que ellos consideren necesarios.  En caso de "
-     "una una emergencia, autorizo tambi\xE9n al m\xE9" "dico, escogido por el l\xED" "der "
+     "servicios de Primera Ayuda que ellos consideren necesarios.  En caso de "
+     "una emergencia, autorizo tambi\xE9n al m\xE9" "dico, escogido por el l\xED" "der "
      "adulto a cargo, a hospitalizar, proveer la anestesia adecuada, ordenar "
      "inyecciones o proveer otros tratamientos m\xE9" "dicos, que sean "
      "necesarios.\r\n\r\nAdem\xE1s relevo de toda responsabilidad a la unidad y sus "
      "l\xED" "deres de cualquier accidente que pueda ocurrir durante esta salida "
-     "excepto por actos de negligencia o por no cumplir con las guias y "
+     "excepto por actos de negligencia o por no cumplir con las gu\xED" "as y "
      "reglas de BSA.",
      "En caso de emergencia, pueden comunicarse al ____________________%so al "
      "____________________.%sDe no conseguirme favor de comunicarse "

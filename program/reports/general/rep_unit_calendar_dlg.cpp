@@ -15,7 +15,7 @@ constexpr int kThemeChars = 29;
 CRepUnitCalendar::CRepUnitCalendar(CWnd* parent) : CActivityReportDialog(IDD, parent, "12.01j") {
   UseTypeList(IDC_TYPES, true);
   UseLevelCombo(IDC_LEVEL);
-  UseDates(IDC_START, IDC_END, true);
+  UseDates(IDC_START, IDC_END);
   Remember(offsetof(PREFERENCES, UnitCalendar.ListChoice), m_calendar, 1, 1);
   Remember(offsetof(PREFERENCES, UnitCalendar.IncludeDetails), m_details, 1, 1);
   Remember(offsetof(PREFERENCES, UnitCalendar.IncludeDescription), m_description, 1, 1);

@@ -92,7 +92,7 @@ void TourInformation(const CTourPermit& p) {
   block.Add(Format("Purpose of Trip:\t%s", p.Purpose), {1017, 30});
   block.Add(Format("From (city, st):\t%s\tTo (city, st):\t%s", p.FromCity, p.ToCity), {1017, 25, 1015, 30});
   block.Add(Format("Total Mileage:\t%d\tFrom:\t%s\tTo:\t%s\tTotal Days:\t%d", p.TotalMiles,
-                   ShownDate(p.DepartureDate).GetString(), ShownDate(p.ReturnDate).GetString(), p.TotalDays),
+                   ShownDate(p.DepartureDate).GetString(), ShownDate(p.ReturnDate).GetString(), p.Days()),
             {1017, 10, 1012, 10, 1008, 10, 1012, 10});
   block.Add("", {kEmptyLine});
   block.Add(Format("Accident Ins:\t%s\tCompany/Policy:\t%s", YesNoText(p.AccidentInsurance), p.InsurancePolicy),

@@ -310,7 +310,7 @@ void CRepMedicalSpecialNeeds::ApplyMedicalInformation() {
 bool CRepMedicalSpecialNeeds::ValidateChoices() {
   if (!CScoutsAdultsDialog::ValidateChoices()) return false;
   if (!m_choices.medicalInformation && !m_choices.specialNeeds) {
-    Message("You must select either 'Medical Information' of 'Special Needs' to include on the report.", "Info");
+    Message("You must select either 'Medical Information' or 'Special Needs' to include on the report.", "Info");
     return false;
   }
   return true;

@@ -16,6 +16,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/record_catalogue.h"
 #include "program/records/scout_data.h"
+#include "program/records/tour_permit.h"
 #include "program/records/user_list.h"
 #include "tests/support/test_support.h"
 
@@ -92,16 +93,26 @@ TEST(UnitSample, FillsEveryFileOfTheActiveSetToItsCapacity) {
   for (const std::string& level : used) EXPECT_EQ(levels.count(level), 1u) << level;
   EXPECT_EQ(used.count(std::string(UserList.ActivityLevel[0])), 1u);
 
-  // Each scout's record carries the index's name; each has advancement.
+  // Each scout's record carries the index's name and, as the sheet fills
+  // it, a nickname; each has advancement.
   for (int slot = 0; slot < SCOUT_SLOTS; ++slot) {
     ASSERT_TRUE(ScoutData.Read(slot));
     EXPECT_STREQ(ScoutData.Name.Last, ScoutIndex.LastName[slot]);
+    EXPECT_STREQ(ScoutData.Name.Nickname, ScoutData.Name.First);
     EXPECT_GE(ScoutData.FamilyRecord, 0);
     ASSERT_TRUE(Advancement.Read(slot, CString(), false, true));
     int dates = 0;
     for (const auto& date : Advancement.RequirementDate) dates += date[0] != '\0';
     EXPECT_GT(dates, 0) << "scout " << slot;
   }
+}
+
+// The permit's days are stored, as its page saves them with its dates.
+TEST(UnitSample, TheTourPermitCarriesItsDays) {
+  std::strcpy(FileDir[1], Sample());
+  FileSet = 1;
+  ASSERT_TRUE(TourPermit.Read());
+  EXPECT_EQ(TourPermit.TotalDays, 9);  // 07/12 to 07/20
 }
 
 // Opens the sample as the active set with its indexes read.

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/afxwin.h"
 #include "platform/process.h"
@@ -93,6 +97,33 @@ TEST(QtMessageBox, ShowsTheButtonSetIconAndDefaultButtonAsked) {
   EXPECT_EQ(MessageBoxEx("Save changes?", "Data Changed", MB_YESNOCANCEL), IDCANCEL);
   qInstallMessageHandler(before);
   EXPECT_TRUE(warnings.filter(QStringLiteral("Point size")).isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// What follows a tab starts at one place on every line, whatever the width
+// of the label before it; a line without a tab runs across.
+TEST(QtMessageBox, TabbedLinesLineUp) {
+  UseQtWindows();
+  std::vector<qreal> counts;
+  QString whole;
+  WhenMessageBoxShows([&](QMessageBox* box) {
+    QTextDocument shown;
+    shown.setDefaultFont(box->font());
+    shown.setHtml(box->text());
+    for (QTextBlock b = shown.begin(); b.isValid(); b = b.next()) {
+      if (b.text() == QStringLiteral("1") || b.text() == QStringLiteral("12"))
+        counts.push_back(shown.documentLayout()->blockBoundingRect(b).x());
+      if (b.text().startsWith(QStringLiteral("Import"))) whole = b.text();
+    }
+    ScreenshotOf(box, "message_box_tabs");
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(AfxMessageBox("Import done <all>.\nScouts imported:\t12\nAdults imported:\t1\nMMMMMMMMMMMMMMMMMMMM:\t1",
+                          MB_OK),
+            IDOK);
+  ASSERT_EQ(counts.size(), 3u);
+  EXPECT_EQ(counts[0], counts[1]);
+  EXPECT_EQ(counts[0], counts[2]);
+  EXPECT_EQ(whole, QStringLiteral("Import done <all>."));
 }
 
 // A notice while the unseen loading window is active shows over the main

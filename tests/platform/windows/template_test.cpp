@@ -22,9 +22,8 @@ std::vector<DialogTemplate> ParseFile(const fs::path& file) {
   return out;
 }
 
-// Every template of every deliverable, and the test fixtures: sound on its own,
-// and no id used twice in one process (ZEL's templates load with each program's).
-TEST(DialogTemplates, EveryTemplateIsSound) {
+// Every template of every deliverable, by the deliverable's folder name.
+std::map<std::string, std::vector<DialogTemplate>> DeliverableTemplates() {
   std::map<std::string, std::vector<DialogTemplate>> byDeliverable;
   fs::path resources = fs::path(QV_SOURCE_DIR) / "resources";
   std::error_code none;
@@ -39,6 +38,13 @@ TEST(DialogTemplates, EveryTemplateIsSound) {
         for (auto& t : parsed) byDeliverable[deliverable.path().filename().string()].push_back(t);
       }
   }
+  return byDeliverable;
+}
+
+// Every template of every deliverable, and the test fixtures: sound on its own,
+// and no id used twice in one process (ZEL's templates load with each program's).
+TEST(DialogTemplates, EveryTemplateIsSound) {
+  std::map<std::string, std::vector<DialogTemplate>> byDeliverable = DeliverableTemplates();
   fs::path fixtures = fs::path(QV_SOURCE_DIR) / "tests/platform/windows/fixtures";
   for (const auto& file : fs::directory_iterator(fixtures))
     if (file.path().extension() == ".dlg")
@@ -56,6 +62,23 @@ TEST(DialogTemplates, EveryTemplateIsSound) {
             << "dialog " << t.id << " in " << t.source.GetString() << " and " << at->second.GetString();
       }
   }
+}
+
+// Tab goes as a reader does: on along a row, down to the next row, or up
+// into the next column to the right. A step to the left that does not go
+// below the control left is a jump back.
+TEST(DialogTemplates, TabOrderFollowsTheScreen) {
+  for (const auto& [name, templates] : DeliverableTemplates())
+    for (const auto& t : templates) {
+      const DialogControl* last = nullptr;
+      for (const DialogControl& c : t.controls) {
+        if (!c.Visible() || !(c.style & WS_TABSTOP)) continue;
+        if (last && c.rect.left < last->rect.left && c.rect.top < last->rect.bottom)
+          ADD_FAILURE() << t.source.GetString() << ":" << c.line << ": dialog " << t.id << ": Tab goes back from control "
+                        << last->id << " of line " << last->line << " to control " << c.id;
+        last = &c;
+      }
+    }
 }
 
 TEST(DialogTemplates, ParsesControlsWithDefaultsAndStyles) {

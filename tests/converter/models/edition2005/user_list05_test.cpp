@@ -44,6 +44,7 @@ std::vector<std::string> UserList05Codes() {
 
 // A course's name: the current list's, except for this edition's spellings.
 std::string UserList05CourseName(const CUserList& current, const std::string& code) {
+  if (code == "H09") return "COPE Intstructor/Inspector";
   if (code == "L03") return "Career Seminar/Wrkshp Presentor";
   if (code == "S10") return "Troop Committee Challange";
   if (code == "V01") return "Instroduction to Varsity Scouting";

@@ -78,6 +78,15 @@ protected:
     for (int item : adults) user.ToggleItem(CTransferMembersDlg::IDC_ADULTS, item);
     user.Click(IDOK);
   }
+  // Archive 1, empty, as the archive set a retrieval chooses.
+  void OpenNumberedArchive() {
+    archive = BuildArchivePath(1);
+    ASSERT_TRUE(MakeDirectory(archive));
+    FileSet = 2;
+    ASSERT_TRUE(CreateEmptyDataSet(archive));
+    FileSet = 1;
+    CopyText(FileDir[2], archive);
+  }
   // A new empty unit in its own folder, open.
   CString OpenOtherUnit() {
     const CString other = MakeTempFolder("other-unit");
@@ -235,12 +244,7 @@ TEST_F(MemberTransfer, OnADiscThePackageIsWrittenFromAWorkFolder) {
 // Archived, then one of his activities deleted: the values go back on the
 // one that remains, the deleted one's counts into his totals.
 TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
-  archive = BuildArchivePath(1);
-  ASSERT_TRUE(MakeDirectory(archive));
-  FileSet = 2;
-  ASSERT_TRUE(CreateEmptyDataSet(archive));
-  FileSet = 1;
-  CopyText(FileDir[2], archive);
+  OpenNumberedArchive();
   PutUnit();
   ASSERT_TRUE(ReadScoutRecords(2));
   const LEAVING leaving = {"20260520", "Troop", "42", "0123"};
@@ -279,6 +283,63 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
   FileSet = 1;
   ReadOpenSet();
   EXPECT_FALSE(FileExists(JoinPath(archive, "ScoutAttend000.qv4a")));
+}
+
+// Older editions and imports leave nicknames empty: both pickers list such
+// a member by the first name, and a nickname where there is one.
+TEST_F(MemberTransfer, PickersListMembersWithoutNicknamesByTheirFirstNames) {
+  OpenNumberedArchive();
+  RecordImage robert = Scout("Robert", "Baden", 0), olave = Scout("Olave", "Soames", 1), agnes = Adult();
+  Name(robert, kScoutName, "Robert", "Baden", "");
+  Name(olave, kScoutName, "Olave", "Soames", "Ollie");
+  Name(agnes, kAdultName, "Agnes", "Baden", "");
+  PutScout(robert, 2);
+  PutFamilyRecord(FamilyOf(0, {2}), 0);
+  PutScout(olave, 3);
+  PutFamilyRecord(FamilyOf(1, {3}), 1);
+  PutAdult(agnes, 4, "Baden", "");
+  AdultFund.Reset(true);
+  AdultOA.Reset(true);
+  AdultMOS.Reset(true);
+  ASSERT_TRUE(AdultFund.Write(4) && AdultOA.Write(4) && AdultMOS.Write(4));
+  ReadOpenSet();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, {"20260520", "Troop", "42", "0123"}, false));
+  ExpectDialog(CTransferMembersDlg::IDD, [this](CHeadlessUser& user) {
+    Transfer(user, package, {0, 1}, {0});
+    user.Click(IDCANCEL);
+  });
+  CTransferMembersDlg(0).DoModal();
+
+  // The list a picker shows, closed without a choice.
+  const auto listed = [](std::vector<CString>& items) {
+    ExpectDialog(CGetSelection::IDD, [&items](CHeadlessUser& user) {
+      items = user.Items(CGetSelection::IDC_LIST);
+      user.Click(CGetSelection::IDC_SECOND);
+    });
+  };
+  std::vector<CString> archived;
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  listed(archived);
+  RetrieveScout(kRetrieveFromArchive);
+  EXPECT_EQ(archived, std::vector<CString>{"Baden,   Robert\t"});
+
+  OpenOtherUnit();
+  std::vector<CString> scouts, adults;
+  for (bool scout : {true, false}) {
+    ExpectFolderDialog([this](FolderDialogRequest& request) {
+      request.chosen = package;
+      return true;
+    });
+    listed(scout ? scouts : adults);
+    QueueMessageBoxAnswer(IDOK);  // "may also contain ... records"
+    scout ? ReceiveScouts() : ReceiveAdults();
+  }
+  EXPECT_EQ(scouts, (std::vector<CString>{"Baden,   Robert\t", "Soames,   Ollie\t"}));
+  EXPECT_EQ(adults, std::vector<CString>{"Baden,   Agnes\t"});
 }
 
 // Packages made by hand: an entry outside the transfer set refuses the

@@ -68,7 +68,7 @@ TEST_F(AdultPersonal2, SaveWritesTheMedicalDataAndVehicles) {
   EXPECT_EQ(Text(adult, kEmergencyPhone1 + 7), "555-1234");
   EXPECT_EQ(Bytes(adult, kDoctorPhone, 2), std::string("\x05\x00", 2));
   EXPECT_EQ(Text(adult, kClass1), "20250304");
-  EXPECT_FALSE(Text(adult, kClass2).empty());
+  EXPECT_EQ(Text(adult, kClass2), "") << "the N/A typed is the one he reads with from forty";
   EXPECT_EQ(Text(adult, kOtherMedical), "Asthma");
   EXPECT_EQ(adult.IntAt(kHealthForm), 1);
   EXPECT_EQ(adult.IntAt(kVehicle), 5);
@@ -76,8 +76,8 @@ TEST_F(AdultPersonal2, SaveWritesTheMedicalDataAndVehicles) {
   EXPECT_EQ(Text(adult, kVehicle + 11), "Ford");
 }
 
-// An adult of forty or more sees "N/A" for the class 2 physical he has
-// none of; a save writes it only when the user typed it.
+// An adult of forty or more reads with "N/A" for the class 2 physical he has
+// none of; the sheet shows it and a save does not store it.
 TEST_F(AdultPersonal2, TheNotNeededClassTwoPhysicalIsShownButNeverSavedUntyped) {
   PutRobert(0, "");  // born 1970
   RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
@@ -88,7 +88,7 @@ TEST_F(AdultPersonal2, TheNotNeededClassTwoPhysicalIsShownButNeverSavedUntyped) 
   });
   EXPECT_EQ(Text(StoredAdult(0), kClass2), "");
   ASSERT_TRUE(AdultData.Read(0));
-  EXPECT_STREQ(AdultData.Class2Physical, "");
+  EXPECT_STREQ(AdultData.Class2Physical, "N/A");
 }
 
 TEST_F(AdultPersonal2, ANewAdultStartsBlankWithVehiclesLinked) {

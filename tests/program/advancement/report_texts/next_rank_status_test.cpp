@@ -2,6 +2,7 @@
 // golden text; the clock fixed on 06/01/2024.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -90,6 +91,27 @@ TEST_F(NextRankStatus, EachScoutInEveryMode) {
     text += std::string("== ") + f.name + "\n" + Status(f.slot);
   }
   report_test::ExpectGoldenAt("tests/program/advancement/report_texts/goldens/next_rank_status.txt", text);
+}
+
+// A rank defined with more entries than a list holds lists its first ones
+// and writes nothing past the list.
+TEST_F(NextRankStatus, ARankLongerThanTheListListsItsFirstEntries) {
+  CAdvancementDefinitions& definitions = AdvancementDefinitions();
+  const int last = definitions.RankLastReq[3], longer = definitions.RankFirstReq[3] + kStatusListLines + 10;
+  ASSERT_LT(longer, RANK_REQUIREMENTS);
+  definitions.RankLastReq[3] = longer;
+  Advancement.Reset();
+  ResetRulesEngine();
+  CompleteRanksThrough(2, "20231001");
+  RefreshSlotDates();
+  for (int mode = 0; mode < 3; ++mode) {
+    int map[201] = {}, doneCount = -1, openCount = -1;
+    const auto done = NewStatusLines(), open = NewStatusLines();
+    BuildNextRankStatus(3, map, &doneCount, done.get(), &openCount, open.get(), mode, kScout);
+    EXPECT_LE(doneCount, kStatusListLines) << "mode " << mode;
+    EXPECT_EQ(std::max(doneCount, openCount), kStatusListLines) << "mode " << mode;
+  }
+  definitions.RankLastReq[3] = last;
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ class HandheldDownload : public HandheldTest {
     CopyText(ParentData.Vehicle[1].Year, "99");
     ASSERT_TRUE(ParentData.Write(0));
     ParentData.Reset();
-    CopyText(ParentData.Parent[0].Name.Nickname, "Al");
+    CopyText(ParentData.Parent[0].Name.First, "Al");  // no nickname: called by the first name
     CopyText(ParentData.Parent[0].Name.Last, "Clark");
     ASSERT_TRUE(ParentData.Write(1));
 

@@ -26,7 +26,7 @@ const char kPalmWait[] =
     "to restart and then sync your handheld.";
 const std::string kUpdateLists =
     "Update Advancement Requirements: If this is your first time downloading your data to Hikora in Quorvane 2008, "
-    "you should now syncronize your data to ensure that the new advancement requirements lists have been updated.";
+    "you should now synchronize your data to ensure that the new advancement requirements lists have been updated.";
 const char kSyncWarningStart[] = "Synchronizing Data Files: Synchronizing data files is a very complicated procedure.";
 
 bool ChangesMerged(bool) { return true; }
@@ -211,7 +211,7 @@ TEST_F(HandheldTransfer, CreateNewDatabaseAsksFirstAndFillsOnlyTheDefinitions) {
     EXPECT_TRUE(RecordedProgramStarts().empty());
     user.AnswerNextBox(IDYES);
     ExpectPalmWait();
-    ExpectSuccess("Handheld data sucessfully removed");
+    ExpectSuccess("Handheld data successfully removed");
     user.Click(T::IDC_ERASE);
   });
   const std::string question =

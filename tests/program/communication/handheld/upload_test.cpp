@@ -22,13 +22,13 @@ TEST_F(HandheldUpload, ASyncWithoutChangeLeavesEveryRecordFileAsItWas) {
                         "SELECT replace(AwardList, char(9), '|') FROM ScoutAwards WHERE ZELRecno = 0"),
             "Arrow Of Light06/01/25Y|Religious EmblemN\n");
   // What the handheld is given differs from the records: short dates, one
-  // of two long addresses, 100.5 nights shown as 100, no palm for a scout
-  // past his last one.
+  // of two long addresses, no palm for a scout past his last one; 100.5
+  // nights keep their decimal.
   const std::string db = HandheldDatabasePath().str();
   EXPECT_EQ(SqliteQuery(db, "SELECT Class1 FROM Scouts WHERE ZELRecno = 0"), "07/04/18\n");
   EXPECT_EQ(SqliteQuery(db, "SELECT Parent1Email FROM Parents WHERE ZELRecno = 0"),
             "mary.baker.at.home@longmail.example\n");
-  EXPECT_EQ(SqliteQuery(db, "SELECT Amount FROM Activities WHERE Type = 'Camping'"), "100\n");
+  EXPECT_EQ(SqliteQuery(db, "SELECT Amount FROM Activities WHERE Type = 'Camping'"), "100.5\n");
   EXPECT_EQ(SqliteQuery(db, "SELECT ZELRecno, quote(CurrentPalm) FROM Advancement"), "0|'Bronze Palm'\n1|NULL\n");
   const auto before = DataFiles();
   EXPECT_FALSE(Upload());
@@ -172,7 +172,9 @@ TEST_F(HandheldUpload, ACounselorsContactChangesAndTheirCopy) {
   }
 }
 
-// An adult's changes: his empty class 2 physical stays empty, and the counselor he is hears of the change once marked updated.
+// An adult's changes: the "N/A" shown for his class 2 physical comes back
+// as it went (he is past forty), and the counselor he is hears of the
+// change once marked updated.
 TEST_F(HandheldUpload, AnAdultsChangesAndTheirCopy) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
@@ -181,7 +183,7 @@ TEST_F(HandheldUpload, AnAdultsChangesAndTheirCopy) {
   EXPECT_FALSE(Upload());
   ASSERT_TRUE(AdultData.Read(kAdult, CString(), false));
   EXPECT_STREQ(AdultData.Class1Physical, "20240505");
-  EXPECT_STREQ(AdultData.Class2Physical, "");
+  EXPECT_STREQ(AdultData.Class2Physical, "N/A");
   EXPECT_STREQ(AdultData.HomeAddress.City, "Newtown");
   EXPECT_STREQ(AdultData.Email1, "pat@x.example");
 }

@@ -45,6 +45,15 @@ TEST(HandheldValues, MarkersAsTheMarkerBoxShowsThem) {
   for (const auto& marker : markers) EXPECT_EQ(HandheldMarker(marker.value).str(), marker.shown) << marker.value;
 }
 
+// Amounts keep their decimal past 99.9, where markers drop it.
+TEST(HandheldValues, AmountsAsTheActivityFormShowsThem) {
+  const struct {
+    int value;
+    const char* shown;
+  } amounts[] = {{0, ""}, {20, "2.0"}, {995, "99.5"}, {1000, "100.0"}, {1005, "100.5"}, {99999, "9999.9"}};
+  for (const auto& amount : amounts) EXPECT_EQ(HandheldAmount(amount.value).str(), amount.shown) << amount.value;
+}
+
 TEST(HandheldValues, RequirementItemsKeepShortTextTabLongText) {
   EXPECT_EQ(HandheldRequirementItem("1.\tAge Requirement", "Be at least\n10 years old.").str(),
             "1. Age Requirement\tBe at least\t10 years old.");

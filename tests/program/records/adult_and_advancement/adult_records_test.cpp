@@ -172,16 +172,20 @@ TEST_F(AdultRecordTest, CreateWritesOneScrambledResetRecord) {
   EXPECT_EQ(BytesOf(AdultData, kAdultBytes), reset.bytes());
 }
 
-// The record read is the record stored: the "N/A" of an adult of forty is
-// the sheet's to show, never written into the record.
+// From forty an adult without a class 2 date reads with "N/A", which a
+// write leaves out of the file; a stored date, or an "N/A" typed for one
+// under forty, reads and writes as stored.
 TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheStoredDate) {
-  struct Case { const char* birth; const char* stored; bool notNeeded; };
+  struct Case { const char* birth; const char* stored; bool notNeeded; const char* read; };
   const Case cases[] = {
-      {"19850615", "20250101", true},  // forty today
-      {"19850616", "20250101", false},  // forty tomorrow
-      {"19500101", "", true},
-      {"20000101", "20250101", false},
-      {"", "20250101", false},
+      {"19850615", "20250101", true, "20250101"},  // forty today
+      {"19850616", "20250101", false, "20250101"},  // forty tomorrow
+      {"19850615", "", true, "N/A"},
+      {"19850616", "", false, ""},
+      {"19850616", "N/A", false, "N/A"},  // typed under forty: kept
+      {"19500101", "", true, "N/A"},
+      {"20000101", "20250101", false, "20250101"},
+      {"", "", false, ""},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(AdultData.Create(""));
@@ -189,9 +193,13 @@ TEST_F(AdultRecordTest, ClassTwoPhysicalIsNotNeededFromFortyAndReadingKeepsTheSt
     CopyText(AdultData.Class2Physical, c.stored);
     ASSERT_TRUE(AdultData.Write(0, ""));
     AdultData.Reset();
+    const std::string stored = ReadBytes(Path(active, "AdultData.qv4"));
     ASSERT_TRUE(AdultData.Read(0, ""));
-    EXPECT_STREQ(AdultData.Class2Physical, c.stored) << c.birth;
+    EXPECT_STREQ(AdultData.Class2Physical, c.read) << c.birth;
     EXPECT_EQ(AdultData.NeedsNoClass2Physical(), c.notNeeded) << c.birth;
+    ASSERT_TRUE(AdultData.Write(0, ""));
+    EXPECT_EQ(ReadBytes(Path(active, "AdultData.qv4")), stored) << c.birth;
+    EXPECT_STREQ(AdultData.Class2Physical, c.read) << c.birth;
   }
 }
 

@@ -171,6 +171,25 @@ TEST(TourPermitRecord, ResetLeavesNoAdultChosen) {
   EXPECT_EQ(BytesOf<TOUR_PERMIT>(permit, 20336), expected.bytes());
 }
 
+// Days stored win; without them the dates give the days, both counted.
+TEST(TourPermitRecord, DaysComeFromTheDatesWhenNoneAreStored) {
+  const struct {
+    int stored;
+    const char* departure;
+    const char* back;
+    int days;
+  } cases[] = {{0, "20240712", "20240720", 9}, {0, "20240712", "20240712", 1}, {0, "20241230", "20250102", 4},
+               {5, "20240712", "20240720", 5}, {0, "20240720", "20240712", 0}, {0, "20240712", "", 0},
+               {0, "", "", 0}};
+  for (const auto& c : cases) {
+    CTourPermit permit;
+    permit.TotalDays = c.stored;
+    CopyText(permit.DepartureDate, c.departure);
+    CopyText(permit.ReturnDate, c.back);
+    EXPECT_EQ(permit.Days(), c.days) << c.departure << " " << c.back;
+  }
+}
+
 TEST(TourPermitRecord, TransportTextJoinsTheTickedModesInPageOrder) {
   const char* const pageOrder[] = {"Car", "Bus", "Train", "Plane", "Canoe", "Van", "Boat", "Foot", "Bicycle", "Other"};
   for (int mode = 0; mode < TOUR_TRANSPORT_MODES; ++mode)

@@ -564,7 +564,7 @@ std::vector<UINT> FocusChain(CHeadlessUser& user) {
 }
 
 TEST_F(ScoutSheet, TheTabChainOfPageOneHoldsOnlyWhatTheUserSees) {
-  const std::vector<UINT> page = {1925, 1656, 3489, 3200, 1226, 2104, 2623, 1020, 1021, 1290, 3180, 3372, 1409,
+  const std::vector<UINT> page = {1925, 1656, 3489, 3200, 2104, 1226, 2623, 1020, 1021, 1290, 3180, 3372, 1409,
                                   1979, 1980, 1983, 1985, 1986, 1984, 1146, 2281, 1623, 2295, 1150, 2285, 1627,
                                   2298, 1154, 2289, 1631, 1579, 1584, 1581, 1587, 1528, 2709, 1703, 2552, 1602,
                                   1901, 1425, 1426, 1424, 1214};

@@ -71,6 +71,10 @@ TEST_F(SeaScoutAwardsTest, TheHistoryPutsApprenticeAndOrdinaryLeftAbleAndQuarter
   report_test::ExpectGoldenAt(Golden("sea_scout_history"), dump);
   EXPECT_NE(dump.find("\"Waived\""), std::string::npos);
   EXPECT_NE(dump.find("\"__/__/__\""), std::string::npos);
+  // Split per scout for e-mailing, as the Varsity and Venturing histories.
+  EXPECT_NE(dump.find("member: \"Clark, Dan\""), std::string::npos) << dump;
+  EXPECT_TRUE(::Report.PerMember);
+  EXPECT_STREQ(::Report.OutputName, "SEA_IHR");
 }
 
 TEST_F(SeaScoutAwardsTest, AHistoryWithoutAScoutChosenIsRefused) {

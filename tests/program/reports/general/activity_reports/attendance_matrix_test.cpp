@@ -206,7 +206,13 @@ TEST_F(AttendanceMatrixTest, TheDialogsChoicesAndWhatItRemembers) {
     user.Type(IDC_START, "13/45/24");
     user.AnswerNextBox(IDOK);
     user.Click(IDOK);
+    // A start after the end, refused as by every other report.
+    user.Type(IDC_START, "01/03/24");
+    user.Type(IDC_END, "01/02/24");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
     user.Type(IDC_START, "");
+    user.Type(IDC_END, "");
     user.Type(IDC_TITLE, "Winter Sign-In");
     user.Click(IDC_TOTALS);
     ExpectReportViewer([&] { dump = report_test::Dump(); });
@@ -217,7 +223,8 @@ TEST_F(AttendanceMatrixTest, TheDialogsChoicesAndWhatItRemembers) {
   });
   CRepActivityAttendanceMatrix dialog(nullptr);
   dialog.DoModal();
-  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: No Type selected.", "Info: Invalid date."}));
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Info: No Type selected.", "Info: Invalid date.",
+                                                    "Info: Ending date earlier than starting date"}));
   EXPECT_NE(dump.find("\"Winter Sign-In\""), std::string::npos) << dump;
   EXPECT_EQ(Preferences.AttendanceMatrix.Setting1, 1);
   EXPECT_EQ(Preferences.AttendanceMatrix.IncludeAdults, 0);

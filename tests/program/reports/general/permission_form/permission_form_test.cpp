@@ -185,7 +185,7 @@ TEST_F(PermissionFormTest, ASavedBodyHoldsItsCodePageBytes) {
   });
   const std::string saved = ReadBytes(JoinPath(CustomFolder(), "Camp.pfb"));
   EXPECT_EQ(saved.substr(0, 22), kSpanishStart);
-  EXPECT_EQ(saved.size(), 558u);  // the whole built-in body, line ends as typed
+  EXPECT_EQ(saved.size(), 555u);  // the whole built-in body, line ends as typed
   EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "Camp.Out.pfb")));
   EXPECT_EQ(PermissionBodyPath("a/b"), JoinPath(CustomFolder(), "a b.pfb"));
   EXPECT_EQ(PermissionBodyPath(".hidden"), "");

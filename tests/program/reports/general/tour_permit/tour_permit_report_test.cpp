@@ -71,6 +71,17 @@ TEST_F(TourPermitReport, AFullPermitPrintsEverySection) {
   EXPECT_STREQ(Report.Legend, "");
 }
 
+// A permit saved without its days counts them from its dates, on the page,
+// on the report and in the record the sheet's OK writes.
+TEST_F(TourPermitReport, WithoutStoredDaysTheDatesGiveThem) {
+  constexpr UINT IDC_DAYS = 3572;
+  FullPermit();
+  TourPermit.TotalDays = 0;  // 06/10/24 to 06/15/24
+  const std::string dump = ReportAfter([](CHeadlessUser& sheet) { EXPECT_EQ(sheet.Text(IDC_DAYS), "6"); });
+  EXPECT_NE(dump.find("\"Total Days:\" | left f0 10col \"6\""), std::string::npos) << dump;
+  EXPECT_EQ(IntAt(StoredPermit(), 19336), 6);
+}
+
 TEST_F(TourPermitReport, BirthDatesHiddenOnReportsPrintNoAge) {
   FullPermit();
   Preferences.HiddenFields.HideBirthDate = 1;

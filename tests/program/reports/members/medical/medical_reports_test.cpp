@@ -132,7 +132,7 @@ TEST_F(MedicalReportTest, TurningMedicalInformationOffClearsItsDetails) {
   CRepMedicalSpecialNeeds dialog(nullptr);
   dialog.DoModal();
   EXPECT_EQ(MessageBoxLines(),
-            (std::vector<std::string>{"Info: You must select either 'Medical Information' of 'Special Needs' to "
+            (std::vector<std::string>{"Info: You must select either 'Medical Information' or 'Special Needs' to "
                                       "include on the report.",
                                       "Info: No members selected for report."}));
   EXPECT_EQ(Preferences.MedicalSpecialNeeds.IncludeScouts, 1);
