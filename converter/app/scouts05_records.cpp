@@ -13,6 +13,7 @@
 #include "program/records/oa_mos_fund.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/user_list.h"
 
 namespace {
@@ -260,15 +261,7 @@ bool ReadScout05(int r, const CString& folder) {
 }
 
 void ResetScout05() {
-  ScoutData.Reset();
-  Advancement.Reset();
-  Varsity.Reset();
-  Venture.Reset();
-  SeaScout.Reset();
-  DutyToGod.Reset();
-  ScoutFund.Reset(true);
-  ScoutOA.Reset(true);
-  ScoutMOS.Reset(true);
+  ResetScoutRecords();
   ParentData.Reset();
 }
 

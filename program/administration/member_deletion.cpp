@@ -25,6 +25,7 @@
 #include "program/records/poc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
 #include "program/scouts/scout_sheet_calls.h"
@@ -67,18 +68,8 @@ bool RemoveScout(int slot) {
     }
     if (!ParentData.Write(family)) return false;
   }
-  ScoutData.Reset();
-  Advancement.Reset();
-  Varsity.Reset();
-  Venture.Reset();
-  SeaScout.Reset();
-  DutyToGod.Reset();
-  ScoutFund.Reset(true);
-  ScoutOA.Reset(true);
-  ScoutMOS.Reset(true);
-  return ScoutData.Write(slot) && Advancement.Write(slot) && Varsity.Write(slot) && Venture.Write(slot) &&
-         SeaScout.Write(slot) && DutyToGod.Write(slot) && ScoutFund.Write(slot) && ScoutOA.Write(slot) &&
-         ScoutMOS.Write(slot);
+  ResetScoutRecords();
+  return WriteScoutRecords(slot);
 }
 
 bool RemoveAdult(int slot) {

@@ -34,6 +34,7 @@
 #include "program/records/record_catalogue.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 
 namespace {
@@ -232,18 +233,8 @@ bool RemoveScout(int position, int slot) {
     ParentIndex.Remove(family);
   }
   UnitInfo.Patrol[slot] = UNIT_NO_PATROL;
-  ScoutData.Reset();
-  Advancement.Reset();
-  Varsity.Reset();
-  Venture.Reset();
-  SeaScout.Reset();
-  DutyToGod.Reset();
-  ScoutFund.Reset(true);
-  ScoutOA.Reset(true);
-  ScoutMOS.Reset(true);
-  return ScoutData.Write(slot) && Advancement.Write(slot) && Varsity.Write(slot) && Venture.Write(slot) &&
-         SeaScout.Write(slot) && DutyToGod.Write(slot) && ScoutFund.Write(slot) && ScoutOA.Write(slot) &&
-         ScoutMOS.Write(slot) && ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write();
+  ResetScoutRecords();
+  return WriteScoutRecords(slot) && ScoutIndex.Write() && ParentIndex.Write() && UnitInfo.Write();
 }
 
 bool RemoveAdult(int position, int slot) {

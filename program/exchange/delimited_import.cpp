@@ -27,6 +27,7 @@
 #include "program/records/poc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 
@@ -378,16 +379,8 @@ struct CScoutArea {
 
   int Add(const char* last, const char* first) { return index.Add(last, first, "", "", false, -1); }
   void Begin(int slot) {
-    ScoutData.Reset();
+    ResetScoutRecords();
     ParentData.Reset();
-    Advancement.Reset();
-    Varsity.Reset();
-    Venture.Reset();
-    SeaScout.Reset();
-    DutyToGod.Reset();
-    ScoutFund.Reset(true);
-    ScoutOA.Reset(true);
-    ScoutMOS.Reset(true);
     for (auto& person : phones) InitImportPhones(person);
     activities.AddScout(slot);
     // A scout of the file is a Boy Scout unless its program columns say else.

@@ -17,6 +17,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 
 namespace {
@@ -220,16 +221,8 @@ enum class Added { DONE, REFUSED, ENDS_FILE };
 bool Named(const FULL_NAME& name) { return name.Last[0] != '\0' || name.First[0] != '\0'; }
 
 Added AddScout(const std::vector<CString>& fields) {
-  ScoutData.Reset();
+  ResetScoutRecords();
   ParentData.Reset();
-  Advancement.Reset();
-  Varsity.Reset();
-  Venture.Reset();
-  SeaScout.Reset();
-  DutyToGod.Reset();
-  ScoutFund.Reset(true);
-  ScoutOA.Reset(true);
-  ScoutMOS.Reset(true);
   CPackFields f(fields);
   ReadScout(f);
   if (!Named(ScoutData.Name)) return Added::REFUSED;

@@ -30,6 +30,7 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 
 namespace {
@@ -167,16 +168,8 @@ class CRosterRun {
 };
 
 void CRosterRun::ResetMember() {
-  ScoutData.Reset();
+  ResetScoutRecords();
   ParentData.Reset();
-  Advancement.Reset();
-  Varsity.Reset();
-  Venture.Reset();
-  SeaScout.Reset();
-  DutyToGod.Reset();
-  ScoutFund.Reset(true);
-  ScoutOA.Reset(true);
-  ScoutMOS.Reset(true);
   AdultData.Reset();
   AdultFund.Reset(true);
   AdultOA.Reset(true);

@@ -24,6 +24,7 @@
 #include "program/records/poc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 
 namespace {
@@ -197,16 +198,8 @@ bool AddScouts(const std::vector<TALLYBOOK_SCOUT>& scouts) {
     const int position = ScoutIndex.Add(last, first, "", "", false, -1);
     // A full index leaves the rest of the file out.
     if (position == 0) break;
-    ScoutData.Reset();
+    ResetScoutRecords();
     ParentData.Reset();
-    Advancement.Reset();
-    Varsity.Reset();
-    Venture.Reset();
-    SeaScout.Reset();
-    DutyToGod.Reset();
-    ScoutFund.Reset(true);
-    ScoutOA.Reset(true);
-    ScoutMOS.Reset(true);
     const int slot = ScoutIndex.Order[position];
     ClearScoutActivities(slot);
 
