@@ -43,8 +43,9 @@ BOOL CConvertSourceDlg::OnInitDialog() {
 void CConvertSourceDlg::OnBrowse() {
   UpdateData(TRUE);
   CString path = m_SourceLocation;
-  const bool chosen = Archive() ? GetPath(path, "Location of Archive Data Files", "", true, "QV05Archive.bak;QVArchive.bak")
-                                : GetPath(path, "Location of Active Data Files", "", true, "QV05Data.bak;QVData.bak");
+  const bool chosen =
+      Archive() ? GetPath(path, "Location of Archive Data Files", "", true, "QV05Archive.bak;QVArchive.bak")
+                : GetPath(path, "Location of Active Data Files", "", true, "QV05Data.bak;QVData.bak");
   if (!chosen) return;
   m_SourceLocation = path;
   UpdateData(FALSE);
