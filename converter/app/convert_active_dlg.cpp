@@ -12,36 +12,20 @@
 
 namespace {
 
-constexpr int IDC_EDITION_KE = 1000, IDC_EDITION_2000 = 1001, IDC_EDITION_2005 = 1002;
-constexpr int IDC_NEW_DATA = 1003, IDC_SEARCH = 1004, IDC_BROWSE = 1005, IDC_PROGRESS = 1007, IDC_LOCATION = 1008;
-constexpr int IDC_HELP_LINK = 1014;
-constexpr int kBarFontSize = 8;
+constexpr int IDC_NEW_DATA = 1003, IDC_HELP_LINK = 1014;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CConvertActiveDlg, CDialog)
-  ON_BN_CLICKED(IDC_EDITION_KE, OnEdition)
-  ON_BN_CLICKED(IDC_EDITION_2000, OnEdition)
-  ON_BN_CLICKED(IDC_EDITION_2005, OnEdition)
-  ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
-  ON_BN_CLICKED(IDC_SEARCH, OnSearch)
-END_MESSAGE_MAP()
-
-CConvertActiveDlg::CConvertActiveDlg(CWnd* parent) : CDialog(IDD, parent) {}
+CConvertActiveDlg::CConvertActiveDlg(CWnd* parent) : CConvertSourceDlg(IDD, parent, 1, kEdition2005, "") {}
 
 void CConvertActiveDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_LOCATION, m_LocationEdit);
-  DDX_Radio(pDX, IDC_EDITION_2000, m_Edition);
-  DDX_Text(pDX, IDC_LOCATION, m_SourceLocation);
+  CConvertSourceDlg::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_NEW_DATA, m_NewData);
 }
 
 BOOL CConvertActiveDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CConvertSourceDlg::OnInitDialog();
   m_HelpLink.SubclassStatic(IDC_HELP_LINK, this, BuiltinSetting("FaqPage"), RGB(0, 0, 255), RGB(0, 0, 255));
-  m_Progress.SubclassDlgItem(IDC_PROGRESS, this);
-  m_Progress.m_nFontSize = kBarFontSize;
   OnEdition();
   return TRUE;
 }
@@ -53,26 +37,7 @@ void CConvertActiveDlg::OnEdition() {
   UpdateData(FALSE);
 }
 
-void CConvertActiveDlg::OnBrowse() {
-  UpdateData(TRUE);
-  CString path = m_SourceLocation;
-  if (!GetPath(path, "Location of Active Data Files", "", true, "QV05Data.bak;QVData.bak")) return;
-  m_SourceLocation = path;
-  UpdateData(FALSE);
-}
-
-void CConvertActiveDlg::OnSearch() {
-  UpdateData(TRUE);
-  CWaitCursor wait;
-  CString folder;
-  if (FindFileAllDrives(EditionSource(m_Edition).SearchActive, folder, false)) {
-    m_SourceLocation = folder;
-    UpdateData(FALSE);
-    return;
-  }
-  Message("Unable to locate data files.", "Info");
-  OnEdition();
-}
+CString CConvertActiveDlg::Target() const { return NewDataFolder; }
 
 void CConvertActiveDlg::OnOK() {
   UpdateData(TRUE);
@@ -97,10 +62,7 @@ void CConvertActiveDlg::OnOK() {
                             "Overwrite Existing Files", true))
       return;
   }
-  m_Progress.Reset();
-  m_Progress.m_nFontSize = kBarFontSize;
-  m_Progress.m_nMaximum = EditionSource(m_Edition).ProgressMaximum;
-  m_Progress.ShowWindow(SW_SHOW);
+  StartProgress();
   if (ConvertActiveData()) {
     CDialog::OnOK();
     return;
@@ -116,7 +78,7 @@ bool CConvertActiveDlg::ConvertActiveData() {
   SetFileNames2005(".qv3");
   SetFileNamesKE(".qv2");
   const CString original = m_SourceLocation;
-  if (!ConvertIntoNewData()) {
+  if (!ConvertSource()) {
     EndFailedRun(m_SourceLocation, original);
     return false;
   }
@@ -130,20 +92,4 @@ bool CConvertActiveDlg::ConvertActiveData() {
   Message("Active data conversion complete", "Info");
   m_Converted = true;
   return true;
-}
-
-bool CConvertActiveDlg::ConvertIntoNewData() {
-  const CString work = TempFolder();
-  const EDITION_SOURCE& source = EditionSource(m_Edition);
-  if (m_Edition != kEdition2005) {
-    if (!ConvertUpTo2005(m_Edition, 1, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
-  } else {
-    FileSet = 1;
-    if (!CopySourceFiles(m_SourceLocation, work, source.PatternActive, source.BackupActive, source.PhotoActive, false))
-      return false;
-    ClearReadOnlyFlags(work);
-  }
-  return ConvertIntoTarget(work, NewDataFolder, 1, &m_Progress,
-                           "One or more errors occurred while converting your QV2005 Active Data Files.", m_HadErrors,
-                           m_Aborted);
 }

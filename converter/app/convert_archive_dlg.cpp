@@ -4,9 +4,7 @@
 
 #include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
-#include "converter/app/editions.h"
 #include "converter/app/new_data_switch.h"
-#include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
@@ -14,37 +12,25 @@
 
 namespace {
 
-constexpr int IDC_EDITION_KE = 1000, IDC_EDITION_2000 = 1001, IDC_EDITION_2005 = 1002;
-constexpr int IDC_TARGET = 1003, IDC_SEARCH = 1004, IDC_BROWSE = 1005, IDC_PROGRESS = 1007, IDC_LOCATION = 1008;
-constexpr int kBarFontSize = 8;
+constexpr int IDC_TARGET = 1003;
 constexpr int kArchives = 100;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CConvertArchiveDlg, CDialog)
-  ON_BN_CLICKED(IDC_EDITION_KE, OnEdition)
-  ON_BN_CLICKED(IDC_EDITION_2000, OnEdition)
-  ON_BN_CLICKED(IDC_EDITION_2005, OnEdition)
-  ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
-  ON_BN_CLICKED(IDC_SEARCH, OnSearch)
+BEGIN_MESSAGE_MAP(CConvertArchiveDlg, CConvertSourceDlg)
   ON_CBN_SELCHANGE(IDC_TARGET, OnTargetChanged)
 END_MESSAGE_MAP()
 
 CConvertArchiveDlg::CConvertArchiveDlg(int edition, const CString& location, CWnd* parent)
-    : CDialog(IDD, parent), m_Edition(edition), m_SourceLocation(location), m_BaseFolder(TrimPath(location)) {}
+    : CConvertSourceDlg(IDD, parent, 2, edition, location), m_BaseFolder(TrimPath(location)) {}
 
 void CConvertArchiveDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
+  CConvertSourceDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_TARGET, m_Target);
-  DDX_Control(pDX, IDC_LOCATION, m_LocationEdit);
-  DDX_Radio(pDX, IDC_EDITION_2000, m_Edition);
-  DDX_Text(pDX, IDC_LOCATION, m_SourceLocation);
 }
 
 BOOL CConvertArchiveDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  m_Progress.SubclassDlgItem(IDC_PROGRESS, this);
-  m_Progress.m_nFontSize = kBarFontSize;
+  CConvertSourceDlg::OnInitDialog();
   for (int number = 1; number <= kArchives; ++number) m_Target.AddString(ArchiveFolder(number));
   OnEdition();
   FindFreeArchive();
@@ -92,27 +78,6 @@ void CConvertArchiveDlg::OnTargetChanged() {
     FindFreeArchive();
 }
 
-void CConvertArchiveDlg::OnBrowse() {
-  UpdateData(TRUE);
-  CString path = m_SourceLocation;
-  if (!GetPath(path, "Location of Archive Data Files", "", true, "QV05Archive.bak;QVArchive.bak")) return;
-  m_SourceLocation = path;
-  UpdateData(FALSE);
-}
-
-void CConvertArchiveDlg::OnSearch() {
-  UpdateData(TRUE);
-  CWaitCursor wait;
-  CString folder;
-  if (FindFileAllDrives(EditionSource(m_Edition).SearchArchive, folder, false)) {
-    m_SourceLocation = folder;
-    UpdateData(FALSE);
-    return;
-  }
-  Message("Unable to locate data files.", "Info");
-  OnEdition();
-}
-
 void CConvertArchiveDlg::OnOK() {
   UpdateData(TRUE);
   if (m_SourceLocation.IsEmpty()) {
@@ -126,15 +91,12 @@ void CConvertArchiveDlg::OnOK() {
                          "Duplicate Archive", false))
     return;
   const CConversionFailureReports reports;
-  if (!TargetCanBeWritten(SelectedTarget())) return;
+  if (!TargetCanBeWritten(Target())) return;
   if (!CreateFolder(TempFolder())) {
     Message("Unable to create temp folder for file conversion", "Info");
     return;
   }
-  m_Progress.Reset();
-  m_Progress.m_nFontSize = kBarFontSize;
-  m_Progress.m_nMaximum = EditionSource(m_Edition).ProgressMaximum;
-  m_Progress.ShowWindow(SW_SHOW);
+  StartProgress();
   if (ConvertArchiveData(m_SourceLocation)) {
     CDialog::OnOK();
     return;
@@ -149,7 +111,7 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   SetFileNames2005(".qv3a");
   SetFileNamesKE(".qv2a");
   const CString original = m_SourceLocation;
-  if (!ConvertIntoArchive()) {
+  if (!ConvertSource()) {
     EndFailedRun(m_SourceLocation, original);
     UpdateData(FALSE);
     return false;
@@ -169,25 +131,8 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   return false;
 }
 
-CString CConvertArchiveDlg::SelectedTarget() const {
+CString CConvertArchiveDlg::Target() const {
   CString target;
   m_Target.GetLBText(m_Target.GetCurSel(), target);
   return target;
-}
-
-bool CConvertArchiveDlg::ConvertIntoArchive() {
-  const CString work = TempFolder();
-  const EDITION_SOURCE& source = EditionSource(m_Edition);
-  if (m_Edition != kEdition2005) {
-    if (!ConvertUpTo2005(m_Edition, 2, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
-  } else {
-    FileSet = 2;
-    if (!CopySourceFiles(m_SourceLocation, work, source.PatternArchive, source.BackupArchive, source.PhotoArchive,
-                         true))
-      return false;
-    ClearReadOnlyFlags(work);
-  }
-  return ConvertIntoTarget(work, SelectedTarget(), 2, &m_Progress,
-                           "One or more errors occurred while converting your QV2005 Archive Data Files.", m_HadErrors,
-                           m_Aborted);
 }

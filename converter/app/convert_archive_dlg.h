@@ -3,11 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "library/foundation/auto_complete.h"
-#include "library/foundation/progress_bar.h"
-#include "platform/afxwin.h"
+#include "converter/app/convert_source_dlg.h"
 
-class CConvertArchiveDlg : public CDialog {
+class CConvertArchiveDlg : public CConvertSourceDlg {
 public:
   enum { IDD = 130 };
   // edition and location: those of the active data's dialog.
@@ -17,12 +15,7 @@ public:
   // no further archive.
   bool ConvertArchiveData(const CString& location);
 
-  int m_Edition;
-  CString m_SourceLocation;
   CString m_BaseFolder;
-  bool m_Converted = false;
-  bool m_HadErrors = false;
-  bool m_Aborted = false;
   int m_ArchiveNumber = 0;
   // Source locations converted in this run, sorted.
   std::vector<CString> m_ConvertedLocations;
@@ -31,9 +24,8 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
-  afx_msg void OnEdition();
-  afx_msg void OnBrowse();
-  afx_msg void OnSearch();
+  void OnEdition() override;
+  CString Target() const override;
   afx_msg void OnTargetChanged();
   DECLARE_MESSAGE_MAP()
 
@@ -41,12 +33,6 @@ private:
   // Selects the first archive folder that holds no members; false (and the
   // dialog closed) when all 100 do.
   bool FindFreeArchive();
-  // The archive folder chosen in the target list.
-  CString SelectedTarget() const;
-  // The source prepared and converted, and the result switched in.
-  bool ConvertIntoArchive();
 
   CComboBox m_Target;
-  CAutoComplete m_LocationEdit;
-  CProgressBar m_Progress;
 };

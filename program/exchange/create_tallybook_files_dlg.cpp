@@ -2,52 +2,19 @@
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
-#include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
-#include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "program/exchange/tallybook_files.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 
-BEGIN_MESSAGE_MAP(CCreateTallybookFilesDlg, CDialog)
-  ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
-  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
-  ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
-CCreateTallybookFilesDlg::CCreateTallybookFilesDlg(CWnd* parent) : CDialog(IDD, parent) {}
-
-void CCreateTallybookFilesDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_BROWSE, m_Browse);
-  DDX_Text(pDX, IDC_LOCATION, m_Location);
-}
+CCreateTallybookFilesDlg::CCreateTallybookFilesDlg(CWnd* parent)
+    : CFolderLocationDlg(IDD, parent, "", "Select Target Folder", "", "03.12") {}
 
 BOOL CCreateTallybookFilesDlg::OnInitDialog() {
   m_Location = FieldText(Preferences.TallybookFolder);
   if (m_Location.IsEmpty()) m_Location = DefaultTargetPath("");
-  m_LocationEdit.SubclassDlgItem(IDC_LOCATION, this);
-  CDialog::OnInitDialog();
-  m_Browse.Show(this);
-  return TRUE;
-}
-
-BOOL CCreateTallybookFilesDlg::PreTranslateMessage(MSG* pMsg) {
-  m_Browse.Relay(pMsg);
-  return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CCreateTallybookFilesDlg::OnBrowse() {
-  UpdateData(TRUE);
-  if (GetPath(m_Location, "Select Target Folder", "", true, "")) UpdateData(FALSE);
-}
-
-void CCreateTallybookFilesDlg::OnHelp() { ViewHelp("03.12"); }
-
-void CCreateTallybookFilesDlg::OnDestroy() {
-  m_Browse.Release();
-  CDialog::OnDestroy();
+  return CFolderLocationDlg::OnInitDialog();
 }
 
 void CCreateTallybookFilesDlg::OnOK() {

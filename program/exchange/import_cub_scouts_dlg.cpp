@@ -1,9 +1,7 @@
 #include "program/exchange/import_cub_scouts_dlg.h"
 
 #include "library/foundation/file_utils.h"
-#include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
-#include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "program/exchange/denwick_transfer.h"
 
@@ -13,43 +11,8 @@ constexpr const char* kTransferFiles[] = {"GraduateCubs.txt", "graduate06.txt"};
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CImportCubScoutsDlg, CDialog)
-  ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
-  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
-  ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
-CImportCubScoutsDlg::CImportCubScoutsDlg(CWnd* parent) : CDialog(IDD, parent), m_Location(DefaultTargetPath("")) {}
-
-void CImportCubScoutsDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_BROWSE, m_Browse);
-  DDX_Text(pDX, IDC_LOCATION, m_Location);
-}
-
-BOOL CImportCubScoutsDlg::OnInitDialog() {
-  m_LocationEdit.SubclassDlgItem(IDC_LOCATION, this);
-  CDialog::OnInitDialog();
-  m_Browse.Show(this);
-  return TRUE;
-}
-
-BOOL CImportCubScoutsDlg::PreTranslateMessage(MSG* pMsg) {
-  m_Browse.Relay(pMsg);
-  return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CImportCubScoutsDlg::OnBrowse() {
-  UpdateData(TRUE);
-  if (GetPath(m_Location, "Select Import Folder", "", true, "graduate*.*;*.dat")) UpdateData(FALSE);
-}
-
-void CImportCubScoutsDlg::OnHelp() { ViewHelp("03.08"); }
-
-void CImportCubScoutsDlg::OnDestroy() {
-  m_Browse.Release();
-  CDialog::OnDestroy();
-}
+CImportCubScoutsDlg::CImportCubScoutsDlg(CWnd* parent)
+    : CFolderLocationDlg(IDD, parent, DefaultTargetPath(""), "Select Import Folder", "graduate*.*;*.dat", "03.08") {}
 
 void CImportCubScoutsDlg::OnOK() {
   UpdateData(TRUE);

@@ -5,47 +5,11 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
-#include "library/foundation/program_info.h"
 #include "program/exchange/tallybook_files.h"
 #include "program/records/member_indexes.h"
 
-BEGIN_MESSAGE_MAP(CImportTallybookDlg, CDialog)
-  ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
-  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
-  ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
-CImportTallybookDlg::CImportTallybookDlg(CWnd* parent) : CDialog(IDD, parent), m_Location(DefaultTargetPath("")) {}
-
-void CImportTallybookDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_BROWSE, m_Browse);
-  DDX_Text(pDX, IDC_LOCATION, m_Location);
-}
-
-BOOL CImportTallybookDlg::OnInitDialog() {
-  m_LocationEdit.SubclassDlgItem(IDC_LOCATION, this);
-  CDialog::OnInitDialog();
-  m_Browse.Show(this);
-  return TRUE;
-}
-
-BOOL CImportTallybookDlg::PreTranslateMessage(MSG* pMsg) {
-  m_Browse.Relay(pMsg);
-  return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CImportTallybookDlg::OnBrowse() {
-  UpdateData(TRUE);
-  if (GetPath(m_Location, "Select Import Folder", "", true, "SPERW.DAT;LPERW.DAT")) UpdateData(FALSE);
-}
-
-void CImportTallybookDlg::OnHelp() { ViewHelp("03.08"); }
-
-void CImportTallybookDlg::OnDestroy() {
-  m_Browse.Release();
-  CDialog::OnDestroy();
-}
+CImportTallybookDlg::CImportTallybookDlg(CWnd* parent)
+    : CFolderLocationDlg(IDD, parent, DefaultTargetPath(""), "Select Import Folder", "SPERW.DAT;LPERW.DAT", "03.08") {}
 
 void CImportTallybookDlg::OnOK() {
   UpdateData(TRUE);

@@ -4,9 +4,7 @@
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
-#include "library/foundation/location_dialog.h"
 #include "library/foundation/messages.h"
-#include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "program/exchange/wolk_counselors.h"
 #include "program/records/member_indexes.h"
@@ -20,45 +18,13 @@ enum class Outcome { DONE, CANCELLED, FAILED };
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CImportWOLKCounselorsDlg, CDialog)
-  ON_STN_CLICKED(IDC_BROWSE, OnBrowse)
-  ON_BN_CLICKED(IDC_HELP_TOPIC, OnHelp)
-  ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
 CImportWOLKCounselorsDlg::CImportWOLKCounselorsDlg(CWnd* parent)
-    : CDialog(IDD, parent), m_Location(DefaultTargetPath("")) {}
+    : CFolderLocationDlg(IDD, parent, DefaultTargetPath(""), kCaption, kContainer, "03.08") {}
 
 void CImportWOLKCounselorsDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_BROWSE, m_Browse);
-  DDX_Text(pDX, IDC_LOCATION, m_Location);
+  CFolderLocationDlg::DoDataExchange(pDX);
   DDX_Check(pDX, IDC_REPLACE, m_Replace);
   DDX_Check(pDX, IDC_WILLING, m_Willing);
-}
-
-BOOL CImportWOLKCounselorsDlg::OnInitDialog() {
-  m_LocationEdit.SubclassDlgItem(IDC_LOCATION, this);
-  CDialog::OnInitDialog();
-  m_Browse.Show(this);
-  return TRUE;
-}
-
-BOOL CImportWOLKCounselorsDlg::PreTranslateMessage(MSG* pMsg) {
-  m_Browse.Relay(pMsg);
-  return CDialog::PreTranslateMessage(pMsg);
-}
-
-void CImportWOLKCounselorsDlg::OnBrowse() {
-  UpdateData(TRUE);
-  if (GetPath(m_Location, kCaption, "", true, kContainer)) UpdateData(FALSE);
-}
-
-void CImportWOLKCounselorsDlg::OnHelp() { ViewHelp("03.08"); }
-
-void CImportWOLKCounselorsDlg::OnDestroy() {
-  m_Browse.Release();
-  CDialog::OnDestroy();
 }
 
 void CImportWOLKCounselorsDlg::OnOK() {
