@@ -48,6 +48,37 @@ TEST_F(CounselorLinksTest, AnExistingAdultGivesANamelessCounselorItsNames) {
   EXPECT_EQ(AdultIndex.Listed(), 1);
 }
 
+// Taking the adult's names moves the counselor in the list; the dialog
+// follows it, so the next save rewrites this counselor and no other.
+TEST_F(CounselorLinksTest, TheDialogFollowsTheCounselorItsNewNamesMoved) {
+  PutCounselor(Counselor("Ann", "Aaron"), 0, "Aaron", "Ann");
+  PutCounselor(Counselor("Zoe", "Zulu"), 1, "Zulu", "Zoe");
+  RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
+    PickAdult(true);
+    user.Click(IDC_MBC_LINK_ADULT);
+    EXPECT_EQ(user.Caption(), "MBC - Baden,   Robert");
+    user.Type(IDC_MBC_CITY, "Newtown");
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(MBCIndex.Listed(), 3);
+  const int baden = MBCIndex.Order[2];
+  const struct {
+    int slot;
+    const char* last;
+    const char* city;
+  } expected[] = {{0, "Aaron", "Oldtown"}, {baden, "Baden", "Newtown"}, {1, "Zulu", "Oldtown"}};
+  for (int p = 1; p <= 3; ++p) {
+    const auto& e = expected[p - 1];
+    SCOPED_TRACE(e.last);
+    EXPECT_EQ(MBCIndex.Order[p], e.slot);
+    const RecordImage counselor = StoredMBC(e.slot);
+    EXPECT_EQ(Text(counselor, kMBCName + kLast), e.last);
+    EXPECT_EQ(Text(counselor, kMBCCity), e.city);
+  }
+  EXPECT_EQ(StoredMBC(baden).IntAt(kMBCAdultLink), 0);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBCLink), baden);
+}
+
 TEST_F(CounselorLinksTest, AFailedSaveAfterChoosingLinksNothing) {
   RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
     user.Type(IDC_MBC_EMAIL1, "not an address");
