@@ -29,8 +29,8 @@ struct CONTACT_LINKS {
 };
 
 // What a dialog tells its base: texts, rights, the ids of the shared
-// controls and its links. "Other" is the third kind of linked record: the contact of a
-// counselor, the counselor of a contact.
+// controls and its links. "Other" is the third kind of linked record: the
+// contact of a counselor, the counselor of a contact.
 struct CONTACT_DIALOG {
   const char* word;     // "MBC" or "POC": captions and the record list's word
   const char* noMore;   // when Prev or Next finds no further record
