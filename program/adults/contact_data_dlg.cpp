@@ -11,14 +11,12 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "program/adults/contact_fields.h"
-#include "program/adults/link_names.h"
 #include "program/records/command_guards.h"
 #include "program/records/member_filters.h"
 #include "program/records/record_text.h"
 #include "program/records/unit_info.h"
 #include "program/members/address_fields.h"
 #include "program/members/link_group.h"
-#include "program/members/member_links.h"
 
 namespace {
 
@@ -301,39 +299,3 @@ void CContactDataDlg::OnEmail2() {
 }
 
 void CContactDataDlg::OnHelp() { ViewHelp(m_Kind.helpTopic); }
-
-int CContactDataDlg::ChooseLink(bool adult, const char* placeholderFirst, const std::function<int()>& select) {
-  const UINT box = adult ? m_Kind.linkAdult : m_Kind.linkOther;
-  int& value = adult ? m_LinkAdult : m_LinkOther;
-  const CONTACT_PARTS parts = Parts();
-  const bool linked = (adult ? parts.adultLink : parts.otherLink) >= 0;
-  UpdateData(TRUE);
-  m_bChanged = true;
-  const int chosen = PickLinkForBox(*this, box, value, linked, select);
-  if (chosen < 0 || !SaveForLink(placeholderFirst)) return -1;
-  return chosen;
-}
-
-int CContactDataDlg::ChooseRelative(int linkKind) {
-  const bool linked = Parts().relativeLink >= 0;
-  UpdateData(TRUE);
-  m_bChanged = true;
-  const bool ticked = m_LinkParent != 0;
-  if (!linked) {
-    CheckDlgButton(m_Kind.linkParent, 0);
-    m_LinkParent = 0;
-  }
-  if (!ticked || linked) return -1;
-  const int chosen = SelectParentToLink(linkKind, m_Last, m_First);
-  if (chosen < 0 || !SaveForLink("__parent__")) return -1;
-  return chosen;
-}
-
-bool CContactDataDlg::SaveForLink(const char* placeholderFirst) {
-  m_bSwitching = true;
-  const bool saved = SaveWithLinkNames(*this, m_Kind.last, m_Kind.first, m_Last, m_First, m_bFilling,
-                                       placeholderFirst, [this] { return SaveFromForm(); });
-  m_bSwitching = false;
-  if (saved) m_nMode = CONTACT_EDIT;
-  return saved;
-}

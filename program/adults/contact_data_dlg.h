@@ -12,9 +12,25 @@
 
 enum ContactDialogMode { CONTACT_ADD = 0, CONTACT_EDIT = 1 };
 
-// What a dialog tells its base: texts, rights and the ids of the shared
-// controls. "Other" is the third kind of linked record: the contact of a
-// counselor, the counselor of a contact.
+// How a kind links to the others: its own link kind and the other's, and
+// the family-link routines that differ between the two kinds.
+struct CONTACT_LINKS {
+  int kind, otherKind;
+  const char* otherPlaceholder;  // the first name saved for a link to the other kind
+  int (*selectOther)(int requestingKind, const CString& lastName, const CString& firstName);
+  // Reads the other's record into its global object and points it at record.
+  bool (*pointOtherAt)(int other, int record);
+  void (*copyFromAdult)(int number, bool onlyNonEmpty);
+  void (*copyFromOther)(int number, bool onlyNonEmpty);
+  void (*copyFromParent)(int relative, bool onlyNonEmpty);
+  void (*crossLinkOther)();
+  // Runs the other's dialog on the record, opened from this kind.
+  void (*openOther)(int other, bool fromAdult, bool fromScout);
+};
+
+// What a dialog tells its base: texts, rights, the ids of the shared
+// controls and its links. "Other" is the third kind of linked record: the
+// contact of a counselor, the counselor of a contact.
 struct CONTACT_DIALOG {
   const char* word;     // "MBC" or "POC": captions and the record list's word
   const char* noMore;   // when Prev or Next finds no further record
@@ -30,6 +46,7 @@ struct CONTACT_DIALOG {
   UINT linkGroup, linkAdult, linkParent, linkOther, openAdult, openParent, openOther;
   UINT adultLabel, parentLabel, otherLabel;
   UINT deleteButton, prev, next;
+  CONTACT_LINKS links;
 };
 
 // The record's fields behind the shared controls.
@@ -65,6 +82,10 @@ class CContactDataDlg : public CDialog {
   afx_msg void OnEmail1();
   afx_msg void OnEmail2();
   afx_msg void OnHelp();
+  afx_msg void OnLinkAdult();
+  afx_msg void OnLinkParent();
+  afx_msg void OnOpenAdult();
+  afx_msg void OnOpenParent();
 
   // The kind's record and index.
   virtual CONTACT_PARTS Parts() = 0;
@@ -72,6 +93,7 @@ class CContactDataDlg : public CDialog {
   virtual bool ReadRecord(int record) = 0;
   virtual int CurrentRecord() const = 0;
   virtual int& IndexPosition() = 0;
+  virtual int PositionOf(int record) const = 0;
   virtual int Listed() const = 0;
   // Whether the index's position p passes the selection.
   virtual bool Passes(int p) const = 0;
@@ -119,6 +141,13 @@ class CContactDataDlg : public CDialog {
   // Saves the record for a link to an existing record, with placeholder
   // names while the form has none; on failure the form is as before.
   bool SaveForLink(const char* placeholderFirst);
+  // The "Link To:" group (contact_data_links.cpp); kind is LINK_ADULT,
+  // LINK_RELATIVE or the other kind.
+  void LinkToRecord(int kind);
+  void OpenLinkedRecord(int kind);
+  // Whether a dialog opened from here counts as opened from a record of the
+  // kind: this dialog's own kind, or the one it was itself opened from.
+  bool OpenedFrom(int kind) const;
 
   const CONTACT_DIALOG& m_Kind;
   int m_nMode;

@@ -1,7 +1,7 @@
-// The base of the counselor and contact management dialogs: the records of a
-// chosen selection in a list, and the buttons that add, open or delete one.
-// Each dialog gives its ids and texts and its kind's index, selection and
-// record dialog.
+// The counselor and contact management dialogs: the records of a chosen
+// selection in a list, and the buttons that add, open or delete one. The base
+// holds the dialog; CManagementDlg<Kind> joins it to a kind's ids, texts,
+// index, selection and record dialog.
 #pragma once
 #include "platform/afxwin.h"
 
@@ -49,4 +49,32 @@ class CContactManagementDlg : public CDialog {
   bool TakeSelected();
 
   const CONTACT_MANAGEMENT& m_Kind;
+};
+
+// Kind gives the dialog template IDD and the control ids kSelection, kList,
+// kAddNew, kDeleteListed and kHelp; kManagement; Index() and Filter(), its
+// kind's globals; FillDisplay, Name (a listed slot's line), RunRecord (the
+// record dialog in a mode, with the selection's code), Delete, and
+// kRecordChangesSelection when the record dialog may change the selection's
+// entries, which are then filled again. Each kind's file instantiates it
+// (contact_management_template.h).
+template <class Kind>
+class CManagementDlg : public CContactManagementDlg {
+ public:
+  enum { IDD = Kind::IDD };
+  explicit CManagementDlg(CWnd* parent);
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void FillDisplay() override;
+  bool SelectFilter(int code) override;
+  int& IndexPosition() override;
+  int Listed() const override;
+  int SlotAt(int p) const override;
+  bool Passes(int slot) const override;
+  CString SlotName(int slot) const override;
+  void RunRecordDialog(int mode) override;
+  bool DeleteRecord() override;
 };

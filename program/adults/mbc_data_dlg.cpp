@@ -12,6 +12,7 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"
+#include "program/records/poc_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/protected_fields.h"
@@ -29,6 +30,17 @@ const CONTACT_DIALOG kCounselorDialog = {
     IDC_MBC_LINK_GROUP, IDC_MBC_LINK_ADULT, IDC_MBC_LINK_PARENT, IDC_MBC_LINK_POC, IDC_MBC_OPEN_ADULT,
     IDC_MBC_OPEN_PARENT, IDC_MBC_OPEN_POC, IDC_MBC_ADULT_LABEL, IDC_MBC_PARENT_LABEL, IDC_MBC_POC_LABEL,
     IDC_MBC_DELETE, IDC_MBC_PREV, IDC_MBC_NEXT,
+    {LINK_MBC, LINK_POC, "__poc__", SelectPOCToLink,
+     [](int contact, int record) {
+       if (!POCData.Read(contact)) return false;
+       POCData.MBCLink = record;
+       return true;
+     },
+     CopyAdultToMBC, CopyPOCToMBC, CopyParentToMBC, CrossLinkPOCRecords,
+     [](int contact, bool fromAdult, bool fromScout) {
+       POCIndex.Current = POCIndex.GetIndex(contact);
+       RunContactRecord(fromAdult, fromScout, true);
+     }},
 };
 
 }  // namespace
@@ -75,6 +87,12 @@ bool CMBCDataDlg::ReadRecord(int record) { return MBCData.Read(record); }
 int CMBCDataDlg::CurrentRecord() const { return MBCIndex.CurRec(); }
 
 int& CMBCDataDlg::IndexPosition() { return MBCIndex.Current; }
+
+int CMBCDataDlg::PositionOf(int record) const { return MBCIndex.GetIndex(record); }
+
+void CMBCDataDlg::OnLinkPOC() { LinkToRecord(LINK_POC); }
+
+void CMBCDataDlg::OnOpenPOC() { OpenLinkedRecord(LINK_POC); }
 
 int CMBCDataDlg::Listed() const { return MBCIndex.Listed(); }
 

@@ -43,12 +43,8 @@ class CMBCDataDlg : public CContactDataDlg {
 
   afx_msg void OnAdd();
   afx_msg void OnRemove();
-  afx_msg void OnLinkAdult();
   afx_msg void OnLinkPOC();
-  afx_msg void OnLinkParent();
-  afx_msg void OnOpenAdult();
   afx_msg void OnOpenPOC();
-  afx_msg void OnOpenParent();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -57,6 +53,7 @@ class CMBCDataDlg : public CContactDataDlg {
   bool ReadRecord(int record) override;
   int CurrentRecord() const override;
   int& IndexPosition() override;
+  int PositionOf(int record) const override;
   int Listed() const override;
   bool Passes(int p) const override;
   CString ListedName(int p) const override;
@@ -72,10 +69,6 @@ class CMBCDataDlg : public CContactDataDlg {
   void UpdateButtons() override;
 
   void FillCounselorBadgeList();
-
-  // The links (mbc_data_links.cpp). kind is LINK_ADULT or LINK_POC.
-  void LinkToAdultOrPOC(int kind);
-  void OpenLinkedRecord(int kind);
 
   CString m_BSAID;
   CString m_Certified, m_Recertified, m_Orientation, m_YouthProtection;

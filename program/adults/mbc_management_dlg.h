@@ -3,28 +3,27 @@
 #pragma once
 #include "program/adults/contact_management_dlg.h"
 
+class CMBCIndex;
+class CMBCFilter;
+
 constexpr UINT IDC_MBC_SELECTION = 2101, IDC_MBC_LIST = 2102, IDC_MBC_ADD_NEW = 2103, IDC_MBC_DELETE_LISTED = 2104,
                IDC_MBC_MANAGEMENT_HELP = 16000;
 
-class CMBCManagementDlg : public CContactManagementDlg {
- public:
-  enum { IDD = 226 };
-  explicit CMBCManagementDlg(CWnd* parent);
-
- protected:
-  DECLARE_MESSAGE_MAP()
-
- private:
-  void FillDisplay() override;
-  bool SelectFilter(int code) override;
-  int& IndexPosition() override;
-  int Listed() const override;
-  int SlotAt(int p) const override;
-  bool Passes(int slot) const override;
-  CString SlotName(int slot) const override;
-  void RunRecordDialog(int mode) override;
-  bool DeleteRecord() override;
+struct MBC_MANAGEMENT {
+  static constexpr UINT IDD = 226, kSelection = IDC_MBC_SELECTION, kList = IDC_MBC_LIST, kAddNew = IDC_MBC_ADD_NEW,
+                        kDeleteListed = IDC_MBC_DELETE_LISTED, kHelp = IDC_MBC_MANAGEMENT_HELP;
+  static constexpr bool kRecordChangesSelection = false;
+  static const CONTACT_MANAGEMENT kManagement;
+  static CMBCIndex& Index();
+  static CMBCFilter& Filter();
+  static void FillDisplay(CComboBox& display);
+  static CString Name(int slot);
+  static void RunRecord(int mode, int selection);
+  static bool Delete();
 };
+
+extern template class CManagementDlg<MBC_MANAGEMENT>;
+using CMBCManagementDlg = CManagementDlg<MBC_MANAGEMENT>;
 
 // The menu command's road to the dialog: the command guard, then the list.
 void MBCManagement();

@@ -5,11 +5,13 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "program/adults/adult_services.h"
+#include "program/adults/mbc_data_dlg.h"
 #include "program/adults/poc_categories_dlg.h"
 #include "program/records/command_guards.h"
 #include "program/shared/define_list_dlg.h"
 #include "program/records/db_access.h"
 #include "program/records/member_filters.h"
+#include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/poc_data.h"
 #include "program/records/protected_fields.h"
@@ -30,6 +32,18 @@ const CONTACT_DIALOG kContactDialog = {
     IDC_POC_LINK_GROUP, IDC_POC_LINK_ADULT, IDC_POC_LINK_PARENT, IDC_POC_LINK_MBC, IDC_POC_OPEN_ADULT,
     IDC_POC_OPEN_PARENT, IDC_POC_OPEN_MBC, IDC_POC_ADULT_LABEL, IDC_POC_PARENT_LABEL, IDC_POC_MBC_LABEL,
     IDC_POC_DELETE, IDC_POC_PREV, IDC_POC_NEXT,
+    {LINK_POC, LINK_MBC, "__mbc__", SelectMBCToLink,
+     [](int counselor, int record) {
+       if (!MBCData.Read(counselor)) return false;
+       MBCData.POCLink = record;
+       return true;
+     },
+     CopyAdultToPOC, CopyMBCToPOC, CopyParentToPOC, CrossLinkMBCRecords,
+     [](int counselor, bool fromAdult, bool fromScout) {
+       MBCIndex.Current = MBCIndex.GetIndex(counselor);
+       CMBCDataDlg dialog(MBC_EDIT, SELECT_ALL, fromAdult, fromScout, true, nullptr);
+       dialog.DoModal();
+     }},
 };
 
 CString Trimmed(const CString& text) { return RemoveChars(text, " ", " "); }
@@ -81,6 +95,12 @@ bool CPOCDataDlg::ReadRecord(int record) { return POCData.Read(record); }
 int CPOCDataDlg::CurrentRecord() const { return POCIndex.CurRec(); }
 
 int& CPOCDataDlg::IndexPosition() { return POCIndex.Current; }
+
+int CPOCDataDlg::PositionOf(int record) const { return POCIndex.GetIndex(record); }
+
+void CPOCDataDlg::OnLinkMBC() { LinkToRecord(LINK_MBC); }
+
+void CPOCDataDlg::OnOpenMBC() { OpenLinkedRecord(LINK_MBC); }
 
 int CPOCDataDlg::Listed() const { return POCIndex.Listed(); }
 

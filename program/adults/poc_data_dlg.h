@@ -48,12 +48,8 @@ class CPOCDataDlg : public CContactDataDlg {
   afx_msg void OnRemoveSkill();
   afx_msg void OnDefineSkills();
   afx_msg void OnDefineCategories();
-  afx_msg void OnLinkAdult();
   afx_msg void OnLinkMBC();
-  afx_msg void OnLinkParent();
-  afx_msg void OnOpenAdult();
   afx_msg void OnOpenMBC();
-  afx_msg void OnOpenParent();
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -62,6 +58,7 @@ class CPOCDataDlg : public CContactDataDlg {
   bool ReadRecord(int record) override;
   int CurrentRecord() const override;
   int& IndexPosition() override;
+  int PositionOf(int record) const override;
   int Listed() const override;
   bool Passes(int p) const override;
   CString ListedName(int p) const override;
@@ -80,10 +77,6 @@ class CPOCDataDlg : public CContactDataDlg {
   void FillCategories();
   void FillSkillList();
   void FillListAs();
-
-  // The links (poc_data_links.cpp). kind is LINK_ADULT or LINK_MBC.
-  void LinkToAdultOrMBC(int kind);
-  void OpenLinkedRecord(int kind);
 
   CString m_Title, m_Initial, m_Spouse, m_Position, m_Occupation, m_Organization, m_Website;
 };

@@ -21,7 +21,7 @@ constexpr size_t kAdultName = 4, kAdultAddress1 = 120, kAdultCity = 180, kAdultS
                  kAdultReports1 = 548, kAdultReports2 = 552, kAdultBirth = 556, kAdultLicense = 604,
                  kAdultLicenseState = 624, kAdultPhoto = 924, kAdultPosition = 1236;
 // Contact record offsets (2,620 bytes).
-constexpr size_t kPOCName = 4, kPOCCity = 160, kPOCEmail1 = 310, kPOCEmail2 = 370, kPOCReports1 = 432,
+constexpr size_t kPOCName = 4, kPOCAddress1 = 100, kPOCCity = 160, kPOCEmail1 = 310, kPOCEmail2 = 370, kPOCReports1 = 432,
                  kPOCReports2 = 436, kPOCOrganization = 500, kPOCCategory = 1000, kPOCSkills = 1004,
                  kPOCRelativeLink = 1604, kPOCAdultLink = 1608, kPOCMBCLink = 1612, kPOCListBy = 1616;
 // Counselor record offsets (2,164 bytes).

@@ -7,6 +7,7 @@
 
 #include "library/foundation/selection_dialog.h"
 #include "platform/headless.h"
+#include "program/members/member_links.h"
 #include "tests/program/adults/counselors/counselors_fixture.h"
 
 namespace {
@@ -46,6 +47,77 @@ TEST_F(CounselorLinksTest, AnExistingAdultGivesANamelessCounselorItsNames) {
   EXPECT_EQ(counselor.IntAt(kMBCAdultLink), 0);
   EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBCLink), slot);
   EXPECT_EQ(AdultIndex.Listed(), 1);
+}
+
+// A contact or a relative chosen for a new, nameless counselor: the
+// counselor takes its names and data, and both records point at each other.
+TEST_F(CounselorLinksTest, AnExistingContactOrRelativeLinksBothSides) {
+  RecordImage contact = POC();
+  Name(contact, kPOCName, "Ernest", "Seton", "Ernest");
+  PutPOC(contact.Text(kPOCAddress1, "1 Elm Street").Text(kPOCCity, "Cedarville"), 0, "Seton", "Ernest");
+  RecordImage family = Family(2);
+  Name(family, kBlock[SECOND_PARENT] + 4, "Mary", "Baker", "Mary");
+  PutFamilyRecord(family.Text(kBlock[SECOND_PARENT] + 168, "mary@home.org"), 2);
+  const struct {
+    const char* name;
+    UINT box;
+    const char* caption;
+    const char* line;
+    size_t counselorLink;
+    int link;
+  } cases[] = {
+      {"contact", IDC_MBC_LINK_POC, "Select POC", "Seton,   Ernest\t", kMBCPOCLink, 0},
+      {"relative", IDC_MBC_LINK_PARENT, "Select Parent", "Baker\tMary", kMBCRelativeLink, 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunCounselor(MBC_ADD, -1, [&](CHeadlessUser& user) {
+      Pick(c.caption, c.line);
+      user.Click(c.box);
+      EXPECT_EQ(user.Checked(c.box), 1);
+      user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(StoredMBC(MBCIndex.CurRec()).IntAt(c.counselorLink), c.link);
+  }
+  ASSERT_EQ(MBCIndex.Listed(), 2);
+  const int baker = MBCIndex.Order[1], seton = MBCIndex.Order[2];
+  EXPECT_EQ(Text(StoredMBC(seton), kMBCName + kLast), "Seton");
+  EXPECT_EQ(Text(StoredMBC(seton), kMBCCity), "Cedarville");
+  EXPECT_EQ(StoredPOC(0).IntAt(kPOCMBCLink), seton);
+  EXPECT_EQ(Text(StoredMBC(baker), kMBCName + kLast), "Baker");
+  EXPECT_EQ(Text(StoredMBC(baker), kMBCEmail1), "mary@home.org");
+  EXPECT_EQ(Get("ParentData", kFamilyBytes, 2).IntAt(kBlock[SECOND_PARENT] + 424), baker);
+}
+
+// Taking the adult's names moves the counselor in the list; the dialog
+// follows it, so the next save rewrites this counselor and no other.
+TEST_F(CounselorLinksTest, TheDialogFollowsTheCounselorItsNewNamesMoved) {
+  PutCounselor(Counselor("Ann", "Aaron"), 0, "Aaron", "Ann");
+  PutCounselor(Counselor("Zoe", "Zulu"), 1, "Zulu", "Zoe");
+  RunCounselor(MBC_ADD, -1, [](CHeadlessUser& user) {
+    PickAdult(true);
+    user.Click(IDC_MBC_LINK_ADULT);
+    EXPECT_EQ(user.Caption(), "MBC - Baden,   Robert");
+    user.Type(IDC_MBC_CITY, "Newtown");
+    user.Click(IDOK);
+  });
+  ASSERT_EQ(MBCIndex.Listed(), 3);
+  const int baden = MBCIndex.Order[2];
+  const struct {
+    int slot;
+    const char* last;
+    const char* city;
+  } expected[] = {{0, "Aaron", "Oldtown"}, {baden, "Baden", "Newtown"}, {1, "Zulu", "Oldtown"}};
+  for (int p = 1; p <= 3; ++p) {
+    const auto& e = expected[p - 1];
+    SCOPED_TRACE(e.last);
+    EXPECT_EQ(MBCIndex.Order[p], e.slot);
+    const RecordImage counselor = StoredMBC(e.slot);
+    EXPECT_EQ(Text(counselor, kMBCName + kLast), e.last);
+    EXPECT_EQ(Text(counselor, kMBCCity), e.city);
+  }
+  EXPECT_EQ(StoredMBC(baden).IntAt(kMBCAdultLink), 0);
+  EXPECT_EQ(StoredAdult(0).IntAt(kAdultMBCLink), baden);
 }
 
 TEST_F(CounselorLinksTest, AFailedSaveAfterChoosingLinksNothing) {
