@@ -18,6 +18,7 @@
 #include "program/records/poc_data.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
+#include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
 
@@ -181,7 +182,7 @@ bool AddHousehold(const std::vector<MEMBERSHIP_ROW>& rows, const MEMBERSHIP_HOUS
   int family = -1;
   for (int j : household.boys) {
     const MEMBERSHIP_ROW& row = rows[j];
-    ScoutData.Reset();
+    ResetScoutRecords();
     FillName(ScoutData.Name, row);
     CopyText(ScoutData.BirthDate, row.birthDate);
     CopyText(ScoutData.Email1, row.email);
@@ -196,19 +197,8 @@ bool AddHousehold(const std::vector<MEMBERSHIP_ROW>& rows, const MEMBERSHIP_HOUS
     if (position == 0) return false;
     ScoutIndex.Current = position;
     const int slot = ScoutIndex.Order[position];
-    Advancement.Reset();
-    Varsity.Reset();
-    Venture.Reset();
-    SeaScout.Reset();
-    DutyToGod.Reset();
-    ScoutFund.Reset(true);
-    ScoutOA.Reset(true);
-    ScoutMOS.Reset(true);
     ParentData.AddScout(slot);
-    if (!ScoutData.Write(slot) || !Advancement.Write(slot) || !Varsity.Write(slot) || !Venture.Write(slot) ||
-        !SeaScout.Write(slot) || !DutyToGod.Write(slot) || !ScoutFund.Write(slot) || !ScoutOA.Write(slot) ||
-        !ScoutMOS.Write(slot) || !ParentData.Write(family))
-      return false;
+    if (!WriteScoutRecords(slot) || !ParentData.Write(family)) return false;
   }
   return true;
 }
