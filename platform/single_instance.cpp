@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -16,7 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
+#include <string_view>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,13 +170,16 @@ void RemoveStaleSockets(const std::string& own) {
   const size_t slash = own.rfind('/'), dash = own.rfind('-');
   if (slash == std::string::npos || dash == std::string::npos || dash < slash) return;
   const std::string folder = own.substr(0, slash), prefix = own.substr(slash + 1, dash - slash);
-  std::error_code error;
+  // Read with readdir: the runtime folder may be the temporary folder, with
+  // hundreds of entries, and this runs at every start.
   std::vector<std::string> candidates;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 8 + 5 && name.compare(0, prefix.size(), prefix) == 0 &&
-        name.compare(name.size() - 5, 5, ".sock") == 0)
-      candidates.push_back(it->path().string());
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      if (name.size() == prefix.size() + 8 + 5 && name.starts_with(prefix) && name.ends_with(".sock"))
+        candidates.push_back(folder + "/" + std::string(name));
+    }
+    closedir(dir);
   }
   const time_t now = time(nullptr);
   for (const std::string& path : candidates) {

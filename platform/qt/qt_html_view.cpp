@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QStringView>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextObjectInterface>
@@ -376,10 +378,49 @@ public:
       if (qts_) qts_->drawObject(painter, rect, doc, at, format);
       return;
     }
-    painter->drawImage(rect, held, held.rect());
+    DrawRows(painter, rect, held);
   }
 
 private:
+  // Qt would turn the whole picture into full pixels and scale it at every
+  // drawing (the home page's, 640 x 480, on a thread pool); only the rows
+  // this drawing shows are made, through the colour table, each pixel taken
+  // from the picture's pixel under its centre, as Qt's unsmoothed scaling does.
+  static void DrawRows(QPainter* painter, const QRectF& rect, const QImage& held) {
+    const QTransform& place = painter->worldTransform();
+    const int width = qRound(rect.width()), height = qRound(rect.height());
+    if (place.type() > QTransform::TxTranslate || width <= 0 || height <= 0) {
+      painter->drawImage(rect, held, held.rect());
+      return;
+    }
+    QRectF shown = rect;
+    if (painter->hasClipping()) shown &= painter->clipBoundingRect();
+    const int top = std::max(0, static_cast<int>(std::floor(shown.top() - rect.top())));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(shown.bottom() - rect.top())));
+    if (top >= bottom) return;
+    std::array<QRgb, 256> colours{};
+    const QList<QRgb> table = held.colorTable();
+    bool opaque = true;
+    for (qsizetype c = 0; c < table.size() && c < 256; ++c) {
+      colours[static_cast<size_t>(c)] = table[c];
+      opaque = opaque && qAlpha(table[c]) == 255;
+    }
+    QImage rows(width, bottom - top, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (rows.isNull()) return;
+    auto under = [](int at, int to, int from) { return std::min(from - 1, static_cast<int>((at + 0.5) * from / to)); };
+    std::vector<int> column(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) column[static_cast<size_t>(x)] = under(x, width, held.width());
+    for (int y = top; y < bottom; ++y) {
+      const uchar* from = held.constScanLine(under(y, height, held.height()));
+      auto* to = reinterpret_cast<QRgb*>(rows.scanLine(y - top));
+      for (int x = 0; x < width; ++x) to[x] = colours[from[column[static_cast<size_t>(x)]]];
+    }
+    // At whole pixels, where Qt copies the rows instead of sampling them.
+    painter->drawImage(QPointF(std::round(rect.left() + place.dx()) - place.dx(),
+                               std::round(rect.top() + top + place.dy()) - place.dy()),
+                       rows);
+  }
+
   static QImage Held(QTextDocument* doc, const QTextImageFormat& picture) {
     const QVariant held = doc->resource(QTextDocument::ImageResource, QUrl::fromEncoded(picture.name().toUtf8()));
     if (held.typeId() != QMetaType::QImage) return QImage();
@@ -402,9 +443,16 @@ public:
     if (type == QTextDocument::ImageResource && loaded.typeId() == QMetaType::QByteArray) {
       // Decoded once here and kept by the document for as long as the page shows.
       const QByteArray bytes = loaded.toByteArray();
+      // A page read again shows its picture again: decoded once while its bytes stay the same.
+      const size_t hash = qHash(bytes);
+      if (lastPicture_.name == name && lastPicture_.size == bytes.size() && lastPicture_.hash == hash)
+        return lastPicture_.picture;
       QImage picture = PlainGifWithColourTable(bytes);
       if (picture.isNull()) picture = WithColourTable(QImage::fromData(bytes));
-      if (picture.format() == QImage::Format_Indexed8) return picture;
+      if (picture.format() == QImage::Format_Indexed8) {
+        lastPicture_ = {name, bytes.size(), hash, picture};
+        return picture;
+      }
       // Unreadable bytes stay as they are: Qt's handler shows its placeholder.
       if (picture.isNull()) return loaded;
       return QPixmap::fromImage(std::move(picture));
@@ -415,6 +463,24 @@ public:
     TableRules rules = ReadTableRules(page);
     fullHeight_ = rules.fullHeight;
     return PicturesOnTheirOwnLine(FitSizedTables(InstalledFontFamilies(page), rules)).toLatin1();
+  }
+
+  // The page shown read again in place. Qt's navigation would show the wait
+  // cursor meanwhile, and a cursor's first showing reads its theme's pictures,
+  // which costs more than the page.
+  void ReadAgain() {
+    const QVariant page = loadResource(QTextDocument::HtmlResource, source());
+    if (sourceType() != QTextDocument::HtmlResource || page.typeId() != QMetaType::QByteArray) {
+      reload();
+      return;
+    }
+    const QByteArray bytes = page.toByteArray();
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+    setHtml(decoder(bytes));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    Centre();
   }
 
 protected:
@@ -446,6 +512,13 @@ private:
   }
 
   bool fullHeight_ = false;
+  // The picture decoded last; the document holds the same pixels while it shows it.
+  struct {
+    QUrl name;
+    qsizetype size = -1;
+    size_t hash = 0;
+    QImage picture;
+  } lastPicture_;
 };
 
 }  // namespace
@@ -564,6 +637,9 @@ void OpenPage(QTextBrowser* view, const QUrl& address) {
   else view->setSource(address);
 }
 
-void ReopenPage(QTextBrowser* view) { view->reload(); }
+void ReopenPage(QTextBrowser* view) {
+  if (auto* browser = dynamic_cast<CHtmlBrowser*>(view)) browser->ReadAgain();
+  else view->reload();
+}
 
 #include "qt_html_view.moc"

@@ -202,4 +202,73 @@ TEST(QtHtmlView, HoldsFewColoursWithTheColoursQtReads) {
   }
 }
 
+// A picture held with its colour table is drawn as Qt draws the same picture
+// in full pixels, at its size, scaled, and cut where only part of the view is
+// drawn: the view makes only the rows drawn, through the table.
+TEST(QtHtmlView, DrawsHeldPicturesAsQtDrawsThem) {
+  UseQtWindows();
+  const CString path = JoinPath(MakeTempFolder("drawn-pictures"), "drawn.gif");
+  const std::vector<QRgb> five = {0xFF102030, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  ASSERT_TRUE(WriteBytes(path, GifFile(5, 3, five, {0, 1, 2, 3, 4, 4, 3, 2, 1, 0, 1, 1, 1, 0, 4})));
+  const QUrl address = QUrl::fromLocalFile(ToQt(path));
+  struct Case {
+    const char* what;
+    int width, height;
+    QRegion part;  // empty: the whole view
+  } cases[] = {
+      {"at its size", 5, 3, {}},
+      {"twice its size", 10, 6, {}},
+      {"scaled by a fraction", 13, 7, {}},
+      {"cut by the part drawn", 13, 7, QRegion(0, 9, 60, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString page = QString("<img src=\"%1\" width=%2 height=%3>").arg(address.toString()).arg(c.width).arg(c.height);
+    auto drawn = [&](QTextBrowser* view) {
+      view->setFrameStyle(QFrame::NoFrame);
+      view->resize(60, 30);
+      view->setHtml(page);
+      QImage canvas(60, 30, QImage::Format_ARGB32);
+      canvas.fill(Qt::white);
+      view->viewport()->render(&canvas, {}, c.part.isEmpty() ? QRegion(0, 0, 60, 30) : c.part);
+      return canvas;
+    };
+    std::unique_ptr<QTextBrowser> ours(NewHtmlBrowser(nullptr));
+    QTextBrowser qts;
+    qts.document()->addResource(QTextDocument::ImageResource, address,
+                                QImage(ToQt(path)).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(drawn(ours.get()), drawn(&qts));
+  }
+}
+
+// The page shown read again in place shows what its file and its picture's
+// file now hold; a picture whose bytes did not change is not decoded again.
+TEST(QtHtmlView, APageReadAgainShowsItsFilesAsTheyAreNow) {
+  UseQtWindows();
+  const CString folder = MakeTempFolder("read-again");
+  const CString page = JoinPath(folder, "home.html"), picture = JoinPath(folder, "home.gif");
+  const QUrl pictureAddress = QUrl::fromLocalFile(ToQt(picture));
+  auto write = [&](const char* unit, QRgb colour) {
+    ASSERT_TRUE(WriteBytes(page, std::string("<div>") + unit + "</div><img src=\"home.gif\">"));
+    ASSERT_TRUE(WriteBytes(picture, GifFile(2, 1, {colour, 0xFFFFFFFF}, {0, 1})));
+  };
+  auto shown = [&](QTextBrowser* view) {
+    return view->document()->resource(QTextDocument::ImageResource, pictureAddress).value<QImage>();
+  };
+  std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
+  write("(loading database)", 0xFFFF0000);
+  OpenPage(view.get(), QUrl::fromLocalFile(ToQt(page)));
+  view->resize(100, 50);
+  view->grab();
+  const qint64 first = shown(view.get()).cacheKey();
+  write("Troop 42", 0xFFFF0000);
+  ReopenPage(view.get());
+  view->grab();
+  EXPECT_TRUE(view->toPlainText().contains("Troop 42"));
+  EXPECT_EQ(shown(view.get()).cacheKey(), first) << "the same picture, decoded once";
+  write("Troop 42", 0xFF0000FF);
+  ReopenPage(view.get());
+  view->grab();
+  EXPECT_EQ(shown(view.get()).pixel(0, 0), 0xFF0000FF) << "the picture's file changed";
+}
 }  // namespace
