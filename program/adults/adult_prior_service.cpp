@@ -8,9 +8,9 @@ constexpr int kAdultPriorService = 8;
 
 }  // namespace
 
-// A refused period has been reported; the rest of the adult still saves.
 CAdultPriorService::CAdultPriorService()
-    : CPriorServicePage(IDD, {{AdultData.PriorFrom, AdultData.PriorTo, AdultData.PriorUnit, AdultData.PriorLevel,
-                               AdultData.PriorCouncil, kAdultPriorService},
-                              true,
-                              false}) {}
+    : CPriorServicePage(IDD, {.fields = {AdultData.PriorFrom, AdultData.PriorTo, AdultData.PriorUnit,
+                                         AdultData.PriorLevel, AdultData.PriorCouncil, kAdultPriorService},
+                              .withBodies = true,
+                              // The period is reported; the rest of the adult still saves.
+                              .reversedEntryStopsSave = false}) {}

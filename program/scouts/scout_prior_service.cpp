@@ -4,10 +4,9 @@
 
 IMPLEMENT_DYNCREATE(CScoutPriorService, CPropertyPage)
 
-// A pending entry that cannot be added stops the save rather than vanishing
-// with it.
 CScoutPriorService::CScoutPriorService()
-    : CPriorServicePage(IDD, {{ScoutData.PriorFrom, ScoutData.PriorTo, ScoutData.PriorUnit, ScoutData.PriorLevel,
-                               ScoutData.PriorCouncil, SCOUT_PRIOR_SERVICE},
-                              false,
-                              true}) {}
+    : CPriorServicePage(IDD, {.fields = {ScoutData.PriorFrom, ScoutData.PriorTo, ScoutData.PriorUnit,
+                                         ScoutData.PriorLevel, ScoutData.PriorCouncil, SCOUT_PRIOR_SERVICE},
+                              .withBodies = false,
+                              // Rather than vanishing with the save.
+                              .reversedEntryStopsSave = true}) {}
