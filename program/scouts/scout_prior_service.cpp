@@ -8,5 +8,5 @@ CScoutPriorService::CScoutPriorService()
     : CPriorServicePage(IDD, {.fields = {ScoutData.PriorFrom, ScoutData.PriorTo, ScoutData.PriorUnit,
                                          ScoutData.PriorLevel, ScoutData.PriorCouncil, SCOUT_PRIOR_SERVICE},
                               .withBodies = false,
-                              // Rather than vanishing with the save.
+                              // The entry stays on the page rather than vanishing with the save.
                               .reversedEntryStopsSave = true}) {}
