@@ -38,15 +38,15 @@ constexpr int kValidatedPages = 3;
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CAdultMain, CTabDialog)
+IMPLEMENT_DYNAMIC(CAdultMain, CMemberSheet)
 
-BEGIN_MESSAGE_MAP(CAdultMain, CTabDialog)
+BEGIN_MESSAGE_MAP(CAdultMain, CMemberSheet)
   ON_CBN_SELCHANGE(IDC_TAB_SELECTOR, OnSelectAdult)
 END_MESSAGE_MAP()
 
 CAdultMain::CAdultMain(int mode, int selection, bool fromPOC, bool fromScout, bool fromMBC, CWnd* parent,
                        UINT firstPage)
-    : CTabDialog("", mode == ADULT_EDIT && !fromPOC && !fromScout && !fromMBC, false, parent, firstPage),
+    : CMemberSheet("", mode == ADULT_EDIT && !fromPOC && !fromScout && !fromMBC, false, parent, firstPage),
       m_nMode(mode),
       m_nSelection(selection),
       m_bFromPOC(fromPOC),
@@ -61,8 +61,8 @@ CAdultMain::CAdultMain(int mode, int selection, bool fromPOC, bool fromScout, bo
   }
 }
 
-CAdultPage* CAdultMain::Page(int index) {
-  CAdultPage* pages[kPages] = {&m_Personal1, &m_Personal2, &m_PriorService, &m_Remarks};
+CMemberPage* CAdultMain::Page(int index) {
+  CMemberPage* pages[kPages] = {&m_Personal1, &m_Personal2, &m_PriorService, &m_Remarks};
   return pages[index];
 }
 
@@ -81,7 +81,7 @@ BOOL CAdultMain::OnInitDialog() {
     AddLittleButton("Training", IDC_TAB_TRAINING);
     AddLittleButton("O / A", IDC_TAB_OA);
   }
-  CTabDialog::OnInitDialog();
+  CMemberSheet::OnInitDialog();
   ClearAdultPages();
   if (m_nMode == ADULT_EDIT)
     LoadAdultPages();
@@ -160,12 +160,12 @@ bool CAdultMain::OnOK() {
 
 bool CAdultMain::SavePages() {
   for (int i = 0; i < kValidatedPages; ++i) {
-    if (!Page(i)->SavePage()) {
+    if (!Page(i)->StorePage(true)) {
       ReturnToPage(i);
       return false;
     }
   }
-  m_Remarks.SavePage();
+  m_Remarks.StorePage(true);
   return true;
 }
 

@@ -5,15 +5,15 @@
 #pragma once
 #include <functional>
 
-#include "library/foundation/tab_dialog.h"
 #include "program/adults/adult_personal1.h"
 #include "program/adults/adult_personal2.h"
 #include "program/adults/adult_prior_service.h"
 #include "program/adults/adult_remarks.h"
+#include "program/members/member_page.h"
 
 enum AdultSheetMode { ADULT_ADD = 0, ADULT_EDIT = 1 };
 
-class CAdultMain : public CTabDialog {
+class CAdultMain : public CMemberSheet {
   DECLARE_DYNAMIC(CAdultMain)
  public:
   // In edit mode the adult shown is the one at the adult index's current
@@ -31,6 +31,7 @@ class CAdultMain : public CTabDialog {
   void OnOA() override;
   void OnAdvancement() override;
   void OnTraining() override;
+  bool ShowsStoredMember() const override { return m_nMode == ADULT_EDIT; }
 
   // Saves without the ScoutNET question and without closing (callers set
   // the keep-open flag m_bSwitching around it).
@@ -59,7 +60,7 @@ class CAdultMain : public CTabDialog {
 
  private:
   bool OpenedFromRecord() const { return m_bFromPOC || m_bFromScout || m_bFromMBC; }
-  CAdultPage* Page(int index);
+  CMemberPage* Page(int index);
   // Each page into the record, the first refusing one shown.
   bool SavePages();
   bool AskScoutNetFields();

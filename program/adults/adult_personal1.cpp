@@ -34,9 +34,9 @@ CString Trimmed(const CString& text) { return RemoveChars(text, " ", " "); }
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CAdultPersonal1, CAdultPage)
+IMPLEMENT_DYNCREATE(CAdultPersonal1, CMemberPage)
 
-BEGIN_MESSAGE_MAP(CAdultPersonal1, CAdultPage)
+BEGIN_MESSAGE_MAP(CAdultPersonal1, CMemberPage)
   ON_EN_KILLFOCUS(IDC_ADULT_FIRST, OnFirstNameKillFocus)
   ON_EN_KILLFOCUS(IDC_ADULT_LAST, UpdateNewAdultTitle)
   ON_EN_KILLFOCUS(IDC_ADULT_NICKNAME, UpdateNewAdultTitle)
@@ -60,7 +60,7 @@ BEGIN_MESSAGE_MAP(CAdultPersonal1, CAdultPage)
 END_MESSAGE_MAP()
 
 CAdultPersonal1::CAdultPersonal1(CAdultMain* sheet)
-    : CAdultPage(IDD), m_pSheet(sheet), m_DOBCtrl("", true) {}
+    : CMemberPage(IDD), m_pSheet(sheet), m_DOBCtrl("", true) {}
 
 CComboBox& CAdultPersonal1::Combo(UINT id) { return *static_cast<CComboBox*>(GetDlgItem(id)); }
 
@@ -87,7 +87,7 @@ UINT CAdultPersonal1::MissingItemControl(int item) {
 }
 
 void CAdultPersonal1::DoDataExchange(CDataExchange* pDX) {
-  CAdultPage::DoDataExchange(pDX);
+  CMemberPage::DoDataExchange(pDX);
   DDX_TextFields(pDX, {
       {IDC_ADULT_LAST, &m_Last, 19}, {IDC_ADULT_FIRST, &m_First, 15}, {IDC_ADULT_MIDDLE, &m_Middle, 15},
       {IDC_ADULT_SUFFIX, &m_Suffix, 4}, {IDC_ADULT_BSAID, &m_BSAID, 10}, {IDC_ADULT_NICKNAME, &m_Nickname, 15},
@@ -131,14 +131,10 @@ void CAdultPersonal1::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CAdultPersonal1::OnInitDialog() {
-  CAdultPage::OnInitDialog();
+  CMemberPage::OnInitDialog();
   AttachTypedControls();
   FillPageLists();
-  m_bInitialized = true;
-  if (m_pSheet && m_pSheet->m_nMode == ADULT_EDIT)
-    LoadPage();
-  else
-    ClearPage();
+  FillCreatedPage();
   CreateToolTips();
   return TRUE;
 }
@@ -195,11 +191,11 @@ void CAdultPersonal1::CreateToolTips() {
 
 BOOL CAdultPersonal1::PreTranslateMessage(MSG* pMsg) {
   if (::IsWindow(m_ToolTip.m_hWnd)) m_ToolTip.RelayEvent(pMsg);
-  return CAdultPage::PreTranslateMessage(pMsg);
+  return CMemberPage::PreTranslateMessage(pMsg);
 }
 
 void CAdultPersonal1::LoadPage() {
-  if (!m_bInitialized) return;
+  if (!Created()) return;
   const ADULT_DATA& a = AdultData;
   m_Last = FieldText(a.Name.Last);
   m_First = FieldText(a.Name.First);
@@ -254,7 +250,7 @@ void CAdultPersonal1::LoadPage() {
 }
 
 void CAdultPersonal1::ClearPage() {
-  if (!m_bInitialized) return;
+  if (!Created()) return;
   for (CString* text : {&m_Last, &m_First, &m_Middle, &m_Suffix, &m_BSAID, &m_Nickname, &m_Spouse, &m_Address1,
                         &m_Address2, &m_MailAddress1, &m_MailAddress2, &m_MailCity, &m_MailState, &m_MailZip,
                         &m_Email1, &m_Email2, &m_DOB, &m_SSN, &m_License, &m_Church, &m_Employer, &m_Occupation,
@@ -307,13 +303,13 @@ void CAdultPersonal1::EnableEagleDate() {
 }
 
 void CAdultPersonal1::TakeValues() {
-  if (m_bInitialized) UpdateData(TRUE);
+  if (Created()) UpdateData(TRUE);
 }
 
-bool CAdultPersonal1::SavePage() {
-  if (!m_bInitialized) return true;
-  if (!UpdateData(TRUE) || !ValidatePage()) return false;
-  StorePage();
+bool CAdultPersonal1::StorePage(bool validate) {
+  if (!Created()) return true;
+  if (!UpdateData(TRUE) || (validate && !ValidatePage())) return false;
+  StoreFields();
   return true;
 }
 
@@ -348,7 +344,7 @@ bool CAdultPersonal1::ValidatePhones() {
   return true;
 }
 
-void CAdultPersonal1::StorePage() {
+void CAdultPersonal1::StoreFields() {
   ADULT_DATA& a = AdultData;
   CopyText(a.HomeAddress.State, Trimmed(m_State));
   CopyText(a.MailAddress.State, Trimmed(m_MailState));

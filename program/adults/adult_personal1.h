@@ -6,7 +6,7 @@
 #include "library/foundation/date8.h"
 #include "library/foundation/edit_box.h"
 #include "library/foundation/static_color.h"
-#include "program/adults/adult_page.h"
+#include "program/members/member_page.h"
 
 class CAdultMain;
 
@@ -39,7 +39,7 @@ constexpr UINT IDC_ADULT_LAST_LABEL = 1070, IDC_ADULT_FIRST_LABEL = 1071, IDC_AD
                IDC_ADULT_CITY_LABEL = 1073, IDC_ADULT_STATE_LABEL = 1074, IDC_ADULT_ZIP_LABEL = 1075,
                IDC_ADULT_DOB_LABEL = 1076, IDC_ADULT_SSN_LABEL = 1077, IDC_ADULT_LICENSE_STATE_LABEL = 1078;
 
-class CAdultPersonal1 : public CAdultPage {
+class CAdultPersonal1 : public CMemberPage {
   DECLARE_DYNCREATE(CAdultPersonal1)
  public:
   enum { IDD = 119 };
@@ -47,7 +47,7 @@ class CAdultPersonal1 : public CAdultPage {
 
   void LoadPage() override;
   void ClearPage() override;
-  bool SavePage() override;
+  bool StorePage(bool validate) override;
   // The controls' values into the members (nothing before the page is made).
   void TakeValues();
 
@@ -85,7 +85,7 @@ class CAdultPersonal1 : public CAdultPage {
   void CreateToolTips();
   bool ValidatePage();
   bool ValidatePhones();
-  void StorePage();
+  void StoreFields();
   void ShowValues();
   void ShowLinks(bool poc, bool parent, bool mbc);
   void EnableEagleDate();

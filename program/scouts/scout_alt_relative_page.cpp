@@ -103,11 +103,7 @@ BOOL CScoutAltRelative::OnInitDialog() {
   if (USTroop) m_Labels[label++].SubclassStatic(kStateLabel, this, colour, false);
   LoadCountryCodes(m_Country, FieldText(UnitInfo.Country));
   LoadCountryCodes(m_MailCountry, FieldText(UnitInfo.Country));
-  m_bCreated = true;
-  if (m_bChanged || Sheet().m_mode == CScoutMain::MODE_EDIT)
-    LoadPage();
-  else
-    ClearPage();
+  FillCreatedPage();
   CreateToolTips();
   m_Relative.AddToolTips("Use this address when sending individual member reports from within Quorvane");
   m_bLoading = false;

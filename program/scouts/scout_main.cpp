@@ -92,15 +92,15 @@ void DropRelativeLink(int32_t& link) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CScoutMain, CTabDialog)
+IMPLEMENT_DYNAMIC(CScoutMain, CMemberSheet)
 
-BEGIN_MESSAGE_MAP(CScoutMain, CTabDialog)
+BEGIN_MESSAGE_MAP(CScoutMain, CMemberSheet)
   ON_CBN_SELCHANGE(IDC_TAB_SELECTOR, OnSelectScout)
 END_MESSAGE_MAP()
 
 CScoutMain::CScoutMain(int mode, int selection, bool fromAdvancement, bool fromAdult, bool fromPOC, bool fromMBC,
                        int relative, CWnd* parent, UINT firstPage)
-    : CTabDialog("", mode == MODE_EDIT && !fromAdult && !fromPOC && !fromMBC, false, parent, firstPage),
+    : CMemberSheet("", mode == MODE_EDIT && !fromAdult && !fromPOC && !fromMBC, false, parent, firstPage),
       m_mode(mode),
       m_selection(selection),
       m_bFromAdvancement(fromAdvancement),
@@ -109,16 +109,16 @@ CScoutMain::CScoutMain(int mode, int selection, bool fromAdvancement, bool fromA
       m_bFromMBC(fromMBC),
       m_relative(relative) {
   for (int i = 0; i < 6; ++i) {
-    CScoutPage* page = Pages(i);
+    CMemberPage* page = Pages(i);
     page->m_psp.dwFlags |= PSP_USETITLE;
     page->m_psp.pszTitle = m_bShowSelector ? kCaptions[i].withSelector : kCaptions[i].withoutSelector;
     AddPage(page);
   }
 }
 
-CScoutPage* CScoutMain::Pages(int index) {
-  CScoutPage* pages[] = {&m_Personal1Page, &m_Personal2Page, &m_ParentsPage,
-                         &m_AltRelativePage, &m_PriorPage,     &m_RemarksPage};
+CMemberPage* CScoutMain::Pages(int index) {
+  CMemberPage* pages[] = {&m_Personal1Page,   &m_Personal2Page, &m_ParentsPage,
+                          &m_AltRelativePage, &m_PriorPage,     &m_RemarksPage};
   return pages[index];
 }
 
@@ -144,7 +144,7 @@ BOOL CScoutMain::OnInitDialog() {
     AddLittleButton("Training", IDC_TAB_TRAINING);
     AddLittleButton("O / A", IDC_TAB_OA);
   }
-  CTabDialog::OnInitDialog();
+  CMemberSheet::OnInitDialog();
   ClearScoutPages();
   if (m_mode == MODE_EDIT)
     LoadScoutPages(true);
@@ -216,7 +216,7 @@ void CScoutMain::FillScoutCombo() {
 }
 
 bool CScoutMain::StorePages() {
-  CScoutPage* validated[] = {&m_Personal1Page, &m_Personal2Page, &m_ParentsPage, &m_AltRelativePage, &m_PriorPage};
+  CMemberPage* validated[] = {&m_Personal1Page, &m_Personal2Page, &m_ParentsPage, &m_AltRelativePage, &m_PriorPage};
   for (int i = 0; i < 5; ++i) {
     if (validated[i]->StorePage(true)) continue;
     ReturnToPage(i);
@@ -616,9 +616,7 @@ void CScoutMain::ReloadAfterSiblingLink(int returnPosition) {
   SetActivePage(PAGE_PERSONAL1);
   if (ScoutData.Name.Last[0])
     if (CWnd* first = m_Personal1Page.GetDlgItem(CScoutPersonal1::IDC_FIRST)) first->SetFocus();
-  for (CScoutPage* page : {static_cast<CScoutPage*>(&m_Personal1Page), static_cast<CScoutPage*>(&m_Personal2Page),
-                           static_cast<CScoutPage*>(&m_ParentsPage), static_cast<CScoutPage*>(&m_AltRelativePage)})
-    page->m_bChanged = true;
+  for (int page : {PAGE_PERSONAL1, PAGE_PERSONAL2, PAGE_PARENTS, PAGE_ALT_RELATIVE}) Pages(page)->m_bChanged = true;
 }
 
 void CScoutMain::OnHelp() { ViewHelp("05.01"); }

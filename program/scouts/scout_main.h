@@ -3,7 +3,7 @@
 // their files and writes them back; the pages copy between their controls
 // and the records in memory.
 #pragma once
-#include "library/foundation/tab_dialog.h"
+#include "program/members/member_page.h"
 #include "program/scouts/scout_alt_relative_page.h"
 #include "program/scouts/scout_parents_page.h"
 #include "program/scouts/scout_personal1.h"
@@ -11,7 +11,7 @@
 #include "program/scouts/scout_prior_service.h"
 #include "program/scouts/scout_remarks.h"
 
-class CScoutMain : public CTabDialog {
+class CScoutMain : public CMemberSheet {
   DECLARE_DYNAMIC(CScoutMain)
  public:
   enum Mode { MODE_ADD = 0, MODE_EDIT = 1 };
@@ -34,6 +34,7 @@ class CScoutMain : public CTabDialog {
   void OnAdvancement() override;
   void OnTraining() override;
   void OnDuplicate() override;
+  bool ShowsStoredMember() const override { return m_mode == MODE_EDIT; }
 
   void ClearChangedFlags();
   void ClearScoutPages();
@@ -69,7 +70,7 @@ class CScoutMain : public CTabDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CScoutPage* Pages(int index);
+  CMemberPage* Pages(int index);
   bool AnyPageChanged();
   bool StorePages();
   void DefaultEmailReports();

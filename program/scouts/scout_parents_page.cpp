@@ -84,11 +84,7 @@ BOOL CScoutParentalData::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   for (CRelativeFields& parent : m_Parent) parent.Attach();
   for (int header : {IDC_AREA_HEADER1, IDC_AREA_HEADER2}) SetDlgItemText(header, USTroop ? "A/Code" : "Country");
-  m_bCreated = true;
-  if (m_bChanged || Sheet().m_mode == CScoutMain::MODE_EDIT)
-    LoadPage();
-  else
-    ClearPage();
+  FillCreatedPage();
   CreateToolTips();
   m_Parent[0].AddToolTips(
       "Quorvane allows for bulk emailing of individual scout reports.\nIf you want those reports sent to this "

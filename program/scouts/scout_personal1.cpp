@@ -186,11 +186,7 @@ BOOL CScoutPersonal1::OnInitDialog() {
   LoadCountryCodes(m_Country, FieldText(UnitInfo.Country));
   LoadCountryCodes(m_MailCountry, FieldText(UnitInfo.Country));
   LoadCubBadges(m_CubBadge);
-  m_bCreated = true;
-  if (Sheet().m_mode == CScoutMain::MODE_EDIT)
-    LoadPage();
-  else
-    ClearPage();
+  FillCreatedPage();
 
   // Owned by the sheet, as every pop-up of a page is.
   m_ToolTip.Create(GetParent());

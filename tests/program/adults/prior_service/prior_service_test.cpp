@@ -1,6 +1,6 @@
 // The adult sheet's prior experience page: eight periods in order of from
-// date, the level words, Edit and the pending period at save, and the block
-// cleared and rewritten in list order.
+// date, the level words, Edit, the pending period at save and on leaving,
+// and the block cleared and rewritten in list order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +117,21 @@ TEST_F(AdultPriorService, AReversedPendingPeriodIsReportedAndTheSaveGoesOn) {
   const RecordImage adult = StoredAdult(0);
   for (size_t at = kFrom + 9; at < kTo; ++at) EXPECT_EQ(adult.bytes()[at], '\0') << at;
   EXPECT_EQ(Text(adult, kTo + 9), "");
+}
+
+// A period typed but not yet added is a change: leaving the adult offers to
+// save it, and Yes stores it with the rest.
+TEST_F(AdultPriorService, ATypedPeriodIsAChangeThatCancelOffersToSave) {
+  PutRobert({});
+  RunSheet(ADULT_EDIT, 0, [](CHeadlessUser& user) {
+    user.SelectPage(kPage);
+    TypePeriod(user, "05/01/2022", "01/01/2023", "Crew", "5", "9");
+    user.AnswerNextBox(IDYES);
+    user.Click(IDCANCEL);
+    EXPECT_TRUE(user.Ended());
+  });
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Data Changed: Save changes?"}));
+  EXPECT_EQ(Stored(0), "20220501 20230101 Crew 5 9");
 }
 
 TEST_F(AdultPriorService, AnInvalidPendingDateStopsTheSave) {
