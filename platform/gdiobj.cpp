@@ -365,11 +365,15 @@ HBITMAP ReadBitmapFile(const char* data, size_t size) {
   h->pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(rows));
   for (int y = 0; y < rows; ++y) {
     const unsigned char* row = p + offset + stride * static_cast<size_t>(bottomUp ? rows - 1 - y : y);
-    for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
-      if (bits >= 24) {
+    // One loop a depth: a start reads the toolbar's 42,000 pixels.
+    if (bits >= 24) {
+      for (size_t x = 0; x < static_cast<size_t>(width); ++x)
         h->pixels.push_back(colourAt(row + x * static_cast<size_t>(bits / 8)));
-      } else {
-        // The first pixel of a byte is in its highest bits.
+    } else if (bits == 8) {
+      for (size_t x = 0; x < static_cast<size_t>(width); ++x) h->pixels.push_back(table[row[x]]);
+    } else {
+      // The first pixel of a byte is in its highest bits.
+      for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
         const size_t bit = x * static_cast<size_t>(bits);
         h->pixels.push_back(table[(row[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & mask]);
       }

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/app.h"
@@ -130,13 +131,16 @@ constexpr uint32_t kToolbarGrey = 0xC0C0C0;
 // One picture of a strip, its grey made transparent.
 QPixmap StripPicture(const GdiObject& strip, const QRect& at) {
   QImage image(at.size(), QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < at.height(); ++y) {
+  image.fill(Qt::transparent);
+  // The part of the picture inside the strip; the rest stays clear, as grey does.
+  const int width = std::clamp(strip.width - at.x(), 0, at.width());
+  const int height = std::clamp(strip.height - at.y(), 0, at.height());
+  if (at.x() < 0 || at.y() < 0) return QPixmap::fromImage(std::move(image));
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* from = strip.pixels.data() + static_cast<size_t>(at.y() + y) * static_cast<size_t>(strip.width) + at.x();
     auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-    for (int x = 0; x < at.width(); ++x) {
-      const int sx = at.x() + x, sy = at.y() + y;
-      const uint32_t p = sx < strip.width && sy < strip.height
-                             ? strip.pixels[static_cast<size_t>(sy) * static_cast<size_t>(strip.width) + static_cast<size_t>(sx)] & 0xFFFFFFu
-                             : kToolbarGrey;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = from[x] & 0xFFFFFFu;
       line[x] = p == kToolbarGrey ? 0u : 0xFF000000u | p;
     }
   }

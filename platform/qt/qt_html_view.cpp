@@ -410,10 +410,17 @@ private:
     auto under = [](int at, int to, int from) { return std::min(from - 1, static_cast<int>((at + 0.5) * from / to)); };
     std::vector<int> column(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x) column[static_cast<size_t>(x)] = under(x, width, held.width());
-    for (int y = top; y < bottom; ++y) {
-      const uchar* from = held.constScanLine(under(y, height, held.height()));
+    for (int y = top, made = -1; y < bottom; ++y) {
+      const int source = under(y, height, held.height());
       auto* to = reinterpret_cast<QRgb*>(rows.scanLine(y - top));
+      // A picture shown larger repeats its rows.
+      if (source == made) {
+        std::memcpy(to, rows.constScanLine(y - top - 1), static_cast<size_t>(width) * sizeof(QRgb));
+        continue;
+      }
+      const uchar* from = held.constScanLine(source);
       for (int x = 0; x < width; ++x) to[x] = colours[from[column[static_cast<size_t>(x)]]];
+      made = source;
     }
     // At whole pixels, where Qt copies the rows instead of sampling them.
     painter->drawImage(QPointF(std::round(rect.left() + place.dx()) - place.dx(),

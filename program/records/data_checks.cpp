@@ -153,7 +153,9 @@ class CSetCheck {
     const SET_FILE file{Id, 0};
     if (!InSet(file))
       return true;
-    auto table = std::make_unique<Table>();
+    // Not cleared first: the read fills every byte of it or fails.
+    static_assert(sizeof(Table) == sizeof(Layout));
+    auto table = std::make_unique<Table>(ZeroStorage);
     if (!Load<Table, Layout>(file, *table))
       return false;
     int highest = -1;
