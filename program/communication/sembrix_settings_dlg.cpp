@@ -72,7 +72,6 @@ void RemoveSembrixFiles(CSembrix& sembrix, CString prefix) {
     sembrix.Delete(name, "Removing Existing Files", false);
 }
 
-
 void RemoveOldSembrixFiles(CSembrix& sembrix) {
   RemoveSembrixFiles(sembrix, "QV05");
   for (const char* name : {"QVWebData.bak", "QVWebDataPhoto.bak", "OldData.tmp", "NewData.tmp"})
