@@ -31,8 +31,8 @@
 #include "library/foundation/restore_switch.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
-#include "program/administration/backup_set.h"
-#include "program/administration/restore_set.h"
+#include "program/database/backup_set.h"
+#include "program/database/restore_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 

@@ -16,7 +16,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
-#include "program/administration/backup_set.h"
+#include "program/database/backup_set.h"
 #include "program/records/record_catalogue.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/globals.h"
 #include "platform/files.h"
-#include "program/administration/backup_set.h"
-#include "program/administration/restore_set.h"
+#include "program/database/backup_set.h"
+#include "program/database/restore_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 

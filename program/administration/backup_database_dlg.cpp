@@ -8,7 +8,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
 #include "library/services/burn_cd.h"
-#include "program/administration/backup_set.h"
+#include "program/database/backup_set.h"
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
 

@@ -3,16 +3,9 @@
 // one save: he is whole in the active set and gone from the source, or the
 // files are as they were.
 #pragma once
-#include <cstdint>
-
 #include "platform/cstring.h"
-#include "program/records/activity.h"
 
 constexpr int kRetrieveFromArchive = 2, kRetrieveFromTransfer = 3;
-
-// A member's attendance file: a header line and a line per activity, each
-// read to 499 characters. No file the program writes comes near it.
-constexpr int64_t kLargestAttendanceFile = int64_t{ACTIVITY_SLOTS + 1} * 500;
 
 // The pick list of the source's members until the user closes it; then the
 // set open at the start is open again, its index rebuilt and the activity

@@ -5,7 +5,7 @@
 #include "library/foundation/window_layout.h"
 #include "program/administration/database_repair.h"
 #include "program/administration/new_data_files_dlg.h"
-#include "program/administration/startup.h"
+#include "program/database/startup.h"
 
 namespace {
 

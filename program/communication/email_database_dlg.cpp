@@ -2,11 +2,11 @@
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
-#include "program/administration/backup_set.h"
 #include "program/communication/send_email_dlg.h"
-#include "program/shared/feature_notes.h"
+#include "program/database/backup_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
+#include "program/shared/feature_notes.h"
 
 CEmailDatabaseDlg::CEmailDatabaseDlg(CWnd* parent) : CDialog(IDD, parent) {}
 

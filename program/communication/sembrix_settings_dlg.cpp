@@ -13,12 +13,10 @@
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/services/sembrix.h"
-#include "program/administration/data_access_password_dlg.h"
-#include "program/administration/data_encryption_password_dlg.h"
-#include "program/administration/database_management_dlg.h"
-#include "program/administration/startup.h"
-#include "program/communication/sembrix_session.h"
-#include "program/exchange/district_transfer.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/data_encryption_password_dlg.h"
+#include "program/database/sembrix_session.h"
+#include "program/database/startup.h"
 #include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
@@ -41,6 +39,10 @@ void Wipe(char* text, size_t size) {
 void LogOff(CSembrix& sembrix) { sembrix.Logoff(false); }
 
 void SavePreferences() { Preferences.Write(FileDir[0]); }
+
+// "TroopTransfer.xfr" for unit type 0: a unit's transfer file that earlier
+// editions kept on the online service.
+CString GetUnitTransferFileName(int unitType) { return UnitTypeWord(unitType) + "Transfer.xfr"; }
 
 }  // namespace
 
@@ -520,10 +522,15 @@ void CSembrixSettingsDlg::OnAccessPassword() {
     SettleDataAccessPassword();
     return;
   }
-  if (CommandAllowed(false, false, false)) CDatabaseManagementDlg(this).DoModal();
+  if (CommandAllowed(false, false, false)) SembrixSettingsCalls().manageDatabase(this);
 }
 
 void CSembrixSettingsDlg::OnHelp() { ViewHelp("03.16"); }
+
+SEMBRIX_SETTINGS_CALLS& SembrixSettingsCalls() {
+  static SEMBRIX_SETTINGS_CALLS calls;
+  return calls;
+}
 
 void SembrixSettings() {
   if (CSembrixSettingsDlg(nullptr).DoModal() == IDOK && AfxGetMainWnd())

@@ -82,3 +82,10 @@ bool IsSembrixServiceHost(const CString& server);
 
 // File > Quorvane Sembrix...
 void SembrixSettings();
+
+// What the dialog opens of the administration, handed in by the main
+// window's ConnectProgramParts: the passwords and profiles of the data.
+struct SEMBRIX_SETTINGS_CALLS {
+  void (*manageDatabase)(CWnd* parent) = nullptr;
+};
+SEMBRIX_SETTINGS_CALLS& SembrixSettingsCalls();

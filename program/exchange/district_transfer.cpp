@@ -338,8 +338,6 @@ bool AnyInLDSGroups(int kind, const Index& index) {
 
 }  // namespace
 
-CString GetUnitTransferFileName(int unitType) { return UnitTypeWord(unitType) + "Transfer.xfr"; }
-
 bool ScoutsInLDSGroups() { return AnyInLDSGroups(MEMBER_SCOUT, ScoutIndex); }
 bool AdultsInLDSGroups() { return AnyInLDSGroups(MEMBER_ADULT, AdultIndex); }
 

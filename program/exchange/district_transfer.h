@@ -278,10 +278,6 @@ bool WriteUnitInfoTransfer(int unitLevel, CString unitNumber, CString exportDate
 bool WriteScoutDataTransfer();
 bool WriteAdultDataTransfer(int unitLevel);
 
-// "TroopTransfer.xfr" for unit type 0: a unit's transfer file on the online
-// service.
-CString GetUnitTransferFileName(int unitType);
-
 // Whether a scout (an adult) of the index belongs to one of the LDS unit
 // groups "LDS_Troop", "LDS_Team" and "LDS_Crew". The global filters are left
 // as they are.

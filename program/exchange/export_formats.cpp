@@ -9,6 +9,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
 #include "platform/files.h"
+#include "program/database/restore_set.h"
 #include "program/records/record_text.h"
 #include "program/reports/layout_files.h"
 #include "program/reports/report_lines.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kSpacerChars = 11;
 constexpr const char* kSpacer = "Empty Field";
 constexpr int kNoteLines = 10;
+// A backup carries a saved format only up to the bound of a user's file.
+static_assert(sizeof(EXPORT_FORMAT) < kLargestUserFile);
 
 // A stored flag or choice: anything but 0..highest counts as 0.
 int Choice(int32_t stored, int highest) { return stored >= 0 && stored <= highest ? stored : 0; }

@@ -8,7 +8,7 @@
 
 #include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
-#include "program/administration/backup_set.h"
+#include "program/database/backup_set.h"
 
 // The open file, or null.
 extern FILE* ScoutNetFile;

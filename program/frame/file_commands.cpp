@@ -6,8 +6,8 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
-#include "program/administration/data_access_password_dlg.h"
-#include "program/administration/startup.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/startup.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 

@@ -1,12 +1,14 @@
 #include "program/frame/program_parts.h"
 
 #include "program/activities/activity_dlg.h"
-#include "program/administration/startup.h"
 #include "program/adults/define_training_dlg.h"
+#include "program/administration/database_management_dlg.h"
 #include "program/advancement/award_definitions.h"
 #include "program/advancement/award_dialogs.h"
 #include "program/communication/email_schedule_dlg.h"
+#include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
+#include "program/database/startup.h"
 #include "program/exchange/scoutnet_advancement_file.h"
 #include "program/frame/command_table.h"
 #include "program/frame/tip_of_the_day_command.h"
@@ -14,6 +16,7 @@
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_viewer_call.h"
+#include "program/scouts/lds_unit_numbers.h"
 #include "program/scouts/scout_sheet_calls.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "program/shared/command_registry.h"
@@ -36,4 +39,6 @@ void ConnectProgramParts() {
                      .emailReminder = OpenEmailReminder};
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
+  StartUpCalls() = {.editLDSUnitNumbers = EditLDSUnitNumbers};
+  SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

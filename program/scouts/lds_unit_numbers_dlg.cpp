@@ -4,19 +4,11 @@
 #include "library/foundation/string_utils.h"
 #include "program/records/recharter_info.h"
 #include "program/records/record_text.h"
-#include "program/records/unit_info.h"
 
 namespace {
 
 constexpr int IDC_TROOP = 3266, IDC_TEAM = 3215, IDC_CREW = 1423;
 constexpr int kNumberChars = 4;
-
-// An empty number stands for the unit's own; a longer unit number keeps its
-// first four characters, all an LDS number holds.
-template <size_t N>
-void FillWithUnitNumber(char (&number)[N]) {
-  if (number[0] == '\0') CopyText(number, FieldText(UnitInfo.UnitNumber));
-}
 
 }  // namespace
 
@@ -53,8 +45,6 @@ void CLDSUnitNumbersDlg::OnOK() {
   RecharterInfo.Write();
   CDialog::OnOK();
 }
-
-void FillEmptyTroopNumber() { FillWithUnitNumber(RecharterInfo.UnitNumber); }
 
 void EditLDSUnitNumbers(CWnd* parent) {
   CLDSUnitNumbersDlg dialog(parent);

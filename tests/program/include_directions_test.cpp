@@ -24,13 +24,14 @@ const std::map<std::string, int> kFloors = {
     {"activities", 4},
     {"reports", 5},
     {"members", 6},
-    {"scouts", 7},
-    {"adults", 7},
-    {"administration", 7},
-    {"communication", 7},
-    {"exchange", 7},
-    {"frame", 8},
-    {"main.cpp", 9},
+    {"database", 7},
+    {"scouts", 8},
+    {"adults", 8},
+    {"administration", 8},
+    {"communication", 8},
+    {"exchange", 8},
+    {"frame", 9},
+    {"main.cpp", 10},
 };
 
 // The folder of a path below program/: its first part, or its first two

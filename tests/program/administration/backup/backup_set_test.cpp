@@ -13,8 +13,8 @@
 #include "library/foundation/restore_switch.h"
 #include "platform/headless.h"
 #include "program/administration/backup_database_dlg.h"
-#include "program/administration/backup_set.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "program/database/backup_set.h"
+#include "tests/program/database/backup_fixture.h"
 
 namespace {
 

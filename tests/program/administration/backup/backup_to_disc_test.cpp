@@ -5,7 +5,7 @@
 #include "platform/headless.h"
 #include "program/administration/backup_database_dlg.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "tests/program/database/backup_fixture.h"
 
 namespace {
 

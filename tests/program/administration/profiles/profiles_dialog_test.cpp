@@ -6,7 +6,7 @@
 
 #include "library/foundation/globals.h"
 #include "platform/msgbox.h"
-#include "program/administration/data_encryption_password_dlg.h"
+#include "program/database/data_encryption_password_dlg.h"
 #include "program/records/preferences.h"
 #include "tests/program/administration/profiles/profiles_fixture.h"
 

@@ -6,9 +6,9 @@
 
 #include "library/foundation/file_utils.h"
 #include "platform/headless.h"
-#include "program/administration/backup_set.h"
 #include "program/administration/restore_database_dlg.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "program/database/backup_set.h"
+#include "tests/program/database/backup_fixture.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "library/foundation/success_dlg.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
-#include "program/administration/backup_set.h"
 #include "program/administration/restore_database_dlg.h"
-#include "program/administration/startup_dlg.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "program/database/backup_set.h"
+#include "program/database/startup_dlg.h"
+#include "tests/program/database/backup_fixture.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "library/reporting/scroll_dialog.h"
 #include "platform/qt/qt_internal.h"
 #include "program/administration/backup_database_dlg.h"
-#include "program/administration/data_encryption_password_dlg.h"
 #include "program/administration/database_management_dlg.h"
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/new_data_files_dlg.h"
 #include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
-#include "library/reporting/scroll_dialog.h"
+#include "program/database/data_encryption_password_dlg.h"
 #include "tests/platform/qt/qt_test_support.h"
-#include "tests/program/reports/report_pdf.h"
 #include "tests/program/frame/users_fixture.h"
+#include "tests/program/reports/report_pdf.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "platform/headless.h"
 #include "platform/msgbox.h"
-#include "program/administration/startup_dlg.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_upload.h"
+#include "program/database/startup_dlg.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
 #include "program/records/oa_mos_fund.h"

@@ -8,11 +8,11 @@
 #include "library/foundation/success_dlg.h"
 #include "platform/headless.h"
 #include "program/communication/sembrix_settings_dlg.h"
-#include "program/administration/startup_dlg.h"
-#include "tests/program/communication/sembrix/sembrix_fixture.h"
+#include "program/database/startup_dlg.h"
+#include "tests/program/database/sembrix/sembrix_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
-#include "tools/page_dump/page_dump.h"
 #include "tests/support/test_support.h"
+#include "tools/page_dump/page_dump.h"
 
 namespace {
 
@@ -344,7 +344,8 @@ TEST_F(SembrixSettings, UnlockReleasesAForeignLockAndOffersTheDownload) {
 
 TEST_F(SembrixSettings, DeleteRemovesEveryFileOfTheServiceFromTheFolder) {
   for (const char* name : {"QV4Data.bak", "QV4Archive.bak.old", "QV4DataPhoto.bak.new", "status.zel", "QV05Data.bak",
-                           "QVWebData.bak", "TroopTransfer.xfr", "MBCTransfer.xfr", "NewData.tmp", "notes.txt"})
+                           "QVWebData.bak", "TroopTransfer.xfr", "ShipTransfer.xfr", "MBCTransfer.xfr", "NewData.tmp",
+                           "notes.txt"})
     ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), name), "x"));
   SembrixDownloaded = true;
   for (int answer : {IDNO, IDYES, IDOK}) QueueMessageBoxAnswer(answer);

@@ -411,8 +411,6 @@ TEST_F(DistrictPackages, AnLDSUnitsGroupsAreFoundWithoutTouchingTheFilters) {
 TEST_F(DistrictPackages, ATypedUnitNumberCannotLeaveTheChosenFolder) {
   ASSERT_TRUE(WriteDistrictTransfer(kTroop, "../12", "20251206", target, ""));
   EXPECT_TRUE(std::filesystem::exists(JoinPath(target, "Troop .. 12 Transfer.xfr").GetString()));
-  EXPECT_EQ(GetUnitTransferFileName(0), "TroopTransfer.xfr");
-  EXPECT_EQ(GetUnitTransferFileName(4), "ShipTransfer.xfr");
 }
 
 TEST_F(DistrictPackages, TheCounselorPackageNumbersTheActiveCounselorsFromZero) {

@@ -16,7 +16,7 @@
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/repair_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
-#include "program/administration/data_access_password_dlg.h"
+#include "program/database/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "library/foundation/get_text.h"
-#include "program/administration/data_access_password_dlg.h"
 #include "program/administration/database_management_dlg.h"
+#include "program/database/data_access_password_dlg.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -2,7 +2,7 @@
 // under which password of the database the user works. OK only changes the
 // password in memory: the caller checks it against the database and writes.
 #pragma once
-#include "program/administration/password_note_dlg.h"
+#include "program/database/password_note_dlg.h"
 
 class CDataAccessPasswordDlg : public CPasswordNoteDlg {
  public:

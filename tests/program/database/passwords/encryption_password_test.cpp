@@ -4,8 +4,8 @@
 
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
-#include "program/administration/data_access_password_dlg.h"
-#include "program/administration/data_encryption_password_dlg.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/data_encryption_password_dlg.h"
 #include "tests/program/frame/users_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "program/administration/startup.h"
+#include "program/database/startup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,18 +19,15 @@
 #include "platform/loop_watch.h"
 #include "platform/process.h"
 #include "platform/winres.h"
-#include "program/administration/data_access_password_dlg.h"
-#include "program/communication/sembrix_session.h"
-#include "program/shared/command_registry.h"
-#include "program/records/field_protection.h"
-#include "program/shared/frame_ids.h"
-#include "program/scouts/lds_unit_numbers_dlg.h"
-#include "program/administration/startup_dlg.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/sembrix_session.h"
+#include "program/database/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
+#include "program/records/field_protection.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
@@ -38,6 +35,8 @@
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
+#include "program/shared/command_registry.h"
+#include "program/shared/frame_ids.h"
 
 namespace {
 
@@ -204,11 +203,9 @@ bool CheckDataAccessPassword() {
 
 void UpdateCharterNumbers() {
   CopyText(RecharterInfo.NewExpireDate, CDate.AddTime(FieldText(UnitInfo.ExpirationDate), kCharterMonths, 0));
-  FillEmptyTroopNumber();
-  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0')) {
-    CLDSUnitNumbersDlg dialog(nullptr);
-    dialog.DoModal();
-  }
+  FillWithUnitNumber(RecharterInfo.UnitNumber);
+  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0'))
+    StartUpCalls().editLDSUnitNumbers(nullptr);
 }
 
 // The built-in adult positions are rewritten at every open; the weather
@@ -426,6 +423,11 @@ void OfferSembrixSettings(CWnd* frame) {
 }
 
 }  // namespace
+
+START_UP_CALLS& StartUpCalls() {
+  static START_UP_CALLS calls;
+  return calls;
+}
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();

@@ -13,11 +13,11 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/private_files.h"
 #include "platform/headless.h"
-#include "program/administration/backup_set.h"
-#include "program/administration/password_note_dlg.h"
-#include "program/administration/restore_set.h"
+#include "program/database/backup_set.h"
+#include "program/database/password_note_dlg.h"
+#include "program/database/restore_set.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "tests/program/database/backup_fixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "library/foundation/backup_container.h"
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/file_utils.h"
-#include "program/administration/backup_set.h"
-#include "program/administration/restore_set.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "program/database/backup_set.h"
+#include "program/database/restore_set.h"
+#include "tests/program/database/backup_fixture.h"
 #include "tests/support/small_disk.h"
 
 namespace {

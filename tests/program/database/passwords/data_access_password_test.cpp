@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "platform/headless.h"
-#include "program/administration/data_access_password_dlg.h"
+#include "program/database/data_access_password_dlg.h"
 #include "tests/program/frame/users_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "program/administration/password_note_dlg.h"
+#include "program/database/password_note_dlg.h"
 
 #include "library/foundation/messages.h"
 #include "library/foundation/window_layout.h"

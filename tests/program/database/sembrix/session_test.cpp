@@ -11,8 +11,8 @@
 #include "library/services/sembrix_dialogs.h"
 #include "platform/files.h"
 #include "platform/headless.h"
-#include "program/communication/sembrix_session.h"
-#include "tests/program/communication/sembrix/sembrix_fixture.h"
+#include "program/database/sembrix_session.h"
+#include "tests/program/database/sembrix/sembrix_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "program/administration/restore_set.h"
+#include "program/database/restore_set.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,13 +16,11 @@
 #include "library/foundation/private_files.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
-#include "program/administration/backup_set.h"
-#include "program/administration/data_access_password_dlg.h"
-#include "program/administration/data_encryption_password_dlg.h"
-#include "program/administration/member_retrieval.h"
-#include "program/exchange/export_formats.h"
-#include "program/records/member_groups.h"
+#include "program/database/backup_set.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/data_encryption_password_dlg.h"
 #include "program/records/db_access.h"
+#include "program/records/member_groups.h"
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
 
@@ -84,13 +82,10 @@ bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CStrin
 }  // namespace
 
 // A record file holds no record past the last its layout allows (1000 at
-// least, where whole files are made). Each saved layout or group of the
-// user is one record of its kind (an export format, the largest, about 20 KB;
-// a permission form body 5000 characters); the notes are a text the user
-// types.
+// least, where whole files are made); the notes are a text the user types.
 int64_t LargestEntry(const char* entry) {
-  constexpr int64_t kLargestUserFile = 64 << 10, kLargestNotes = 16 << 20;
-  static_assert(sizeof(EXPORT_FORMAT) < kLargestUserFile && sizeof(MEMBER_GROUP) < kLargestUserFile);
+  constexpr int64_t kLargestNotes = 16 << 20;
+  static_assert(sizeof(MEMBER_GROUP) < kLargestUserFile);
   const CString name = PathName(NativePath(entry));
   const int dot = name.ReverseFind('.');
   const CString base = dot > 0 ? name.Left(dot) : name;

@@ -4,7 +4,7 @@
 // A caller that tries the password first (the restore) asks OK to leave it
 // in memory only, and writes or puts back the preferences itself.
 #pragma once
-#include "program/administration/password_note_dlg.h"
+#include "program/database/password_note_dlg.h"
 
 class CDataEncryptionPasswordDlg : public CPasswordNoteDlg {
  public:

@@ -1,4 +1,4 @@
-#include "program/administration/backup_set.h"
+#include "program/database/backup_set.h"
 
 #include <unistd.h>
 

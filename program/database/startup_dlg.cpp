@@ -1,4 +1,4 @@
-#include "program/administration/startup_dlg.h"
+#include "program/database/startup_dlg.h"
 
 #include "platform/loop_watch.h"
 #include "program/records/activity.h"

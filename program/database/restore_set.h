@@ -11,7 +11,8 @@
 
 #include "library/foundation/dataset_encryption.h"
 #include "platform/afx.h"
-#include "program/administration/live_files_switch.h"
+#include "program/database/live_files_switch.h"
+#include "program/records/activity.h"
 
 class CStatic;
 
@@ -32,6 +33,13 @@ bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CStrin
 // folder/fileName decrypted into plain, the file untouched; one more try
 // with a new encryption password.
 bool DecryptBackupFile(CString folder, CString fileName, std::string& plain);
+
+// A member's attendance file: a header line and a line per activity, each
+// read to 499 characters. No file the program writes comes near it.
+constexpr int64_t kLargestAttendanceFile = int64_t{ACTIVITY_SLOTS + 1} * 500;
+// A saved layout or group of the user is one record of its kind (an export
+// format, the largest, about 20 KB; a permission form body 5000 characters).
+constexpr int64_t kLargestUserFile = 64 << 10;
 
 // The most bytes an entry of a backup or a transfer package may expand to,
 // from what it may hold: a record file its records, an attendance file a line

@@ -11,12 +11,12 @@
 #include "library/services/sembrix.h"
 #include "platform/clock.h"
 #include "platform/msgbox.h"
-#include "program/administration/backup_set.h"
+#include "program/database/backup_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "tests/library/services/sembrix/ftp_peer.h"
-#include "tests/program/administration/backup/backup_fixture.h"
+#include "tests/program/database/backup_fixture.h"
 #include "tests/support/test_authority.h"
 
 namespace sembrixtest {

@@ -1,4 +1,4 @@
-#include "program/administration/live_files_switch.h"
+#include "program/database/live_files_switch.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "program/communication/sembrix_session.h"
+#include "program/database/sembrix_session.h"
 
 #include <unistd.h>
 
@@ -15,8 +15,8 @@
 #include "library/services/sembrix.h"
 #include "library/services/sembrix_dialogs.h"
 #include "platform/files.h"
-#include "program/administration/backup_set.h"
-#include "program/administration/restore_set.h"
+#include "program/database/backup_set.h"
+#include "program/database/restore_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"

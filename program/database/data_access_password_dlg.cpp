@@ -1,4 +1,4 @@
-#include "program/administration/data_access_password_dlg.h"
+#include "program/database/data_access_password_dlg.h"
 
 #include <cstring>
 #include <string>

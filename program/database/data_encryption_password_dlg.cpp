@@ -1,4 +1,4 @@
-#include "program/administration/data_encryption_password_dlg.h"
+#include "program/database/data_encryption_password_dlg.h"
 
 #include <cstring>
 
