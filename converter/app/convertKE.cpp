@@ -112,7 +112,8 @@ constexpr FIELD_MOVE kUnitInfoMap[] = {
     Texts(TO(PatrolName), FROM(PatrolName), 24),
     // Ten award entries a patrol here; the 2005 record has room for 100.
     PerRow(Texts(TO(PatrolAwardName[0]), FROM(PatrolAwardName[0]), 10), TO(PatrolAwardName), FROM(PatrolAwardName), 24),
-    PerRow(Blocks(TO(PatrolAwardDate[0]), FROM(PatrolAwardDate[0]), 10), TO(PatrolAwardDate), FROM(PatrolAwardDate), 24),
+    PerRow(Blocks(TO(PatrolAwardDate[0]), FROM(PatrolAwardDate[0]), 10), TO(PatrolAwardDate), FROM(PatrolAwardDate),
+           24),
     Text(TO(OALodge), FROM(OALodge)),
     Text(TO(Carried101196), FROM(Carried11160)),
     Text(TO(LocationCity), FROM(LocationCity)),

@@ -213,7 +213,8 @@ bool ConvertAdults05(const CString& folder) {
 }
 
 bool ConvertCounselors05(const CString& folder) {
-  return ConvertContactArea05<MBC_DATA, MBC_DATA05>(folder, MBCIndex05, MBCIndex, MBCData05, MBCData, counselor::kMoves);
+  return ConvertContactArea05<MBC_DATA, MBC_DATA05>(folder, MBCIndex05, MBCIndex, MBCData05, MBCData,
+                                                    counselor::kMoves);
 }
 
 bool ConvertContacts05(const CString& folder) {

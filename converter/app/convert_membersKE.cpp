@@ -42,14 +42,22 @@ using poc_index_map = IndexMap<POC_INDEX05, CONTACT_INDEX_KE, CONTACTS_KE>;
 
 // The health, user-field and remark rows scouts and adults share; written
 // inside a map whose From and To name the two records.
-#define HEALTH_AND_REMARKS_RULES                                                                 \
-  Text(TO(EmergencyContact1), FROM(EmergencyContact)), Text(TO(Doctor), FROM(Doctor)),                  \
-      Text(TO(Insurance), FROM(Insurance)), Text(TO(Policy), FROM(Policy)), Text(TO(ExamDate1), FROM(ExamDate1)), \
-      Text(TO(ExamDate2), FROM(ExamDate2)), Text(TO(ExamDate3), FROM(ExamDate3)), Text(TO(Allergies), FROM(Allergies)), \
-      Text(TO(OtherMedical), FROM(OtherMedical)), Text(TO(SpecialNeeds), FROM(SpecialNeeds)),           \
-      Block(TO(HealthForm), FROM(HealthForm)), Block(TO(SpecialNeedsCode), FROM(SpecialNeedsCode)),     \
-      Texts(TO(OtherFields), FROM(OtherFields.Text), 4), Blocks(TO(OtherChecks), FROM(OtherFields.Check), 4), \
-      Text(TO(Remarks), FROM(Remarks)),
+#define HEALTH_AND_REMARKS_RULES                       \
+  Text(TO(EmergencyContact1), FROM(EmergencyContact)), \
+  Text(TO(Doctor), FROM(Doctor)),                      \
+  Text(TO(Insurance), FROM(Insurance)),                \
+  Text(TO(Policy), FROM(Policy)),                      \
+  Text(TO(ExamDate1), FROM(ExamDate1)),                \
+  Text(TO(ExamDate2), FROM(ExamDate2)),                \
+  Text(TO(ExamDate3), FROM(ExamDate3)),                \
+  Text(TO(Allergies), FROM(Allergies)),                \
+  Text(TO(OtherMedical), FROM(OtherMedical)),          \
+  Text(TO(SpecialNeeds), FROM(SpecialNeeds)),          \
+  Block(TO(HealthForm), FROM(HealthForm)),             \
+  Block(TO(SpecialNeedsCode), FROM(SpecialNeedsCode)), \
+  Texts(TO(OtherFields), FROM(OtherFields.Text), 4),   \
+  Blocks(TO(OtherChecks), FROM(OtherFields.Check), 4), \
+  Text(TO(Remarks), FROM(Remarks)),
 
 namespace scout_data_map {
 using To = SCOUT_DATA05;
