@@ -10,7 +10,7 @@ namespace {
 void MoveOne(const FIELD_MOVE& move, char* to, const char* from, size_t available) {
   switch (move.Kind) {
     case Move::Text: {
-      // A field without its terminator loses its last byte to it.
+      // A text that fills the target field loses its last byte to the terminator.
       const size_t most = std::min({move.From.Bytes, available, move.To.Bytes - 1, move.Limit});
       const size_t length = strnlen(from, most);
       std::memcpy(to, from, length);

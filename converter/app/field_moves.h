@@ -38,18 +38,21 @@ struct FIELD_MOVE {
   size_t Limit = SIZE_MAX;  // characters of a text taken at most
 };
 
+namespace moves {
 template <class T>
 using FieldType = std::remove_cvref_t<T>;
 template <class T>
 constexpr size_t EntriesOf = std::is_array_v<T> ? std::extent_v<T> : 1;
 template <class T>
 constexpr size_t EntryBytesOf = sizeof(std::remove_extent_t<T>);
+}  // namespace moves
 
-#define FIELD_OF(Layout, member)                                                   \
-  FIELD_SPOT {                                                                     \
-    offsetof(Layout, member), sizeof(Layout::member),                              \
-        EntriesOf<FieldType<decltype(Layout::member)>>,                            \
-        EntryBytesOf<FieldType<decltype(Layout::member)>>                          \
+// The field member of Layout as a FIELD_SPOT.
+#define FIELD_OF(Layout, member)                                        \
+  FIELD_SPOT {                                                          \
+    offsetof(Layout, member), sizeof(Layout::member),                   \
+        moves::EntriesOf<moves::FieldType<decltype(Layout::member)>>,   \
+        moves::EntryBytesOf<moves::FieldType<decltype(Layout::member)>> \
   }
 #define TO(member) FIELD_OF(To, member)
 #define FROM(member) FIELD_OF(From, member)
