@@ -22,8 +22,6 @@ namespace {
 
 using namespace moves;
 
-constexpr int kDutyToGod0Bytes = 3412;
-
 // A member index: its count, the order of its records and their names; the
 // four differ only in their layouts and capacity.
 template <class To, class From, int Records>
@@ -404,14 +402,11 @@ void FillVenture() {
 }
 
 void FillDutyToGod() {
-  auto record = std::make_unique<char[]>(kDutyToGod0Bytes);
-  std::memset(record.get(), 0, kDutyToGod0Bytes);
-  char* d = record.get();
-  CopyDates(d + 4, AdvancementKE.DutyToGodDate[0], 30);
-  WidenBytes(reinterpret_cast<int*>(d + 276), reinterpret_cast<const unsigned char*>(VentureKE.DutyToGodItem),
+  auto record = std::make_unique<DUTY_TO_GOD05>();
+  CopyDates(record->Dates[0], AdvancementKE.DutyToGodDate[0], 30);
+  WidenBytes(record->Items, reinterpret_cast<const unsigned char*>(VentureKE.DutyToGodItem),
              sizeof VentureKE.DutyToGodItem);
-  static_assert(sizeof(DUTY_TO_GOD05) == kDutyToGod0Bytes);
-  std::memcpy(static_cast<DUTY_TO_GOD05*>(&DutyToGod05), d, kDutyToGod0Bytes);
+  std::memcpy(static_cast<DUTY_TO_GOD05*>(&DutyToGod05), record.get(), sizeof(DUTY_TO_GOD05));
 }
 
 void ResetScoutRecords05() {
