@@ -8,7 +8,7 @@
 #include "converter/app/conversion_areas.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/convert_scouts05.h"
-#include "converter/app/copy_rules05.h"
+#include "converter/app/field_moves.h"
 #include "converter/app/member_area05.h"
 #include "converter/app/record_key05.h"
 #include "converter/models/edition2005/records05.h"
@@ -32,153 +32,200 @@
 
 namespace {
 
-using enum Field05;
+using namespace moves;
 
-// From 2005 byte 1092 on the fields lie 20 bytes further on, from 101204 on
-// 1,328 bytes further.
-constexpr COPY_RULE05 kUnitInfoRules[] = {
-    {4, 4, Block, 32},
-    {36, 36, Int, 4, 5},
-    {56, 56, Block, 1000},
-    {1092, 1112, Text, 30},
-    {1122, 1142, Text, 5},
-    {1127, 1147, Text, 30},
-    {1157, 1177, Text, 30},
-    {1187, 1207, Text, 50},
-    {1237, 1257, Text, 9},
-    {1246, 1266, Text, 9},
-    {1255, 1275, Text, 30},
-    {1285, 1305, Block, 97},
-    {1422, 1442, Block, 97},
-    {1520, 1540, Block, 28},
-    {1548, 1568, Text, 40},
-    {1588, 1608, Block, 97},
-    {1686, 1706, Block, 28},
-    {1714, 1734, Text, 10},
-    {1724, 1744, Text, 80},
-    {1804, 1824, Block, 76, 2},
-    {1956, 1976, Text, 200},
-    {2156, 2176, Text, 1000},
-    {3156, 3176, Text, 30, 100},
-    {6156, 6176, Text, 9, 100},
-    {7056, 7076, Text, 20, 24},
-    {7556, 7576, Text, 30, 2400},
-    {79556, 79576, Text, 9, 2400},
-    {101156, 101176, Text, 40},
-    {101196, 101216, Text, 8},
-    {101204, 102532, Int, 4},
-    {101208, 102536, Text, 20},
-    {101228, 102556, Text, 3},
-    {101231, 102559, Text, 11},
-    {101242, 102570, Text, 3},
-    {101245, 102573, Text, 5},
-    {101250, 102578, Text, 15, 24},
-    {101612, 102940, Int, 4, 7},
-    {101640, 102968, Block, 76},
+// From the 2005 unit's council on the fields lie 20 bytes further on, from
+// its photo type on 1,328 bytes further.
+namespace unit_info {
+using To = UNIT_INFO;
+using From = UNIT_INFO05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(Part(TO(AnniversaryShown), 4, 32), FROM(Carried4)),
+    Block(Span(TO(LDSUnit), TO(SpecialNeeds)), Span(FROM(Carried36), FROM(SpecialNeedsCode))),
+    Block(TO(Patrol), FROM(Patrol)),
+    Text(TO(CouncilName), FROM(Council)),
+    Text(TO(CouncilNumber), FROM(CouncilNumber)),
+    Text(TO(District), FROM(District)),
+    Text(TO(County), FROM(County)),
+    Text(TO(CharterOrganization), FROM(CharterOrg)),
+    Text(TO(OriginalCharterDate), FROM(CharterDate)),
+    Text(TO(ExpirationDate), FROM(CharterExpiration)),
+    Text(TO(MailRecipient), FROM(MailRecipient)),
+    Block(TO(MailAddress), FROM(MailAddress)),
+    Block(TO(CharterAddress), FROM(CharterOrgAddress)),
+    Block(TO(CharterPhone), FROM(CharterOrgPhone)),
+    Text(TO(MeetingPlace), FROM(MeetingPlace)),
+    Block(TO(MeetingAddress), FROM(MeetingAddress)),
+    Block(TO(MeetingPhone), FROM(MeetingPhone)),
+    Text(TO(MeetingTime), FROM(MeetingTime)),
+    Text(TO(Website), FROM(Website)),
+    Block(TO(Vehicle), Span(FROM(UnitVehicle1), FROM(UnitVehicle2))),
+    Text(TO(Remarks), FROM(Remarks)),
+    Text(TO(SpecialNeedsDescription), FROM(SpecialNeeds)),
+    Texts(TO(UnitAward), FROM(UnitAwardName), 100),
+    Texts(TO(UnitAwardDate), FROM(UnitAwardDate), 100),
+    Texts(TO(PatrolName), FROM(PatrolName), 24),
+    PerRow(Texts(TO(PatrolAward[0]), FROM(PatrolAwardName[0]), 100), TO(PatrolAward), FROM(PatrolAwardName), 24),
+    PerRow(Texts(TO(PatrolAwardDate[0]), FROM(PatrolAwardDate[0]), 100), TO(PatrolAwardDate), FROM(PatrolAwardDate),
+           24),
+    Text(Part(TO(Reserved101176), 0, 40), FROM(OALodge)),
+    Text(Part(TO(Reserved101176), 40, 8), FROM(Carried101196)),
+    Block(TO(PhotoKind), FROM(PhotoType)),
+    Text(TO(City), FROM(LocationCity)),
+    Text(TO(State), FROM(LocationState)),
+    Text(TO(Zip), FROM(LocationZip)),
+    Text(TO(Country), FROM(Country)),
+    Text(TO(AreaCode), FROM(LocationAreaCode)),
+    Texts(TO(ScoutFieldLabels.Text), FROM(FieldLabel[0]), 4),
+    Texts(TO(ScoutFieldLabels.Check), FROM(FieldLabel[1]), 4),
+    Texts(TO(ScoutFieldLabels.Button), FROM(FieldLabel[2]), 4),
+    Texts(TO(AdultFieldLabels.Text), FROM(FieldLabel[3]), 4),
+    Texts(TO(AdultFieldLabels.Check), FROM(FieldLabel[4]), 4),
+    Texts(TO(AdultFieldLabels.Button), FROM(FieldLabel[5]), 4),
+    Block(Span(TO(USFormat), TO(AdultPhoneType)), FROM(ReportOptions)),
+    Block(Span(TO(Reserved102968), Part(TO(Reserved), 0, 40)), FROM(Carried101640)),
 };
+}  // namespace unit_info
 
-constexpr COPY_RULE05 kRecharterRules[] = {
-    {0, 0, Int, 4, 16},
-    {12152, 64, Int, 4},
-    {64, 68, Int, 4, 4},
-    {80, 84, Text, 9, 3},
-    {107, 111, Text, 5},
+namespace recharter {
+using To = RECHARTER_INFO;
+using From = RECHARTER_INFO05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(Span(TO(RegistrationFee), TO(LeaderTrained)), Span(FROM(RegistrationFee), FROM(LeaderTrained))),
+    Block(TO(FullBoysLife), FROM(FullBoysLife)),
+    Block(Span(TO(QualityUnit), TO(PrintTransmittal)), Span(FROM(QualityUnit), FROM(PrintTransmittal))),
+    Text(TO(EffectiveDate), FROM(EffectiveDate)),
+    Text(TO(OldExpireDate), FROM(OldExpireDate)),
+    Text(TO(NewExpireDate), FROM(NewExpireDate)),
     // The unit number goes to the team and crew numbers as well.
-    {107, 116, Text, 5},
-    {107, 121, Text, 5},
-    {112, 126, Text, 3},
-    {115, 129, Text, 9, 4},
+    Text(TO(UnitNumber), FROM(UnitNumber)),
+    Text(TO(TeamNumber), FROM(UnitNumber)),
+    Text(TO(CrewNumber), FROM(UnitNumber)),
+    Text(TO(UnitTerm), FROM(UnitTerm)),
+    Text(TO(LastReportEnd), FROM(Carried115)),
+    Text(TO(AwardsNeededDate), FROM(Carried124)),
+    Text(TO(BoardOfReviewDate), FROM(Carried133)),
+    Text(TO(SelectionDate), Part(FROM(Carried142), 0, 9)),
 };
+}  // namespace recharter
 
-constexpr COPY_RULE05 kTourPermitRules[] = {
-    {0, 0, Int, 4, 3},
+namespace tour_permit {
+using To = TOUR_PERMIT;
+using From = TOUR_PERMIT05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(Span(TO(PermitType), TO(Reserved4)), Span(FROM(PermitKind), FROM(Carried4))),
     // The two tour leaders move ahead of the first trained adult.
-    {16, 12, Int, 4},
-    {20, 16, Int, 4},
-    {12, 20, Int, 4},
-    {24, 24, Int, 4, 2},
+    Block(TO(TourLeader), FROM(TourLeader1)),
+    Block(TO(AssistantLeader), FROM(TourLeader2)),
+    Block(TO(TrainedAdult[0]), FROM(TrainedAdult1)),
+    Block(Span(TO(TrainedAdult[1]), TO(CPRAdult)), Span(FROM(TrainedAdult2), FROM(CprAdult))),
     // One total mileage into all ten waypoints.
-    {72, 36, Int, 4, 1, 0, 0, 0, 10, 0, 4},
-    {72, 116, Int, 4, 5},
-    {92, 136, Int, 4, 10},
-    {132, 216, Int, 4, 10},
-    {172, 256, Text, 10},
-    {182, 266, Text, 5},
-    {187, 271, Text, 20},
-    {207, 291, Text, 30},
-    {237, 321, Text, 9},
-    {246, 330, Text, 9},
-    {255, 339, Text, 20},
-    {275, 359, Text, 9, 6},
-    {329, 413, Text, 25},
-    {354, 438, Text, 9},
-    {363, 456, Text, 400},
-    {763, 856, Text, 9, 10},
-    {853, 1036, Text, 30, 10},
-    {1153, 1636, Text, 30, 10},
-    {1453, 2236, Text, 30, 10},
-    {1753, 2836, Text, 100},
-    {1853, 2936, Text, 20, 100},
-    // Drivers' first names to the first names (20 wide), licences to the
-    // licences (16 wide: a longer number loses its end).
-    {3853, 9336, Text, 16, 100, 16, 20, 20},
-    {5454, 6536, Block, 28, 100},
-    {10256, 11336, Block, 76, 100},
-    {8254, 4936, Text, 20, 100, 20, 16, 16},
-    {17856, 18936, Int, 4, 100},
+    ToEach(Move::Block, TO(Miles), FROM(TotalMileage), 10),
+    Block(Span(TO(TotalMiles), TO(Climbing)), Span(FROM(TotalMileage), FROM(InvolvesClimbing))),
+    Blocks(TO(Reservations), FROM(ItineraryReserved), 10),
+    Block(TO(Transport), FROM(TravelBy)),
+    Text(TO(Level), FROM(UnitTypeWord)),
+    Text(Part(TO(UnitNumber), 0, 5), FROM(UnitNumber)),
+    Text(Part(TO(UnitNumber), 5, 20), FROM(Carried187)),
+    Text(Part(TO(UnitNumber), 25, 30), FROM(Carried207)),
+    Text(TO(DepartureDate), FROM(DepartureDate)),
+    Text(TO(ReturnDate), FROM(ReturnDate)),
+    Text(TO(TripType), FROM(TripType)),
+    Texts(TO(TrainingDate[0]), FROM(TrainingDates1), 3),
+    Texts(TO(TrainingDate[1]), FROM(TrainingDates2), 3),
+    Text(TO(CPRAgency), FROM(CprAgency)),
+    Text(TO(CPRDate), FROM(CprDate)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Texts(TO(WaypointDate), FROM(ItineraryDate), 10),
+    Texts(TO(DeparturePoint), FROM(ItineraryFrom), 10),
+    Texts(TO(Destination), FROM(ItineraryTo), 10),
+    Texts(TO(OvernightStop), FROM(ItineraryOvernight), 10),
+    Text(TO(TransportText), FROM(TravelByText)),
+    Texts(TO(DriverLast), FROM(DriverLastName), 100),
+    Texts(TO(DriverFirst), FROM(DriverFirstName), 100),
+    Blocks(TO(DriverPhone), FROM(DriverPhone), 100),
+    Blocks(TO(DriverVehicle), FROM(DriverVehicle), 100),
+    // A licence longer than the current field loses its end.
+    Texts(TO(DriverLicense), FROM(DriverLicense), 100),
+    Blocks(TO(Passengers), FROM(DriverPassengers), 100),
 };
+}  // namespace tour_permit
 
 // The lists copied over the current defaults; awards and scout courses
 // widen from 20 to 30 bytes.
-constexpr COPY_RULE05 kUserListRules[] = {
-    {0, 0, Text, 35, 20},
-    {700, 700, Text, 30, 100},
-    {3700, 3700, Text, 20, 100, 20, 30, 30},
-    {5700, 6700, Text, 40, 300},
-    {17700, 18700, Text, 10, 300},
-    {20700, 21700, Int, 4, 300},
-    {24500, 25500, Text, 20, 100, 20, 30, 30},
-    {26500, 28500, Text, 20, 100, 20, 30, 30},
-    {30900, 33900, Text, 10, 30},
+namespace user_list {
+using To = USER_LISTS;
+using From = USER_LIST05;
+constexpr FIELD_MOVE kMoves[] = {
+    Texts(TO(POCCategory), FROM(POCCategory), 20),
+    Texts(TO(POCSkill), FROM(POCSkill), 100),
+    Texts(TO(AdultAward), FROM(AdultAward), 100),
+    Texts(TO(TrainingName), FROM(TrainingName), 300),
+    Texts(TO(TrainingCode), FROM(TrainingCode), 300),
+    Blocks(TO(TrainingYears), FROM(TrainingValidity), 300),
+    Texts(TO(ScoutAward), FROM(ScoutAward), 100),
+    Texts(TO(ScoutTraining), FROM(ScoutTraining), 100),
+    Texts(TO(ActivityLevel), FROM(ActivityLevel), 30),
 };
+}  // namespace user_list
 
-// One fundraiser entry, offsets within the entry.
-constexpr COPY_RULE05 kFundraiserRules[] = {
-    {0, 0, Text, 30},
-    {30, 30, Text, 21, 24},
-    {1372, 1372, Int, 4, 24},
-    {1612, 1612, Int, 4, 24},
-    {1852, 1852, Int, 4, 2},
+namespace fundraiser {
+using To = FUNDRAISER_DEFINITION;
+using From = FUNDRAISER05;
+constexpr FIELD_MOVE kMoves[] = {
+    Text(TO(Name), FROM(Name)),
+    Texts(TO(Item), FROM(ProductName), 24),
+    Blocks(TO(Wholesale), FROM(WholesalePrice), 24),
+    Blocks(TO(Retail), FROM(RetailPrice), 24),
+    Block(Span(TO(WholesalePricing), TO(AllowReturns)), Span(FROM(WholesalePricing), FROM(AllowReturns))),
 };
+}  // namespace fundraiser
 
-constexpr COPY_RULE05 kActivityRules[] = {
-    {284004, 464004, Int, 4},
-    {284012, 464012, Int, 4, 2000},
-    {4, 4, Text, 10, 2000},
-    {20004, 20004, Text, 10, 2000},
-    {40004, 40004, Text, 9, 2000},
-    {58004, 118004, Text, 30, 2000},
-    {118004, 178004, Text, 35, 2000},
-    {228004, 408004, Int, 4, 2000},
-    {236004, 416004, Int, 4, 2000},
-    {244004, 424004, Int, 4, 2000},
-    {252004, 432004, Int, 4, 2000},
-    {260004, 440004, Int, 4, 2000},
-    {268004, 448004, Int, 4, 2000},
-    {276004, 456004, Int, 4, 2000},
+namespace activity {
+using To = ACTIVITY_TABLE;
+using From = ACTIVITY05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(Count), FROM(Count)),
+    Blocks(EntriesFrom(TO(Order), 1), EntriesFrom(FROM(Order), 1), ACTIVITIES05),
+    Texts(TO(Level), FROM(Level), ACTIVITIES05),
+    Texts(TO(Type), FROM(Type), ACTIVITIES05),
+    Texts(TO(Date), FROM(Date), ACTIVITIES05),
+    Texts(TO(Location), FROM(Location), ACTIVITIES05),
+    Texts(TO(Remarks), FROM(Remarks), ACTIVITIES05),
+    Blocks(TO(Amount), FROM(Amount), ACTIVITIES05),
+    Blocks(TO(OnCalendar), FROM(OnCalendar), ACTIVITIES05),
+    Blocks(TO(CabinCamp), FROM(CabinCamp), ACTIVITIES05),
+    Blocks(TO(SummerCamp), FROM(SummerCamp), ACTIVITIES05),
+    Blocks(TO(Credit), FROM(RankCredit), ACTIVITIES05),
+    Blocks(TO(Backpacking), FROM(Backpacking), ACTIVITIES05),
+    Blocks(TO(AttendancePercent), FROM(AttendPercent), ACTIVITIES05),
 };
+}  // namespace activity
 
-// The scouts' part of each list; the int list at 80000 is not carried.
-constexpr COPY_RULE05 kActivityTotalsRules[] = {
-    {0, 0, Int, 4, 6000},
-    {24000, 24000, Int, 4, 6000},
-    {72000, 72000, Int, 4, 250, 0, 0, 0, 8, 1000},
-    {81000, 81000, Int, 4, 250, 0, 0, 0, 3, 1000},
-    {84000, 84000, Text, 10, 24},
-    {84240, 84240, Text, 9, 250},
-    {86490, 86490, Text, 9, 250},
-    {88740, 88740, Text, 9, 250},
+// The scouts' part of each list; the third category list is not carried.
+namespace totals {
+using To = ACTIVITY_TOTALS;
+using From = ACTIVITY_TOTALS05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(ScoutPrior), FROM(CategoryTotals1)),
+    Blocks(TO(AdultPrior), FROM(CategoryTotals2), SCOUTS05),
+    Block(TO(PriorCabinNights), FROM(Carried72000[0])),
+    Block(TO(SummerCampNights), FROM(Carried72000[1])),
+    Block(TO(CabinNights), FROM(Carried72000[2])),
+    Block(TO(ServiceTowardRank), FROM(Carried72000[3])),
+    Block(TO(CreditedActivities), FROM(Carried72000[4])),
+    Block(TO(CreditedCampouts), FROM(Carried72000[5])),
+    Block(TO(SummerCamps), FROM(Carried72000[6])),
+    Blocks(TO(AdultSummerCamps), FROM(Carried72000[7]), SCOUTS05),
+    Block(TO(HikingTotal), FROM(Carried72000[9])),
+    Block(TO(CampingTotal), FROM(Carried72000[10])),
+    Block(TO(ServiceTotal), FROM(Carried72000[11])),
+    Texts(TO(Category), FROM(Category), 24),
+    Texts(TO(SecondClassDate), FROM(Carried84240), SCOUTS05),
+    Texts(TO(FirstClassDate), FROM(Carried86490), SCOUTS05),
+    Texts(TO(ServiceDate), FROM(Carried88740), SCOUTS05),
 };
+}  // namespace totals
 
 void ApplyTimes(const ACTIVITY05& old, CActivity& activity) {
   for (int j = 0; j < ACTIVITY_SLOTS; ++j) {
@@ -227,7 +274,7 @@ bool CheckSatellites(const CString& folder, int& status) {
 bool ConvertUnitInfo05(const CString& folder) {
   if (!UnitInfo05.Read(folder)) return false;
   UnitInfo.Reset();
-  ApplyRules05(static_cast<UNIT_INFO&>(UnitInfo), static_cast<const UNIT_INFO05&>(UnitInfo05), kUnitInfoRules);
+  ApplyMoves(static_cast<UNIT_INFO&>(UnitInfo), static_cast<const UNIT_INFO05&>(UnitInfo05), unit_info::kMoves);
   // The record's format version.
   const int32_t version = 1;
   std::memcpy(static_cast<UNIT_INFO*>(&UnitInfo), &version, sizeof version);
@@ -237,15 +284,15 @@ bool ConvertUnitInfo05(const CString& folder) {
 bool ConvertRecharterInfo05(const CString& folder) {
   if (!RecharterInfo05.Read(folder) || !DBAccess05.Read(folder) || !TourPermit05.Read(folder)) return false;
   RecharterInfo.Reset();
-  ApplyRules05(static_cast<RECHARTER_INFO&>(RecharterInfo), static_cast<const RECHARTER_INFO05&>(RecharterInfo05),
-               kRecharterRules);
+  ApplyMoves(static_cast<RECHARTER_INFO&>(RecharterInfo), static_cast<const RECHARTER_INFO05&>(RecharterInfo05),
+               recharter::kMoves);
   // Passwords stay scrambled with the same key, rights stay as they were.
   static_assert(sizeof(DB_ACCESS_RECORD) == sizeof(DB_ACCESS05));
   std::memcpy(static_cast<DB_ACCESS_RECORD*>(&DBAccess), static_cast<const DB_ACCESS05*>(&DBAccess05),
               sizeof(DB_ACCESS_RECORD));
   TourPermit.Reset();
-  ApplyRules05(static_cast<TOUR_PERMIT&>(TourPermit), static_cast<const TOUR_PERMIT05&>(TourPermit05),
-               kTourPermitRules);
+  ApplyMoves(static_cast<TOUR_PERMIT&>(TourPermit), static_cast<const TOUR_PERMIT05&>(TourPermit05),
+               tour_permit::kMoves);
   return RecharterInfo.Write() && DBAccess.Write() && TourPermit.Write();
 }
 
@@ -253,7 +300,7 @@ bool ConvertUserList05(const CString& folder) {
   if (!UserList05.Read(folder)) return false;
   const USER_LIST05& old = UserList05;
   UserList.Reset();
-  ApplyRules05(static_cast<USER_LISTS&>(UserList), old, kUserListRules);
+  ApplyMoves(static_cast<USER_LISTS&>(UserList), old, user_list::kMoves);
   // Entries up to 40 are the system's own in both editions.
   for (int entry = 41; entry < POSITIONS05; ++entry)
     UserList.AddAdultPosition(FieldText(old.AdultPosition[entry]), false);
@@ -264,7 +311,7 @@ bool ConvertUserList05(const CString& folder) {
                              old.ActivityColor[type], old.ActivityGoal[type], old.ActivityCredit[type]);
   for (int n = 0; n < FUNDRAISERS05; ++n)
     if (old.Fundraisers[n].Name[0] != '\0')
-      ApplyRules05(UserList.FundraiserDefinition[n], old.Fundraisers[n], kFundraiserRules);
+      ApplyMoves(UserList.FundraiserDefinition[n], old.Fundraisers[n], fundraiser::kMoves);
   return UserList.Write();
 }
 
@@ -272,11 +319,11 @@ bool ConvertActivities05(const CString& folder) {
   if (!Activity05.Read(folder) || !ActivityTotals05.Read(folder)) return false;
   const ACTIVITY05& old = Activity05;
   Activity.Reset();
-  ApplyRules05(static_cast<ACTIVITY_TABLE&>(Activity), old, kActivityRules);
+  ApplyMoves(static_cast<ACTIVITY_TABLE&>(Activity), old, activity::kMoves);
   ApplyTimes(old, Activity);
   ActivityTotals.Reset();
-  ApplyRules05(static_cast<ACTIVITY_TOTALS&>(ActivityTotals), static_cast<const ACTIVITY_TOTALS05&>(ActivityTotals05),
-               kActivityTotalsRules);
+  ApplyMoves(static_cast<ACTIVITY_TOTALS&>(ActivityTotals), static_cast<const ACTIVITY_TOTALS05&>(ActivityTotals05),
+               totals::kMoves);
 
   const std::vector<int> records = ActivityRecords(old);
   CSeenRecords05 seen;

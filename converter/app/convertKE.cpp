@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "converter/app/conversion_areas.h"
-#include "converter/app/field_map.h"
+#include "converter/app/field_moves.h"
 #include "converter/models/edition2005/records05.h"
 #include "converter/models/edition2005/user_list05.h"
 #include "converter/models/kestrane/advancement_definitionsKE.h"
@@ -17,6 +17,8 @@
 #include "program/records/record_text.h"
 
 namespace {
+
+using namespace moves;
 
 constexpr int kAttendanceSlots = 250;
 
@@ -79,73 +81,73 @@ void CopyAttendanceFiles(const CString& folder) {
 namespace unit_info {
 using To = UNIT_INFO05;
 using From = UNIT_INFO_KE;
-constexpr COPY_RULE05 kUnitInfoMap[] = {
-    FIELD_BLOCK(Carried4, Carried0),
-    FIELD_BLOCK(Carried36, Carried32),
-    FIELD_BLOCK(UnitType, UnitType),
-    FIELD_BLOCK(MeetingDay, MeetingDay),
-    FIELD_BLOCK(MeetingFrequency, MeetingFrequency),
-    FIELD_BLOCK(SpecialNeedsCode, SpecialNeedsCode),
-    FIELD_BLOCK(Patrol, Patrol),
-    FIELD_TEXT(Council, Council),
-    FIELD_TEXT(CouncilNumber, CouncilNumber),
-    FIELD_TEXT(District, District),
-    FIELD_TEXT(County, County),
-    FIELD_TEXT(CharterOrg, CharterOrg),
-    FIELD_TEXT(CharterDate, CharterDate),
-    FIELD_TEXT(CharterExpiration, CharterExpiration),
-    FIELD_TEXT(MailRecipient, MailRecipient),
-    FIELD_BLOCK(MailAddress, MailAddress),
-    FIELD_BLOCK(CharterOrgAddress, CharterOrgAddress),
-    FIELD_BLOCK(CharterOrgPhone, CharterOrgPhone),
-    FIELD_TEXT(MeetingPlace, MeetingPlace),
-    FIELD_BLOCK(MeetingAddress, MeetingAddress),
-    FIELD_BLOCK(MeetingPhone, MeetingPhone),
-    FIELD_TEXT(MeetingTime, MeetingTime),
-    FIELD_TEXT(Website, Website),
-    FIELD_TEXT(Remarks, Remarks),
-    FIELD_TEXT(SpecialNeeds, SpecialNeeds),
-    FIELD_TEXTS(UnitAwardName, UnitAwardName, 20),
-    FIELD_BLOCKS(UnitAwardDate, UnitAwardDate, 20),
-    FIELD_TEXTS(PatrolName, PatrolName, 24),
+constexpr FIELD_MOVE kUnitInfoMap[] = {
+    Block(TO(Carried4), FROM(Carried0)),
+    Block(TO(Carried36), FROM(Carried32)),
+    Block(TO(UnitType), FROM(UnitType)),
+    Block(TO(MeetingDay), FROM(MeetingDay)),
+    Block(TO(MeetingFrequency), FROM(MeetingFrequency)),
+    Block(TO(SpecialNeedsCode), FROM(SpecialNeedsCode)),
+    Block(TO(Patrol), FROM(Patrol)),
+    Text(TO(Council), FROM(Council)),
+    Text(TO(CouncilNumber), FROM(CouncilNumber)),
+    Text(TO(District), FROM(District)),
+    Text(TO(County), FROM(County)),
+    Text(TO(CharterOrg), FROM(CharterOrg)),
+    Text(TO(CharterDate), FROM(CharterDate)),
+    Text(TO(CharterExpiration), FROM(CharterExpiration)),
+    Text(TO(MailRecipient), FROM(MailRecipient)),
+    Block(TO(MailAddress), FROM(MailAddress)),
+    Block(TO(CharterOrgAddress), FROM(CharterOrgAddress)),
+    Block(TO(CharterOrgPhone), FROM(CharterOrgPhone)),
+    Text(TO(MeetingPlace), FROM(MeetingPlace)),
+    Block(TO(MeetingAddress), FROM(MeetingAddress)),
+    Block(TO(MeetingPhone), FROM(MeetingPhone)),
+    Text(TO(MeetingTime), FROM(MeetingTime)),
+    Text(TO(Website), FROM(Website)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Text(TO(SpecialNeeds), FROM(SpecialNeeds)),
+    Texts(TO(UnitAwardName), FROM(UnitAwardName), 20),
+    Blocks(TO(UnitAwardDate), FROM(UnitAwardDate), 20),
+    Texts(TO(PatrolName), FROM(PatrolName), 24),
     // Ten award entries a patrol here; the 2005 record has room for 100.
-    COPY_RULE05{offsetof(From, PatrolAwardName), offsetof(To, PatrolAwardName), Field05::Text, 20, 10, 20, 30, 30, 24,
-                200, 3000},
-    COPY_RULE05{offsetof(From, PatrolAwardDate), offsetof(To, PatrolAwardDate), Field05::Block, 9, 10, 9, 9, 9, 24, 90,
-                900},
-    FIELD_TEXT(OALodge, OALodge),
-    FIELD_TEXT(Carried101196, Carried11160),
-    FIELD_TEXT(LocationCity, LocationCity),
-    FIELD_TEXT(LocationState, LocationState),
-    FIELD_TEXT(LocationZip, LocationZip),
-    FIELD_TEXT(Country, Country),
-    FIELD_TEXT(LocationAreaCode, LocationAreaCode),
-    FIELD_TEXTS(FieldLabel[0], AdultFieldLabel, 4),
-    FIELD_TEXTS(FieldLabel[1], Carried11270, 4),
-    FIELD_TEXTS(FieldLabel[3], ScoutFieldLabel, 4),
-    FIELD_TEXTS(FieldLabel[4], Carried11390, 4),
-    FIELD_BLOCK(ReportOptions, ReportOptions),
-    FIELD_BLOCK(PhotoType, PhotoType),
+    PerRow(Texts(TO(PatrolAwardName[0]), FROM(PatrolAwardName[0]), 10), TO(PatrolAwardName), FROM(PatrolAwardName), 24),
+    PerRow(Blocks(TO(PatrolAwardDate[0]), FROM(PatrolAwardDate[0]), 10), TO(PatrolAwardDate), FROM(PatrolAwardDate),
+           24),
+    Text(TO(OALodge), FROM(OALodge)),
+    Text(TO(Carried101196), FROM(Carried11160)),
+    Text(TO(LocationCity), FROM(LocationCity)),
+    Text(TO(LocationState), FROM(LocationState)),
+    Text(TO(LocationZip), FROM(LocationZip)),
+    Text(TO(Country), FROM(Country)),
+    Text(TO(LocationAreaCode), FROM(LocationAreaCode)),
+    Texts(TO(FieldLabel[0]), FROM(AdultFieldLabel), 4),
+    Texts(TO(FieldLabel[1]), FROM(Carried11270), 4),
+    Texts(TO(FieldLabel[3]), FROM(ScoutFieldLabel), 4),
+    Texts(TO(FieldLabel[4]), FROM(Carried11390), 4),
+    Block(TO(ReportOptions), FROM(ReportOptions)),
+    Block(TO(PhotoType), FROM(PhotoType)),
 };
 }  // namespace unit_info
 
 namespace recharter {
 using To = RECHARTER_INFO05;
 using From = RECHARTER_INFO_KE;
-constexpr COPY_RULE05 kRecharterMap[] = {
-    COPY_RULE05{0, 0, Field05::Block, 64, 1, 64, 64, 64},  // the sixteen fees and counts
-    COPY_RULE05{64, offsetof(To, FullBoysLife), Field05::Block, 4, 1, 4, 4, 4},
-    COPY_RULE05{68, 64, Field05::Block, 4, 1, 4, 4, 4},
-    COPY_RULE05{72, 68, Field05::Block, 4, 1, 4, 4, 4},
-    COPY_RULE05{76, 76, Field05::Block, 4, 1, 4, 4, 4},
-    FIELD_TEXT(EffectiveDate, Carried81),
-    FIELD_TEXT(OldExpireDate, Carried90),
-    FIELD_TEXT(NewExpireDate, Carried99),
-    FIELD_TEXT(UnitNumber, Carried108),
-    FIELD_TEXT(UnitTerm, Carried113),
-    FIELD_TEXT(Carried115, Carried116),
-    FIELD_TEXT(Carried124, Carried125),
-    FIELD_TEXT(Carried133, Carried134),
+constexpr FIELD_MOVE kRecharterMap[] = {
+    // The sixteen fees and counts.
+    Block(Span(TO(RegistrationFee), TO(LeaderTrained)), Span(FROM(RegistrationFee), FROM(Carried52[2]))),
+    Block(TO(FullBoysLife), FROM(Carried52[3])),
+    Block(TO(QualityUnit), FROM(Carried52[4])),
+    Block(TO(BulkBoysLife), FROM(Carried52[5])),
+    Block(TO(PrintTransmittal), FROM(Carried52[6])),
+    Text(TO(EffectiveDate), FROM(Carried81)),
+    Text(TO(OldExpireDate), FROM(Carried90)),
+    Text(TO(NewExpireDate), FROM(Carried99)),
+    Text(TO(UnitNumber), FROM(Carried108)),
+    Text(TO(UnitTerm), FROM(Carried113)),
+    Text(TO(Carried115), FROM(Carried116)),
+    Text(TO(Carried124), FROM(Carried125)),
+    Text(TO(Carried133), FROM(Carried134)),
 };
 }  // namespace recharter
 
@@ -154,58 +156,58 @@ using To = VEHICLE;
 using From = VEHICLE_KE;
 // The Kestrane vehicle's fields lie in another order; each goes where the
 // 2005 edition's own conversion put it.
-constexpr COPY_RULE05 kVehicleMap[] = {
-    COPY_RULE05{0, 0, Field05::Block, 4, 1, 4, 4, 4},
-    FIELD_TEXT(Year, SeatBelts),
-    FIELD_TEXT(Make, Make),
-    FIELD_TEXT(Model, Model),
-    FIELD_TEXT(License, License),
-    FIELD_TEXT(PerPerson, PerPerson),
-    FIELD_TEXT(PerAccident, PerAccident),
-    FIELD_TEXT(Property, Property),
+constexpr FIELD_MOVE kVehicleMap[] = {
+    Block(TO(SeatBelts), FROM(Year)),
+    Text(TO(Year), FROM(SeatBelts)),
+    Text(TO(Make), FROM(Make)),
+    Text(TO(Model), FROM(Model)),
+    Text(TO(License), FROM(License)),
+    Text(TO(PerPerson), FROM(PerPerson)),
+    Text(TO(PerAccident), FROM(PerAccident)),
+    Text(TO(Property), FROM(Property)),
 };
 }  // namespace vehicle
 
 namespace user_list {
 using To = USER_LIST05;
 using From = USER_LIST_KE;
-constexpr COPY_RULE05 kUserListMap[] = {
+constexpr FIELD_MOVE kUserListMap[] = {
     // The Kestrane categories count from 1, the 2005 ones from 0.
-    COPY_RULE05{offsetof(From, POCCategory[1]), offsetof(To, POCCategory), Field05::Text, 35, 20, 35, 35, 35},
-    FIELD_TEXTS(AdultAward, AdultAward, 40),
-    FIELD_TEXTS(ScoutAward, ScoutAward, 40),
-    FIELD_TEXTS(ScoutTraining, ScoutCourse, 20),
+    Texts(TO(POCCategory), EntriesFrom(FROM(POCCategory), 1), 20),
+    Texts(TO(AdultAward), FROM(AdultAward), 40),
+    Texts(TO(ScoutAward), FROM(ScoutAward), 40),
+    Texts(TO(ScoutTraining), FROM(ScoutCourse), 20),
 };
 }  // namespace user_list
 
 namespace fundraiser {
 using To = FUNDRAISER05;
 using From = FUNDRAISER_DEF_KE;
-constexpr COPY_RULE05 kFundraiserMap[] = {
-    FIELD_TEXT(Name, Name),
-    FIELD_TEXTS(ProductName, Product, 12),
-    FIELD_BLOCKS(WholesalePrice, ProductCost, 12),
-    FIELD_BLOCKS(RetailPrice, ProductPrice, 12),
-    FIELD_BLOCK(WholesalePricing, IsDefault),
-    FIELD_BLOCK(AllowReturns, Carried376),
+constexpr FIELD_MOVE kFundraiserMap[] = {
+    Text(TO(Name), FROM(Name)),
+    Texts(TO(ProductName), FROM(Product), 12),
+    Blocks(TO(WholesalePrice), FROM(ProductCost), 12),
+    Blocks(TO(RetailPrice), FROM(ProductPrice), 12),
+    Block(TO(WholesalePricing), FROM(IsDefault)),
+    Block(TO(AllowReturns), FROM(Carried376)),
 };
 }  // namespace fundraiser
 
 namespace activity_map {
 using To = ACTIVITY05;
 using From = ACTIVITY_KE;
-constexpr COPY_RULE05 kActivityMap[] = {
-    FIELD_BLOCK(Count, Count),
-    COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, ACTIVITIES_KE, 4, 4, 4},
-    FIELD_TEXTS(Type, Type, ACTIVITIES_KE),
-    FIELD_BLOCKS(Date, Date, ACTIVITIES_KE),
-    FIELD_TEXTS(Location, Location, ACTIVITIES_KE),
-    FIELD_TEXTS(Remarks, Remarks, ACTIVITIES_KE),
-    FIELD_BLOCKS(Amount, Amount, ACTIVITIES_KE),
-    FIELD_BLOCKS(OnCalendar, OnCalendar, ACTIVITIES_KE),
-    FIELD_BLOCKS(CabinCamp, CabinCamp, ACTIVITIES_KE),
-    FIELD_BLOCKS(SummerCamp, SummerCamp, ACTIVITIES_KE),
-    FIELD_BLOCKS(RankCredit, RankCredit, ACTIVITIES_KE),
+constexpr FIELD_MOVE kActivityMap[] = {
+    Block(TO(Count), FROM(Count)),
+    Blocks(EntriesFrom(TO(Order), 1), EntriesFrom(FROM(Order), 1), ACTIVITIES_KE),
+    Texts(TO(Type), FROM(Type), ACTIVITIES_KE),
+    Blocks(TO(Date), FROM(Date), ACTIVITIES_KE),
+    Texts(TO(Location), FROM(Location), ACTIVITIES_KE),
+    Texts(TO(Remarks), FROM(Remarks), ACTIVITIES_KE),
+    Blocks(TO(Amount), FROM(Amount), ACTIVITIES_KE),
+    Blocks(TO(OnCalendar), FROM(OnCalendar), ACTIVITIES_KE),
+    Blocks(TO(CabinCamp), FROM(CabinCamp), ACTIVITIES_KE),
+    Blocks(TO(SummerCamp), FROM(SummerCamp), ACTIVITIES_KE),
+    Blocks(TO(RankCredit), FROM(RankCredit), ACTIVITIES_KE),
 };
 }  // namespace activity_map
 
@@ -213,28 +215,30 @@ namespace totals {
 using To = ACTIVITY_TOTALS05;
 using From = ACTIVITY_TOTALS_KE;
 // Per member the Kestrane edition's 15 categories fill the first 15 of 24.
-constexpr COPY_RULE05 kTotalsMap[] = {
-    COPY_RULE05{offsetof(From, ScoutTotals), offsetof(To, CategoryTotals1), Field05::Block, 60, SCOUTS_KE, 60, 96, 60},
-    COPY_RULE05{offsetof(From, AdultTotals), offsetof(To, CategoryTotals2), Field05::Block, 60, ADULTS_KE, 60, 96, 60},
-    FIELD_BLOCK(Carried72000[0], Carried30000[0]),
-    FIELD_BLOCK(Carried72000[2], Carried30000[1]),
-    FIELD_BLOCK(Carried72000[1], Carried30000[2]),
-    FIELD_BLOCK(Carried72000[3], Carried30000[3]),
-    FIELD_BLOCK(Carried72000[4], Carried30000[4]),
-    FIELD_BLOCK(Carried72000[5], Carried30000[5]),
-    FIELD_BLOCK(Carried72000[9], Carried30000[6]),
-    FIELD_BLOCK(Carried72000[10], Carried30000[7]),
-    FIELD_BLOCK(Carried72000[11], Carried30000[8]),
-    FIELD_TEXTS(Category, TypeName, CATEGORIES_KE),
-    FIELD_BLOCK(Carried84240, Carried39150[0]),
-    FIELD_BLOCK(Carried86490, Carried39150[1]),
-    FIELD_BLOCK(Carried88740, Carried39150[2]),
+constexpr FIELD_MOVE kTotalsMap[] = {
+    PerRow(Blocks(TO(CategoryTotals1[0]), FROM(ScoutTotals[0]), CATEGORIES_KE), TO(CategoryTotals1), FROM(ScoutTotals),
+           SCOUTS_KE),
+    PerRow(Blocks(TO(CategoryTotals2[0]), FROM(AdultTotals[0]), CATEGORIES_KE), TO(CategoryTotals2), FROM(AdultTotals),
+           ADULTS_KE),
+    Block(TO(Carried72000[0]), FROM(Carried30000[0])),
+    Block(TO(Carried72000[2]), FROM(Carried30000[1])),
+    Block(TO(Carried72000[1]), FROM(Carried30000[2])),
+    Block(TO(Carried72000[3]), FROM(Carried30000[3])),
+    Block(TO(Carried72000[4]), FROM(Carried30000[4])),
+    Block(TO(Carried72000[5]), FROM(Carried30000[5])),
+    Block(TO(Carried72000[9]), FROM(Carried30000[6])),
+    Block(TO(Carried72000[10]), FROM(Carried30000[7])),
+    Block(TO(Carried72000[11]), FROM(Carried30000[8])),
+    Texts(TO(Category), FROM(TypeName), CATEGORIES_KE),
+    Block(TO(Carried84240), FROM(Carried39150[0])),
+    Block(TO(Carried86490), FROM(Carried39150[1])),
+    Block(TO(Carried88740), FROM(Carried39150[2])),
 };
 }  // namespace totals
 
 }  // namespace
 
-void ConvertVehicleKE(VEHICLE& target, VEHICLE_KE source) { ApplyRules05(target, source, vehicle::kVehicleMap); }
+void ConvertVehicleKE(VEHICLE& target, VEHICLE_KE source) { ApplyMoves(target, source, vehicle::kVehicleMap); }
 
 bool ConvertKETo2005(CString folder, int& status, CProgressBar* progress) {
   CreateFiles05();
@@ -277,7 +281,7 @@ bool CheckMasterSystemKE(const CString& folder, int& status) {
 bool ConvertUnitInfoKE(const CString& folder) {
   if (!UnitInfoKE.Read(folder)) return false;
   UNIT_INFO05& unit = UnitInfo05;
-  ApplyRules05(unit, static_cast<const UNIT_INFO_KE&>(UnitInfoKE), unit_info::kUnitInfoMap);
+  ApplyMoves(unit, static_cast<const UNIT_INFO_KE&>(UnitInfoKE), unit_info::kUnitInfoMap);
   ConvertVehicleKE(unit.UnitVehicle1, UnitInfoKE.UnitVehicle);
   unit.Carried0 = 1;  // the record's version
   return UnitInfo05.Write();
@@ -285,14 +289,14 @@ bool ConvertUnitInfoKE(const CString& folder) {
 
 bool ConvertRecharterInfoKE(const CString& folder) {
   if (!RecharterInfoKE.Read(folder)) return false;
-  ApplyRules05(static_cast<RECHARTER_INFO05&>(RecharterInfo05), static_cast<const RECHARTER_INFO_KE&>(RecharterInfoKE),
+  ApplyMoves(static_cast<RECHARTER_INFO05&>(RecharterInfo05), static_cast<const RECHARTER_INFO_KE&>(RecharterInfoKE),
                recharter::kRecharterMap);
   return RecharterInfo05.Write();
 }
 
 bool ConvertUserListKE(const CString& folder) {
   if (!UserListKE.Read(folder)) return false;
-  ApplyRules05(static_cast<USER_LIST05&>(UserList05), static_cast<const USER_LIST_KE&>(UserListKE),
+  ApplyMoves(static_cast<USER_LIST05&>(UserList05), static_cast<const USER_LIST_KE&>(UserListKE),
                user_list::kUserListMap);
   for (int entry = FIRST_USER_POSITION_KE; entry < LIST_POSITIONS_KE; ++entry) {
     const CString adult = FieldText(UserListKE.AdultPosition[entry]);
@@ -309,7 +313,7 @@ bool ConvertUserListKE(const CString& folder) {
   for (int i = 0; i < 10; ++i) {
     const FUNDRAISER_DEF_KE& from = UserListKE.FundraiserDef[i];
     if (!from.Name[0]) continue;
-    ApplyRules05(UserList05.Fundraisers[i], from, fundraiser::kFundraiserMap);
+    ApplyMoves(UserList05.Fundraisers[i], from, fundraiser::kFundraiserMap);
   }
   return UserList05.Write();
 }
@@ -317,7 +321,7 @@ bool ConvertUserListKE(const CString& folder) {
 bool ConvertActivitiesKE(const CString& folder) {
   if (!ActivityKE.Read(folder) || !ActivityTotalsKE.Read(folder)) return false;
   ACTIVITY05& activity = Activity05;
-  ApplyRules05(activity, static_cast<const ACTIVITY_KE&>(ActivityKE), activity_map::kActivityMap);
+  ApplyMoves(activity, static_cast<const ACTIVITY_KE&>(ActivityKE), activity_map::kActivityMap);
   for (int j = 0; j < ACTIVITIES_KE; ++j) {
     const int level = ActivityKE.UnitLevel[j];
     const bool known = level >= 0 && level < static_cast<int>(std::size(AdvancementDefinitionsKE.UnitWord));
@@ -330,7 +334,7 @@ bool ConvertActivitiesKE(const CString& folder) {
     activity.StartAM[j] = startAM;
     activity.EndAM[j] = endAM;
   }
-  ApplyRules05(static_cast<ACTIVITY_TOTALS05&>(ActivityTotals05),
+  ApplyMoves(static_cast<ACTIVITY_TOTALS05&>(ActivityTotals05),
                static_cast<const ACTIVITY_TOTALS_KE&>(ActivityTotalsKE), totals::kTotalsMap);
 
   CSeenRecords seen;

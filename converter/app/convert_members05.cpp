@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "converter/app/convert2005.h"
-#include "converter/app/copy_rules05.h"
+#include "converter/app/field_moves.h"
 #include "converter/app/field_copiers.h"
 #include "converter/app/member_area05.h"
 #include "converter/models/edition2005/records05.h"
@@ -19,81 +19,91 @@
 
 namespace {
 
-using enum Field05;
+using namespace moves;
 
-// From the emergency contacts on the adult's fields lie 1,112 bytes further on.
-constexpr COPY_RULE05 kAdultRules[] = {
-    {64, 84, Text, 20},
-    {84, 104, Text, 16},
-    {100, 120, Block, 97, 2},
-    {294, 314, Block, 28, 4},
-    {466, 556, Text, 9},
-    {475, 565, Text, 12},
-    {487, 577, Text, 9, 3},
-    {514, 604, Text, 20},
-    {534, 624, Text, 3},
-    // Employer and occupation to the fields of the same names.
-    {537, 687, Text, 30},
-    {567, 657, Text, 30},
-    {628, 720, Block, 76, 2},
-    {780, 876, Int, 4, 3},
-    {792, 904, Int, 4, 3},  // relative, contact and counselor links
-    {804, 916, Int, 4, 3},
-    {816, 928, Block, 20},
-    {836, 948, Text, 9, 8},
-    {908, 1020, Text, 9, 8},
-    {980, 1092, Text, 5, 8},
-    {1020, 1132, Text, 9, 8},
-    {1092, 1204, Text, 4, 8},
-    {7064, 8176, Text, 30},
-    {7094, 8206, Text, 30},
-    {7124, 8236, Block, 28, 2},
-    {7180, 8292, Text, 30},
-    {7210, 8322, Block, 28},
-    {7238, 8350, Text, 30},
-    {7268, 8380, Block, 28},
-    {7296, 8408, Text, 20},
-    {7316, 8428, Text, 20},
-    {7336, 8448, Text, 80},
-    {7416, 8528, Text, 80},
-    {7496, 8608, Text, 150},
-    {7646, 8758, Text, 9, 4},
-    {7682, 8794, Text, 1502},
-    {9184, 10296, Int, 4, 2},
-    {9192, 10304, Text, 30, 4},
-    {9312, 10424, Int, 4, 4},
-    {9328, 10440, Text, 260, 4},
-    {10368, 11480, Text, 400},
+namespace adult {
+using To = ADULT_DATA;
+using From = ADULT_DATA05;
+constexpr FIELD_MOVE kMoves[] = {
+    Text(TO(BSAID), FROM(MemberId)),
+    Text(TO(SpouseName), FROM(Spouse)),
+    Block(TO(HomeAddress), FROM(HomeAddress)),
+    Block(TO(MailAddress), FROM(MailingAddress)),
+    Block(TO(Phone), FROM(Phones)),
+    Text(TO(BirthDate), FROM(BirthDate)),
+    Text(TO(SSN), FROM(SSN)),
+    Text(TO(JoinedDate), FROM(JoinedUnit)),
+    Text(TO(LeaderDate), FROM(BecameLeader)),
+    Text(TO(EagleDate), FROM(EagleDate)),
+    Text(TO(LicenseNumber), FROM(DriversLicense)),
+    Text(TO(LicenseState), FROM(LicenseState)),
+    Text(TO(Employer), FROM(Employer)),
+    Text(TO(Occupation), FROM(Occupation)),
+    Block(TO(Vehicle), Span(FROM(Vehicle1), FROM(Vehicle2))),
+    Block(Span(TO(Sex), TO(OccupationType)), Span(FROM(Sex), FROM(OccupationType))),
+    // Relative, contact and counselor links.
+    Block(Span(TO(RelativeLink), TO(MBCLink)), Span(FROM(RelativeLink), FROM(MBCLink))),
+    Block(Span(TO(LeaderReports), TO(PhotoNumber)), Span(FROM(Carried804), FROM(PhotoType))),
+    Block(TO(RecharterValue), FROM(CharterStatus)),
+    PRIOR_SERVICE_MOVES05(8),
+    Text(TO(EmergencyContact1), FROM(EmergencyContact1)),
+    Text(TO(EmergencyContact2), FROM(EmergencyContact2)),
+    Block(Span(TO(EmergencyPhone1), TO(EmergencyPhone2)), Span(FROM(EmergencyPhone1), FROM(EmergencyPhone2))),
+    Text(TO(Doctor), FROM(Doctor)),
+    Block(TO(DoctorPhone), FROM(DoctorPhone)),
+    Text(TO(Insurance), FROM(Insurance)),
+    Block(TO(InsurancePhone), FROM(InsurancePhone)),
+    HEALTH_MOVES05,
+    Text(TO(Class1Physical), FROM(ExamDate1)),
+    Text(TO(Class2Physical), FROM(ExamDate2)),
+    Text(TO(Class3Physical), FROM(ExamDate3)),
+    Text(TO(TetanusShot), FROM(TetanusDate)),
+    Text(TO(SpecialNeeds), FROM(SpecialNeeds)),
+    Block(Span(TO(HealthForm), TO(SpecialNeedsCategory)), Span(FROM(HealthForm), FROM(SpecialNeedsCode))),
+    Texts(TO(OtherFields.Text), FROM(OtherFields), 4),
+    Block(TO(OtherFields.Check), FROM(OtherChecks)),
+    Texts(TO(OtherFields.Link), FROM(FileLinks), 4),
+    Text(TO(Remarks), FROM(Remarks)),
 };
+}  // namespace adult
 
-constexpr COPY_RULE05 kCounselorRules[] = {
-    {64, 84, Block, 97},
-    {162, 182, Block, 28, 4},
-    {336, 424, Block, 544},  // the badges taught
-    {880, 968, Int, 4, 3},   // relative, adult and contact links
-    {892, 980, Int, 4, 2},
-    {900, 988, Text, 41},
-    {941, 1029, Text, 9},
-    {950, 1038, Text, 27},
-    {977, 1065, Text, 9},
-    {986, 1074, Text, 9},
-    {995, 1083, Text, 1081, 1, 0, 0, 400},
+namespace counselor {
+using To = MBC_DATA;
+using From = MBC_DATA05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(Address), FROM(Address)),
+    Block(TO(Phone), FROM(Phones)),
+    Block(TO(BadgeTaught), FROM(Badges)),
+    // Relative, adult and contact links.
+    Block(Span(TO(RelativeLink), TO(POCLink)), Span(FROM(RelativeLink), FROM(POCLink))),
+    Block(Span(TO(Active), TO(Sex)), Span(FROM(Active), FROM(Sex))),
+    Text(TO(BSAID), FROM(MemberId)),
+    Text(TO(OrientationDate), FROM(OrientationDate)),
+    Text(Span(TO(YouthProtectionDate), TO(UnusedDate)), FROM(YouthProtection)),
+    Text(TO(CertificationDate), FROM(FirstCertification)),
+    Text(TO(RecertificationDate), FROM(Recertification)),
+    Text(TO(Remarks), FROM(Remarks)),
 };
+}  // namespace counselor
 
-constexpr COPY_RULE05 kContactRules[] = {
-    {64, 84, Text, 16},
-    {80, 100, Block, 97},
-    {178, 198, Block, 28, 4},
-    // The website to the website field (70 wide), the position to the position.
-    {350, 530, Text, 30},
-    {380, 440, Text, 30},
-    {410, 500, Text, 30},
-    {440, 600, Text, 400},
-    {840, 1000, Int, 4},
-    {844, 1004, Text, 30, 20},
-    {1444, 1604, Int, 4, 3},  // relative, adult and counselor links
-    {1456, 1616, Int, 4},
+namespace contact {
+using To = POC_DATA;
+using From = POC_DATA05;
+constexpr FIELD_MOVE kMoves[] = {
+    Text(TO(SpouseName), FROM(Spouse)),
+    Block(TO(Address), FROM(Address)),
+    Block(TO(Phone), FROM(Phones)),
+    Text(TO(Website), FROM(Website)),
+    Text(TO(Position), FROM(Position)),
+    Text(TO(Organization), FROM(Employer)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Block(TO(Category), FROM(Category)),
+    Texts(TO(Skill), FROM(Skills), 20),
+    // Relative, adult and counselor links.
+    Block(Span(TO(RelativeLink), TO(MBCLink)), Span(FROM(RelativeLink), FROM(MBCLink))),
+    Block(TO(ListByOrganization), FROM(ListAs)),
 };
+}  // namespace contact
 
 // The 2005 edition's "Patrol Advisor" entry of the position lists.
 constexpr int kPatrolAdvisor05 = 20;
@@ -134,7 +144,7 @@ void FillAdultHistory(const ADULT_DATA05& old, CAdultData& adult) {
 }
 
 void FillAdult(const ADULT_DATA05& old, CAdultData& adult) {
-  ApplyRules05(static_cast<ADULT_DATA&>(adult), old, kAdultRules);
+  ApplyMoves(static_cast<ADULT_DATA&>(adult), old, adult::kMoves);
   CopyName05(&adult.Name, old.Name);
   SplitEmails(adult.Email1, FieldText(old.Email));
   FillAdultPositions(old, adult);
@@ -151,13 +161,13 @@ void FillAdult(const ADULT_DATA05& old, CAdultData& adult) {
 // rules between the two layouts, then the name and the e-mail addresses.
 template <class Layout, class Layout05, class Index05, class Index, class Data05, class Data, size_t N>
 bool ConvertContactArea05(const CString& folder, Index05& oldIndex, Index& index, Data05& old, Data& data,
-                          const COPY_RULE05 (&rules)[N]) {
+                          const FIELD_MOVE (&rules)[N]) {
   MEMBER_AREA05 area;
   UseIndexes05(area, oldIndex, index, folder);
   area.ReadMember = [&folder, &old](int r) { return old.Read(r, folder); };
   area.ResetMember = [&data] { data.Reset(); };
   area.FillMember = [&old, &data, &rules](int) {
-    ApplyRules05(static_cast<Layout&>(data), static_cast<const Layout05&>(old), rules);
+    ApplyMoves(static_cast<Layout&>(data), static_cast<const Layout05&>(old), rules);
     CopyName05(&data.Name, old.Name);
     SplitEmails(data.Email1, FieldText(old.Email));
   };
@@ -195,9 +205,10 @@ bool ConvertAdults05(const CString& folder) {
 }
 
 bool ConvertCounselors05(const CString& folder) {
-  return ConvertContactArea05<MBC_DATA, MBC_DATA05>(folder, MBCIndex05, MBCIndex, MBCData05, MBCData, kCounselorRules);
+  return ConvertContactArea05<MBC_DATA, MBC_DATA05>(folder, MBCIndex05, MBCIndex, MBCData05, MBCData,
+                                                    counselor::kMoves);
 }
 
 bool ConvertContacts05(const CString& folder) {
-  return ConvertContactArea05<POC_DATA, POC_DATA05>(folder, POCIndex05, POCIndex, POCData05, POCData, kContactRules);
+  return ConvertContactArea05<POC_DATA, POC_DATA05>(folder, POCIndex05, POCIndex, POCData05, POCData, contact::kMoves);
 }

@@ -8,7 +8,7 @@
 
 #include "converter/app/convertKE.h"
 #include "converter/app/field_copiers.h"
-#include "converter/app/field_map.h"
+#include "converter/app/field_moves.h"
 #include "converter/models/edition2005/advancement_definitions05.h"
 #include "converter/models/edition2005/records05.h"
 #include "converter/models/edition2005/user_list05.h"
@@ -20,18 +20,17 @@
 
 namespace {
 
-constexpr int kVenture0Bytes = 9144;
-constexpr int kDutyToGod0Bytes = 3412;
+using namespace moves;
 
 // A member index: its count, the order of its records and their names; the
 // four differ only in their layouts and capacity.
 template <class To, class From, int Records>
 struct IndexMap {
-  static constexpr COPY_RULE05 kMap[] = {
-      FIELD_BLOCK(Count, Count),
-      COPY_RULE05{offsetof(From, Order[1]), offsetof(To, Order[1]), Field05::Block, 4, Records, 4, 4, 4},
-      FIELD_TEXTS(LastName, LastName, Records),
-      FIELD_TEXTS(FirstName, FirstName, Records),
+  static constexpr FIELD_MOVE kMap[] = {
+      Block(TO(Count), FROM(Count)),
+      Blocks(EntriesFrom(TO(Order), 1), EntriesFrom(FROM(Order), 1), Records),
+      Texts(TO(LastName), FROM(LastName), Records),
+      Texts(TO(FirstName), FROM(FirstName), Records),
   };
 };
 using scout_index_map = IndexMap<SCOUT_INDEX05, SCOUT_INDEX_KE, SCOUTS_KE>;
@@ -41,43 +40,51 @@ using poc_index_map = IndexMap<POC_INDEX05, CONTACT_INDEX_KE, CONTACTS_KE>;
 
 // The health, user-field and remark rows scouts and adults share; written
 // inside a map whose From and To name the two records.
-#define HEALTH_AND_REMARKS_RULES                                                                 \
-  FIELD_TEXT(EmergencyContact1, EmergencyContact), FIELD_TEXT(Doctor, Doctor),                  \
-      FIELD_TEXT(Insurance, Insurance), FIELD_TEXT(Policy, Policy), FIELD_TEXT(ExamDate1, ExamDate1), \
-      FIELD_TEXT(ExamDate2, ExamDate2), FIELD_TEXT(ExamDate3, ExamDate3), FIELD_TEXT(Allergies, Allergies), \
-      FIELD_TEXT(OtherMedical, OtherMedical), FIELD_TEXT(SpecialNeeds, SpecialNeeds),           \
-      FIELD_BLOCK(HealthForm, HealthForm), FIELD_BLOCK(SpecialNeedsCode, SpecialNeedsCode),     \
-      FIELD_TEXTS(OtherFields, OtherFields.Text, 4), FIELD_BLOCKS(OtherChecks, OtherFields.Check, 4), \
-      FIELD_TEXT(Remarks, Remarks),
+#define HEALTH_AND_REMARKS_RULES                       \
+  Text(TO(EmergencyContact1), FROM(EmergencyContact)), \
+  Text(TO(Doctor), FROM(Doctor)),                      \
+  Text(TO(Insurance), FROM(Insurance)),                \
+  Text(TO(Policy), FROM(Policy)),                      \
+  Text(TO(ExamDate1), FROM(ExamDate1)),                \
+  Text(TO(ExamDate2), FROM(ExamDate2)),                \
+  Text(TO(ExamDate3), FROM(ExamDate3)),                \
+  Text(TO(Allergies), FROM(Allergies)),                \
+  Text(TO(OtherMedical), FROM(OtherMedical)),          \
+  Text(TO(SpecialNeeds), FROM(SpecialNeeds)),          \
+  Block(TO(HealthForm), FROM(HealthForm)),             \
+  Block(TO(SpecialNeedsCode), FROM(SpecialNeedsCode)), \
+  Texts(TO(OtherFields), FROM(OtherFields.Text), 4),   \
+  Blocks(TO(OtherChecks), FROM(OtherFields.Check), 4), \
+  Text(TO(Remarks), FROM(Remarks)),
 
 namespace scout_data_map {
 using To = SCOUT_DATA05;
 using From = SCOUT_DATA_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Name, Name),
-    FIELD_TEXT(MemberId, MemberId),
-    FIELD_BLOCK(Phone1, Phone1),
-    FIELD_BLOCK(Phone2, Phone2),
-    FIELD_TEXT(Email, Email),
-    FIELD_TEXT(BirthDate, BirthDate),
-    FIELD_TEXT(SSN, SSN),
-    FIELD_TEXT(Grade, Grade),
-    FIELD_TEXT(School, School),
-    FIELD_TEXT(CubScoutFrom, CubScoutFrom),
-    FIELD_TEXT(CubScoutTo, CubScoutTo),
-    FIELD_BLOCK(FamilyRecord, FamilyRecord),
-    FIELD_BLOCK(Sex, Sex),
-    FIELD_BLOCK(HighestCubBadge, HighestCubBadge),
-    FIELD_BLOCK(BoysLife, BoysLife),
-    FIELD_BLOCK(Carried344, Carried360),
-    FIELD_BLOCK(PhotoType, PhotoType),
-    FIELD_BLOCK(CharterStatus, Carried604),
-    FIELD_TEXT(JoinedUnit, JoinedUnit),
-    FIELD_TEXTS(PriorFrom, PriorFrom, 4),
-    FIELD_TEXTS(PriorTo, PriorTo, 4),
-    FIELD_TEXTS(PriorLevel, PriorLevel, 4),
-    FIELD_TEXTS(PriorCouncil, PriorCouncil, 4),
-    FIELD_TEXTS(PriorUnit, PriorUnit, 4),
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(Name), FROM(Name)),
+    Text(TO(MemberId), FROM(MemberId)),
+    Block(TO(Phone1), FROM(Phone1)),
+    Block(TO(Phone2), FROM(Phone2)),
+    Text(TO(Email), FROM(Email)),
+    Text(TO(BirthDate), FROM(BirthDate)),
+    Text(TO(SSN), FROM(SSN)),
+    Text(TO(Grade), FROM(Grade)),
+    Text(TO(School), FROM(School)),
+    Text(TO(CubScoutFrom), FROM(CubScoutFrom)),
+    Text(TO(CubScoutTo), FROM(CubScoutTo)),
+    Block(TO(FamilyRecord), FROM(FamilyRecord)),
+    Block(TO(Sex), FROM(Sex)),
+    Block(TO(HighestCubBadge), FROM(HighestCubBadge)),
+    Block(TO(BoysLife), FROM(BoysLife)),
+    Block(TO(Carried344), FROM(Carried360)),
+    Block(TO(PhotoType), FROM(PhotoType)),
+    Block(TO(CharterStatus), FROM(Carried604)),
+    Text(TO(JoinedUnit), FROM(JoinedUnit)),
+    Texts(TO(PriorFrom), FROM(PriorFrom), 4),
+    Texts(TO(PriorTo), FROM(PriorTo), 4),
+    Texts(TO(PriorLevel), FROM(PriorLevel), 4),
+    Texts(TO(PriorCouncil), FROM(PriorCouncil), 4),
+    Texts(TO(PriorUnit), FROM(PriorUnit), 4),
     HEALTH_AND_REMARKS_RULES
 };
 }  // namespace scout_data_map
@@ -86,46 +93,46 @@ constexpr COPY_RULE05 kMap[] = {
 namespace person_map {
 using To = PERSON05;
 using From = PERSON_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Name, Name),
-    FIELD_BLOCK(Phone1, Phone1),
-    FIELD_BLOCK(Phone2, Phone2),
-    FIELD_BLOCK(Phone3, Phone3),
-    FIELD_TEXT(Email, Email),
-    FIELD_TEXT(SSN, SSN),
-    FIELD_TEXT(DriversLicense, DriversLicense),
-    FIELD_TEXT(LicenseState, LicenseState),
-    FIELD_TEXT(Employer, Employer),
-    FIELD_TEXT(Occupation, Occupation),
-    FIELD_BLOCK(Relation, Relation),
-    FIELD_BLOCK(Guardian, Guardian),
-    FIELD_BLOCK(Sex, Sex),
-    FIELD_BLOCK(Carried324[0], Carried308),
-    FIELD_BLOCK(Carried324[1], Carried312),
-    FIELD_BLOCK(AdultLink, AdultLink),
-    FIELD_BLOCK(POCLink, POCLink),
-    FIELD_BLOCK(MBCLink, MBCLink),
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(Name), FROM(Name)),
+    Block(TO(Phone1), FROM(Phone1)),
+    Block(TO(Phone2), FROM(Phone2)),
+    Block(TO(Phone3), FROM(Phone3)),
+    Text(TO(Email), FROM(Email)),
+    Text(TO(SSN), FROM(SSN)),
+    Text(TO(DriversLicense), FROM(DriversLicense)),
+    Text(TO(LicenseState), FROM(LicenseState)),
+    Text(TO(Employer), FROM(Employer)),
+    Text(TO(Occupation), FROM(Occupation)),
+    Block(TO(Relation), FROM(Relation)),
+    Block(TO(Guardian), FROM(Guardian)),
+    Block(TO(Sex), FROM(Sex)),
+    Block(TO(Carried324[0]), FROM(Carried308)),
+    Block(TO(Carried324[1]), FROM(Carried312)),
+    Block(TO(AdultLink), FROM(AdultLink)),
+    Block(TO(POCLink), FROM(POCLink)),
+    Block(TO(MBCLink), FROM(MBCLink)),
 };
 }  // namespace person_map
 
 namespace parent_data_map {
 using To = PARENT_DATA05;
 using From = PARENT_DATA_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_TEXT(Relative1.Carried220, Carried1744[0]),
-    FIELD_TEXT(Relative2.Carried220, Carried1744[1]),
-    FIELD_TEXT(Relative3.Carried220, Carried1744[2]),
-    FIELD_BLOCK(HomePhone, HomePhone),
-    FIELD_BLOCK(HomeAddress, HomeAddress),
-    FIELD_BLOCK(MailingAddress, MailingAddress),
-    FIELD_BLOCK(Relative3HomePhone, Relative3HomePhone),
-    FIELD_TEXT(Relative3Spouse, Relative3Spouse),
-    FIELD_TEXT(Relative3Remarks, Relative3Remarks),
-    FIELD_BLOCK(Relative3Address, Relative3Address),
-    FIELD_BLOCK(Relative3MailingAddress, Relative3MailingAddress),
-    FIELD_BLOCK(ScoutCount, ScoutCount),
-    FIELD_BLOCK(Scouts, Scouts),
-    FIELD_BLOCK(RecordNumber, RecordNumber),
+constexpr FIELD_MOVE kMap[] = {
+    Text(TO(Relative1.Carried220), FROM(Carried1744[0])),
+    Text(TO(Relative2.Carried220), FROM(Carried1744[1])),
+    Text(TO(Relative3.Carried220), FROM(Carried1744[2])),
+    Block(TO(HomePhone), FROM(HomePhone)),
+    Block(TO(HomeAddress), FROM(HomeAddress)),
+    Block(TO(MailingAddress), FROM(MailingAddress)),
+    Block(TO(Relative3HomePhone), FROM(Relative3HomePhone)),
+    Text(TO(Relative3Spouse), FROM(Relative3Spouse)),
+    Text(TO(Relative3Remarks), FROM(Relative3Remarks)),
+    Block(TO(Relative3Address), FROM(Relative3Address)),
+    Block(TO(Relative3MailingAddress), FROM(Relative3MailingAddress)),
+    Block(TO(ScoutCount), FROM(ScoutCount)),
+    Block(TO(Scouts), FROM(Scouts)),
+    Block(TO(RecordNumber), FROM(RecordNumber)),
 };
 }  // namespace parent_data_map
 
@@ -133,67 +140,66 @@ namespace advancement_map {
 using To = ADVANCEMENT05;
 using From = ADVANCEMENT_KE;
 // The Kestrane rank dates are one run; the 2005 record keeps one per rank.
-constexpr COPY_RULE05 Dates(int to, int first, int count) {
-  return COPY_RULE05{static_cast<int>(offsetof(From, RankReqDate)) + 9 * first, to, Field05::Block, 9, count, 9, 9, 9};
+constexpr FIELD_MOVE Dates(FIELD_SPOT to, size_t first, size_t count) {
+  return Blocks(to, EntriesFrom(FROM(RankReqDate), first), count);
 }
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Inactive, Carried4624),
-    FIELD_BLOCK(EagleRulesOff, EagleRulesOff),
-    FIELD_BLOCK(ManualBadgePlacement, Carried4632),
-    FIELD_BLOCK(RankRules, RankRules),
-    FIELD_TEXT(Remarks, Notes),
-    FIELD_BLOCK(EarnedBadge, EarnedBadge),
-    FIELD_BLOCK(EarnedDate, EarnedDate),
-    Dates(static_cast<int>(offsetof(To, ScoutRankDates)), 0, 10),
-    Dates(static_cast<int>(offsetof(To, TenderfootDates)), 10, 18),
-    Dates(static_cast<int>(offsetof(To, SecondClassDates)), 28, 22),
-    Dates(static_cast<int>(offsetof(To, FirstClassDates)), 50, 24),
-    Dates(static_cast<int>(offsetof(To, StarDates)), 74, 6),
-    Dates(static_cast<int>(offsetof(To, LifeDates)), 80, 6),
-    Dates(static_cast<int>(offsetof(To, EagleDates)), 86, 6),
-    Dates(static_cast<int>(offsetof(To, PalmDates)), 92, 115),
-    FIELD_BLOCK(RankReported, Carried5728),
-    FIELD_BLOCK(RankPresented, Carried5852),
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(Inactive), FROM(Carried4624)),
+    Block(TO(EagleRulesOff), FROM(EagleRulesOff)),
+    Block(TO(ManualBadgePlacement), FROM(Carried4632)),
+    Block(TO(RankRules), FROM(RankRules)),
+    Text(TO(Remarks), FROM(Notes)),
+    Block(TO(EarnedBadge), FROM(EarnedBadge)),
+    Block(TO(EarnedDate), FROM(EarnedDate)),
+    Dates(TO(ScoutRankDates), 0, 10),
+    Dates(TO(TenderfootDates), 10, 18),
+    Dates(TO(SecondClassDates), 28, 22),
+    Dates(TO(FirstClassDates), 50, 24),
+    Dates(TO(StarDates), 74, 6),
+    Dates(TO(LifeDates), 80, 6),
+    Dates(TO(EagleDates), 86, 6),
+    Dates(TO(PalmDates), 92, 115),
+    Block(TO(RankReported), FROM(Carried5728)),
+    Block(TO(RankPresented), FROM(Carried5852)),
 };
 }  // namespace advancement_map
 
 // The Venturing record is built in the layout of its version 0, which the
 // 2005 Write moves into version 1.
 namespace venture_map {
+using To = VENTURE05_V0;
 using From = VENTURE_KE;
-constexpr COPY_RULE05 Dates(int to, int from, int count) {
-  return COPY_RULE05{from, to, Field05::Block, 9, count, 9, 9, 9};
+constexpr FIELD_MOVE Dates(FIELD_SPOT to, size_t first, size_t count) {
+  return Blocks(to, EntriesFrom(FROM(AwardReqDate), first), count);
 }
-constexpr int kAward = offsetof(From, AwardReqDate);
-constexpr COPY_RULE05 kMap[] = {
-    COPY_RULE05{offsetof(From, Carried0), 4, Field05::Block, 4, 1, 4, 4, 4},
-    Dates(8, kAward, 24),
-    Dates(224, kAward + 9 * 24, 19),
-    Dates(395, kAward + 9 * 43, 28),
-    Dates(647, kAward + 9 * 71, 25),
-    Dates(872, kAward + 9 * 96, 14),
-    Dates(998, offsetof(From, QuestDate), 11),
-    Dates(1097, kAward + 9 * 110, 10),
-    Dates(1196, kAward + 9 * 120, 12),
-    COPY_RULE05{offsetof(From, Carried8), 1308, Field05::Block, 4, 5, 4, 4, 4},
-    COPY_RULE05{offsetof(From, Carried44), 1348, Field05::Block, 4, 5, 4, 4, 4},
-    COPY_RULE05{offsetof(From, Carried8[6]), 1336, Field05::Block, 4, 2, 4, 4, 4},
-    COPY_RULE05{offsetof(From, Carried44[6]), 1376, Field05::Block, 4, 2, 4, 4, 4},
-    COPY_RULE05{offsetof(From, Carried1648), 1328, Field05::Block, 4, 1, 4, 4, 4},
-    COPY_RULE05{offsetof(From, Carried1652), 1368, Field05::Block, 4, 1, 4, 4, 4},
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(PrimaryBronze), FROM(Carried0)),
+    Dates(TO(ArtsDates), 0, 24),
+    Dates(TO(MinistryDates), 24, 19),
+    Dates(TO(OutdoorDates), 43, 28),
+    Dates(TO(SeascoutDates), 71, 25),
+    Dates(TO(SportsDates), 96, 14),
+    Blocks(TO(QuestDates), FROM(QuestDate), 11),
+    Dates(TO(GoldDates), 110, 10),
+    Dates(TO(SilverDates), 120, 12),
+    Blocks(TO(AwardReported), FROM(Carried8), 5),
+    Blocks(TO(AwardPresented), FROM(Carried44), 5),
+    Blocks(EntriesFrom(TO(AwardReported), 7), EntriesFrom(FROM(Carried8), 6), 2),
+    Blocks(EntriesFrom(TO(AwardPresented), 7), EntriesFrom(FROM(Carried44), 6), 2),
+    Block(TO(AwardReported[5]), FROM(Carried1648)),
+    Block(TO(AwardPresented[5]), FROM(Carried1652)),
 };
-constexpr int kShifted = 1097, kNext = 1196;
 }  // namespace venture_map
 
 namespace fund_map {
 using To = FUND05;
 using From = FUNDRAISER_KE;
-constexpr COPY_RULE05 kMap[] = {
-    COPY_RULE05{offsetof(From, PaymentDate), offsetof(To, PaymentDate), Field05::Block, 9, 50, 9, 9, 9},
-    COPY_RULE05{offsetof(From, PaymentAmount), offsetof(To, PaymentAmount), Field05::Block, 4, 50, 4, 4, 4},
+constexpr FIELD_MOVE kMap[] = {
+    Blocks(TO(PaymentDate), FROM(PaymentDate), 10),
+    Blocks(TO(PaymentAmount), FROM(PaymentAmount), 10),
     // Twelve products a fundraiser here; the 2005 groups have room for 60.
-    COPY_RULE05{offsetof(From, Quantity1), offsetof(To, Quantity1), Field05::Block, 48, 10, 48, 240, 48},
-    COPY_RULE05{offsetof(From, Quantity2), offsetof(To, Quantity2), Field05::Block, 48, 10, 48, 240, 48},
+    PerRow(Blocks(TO(Quantity1[0]), FROM(Quantity1[0]), 12), TO(Quantity1), FROM(Quantity1), 10),
+    PerRow(Blocks(TO(Quantity2[0]), FROM(Quantity2[0]), 12), TO(Quantity2), FROM(Quantity2), 10),
 };
 }  // namespace fund_map
 
@@ -201,46 +207,46 @@ constexpr COPY_RULE05 kMap[] = {
 namespace oa_map {
 using To = OA05;
 using From = OA_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_TEXTS(OADates, OADates, 5),
-    FIELD_TEXT(OAPosition, OAPosition),
-    FIELD_TEXT(OAPositionDate, OAPositionDate),
-    FIELD_TEXT(VigilName, VigilName),
-    FIELD_TEXT(Remarks, Remarks),
-    FIELD_TEXTS(OAHistoryPosition, OAHistoryPosition, 6),
-    FIELD_TEXTS(OAHistoryFrom, OAHistoryFrom, 6),
-    FIELD_TEXTS(OAHistoryTo, OAHistoryTo, 6),
+constexpr FIELD_MOVE kMap[] = {
+    Texts(TO(OADates), FROM(OADates), 5),
+    Text(TO(OAPosition), FROM(OAPosition)),
+    Text(TO(OAPositionDate), FROM(OAPositionDate)),
+    Text(TO(VigilName), FROM(VigilName)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Texts(TO(OAHistoryPosition), FROM(OAHistoryPosition), 6),
+    Texts(TO(OAHistoryFrom), FROM(OAHistoryFrom), 6),
+    Texts(TO(OAHistoryTo), FROM(OAHistoryTo), 6),
 };
 }  // namespace oa_map
 
 namespace adult_data_map {
 using To = ADULT_DATA05;
 using From = ADULT_DATA_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Name, Name),
-    FIELD_TEXT(MemberId, MemberId),
-    FIELD_TEXT(Spouse, Spouse),
-    FIELD_BLOCK(HomeAddress, HomeAddress),
-    FIELD_BLOCK(MailingAddress, MailingAddress),
-    FIELD_BLOCK(Phones, Phones),
-    FIELD_TEXT(Email, Email),
-    FIELD_TEXT(BirthDate, BirthDate),
-    FIELD_TEXT(SSN, SSN),
-    FIELD_TEXT(JoinedUnit, JoinedUnit),
-    FIELD_TEXT(BecameLeader, BecameLeader),
-    FIELD_TEXT(EagleDate, EagleDate),
-    FIELD_TEXT(DriversLicense, DriversLicense),
-    FIELD_TEXT(LicenseState, LicenseState),
-    FIELD_TEXT(Employer, Employer),
-    FIELD_TEXT(Occupation, Occupation),
-    COPY_RULE05{offsetof(From, Sex), offsetof(To, Sex), Field05::Block, 32, 1, 32, 32, 32},  // eight ints
-    FIELD_BLOCK(PhotoType, PhotoType),
-    FIELD_BLOCK(CharterStatus, Carried1052),
-    FIELD_TEXTS(PriorFrom, PriorFrom, 8),
-    FIELD_TEXTS(PriorTo, PriorTo, 8),
-    FIELD_TEXTS(PriorLevel, PriorLevel, 8),
-    FIELD_TEXTS(PriorCouncil, PriorCouncil, 8),
-    FIELD_TEXTS(PriorUnit, PriorUnit, 8),
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(Name), FROM(Name)),
+    Text(TO(MemberId), FROM(MemberId)),
+    Text(TO(Spouse), FROM(Spouse)),
+    Block(TO(HomeAddress), FROM(HomeAddress)),
+    Block(TO(MailingAddress), FROM(MailingAddress)),
+    Block(TO(Phones), FROM(Phones)),
+    Text(TO(Email), FROM(Email)),
+    Text(TO(BirthDate), FROM(BirthDate)),
+    Text(TO(SSN), FROM(SSN)),
+    Text(TO(JoinedUnit), FROM(JoinedUnit)),
+    Text(TO(BecameLeader), FROM(BecameLeader)),
+    Text(TO(EagleDate), FROM(EagleDate)),
+    Text(TO(DriversLicense), FROM(DriversLicense)),
+    Text(TO(LicenseState), FROM(LicenseState)),
+    Text(TO(Employer), FROM(Employer)),
+    Text(TO(Occupation), FROM(Occupation)),
+    Block(Span(TO(Sex), TO(BoysLife)), Span(FROM(Sex), FROM(BoysLife))),
+    Block(TO(PhotoType), FROM(PhotoType)),
+    Block(TO(CharterStatus), FROM(Carried1052)),
+    Texts(TO(PriorFrom), FROM(PriorFrom), 8),
+    Texts(TO(PriorTo), FROM(PriorTo), 8),
+    Texts(TO(PriorLevel), FROM(PriorLevel), 8),
+    Texts(TO(PriorCouncil), FROM(PriorCouncil), 8),
+    Texts(TO(PriorUnit), FROM(PriorUnit), 8),
     HEALTH_AND_REMARKS_RULES
 };
 }  // namespace adult_data_map
@@ -249,38 +255,38 @@ constexpr COPY_RULE05 kMap[] = {
 namespace mbc_data_map {
 using To = MBC_DATA05;
 using From = MBC_DATA_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Name, Name),
-    FIELD_TEXT(MemberId, Carried540),
-    FIELD_BLOCK(Address, Address),
-    FIELD_BLOCK(Phones, Phones),
-    FIELD_TEXT(Email, Email),
-    FIELD_TEXT(Remarks, Remarks),
-    FIELD_BLOCKS(Badges, BadgesTaught, 30),
-    FIELD_BLOCK(RelativeLink, RelativeLink),
-    FIELD_BLOCK(AdultLink, AdultLink),
-    FIELD_BLOCK(POCLink, POCLink),
-    FIELD_BLOCK(Active, Carried536),
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(Name), FROM(Name)),
+    Text(TO(MemberId), FROM(Carried540)),
+    Block(TO(Address), FROM(Address)),
+    Block(TO(Phones), FROM(Phones)),
+    Text(TO(Email), FROM(Email)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Blocks(TO(Badges), FROM(BadgesTaught), 30),
+    Block(TO(RelativeLink), FROM(RelativeLink)),
+    Block(TO(AdultLink), FROM(AdultLink)),
+    Block(TO(POCLink), FROM(POCLink)),
+    Block(TO(Active), FROM(Carried536)),
 };
 }  // namespace mbc_data_map
 
 namespace poc_data_map {
 using To = POC_DATA05;
 using From = POC_DATA_KE;
-constexpr COPY_RULE05 kMap[] = {
-    FIELD_BLOCK(Name, Name),
-    FIELD_TEXT(Spouse, Spouse),
-    FIELD_BLOCK(Address, Address),
-    FIELD_BLOCK(Phones, Phones),
-    FIELD_TEXT(Email, Email),
-    FIELD_TEXT(Website, Website),
-    FIELD_TEXT(Position, Position),
-    FIELD_TEXT(Employer, Employer),
-    FIELD_TEXT(Remarks, Remarks),
-    FIELD_TEXTS(Skills, Skills, 4),
-    FIELD_BLOCK(RelativeLink, RelativeLink),
-    FIELD_BLOCK(AdultLink, AdultLink),
-    FIELD_BLOCK(MBCLink, MBCLink),
+constexpr FIELD_MOVE kMap[] = {
+    Block(TO(Name), FROM(Name)),
+    Text(TO(Spouse), FROM(Spouse)),
+    Block(TO(Address), FROM(Address)),
+    Block(TO(Phones), FROM(Phones)),
+    Text(TO(Email), FROM(Email)),
+    Text(TO(Website), FROM(Website)),
+    Text(TO(Position), FROM(Position)),
+    Text(TO(Employer), FROM(Employer)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Texts(TO(Skills), FROM(Skills), 4),
+    Block(TO(RelativeLink), FROM(RelativeLink)),
+    Block(TO(AdultLink), FROM(AdultLink)),
+    Block(TO(MBCLink), FROM(MBCLink)),
 };
 }  // namespace poc_data_map
 
@@ -297,7 +303,7 @@ void PhoneFromText(PHONE_NUMBER& phone, const char* text, size_t bytes) {
 void FillScoutData(int record) {
   SCOUT_DATA05& scout = ScoutData05;
   const SCOUT_DATA_KE& from = ScoutDataKE;
-  ApplyRules05(scout, from, scout_data_map::kMap);
+  ApplyMoves(scout, from, scout_data_map::kMap);
   PhoneFromText(scout.EmergencyPhone1, from.EmergencyPhone, sizeof from.EmergencyPhone);
   PhoneFromText(scout.DoctorPhone, from.DoctorPhone, sizeof from.DoctorPhone);
   scout.ProgramFlags[0] = scout.Sex == 0 ? 1 : 0;
@@ -325,10 +331,10 @@ void FillScoutData(int record) {
 void FillParentData() {
   PARENT_DATA05& family = ParentData05;
   const PARENT_DATA_KE& from = ParentDataKE;
-  ApplyRules05(family.Relative1, from.Relative1, person_map::kMap);
-  ApplyRules05(family.Relative2, from.Relative2, person_map::kMap);
-  ApplyRules05(family.Relative3, from.Relative3, person_map::kMap);
-  ApplyRules05(family, from, parent_data_map::kMap);
+  ApplyMoves(family.Relative1, from.Relative1, person_map::kMap);
+  ApplyMoves(family.Relative2, from.Relative2, person_map::kMap);
+  ApplyMoves(family.Relative3, from.Relative3, person_map::kMap);
+  ApplyMoves(family, from, parent_data_map::kMap);
   ConvertVehicleKE(family.Vehicle1, from.Vehicle1);
   ConvertVehicleKE(family.Vehicle2, from.Vehicle2);
   ConvertVehicleKE(family.Vehicle3, from.Vehicle3);
@@ -362,7 +368,7 @@ void FillPartialBadges() {
 void FillAdvancement() {
   ADVANCEMENT05& advancement = Advancement05;
   const ADVANCEMENT_KE& from = AdvancementKE;
-  ApplyRules05(advancement, from, advancement_map::kMap);
+  ApplyMoves(advancement, from, advancement_map::kMap);
   for (int k = 0; k < EARNED_BADGES_KE; ++k) {
     const int badge = from.EarnedBadge[k];
     if (badge <= 0 || badge >= static_cast<int>(std::size(advancement.BadgeDetail))) continue;
@@ -383,31 +389,24 @@ void FillAdvancement() {
 }
 
 void FillVenture() {
-  auto record = std::make_unique<char[]>(kVenture0Bytes);
-  std::memset(record.get(), 0, kVenture0Bytes);
-  char* v = record.get();
-  ApplyRules05(v, kVenture0Bytes, static_cast<const VENTURE_KE*>(&VentureKE), sizeof(VENTURE_KE), venture_map::kMap,
-               std::size(venture_map::kMap));
-  char(*shifted)[9] = reinterpret_cast<char(*)[9]>(v + venture_map::kShifted);
+  auto record = std::make_unique<VENTURE05_V0>();
+  ApplyMoves(*record, static_cast<const VENTURE_KE&>(VentureKE), venture_map::kMap);
+  DATE05* shifted = record->GoldDates;
   for (int e = 9; e >= 2; --e) std::memcpy(shifted[e], shifted[e - 1], 9);
-  const char* next = v + venture_map::kNext;
+  const char* next = record->SilverDates[0];
   if (shifted[9][0] && std::strncmp(next, shifted[9], 9) > 0)
     CopyText(shifted[1], "Complete");
   else
     std::memcpy(shifted[1], next, 9);
-  static_assert(sizeof(VENTURE05) == kVenture0Bytes);
-  std::memcpy(static_cast<VENTURE05*>(&Venture05), v, kVenture0Bytes);
+  std::memcpy(static_cast<VENTURE05*>(&Venture05), record.get(), sizeof(VENTURE05));
 }
 
 void FillDutyToGod() {
-  auto record = std::make_unique<char[]>(kDutyToGod0Bytes);
-  std::memset(record.get(), 0, kDutyToGod0Bytes);
-  char* d = record.get();
-  CopyDates(d + 4, AdvancementKE.DutyToGodDate[0], 30);
-  WidenBytes(reinterpret_cast<int*>(d + 276), reinterpret_cast<const unsigned char*>(VentureKE.DutyToGodItem),
+  auto record = std::make_unique<DUTY_TO_GOD05>();
+  CopyDates(record->Dates[0], AdvancementKE.DutyToGodDate[0], 30);
+  WidenBytes(record->Items, reinterpret_cast<const unsigned char*>(VentureKE.DutyToGodItem),
              sizeof VentureKE.DutyToGodItem);
-  static_assert(sizeof(DUTY_TO_GOD05) == kDutyToGod0Bytes);
-  std::memcpy(static_cast<DUTY_TO_GOD05*>(&DutyToGod05), d, kDutyToGod0Bytes);
+  std::memcpy(static_cast<DUTY_TO_GOD05*>(&DutyToGod05), record.get(), sizeof(DUTY_TO_GOD05));
 }
 
 void ResetScoutRecords05() {
@@ -443,8 +442,8 @@ bool ConvertScout(int r, const CString& folder, CSeenRecords& families) {
   FillAdvancement();
   FillVenture();
   FillDutyToGod();
-  ApplyRules05(static_cast<FUND05&>(ScoutFund05), static_cast<const FUNDRAISER_KE&>(FundraiserKE), fund_map::kMap);
-  ApplyRules05(static_cast<OA05&>(ScoutOA05), static_cast<const OA_KE&>(ScoutOAKE), oa_map::kMap);
+  ApplyMoves(static_cast<FUND05&>(ScoutFund05), static_cast<const FUNDRAISER_KE&>(FundraiserKE), fund_map::kMap);
+  ApplyMoves(static_cast<OA05&>(ScoutOA05), static_cast<const OA_KE&>(ScoutOAKE), oa_map::kMap);
   if (!WriteScoutRecords05(r)) return false;
   if (!hasFamily) return true;
   FillParentData();
@@ -472,7 +471,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
   ResetAdultRecords05();
   ADULT_DATA05& adult = AdultData05;
   const ADULT_DATA_KE& from = AdultDataKE;
-  ApplyRules05(adult, from, adult_data_map::kMap);
+  ApplyMoves(adult, from, adult_data_map::kMap);
   ConvertVehicleKE(adult.Vehicle1, from.Vehicle1);
   ConvertVehicleKE(adult.Vehicle2, from.Vehicle2);
   PhoneFromText(adult.EmergencyPhone1, from.EmergencyPhone, sizeof from.EmergencyPhone);
@@ -515,7 +514,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
     }
     LogTrainingMismatch(log, nameWritten, AdultIndex05.GetName(r), course, date);
   }
-  ApplyRules05(static_cast<OA05&>(AdultOA05), static_cast<const OA_KE&>(AdultOAKE), oa_map::kMap);
+  ApplyMoves(static_cast<OA05&>(AdultOA05), static_cast<const OA_KE&>(AdultOAKE), oa_map::kMap);
   return AdultData05.Write(r) && AdultFund05.Write(r) && AdultOA05.Write(r) && AdultMOS05.Write(r);
 }
 
@@ -523,7 +522,7 @@ bool ConvertAdult(int r, const CString& folder, FILE*& log) {
 
 bool ConvertScoutsKE(const CString& folder) {
   if (!ScoutIndexKE.Read(folder) || !UserListKE.Read(folder)) return false;
-  ApplyRules05(static_cast<SCOUT_INDEX05&>(ScoutIndex05), static_cast<const SCOUT_INDEX_KE&>(ScoutIndexKE),
+  ApplyMoves(static_cast<SCOUT_INDEX05&>(ScoutIndex05), static_cast<const SCOUT_INDEX_KE&>(ScoutIndexKE),
                scout_index_map::kMap);
   CSeenRecords scouts, families;
   if (!ConvertListedKE(ScoutIndexKE, SCOUTS_KE, scouts, [&](int r) { return ConvertScout(r, folder, families); }))
@@ -542,7 +541,7 @@ bool ConvertScoutsKE(const CString& folder) {
 
 bool ConvertAdultsKE(const CString& folder) {
   if (!AdultIndexKE.Read(folder)) return false;
-  ApplyRules05(static_cast<ADULT_INDEX05&>(AdultIndex05), static_cast<const ADULT_INDEX_KE&>(AdultIndexKE),
+  ApplyMoves(static_cast<ADULT_INDEX05&>(AdultIndex05), static_cast<const ADULT_INDEX_KE&>(AdultIndexKE),
                adult_index_map::kMap);
   CSeenRecords adults;
   FILE* log = nullptr;
@@ -586,15 +585,15 @@ namespace {
 // Counselors and contacts: the index, then each listed record on its own.
 template <class IndexKE, class Index05, class DataKE, class Data05, size_t IndexRows, size_t DataRows>
 bool ConvertContactFiles(const CString& folder, IndexKE& indexKE, Index05& index05, DataKE& dataKE, Data05& data05,
-                         int records, const COPY_RULE05 (&indexMap)[IndexRows], const COPY_RULE05 (&dataMap)[DataRows],
+                         int records, const FIELD_MOVE (&indexMap)[IndexRows], const FIELD_MOVE (&dataMap)[DataRows],
                          void (*finish)(Data05&, const DataKE&)) {
   if (!indexKE.Read(folder)) return false;
-  ApplyRules05(index05, indexKE, indexMap);
+  ApplyMoves(index05, indexKE, indexMap);
   CSeenRecords seen;
   const bool converted = ConvertListedKE(indexKE, records, seen, [&](int r) {
     if (!dataKE.Read(r, folder)) return false;
     data05.Reset();
-    ApplyRules05(data05, dataKE, dataMap);
+    ApplyMoves(data05, dataKE, dataMap);
     if (finish) finish(data05, dataKE);
     return data05.Write(r);
   });

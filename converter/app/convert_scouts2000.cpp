@@ -102,8 +102,8 @@ constexpr int kOutdoorItems2000[27] = {0, 6, 1, 5, 2, 4, 3, 7, 8, 9, 10, 11, 12,
 void FillScoutData(const CRecord2000& sd, const CRecord2000& sp, const CRecord2000& definitions, int r,
                    const CRecord2000& positions, const CRecord2000& history) {
   SCOUT_DATA_KE& s = ScoutDataKE;
-  ApplyCopies2000(kScoutDataFromSP2000, sp, &s);
-  ApplyCopies2000(kScoutDataFromSD2000, sd, &s);
+  ApplyMoves(s, sp, kScoutDataFromSP2000);
+  ApplyMoves(s, sd, kScoutDataFromSD2000);
   // The 2000 emergency number has no phone type: it is kept as typed.
   MakePhone2000(&s.Phone1, sd.Short(6), sd.Text(325), sd.Text(330), CString(), s.EmergencyPhone,
                 sizeof s.EmergencyPhone);
@@ -147,8 +147,8 @@ void FillScoutData(const CRecord2000& sd, const CRecord2000& sp, const CRecord20
 
 void FillParentData(const CRecord2000& sd, const CRecord2000& sp) {
   PARENT_DATA_KE& p = ParentDataKE;
-  ApplyCopies2000(kParentDataFromSD2000, sd, &p);
-  ApplyCopies2000(kParentDataFromSP2000, sp, &p);
+  ApplyMoves(p, sd, kParentDataFromSD2000);
+  ApplyMoves(p, sp, kParentDataFromSP2000);
   PERSON_KE* relatives[] = {&p.Relative1, &p.Relative2, &p.Relative3};
   const int relation[] = {8, 22, 36};
   const int code[] = {14, 28, 42};
@@ -190,9 +190,9 @@ void PlaceRankDates(const CRecord2000& av, const CRecord2000* palm) {
 
 void FillAdvancement(const CRecord2000& av, const CRecord2000& sa, const CRecord2000* palm) {
   ADVANCEMENT_KE& a = AdvancementKE;
-  ApplyCopies2000(kAdvancementFromAV2000, av, &a);
-  ApplyCopies2000(kAdvancementFromSA2000, sa, &a);
-  if (palm) ApplyCopies2000(kAdvancementFromPalm2000, *palm, &a);
+  ApplyMoves(a, av, kAdvancementFromAV2000);
+  ApplyMoves(a, sa, kAdvancementFromSA2000);
+  if (palm) ApplyMoves(a, *palm, kAdvancementFromPalm2000);
   for (int s = 0; s < 8; ++s) {
     const int badge = av.Short(72 + 2 * s);
     if (badge == 0) continue;
@@ -214,7 +214,7 @@ void FillAdvancement(const CRecord2000& av, const CRecord2000& sa, const CRecord
 void FillVenture(const CRecord2000& vn) {
   const CAdvancementDefinitionsKE& d = AdvancementDefinitionsKE;
   VENTURE_KE& v = VentureKE;
-  ApplyCopies2000(kVentureFromVN2000, vn, &v);
+  ApplyMoves(v, vn, kVentureFromVN2000);
   auto inRange = [](int item) { return item >= 0 && item < VENTURING_ITEMS_KE; };
   for (int i = d.VentureItemStart[1]; i <= d.VentureItemEnd[2]; ++i)
     if (inRange(i)) vn.CopyTo(v.AwardReqDate[i], 380 + 9 * i);
@@ -361,7 +361,7 @@ bool ConvertScouts2000(const CString& folder, int& status) {
     FillParentData(sd, sp);
     FillAdvancement(av, sa, palmPresent ? &palm : nullptr);
     FillVenture(vn);
-    ApplyCopies2000(kScoutOAFromOA2000, oa, static_cast<OA_KE*>(&ScoutOAKE));
+    ApplyMoves(static_cast<OA_KE&>(ScoutOAKE), oa, kScoutOAFromOA2000);
     SplitBuglerService2000();
 
     const int position = ScoutIndexKE.Add(FieldText(ScoutDataKE.Name.Last), FieldText(ScoutDataKE.Name.Nickname),

@@ -2,40 +2,70 @@
 
 #include <cstddef>
 
-#include "converter/app/copy_rules05.h"
+#include "converter/app/field_moves.h"
 #include "program/records/record_text.h"
 
 namespace {
 
-using enum Field05;
+using namespace moves;
 
-constexpr COPY_RULE05 kOARules[] = {
-    {0, 0, Text, 9, 5},  // call-out to vigil dates
-    {45, 45, Text, 40},  {85, 85, Text, 30},  {115, 115, Text, 9}, {124, 124, Text, 80},
-    {204, 204, Text, 30, 6}, {384, 384, Text, 9, 6}, {438, 438, Text, 9, 6},
+namespace oa {
+using To = OA_RECORD;
+using From = OA05;
+constexpr FIELD_MOVE kMoves[] = {
+    Text(TO(CallOutDate), FROM(OADates[0])),
+    Text(TO(ElectionDate), FROM(OADates[1])),
+    Text(TO(OrdealDate), FROM(OADates[2])),
+    Text(TO(BrotherhoodDate), FROM(OADates[3])),
+    Text(TO(VigilDate), FROM(OADates[4])),
+    Text(TO(VigilName), FROM(VigilName)),
+    Text(TO(Position), FROM(OAPosition)),
+    Text(TO(PositionDate), FROM(OAPositionDate)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Texts(TO(HistoryPosition), FROM(OAHistoryPosition), 6),
+    Texts(TO(HistoryFrom), FROM(OAHistoryFrom), 6),
+    Texts(TO(HistoryTo), FROM(OAHistoryTo), 6),
 };
+}  // namespace oa
 
-constexpr COPY_RULE05 kMOSRules[] = {
-    {0, 0, Text, 9, 4},      {36, 36, Text, 30},     {66, 66, Text, 9},       {75, 75, Text, 80},
-    {155, 155, Text, 81},    {236, 236, Int, 4, 2},  {244, 244, Text, 30, 10}, {544, 544, Text, 9, 10},
+namespace mos {
+using To = MOS_RECORD;
+using From = MOS05;
+constexpr FIELD_MOVE kMoves[] = {
+    Text(TO(FoxmanDate), FROM(MOSDates[0])),
+    Text(TO(BraveDate), FROM(MOSDates[1])),
+    Text(TO(WarriorDate), FROM(MOSDates[2])),
+    Text(TO(HonoredWomanDate), FROM(MOSDates[3])),
+    Text(TO(Responsibility), FROM(PaintPosition)),
+    Text(TO(ResponsibilityDate), FROM(PaintPositionDate)),
+    Text(TO(TribalName), FROM(TribalName)),
+    Text(TO(Remarks), FROM(Remarks)),
+    Block(Span(TO(TribalCouncil), TO(SheSheBeCouncil)), Span(FROM(TribalCouncil), FROM(SheSheBeCouncil))),
+    Texts(TO(PaintHistory), FROM(PaintName), 10),
+    Texts(TO(PaintDate), FROM(PaintDate), 10),
 };
+}  // namespace mos
 
 // Prizes widen from 20 to 80 bytes; of each fundraiser's quantities only
 // the 24 products the edition had.
-constexpr COPY_RULE05 kFundRules[] = {
-    {0, 0, Text, 9, 250},
-    {2250, 2250, Text, 20, 50, 20, 80, 80},
-    {3250, 6250, Text, 80, 50},
-    {7252, 10252, Int, 4, 250},
-    {8252, 11252, Int, 4, 24, 0, 0, 0, 50, 240},
-    {20252, 23252, Int, 4, 24, 0, 0, 0, 50, 240},
+namespace fund {
+using To = FUND_RECORD;
+using From = FUND05;
+constexpr FIELD_MOVE kMoves[] = {
+    PerRow(Texts(TO(PaymentDate[0]), FROM(PaymentDate[0]), 5), TO(PaymentDate), FROM(PaymentDate), 50),
+    Texts(TO(Prize), FROM(Prize), 50),
+    Texts(TO(Remarks), FROM(FundRemarks), 50),
+    Block(TO(PaymentAmount), FROM(PaymentAmount)),
+    PerRow(Blocks(TO(Ordered[0]), FROM(Quantity1[0]), 24), TO(Ordered), FROM(Quantity1), 50),
+    PerRow(Blocks(TO(Returned[0]), FROM(Quantity2[0]), 24), TO(Returned), FROM(Quantity2), 50),
 };
+}  // namespace fund
 
 }  // namespace
 
-void FillOA05(OA_RECORD& target, const OA05& source) { ApplyRules05(target, source, kOARules); }
-void FillMOS05(MOS_RECORD& target, const MOS05& source) { ApplyRules05(target, source, kMOSRules); }
-void FillFund05(FUND_RECORD& target, const FUND05& source) { ApplyRules05(target, source, kFundRules); }
+void FillOA05(OA_RECORD& target, const OA05& source) { ApplyMoves(target, source, oa::kMoves); }
+void FillMOS05(MOS_RECORD& target, const MOS05& source) { ApplyMoves(target, source, mos::kMoves); }
+void FillFund05(FUND_RECORD& target, const FUND05& source) { ApplyMoves(target, source, fund::kMoves); }
 
 bool ConvertMemberArea05(const MEMBER_AREA05& area, CSeenRecords05& seen) {
   if (!area.ReadIndex()) return false;

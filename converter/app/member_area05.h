@@ -12,6 +12,21 @@
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
 
+// The prior-service and health rows of the scout and adult move tables,
+// written inside a table whose To and From name the two records.
+#define PRIOR_SERVICE_MOVES05(entries)                   \
+  Texts(TO(PriorFrom), FROM(PriorFrom), entries),        \
+  Texts(TO(PriorTo), FROM(PriorTo), entries),            \
+  Texts(TO(PriorUnit), FROM(PriorLevel), entries),       \
+  Texts(TO(PriorLevel), FROM(PriorCouncil), entries),    \
+  Texts(TO(PriorCouncil), FROM(PriorUnit), entries)
+#define HEALTH_MOVES05                          \
+  Text(TO(PolicyNumber), FROM(Policy)),         \
+  Text(TO(PolicyGroup), FROM(GroupPolicy)),     \
+  Text(TO(Medications), FROM(Medications)),     \
+  Text(TO(Allergies), FROM(Allergies)),         \
+  Text(TO(OtherMedical), FROM(OtherMedical))
+
 // Record numbers a member area has written, and the highest of them.
 class CSeenRecords05 : public CSeenRecordSet {
  public:

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "converter/app/copy_rules05.h"
+#include "converter/app/field_moves.h"
 #include "converter/app/field_copiers.h"
 #include "converter/app/member_area05.h"
 #include "converter/models/edition2005/records05.h"
@@ -18,122 +18,189 @@
 
 namespace {
 
-using enum Field05;
+using namespace moves;
 
-// Dates are runs of 9-byte blocks, requirement rows runs of 40-byte blocks.
-
-constexpr COPY_RULE05 kRelative[] = {
-    {64, 80, Block, 28},  {92, 108, Block, 28},  {120, 136, Block, 28}, {208, 284, Text, 12},
-    {220, 296, Text, 9},  {229, 305, Text, 20},  {249, 325, Text, 3},   {252, 328, Text, 30},
-    {282, 358, Text, 30}, {320, 392, Int, 4, 4}, {336, 412, Int, 4, 3},
+namespace relative {
+using To = FAMILY_PERSON;
+using From = PERSON05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(Phone[0]), FROM(Phone1)),
+    Block(TO(Phone[1]), FROM(Phone2)),
+    Block(TO(Phone[2]), FROM(Phone3)),
+    Text(TO(SSN), FROM(SSN)),
+    Text(TO(BirthDate), FROM(Carried220)),
+    Text(TO(LicenseNumber), FROM(DriversLicense)),
+    Text(TO(LicenseState), FROM(LicenseState)),
+    Text(TO(Occupation), FROM(Employer)),
+    Text(TO(Employer), FROM(Occupation)),
+    Block(Span(TO(Sex), TO(EmailReports1)), Span(FROM(Sex), FROM(Carried324))),
+    Block(Span(TO(AdultLink), TO(MBCLink)), Span(FROM(AdultLink), FROM(MBCLink))),
 };
+}  // namespace relative
 
-constexpr COPY_RULE05 kScout[] = {
-    {64, 84, Text, 20},
-    {84, 104, Block, 28},
-    {112, 132, Block, 28},
-    {200, 288, Text, 9},
-    {209, 297, Text, 12},
-    {221, 309, Text, 3},
-    {224, 312, Text, 30},
-    {284, 372, Text, 9},
-    {293, 381, Text, 9},
-    {302, 390, Text, 20},
-    {322, 410, Text, 6, 1, 0, 0, 3},
-    {328, 416, Int, 4},
-    {332, 444, Int, 4, 4},
-    {348, 280, Int, 4},
-    {348, 284, Int, 4},
-    {352, 476, Int, 4},
-    {356, 460, Int, 4},
-    {360, 480, Block, 20},
-    {380, 500, Text, 9},
-    {389, 509, Text, 9, 4},
-    {425, 545, Text, 9, 4},
-    {461, 581, Text, 5, 4},
-    {481, 601, Text, 9, 4},
-    {517, 637, Text, 4, 4},
-    {1244, 1364, Text, 30},
-    {1274, 1394, Text, 30},
-    {1360, 1480, Text, 30},
-    {1418, 1538, Text, 30},
-    {1304, 1424, Block, 28},
-    {1332, 1452, Block, 28},
-    {1390, 1510, Block, 28},
-    {1448, 1568, Block, 28},
-    {1476, 1596, Text, 20},
-    {1496, 1616, Text, 20},
-    {1516, 1636, Text, 80},
-    {1596, 1716, Text, 80},
-    {1676, 1796, Text, 150},
-    {1826, 1946, Text, 9, 4},
-    {1862, 1982, Text, 1502},
-    {3364, 3484, Int, 4, 2},
-    {3372, 3492, Text, 30, 4},
-    {3492, 3612, Int, 4, 4},
-    {3508, 3628, Text, 260, 4},
-    {4548, 4668, Int, 4},
-    {4556, 4672, Int, 4},
-    {4556, 4676, Int, 4},
-    {4560, 4680, Int, 4},
-    {4564, 4684, Text, 400},
+namespace scout {
+using To = SCOUT_DATA;
+using From = SCOUT_DATA05;
+constexpr FIELD_MOVE kMoves[] = {
+    Text(TO(BSAID), FROM(MemberId)),
+    Block(TO(Phone[0]), FROM(Phone1)),
+    Block(TO(Phone[1]), FROM(Phone2)),
+    Text(TO(BirthDate), FROM(BirthDate)),
+    Text(TO(SSN), FROM(SSN)),
+    Text(TO(Grade), FROM(Grade)),
+    Text(TO(School), FROM(School)),
+    Text(TO(CubFrom), FROM(CubScoutFrom)),
+    Text(TO(CubTo), FROM(CubScoutTo)),
+    Text(TO(LicenseNumber), FROM(DriversLicense)),
+    Text(TO(LicenseState), FROM(LicenseState)),
+    Block(TO(FamilyRecord), FROM(FamilyRecord)),
+    Block(Span(TO(Sex), TO(SetByReset)), Span(FROM(Sex), FROM(Carried344))),
+    Block(TO(EmailReports1), FROM(EmailReports)),
+    Block(TO(EmailReports2), FROM(EmailReports)),
+    Block(TO(PhotoNumber), FROM(PhotoType)),
+    Block(TO(SwimmingLevel), FROM(SwimmingLevel)),
+    Block(TO(RecharterValue), FROM(CharterStatus)),
+    Text(TO(JoinedDate), FROM(JoinedUnit)),
+    PRIOR_SERVICE_MOVES05(SCOUT_PRIOR_SERVICE),
+    Text(TO(EmergencyContact[0]), FROM(EmergencyContact1)),
+    Text(TO(EmergencyContact[1]), FROM(EmergencyContact2)),
+    Text(TO(Doctor), FROM(Doctor)),
+    Text(TO(InsuranceCompany), FROM(Insurance)),
+    Block(TO(EmergencyPhone[0]), FROM(EmergencyPhone1)),
+    Block(TO(EmergencyPhone[1]), FROM(EmergencyPhone2)),
+    Block(TO(DoctorPhone), FROM(DoctorPhone)),
+    Block(TO(InsurancePhone), FROM(InsurancePhone)),
+    HEALTH_MOVES05,
+    Text(TO(Physical[0]), FROM(ExamDate1)),
+    Text(TO(Physical[1]), FROM(ExamDate2)),
+    Text(TO(Physical[2]), FROM(ExamDate3)),
+    Text(TO(TetanusDate), FROM(TetanusDate)),
+    Text(TO(SpecialNeedsDescription), FROM(SpecialNeeds)),
+    Block(Span(TO(HealthForm), TO(SpecialNeeds)), Span(FROM(HealthForm), FROM(SpecialNeedsCode))),
+    Texts(TO(Other.Text), FROM(OtherFields), 4),
+    Block(TO(Other.Check), FROM(OtherChecks)),
+    Texts(TO(Other.Link), FROM(FileLinks), 4),
+    Block(TO(BoyScout), FROM(ProgramFlags[0])),
+    Block(TO(Varsity), FROM(ProgramFlags[2])),
+    Block(TO(Venturer), FROM(ProgramFlags[2])),
+    Block(TO(SeaScout), FROM(ProgramFlags[3])),
+    Text(TO(Remarks), FROM(Remarks)),
 };
+}  // namespace scout
 
-constexpr COPY_RULE05 kFamily[] = {
-    {1200, 1364, Block, 28}, {1228, 1392, Block, 76}, {1304, 1468, Block, 76}, {1380, 1548, Block, 97},
-    {1477, 1645, Block, 97}, {2176, 2424, Block, 28}, {2204, 2452, Text, 16},  {2220, 2468, Text, 80},
-    {2300, 2548, Block, 97}, {2397, 2645, Block, 97}, {2496, 2744, Block, 76}, {2572, 2824, Int, 4},
-    {2576, 2828, Block, 40}, {2616, 2868, Int, 4},
+namespace family {
+using To = PARENT_DATA;
+using From = PARENT_DATA05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(HomePhone), FROM(HomePhone)),
+    Block(TO(Vehicle[0]), FROM(Vehicle1)),
+    Block(TO(Vehicle[1]), FROM(Vehicle2)),
+    Block(TO(HomeAddress), FROM(HomeAddress)),
+    Block(TO(MailAddress), FROM(MailingAddress)),
+    Block(TO(AlternateHomePhone), FROM(Relative3HomePhone)),
+    Text(TO(AlternateSpouse), FROM(Relative3Spouse)),
+    Text(TO(AlternateRemarks), FROM(Relative3Remarks)),
+    Block(TO(AlternateAddress), FROM(Relative3Address)),
+    Block(TO(AlternateMailAddress), FROM(Relative3MailingAddress)),
+    Block(TO(AlternateVehicle), FROM(Vehicle3)),
+    Block(TO(ScoutCount), FROM(ScoutCount)),
+    Block(TO(Scouts), FROM(Scouts)),
+    Block(TO(OwnRecord), FROM(RecordNumber)),
 };
+}  // namespace family
 
-constexpr COPY_RULE05 kAdvancement[] = {
-    {4, 4, Int, 4, 6},           {28, 28, Int, 4, 15},          {88, 88, Block, 50, 15},
-    {838, 838, Text, 300, 15},   {5338, 5338, Text, 5, 15},     {5413, 5413, Text, 50, 15},
-    {6163, 6163, Block, 9, 15},  {6298, 6298, Block, 9, 15},    {6436, 7336, Block, 9, 10},
-    {6526, 7426, Block, 9, 18},  {6688, 7588, Block, 9, 22},    {6886, 7795, Block, 9, 24},
-    {7102, 8020, Block, 9, 6},   {7156, 8074, Block, 9, 6},     {7210, 8128, Block, 9, 6},
-    {7264, 8182, Block, 9, 115}, {8304, 9224, Int, 4, 30},      {8428, 9348, Int, 4, 30},
-    {16828, 17828, Int, 4, 136}, {17372, 18372, Block, 9, 136}, {38396, 41396, Text, 2400, 1, 0, 0, 400},
+// The 2005 rank dates lie in a list per rank, the current ones in one list.
+namespace advancement {
+using To = ADVANCEMENT;
+using From = ADVANCEMENT05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(Span(TO(Inactive), TO(EagleRules)), Span(FROM(Inactive), FROM(RankRules))),
+    Block(TO(PartialBadge), FROM(PartialBadge)),
+    Block(TO(PartialFlags), FROM(PartialReqs)),
+    Texts(TO(PartialRequirements), FROM(PartialReqList), PARTIAL_BADGES05),
+    Texts(TO(PartialYear), FROM(PartialYear), PARTIAL_BADGES05),
+    Texts(TO(PartialRemarks), FROM(PartialCounselor), PARTIAL_BADGES05),
+    Block(TO(PartialStart), FROM(PartialStart)),
+    Block(TO(PartialProgress), FROM(PartialEnd)),
+    Blocks(TO(RequirementDate), FROM(ScoutRankDates), 10),
+    Blocks(EntriesFrom(TO(RequirementDate), 10), FROM(TenderfootDates), 18),
+    Blocks(EntriesFrom(TO(RequirementDate), 28), FROM(SecondClassDates), 22),
+    Blocks(EntriesFrom(TO(RequirementDate), 51), FROM(FirstClassDates), 24),
+    Blocks(EntriesFrom(TO(RequirementDate), 76), FROM(StarDates), 6),
+    Blocks(EntriesFrom(TO(RequirementDate), 82), FROM(LifeDates), 6),
+    Blocks(EntriesFrom(TO(RequirementDate), 88), FROM(EagleDates), 6),
+    Blocks(EntriesFrom(TO(RequirementDate), 94), FROM(PalmDates), 115),
+    Blocks(EntriesFrom(TO(RankReported), 1), FROM(RankReported), 30),
+    Blocks(EntriesFrom(TO(RankPresented), 1), FROM(RankPresented), 30),
+    Block(TO(BadgeNumber), FROM(EarnedBadge)),
+    Block(TO(BadgeDate), FROM(EarnedDate)),
+    Text(TO(Remarks), FROM(Remarks)),
 };
+}  // namespace advancement
 
-// One badge's details, at 68 bytes a badge number on both sides.
-constexpr COPY_RULE05 kBadgeDetail[] = {
-    {0, 0, Int, 4},
-    {0, 4, Int, 4},
-    {8, 8, Text, 40},
-    {48, 48, Text, 20},
+// One badge's details.
+namespace badge_detail {
+using To = BADGE_STATUS;
+using From = BADGE_DETAIL05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(Reported), FROM(Carried0)),
+    Block(TO(Presented), FROM(Carried0)),
+    Text(TO(Counselor), FROM(Carried8)),
+    Text(TO(CounselorID), FROM(Carried48)),
 };
+}  // namespace badge_detail
 
-constexpr COPY_RULE05 kVarsity[] = {
-    {4, 4, Block, 9, 5}, {49, 49, Block, 9, 10}, {144, 144, Int, 4, 2}, {156, 156, Int, 4, 2}, {764, 764, Block, 20},
+namespace varsity {
+using To = VARSITY;
+using From = VARSITY05;
+constexpr FIELD_MOVE kMoves[] = {
+    Blocks(TO(RequirementDate), FROM(LetterDates), 5),
+    Blocks(EntriesFrom(TO(RequirementDate), 5), FROM(DenaliDates), 10),
+    Block(Span(TO(Reported[1]), TO(Reported[2])), Span(FROM(LetterReported), FROM(DenaliReported))),
+    Block(Span(TO(Presented[1]), TO(Presented[2])), Span(FROM(LetterPresented), FROM(DenaliPresented))),
+    Block(TO(Emphasis), FROM(FieldOfEmphasis)),
 };
+}  // namespace varsity
 
-constexpr COPY_RULE05 kVenture[] = {
-    {4, 4, Int, 4},
-    {8, 8, Block, 9, 24},
-    {224, 224, Block, 9, 21},
-    {413, 413, Block, 9, 28},
-    {665, 665, Block, 9, 25},
-    {890, 890, Block, 9, 14},
-    {1016, 1016, Block, 9, 11},
-    {1115, 1115, Block, 9, 20},
-    {1295, 1295, Block, 9, 11},
-    {1394, 1394, Block, 9, 12},
-    {1508, 1508, Int, 4, 9},
-    {1548, 1548, Int, 4, 9},
-    {3384, 3384, Block, 40, 28},
-    {6064, 6064, Block, 40, 11},
-    {6504, 6504, Block, 40, 20},
-    {7304, 7304, Block, 40, 11},
+namespace venture {
+using To = VENTURE;
+using From = VENTURE05;
+constexpr FIELD_MOVE kMoves[] = {
+    Block(TO(PrimaryBronze), FROM(PrimaryBronze)),
+    Blocks(TO(RequirementDate), FROM(ArtsDates), 24),
+    Blocks(EntriesFrom(TO(RequirementDate), 24), FROM(MinistryDates), 21),
+    Blocks(EntriesFrom(TO(RequirementDate), 45), FROM(OutdoorDates), 28),
+    Blocks(EntriesFrom(TO(RequirementDate), 73), FROM(SeascoutDates), 25),
+    Blocks(EntriesFrom(TO(RequirementDate), 98), FROM(SportsDates), 14),
+    Blocks(EntriesFrom(TO(RequirementDate), 112), FROM(QuestDates), 11),
+    Blocks(EntriesFrom(TO(RequirementDate), 123), FROM(TrustDates), 20),
+    Blocks(EntriesFrom(TO(RequirementDate), 143), FROM(GoldDates), 11),
+    Blocks(EntriesFrom(TO(RequirementDate), 154), FROM(SilverDates), 12),
+    Blocks(TO(Reported), FROM(AwardReported), 9),
+    Blocks(TO(Presented), FROM(AwardPresented), 9),
+    Blocks(TO(SubItems), FROM(OutdoorBlocks), 28),
+    Blocks(EntriesFrom(TO(SubItems), 67), FROM(QuestBlocks), 11),
+    Blocks(EntriesFrom(TO(SubItems), 78), FROM(TrustBlocks), 20),
+    Blocks(EntriesFrom(TO(SubItems), 98), FROM(GoldBlocks), 11),
 };
+}  // namespace venture
 
-constexpr COPY_RULE05 kSeaScout[] = {
-    {4, 4, Block, 9, 10},        {94, 94, Block, 9, 19},      {265, 265, Block, 9, 18},  {427, 427, Block, 9, 17},
-    {584, 584, Int, 4, 4},       {604, 604, Int, 4, 4},       {620, 620, Block, 40, 10}, {1020, 1020, Block, 40, 19},
-    {1780, 1780, Block, 40, 18}, {2500, 2500, Block, 40, 17},
+namespace sea_scout {
+using To = SEA_SCOUT;
+using From = SEA_SCOUT05;
+constexpr FIELD_MOVE kMoves[] = {
+    Blocks(TO(RequirementDate), FROM(ApprenticeDates), 10),
+    Blocks(EntriesFrom(TO(RequirementDate), 10), FROM(OrdinaryDates), 19),
+    Blocks(EntriesFrom(TO(RequirementDate), 29), FROM(AbleDates), 18),
+    Blocks(EntriesFrom(TO(RequirementDate), 47), FROM(QuartermasterDates), 17),
+    Blocks(EntriesFrom(TO(Reported), 1), FROM(RankReported), 4),
+    Blocks(EntriesFrom(TO(Presented), 1), FROM(RankPresented), 4),
+    Blocks(TO(SubItems), FROM(ApprenticeBlocks), 10),
+    Blocks(EntriesFrom(TO(SubItems), 10), FROM(OrdinaryBlocks), 19),
+    Blocks(EntriesFrom(TO(SubItems), 29), FROM(AbleBlocks), 18),
+    Blocks(EntriesFrom(TO(SubItems), 47), FROM(QuartermasterBlocks), 17),
 };
-
-constexpr COPY_RULE05 kDutyToGod[] = {{0, 0, Block, static_cast<int>(sizeof(DUTY_TO_GOD))}};
+}  // namespace sea_scout
 
 void FillPositions() {
   const SCOUT_DATA05& from = ScoutData05;
@@ -173,11 +240,11 @@ void FillHistory() {
 
 void FillAdvancement() {
   const ADVANCEMENT05& from = Advancement05;
-  ApplyRules05(static_cast<ADVANCEMENT&>(Advancement), from, kAdvancement);
+  ApplyMoves(static_cast<ADVANCEMENT&>(Advancement), from, advancement::kMoves);
   for (int32_t badge : from.EarnedBadge) {
     // A badge number the details cannot hold is a damaged slot: left alone.
     if (badge <= 0 || badge >= BADGE_NUMBERS) continue;
-    ApplyRules05(Advancement.Badge[badge], from.BadgeDetail[badge], kBadgeDetail);
+    ApplyMoves(Advancement.Badge[badge], from.BadgeDetail[badge], badge_detail::kMoves);
   }
   for (int i = 0; i < LIST_ENTRIES05; ++i)
     if (from.TrainingName[i][0])
@@ -203,7 +270,7 @@ constexpr SLOT_MOVE kSlotMoves[] = {
 void CopyRelative05(FAMILY_PERSON* target, int* relation, int* guardian, PERSON05 source) {
   CopyName05(&target->Name, source.Name);
   SplitEmails(target->Email1, FieldText(source.Email));
-  ApplyRules05(*target, source, kRelative);
+  ApplyMoves(*target, source, relative::kMoves);
   target->EmailReports2 = target->Email2[0] && target->EmailReports1 ? 1 : 0;
   *relation = source.Relation;
   *guardian = source.Guardian;
@@ -220,7 +287,7 @@ void FillScout05(bool withFamily) {
   const SCOUT_DATA05& from = ScoutData05;
   CopyName05(&ScoutData.Name, from.Name);
   SplitEmails(ScoutData.Email1, FieldText(from.Email));
-  ApplyRules05(static_cast<SCOUT_DATA&>(ScoutData), from, kScout);
+  ApplyMoves(static_cast<SCOUT_DATA&>(ScoutData), from, scout::kMoves);
   if (ScoutData.SwimmingLevel != 0) CopyText(ScoutData.SwimmingDate, "Complete");
   FillPositions();
   FillHistory();
@@ -237,14 +304,16 @@ void FillScout05(bool withFamily) {
     CopyRelative05(&ParentData.Alternate, &relation, &guardian, family.Relative3);
     ScoutData.Relation[2] = relation;
     ScoutData.Guardian[2] = guardian;
-    ApplyRules05(static_cast<PARENT_DATA&>(ParentData), family, kFamily);
+    ApplyMoves(static_cast<PARENT_DATA&>(ParentData), family, family::kMoves);
   }
 
   FillAdvancement();
-  ApplyRules05(static_cast<VARSITY&>(Varsity), static_cast<const VARSITY05&>(Varsity05), kVarsity);
-  ApplyRules05(static_cast<VENTURE&>(Venture), static_cast<const VENTURE05&>(Venture05), kVenture);
-  ApplyRules05(static_cast<SEA_SCOUT&>(SeaScout), static_cast<const SEA_SCOUT05&>(SeaScout05), kSeaScout);
-  ApplyRules05(static_cast<DUTY_TO_GOD&>(DutyToGod), static_cast<const DUTY_TO_GOD05&>(DutyToGod05), kDutyToGod);
+  ApplyMoves(static_cast<VARSITY&>(Varsity), static_cast<const VARSITY05&>(Varsity05), varsity::kMoves);
+  ApplyMoves(static_cast<VENTURE&>(Venture), static_cast<const VENTURE05&>(Venture05), venture::kMoves);
+  ApplyMoves(static_cast<SEA_SCOUT&>(SeaScout), static_cast<const SEA_SCOUT05&>(SeaScout05), sea_scout::kMoves);
+  // Copied as it stands.
+  static_assert(sizeof(DUTY_TO_GOD) <= sizeof(DUTY_TO_GOD05));
+  std::memcpy(static_cast<DUTY_TO_GOD*>(&DutyToGod), static_cast<const DUTY_TO_GOD05*>(&DutyToGod05), sizeof(DUTY_TO_GOD));
   DutyToGod.Version = 0;
   FillFund05(ScoutFund, ScoutFund05);
   FillOA05(ScoutOA, ScoutOA05);

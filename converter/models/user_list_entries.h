@@ -40,6 +40,14 @@ int FindExact(const char (&names)[Count][N], const CString& name) {
   return -1;
 }
 
+// The unit word of an activity type (names compared byte for byte);
+// "Amount" for a type the list lacks.
+template <size_t N, size_t U, size_t Count>
+CString ActivityUnit(const char (&types)[Count][N], const char (&units)[Count][U], const CString& type) {
+  const int entry = FindExact(types, type);
+  return entry < 0 ? CString("Amount") : FieldText(units[entry]);
+}
+
 // The entry of a position: the one from 1 that already has its name (an
 // empty name finds the first empty system entry, which adds nothing), else a
 // free user entry from firstUser, which takes the name and whatever fill

@@ -515,6 +515,33 @@ static_assert(offsetof(VENTURE05, MinistryDates) == 224 && offsetof(VENTURE05, O
               offsetof(VENTURE05, TrustBlocks) == 6504 && offsetof(VENTURE05, GoldBlocks) == 7304 &&
               offsetof(VENTURE05, SilverBlocks) == 7744 && offsetof(VENTURE05, Unused8224) == 8224);
 
+// Version 0 of the Venturing record, which the Kestrane step writes and the
+// 2005 Write moves into version 1 (upgrade05.h). Its requirement blocks stay
+// zero there.
+struct VENTURE05_V0 {
+  int32_t Version;
+  int32_t PrimaryBronze;
+  DATE05 ArtsDates[24];
+  DATE05 MinistryDates[19];
+  DATE05 OutdoorDates[28];
+  DATE05 SeascoutDates[25];
+  DATE05 SportsDates[14];
+  DATE05 QuestDates[11];
+  DATE05 GoldDates[11];
+  DATE05 SilverDates[12];
+  char Unused1304[4];
+  int32_t AwardReported[9];
+  int32_t Unused1344;
+  int32_t AwardPresented[9];
+  char Unused1384[7760];
+};
+static_assert(sizeof(VENTURE05_V0) == sizeof(VENTURE05));
+static_assert(offsetof(VENTURE05_V0, MinistryDates) == 224 && offsetof(VENTURE05_V0, OutdoorDates) == 395 &&
+              offsetof(VENTURE05_V0, SeascoutDates) == 647 && offsetof(VENTURE05_V0, SportsDates) == 872 &&
+              offsetof(VENTURE05_V0, QuestDates) == 998 && offsetof(VENTURE05_V0, GoldDates) == 1097 &&
+              offsetof(VENTURE05_V0, SilverDates) == 1196 && offsetof(VENTURE05_V0, AwardReported) == 1308 &&
+              offsetof(VENTURE05_V0, AwardPresented) == 1348 && offsetof(VENTURE05_V0, Unused1384) == 1384);
+
 struct SEA_SCOUT05 {
   int32_t Carried0;
   DATE05 ApprenticeDates[10];

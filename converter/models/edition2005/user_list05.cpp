@@ -120,8 +120,7 @@ bool CUserList05::Create(const CString& folder) {
 }
 
 CString CUserList05::GetActivityUnit(const CString& type) const {
-  const int entry = FindActivityType(type);
-  return entry < 0 ? CString("Amount") : FieldText(ActivityUnit[entry]);
+  return user_list_entries::ActivityUnit(ActivityType, ActivityUnit, type);
 }
 
 int CUserList05::FindActivityType(const CString& type) const {

@@ -108,8 +108,7 @@ void CUserListKE::Reset() {
 }
 
 CString CUserListKE::GetActivityUnit(const CString& type) const {
-  const int entry = FindActivityType(type);
-  return entry < 0 ? CString("Amount") : FieldText(ActivityUnit[entry]);
+  return user_list_entries::ActivityUnit(ActivityType, ActivityUnit, type);
 }
 
 int CUserListKE::FindActivityType(const CString& type) const {

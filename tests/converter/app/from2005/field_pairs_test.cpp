@@ -1,7 +1,9 @@
 // Fields whose places the two editions' layouts give in another order, and
 // the member indexes' order: each value arrives in the current field of the
 // same meaning (as the current sheets show it), each index as the unit had it.
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
@@ -68,6 +70,33 @@ TEST_F(From2005FieldPairs, TourPermitDriversFirstNamesAndLicences) {
   EXPECT_STREQ(TourPermit.DriverFirst[2], "Margaret Ann");
   EXPECT_STREQ(TourPermit.DriverLicense[2], "D1234567");
   EXPECT_STREQ(TourPermit.DriverLicense[3], "X12345678901234");
+}
+
+// A text that fills its 2005 field to the last byte, with no room for a
+// terminator, keeps its last character where the current field is wider.
+TEST_F(From2005FieldPairs, FullWidthTextsKeepTheirLastCharacter) {
+  WriteIndex05("AdultIndex", 500, {{0, "Writer"}});
+  WriteIndex05("POCIndex", 500, {{0, "Contact"}});
+  const auto fill = [this](const char* file, const char* field, char c) {
+    const CFixture05::SPOT spot = fixture_.Find(file, field);
+    const std::string text(static_cast<size_t>(spot.Width), c);
+    std::memcpy(fixture_.Record(file, 0).data() + spot.Offset, text.data(), text.size());
+    return text;
+  };
+  const std::string remarks = fill("AdultData", "Remarks", 'r');
+  const std::string website = fill("POCData", "Website", 'w');
+  ASSERT_EQ(remarks.size(), 400u);
+  ASSERT_EQ(website.size(), 30u);
+  WriteSource();
+  CreateAdultFiles();
+  POCIndex.Create();
+  POCData.Create();
+  ASSERT_TRUE(ConvertAdults05(source_));
+  ASSERT_TRUE(ConvertContacts05(source_));
+  ASSERT_TRUE(AdultData.Read(0, CString(), false));
+  ASSERT_TRUE(POCData.Read(0));
+  EXPECT_EQ(std::string(AdultData.Remarks), remarks);
+  EXPECT_EQ(std::string(POCData.Website), website);
 }
 
 // Listed out of name order in the 2005 indexes: the same order afterwards.
