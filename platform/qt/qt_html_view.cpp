@@ -405,27 +405,33 @@ private:
       colours[static_cast<size_t>(c)] = table[c];
       opaque = opaque && qAlpha(table[c]) == 255;
     }
-    QImage rows(width, bottom - top, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    if (rows.isNull()) return;
+    // A strip of rows at a time through one small canvas: a canvas of the
+    // whole picture would be fresh memory, a page fault every 4 KB, at every drawing.
+    constexpr int kStripRows = 16;
+    QImage strip(width, std::min(kStripRows, bottom - top), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (strip.isNull()) return;
     auto under = [](int at, int to, int from) { return std::min(from - 1, static_cast<int>((at + 0.5) * from / to)); };
     std::vector<int> column(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x) column[static_cast<size_t>(x)] = under(x, width, held.width());
-    for (int y = top, made = -1; y < bottom; ++y) {
-      const int source = under(y, height, held.height());
-      auto* to = reinterpret_cast<QRgb*>(rows.scanLine(y - top));
-      // A picture shown larger repeats its rows.
-      if (source == made) {
-        std::memcpy(to, rows.constScanLine(y - top - 1), static_cast<size_t>(width) * sizeof(QRgb));
-        continue;
-      }
-      const uchar* from = held.constScanLine(source);
-      for (int x = 0; x < width; ++x) to[x] = colours[from[column[static_cast<size_t>(x)]]];
-      made = source;
-    }
     // At whole pixels, where Qt copies the rows instead of sampling them.
-    painter->drawImage(QPointF(std::round(rect.left() + place.dx()) - place.dx(),
-                               std::round(rect.top() + top + place.dy()) - place.dy()),
-                       rows);
+    const qreal left = std::round(rect.left() + place.dx()) - place.dx();
+    for (int first = top; first < bottom; first += strip.height()) {
+      const int rows = std::min(strip.height(), bottom - first);
+      for (int r = 0, made = -1; r < rows; ++r) {
+        const int source = under(first + r, height, held.height());
+        auto* to = reinterpret_cast<QRgb*>(strip.scanLine(r));
+        // A picture shown larger repeats its rows.
+        if (source == made) {
+          std::memcpy(to, strip.constScanLine(r - 1), static_cast<size_t>(width) * sizeof(QRgb));
+          continue;
+        }
+        const uchar* from = held.constScanLine(source);
+        for (int x = 0; x < width; ++x) to[x] = colours[from[column[static_cast<size_t>(x)]]];
+        made = source;
+      }
+      painter->drawImage(QPointF(left, std::round(rect.top() + first + place.dy()) - place.dy()), strip,
+                         QRectF(0, 0, width, rows));
+    }
   }
 
   static QImage Held(QTextDocument* doc, const QTextImageFormat& picture) {
