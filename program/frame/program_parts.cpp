@@ -13,6 +13,7 @@
 #include "program/frame/program_resources.h"
 #include "program/frame/tip_of_the_day_command.h"
 #include "program/records/advancement_resources.h"
+#include "program/records/preferences.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
@@ -27,6 +28,8 @@ void ConnectProgramParts() {
   EmbedZelResources();
   EmbedAdvancementResources();
   EmbedProgramResources();
+  // The record whose defaults come from the embedded settings takes them.
+  Preferences.Reset();
 
   RegisterMenuCommands();
   RegisterReportCommands();

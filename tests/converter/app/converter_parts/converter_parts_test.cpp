@@ -8,8 +8,15 @@
 #include <string>
 
 #include "converter/app/converter_parts.h"
+#include "converter/models/edition2005/advancement_definitions05.h"
 #include "converter/models/edition2005/lists_seam05.h"
+#include "converter/models/edition2005/user_list05.h"
+#include "converter/models/kestrane/advancement_definitionsKE.h"
+#include "converter/models/kestrane/user_listKE.h"
+#include "library/foundation/builtin_settings.h"
 #include "platform/resources.h"
+#include "program/records/preferences.h"
+#include "program/records/record_text.h"
 #include "tests/support/registered_resources.h"
 
 namespace {
@@ -35,6 +42,12 @@ TEST(ConverterParts, NothingIsConnectedUntilTheListConnectsEveryPart) {
   EXPECT_TRUE(FindResource("dialogs/102.dlg"));
   EXPECT_TRUE(Lists05.ScoutPositionName && Lists05.AdultPositionName && Lists05.TrainingName &&
               Lists05.MeritBadgeName && Lists05.RequirementList && Lists05.RequirementYear);
+  // What is built from those files is filled.
+  EXPECT_FALSE(FieldText(AdvancementDefinitions05.BadgeName[1]).IsEmpty());
+  EXPECT_FALSE(FieldText(AdvancementDefinitionsKE.CourseName[0]).IsEmpty());
+  EXPECT_FALSE(FieldText(UserList05.ScoutPosition[1]).IsEmpty());
+  EXPECT_FALSE(FieldText(UserListKE.AdultPosition[1]).IsEmpty());
+  EXPECT_EQ(FieldText(Preferences.SembrixServer), BuiltinSetting("SembrixServer"));
 
   // Connecting again registers no file twice.
   const size_t files = ListResources().size();

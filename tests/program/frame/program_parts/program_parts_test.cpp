@@ -7,10 +7,13 @@
 #include <set>
 #include <string>
 
+#include "library/foundation/builtin_settings.h"
 #include "platform/resources.h"
 #include "program/activities/activity_dlg.h"
 #include "program/advancement/award_dialogs.h"
 #include "program/frame/program_parts.h"
+#include "program/records/preferences.h"
+#include "program/records/record_text.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/report_viewer_call.h"
 #include "program/shared/command_registry.h"
@@ -56,6 +59,9 @@ TEST(ProgramParts, NothingIsConnectedUntilTheListConnectsEveryPart) {
   EXPECT_TRUE(ActivityCalls().tourPermit);
   EXPECT_TRUE(ReportMailCalls().mailReportFiles);
   EXPECT_TRUE(CouncilFileCalls().make);
+  // The preferences take their defaults from the embedded settings.
+  EXPECT_FALSE(BuiltinSetting("SembrixServer").IsEmpty());
+  EXPECT_EQ(FieldText(Preferences.SembrixServer), BuiltinSetting("SembrixServer"));
 
   // Connecting again registers no file twice.
   const size_t files = ListResources().size();
