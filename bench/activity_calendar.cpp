@@ -74,5 +74,3 @@ void BM_FormatEveryActivityText(benchmark::State& state) {
 BENCHMARK(BM_FormatEveryActivityText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

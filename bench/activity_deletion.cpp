@@ -80,5 +80,3 @@ void BM_ActivityDeletion(benchmark::State& state) {
 BENCHMARK(BM_ActivityDeletion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -83,5 +83,3 @@ void BM_CloseActivityManagement(benchmark::State& state) {
 BENCHMARK(BM_CloseActivityManagement)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

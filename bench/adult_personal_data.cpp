@@ -62,5 +62,3 @@ void BM_ReadEveryAdultAndWriteRawPages(benchmark::State& state) {
 BENCHMARK(BM_ReadEveryAdultAndWriteRawPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

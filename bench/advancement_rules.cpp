@@ -181,5 +181,3 @@ void BM_FillDerivedDatesWith17Positions(benchmark::State& state) {
 BENCHMARK(BM_FillDerivedDatesWith17Positions)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -87,5 +87,3 @@ void BM_OKWith100AdultAwardRows(benchmark::State& state) { PressOK(state, ADULT_
 BENCHMARK(BM_OKWith100AdultAwardRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

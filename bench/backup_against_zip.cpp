@@ -182,5 +182,3 @@ BENCHMARK(BM_BackupAndRestoreAgainstZip)
     ->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -76,5 +76,3 @@ void BM_BackupSetWithFiveArchives(benchmark::State& state) {
 BENCHMARK(BM_BackupSetWithFiveArchives)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -105,5 +105,3 @@ void BM_ConvertFull2000Set(benchmark::State& state) {
 BENCHMARK(BM_ConvertFull2000Set)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -78,5 +78,3 @@ void BM_ConvertFull2005Set(benchmark::State& state) {
 BENCHMARK(BM_ConvertFull2005Set)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

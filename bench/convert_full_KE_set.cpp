@@ -137,5 +137,3 @@ void BM_ConvertFullKESet(benchmark::State& state) {
 BENCHMARK(BM_ConvertFullKESet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -55,5 +55,3 @@ void BM_ReadCounselors(benchmark::State& state) {
 BENCHMARK(BM_ReadCounselors)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -143,5 +143,3 @@ void BM_CollectAwards(benchmark::State& state) {
 BENCHMARK(BM_CollectAwards)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

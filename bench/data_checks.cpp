@@ -36,5 +36,3 @@ void BM_ReadTheTables(benchmark::State& state) {
 BENCHMARK(BM_ReadTheTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -135,5 +135,3 @@ void BM_DatabaseRepair(benchmark::State& state) {
 BENCHMARK(BM_DatabaseRepair)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

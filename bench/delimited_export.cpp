@@ -80,5 +80,3 @@ void BM_ExportEveryScoutEveryField(benchmark::State& state) {
 BENCHMARK(BM_ExportEveryScoutEveryField)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -194,5 +194,3 @@ void BM_WriteTheSameScoutsDirectly(benchmark::State& state) {
 BENCHMARK(BM_WriteTheSameScoutsDirectly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -17,6 +17,7 @@
 
 #include "platform/afxwin.h"
 #include "platform/headless.h"
+#include "program/frame/program_parts.h"
 #ifdef QV_HAVE_QT
 #include <QCoreApplication>
 #include <QEvent>
@@ -153,6 +154,7 @@ BENCHMARK(BM_OpenAndCloseInsideDialog)->Iterations(1)->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   // Nothing needs to show: no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   benchmark::Initialize(&argc, argv);

@@ -125,5 +125,3 @@ void BM_EagleHonorRollFill(benchmark::State& state) {
 BENCHMARK(BM_EagleHonorRollFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

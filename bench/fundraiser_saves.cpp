@@ -76,5 +76,3 @@ void BM_FundraiserSaves(benchmark::State& state) {
 BENCHMARK(BM_FundraiserSaves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -88,5 +88,3 @@ void BM_PlaceTheBadgeFor250Scouts(benchmark::State& state) {
 BENCHMARK(BM_PlaceTheBadgeFor250Scouts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

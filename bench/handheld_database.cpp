@@ -11,6 +11,7 @@
 #include "bench/bench_folder.h"
 #include "bench/peer_table.h"
 #include "program/communication/handheld/handheld_schema.h"
+#include "program/frame/program_parts.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ class HandheldReporter : public CPeerTableReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   benchmark::Initialize(&argc, argv);
   benchmark::RegisterBenchmark("OurClasses", BM_OurClasses)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("SqliteDirect", BM_SqliteDirect)->Unit(benchmark::kMillisecond);

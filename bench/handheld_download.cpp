@@ -195,5 +195,3 @@ void BM_DownloadOverFloor(benchmark::State& state) {
 BENCHMARK(BM_DownloadOverFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_UploadOverDownload(benchmark::State& state) {
 BENCHMARK(BM_UploadOverDownload)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -57,5 +57,3 @@ void BM_HeldWrites(benchmark::State& state) {
 BENCHMARK(BM_HeldWrites)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

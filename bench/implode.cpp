@@ -22,6 +22,7 @@
 #include "bench/peer_table.h"
 #include "bench/unit_sample/unit_sample.h"
 #include "library/foundation/implode.h"
+#include "program/frame/program_parts.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ class PeerReporter : public CPeerTableReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   for (const char* content : {"records", "text", "pictures"}) {

@@ -48,5 +48,3 @@ void BM_Place250ScoutsOnce(benchmark::State& state) {
 BENCHMARK(BM_Place250ScoutsOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -18,6 +18,7 @@
 #include "bench/unit_sample/unit_sample.h"
 #include "platform/headless.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/frame/program_parts.h"
 #include "program/records/activity.h"
 #include "program/records/data_sets.h"
 #include "program/records/db_access.h"
@@ -114,6 +115,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

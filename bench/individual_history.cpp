@@ -100,5 +100,3 @@ void BM_ReadTheSameRecordsAndWriteRawPages(benchmark::State& state) {
 BENCHMARK(BM_ReadTheSameRecordsAndWriteRawPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -68,5 +68,3 @@ void BM_ReadAttendanceOnceAndWriteRawPages(benchmark::State& state) {
 BENCHMARK(BM_ReadAttendanceOnceAndWriteRawPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

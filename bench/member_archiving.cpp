@@ -93,5 +93,3 @@ void BM_MemberArchiving(benchmark::State& state) {
 BENCHMARK(BM_MemberArchiving)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -165,5 +165,3 @@ void BM_ReadRaw(benchmark::State& state) {
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -48,5 +48,3 @@ void BM_ReadScoutsThroughRulesEngine(benchmark::State& state) {
 BENCHMARK(BM_ReadScoutsThroughRulesEngine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_ReadAttendanceAndMemberRecords(benchmark::State& state) {
 BENCHMARK(BM_ReadAttendanceAndMemberRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

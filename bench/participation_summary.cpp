@@ -52,5 +52,3 @@ void BM_ReadAttendanceAndScoutsOnce(benchmark::State& state) {
 BENCHMARK(BM_ReadAttendanceAndScoutsOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -31,6 +31,7 @@
 #include "platform/document.h"
 #include "platform/process.h"
 #include "platform/winsys.h"
+#include "program/frame/program_parts.h"
 #include "tests/support/forwarding_window_system.h"
 #ifdef QV_HAVE_QT
 #include <QFont>
@@ -405,6 +406,7 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
 #ifdef QV_HAVE_QT
   // Nothing is shown: no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -14,6 +14,7 @@
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
+#include "program/frame/program_parts.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ BENCHMARK(BM_DrawDensePage)
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   InstallDrawTargets(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

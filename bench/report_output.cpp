@@ -8,6 +8,7 @@
 #include "bench/dense_report.h"
 #include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_drawing.h"
+#include "program/frame/program_parts.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
 #endif
@@ -55,6 +56,7 @@ BENCHMARK(BM_SavePages)
 // PDF files are written by the Qt window system's document surfaces; run
 // under a display (xvfb-run) for the PDF row.
 int main(int argc, char** argv) {
+  ConnectProgramParts();
 #ifdef QV_HAVE_QT
   InstallQtWindowSystem(argc, argv);
 #endif

@@ -82,5 +82,3 @@ void BM_RawWriteOfTheSameBytes(benchmark::State& state) {
 BENCHMARK(BM_RawWriteOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -62,5 +62,3 @@ void BM_WrapADifferentParagraphEachTime(benchmark::State& state) {
 BENCHMARK(BM_WrapADifferentParagraphEachTime);
 
 }  // namespace
-
-BENCHMARK_MAIN();

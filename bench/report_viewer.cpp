@@ -15,6 +15,7 @@
 #include "library/reporting/report_drawing.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
+#include "program/frame/program_parts.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ BENCHMARK(BM_PageTurnWithRepaints)
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   InstallDrawTargets(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

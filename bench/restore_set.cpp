@@ -115,5 +115,3 @@ BENCHMARK(BM_RestoreSetFromDisk)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -67,5 +67,3 @@ void BM_ReadEveryScoutAndWriteRawPages(benchmark::State& state) {
 BENCHMARK(BM_ReadEveryScoutAndWriteRawPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -64,5 +64,3 @@ void BM_ThousandScoutSaves(benchmark::State& state) {
 BENCHMARK(BM_ThousandScoutSaves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -104,5 +104,3 @@ void BM_CharterRenewalFile(benchmark::State& state) {
 BENCHMARK(BM_CharterRenewalFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

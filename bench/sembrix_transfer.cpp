@@ -124,5 +124,3 @@ static void BM_SembrixTransfers(benchmark::State& state) {
   state.counters["curl_ratio"] = ours / static_cast<double>(state.iterations()) / curl;
 }
 BENCHMARK(BM_SembrixTransfers)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
-
-BENCHMARK_MAIN();

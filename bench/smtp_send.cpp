@@ -96,5 +96,3 @@ static void BM_CSMTPMail(benchmark::State& state) {
   state.counters["smtplib_ratio"] = ours / static_cast<double>(state.iterations()) / smtplib;
 }
 BENCHMARK(BM_CSMTPMail)->Unit(benchmark::kMillisecond)->Iterations(kRuns);
-
-BENCHMARK_MAIN();

@@ -44,6 +44,7 @@
 #include "bench/first_start.h"
 #include "bench/spread.h"
 #include "bench/unit_sample/unit_sample.h"
+#include "program/frame/program_parts.h"
 
 extern char** environ;
 
@@ -302,6 +303,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectProgramParts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

@@ -59,5 +59,3 @@ void Wrap(benchmark::State& state) {
 BENCHMARK(Wrap);
 
 }  // namespace
-
-BENCHMARK_MAIN();

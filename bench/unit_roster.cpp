@@ -42,5 +42,3 @@ void BM_UnitRosterByPatrolLeadershipFirst(benchmark::State& state) { Roster(stat
 BENCHMARK(BM_UnitRosterByPatrolLeadershipFirst)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -13,12 +13,19 @@ function(qv_glob_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# Embeds every file below resources/<deliverable> into target. Each file is
-# registered under its path relative to that folder ("dialogs/main.dlg").
-# ONLY <folder> embeds just that subfolder, EXCEPT <folder> leaves it out, so a
-# library shared by both programs can carry its own part of the resources.
+# Embeds every file below resources/<deliverable> into target, and defines
+# there the function FUNCTION, which registers each file under its path
+# relative to that folder ("dialogs/main.dlg"). Nothing registers while the
+# program loads: its start calls the function (ConnectProgramParts,
+# ConnectConverterParts), before anything looks a resource up; a second call
+# does nothing. ONLY <folder> embeds just that subfolder, EXCEPT <folder>
+# leaves it out, so a library shared by both programs can carry its own part
+# of the resources.
 function(qv_embed_resources target deliverable)
-  cmake_parse_arguments(arg "" "ONLY;EXCEPT" "" ${ARGN})
+  cmake_parse_arguments(arg "" "ONLY;EXCEPT;FUNCTION" "" ${ARGN})
+  if(NOT arg_FUNCTION)
+    message(FATAL_ERROR "qv_embed_resources(${target}): name the FUNCTION that registers the files")
+  endif()
   set(root ${QV_ROOT}/resources/${deliverable})
   if(arg_ONLY)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/${arg_ONLY}/*)
@@ -54,12 +61,13 @@ struct Entry { const char* name; const char* begin; const char* end; };
 const Entry entries[] = {
 ${table}  {nullptr, nullptr, nullptr}
 };
-// Registered ahead of ordinary static objects, which may look resources up
-// while they are built.
-__attribute__((constructor(101))) void RegisterAll() {
+}
+void ${arg_FUNCTION}() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   for (const Entry* e = entries; e->name; ++e)
     RegisterResource(\"${deliverable}\", e->name, e->begin, static_cast<size_t>(e->end - e->begin));
-}
 }
 ")
   set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS "${files}")

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "converter/app/convert_dlg.h"
+#include "converter/app/converter_parts.h"
 #include "library/zel.h"
 #include "platform/process.h"
 #ifdef QV_HAVE_QT
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::printf("ConvertQV %s\n", ProductVersion().GetString());
     return 0;
   }
+  ConnectConverterParts();
 #ifdef QV_HAVE_QT
   if (!InstallQtWindowSystem(argc, argv)) {
     std::fprintf(stderr, "ConvertQV: the window system could not start\n");

@@ -1,3 +1,4 @@
+#include "converter/app/converter_parts.h"
 #include "fuzz/converter_sets.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool gFailed = false;
 }  // namespace
 
 int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t size) {
-  FuzzSetUp();
+  FuzzSetUp(ConnectConverterParts);
   const CString source = FuzzFolder("source");
   for (const SET_FILE_FUZZ& file : Patched(edition, data, size))
     if (!WriteInput(JoinPath(source, file.Name), reinterpret_cast<const uint8_t*>(file.Bytes.data()),

@@ -9,12 +9,13 @@
 #include "fuzz/sound_unit.h"
 #include "library/foundation/globals.h"
 #include "program/exchange/scoutnet_roster.h"
+#include "program/frame/program_parts.h"
 #include "program/records/data_checks.h"
 #include "program/records/member_indexes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   SoundUnitFiles();
   size_t rosterBytes = data[0] | (static_cast<size_t>(data[1]) << 8);
   data += 2;

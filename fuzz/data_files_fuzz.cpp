@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_support.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
+#include "program/frame/program_parts.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
@@ -76,7 +77,7 @@ void UseOneRecordFiles() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   std::vector<SET_FILE>& files = SetFiles();
   const SET_FILE& file = files[data[0] % files.size()];
   WriteInput(file.Path, data + 1, size - 1);

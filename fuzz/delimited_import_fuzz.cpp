@@ -16,6 +16,7 @@
 #include "program/exchange/delimited_import.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_lines.h"
+#include "program/frame/program_parts.h"
 #include "program/records/activity.h"
 #include "program/records/data_sets.h"
 #include "program/records/member_indexes.h"
@@ -62,7 +63,7 @@ constexpr int kLayoutKind[15] = {LAYOUT_ACTIVITY,      LAYOUT_ADULT,          LA
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   for (const SET_FILE& file : SetFiles())
     WriteInput(file.Path, reinterpret_cast<const uint8_t*>(file.Sound.data()), file.Sound.size());
   ReadOpenSet();

@@ -11,10 +11,11 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "program/exchange/wolk_counselors.h"
+#include "program/frame/program_parts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   const CString container = JoinPath(FuzzFolder("district"), "WOLK_MBCTransfer.bak");
   WriteInput(container, data + 1, size - 1);
   std::vector<WOLK_MBC_DATA> chosen;

@@ -9,9 +9,10 @@
 #include "library/foundation/data_file.h"
 #include "platform/files.h"
 #include "program/exchange/export_formats.h"
+#include "program/frame/program_parts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   const CString path = JoinPath(CustomFolder(), "Fuzzed.xpt");
   WriteInput(path, data, size);
   auto format = std::make_unique<EXPORT_FORMAT>();

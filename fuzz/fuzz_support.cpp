@@ -15,10 +15,11 @@
 #include "platform/headless.h"
 #include "platform/msgbox.h"
 
-void FuzzSetUp() {
+void FuzzSetUp(void (*connect)()) {
   static bool done = false;
   if (done) return;
   done = true;
+  connect();
   const std::string home =
       (std::filesystem::temp_directory_path() / ("quorvane-fuzz-" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(home);

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "library/foundation/zel_resources.h"
 #include "platform/afx.h"
 
-// Once per process: the program folder below the temporary folder, the data
-// set folders and extensions, the record key, boxes answered Yes/OK and no
-// exit of the program.
-void FuzzSetUp();
+// Once per process: the parts of the program the target holds connected as
+// its start connects them (ConnectProgramParts, ConnectConverterParts; ZEL's
+// embedded files alone by default), the program folder below the temporary
+// folder, the data set folders and extensions, the record key, boxes
+// answered Yes/OK and no exit of the program.
+void FuzzSetUp(void (*connect)() = EmbedZelResources);
 // A fresh empty folder of this process for one input.
 CString FuzzFolder(const char* name);
 // Writes the input as the file at path.

@@ -15,11 +15,12 @@
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload.h"
+#include "program/frame/program_parts.h"
 #include "program/records/data_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   SoundUnitFiles();
   CreateFolder(HandheldFolder());
   const CString path = HandheldDatabasePath();

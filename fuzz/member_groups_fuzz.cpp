@@ -4,10 +4,11 @@
 
 #include "fuzz/fuzz_support.h"
 #include "library/foundation/data_file.h"
+#include "program/frame/program_parts.h"
 #include "program/records/member_groups.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   WriteInput(MemberGroupPath("Fuzzed"), data, size);
   MEMBER_GROUP group;
   ReadMemberGroup("Fuzzed", group);

@@ -8,10 +8,11 @@
 #include "fuzz/fuzz_support.h"
 #include "program/exchange/lds_membership.h"
 #include "program/exchange/orvella_counselors.h"
+#include "program/frame/program_parts.h"
 #include "program/records/advancement_definitions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   if (size >= 1) {
     const int kind = data[0] % 4;
     const CString path = JoinPath(FuzzFolder("outside"), "import.txt");

@@ -8,6 +8,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "library/foundation/data_file.h"
+#include "program/frame/program_parts.h"
 #include "program/records/activity.h"
 #include "program/records/member_indexes.h"
 
@@ -46,7 +47,7 @@ void RemoveSome(Index& index) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   const uint8_t* file = data + 1;
   const size_t length = size - 1;
   switch (data[0] % 5) {

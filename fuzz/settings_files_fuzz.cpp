@@ -11,6 +11,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/persistent_frame.h"
 #include "platform/app.h"
+#include "program/frame/program_parts.h"
 #include "program/records/preferences.h"
 
 namespace {
@@ -57,7 +58,7 @@ void ReadOverride(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   switch (data[0] % 4) {
     case 0: ReadPreferences(data + 1, size - 1); break;
     case 1: ReadConfig(data + 1, size - 1); break;

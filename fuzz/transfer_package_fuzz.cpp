@@ -17,6 +17,7 @@
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/member_retrieval.h"
+#include "program/frame/program_parts.h"
 #include "program/records/data_checks.h"
 #include "program/records/member_indexes.h"
 
@@ -70,7 +71,7 @@ void ExpectSessionGoesOn() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   const auto& sound = SoundTransferSet();
   if (data[0] % 2 == 0) {
     const CString package = FuzzFolder("package");

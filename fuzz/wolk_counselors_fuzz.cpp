@@ -9,9 +9,10 @@
 
 #include "fuzz/fuzz_support.h"
 #include "program/exchange/wolk_counselors.h"
+#include "program/frame/program_parts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSetUp();
+  FuzzSetUp(ConnectProgramParts);
   if (size >= 3) {
     const uint8_t flags = data[0];
     size_t indexBytes = data[1] | (static_cast<size_t>(data[2]) << 8);

@@ -67,6 +67,7 @@
 #include "library/foundation/time_functions.h"
 #include "library/foundation/tip_of_the_day.h"
 #include "library/foundation/window_layout.h"
+#include "library/foundation/zel_resources.h"
 #include "library/foundation/zero_storage.h"
 #include "library/reporting/label_start.h"
 #include "library/reporting/labels.h"

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", ProductName().GetString(), ProductVersion().GetString());
     return 0;
   }
+  ConnectProgramParts();
 #ifdef QV_HAVE_QT
   // Real windows from here on; without a display Qt draws offscreen.
   if (!InstallQtWindowSystem(argc, argv)) {
@@ -27,6 +28,5 @@ int main(int argc, char** argv) {
   // SIGTERM, SIGHUP and the desktop session's end close the window and save.
   WatchForSessionEnd();
 #endif
-  ConnectProgramParts();
   return AfxWinMain(argc, argv);
 }

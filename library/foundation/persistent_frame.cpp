@@ -22,9 +22,6 @@ UINT PreviousInstanceMessage() {
 
 namespace {
 
-// Registered when the library is loaded, as every copy expects.
-const UINT registeredAtLoad = PreviousInstanceMessage();
-
 constexpr UINT_PTR kRepaintTimer = 1, kSettleTimer = 2;
 constexpr UINT kRepaintDelay = 500;
 // How long a later copy waits for the running one to answer.
@@ -97,7 +94,6 @@ BEGIN_MESSAGE_MAP(CPersistentFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 CPersistentFrame::CPersistentFrame() {
-  (void)registeredAtLoad;
   CString folder = ProgramFolder();
   std::snprintf(FileDir[0], sizeof FileDir[0], "%s", folder.GetString());
   TEMP_ZIP_FILE = JoinPath(folder, "~~~.$$$");

@@ -1,5 +1,6 @@
 #include "program/frame/program_parts.h"
 
+#include "library/foundation/zel_resources.h"
 #include "program/activities/activity_dlg.h"
 #include "program/adults/define_training_dlg.h"
 #include "program/administration/database_management_dlg.h"
@@ -11,7 +12,10 @@
 #include "program/database/startup.h"
 #include "program/exchange/scoutnet_advancement_file.h"
 #include "program/frame/command_table.h"
+#include "program/frame/program_resources.h"
 #include "program/frame/tip_of_the_day_command.h"
+#include "program/records/advancement_resources.h"
+#include "program/records/preferences.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
@@ -23,6 +27,13 @@
 #include "program/shared/frame_ids.h"
 
 void ConnectProgramParts() {
+  // The embedded files first: the rest may look them up.
+  EmbedZelResources();
+  EmbedAdvancementResources();
+  EmbedProgramResources();
+  // The record whose defaults come from the embedded settings takes them.
+  Preferences.Reset();
+
   RegisterMenuCommands();
   RegisterReportCommands();
   // Commands the main window and the start post.

@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "library/foundation/zel_resources.h"
 #include "platform/headless.h"
 
 namespace {
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   setenv("TZ", "America/Chicago", 1);
   tzset();
   testing::InitGoogleTest(&argc, argv);
+  // The library's embedded files, as every program registers them first.
+  EmbedZelResources();
   testing::UnitTest::GetInstance()->listeners().Append(new HeadlessProblems);
   int result = RUN_ALL_TESTS();
   std::filesystem::remove_all(home);

@@ -15,6 +15,8 @@
 #include "platform/afxwin.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
+// The program whose templates are drawn (tools/CMakeLists.txt names it).
+#include QV_PARTS_HEADER
 
 namespace {
 
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [--out folder] [--check] (--all | template id... | --frame id [--page file])\n", argv[0]);
     return 2;
   }
+  QV_CONNECT_PARTS();
   if (!InstallQtWindowSystem(argc, argv)) {
     std::fprintf(stderr, "Qt could not start\n");
     return 1;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "bench/unit_sample/unit_sample.h"
+#include "program/frame/program_parts.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qv_unit_sample: the seed must be a number: %s\n", argv[2]);
     return 2;
   }
+  ConnectProgramParts();
   std::error_code error;
   std::filesystem::create_directories(argv[1], error);
   if (error) {

@@ -1,6 +1,6 @@
 // The 2005 records take position names, course texts and merit badge
-// definitions from the 2005 user lists and advancement definitions; this
-// connects them when the converter starts.
+// definitions from the 2005 user lists and advancement definitions;
+// ConnectLists05 connects them when the converter starts (ConnectConverterParts).
 #include "converter/models/edition2005/advancement_definitions05.h"
 #include "converter/models/edition2005/lists_seam05.h"
 #include "converter/models/edition2005/user_list05.h"
@@ -19,8 +19,6 @@ CString TrainingName(const CString& code, bool withCode) { return UserList05.Get
 CString MeritBadgeName(int badge) { return Entry(AdvancementDefinitions05.BadgeName, badge); }
 CString RequirementList(int badge) { return Entry(AdvancementDefinitions05.BadgeRequirements, badge); }
 CString RequirementYear(int badge) { return Entry(AdvancementDefinitions05.BadgeYear, badge); }
-
-const bool connected = (ConnectLists05(), true);
 
 }  // namespace
 
