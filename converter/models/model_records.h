@@ -5,41 +5,41 @@
 #pragma once
 #include "platform/afx.h"
 
-// A file of one record (record 0).
+// What a one-record file and a member file share: Create writes the reset
+// record as the file's only one.
 template <class Model, class Class, class Layout, typename Model::File Id>
-class COneModelRecordFile : public Layout {
+class CModelRecordFileBase : public Layout {
  public:
-  bool Read(const CString& folder = CString()) { return Model::Read(Id, 0, Record(), 0, folder); }
-  bool Write(const CString& folder = CString()) { return Model::Write(Id, 0, Record(), 0, folder); }
   bool Create(const CString& folder = CString()) {
     static_cast<Class*>(this)->Reset();
     return Model::Create(Id, 0, Record(), folder);
   }
 
- private:
+ protected:
   Layout* Record() { return static_cast<Layout*>(this); }
+};
+
+// A file of one record (record 0).
+template <class Model, class Class, class Layout, typename Model::File Id>
+class COneModelRecordFile : public CModelRecordFileBase<Model, Class, Layout, Id> {
+ public:
+  bool Read(const CString& folder = CString()) { return Model::Read(Id, 0, this->Record(), 0, folder); }
+  bool Write(const CString& folder = CString()) { return Model::Write(Id, 0, this->Record(), 0, folder); }
 };
 
 // A file of one record per member or activity.
 template <class Model, class Class, class Layout, typename Model::File Id>
-class CMemberModelRecordFile : public Layout {
+class CMemberModelRecordFile : public CModelRecordFileBase<Model, Class, Layout, Id> {
  public:
   bool Read(int record, const CString& folder = CString()) {
-    const bool read = Model::Read(Id, 0, Record(), record, folder);
-    if (read) Model::Upgrade(*Record());
+    const bool read = Model::Read(Id, 0, this->Record(), record, folder);
+    if (read) Model::Upgrade(*this->Record());
     return read;
   }
   bool Write(int record, const CString& folder = CString()) {
-    Model::Upgrade(*Record());
-    return Model::Write(Id, 0, Record(), record, folder);
+    Model::Upgrade(*this->Record());
+    return Model::Write(Id, 0, this->Record(), record, folder);
   }
-  bool Create(const CString& folder = CString()) {
-    static_cast<Class*>(this)->Reset();
-    return Model::Create(Id, 0, Record(), folder);
-  }
-
- private:
-  Layout* Record() { return static_cast<Layout*>(this); }
 };
 
 // A scout file and an adult file served by one class: Kind (0 scout, 1
