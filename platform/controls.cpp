@@ -28,6 +28,18 @@ namespace {
 WPARAM W(intptr_t v) { return static_cast<WPARAM>(v); }
 LPARAM L(const char* s) { return reinterpret_cast<LPARAM>(s); }
 
+// An item's text into a CString; combo and list boxes differ only in their
+// messages. Empty for an index outside the list.
+void ItemText(HWND wnd, UINT lengthMessage, UINT textMessage, int index, CString& text) {
+  const int n = static_cast<int>(::SendMessage(wnd, lengthMessage, W(index)));
+  if (n < 0) {
+    text.Empty();
+    return;
+  }
+  ::SendMessage(wnd, textMessage, W(index), reinterpret_cast<LPARAM>(text.GetBuffer(n + 1)));
+  text.ReleaseBuffer(n);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -152,13 +164,7 @@ int CComboBox::GetLBText(int nIndex, char* lpszText) const {
 }
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
-  int n = GetLBTextLen(nIndex);
-  if (n < 0) {
-    rString.Empty();
-    return;
-  }
-  GetLBText(nIndex, rString.GetBuffer(n + 1));
-  rString.ReleaseBuffer(n);
+  ItemText(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex, rString);
 }
 
 int CComboBox::GetLBTextLen(int nIndex) const { return static_cast<int>(::SendMessage(m_hWnd, CB_GETLBTEXTLEN, W(nIndex))); }
@@ -229,13 +235,7 @@ int CListBox::GetText(int nIndex, char* lpszBuffer) const {
 }
 
 void CListBox::GetText(int nIndex, CString& rString) const {
-  int n = GetTextLen(nIndex);
-  if (n < 0) {
-    rString.Empty();
-    return;
-  }
-  GetText(nIndex, rString.GetBuffer(n + 1));
-  rString.ReleaseBuffer(n);
+  ItemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex, rString);
 }
 
 int CListBox::GetTextLen(int nIndex) const { return static_cast<int>(::SendMessage(m_hWnd, LB_GETTEXTLEN, W(nIndex))); }

@@ -54,6 +54,19 @@ void ClearFlags(int32_t (&flags)[N]) {
   std::memset(flags, 0, sizeof flags);
 }
 
+// Adults and scouts keep their special awards alike (a name, a date and a
+// presented flag each): the list is replaced by the line's.
+template <class Record>
+void ReplaceAwards(Record& record, const CDelimitedLines& lines) {
+  ClearList(record.AwardName);
+  ClearList(record.AwardDate);
+  ClearFlags(record.AwardPresented);
+  ImportPairs(lines, record.AwardDate, [&](size_t i, const char* column) {
+    ImportText(record.AwardName[i], column, 29);
+    return true;
+  });
+}
+
 bool AdultArea(int area) { return area == IMPORT_ADULT_AWARDS || area == IMPORT_ADULT_TRAINING; }
 
 bool ReadMember(int area, int slot) {
@@ -90,16 +103,7 @@ bool HoldsDutyToGod() {
 void ReplaceList(int area, const CDelimitedLines& lines) {
   const CAdvancementDefinitions& defs = AdvancementDefinitions();
   switch (area) {
-    case IMPORT_ADULT_AWARDS: {
-      ADULT_DATA& a = AdultData;
-      ClearList(a.AwardName);
-      ClearList(a.AwardDate);
-      ClearFlags(a.AwardPresented);
-      return ImportPairs(lines, a.AwardDate, [&](size_t i, const char* column) {
-        ImportText(a.AwardName[i], column, 29);
-        return true;
-      });
-    }
+    case IMPORT_ADULT_AWARDS: return ReplaceAwards(AdultData, lines);
     case IMPORT_ADULT_TRAINING: {
       ADULT_DATA& a = AdultData;
       ClearList(a.TrainingCode);
@@ -109,16 +113,7 @@ void ReplaceList(int area, const CDelimitedLines& lines) {
         return true;
       });
     }
-    case IMPORT_SCOUT_AWARDS: {
-      CAdvancement& v = Advancement;
-      ClearList(v.AwardName);
-      ClearList(v.AwardDate);
-      ClearFlags(v.AwardPresented);
-      return ImportPairs(lines, v.AwardDate, [&](size_t i, const char* column) {
-        ImportText(v.AwardName[i], column, 29);
-        return true;
-      });
-    }
+    case IMPORT_SCOUT_AWARDS: return ReplaceAwards(Advancement, lines);
     case IMPORT_SCOUT_TRAINING: {
       CAdvancement& v = Advancement;
       ClearList(v.TrainingName);

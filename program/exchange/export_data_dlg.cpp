@@ -9,6 +9,7 @@
 #include "library/foundation/program_info.h"
 #include "program/exchange/export_formats.h"
 #include "program/exchange/field_layouts.h"
+#include "program/exchange/field_list_moves.h"
 #include "program/records/member_filters.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -369,33 +370,14 @@ void CExportDataDlg::MoveExportField(int from, int to) {
 void CExportDataDlg::OnMoveUp() {
   CListBox& chosen = List(IDC_EXPORT_FIELDS);
   if (NoneSelected("Export Field", chosen)) return;
-  int first = 0;
-  while (chosen.GetSel(first) <= 0) ++first;
-  // The selected items gather into one block starting one place above the first.
-  int target = std::max(first - 1, 0);
-  for (int i = 0; i < chosen.GetCount(); ++i) {
-    if (chosen.GetSel(i) <= 0) continue;
-    if (i > target)
-      MoveExportField(i, target++);
-    else
-      target = i + 1;
-  }
+  MoveSelectedFieldsUp(chosen, 0, [this](int from, int to) { MoveExportField(from, to); });
   UpdateControls();
 }
 
 void CExportDataDlg::OnMoveDown() {
   CListBox& chosen = List(IDC_EXPORT_FIELDS);
   if (NoneSelected("Export Field", chosen)) return;
-  int last = chosen.GetCount() - 1;
-  while (chosen.GetSel(last) <= 0) --last;
-  int target = std::min(last + 1, chosen.GetCount() - 1);
-  for (int i = chosen.GetCount() - 1; i >= 0; --i) {
-    if (chosen.GetSel(i) <= 0) continue;
-    if (i < target)
-      MoveExportField(i, target--);
-    else
-      target = i - 1;
-  }
+  MoveSelectedFieldsDown(chosen, 0, [this](int from, int to) { MoveExportField(from, to); });
   UpdateControls();
 }
 

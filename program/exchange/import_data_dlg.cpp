@@ -9,6 +9,7 @@
 #include "program/advancement/rules/import_check.h"
 #include "program/exchange/export_formats.h"
 #include "program/exchange/field_layouts.h"
+#include "program/exchange/field_list_moves.h"
 #include "program/records/command_guards.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -284,19 +285,7 @@ void CImportDataDlg::OnMoveUp() {
   CListBox& chosen = List(IDC_IMPORT_FIELDS);
   if (NoneSelected("Import Field", chosen)) return;
   for (int i = 0; i < kKeyRows && i < chosen.GetCount(); ++i) chosen.SetSel(i, FALSE);
-  int first = kKeyRows;
-  while (first < chosen.GetCount() && !Selected(chosen, first)) ++first;
-  if (first < chosen.GetCount()) {
-    // The selected rows gather into one block one place above the first.
-    int target = std::max(first - 1, kKeyRows);
-    for (int i = first; i < chosen.GetCount(); ++i) {
-      if (!Selected(chosen, i)) continue;
-      if (i > target)
-        MoveField(i, target++);
-      else
-        target = i + 1;
-    }
-  }
+  MoveSelectedFieldsUp(chosen, kKeyRows, [this](int from, int to) { MoveField(from, to); });
   UpdateButtons();
 }
 
@@ -304,18 +293,7 @@ void CImportDataDlg::OnMoveDown() {
   CListBox& chosen = List(IDC_IMPORT_FIELDS);
   if (NoneSelected("Import Field", chosen)) return;
   for (int i = 0; i < kKeyRows && i < chosen.GetCount(); ++i) chosen.SetSel(i, FALSE);
-  int last = chosen.GetCount() - 1;
-  while (last >= kKeyRows && !Selected(chosen, last)) --last;
-  if (last >= kKeyRows) {
-    int target = std::min(last + 1, chosen.GetCount() - 1);
-    for (int i = last; i >= kKeyRows; --i) {
-      if (!Selected(chosen, i)) continue;
-      if (i < target)
-        MoveField(i, target--);
-      else
-        target = i - 1;
-    }
-  }
+  MoveSelectedFieldsDown(chosen, kKeyRows, [this](int from, int to) { MoveField(from, to); });
   UpdateButtons();
 }
 

@@ -8,6 +8,7 @@
 #include "converter/models/edition2005/layouts05.h"
 #include "converter/models/edition2005/lists_seam05.h"
 #include "converter/models/edition2005/upgrade05.h"
+#include "converter/models/model_records.h"
 #include "platform/afx.h"
 
 // The version upgrade of a record read or about to be written; none for
@@ -18,67 +19,24 @@ inline void Upgrade05(VARSITY05& record) { UpgradeVarsity05(record); }
 inline void Upgrade05(VENTURE05& record) { UpgradeVenture05(record); }
 inline void Upgrade05(DUTY_TO_GOD05& record) { UpgradeDutyToGod05(record); }
 
-// A file of one record (record 0).
-template <class Class, class Layout, File05 Id>
-class COneRecordFile05 : public Layout {
- public:
-  bool Read(const CString& folder = CString()) { return ReadRecord05(Id, 0, Record(), 0, folder); }
-  bool Write(const CString& folder = CString()) { return WriteRecord05(Id, 0, Record(), 0, folder); }
-  bool Create(const CString& folder = CString()) {
-    static_cast<Class*>(this)->Reset();
-    return CreateRecord05(Id, 0, Record(), folder);
+// The 2005 edition for the shared accessors (converter/models/model_records.h).
+struct MODEL05 {
+  using File = File05;
+  static constexpr auto Read = ReadRecord05;
+  static constexpr auto Write = WriteRecord05;
+  static constexpr auto Create = CreateRecord05;
+  template <class Record>
+  static void Upgrade(Record& record) {
+    Upgrade05(record);
   }
-
- private:
-  Layout* Record() { return static_cast<Layout*>(this); }
 };
 
-// A file of one record per member or activity.
 template <class Class, class Layout, File05 Id>
-class CMemberRecordFile05 : public Layout {
- public:
-  bool Read(int record, const CString& folder = CString()) {
-    const bool read = ReadRecord05(Id, 0, Record(), record, folder);
-    if (read) Upgrade05(*Record());
-    return read;
-  }
-  bool Write(int record, const CString& folder = CString()) {
-    Upgrade05(*Record());
-    return WriteRecord05(Id, 0, Record(), record, folder);
-  }
-  bool Create(const CString& folder = CString()) {
-    static_cast<Class*>(this)->Reset();
-    return CreateRecord05(Id, 0, Record(), folder);
-  }
-
- private:
-  Layout* Record() { return static_cast<Layout*>(this); }
-};
-
-// A scout file and an adult file served by one class: Kind (0 scout, 1
-// adult) chooses the file and its range.
+using COneRecordFile05 = COneModelRecordFile<MODEL05, Class, Layout, Id>;
 template <class Class, class Layout, File05 Id>
-class CPairedRecordFile05 : public Layout {
- public:
-  bool Read(int record, const CString& folder = CString()) {
-    const int kind = FileKind();
-    const bool read = ReadRecord05(Id, kind, Record(), record, folder);
-    // A record never written there reads as zeros; it stays with its file.
-    this->Kind = kind;
-    return read;
-  }
-  bool Write(int record, const CString& folder = CString()) {
-    return WriteRecord05(Id, FileKind(), Record(), record, folder);
-  }
-  bool Create(const CString& folder = CString()) {
-    static_cast<Class*>(this)->Reset(true);
-    return CreateRecord05(Id, FileKind(), Record(), folder);
-  }
-
- private:
-  int FileKind() const { return this->Kind == 0 ? 0 : 1; }
-  Layout* Record() { return static_cast<Layout*>(this); }
-};
+using CMemberRecordFile05 = CMemberModelRecordFile<MODEL05, Class, Layout, Id>;
+template <class Class, class Layout, File05 Id>
+using CPairedRecordFile05 = CPairedModelRecordFile<MODEL05, Class, Layout, Id>;
 
 class CScoutIndex05 : public COneRecordFile05<CScoutIndex05, SCOUT_INDEX05, File05::ScoutIndex> {
  public:

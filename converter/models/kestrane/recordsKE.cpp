@@ -311,7 +311,7 @@ void CAdvancementKE::Reset() {
 }
 
 bool CAdvancementKE::Read(int record, const CString& folder) {
-  if (!CMemberRecordFileKE::Read(record, folder)) return false;
+  if (!CMemberModelRecordFile::Read(record, folder)) return false;
   constexpr int kFirstClassTwentieth = 69;
   if (!RankReqDate[kFirstClassTwentieth][0]) CopyText(RankReqDate[kFirstClassTwentieth], "N/A");
   return true;
@@ -339,23 +339,6 @@ void COAKE::Reset(bool keepKind) {
   const int32_t kind = Kind;
   Zero(static_cast<OA_KE*>(this));
   if (keepKind) Kind = kind;
-}
-
-bool COAKE::Read(int record, const CString& folder) {
-  const int kind = FileKind();
-  const bool read = ReadRecordKE(FileKE::OA, kind, static_cast<OA_KE*>(this), record, folder);
-  // A record never written there reads as zeros; it stays with its file.
-  Kind = kind;
-  return read;
-}
-
-bool COAKE::Write(int record, const CString& folder) {
-  return WriteRecordKE(FileKE::OA, FileKind(), static_cast<OA_KE*>(this), record, folder);
-}
-
-bool COAKE::Create(const CString& folder) {
-  Reset(true);
-  return CreateRecordKE(FileKE::OA, FileKind(), static_cast<OA_KE*>(this), folder);
 }
 
 // Unit and profiles.

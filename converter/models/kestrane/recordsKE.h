@@ -7,6 +7,7 @@
 
 #include "converter/models/kestrane/filesKE.h"
 #include "converter/models/kestrane/layoutsKE.h"
+#include "converter/models/model_records.h"
 #include "platform/afx.h"
 
 // The record number at a position of an index's order; -1 for a position
@@ -16,35 +17,21 @@ int OrderAt(const int32_t (&order)[N], int position) {
   return position >= 0 && position < static_cast<int>(N) ? order[position] : -1;
 }
 
-// A file of one record (record 0).
-template <class Class, class Layout, FileKE Id>
-class COneRecordFileKE : public Layout {
- public:
-  bool Read(const CString& folder = CString()) { return ReadRecordKE(Id, 0, Record(), 0, folder); }
-  bool Write(const CString& folder = CString()) { return WriteRecordKE(Id, 0, Record(), 0, folder); }
-  bool Create(const CString& folder = CString()) {
-    static_cast<Class*>(this)->Reset();
-    return CreateRecordKE(Id, 0, Record(), folder);
-  }
-
- private:
-  Layout* Record() { return static_cast<Layout*>(this); }
+// The Kestrane edition for the shared accessors
+// (converter/models/model_records.h); its records have no versions to upgrade.
+struct MODEL_KE {
+  using File = FileKE;
+  static constexpr auto Read = ReadRecordKE;
+  static constexpr auto Write = WriteRecordKE;
+  static constexpr auto Create = CreateRecordKE;
+  template <class Record>
+  static void Upgrade(Record&) {}
 };
 
-// A file of one record per member or activity.
 template <class Class, class Layout, FileKE Id>
-class CMemberRecordFileKE : public Layout {
- public:
-  bool Read(int record, const CString& folder = CString()) { return ReadRecordKE(Id, 0, Record(), record, folder); }
-  bool Write(int record, const CString& folder = CString()) { return WriteRecordKE(Id, 0, Record(), record, folder); }
-  bool Create(const CString& folder = CString()) {
-    static_cast<Class*>(this)->Reset();
-    return CreateRecordKE(Id, 0, Record(), folder);
-  }
-
- protected:
-  Layout* Record() { return static_cast<Layout*>(this); }
-};
+using COneRecordFileKE = COneModelRecordFile<MODEL_KE, Class, Layout, Id>;
+template <class Class, class Layout, FileKE Id>
+using CMemberRecordFileKE = CMemberModelRecordFile<MODEL_KE, Class, Layout, Id>;
 
 class CScoutIndexKE : public COneRecordFileKE<CScoutIndexKE, SCOUT_INDEX_KE, FileKE::ScoutIndex> {
  public:
@@ -152,19 +139,13 @@ class CFundraiserKE : public CMemberRecordFileKE<CFundraiserKE, FUNDRAISER_KE, F
 
 // The scout and the adult Order of the Arrow files: Kind (0 scout, 1 adult)
 // chooses the file.
-class COAKE : public OA_KE {
+class COAKE : public CPairedModelRecordFile<MODEL_KE, COAKE, OA_KE, FileKE::OA> {
  public:
   explicit COAKE(int kind) {
     Kind = kind;
     Reset(true);
   }
   void Reset(bool keepKind = false);
-  bool Read(int record, const CString& folder = CString());
-  bool Write(int record, const CString& folder = CString());
-  bool Create(const CString& folder = CString());
-
- private:
-  int FileKind() const { return Kind == 0 ? 0 : 1; }
 };
 
 class CActivityKE : public COneRecordFileKE<CActivityKE, ACTIVITY_KE, FileKE::Activity> {

@@ -5,6 +5,8 @@
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
 #include "program/reports/general/member_blocks.h"
+#include "program/reports/report_lines.h"
+#include "program/reports/report_start.h"
 
 namespace {
 
@@ -17,6 +19,26 @@ CString Count(int count, const char* word) {
 }
 
 }  // namespace
+
+bool BuildRoster(const char* title, const ROSTER_KINDS& kinds, const std::function<ROSTER_COUNTS()>& list) {
+  if (!BeginReport(true, 0, 0)) return false;
+  CopyText(Header.Title, UnitTitle(title));
+  StartPage(0, true);
+  const ROSTER_COUNTS counts = list();
+  SetMembershipNote(kinds.includeScouts != 0, kinds.includeAdults != 0, counts.scouts, counts.adults);
+  return FinishReport();
+}
+
+ROSTER_COUNTS ListRosterKinds(const ROSTER_KINDS& kinds, bool doubleSpace,
+                              const std::function<int(bool adults)>& listKind) {
+  ROSTER_COUNTS counts;
+  if (kinds.includeScouts) {
+    counts.scouts = listKind(false);
+    EndRosterSection(doubleSpace);
+  }
+  if (kinds.includeAdults) counts.adults = listKind(true);
+  return counts;
+}
 
 void AddRosterPhone(CReportBlock& entry, const PHONE_NUMBER& phone, int width) {
   entry.Add("\t" + PhoneFields(phone, false, Preferences.HiddenFields.HidePhones), {2, 3, width});

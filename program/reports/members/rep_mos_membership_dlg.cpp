@@ -16,7 +16,6 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/reports/general/member_blocks.h"
-#include "program/reports/report_start.h"
 
 namespace {
 
@@ -103,7 +102,8 @@ std::vector<LISTED_MEMBER> CollectMembers(const MOS_MEMBERSHIP_CHOICES& choices)
 }
 
 // The groups from the Council of Chieftains down; a failed entry is left out.
-void PrintGroups(const MOS_MEMBERSHIP_CHOICES& choices, int& scouts, int& adults) {
+ROSTER_COUNTS PrintGroups(const MOS_MEMBERSHIP_CHOICES& choices) {
+  ROSTER_COUNTS counts;
   const std::vector<LISTED_MEMBER> members = CollectMembers(choices);
   const bool birthDate = choices.scoutBirthDate || choices.adultBirthDate;
   for (int level = kHighestLevel; level >= LowestLevel(choices); --level) {
@@ -112,10 +112,11 @@ void PrintGroups(const MOS_MEMBERSHIP_CHOICES& choices, int& scouts, int& adults
     for (const LISTED_MEMBER& member : members) {
       if (member.level != level) continue;
       if (!(member.adult ? PrintMicOSayAdultEntry : PrintMicOSayScoutEntry)(member.slot, headsDue, choices)) continue;
-      ++(member.adult ? adults : scouts);
+      ++(member.adult ? counts.adults : counts.scouts);
     }
     EndRosterSection(choices.doubleSpace != 0);
   }
+  return counts;
 }
 
 }  // namespace
@@ -149,28 +150,14 @@ bool PrintMicOSayAdultEntry(int slot, bool& headsDue, const MOS_MEMBERSHIP_CHOIC
 }
 
 bool BuildMicOSayMembershipReport(const MOS_MEMBERSHIP_CHOICES& choices) {
-  if (!BeginReport(true, 0, 0)) return false;
-  CopyText(Header.Title, UnitTitle("Mic-O-Say Membership"));
-  StartPage(0, true);
-  int scouts = 0, adults = 0;
-  if (choices.byGroup) {
-    PrintGroups(choices, scouts, adults);
-  } else {
-    if (choices.includeScouts) {
-      scouts = PrintKind(false, choices);
-      EndRosterSection(choices.doubleSpace != 0);
-    }
-    if (choices.includeAdults) adults = PrintKind(true, choices);
-  }
-  SetMembershipNote(choices.includeScouts != 0, choices.includeAdults != 0, scouts, adults);
-  return FinishReport();
+  return BuildRoster("Mic-O-Say Membership", choices, [&] {
+    if (choices.byGroup) return PrintGroups(choices);
+    return ListRosterKinds(choices, choices.doubleSpace != 0, [&](bool adults) { return PrintKind(adults, choices); });
+  });
 }
 
 CRepMicOSayMembership::CRepMicOSayMembership(CWnd* parent) : CRosterDialog(IDD, parent, "12.08c") {
-  Remember(offsetof(PREFERENCES, MOSMembership.IncludeScouts), m_includeScouts, 1, 1);
-  Remember(offsetof(PREFERENCES, MOSMembership.ScoutBirthDate), m_scoutBirthDate, 0, 1);
-  Remember(offsetof(PREFERENCES, MOSMembership.IncludeAdults), m_includeAdults, 1, 1);
-  Remember(offsetof(PREFERENCES, MOSMembership.AdultBirthDate), m_adultBirthDate, 0, 1);
+  RememberKinds<MOS_MEMBERSHIP_OPTIONS>(offsetof(PREFERENCES, MOSMembership));
   Remember(offsetof(PREFERENCES, MOSMembership.Setting), m_choices.foxmen, 0, 1);
   Remember(offsetof(PREFERENCES, MOSMembership.IncludeEmail), m_choices.email, 1, 1);
   Remember(offsetof(PREFERENCES, MOSMembership.AllPhones), m_choices.allPhones, 0, 1);
@@ -188,9 +175,6 @@ void CRepMicOSayMembership::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CRepMicOSayMembership::BuildReport() {
-  m_choices.includeScouts = m_includeScouts;
-  m_choices.includeAdults = m_includeAdults;
-  m_choices.scoutBirthDate = m_scoutBirthDate;
-  m_choices.adultBirthDate = m_adultBirthDate;
+  static_cast<ROSTER_KINDS&>(m_choices) = Kinds();
   return BuildMicOSayMembershipReport(m_choices);
 }

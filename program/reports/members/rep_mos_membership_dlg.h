@@ -4,11 +4,7 @@
 #pragma once
 #include "program/reports/members/membership_roster.h"
 
-struct MOS_MEMBERSHIP_CHOICES {
-  int includeScouts = 1;  // the scout and adult filters hold the selections
-  int scoutBirthDate = 0;
-  int includeAdults = 1;
-  int adultBirthDate = 0;
+struct MOS_MEMBERSHIP_CHOICES : ROSTER_KINDS {
   int foxmen = 0;
   int email = 1;
   int allPhones = 0;

@@ -16,7 +16,6 @@
 #include "program/reports/general/member_blocks.h"
 #include "program/reports/members/membership_roster.h"
 #include "program/reports/report_lines.h"
-#include "program/reports/report_start.h"
 
 namespace {
 
@@ -102,24 +101,16 @@ int PrintSection(const MEMBERSHIP_SECTION& section, bool birthDate, const OA_MEM
 }  // namespace
 
 bool BuildOAMembershipReport(const OA_MEMBERSHIP_CHOICES& choices) {
-  if (!BeginReport(true, 0, 0)) return false;
-  CopyText(Header.Title, UnitTitle("O/A Membership"));
-  StartPage(0, true);
-  int scouts = 0, adults = 0;
-  if (choices.includeScouts) {
-    scouts = PrintSection(kScoutSection, choices.scoutBirthDate != 0, choices);
-    EndRosterSection(choices.doubleSpace != 0);
-  }
-  if (choices.includeAdults) adults = PrintSection(kAdultSection, choices.adultBirthDate != 0, choices);
-  SetMembershipNote(choices.includeScouts != 0, choices.includeAdults != 0, scouts, adults);
-  return FinishReport();
+  return BuildRoster("O/A Membership", choices, [&] {
+    return ListRosterKinds(choices, choices.doubleSpace != 0, [&](bool adults) {
+      return adults ? PrintSection(kAdultSection, choices.adultBirthDate != 0, choices)
+                    : PrintSection(kScoutSection, choices.scoutBirthDate != 0, choices);
+    });
+  });
 }
 
 CRepOAMembership::CRepOAMembership(CWnd* parent) : CRosterDialog(IDD, parent, "12.09d") {
-  Remember(offsetof(PREFERENCES, OAMembership.IncludeScouts), m_includeScouts, 1, 1);
-  Remember(offsetof(PREFERENCES, OAMembership.ScoutBirthDate), m_scoutBirthDate, 0, 1);
-  Remember(offsetof(PREFERENCES, OAMembership.IncludeAdults), m_includeAdults, 1, 1);
-  Remember(offsetof(PREFERENCES, OAMembership.AdultBirthDate), m_adultBirthDate, 0, 1);
+  RememberKinds<OA_MEMBERSHIP_OPTIONS>(offsetof(PREFERENCES, OAMembership));
   Remember(offsetof(PREFERENCES, OAMembership.NewlyElected), m_choices.newlyElected, 0, 1);
   Remember(offsetof(PREFERENCES, OAMembership.Setting), m_choices.activeOnly, 0, 1);
   Remember(offsetof(PREFERENCES, OAMembership.IncludeEmail), m_choices.email, 1, 1);
@@ -137,9 +128,6 @@ void CRepOAMembership::DoDataExchange(CDataExchange* pDX) {
 }
 
 bool CRepOAMembership::BuildReport() {
-  m_choices.includeScouts = m_includeScouts;
-  m_choices.includeAdults = m_includeAdults;
-  m_choices.scoutBirthDate = m_scoutBirthDate;
-  m_choices.adultBirthDate = m_adultBirthDate;
+  static_cast<ROSTER_KINDS&>(m_choices) = Kinds();
   return BuildOAMembershipReport(m_choices);
 }

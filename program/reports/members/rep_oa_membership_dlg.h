@@ -4,11 +4,7 @@
 #pragma once
 #include "program/reports/members/membership_roster.h"
 
-struct OA_MEMBERSHIP_CHOICES {
-  int includeScouts = 1;  // the scout and adult filters hold the selections
-  int scoutBirthDate = 0;
-  int includeAdults = 1;
-  int adultBirthDate = 0;
+struct OA_MEMBERSHIP_CHOICES : ROSTER_KINDS {
   int newlyElected = 0;  // elected members who have not had their Ordeal yet
   int activeOnly = 0;
   int email = 1;
