@@ -24,7 +24,6 @@
 #include "program/shared/command_registry.h"
 #include "program/records/field_protection.h"
 #include "program/shared/frame_ids.h"
-#include "program/scouts/lds_unit_numbers_dlg.h"
 #include "program/administration/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
@@ -204,11 +203,7 @@ bool CheckDataAccessPassword() {
 
 void UpdateCharterNumbers() {
   CopyText(RecharterInfo.NewExpireDate, CDate.AddTime(FieldText(UnitInfo.ExpirationDate), kCharterMonths, 0));
-  FillEmptyTroopNumber();
-  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0')) {
-    CLDSUnitNumbersDlg dialog(nullptr);
-    dialog.DoModal();
-  }
+  StartUpCalls().completeUnitNumbers();
 }
 
 // The built-in adult positions are rewritten at every open; the weather
@@ -426,6 +421,11 @@ void OfferSembrixSettings(CWnd* frame) {
 }
 
 }  // namespace
+
+STARTUP_CALLS& StartUpCalls() {
+  static STARTUP_CALLS calls;
+  return calls;
+}
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();

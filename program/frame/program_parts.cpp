@@ -1,7 +1,9 @@
 #include "program/frame/program_parts.h"
 
 #include "program/activities/activity_dlg.h"
+#include "program/administration/member_deletion.h"
 #include "program/administration/startup.h"
+#include "program/adults/adult_services.h"
 #include "program/adults/define_training_dlg.h"
 #include "program/advancement/award_definitions.h"
 #include "program/advancement/award_dialogs.h"
@@ -10,10 +12,12 @@
 #include "program/exchange/scoutnet_advancement_file.h"
 #include "program/frame/command_table.h"
 #include "program/frame/tip_of_the_day_command.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_viewer_call.h"
+#include "program/scouts/lds_unit_numbers.h"
 #include "program/scouts/scout_sheet_calls.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "program/shared/command_registry.h"
@@ -31,6 +35,14 @@ void ConnectProgramParts() {
   SetAwardDialog(HUB_BUTTONS, BUTTON_PERSONAL_DATA, OpenScoutSheetFromHub);
   SetAwardDialog(HUB_BUTTONS, BUTTON_LEADERSHIP, OpenScoutLeadershipFromHub);
   SetAdultTrainingDefiner(DefineAdultTrainingFrom);
+  MemberSheetCalls() = {.openLinkedMember = OpenLinkedMember,
+                        .openRelative = OpenRelativeRecord,
+                        .openAdultLeadership = OpenAdultLeadership,
+                        .deleteCurrentScout = DeleteCurrentScout,
+                        .deleteAdult = DeleteAdult,
+                        .deleteMBC = DeleteMBC,
+                        .deletePOC = DeletePOC};
+  StartUpCalls() = {.completeUnitNumbers = CompleteUnitNumbers};
   ActivityCalls() = {.tourPermit = OpenTourPermit,
                      .permissionForm = OpenPermissionForm,
                      .emailReminder = OpenEmailReminder};

@@ -54,7 +54,11 @@ void CLDSUnitNumbersDlg::OnOK() {
   CDialog::OnOK();
 }
 
-void FillEmptyTroopNumber() { FillWithUnitNumber(RecharterInfo.UnitNumber); }
+void CompleteUnitNumbers() {
+  FillWithUnitNumber(RecharterInfo.UnitNumber);
+  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0'))
+    EditLDSUnitNumbers(nullptr);
+}
 
 void EditLDSUnitNumbers(CWnd* parent) {
   CLDSUnitNumbersDlg dialog(parent);

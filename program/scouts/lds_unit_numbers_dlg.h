@@ -16,7 +16,3 @@ class CLDSUnitNumbersDlg : public CDialog {
  private:
   CString m_troop, m_team, m_crew;
 };
-
-// The recharter record's Troop number, empty, receives the unit's own number
-// (its first four characters).
-void FillEmptyTroopNumber();

@@ -1,0 +1,33 @@
+// The folders below program/ and their floors, shared by the checks that
+// read the program's sources as text.
+#pragma once
+#include <map>
+#include <string>
+
+// The floor of each folder below program/; a new folder is given its place here.
+inline const std::map<std::string, int> kFloors = {
+    {"records", 0},
+    {"advancement/rules", 1},
+    {"shared", 2},
+    {"advancement", 3},
+    {"activities", 4},
+    {"reports", 5},
+    {"members", 6},
+    {"scouts", 7},
+    {"adults", 7},
+    {"administration", 7},
+    {"communication", 7},
+    {"exchange", 7},
+    {"frame", 8},
+    {"main.cpp", 9},
+};
+
+// The folder of a path below program/: its first part, or its first two
+// where those have a floor of their own.
+inline std::string FolderOf(const std::string& path) {
+  const size_t first = path.find('/');
+  if (first == std::string::npos) return path;
+  const size_t second = path.find('/', first + 1);
+  if (second != std::string::npos && kFloors.count(path.substr(0, second))) return path.substr(0, second);
+  return path.substr(0, first);
+}
