@@ -3,6 +3,7 @@
 
 #include "converter/app/convert_dlg.h"
 #include "library/zel.h"
+#include "program/advancement/rules/rules_connection.h"
 #include "platform/process.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
@@ -13,6 +14,7 @@ CConvertApp theApp;
 
 int main(int argc, char** argv) {
   KeepFreedHeapForReuse();
+  ConnectAdvancementRules();
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("ConvertQV %s\n", ProductVersion().GetString());
     return 0;

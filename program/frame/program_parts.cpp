@@ -7,6 +7,7 @@
 #include "program/adults/define_training_dlg.h"
 #include "program/advancement/award_definitions.h"
 #include "program/advancement/award_dialogs.h"
+#include "program/advancement/rules/rules_connection.h"
 #include "program/communication/email_schedule_dlg.h"
 #include "program/communication/send_email_dlg.h"
 #include "program/exchange/scoutnet_advancement_file.h"
@@ -24,6 +25,7 @@
 #include "program/shared/frame_ids.h"
 
 void ConnectProgramParts() {
+  ConnectAdvancementRules();
   RegisterMenuCommands();
   RegisterReportCommands();
   // Commands the main window and the start post.

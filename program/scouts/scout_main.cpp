@@ -11,6 +11,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/record_formatters.h"
 #include "platform/files.h"
+#include "program/advancement/rules/derived_dates.h"
 #include "program/members/member_sheet_calls.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"

@@ -15,6 +15,7 @@
 #include "platform/afxwin.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/resources.h"
+#include "program/advancement/rules/rules_connection.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ bool Parse(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ConnectAdvancementRules();
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: %s [--out folder] [--check] (--all | template id... | --frame id [--page file])\n", argv[0]);

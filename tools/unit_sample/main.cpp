@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "bench/unit_sample/unit_sample.h"
+#include "program/advancement/rules/rules_connection.h"
 
 int main(int argc, char** argv) {
+  ConnectAdvancementRules();
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: qv_unit_sample FOLDER [SEED]\n");
     return 2;
