@@ -24,6 +24,7 @@
 #include "program/shared/command_registry.h"
 #include "program/records/field_protection.h"
 #include "program/shared/frame_ids.h"
+#include "program/shared/lds_unit_numbers.h"
 #include "program/administration/startup_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
@@ -203,7 +204,7 @@ bool CheckDataAccessPassword() {
 
 void UpdateCharterNumbers() {
   CopyText(RecharterInfo.NewExpireDate, CDate.AddTime(FieldText(UnitInfo.ExpirationDate), kCharterMonths, 0));
-  StartUpCalls().completeUnitNumbers();
+  CompleteUnitNumbers();
 }
 
 // The built-in adult positions are rewritten at every open; the weather
@@ -421,11 +422,6 @@ void OfferSembrixSettings(CWnd* frame) {
 }
 
 }  // namespace
-
-STARTUP_CALLS& StartUpCalls() {
-  static STARTUP_CALLS calls;
-  return calls;
-}
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();

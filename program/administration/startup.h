@@ -4,15 +4,6 @@
 // exists.
 #pragma once
 
-// What opening the data runs of the unit's sheet, which sits beside
-// administration; the main window hands it in (ConnectProgramParts): the
-// unit's Troop number filled in where empty, and an LDS unit asked for a
-// missing Team or Crew number.
-struct STARTUP_CALLS {
-  void (*completeUnitNumbers)() = nullptr;
-};
-STARTUP_CALLS& StartUpCalls();
-
 // The program's start: opens the data set, then the tip of the day and the
 // offers of the converter and the online service.
 void StartUp();

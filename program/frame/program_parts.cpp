@@ -18,7 +18,6 @@
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_viewer_call.h"
-#include "program/scouts/lds_unit_numbers.h"
 #include "program/scouts/scout_sheet_calls.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "program/shared/command_registry.h"
@@ -44,7 +43,6 @@ void ConnectProgramParts() {
                         .deleteAdult = DeleteAdult,
                         .deleteMBC = DeleteMBC,
                         .deletePOC = DeletePOC};
-  StartUpCalls() = {.completeUnitNumbers = CompleteUnitNumbers};
   ActivityCalls() = {.tourPermit = OpenTourPermit,
                      .permissionForm = OpenPermissionForm,
                      .emailReminder = OpenEmailReminder};

@@ -1,5 +1,5 @@
-#include "program/scouts/lds_unit_numbers_dlg.h"
-#include "program/scouts/lds_unit_numbers.h"
+#include "program/shared/lds_unit_numbers_dlg.h"
+#include "program/shared/lds_unit_numbers.h"
 
 #include "library/foundation/string_utils.h"
 #include "program/records/recharter_info.h"

@@ -8,6 +8,5 @@ class CWnd;
 void EditLDSUnitNumbers(CWnd* parent);
 // At each open of the data: the recharter record's Troop number, empty,
 // receives the unit's own number (its first four characters), and an LDS
-// unit without its Team or Crew number is asked for them. Database
-// administration is handed this (ConnectProgramParts).
+// unit without its Team or Crew number is asked for them.
 void CompleteUnitNumbers();
