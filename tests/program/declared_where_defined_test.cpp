@@ -150,10 +150,10 @@ void ScanFreeFunctions(const std::string& text, const std::function<void(const s
         statement.clear();
       } else if (c == '{') {
         std::istringstream words(statement);
-        std::string keyword, name;
-        words >> keyword >> name;
-        if (keyword == "namespace" || (keyword == "extern" && name == "\"\"")) {
-          scopes.push_back({true, keyword == "namespace" && name.empty()});
+        std::string keyword, next;
+        words >> keyword >> next;
+        if (keyword == "namespace" || (keyword == "extern" && next == "\"\"")) {
+          scopes.push_back({true, keyword == "namespace" && next.empty()});
         } else {
           const std::string name = FreeFunctionName(statement);
           if (!name.empty() && !inUnnamed()) found(name, Found::kDefinition);
