@@ -7,6 +7,7 @@
 #include "converter/models/kestrane/advancement_definitionsKE.h"
 #include "converter/models/kestrane/user_listKE.h"
 #include "library/foundation/zel_resources.h"
+#include "program/advancement/rules/rules_connection.h"
 #include "program/records/advancement_resources.h"
 #include "program/records/preferences.h"
 
@@ -21,4 +22,5 @@ void ConnectConverterParts() {
   AdvancementDefinitions05.Reset();
   AdvancementDefinitionsKE.Reset();
   ConnectLists05();
+  ConnectAdvancementRules();
 }

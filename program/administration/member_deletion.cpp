@@ -1,6 +1,8 @@
 // Deleting scouts, adults, counselors and contacts. Each delete, with the
 // archive copy before it, is one save: a failed or killed one leaves every
 // data file as it was. The group marks and the photo go once it is in.
+#include "program/administration/member_deletion.h"
+
 #include <cstring>
 
 #include "library/foundation/globals.h"
@@ -10,7 +12,6 @@
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/scout_to_adult.h"
-#include "program/adults/adult_services.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -28,7 +29,6 @@
 #include "program/records/scout_records.h"
 #include "program/records/unit_info.h"
 #include "program/members/member_links.h"
-#include "program/scouts/scout_sheet_calls.h"
 
 namespace {
 

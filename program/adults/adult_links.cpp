@@ -4,6 +4,7 @@
 #include "program/adults/adult_services.h"
 #include "program/adults/link_names.h"
 #include "program/adults/mbc_data_dlg.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_filters.h"
@@ -122,7 +123,7 @@ void CAdultPersonal1::OpenLinkedRecord(int kind) {
     CMBCDataDlg counselor(MBC_EDIT, SELECT_ALL, true, sheet.m_bFromScout, sheet.m_bFromPOC, nullptr);
     counselor.DoModal();
   } else if (kind == LINK_RELATIVE) {
-    RunRelativeRecord(AdultData.RelativeLink, true, sheet.m_bFromPOC, sheet.m_bFromMBC);
+    MemberSheetCalls().openRelative(AdultData.RelativeLink, true, sheet.m_bFromPOC, sheet.m_bFromMBC);
   }
   ReloadSheet(record);
   if (sheet.m_nOK >= 0) sheet.m_BigButtons[sheet.m_nOK].SetFocus();

@@ -8,6 +8,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/record_formatters.h"
 #include "program/adults/adult_services.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
@@ -305,7 +306,7 @@ void CAdultMain::StepAdult(bool forward) {
 }
 
 void CAdultMain::OnDelete() {
-  if (DeleteAdult()) EndDialog(IDOK);
+  if (MemberSheetCalls().deleteAdult()) EndDialog(IDOK);
 }
 
 void CAdultMain::RunMemberDialog(const std::function<void()>& dialog) {
@@ -327,7 +328,7 @@ void CAdultMain::OnTraining() {
 }
 
 void CAdultMain::OnLeadership() {
-  RunMemberDialog([this] { RunAdultLeadership(m_nSelection); });
+  RunMemberDialog([this] { MemberSheetCalls().openAdultLeadership(m_nSelection); });
 }
 
 void CAdultMain::OnOA() {

@@ -7,6 +7,7 @@
 #include "library/foundation/program_info.h"
 #include "program/adults/adult_main.h"
 #include "program/adults/adult_services.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/command_guards.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
@@ -139,7 +140,7 @@ void CAdultManagementDlg::OnOK() {
 }
 
 void CAdultManagementDlg::OnDelArchive() {
-  if (TakeSelectedAdult() && DeleteAdult()) RefreshList();
+  if (TakeSelectedAdult() && MemberSheetCalls().deleteAdult()) RefreshList();
 }
 
 void CAdultManagementDlg::RunMemberDialog(void (*dialog)(int selection)) {
@@ -158,7 +159,7 @@ void CAdultManagementDlg::OnTrainingButton() {
   RunMemberDialog([](int selection) { RunAdultAwardsTraining(ADULT_TRAINING_MODE, selection); });
 }
 
-void CAdultManagementDlg::OnLeadershipButton() { RunMemberDialog(RunAdultLeadership); }
+void CAdultManagementDlg::OnLeadershipButton() { RunMemberDialog(MemberSheetCalls().openAdultLeadership); }
 
 void CAdultManagementDlg::OnOAButton() { RunMemberDialog(RunAdultOrderOfArrow); }
 

@@ -1,22 +1,16 @@
 // The member dialogs that the adult dialogs open.
 #include "program/adults/adult_services.h"
 
+#include "program/adults/adult_main.h"
+#include "program/adults/mbc_data_dlg.h"
 #include "program/adults/poc_data_dlg.h"
 #include "program/advancement/society_commands.h"
+#include "program/members/member_links.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
-#include "program/records/parent_data.h"
-#include "program/scouts/leadership_dlg.h"
-#include "program/members/member_links.h"
-#include "program/scouts/scout_main.h"
 
 void RunAdultAwardsTraining(int mode, int selection) {
   CAwardsTrainingDlg dialog(mode, selection, nullptr);
-  dialog.DoModal();
-}
-
-void RunAdultLeadership(int selection) {
-  CLeadershipDlg dialog(LEADERSHIP_ADULT, selection, nullptr);
   dialog.DoModal();
 }
 
@@ -29,15 +23,27 @@ void RunContactRecord(bool fromAdult, bool fromScout, bool fromMBC) {
   dialog.DoModal();
 }
 
-void RunRelativeRecord(int relativeLink, bool fromAdult, bool fromPOC, bool fromMBC) {
-  if (relativeLink < 0 || !ParentData.Read(relativeLink / 10)) return;
-  const int relative = relativeLink % 10;
-  for (int scout : ParentData.Scouts) {
-    if (scout < 0 || ScoutIndex.GetIndex(scout) < 1) continue;
-    ScoutIndex.Current = ScoutIndex.GetIndex(scout);
-    CScoutMain sheet(CScoutMain::MODE_EDIT, SELECT_ALL, false, fromAdult, fromPOC, fromMBC, relative, nullptr,
-                     relative == ALTERNATE_RELATIVE ? CScoutMain::PAGE_ALT_RELATIVE : CScoutMain::PAGE_PARENTS);
-    sheet.DoModal();
-    return;
+void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC) {
+  switch (kind) {
+    case LINK_ADULT: {
+      const int position = AdultIndex.GetIndex(link);
+      if (position == 0) return;
+      AdultIndex.Current = position;
+      CAdultMain sheet(ADULT_EDIT, -1, fromPOC, true, fromMBC, nullptr, 0);
+      sheet.DoModal();
+      break;
+    }
+    case LINK_POC:
+      POCIndex.Current = POCIndex.GetIndex(link);
+      RunContactRecord(fromAdult, true, fromMBC);
+      break;
+    case LINK_MBC: {
+      const int position = MBCIndex.GetIndex(link);
+      if (position == 0) return;
+      MBCIndex.Current = position;
+      CMBCDataDlg dlg(MBC_EDIT, -1, fromAdult, true, fromPOC, nullptr);
+      dlg.DoModal();
+      break;
+    }
   }
 }

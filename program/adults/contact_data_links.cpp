@@ -2,9 +2,9 @@
 // record to an existing adult, relative or record of the other kind, and
 // opening the linked record.
 #include "program/adults/adult_main.h"
-#include "program/adults/adult_services.h"
 #include "program/adults/contact_data_dlg.h"
 #include "program/adults/link_names.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/adult_data.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
@@ -117,7 +117,7 @@ void CContactDataDlg::OpenLinkedRecord(int kind) {
   } else if (kind == m_Kind.links.otherKind && parts.otherLink >= 0) {
     m_Kind.links.openOther(parts.otherLink, m_bFromAdult, m_bFromScout);
   } else if (kind == LINK_RELATIVE) {
-    RunRelativeRecord(parts.relativeLink, m_bFromAdult, OpenedFrom(LINK_POC), OpenedFrom(LINK_MBC));
+    MemberSheetCalls().openRelative(parts.relativeLink, m_bFromAdult, OpenedFrom(LINK_POC), OpenedFrom(LINK_MBC));
   }
   IndexPosition() = PositionOf(record);
   ReadRecord(record);

@@ -8,6 +8,7 @@
 #include "library/foundation/string_utils.h"
 #include "program/adults/adult_services.h"
 #include "program/advancement/rules/rank_slots.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/command_guards.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/db_access.h"
@@ -100,7 +101,7 @@ bool CMBCDataDlg::Passes(int p) const { return MBCFilter.Passes(MBCIndex.Order[p
 
 CString CMBCDataDlg::ListedName(int p) const { return MBCIndex.GetName(MBCIndex.Order[p]); }
 
-bool CMBCDataDlg::DeleteRecord() { return DeleteMBC(); }
+bool CMBCDataDlg::DeleteRecord() { return MemberSheetCalls().deleteMBC(); }
 
 void CMBCDataDlg::DoDataExchange(CDataExchange* pDX) {
   CContactDataDlg::DoDataExchange(pDX);

@@ -1,8 +1,8 @@
 #include "program/adults/mbc_management_dlg.h"
 
-#include "program/adults/adult_services.h"
 #include "program/adults/contact_management_template.h"
 #include "program/adults/mbc_data_dlg.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/command_guards.h"
 
 const CONTACT_MANAGEMENT MBC_MANAGEMENT::kManagement = {
@@ -24,7 +24,7 @@ void MBC_MANAGEMENT::RunRecord(int mode, int selection) {
   dialog.DoModal();
 }
 
-bool MBC_MANAGEMENT::Delete() { return DeleteMBC(); }
+bool MBC_MANAGEMENT::Delete() { return MemberSheetCalls().deleteMBC(); }
 
 template class CManagementDlg<MBC_MANAGEMENT>;
 

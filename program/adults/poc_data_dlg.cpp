@@ -4,9 +4,9 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/string_utils.h"
-#include "program/adults/adult_services.h"
 #include "program/adults/mbc_data_dlg.h"
 #include "program/adults/poc_categories_dlg.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/command_guards.h"
 #include "program/shared/define_list_dlg.h"
 #include "program/records/db_access.h"
@@ -108,7 +108,7 @@ bool CPOCDataDlg::Passes(int p) const { return POCFilter.Passes(POCIndex.Order[p
 
 CString CPOCDataDlg::ListedName(int p) const { return POCIndex.GetName(POCIndex.Order[p], false); }
 
-bool CPOCDataDlg::DeleteRecord() { return DeletePOC(); }
+bool CPOCDataDlg::DeleteRecord() { return MemberSheetCalls().deletePOC(); }
 
 void CPOCDataDlg::DoDataExchange(CDataExchange* pDX) {
   CContactDataDlg::DoDataExchange(pDX);

@@ -1,8 +1,8 @@
 #include "program/adults/poc_management_dlg.h"
 
-#include "program/adults/adult_services.h"
 #include "program/adults/contact_management_template.h"
 #include "program/adults/poc_data_dlg.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/command_guards.h"
 
 const CONTACT_MANAGEMENT POC_MANAGEMENT::kManagement = {
@@ -24,7 +24,7 @@ void POC_MANAGEMENT::RunRecord(int mode, int selection) {
   dialog.DoModal();
 }
 
-bool POC_MANAGEMENT::Delete() { return DeletePOC(); }
+bool POC_MANAGEMENT::Delete() { return MemberSheetCalls().deletePOC(); }
 
 template class CManagementDlg<POC_MANAGEMENT>;
 

@@ -13,6 +13,7 @@
 #include "library/foundation/program_info.h"
 #include "program/advancement/award_dialogs.h"
 #include "program/advancement/rules/badge_placement.h"
+#include "program/advancement/rules/derived_dates.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/command_guards.h"

@@ -10,6 +10,7 @@
 #include "program/advancement/rank_edit.h"
 #include "program/advancement/rp_check_boxes.h"
 #include "program/advancement/rules/badge_placement.h"
+#include "program/advancement/rules/derived_dates.h"
 #include "program/advancement/rules/rank_dates.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/command_guards.h"

@@ -22,6 +22,7 @@
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/sembrix_session.h"
 #include "program/database/startup_dlg.h"
+#include "program/shared/lds_unit_numbers.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
@@ -203,9 +204,7 @@ bool CheckDataAccessPassword() {
 
 void UpdateCharterNumbers() {
   CopyText(RecharterInfo.NewExpireDate, CDate.AddTime(FieldText(UnitInfo.ExpirationDate), kCharterMonths, 0));
-  FillWithUnitNumber(RecharterInfo.UnitNumber);
-  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0'))
-    StartUpCalls().editLDSUnitNumbers(nullptr);
+  CompleteUnitNumbers();
 }
 
 // The built-in adult positions are rewritten at every open; the weather
@@ -423,11 +422,6 @@ void OfferSembrixSettings(CWnd* frame) {
 }
 
 }  // namespace
-
-START_UP_CALLS& StartUpCalls() {
-  static START_UP_CALLS calls;
-  return calls;
-}
 
 void StartUp() {
   CWnd* frame = AfxGetMainWnd();

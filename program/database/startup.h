@@ -4,16 +4,6 @@
 // exists.
 #pragma once
 
-class CWnd;
-
-// What the opening asks of the sheets above it, handed in by the main
-// window's ConnectProgramParts: an LDS unit's official numbers, when the
-// recharter record lacks one.
-struct START_UP_CALLS {
-  void (*editLDSUnitNumbers)(CWnd* parent) = nullptr;
-};
-START_UP_CALLS& StartUpCalls();
-
 // The program's start: opens the data set, then the tip of the day and the
 // offers of the converter and the online service.
 void StartUp();

@@ -2,10 +2,13 @@
 
 #include "library/foundation/zel_resources.h"
 #include "program/activities/activity_dlg.h"
-#include "program/adults/define_training_dlg.h"
 #include "program/administration/database_management_dlg.h"
+#include "program/administration/member_deletion.h"
+#include "program/adults/adult_services.h"
+#include "program/adults/define_training_dlg.h"
 #include "program/advancement/award_definitions.h"
 #include "program/advancement/award_dialogs.h"
+#include "program/advancement/rules/rules_connection.h"
 #include "program/communication/email_schedule_dlg.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/communication/send_email_dlg.h"
@@ -14,13 +17,13 @@
 #include "program/frame/command_table.h"
 #include "program/frame/program_resources.h"
 #include "program/frame/tip_of_the_day_command.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/advancement_resources.h"
 #include "program/records/preferences.h"
 #include "program/reports/advancement/council_advancement_file.h"
 #include "program/reports/general/rep_activity_tour_permit.h"
 #include "program/reports/general/rep_permission_form.h"
 #include "program/reports/report_viewer_call.h"
-#include "program/scouts/lds_unit_numbers.h"
 #include "program/scouts/scout_sheet_calls.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "program/shared/command_registry.h"
@@ -34,6 +37,7 @@ void ConnectProgramParts() {
   // The record whose defaults come from the embedded settings takes them.
   Preferences.Reset();
 
+  ConnectAdvancementRules();
   RegisterMenuCommands();
   RegisterReportCommands();
   // Commands the main window and the start post.
@@ -45,11 +49,17 @@ void ConnectProgramParts() {
   SetAwardDialog(HUB_BUTTONS, BUTTON_PERSONAL_DATA, OpenScoutSheetFromHub);
   SetAwardDialog(HUB_BUTTONS, BUTTON_LEADERSHIP, OpenScoutLeadershipFromHub);
   SetAdultTrainingDefiner(DefineAdultTrainingFrom);
+  MemberSheetCalls() = {.openLinkedMember = OpenLinkedMember,
+                        .openRelative = OpenRelativeRecord,
+                        .openAdultLeadership = OpenAdultLeadership,
+                        .deleteCurrentScout = DeleteCurrentScout,
+                        .deleteAdult = DeleteAdult,
+                        .deleteMBC = DeleteMBC,
+                        .deletePOC = DeletePOC};
   ActivityCalls() = {.tourPermit = OpenTourPermit,
                      .permissionForm = OpenPermissionForm,
                      .emailReminder = OpenEmailReminder};
   ReportMailCalls() = {.mailReportFiles = MailReportFiles, .mailFilteredAdults = MailFilteredAdults};
   CouncilFileCalls() = ScoutNetCouncilFileCalls();
-  StartUpCalls() = {.editLDSUnitNumbers = EditLDSUnitNumbers};
   SembrixSettingsCalls() = {.manageDatabase = [](CWnd* parent) { CDatabaseManagementDlg(parent).DoModal(); }};
 }

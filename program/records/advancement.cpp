@@ -10,6 +10,16 @@
 CAdvancement Advancement;
 int AdvancementScout = -1;
 
+char RankDatesTable[RANK_SLOTS][9];
+int HighestSlot = 0;
+int NextSlot = 1;
+int HighestRank = 0;
+
+ADVANCEMENT_RULE_CALLS& AdvancementRuleCalls() {
+  static ADVANCEMENT_RULE_CALLS calls;
+  return calls;
+}
+
 namespace {
 
 // The current rule set for the Star, Life and Eagle slots.
@@ -30,13 +40,14 @@ bool CAdvancement::Read(int record, const CString& folder, bool reassignBadges, 
   // The index in memory belongs to the open set: a record read from another
   // folder has no scout there to mark.
   if (this == &Advancement) AdvancementScout = IsOpenSetFolder(folder) ? record : -1;
-  RefreshSlotDates();
-  if (!RepairDataFiles && !skipDerivedDates) FillDerivedRankDates(record, reassignBadges, CString(), folder);
+  AdvancementRuleCalls().refreshSlotDates();
+  if (!RepairDataFiles && !skipDerivedDates)
+    AdvancementRuleCalls().fillDerivedRankDates(record, reassignBadges, CString(), folder);
   return true;
 }
 
 bool CAdvancement::Write(int record, const CString& folder, bool skipAwardCheck) {
-  if (FileSet == 1 && !skipAwardCheck) CheckWorldConservationAward(record);
+  if (FileSet == 1 && !skipAwardCheck) AdvancementRuleCalls().checkWorldConservationAward(record);
   return CMemberRecordFile::Write(record, folder);
 }
 

@@ -129,7 +129,7 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
     index.OAFlag[s] = ScoutOA.OrdealDate[0] ? 1 : 0;
     index.OAValue[s] = ScoutOA.Active;
     index.MOSLevel[s] = ScoutMOS.GetLevel();
-    SetDefaultPrograms(false);
+    AdvancementRuleCalls().setDefaultPrograms(false);
     index.BoyScout[s] = ScoutData.BoyScout;
     index.Varsity[s] = ScoutData.Varsity;
     index.Venturer[s] = ScoutData.Venturer;

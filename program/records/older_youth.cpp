@@ -39,7 +39,7 @@ void CSeaScout::Reset() {
 
 bool CSeaScout::Read(int record, const CString& folder) {
   if (!CMemberRecordFile::Read(record, folder)) return false;
-  if (!RepairDataFiles) SyncSeaScoutBadgeDates(record, folder);
+  if (!RepairDataFiles) AdvancementRuleCalls().syncSeaScoutBadgeDates(record, folder);
   return true;
 }
 

@@ -23,8 +23,8 @@
 #include "program/members/family_copy.h"
 #include "program/members/link_group.h"
 #include "program/members/member_links.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/scouts/scout_main.h"
-#include "program/scouts/scout_sheet_calls.h"
 
 namespace {
 
@@ -370,7 +370,8 @@ void CRelativeFields::OnLinkButton(int kind) {
   if (!left) return;
   const int slot = ScoutIndex.CurRec();
   const int link = *LinkField(Person(), kind);
-  if (link >= 0) OpenLinkedMember(kind, link, sheet.m_bFromAdult, sheet.m_bFromPOC, sheet.m_bFromMBC);
+  if (link >= 0)
+    MemberSheetCalls().openLinkedMember(kind, link, sheet.m_bFromAdult, sheet.m_bFromPOC, sheet.m_bFromMBC);
   ScoutIndex.Current = ScoutIndex.GetIndex(slot);
   sheet.LoadScoutPages(true);
   sheet.FocusOKButton();

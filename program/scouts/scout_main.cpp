@@ -11,6 +11,8 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/record_formatters.h"
 #include "platform/files.h"
+#include "program/advancement/rules/derived_dates.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/members/scoutnet_checks.h"
 #include "program/records/command_guards.h"
 #include "program/records/activity.h"
@@ -586,7 +588,7 @@ void CScoutMain::OnDelete() {
             "Info");
     return;
   }
-  if (DeleteCurrentScout()) EndDialog(IDOK);
+  if (MemberSheetCalls().deleteCurrentScout()) EndDialog(IDOK);
 }
 
 void CScoutMain::OnDuplicate() {

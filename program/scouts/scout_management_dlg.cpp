@@ -6,6 +6,7 @@
 #include "library/foundation/picture.h"
 #include "library/foundation/program_info.h"
 #include "program/advancement/individual_advancement_dlg.h"
+#include "program/members/member_sheet_calls.h"
 #include "program/records/command_guards.h"
 #include "program/shared/command_registry.h"
 #include "program/records/member_filters.h"
@@ -168,7 +169,7 @@ void CScoutManagementDlg::OnOK() {
 }
 
 void CScoutManagementDlg::OnDelArchive() {
-  if (TakeSelectedScout() && DeleteCurrentScout()) RefreshScoutList();
+  if (TakeSelectedScout() && MemberSheetCalls().deleteCurrentScout()) RefreshScoutList();
 }
 
 void CScoutManagementDlg::RunScoutDialog(void (*dialog)(int selection)) {

@@ -1,14 +1,13 @@
 #include "program/scouts/scout_sheet_calls.h"
 
-#include "program/adults/adult_main.h"
-#include "program/adults/adult_services.h"
-#include "program/adults/mbc_data_dlg.h"
 #include "program/advancement/award_dialogs.h"
 #include "program/advancement/awards_training_dlg.h"
 #include "program/advancement/individual_advancement_dlg.h"
 #include "program/advancement/society_commands.h"
-#include "program/records/member_indexes.h"
 #include "program/members/member_links.h"
+#include "program/records/member_filters.h"
+#include "program/records/member_indexes.h"
+#include "program/records/parent_data.h"
 #include "program/scouts/scout_main.h"
 #include "program/scouts/leadership_dlg.h"
 #include "program/scouts/select_patrol.h"
@@ -50,27 +49,20 @@ void OpenScoutOA(int selection) { RunOrderOfArrow(SOCIETY_SCOUT, selection); }
 
 void OpenScoutMicOSay(int selection) { RunMicOSay(SOCIETY_SCOUT, selection); }
 
-void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC) {
-  switch (kind) {
-    case LINK_ADULT: {
-      const int position = AdultIndex.GetIndex(link);
-      if (position == 0) return;
-      AdultIndex.Current = position;
-      CAdultMain sheet(ADULT_EDIT, -1, fromPOC, true, fromMBC, nullptr, 0);
-      sheet.DoModal();
-      break;
-    }
-    case LINK_POC:
-      POCIndex.Current = POCIndex.GetIndex(link);
-      RunContactRecord(fromAdult, true, fromMBC);
-      break;
-    case LINK_MBC: {
-      const int position = MBCIndex.GetIndex(link);
-      if (position == 0) return;
-      MBCIndex.Current = position;
-      CMBCDataDlg dlg(MBC_EDIT, -1, fromAdult, true, fromPOC, nullptr);
-      dlg.DoModal();
-      break;
-    }
+void OpenAdultLeadership(int selection) {
+  CLeadershipDlg dialog(LEADERSHIP_ADULT, selection, nullptr);
+  dialog.DoModal();
+}
+
+void OpenRelativeRecord(int relativeLink, bool fromAdult, bool fromPOC, bool fromMBC) {
+  if (relativeLink < 0 || !ParentData.Read(relativeLink / 10)) return;
+  const int relative = relativeLink % 10;
+  for (int scout : ParentData.Scouts) {
+    if (scout < 0 || ScoutIndex.GetIndex(scout) < 1) continue;
+    ScoutIndex.Current = ScoutIndex.GetIndex(scout);
+    CScoutMain sheet(CScoutMain::MODE_EDIT, SELECT_ALL, false, fromAdult, fromPOC, fromMBC, relative, nullptr,
+                     relative == ALTERNATE_RELATIVE ? CScoutMain::PAGE_ALT_RELATIVE : CScoutMain::PAGE_PARENTS);
+    sheet.DoModal();
+    return;
   }
 }

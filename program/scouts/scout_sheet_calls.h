@@ -18,11 +18,10 @@ void OpenScoutTraining(int selection);
 void OpenScoutSpecialAwards(int selection);
 void OpenScoutOA(int selection);
 void OpenScoutMicOSay(int selection);
-// Deletes or archives the scout at the scout index's current position after
-// asking; true when the scout is gone. Defined by database administration
-// (member_deletion.cpp).
-bool DeleteCurrentScout();
-// Opens the adult, contact (LINK_POC) or counselor (LINK_MBC) record
-// numbered link in its own editor, as reached from a scout's relative; the
-// flags say from which records the scout sheet itself was opened.
-void OpenLinkedMember(int kind, int link, bool fromAdult, bool fromPOC, bool fromMBC);
+// The adult sheets are handed these two (MemberSheetCalls): the leadership
+// positions of the adult at the adult index's current position, and the
+// scout sheet of the family that holds the relative (family record x 10 +
+// relative), on that relative's page, with the flags of the records it was
+// opened from.
+void OpenAdultLeadership(int selection);
+void OpenRelativeRecord(int relativeLink, bool fromAdult, bool fromPOC, bool fromMBC);

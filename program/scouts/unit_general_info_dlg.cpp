@@ -17,7 +17,7 @@
 #include "program/records/command_guards.h"
 #include "program/shared/feature_notes.h"
 #include "program/shared/frame_ids.h"
-#include "program/scouts/lds_unit_numbers.h"
+#include "program/shared/lds_unit_numbers.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"

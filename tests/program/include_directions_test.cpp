@@ -1,48 +1,21 @@
 // The program's folders form floors, the main window on top: a file includes
-// headers of its own floor and the floors below it, never above. A lower
-// floor reaches a higher one only through a call it is handed (a registered
-// handler or opener), so a reader sees which way a change travels.
+// headers of its own folder and of the floors below it, never of a higher
+// floor nor of another folder on its own. A folder reaches a higher one or
+// one beside it only through a call it is handed (a registered handler or
+// opener), so a reader sees which way a change travels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/program/program_folders.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// The floor of each folder below program/; a new folder is given its place here.
-const std::map<std::string, int> kFloors = {
-    {"records", 0},
-    {"advancement/rules", 1},
-    {"shared", 2},
-    {"advancement", 3},
-    {"activities", 4},
-    {"reports", 5},
-    {"members", 6},
-    {"database", 7},
-    {"scouts", 8},
-    {"adults", 8},
-    {"administration", 8},
-    {"communication", 8},
-    {"exchange", 8},
-    {"frame", 9},
-    {"main.cpp", 10},
-};
-
-// The folder of a path below program/: its first part, or its first two
-// where those have a floor of their own.
-std::string FolderOf(const std::string& path) {
-  const size_t first = path.find('/');
-  if (first == std::string::npos) return path;
-  const size_t second = path.find('/', first + 1);
-  if (second != std::string::npos && kFloors.count(path.substr(0, second))) return path.substr(0, second);
-  return path.substr(0, first);
-}
 
 struct INCLUDE {
   std::string file;    // below program/
@@ -97,6 +70,18 @@ TEST(ProgramIncludeDirections, NoFloorIncludesAHigherOne) {
     if (to->second > from->second)
       ADD_FAILURE() << "program/" << include.file << " (" << from->first << ") includes program/" << include.header
                     << " of the higher " << to->first;
+  }
+}
+
+TEST(ProgramIncludeDirections, NoFolderIncludesOneBesideIt) {
+  std::set<std::string> folders;
+  for (const INCLUDE& include : ProgramIncludes(folders)) {
+    const auto from = kFloors.find(FolderOf(include.file));
+    const auto to = kFloors.find(FolderOf(include.header));
+    if (from == kFloors.end() || to == kFloors.end()) continue;
+    if (from != to && to->second == from->second)
+      ADD_FAILURE() << "program/" << include.file << " (" << from->first << ") includes program/" << include.header
+                    << " of " << to->first << " beside it";
   }
 }
 

@@ -2,11 +2,20 @@
 // of Light or the 11th birthday, activities, service, time in rank,
 // leadership positions), the World Conservation award, the two Sea Scout
 // requirements kept with merit badges, and a scout's program flags.
-// FillDerivedRankDates, SyncSeaScoutBadgeDates, CheckWorldConservationAward
-// and SetDefaultPrograms are declared with the records that call them.
 #pragma once
 #include "platform/cstring.h"
 #include "program/records/advancement_services.h"
+
+// Fills the rank dates of Advancement that follow from other data, as of the
+// date (today when empty); true when a date was stored. Only without an
+// as-of date is the result saved, into the folder the record was read from.
+bool FillDerivedRankDates(int record, bool reassignBadges, const CString& asOfDate, const CString& folder);
+// Copies the Swimming and Lifesaving merit badge dates into SeaScout.
+void SyncSeaScoutBadgeDates(int record, const CString& folder);
+// Adds the World Conservation award to Advancement once its badges are earned.
+void CheckWorldConservationAward(int record);
+// Sets the program flags of ScoutData from sex, age and the unit.
+void SetDefaultPrograms(bool force);
 
 // The requirement entry of the position of responsibility of Star, Life or
 // Eagle, and of the service hours of Second Class, Star or Life; -1 for the

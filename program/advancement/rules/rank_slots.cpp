@@ -7,11 +7,6 @@
 #include "program/records/advancement_records.h"
 #include "program/records/record_text.h"
 
-char RankDatesTable[RANK_SLOTS][9];
-int HighestSlot = 0;
-int NextSlot = 1;
-int HighestRank = 0;
-
 int CurrentRankSlot = 0;
 int EmergencyGroupBadge = 0;
 int FitnessGroupBadge = 0;

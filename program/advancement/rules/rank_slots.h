@@ -36,6 +36,9 @@ extern bool LowerRanksSatisfied;
 
 // Empties the whole engine state (tests start from it).
 void ResetRulesEngine();
+// Copies the rank and palm completion dates of Advancement into the work
+// table (RankDatesTable, HighestSlot, NextSlot, HighestRank).
+void RefreshSlotDates();
 
 void FindHighestRank();
 int ClassifyEagleBadge(int badge, int epoch);

@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "program/advancement/rules/import_check.h"
 #include "program/advancement/rules/rank_slots.h"
+#include "program/advancement/rules/derived_dates.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload_rows.h"

@@ -8,6 +8,7 @@
 #include "library/foundation/program_info.h"
 #include "library/reporting/page_composition.h"
 #include "program/advancement/rules/advancement_texts.h"
+#include "program/advancement/rules/derived_dates.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"

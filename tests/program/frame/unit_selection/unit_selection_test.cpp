@@ -6,7 +6,7 @@
 
 #include "platform/dlgtemplate.h"
 #include "platform/headless.h"
-#include "program/scouts/lds_unit_numbers_dlg.h"
+#include "program/shared/lds_unit_numbers_dlg.h"
 #include "program/records/dialogs/select_unit_dlg.h"
 #include "program/records/dialogs/select_units_dlg.h"
 #include "program/records/recharter_info.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "program/advancement/rules/derived_dates.h"
+#include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
 #include "program/records/advancement_services.h"

@@ -1,9 +1,10 @@
-#include "program/scouts/lds_unit_numbers_dlg.h"
-#include "program/scouts/lds_unit_numbers.h"
+#include "program/shared/lds_unit_numbers_dlg.h"
+#include "program/shared/lds_unit_numbers.h"
 
 #include "library/foundation/string_utils.h"
 #include "program/records/recharter_info.h"
 #include "program/records/record_text.h"
+#include "program/records/unit_info.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ void CLDSUnitNumbersDlg::OnOK() {
   // A failed write has told the user and marked the data damaged.
   RecharterInfo.Write();
   CDialog::OnOK();
+}
+
+void CompleteUnitNumbers() {
+  FillWithUnitNumber(RecharterInfo.UnitNumber);
+  if (UnitInfo.LDSUnit && (RecharterInfo.TeamNumber[0] == '\0' || RecharterInfo.CrewNumber[0] == '\0'))
+    EditLDSUnitNumbers(nullptr);
 }
 
 void EditLDSUnitNumbers(CWnd* parent) {
