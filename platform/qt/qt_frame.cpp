@@ -135,7 +135,6 @@ QPixmap StripPicture(const GdiObject& strip, const QRect& at) {
   // The part of the picture inside the strip; the rest stays clear, as grey does.
   const int width = std::clamp(strip.width - at.x(), 0, at.width());
   const int height = std::clamp(strip.height - at.y(), 0, at.height());
-  if (at.x() < 0 || at.y() < 0) return QPixmap::fromImage(std::move(image));
   for (int y = 0; y < height; ++y) {
     const uint32_t* from = strip.pixels.data() + static_cast<size_t>(at.y() + y) * static_cast<size_t>(strip.width) + at.x();
     auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));

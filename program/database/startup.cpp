@@ -22,7 +22,6 @@
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/sembrix_session.h"
 #include "program/database/startup_dlg.h"
-#include "program/shared/lds_unit_numbers.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/data_checks.h"
@@ -38,6 +37,7 @@
 #include "program/records/user_list.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
+#include "program/shared/lds_unit_numbers.h"
 
 namespace {
 

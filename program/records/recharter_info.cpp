@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include "program/records/record_text.h"
-#include "program/records/unit_info.h"
-
 CRecharterInfo RecharterInfo;
 
 int CRecharterInfo::Reset() {
@@ -20,8 +17,4 @@ int CRecharterInfo::TotalFees() const {
   const int64_t total = int64_t{UnitFee()} + AdultRegistrationFees() + AdultTransferFees() + AdultBoysLifeFees() +
                         ScoutRegistrationFees() + ScoutTransferFees() + ScoutBoysLifeFees();
   return static_cast<int32_t>(total);
-}
-
-void FillWithUnitNumber(char (&number)[5]) {
-  if (number[0] == '\0') CopyText(number, FieldText(UnitInfo.UnitNumber));
 }

@@ -86,7 +86,3 @@ class CRecharterInfo : public RECHARTER_INFO, public COneRecordFile<CRecharterIn
 static_assert(std::is_standard_layout_v<CRecharterInfo> && sizeof(CRecharterInfo) == sizeof(RECHARTER_INFO));
 
 extern CRecharterInfo RecharterInfo;
-
-// An empty number of an LDS unit's Troop, Team or Crew stands for the unit's
-// own; a longer unit number keeps its first four characters, all one holds.
-void FillWithUnitNumber(char (&number)[5]);

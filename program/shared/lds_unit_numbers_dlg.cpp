@@ -11,6 +11,12 @@ namespace {
 constexpr int IDC_TROOP = 3266, IDC_TEAM = 3215, IDC_CREW = 1423;
 constexpr int kNumberChars = 4;
 
+// An empty number of an LDS unit's Troop, Team or Crew stands for the unit's
+// own; a longer unit number keeps its first four characters, all one holds.
+void FillWithUnitNumber(char (&number)[5]) {
+  if (number[0] == '\0') CopyText(number, FieldText(UnitInfo.UnitNumber));
+}
+
 }  // namespace
 
 CLDSUnitNumbersDlg::CLDSUnitNumbersDlg(CWnd* parent) : CDialog(IDD, parent) {}
