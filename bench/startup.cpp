@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -52,6 +53,10 @@ namespace {
 
 const CBenchFolder folder("startup");
 const CBenchFolder fullFolder("startup-full");
+// A desktop session gives its programs a runtime folder of their own; without
+// one the program's markers go to a folder below /tmp that every run of the
+// tests and benchmarks on this machine has filled.
+const CBenchFolder runtimeFolder("startup-runtime");
 constexpr int kIdleMilliseconds = 2000;
 
 double Now() {
@@ -92,6 +97,11 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   if (awaited.wholeFrame) environment.push_back(std::string("QV_WHOLE_FRAME_TEXT=") + kUnitName);
   if (awaited.idleMs > 0) environment.push_back("QV_IDLE_AFTER_MS=" + std::to_string(awaited.idleMs));
   if (!std::getenv("DISPLAY")) environment.push_back("QT_QPA_PLATFORM=offscreen");
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    std::filesystem::permissions(runtimeFolder.Path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    environment.push_back("XDG_RUNTIME_DIR=" + runtimeFolder.Path());
+  }
   std::vector<char*> envp;
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -268,12 +268,15 @@ bool FolderExists(const char* path) {
 }
 
 bool CreateFolder(const char* path) {
-  fs::path built;
-  for (const fs::path& part : fs::path(path)) {
-    built /= part;
-    if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  // Most folders asked for exist already or lack only their last part: the
+  // parents are made only when the folder itself cannot be.
+  if (::mkdir(path, 0700) == 0) return true;
+  if (errno == ENOENT) {
+    const fs::path parent = fs::path(path).parent_path();
+    if (parent.empty() || parent == fs::path(path) || !CreateFolder(parent.c_str())) return false;
+    if (::mkdir(path, 0700) == 0) return true;
   }
-  return FolderExists(path);
+  return errno == EEXIST && FolderExists(path);
 }
 
 bool IsReadOnlyFile(const char* path) {

@@ -27,3 +27,7 @@ void RunWhenDrawn(std::function<void()> run) {
   if (Watcher()) Watcher()->RunWhenDrawn(std::move(run));
   else run();
 }
+
+void WaitUntilDrawn() {
+  if (Watcher()) Watcher()->WaitUntilDrawn();
+}

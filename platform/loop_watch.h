@@ -12,6 +12,7 @@ public:
   virtual bool WatchDescriptor(int fd, std::function<void()> ready) = 0;
   virtual void UnwatchDescriptor(int fd) = 0;
   virtual void RunWhenDrawn(std::function<void()> run) = 0;
+  virtual void WaitUntilDrawn() = 0;
 };
 
 // Installs the watcher (nullptr: none).
@@ -27,3 +28,7 @@ void UnwatchDescriptor(int fd);
 // Runs run once the windows have drawn what has changed so far, outside
 // every handler; at once where nothing is drawn.
 void RunWhenDrawn(std::function<void()> run);
+// The same, waited for: the loop turns (posted messages, timers, input to
+// windows that take it) until the windows have drawn; at once where nothing
+// is drawn.
+void WaitUntilDrawn();

@@ -275,7 +275,11 @@ void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   if (!w->isVisible() && w->windowModality() != (modal ? Qt::ApplicationModal : Qt::NonModal))
     w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   bool shown = true;
-  if (h->style & WS_MINIMIZE) w->showMinimized();
+  // A change of style alone (enabled, disabled) leaves a window as it shows.
+  if (w->isVisible() && (h->style & WS_MINIMIZE) == (w->isMinimized() ? WS_MINIMIZE : 0u) &&
+      (h->style & WS_MAXIMIZE) == (w->isMaximized() ? WS_MAXIMIZE : 0u))
+    shown = false;
+  else if (h->style & WS_MINIMIZE) w->showMinimized();
   else if (h->style & WS_MAXIMIZE) {
     // Without a window manager nobody else gives the window the screen.
     if (!w->isMaximized()) w->setGeometry(w->screen()->availableGeometry());
@@ -500,12 +504,6 @@ UINT VirtualKey(const QKeyEvent* k) {
     case Qt::Key_Semicolon: return VK_OEM_1;
   }
   return 0;
-}
-
-void HoldModifiers(Qt::KeyboardModifiers m) {
-  SetKeyHeld(VK_SHIFT, m & Qt::ShiftModifier);
-  SetKeyHeld(VK_CONTROL, m & Qt::ControlModifier);
-  SetKeyHeld(VK_MENU, m & Qt::AltModifier);
 }
 
 // Keys the model's control leaves alone and Qt's widget does well.
@@ -811,6 +809,12 @@ void UserChangedState(QWidget* w) {
 }
 
 }  // namespace
+
+void HoldModifiers(Qt::KeyboardModifiers held) {
+  SetKeyHeld(VK_SHIFT, held & Qt::ShiftModifier);
+  SetKeyHeld(VK_CONTROL, held & Qt::ControlModifier);
+  SetKeyHeld(VK_MENU, held & Qt::AltModifier);
+}
 
 void StartPeerInput() {
   if (inputFilter) return;

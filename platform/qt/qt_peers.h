@@ -1,5 +1,7 @@
 // The peers' side of the Qt window system, called by the window system.
 #pragma once
+#include <Qt>
+
 #include "platform/window.h"
 
 class QWidget;
@@ -15,6 +17,8 @@ void PeerInvalidate(HWND h, const CRect& area);
 // into the model's messages.
 void StartPeerInput();
 void StopPeerInput();
+// The modifier keys GetKeyState answers for until the next input.
+void HoldModifiers(Qt::KeyboardModifiers held);
 
 // After the user's action has reached the model: posted messages run and
 // the peers follow, as the headless user's actions settle (qt_system.cpp).

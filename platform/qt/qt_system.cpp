@@ -161,6 +161,10 @@ void DrawShownWindows() {
   // The longest a window manager may take to show a new window.
   constexpr int kExposeWait = 500;
   FlushPeers();
+  // The keys held as the program starts (the start-up asks for Shift and
+  // Ctrl): asked once the first frame is on its way, the question would wait
+  // for the display to draw it.
+  HoldModifiers(QGuiApplication::queryKeyboardModifiers());
   if (!pump) return;
   pump->stop();
   QElapsedTimer waited;
@@ -243,6 +247,14 @@ public:
     // The peers take the model's changes now, so the next paint shows them.
     FlushPeers();
     drawnRunner_.Add(std::move(run));
+  }
+  void WaitUntilDrawn() override {
+    bool drawn = false;
+    RunWhenDrawn([&drawn] { drawn = true; });
+    while (!drawn) {
+      Turn();
+      if (!drawn) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
   }
 
   int ShowMessageBox(const char* text, const char* caption, UINT type) override {

@@ -264,6 +264,17 @@ void PostToMainWindow(UINT command) {
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, command);
 }
 
+// The page's refresh is drawn before the loading window opens; the main
+// window takes no input meanwhile, as under the loading window.
+void ShowUnitBeforeLoading() {
+  CWnd* main = AfxGetMainWnd();
+  if (!main) return;
+  const BOOL enabled = main->IsWindowEnabled();
+  main->EnableWindow(FALSE);
+  WaitUntilDrawn();
+  main->EnableWindow(enabled);
+}
+
 bool Open(OpenKind kind, bool clearMarks) {
   HeldKeys keys;
   keys.shift = GetKeyState(VK_SHIFT) < 0;
@@ -293,6 +304,7 @@ bool Open(OpenKind kind, bool clearMarks) {
     // loading window rebuild nothing it shows, so they start once it is drawn.
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
+    ShowUnitBeforeLoading();
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();

@@ -1,6 +1,5 @@
 #include "program/database/startup_dlg.h"
 
-#include "platform/loop_watch.h"
 #include "program/records/activity.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/member_indexes.h"
@@ -27,9 +26,7 @@ BOOL CStartupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_progress.SubclassDlgItem(IDC_PROGRESS, this);
   m_progress.m_nFontSize = kBarFontSize;
-  // At the loop's next turn, once the main window's refresh posted before it
-  // has run: the passes start inside this window's loop when the main window
-  // has drawn the unit's page.
+  // The passes start inside this window's loop, at its first turn.
   SetTimer(kStartTimer, 0);
   // The window is never meant to be seen: the main window shows the wait cursor.
   WINDOWPLACEMENT placement = {};
@@ -42,7 +39,7 @@ BOOL CStartupDlg::OnInitDialog() {
 
 void CStartupDlg::OnTimer(UINT_PTR) {
   KillTimer(kStartTimer);
-  RunWhenDrawn([this] { OnOK(); });
+  OnOK();
 }
 
 void CStartupDlg::OnOK() {

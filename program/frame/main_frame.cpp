@@ -14,6 +14,7 @@
 #include "library/services/update_check.h"
 #include "platform/files.h"
 #include "platform/gdi.h"
+#include "platform/loop_watch.h"
 #include "platform/msgbox.h"
 #include "platform/session_end.h"
 #include "platform/shell.h"
@@ -158,9 +159,10 @@ void CMainFrame::OnSetFocus(CWnd* pOldWnd) {
 
 void CMainFrame::OnStartupCommand() {
   SetWindowText(m_strWindowTitle);
-  // The window is drawn by now; the pages are placed before the start-up's
-  // windows (the tip, the converter) may ask for them.
-  PlaceHelpPagesOnce();
+  // The pages are placed once the unit's page is drawn, before the start-up's
+  // windows (the tip, the converter) may ask for them; a help asked for
+  // sooner places them itself.
+  RunWhenDrawn(PlaceHelpPagesOnce);
   // The start-up opens the data set; until it exists nothing has been read,
   // so nothing may be written back over the data at shut-down.
   if (!RunCommandHandler(ID_STARTUP_COMMAND)) DataFilesDamaged = true;

@@ -30,6 +30,16 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);
   setenv("QUORVANE_HOME", home.c_str(), 1);
+  // The markers and sockets of the copies a test starts stay with the run
+  // instead of filling the user's runtime folder; a test's second copy
+  // shares its first's.
+  if (!std::getenv("QV_TEST_RUNTIME")) {
+    const std::string runtime = home + "/runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("QV_TEST_RUNTIME", "1", 1);
+  }
   const std::filesystem::path work = home + "-cwd";
   std::filesystem::remove_all(work);
   std::filesystem::create_directories(work);
