@@ -513,6 +513,10 @@ private:
   void Centre() {
     QTextFrame* root = document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();
+    // A page with a background colour of its own paints every pixel of the
+    // view, so the view's own fill beneath it would be painted over at every drawing.
+    const QBrush background = format.background();
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, background.style() == Qt::SolidPattern && background.isOpaque());
     const qreal margin = document()->documentMargin();
     qreal top = margin;
     if (fullHeight_) {

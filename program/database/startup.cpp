@@ -120,8 +120,14 @@ void FinishInterruptedWork() {
   FinishSaves();
 }
 
-void ReadDataTables() {
+// What the home page and the online step use of the set.
+void ReadUnitAndAccess() {
+  UnitInfo.Read();
   DBAccess.Read();
+}
+
+// The rest of the tables, which the loading passes use first.
+void ReadDataTables() {
   AdultIndex.Read();
   ScoutIndex.Read();
   ParentIndex.Read();
@@ -159,20 +165,19 @@ void OfferFetchedUpdate(bool fetched) {
 
 
 // The steps that belong to a program start before the tables are read; the
-// online step uses them read. tablesRead tells whether
+// online step uses the unit and the access record read. unitRead tells whether
 // what was read still holds: an online session may have replaced the files.
-bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline, bool& tablesRead) {
-  tablesRead = false;
+bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline, bool& unitRead) {
+  unitRead = false;
   if (!LocateDataSet()) return false;
   if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged || !CheckDataFiles()) return true;
-  UnitInfo.Read();
-  ReadDataTables();
+  ReadUnitAndAccess();
   // A reconnection repeats only the online step: the update check belongs once to a run.
   if (kind == OPEN_PROGRAM_START) OfferToDisableUpdateCheck(keys);
   ClearTempEmailFolder();
   if (!StartSembrixSession(promptOnline)) return false;
-  tablesRead = !Preferences.SembrixActive;
+  unitRead = !Preferences.SembrixActive;
   return true;
 }
 
@@ -283,18 +288,18 @@ bool Open(OpenKind kind, bool clearMarks) {
   DataFilesDamaged = false;
   RepairDataFiles = false;
   const bool programStart = kind != OPEN_AGAIN;
-  bool tablesRead = false;
-  if (programStart && !PrepareProgramStart(kind, keys, promptOnline, tablesRead)) return false;
+  bool unitRead = false;
+  if (programStart && !PrepareProgramStart(kind, keys, promptOnline, unitRead)) return false;
   // A set reopened after a restore, a download, a repair or an archive
   // switch is checked as a started one is, before anything of it is used.
   if (!programStart) CheckDataFiles();
   if (!DataFilesDamaged) {
     LoadSystemLists();
     // Read once a start: reading them again doubled its file reads.
-    if (!tablesRead) {
-      UnitInfo.Read();
-      ReadDataTables();
-    }
+    if (!unitRead) ReadUnitAndAccess();
+    // A set opened again is read whole before its password can stop the
+    // open: the tables of the set before must not stay beside its unit.
+    if (!programStart) ReadDataTables();
     NameNoPatrolEntry();
   }
   FillDefaultAdministrator();
@@ -305,6 +310,9 @@ bool Open(OpenKind kind, bool clearMarks) {
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
     ShowUnitBeforeLoading();
+    // At a start nothing before the passes uses the other tables: they are
+    // read once the unit shows.
+    if (programStart) ReadDataTables();
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();
