@@ -2,7 +2,6 @@
 // messages and timers in the order the headless system keeps (posted
 // messages first, then timers that are due, then the peers catch up).
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -12,7 +11,6 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,57 +128,17 @@ void AppendMenu(QMenu* menu, HMENU source) {
   }
 }
 
-// Ends a loop when a window it watches is exposed.
-class ExposeWatch : public QObject {
-public:
-  explicit ExposeWatch(QEventLoop* loop) : loop_(loop) {}
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(object)->isExposed()) loop_->quit();
-    return false;
-  }
-
-private:
-  QEventLoop* loop_;
-};
-
-// The windows shown but not yet put on a screen by the window system.
-std::vector<QWindow*> UnexposedWindows() {
-  std::vector<QWindow*> waiting;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    QWindow* handle = w->windowHandle();
-    if (w->isVisible() && handle && !handle->isExposed() && OnAScreen(w)) waiting.push_back(handle);
-  }
-  return waiting;
-}
-
-// Before the message loop's first turn: Qt's loop turns, without the model's
-// messages, timers or the user's input, until the windows already shown are
-// on the screen and drawn, so the main window shows before the first posted
-// command (the start-up) runs. Nothing of the model is on the stack here.
-void DrawShownWindows() {
-  // The longest a window manager may take to show a new window.
-  constexpr int kExposeWait = 500;
+// Before the message loop's first turn. The start-up posted by the main
+// window's creation runs at that turn, before the window system has put the
+// window on the screen: what it shows first (the unit's home page) is then in
+// the window's first frame, as it is in a plain Qt window's, instead of in a
+// second one drawn over the first.
+void PrepareFirstTurn() {
   FlushPeers();
   // The keys held as the program starts (the start-up asks for Shift and
-  // Ctrl): asked once the first frame is on its way, the question would wait
-  // for the display to draw it.
+  // Ctrl): asked once the window is being drawn, the question would wait for
+  // the display to draw it.
   HoldModifiers(QGuiApplication::queryKeyboardModifiers());
-  if (!pump) return;
-  pump->stop();
-  QElapsedTimer waited;
-  waited.start();
-  for (std::vector<QWindow*> waiting = UnexposedWindows(); !waiting.empty() && waited.elapsed() < kExposeWait;
-       waiting = UnexposedWindows()) {
-    QEventLoop loop;
-    QTimer::singleShot(kExposeWait - static_cast<int>(waited.elapsed()), &loop, &QEventLoop::quit);
-    ExposeWatch watch(&loop);
-    std::vector<QPointer<QWindow>> watched(waiting.begin(), waiting.end());
-    for (QWindow* window : waiting) window->installEventFilter(&watch);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    for (const QPointer<QWindow>& window : watched)
-      if (window) window->removeEventFilter(&watch);
-  }
-  ArmPump();
 }
 
 class CQtWindowSystem : public CWindowSystem, public CLoopWatcher {
@@ -215,7 +173,7 @@ public:
   }
 
   int RunMessageLoop() override {
-    DrawShownWindows();
+    PrepareFirstTurn();
     for (;;) {
       Turn();
       int code = TakeQuitCode();
