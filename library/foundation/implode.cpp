@@ -6,6 +6,7 @@
 #include <vector>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -674,8 +675,14 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc32(uint32_t crc, const 
   return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
 }
 
+// Asked of the processor when first needed: the compiler's own test would
+// bring a constructor that asks it at every load of ZEL, and a virtual
+// machine answers that question slowly.
 bool CanFold() {
-  static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  static const bool can = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid(1, &a, &b, &c, &d) && (c & bit_PCLMUL) && (c & bit_SSE4_1);
+  }();
   return can;
 }
 #endif

@@ -590,20 +590,19 @@ QImage PlainGifWithColourTable(const QByteArray& gif) {
   std::vector<uchar> unpadded(line == width ? 0 : total);
   uchar* const out = line == width ? picture.bits() : unpadded.data();
   size_t written = 0;
-  // Each code's string: the code before it, its last byte, its first byte
-  // and its length, written from its last byte back.
+  // Each code's string lies in what is decoded already: where it was first
+  // written and its length, so a code is one copy. A new string is the one
+  // before and the first byte of the next, which follows it there.
   const int clear = 1 << minimum, end = clear + 1;
-  std::array<uint16_t, 4096> prefix{}, length{};
-  std::array<uchar, 4096> last{}, head{};
-  for (int c = 0; c < clear; ++c) {
-    last[c] = head[c] = static_cast<uchar>(c);
-    length[c] = 1;
-  }
+  std::array<uint32_t, 4096> from{};
+  std::array<uint16_t, 4096> length{};
+  for (int c = 0; c < clear; ++c) length[c] = 1;
   int codeSize = minimum + 1, next = clear + 2, previous = -1;
+  size_t previousAt = 0;
   uint32_t held = 0;  // bits read and not yet taken
   int heldBits = 0;
-  for (size_t from = 0;;) {
-    for (; heldBits < codeSize && from < data.size(); heldBits += 8) held |= static_cast<uint32_t>(data[from++]) << heldBits;
+  for (size_t byte = 0;;) {
+    for (; heldBits < codeSize && byte < data.size(); heldBits += 8) held |= static_cast<uint32_t>(data[byte++]) << heldBits;
     if (heldBits < codeSize) break;
     const int code = static_cast<int>(held & ((1u << codeSize) - 1));
     held >>= codeSize;
@@ -615,26 +614,32 @@ QImage PlainGifWithColourTable(const QByteArray& gif) {
       continue;
     }
     if (code == end) break;
-    if (previous < 0) {
-      if (code > end) return QImage();
-    } else if (code <= next && next < 4096) {
-      // A code one past the table is the previous string and its own first byte.
-      prefix[next] = static_cast<uint16_t>(previous);
-      head[next] = head[previous];
-      last[next] = head[code == next ? previous : code];
+    const size_t at = written;
+    if (code < clear) {
+      // Every string is made of single bytes decoded before: those are checked.
+      if (code >= colours || written == total) return QImage();
+      out[written++] = static_cast<uchar>(code);
+    } else if (previous < 0 || code > next) {
+      return QImage();
+    } else if (code < next) {
+      if (length[code] > total - written) return QImage();
+      std::memcpy(out + written, out + from[code], length[code]);
+      written += length[code];
+    } else {
+      // One past the table: the string before and its own first byte.
+      const size_t n = length[previous] + size_t{1};
+      if (n > total - written) return QImage();
+      std::memcpy(out + written, out + previousAt, n - 1);
+      out[written + n - 1] = out[previousAt];
+      written += n;
+    }
+    if (previous >= 0 && next < 4096) {
+      from[next] = static_cast<uint32_t>(previousAt);
       length[next] = static_cast<uint16_t>(length[previous] + 1);
       if (++next == 1 << codeSize && codeSize < 12) ++codeSize;
-    } else if (code >= next) {
-      return QImage();
     }
-    // Every string is made of single bytes decoded before: those are checked.
-    if (code < clear && code >= colours) return QImage();
-    if (length[code] > total - written) return QImage();
-    written += length[code];
-    uchar* at = out + written;
-    for (int c = code; c > end; c = prefix[c]) *--at = last[c];
-    *--at = head[code];
     previous = code;
+    previousAt = at;
   }
   if (written != total) return QImage();
   if (!unpadded.empty())
