@@ -1,5 +1,6 @@
 #include "platform/restext.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/codepage.h"
@@ -36,7 +37,13 @@ bool SplitResourceLine(std::string_view line, std::vector<CString>& words, CStri
         error = "unterminated text";
         return false;
       }
-      text += line.substr(from, i++ - from);
+      const std::string_view run = line.substr(from, i++ - from);
+      // Most texts are plain ASCII without escapes: taken as they stand.
+      if (text.empty() && std::all_of(run.begin(), run.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        words.emplace_back(run);
+        continue;
+      }
+      text += run;
       words.push_back(CString(Utf8To1252(text)));
       continue;
     }
