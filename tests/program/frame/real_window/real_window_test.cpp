@@ -141,6 +141,36 @@ TEST_F(RealWindow, TheToolbarTakesItsNewSizeAtOnce) {
   EXPECT_EQ(app.Run(), 0);
 }
 
+// Notes the page a main window's text view shows at its first drawing.
+class CFirstDrawnPage : public QObject {
+public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !page.isNull() || !object->isWidgetType()) return false;
+    auto* view = qobject_cast<QTextBrowser*>(static_cast<QWidget*>(object)->parentWidget());
+    if (view && view->viewport() == object && view->window()->inherits("QMainWindow")) page = view->toPlainText();
+    return false;
+  }
+  QString page;
+};
+
+// The start-up runs before the window system first draws the main window, so
+// the home page's first drawing shows the unit, as a plain Qt window shows its
+// text in its first frame.
+TEST_F(RealWindow, TheHomePagesFirstDrawingShowsTheUnit) {
+  CQV4App app;
+  CFirstDrawnPage drawn;
+  qApp->installEventFilter(&drawn);
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
+    EXPECT_TRUE(WaitUntil([&] { return !drawn.page.isNull(); }));
+    AnswerNo();
+    PeerWidget(h)->close();
+  });
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+  qApp->removeEventFilter(&drawn);
+  EXPECT_TRUE(drawn.page.contains(QStringLiteral("Troop 123"))) << drawn.page.toStdString();
+}
+
 // The program itself, started while this copy runs in the same program
 // folder: the running copy comes forward and the new one ends.
 TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
