@@ -361,21 +361,25 @@ HBITMAP ReadBitmapFile(const char* data, size_t size) {
   HBITMAP h = CreateGdiObject(GdiKind::Bitmap);
   h->width = width;
   h->height = rows;
-  // Filled as read: a toolbar's bitmap is 170 KB of fresh pages, not worth clearing first.
-  h->pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(rows));
+  // A row at a time, each cleared while it is in the cache and then filled:
+  // a toolbar's bitmap is 170 KB of fresh pages, not worth clearing whole first.
+  const size_t columns = static_cast<size_t>(width);
+  h->pixels.reserve(columns * static_cast<size_t>(rows));
   for (int y = 0; y < rows; ++y) {
     const unsigned char* row = p + offset + stride * static_cast<size_t>(bottomUp ? rows - 1 - y : y);
+    h->pixels.resize(h->pixels.size() + columns);
+    uint32_t* to = h->pixels.data() + h->pixels.size() - columns;
     // One loop a depth: a start reads the toolbar's 42,000 pixels.
     if (bits >= 24) {
-      for (size_t x = 0; x < static_cast<size_t>(width); ++x)
-        h->pixels.push_back(colourAt(row + x * static_cast<size_t>(bits / 8)));
+      const size_t bytes = static_cast<size_t>(bits / 8);
+      for (size_t x = 0; x < columns; ++x) to[x] = colourAt(row + x * bytes);
     } else if (bits == 8) {
-      for (size_t x = 0; x < static_cast<size_t>(width); ++x) h->pixels.push_back(table[row[x]]);
+      for (size_t x = 0; x < columns; ++x) to[x] = table[row[x]];
     } else {
       // The first pixel of a byte is in its highest bits.
-      for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
+      for (size_t x = 0; x < columns; ++x) {
         const size_t bit = x * static_cast<size_t>(bits);
-        h->pixels.push_back(table[(row[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & mask]);
+        to[x] = table[(row[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & mask];
       }
     }
   }
