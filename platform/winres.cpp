@@ -298,6 +298,24 @@ void AfxFormatString2(CString& rString, UINT nIDS, const char* lpsz1, const char
   rString.Replace("%2", lpsz2 ? lpsz2 : "");
 }
 
+namespace {
+
+void CollectCommands(const MenuState& menu, std::vector<UINT>& ids) {
+  for (const MenuItem& item : menu.items) {
+    if (item.popup) CollectCommands(*item.popup, ids);
+    else if (item.id != 0) ids.push_back(item.id);
+  }
+}
+
+}  // namespace
+
+std::vector<UINT> MenuResourceCommands(UINT id) {
+  LoadEmbedded();
+  std::vector<UINT> ids;
+  if (auto it = All().menus.find(id); it != All().menus.end()) CollectCommands(*it->second, ids);
+  return ids;
+}
+
 const ToolbarResource* FindToolbarResource(UINT id) {
   LoadEmbedded();
   auto it = All().toolbars.find(id);

@@ -105,6 +105,9 @@ struct ToolbarResource {
   std::vector<UINT> buttons;
 };
 const ToolbarResource* FindToolbarResource(UINT id);
+// The command ids of a menu resource and of all its submenus, read from the
+// resource without making a menu of it; empty when there is none.
+std::vector<UINT> MenuResourceCommands(UINT id);
 
 // String tables.
 CString LoadResourceString(UINT id);

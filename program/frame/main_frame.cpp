@@ -62,21 +62,12 @@ struct ToolbarLook {
 const ToolbarLook largeToolbar = {IDB_TOOLBAR_LARGE, CSize(56, 63), CSize(60, 67)};
 const ToolbarLook smallToolbar = {IDB_TOOLBAR_SMALL, CSize(40, 46), CSize(44, 50)};
 
-void CollectCommands(CMenu* menu, std::set<UINT>& ids) {
-  for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
-    if (CMenu* popup = menu->GetSubMenu(static_cast<int>(i))) CollectCommands(popup, ids);
-    else if (UINT id = menu->GetMenuItemID(static_cast<int>(i)); id != 0) ids.insert(id);
-  }
-}
-
 // Every command of the main menu as the resource has it, also those that
 // the start-up removes for this unit.
 bool IsMainMenuCommand(UINT id) {
   static const std::set<UINT> ids = [] {
-    std::set<UINT> all;
-    CMenu menu;
-    if (menu.LoadMenu(IDR_MAINFRAME)) CollectCommands(&menu, all);
-    return all;
+    const std::vector<UINT> all = MenuResourceCommands(IDR_MAINFRAME);
+    return std::set<UINT>(all.begin(), all.end());
   }();
   return ids.count(id) != 0;
 }
