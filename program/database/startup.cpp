@@ -270,7 +270,7 @@ void PostToMainWindow(UINT command) {
 }
 
 // The page's refresh is drawn before the loading window opens; the main
-// window takes no input meanwhile, as under the loading window.
+// window, the only one at a start, takes no input meanwhile.
 void ShowUnitBeforeLoading() {
   CWnd* main = AfxGetMainWnd();
   if (!main) return;
@@ -309,10 +309,14 @@ bool Open(OpenKind kind, bool clearMarks) {
     // loading window rebuild nothing it shows, so they start once it is drawn.
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
-    ShowUnitBeforeLoading();
     // At a start nothing before the passes uses the other tables: they are
-    // read once the unit shows.
-    if (programStart) ReadDataTables();
+    // read once the unit shows. A set opened again from a command's window
+    // goes under the loading window at once, which takes the input from
+    // every window.
+    if (programStart) {
+      ShowUnitBeforeLoading();
+      ReadDataTables();
+    }
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();
