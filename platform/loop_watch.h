@@ -28,7 +28,7 @@ void UnwatchDescriptor(int fd);
 // Runs run once the windows have drawn what has changed so far, outside
 // every handler; at once where nothing is drawn.
 void RunWhenDrawn(std::function<void()> run);
-// The same, waited for: the loop turns (posted messages, timers, input to
-// windows that take it) until the windows have drawn; at once where nothing
-// is drawn.
+// The same, waited for: the loop turns (posted messages and timers, not the
+// user's input, which waits) until the windows have drawn; at once where
+// nothing is drawn.
 void WaitUntilDrawn();

@@ -209,9 +209,11 @@ public:
   void WaitUntilDrawn() override {
     bool drawn = false;
     RunWhenDrawn([&drawn] { drawn = true; });
+    // The user's input waits: no window takes it in the middle of the work
+    // that waits here.
     while (!drawn) {
       Turn();
-      if (!drawn) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (!drawn) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
   }
 

@@ -269,17 +269,6 @@ void PostToMainWindow(UINT command) {
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, command);
 }
 
-// The page's refresh is drawn before the loading window opens; the main
-// window, the only one at a start, takes no input meanwhile.
-void ShowUnitBeforeLoading() {
-  CWnd* main = AfxGetMainWnd();
-  if (!main) return;
-  const BOOL enabled = main->IsWindowEnabled();
-  main->EnableWindow(FALSE);
-  WaitUntilDrawn();
-  main->EnableWindow(enabled);
-}
-
 bool Open(OpenKind kind, bool clearMarks) {
   HeldKeys keys;
   keys.shift = GetKeyState(VK_SHIFT) < 0;
@@ -306,17 +295,14 @@ bool Open(OpenKind kind, bool clearMarks) {
   if (!DataFilesDamaged) {
     if (!CheckDataAccessPassword()) return false;
     // The page shows the unit as soon as it is read; the passes behind the
-    // loading window rebuild nothing it shows, so they start once it is drawn.
+    // loading window rebuild nothing it shows, so the window opens once the
+    // page is drawn.
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
+    WaitUntilDrawn();
     // At a start nothing before the passes uses the other tables: they are
-    // read once the unit shows. A set opened again from a command's window
-    // goes under the loading window at once, which takes the input from
-    // every window.
-    if (programStart) {
-      ShowUnitBeforeLoading();
-      ReadDataTables();
-    }
+    // read once the unit shows.
+    if (programStart) ReadDataTables();
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();
