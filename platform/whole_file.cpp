@@ -1,11 +1,13 @@
 #include "platform/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -66,4 +68,22 @@ bool FileHoldsExactly(const char* path, std::string_view bytes) {
   }
   ::close(fd);
   return same && done == bytes.size();
+}
+
+CFileView::CFileView(const char* path, size_t bytes) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (bytes > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) >= bytes) {
+    void* at = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) {
+      bytes_ = at;
+      size_ = bytes;
+    }
+  }
+  ::close(fd);
+}
+
+CFileView::~CFileView() {
+  if (bytes_) ::munmap(bytes_, size_);
 }

@@ -2,6 +2,7 @@
 // the C++ streams, whose first use sets up the standard library's locales
 // (some 400 KB of its code) in a program that never needs them.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,3 +13,22 @@ bool ReadFileStart(const char* path, void* into, size_t bytes);
 // True when the file holds exactly these bytes: its size is checked first and
 // its content compared piece by piece, without holding it in memory.
 bool FileHoldsExactly(const char* path, std::string_view bytes);
+
+// A file's first bytes mapped read-only, for a look at a table without
+// keeping it: a page comes from the page cache only when it is touched and is
+// never copied into memory of our own. Empty (Bytes() null) when the file
+// cannot be opened or is shorter. The file must not be cut short while the
+// view is open: a read past its new end would stop the program.
+class CFileView {
+ public:
+  CFileView(const char* path, size_t bytes);
+  ~CFileView();
+  CFileView(const CFileView&) = delete;
+  CFileView& operator=(const CFileView&) = delete;
+
+  const void* Bytes() const { return bytes_; }
+
+ private:
+  void* bytes_ = nullptr;
+  size_t size_ = 0;
+};

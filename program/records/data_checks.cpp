@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -62,12 +61,12 @@ template <class Table>
 bool HoldsEntry(const Table& table, int slot) {
   return AnyText({table.LastName[slot], table.FirstName[slot], table.Initial[slot], table.Suffix[slot]});
 }
-bool HoldsEntry(const CPOCIndex& table, int slot) {
+bool HoldsEntry(const POC_INDEX& table, int slot) {
   return AnyText({table.LastName[slot], table.FirstName[slot], table.Initial[slot], table.Title[slot],
                   table.Organization[slot]});
 }
-bool HoldsEntry(const CMBCIndex& table, int slot) { return AnyText({table.LastName[slot], table.FirstName[slot]}); }
-bool HoldsEntry(const CActivity& table, int slot) {
+bool HoldsEntry(const MBC_INDEX& table, int slot) { return AnyText({table.LastName[slot], table.FirstName[slot]}); }
+bool HoldsEntry(const ACTIVITY_TABLE& table, int slot) {
   return AnyText({table.Date[slot], table.Type[slot], table.Location[slot], table.Remarks[slot],
                   table.StartTime[slot], table.EndTime[slot]});
 }
@@ -79,19 +78,19 @@ template <class Table>
 bool KeepsName(const Table& table, int slot) {
   return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0';
 }
-bool KeepsName(const CPOCIndex& table, int slot) {
+bool KeepsName(const POC_INDEX& table, int slot) {
   return table.LastName[slot][0] != '\0' || table.FirstName[slot][0] != '\0' || table.Organization[slot][0] != '\0';
 }
-bool KeepsName(const CActivity& table, int slot) { return table.Date[slot][0] != '\0'; }
+bool KeepsName(const ACTIVITY_TABLE& table, int slot) { return table.Date[slot][0] != '\0'; }
 
 template <class Table>
 CString EntryName(const Table& table, int slot) {
   return FieldText(table.FirstName[slot]) + " " + FieldText(table.LastName[slot]);
 }
-CString EntryName(const CPOCIndex& table, int slot) {
-  return table.LastName[slot][0] ? EntryName<CPOCIndex>(table, slot) : FieldText(table.Organization[slot]);
+CString EntryName(const POC_INDEX& table, int slot) {
+  return table.LastName[slot][0] ? EntryName<POC_INDEX>(table, slot) : FieldText(table.Organization[slot]);
 }
-CString EntryName(const CActivity& table, int slot) {
+CString EntryName(const ACTIVITY_TABLE& table, int slot) {
   return "the activity of " + CDate.Display(FieldText(table.Date[slot]));
 }
 
@@ -140,12 +139,14 @@ class CSetCheck {
            Damaged(file, problem);
   }
 
-  // The table as its file holds it; the sizes were checked before.
-  template <class Table, class Layout>
-  bool Load(SET_FILE file, Table& table) {
-    if (ReadFileStart(Path(file), static_cast<Layout*>(&table), sizeof(Layout)))
-      return true;
-    return Damaged(file, "The file cannot be read.");
+  // The table as its file holds it, looked at in place: the check reads
+  // little of it and keeps none. The sizes were checked before.
+  template <class Layout>
+  const Layout* View(SET_FILE file, const CFileView& view) {
+    if (view.Bytes())
+      return static_cast<const Layout*>(view.Bytes());
+    Damaged(file, "The file cannot be read.");
+    return nullptr;
   }
 
   template <class Table, class Layout, DataFileId Id, size_t M>
@@ -153,19 +154,18 @@ class CSetCheck {
     const SET_FILE file{Id, 0};
     if (!InSet(file))
       return true;
-    // Not cleared first: the read fills every byte of it or fails.
-    static_assert(sizeof(Table) == sizeof(Layout));
-    auto table = std::make_unique<Table>(ZeroStorage);
-    if (!Load<Table, Layout>(file, *table))
+    const CFileView view(Path(file), sizeof(Layout));
+    const Layout* table = View<Layout>(file, view);
+    if (!table)
       return false;
     int highest = -1;
-    return CheckOrder(file, *table, words, &highest) && CheckMembers(words, highest, members);
+    return CheckOrder<Table>(file, *table, words, &highest) && CheckMembers(words, highest, members);
   }
 
   // Count within the table; every place 1..N a different record number; the
   // listed places named, the free ones empty. highest: the highest listed record.
-  template <class Table>
-  bool CheckOrder(SET_FILE file, const Table& table, const TABLE_WORDS& words, int* highest) {
+  template <class Table, class Layout>
+  bool CheckOrder(SET_FILE file, const Layout& table, const TABLE_WORDS& words, int* highest) {
     constexpr int n = Table::Capacity;
     CString problem;
     const int count = table.Count;
@@ -233,8 +233,9 @@ class CSetCheck {
     const SET_FILE file{DataFileId::ParentIndex, 0};
     if (!InSet(file))
       return true;
-    auto index = std::make_unique<CParentIndex>();
-    if (!Load<CParentIndex, PARENT_INDEX>(file, *index))
+    const CFileView view(Path(file), sizeof(PARENT_INDEX));
+    const PARENT_INDEX* index = View<PARENT_INDEX>(file, view);
+    if (!index)
       return false;
     int highest = -1;
     for (int record = 0; record < FAMILY_RECORDS; ++record) {

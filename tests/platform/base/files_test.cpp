@@ -288,4 +288,23 @@ TEST(WholeFile, HoldsExactlyComparesSizeAndEveryByte) {
   EXPECT_FALSE(FileHoldsExactly(folder, "")) << "a folder";
 }
 
+// A view shows the file's first bytes as they are on disk, and nothing when
+// the file is shorter than asked, missing or not a file.
+TEST(WholeFile, AViewShowsTheFilesFirstBytesOrNothing) {
+  const CString folder = MakeTempFolder("view");
+  const CString path = JoinPath(folder, "table.qv4");
+  std::string table(9000, '\0');
+  for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<char>(i * 7);
+  WriteBytes(path, table);
+  for (const size_t bytes : {size_t{1}, size_t{4096}, table.size() - 1, table.size()}) {
+    const CFileView view(path, bytes);
+    ASSERT_NE(view.Bytes(), nullptr) << bytes;
+    EXPECT_EQ(std::string_view(static_cast<const char*>(view.Bytes()), bytes), std::string_view(table).substr(0, bytes));
+  }
+  EXPECT_EQ(CFileView(path, table.size() + 1).Bytes(), nullptr) << "shorter than asked";
+  EXPECT_EQ(CFileView(path, 0).Bytes(), nullptr) << "nothing asked";
+  EXPECT_EQ(CFileView(JoinPath(folder, "missing.qv4"), 1).Bytes(), nullptr);
+  EXPECT_EQ(CFileView(folder, 1).Bytes(), nullptr) << "a folder";
+}
+
 }  // namespace
