@@ -45,8 +45,8 @@ function(qv_embed_resources target deliverable)
   foreach(f IN LISTS files)
     file(RELATIVE_PATH rel ${root} ${f})
     set(sym "qv_res_${target}_${i}")
-    string(APPEND a "  .global ${sym}\n  .global ${sym}_end\n  .balign 16\n${sym}:\n  .incbin \"${f}\"\n${sym}_end:\n  .byte 0\n")
-    string(APPEND decl "extern const char ${sym}[];\nextern const char ${sym}_end[];\n")
+    string(APPEND a "  .global ${sym}\n  .hidden ${sym}\n  .global ${sym}_end\n  .hidden ${sym}_end\n  .balign 16\n${sym}:\n  .incbin \"${f}\"\n${sym}_end:\n  .byte 0\n")
+    string(APPEND decl "HIDDEN const char ${sym}[];\nHIDDEN const char ${sym}_end[];\n")
     string(APPEND table "  {\"${rel}\", ${sym}, ${sym}_end},\n")
     math(EXPR i "${i} + 1")
   endforeach()
@@ -54,6 +54,8 @@ function(qv_embed_resources target deliverable)
   file(CONFIGURE OUTPUT ${asm} CONTENT "${a}")
   file(CONFIGURE OUTPUT ${cpp} CONTENT
 "#include \"platform/resources.h\"
+// The files' bytes are this library's own: no other looks them up by name.
+#define HIDDEN extern __attribute__((visibility(\"hidden\")))
 extern \"C\" {
 ${decl}}
 namespace {
