@@ -338,7 +338,7 @@ void SyncFrameChildText(HWND h, QWidget* w) {
       return;
     }
     view->setProperty(kSource, source);
-    OpenPage(view, h->text.IsEmpty() ? QUrl() : Address(h->text));
+    OpenPageBeforeDrawing(view, h->text.IsEmpty() ? QUrl() : Address(h->text));
   }
 }
 

@@ -27,6 +27,11 @@ QTextBrowser* NewHtmlBrowser(QWidget* parent);
 // Shows the page at the address (none: an empty view) at once, so a window
 // shown afterwards has it in its first drawing.
 void OpenPage(QTextBrowser* view, const QUrl& address);
+// As OpenPage, but a view not on the screen yet takes only the address and
+// reads the page when it is first drawn or read again, whichever comes
+// first: the main window's first page is written again with the unit's name
+// before the window's first frame, and its first writing need not be read.
+void OpenPageBeforeDrawing(QTextBrowser* view, const QUrl& address);
 // The page shown, read afresh.
 void ReopenPage(QTextBrowser* view);
 // A GIF whose first image fills its screen in colours of its own table, not

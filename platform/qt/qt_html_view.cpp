@@ -452,6 +452,7 @@ public:
   }
 
   QVariant loadResource(int type, const QUrl& name) override {
+    if (type == QTextDocument::HtmlResource && standIn_) return QByteArray("<html></html>");
     QVariant loaded = QTextBrowser::loadResource(type, name);
     if (type == QTextDocument::ImageResource && loaded.typeId() == QMetaType::QByteArray) {
       // Decoded once here and kept by the document for as long as the page shows.
@@ -482,6 +483,7 @@ public:
   // cursor meanwhile, and a cursor's first showing reads its theme's pictures,
   // which costs more than the page.
   void ReadAgain() {
+    unread_ = false;
     const QVariant page = loadResource(QTextDocument::HtmlResource, source());
     if (sourceType() != QTextDocument::HtmlResource || page.typeId() != QMetaType::QByteArray) {
       reload();
@@ -496,8 +498,29 @@ public:
     Centre();
   }
 
+  // The address taken at once, as navigation does, while the view is off the
+  // screen (so without the wait cursor); the page is read when the view is
+  // first drawn or the page read again, and the document stands empty meanwhile.
+  void OpenUnread(const QUrl& address) {
+    standIn_ = true;
+    setSource(address);
+    standIn_ = false;
+    unread_ = sourceType() == QTextDocument::HtmlResource;
+    if (!unread_) reload();
+  }
+
+  void Clear() {
+    unread_ = false;
+    clear();
+  }
+
 protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (unread_) ReadAgain();
+    QTextBrowser::paintEvent(e);
+  }
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+    unread_ = false;
     fullHeight_ = false;
     QTextBrowser::doSetSource(name, type);
     Centre();
@@ -529,6 +552,8 @@ private:
   }
 
   bool fullHeight_ = false;
+  bool standIn_ = false;  // a page being opened unread: its text stands empty
+  bool unread_ = false;   // the page shown is the empty stand-in of an unread one
   // The picture decoded last; the document holds the same pixels while it shows it.
   struct {
     QUrl name;
@@ -655,8 +680,16 @@ QTextBrowser* NewHtmlBrowser(QWidget* parent) { return new CHtmlBrowser(parent);
 // At once, also before the view is first shown: the window's first drawing
 // shows the page.
 void OpenPage(QTextBrowser* view, const QUrl& address) {
-  if (address.isEmpty()) view->clear();
+  auto* browser = dynamic_cast<CHtmlBrowser*>(view);
+  if (address.isEmpty() && browser) browser->Clear();
+  else if (address.isEmpty()) view->clear();
   else view->setSource(address);
+}
+
+void OpenPageBeforeDrawing(QTextBrowser* view, const QUrl& address) {
+  auto* browser = dynamic_cast<CHtmlBrowser*>(view);
+  if (browser && !address.isEmpty() && !address.hasFragment() && !view->isVisible()) browser->OpenUnread(address);
+  else OpenPage(view, address);
 }
 
 void ReopenPage(QTextBrowser* view) {

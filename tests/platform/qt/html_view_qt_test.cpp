@@ -271,4 +271,31 @@ TEST(QtHtmlView, APageReadAgainShowsItsFilesAsTheyAreNow) {
   view->grab();
   EXPECT_EQ(shown(view.get()).pixel(0, 0), 0xFF0000FF) << "the picture's file changed";
 }
+// A page opened before its view is on the screen is read when the view is
+// first drawn, or when it is read again before that: then only its second
+// writing is read.
+TEST(QtHtmlView, APageOpenedOffTheScreenIsReadWhenFirstDrawnOrReadAgain) {
+  UseQtWindows();
+  const CString page = JoinPath(MakeTempFolder("before-drawing"), "home.html");
+  const QUrl address = QUrl::fromLocalFile(ToQt(page));
+  ASSERT_TRUE(WriteBytes(page, "<div>(loading database)</div>"));
+  {
+    std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
+    OpenPageBeforeDrawing(view.get(), address);
+    EXPECT_EQ(view->source(), address);
+    view->grab();
+    EXPECT_TRUE(view->toPlainText().contains("(loading database)")) << "in its first drawing";
+  }
+  std::unique_ptr<QTextBrowser> view(NewHtmlBrowser(nullptr));
+  OpenPageBeforeDrawing(view.get(), address);
+  EXPECT_TRUE(view->toPlainText().isEmpty()) << "read before it was drawn";
+  ASSERT_TRUE(WriteBytes(page, "<div>Troop 42</div>"));
+  ReopenPage(view.get());
+  view->grab();
+  EXPECT_TRUE(view->toPlainText().contains("Troop 42"));
+  OpenPageBeforeDrawing(view.get(), QUrl());
+  view->grab();
+  EXPECT_TRUE(view->toPlainText().isEmpty()) << "an empty address empties the view";
+}
+
 }  // namespace
