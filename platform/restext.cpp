@@ -1,45 +1,65 @@
 #include "platform/restext.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/codepage.h"
 
-// Splits a line into words; quoted texts keep their blanks and escapes.
+namespace {
+
+// What a character does between words and inside a bare word.
+enum CharKind : unsigned char {
+  kPlain = 0,
+  kGap = 1,      // separates words: blanks, "|" and ","
+  kQuote = 3,    // opens a text; ends a bare word as a gap does
+  kComment = 4,  // starts a comment where a word would start
+};
+
+constexpr std::array<unsigned char, 256> kCharKinds = [] {
+  std::array<unsigned char, 256> kinds{};
+  for (unsigned char c : {' ', '\t', '\r', '|', ','}) kinds[c] = kGap;
+  kinds['"'] = kQuote;
+  kinds['#'] = kComment;
+  return kinds;
+}();
+
+unsigned char KindOf(char c) { return kCharKinds[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+// Splits a line into words; quoted texts keep their blanks and escapes. A
+// start reads some 600 lines: each is scanned once, a run at a time.
 bool SplitResourceLine(std::string_view line, std::vector<CString>& words, CString& error) {
+  const size_t n = line.size();
   size_t i = 0;
-  while (i < line.size()) {
-    char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '|' || c == ',') { ++i; continue; }
-    if (c == '#') break;
-    if (c == '"') {
+  while (i < n) {
+    const unsigned char kind = KindOf(line[i]);
+    if (kind == kGap) {
+      ++i;
+      continue;
+    }
+    if (kind == kComment) break;
+    if (kind == kQuote) {
       // Runs between escapes are taken whole.
       std::string text;
       size_t from = ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        const char d = line[i];
-        if (d == '"') {
-          closed = true;
-          break;
+      unsigned char high = 0;  // the bits of the run's characters: ASCII while below 0x80
+      for (;;) {
+        while (i < n && line[i] != '"' && line[i] != '\\') high |= static_cast<unsigned char>(line[i++]);
+        if (i < n && line[i] == '"') break;
+        if (i + 1 >= n) {
+          error = "unterminated text";
+          return false;
         }
-        if (d == '\\' && i + 1 < line.size()) {
-          text += line.substr(from, i - from);
-          const char e = line[i + 1];
-          text += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
-          i += 2;
-          from = i;
-        } else {
-          ++i;
-        }
-      }
-      if (!closed) {
-        error = "unterminated text";
-        return false;
+        text += line.substr(from, i - from);
+        const char e = line[i + 1];
+        text += e == 'n' ? '\n' : e == 't' ? '\t' : e == 'r' ? '\r' : e;
+        i += 2;
+        from = i;
       }
       const std::string_view run = line.substr(from, i++ - from);
       // Most texts are plain ASCII without escapes: taken as they stand.
-      if (text.empty() && std::all_of(run.begin(), run.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      if (text.empty() && high < 0x80) {
         words.emplace_back(run);
         continue;
       }
@@ -47,15 +67,12 @@ bool SplitResourceLine(std::string_view line, std::vector<CString>& words, CStri
       words.push_back(CString(Utf8To1252(text)));
       continue;
     }
-    size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '|' &&
-           line[i] != ',' && line[i] != '"')
-      ++i;
-    words.push_back(CString(line.substr(start, i - start)));
+    const size_t start = i;
+    while (i < n && (KindOf(line[i]) & kGap) == 0) ++i;
+    words.emplace_back(line.substr(start, i - start));
   }
   return true;
 }
-
 
 bool ResourceNumber(const CString& word, long& value) {
   if (word.IsEmpty()) return false;

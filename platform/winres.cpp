@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/resources.h"
 #include "platform/restext.h"
@@ -137,14 +138,14 @@ private:
     MenuItem item;
     size_t flagsFrom = 0;
     if (w[0] == "POPUP" && w.size() >= 2) {
-      item.text = w[1];
+      item.text = std::move(w[1]);
       item.flags = MF_POPUP;
       flagsFrom = 2;
     } else if (w[0] == "MENUITEM" && w.size() == 2 && w[1] == "SEPARATOR") {
       item.flags = MF_SEPARATOR;
       flagsFrom = 2;
     } else if (w[0] == "MENUITEM" && w.size() >= 3) {
-      item.text = w[1];
+      item.text = std::move(w[1]);
       if (!Id(w[2], item.id, problem)) return false;
       flagsFrom = 3;
     } else {
@@ -162,8 +163,9 @@ private:
     }
     // Made only once the line is whole, so a refused line leaves nothing behind.
     if (item.flags & MF_POPUP) item.popup = new MenuState;  // owned by the template tree
-    stack_.back()->items.push_back(item);
-    if (item.popup) stack_.push_back(item.popup);
+    HMENU popup = item.popup;
+    stack_.back()->items.push_back(std::move(item));
+    if (popup) stack_.push_back(popup);
     return true;
   }
 
@@ -266,7 +268,7 @@ bool RegisterStringTable(std::string_view text, const char* source) {
       if (problem.IsEmpty()) problem = open ? "expected an id and a text" : "line outside STRINGTABLE";
       return false;
     }
-    All().strings[id] = w[1];
+    All().strings[id] = std::move(w[1]);
     return true;
   });
   if (!ok || open) {
