@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -600,12 +601,15 @@ QImage PlainGifWithColourTable(const QByteArray& gif) {
   if (!table || at >= size || 3 * colours > size - (table - p)) return QImage();
   const int minimum = p[at++];
   if (minimum < 2 || minimum > 8) return QImage();
-  // The codes, lowest bit first, across the data's sub-blocks.
+  // The codes, lowest bit first, across the data's sub-blocks; eight bytes of
+  // zeros after them, so that a code is read with one load of eight bytes.
   std::vector<uchar> data;
   for (; at < size && p[at] != 0; at += p[at] + 1) {
     if (p[at] >= size - at) return QImage();
     data.insert(data.end(), p + at + 1, p + at + 1 + p[at]);
   }
+  const size_t bits = data.size() * 8;
+  data.resize(data.size() + 8);
   QImage picture(width, height, QImage::Format_Indexed8);
   if (picture.isNull()) return QImage();
   // The rows lie one after another unless padding ends each: then they are
@@ -624,14 +628,12 @@ QImage PlainGifWithColourTable(const QByteArray& gif) {
   for (int c = 0; c < clear; ++c) length[c] = 1;
   int codeSize = minimum + 1, next = clear + 2, previous = -1;
   size_t previousAt = 0;
-  uint32_t held = 0;  // bits read and not yet taken
-  int heldBits = 0;
-  for (size_t byte = 0;;) {
-    for (; heldBits < codeSize && byte < data.size(); heldBits += 8) held |= static_cast<uint32_t>(data[byte++]) << heldBits;
-    if (heldBits < codeSize) break;
-    const int code = static_cast<int>(held & ((1u << codeSize) - 1));
-    held >>= codeSize;
-    heldBits -= codeSize;
+  static_assert(std::endian::native == std::endian::little, "the codes are read as a little-endian word");
+  for (size_t bit = 0; bit + codeSize <= bits;) {
+    uint64_t word;
+    std::memcpy(&word, data.data() + bit / 8, sizeof word);
+    const int code = static_cast<int>((word >> (bit % 8)) & ((1u << codeSize) - 1));
+    bit += codeSize;
     if (code == clear) {
       codeSize = minimum + 1;
       next = clear + 2;
