@@ -15,8 +15,10 @@ check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" QV_LD_PACKS_
 # virtual function of ZEL's classes would find those first. Data is still
 # looked up, so a static object both define remains one object.
 # Only the GNU hash table of its symbols: the loader reads no other (the
-# second table was 40 KB of every start's pages).
-set(QV_ZEL_LINK_OPTIONS LINKER:-Bsymbolic-functions LINKER:--hash-style=gnu)
+# second table was 40 KB of every start's pages). The names of its classes'
+# type descriptions stay its own (cmake/zel_exports.map): 116 lookups fewer.
+set(QV_ZEL_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/zel_exports.map)
+set(QV_ZEL_LINK_OPTIONS LINKER:-Bsymbolic-functions LINKER:--hash-style=gnu LINKER:--version-script=${QV_ZEL_EXPORTS})
 if(QV_LLD)
   # Identical functions whose address is never taken folded into one; the
   # static initialisers and cold code grouped as GNU ld does.
@@ -80,6 +82,7 @@ function(qv_link_for_start)
   endforeach()
   if(TARGET zel)
     target_link_options(zel PRIVATE ${QV_ZEL_LINK_OPTIONS})
+    set_property(TARGET zel APPEND PROPERTY LINK_DEPENDS ${QV_ZEL_EXPORTS})
     if(QV_LLD)
       qv_apply_start_order(zel zel lld)
     endif()
