@@ -9,7 +9,10 @@
 // one's median time and the shared objects loaded by then, and the median of
 // the rounds' ratios of our time over the bare window's (it should stay at or
 // below 1.1) and over the furnished one's, on the clock and in the processes'
-// own CPU time (steadier on a busy machine). Run it
+// own CPU time (steadier on a busy machine), taken by the probe at the paint.
+// Beside it the CPU time once the process has ended: the end (its threads
+// and address space torn down) is no part of the start, and the kernel
+// charges it to the process or not depending on which thread ends last. Run it
 // under xvfb-run and dbus-run-session, as a desktop session has its bus;
 // without a display both draw offscreen.
 // The first whole frame, the paint that shows the unit's name on the home
@@ -70,7 +73,12 @@ constexpr char kUnitName[] = "Troop";
 
 struct FirstPaint {
   double seconds = -1;  // from the start of the process; below 0 when it never painted
-  double cpuSeconds = 0;  // the process's own time (user and system) until then
+  // The process's own time (user and system, all threads) until the paint,
+  // as the probe takes it there.
+  double cpuSeconds = 0;
+  // The same once the probe has ended the process, from wait4: the end of
+  // the process (its threads and address space torn down) included.
+  double cpuWithEndSeconds = 0;
   int objects = 0;
   long residentKb = -1;  // idle, when asked for
   int boxes = 0;  // message boxes open when it was taken
@@ -123,11 +131,11 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   close(pipe[0]);
   rusage usage{};
   if (started) wait4(pid, nullptr, 0, &usage);
-  result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  result.cpuWithEndSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   double painted = 0;
-  if (length > 0 &&
-      std::sscanf(line, "%lf %d %ld %d", &painted, &result.objects, &result.residentKb, &result.boxes) == 4)
+  if (length > 0 && std::sscanf(line, "%lf %d %ld %d %lf", &painted, &result.objects, &result.residentKb, &result.boxes,
+                                &result.cpuSeconds) == 5)
     result.seconds = painted - start;
   return result;
 }
@@ -183,7 +191,7 @@ void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers
   for (const Peer& peer : peers)
     if (const char* why = Unmeasured(StartUntilFirstPaint(peer.program, home, awaited)); *why)
       return state.SkipWithError(why);
-  std::map<std::string, std::vector<double>> times, cpuTimes, roundRatios;
+  std::map<std::string, std::vector<double>> times, cpuTimes, cpuWithEndTimes, roundRatios;
   std::map<std::string, FirstPaint> last;
   for (auto _ : state) {
     for (const Peer& peer : peers) {
@@ -191,6 +199,7 @@ void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers
       if (const char* why = Unmeasured(run); *why) return state.SkipWithError(why);
       times[peer.name].push_back(run.seconds);
       cpuTimes[peer.name].push_back(run.cpuSeconds);
+      cpuWithEndTimes[peer.name].push_back(run.cpuWithEndSeconds);
       last[peer.name] = run;
     }
     const FirstPaint& ours = last[peers[0].name];
@@ -198,6 +207,8 @@ void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers
       if (&peer == &peers[0]) continue;
       roundRatios[peer.name].push_back(ours.seconds / last[peer.name].seconds);
       roundRatios[std::string(peer.name) + " cpu"].push_back(ours.cpuSeconds / last[peer.name].cpuSeconds);
+      roundRatios[std::string(peer.name) + " cpu with end"].push_back(ours.cpuWithEndSeconds /
+                                                                       last[peer.name].cpuWithEndSeconds);
     }
     state.SetIterationTime(ours.seconds);
   }
@@ -206,6 +217,7 @@ void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers
     FirstPaint median = last[peer.name];
     median.seconds = SpreadOf(times[peer.name]).median;
     median.cpuSeconds = SpreadOf(cpuTimes[peer.name]).median;
+    median.cpuWithEndSeconds = SpreadOf(cpuWithEndTimes[peer.name]).median;
     figures.medians[peer.name] = median;
     state.counters[std::string(peer.name) + "_ms"] = median.seconds * 1000;
     state.counters[std::string(peer.name) + "_cpu_ms"] = median.cpuSeconds * 1000;
@@ -296,16 +308,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\n%s, median:", title.c_str());
     const char* separator = " ";
     for (const auto& [name, median] : figures.medians) {
-      std::printf("%s%s %.1f ms (%.1f ms CPU, %d objects)", separator, name.c_str(), median.seconds * 1000,
-                  median.cpuSeconds * 1000, median.objects);
+      std::printf("%s%s %.1f ms (%.1f ms CPU, %.1f ms with its end, %d objects)", separator, name.c_str(),
+                  median.seconds * 1000, median.cpuSeconds * 1000, median.cpuWithEndSeconds * 1000, median.objects);
       separator = ", ";
     }
     std::printf("\nquorvane over each, median of the rounds (quartiles):\n");
     for (const auto& [name, clock] : figures.ratios) {
       if (name.find(" cpu") != std::string::npos) continue;
       const Spread& cpu = figures.ratios.at(name + " cpu");
-      std::printf("  %s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f)\n", name.c_str(), clock.median, clock.low, clock.high,
-                  cpu.median, cpu.low, cpu.high);
+      const Spread& withEnd = figures.ratios.at(name + " cpu with end");
+      std::printf("  %s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f), with the process's end %.2f (%.2f-%.2f)\n",
+                  name.c_str(), clock.median, clock.low, clock.high, cpu.median, cpu.low, cpu.high, withEnd.median,
+                  withEnd.low, withEnd.high);
     }
   }
 };

@@ -1,7 +1,8 @@
 // Loaded into a program with LD_PRELOAD by bench_startup: at the first paint
 // of a main window it writes the monotonic clock's seconds, the number of
-// shared objects then loaded and the message boxes open to the descriptor
-// named by QV_FIRST_PAINT_FD, and ends the process at once, so both programs
+// shared objects then loaded, the message boxes open and the process's
+// processor time so far to the descriptor named by QV_FIRST_PAINT_FD, and
+// ends the process at once, so both programs
 // are timed to the same event. With QV_WHOLE_FRAME_TEXT it waits instead for
 // the first paint of a main window's text view whose page holds that text
 // (the unit's name on the home page: the first whole frame). With
@@ -22,6 +23,7 @@
 #include <ctime>
 
 #include <link.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -45,11 +47,19 @@ int OpenMessageBoxes() {
   return boxes;
 }
 
-void Report(const timespec& painted, int objects, long kb, int boxes) {
+// The processor time of all the process's threads so far, in seconds.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void Report(const timespec& painted, double cpu, int objects, long kb, int boxes) {
   if (const char* fd = std::getenv("QV_FIRST_PAINT_FD")) {
     char line[128];
-    const int length = std::snprintf(line, sizeof line, "%lld.%09ld %d %ld %d\n", static_cast<long long>(painted.tv_sec),
-                                     painted.tv_nsec, objects, kb, boxes);
+    const int length = std::snprintf(line, sizeof line, "%lld.%09ld %d %ld %d %.6f\n",
+                                     static_cast<long long>(painted.tv_sec), painted.tv_nsec, objects, kb, boxes, cpu);
     if (write(std::atoi(fd), line, static_cast<size_t>(length)) != length) _exit(2);
   }
   _exit(0);
@@ -69,16 +79,17 @@ class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (painted_ || !object->isWidgetType()) return false;
-    if (event->type() == QEvent::Show && object->inherits("QMessageBox")) Report(Now(), 0, -1, 1);
+    if (event->type() == QEvent::Show && object->inherits("QMessageBox")) Report(Now(), ProcessorSeconds(), 0, -1, 1);
     if (event->type() != QEvent::Paint || !IsAwaitedPaint(object, std::getenv("QV_WHOLE_FRAME_TEXT"))) return false;
     painted_ = true;
     const timespec now = Now();
+    const double cpu = ProcessorSeconds();
     int objects = 0;
     dl_iterate_phdr([](dl_phdr_info*, size_t, void* count) { return ++*static_cast<int*>(count), 0; }, &objects);
     const char* idle = std::getenv("QV_IDLE_AFTER_MS");
-    if (!idle) Report(now, objects, -1, OpenMessageBoxes());
+    if (!idle) Report(now, cpu, objects, -1, OpenMessageBoxes());
     QTimer::singleShot(std::atoi(idle),
-                       [now, objects] { Report(now, objects, ResidentKilobytes(), OpenMessageBoxes()); });
+                       [now, cpu, objects] { Report(now, cpu, objects, ResidentKilobytes(), OpenMessageBoxes()); });
     return false;
   }
 
