@@ -25,10 +25,6 @@ if(QV_LLD)
   list(APPEND QV_ZEL_LINK_OPTIONS LINKER:--icf=safe LINKER:-z,keep-text-section-prefix)
 endif()
 
-# The programs name Qt's libraries before ZEL, so the loader searches them
-# first: most of a start's symbol lookups are Qt's own, and each one looked
-# through ZEL's symbols and the C and C++ libraries before it reached Qt
-# (a million instructions of every start).
 # The start order: the functions a start runs until the program idles, laid
 # out together at the front of the code in the order of their first run, so
 # that the code a start leaves resident (the kernel maps 64 KB around each
@@ -87,6 +83,10 @@ function(qv_link_for_start)
       qv_apply_start_order(zel zel lld)
     endif()
   endif()
+  # The programs name Qt's libraries before ZEL, so the loader searches them
+  # first: most of a start's symbol lookups are Qt's own, and each one looked
+  # through ZEL's symbols and the C and C++ libraries before it reached Qt
+  # (a million instructions of every start).
   if(QUORVANE_QT)
     find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
     set(qt_first)

@@ -27,14 +27,6 @@ ssize_t ReadUpTo(int fd, char* into, size_t count) {
 
 }  // namespace
 
-bool ReadFileStart(const char* path, void* into, size_t bytes) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const ssize_t n = ReadUpTo(fd, static_cast<char*>(into), bytes);
-  ::close(fd);
-  return n >= 0 && static_cast<size_t>(n) == bytes;
-}
-
 bool ReadWholeFile(const char* path, std::string& bytes) {
   bytes.clear();
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);

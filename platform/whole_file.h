@@ -8,8 +8,6 @@
 
 // False when the file cannot be opened or read to its end (errno tells why).
 bool ReadWholeFile(const char* path, std::string& bytes);
-// The file's first bytes into place; false when it cannot be opened or is shorter.
-bool ReadFileStart(const char* path, void* into, size_t bytes);
 // True when the file holds exactly these bytes: its size is checked first and
 // its content compared piece by piece, without holding it in memory.
 bool FileHoldsExactly(const char* path, std::string_view bytes);

@@ -520,8 +520,10 @@ protected:
     if (unread_) ReadAgain();
     QTextBrowser::paintEvent(e);
   }
+  // An unread page stays marked so: navigating to the address it has taken
+  // already reads nothing, so only the first drawing can read it (a new page
+  // read here is then read once more).
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
-    unread_ = false;
     fullHeight_ = false;
     QTextBrowser::doSetSource(name, type);
     Centre();
@@ -682,10 +684,9 @@ QTextBrowser* NewHtmlBrowser(QWidget* parent) { return new CHtmlBrowser(parent);
 // At once, also before the view is first shown: the window's first drawing
 // shows the page.
 void OpenPage(QTextBrowser* view, const QUrl& address) {
-  auto* browser = dynamic_cast<CHtmlBrowser*>(view);
-  if (address.isEmpty() && browser) browser->Clear();
-  else if (address.isEmpty()) view->clear();
-  else view->setSource(address);
+  if (!address.isEmpty()) view->setSource(address);
+  else if (auto* browser = dynamic_cast<CHtmlBrowser*>(view)) browser->Clear();
+  else view->clear();
 }
 
 void OpenPageBeforeDrawing(QTextBrowser* view, const QUrl& address) {
