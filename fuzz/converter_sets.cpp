@@ -8,6 +8,7 @@
 
 #include "converter/app/conversion_failures.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/next_start_check.h"
 #include "library/foundation/globals.h"
 #include "platform/msgbox.h"
 
@@ -65,6 +66,8 @@ int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t si
     const bool converted = edition.Step(source, status);
     // A stop without a failure is the step's own refusal (satellites given out).
     if (gFailed || (!converted && status != -1)) std::abort();
+    // Quorvane's next start opens what was converted.
+    if (converted) AbortUnlessNextStartOpens();
   }
   FuzzCleanUp();
   return 0;

@@ -2,7 +2,8 @@
 // (every file one zero record, with the few bytes a convertible set needs),
 // changed by the input, then checked and, when the check passes, converted
 // by the edition's step. A step that fails after the check passed (an area
-// failure question, or a file the converter could not read or write) aborts.
+// failure question, or a file the converter could not read or write) aborts,
+// and so does a converted set that the next start of Quorvane finds damaged.
 //
 // Input: patches, each a file byte (index into the set's files; 0x80 set:
 // the file is cut to the offset instead), a three-byte offset (little

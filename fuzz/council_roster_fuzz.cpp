@@ -2,15 +2,15 @@
 // small sound unit as the Import ScoutNET dialog imports them. Input: the
 // length of the roster part (two bytes, little-endian), the roster, then the
 // advancement report (none when empty). Whatever they hold, the import never
-// marks the data damaged and leaves files that pass the start-up's check.
+// marks the data damaged and leaves data the next start opens.
 #include <cstdlib>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/next_start_check.h"
 #include "fuzz/sound_unit.h"
 #include "library/foundation/globals.h"
 #include "program/exchange/scoutnet_roster.h"
 #include "program/frame/program_parts.h"
-#include "program/records/data_checks.h"
 #include "program/records/member_indexes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   SCOUTNET_ROSTER_RESULT result;
   ImportScoutNetRoster(roster, advancement, result);
-  DATA_DAMAGE damage;
-  if (DataFilesDamaged || !FindDataDamage(CString(), &damage)) std::abort();
+  AbortUnlessNextStartOpens();
   if (ScoutIndex.Listed() > SCOUT_SLOTS || AdultIndex.Listed() > ADULT_SLOTS) std::abort();
   PutBackSoundUnit();
   FuzzCleanUp();

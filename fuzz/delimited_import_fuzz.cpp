@@ -3,7 +3,8 @@
 // second the delimiter (even: comma, odd: tab); the rest is the file. The
 // columns take every field number the area's import layout has, in order.
 // Whatever the file holds, the import must end with the indexes and the
-// activity table in order and no more records than lines.
+// activity table in order, no more records than lines, and data the next
+// start opens.
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/next_start_check.h"
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "program/exchange/delimited_import.h"
@@ -86,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ScoutIndex.OrderIsSound() || !AdultIndex.OrderIsSound() || !MBCIndex.OrderIsSound() ||
       !POCIndex.OrderIsSound() || !Activity.OrderIsSound())
     std::abort();
+  AbortUnlessNextStartOpens();
   FuzzCleanUp();
   return 0;
 }

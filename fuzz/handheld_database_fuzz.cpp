@@ -3,20 +3,20 @@
 // file of the handheld's schema or of another, or no database at all); odd:
 // the download for the unit is written and the rest overwrites it from the
 // offset in bytes 2 and 3 (little-endian, in 16-byte steps). Whatever the
-// file holds, the upload never marks the data damaged and leaves files that
-// pass the start-up's check.
+// file holds, the upload never marks the data damaged and leaves data the
+// next start opens.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/next_start_check.h"
 #include "fuzz/sound_unit.h"
 #include "library/foundation/globals.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload.h"
 #include "program/frame/program_parts.h"
-#include "program/records/data_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteInput(path, reinterpret_cast<const uint8_t*>(file.data()), file.size());
   }
   ReadHandheldDatabase(false);
-  DATA_DAMAGE damage;
-  if (DataFilesDamaged || !FindDataDamage(CString(), &damage)) std::abort();
+  AbortUnlessNextStartOpens();
   PutBackSoundUnit();
   FuzzCleanUp();
   return 0;

@@ -3,7 +3,10 @@
 // second byte picks a file of a sound transfer set holding a scout and an
 // adult, and the rest replaces it. A package or set the checks refuse leaves
 // the unit's session as it was (its own set open, nothing marked damaged);
-// one they pass is opened and its members' records are read.
+// one they pass is opened and its members' records are read, then every
+// member is received into the unit as Receive Scouts and Receive Adults
+// take them: the session goes on with the unit's set open and undamaged,
+// and the next start opens the unit's data.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +15,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "fuzz/next_start_check.h"
 #include "fuzz/sound_unit.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/selection_dialog.h"
+#include "platform/headless.h"
 #include "program/administration/delete_archive_member_dlg.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/member_retrieval.h"
@@ -67,6 +73,34 @@ void ExpectSessionGoesOn() {
   if (FileSet != kActiveSet || DataFilesDamaged) std::abort();
 }
 
+// The pick list takes its first member while it lists one, then is closed.
+void PickEveryMember() {
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    if (user.Items(CGetSelection::IDC_LIST).empty()) {
+      user.Click(CGetSelection::IDC_SECOND);
+      return;
+    }
+    PickEveryMember();
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+}
+
+// The accepted set read, then its scouts and its adults received into the
+// unit, each as its command receives them.
+void ReceiveEveryMember() {
+  ReadReceivedSet();
+  ExpectSessionGoesOn();
+  for (void (*retrieve)(int) : {RetrieveScout, RetrieveAdult}) {
+    PickEveryMember();
+    retrieve(kRetrieveFromTransfer);
+    // A move that failed leaves the list's next turn unused.
+    TakeHeadlessProblems();
+    ExpectSessionGoesOn();
+  }
+  AbortUnlessNextStartOpens();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -80,21 +114,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CreateFolder(transfer);
     std::strcpy(FileDir[kRetrieveFromTransfer], transfer);
     if (ReceiveTransferPackage(package))
-      ReadReceivedSet();
+      ReceiveEveryMember();
     else
       ExpectSessionGoesOn();
   } else {
-    const auto& [path, bytes] = sound[data[1] % sound.size()];
+    const CString& path = sound[data[1] % sound.size()].first;
     std::strcpy(FileDir[kRetrieveFromTransfer], JoinPath(ProgramFolder(), "transfer-set"));
     WriteInput(path, data + 2, size - 2);
     DATA_DAMAGE damage;
     if (FindSetDamage(kRetrieveFromTransfer, &damage)) {
-      ReadReceivedSet();
+      ReceiveEveryMember();
     } else {
       if (damage.File.IsEmpty() || damage.Problem.IsEmpty() || SwitchFileSet(kRetrieveFromTransfer)) std::abort();
       ExpectSessionGoesOn();
     }
-    WriteInput(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    // The receive moved the members out of the set: all of it goes back.
+    for (const auto& [file, bytes] : sound)
+      WriteInput(file, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
   FuzzCleanUp();
   PutBackSoundUnit();

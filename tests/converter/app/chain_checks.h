@@ -19,6 +19,7 @@
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "tests/converter/app/conversion_fixture.h"
+#include "tests/support/next_start.h"
 
 class ChainTest : public ConversionTest {
  protected:
@@ -42,6 +43,7 @@ class ChainTest : public ConversionTest {
     DataFilesDamaged = false;
     RecordedMessageBoxes().clear();
     ASSERT_TRUE(LoadRecordKey());
+    EXPECT_EQ(NextStartDamage(), "");
     EXPECT_TRUE(CheckDataFiles());
     ReadOpenSet();
     EXPECT_FALSE(DataFilesDamaged);

@@ -11,6 +11,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/unit_info.h"
 #include "tests/converter/app/from2005/from2005_fixture.h"
+#include "tests/support/next_start.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ TEST_F(From2005Step, ActiveDataOpenInTheRecordModelWithoutAMessage) {
   ClearMessageBoxes();
   ASSERT_TRUE(LoadRecordKey());
   DataFilesDamaged = false;
+  EXPECT_EQ(NextStartDamage(), "");
   EXPECT_TRUE(CheckDataFiles());
   ReadOpenSet();
   EXPECT_TRUE(RecordedMessageBoxes().empty()) << MessageBoxLines().front();

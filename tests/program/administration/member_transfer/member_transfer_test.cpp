@@ -21,6 +21,7 @@
 #include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
+#include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
@@ -34,6 +35,12 @@ protected:
     camping = AddActivity("20250510", "Camping", 20);
     service = AddActivity("20250701", "Serv Proj", 40);
     ASSERT_TRUE(Activity.Write());
+  }
+  void TearDown() override {
+    // What the receive or the retrieval left opens at the next start, the
+    // archive as its next opening checks it.
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), "");
+    DeletionTest::TearDown();
   }
 
   int AddActivity(const char* date, const char* type, int amount) {

@@ -19,6 +19,7 @@
 #include "program/records/oa_mos_fund.h"
 #include "tests/program/advancement/scout_fixture.h"
 #include "tests/program/communication/handheld/handheld_fixture.h"
+#include "tests/support/next_start.h"
 
 inline constexpr int kScout = 0, kAdult = 0, kCounselor = 0;
 // A second scout who completed every rank and palm, Carl's family, and his
@@ -204,6 +205,8 @@ class HandheldUpload : public HandheldTest {
   int campout = -1, meeting = -1;
 
   void TearDown() override {
+    // What the upload left opens at the next start.
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), "");
     DBAccess.Reset();
     HandheldTest::TearDown();
   }

@@ -17,6 +17,7 @@
 #include "program/records/data_sets.h"
 #include "program/records/preferences.h"
 #include "tests/program/records/record_files/record_fixture.h"
+#include "tests/support/next_start.h"
 
 // Record sizes of the files the tests read back.
 constexpr size_t kActivityBytes = 482044, kAdultRecord = 12900, kScoutRecord = 6104, kFamilyRecord = 3872,
@@ -45,6 +46,8 @@ class ImportTest : public RecordFileTest {
     file_ = JoinPath(MakeTempFolder("import-in"), "import.txt");
   }
   void TearDown() override {
+    // What the import left opens at the next start.
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), "");
     Preferences = savedPreferences_;
     ClearTestClock();
     RecordFileTest::TearDown();

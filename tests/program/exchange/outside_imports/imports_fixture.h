@@ -12,6 +12,7 @@
 #include "program/records/advancement_records.h"
 #include "program/records/unit_info.h"
 #include "tests/program/scouts/links_fixture.h"
+#include "tests/support/next_start.h"
 
 class OutsideImportTest : public LinksTest {
  protected:
@@ -26,6 +27,12 @@ class OutsideImportTest : public LinksTest {
     files = MakeTempFolder(("outside-import-" + std::to_string(++serial)).c_str());
   }
   void TearDown() override {
+    // What the import left opens at the next start; the files the fixture
+    // leaves out are given empty.
+    if (!IsSkipped() && !HasFatalFailure()) {
+      CompleteActiveSet();
+      EXPECT_EQ(NextStartDamage(), "");
+    }
     ClearTestClock();
     LinksTest::TearDown();
   }

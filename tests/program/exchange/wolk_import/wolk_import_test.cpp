@@ -21,6 +21,7 @@
 #include "program/records/member_groups.h"
 #include "program/records/unit_info.h"
 #include "tests/program/scouts/links_fixture.h"
+#include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 
 namespace {
@@ -81,6 +82,15 @@ class WOLKImportTest : public LinksTest {
                   {"Bob", "Baker", {"5"}, 1, 0},
                   {"Cid", "Cole", {"9"}, 0, 7},
                   {"Dot", "Dunn", {"123", "123", ""}, 1, 1}};
+  }
+  void TearDown() override {
+    // What the import left opens at the next start; the files the fixture
+    // leaves out are given empty.
+    if (!IsSkipped() && !HasFatalFailure()) {
+      CompleteActiveSet();
+      EXPECT_EQ(NextStartDamage(), "");
+    }
+    LinksTest::TearDown();
   }
 
   // The table of damaged files builds on these.

@@ -1,0 +1,16 @@
+// What the next start of the program finds in the data a command left
+// behind: the start's data check on the active set in FileDir[1] (and on
+// the archive of FileDir[2], where one is, as its next opening checks it),
+// with a save left half-way named first, since the next start would finish
+// it before the check. Only the files are looked at: no record object
+// changes, so it can follow any import or receive in a test or a fuzz target.
+#pragma once
+#include "platform/cstring.h"
+
+// One line per finding, "<file>: <problem>"; empty when the next start
+// opens the data.
+CString NextStartDamage();
+// Gives the active folder every file of the active set it lacks, each one
+// empty record, so that a fixture making only the files its subject uses
+// can be held to the check of the whole set.
+void CompleteActiveSet();
