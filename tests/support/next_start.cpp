@@ -1,14 +1,14 @@
 #include "tests/support/next_start.h"
 
-#include <string>
+#include <filesystem>
+#include <system_error>
 
-#include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "platform/files.h"
 #include "program/records/data_checks.h"
-#include "program/records/record_catalogue.h"
+#include "program/records/data_sets.h"
 
 namespace {
 
@@ -37,16 +37,17 @@ CString NextStartDamage() {
 }
 
 void CompleteActiveSet() {
-  for (const DATA_FILE& row : DataFileCatalogue) {
-    if (row.InFileSet[0] || !row.InFileSet[kActiveSet]) continue;
-    for (const char* name : {row.FileName, row.AdultFileName}) {
-      if (!name) continue;
-      const CString path = BuildPath(name, CString(), kActiveSet);
-      if (FileExists(path)) continue;
-      CFile file;
-      const std::string record(row.RecordBytes, '\0');
-      if (file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        file.Write(record.data(), static_cast<UINT>(record.size()));
+  const CString empty = CString(FileDir[kActiveSet]) + "-empty-set";
+  std::error_code error;
+  std::filesystem::remove_all(empty.GetString(), error);
+  std::filesystem::create_directories(empty.GetString(), error);
+  const int open = FileSet;
+  FileSet = kActiveSet;
+  if (CreateEmptyDataSet(empty))
+    for (const auto& entry : std::filesystem::directory_iterator(empty.GetString(), error)) {
+      const std::filesystem::path target = std::filesystem::path(FileDir[kActiveSet]) / entry.path().filename();
+      if (!std::filesystem::exists(target, error)) std::filesystem::copy_file(entry.path(), target, error);
     }
-  }
+  FileSet = open;
+  std::filesystem::remove_all(empty.GetString(), error);
 }

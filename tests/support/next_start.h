@@ -10,7 +10,8 @@
 // One line per finding, "<file>: <problem>"; empty when the next start
 // opens the data.
 CString NextStartDamage();
-// Gives the active folder every file of the active set it lacks, each one
-// empty record, so that a fixture making only the files its subject uses
-// can be held to the check of the whole set.
+// Gives the active folder every file of the active set it lacks, as a new
+// empty set has it, so that a fixture making only the files its subject
+// uses can be held to the check of the whole set. Every record object is
+// reset (as CreateEmptyDataSet leaves them): call it when the test is over.
 void CompleteActiveSet();

@@ -43,7 +43,7 @@ class ChainTest : public ConversionTest {
     DataFilesDamaged = false;
     RecordedMessageBoxes().clear();
     ASSERT_TRUE(LoadRecordKey());
-    EXPECT_EQ(NextStartDamage(), "");
+    EXPECT_EQ(NextStartDamage(), CString());
     EXPECT_TRUE(CheckDataFiles());
     ReadOpenSet();
     EXPECT_FALSE(DataFilesDamaged);

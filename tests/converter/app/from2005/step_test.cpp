@@ -163,7 +163,7 @@ TEST_F(From2005Step, ActiveDataOpenInTheRecordModelWithoutAMessage) {
   ClearMessageBoxes();
   ASSERT_TRUE(LoadRecordKey());
   DataFilesDamaged = false;
-  EXPECT_EQ(NextStartDamage(), "");
+  EXPECT_EQ(NextStartDamage(), CString());
   EXPECT_TRUE(CheckDataFiles());
   ReadOpenSet();
   EXPECT_TRUE(RecordedMessageBoxes().empty()) << MessageBoxLines().front();

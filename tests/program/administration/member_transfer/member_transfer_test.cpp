@@ -39,7 +39,7 @@ protected:
   void TearDown() override {
     // What the receive or the retrieval left opens at the next start, the
     // archive as its next opening checks it.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), "");
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
     DeletionTest::TearDown();
   }
 

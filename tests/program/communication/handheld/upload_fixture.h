@@ -206,7 +206,7 @@ class HandheldUpload : public HandheldTest {
 
   void TearDown() override {
     // What the upload left opens at the next start.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), "");
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
     DBAccess.Reset();
     HandheldTest::TearDown();
   }

@@ -47,7 +47,7 @@ class ImportTest : public RecordFileTest {
   }
   void TearDown() override {
     // What the import left opens at the next start.
-    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), "");
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
     Preferences = savedPreferences_;
     ClearTestClock();
     RecordFileTest::TearDown();

@@ -31,7 +31,7 @@ class OutsideImportTest : public LinksTest {
     // leaves out are given empty.
     if (!IsSkipped() && !HasFatalFailure()) {
       CompleteActiveSet();
-      EXPECT_EQ(NextStartDamage(), "");
+      EXPECT_EQ(NextStartDamage(), CString());
     }
     ClearTestClock();
     LinksTest::TearDown();

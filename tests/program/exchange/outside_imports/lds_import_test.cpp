@@ -291,6 +291,8 @@ TEST_F(LdsImport, TheReplacedFamiliesLinksAndTheOldScoutsAttendanceGo) {
   const int position = Activity.Add("20260101", "0900", "Camping");
   ASSERT_GT(position, 0);
   const int activity = Activity.Order[position];
+  CopyText(Activity.Date[activity], "20260101");
+  CopyText(Activity.Type[activity], "Camping");
   ASSERT_TRUE(Activity.Write());
   Attend.Reset();
   Attend.Value[3] = 1;

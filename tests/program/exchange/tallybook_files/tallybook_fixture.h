@@ -27,7 +27,6 @@
 #include "program/records/scout_data.h"
 #include "program/records/unit_info.h"
 #include "tests/program/records/record_files/record_fixture.h"
-#include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 
 // One 512-byte record: zeros, with each text at its offset.
@@ -55,12 +54,6 @@ class TallybookTest : public RecordFileTest {
     folder = MakeTempFolder(("tallybook-" + std::to_string(++serial_)).c_str());
   }
   void TearDown() override {
-    // What the import left opens at the next start; the files the fixture
-    // leaves out are given empty.
-    if (!IsSkipped() && !HasFatalFailure()) {
-      CompleteActiveSet();
-      EXPECT_EQ(NextStartDamage(), "");
-    }
     USTroop = savedUSTroop_;
     DefaultAreaCode = savedAreaCode_;
     RecordFileTest::TearDown();

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "program/exchange/import_tallybook_dlg.h"
 #include "tests/program/exchange/tallybook_files/tallybook_fixture.h"
+#include "tests/support/next_start.h"
 
 namespace {
 
@@ -23,6 +24,16 @@ const std::string kEraseQuestion = "Warning: " + kEraseText;
 
 class TallybookImport : public TallybookTest {
  protected:
+  void TearDown() override {
+    // What the import left opens at the next start; the files the fixture
+    // leaves out are given empty.
+    if (!IsSkipped() && !HasFatalFailure()) {
+      CompleteActiveSet();
+      EXPECT_EQ(NextStartDamage(), CString());
+    }
+    TallybookTest::TearDown();
+  }
+
   // The member files as stored, to show that nothing changed.
   std::string Stored() const {
     std::string all;

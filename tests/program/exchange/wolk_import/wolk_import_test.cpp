@@ -88,7 +88,7 @@ class WOLKImportTest : public LinksTest {
     // leaves out are given empty.
     if (!IsSkipped() && !HasFatalFailure()) {
       CompleteActiveSet();
-      EXPECT_EQ(NextStartDamage(), "");
+      EXPECT_EQ(NextStartDamage(), CString());
     }
     LinksTest::TearDown();
   }
@@ -415,6 +415,9 @@ TEST_F(WOLKImportTest, AnIndexThatFillsUpMidwayAddsNobody) {
     last.Format("Held%03d", n);
     ASSERT_GT(MBCIndex.Add(last, "X", false, -1), 0);
   }
+  // Their records, as far as the last slot given out.
+  MBCData.Reset();
+  ASSERT_TRUE(MBCData.Write(498));
   ASSERT_TRUE(MBCIndex.Write());
   Pack(Index(), Records());
   const std::string before = Stored();
