@@ -50,6 +50,8 @@ protected:
     Activity.Amount[slot] = amount;
     Attend.Reset();
     EXPECT_TRUE(Attend.Write(slot));
+    CActivityDesc description;
+    EXPECT_TRUE(description.Write(slot));
     return slot;
   }
   static void Attended(int activity, int element, int value) {
