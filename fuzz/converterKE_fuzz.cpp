@@ -1,5 +1,7 @@
 // A Kestrane edition data set changed by the input: refused by the
-// converter's check, or converted to the 2005 edition with every area whole.
+// converter's check, or converted to the 2005 edition with every area whole
+// and on to the current one.
+#include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/checkKE.h"
@@ -22,6 +24,7 @@ const EDITION_FUZZ& Edition() {
     }
     made.Check = [](const CString& folder) { return CheckKESet(folder); };
     made.Step = [](const CString& folder, int& status) { return ConvertKETo2005(folder, status, nullptr); };
+    made.Later = {[](const CString& folder, int& status) { return Convert2005ToCurrent(folder, status, nullptr); }};
     return made;
   }();
   return edition;

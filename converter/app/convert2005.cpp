@@ -1,11 +1,13 @@
 #include "converter/app/convert2005.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "converter/app/conversion_areas.h"
+#include "converter/app/conversion_report.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/convert_scouts05.h"
 #include "converter/app/field_moves.h"
@@ -17,6 +19,7 @@
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/db_access.h"
 #include "program/records/mbc_data.h"
 #include "program/records/member_indexes.h"
@@ -247,6 +250,39 @@ std::vector<int> ActivityRecords(const ACTIVITY05& old) {
   return records;
 }
 
+// The table lists the activities of the 2005 order that hold some text, in
+// that order; every other place is free and empty, as a removed activity
+// leaves it, whatever the 2005 table held there (free places out of order,
+// an activity left off the list), so that the main program's start takes the
+// table as it is. A listed activity without any text is left off with a line
+// in the conversion report. The listed record numbers.
+std::vector<int> KeepListedActivities(const std::vector<int>& records) {
+  std::vector<bool> placed(ACTIVITY_SLOTS, false);
+  std::vector<int> listed;
+  for (const int record : records) {
+    if (placed[static_cast<size_t>(record)]) continue;
+    placed[static_cast<size_t>(record)] = true;
+    if (ActivityHoldsEntry(Activity, record)) {
+      listed.push_back(record);
+      continue;
+    }
+    CString line;
+    line.Format("Activity record %d has no date, type, location, remarks or time; it was left out.", record);
+    AddToConversionReport(line);
+  }
+  // Every place in the order, the listed first; the rest are then taken out
+  // from the end, each emptied, and stay in ascending order.
+  int position = 0;
+  for (const int record : listed) Activity.Order[++position] = record;
+  std::fill(placed.begin(), placed.end(), false);
+  for (const int record : listed) placed[static_cast<size_t>(record)] = true;
+  for (int slot = 0; slot < ACTIVITY_SLOTS; ++slot)
+    if (!placed[static_cast<size_t>(slot)]) Activity.Order[++position] = slot;
+  Activity.Count = ACTIVITY_SLOTS;
+  for (int last = ACTIVITY_SLOTS; last > static_cast<int>(listed.size()); --last) Activity.Remove(last, true);
+  return listed;
+}
+
 }  // namespace
 
 CString ActivityTime05(const char* time, int size, int morning) {
@@ -325,7 +361,7 @@ bool ConvertActivities05(const CString& folder) {
   ApplyMoves(static_cast<ACTIVITY_TOTALS&>(ActivityTotals), static_cast<const ACTIVITY_TOTALS05&>(ActivityTotals05),
                totals::kMoves);
 
-  const std::vector<int> records = ActivityRecords(old);
+  const std::vector<int> records = KeepListedActivities(ActivityRecords(old));
   CSeenRecords05 seen;
   for (const int record : records) {
     if (!ActivityDesc05.Read(record, folder)) return false;

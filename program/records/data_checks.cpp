@@ -66,10 +66,7 @@ bool HoldsEntry(const POC_INDEX& table, int slot) {
                   table.Organization[slot]});
 }
 bool HoldsEntry(const MBC_INDEX& table, int slot) { return AnyText({table.LastName[slot], table.FirstName[slot]}); }
-bool HoldsEntry(const ACTIVITY_TABLE& table, int slot) {
-  return AnyText({table.Date[slot], table.Type[slot], table.Location[slot], table.Remarks[slot],
-                  table.StartTime[slot], table.EndTime[slot]});
-}
+bool HoldsEntry(const ACTIVITY_TABLE& table, int slot) { return ActivityHoldsEntry(table, slot); }
 
 // Whether a free place still keeps an entry's name (an activity's date): an
 // entry left off the list although on file. Other texts a free place may
@@ -258,6 +255,11 @@ class CSetCheck {
 };
 
 }  // namespace
+
+bool ActivityHoldsEntry(const ACTIVITY_TABLE& table, int slot) {
+  return AnyText({table.Date[slot], table.Type[slot], table.Location[slot], table.Remarks[slot],
+                  table.StartTime[slot], table.EndTime[slot]});
+}
 
 bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int* records, CString* problem) {
   std::error_code error;

@@ -8,6 +8,8 @@
 
 #include "platform/cstring.h"
 
+struct ACTIVITY_TABLE;
+
 // What a check found: the file's name (with the set's extension) and what is
 // wrong with it, in words for the user.
 struct DATA_DAMAGE {
@@ -26,6 +28,10 @@ bool FindSetDamage(int set, DATA_DAMAGE* damage);
 // one-record file exactly one): records set to how many it holds. False with
 // the problem in words when it does not fit.
 bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int* records, CString* problem);
+// Whether place slot of the activity table holds an activity: some text of
+// it (date, type, location, remarks, a time). A listed place without one is
+// damage to the check.
+bool ActivityHoldsEntry(const ACTIVITY_TABLE& table, int slot);
 // What the user is told when input from outside holds a damaged file:
 // "The <input> is damaged: ..." with the problem and the outcome.
 CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, const char* outcome);

@@ -1,5 +1,8 @@
 // Where every field of the 2005 records lands in the current ones, area by
 // area: the moves below are the record layouts' own, written out here.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -58,8 +61,9 @@ const std::vector<FIELD_MOVE> kUserListMoves = {
     {30900, 33900, 't', 10, 30},
 };
 
+// The count and the order are the table's own, planted below.
 const std::vector<FIELD_MOVE> kActivityMoves = {
-    {284004, 464004, 'i', 4},        {284012, 464012, 'i', 4, 2000},  {4, 4, 't', 10, 2000},
+    {4, 4, 't', 10, 2000},
     {20004, 20004, 't', 10, 2000},   {40004, 40004, 't', 9, 2000},    {58004, 118004, 't', 30, 2000},
     {118004, 178004, 't', 35, 2000}, {228004, 408004, 'i', 4, 2000},  {236004, 416004, 'i', 4, 2000},
     {244004, 424004, 'i', 4, 2000},  {252004, 432004, 'i', 4, 2000},  {260004, 440004, 'i', 4, 2000},
@@ -193,11 +197,24 @@ TEST_F(From2005Census, ActivitiesAndTotals) {
   totalsCensus.Plant(fixture_.Record("ActivityTotals", 0), totals, kActivityTotalsMoves);
   // The int list at 80000 stays behind.
   fixture_.SetInt("ActivityTotals", 0, "Carried72000", 77, 8 * 250);
+  // Every place listed, the last record first: each holds sentinel texts, so
+  // all stay listed in that order.
+  fixture_.SetInt("Activity", 0, "Count", ACTIVITY_SLOTS);
+  const int32_t count = ACTIVITY_SLOTS;
+  std::memcpy(table.data() + offsetof(ACTIVITY_TABLE, Count), &count, sizeof count);
+  for (int p = 1; p <= ACTIVITY_SLOTS; ++p) {
+    const int32_t record = ACTIVITY_SLOTS - p;
+    fixture_.SetInt("Activity", 0, "Order", record, p);
+    std::memcpy(table.data() + offsetof(ACTIVITY_TABLE, Order) + sizeof record * p, &record, sizeof record);
+  }
+  fixture_.Record("ActivityDesc", ACTIVITY_SLOTS - 1);
+  fixture_.Record("Attend", ACTIVITY_SLOTS - 1);
   WriteSource();
   Activity.Create();
+  ActivityDesc.Create();
+  Attend.Create();
   ActivityTotals.Create();
   ASSERT_TRUE(ConvertActivities05(source_));
-  // As stored: the sentinels are no order the table would load.
   const std::string stored = ReadBytes(TargetFile("Activity").GetString());
   ExpectRecord("Activity", std::vector<char>(stored.begin(), stored.end()), table);
   ASSERT_TRUE(ActivityTotals.Read());

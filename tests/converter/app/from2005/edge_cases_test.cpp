@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "converter/app/conversion_report.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/mbc_data.h"
@@ -91,6 +93,50 @@ TEST_F(From2005Edges, TimesDescriptionsAndAttendanceOfTheUsedRecordsOnly) {
     }
   }
   EXPECT_EQ(std::filesystem::file_size(TargetFile("ActivityDesc").GetString()), 6 * sizeof(ACTIVITY_DESC));
+}
+
+// The table keeps what the 2005 order lists, in that order; its free places
+// become the unused record numbers, ascending and empty, whatever they held,
+// and a listed activity without any text is left off and reported, so the
+// main program's start takes the table.
+TEST_F(From2005Edges, ActivityTableKeepsItsListedActivitiesAndFreesEveryOtherPlace) {
+  // Listed: 5, 2 and 9; every free place names record 0.
+  fixture_.SetInt("Activity", 0, "Count", 3);
+  const int listed[] = {5, 2, 9};
+  for (int p = 1; p <= 3; ++p) fixture_.SetInt("Activity", 0, "Order", listed[p - 1], p);
+  fixture_.SetText("Activity", 0, "Date", "20050202", 5);
+  fixture_.SetText("Activity", 0, "Type", "Hike", 2);
+  // A free place that still keeps an activity.
+  fixture_.SetText("Activity", 0, "Date", "20040101", 7);
+  fixture_.SetText("Activity", 0, "Location", "Old camp", 7);
+  fixture_.Record("ActivityDesc", 9);
+  fixture_.Record("Attend", 9);
+  WriteSource();
+  Activity.Create();
+  ActivityDesc.Create();
+  Attend.Create();
+  ActivityTotals.Create();
+  StartConversionReport();
+  ASSERT_TRUE(ConvertActivities05(source_));
+  ASSERT_TRUE(Activity.Read());
+  EXPECT_TRUE(Activity.OrderIsSound());
+  ASSERT_EQ(Activity.Count, 2);
+  std::vector<int> order(Activity.Order + 1, Activity.Order + 1 + ACTIVITY_SLOTS);
+  std::vector<int> expected = {5, 2};
+  for (int slot = 0; slot < ACTIVITY_SLOTS; ++slot)
+    if (slot != 5 && slot != 2) expected.push_back(slot);
+  EXPECT_EQ(order, expected);
+  EXPECT_STREQ(Activity.Date[5], "20050202");
+  EXPECT_STREQ(Activity.Type[2], "Hike");
+  for (int slot : {7, 9}) {
+    SCOPED_TRACE(slot);
+    EXPECT_STREQ(Activity.Date[slot], "");
+    EXPECT_STREQ(Activity.Location[slot], "");
+  }
+  ASSERT_FALSE(ConversionReportFile().IsEmpty());
+  EXPECT_EQ(ReadBytes(ConversionReportFile().GetString()),
+            "Some of your old data could not be carried over as they were:\r\n\r\n"
+            "Activity record 9 has no date, type, location, remarks or time; it was left out.");
 }
 
 TEST_F(From2005Edges, FundraiserWithoutANameIsNotCopied) {
