@@ -31,3 +31,7 @@ void RunWhenDrawn(std::function<void()> run) {
 void WaitUntilDrawn() {
   if (Watcher()) Watcher()->WaitUntilDrawn();
 }
+
+void TurnLoop(int milliseconds) {
+  if (Watcher()) Watcher()->TurnLoop(milliseconds);
+}

@@ -216,6 +216,18 @@ public:
       if (!drawn) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
   }
+  void TurnLoop(int milliseconds) override {
+    Turn();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Turn();
+    if (milliseconds <= 0) return;
+    bool over = false;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, [&over] { over = true; });
+    while (!over) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+      Turn();
+    }
+  }
 
   int ShowMessageBox(const char* text, const char* caption, UINT type) override {
     return ShowQtMessageBox(text, caption, type);

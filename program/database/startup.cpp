@@ -38,6 +38,7 @@
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "program/shared/lds_unit_numbers.h"
+#include "program/shared/program_start.h"
 
 namespace {
 
@@ -299,6 +300,7 @@ bool Open(OpenKind kind, bool clearMarks) {
     // page is drawn.
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
+    if (kind == OPEN_PROGRAM_START) ReachStartPoint(StartPoint::PageShown);
     WaitUntilDrawn();
     // At a start nothing before the passes uses the other tables: they are
     // read once the unit shows.
@@ -443,6 +445,7 @@ void StartUp() {
     frame->PostMessage(WM_CLOSE);
   } else if (!DataFilesDamaged) {
     CopySettingsToLibrary();
+    ReachStartPoint(StartPoint::Questions);
     // One window at a time: the tip is closed before the offers below ask.
     if (Preferences.ShowTips) RunCommandHandler(ID_TIP_OF_THE_DAY);
   }
@@ -454,7 +457,8 @@ void StartUp() {
 
 void StartUpdateCheck() {
   RunWhenDrawn([] {
-    if (Preferences.CheckForUpdates && AfxGetMainWnd()) FetchUpdateList(OfferFetchedUpdate);
+    if (Preferences.CheckForUpdates && AfxGetMainWnd() && FetchUpdateList(OfferFetchedUpdate))
+      ReachStartPoint(StartPoint::UpdateCheck);
   });
 }
 
