@@ -35,3 +35,7 @@ void WaitUntilDrawn() {
 void TurnLoop(int milliseconds) {
   if (Watcher()) Watcher()->TurnLoop(milliseconds);
 }
+
+void TakeWaitingInput() {
+  if (Watcher()) Watcher()->TakeWaitingInput();
+}

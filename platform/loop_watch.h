@@ -14,6 +14,7 @@ public:
   virtual void RunWhenDrawn(std::function<void()> run) = 0;
   virtual void WaitUntilDrawn() = 0;
   virtual void TurnLoop(int milliseconds) = 0;
+  virtual void TakeWaitingInput() = 0;
 };
 
 // Installs the watcher (nullptr: none).
@@ -37,3 +38,6 @@ void WaitUntilDrawn();
 // system's events; the user's input waits); 0 takes what has come meanwhile
 // without waiting. At once where nothing turns the loop.
 void TurnLoop(int milliseconds);
+// The user's input that waited while the program was busy (a click, a key,
+// the close box) reaches the windows now, with whatever else has come.
+void TakeWaitingInput();

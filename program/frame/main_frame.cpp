@@ -34,6 +34,7 @@
 #include "program/records/unit_info.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
+#include "program/shared/program_start.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CPersistentFrame)
 
@@ -156,10 +157,17 @@ void CMainFrame::OnStartupCommand() {
   RunWhenDrawn(PlaceHelpPagesOnce);
   // The start-up opens the data set; until it exists nothing has been read,
   // so nothing may be written back over the data at shut-down.
+  m_bStarting = true;
   if (!RunCommandHandler(ID_STARTUP_COMMAND)) DataFilesDamaged = true;
+  m_bStarting = false;
+  // A close asked meanwhile (the user, an end from outside) comes now.
+  if (CloseWaitsForStart()) PostMessage(WM_CLOSE);
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  // A command the user chose while the start runs is dropped: the start is on
+  // the stack, and its password may not have been asked yet.
+  if (m_bStarting && nCode == CN_COMMAND && IsMainMenuCommand(nID)) return TRUE;
   if (CPersistentFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   // Menu commands, and private commands registered by other parts (the
   // tips printout posted again by the report viewer).
@@ -244,9 +252,18 @@ void CMainFrame::FreeResourcesAtExit() {
 }
 
 void CMainFrame::OnClose() {
+  // The start's windows and the tables it rebuilds are on the stack: saving
+  // now would write tables half read, and the window would go from under it.
+  if (m_bStarting) {
+    NoteCloseAfterStart();
+    return;
+  }
+  ForgetCloseAfterStart();
   BeginWaitCursor();
   if (!DataFilesDamaged && !SaveAndConfirmExit()) {
     EndWaitCursor();
+    // Nobody answers for a user who is gone: the end from outside stops asking.
+    if (SessionEnding()) RefuseSessionEnd();
     return;
   }
   FreeResourcesAtExit();

@@ -48,6 +48,8 @@ private:
   void FreeResourcesAtExit();
 
   bool m_bRefreshPending = true;
+  // The start-up runs: a close waits for its end (CloseWaitsForStart).
+  bool m_bStarting = false;
   CStatusBar m_wndStatusBar;
   CToolBar m_wndToolBar;
   CImageList m_imageList;
