@@ -8,6 +8,7 @@
 // links to them (SCOUT_LINKS, ADULT_LINKS, CONTACT_LINKS, COUNSELOR_LINKS)
 // and FAMILY_SCOUTS.
 #pragma once
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -199,11 +200,38 @@ class CSetCheckBase {
   }
 
   // The activity table's order, and the records of each listed activity.
+  // The table's places are carried as they stand, so its free places must be
+  // what Quorvane's start expects of them: each record not listed once, and
+  // none keeping an activity's date.
   template <class Table>
   void CheckActivities(File table, int capacity, std::initializer_list<MemberFile> files) {
     auto activity = ReadOne<Table>(table);
     if (!activity || !CheckOrder(table, activity->Count, activity->Order, capacity)) return;
+    CheckFreePlaces(table, *activity, capacity);
     CheckMemberFiles(table, std::vector<int>(activity->Order + 1, activity->Order + 1 + activity->Count), files);
+  }
+
+  // The places behind the count of a table whose listed places are sound.
+  template <class Table>
+  void CheckFreePlaces(File id, const Table& table, int capacity) {
+    std::vector<int> placeOf(static_cast<size_t>(capacity), 0);
+    for (int p = 1; p <= table.Count; ++p) placeOf[static_cast<size_t>(table.Order[p])] = p;
+    for (int p = table.Count + 1; p <= capacity; ++p) {
+      const int record = table.Order[p];
+      if (!InRange(record, 0, capacity - 1))
+        return Fault(id, 0, Format("free place %d holds %d, outside 0 to %d", p, record, capacity - 1));
+      int& place = placeOf[static_cast<size_t>(record)];
+      if (place != 0)
+        return Fault(id, 0, Format(place <= table.Count ? "free place %d holds record %d, which is listed"
+                                                        : "free place %d repeats record %d",
+                                   p, record));
+      place = p;
+      char date[sizeof table.Date[0] + 1] = {};
+      std::memcpy(date, table.Date[record], sizeof table.Date[0]);
+      if (date[0])
+        return Fault(id, 0, Format("record %d, at free place %d, keeps an activity dated %s: count %d is too low",
+                                   record, p, date, static_cast<int>(table.Count)));
+    }
   }
 
   // The records an index lists, each checked by check; every member file

@@ -95,6 +95,10 @@ TEST_F(KestraneCheck, EachDamageIsNamedWithItsFile) {
          f.SetInt("Activity", 0, "Order", 0, 2);
        },
        nullptr},
+      {"Activity.qv2: record 1, at free place 2, keeps an activity dated 20040101: count 1 is too low",
+       [](CFixture05& f) { f.SetText("Activity", 0, "Date", "20040101", 1); }, nullptr},
+      {"Activity.qv2: free place 3 repeats record 1",
+       [](CFixture05& f) { f.SetInt("Activity", 0, "Order", 1, 3); }, nullptr},
       {"ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Advancement.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Venture.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
