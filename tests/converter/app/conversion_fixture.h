@@ -76,6 +76,11 @@ class ConversionTest : public ::testing::Test {
     }
     ke_.SetText("ScoutData", 0, "Name.Last", "Baker");
     ke_.SetText("ScoutData", 1, "Name.Last", "Cole");
+    ke_.SetText("ScoutIndex", 0, "LastName", "Baker", 0);
+    ke_.SetText("ScoutIndex", 0, "LastName", "Cole", 1);
+    ke_.SetText("AdultIndex", 0, "LastName", "Evans", 0);
+    // No activity: every place free, as a new Kestrane set has them.
+    for (int k = 1; k <= 1000; ++k) ke_.SetInt("Activity", 0, "Order", k - 1, k);
     ke_.SetInt("ParentIndex", 0, "InUse", 1, 0);
     for (const char* relative : {"Relative1", "Relative2", "Relative3"})
       for (const char* link : {"AdultLink", "POCLink", "MBCLink"})
