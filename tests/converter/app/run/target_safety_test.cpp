@@ -5,23 +5,19 @@
 // archive, is finished by the next start. After every conversion the set is
 // one the start's check finds sound.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_dlg.h"
 #include "converter/app/new_data_switch.h"
 #include "library/foundation/backup_container.h"
-#include "library/foundation/private_files.h"
-#include "library/foundation/restore_switch.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
 #include "tests/converter/app/conversion_fixture.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 
 namespace {
 
@@ -268,24 +264,13 @@ TEST_F(TargetSafetyTest, ASwitchCutShortIsFinishedByTheNextStart) {
       unit.Finish();
       ASSERT_TRUE(fixture.Write(later.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R'));
     }
-    WaitForRemovedFiles();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SetDiskStepHook([](int, const char* what) {
-        static int setAside = 0;
-        if (std::strcmp(what, "keep old file") == 0 && ++setAside == 3) kill(getpid(), SIGKILL);
-        return true;
-      });
+    // Killed as the third of the earlier files is set aside.
+    ASSERT_TRUE(sabotage::KilledAtNamed("keep old file", 3, [&] {
       SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
       ConversionSteps().from2005 = saved_.from2005;
       bool hadErrors = false, aborted = false;
       ConvertIntoTarget(later, target, kind, nullptr, "failed", hadErrors, aborted);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }));
     // Cut short: earlier files are set aside, in a switch of the data folder.
     ASSERT_EQ(SwitchFolders(NewDataFolder).size(), 1u);
     FileSet = kind;

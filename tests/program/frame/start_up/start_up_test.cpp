@@ -35,6 +35,7 @@
 #include "program/records/oa_mos_fund.h"
 #include "program/records/recharter_info.h"
 #include "program/scouts/unit_general_info_dlg.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 
@@ -887,15 +888,8 @@ TEST_F(StartUpTest, AnArchiveSwitchKilledHalfWayIsFinishedByTheNextStart) {
   ASSERT_TRUE(ScoutIndex.Write(staged));
   FileSet = 1;
   const std::map<std::string, std::string> newSet = FolderBytes(staged);
-  WaitForRemovedFiles();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    SetDiskStepHook([](int, const char* what) {
-      static int setAside = 0;
-      if (std::strcmp(what, "keep old file") == 0 && ++setAside == 3) kill(getpid(), SIGKILL);
-      return true;
-    });
+  // Killed as the third of the earlier files is set aside.
+  ASSERT_TRUE(sabotage::KilledAtNamed("keep old file", 3, [&] {
     CRestoreSwitch change;
     bool staging = change.Begin(DataFolder());
     for (const auto& [path, bytes] : newSet) {
@@ -903,11 +897,7 @@ TEST_F(StartUpTest, AnArchiveSwitchKilledHalfWayIsFinishedByTheNextStart) {
       staging = staging && change.StageFile(("Archive 1/" + name).c_str(), path.c_str());
     }
     if (staging) change.Commit();
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  }));
   size_t left = 0;
   for (const auto& [path, bytes] : newSet)
     left += FileExists(JoinPath(archive, std::filesystem::path(path).filename().c_str())) ? 1 : 0;
