@@ -107,7 +107,7 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
   if (archive) {
     Message("Your Archive file(s) have been decompressed from your backup set to a temporary folder on your hard "
             "drive. Please specify the location of each archive in the 'Location of existing files' box and click "
-            "Convert Arhive Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
+            "Convert ARCHIVE Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
             "system, you must perform the conversion process once for each archive in the set.",
             "Info");
     location = JoinPath(workFolder, "Archive 1");

@@ -406,9 +406,16 @@ bool TakeFailedConversion() {
 // True when the program closes for the converter.
 bool OfferConverter(CWnd* frame) {
   const CString converter = ConverterProgram();
-  if (TakeFailedConversion() && !converter.IsEmpty()) {
-    if (!YesNo("The last conversion of data from your previous version did not go through, so your data are as they "
-               "were before it.\n\nWould you like to run the conversion again now?",
+  const char* const failed =
+      "The last conversion of data from your previous version did not go through, so your data are as they were "
+      "before it.";
+  if (TakeFailedConversion()) {
+    // Without the converter beside the program it cannot be offered again.
+    if (converter.IsEmpty()) {
+      Message(failed, "Convert Data From Previous Version");
+      return false;
+    }
+    if (!YesNo(CString(failed) + "\n\nWould you like to run the conversion again now?",
                "Convert Data From Previous Version", true))
       return false;
   } else if (converter.IsEmpty() || !IsDatabaseEmpty() ||

@@ -188,9 +188,8 @@ bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MB
   for (int p = 1; p <= index.Count; ++p) {
     const int number = index.Order[p];
     if (number >= records) {
-      problem.Format("It holds only %d records, but the list of counselors includes record %d: the file was cut "
-                     "short.",
-                     records, number);
+      problem.Format("It holds only %d %s, but the list of counselors includes record %d: the file was cut short.",
+                     records, records == 1 ? "record" : "records", number);
       return damaged(kDataFile, problem);
     }
     record.Reset();

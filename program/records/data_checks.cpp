@@ -221,8 +221,8 @@ class CSetCheck {
       if (records > highest)
         continue;
       CString problem;
-      problem.Format("It holds only %d records, but the list of %s includes record %d: the file was cut short.",
-                     records, words.Plural, highest);
+      problem.Format("It holds only %d %s, but the list of %s includes record %d: the file was cut short.", records,
+                     records == 1 ? "record" : "records", words.Plural, highest);
       return Damaged(member, problem);
     }
     return true;

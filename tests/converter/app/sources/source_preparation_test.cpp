@@ -241,7 +241,7 @@ TEST_F(SourcePreparationTest, ArchiveBackupSetIsUnpackedForTheUserToConvertOneBy
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Info: Your Archive file(s) have been decompressed from your backup set to a temporary folder on "
                       "your hard drive. Please specify the location of each archive in the 'Location of existing files' "
-                      "box and click Convert Arhive Files to convert these files.");
+                      "box and click Convert ARCHIVE Files to convert these files.");
   const std::string index = ReadBytes(JoinPath(archive, "ScoutIndex.qv3a"));
   EXPECT_EQ(ReadBytes(JoinPath(location, "ScoutIndex.qv3a")), index);
   // The next press converts the unpacked archive from the work folder.
