@@ -276,16 +276,7 @@ TEST_F(ScoutNetRoster, AUnitWithOnlyAdultsIsAskedFirst) {
   const CString roster = WriteImportFile("LODS0000.CSV", Line("010", {{3, "Crew"}, {6, "North"}}) +
                                                              Member("Sam", "Able", "M"));
   const CString report = WriteImportFile("adv.txt", Report("Sam Able", "Tenderfoot", "03/05/2004"));
-  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ChooseFile(roster);
-    ChooseFile(report);
-    user.AnswerNextBox(IDYES);
-    user.AnswerNextBox(IDNO);
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+  DeclineTheImport(roster, report);
   ASSERT_EQ(MessageBoxLines().size(), 2u);
   // No scout is there whose badges the report could mark.
   EXPECT_EQ(MessageBoxLines()[1],

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/commdlg.h"
+#include "platform/headless.h"
+#include "platform/msgbox.h"
+#include "program/exchange/import_scoutnet_dlg.h"
 #include "program/exchange/scoutnet_roster.h"
 #include "tests/program/exchange/outside_imports/imports_fixture.h"
 
@@ -62,4 +65,19 @@ inline void ChooseFile(const CString& path) {
     request.chosen = {path};
     return true;
   });
+}
+
+// The dialog on the roster and the report: Yes to the report's question, No
+// to the one after it; the dialog stays open and is cancelled.
+inline void DeclineTheImport(const CString& roster, const CString& report) {
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ChooseFile(roster);
+    ChooseFile(report);
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
 }

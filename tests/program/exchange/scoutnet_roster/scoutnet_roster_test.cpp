@@ -305,16 +305,7 @@ TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
       "; the advancement file will mark the merit badges of every scout, those already here included, as reported "
       "and presented";
   ClearMessageBoxes();
-  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ChooseFile(roster);
-    ChooseFile(report);
-    user.AnswerNextBox(IDYES);
-    user.AnswerNextBox(IDNO);
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+  DeclineTheImport(roster, report);
   ASSERT_EQ(MessageBoxLines().size(), 2u);
   EXPECT_EQ(MessageBoxLines()[1], question + badges + ".\n\nDo you wish to continue?");
   EXPECT_NE(RecordedMessageBoxes()[1].type & MB_DEFBUTTON2, 0u);
