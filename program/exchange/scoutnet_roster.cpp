@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,10 +10,7 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
-#include "platform/files.h"
-#include "platform/shell.h"
 #include "program/advancement/rules/badge_placement.h"
-#include "program/advancement/rules/import_check.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_conversions.h"
 #include "program/exchange/import_errors.h"
