@@ -184,12 +184,24 @@ bool ReadAdult(int slot) {
 
 enum class Added { Done, Refused, Failed };
 
+// An index refuses a record without a name, which would be an empty entry
+// on its list: the user is told why nothing was retrieved.
+Added Refused(const FULL_NAME& name, const CString& listed, const char* singular) {
+  if (!name.Last[0] && listed.IsEmpty()) {
+    CString text;
+    text.Format("The record of the %s picked holds no name, so it cannot be retrieved.", singular);
+    Error(text, "Error");
+  }
+  return Added::Refused;
+}
+
 // Into the active set (open): the index entry, the records, the totals, the
 // attendance and the photo.
 Added AddScout(const SOURCE& source, int& newSlot) {
   const FULL_NAME& name = ScoutData.Name;
-  const int position = ScoutIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1);
-  if (position == 0) return Added::Refused;
+  const CString listed = ListedFirstName(name, FormalNameOnReports);
+  const int position = ScoutIndex.Add(name.Last, listed, name.Initial, name.Suffix, false, -1);
+  if (position == 0) return Refused(name, listed, "scout");
   newSlot = ScoutIndex.Order[position];
   ClearScoutActivities(newSlot);
   if (!PutBackAttendance(kScout, newSlot, source)) return Added::Failed;
@@ -211,8 +223,9 @@ Added AddScout(const SOURCE& source, int& newSlot) {
 
 Added AddAdult(const SOURCE& source, int& newSlot) {
   const FULL_NAME& name = AdultData.Name;
-  const int position = AdultIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1);
-  if (position == 0) return Added::Refused;
+  const CString listed = ListedFirstName(name, FormalNameOnReports);
+  const int position = AdultIndex.Add(name.Last, listed, name.Initial, name.Suffix, false, -1);
+  if (position == 0) return Refused(name, listed, "adult");
   newSlot = AdultIndex.Order[position];
   ClearAdultActivities(newSlot);
   if (!PutBackAttendance(kAdult, newSlot, source)) return Added::Failed;

@@ -285,6 +285,45 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
   EXPECT_FALSE(FileExists(JoinPath(archive, "ScoutAttend000.qv4a")));
 }
 
+// A record without a name (its list still naming him) would be an empty
+// entry on the active list: he is not retrieved, and the user is told.
+TEST_F(MemberTransfer, AnArchivedScoutWhoseRecordHoldsNoNameStaysArchived) {
+  OpenNumberedArchive();
+  PutUnit();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, {"20260520", "Troop", "42", "0123"}, false));
+  FileSet = 2;
+  ASSERT_TRUE(ScoutIndex.Read());
+  ASSERT_EQ(ScoutIndex.Listed(), 1);
+  const int archived = ScoutIndex.Order[1];
+  ASSERT_TRUE(ScoutData.Read(archived));
+  ScoutData.Name = FULL_NAME{};
+  ASSERT_TRUE(ScoutData.Write(archived));
+  FileSet = 1;
+  ReadOpenSet();
+  const int before = ScoutIndex.Listed();
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  RetrieveScout(kRetrieveFromArchive);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: The record of the scout picked holds no name, so it "
+                                                        "cannot be retrieved."});
+  EXPECT_EQ(FileSet, 1);
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), before);
+  FileSet = 2;
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), 1);
+  FileSet = 1;
+  ReadOpenSet();
+}
+
 // Older editions and imports leave nicknames empty: both pickers list such
 // a member by the first name, and a nickname where there is one.
 TEST_F(MemberTransfer, PickersListMembersWithoutNicknamesByTheirFirstNames) {
