@@ -388,13 +388,14 @@ bool ReceiveTransferPackage(CString folder) {
   NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others, LargestEntry};
   needed.refuseOthers = true;
   const CString container = JoinPath(folder, "QV4Transfer.bak");
-  if (!UncompressZIPFile(container, target, header, "transfer", needed)) return false;
+  if (!OutsideFileFits(container, LargestBackupFile(kRetrieveFromTransfer), "a transfer package", "Info") ||
+      !UncompressZIPFile(container, target, header, "transfer", needed))
+    return false;
   // Checked as a restored set is, before any of it is read.
   DATA_DAMAGE damage;
   if (!FindSetDamage(kRetrieveFromTransfer, &damage)) {
-    Error(ReceivedDamageText("transfer package " + container, damage,
-                             "Nothing has been received: your data files are as they were."),
-          "Damaged Data File");
+    ReportReceivedDamage("transfer package " + container, damage,
+                         "Nothing has been received: your data files are as they were.", "Damaged Data File");
     return false;
   }
   if (!PhotosExist(folder, "Transfer", "QV4")) return true;

@@ -6,6 +6,7 @@
 // opens the file and hands it over; ImportDelimitedFile does the same for a
 // path.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -63,6 +64,11 @@ void ShowImportCount(CWnd* countText, int count);
 // read, when given, receives what the reading met (lines read, too long).
 int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText,
                      IMPORT_LINES_READ* read = nullptr);
+
+// The largest delimited file read: 4,096 lines of the longest, more lines
+// than any area takes records (2,000 activities, 1,750 members). A larger
+// file is refused by name before any of it is read.
+constexpr int64_t IMPORT_LARGEST_FILE = int64_t{IMPORT_LINE_BUFFER} * 4096;
 
 // Opens the file and runs the area's procedure (the fields are unused by
 // the award areas). -1 when the file cannot be opened (or is no regular

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
@@ -301,6 +302,7 @@ bool CImportDataDlg::ImportFile(const CString& path, int area, int& count, IMPOR
   const char delimiter = ExportDelimiter[m_format == 1 ? 1 : 0][0];
   CWnd* countText = GetDlgItem(IDC_COUNT);
   CWaitCursor wait;
+  if (!OutsideFileFits(path, IMPORT_LARGEST_FILE, "an import file", "Error")) return false;
   if (area == IMPORT_MBCS && m_replace) {
     switch (ReplaceCounselors(path, delimiter, ImportFields(), count, countText, &read)) {
       case CounselorReplacement::NotOpened: Error("Unable to open import file.", "Error"); return false;

@@ -15,6 +15,7 @@
 #include "program/administration/backup_database_dlg.h"
 #include "program/database/backup_set.h"
 #include "tests/program/database/backup_fixture.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -168,6 +169,42 @@ TEST_F(BackupDatabase, AFailureAtAnyStepLeavesTheOldSet) {
   }
   SetDiskStepHook(nullptr);
   SetMessageBoxHandler(nullptr);
+}
+
+// The program folder's disk holds the container but not its encrypted copy:
+// the user is told which file, which disk and why; the old set stays and no
+// work file is left on the full disk.
+TEST_F(BackupDatabase, AProgramDiskTooFullForTheEncryptedCopyIsToldAndKeepsTheOldSet) {
+  CSmallDisk disk("backup-program", 8 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  }
+  const Files old = Snapshot(target);
+  const int64_t size = static_cast<int64_t>(old.at("QV4Data.bak").size());
+  const std::string programFolder = FileDir[0];
+  std::strcpy(FileDir[0], disk.Folder());
+  ASSERT_TRUE(disk.Fill(size + size / 2));
+  QueueMessageBoxAnswer(IDOK);
+  {
+    CBackupSetSwitch set;
+    EXPECT_FALSE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  }
+  std::strcpy(FileDir[0], programFolder.c_str());
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Encrypting Data");
+  const std::string container = JoinPath(disk.Folder(), "backup.tmp").GetString();
+  EXPECT_EQ(boxes[0].first.find("Unable to write encrypted file:\n\n" + container + "\n\nThe disk that holds\n" +
+                                disk.Folder().GetString() + "\nhas "),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find(" KB free.\n\nThe disk is full. Make room on it and try again."), std::string::npos)
+      << boxes[0].first;
+  EXPECT_TRUE(Snapshot(target) == old);
+  EXPECT_FALSE(FileExists(container));
+  EXPECT_FALSE(FileExists(container + ".~new"));
 }
 
 TEST_F(BackupDatabase, AMissingRecordFileStopsTheBackupWithTheOldSetKept) {

@@ -17,10 +17,13 @@
 #include "program/administration/member_retrieval.h"
 #include "program/administration/transfer_members_dlg.h"
 #include "program/database/backup_set.h"
+#include "program/records/data_checks.h"
 #include "program/records/index_rebuild.h"
+#include "program/records/record_catalogue.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
+#include "tests/program/records/record_versions.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
@@ -468,6 +471,100 @@ TEST_F(MemberTransfer, ADamagedArchiveIsRefusedByNameBeforeItIsRead) {
   EXPECT_TRUE(killed_saves::Read(active) == before);
   EXPECT_TRUE(killed_saves::Read(archive) == archived);
   EXPECT_TRUE(ScoutIndex.Write());
+}
+
+// A package made by a newer edition: Robert's advancement record carries a
+// newer format version. Refused by name before it is read; the session is
+// not marked damaged and the unit's data stay as they were.
+TEST_F(MemberTransfer, ATransferPackageOfANewerVersionIsRefusedByNameAndTheSessionGoesOn) {
+  PutUnit();
+  const CString transfer = TransferSetOfRobert();
+  const int robert = recordversions::FirstListed(JoinPath(transfer, "ScoutIndex.qv4t"));
+  ASSERT_GE(robert, 0);
+  recordversions::SetRecordVersion(JoinPath(transfer, "Advancement.qv4t"), DataFileId::Advancement, robert, 1);
+  const CString folder = MakeTempFolder("newer-package");
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  ReceiveRefused(folder);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) +
+                                " was made by a newer version of Quorvane: its file \"Advancement.qv4t\""),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find("Nothing has been received: your data files are as they were."), std::string::npos);
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  const auto after = killed_saves::Read(other);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  DATA_DAMAGE damage;
+  EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
+// An archive whose archived scout's Duty to God record is of a newer
+// format: refused by name when it is to be opened.
+TEST_F(MemberTransfer, AnArchiveOfANewerVersionIsRefusedByNameBeforeItIsRead) {
+  archive = BuildArchivePath(1);
+  ASSERT_TRUE(MakeDirectory(archive));
+  PutUnit();
+  char names[50][50] = {};
+  int count = 0;
+  DataFileNames(names, &count, 2, "");
+  for (int i = 0; i < count; ++i)
+    ASSERT_TRUE(WriteBytes(JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str()),
+                           ReadBytes(JoinPath(active, (std::string(names[i]) + ".qv4").c_str()))));
+  const int archived = recordversions::FirstListed(JoinPath(archive, "ScoutIndex.qv4a"));
+  ASSERT_GE(archived, 0);
+  recordversions::SetRecordVersion(JoinPath(archive, "DutyToGod.qv4a"), DataFileId::DutyToGod, archived, 2);
+  const auto before = killed_saves::Read(active);
+  const auto kept = killed_saves::Read(archive);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  RetrieveScout(kRetrieveFromArchive);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) +
+                                " was made by a newer version of Quorvane: its file \"DutyToGod.qv4a\""),
+            0u)
+      << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  EXPECT_EQ(ScoutIndex.Listed(), 2);
+  EXPECT_TRUE(killed_saves::Read(active) == before);
+  EXPECT_TRUE(killed_saves::Read(archive) == kept);
+  EXPECT_TRUE(ScoutIndex.Write());
+}
+
+// A package far larger than memory (sparse: it takes no room) is refused by
+// its size before any of it is read.
+TEST_F(MemberTransfer, ATransferPackageFarLargerThanMemoryIsRefusedByName) {
+  PutUnit();
+  const CString folder = MakeTempFolder("huge-package");
+  const CString container = JoinPath(folder, "QV4Transfer.bak");
+  ASSERT_TRUE(MakeSparseFile(container, kTebibyte, std::string(BackupZipHeader())));
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  ReceiveRefused(folder);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + std::string(container) +
+                                "\n\nis too large to be a transfer package: it holds 1,099,511,627,776 bytes"),
+            0u)
+      << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  const auto after = killed_saves::Read(other);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  std::remove(container);
 }
 
 // An attendance file of a package that expands to 64 MB from a few hundred
