@@ -122,8 +122,9 @@ class CSetCheck {
            CheckFamilies();
   }
 
-  // Every listed member's record in the versioned files against the newest
-  // format version this edition reads; the sizes are not trusted here.
+  // Every listed member's record in the files whose reads test the format
+  // version, against the newest this edition reads (the others' versions
+  // are not read); the sizes are not trusted here.
   bool RunVersions() {
     return CheckVersions(Listed<SCOUT_INDEX, CScoutIndex>(DataFileId::ScoutIndex), kScoutFiles) &&
            CheckVersions(Listed<ADULT_INDEX, CAdultIndex>(DataFileId::AdultIndex), kAdultFiles) &&
@@ -304,7 +305,7 @@ class CSetCheck {
   bool CheckVersions(const std::vector<int>& records, const SET_FILE (&members)[M]) {
     for (const SET_FILE& member : members) {
       const DATA_FILE& row = CatalogueEntry(member.Id);
-      if (!row.Versioned || !InSet(member))
+      if (!row.VersionTested || !InSet(member))
         continue;
       const int fd = ::open(Path(member), O_RDONLY | O_CLOEXEC);
       if (fd < 0)

@@ -26,9 +26,9 @@ bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage);
 // when it fits and no record of it is of a newer format version.
 bool FindSetDamage(int set, DATA_DAMAGE* damage);
 // Only the format versions of set's files in folder ("" for FileDir[set]):
-// false, with damage.Newer set, when a listed member's record in a
-// versioned file carries a newer version than this edition reads (the set
-// was made by a newer version of the program).
+// false, with damage.Newer set, when a listed member's record in a file
+// whose reads test the version (VersionTested) carries a newer version than
+// this edition reads (the set was made by a newer version of the program).
 bool FindNewerRecords(const CString& folder, int set, DATA_DAMAGE* damage);
 // A file of whole records, recordBytes each, numbered 0 to lastRecord (a
 // one-record file exactly one): records set to how many it holds. False with

@@ -203,8 +203,8 @@ TEST_F(BackupDatabase, AProgramDiskTooFullForTheEncryptedCopyIsToldAndKeepsTheOl
   EXPECT_NE(boxes[0].first.find(" KB free.\n\nThe disk is full. Make room on it and try again."), std::string::npos)
       << boxes[0].first;
   EXPECT_TRUE(Snapshot(target) == old);
-  EXPECT_FALSE(FileExists(container));
-  EXPECT_FALSE(FileExists(container + ".~new"));
+  EXPECT_FALSE(FileExists(container.c_str()));
+  EXPECT_FALSE(FileExists((container + ".~new").c_str()));
 }
 
 TEST_F(BackupDatabase, AMissingRecordFileStopsTheBackupWithTheOldSetKept) {

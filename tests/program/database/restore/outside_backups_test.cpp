@@ -69,17 +69,16 @@ protected:
 struct NEWER_BACKUP {
   const char* What;
   DataFileId Id;
-  const char* Index;  // lists the member whose record is newer
+  const char* Index;  // lists the scout whose record is newer
   int Archive;        // 0: the active data
 };
 
 const NEWER_BACKUP kNewerBackups[] = {
     {"advancement", DataFileId::Advancement, "ScoutIndex", 0},
-    {"scout record", DataFileId::ScoutData, "ScoutIndex", 0},
-    {"adult record", DataFileId::AdultData, "AdultIndex", 0},
-    {"counselor", DataFileId::MBCData, "MBCIndex", 0},
+    {"Sea Scout", DataFileId::SeaScout, "ScoutIndex", 0},
+    {"Venturing", DataFileId::Venture, "ScoutIndex", 0},
     {"archived Duty to God record", DataFileId::DutyToGod, "ScoutIndex", 2},
-    {"archived family record", DataFileId::ParentData, "ParentIndex", 2},
+    {"archived Varsity record", DataFileId::Varsity, "ScoutIndex", 2},
 };
 
 TEST_F(OutsideBackup, ASetOfANewerVersionIsRefusedByNameAndNothingChanges) {
@@ -92,8 +91,7 @@ TEST_F(OutsideBackup, ASetOfANewerVersionIsRefusedByNameAndNothingChanges) {
     const CString folder = test.Archive ? JoinPath(data, "Archive 2") : data;
     const char* extension = test.Archive ? ".qv4a" : ".qv4";
     const CString index = JoinPath(folder, (std::string(test.Index) + extension).c_str());
-    const int member = test.Id == DataFileId::ParentData ? recordversions::FirstFamily(index)
-                                                         : recordversions::FirstListed(index);
+    const int member = recordversions::FirstListed(index);
     ASSERT_GE(member, 0);
     const std::string file = std::string(CatalogueEntry(test.Id).FileName) + extension;
     recordversions::SetRecordVersion(JoinPath(folder, file.c_str()), test.Id, member, 3);

@@ -372,6 +372,7 @@ TEST_F(SembrixSession, ASettingsFileFarLargerThanSixLinesIsRefusedByNameAndDelet
   const CString path = JoinPath(program, kSembrixSettingsFile);
   CPreferences before;
   ASSERT_TRUE(before.Read(program));
+  Preferences.SembrixActive = 0;
   ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "ftp.example.org\r\ntroop42\r\n"));
   QueueMessageBoxAnswer(IDOK);
   ASSERT_TRUE(StartSembrixSession(false));

@@ -278,24 +278,26 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, DataDamageTest, ::testing::ValuesIn(kDamages
 INSTANTIATE_TEST_SUITE_P(EveryKind, UnusualDataTest, ::testing::ValuesIn(kUnusual), CaseName<UNUSUAL_CASE>);
 
 // A record of a newer edition: the versioned file, and the file that lists
-// its members (a family index marks the records in use).
+// its members (a family index marks the records in use). Only the five
+// files whose reads refuse a newer record refuse the set.
 struct NEWER_CASE {
   const char* What;
   DataFileId Id;
   const char* Index;
+  bool Refused;
 };
 
 const NEWER_CASE kNewer[] = {
-    {"advancement", DataFileId::Advancement, "ScoutIndex.qv4"},
-    {"scout record, scrambled", DataFileId::ScoutData, "ScoutIndex.qv4"},
-    {"Varsity", DataFileId::Varsity, "ScoutIndex.qv4"},
-    {"Venturing", DataFileId::Venture, "ScoutIndex.qv4"},
-    {"Sea Scout", DataFileId::SeaScout, "ScoutIndex.qv4"},
-    {"Duty to God", DataFileId::DutyToGod, "ScoutIndex.qv4"},
-    {"family record", DataFileId::ParentData, "ParentIndex.qv4"},
-    {"adult record", DataFileId::AdultData, "AdultIndex.qv4"},
-    {"contact", DataFileId::POCData, "POCIndex.qv4"},
-    {"counselor", DataFileId::MBCData, "MBCIndex.qv4"},
+    {"advancement", DataFileId::Advancement, "ScoutIndex.qv4", true},
+    {"Varsity", DataFileId::Varsity, "ScoutIndex.qv4", true},
+    {"Venturing", DataFileId::Venture, "ScoutIndex.qv4", true},
+    {"Sea Scout", DataFileId::SeaScout, "ScoutIndex.qv4", true},
+    {"Duty to God", DataFileId::DutyToGod, "ScoutIndex.qv4", true},
+    {"scout record, read whatever its version", DataFileId::ScoutData, "ScoutIndex.qv4", false},
+    {"family record, read whatever its version", DataFileId::ParentData, "ParentIndex.qv4", false},
+    {"adult record, read whatever its version", DataFileId::AdultData, "AdultIndex.qv4", false},
+    {"contact, read whatever its version", DataFileId::POCData, "POCIndex.qv4", false},
+    {"counselor, read whatever its version", DataFileId::MBCData, "MBCIndex.qv4", false},
 };
 
 class NewerRecordTest : public DataChecksTest, public ::testing::WithParamInterface<NEWER_CASE> {};
@@ -303,6 +305,7 @@ class NewerRecordTest : public DataChecksTest, public ::testing::WithParamInterf
 // A listed member's record of a newer format is named with its file; the
 // start's own check of the sizes and tables is not concerned (its read
 // tells the older version), and a free place of any version is no concern.
+// A file whose reads take any version is not refused for it.
 TEST_P(NewerRecordTest, IsFoundWhenListedOnly) {
   const NEWER_CASE& test = GetParam();
   const std::string file = std::string(CatalogueEntry(test.Id).FileName) + ".qv4";
@@ -325,6 +328,10 @@ TEST_P(NewerRecordTest, IsFoundWhenListedOnly) {
   recordversions::SetRecordVersion(path, test.Id, listed, 1);
   EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
   damage = DATA_DAMAGE();
+  if (!test.Refused) {
+    EXPECT_TRUE(FindNewerRecords(CString(), 1, &damage)) << damage.File << ": " << damage.Problem;
+    return;
+  }
   ASSERT_FALSE(FindNewerRecords(CString(), 1, &damage));
   EXPECT_TRUE(damage.Newer);
   EXPECT_EQ(std::string(damage.File), file);
