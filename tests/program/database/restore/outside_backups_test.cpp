@@ -172,6 +172,31 @@ TEST_F(OutsideBackup, BackupFilesFarLargerThanMemoryAreRefusedByName) {
   }
 }
 
+// The picture backups are expanded from the file as it is read, never held
+// in memory: one far larger than memory is refused at its first entry (a
+// nameless one, where the file holds nothing but zeros).
+TEST_F(OutsideBackup, APictureBackupFarLargerThanMemoryChangesNothing) {
+  AddPicture("Photo", "Scout001.jpg");
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupActivePhotos(target, nullptr) &&
+                set.Commit());
+  }
+  const Files liveData = Snapshot(data), liveProgram = Snapshot(program);
+  const CString huge = JoinPath(target, "QV4DataPhoto.bak");
+  ASSERT_TRUE(MakeSparseFile(huge, kTebibyte, std::string(BackupZipHeader())));
+  for (int answer : {IDYES, IDOK}) QueueMessageBoxAnswer(answer);
+  EXPECT_FALSE(RunRestore());
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].second, "Invalid File Name");
+  EXPECT_NE(boxes[1].first.find(huge.GetString()), std::string::npos) << boxes[1].first;
+  EXPECT_EQ(Snapshot(data), liveData);
+  EXPECT_EQ(Snapshot(program), liveProgram);
+  ExpectSoundForTheNextStart();
+  std::remove(huge);
+}
+
 // What a backup file may hold: every record file of its set at its
 // largest, the notes and layouts of the active data, the attendance of
 // every member of every archive. A set far fuller than any unit's fits.
