@@ -207,6 +207,40 @@ TEST_F(BackupDatabase, AProgramDiskTooFullForTheEncryptedCopyIsToldAndKeepsTheOl
   EXPECT_FALSE(FileExists((container + ".~new").c_str()));
 }
 
+// A saved layout or the notes larger than a restore takes them (sparse,
+// far larger than memory, or just past their bound) stop the backup by name
+// before it packs anything: its set could not be restored. The old set stays.
+TEST_F(BackupDatabase, UserFilesLargerThanARestoreTakesStopTheBackupByName) {
+  ASSERT_TRUE(WriteBytes(JoinPath(target, "QV4Data.bak"), "old data"));
+  const struct {
+    CString path;
+    int64_t size;
+    const char* what;
+  } cases[] = {{JoinPath(CustomFolder(), "Campouts.gpa"), kTebibyte, "a saved layout"},
+               {JoinPath(CustomFolder(), "Patrol B.MBR"), (64 << 10) + 1, "a saved layout"},
+               {JoinPath(program, "notes.txt"), kTebibyte, "the notes"}};
+  const std::string notes = ReadBytes(JoinPath(program, "notes.txt"));
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.path.GetString());
+    ClearMessageBoxes();
+    ASSERT_TRUE(MakeSparseFile(test.path, test.size, "head"));
+    QueueMessageBoxAnswer(IDOK);
+    {
+      CBackupSetSwitch set;
+      EXPECT_FALSE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+    }
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "File Backup");
+    EXPECT_EQ(boxes[0].first.find("The file\n\n" + test.path.str() + "\n\nis too large to be " + test.what), 0u)
+        << boxes[0].first;
+    EXPECT_EQ(Snapshot(target), (Files{{"QV4Data.bak", "old data"}}));
+    EXPECT_FALSE(FileExists(JoinPath(program, "backup.tmp")));
+    if (test.path == JoinPath(program, "notes.txt")) ASSERT_TRUE(WriteBytes(test.path, notes));
+    else std::remove(test.path);
+  }
+}
+
 TEST_F(BackupDatabase, AMissingRecordFileStopsTheBackupWithTheOldSetKept) {
   ASSERT_TRUE(WriteBytes(JoinPath(target, "QV4Data.bak"), "old data"));
   ASSERT_TRUE(CFile::Remove(JoinPath(data, "ScoutData.qv4")));
