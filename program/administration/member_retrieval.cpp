@@ -133,6 +133,11 @@ bool PutBackActivityLine(const KIND& kind, int slot, const std::vector<std::stri
 // The member's attendance file read into the new slot of the active set.
 // Without the file his totals are the kept ones.
 bool PutBackAttendance(const KIND& kind, int slot, const SOURCE& source) {
+  // Read to its end: a file larger than a line per activity is refused by
+  // name, and the member stays where he is.
+  if (FileExists(source.attendance) &&
+      !OutsideFileFits(source.attendance, kLargestAttendanceFile, "a member's attendance file", "Info"))
+    return false;
   FILE* file = std::fopen(source.attendance, "r");
   if (!file) {
     std::memset(Totals(kind, slot), 0, sizeof(int32_t) * ACTIVITY_CATEGORIES);

@@ -288,6 +288,51 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
   EXPECT_FALSE(FileExists(JoinPath(archive, "ScoutAttend000.qv4a")));
 }
 
+// An archived scout's attendance file far larger than memory (sparse) is
+// refused by name before it is read: he stays in the archive, the unit as it
+// was.
+TEST_F(MemberTransfer, AnAttendanceFileFarLargerThanMemoryKeepsTheScoutInTheArchive) {
+  OpenNumberedArchive();
+  PutUnit();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, {"20260520", "Troop", "42", "0123"}, false));
+  ScoutIndex.Remove(ScoutIndex.GetIndex(2), true);
+  ASSERT_TRUE(ScoutIndex.Write());
+  const CString attendance = JoinPath(archive, "ScoutAttend000.qv4a");
+  ASSERT_TRUE(FileExists(attendance));
+  ASSERT_TRUE(MakeSparseFile(attendance, kTebibyte, ReadBytes(attendance)));
+  const auto before = killed_saves::Read(active);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  RetrieveScout(kRetrieveFromArchive);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + attendance.str() +
+                                "\n\nis too large to be a member's attendance file: it holds 1,099,511,627,776 bytes"),
+            0u)
+      << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  EXPECT_EQ(ScoutIndex.Listed(), 1);
+  const auto after = killed_saves::Read(active);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  FileSet = 2;
+  ScoutIndex.Read();
+  EXPECT_EQ(ScoutIndex.Listed(), 1);
+  FileSet = 1;
+  ReadOpenSet();
+  std::remove(attendance);
+}
+
 // Older editions and imports leave nicknames empty: both pickers list such
 // a member by the first name, and a nickname where there is one.
 TEST_F(MemberTransfer, PickersListMembersWithoutNicknamesByTheirFirstNames) {
