@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -452,140 +453,134 @@ TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
 }
 
 // A set received whole but damaged inside (its container's checksums
-// right): refused by name before it is read, the session goes on with the
-// unit's own data as they were.
-TEST_F(MemberTransfer, ADamagedTransferPackageIsRefusedByNameAndTheSessionGoesOn) {
-  PutUnit();
-  const CString transfer = TransferSetOfRobert();
-  // The scout index cut partway through.
-  const CString index = JoinPath(transfer, "ScoutIndex.qv4t");
-  const std::string whole = ReadBytes(index);
-  ASSERT_TRUE(WriteBytes(index, whole.substr(0, whole.size() - 1000)));
-  const CString folder = MakeTempFolder("damaged-package");
-  ASSERT_TRUE(BackupTransferData(folder, nullptr));
-  const CString other = OpenOtherUnit();
-  const auto before = killed_saves::Read(other);
-  ReceiveRefused(folder);
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "Damaged Data File");
-  EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) +
-                                " is damaged: its file \"ScoutIndex.qv4t\""),
-            0u)
-      << boxes[0].first;
-  EXPECT_NE(boxes[0].first.find("cut short"), std::string::npos) << boxes[0].first;
-  EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_EQ(FileSet, 1);
-  const auto after = killed_saves::Read(other);
-  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
-  // The session is usable: the unit's own data are written again.
-  EXPECT_TRUE(ScoutIndex.Write());
+// right), or made by a newer edition (Robert's advancement record of a newer
+// format version): refused by name before it is read, the session goes on
+// with the unit's own data as they were, not marked damaged.
+TEST_F(MemberTransfer, ADamagedOrNewerTransferPackageIsRefusedByNameAndTheSessionGoesOn) {
+  const struct {
+    const char* what;
+    void (*change)(const CString& transfer);
+    const char* caption;
+    const char* told;  // after the package's path
+    const char* words;
+  } cases[] = {
+      {"the scout index cut partway through",
+       [](const CString& transfer) {
+         const CString index = JoinPath(transfer, "ScoutIndex.qv4t");
+         const std::string whole = ReadBytes(index);
+         ASSERT_TRUE(WriteBytes(index, whole.substr(0, whole.size() - 1000)));
+       },
+       "Damaged Data File", " is damaged: its file \"ScoutIndex.qv4t\"", "cut short"},
+      {"an advancement record of a newer version",
+       [](const CString& transfer) {
+         const int robert = recordversions::FirstListed(JoinPath(transfer, "ScoutIndex.qv4t"));
+         ASSERT_GE(robert, 0);
+         recordversions::SetRecordVersion(JoinPath(transfer, "Advancement.qv4t"), DataFileId::Advancement, robert, 1);
+       },
+       "Info", " was made by a newer version of Quorvane: its file \"Advancement.qv4t\"",
+       "Nothing has been received: your data files are as they were."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    PutUnit();
+    c.change(TransferSetOfRobert());
+    const CString folder = MakeTempFolder("refused-package");
+    ASSERT_TRUE(BackupTransferData(folder, nullptr));
+    const CString other = OpenOtherUnit();
+    const auto before = killed_saves::Read(other);
+    ReceiveRefused(folder);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, c.caption);
+    EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) + c.told),
+              0u)
+        << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find(c.words), std::string::npos) << boxes[0].first;
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(FileSet, 1);
+    const auto after = killed_saves::Read(other);
+    EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+    DATA_DAMAGE damage;
+    EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+    // The session is usable: the unit's own data are written again.
+    EXPECT_TRUE(ScoutIndex.Write());
+  }
 }
 
-TEST_F(MemberTransfer, ADamagedArchiveIsRefusedByNameBeforeItIsRead) {
-  archive = BuildArchivePath(1);
-  ASSERT_TRUE(MakeDirectory(archive));
-  FileSet = 2;
-  ASSERT_TRUE(CreateEmptyDataSet(archive));
-  FileSet = 1;
-  PutUnit();
-  // The archive's adult index counts more adults than fit.
-  const CString index = JoinPath(archive, "AdultIndex.qv4a");
-  std::string bytes = ReadBytes(index);
-  const int32_t count = 501;
-  std::memcpy(bytes.data() + 4, &count, sizeof count);
-  ASSERT_TRUE(WriteBytes(index, bytes));
-  const auto before = killed_saves::Read(active);
-  const auto archived = killed_saves::Read(archive);
-  ClearMessageBoxes();
-  QueueMessageBoxAnswer(IDOK);
-  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
-    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
-    user.Click(IDOK);
-  });
-  RetrieveScout(kRetrieveFromArchive);
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) + " is damaged: its file \"AdultIndex.qv4a\""),
-            0u)
-      << boxes[0].first;
-  EXPECT_NE(boxes[0].first.find("at most 500"), std::string::npos) << boxes[0].first;
-  EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_EQ(FileSet, 1);
-  EXPECT_EQ(ScoutIndex.Listed(), 2);
-  EXPECT_TRUE(killed_saves::Read(active) == before);
-  EXPECT_TRUE(killed_saves::Read(archive) == archived);
-  EXPECT_TRUE(ScoutIndex.Write());
-}
-
-// A package made by a newer edition: Robert's advancement record carries a
-// newer format version. Refused by name before it is read; the session is
-// not marked damaged and the unit's data stay as they were.
-TEST_F(MemberTransfer, ATransferPackageOfANewerVersionIsRefusedByNameAndTheSessionGoesOn) {
-  PutUnit();
-  const CString transfer = TransferSetOfRobert();
-  const int robert = recordversions::FirstListed(JoinPath(transfer, "ScoutIndex.qv4t"));
-  ASSERT_GE(robert, 0);
-  recordversions::SetRecordVersion(JoinPath(transfer, "Advancement.qv4t"), DataFileId::Advancement, robert, 1);
-  const CString folder = MakeTempFolder("newer-package");
-  ASSERT_TRUE(BackupTransferData(folder, nullptr));
-  const CString other = OpenOtherUnit();
-  const auto before = killed_saves::Read(other);
-  ReceiveRefused(folder);
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "Info");
-  EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) +
-                                " was made by a newer version of Quorvane: its file \"Advancement.qv4t\""),
-            0u)
-      << boxes[0].first;
-  EXPECT_NE(boxes[0].first.find("Nothing has been received: your data files are as they were."), std::string::npos);
-  EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_EQ(FileSet, 1);
-  const auto after = killed_saves::Read(other);
-  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
-  DATA_DAMAGE damage;
-  EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
-  EXPECT_TRUE(ScoutIndex.Write());
-}
-
-// An archive whose archived scout's Duty to God record is of a newer
-// format: refused by name when it is to be opened.
-TEST_F(MemberTransfer, AnArchiveOfANewerVersionIsRefusedByNameBeforeItIsRead) {
-  archive = BuildArchivePath(1);
-  ASSERT_TRUE(MakeDirectory(archive));
-  PutUnit();
-  char names[50][50] = {};
-  int count = 0;
-  DataFileNames(names, &count, 2, "");
-  for (int i = 0; i < count; ++i)
-    ASSERT_TRUE(WriteBytes(JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str()),
-                           ReadBytes(JoinPath(active, (std::string(names[i]) + ".qv4").c_str()))));
-  const int archived = recordversions::FirstListed(JoinPath(archive, "ScoutIndex.qv4a"));
-  ASSERT_GE(archived, 0);
-  recordversions::SetRecordVersion(JoinPath(archive, "DutyToGod.qv4a"), DataFileId::DutyToGod, archived, 2);
-  const auto before = killed_saves::Read(active);
-  const auto kept = killed_saves::Read(archive);
-  ClearMessageBoxes();
-  QueueMessageBoxAnswer(IDOK);
-  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
-    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
-    user.Click(IDOK);
-  });
-  RetrieveScout(kRetrieveFromArchive);
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "Info");
-  EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) +
-                                " was made by a newer version of Quorvane: its file \"DutyToGod.qv4a\""),
-            0u)
-      << boxes[0].first;
-  EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_EQ(FileSet, 1);
-  EXPECT_EQ(ScoutIndex.Listed(), 2);
-  EXPECT_TRUE(killed_saves::Read(active) == before);
-  EXPECT_TRUE(killed_saves::Read(archive) == kept);
-  EXPECT_TRUE(ScoutIndex.Write());
+// An archive damaged inside, or made by a newer edition (its archived
+// scout's Duty to God record of a newer format version): refused by name
+// when it is to be opened, the unit and the archive as they were.
+TEST_F(MemberTransfer, ADamagedOrNewerArchiveIsRefusedByNameBeforeItIsRead) {
+  const struct {
+    const char* what;
+    std::function<void()> make;  // the archive, after the unit is put
+    const char* caption;
+    const char* told;  // after the archive's folder
+    const char* words;
+  } cases[] = {
+      {"the adult index counting more adults than fit",
+       [this] {
+         FileSet = 2;
+         ASSERT_TRUE(CreateEmptyDataSet(archive));
+         FileSet = 1;
+         ReadOpenSet();
+         const CString index = JoinPath(archive, "AdultIndex.qv4a");
+         std::string bytes = ReadBytes(index);
+         const int32_t count = 501;
+         std::memcpy(bytes.data() + 4, &count, sizeof count);
+         ASSERT_TRUE(WriteBytes(index, bytes));
+       },
+       "Damaged Data File", " is damaged: its file \"AdultIndex.qv4a\"", "at most 500"},
+      {"a Duty to God record of a newer version",
+       [this] {
+         char names[50][50] = {};
+         int count = 0;
+         DataFileNames(names, &count, 2, "");
+         for (int i = 0; i < count; ++i)
+           ASSERT_TRUE(WriteBytes(JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str()),
+                                  ReadBytes(JoinPath(active, (std::string(names[i]) + ".qv4").c_str()))));
+         const int archived = recordversions::FirstListed(JoinPath(archive, "ScoutIndex.qv4a"));
+         ASSERT_GE(archived, 0);
+         recordversions::SetRecordVersion(JoinPath(archive, "DutyToGod.qv4a"), DataFileId::DutyToGod, archived, 2);
+       },
+       "Info", " was made by a newer version of Quorvane: its file \"DutyToGod.qv4a\"",
+       "You are running an older version of Quorvane"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    archive = BuildArchivePath(1);
+    ASSERT_TRUE(MakeDirectory(archive));
+    PutUnit();
+    c.make();
+    const auto before = killed_saves::Read(active);
+    const auto archived = killed_saves::Read(archive);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+      user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+      user.Click(IDOK);
+    });
+    RetrieveScout(kRetrieveFromArchive);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, c.caption);
+    EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) + c.told), 0u) << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find(c.words), std::string::npos) << boxes[0].first;
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(FileSet, 1);
+    EXPECT_EQ(ScoutIndex.Listed(), 2);
+    EXPECT_TRUE(killed_saves::Read(active) == before);
+    EXPECT_TRUE(killed_saves::Read(archive) == archived);
+    EXPECT_TRUE(ScoutIndex.Write());
+  }
 }
 
 // A package far larger than memory (sparse: it takes no room) is refused by
