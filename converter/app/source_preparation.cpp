@@ -1,5 +1,6 @@
 #include "converter/app/source_preparation.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -150,6 +151,9 @@ int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, 
   const CString source = JoinPath(sourceFolder, file);
   if (!FileExists(source)) return 0;
   const CString target = JoinPath(targetFolder, file);
+  // Its copy is decrypted in memory: a file larger than memory is refused
+  // before it is copied.
+  if (!OutsideFileFits(source, INT64_MAX, "a backup file", "Info")) return 0;
   if (!CreateFolder(targetFolder) || !CopyFileTo(source, target)) {
     Message("Unable to copy backup file to TempDecrypt folder.", "Info");
     return 0;

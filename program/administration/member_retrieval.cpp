@@ -133,6 +133,11 @@ bool PutBackActivityLine(const KIND& kind, int slot, const std::vector<std::stri
 // The member's attendance file read into the new slot of the active set.
 // Without the file his totals are the kept ones.
 bool PutBackAttendance(const KIND& kind, int slot, const SOURCE& source) {
+  // Read to its end: a file larger than a line per activity is refused by
+  // name, and the member stays where he is.
+  if (FileExists(source.attendance) &&
+      !OutsideFileFits(source.attendance, kLargestAttendanceFile, "a member's attendance file", "Info"))
+    return false;
   FILE* file = std::fopen(source.attendance, "r");
   if (!file) {
     std::memset(Totals(kind, slot), 0, sizeof(int32_t) * ACTIVITY_CATEGORIES);
@@ -401,13 +406,14 @@ bool ReceiveTransferPackage(CString folder) {
   NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others, LargestEntry};
   needed.refuseOthers = true;
   const CString container = JoinPath(folder, "QV4Transfer.bak");
-  if (!UncompressZIPFile(container, target, header, "transfer", needed)) return false;
+  if (!OutsideFileFits(container, LargestBackupFile(kRetrieveFromTransfer), "a transfer package", "Info") ||
+      !UncompressZIPFile(container, target, header, "transfer", needed))
+    return false;
   // Checked as a restored set is, before any of it is read.
   DATA_DAMAGE damage;
   if (!FindSetDamage(kRetrieveFromTransfer, &damage)) {
-    Error(ReceivedDamageText("transfer package " + container, damage,
-                             "Nothing has been received: your data files are as they were."),
-          "Damaged Data File");
+    ReportReceivedDamage("transfer package " + container, damage,
+                         "Nothing has been received: your data files are as they were.", "Damaged Data File");
     return false;
   }
   if (!PhotosExist(folder, "Transfer", "QV4")) return true;

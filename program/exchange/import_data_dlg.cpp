@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
 
@@ -21,24 +22,23 @@ std::FILE* OpenImportFile(const CString& path, uint64_t mostBytes) {
   return file;
 }
 
+namespace {
+
+// The size of the file at path; 0 when it cannot be looked at.
 uint64_t ImportFileSize(const CString& path) {
   struct stat info {};
   return ::stat(path.GetString(), &info) == 0 && info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
-CString TooLargeImportText(const CString& path, uint64_t size, uint64_t mostBytes, const char* what,
-                           const char* outcome) {
-  CString text;
-  text.Format("The file \"%s\" is too large for %s: it holds %llu KB, more than the %llu KB such a file can hold. %s",
-              path.GetString(), what, static_cast<unsigned long long>((size + 1023) / 1024),
-              static_cast<unsigned long long>(mostBytes / 1024), outcome);
-  return text;
-}
+}  // namespace
 
 bool RefuseLargeImportFile(const CString& path, uint64_t mostBytes, const char* what, const char* outcome) {
   const uint64_t size = ImportFileSize(path);
   if (size <= mostBytes) return false;
-  Error(TooLargeImportText(path, size, mostBytes, what, outcome), "Error");
+  Error(TooLargeText(path, static_cast<int64_t>(std::min<uint64_t>(size, INT64_MAX)), static_cast<int64_t>(mostBytes),
+                     what) +
+            "\n\n" + outcome,
+        "Error");
   return true;
 }
 

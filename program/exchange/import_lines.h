@@ -15,14 +15,9 @@
 // and for a file holding more than mostBytes (nothing of it is read).
 std::FILE* OpenImportFile(const CString& path, uint64_t mostBytes);
 
-// The size of the file at path; 0 when it cannot be looked at.
-uint64_t ImportFileSize(const CString& path);
-// "The file \"...\" is too large for <what>: it holds n KB, more than the m
-// KB such a file can hold." followed by the outcome.
-CString TooLargeImportText(const CString& path, uint64_t size, uint64_t mostBytes, const char* what,
-                           const char* outcome);
-// True, after telling the user by name with the outcome, when the file at
-// path holds more than mostBytes: no import reads more than it can use.
+// True, after telling the user by name (ZEL's TooLargeText) with the
+// outcome, when the file at path holds more than mostBytes: no import reads
+// more than it can use.
 bool RefuseLargeImportFile(const CString& path, uint64_t mostBytes, const char* what, const char* outcome);
 
 enum class LINE_READ { Line, TooLong, End };

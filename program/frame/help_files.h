@@ -17,3 +17,6 @@ bool PlaceHelpPagesOnce();
 // installed beside the program; when neither exists, the program folder's
 // path, which the opener reports as not found.
 CString UsersManualPath();
+// Help > User's Manual: opens the manual found, or tells that it was found
+// in neither place, naming both.
+void OpenUsersManual();

@@ -190,7 +190,7 @@ void CMainFrame::OnHelpLicenseAgreement() { ViewHelp("00.01"); }
 
 void CMainFrame::OnHelpFaq() { OpenOnDesktop(BuiltinSetting("FaqPage"), "web pages"); }
 
-void CMainFrame::OnHelpUsersManual() { OpenOnDesktop(UsersManualPath(), "PDF files"); }
+void CMainFrame::OnHelpUsersManual() { OpenUsersManual(); }
 
 void CMainFrame::OnHelpHikoraManual() {
   OpenOnDesktop(JoinPath(JoinPath(FileDir[0], "QV-Hikora"), "qv-hikora.pdf"), "PDF files");

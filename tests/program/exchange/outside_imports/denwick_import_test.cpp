@@ -239,9 +239,9 @@ TEST_F(DenwickImport, AFileFarLargerThanATransferFileIsRefusedByName) {
   WriteTransferFile("graduate06.txt", CubLine());
   bool closed = false;
   EXPECT_EQ(Import(closed, 2), "Info: Scouts imported:\t1");
-  EXPECT_EQ(MessageBoxLines().front(), "Error: The file \"" + std::string(huge.GetString()) +
-                                           "\" is too large for a Denwick transfer file: it holds 1073741824 KB, more "
-                                           "than the 16384 KB such a file can hold. Nothing was imported from it.");
+  EXPECT_EQ(MessageBoxLines().front(), "Error: The file\n\n" + std::string(huge.GetString()) +
+                                           "\n\nis too large to be a Denwick transfer file: it holds 1,099,511,627,776 "
+                                           "bytes, and at most 16,777,216 can be read.\n\nNothing was imported from it.");
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"f6 f4"});
   ExpectSoundSet();

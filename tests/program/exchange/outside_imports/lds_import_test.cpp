@@ -370,10 +370,10 @@ TEST_F(LdsImport, AFileFarLargerThanAnExportIsRefusedByName) {
   std::filesystem::resize_file(huge.GetString(), uint64_t{1} << 40);
   const std::string before = AllFiles();
   EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, huge, {IDOK}, false), IDCANCEL);
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: The file \"" + std::string(huge.GetString()) +
-                                                        "\" is too large for a membership export: it holds "
-                                                        "1073741824 KB, more than the 16384 KB such a file can hold. "
-                                                        "Nothing was imported."});
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: The file\n\n" + std::string(huge.GetString()) +
+                                                        "\n\nis too large to be a membership export: it holds "
+                                                        "1,099,511,627,776 bytes, and at most 16,777,216 can be "
+                                                        "read.\n\nNothing was imported."});
   EXPECT_EQ(AllFiles(), before);
   std::vector<MEMBERSHIP_ROW> rows;
   EXPECT_FALSE(ReadMembershipRows(huge, MIS_EXPORT, rows));

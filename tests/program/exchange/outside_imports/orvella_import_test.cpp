@@ -183,9 +183,9 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
       {"a line too long", WriteImportFile("long.txt", OrvellaLine("Nash,Ed," + std::string(3300, 'x'), "")), true,
        noneTooLong},
       {"far too large", huge, false,
-       "Error: The file \"" + std::string(huge.GetString()) +
-           "\" is too large for an Orvella export: it holds 1073741824 KB, more than the 16384 KB such a file can "
-           "hold. The existing counselors were not changed."},
+       "Error: The file\n\n" + std::string(huge.GetString()) +
+           "\n\nis too large to be an Orvella export: it holds 1,099,511,627,776 bytes, and at most 16,777,216 can "
+           "be read.\n\nThe existing counselors were not changed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

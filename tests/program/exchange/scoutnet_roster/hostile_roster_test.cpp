@@ -170,9 +170,9 @@ TEST_F(ScoutNetRoster, AFileFarLargerThanARosterIsRefusedByName) {
   EXPECT_FALSE(ImportScoutNetRoster(huge, "", result));
   EXPECT_EQ(AllFiles(), before);
 
-  const std::string tooLarge = "Error: The file \"" + std::string(huge.GetString()) +
-                               "\" is too large for %s: it holds 1073741824 KB, more than the 16384 KB such a file "
-                               "can hold. Nothing was imported.";
+  const std::string tooLarge = "Error: The file\n\n" + std::string(huge.GetString()) +
+                               "\n\nis too large to be %s: it holds 1,099,511,627,776 bytes, and at most 16,777,216 "
+                               "can be read.\n\nNothing was imported.";
   const auto refused = [&](const char* what) {
     std::string text = tooLarge;
     text.replace(text.find("%s"), 2, what);
