@@ -36,10 +36,8 @@
 #include "program/frame/main_frame.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
-#include "program/records/oa_mos_fund.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
-#include "program/records/scout_data.h"
 #include "program/shared/program_start.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
@@ -370,18 +368,7 @@ protected:
     CopyText(UnitInfo.UnitNumber, "123");
     ASSERT_TRUE(UnitInfo.Write());
     ScoutIndex.Reset();
-    const int slot = ScoutIndex.Order[ScoutIndex.Add("Ready", "Rita", "", "", false, -1)];
-    ScoutData.Reset();
-    CopyText(ScoutData.Name.Last, "Ready");
-    CopyText(ScoutData.Name.First, "Rita");
-    ASSERT_TRUE(ScoutData.Write(slot));
-    Advancement.Reset();
-    ASSERT_TRUE(Advancement.Write(slot));
-    ScoutOA.Reset(true);
-    ASSERT_TRUE(ScoutOA.Write(slot));
-    ScoutMOS.Reset(true);
-    ASSERT_TRUE(ScoutMOS.Write(slot));
-    ASSERT_TRUE(ScoutIndex.Write());
+    AddScoutRecords("Ready", "Rita");
     ASSERT_TRUE(WriteBytes(JoinPath(home, "config.zel"),
                            std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
     UnitInfo.Reset();
