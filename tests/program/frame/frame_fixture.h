@@ -21,14 +21,34 @@
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
+#include "program/records/oa_mos_fund.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "tests/support/test_support.h"
+
+// A scout in the open set's files, as Scout Management leaves one: the
+// index (written) and the records of the slot.
+inline void AddScoutRecords(const char* last, const char* first) {
+  const int slot = ScoutIndex.Order[ScoutIndex.Add(last, first, "", "", false, -1)];
+  ScoutData.Reset();
+  CopyText(ScoutData.Name.Last, last);
+  CopyText(ScoutData.Name.First, first);
+  ASSERT_TRUE(ScoutData.Write(slot));
+  Advancement.Reset();
+  ASSERT_TRUE(Advancement.Write(slot));
+  ScoutOA.Reset(true);
+  ASSERT_TRUE(ScoutOA.Write(slot));
+  ScoutMOS.Reset(true);
+  ASSERT_TRUE(ScoutMOS.Write(slot));
+  ASSERT_TRUE(ScoutIndex.Write());
+}
 
 class ProgramTest : public testing::Test {
 protected:

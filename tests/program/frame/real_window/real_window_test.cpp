@@ -1,45 +1,44 @@
 // Quorvane in a real window: the frame with its menus, toolbar, status bar
 // and home page, pictures of them for a person to look at, the close with
-// its backup question, a second start of the program itself, and the
-// program ended from outside.
+// its backup question, a second start of the program itself, the user's
+// close during the start, and the program ended from outside at each moment
+// of its start.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <signal.h>
-#include <xcb/xcb.h>
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cstdlib>
-#include <cstring>
 #include <set>
 #include <string>
 
-#include "platform/qt/qt_internal.h"
-#include "platform/winsys.h"
 #include "library/foundation/data_location.h"
 #include "library/foundation/file_utils.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/winsys.h"
 #include "program/frame/main_frame.h"
 #include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
-#include "program/records/oa_mos_fund.h"
-#include "program/records/record_text.h"
-#include "program/records/scout_data.h"
-#include "program/shared/program_start.h"
 #include "program/records/preferences.h"
+#include "program/records/record_text.h"
+#include "program/shared/program_start.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
 
@@ -267,6 +266,7 @@ protected:
 // is over, without its tips, the program closes through the normal close
 // with its backup question, and the data set is whole.
 TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver) {
+  if (!qApp->nativeInterface<QNativeInterface::QX11Application>()) GTEST_SKIP() << "the close box is clicked through an X server";
   for (StartPoint point : {StartPoint::PageShown, StartPoint::BetweenPasses}) {
     SCOPED_TRACE(static_cast<int>(point));
     std::remove(JoinPath(TestHome(), "Preferences.zel"));
@@ -368,18 +368,7 @@ protected:
     CopyText(UnitInfo.UnitNumber, "123");
     ASSERT_TRUE(UnitInfo.Write());
     ScoutIndex.Reset();
-    const int slot = ScoutIndex.Order[ScoutIndex.Add("Ready", "Rita", "", "", false, -1)];
-    ScoutData.Reset();
-    CopyText(ScoutData.Name.Last, "Ready");
-    CopyText(ScoutData.Name.First, "Rita");
-    ASSERT_TRUE(ScoutData.Write(slot));
-    Advancement.Reset();
-    ASSERT_TRUE(Advancement.Write(slot));
-    ScoutOA.Reset(true);
-    ASSERT_TRUE(ScoutOA.Write(slot));
-    ScoutMOS.Reset(true);
-    ASSERT_TRUE(ScoutMOS.Write(slot));
-    ASSERT_TRUE(ScoutIndex.Write());
+    AddScoutRecords("Ready", "Rita");
     ASSERT_TRUE(WriteBytes(JoinPath(home, "config.zel"),
                            std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
     UnitInfo.Reset();

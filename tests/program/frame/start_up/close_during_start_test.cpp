@@ -3,10 +3,6 @@
 // saves them, and the start asks nothing more.
 #include "platform/msgbox.h"
 #include "platform/useraction.h"
-#include "program/records/advancement_records.h"
-#include "program/records/oa_mos_fund.h"
-#include "program/records/record_text.h"
-#include "program/records/scout_data.h"
 #include "program/shared/program_start.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 
@@ -22,18 +18,7 @@ protected:
   static void MakeDataSetWithAScout() {
     MakeDataSet([] {
       ScoutIndex.Reset();
-      const int slot = ScoutIndex.Order[ScoutIndex.Add("Ready", "Rita", "", "", false, -1)];
-      ScoutData.Reset();
-      CopyText(ScoutData.Name.Last, "Ready");
-      CopyText(ScoutData.Name.First, "Rita");
-      ASSERT_TRUE(ScoutData.Write(slot));
-      Advancement.Reset();
-      ASSERT_TRUE(Advancement.Write(slot));
-      ScoutOA.Reset(true);
-      ASSERT_TRUE(ScoutOA.Write(slot));
-      ScoutMOS.Reset(true);
-      ASSERT_TRUE(ScoutMOS.Write(slot));
-      ASSERT_TRUE(ScoutIndex.Write());
+      AddScoutRecords("Ready", "Rita");
       ScoutIndex.Reset();
     });
   }
