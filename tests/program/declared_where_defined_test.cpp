@@ -56,8 +56,8 @@ enum class Found { kDeclaration, kDefinition };
 
 // Calls found(name, kind) for each free function a source declares or
 // defines at namespace scope, outside unnamed namespaces.
-void ScanFreeFunctions(const std::string& text, const std::function<void(const std::string&, Found)>& found) {
-  source_text::ScanPieces(text, [&](const source_text::PIECE& piece) {
+void ScanFreeFunctions(const source_text::FILE_TEXT& file, const std::function<void(const std::string&, Found)>& found) {
+  source_text::ScanPieces(file, [&](const source_text::PIECE& piece) {
     if (piece.kind == source_text::PIECE::kType || !piece.owner.empty() || piece.unnamed) return;
     const std::string name = FreeFunctionName(piece.head);
     if (name.empty()) return;
@@ -83,7 +83,7 @@ std::vector<std::string> DeclarationFaults(const std::vector<source_text::FILE_T
   std::map<std::string, std::vector<PLACE>> declared, defined;
   for (const source_text::FILE_TEXT& file : files) {
     const bool header = file.path.size() > 2 && file.path.compare(file.path.size() - 2, 2, ".h") == 0;
-    ScanFreeFunctions(file.text, [&](const std::string& name, Found kind) {
+    ScanFreeFunctions(file, [&](const std::string& name, Found kind) {
       if (kind == Found::kDefinition) defined[name].push_back({FolderOf(file.path), file.path});
       else if (header) declared[name].push_back({FolderOf(file.path), file.path});
     });
@@ -120,7 +120,7 @@ TEST(ProgramDeclarations, FreeFunctionNamesAreFound) {
       "static void Internal() {}\n"
       "template <class T>\nT Picked(T a) {\n  return a;\n}\n";
   std::vector<std::string> declared, defined;
-  ScanFreeFunctions(source, [&](const std::string& name, Found kind) {
+  ScanFreeFunctions({"a.h", source}, [&](const std::string& name, Found kind) {
     (kind == Found::kDeclaration ? declared : defined).push_back(name);
   });
   EXPECT_EQ(declared, (std::vector<std::string>{"Declared", "Returned"}));
@@ -170,11 +170,11 @@ TEST(ProgramDeclarations, AFunctionDeclaredAwayFromItsDefinitionIsNamed) {
 }
 
 TEST(ProgramDeclarations, EachFunctionIsDeclaredInTheFolderThatDefinesIt) {
-  const std::vector<source_text::FILE_TEXT> files = source_text::SourceFiles({"platform", "library", "program"});
+  const std::vector<source_text::FILE_TEXT>& files = source_text::SourceFiles({"platform", "library", "program"});
   ASSERT_GT(files.size(), 1000u);
   size_t declarations = 0, definitions = 0;
   for (const source_text::FILE_TEXT& file : files)
-    ScanFreeFunctions(file.text, [&](const std::string&, Found kind) { ++(kind == Found::kDefinition ? definitions : declarations); });
+    ScanFreeFunctions(file, [&](const std::string&, Found kind) { ++(kind == Found::kDefinition ? definitions : declarations); });
   EXPECT_GT(declarations, 1500u);
   EXPECT_GT(definitions, 1500u);
   for (const std::string& fault : DeclarationFaults(files)) ADD_FAILURE() << fault;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,19 +28,20 @@ struct RESOLVED_INCLUDE {
   std::string header;  // below the source root
 };
 
-std::vector<RESOLVED_INCLUDE> ResolvedIncludes(const std::string& file, const std::string& text,
+std::vector<RESOLVED_INCLUDE> ResolvedIncludes(const source_text::FILE_TEXT& file,
                                                const std::function<bool(const std::string&)>& exists) {
   std::vector<RESOLVED_INCLUDE> resolved;
-  for (const source_text::INCLUDE& include : source_text::IncludesIn(text)) {
-    const std::string header = source_text::ResolveInclude(file, include, exists);
-    if (!header.empty()) resolved.push_back({file, include.line, header});
+  for (const source_text::INCLUDE& include : source_text::IncludesIn(file)) {
+    const std::string header = source_text::ResolveInclude(file.path, include, exists);
+    if (!header.empty()) resolved.push_back({file.path, include.line, header});
   }
   return resolved;
 }
 
 bool InTree(const std::string& path) {
-  const fs::path full = fs::path(QV_SOURCE_DIR) / path;
-  return fs::is_regular_file(full);
+  static std::map<std::string, bool> seen;
+  const auto found = seen.find(path);
+  return found != seen.end() ? found->second : (seen[path] = fs::is_regular_file(fs::path(QV_SOURCE_DIR) / path));
 }
 
 // What is wrong with an include, empty when nothing is.
@@ -55,10 +57,10 @@ std::string IncludeFault(const RESOLVED_INCLUDE& include) {
   return {};
 }
 
-std::vector<std::string> IncludeFaults(const std::string& file, const std::string& text,
+std::vector<std::string> IncludeFaults(const source_text::FILE_TEXT& file,
                                        const std::function<bool(const std::string&)>& exists) {
   std::vector<std::string> faults;
-  for (const RESOLVED_INCLUDE& include : ResolvedIncludes(file, text, exists))
+  for (const RESOLVED_INCLUDE& include : ResolvedIncludes(file, exists))
     if (std::string fault = IncludeFault(include); !fault.empty()) faults.push_back(fault);
   return faults;
 }
@@ -92,7 +94,8 @@ TEST(ProgramIncludeDirections, IncludesAreResolvedAsTheCompilerResolvesThem) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> headers;
-    for (const RESOLVED_INCLUDE& include : ResolvedIncludes(c.file, c.text, exists)) headers.push_back(include.header);
+    for (const RESOLVED_INCLUDE& include : ResolvedIncludes({c.file, c.text}, exists))
+      headers.push_back(include.header);
     EXPECT_EQ(headers, c.headers) << c.file << ": " << c.text;
   }
 }
@@ -129,7 +132,7 @@ TEST(ProgramIncludeDirections, EveryOffendingIncludeIsNamed) {
       {"library/services/a.cpp", "#include \"../foundation/messages.h\"\n", nullptr},
   };
   for (const auto& c : cases) {
-    const std::vector<std::string> faults = IncludeFaults(c.file, c.text, exists);
+    const std::vector<std::string> faults = IncludeFaults({c.file, c.text}, exists);
     if (!c.fault) {
       EXPECT_TRUE(faults.empty()) << c.file << ": " << c.text << faults.front();
       continue;
@@ -150,7 +153,7 @@ TEST(ProgramIncludeDirections, EveryFolderHasItsFloor) {
 
 TEST(ProgramIncludeDirections, OnlyTheMainWindowIncludesItsHeaders) {
   for (const source_text::FILE_TEXT& file : source_text::SourceFiles(kFlooredFolders))
-    for (const RESOLVED_INCLUDE& include : ResolvedIncludes(file.path, file.text, InTree))
+    for (const RESOLVED_INCLUDE& include : ResolvedIncludes(file, InTree))
       if (FolderOf(include.header) == "program/frame" && FolderOf(file.path) != "program/frame" &&
           file.path != "program/main.cpp")
         ADD_FAILURE() << file.path << " includes " << include.header << " of the main window";
@@ -159,8 +162,8 @@ TEST(ProgramIncludeDirections, OnlyTheMainWindowIncludesItsHeaders) {
 TEST(ProgramIncludeDirections, NoFileIncludesAHigherFloorOrAFolderBesideIt) {
   size_t includes = 0;
   for (const source_text::FILE_TEXT& file : source_text::SourceFiles(kFlooredFolders)) {
-    includes += ResolvedIncludes(file.path, file.text, InTree).size();
-    for (const std::string& fault : IncludeFaults(file.path, file.text, InTree)) ADD_FAILURE() << fault;
+    includes += ResolvedIncludes(file, InTree).size();
+    for (const std::string& fault : IncludeFaults(file, InTree)) ADD_FAILURE() << fault;
   }
   EXPECT_GT(includes, 3000u);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -28,7 +29,10 @@ namespace {
 bool ConnectsAPart(const std::string& name, const std::set<std::string>& listed) {
   static const std::regex kinds(
       R"(^(Register|Unregister|Connect|Embed)[A-Z0-9_]\w*$|^Set\w*(Hook|Handler|Definer|Opener|Dialog)$|^\w+Calls$)");
-  return listed.count(name) || std::regex_match(name, kinds);
+  static std::map<std::string, bool> seen;
+  if (listed.count(name)) return true;
+  const auto found = seen.find(name);
+  return found != seen.end() ? found->second : (seen[name] = std::regex_match(name, kinds));
 }
 
 bool CallsAConnection(const std::string& code, const std::set<std::string>& listed) {
@@ -104,7 +108,7 @@ std::set<std::string> ConnectingTypes(const std::vector<source_text::FILE_TEXT>&
   std::set<std::string> connecting;
   std::multimap<std::string, std::string> parts;  // type -> the words of a base or member
   for (const source_text::FILE_TEXT& file : files) {
-    source_text::ScanPieces(file.text, [&](const source_text::PIECE& piece) {
+    source_text::ScanPieces(file, [&](const source_text::PIECE& piece) {
       if (piece.kind == source_text::PIECE::kType) {
         const size_t colon = piece.head.find(':');
         if (colon != std::string::npos)
@@ -167,22 +171,26 @@ std::vector<std::string> CallsRunAtLoad(const std::vector<source_text::FILE_TEXT
   for (const source_text::FILE_TEXT& file : files) {
     const bool generator = file.path.size() > 6 && file.path.compare(file.path.size() - 6, 6, ".cmake") == 0;
     if (!generator && file.path.rfind("cmake/", 0) == 0) continue;  // the start order's lists
-    std::istringstream lines(generator ? file.text : source_text::WithoutComments(file.text));
+    std::istringstream lines(generator ? file.text : file.Uncommented());
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number)
-      if (std::regex_search(line, loaderRuns) || (generator && std::regex_search(line, flagSetByCall) &&
-                                                  line.find("constexpr") == std::string::npos))
+      if (((line.find("constructor") != std::string::npos || line.find("init_array") != std::string::npos) &&
+           std::regex_search(line, loaderRuns)) ||
+          (generator && std::regex_search(line, flagSetByCall) && line.find("constexpr") == std::string::npos))
         found.push_back(file.path + ":" + std::to_string(number) + ": " + source_text::Trimmed(line) +
                         " (run by the loader)");
     if (generator) continue;
-    source_text::ScanPieces(file.text, [&](const source_text::PIECE& piece) {
+    source_text::ScanPieces(file, [&](const source_text::PIECE& piece) {
       if (piece.kind != source_text::PIECE::kStatement || !DefinesAVariable(piece.head)) return;
       const std::vector<std::string> words = Words(piece.head);
       // A member is made with its object, unless it is a static one defined in its type.
       if (!piece.owner.empty() &&
           !(std::count(words.begin(), words.end(), "static") && std::count(words.begin(), words.end(), "inline")))
         return;
-      std::string statement = std::regex_replace(piece.head, std::regex(R"(\s+)"), " ");
+      std::string statement;
+      for (char c : piece.head)
+        if (!std::isspace(static_cast<unsigned char>(c))) statement += c;
+        else if (!statement.empty() && statement.back() != ' ') statement += ' ';
       std::string why;
       if (CallsAConnection(statement, listed)) why = "its initializer connects a part";
       else if (std::regex_search(statement, flagOrNumber) &&
@@ -280,7 +288,7 @@ TEST(LoadTimeRegistration, TheListsConnectionsAreRead) {
 }
 
 TEST(LoadTimeRegistration, NoSourceRunsACallWhileTheProgramLoads) {
-  const std::vector<source_text::FILE_TEXT> files =
+  const std::vector<source_text::FILE_TEXT>& files =
       source_text::SourceFiles({"platform", "library", "program", "converter", "cmake"});
   ASSERT_GT(files.size(), 1000u);
   for (const std::string& place : CallsRunAtLoad(files, ListedConnections()))

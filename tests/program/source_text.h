@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -22,29 +24,6 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-struct FILE_TEXT {
-  std::string path;  // below the source root
-  std::string text;
-};
-
-// Every file below the source root's folders (their notes left out), in a
-// fixed order.
-inline std::vector<FILE_TEXT> SourceFiles(const std::vector<std::string>& folders) {
-  namespace fs = std::filesystem;
-  const fs::path root = QV_SOURCE_DIR;
-  std::vector<FILE_TEXT> files;
-  for (const std::string& folder : folders) {
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      if (!entry.is_regular_file()) continue;
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".md" || ext == ".txt") continue;
-      files.push_back({entry.path().lexically_relative(root).generic_string(), ReadFile(entry.path())});
-    }
-  }
-  std::sort(files.begin(), files.end(), [](const FILE_TEXT& a, const FILE_TEXT& b) { return a.path < b.path; });
-  return files;
 }
 
 inline bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -75,9 +54,11 @@ inline std::string WithoutComments(const std::string& source) {
     if (out[i] == '"' || (out[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(out[i - 1])) &&
                                              i + 1 < out.size() && std::isxdigit(static_cast<unsigned char>(out[i + 1]))))) {
       i = LiteralEnd(out, i);
-    } else if (out.compare(i, 2, "//") == 0) {
+    } else if (out[i] != '/' || i + 1 == out.size()) {
+      continue;
+    } else if (out[i + 1] == '/') {
       for (; i < out.size() && out[i] != '\n'; ++i) out[i] = ' ';
-    } else if (out.compare(i, 2, "/*") == 0) {
+    } else if (out[i + 1] == '*') {
       const size_t end = out.find("*/", i + 2);
       const size_t stop = end == std::string::npos ? out.size() : end + 2;
       for (; i < stop; ++i)
@@ -88,11 +69,12 @@ inline std::string WithoutComments(const std::string& source) {
   return out;
 }
 
-// The code alone: comments blanked, literals emptied ("" and ''),
-// preprocessor lines blanked; every line break kept, so lines keep their numbers.
-inline std::string CodeOnly(const std::string& source) {
-  const std::string text = WithoutComments(source);
+// The code alone of a source without its comments: literals emptied ("" and
+// ''), preprocessor lines blanked; every line break kept, so lines keep their
+// numbers.
+inline std::string CodeOfUncommented(const std::string& text) {
   std::string code;
+  code.reserve(text.size());
   bool lineStart = true, directive = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -124,6 +106,44 @@ inline std::string CodeOnly(const std::string& source) {
   return code;
 }
 
+// The code alone: comments blanked, literals emptied, preprocessor lines blanked.
+inline std::string CodeOnly(const std::string& source) { return CodeOfUncommented(WithoutComments(source)); }
+
+struct FILE_TEXT {
+  std::string path;  // below the source root
+  std::string text;
+  // The text without comments, and the code alone, each made once when first asked for.
+  const std::string& Uncommented() const {
+    if (!uncommented) uncommented = WithoutComments(text);
+    return *uncommented;
+  }
+  const std::string& Code() const {
+    if (!code) code = CodeOfUncommented(Uncommented());
+    return *code;
+  }
+  mutable std::optional<std::string> uncommented = {}, code = {};
+};
+
+// Every file below the source root's folders (their notes left out), in a
+// fixed order; read once in a process.
+inline const std::vector<FILE_TEXT>& SourceFiles(const std::vector<std::string>& folders) {
+  namespace fs = std::filesystem;
+  static std::map<std::vector<std::string>, std::vector<FILE_TEXT>> read;
+  if (const auto found = read.find(folders); found != read.end()) return found->second;
+  const fs::path root = QV_SOURCE_DIR;
+  std::vector<FILE_TEXT>& files = read[folders];
+  for (const std::string& folder : folders) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string ext = entry.path().extension().string();
+      if (ext == ".md" || ext == ".txt") continue;
+      files.push_back({entry.path().lexically_relative(root).generic_string(), ReadFile(entry.path())});
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const FILE_TEXT& a, const FILE_TEXT& b) { return a.path < b.path; });
+  return files;
+}
+
 // ---- Includes
 
 struct INCLUDE {
@@ -134,15 +154,16 @@ struct INCLUDE {
 
 // Every #include of a source however it is spaced or indented; one inside a
 // comment is none.
-inline std::vector<INCLUDE> IncludesIn(const std::string& source) {
+inline std::vector<INCLUDE> IncludesIn(const FILE_TEXT& file) {
   static const std::regex directive(R"(^[ \t]*#[ \t]*include[ \t]*(["<])([^">\n]*)[">])");
-  const std::string text = WithoutComments(source);
+  const std::string& text = file.Uncommented();
   std::vector<INCLUDE> includes;
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     std::smatch match;
-    if (std::regex_search(line, match, directive)) includes.push_back({number, match[2], match[1] == "\""});
+    if (line.find('#') != std::string::npos && std::regex_search(line, match, directive))
+      includes.push_back({number, match[2], match[1] == "\""});
   }
   return includes;
 }
@@ -179,14 +200,16 @@ inline bool IsMacroLine(const std::string& line) {
   return i - first > 1 && line[i] == '(';
 }
 
+inline bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\n") == std::string::npos; }
+
 inline std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\n");
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
 }
 
-// Whether `text` holds `c` outside parentheses, brackets and braces (and,
-// for '=' and '(', outside template arguments).
+// Where `text` holds `c` outside parentheses, brackets, braces and template
+// arguments (npos when it does not); for '=' an assignment's only.
 inline size_t FindAtTopLevel(const std::string& text, char c) {
   int depth = 0, angles = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -231,6 +254,9 @@ inline std::string TypeOpened(const std::string& head) {
   static const std::regex type(R"((?:^|[\s>])(class|struct|union|enum)\b(?:\s+(?:class|struct)\b)?\s*(?:\[\[[^\]]*\]\]\s*)?(\w*))");
   std::smatch match;
   const std::string text = Trimmed(head);
+  if (text.find("class") == std::string::npos && text.find("struct") == std::string::npos &&
+      text.find("union") == std::string::npos && text.find("enum") == std::string::npos)
+    return {};
   if (!std::regex_search(text, match, type)) return {};
   // A function returning a struct, or "struct X x = {...}", is no type of its own.
   if (FindAtTopLevel(text, '(') != std::string::npos || FindAtTopLevel(text, '=') != std::string::npos) return {};
@@ -238,12 +264,11 @@ inline std::string TypeOpened(const std::string& head) {
   return name.empty() || name == "final" ? std::string("(unnamed)") : name;
 }
 
-// Calls found(piece) for every statement and function of a source at
-// namespace scope, the members of types included (with their type as owner);
-// what a function's body holds is left in its body. False when the source's
-// braces do not pair up as read, so that its pieces cannot be trusted.
-inline bool ScanPieces(const std::string& source, const std::function<void(const PIECE&)>& found) {
-  const std::string code = CodeOnly(source);
+// Calls found(piece) for every statement and function of a source's code
+// (CodeOnly) at namespace scope, the members of types included (with their
+// type as owner); what a function's body holds is left in its body. False
+// when the braces do not pair up as read, so that its pieces cannot be trusted.
+inline bool ScanCode(const std::string& code, const std::function<void(const PIECE&)>& found) {
   struct SCOPE {
     bool unnamed;      // an unnamed namespace
     std::string type;  // a type's name, empty for a namespace
@@ -273,7 +298,7 @@ inline bool ScanPieces(const std::string& source, const std::function<void(const
     return i;
   };
   for (size_t i = 0; i < code.size(); ++i) {
-    if ((i == 0 || code[i - 1] == '\n') && Trimmed(statement).empty()) {
+    if ((i == 0 || code[i - 1] == '\n') && IsBlank(statement)) {
       const size_t end = std::min(code.find('\n', i), code.size());
       if (IsMacroLine(code.substr(i, end - i))) {
         i = end - 1;  // the line break is counted below
@@ -281,13 +306,13 @@ inline bool ScanPieces(const std::string& source, const std::function<void(const
       }
     }
     const char c = code[i];
-    if (Trimmed(statement).empty()) statementLine = line;
+    if (IsBlank(statement)) statementLine = line;
     if (c == '\n') ++line;
     if (c == ';') {
-      if (!Trimmed(statement).empty())
+      if (!IsBlank(statement))
         found({PIECE::kStatement, Trimmed(statement), {}, owner(), statementLine, unnamed()});
       statement.clear();
-    } else if (c == ':' && (i + 1 >= code.size() || code[i + 1] != ':') &&
+    } else if (c == ':' && (i + 1 >= code.size() || code[i + 1] != ':') && statement.size() < 40 &&
                (Trimmed(statement) == "public" || Trimmed(statement) == "private" ||
                 Trimmed(statement) == "protected")) {
       statement.clear();
@@ -312,10 +337,12 @@ inline bool ScanPieces(const std::string& source, const std::function<void(const
         // A constructor's initializers may hold braces of their own: "X() : a{1}, b{2} {".
         const size_t close = head.rfind(')');
         const size_t colon = close == std::string::npos ? std::string::npos : head.find(':', close);
+        // Braces inside a call's arguments ("Base(IDD, {...})") are no body either.
         const bool inArguments = std::count(head.begin(), head.end(), '(') > std::count(head.begin(), head.end(), ')');
-        const bool initializerBrace = inArguments || colon != std::string::npos && colon + 1 < head.size() &&
+        const bool afterInitializer = colon != std::string::npos && colon + 1 < head.size() &&
                                       head[colon + 1] != ':' && head[colon - 1] != ':' &&
                                       (IsIdentifierChar(head.back()) || head.back() == '>');
+        const bool initializerBrace = inArguments || afterInitializer;
         if (equals == std::string::npos && paren != std::string::npos && !initializerBrace) {
           std::string body;
           const int headLine = statementLine;
@@ -334,11 +361,15 @@ inline bool ScanPieces(const std::string& source, const std::function<void(const
         statement = scopes.back().after;
         scopes.pop_back();
       }
-    } else {
-      statement += c;
+    } else if (!statement.empty() || !std::isspace(static_cast<unsigned char>(c))) {
+      statement += c;  // a statement starts at its first character, not at the blanks before it
     }
   }
-  return scopes.empty() && Trimmed(statement).empty();
+  return scopes.empty() && IsBlank(statement);
+}
+
+inline bool ScanPieces(const FILE_TEXT& file, const std::function<void(const PIECE&)>& found) {
+  return ScanCode(file.Code(), found);
 }
 
 // The statements of a function's body at its top level (blocks and
@@ -364,7 +395,7 @@ inline std::vector<std::string> StatementsOf(const std::string& body) {
 // The body of the function `name` defined in a source, empty when it has none.
 inline std::string BodyOf(const std::string& source, const std::string& name) {
   std::string body;
-  ScanPieces(source, [&](const PIECE& piece) {
+  ScanCode(CodeOnly(source), [&](const PIECE& piece) {
     if (piece.kind != PIECE::kFunction) return;
     const size_t open = FindAtTopLevel(piece.head, '(');
     if (open == std::string::npos) return;
