@@ -89,10 +89,7 @@ namespace {
 CString placedIn;
 }  // namespace
 
-void PlaceHelpPagesLater() {
-  placedIn.Empty();
-  SetHelpPagesHook([] { PlaceHelpPagesOnce(); });
-}
+void PlaceHelpPagesLater() { placedIn.Empty(); }
 
 bool PlaceHelpPagesOnce() {
   const CString folder = HelpFolder();
