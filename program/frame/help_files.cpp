@@ -90,10 +90,7 @@ namespace {
 CString placedIn;
 }  // namespace
 
-void PlaceHelpPagesLater() {
-  placedIn.Empty();
-  SetHelpPagesHook([] { PlaceHelpPagesOnce(); });
-}
+void PlaceHelpPagesLater() { placedIn.Empty(); }
 
 bool PlaceHelpPagesOnce() {
   const CString folder = HelpFolder();

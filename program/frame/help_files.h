@@ -6,8 +6,9 @@
 // where it is missing or differs, so a new version's pages replace older ones;
 // other files there are left alone. False when a page could not be written.
 bool PlaceHelpPages();
-// A run's start: its pages are placed by PlaceHelpPagesOnce, which the help
-// calls before it looks for a page.
+// A run's start: its pages are not placed yet. PlaceHelpPagesOnce places them
+// once the window is drawn, or first thing when help is asked for sooner
+// (ConnectProgramParts hands it to ViewHelp).
 void PlaceHelpPagesLater();
 // PlaceHelpPages once in a run for the Help folder: the start does it after
 // its window is drawn, and help asked for earlier does it first. Until it has

@@ -20,6 +20,7 @@
 #include "platform/shell.h"
 #include "platform/winres.h"
 #include "program/database/sembrix_session.h"
+#include "program/database/startup.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/file_commands.h"
 #include "program/frame/help_files.h"
@@ -82,11 +83,12 @@ void FreeReportFonts() {
   }
 }
 
-// The backup dialog belongs to the database administration; it is reached
-// through the same handler as File > Backup Database.
-void BackupAtExit() { RunCommandHandler(ID_FILE_BACKUP_DATABASE); }
-
 }  // namespace
+
+std::function<void()>& MainWindowStartUp() {
+  static std::function<void()> start = StartUp;
+  return start;
+}
 
 CMainFrame::CMainFrame() {
   // Without the record key personal records would be written unreadable.
@@ -155,10 +157,11 @@ void CMainFrame::OnStartupCommand() {
   // windows (the tip, the converter) may ask for them; a help asked for
   // sooner places them itself.
   RunWhenDrawn(PlaceHelpPagesOnce);
-  // The start-up opens the data set; until it exists nothing has been read,
-  // so nothing may be written back over the data at shut-down.
+  // The start-up opens the data set; without one nothing has been read, so
+  // nothing may be written back over the data at shut-down.
   m_bStarting = true;
-  if (!RunCommandHandler(ID_STARTUP_COMMAND)) DataFilesDamaged = true;
+  if (const std::function<void()>& start = MainWindowStartUp()) start();
+  else DataFilesDamaged = true;
   m_bStarting = false;
   // A close asked meanwhile (the user, an end from outside) comes now.
   if (CloseWaitsForStart()) PostMessage(WM_CLOSE);
@@ -232,7 +235,7 @@ bool CMainFrame::SaveAndConfirmExit() {
     MessageBeep(MB_ICONEXCLAMATION);
     int answer = YesNoCancel("Backup database?", "Exit Program", 0);
     if (answer == IDCANCEL) stay = true;
-    else if (answer == IDYES) BackupAtExit();
+    else if (answer == IDYES) BackupDatabase();
   }
   if (!stay && !EndSembrixSession()) stay = true;
   // Staying on: the protection holds again for this user.

@@ -1,6 +1,6 @@
 // The program started headlessly in the test's program folder: the real
-// application object, frame and view, with the start-up played by a handler
-// the test registers.
+// application object, frame and view, with the program's start-up or one the
+// test plays.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -70,11 +70,12 @@ protected:
     data = MakeTempFolder(("frame-data-" + std::to_string(++serial)).c_str());
   }
   void TearDown() override {
-    // The program's own handlers (the start-up among them) come back.
+    // The program's own handlers and start-up come back.
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
       if (it->second) RegisterCommandHandler(it->first, it->second);
       else UnregisterCommandHandler(it->first);
     }
+    if (ownStartUp) MainWindowStartUp() = programStartUp;
     CloseInstanceMarkers();
     ClearTestClock();
   }
@@ -87,19 +88,18 @@ protected:
     ASSERT_TRUE(Preferences.Write(TestHome()));
   }
   void Register(UINT id, CommandHandler handler) { replaced.emplace_back(id, RegisterCommandHandler(id, std::move(handler))); }
+  // The main window runs start instead of the program's start-up.
+  void PlayStartUp(std::function<void()> start) {
+    if (!ownStartUp) programStartUp = MainWindowStartUp();
+    ownStartUp = true;
+    MainWindowStartUp() = std::move(start);
+  }
   // The frame without any start-up: no data are ever read.
-  void WithoutStartUp() {
-    replaced.emplace_back(ID_STARTUP_COMMAND, RegisterCommandHandler(ID_STARTUP_COMMAND, nullptr));
-    UnregisterCommandHandler(ID_STARTUP_COMMAND);
-  }
-  bool OwnStartUp() const {
-    for (const auto& r : replaced)
-      if (r.first == ID_STARTUP_COMMAND) return true;
-    return false;
-  }
+  void WithoutStartUp() { PlayStartUp(nullptr); }
+  bool OwnStartUp() const { return ownStartUp; }
   // The start-up opens an empty data set in `data`; extra runs after it.
   void StartWithEmptyDataSet(std::function<void()> extra = nullptr) {
-    Register(ID_STARTUP_COMMAND, [this, extra] {
+    PlayStartUp([this, extra] {
       std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
       ScoutIndex.Create();
       ParentIndex.Create();
@@ -161,4 +161,6 @@ protected:
 
   CString data;
   std::vector<std::pair<UINT, CommandHandler>> replaced;
+  bool ownStartUp = false;
+  std::function<void()> programStartUp;
 };
