@@ -18,7 +18,11 @@
 // The first whole frame, the paint that shows the unit's name on the home
 // page (the furnished window shows its unit's name in its first frame), is
 // timed the same way in turns with the furnished window, on the first start's
-// set and on the full unit sample: at most 1.1 of the furnished window.
+// set and on the full unit sample: at most 1.1 of the furnished window. The
+// same starts of the program go on until it is ready for input (the loading
+// passes done, no wait cursor, the window that takes a click drawn: the main
+// window, or the tip of the day a start shows), which is given over the
+// furnished window's first frame: at most 1.5.
 // It also measures the resident memory once the program has started and
 // loaded its data, idle two seconds after the first paint, on the data set
 // of a first start and on the full unit sample, beside the furnished window's:
@@ -32,6 +36,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <string>
@@ -61,6 +66,9 @@ const CBenchFolder fullFolder("startup-full");
 // tests and benchmarks on this machine has filled.
 const CBenchFolder runtimeFolder("startup-runtime");
 constexpr int kIdleMilliseconds = 2000;
+// How long the program must stay ready for input before that counts: longer
+// than any pause of the start between two of its steps.
+constexpr int kReadySettleMilliseconds = 400;
 
 double Now() {
   timespec now{};
@@ -82,14 +90,19 @@ struct FirstPaint {
   int objects = 0;
   long residentKb = -1;  // idle, when asked for
   int boxes = 0;  // message boxes open when it was taken
+  // Ready for input, when asked for: from the start of the process, and
+  // processor time; below 0 when it never was.
+  double readySeconds = -1;
+  double readyCpuSeconds = 0;
 };
 
 // What a start waits for: the first paint, or with wholeFrame the first
 // paint of the unit's name; with idleMs that long after it, for the
-// resident memory.
+// resident memory; with ready the moment the program is ready for input too.
 struct Awaited {
   bool wholeFrame = false;
   int idleMs = 0;
+  bool ready = false;
 };
 
 // Starts program with the probe preloaded and waits for the paint awaited.
@@ -104,6 +117,7 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   environment.push_back("QUORVANE_HOME=" + home);
   if (awaited.wholeFrame) environment.push_back(std::string("QV_WHOLE_FRAME_TEXT=") + kUnitName);
   if (awaited.idleMs > 0) environment.push_back("QV_IDLE_AFTER_MS=" + std::to_string(awaited.idleMs));
+  if (awaited.ready) environment.push_back("QV_READY_SETTLE_MS=" + std::to_string(kReadySettleMilliseconds));
   if (!std::getenv("DISPLAY")) environment.push_back("QT_QPA_PLATFORM=offscreen");
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     std::filesystem::permissions(runtimeFolder.Path(), std::filesystem::perms::owner_all,
@@ -124,7 +138,7 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   const bool started = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data()) == 0;
   posix_spawn_file_actions_destroy(&actions);
   close(pipe[1]);
-  char line[96] = {};
+  char line[256] = {};
   size_t length = 0;
   for (ssize_t n; started && length < sizeof line - 1 && (n = read(pipe[0], line + length, sizeof line - 1 - length)) > 0;)
     length += static_cast<size_t>(n);
@@ -137,13 +151,24 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   if (length > 0 && std::sscanf(line, "%lf %d %ld %d %lf", &painted, &result.objects, &result.residentKb, &result.boxes,
                                 &result.cpuSeconds) == 5)
     result.seconds = painted - start;
+  // The probe's second line: the moment the program was ready for input.
+  const char* second = std::strchr(line, '\n');
+  double ready = 0;
+  int objects = 0, boxes = 0;
+  long kb = 0;
+  if (awaited.ready && second &&
+      std::sscanf(second + 1, "%lf %d %ld %d %lf", &ready, &objects, &kb, &boxes, &result.readyCpuSeconds) == 5) {
+    result.readySeconds = ready - start;
+    result.boxes += boxes;
+  }
   return result;
 }
 
 // Why a start gives no figure; empty when it gave one.
-const char* Unmeasured(const FirstPaint& run) {
+const char* Unmeasured(const FirstPaint& run, const Awaited& awaited) {
   if (run.boxes > 0) return "a message box was open: the start waited for an answer";
   if (run.seconds < 0) return "a program never painted its main window";
+  if (awaited.ready && run.readySeconds < 0) return "a program never became ready for input";
   return "";
 }
 
@@ -162,21 +187,11 @@ constexpr Peer kPaintPeers[] = {
     {"quorvane", QV_PROGRAM}, {"bare", QV_BARE_WINDOW}, {"furnished", QV_FURNISHED_WINDOW}};
 constexpr Peer kWholeFramePeers[] = {{"quorvane", QV_PROGRAM}, {"furnished", QV_FURNISHED_WINDOW}};
 
-// A median with the quartiles around it.
-struct Spread {
-  double median = 0, low = 0, high = 0;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return {values[n / 2], values[n / 4], values[(3 * n) / 4]};
-}
-
 // What one benchmark of starts in turns found, printed at the end.
 struct TurnsFigures {
   std::map<std::string, FirstPaint> medians;
-  // Our time over a peer's in the same round: "<peer>" on the clock, "<peer> cpu" in processor time.
+  // Our time over a peer's in the same round: "<peer>" on the clock, "<peer> cpu" in processor time;
+  // "ready, <peer>" our readiness for input over the peer's paint.
   std::map<std::string, Spread> ratios;
 };
 std::map<std::string, TurnsFigures> turnsFigures;  // by what was timed
@@ -189,26 +204,32 @@ template <size_t N>
 void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers)[N], const std::string& home,
                   Awaited awaited) {
   for (const Peer& peer : peers)
-    if (const char* why = Unmeasured(StartUntilFirstPaint(peer.program, home, awaited)); *why)
+    if (const char* why = Unmeasured(StartUntilFirstPaint(peer.program, home, awaited), awaited); *why)
       return state.SkipWithError(why);
-  std::map<std::string, std::vector<double>> times, cpuTimes, cpuWithEndTimes, roundRatios;
+  std::map<std::string, std::vector<double>> times, cpuTimes, cpuWithEndTimes, readyTimes, readyCpuTimes, roundRatios;
   std::map<std::string, FirstPaint> last;
   for (auto _ : state) {
     for (const Peer& peer : peers) {
       const FirstPaint run = StartUntilFirstPaint(peer.program, home, awaited);
-      if (const char* why = Unmeasured(run); *why) return state.SkipWithError(why);
+      if (const char* why = Unmeasured(run, awaited); *why) return state.SkipWithError(why);
       times[peer.name].push_back(run.seconds);
       cpuTimes[peer.name].push_back(run.cpuSeconds);
       cpuWithEndTimes[peer.name].push_back(run.cpuWithEndSeconds);
+      readyTimes[peer.name].push_back(run.readySeconds);
+      readyCpuTimes[peer.name].push_back(run.readyCpuSeconds);
       last[peer.name] = run;
     }
     const FirstPaint& ours = last[peers[0].name];
     for (const Peer& peer : peers) {
       if (&peer == &peers[0]) continue;
-      roundRatios[peer.name].push_back(ours.seconds / last[peer.name].seconds);
-      roundRatios[std::string(peer.name) + " cpu"].push_back(ours.cpuSeconds / last[peer.name].cpuSeconds);
+      const FirstPaint& theirs = last[peer.name];
+      roundRatios[peer.name].push_back(ours.seconds / theirs.seconds);
+      roundRatios[std::string(peer.name) + " cpu"].push_back(ours.cpuSeconds / theirs.cpuSeconds);
       roundRatios[std::string(peer.name) + " cpu with end"].push_back(ours.cpuWithEndSeconds /
-                                                                       last[peer.name].cpuWithEndSeconds);
+                                                                       theirs.cpuWithEndSeconds);
+      if (!awaited.ready) continue;
+      roundRatios["ready, " + std::string(peer.name)].push_back(ours.readySeconds / theirs.seconds);
+      roundRatios["ready, " + std::string(peer.name) + " cpu"].push_back(ours.readyCpuSeconds / theirs.cpuSeconds);
     }
     state.SetIterationTime(ours.seconds);
   }
@@ -218,9 +239,15 @@ void StartInTurns(benchmark::State& state, const char* title, const Peer (&peers
     median.seconds = SpreadOf(times[peer.name]).median;
     median.cpuSeconds = SpreadOf(cpuTimes[peer.name]).median;
     median.cpuWithEndSeconds = SpreadOf(cpuWithEndTimes[peer.name]).median;
+    median.readySeconds = SpreadOf(readyTimes[peer.name]).median;
+    median.readyCpuSeconds = SpreadOf(readyCpuTimes[peer.name]).median;
     figures.medians[peer.name] = median;
     state.counters[std::string(peer.name) + "_ms"] = median.seconds * 1000;
     state.counters[std::string(peer.name) + "_cpu_ms"] = median.cpuSeconds * 1000;
+    if (awaited.ready && &peer == &peers[0]) {
+      state.counters["ready_ms"] = median.readySeconds * 1000;
+      state.counters["ready_cpu_ms"] = median.readyCpuSeconds * 1000;
+    }
   }
   for (const auto& [name, values] : roundRatios) figures.ratios[name] = SpreadOf(values);
   state.counters["objects"] = figures.medians[peers[0].name].objects;
@@ -240,7 +267,7 @@ void BM_FirstWholeFrameInTurns(benchmark::State& state) {
   static const bool madeFirst = MakeFirstStartSet(folder.Path());
   if (!(full ? MakeFullUnitData() : madeFirst)) return state.SkipWithError("the data set could not be made");
   StartInTurns(state, full ? "first whole frame, full unit" : "first whole frame, first start's set",
-               kWholeFramePeers, full ? fullFolder.Path() : folder.Path(), {true, 0});
+               kWholeFramePeers, full ? fullFolder.Path() : folder.Path(), {true, 0, true});
 }
 BENCHMARK(BM_FirstWholeFrameInTurns)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -252,8 +279,9 @@ void MeasureIdle(benchmark::State& state, const char* name, const char* program,
     std::vector<long> kb;
     for (int run = 0; run < 5; ++run) {
       if (prepare && !prepare()) return state.SkipWithError("the data set could not be prepared");
-      const FirstPaint started = StartUntilFirstPaint(program, home, {false, kIdleMilliseconds});
-      if (const char* why = Unmeasured(started); *why) return state.SkipWithError(why);
+      const Awaited idle{false, kIdleMilliseconds};
+      const FirstPaint started = StartUntilFirstPaint(program, home, idle);
+      if (const char* why = Unmeasured(started, idle); *why) return state.SkipWithError(why);
       if (started.residentKb <= 0) return state.SkipWithError("the program never told its memory");
       kb.push_back(started.residentKb);
     }
@@ -306,20 +334,35 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   static void PrintTurns(const std::string& title, const TurnsFigures& figures) {
     std::printf("\n%s, median:", title.c_str());
+    // Where the starts went on to readiness, their end came later: the CPU
+    // time with the process's end says nothing of the frame then.
+    const FirstPaint& ours = figures.medians.at("quorvane");
+    const bool ready = ours.readySeconds >= 0;
     const char* separator = " ";
     for (const auto& [name, median] : figures.medians) {
-      std::printf("%s%s %.1f ms (%.1f ms CPU, %.1f ms with its end, %d objects)", separator, name.c_str(),
-                  median.seconds * 1000, median.cpuSeconds * 1000, median.cpuWithEndSeconds * 1000, median.objects);
+      std::printf("%s%s %.1f ms (%.1f ms CPU", separator, name.c_str(), median.seconds * 1000, median.cpuSeconds * 1000);
+      if (!ready) std::printf(", %.1f ms with its end", median.cpuWithEndSeconds * 1000);
+      std::printf(", %d objects)", median.objects);
       separator = ", ";
     }
+    if (ready)
+      std::printf("; quorvane ready for input %.1f ms (%.1f ms CPU)", ours.readySeconds * 1000,
+                  ours.readyCpuSeconds * 1000);
     std::printf("\nquorvane over each, median of the rounds (quartiles):\n");
     for (const auto& [name, clock] : figures.ratios) {
-      if (name.find(" cpu") != std::string::npos) continue;
+      if (name.find(" cpu") != std::string::npos || name.rfind("ready, ", 0) == 0) continue;
       const Spread& cpu = figures.ratios.at(name + " cpu");
+      std::printf("  %s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f)", name.c_str(), clock.median, clock.low, clock.high,
+                  cpu.median, cpu.low, cpu.high);
       const Spread& withEnd = figures.ratios.at(name + " cpu with end");
-      std::printf("  %s: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f), with the process's end %.2f (%.2f-%.2f)\n",
-                  name.c_str(), clock.median, clock.low, clock.high, cpu.median, cpu.low, cpu.high, withEnd.median,
-                  withEnd.low, withEnd.high);
+      if (!ready) std::printf(", with the process's end %.2f (%.2f-%.2f)", withEnd.median, withEnd.low, withEnd.high);
+      std::printf("\n");
+      const auto readiness = figures.ratios.find("ready, " + name);
+      if (readiness == figures.ratios.end()) continue;
+      const Spread& readyCpu = figures.ratios.at("ready, " + name + " cpu");
+      std::printf("  ready for input over %s's first frame: %.2f (%.2f-%.2f), CPU %.2f (%.2f-%.2f)\n", name.c_str(),
+                  readiness->second.median, readiness->second.low, readiness->second.high, readyCpu.median, readyCpu.low,
+                  readyCpu.high);
     }
   }
 };

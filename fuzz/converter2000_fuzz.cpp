@@ -1,6 +1,6 @@
 // A 2000 edition data set changed by the input: refused by the converter's
-// check, or converted to the Kestrane edition with every area whole and on
-// through the 2005 edition to the current one.
+// check, or converted through the Kestrane and 2005 editions to the current
+// format with every area whole.
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
 #include "converter/app/convertKE.h"
@@ -25,8 +25,8 @@ const EDITION_FUZZ& Edition() {
       made.Files.push_back({FileName2000(file, 1), record});
     }
     made.Check = [](const CString& folder) { return Check2000Set(folder, 1); };
-    made.Step = [](const CString& folder, int& status) { return Convert2000ToKE(folder, status, nullptr); };
-    made.Later = {[](const CString& folder, int& status) { return ConvertKETo2005(folder, status, nullptr); },
+    made.Steps = {[](const CString& folder, int& status) { return Convert2000ToKE(folder, status, nullptr); },
+                  [](const CString& folder, int& status) { return ConvertKETo2005(folder, status, nullptr); },
                   [](const CString& folder, int& status) { return Convert2005ToCurrent(folder, status, nullptr); }};
     return made;
   }();

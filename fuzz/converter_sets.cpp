@@ -53,6 +53,8 @@ int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t si
                     file.Bytes.size()))
       std::abort();
   if (edition.Check(source)) {
+    const CString target = FuzzFolder("target");
+    FileSet = 1;
     gFailed = false;
     SetMessageBoxHandler([](const char*, const char* caption, UINT type) {
       const std::string named = caption ? caption : "";
@@ -60,20 +62,14 @@ int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t si
       return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     });
     const CConversionFailureReports reports;
-    std::vector<EditionFuzzStep> steps{edition.Step};
-    steps.insert(steps.end(), edition.Later.begin(), edition.Later.end());
     bool converted = true;
-    CString from = source;
-    for (size_t n = 0; converted && n < steps.size(); ++n) {
-      // Each step's set goes into a folder of its own, read by the next step.
-      const CString target = FuzzFolder(("target" + std::to_string(n)).c_str());
-      std::snprintf(FileDir[1], sizeof FileDir[1], "%s", target.GetString());
-      FileSet = 1;
+    for (size_t step = 0; converted && step < edition.Steps.size(); ++step) {
+      const CString into = step + 1 < edition.Steps.size() ? source : target;
+      std::snprintf(FileDir[1], sizeof FileDir[1], "%s", into.GetString());
       int status = 1;
-      converted = steps[n](from, status);
+      converted = edition.Steps[step](source, status);
       // A stop without a failure is the step's own refusal (satellites given out).
       if (gFailed || (!converted && status != -1)) std::abort();
-      from = target;
     }
     // Quorvane's next start opens what was converted.
     if (converted) AbortUnlessNextStartOpens();

@@ -7,16 +7,26 @@
 // the first paint of a main window's text view whose page holds that text
 // (the unit's name on the home page: the first whole frame). With
 // QV_IDLE_AFTER_MS it lets the program go on that long after the paint (its
-// data loaded, nothing asked of it) and adds the resident memory in KB. A
-// message box shown before the paint ends the process at once with the box
-// counted: a figure taken then would time a question.
+// data loaded, nothing asked of it) and adds the resident memory in KB. With
+// QV_READY_SETTLE_MS it writes the paint's line and goes on until the program
+// is ready for input, then writes a second line of the same form for that
+// moment and ends the process: no wait cursor, the window that takes the
+// user's click (the modal window open, else the main window) shown on the
+// screen and painted, and the loop turning (no pause between its events
+// longer than a tenth of a second); the moment counts once that has held for
+// the given milliseconds, since the start passes through such states on its
+// way (the page drawn before the loading passes). A message box shown before
+// the moment ends the process at once with the box counted: a figure taken
+// then would time a question.
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,13 +65,17 @@ double ProcessorSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void Report(const timespec& painted, double cpu, int objects, long kb, int boxes) {
+void WriteLine(const timespec& painted, double cpu, int objects, long kb, int boxes) {
   if (const char* fd = std::getenv("QV_FIRST_PAINT_FD")) {
     char line[128];
     const int length = std::snprintf(line, sizeof line, "%lld.%09ld %d %ld %d %.6f\n",
                                      static_cast<long long>(painted.tv_sec), painted.tv_nsec, objects, kb, boxes, cpu);
     if (write(std::atoi(fd), line, static_cast<size_t>(length)) != length) _exit(2);
   }
+}
+
+void Report(const timespec& painted, double cpu, int objects, long kb, int boxes) {
+  WriteLine(painted, cpu, objects, kb, boxes);
   _exit(0);
 }
 
@@ -75,10 +89,23 @@ bool IsAwaitedPaint(QObject* object, const char* text) {
   return view && view->viewport() == widget && view->document()->toPlainText().contains(QLatin1String(text));
 }
 
+// How often the probe's own timer turns the loop while it waits for the
+// program to be ready, and the longest pause between two events of a loop
+// that still answers a click at once: a longer one was work that held the
+// loop (the start's loading passes run without turning it).
+constexpr int kHeartbeatMs = 10;
+constexpr double kBusyPauseSeconds = 0.1;
+
+double Seconds(const timespec& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9; }
+
 class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (painted_ || !object->isWidgetType()) return false;
+    if (painted_) {
+      if (readySettle_ > 0) FollowReadiness(object, event->type());
+      return false;
+    }
+    if (!object->isWidgetType()) return false;
     if (event->type() == QEvent::Show && object->inherits("QMessageBox")) Report(Now(), ProcessorSeconds(), 0, -1, 1);
     if (event->type() != QEvent::Paint || !IsAwaitedPaint(object, std::getenv("QV_WHOLE_FRAME_TEXT"))) return false;
     painted_ = true;
@@ -86,6 +113,7 @@ class FirstPaint : public QObject {
     const double cpu = ProcessorSeconds();
     int objects = 0;
     dl_iterate_phdr([](dl_phdr_info*, size_t, void* count) { return ++*static_cast<int*>(count), 0; }, &objects);
+    if (const char* settle = std::getenv("QV_READY_SETTLE_MS")) return AwaitReady(object, now, cpu, objects, settle);
     const char* idle = std::getenv("QV_IDLE_AFTER_MS");
     if (!idle) Report(now, cpu, objects, -1, OpenMessageBoxes());
     QTimer::singleShot(std::atoi(idle),
@@ -99,7 +127,68 @@ class FirstPaint : public QObject {
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now;
   }
+
+  bool AwaitReady(QObject* painted, const timespec& now, double cpu, int objects, const char* settle) {
+    WriteLine(now, cpu, objects, -1, OpenMessageBoxes());
+    mainWindow_ = static_cast<QWidget*>(painted)->window();
+    drawn_.insert(mainWindow_);
+    readySettle_ = std::max(1, std::atoi(settle));
+    objects_ = objects;
+    lastEvent_ = Seconds(now);
+    // The timer's events show the loop turning; a wait cursor taken down
+    // raises no event of its own either.
+    heartbeat_.setTimerType(Qt::PreciseTimer);
+    heartbeat_.start(kHeartbeatMs);
+    CheckReadiness(now);
+    return false;
+  }
+
+  // Which windows have been drawn since they were last shown, whether the
+  // loop was held, then whether that makes the program ready.
+  void FollowReadiness(QObject* object, QEvent::Type type) {
+    const timespec now = Now();
+    if (Seconds(now) - lastEvent_ > kBusyPauseSeconds) ready_ = false;
+    lastEvent_ = Seconds(now);
+    if (object->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(object);
+      if (type == QEvent::Show && widget->inherits("QMessageBox")) Report(now, ProcessorSeconds(), 0, -1, 1);
+      if (type == QEvent::Paint) drawn_.insert(widget->window());
+      else if ((type == QEvent::Show || type == QEvent::Hide) && widget->isWindow()) drawn_.remove(widget);
+    }
+    CheckReadiness(now);
+  }
+
+  bool ReadyForInput() const {
+    if (QApplication::overrideCursor()) return false;
+    QWidget* input = QApplication::activeModalWidget();
+    if (!input) input = mainWindow_;
+    return input && input->isVisible() && input->isEnabled() && !input->testAttribute(Qt::WA_DontShowOnScreen) &&
+           drawn_.contains(input);
+  }
+
+  // Marks the moment the program became ready, and reports it once it has
+  // held for the settling time.
+  void CheckReadiness(const timespec& now) {
+    const bool ready = ReadyForInput();
+    if (ready && !ready_) {
+      readyAt_ = now;
+      readyCpu_ = ProcessorSeconds();
+    }
+    ready_ = ready;
+    if (ready_ && (Seconds(now) - Seconds(readyAt_)) * 1000 >= readySettle_)
+      Report(readyAt_, readyCpu_, objects_, -1, OpenMessageBoxes());
+  }
+
   bool painted_ = false;
+  int readySettle_ = 0;
+  QWidget* mainWindow_ = nullptr;
+  QSet<QWidget*> drawn_;
+  QTimer heartbeat_;
+  double lastEvent_ = 0;
+  bool ready_ = false;
+  timespec readyAt_{};
+  double readyCpu_ = 0;
+  int objects_ = 0;
 };
 
 void Install() { qApp->installEventFilter(new FirstPaint); }

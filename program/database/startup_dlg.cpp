@@ -5,6 +5,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/record_passes.h"
 #include "program/records/report_services.h"
+#include "program/shared/program_start.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void CStartupDlg::OnOK() {
   m_progress.m_nMaximum =
       ScoutIndex.Listed() + AdultIndex.Listed() + POCIndex.Listed() + MBCIndex.Listed() + Activity.Listed();
   RebuildScoutIndex(m_clearMarks != 0, &m_progress);
+  ReachStartPoint(StartPoint::BetweenPasses);
   RebuildAdultIndex(&m_progress);
   UpdatePatrolAdvisorPositions();
   // The tables were just read: what the rebuilds leave as it was is not written.
