@@ -1,5 +1,7 @@
 #include "tests/support/next_start.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +35,17 @@ CString NextStartDamage() {
   CheckSet(kActiveSet, found);
   if (FileDir[kArchiveSet][0] != '\0' && CheckVersion(FileDir[kArchiveSet], kArchiveSet, false, false))
     CheckSet(kArchiveSet, found);
+  return found;
+}
+
+CString NextStartDamage(const CString& folder, int set) {
+  // The set's check reads its folder from FileDir: lent the one asked for.
+  char kept[sizeof FileDir[0]];
+  std::memcpy(kept, FileDir[set], sizeof kept);
+  std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
+  CString found;
+  CheckSet(set, found);
+  std::memcpy(FileDir[set], kept, sizeof kept);
   return found;
 }
 

@@ -10,6 +10,10 @@
 // One line per finding, "<file>: <problem>"; empty when the next start
 // opens the data.
 CString NextStartDamage();
+// The same for the set in folder, taken as set (1 the active data, 2 an
+// archive) as its next opening checks it: a converted set before it is
+// chosen, say.
+CString NextStartDamage(const CString& folder, int set);
 // Gives the active folder every file of the active set it lacks, as a new
 // empty set has it, so that a fixture making only the files its subject
 // uses can be held to the check of the whole set. Every record object is

@@ -15,10 +15,10 @@
 #include "library/zel.h"
 #include "platform/msgbox.h"
 #include "program/records/advancement_records.h"
-#include "program/records/data_checks.h"
 #include "program/records/data_sets.h"
 #include "program/records/member_indexes.h"
 #include "tests/support/edition2005/fixture05.h"
+#include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 
 using Strings = std::vector<std::string>;
@@ -122,13 +122,9 @@ class ConversionTest : public ::testing::Test {
     ExpectSoundAtStart(target.IsEmpty() ? NewDataFolder : target, kind);
   }
 
-  // What the next start's data check finds in a converted set.
+  // What the next start's data check finds in a converted set: nothing.
   static void ExpectSoundAtStart(const CString& folder, int set) {
-    const int open = FileSet;
-    FileSet = set;
-    DATA_DAMAGE damage;
-    EXPECT_TRUE(FindDataDamage(folder, &damage)) << folder << ": " << damage.File << ": " << damage.Problem;
-    FileSet = open;
+    EXPECT_EQ(NextStartDamage(folder, set), CString()) << folder;
   }
 
   // "caption: first line" of every box shown.

@@ -18,7 +18,6 @@
 #include "program/administration/member_retrieval.h"
 #include "program/administration/transfer_members_dlg.h"
 #include "program/database/backup_set.h"
-#include "program/records/data_checks.h"
 #include "program/records/index_rebuild.h"
 #include "program/records/record_catalogue.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
@@ -553,8 +552,7 @@ TEST_F(MemberTransfer, ADamagedOrNewerTransferPackageIsRefusedByNameAndTheSessio
     EXPECT_EQ(FileSet, 1);
     const auto after = killed_saves::Read(other);
     EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
-    DATA_DAMAGE damage;
-    EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+    EXPECT_EQ(NextStartDamage(), CString());
     // The session is usable: the unit's own data are written again.
     EXPECT_TRUE(ScoutIndex.Write());
   }

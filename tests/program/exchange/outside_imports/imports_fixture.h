@@ -11,7 +11,6 @@
 #include "platform/clock.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
-#include "program/records/data_checks.h"
 #include "program/records/db_access.h"
 #include "program/records/recharter_info.h"
 #include "program/records/tour_permit.h"
@@ -34,21 +33,17 @@ class OutsideImportTest : public LinksTest {
     files = MakeTempFolder(("outside-import-" + std::to_string(++serial)).c_str());
   }
   void TearDown() override {
-    // What the import left opens at the next start; the files the fixture
-    // leaves out are given empty.
-    if (!IsSkipped() && !HasFatalFailure()) {
-      CompleteActiveSet();
-      EXPECT_EQ(NextStartDamage(), CString());
-    }
+    // What the import left opens at the next start.
+    if (!IsSkipped() && !HasFatalFailure()) EXPECT_EQ(NextStartDamage(), CString());
     ClearTestClock();
     LinksTest::TearDown();
   }
 
-  // What the next start's check of the data finds: nothing.
+  // What the next start's check of the data finds: nothing, and the
+  // session's data are not marked damaged.
   static void ExpectSoundSet() {
     EXPECT_FALSE(DataFilesDamaged);
-    DATA_DAMAGE damage;
-    EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+    EXPECT_EQ(NextStartDamage(), CString());
   }
 
   CString WriteImportFile(const char* name, const std::string& text) {
