@@ -40,17 +40,27 @@ CString ActivityKey(const char* date, const char* startTime, const char* type) {
 constexpr int kServiceBeforeSecondClass = 10;
 constexpr int kServiceAfterFirstClass = 60;
 
-// One scout's share of one activity, for a scout who attended it.
-void CountScout(int scout, int slot) {
+// The kinds of activity whose totals are kept, told from the activity's type.
+enum class TotalledKind { Other, Camping, Hiking, Service };
+
+TotalledKind KindOf(const char* type) {
+  if (std::strcmp(type, "Camping") == 0)
+    return TotalledKind::Camping;
+  if (std::strcmp(type, "Hiking") == 0)
+    return TotalledKind::Hiking;
+  return std::strcmp(type, "Serv Proj") == 0 ? TotalledKind::Service : TotalledKind::Other;
+}
+
+// One scout's share of one activity of the given kind, for a scout who attended it.
+void CountScout(int scout, int slot, TotalledKind kind) {
   CActivityTotals& totals = ActivityTotals;
   const int rank = ScoutIndex.Rank[scout];
   const char* date = Activity.Date[slot];
-  const char* type = Activity.Type[slot];
   const bool credit = Activity.Credit[slot] != 0;
   if (credit)
     ++totals.CreditedActivities[scout];
   const int value = MarkerValue(Attend.Value[scout], Activity.Amount[slot]);
-  if (std::strcmp(type, "Camping") == 0) {
+  if (kind == TotalledKind::Camping) {
     totals.CampingTotal[scout] += value;
     if (Activity.SummerCamp[slot]) {
       ++totals.SummerCamps[scout];
@@ -61,9 +71,9 @@ void CountScout(int scout, int slot) {
     if (credit && value > 0)
       ++totals.CreditedCampouts[scout];
   }
-  if (std::strcmp(type, "Hiking") == 0)
+  if (kind == TotalledKind::Hiking)
     totals.HikingTotal[scout] += value;
-  if (std::strcmp(type, "Serv Proj") == 0) {
+  if (kind == TotalledKind::Service) {
     totals.ServiceTotal[scout] += value;
     const bool beforeSecondClass = rank < 3;
     const bool sinceRank = (rank == 4 || rank == 5) && std::strcmp(date, ScoutIndex.RankDate[scout]) >= 0;
@@ -86,9 +96,11 @@ void CountScout(int scout, int slot) {
 
 // Adds the activity whose attendance is in Attend to the given scouts' totals.
 void CountScouts(int slot, const std::vector<int>& scouts) {
+  const TotalledKind kind = KindOf(Activity.Type[slot]);
   for (int scout : scouts)
-    if (CScoutIndex::ValidSlot(scout) && Attend.ScoutAttended(scout, nullptr, nullptr))
-      CountScout(scout, slot);
+    // Most scouts miss most activities: an empty mark needs no closer look.
+    if (CScoutIndex::ValidSlot(scout) && Attend.Value[scout] != 0 && Attend.ScoutAttended(scout, nullptr, nullptr))
+      CountScout(scout, slot, kind);
 }
 
 // Adds the activity whose attendance is in Attend to the totals.

@@ -79,12 +79,11 @@ void SortByName(Index& index, int count, NAME_LISTS<N>& lists) {
 template <int N>
 void DeleteUnusedPhotos(const char* prefix, const PHOTO_USE<N>& photos) {
   if (DataFilesDamaged) return;
-  for (int slot = 0; slot < N; ++slot)
-    for (int kind = PICTURE_NONE + 1; kind < kPhotoKinds; ++kind) {
-      if (photos.Used[slot][kind]) continue;
-      CString path = GetPhotoPath(kind, prefix, slot, FileSet);
-      if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
-    }
+  for (const PHOTO_FILE& photo : PhotoFiles(prefix, FileSet)) {
+    if (photo.record >= N || photos.Used[photo.record][photo.type]) continue;
+    CString path = GetPhotoPath(photo.type, prefix, photo.record, FileSet);
+    if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
+  }
 }
 
 void StepProgress(CProgressBar* progress) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "platform/files.h"
@@ -33,16 +34,21 @@ void DeleteQuietly(const CString& path) {
   if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
 }
 
+bool Unlisted(const std::vector<bool>& listed, int record) {
+  return record >= 0 && static_cast<size_t>(record) < listed.size() && !listed[static_cast<size_t>(record)];
+}
+
+// The files of members no index lists: only those there are looked at.
 void DeleteOrphans(const std::vector<bool>& listed, const char* prefix) {
   const CString folder = FileDir[FileSet];
-  for (size_t n = 0; n < listed.size(); ++n) {
-    if (listed[n]) continue;
-    const int record = static_cast<int>(n);
-    for (int kind = PICTURE_BMP; kind <= PICTURE_JPG; ++kind) DeleteQuietly(GetPhotoPath(kind, prefix, record, FileSet));
-    CString attendance;
-    attendance.Format("%sAttend%03d%s", prefix, record, FileExt[FileSet]);
-    DeleteQuietly(JoinPath(folder, attendance));
-  }
+  for (const PHOTO_FILE& photo : PhotoFiles(prefix, FileSet))
+    if (Unlisted(listed, photo.record)) DeleteQuietly(GetPhotoPath(photo.type, prefix, photo.record, FileSet));
+  for (int record : NumberedFiles(folder, CString(prefix) + "Attend", FileExt[FileSet]))
+    if (Unlisted(listed, record)) {
+      CString attendance;
+      attendance.Format("%sAttend%03d%s", prefix, record, FileExt[FileSet]);
+      DeleteQuietly(JoinPath(folder, attendance));
+    }
 }
 
 void ReplaceAreaCode(PHONE_NUMBER& phone, const CString& oldCode, const CString& newCode) {
