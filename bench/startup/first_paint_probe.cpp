@@ -148,7 +148,14 @@ class FirstPaint : public QObject {
     objects_ = objects;
     lastEventCpu_ = ThreadSeconds();
     settleTimer_.setSingleShot(true);
-    settleTimer_.callOnTimeout([this] { CheckReadiness(Now()); });
+    settleTimer_.setTimerType(Qt::PreciseTimer);
+    settleTimer_.callOnTimeout([this] {
+      const timespec now = Now();
+      CheckReadiness(now);
+      // A timer may come a little early: it waits out the rest.
+      const int waited = static_cast<int>((Seconds(now) - Seconds(readyAt_)) * 1000);
+      if (ready_) settleTimer_.start(std::max(1, readySettle_ - waited));
+    });
     awaitingReady = this;
     CheckReadiness(now);
     return false;
