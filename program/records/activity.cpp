@@ -104,9 +104,14 @@ void CountScouts(int slot, const std::vector<int>& scouts) {
 }
 
 // Adds the activity whose attendance is in Attend to the totals.
+// A summer camp counts for the adults too.
+bool CountsAdults(int slot) {
+  return std::strcmp(Activity.Type[slot], "Camping") == 0 && Activity.SummerCamp[slot];
+}
+
 void CountActivity(int slot, const std::vector<int>& scouts) {
   CountScouts(slot, scouts);
-  if (std::strcmp(Activity.Type[slot], "Camping") != 0 || !Activity.SummerCamp[slot])
+  if (!CountsAdults(slot))
     return;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int adult = AdultIndex.Order[p];
@@ -129,18 +134,23 @@ void ClearAttendance(int element) {
   }
 }
 
-// Runs count on every activity in date order with its attendance in Attend.
+// The scouts' marks lead an attendance record.
+constexpr unsigned kScoutMarkBytes = sizeof(int32_t) * ATTEND_SCOUTS;
+
+// Runs count on every activity in date order with its attendance in Attend:
+// the scouts' marks, and the adults' where adultsToo(slot) asks for them.
 // The attendance file is opened once for the pass: closing Activity
 // Management runs it over up to 2,000 activities.
-template <typename Count>
-void ForEachAttendance(Count count) {
+template <typename Count, typename AdultsToo>
+void ForEachAttendance(Count count, AdultsToo adultsToo) {
   CRecordReader attendance(CAttend::Catalogue, 0);
   ATTEND_RECORD& record = Attend;
   for (int p = 1; p <= Activity.Listed(); ++p) {
     const int slot = Activity.Order[p];
     // A record that cannot be read has marked the data damaged; counting
     // what is left in memory would only add another activity's attendance.
-    if (!CActivity::ValidSlot(slot) || !attendance.Read(&record, sizeof record, slot))
+    if (!CActivity::ValidSlot(slot) ||
+        !attendance.Read(&record, adultsToo(slot) ? sizeof record : kScoutMarkBytes, slot))
       break;
     count(slot);
   }
@@ -311,7 +321,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/, DerivedWrite write) {
   std::vector<int> listed;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p)
     listed.push_back(ScoutIndex.Order[p]);
-  ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
+  ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); }, CountsAdults);
   before.Write(ActivityTotals, write);
 }
 
@@ -321,7 +331,7 @@ void RecalcScoutActivityTotals(const std::vector<int>& scouts) {
     for (int scout : scouts)
       if (CScoutIndex::ValidSlot(scout))
         ActivityTotals.ClearScoutDerived(scout);
-    ForEachAttendance([&scouts](int slot) { CountScouts(slot, scouts); });
+    ForEachAttendance([&scouts](int slot) { CountScouts(slot, scouts); }, [](int) { return false; });
   }
   ActivityTotals.Write();
 }

@@ -1,7 +1,9 @@
 #include "program/records/record_passes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "library/foundation/file_utils.h"
@@ -122,6 +124,11 @@ void UpdatePatrolAdvisorPositions() {
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int s = AdultIndex.SlotAt(p);
     if (!AdultData.Read(s, CString(), false)) return;
+    // Only a counselor's training dates and a patrol advisor's title can
+    // change here: any other adult stays as read.
+    const bool advisor = std::find(std::begin(AdultData.PositionCode), std::end(AdultData.PositionCode),
+                                   PATROL_ADVISOR_POSITION) != std::end(AdultData.PositionCode);
+    if (AdultData.MBCLink == -1 && !advisor) continue;
     // Every start passes here: an adult whose record stays as stored is not written.
     const CRecordBefore before(static_cast<const ADULT_DATA&>(AdultData));
     // A counselor's training dates, brought over as every other read brings them.
