@@ -1,8 +1,12 @@
 // A 2000 edition data set changed by the input: refused by the converter's
-// check, or converted to the Kestrane edition with every area whole.
+// check, or converted through the Kestrane and 2005 editions to the current
+// format with every area whole.
 #include "converter/app/convert2000.h"
+#include "converter/app/convert2005.h"
+#include "converter/app/convertKE.h"
 #include "converter/app/edition2000/check2000.h"
 #include "converter/app/edition2000/files2000.h"
+#include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "fuzz/converter_sets.h"
 
@@ -11,6 +15,7 @@ namespace {
 const EDITION_FUZZ& Edition() {
   static const EDITION_FUZZ edition = [] {
     SetFileNamesKE(".qv2");
+    SetFileNames2005(".qv3");
     EDITION_FUZZ made;
     for (size_t i = 0; i < FILES_2000; ++i) {
       const auto file = static_cast<File2000>(i);
@@ -20,7 +25,9 @@ const EDITION_FUZZ& Edition() {
       made.Files.push_back({FileName2000(file, 1), record});
     }
     made.Check = [](const CString& folder) { return Check2000Set(folder, 1); };
-    made.Step = [](const CString& folder, int& status) { return Convert2000ToKE(folder, status, nullptr); };
+    made.Steps = {[](const CString& folder, int& status) { return Convert2000ToKE(folder, status, nullptr); },
+                  [](const CString& folder, int& status) { return ConvertKETo2005(folder, status, nullptr); },
+                  [](const CString& folder, int& status) { return Convert2005ToCurrent(folder, status, nullptr); }};
     return made;
   }();
   return edition;

@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_support.h"
 #include "library/foundation/globals.h"
 #include "platform/msgbox.h"
+#include "program/records/data_checks.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t si
       std::abort();
   if (edition.Check(source)) {
     const CString target = FuzzFolder("target");
-    std::snprintf(FileDir[1], sizeof FileDir[1], "%s", target.GetString());
     FileSet = 1;
     gFailed = false;
     SetMessageBoxHandler([](const char*, const char* caption, UINT type) {
@@ -61,10 +61,22 @@ int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t si
       return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     });
     const CConversionFailureReports reports;
+    bool converted = true;
     int status = 1;
-    const bool converted = edition.Step(source, status);
+    for (size_t step = 0; converted && step < edition.Steps.size(); ++step) {
+      const CString into = step + 1 < edition.Steps.size() ? source : target;
+      std::snprintf(FileDir[1], sizeof FileDir[1], "%s", into.GetString());
+      converted = edition.Steps[step](source, status);
+    }
     // A stop without a failure is the step's own refusal (satellites given out).
     if (gFailed || (!converted && status != -1)) std::abort();
+    // What was converted opens at Quorvane's start.
+    DATA_DAMAGE damage;
+    if (converted && !FindDataDamage(target, &damage)) {
+      std::fprintf(stderr, "The converted set fails the start's check: %s: %s\n", damage.File.GetString(),
+                   damage.Problem.GetString());
+      std::abort();
+    }
   }
   FuzzCleanUp();
   return 0;

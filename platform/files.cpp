@@ -300,12 +300,17 @@ int64_t FreeDiskSpace(const char* path) {
 
 bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   if (failIfExists && FileExists(to)) return false;
-  CFile in;
-  if (!in.Open(from, CFile::modeRead)) return false;
-  std::vector<char> data(static_cast<size_t>(in.GetLength()));
-  if (!data.empty() && in.Read(data.data(), static_cast<UINT>(data.size())) != data.size()) return false;
-  in.Close();
-  return WriteFileAtomically(to, data.data(), data.size());
+  const int in = ::open(from, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  // Piece by piece: a file of any size is copied without being held in memory.
+  ReplacementFile out;
+  std::vector<char> piece(1 << 16);
+  ssize_t n = 0;
+  bool written = out.Open(to);
+  while (written && ((n = ::read(in, piece.data(), piece.size())) > 0 || (n < 0 && errno == EINTR)))
+    written = n < 0 || out.Write(piece.data(), static_cast<size_t>(n));
+  ::close(in);
+  return written && n == 0 && out.Commit();
 }
 
 FILE* OpenPrivateFile(const char* path, const char* mode) {

@@ -9,6 +9,11 @@
 
 #include "platform/wintypes.h"
 
+// The largest picture file that is read: the toolkit decodes no picture of
+// more than 256 MB, and no picture file is larger than its pixels (a bitmap
+// about as large), so a larger file cannot be shown.
+constexpr size_t kLargestPictureFile = size_t{256} << 20;
+
 class CImage {
 public:
   CImage() = default;
@@ -16,7 +21,8 @@ public:
   CImage(int width, int height, std::vector<uint32_t> pixels);
 
   // The format is recognised from the contents; false (and no picture) when
-  // the file is missing, unreadable or not a picture. Transparent parts are
+  // the file is missing, unreadable, not a picture or larger than
+  // kLargestPictureFile (errno EFBIG, nothing read). Transparent parts are
   // laid on white.
   bool Load(const char* path);
   bool LoadFromMemory(const void* data, size_t size);

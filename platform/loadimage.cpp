@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/gdiobj.h"
+#include "platform/image.h"
 #include "platform/resources.h"
 #include "platform/whole_file.h"
 
@@ -17,7 +18,7 @@ HBITMAP ReadBitmap(const char* name, UINT flags) {
     return r ? ReadBitmapFile(r->data.data(), r->data.size()) : nullptr;
   }
   std::string bytes;
-  return ReadWholeFile(name, bytes) ? ReadBitmapFile(bytes.data(), bytes.size()) : nullptr;
+  return ReadWholeFile(name, bytes, kLargestPictureFile) ? ReadBitmapFile(bytes.data(), bytes.size()) : nullptr;
 }
 
 // The nearest source pixel for each target pixel.

@@ -31,3 +31,11 @@ void RunWhenDrawn(std::function<void()> run) {
 void WaitUntilDrawn() {
   if (Watcher()) Watcher()->WaitUntilDrawn();
 }
+
+void TurnLoop(int milliseconds) {
+  if (Watcher()) Watcher()->TurnLoop(milliseconds);
+}
+
+void TakeWaitingInput() {
+  if (Watcher()) Watcher()->TakeWaitingInput();
+}

@@ -13,6 +13,8 @@ public:
   virtual void UnwatchDescriptor(int fd) = 0;
   virtual void RunWhenDrawn(std::function<void()> run) = 0;
   virtual void WaitUntilDrawn() = 0;
+  virtual void TurnLoop(int milliseconds) = 0;
+  virtual void TakeWaitingInput() = 0;
 };
 
 // Installs the watcher (nullptr: none).
@@ -32,3 +34,10 @@ void RunWhenDrawn(std::function<void()> run);
 // user's input, which waits) until the windows have drawn; at once where
 // nothing is drawn.
 void WaitUntilDrawn();
+// Lets the loop turn for the time (posted messages, timers, the window
+// system's events; the user's input waits); 0 takes what has come meanwhile
+// without waiting. At once where nothing turns the loop.
+void TurnLoop(int milliseconds);
+// The user's input that waited while the program was busy (a click, a key,
+// the close box) reaches the windows now, with whatever else has come.
+void TakeWaitingInput();

@@ -10,6 +10,7 @@
 namespace {
 
 bool ending = false;
+bool refused = false;
 // The self-pipe: a signal handler may only write, the loop reads.
 int signalPipe[2] = {-1, -1};
 
@@ -24,7 +25,14 @@ void OnTerminationSignal(int number) {
 
 bool SessionEnding() { return ending; }
 
-void BeginSessionEnd() { ending = true; }
+void BeginSessionEnd() {
+  ending = true;
+  refused = false;
+}
+
+void RefuseSessionEnd() { refused = true; }
+
+bool SessionEndRefused() { return refused; }
 
 int WatchTerminationSignals() {
   if (signalPipe[0] >= 0) return signalPipe[0];

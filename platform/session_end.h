@@ -8,6 +8,11 @@
 // True once an end from outside began; it stays so for the rest of the run.
 bool SessionEnding();
 void BeginSessionEnd();
+// The program refused the close that the end asked for (a question only
+// its user can answer): it stays, and nothing more is cancelled or asked
+// until the next end from outside.
+void RefuseSessionEnd();
+bool SessionEndRefused();
 
 // Catches SIGTERM and SIGHUP: each one makes the returned descriptor
 // readable (a pipe the window system watches). -1 when it cannot be made.

@@ -27,19 +27,39 @@ ssize_t ReadUpTo(int fd, char* into, size_t count) {
 
 }  // namespace
 
-bool ReadWholeFile(const char* path, std::string& bytes) {
+bool ReadWholeFile(const char* path, std::string& bytes, size_t largest) {
   bytes.clear();
+  largest = std::min(largest, MemoryForWholeFile());
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (static_cast<uintmax_t>(st.st_size) > largest) {
+      ::close(fd);
+      errno = EFBIG;
+      return false;
+    }
+    bytes.reserve(static_cast<size_t>(st.st_size));
+  }
   char buffer[16384];
-  ssize_t n;
-  while ((n = ReadUpTo(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
-  const int error = errno;
+  ssize_t n = 0;
+  bool tooLarge = false;
+  // A file that grows while it is read is held to the bound all the same.
+  while (!tooLarge && (n = ReadUpTo(fd, buffer, sizeof buffer)) > 0) {
+    tooLarge = static_cast<size_t>(n) > largest - bytes.size();
+    if (!tooLarge) bytes.append(buffer, static_cast<size_t>(n));
+  }
+  const int error = tooLarge ? EFBIG : errno;
   ::close(fd);
+  if (tooLarge) std::string().swap(bytes);
   errno = error;
-  return n == 0;
+  return !tooLarge && n == 0;
+}
+
+size_t MemoryForWholeFile() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return SIZE_MAX / 2;
+  return static_cast<size_t>(pages) / 2 * static_cast<size_t>(pageSize);
 }
 
 bool FileHoldsExactly(const char* path, std::string_view bytes) {

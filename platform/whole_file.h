@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
-// False when the file cannot be opened or read to its end (errno tells why).
-bool ReadWholeFile(const char* path, std::string& bytes);
+// False when the file cannot be opened or read to its end (errno tells why),
+// or when it holds more than largest bytes or more than fits in memory
+// (errno EFBIG): no room is made for more than that, however large the file.
+bool ReadWholeFile(const char* path, std::string& bytes, size_t largest);
+// The most bytes a file read whole into memory may have on this computer:
+// half its memory, so that the read fits beside the program's own.
+size_t MemoryForWholeFile();
 // True when the file holds exactly these bytes: its size is checked first and
 // its content compared piece by piece, without holding it in memory.
 bool FileHoldsExactly(const char* path, std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "platform/process.h"
 #include "program/frame/program_parts.h"
 #include "program/frame/qv4_app.h"
+#include "program/shared/program_start.h"
 #ifdef QV_HAVE_QT
 #include "platform/qt/qt_window_system.h"
 #endif
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   // SIGTERM, SIGHUP and the desktop session's end close the window and save.
   WatchForSessionEnd();
 #endif
+  HoldAtStartPointFromEnvironment();
   return AfxWinMain(argc, argv);
 }

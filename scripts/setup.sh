@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang ccache pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins libxcb1-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev sqlite3
   xorriso
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfreetype-dev libfontconfig-dev

@@ -18,6 +18,7 @@
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_file.h"
 #include "program/records/scout_data.h"
@@ -46,6 +47,20 @@ bool AddEagles(const CString& folder, std::vector<std::pair<FULL_NAME, CString>>
     if (eagle[0]) eagles.emplace_back(scout->Name, eagle);
   }
   return true;
+}
+
+// The converted set as Quorvane's start checks it (the open set's kind); a
+// set it would refuse is not put in place, and the user learns which file
+// and why.
+bool PassesStartCheck(const CString& converted, const CString& target) {
+  DATA_DAMAGE damage;
+  if (FindDataDamage(converted, &damage)) return true;
+  CString text;
+  text.Format("The converted data have not been put in place: Quorvane would not open them, because their file "
+              "\"%s\" is damaged.\n\n%s\n\nYour data in %s are as they were.",
+              damage.File.GetString(), damage.Problem.GetString(), target.GetString());
+  Error(text, "Error");
+  return false;
 }
 
 }  // namespace
@@ -111,12 +126,12 @@ bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& wo
 
 bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CProgressBar* bar, const char* failure,
                        bool& hadErrors, bool& aborted) {
-  CNewDataSwitch newData(target);
+  CNewDataSwitch newData(target, kind == 2);
   if (!newData.Begin()) return false;
   FileSet = kind;
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", newData.WorkFolder().GetString());
   const bool ran = RunEditionStep(ConversionSteps().from2005, work, bar, failure, kind, hadErrors, aborted);
-  const bool converted = ran && !hadErrors && newData.Commit();
+  const bool converted = ran && !hadErrors && PassesStartCheck(newData.WorkFolder(), target) && newData.Commit();
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", target.GetString());
   if (ran && !converted) hadErrors = true;
   return converted;

@@ -64,16 +64,18 @@ bool ArchiveTotals(const CString& folder, int status, const CRecord2000& totals)
     CRecord2000 record(kind.Record);
     for (int r : IndexMembers2000(kind.Index)) {
       if (!record.Read(folder, status, r)) return false;
-      for (int l = 0; l < 10; ++l) {
-        const unsigned char letter = record.Byte(kind.FirstLetter + l);
-        for (int t = 0; t < ACTIVITY_TYPES_2000; ++t) {
-          if (Context2000.TypeLetter2000[t] != letter || !MappedType(t)) continue;
-          const int category = Context2000.TypeMap2000[t];
-          if (kind.Scouts)
-            ActivityTotalsKE.ScoutTotals[r][category] = 10 * ScoutTotal2000(totals, r, t);
-          else
-            ActivityTotalsKE.AdultTotals[r][category] = 10 * AdultTotal2000(totals, r, t);
-        }
+      // Each type the record lists counts once; types that share a category add up.
+      bool listed[ACTIVITY_TYPES_2000] = {};
+      for (int l = 0; l < 10; ++l)
+        for (int t = 0; t < ACTIVITY_TYPES_2000; ++t)
+          if (Context2000.TypeLetter2000[t] == record.Byte(kind.FirstLetter + l)) listed[t] = true;
+      for (int t = 0; t < ACTIVITY_TYPES_2000; ++t) {
+        if (!listed[t] || !MappedType(t)) continue;
+        const int category = Context2000.TypeMap2000[t];
+        if (kind.Scouts)
+          ActivityTotalsKE.ScoutTotals[r][category] += 10 * ScoutTotal2000(totals, r, t);
+        else
+          ActivityTotalsKE.AdultTotals[r][category] += 10 * AdultTotal2000(totals, r, t);
       }
       if (kind.Scouts) CarryMemberValue(totals, r);
     }
@@ -130,11 +132,12 @@ bool ActiveTotals(const CString& folder, const CRecord2000& totals) {
     Context2000.TypeLetter2000[t] = types.Byte(58 + t);
     Context2000.TypeMap2000[t] = MapType2000(ActivityTypeCode2000(types, t), types.Short(2 + 2 * t));
   }
+  // Types that share a category (one spelt in other letter case) add up.
   for (int k = 0; k < MEMBERS_2000; ++k)
     for (int t = 0; t < ACTIVITY_TYPES_2000; ++t) {
       if (!MappedType(t)) continue;
-      ActivityTotalsKE.ScoutTotals[k][Context2000.TypeMap2000[t]] = 10 * ScoutTotal2000(totals, k, t);
-      ActivityTotalsKE.AdultTotals[k][Context2000.TypeMap2000[t]] = 10 * AdultTotal2000(totals, k, t);
+      ActivityTotalsKE.ScoutTotals[k][Context2000.TypeMap2000[t]] += 10 * ScoutTotal2000(totals, k, t);
+      ActivityTotalsKE.AdultTotals[k][Context2000.TypeMap2000[t]] += 10 * AdultTotal2000(totals, k, t);
     }
   for (int k = 0; k < MEMBERS_2000; ++k) CarryMemberValue(totals, k);
   const bool list = UserListKE.Write();

@@ -8,11 +8,28 @@
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
-#include "program/records/member_indexes.h"
 
 namespace {
 
 constexpr int IDC_NEW_DATA = 1003, IDC_HELP_LINK = 1014;
+
+// Whether the new data folder may be replaced: asked when it holds members
+// or files that cannot be read.
+bool ReplacingAgreed() {
+  DATA_DAMAGE damage;
+  const TARGET_DATA held = FindTargetData(NewDataFolder, 1, &damage);
+  if (held == TARGET_DATA::None) return true;
+  const char* const overwrite = "Converting from your old database will overwrite ALL data in the current files.";
+  if (held == TARGET_DATA::Members)
+    return YesNo(CString("This location currently contains data. ") + overwrite + "\n\nDo you wish to continue?",
+                 "Overwrite Existing Files", true);
+  // Files that cannot be read may hold anything: the user decides, No first.
+  CString text;
+  text.Format("This location currently contains data, and its file \"%s\" cannot be read as it is:\n\n%s\n\n%s\n\n"
+              "Do you wish to continue?",
+              damage.File.GetString(), damage.Problem.GetString(), overwrite);
+  return YesNo(text, "Overwrite Existing Files", false);
+}
 
 }  // namespace
 
@@ -51,17 +68,7 @@ void CConvertActiveDlg::OnOK() {
     Message("Unable to create temp folder for file conversion", "Info");
     return;
   }
-  ScoutIndex.Reset();
-  AdultIndex.Reset();
-  if (FileExists(NewDataFolder, "*.qv4", false)) {
-    FileSet = 1;
-    const bool holdsData = (ScoutIndex.Read(NewDataFolder) && ScoutIndex.Count != 0) ||
-                           (AdultIndex.Read(NewDataFolder) && AdultIndex.Count != 0);
-    if (holdsData && !YesNo("This location currently contains data. Converting from your old database will overwrite "
-                            "ALL data in the current files.\n\nDo you wish to continue?",
-                            "Overwrite Existing Files", true))
-      return;
-  }
+  if (!ReplacingAgreed()) return;
   StartProgress();
   if (ConvertActiveData()) {
     CDialog::OnOK();

@@ -8,7 +8,6 @@
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
-#include "program/records/member_indexes.h"
 
 namespace {
 
@@ -47,16 +46,13 @@ void CConvertArchiveDlg::OnEdition() {
 bool CConvertArchiveDlg::FindFreeArchive() {
   UpdateData(TRUE);
   m_ArchiveNumber = 0;
-  FileSet = 2;
-  ScoutIndex.Reset();
-  AdultIndex.Reset();
-  do {
-    ++m_ArchiveNumber;
-    const CString folder = ArchiveFolder(m_ArchiveNumber);
-    if (!FolderExists(folder)) break;
-    if (FileExists(JoinPath(folder, "ScoutIndex.qv4a"))) ScoutIndex.Read(folder);
-    if (FileExists(JoinPath(folder, "AdultIndex.qv4a"))) AdultIndex.Read(folder);
-  } while ((ScoutIndex.Count != 0 || AdultIndex.Count != 0) && m_ArchiveNumber <= kArchives);
+  // An archive whose files cannot be read may hold members: it is not free.
+  bool taken = true;
+  while (taken && m_ArchiveNumber <= kArchives) {
+    const CString folder = ArchiveFolder(++m_ArchiveNumber);
+    DATA_DAMAGE damage;
+    taken = FolderExists(folder) && FindTargetData(folder, 2, &damage) != TARGET_DATA::None;
+  }
   if (m_ArchiveNumber > kArchives) {
     Message("You cannot have more than 100 separate archives in the system.\n\nYou will need to delete one or more "
             "of your existing archives to create a new one.",
@@ -71,11 +67,15 @@ bool CConvertArchiveDlg::FindFreeArchive() {
 
 void CConvertArchiveDlg::OnTargetChanged() {
   const int chosen = m_Target.GetCurSel();
-  if (chosen < 0 || !FolderExists(ArchiveFolder(chosen + 1))) return;
-  if (!YesNo("Converting an archive will not add members to an existing archive. If you select an archive location "
-             "that already contains data, you will OVERWRITE any data currently in that archive.\n\nContinue anyway?",
-             "Replace Existing Archive", false))
-    FindFreeArchive();
+  const CString folder = ArchiveFolder(chosen + 1);
+  if (chosen < 0 || !FolderExists(folder)) return;
+  CString text = "Converting an archive will not add members to an existing archive. If you select an archive "
+                 "location that already contains data, you will OVERWRITE any data currently in that archive.";
+  DATA_DAMAGE damage;
+  if (FindTargetData(folder, 2, &damage) == TARGET_DATA::Damaged)
+    text.AppendFormat("\n\nThis archive's file \"%s\" cannot be read as it is:\n\n%s", damage.File.GetString(),
+                      damage.Problem.GetString());
+  if (!YesNo(text + "\n\nContinue anyway?", "Replace Existing Archive", false)) FindFreeArchive();
 }
 
 void CConvertArchiveDlg::OnOK() {

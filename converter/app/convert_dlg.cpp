@@ -22,6 +22,14 @@ const char* const kActiveAbortedText =
     "and, optionally, archive files. Then, rerun SETUP and the data conversion.\n\nThis installation will now be "
     "aborted. You must rerun Setup before Quorvane 2005 will be usable. If you need assistance, please contact "
     "Quorvane Software.";
+// A run that failed before anything was put in place.
+const char* const kNothingConvertedText =
+    "Conversion of your data from your previous version to the new Quorvane formats was not successful. One or "
+    "more areas of your previous database could not be converted, so nothing was changed: your data in %s are as "
+    "they were before the conversion.\n\nIf possible, you should locate a good set of unit data files and then try "
+    "the data conversion again.";
+const char* const kNothingChangedNote = "\n\nNothing was changed: your data in %s are as they were before the "
+                                        "conversion.";
 const char* const kPartialText =
     "Conversion of your data from your previous version to the new Quorvane formats was only partially "
     "successful. One or more areas of your previous database could not be converted.\n\nIf possible, you should "
@@ -37,20 +45,32 @@ const char* const kSuccessText =
     "ensure the data conversion succeeded.\n\nIMPORTANT: When finished, please read and follow the "
     "post-conversion instructions that will be displayed.";
 
+CString WithFolder(const char* format) {
+  CString text;
+  text.Format(format, NewDataFolder.GetString());
+  return text;
+}
+
 // The outcome box and the status file; nothing when nothing was converted.
+// A failed or stopped run left its target as it was, so a run that put
+// nothing in place says so, and whoever started the converter learns that
+// it did not go through.
 void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& archive) {
-  if (active.m_HadErrors || (archive.m_HadErrors && !archive.m_Aborted)) {
+  const bool failed = active.m_HadErrors || archive.m_HadErrors || archive.m_Aborted;
+  const bool putInPlace = active.m_Converted || archive.m_Converted;
+  if (failed && !putInPlace) {
+    Error(WithFolder(kNothingConvertedText), "Error");
+  } else if (active.m_HadErrors || (archive.m_HadErrors && !archive.m_Aborted) ||
+             (archive.m_Aborted && !active.m_Converted)) {
     Error(kPartialText, "Error");
   } else if (archive.m_Aborted) {
     Error(kArchiveErrorsText, "Error");
-  } else if (active.m_Converted || archive.m_Converted) {
+  } else if (putInPlace) {
     Message(kSuccessText, "Info");
   } else {
     return;
   }
-  // A failed or stopped run left its target as it was: whoever started the
-  // converter learns that it did not go through.
-  WriteConvertStatus(!active.m_HadErrors && !archive.m_HadErrors && !archive.m_Aborted);
+  WriteConvertStatus(putInPlace);
 }
 
 }  // namespace
@@ -93,7 +113,7 @@ void CConvertDlg::OnOK() {
   active.DoModal();
   CConvertArchiveDlg archive(active.m_Edition, active.m_SourceLocation, this);
   if (active.m_Aborted) {
-    Error(kActiveAbortedText, "Error");
+    Error(kActiveAbortedText + WithFolder(kNothingChangedNote), "Error");
     WriteConvertStatus(false);
   } else {
     archive.DoModal();

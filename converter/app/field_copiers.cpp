@@ -1,5 +1,6 @@
 #include "converter/app/field_copiers.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,6 +86,10 @@ bool WriteEagleList(bool write, EAGLE_LIST* list, const CString& folder) {
     return std::fclose(file) == 0;
   }
   std::memset(list, 0, sizeof *list);
+  // A count line and a line per entry, whose fields are cut to 19
+  // characters: a larger file is no honor roll and is not read.
+  constexpr int64_t kLargestList = int64_t{EAGLE_LIST_ENTRIES + 1} * 256;
+  if (FileExists(path) && !OutsideFileFits(path, kLargestList, "an Eagle Honor Roll file", "Info")) return false;
   CStdioFile file;
   if (!file.Open(path, CFile::modeRead)) return true;
   CString line;

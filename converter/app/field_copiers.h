@@ -17,7 +17,9 @@ struct EAGLE_LIST {
 static_assert(sizeof(EAGLE_LIST) == 45004);
 
 // Writes the list to "EagleList.qv2" of the folder, or reads it from there
-// (a missing file gives an empty list). False when the file cannot be written.
+// (a missing file gives an empty list). False when the file cannot be
+// written, or, refused by name and the list left empty, when the file to be
+// read is larger than a list can be.
 bool WriteEagleList(bool write, EAGLE_LIST* list, const CString& folder);
 
 // The 2005 name block into a current name; the middle initial goes to both

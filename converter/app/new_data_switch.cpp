@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "converter/app/conversion_run.h"
 #include "library/zel.h"
+#include "platform/whole_file.h"
+#include "program/records/member_indexes.h"
 
 namespace {
 
@@ -21,10 +24,27 @@ bool StageFolder(CRestoreSwitch& restore, const CString& folder, const CString& 
   return true;
 }
 
+// The system's words where there are no plainer ones.
+CString CauseOf(int error) {
+  const CString cause = FileFailureCause(error);
+  if (!cause.IsEmpty() || error == 0) return cause;
+  return CString(std::strerror(error)) + ".";
+}
+
+// Whether a member index of a set that passed the check lists anyone.
+template <class Table, class Layout>
+bool ListsAny(const CString& folder, int set) {
+  const CFileView view(BuildPath(Table::FileName, folder, set), sizeof(Layout));
+  return view.Bytes() && static_cast<const Layout*>(view.Bytes())->Count != 0;
+}
+
 }  // namespace
 
-CNewDataSwitch::CNewDataSwitch(const CString& target)
-    : target_(target), work_(JoinPath(TempFolder(), "Converted")) {}
+CNewDataSwitch::CNewDataSwitch(const CString& target, bool archive)
+    : target_(target),
+      root_(archive ? GetFolderName(TrimPath(target)) : target),
+      below_(archive ? GetFileName(TrimPath(target)) : CString()),
+      work_(JoinPath(TempFolder(), "Converted")) {}
 
 CNewDataSwitch::~CNewDataSwitch() { EraseFolder(work_); }
 
@@ -38,16 +58,33 @@ bool CNewDataSwitch::Begin() {
 bool CNewDataSwitch::Commit() {
   if (!MakeNewDataFolder(target_)) return false;
   // The pictures keep their own folder below the data.
-  CRestoreSwitch restore(true);
+  CRestoreSwitch restore;
+  const CString prefix = below_.IsEmpty() ? CString() : below_ + "/";
   const CString photos = JoinPath(work_, "Photo");
-  const bool switched = restore.Begin(target_) && StageFolder(restore, work_, "") &&
-                        (!FolderExists(photos) || StageFolder(restore, photos, "Photo/")) && restore.Commit();
+  const bool switched = restore.Begin(root_) && StageFolder(restore, work_, prefix) &&
+                        (!FolderExists(photos) || StageFolder(restore, photos, prefix + "Photo/")) &&
+                        restore.Commit();
   if (switched) return true;
-  const CString cause = FileFailureCause(errno);
+  const int error = errno;
   CString text;
   text.Format("Unable to put the converted data into %s. Your data there are as they were.", target_.GetString());
-  Error(cause.IsEmpty() ? text : text + "\n\n" + cause, "Error");
+  if (!restore.Refused().empty()) text += "\n\n" + JoinPath(root_, restore.Refused().c_str());
+  const CString cause = CauseOf(error);
+  if (!cause.IsEmpty()) text += (restore.Refused().empty() ? "\n\n" : "\n") + cause;
+  Error(text, "Error");
   return false;
+}
+
+TARGET_DATA FindTargetData(const CString& folder, int set, DATA_DAMAGE* damage) {
+  if (!FileExists(folder, CString("*") + FileExt[set], false)) return TARGET_DATA::None;
+  const int open = FileSet;
+  FileSet = set;
+  const bool sound = FindDataDamage(folder, damage);
+  FileSet = open;
+  if (!sound) return TARGET_DATA::Damaged;
+  return ListsAny<CScoutIndex, SCOUT_INDEX>(folder, set) || ListsAny<CAdultIndex, ADULT_INDEX>(folder, set)
+             ? TARGET_DATA::Members
+             : TARGET_DATA::None;
 }
 
 bool TargetCanBeWritten(const CString& target) {
@@ -59,10 +96,15 @@ bool TargetCanBeWritten(const CString& target) {
   }
   if (folder.IsEmpty() || ::access(folder.GetString(), W_OK | X_OK) == 0) return true;
   const int error = errno;
+  // The folder not made yet is judged by the folder that would hold it.
+  CString cause = CauseOf(error);
+  if (error == EACCES || error == EPERM)
+    cause = folder == TrimPath(target) ? CString("You do not have permission to write in it.")
+                                       : "You do not have permission to write in " + folder + ", which is to hold it.";
   CString text;
-  text.Format("The folder for the new data cannot be written:\n\n%s\n\n%s\n\nPlease choose a folder you may write "
-              "to, or ask for the right to write there, and convert again.",
-              target.GetString(), FileFailureCause(error).GetString());
+  text.Format("The folder for the new data cannot be written:\n\n%s\n\n%s\n\nAsk for the right to write there, then "
+              "run the conversion again.",
+              target.GetString(), cause.GetString());
   Message(text, "Info");
   return false;
 }

@@ -3,10 +3,14 @@
 // leaves the target exactly as it was, and its work folder goes.
 #pragma once
 #include "platform/afx.h"
+#include "program/records/data_checks.h"
 
 class CNewDataSwitch {
  public:
-  explicit CNewDataSwitch(const CString& target);
+  // An archive's target (archive set) goes in through a switch of the data
+  // folder above it: Quorvane's start finishes a switch cut short there, as
+  // it does one of the active data.
+  CNewDataSwitch(const CString& target, bool archive);
   // The work folder goes, whatever was switched in.
   ~CNewDataSwitch();
   CNewDataSwitch(const CNewDataSwitch&) = delete;
@@ -16,13 +20,23 @@ class CNewDataSwitch {
   bool Begin();
   const CString& WorkFolder() const { return work_; }
   // Creates the target when needed and switches every file of the work
-  // folder and of its "Photo" folder in; false (the user told) with the
-  // target as it was.
+  // folder and of its "Photo" folder in; false (the user told, with the
+  // file and the cause) with the target as it was.
   bool Commit();
 
  private:
-  CString target_, work_;
+  CString target_, root_, below_, work_;
 };
+
+// What a folder a conversion would replace holds, judged from its data files
+// of set (1 active, 2 archive) by Quorvane's own check, without a word to
+// the user.
+enum class TARGET_DATA {
+  None,     // no data file of the set, or a sound set listing no scout or adult
+  Members,  // a sound set listing scouts or adults
+  Damaged,  // a data file that is missing, cannot be read or does not fit (damage says which)
+};
+TARGET_DATA FindTargetData(const CString& folder, int set, DATA_DAMAGE* damage);
 
 // Whether data can be written into the target (or, while it does not exist,
 // into the folder that will hold it); says so once when not.

@@ -1,5 +1,6 @@
 #include "converter/app/source_preparation.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -107,7 +108,7 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
   if (archive) {
     Message("Your Archive file(s) have been decompressed from your backup set to a temporary folder on your hard "
             "drive. Please specify the location of each archive in the 'Location of existing files' box and click "
-            "Convert Arhive Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
+            "Convert ARCHIVE Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
             "system, you must perform the conversion process once for each archive in the set.",
             "Info");
     location = JoinPath(workFolder, "Archive 1");
@@ -150,6 +151,9 @@ int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, 
   const CString source = JoinPath(sourceFolder, file);
   if (!FileExists(source)) return 0;
   const CString target = JoinPath(targetFolder, file);
+  // Its copy is decrypted in memory: a file larger than memory is refused
+  // before it is copied.
+  if (!OutsideFileFits(source, INT64_MAX, "a backup file", "Info")) return 0;
   if (!CreateFolder(targetFolder) || !CopyFileTo(source, target)) {
     Message("Unable to copy backup file to TempDecrypt folder.", "Info");
     return 0;

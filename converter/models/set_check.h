@@ -8,6 +8,7 @@
 // links to them (SCOUT_LINKS, ADULT_LINKS, CONTACT_LINKS, COUNSELOR_LINKS)
 // and FAMILY_SCOUTS.
 #pragma once
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -199,11 +200,70 @@ class CSetCheckBase {
   }
 
   // The activity table's order, and the records of each listed activity.
+  // The table's places are carried as they stand, so its free places must be
+  // what Quorvane's start expects of them: each record not listed once, and
+  // none keeping an activity's date.
   template <class Table>
   void CheckActivities(File table, int capacity, std::initializer_list<MemberFile> files) {
     auto activity = ReadOne<Table>(table);
     if (!activity || !CheckOrder(table, activity->Count, activity->Order, capacity)) return;
+    CheckListedHold(table, *activity, "holds no activity");
+    CheckFreePlaces(table, *activity, capacity);
     CheckMemberFiles(table, std::vector<int>(activity->Order + 1, activity->Order + 1 + activity->Count), files);
+  }
+
+  // Whether place r of an index or of the activity table holds an entry:
+  // some text that Quorvane keeps for one (a free place has them all
+  // cleared). Each layout has the fields it has.
+  template <class Table>
+  static bool HoldsEntry(const Table& t, int r) {
+    bool any = false;
+    const auto text = [&](const auto& field) { any = any || field[r][0] != '\0'; };
+    if constexpr (requires { t.LastName[r]; }) text(t.LastName);
+    if constexpr (requires { t.FirstName[r]; }) text(t.FirstName);
+    if constexpr (requires { t.MiddleInitial[r]; }) text(t.MiddleInitial);
+    if constexpr (requires { t.Suffix[r]; }) text(t.Suffix);
+    if constexpr (requires { t.Title[r]; }) text(t.Title);
+    if constexpr (requires { t.Date[r]; }) text(t.Date);
+    if constexpr (requires { t.Type[r]; }) text(t.Type);
+    if constexpr (requires { t.Location[r]; }) text(t.Location);
+    if constexpr (requires { t.Remarks[r]; }) text(t.Remarks);
+    if constexpr (requires { t.StartTime[r]; }) text(t.StartTime);
+    if constexpr (requires { t.EndTime[r]; }) text(t.EndTime);
+    if constexpr (requires { t.Time[r]; }) text(t.Time);
+    return any;
+  }
+
+  // Every listed place of a table whose order is sound holds an entry, as
+  // Quorvane's start expects of the converted table.
+  template <class Table>
+  void CheckListedHold(File id, const Table& table, const char* empty) {
+    for (int p = 1; p <= table.Count; ++p)
+      if (!HoldsEntry(table, table.Order[p]))
+        return Fault(id, 0, Format("order entry %d lists record %d, which %s", p, table.Order[p], empty));
+  }
+
+  // The places behind the count of a table whose listed places are sound.
+  template <class Table>
+  void CheckFreePlaces(File id, const Table& table, int capacity) {
+    std::vector<int> placeOf(static_cast<size_t>(capacity), 0);
+    for (int p = 1; p <= table.Count; ++p) placeOf[static_cast<size_t>(table.Order[p])] = p;
+    for (int p = table.Count + 1; p <= capacity; ++p) {
+      const int record = table.Order[p];
+      if (!InRange(record, 0, capacity - 1))
+        return Fault(id, 0, Format("free place %d holds %d, outside 0 to %d", p, record, capacity - 1));
+      int& place = placeOf[static_cast<size_t>(record)];
+      if (place != 0)
+        return Fault(id, 0, Format(place <= table.Count ? "free place %d holds record %d, which is listed"
+                                                        : "free place %d repeats record %d",
+                                   p, record));
+      place = p;
+      char date[sizeof table.Date[0] + 1] = {};
+      std::memcpy(date, table.Date[record], sizeof table.Date[0]);
+      if (date[0])
+        return Fault(id, 0, Format("record %d, at free place %d, keeps an activity dated %s: count %d is too low",
+                                   record, p, date, static_cast<int>(table.Count)));
+    }
   }
 
   // The records an index lists, each checked by check; every member file
@@ -214,6 +274,7 @@ class CSetCheckBase {
     auto index = ReadOne<Index>(indexId);
     const int capacity = Edition::template IndexCapacity<Index>(dataId);
     if (!index || !CheckOrder(indexId, index->Count, index->Order, capacity)) return {};
+    CheckListedHold(indexId, *index, "has no name");
     const std::vector<int> members(index->Order + 1, index->Order + 1 + index->Count);
     CheckMemberFiles(indexId, members, {{dataId, 0}});
     CheckMemberFiles(indexId, members, files);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "library/foundation/globals.h"
+#include "platform/files.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -30,12 +32,10 @@ bool FindSetting(std::string_view text, std::string_view name, CString& value) {
 }
 
 std::string ReadOverrideFile() {
+  // A few dozen lines of names and values: a file of more is no override.
+  constexpr size_t kLargestOverrideFile = 1 << 20;
   std::string text;
-  CFile file;
-  if (!file.Open(JoinPath(ProgramFolder(), kOverrideFile), CFile::modeRead | CFile::typeBinary))
-    return text;
-  text.resize(static_cast<size_t>(file.GetLength()));
-  text.resize(file.Read(text.data(), static_cast<UINT>(text.size())));
+  if (!ReadWholeFile(JoinPath(ProgramFolder(), kOverrideFile), text, kLargestOverrideFile)) text.clear();
   return text;
 }
 

@@ -1,6 +1,6 @@
 // Built-in keys and values of the library, read from one place: the embedded
 // "settings/builtin.txt", overridden name by name by "builtin_settings.txt"
-// in the program folder.
+// in the program folder (a file of more than 1 MB is not taken).
 #pragma once
 #include "platform/afx.h"
 

@@ -364,6 +364,12 @@ CString FileFailureCause(int error) {
 
 bool SyncDataFiles() { return SyncPending(true); }
 
+CString FileFailureWords(int error) {
+  if (error == 0) return CString();
+  const CString cause = FileFailureCause(error);
+  return cause.IsEmpty() ? CString(std::strerror(error)) + "." : cause;
+}
+
 CString BuildPath(CString file, CString folder, int set) {
   bool validSet = set >= 0 && set < 4;
   CString extension = file.Find('.') < 0 && validSet ? CString(FileExt[set]) : CString();

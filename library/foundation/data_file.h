@@ -74,6 +74,9 @@ bool SyncDataFiles();
 // Why a file could not be opened or written, in words a user can act on;
 // empty when the error number says nothing useful.
 CString FileFailureCause(int error);
+// The same, or the system's own words where there are no plainer ones
+// (empty for no error).
+CString FileFailureWords(int error);
 // Writes count copies of the record as records 0 to count-1 of a new file.
 bool CreateRecords(bool enabled, CString folder, CString file, void* record, unsigned length, int count);
 // The full path of a data file in the given data set.

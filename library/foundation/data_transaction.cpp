@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -335,7 +336,7 @@ bool ChangesNothing(const OPEN_TRANSACTION& t, const std::string& path, const ch
     return held.whole && SameBytes({held.bytes.data(), held.bytes.size()}, bytes, length);
   }
   std::string stored;
-  return ReadWholeFile(path.c_str(), stored) && SameBytes(stored, bytes, length);
+  return ReadWholeFile(path.c_str(), stored, length) && SameBytes(stored, bytes, length);
 }
 
 // The writes of file that reach into [offset, offset + length), in the order
@@ -413,7 +414,7 @@ CString DataJournalPath(const CString& folder) { return JoinPath(folder, kJourna
 bool FinishDataJournal(const CString& folder) {
   ::unlink(DataJournalPath(folder) + ".new");
   std::string bytes;
-  if (!ReadWholeFile(DataJournalPath(folder), bytes)) return true;
+  if (!ReadWholeFile(DataJournalPath(folder), bytes, SIZE_MAX)) return true;
   std::vector<HELD_WRITE> writes;
   std::string failedPath;
   if (DecodeJournal(bytes, folder, writes) && !ApplyAll(writes, failedPath)) return false;

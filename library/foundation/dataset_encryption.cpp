@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
+#include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
 #include "platform/lazy_library.h"
 #include "library/foundation/messages.h"
@@ -500,7 +503,19 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
   unsigned char block[ESCROW_BLOCK_SIZE];
   if (attachEscrow) EscrowBlock(password, block);
   if (writeFailed || (attachEscrow && !out.Write(block, sizeof block)) || !out.Commit()) {
-    Message("Unable to write encrypted file.", kEncrypting);
+    // The file, the disk that could not hold it and why, as the backup's
+    // other failures are told.
+    const int error = out.Error();
+    out.Discard();
+    const CString folder = PathFolder(path);
+    CString text;
+    text.Format("Unable to write encrypted file:\n\n%s", path.GetString());
+    const int64_t free = FreeDiskSpace(folder);
+    if (free >= 0)
+      text.AppendFormat("\n\nThe disk that holds\n%s\nhas %lld KB free.", folder.GetString(),
+                        static_cast<long long>(free / 1024));
+    if (!FileFailureWords(error).IsEmpty()) text += "\n\n" + FileFailureWords(error);
+    Message(text, kEncrypting);
     return false;
   }
   return true;
@@ -514,9 +529,16 @@ int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std
     Message("Unable to generate encryption key.", kDecrypting);
     return DECRYPT_FAILED;
   }
-  if (!ReadWholeFile(path, plain)) {
+  // Only what fits in memory is read: a larger file is no backup the
+  // program can have written on this computer.
+  if (!ReadWholeFile(path, plain, SIZE_MAX)) {
+    const bool tooLarge = errno == EFBIG;
     plain.clear();
-    FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
+    if (tooLarge)
+      FormatMessageA("Unable to read file for decryption:\n\n%s\n\nThe file is larger than this computer's memory.",
+                     kDecrypting, path);
+    else
+      FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
     return DECRYPT_FAILED;
   }
   if (escrowAttached) plain.resize(plain.size() - std::min<size_t>(plain.size(), ESCROW_BLOCK_SIZE));
@@ -575,11 +597,22 @@ int ValidateDecryption(CString path) {
     FormatMessageA("Unable to locate decrypted file:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_FAILED;
   }
+  // Only the marker at the end is looked at.
   std::string data;
-  if (!ReadWholeFile(path, data)) {
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  const bool read = in && std::fseek(in.get(), 0, SEEK_END) == 0;
+  const long size = read ? std::ftell(in.get()) : -1;
+  if (size >= 0) {
+    data.resize(static_cast<size_t>(std::min<long>(size, SUCCESS_MARKER_SIZE)));
+    if (std::fseek(in.get(), size - static_cast<long>(data.size()), SEEK_SET) != 0 ||
+        std::fread(data.data(), 1, data.size(), in.get()) != data.size())
+      data.clear();
+  }
+  if (size < 0 || (size > 0 && data.empty())) {
     FormatMessageA("Unable read decrypted file:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_FAILED;
   }
+  in.reset();
   if (!EndsWithMarker(data)) {
     FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
     return DECRYPT_WRONG_PASSWORD;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "platform/afxwin.h"
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -275,8 +277,11 @@ bool WipeFile(CString path) {
   std::fseek(f, 0, SEEK_END);
   long size = std::ftell(f);
   std::rewind(f);
-  std::vector<char> blanks(static_cast<size_t>(size > 0 ? size : 0), ' ');
-  bool ok = blanks.empty() || std::fwrite(blanks.data(), blanks.size(), 1, f) == 1;
+  // A piece of blanks at a time, however large the file.
+  const std::vector<char> blanks(1 << 16, ' ');
+  bool ok = true;
+  for (long left = std::max(size, 0L); ok && left > 0; left -= static_cast<long>(blanks.size()))
+    ok = std::fwrite(blanks.data(), std::min<size_t>(blanks.size(), static_cast<size_t>(left)), 1, f) == 1;
   ok = std::fflush(f) == 0 && ok;
   if (ok) fsync(fileno(f));
   std::fclose(f);
@@ -316,6 +321,38 @@ int64_t GetFileSize(CString file, CString folder) {
   std::error_code ec;
   auto size = fs::file_size((folder.IsEmpty() ? file : JoinPath(folder, file)).GetString(), ec);
   return ec ? 0 : static_cast<int64_t>(size);
+}
+
+namespace {
+
+// "1,099,511,627,776"
+CString GroupedNumber(int64_t number) {
+  CString digits;
+  digits.Format("%lld", static_cast<long long>(number));
+  CString grouped;
+  for (int i = 0; i < digits.GetLength(); ++i) {
+    if (i > 0 && digits[i - 1] != '-' && (digits.GetLength() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+}  // namespace
+
+CString TooLargeText(const CString& path, int64_t size, int64_t largest, const char* what) {
+  CString text;
+  text.Format("The file\n\n%s\n\nis too large to be %s: it holds %s bytes, and at most %s can be read.",
+              path.GetString(), what, GroupedNumber(size).GetString(), GroupedNumber(largest).GetString());
+  return text;
+}
+
+bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path.GetString(), ec);
+  largest = std::min<int64_t>(largest, static_cast<int64_t>(std::min<size_t>(MemoryForWholeFile(), INT64_MAX)));
+  if (ec || size <= static_cast<uintmax_t>(largest)) return true;
+  Error(TooLargeText(path, static_cast<int64_t>(std::min<uintmax_t>(size, INT64_MAX)), largest, what), caption);
+  return false;
 }
 
 CString GetFileName(CString path) { return PathName(path); }

@@ -50,6 +50,16 @@ bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool of
 bool CheckDiskSpace(int64_t bytes, CString target);
 // Size of folder/file (of file alone when folder is empty); 0 when missing.
 int64_t GetFileSize(CString file, CString folder);
+// An outside file about to be read whole or to its end: true when it holds
+// no more than largest bytes and fits in memory (MemoryForWholeFile);
+// otherwise the user is told, by Error with the caption, that the file,
+// named, is too large to be what ("a Tallybook scout file"), and false.
+// Only its size is looked at: a file that cannot be looked at passes, its
+// read tells why.
+bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption);
+// The words of that: "The file\n\n<path>\n\nis too large to be <what>: it
+// holds <size> bytes, and at most <largest> can be read."
+CString TooLargeText(const CString& path, int64_t size, int64_t largest, const char* what);
 CString GetFileName(CString path);
 CString GetFolderName(CString path);
 // Replaces in place the characters a file name may not hold (by "_" with

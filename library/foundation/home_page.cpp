@@ -28,11 +28,6 @@ CSize DisplaySize(const CString& picture, CSize box) {
   return FitPictureInBox(size, box);
 }
 
-// Whether the file holds exactly these bytes.
-bool FileHolds(const CString& path, const std::string& bytes) {
-  std::string held;
-  return ReadWholeFile(path, held) && held == bytes;
-}
 
 }  // namespace
 
@@ -71,7 +66,7 @@ void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CSt
   std::string bytes = WithCrLf(page);
   // Most starts make the page the last start left: it is written only when
   // it changes, and never synced, since every start makes it again.
-  if (FileHolds(file, bytes)) return;
+  if (FileHoldsExactly(file, bytes)) return;
   TurnOffReadOnlyFlag(file);
   WriteDerivedFile(file, bytes.data(), bytes.size());
 }

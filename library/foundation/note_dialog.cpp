@@ -1,10 +1,13 @@
 #include "library/foundation/note_dialog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
 #include "platform/files.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -23,6 +26,12 @@ CNote::CNote(CString caption, CString path, bool showOption, CWnd* parent)
 BOOL CNote::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(m_Caption);
+  // A note is a page of text: a larger file is not read.
+  constexpr int64_t kLargestNote = 16 << 20;
+  if (!OutsideFileFits(m_Path, kLargestNote, "a note", "Info")) {
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
   if (!ReadNote()) {
     CString text;
     text.Format("Unable to read file: %s", m_Path);
@@ -43,10 +52,8 @@ BOOL CNote::OnInitDialog() {
 // Reads the file as text; every line end (LF or CR LF) becomes CR LF for the
 // edit box.
 bool CNote::ReadNote() {
-  CFile file;
-  if (!file.Open(m_Path, CFile::modeRead | CFile::typeBinary)) return false;
-  std::string bytes(static_cast<size_t>(std::max<int64_t>(0, file.GetLength())), '\0');
-  bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+  std::string bytes;
+  if (!ReadWholeFile(m_Path, bytes, SIZE_MAX)) return false;
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 16);
   for (size_t i = 0; i < bytes.size(); ++i) {

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
+
+namespace {
+
+bool TooLargeForPicture(const CString& path) {
+  return GetFileSize(path, "") > static_cast<int64_t>(kLargestPictureFile);
+}
+
+CString TooLargePictureText(const CString& path) {
+  return TooLargeText(path, GetFileSize(path, ""), static_cast<int64_t>(kLargestPictureFile), "a picture");
+}
+
+}  // namespace
 
 bool LoadPictureFile(const char* path, CImage& picture, bool showErrors) {
   picture.Release();
@@ -12,6 +25,7 @@ bool LoadPictureFile(const char* path, CImage& picture, bool showErrors) {
   if (showErrors) {
     CString text;
     text.Format("Unable to open '%s'.", path);
+    if (TooLargeForPicture(path)) text = TooLargePictureText(path);
     Error(text, "File Error");
   }
   return false;
@@ -35,7 +49,7 @@ bool ResampleImage(CString source, CString target, int boxWidth, int boxHeight) 
   }
   CImage picture;
   if (!picture.Load(source)) {
-    Message("Unable to load image file.", "Info");
+    Message(TooLargeForPicture(source) ? TooLargePictureText(source) : CString("Unable to load image file."), "Info");
     return false;
   }
   CSize size = FitPictureInBox(picture.Size(), CSize(boxWidth, boxHeight));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 #include "library/foundation/globals.h"
@@ -105,10 +106,10 @@ void OpenOnDesktop(const CString& target, const char* kind) {
 CString HelpFolder() { return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), "Help"); }
 
 namespace {
-void (*helpPagesReady)() = nullptr;
+HelpPagesHook helpPagesReady = nullptr;
 }  // namespace
 
-void SetHelpPagesHook(void (*ready)()) { helpPagesReady = ready; }
+HelpPagesHook SetHelpPagesHook(HelpPagesHook ready) { return std::exchange(helpPagesReady, ready); }
 
 void ViewHelp(CString topic) {
   if (helpPagesReady) helpPagesReady();

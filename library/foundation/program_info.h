@@ -68,6 +68,8 @@ void OpenOnDesktop(const CString& target, const char* kind);
 // "12.03.html" comes before "12.03c.html".
 void ViewHelp(CString topic);
 // Run before ViewHelp looks for a page: the program puts the pages it
-// carries in place there when its start has not done so yet.
-void SetHelpPagesHook(void (*ready)());
+// carries in place there when its start has not done so yet. Returns the
+// hook it replaces.
+using HelpPagesHook = void (*)();
+HelpPagesHook SetHelpPagesHook(HelpPagesHook ready);
 bool CopyToClipboard(CString text);

@@ -158,15 +158,21 @@ bool SyncFolders(int base, const std::set<std::string>& folders) {
 
 // Runs the switch from wherever it stands: each step looks at what is done.
 // The files to be replaced go to old/ first (their names synced), then the
-// new ones take their places.
-bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records, bool synced = true) {
+// new ones take their places. A step that fails names its entry in failed
+// (when given), errno saying how.
+bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records, bool synced = true,
+             std::string* failed = nullptr) {
+  const auto fail = [failed](const std::string& path) {
+    if (failed) *failed = path;
+    return false;
+  };
   std::set<std::string> touched, aside;
   for (const SWITCH_RECORD& r : records) {
     if (r.kind != 'D') continue;
     CFd parent(OpenFolderBelow(targetFd, FolderOf(r.path), false));
     if (!parent.ok() || !DiskStep("make folder") ||
         (::mkdirat(parent.get(), LeafOf(r.path).c_str(), 0700) != 0 && errno != EEXIST))
-      return false;
+      return fail(r.path);
     touched.insert(FolderOf(r.path));
   }
   for (const SWITCH_RECORD& r : records) {
@@ -176,26 +182,27 @@ bool Forward(int targetFd, int workFd, const std::vector<SWITCH_RECORD>& records
     CFd from(r.kind == 'F' ? OpenFolderBelow(workFd, kNew + folder, false) : -1);
     CFd to(OpenFolderBelow(targetFd, folder, false));
     CFd old(OpenFolderBelow(workFd, kOld + folder, true));
-    if ((r.kind == 'F' && !from.ok()) || !to.ok() || !old.ok()) return false;
+    if ((r.kind == 'F' && !from.ok()) || !to.ok() || !old.ok()) return fail(r.path);
     // A replaced file waits for its successor; a removed one for nothing.
     const bool pending = r.kind == 'F' ? Exists(from.get(), leaf) : Exists(to.get(), leaf);
     if (pending && !Exists(old.get(), leaf) &&
         (!DiskStep("keep old file") || ::renameat(to.get(), leaf.c_str(), old.get(), leaf.c_str()) != 0))
-      return false;
+      return fail(r.path);
     aside.insert(kOld + folder);
   }
-  if (synced && !SyncFolders(workFd, aside)) return false;
+  if (synced && !SyncFolders(workFd, aside)) return fail("");
   for (const SWITCH_RECORD& r : records) {
     if (r.kind == 'D' || r.kind == 'R') continue;
     const std::string folder = FolderOf(r.path), leaf = LeafOf(r.path);
     CFd from(OpenFolderBelow(workFd, kNew + folder, false));
     CFd to(OpenFolderBelow(targetFd, folder, false));
-    if (!from.ok() || !to.ok()) return false;
+    if (!from.ok() || !to.ok()) return fail(r.path);
     if (!Exists(from.get(), leaf)) continue;
-    if (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0) return false;
+    if (!DiskStep("rename") || ::renameat(from.get(), leaf.c_str(), to.get(), leaf.c_str()) != 0)
+      return fail(r.path);
     touched.insert(folder);
   }
-  return !synced || SyncFolders(targetFd, touched);
+  return !synced || SyncFolders(targetFd, touched) || fail("");
 }
 
 // Takes the switch back from wherever it stands, last step first.
@@ -529,11 +536,18 @@ bool CRestoreSwitch::StageFile(const char* name, const char* path) {
 bool CRestoreSwitch::Switch(bool held) {
   std::vector<SWITCH_RECORD> records;
   refused_.clear();
+  // A step that failed is named with its error, whatever taking the switch
+  // back does to errno.
+  const auto failed = [](int error) {
+    errno = error;
+    return false;
+  };
   if (!synced_ && !held) {
     if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records, refused_)) return false;
-    if (Forward(targetFd_, workFd_, records, false)) return true;
+    if (Forward(targetFd_, workFd_, records, false, &refused_)) return true;
+    const int error = errno;
     keepWork_ = !Undo(targetFd_, workFd_, records);
-    return false;
+    return failed(error);
   }
   // The journal's draft and the undo mark are synced with the staged files;
   // the mark's name is made to stay before the journal takes its name.
@@ -549,13 +563,14 @@ bool CRestoreSwitch::Switch(bool held) {
       !SyncStaged(workFd_, kept_, others()) || (held && !SyncFolder(workFd_)) ||
       !DiskStep("rename") || ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
     return false;
-  if (Forward(targetFd_, workFd_, records)) {
+  if (Forward(targetFd_, workFd_, records, true, &refused_)) {
     held_ = held;
     return true;
   }
+  const int error = errno;
   // A switch that cannot be taken back stays for the next start to finish.
   keepWork_ = !MarkUndo(workFd_) || !Undo(targetFd_, workFd_, records);
-  return false;
+  return failed(error);
 }
 
 void WaitForRemovedFiles() { Removals().Wait(); }

@@ -42,8 +42,9 @@ public:
   bool Holds(const char* name) const;
   // Switches every kept file into the target; false with the target as it was.
   bool Commit();
-  // After a switch refused before it began: the path below the target that
-  // stood in the way (errno says how); empty otherwise.
+  // After a switch refused before it began, or taken back because a step
+  // failed: the path below the target that stood in the way (errno says
+  // how); empty otherwise, or when no one entry failed.
   const std::string& Refused() const { return refused_; }
   // The same, but the files it replaces stay set aside until Confirm, and
   // PutBack takes the switch back: for new files the program must open

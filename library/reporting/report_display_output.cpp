@@ -7,12 +7,12 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/reporting/email_options_dlg.h"
 #include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_display.h"
 #include "library/reporting/report_layouts.h"
 #include "library/reporting/report_units.h"
 #include "library/reporting/save_individual_reports.h"
-#include "library/services/email_options_dlg.h"
 #include "platform/commdlg.h"
 #include "platform/files.h"
 

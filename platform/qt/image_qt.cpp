@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/files.h"
@@ -18,7 +19,11 @@ bool ReadWholeFile(const char* path, QByteArray& bytes) {
   CFile file;
   if (!file.Open(path, CFile::modeRead)) return false;
   int64_t length = file.GetLength();
-  if (length <= 0 || length > INT32_MAX) return false;
+  if (length > static_cast<int64_t>(kLargestPictureFile)) {
+    errno = EFBIG;
+    return false;
+  }
+  if (length <= 0) return false;
   bytes.resize(static_cast<qsizetype>(length));
   return file.Read(bytes.data(), static_cast<UINT>(length)) == static_cast<UINT>(length);
 }

@@ -3,6 +3,11 @@
 // Cancel (or default) answer, a modal window of the model is cancelled as
 // its user would cancel it, and then the main window is asked to close,
 // once. The close itself saves; SessionEnding() keeps its questions away.
+// The steps go on until the main window is gone: a close that comes while
+// the program's start runs waits for the start's end (the frame carries it
+// out then), and windows that open meanwhile are cancelled the same way. An
+// end that comes before the main window exists waits for it. Only a close
+// the program refuses (RefuseSessionEnd) stops them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +28,7 @@ constexpr int kStepMs = 100;
 
 QTimer* stepper = nullptr;
 bool closeAsked = false;
+bool mainWindowSeen = false;
 
 // A window of Qt's own in front: answered, so the loop under it returns.
 bool AnswerQtModal() {
@@ -64,15 +70,17 @@ bool CancelModelModal() {
 void Step(bool now) {
   CWnd* main = AfxGetMainWnd();
   if (!main || !IsWindow(main->m_hWnd)) {
+    // Not made yet: the end waits for it. Gone: the program ends.
+    if (mainWindowSeen) stepper->stop();
+    return;
+  }
+  mainWindowSeen = true;
+  // An answer the user must give later: the program stays.
+  if (SessionEndRefused()) {
     stepper->stop();
     return;
   }
-  if (AnswerQtModal() || CancelModelModal()) return;
-  // The close declined (an answer the user must give later): the program stays.
-  if (closeAsked) {
-    stepper->stop();
-    return;
-  }
+  if (AnswerQtModal() || CancelModelModal() || closeAsked) return;
   closeAsked = true;
   if (now) main->SendMessage(WM_CLOSE);
   else main->PostMessage(WM_CLOSE);

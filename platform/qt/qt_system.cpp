@@ -12,7 +12,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -97,6 +100,36 @@ private:
   QTimer fallback_;
 };
 
+// On X11 Qt keeps the user's input that a loop left waiting
+// (ExcludeUserInputEvents) aside, and hands it over only once the X server
+// sends something new: a property of one of our windows changed is that,
+// and the round trip has it back before this returns.
+void WakeWaitingInput() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  WId window = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->internalWinId()) {
+      window = w->internalWinId();
+      break;
+    }
+  if (!window) return;
+  xcb_connection_t* connection = x11->connection();
+  static const xcb_atom_t wake = [connection] {
+    static const char kName[] = "_QUORVANE_WAKE";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+  }();
+  if (wake == XCB_ATOM_NONE) return;
+  const uint32_t value = 1;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), wake, XCB_ATOM_CARDINAL,
+                      32, 1, &value);
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 void Turn() {
   PumpPostedMessages();
   FireDueTimers();
@@ -156,10 +189,16 @@ public:
   }
 
   void RunModalLoop(CWnd* wnd) override {
+    // A window that is never seen (the loading window) takes no input: what
+    // the user does meanwhile waits for a window that shows, which a window
+    // in front would refuse (TakeWaitingInput hands it over).
     while (wnd->ContinueModal()) {
       Turn();
       if (!wnd->ContinueModal()) break;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      const QWidget* peer = PeerWidget(wnd->m_hWnd);
+      const bool unseen = peer && peer->testAttribute(Qt::WA_DontShowOnScreen);
+      QCoreApplication::processEvents(unseen ? QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents
+                                             : QEventLoop::WaitForMoreEvents);
     }
     Turn();
   }
@@ -214,6 +253,28 @@ public:
     while (!drawn) {
       Turn();
       if (!drawn) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    }
+  }
+  void TakeWaitingInput() override {
+    WakeWaitingInput();
+    // Twice: what the window system read in the first round (a close) is
+    // handed to the windows in the second.
+    for (int round = 0; round < 2; ++round) {
+      Turn();
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    Turn();
+  }
+  void TurnLoop(int milliseconds) override {
+    Turn();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Turn();
+    if (milliseconds <= 0) return;
+    bool over = false;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, [&over] { over = true; });
+    while (!over) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+      Turn();
     }
   }
 

@@ -133,6 +133,11 @@ bool PutBackActivityLine(const KIND& kind, int slot, const std::vector<std::stri
 // The member's attendance file read into the new slot of the active set.
 // Without the file his totals are the kept ones.
 bool PutBackAttendance(const KIND& kind, int slot, const SOURCE& source) {
+  // Read to its end: a file larger than a line per activity is refused by
+  // name, and the member stays where he is.
+  if (FileExists(source.attendance) &&
+      !OutsideFileFits(source.attendance, kLargestAttendanceFile, "a member's attendance file", "Info"))
+    return false;
   FILE* file = std::fopen(source.attendance, "r");
   if (!file) {
     std::memset(Totals(kind, slot), 0, sizeof(int32_t) * ACTIVITY_CATEGORIES);
@@ -184,12 +189,24 @@ bool ReadAdult(int slot) {
 
 enum class Added { Done, Refused, Failed };
 
+// An index refuses a record without a name, which would be an empty entry
+// on its list: the user is told why nothing was retrieved.
+Added Refused(const FULL_NAME& name, const CString& listed, const char* singular) {
+  if (!name.Last[0] && listed.IsEmpty()) {
+    CString text;
+    text.Format("The record of the %s picked holds no name, so it cannot be retrieved.", singular);
+    Error(text, "Error");
+  }
+  return Added::Refused;
+}
+
 // Into the active set (open): the index entry, the records, the totals, the
 // attendance and the photo.
 Added AddScout(const SOURCE& source, int& newSlot) {
   const FULL_NAME& name = ScoutData.Name;
-  const int position = ScoutIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1);
-  if (position == 0) return Added::Refused;
+  const CString listed = ListedFirstName(name, FormalNameOnReports);
+  const int position = ScoutIndex.Add(name.Last, listed, name.Initial, name.Suffix, false, -1);
+  if (position == 0) return Refused(name, listed, "scout");
   newSlot = ScoutIndex.Order[position];
   ClearScoutActivities(newSlot);
   if (!PutBackAttendance(kScout, newSlot, source)) return Added::Failed;
@@ -211,8 +228,9 @@ Added AddScout(const SOURCE& source, int& newSlot) {
 
 Added AddAdult(const SOURCE& source, int& newSlot) {
   const FULL_NAME& name = AdultData.Name;
-  const int position = AdultIndex.Add(name.Last, ListedFirstName(name, FormalNameOnReports), name.Initial, name.Suffix, false, -1);
-  if (position == 0) return Added::Refused;
+  const CString listed = ListedFirstName(name, FormalNameOnReports);
+  const int position = AdultIndex.Add(name.Last, listed, name.Initial, name.Suffix, false, -1);
+  if (position == 0) return Refused(name, listed, "adult");
   newSlot = AdultIndex.Order[position];
   ClearAdultActivities(newSlot);
   if (!PutBackAttendance(kAdult, newSlot, source)) return Added::Failed;
@@ -388,13 +406,14 @@ bool ReceiveTransferPackage(CString folder) {
   NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others, LargestEntry};
   needed.refuseOthers = true;
   const CString container = JoinPath(folder, "QV4Transfer.bak");
-  if (!UncompressZIPFile(container, target, header, "transfer", needed)) return false;
+  if (!OutsideFileFits(container, LargestBackupFile(kRetrieveFromTransfer), "a transfer package", "Info") ||
+      !UncompressZIPFile(container, target, header, "transfer", needed))
+    return false;
   // Checked as a restored set is, before any of it is read.
   DATA_DAMAGE damage;
   if (!FindSetDamage(kRetrieveFromTransfer, &damage)) {
-    Error(ReceivedDamageText("transfer package " + container, damage,
-                             "Nothing has been received: your data files are as they were."),
-          "Damaged Data File");
+    ReportReceivedDamage("transfer package " + container, damage,
+                         "Nothing has been received: your data files are as they were.", "Damaged Data File");
     return false;
   }
   if (!PhotosExist(folder, "Transfer", "QV4")) return true;

@@ -1,5 +1,7 @@
 #include "program/advancement/award_definitions.h"
 
+#include <utility>
+
 #include "program/advancement/awards_training_dlg.h"
 #include "program/shared/define_list_dlg.h"
 #include "program/records/advancement_definitions.h"
@@ -49,7 +51,9 @@ AdultTrainingDefiner& TrainingDefiner() {
 
 }  // namespace
 
-void SetAdultTrainingDefiner(AdultTrainingDefiner define) { TrainingDefiner() = define; }
+AdultTrainingDefiner SetAdultTrainingDefiner(AdultTrainingDefiner define) {
+  return std::exchange(TrainingDefiner(), define);
+}
 
 void DefineAwardList(int mode, CWnd* parent) {
   if (mode == ADULT_TRAINING_MODE) {

@@ -12,6 +12,6 @@ void FillAwardDefinitions(CListBox& list, int mode, bool codeFirst);
 // adult training, Define List for the others (the Varsity pins are built in).
 void DefineAwardList(int mode, CWnd* parent);
 // Define Adult Training belongs to the adults, a floor above: the main window
-// hands it in (ConnectProgramParts).
+// hands it in (ConnectProgramParts). Returns the definer it replaces.
 using AdultTrainingDefiner = void (*)(CWnd* parent);
-void SetAdultTrainingDefiner(AdultTrainingDefiner define);
+AdultTrainingDefiner SetAdultTrainingDefiner(AdultTrainingDefiner define);

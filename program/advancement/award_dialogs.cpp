@@ -118,7 +118,7 @@ TABLE BuildTable() {
     table[DISPLAY_VENTURING][key].open = venturing[key];
   table[DISPLAY_VARSITY][0].open = OpenRank<CVarsityLetterDlg>;
   table[DISPLAY_VARSITY][1].open = OpenRank<CDenaliAwardDlg>;
-  // Personal Data and Leadership are the scout sheet's (scout_sheet_calls.cpp connects them).
+  // Personal Data and Leadership are the scout sheet's: ConnectProgramParts hands them in.
   table[HUB_BUTTONS][BUTTON_SPECIAL_AWARDS].open = AwardsTrainingOpener(SCOUT_AWARDS_MODE);
   table[HUB_BUTTONS][BUTTON_TRAINING].open = AwardsTrainingOpener(SCOUT_TRAINING_MODE);
   table[DISPLAY_VARSITY][kVarsityPinsKey].open = AwardsTrainingOpener(VARSITY_PINS_MODE);

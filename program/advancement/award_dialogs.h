@@ -1,6 +1,7 @@
 // The dialogs Individual Advancement opens for its scout: one row per award
-// list entry of each display, and one per button of the hub. A row whose
-// dialog is not in this version yet tells the user so and ends with 0.
+// list entry of each display, and one per button of the hub. Every row has
+// its dialog; the hub's Personal Data and Leadership, which belong to the
+// scout sheet a floor above, are handed in by ConnectProgramParts.
 #pragma once
 #include <functional>
 
@@ -36,7 +37,7 @@ using AwardDialogOpener = std::function<int(int selection)>;
 // The row's text; empty when the display has no such key (key 8 exists only
 // for Venturing).
 CString AwardRowName(int display, int key);
-// Runs the row's dialog; 0 for a row without one, after telling the user.
+// Runs the row's dialog; 0 for a key the display does not have.
 int RunAwardDialog(int display, int key, int selection);
 // Connects a dialog to a row and returns what the row held.
 AwardDialogOpener SetAwardDialog(int display, int key, AwardDialogOpener opener);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "library/foundation/program_info.h"
 #include "library/foundation/restore_switch.h"
 #include "platform/afxwin.h"
+#include "program/database/restore_set.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
@@ -109,9 +111,32 @@ bool PackAttendance(int dataSet, const CString& subfolder, bool& first, const CS
   return FilterCopyZip(FileDir[1], FileDir[0], patterns, first, header, status, subfolder);
 }
 
+// The notes and the saved layouts go into the backup whole, and a restore
+// refuses as damage one larger than such a file can be: the backup stops at
+// it by name instead of writing a set that could not be restored.
+bool UserFilesFit() {
+  const CString notes = JoinPath(FileDir[0], "notes.txt");
+  if (FileExists(notes) && !OutsideFileFits(notes, LargestEntry("notes.txt"), "the notes", "File Backup"))
+    return false;
+  const std::string patterns = BackupLayoutPatterns;
+  for (size_t at = 0; at < patterns.size();) {
+    const size_t end = std::min(patterns.find(',', at), patterns.size());
+    CFileFind find;
+    for (BOOL more = find.FindFile(JoinPath(CustomFolder(), patterns.substr(at, end - at).c_str())); more;) {
+      more = find.FindNextFile();
+      if (!find.IsDirectory() &&
+          !OutsideFileFits(find.GetFilePath(), LargestEntry(find.GetFileName()), "a saved layout", "File Backup"))
+        return false;
+    }
+    at = end + 1;
+  }
+  return true;
+}
+
 bool PackRecordFiles(const CString& kind, int count, char names[][50], int dataSet, CStatic* status) {
   const CString header = BackupZipHeader();
   bool first = true;
+  if (dataSet == 1 && !UserFilesFit()) return false;
   if (!BackupFilesZip(FileDir[1], FileDir[0], names, count, dataSet, first, header, status)) return false;
   if (kind == "Archive")
     for (int n = 1; n <= kArchives; ++n)

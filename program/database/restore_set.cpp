@@ -19,14 +19,18 @@
 #include "program/database/backup_set.h"
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/data_encryption_password_dlg.h"
+#include "program/records/data_checks.h"
 #include "program/records/db_access.h"
 #include "program/records/member_groups.h"
+#include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/record_catalogue.h"
 
 namespace {
 
 constexpr int kActiveNames = 50, kArchiveNames = 2000, kPhotoFolders = 100;
+// The notes are a text the user types.
+constexpr int64_t kLargestNotes = 16 << 20;
 
 CRestoreRun* openRun = nullptr;
 
@@ -84,7 +88,6 @@ bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CStrin
 // A record file holds no record past the last its layout allows (1000 at
 // least, where whole files are made); the notes are a text the user types.
 int64_t LargestEntry(const char* entry) {
-  constexpr int64_t kLargestNotes = 16 << 20;
   static_assert(sizeof(MEMBER_GROUP) < kLargestUserFile);
   const CString name = PathName(NativePath(entry));
   const int dot = name.ReverseFind('.');
@@ -99,6 +102,33 @@ int64_t LargestEntry(const char* entry) {
   if (MatchesOne("ScoutAttend*,AdultAttend*", name)) return kLargestAttendanceFile;
   if (name.CompareNoCase("notes.txt") == 0) return kLargestNotes;
   return MatchesOne(BackupLayoutPatterns, name) ? kLargestUserFile : 0;
+}
+
+int64_t LargestBackupFile(int set) {
+  // Room for this many saved layouts of the largest kind: users keep a few
+  // dozen at most.
+  constexpr int64_t kSavedLayouts = 1000, kEntryHeader = sizeof(ZIP_ENTRY_HEADER), kSealing = 64 << 10;
+  int64_t files = 0, entries = 0;
+  for (const DATA_FILE& file : DataFileCatalogue) {
+    if (file.InFileSet[0] || set < 1 || set > 3 || !file.InFileSet[set]) continue;
+    files += int64_t{file.RecordBytes} * (file.LastRecord + 1);
+    if (file.AdultFileName) files += int64_t{file.RecordBytes} * (file.AdultLastRecord + 1);
+    entries += file.AdultFileName ? 2 : 1;
+  }
+  // An archive or a transfer set carries an attendance file per member.
+  if (set != 1) {
+    files += int64_t{SCOUT_SLOTS + ADULT_SLOTS} * kLargestAttendanceFile;
+    entries += SCOUT_SLOTS + ADULT_SLOTS;
+  }
+  if (set == 2) {
+    files *= BACKUP_ARCHIVES;
+    entries *= BACKUP_ARCHIVES;
+  }
+  if (set == 1) {
+    files += kLargestNotes + kSavedLayouts * kLargestUserFile;
+    entries += 1 + kSavedLayouts;
+  }
+  return ZIP_HEADER_LENGTH + files / 8 * 9 + entries * kEntryHeader + kSealing;
 }
 
 namespace {
@@ -138,13 +168,22 @@ bool Expand(const CString& container, const NEEDED_FILES& needed, const std::str
                : UncompressZIPFile(container, TempFolder(), BackupZipHeader(), "backup", scratch);
 }
 
+// The set expanded into folder was not made by a newer version: its records
+// are checked before any of them is read or taken.
+bool MadeByThisVersion(const CString& folder, int set, const CString& container) {
+  DATA_DAMAGE damage;
+  if (FindNewerRecords(folder, set, &damage)) return true;
+  ReportReceivedDamage("backup " + container, damage, "It has not been restored.", "File Restore");
+  return false;
+}
+
 // Expands the data container until the backup knows this computer's data
 // access password, or the user cancels the password dialog. The backup's
 // access record comes out in backup.
 bool ExpandKnownToUser(const CString& container, const std::string& bytes, const NEEDED_FILES& needed,
                        CDBAccess& backup) {
   for (;;) {
-    if (!Expand(container, needed, &bytes)) return false;
+    if (!Expand(container, needed, &bytes) || !MadeByThisVersion(TempFolder(), 1, container)) return false;
     backup.Reset();
     const int set = FileSet;
     FileSet = 1;
@@ -222,6 +261,13 @@ CString BackupDate(const CDBAccess& backup) {
   return CDate.Display(date);
 }
 
+// A backup file is read whole: one larger than its set can be is refused
+// by name before any of it is read.
+bool BackupFileFits(const CString& folder, const char* name, int set) {
+  return OutsideFileFits(JoinPath(folder, name), LargestBackupFile(set),
+                         set == 1 ? "a backup of the unit's data" : "a backup of the archives", "File Restore");
+}
+
 // The steps stage into the run the caller opened.
 bool RunOpen() {
   if (CRestoreRun::Current()) return true;
@@ -264,7 +310,8 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString contai
   const CString others = DataEntries();
   const NEEDED_FILES needed{names, count, FileExt[dataSet], others, LargestEntry};
   CDBAccess backup;
-  if (kind == "Data" ? !ExpandKnownToUser(container, bytes, needed, backup) : !Expand(container, needed, &bytes))
+  if (kind == "Data" ? !ExpandKnownToUser(container, bytes, needed, backup)
+                     : !Expand(container, needed, &bytes) || !MadeByThisVersion(TempFolder(), dataSet, container))
     return false;
   if (kind == "Data" && askBackupDate) {
     CString question;
@@ -281,6 +328,7 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
     Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
     return false;
   }
+  if (!BackupFileFits(folder, "QV4Data.bak", 1)) return false;
   CKeepDerivedKeys::DeriveOpeningKeyAhead(JoinPath(folder, "QV4Data.bak"), StoredEncryptionPassword());
   // Nothing of a file can be expanded before the key is there, but the
   // disk (often a memory stick) can read the set's files meanwhile: the data
@@ -299,7 +347,8 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
 bool RestoreArchives(CString folder, CStatic* status) {
   if (!FileExists(JoinPath(folder, "QV4Archive.bak"))) return true;
   std::string plain;
-  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Archive.bak", plain)) return false;
+  if (!RunOpen() || !BackupFileFits(folder, "QV4Archive.bak", 2) || !DecryptBackupFile(folder, "QV4Archive.bak", plain))
+    return false;
   ShowBackupStep(status, "Decompressing Archive file...");
   const CString archives = ArchiveEntries();
   NEEDED_FILES needed;
@@ -309,6 +358,9 @@ bool RestoreArchives(CString folder, CStatic* status) {
   std::vector<char[50]> names(kArchiveNames);
   int count = 0;
   for (int n = 1; n <= BACKUP_ARCHIVES; ++n) {
+    if (FolderExists(Expanded(ArchiveFolder(n))) &&
+        !MadeByThisVersion(Expanded(ArchiveFolder(n)), 2, JoinPath(folder, "QV4Archive.bak")))
+      return false;
     if (FolderExists(Expanded(ArchiveFolder(n)))) DataFileNames(names.data(), &count, 2, ArchiveFolder(n) + "\\");
     else if (FolderExists(JoinPath(FileDir[1], ArchiveFolder(n)))) RetireFolder(ArchiveFolder(n));
   }

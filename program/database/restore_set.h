@@ -47,6 +47,14 @@ constexpr int64_t kLargestUserFile = 64 << 10;
 // text; 0 for a picture (bounded by the free space alone). More is damage.
 int64_t LargestEntry(const char* entry);
 
+// The most bytes a backup container of set may hold (1 the active data with
+// the notes and saved layouts, 2 every archive, 3 a transfer package): each
+// file it carries at the most a sound set holds, as an implode stream (at
+// most 9/8 of its file) behind its entry header, and the encryption's own
+// bytes. A backup file is read whole into memory: a larger one is refused
+// before any of it is read.
+int64_t LargestBackupFile(int set);
+
 // One restore: both work folders emptied at its start and at its end, the
 // live switch the steps stage into, and this computer's data access password
 // put back when the restore does not go in.

@@ -114,7 +114,12 @@ bool TryUploadAtExit(CSembrix& sembrix) {
 void TakeOverSembrixSettings() {
   const CString path = JoinPath(FileDir[0], kSembrixSettingsFile);
   if (!FileExists(path)) return;
-  if (FILE* file = std::fopen(path, "r")) {
+  // Six short lines: a larger file is not read.
+  constexpr int64_t kLargestSettingsFile = 4096;
+  FILE* file = OutsideFileFits(path, kLargestSettingsFile, "the online service's settings file", "Quorvane Sembrix")
+                   ? std::fopen(path, "r")
+                   : nullptr;
+  if (file) {
     CopyText(Preferences.SembrixServer, SettingsLine(file, 47));
     CopyText(Preferences.SembrixUser, SettingsLine(file, 27));
     CopyText(Preferences.SembrixPassword, SettingsLine(file, 17));

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/loop_watch.h"
 #include "platform/process.h"
+#include "platform/session_end.h"
 #include "platform/winres.h"
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/sembrix_session.h"
@@ -38,6 +39,7 @@
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "program/shared/lds_unit_numbers.h"
+#include "program/shared/program_start.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ struct HeldKeys {
 };
 
 void SetFolder(int slot, const CString& folder) { CopyText(FileDir[slot], folder); }
+
+// The program is to end once the start is over (an end from outside, the
+// user's close): the rest of the start asks nothing that would hold it up.
+bool EndWaits() { return SessionEnding() || CloseWaitsForStart(); }
 
 // A first start: no configuration file, and no data anywhere below the
 // program folder. A lost configuration file over existing data is not one.
@@ -259,9 +265,10 @@ bool FinishProgramStart(OpenKind kind, bool promptOnline, bool& reconnected) {
   }
   // A reconnection's own open leaves the notices to the start it belongs to.
   if (kind == OPEN_RECONNECT) return true;
+  if (Preferences.SMTPPort[0] == '\0') CopyText(Preferences.SMTPPort, DEFAULT_SMTP_PORT);
+  if (EndWaits()) return true;
   ShowCharterNotices();
   CheckProgramDate(Preferences.ProgramAgeDate, BuiltinSetting("UpdatePage"));
-  if (Preferences.SMTPPort[0] == '\0') CopyText(Preferences.SMTPPort, DEFAULT_SMTP_PORT);
   return true;
 }
 
@@ -299,6 +306,7 @@ bool Open(OpenKind kind, bool clearMarks) {
     // page is drawn.
     ProgramStarting = false;
     PostToMainWindow(ID_REFRESH_BACKGROUND);
+    if (kind == OPEN_PROGRAM_START) ReachStartPoint(StartPoint::PageShown);
     WaitUntilDrawn();
     // At a start nothing before the passes uses the other tables: they are
     // read once the unit shows.
@@ -306,6 +314,10 @@ bool Open(OpenKind kind, bool clearMarks) {
     CStartupDlg loading(clearMarks ? 1 : 0, nullptr);
     loading.DoModal();
     UpdateCharterNumbers();
+    // What the user did while the passes ran (the close box among it) is
+    // taken before the start asks anything: a window in front would refuse
+    // a close of the main window.
+    if (programStart) TakeWaitingInput();
   }
   // The reading is over: what it freed goes back, and what the notices below
   // free while they wait for the user, who may leave them open.
@@ -394,9 +406,16 @@ bool TakeFailedConversion() {
 // True when the program closes for the converter.
 bool OfferConverter(CWnd* frame) {
   const CString converter = ConverterProgram();
-  if (TakeFailedConversion() && !converter.IsEmpty()) {
-    if (!YesNo("The last conversion of data from your previous version did not go through, so your data are as they "
-               "were before it.\n\nWould you like to run the conversion again now?",
+  const char* const failed =
+      "The last conversion of data from your previous version did not go through, so your data are as they were "
+      "before it.";
+  if (TakeFailedConversion()) {
+    // Without the converter beside the program it cannot be offered again.
+    if (converter.IsEmpty()) {
+      Message(failed, "Convert Data From Previous Version");
+      return false;
+    }
+    if (!YesNo(CString(failed) + "\n\nWould you like to run the conversion again now?",
                "Convert Data From Previous Version", true))
       return false;
   } else if (converter.IsEmpty() || !IsDatabaseEmpty() ||
@@ -443,18 +462,20 @@ void StartUp() {
     frame->PostMessage(WM_CLOSE);
   } else if (!DataFilesDamaged) {
     CopySettingsToLibrary();
+    ReachStartPoint(StartPoint::Questions);
     // One window at a time: the tip is closed before the offers below ask.
-    if (Preferences.ShowTips) RunCommandHandler(ID_TIP_OF_THE_DAY);
+    if (Preferences.ShowTips && !EndWaits()) RunCommandHandler(ID_TIP_OF_THE_DAY);
   }
   PruneMenus(frame);
   // Offers made over unreadable data would lead the user astray.
-  if (DataFilesDamaged || OfferConverter(frame)) return;
+  if (DataFilesDamaged || EndWaits() || OfferConverter(frame)) return;
   OfferSembrixSettings(frame);
 }
 
 void StartUpdateCheck() {
   RunWhenDrawn([] {
-    if (Preferences.CheckForUpdates && AfxGetMainWnd()) FetchUpdateList(OfferFetchedUpdate);
+    if (Preferences.CheckForUpdates && AfxGetMainWnd() && !EndWaits() && FetchUpdateList(OfferFetchedUpdate))
+      ReachStartPoint(StartPoint::UpdateCheck);
   });
 }
 

@@ -1,7 +1,6 @@
 // Opening the data set: at program start, behind the loading window, and
-// again whenever a command has replaced the data files. The start-up itself
-// is the handler of ID_STARTUP_COMMAND, which the main window posts once it
-// exists.
+// again whenever a command has replaced the data files. The main window runs
+// the start-up (StartUp) once it exists.
 #pragma once
 
 // The program's start: opens the data set, then the tip of the day and the

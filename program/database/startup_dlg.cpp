@@ -5,6 +5,7 @@
 #include "program/records/index_rebuild.h"
 #include "program/records/record_passes.h"
 #include "program/records/report_services.h"
+#include "program/shared/program_start.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void CStartupDlg::OnOK() {
   // The window is never seen, so the passes draw no progress bar in it:
   // drawing it at every step was a tenth of their time.
   RebuildScoutIndex(m_clearMarks != 0, nullptr);
+  ReachStartPoint(StartPoint::BetweenPasses);
   RebuildAdultIndex(nullptr);
   UpdatePatrolAdvisorPositions();
   // The tables were just read: what the rebuilds leave as it was is not written.

@@ -694,7 +694,7 @@ int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vecto
 
 int ImportDelimitedFile(const CString& path, char delimiter, int area, const std::vector<int>& fields,
                         IMPORTED_ADVANCEMENT& advancement, CWnd* countText, IMPORT_LINES_READ* read) {
-  std::FILE* file = OpenImportFile(path);
+  std::FILE* file = OpenImportFile(path, DELIMITED_IMPORT_BYTES);
   if (!file) return -1;
   const int count = IsNewRecordArea(area) ? ImportNewRecords(file, delimiter, area, fields, countText, read)
                                           : ImportAwards(file, delimiter, area, advancement, countText, read);
@@ -705,7 +705,7 @@ int ImportDelimitedFile(const CString& path, char delimiter, int area, const std
 CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, const std::vector<int>& fields,
                                        int& count, CWnd* countText, IMPORT_LINES_READ* read) {
   count = 0;
-  std::FILE* file = OpenImportFile(path);
+  std::FILE* file = OpenImportFile(path, DELIMITED_IMPORT_BYTES);
   if (!file) return CounselorReplacement::NotOpened;
   // The counselors go only for a file that brings others.
   bool any = false;

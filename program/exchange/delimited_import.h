@@ -6,6 +6,7 @@
 // opens the file and hands it over; ImportDelimitedFile does the same for a
 // path.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -64,16 +65,20 @@ void ShowImportCount(CWnd* countText, int count);
 int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText,
                      IMPORT_LINES_READ* read = nullptr);
 
+// The most a delimited file is read for: a line of up to 19,999 characters
+// for each of the 2,000 activities an area takes at most, with room to spare.
+constexpr uint64_t DELIMITED_IMPORT_BYTES = uint64_t{64} << 20;
+
 // Opens the file and runs the area's procedure (the fields are unused by
 // the award areas). -1 when the file cannot be opened (or is no regular
-// file).
+// file, or holds more than DELIMITED_IMPORT_BYTES).
 int ImportDelimitedFile(const CString& path, char delimiter, int area, const std::vector<int>& fields,
                         IMPORTED_ADVANCEMENT& advancement, CWnd* countText = nullptr,
                         IMPORT_LINES_READ* read = nullptr);
 
 // How replacing the unit's counselors by a file's ended.
 enum class CounselorReplacement {
-  NotOpened,    // the file could not be opened
+  NotOpened,    // the file could not be opened (or holds more than DELIMITED_IMPORT_BYTES)
   NoCounselor,  // its first line names no counselor
   NotSaved,     // a record could not be read or written
   Replaced,

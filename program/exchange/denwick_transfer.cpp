@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kLineBuffer = 20000;
+constexpr int kLongestLine = 19999;
 constexpr int kFields = 600, kFieldWidth = 1000;
 constexpr int kPhoneTypes = 8, kRelations = 12, kSpecialNeeds = 9, kCubBadges = 6;
 constexpr int kArrowOfLight = 5;
@@ -276,13 +276,20 @@ bool IsBlank(CString line) { return line.Trim().IsEmpty(); }
 }  // namespace
 
 bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK_TRANSFER_COUNTS& counts) {
-  CImportLines file(JoinPath(folder, fileName));
+  const CString path = JoinPath(folder, fileName);
+  if (RefuseLargeImportFile(path, PACK_TRANSFER_BYTES, "a Denwick transfer file", "Nothing was imported from it."))
+    return false;
+  CImportLines file(path, PACK_TRANSFER_BYTES);
   if (!file.IsOpen()) {
     Error("Unable to open import file.", "Error");
     return false;
   }
   CString line;
-  while (file.Next(kLineBuffer, line)) {
+  for (LINE_READ read; (read = file.Read(kLongestLine, line)) != LINE_READ::End;) {
+    if (read == LINE_READ::TooLong) {
+      ++counts.refused;
+      continue;
+    }
     if (IsBlank(line)) continue;
     const std::vector<CString> fields = SplitImportLine(line, kFields, kFieldWidth, ",");
     const bool scout = fields[0].CompareNoCase("scout") == 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
@@ -10,6 +11,7 @@
 #include "program/exchange/export_formats.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/field_list_moves.h"
+#include "program/exchange/import_lines.h"
 #include "program/records/command_guards.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -339,6 +341,9 @@ void CImportDataDlg::OnOK() {
     return;
   CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
   if (files.DoModal() != IDOK) return;
+  if (RefuseLargeImportFile(files.GetPathName(), DELIMITED_IMPORT_BYTES, "a delimited import file",
+                            "Nothing was imported."))
+    return;
   int count = 0;
   IMPORT_LINES_READ read;
   const bool imported = ImportFile(files.GetPathName(), area, count, read);

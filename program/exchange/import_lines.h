@@ -1,33 +1,71 @@
-// The text files of the imports: read line by line through a buffer of
-// fixed size, a longer line going on as the next one, the line break cut,
-// and split into a table of fields.
+// The text files of the imports: read line by line, each line whole (a
+// line longer than its reader takes is passed over whole and counted), the
+// line break cut, and split into a table of fields. A file larger than its
+// import can hold is refused by name before anything is read.
 #pragma once
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/afx.h"
 
 // The file opened for reading only (a read-only file or medium imports as
-// well); null for anything that is not a regular file, such as a folder.
-std::FILE* OpenImportFile(const CString& path);
+// well); null for anything that is not a regular file, such as a folder,
+// and for a file holding more than mostBytes (nothing of it is read).
+std::FILE* OpenImportFile(const CString& path, uint64_t mostBytes);
+
+// True, after telling the user by name (ZEL's TooLargeText) with the
+// outcome, when the file at path holds more than mostBytes: no import reads
+// more than it can use.
+bool RefuseLargeImportFile(const CString& path, uint64_t mostBytes, const char* what, const char* outcome);
+
+enum class LINE_READ { Line, TooLong, End };
+
+// The lines of an open file, numbered from 1 as the file's lines are. A line
+// ends at its line feed (a carriage return before it cut, as one at the end
+// of the file) and its text at a NUL byte.
+class CLineReader {
+ public:
+  explicit CLineReader(std::FILE* file) : file_(file) {}
+  // The next line of at most longest characters (Line); a longer one is
+  // passed over whole (TooLong, line holding its first longest characters
+  // and counted in TooLongLines); End at the end of the file.
+  LINE_READ Read(int longest, CString& line);
+  // The number of the line last read or passed over.
+  int LineNumber() const { return number_; }
+  int TooLongLines() const { return tooLong_; }
+
+ private:
+  std::FILE* file_;
+  int number_ = 0;
+  int tooLong_ = 0;
+  std::string buffer_;
+};
 
 class CImportLines {
  public:
   // Opened by OpenImportFile.
-  explicit CImportLines(const CString& path);
+  CImportLines(const CString& path, uint64_t mostBytes);
   ~CImportLines();
   CImportLines(const CImportLines&) = delete;
   CImportLines& operator=(const CImportLines&) = delete;
 
   bool IsOpen() const { return file_ != nullptr; }
-  // The next piece of at most bufferSize - 1 characters up to its line
-  // feed, the line feed (and a carriage return before it) cut; false at the
-  // end of the file.
-  bool Next(int bufferSize, CString& line);
+  LINE_READ Read(int longest, CString& line) { return lines_.Read(longest, line); }
+  // The next line of at most longest characters, passing over longer ones;
+  // false at the end of the file.
+  bool Next(int longest, CString& line);
+  int LineNumber() const { return lines_.LineNumber(); }
+  int TooLongLines() const { return lines_.TooLongLines(); }
 
  private:
   std::FILE* file_ = nullptr;
+  CLineReader lines_;
 };
+
+// "n lines longer than m characters could not be read." (empty for none).
+CString LongLinesText(int count, int longest);
 
 // The line split at any of delimiters into at most maxFields fields of at
 // most size - 1 characters each, empty fields kept and trailing blanks
@@ -40,13 +78,12 @@ int CountImportFields(const CString& line, const char* delimiters);
 // The first count characters.
 CString Cut(const CString& text, int count);
 
-// The lines of a delimited import file: read with a buffer of 20,000
-// characters (a longer line goes on as the next line), split at the chosen
+// The lines of a delimited import file: lines of up to 19,999 characters
+// (a longer line is passed over whole and counted), split at the chosen
 // delimiter into at most 300 fields of at most 399 characters, empty fields
 // kept and trailing blanks removed. Quotation marks mean nothing: they stay
 // part of the text. A line whose first or second field is empty ends the
-// file, as its end does. A line longer than the buffer is passed over whole
-// and counted.
+// file, as its end does.
 constexpr int IMPORT_LINE_BUFFER = 20000;
 constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;
@@ -70,9 +107,8 @@ class CDelimitedLines {
   const IMPORT_LINES_READ& Read() const { return read_; }
 
  private:
-  std::FILE* file_;
+  CLineReader lines_;
   char delimiter_[2];
-  std::vector<char> line_;
   std::vector<char> fields_;
   int count_ = 0;
   IMPORT_LINES_READ read_;

@@ -1,11 +1,14 @@
 #include "program/exchange/import_mis_dlg.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/commdlg.h"
+#include "program/exchange/import_errors.h"
+#include "program/exchange/import_lines.h"
 #include "program/exchange/lds_membership.h"
 #include "program/records/member_indexes.h"
 
@@ -22,23 +25,59 @@ void CImportMISDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CImportMISDlg::OnHelp() { ViewHelp("03.08"); }
 
+namespace {
+
+// The lines passed over in the import's error list, by the file's line numbers.
+void ListPassedOverLines(std::vector<int> tooLong, const std::vector<MEMBERSHIP_ROW>& rows,
+                         const std::vector<int>& nameless) {
+  const auto entries = [](std::vector<int> lines) {
+    std::sort(lines.begin(), lines.end());
+    std::vector<CString> entries;
+    for (int line : lines) {
+      CString entry;
+      entry.Format("Line %d", line);
+      entries.push_back(entry);
+    }
+    return entries;
+  };
+  std::vector<int> namelessLines;
+  for (int row : nameless) namelessLines.push_back(rows[static_cast<size_t>(row)].line);
+  CString longer;
+  longer.Format("These lines of the membership file are longer than %d characters and were passed over.",
+                MEMBERSHIP_LINE);
+  ListImportErrors({{longer, entries(tooLong)},
+                    {"These boys of scout age have no last or first name in the membership file and were not "
+                     "imported: enter them on their sheets.",
+                     entries(namelessLines)}},
+                   false,
+                   "Some lines of the membership file were passed over.\n\nPrint the following list for use as a "
+                   "reference for correcting them.",
+                   "Some lines of the membership file were passed over. Their list could not be written to ");
+}
+
+}  // namespace
+
 void CImportMISDlg::OnOK() {
   UpdateData(TRUE);
   CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, nullptr, this);
   if (files.DoModal() != IDOK) return;
+  const CString path = files.GetPathName();
+  if (RefuseLargeImportFile(path, MEMBERSHIP_BYTES, "a membership export", "Nothing was imported.")) return;
   std::vector<MEMBERSHIP_ROW> rows;
-  if (!ReadMembershipRows(files.GetPathName(), m_ExportType, rows)) {
+  std::vector<int> tooLong, nameless;
+  if (!ReadMembershipRows(path, m_ExportType, rows, &tooLong)) {
     Error("Unable to open import file.", "Error");
     return;
   }
   // The whole file is read and grouped first: a wrong or empty file
   // leaves the unit's scouts and families as they are.
-  const std::vector<MEMBERSHIP_HOUSEHOLD> households = GroupMembership(rows, GetTodaysDate(false));
+  const std::vector<MEMBERSHIP_HOUSEHOLD> households = GroupMembership(rows, GetTodaysDate(false), &nameless);
   if (households.empty()) {
     CString text;
     text.Format("Unable to import data - This file may either be an %s export or is not a valid file.",
                 m_ExportType == MIS_EXPORT ? "MLS" : "MIS");
     Message(text, "Info");
+    ListPassedOverLines(tooLong, rows, nameless);
     return;
   }
   if (ScoutIndex.Listed() > 0 &&
@@ -56,6 +95,7 @@ void CImportMISDlg::OnOK() {
   CString text;
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
   Success(text, "Info", 75);
+  ListPassedOverLines(tooLong, rows, nameless);
   EndDialog(IDOK);
 }
 

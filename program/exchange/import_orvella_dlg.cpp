@@ -6,6 +6,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/commdlg.h"
+#include "program/exchange/import_lines.h"
 #include "program/exchange/orvella_counselors.h"
 #include "program/records/preferences.h"
 
@@ -42,16 +43,21 @@ void CImportOrvellaDlg::OnOK() {
   if (files.DoModal() != IDOK) return;
   // The file is read whole before any counselor goes: a cancelled or
   // unreadable file leaves the unit's counselors as they are.
+  const CString path = files.GetPathName();
+  if (RefuseLargeImportFile(path, ORVELLA_BYTES, "an Orvella export", "The existing counselors were not changed."))
+    return;
   std::vector<MBC_DATA> counselors;
+  int tooLong = 0;
   const int format = m_Format.GetCurSel() == 1 ? 1 : 0;
-  if (!ReadOrvellaCounselors(files.GetPathName(), ExportDelimiter[format], counselors)) {
+  if (!ReadOrvellaCounselors(path, ExportDelimiter[format], counselors, &tooLong)) {
     Error("Unable to open import file.", "Error");
     return;
   }
+  const CString notRead = tooLong > 0 ? "\n\n" + LongLinesText(tooLong, ORVELLA_LINE) : CString();
   if (counselors.empty()) {
-    Message("No counselor could be read from the import file. The existing counselors were not changed.\n\n"
-            "Each line must hold one counselor as Orvella exports it: the last name and the first name first, "
-            "separated by the chosen delimiter.",
+    Message("No counselor could be read from the import file. The existing counselors were not changed." + notRead +
+                "\n\nEach line must hold one counselor as Orvella exports it: the last name and the first name "
+                "first, separated by the chosen delimiter.",
             "Info");
     return;
   }
@@ -64,7 +70,7 @@ void CImportOrvellaDlg::OnOK() {
   if (!saved) return;
   CString text;
   text.Format("Import complete - (%d record%s imported)", added, added == 1 ? "" : "s");
-  Success(text, "Info", 75);
+  Success(text + notRead, "Info", 75);
   EndDialog(IDOK);
 }
 

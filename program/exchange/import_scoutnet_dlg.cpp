@@ -1,6 +1,7 @@
 #include "program/exchange/import_scoutnet_dlg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "library/foundation/messages.h"
@@ -19,19 +20,22 @@ constexpr const char* kUnitWords[] = {"Troop", "Team", "Post", "Crew", "Ship"};
 constexpr const char* kAllFiles = "All Files (*.*)|*.*||";
 
 bool Readable(const CString& path) {
-  std::FILE* file = OpenImportFile(path);
+  std::FILE* file = OpenImportFile(path, UINT64_MAX);
   if (file) std::fclose(file);
   return file != nullptr;
 }
 
-// A roster meant for a new unit changes what a unit with scouts holds: the
+// A roster meant for a new unit changes what a unit with members holds: the
 // user is told what and asked.
 bool ConfirmChanges(bool advancement) {
-  CString text =
-      "Your unit already holds scouts. The roster's members will be added beside them, and the unit's type, charter "
-      "expiration date, district, chartered organization and country will be taken from the roster";
-  if (advancement) text += "; the advancement file will mark the merit badges of every scout, those already here "
-                           "included, as reported and presented";
+  const bool scouts = ScoutIndex.Listed() > 0, adults = AdultIndex.Listed() > 0;
+  CString text;
+  text.Format("Your unit already holds %s. The roster's members will be added beside them, and the unit's type, "
+              "charter expiration date, district, chartered organization and country will be taken from the roster",
+              scouts && adults ? "scouts and adults" : scouts ? "scouts" : "adults");
+  if (advancement && scouts)
+    text += "; the advancement file will mark the merit badges of every scout, those already here included, as "
+            "reported and presented";
   return YesNo(text + ".\n\nDo you wish to continue?", "Warning", false);
 }
 
@@ -68,6 +72,7 @@ void CImportScoutNetDlg::OnOK() {
   CFileDialog rosterDialog(TRUE, nullptr, proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFiles, this);
   if (rosterDialog.DoModal() != IDOK) return;
   const CString roster = rosterDialog.GetPathName();
+  if (RefuseLargeImportFile(roster, SCOUTNET_ROSTER_BYTES, "a ScoutNET roster", "Nothing was imported.")) return;
   if (!Readable(roster)) {
     Message("Unable to open import file", "Error");
     return;
@@ -81,7 +86,10 @@ void CImportScoutNetDlg::OnOK() {
     advancementDialog.m_ofn.lpstrInitialDir = folder;
     if (advancementDialog.DoModal() == IDOK) advancement = advancementDialog.GetPathName();
   }
-  if (ScoutIndex.Listed() > 0 && !ConfirmChanges(!advancement.IsEmpty())) return;
+  if (!advancement.IsEmpty() && RefuseLargeImportFile(advancement, SCOUTNET_ADVANCEMENT_BYTES,
+                                                      "a ScoutNET advancement report", "Nothing was imported."))
+    return;
+  if ((ScoutIndex.Listed() > 0 || AdultIndex.Listed() > 0) && !ConfirmChanges(!advancement.IsEmpty())) return;
   SCOUTNET_ROSTER_RESULT result;
   bool read = false;
   {
@@ -101,13 +109,13 @@ void CImportScoutNetDlg::OnOK() {
       text.Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", result.scouts, result.adults);
       Message(text, "Info");
     }
-    if (!advancement.IsEmpty()) {
+    if (result.advancement) {
       // Every rank of every scout is checked: the file brought them all.
       static int fromTheStart[SCOUT_SLOTS] = {};
       advancementListed = !CheckImportedAdvancement(fromTheStart);
     }
   }
-  ListRosterDateErrors(result.badDates, advancementListed);
+  ListRosterErrors(result, advancementListed);
   EndDialog(IDOK);
 }
 

@@ -24,8 +24,7 @@
 
 namespace {
 
-constexpr int kLineBuffer = 1000;  // lines of up to 999 characters
-constexpr int kMISLine = 350;      // a shorter line ends an MIS file
+constexpr int kMISLine = 350;  // a shorter line ends an MIS file
 constexpr int kMLSFields = 50, kMLSWidth = 100;
 
 struct STATE {
@@ -109,6 +108,12 @@ NAME_PARTS SplitName(const CString& name) {
   CString parts[2];
   ParseCString(2, 100, name, parts, ",", false);
   return {Stripped(parts[0]), Stripped(parts[1])};
+}
+
+// Both names, as they are stored.
+bool Named(const MEMBERSHIP_ROW& row) {
+  const NAME_PARTS parts = SplitName(row.name);
+  return !parts.last.IsEmpty() && !parts.first.IsEmpty();
 }
 
 void FillName(FULL_NAME& name, const MEMBERSHIP_ROW& row) {
@@ -222,23 +227,34 @@ CString ConvertMISDate(CString text) {
   return date.GetDate(typed);
 }
 
-bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows) {
+bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows, std::vector<int>* tooLong) {
   rows.clear();
-  CImportLines file(path);
+  CImportLines file(path, MEMBERSHIP_BYTES);
   if (!file.IsOpen()) return false;
   CString line;
+  // The next line of the file, passing over (and noting) longer ones.
+  const auto next = [&] {
+    for (;;) {
+      const LINE_READ read = file.Read(MEMBERSHIP_LINE, line);
+      if (read != LINE_READ::TooLong) return read == LINE_READ::Line;
+      if (tooLong) tooLong->push_back(file.LineNumber());
+    }
+  };
+  const auto add = [&](MEMBERSHIP_ROW row) {
+    row.line = file.LineNumber();
+    rows.push_back(row);
+  };
   if (type == MIS_EXPORT) {
-    while (static_cast<int>(rows.size()) < MEMBERSHIP_ROWS && file.Next(kLineBuffer, line) &&
-           line.GetLength() >= kMISLine)
-      rows.push_back(MISRow(line));
-  } else if (file.Next(kLineBuffer, line)) {  // the header
-    while (static_cast<int>(rows.size()) < MEMBERSHIP_ROWS && file.Next(kLineBuffer, line))
-      rows.push_back(MLSRow(line));
+    while (static_cast<int>(rows.size()) < MEMBERSHIP_ROWS && next() && line.GetLength() >= kMISLine)
+      add(MISRow(line));
+  } else if (next()) {  // the header
+    while (static_cast<int>(rows.size()) < MEMBERSHIP_ROWS && next()) add(MLSRow(line));
   }
   return true;
 }
 
-std::vector<MEMBERSHIP_HOUSEHOLD> GroupMembership(const std::vector<MEMBERSHIP_ROW>& rows, const CString& today) {
+std::vector<MEMBERSHIP_HOUSEHOLD> GroupMembership(const std::vector<MEMBERSHIP_ROW>& rows, const CString& today,
+                                                  std::vector<int>* nameless) {
   std::vector<CString> household;
   for (const MEMBERSHIP_ROW& row : rows) household.push_back(row.household);
   std::vector<MEMBERSHIP_HOUSEHOLD> households;
@@ -257,7 +273,11 @@ std::vector<MEMBERSHIP_HOUSEHOLD> GroupMembership(const std::vector<MEMBERSHIP_R
       household[j].Empty();
       CDate8 date;
       const int age = rows[j].birthDate.IsEmpty() ? 0 : date.ComputeYears(rows[j].birthDate, today);
-      if (age >= 11 && age <= 20) found.boys.push_back(static_cast<int>(j));
+      if (age < 11 || age > 20) continue;
+      if (Named(rows[j]))
+        found.boys.push_back(static_cast<int>(j));
+      else if (nameless)
+        nameless->push_back(static_cast<int>(j));
     }
     if (!found.boys.empty()) households.push_back(found);
   }

@@ -1,14 +1,21 @@
 // The ward membership export of the church's MIS and MLS systems: its rows,
 // the households they group into and the scouts and families they give.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/afx.h"
 
 enum MEMBERSHIP_EXPORT { MIS_EXPORT = 0, MLS_EXPORT = 1 };
 constexpr int MEMBERSHIP_ROWS = 1000;
+// The longest line read; a longer one is passed over.
+constexpr int MEMBERSHIP_LINE = 999;
+// The most an export file is read for: a ward's rows, at most a thousand
+// taken, in lines of up to 999 characters, with room to spare.
+constexpr uint64_t MEMBERSHIP_BYTES = uint64_t{16} << 20;
 
 struct MEMBERSHIP_ROW {
+  int line = 0;           // the file's line, counted from 1
   CString household;      // at most 5 characters
   int relationship = 0;   // 1 head of household, 2 spouse, 3 and above the others
   CString name;           // "last,first"
@@ -36,12 +43,18 @@ CString StateCode(CString name);
 CString ConvertMISDate(CString text);
 
 // The rows of an export file of the type, at most MEMBERSHIP_ROWS; false
-// when the file cannot be opened.
-bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows);
+// when the file cannot be opened or holds more than MEMBERSHIP_BYTES. A
+// line longer than MEMBERSHIP_LINE is passed over whole, its number added
+// to tooLong when given.
+bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows,
+                        std::vector<int>* tooLong = nullptr);
 // Households grouped by number (rows sharing a number are one household,
 // wherever they stand), with their boys aged 11 to 20 on today; households
-// without such a boy are left out.
-std::vector<MEMBERSHIP_HOUSEHOLD> GroupMembership(const std::vector<MEMBERSHIP_ROW>& rows, const CString& today);
+// without such a boy are left out. A boy without a last or first name is
+// no scout the unit could find: he is left out, his row added to nameless
+// when given.
+std::vector<MEMBERSHIP_HOUSEHOLD> GroupMembership(const std::vector<MEMBERSHIP_ROW>& rows, const CString& today,
+                                                  std::vector<int>* nameless = nullptr);
 
 // Erases the unit's scouts and families, first breaking the links that
 // adults, counselors and contacts hold to family persons and clearing the

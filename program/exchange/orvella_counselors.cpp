@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLineBuffer = 3300;
 constexpr int kFields = 55, kFieldWidth = 60;
 constexpr int kFirstBadgeField = 20, kBadgeFields = 30;
 
@@ -58,16 +57,18 @@ MBC_DATA Counselor(const std::vector<CString>& fields) {
 
 }  // namespace
 
-bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors) {
+bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
+                           int* tooLong) {
   counselors.clear();
-  CImportLines file(path);
+  CImportLines file(path, ORVELLA_BYTES);
   if (!file.IsOpen()) return false;
   CString line;
-  while (file.Next(kLineBuffer, line)) {
+  while (file.Next(ORVELLA_LINE, line)) {
     const std::vector<CString> fields = SplitImportLine(line, kFields, kFieldWidth, delimiter);
     if (fields[0].IsEmpty() || fields[1].IsEmpty()) break;
     counselors.push_back(Counselor(fields));
   }
+  if (tooLong) *tooLong = file.TooLongLines();
   return true;
 }
 

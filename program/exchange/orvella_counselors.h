@@ -1,15 +1,25 @@
 // The counselor program Orvella's delimited export: one counselor a line,
 // read whole before the unit's counselors change.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/afx.h"
 #include "program/records/mbc_data.h"
 
+// The longest line read; a longer one is passed over.
+constexpr int ORVELLA_LINE = 3299;
+// The most a file is read for: a district's counselors, far more than the
+// 500 a unit takes, in lines of up to 3,299 characters.
+constexpr uint64_t ORVELLA_BYTES = uint64_t{16} << 20;
+
 // The counselors of the file, each a reset counselor record filled from its
 // line (active, in the unit's country); the reading ends at the first line
-// without a last or first name. False when the file cannot be opened.
-bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors);
+// without a last or first name. A line longer than ORVELLA_LINE is passed
+// over whole and counted in tooLong when given. False when the file cannot
+// be opened or holds more than ORVELLA_BYTES.
+bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
+                           int* tooLong = nullptr);
 
 // Adds the counselors, after removing every counselor of the unit with the
 // links to them when replacing, as one save. A full counselor index (after

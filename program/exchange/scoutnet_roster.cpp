@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,12 +10,10 @@
 
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
-#include "platform/files.h"
-#include "platform/shell.h"
 #include "program/advancement/rules/badge_placement.h"
-#include "program/advancement/rules/import_check.h"
 #include "program/exchange/field_layouts.h"
 #include "program/exchange/import_conversions.h"
+#include "program/exchange/import_errors.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -35,8 +32,8 @@
 
 namespace {
 
-constexpr int kRosterLine = 2000, kRosterFields = 27, kRosterFieldSize = 1000;
-constexpr int kAdvancementLine = 200;
+constexpr int kRosterLine = 1999, kRosterFields = 27, kRosterFieldSize = 1000;
+constexpr int kAdvancementLine = 199;
 constexpr const char* kUnitWords[] = {"Troop", "Team", "Post", "Crew", "Ship"};
 constexpr const char* kSpecialNeedsLetters = " DEHLMOUV";
 constexpr int kRankNames = 30;
@@ -150,6 +147,9 @@ class CRosterRun {
   bool Member(const CRosterFields& f);
   void Address(const CRosterFields& f);
   bool SavePending();
+  // A line too long to be read: listed, and when it is a member's record
+  // the member before it is saved and its address records go with it.
+  bool TooLong(const CString& start);
 
  private:
   bool Scout() const { return kind_ == "M" || kind_ == "MEM"; }
@@ -159,9 +159,12 @@ class CRosterRun {
   CString RealDate(const CString& text, const FULL_NAME& name, const char* what);
   bool SaveScout();
   bool SaveAdult();
+  void PassOver(const char* why);
 
   SCOUTNET_ROSTER_RESULT& result_;
   bool pending_ = false;
+  // The member whose record was passed over: his address records are too.
+  bool passedOver_ = false;
   CString kind_;
   bool homeSeen_ = false, mailSeen_ = false;
   int fallbackNeeds_ = 1;
@@ -236,8 +239,29 @@ CString CRosterRun::RealDate(const CString& text, const FULL_NAME& name, const c
   return date;
 }
 
+void CRosterRun::PassOver(const char* why) {
+  CString entry;
+  entry.Format("Line %d: %s", line, why);
+  result_.passedOver.push_back(entry);
+}
+
+bool CRosterRun::TooLong(const CString& start) {
+  PassOver("longer than 1999 characters");
+  if (std::atoi(start.GetString()) != 11) return true;
+  if (!SavePending()) return false;
+  passedOver_ = true;
+  return true;
+}
+
 bool CRosterRun::Member(const CRosterFields& f) {
   if (!SavePending()) return false;
+  // Without both names the member would be no one the unit could find,
+  // and a nameless entry damages the index.
+  passedOver_ = f(8).IsEmpty() || f(10).IsEmpty();
+  if (passedOver_) {
+    PassOver("a member without a last or first name");
+    return true;
+  }
   kind_ = f(19);
   homeSeen_ = mailSeen_ = false;
   pending_ = true;
@@ -272,6 +296,7 @@ bool CRosterRun::Member(const CRosterFields& f) {
 }
 
 void CRosterRun::Address(const CRosterFields& f) {
+  if (passedOver_) return;
   // Before any member record the address goes to the adult record, as the
   // record objects hold it then.
   const bool scout = pending_ && Scout();
@@ -370,7 +395,9 @@ CString Trimmed(CString text) { return text.Trim(); }
 int ReadAdvancementFile(CImportLines& file, RankDates& ranks) {
   int read = 0;
   CString line;
-  while (file.Next(kAdvancementLine, line)) {
+  // The report's columns end at 114: of a longer line its beginning is
+  // read, and its rest is never taken for a line of its own.
+  while (file.Read(kAdvancementLine, line) != LINE_READ::End) {
     const CString name = Trimmed(line.Mid(16, 39));
     const CString award = Trimmed(line.Mid(73, 30));
     CString digits;
@@ -459,12 +486,20 @@ int BadgeNumberByName(const CString& name) {
 
 bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCOUTNET_ROSTER_RESULT& result) {
   result = SCOUTNET_ROSTER_RESULT();
-  CImportLines file(roster);
+  CImportLines file(roster, SCOUTNET_ROSTER_BYTES);
   if (!file.IsOpen()) return false;
   CRosterRun run(result);
   CString line;
-  while (file.Next(kRosterLine, line)) {
-    ++run.line;
+  for (LINE_READ read; (read = file.Read(kRosterLine, line)) != LINE_READ::End;) {
+    run.line = file.LineNumber();
+    if (read == LINE_READ::TooLong) {
+      if (!run.TooLong(line)) {
+        Message("Import terminated.", "Info");
+        result.terminated = true;
+        break;
+      }
+      continue;
+    }
     CRosterFields f{SplitImportLine(line, kRosterFields, kRosterFieldSize, ",")};
     switch (std::atoi(f(1).GetString())) {
       case 10: run.Unit(f); break;
@@ -487,43 +522,42 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
       },
       ScoutIndex, AdultIndex);
   if (!advancement.IsEmpty()) {
-    CImportLines report(advancement);
+    CImportLines report(advancement, SCOUTNET_ADVANCEMENT_BYTES);
     if (!report.IsOpen()) {
       Error("Unable to open the advancement file. The roster was imported without advancement.", "Error");
     } else {
       RankDates ranks(SCOUT_SLOTS);
-      if (ReadAdvancementFile(report, ranks) == 0)
+      // Without a line of the report no badge changes either.
+      if (ReadAdvancementFile(report, ranks) == 0) {
         Error("No line could be read from the advancement file. The roster was imported without advancement.\n\n"
               "Each line of the advancement report gives the scout's name in columns 17 to 55, the award in "
               "columns 74 to 103 and its date in columns 105 to 114.",
               "Error");
-      CompleteAdvancement(ranks);
+      } else {
+        CompleteAdvancement(ranks);
+        result.advancement = true;
+      }
     }
   }
   return true;
 }
 
-void ListRosterDateErrors(const std::vector<CString>& badDates, bool append) {
-  if (badDates.empty()) return;
-  const CString path = ImportErrorsPath();
-  std::FILE* file = OpenPrivateFile(path, append ? "a" : "w");
-  bool written = file != nullptr;
-  if (file) {
-    std::fputs(append ? "\n\n" : "", file);
-    std::fputs("These dates of the ScoutNET roster are not real dates. They were left empty: enter them on the "
-               "members' sheets.\n\n",
-               file);
-    for (const CString& entry : badDates) std::fprintf(file, "\t%s\n", entry.GetString());
-    written = std::fclose(file) == 0 && written;
-  }
-  if (!written) {
-    Message("Some dates of the ScoutNET roster are not real dates and were left empty. Their list could not be "
-            "written to \"" + path + "\".",
-            "Info");
-    return;
-  }
-  Message("Some dates of the ScoutNET roster are not real dates and were left empty.\n\nPrint the following list "
-          "for use as a reference for correcting them.",
-          "Info");
-  ShellOpen(path);
+void ListRosterErrors(const SCOUTNET_ROSTER_RESULT& result, bool append) {
+  const bool lines = !result.passedOver.empty(), dates = !result.badDates.empty();
+  if (!lines && !dates) return;
+  std::vector<IMPORT_ERROR_PART> parts;
+  if (lines)
+    parts.push_back({"These lines of the ScoutNET roster could not be read and were passed over: enter their members "
+                     "on their sheets.",
+                     result.passedOver});
+  if (dates)
+    parts.push_back({"These dates of the ScoutNET roster are not real dates. They were left empty: enter them on the "
+                     "members' sheets.",
+                     result.badDates});
+  CString what;
+  if (lines) what = "Some lines of the ScoutNET roster could not be read and were passed over";
+  if (lines && dates) what += ", and some of its dates are not real dates and were left empty";
+  if (!lines) what = "Some dates of the ScoutNET roster are not real dates and were left empty";
+  ListImportErrors(parts, append, what + ".\n\nPrint the following list for use as a reference for correcting them.",
+                   what + ". Their list could not be written to ");
 }

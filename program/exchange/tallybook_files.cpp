@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
@@ -117,13 +118,15 @@ CString LocateFile(const CString& folder, const char* name) {
 }
 
 template <class Record>
-bool ReadRecordFile(const CString& folder, const char* name, std::vector<Record>& records) {
+bool ReadRecordFile(const CString& folder, const char* name, const char* what, std::vector<Record>& records) {
   records.clear();
   const CString path = LocateFile(folder, name);
   if (path.IsEmpty()) {
     Error(JoinPath(folder, name), "Unable to locate file");
     return false;
   }
+  if (!OutsideFileFits(path, int64_t{TALLYBOOK_RECORDS_READ} * TALLYBOOK_RECORD_BYTES, what, "Unable to Read File"))
+    return false;
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) {
     Error(path, "Unable to open file");
@@ -368,7 +371,8 @@ bool WriteTallybookLeaders(const CString& folder) {
 
 bool ReadTallybookFiles(const CString& folder, std::vector<TALLYBOOK_SCOUT>& scouts,
                         std::vector<TALLYBOOK_LEADER>& leaders) {
-  return ReadRecordFile(folder, kScoutFile, scouts) && ReadRecordFile(folder, kLeaderFile, leaders);
+  return ReadRecordFile(folder, kScoutFile, "a Tallybook scout file", scouts) &&
+         ReadRecordFile(folder, kLeaderFile, "a Tallybook leader file", leaders);
 }
 
 TALLYBOOK_COUNTS CountTallybookRecords(const std::vector<TALLYBOOK_SCOUT>& scouts,

@@ -12,6 +12,10 @@
 
 constexpr int TALLYBOOK_RECORD_BYTES = 512;
 constexpr int TALLYBOOK_PADDED_RECORDS = 200;
+// The most records a file is read for: a file holds a record per member of
+// the unit, and a unit takes at most 250 scouts and 500 adults. A larger
+// file is refused by name before any of it is read.
+constexpr int TALLYBOOK_RECORDS_READ = 5000;
 
 struct TALLYBOOK_SCOUT {
   char LastName[16];
@@ -80,7 +84,8 @@ bool WriteTallybookLeaders(const CString& folder);
 
 // Both record files of folder, read whole before anything changes: false
 // after "Unable to locate file", "Unable to open file" or "Unable to Read
-// File" (the path as text). A partial trailing record is ignored.
+// File" (the path as text, or that the file is too large: more than
+// TALLYBOOK_RECORDS_READ records). A partial trailing record is ignored.
 bool ReadTallybookFiles(const CString& folder, std::vector<TALLYBOOK_SCOUT>& scouts,
                         std::vector<TALLYBOOK_LEADER>& leaders);
 // What the records read would bring: the members imported, and the records

@@ -8,6 +8,7 @@
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/code_tables.h"
+#include "library/foundation/data_file.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/location_dialog.h"
@@ -186,8 +187,15 @@ bool ScrambleTransferFile(const CString& source, const CString& target, const CS
     written = out.Write(bytes.data(), bytes.size()) && out.Commit();
   }
   if (!written) {
+    const int error = out.Error();
     out.Discard();
-    Message("Unable to encrypt file.", "Info");
+    // Where the transfer file could not go, and why.
+    CString text = "Unable to encrypt file.";
+    if (length > 0)
+      text.AppendFormat("\n\nThe VEXA transfer file could not be written in\n%s\n\n%s",
+                        PathFolder(target).GetString(), FileFailureWords(error).GetString());
+    text.TrimRight();
+    Message(text, "Info");
   }
   return written;
 }

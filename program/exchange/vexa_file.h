@@ -25,7 +25,8 @@ void WriteVEXAPhone(std::string& text, const PHONE_NUMBER& phone);
 
 // Writes target as source XOR the key repeated; an existing target is
 // replaced only once the whole file is written. False after "Unable to open
-// file." or "Unable to encrypt file." ("Info").
+// file." or "Unable to encrypt file." ("Info", with the target's folder and
+// the cause when it could not be written).
 bool ScrambleTransferFile(const CString& source, const CString& target, const CString& key);
 
 // The key from the built-in setting "VEXAKey".

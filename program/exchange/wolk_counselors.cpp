@@ -138,6 +138,12 @@ bool AddWOLKCounselor(const WOLK_MBC_DATA& record) {
 bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
                      DATA_DAMAGE* damage) {
   chosen.clear();
+  // Its two files at their largest, as implode streams (at most 9/8 of a
+  // file) behind their entry headers: a larger file is no district package.
+  constexpr int64_t kLargestPackage = ZIP_HEADER_LENGTH + 2 * int64_t{sizeof(ZIP_ENTRY_HEADER)} +
+                                      (sizeof(WOLK_MBC_INDEX) + int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA)) / 8 * 9;
+  if (!OutsideFileFits(container, kLargestPackage, "a district package", "Import Counselors From WOLK"))
+    return false;
   if (!CreateTempFolder()) {
     Error("Unable to create Temp folder.", "Import Counselors From WOLK");
     return false;
@@ -188,9 +194,8 @@ bool ReadWOLKCounselors(const CString& folder, bool willing, std::vector<WOLK_MB
   for (int p = 1; p <= index.Count; ++p) {
     const int number = index.Order[p];
     if (number >= records) {
-      problem.Format("It holds only %d records, but the list of counselors includes record %d: the file was cut "
-                     "short.",
-                     records, number);
+      problem.Format("It holds only %d %s, but the list of counselors includes record %d: the file was cut short.",
+                     records, records == 1 ? "record" : "records", number);
       return damaged(kDataFile, problem);
     }
     record.Reset();

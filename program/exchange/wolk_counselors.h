@@ -104,7 +104,8 @@ bool AddWOLKCounselor(const WOLK_MBC_DATA& record);
 // The district package (the container file) expanded into the work folder
 // and read as ReadWOLKCounselors reads it; the work folder is gone again
 // afterwards. Only its two files are expanded, neither past the size it can
-// have. False when it cannot be expanded (the user was told) or read.
+// have; a package larger than they can make is refused by name unread.
+// False when it cannot be expanded (the user was told) or read.
 bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
                      DATA_DAMAGE* damage);
 // The counselors of the unpacked files in folder that the import takes:

@@ -6,10 +6,16 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
+#include "program/administration/backup_database_dlg.h"
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/startup.h"
+#include "program/records/command_guards.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
+
+void BackupDatabase() {
+  if (CommandAllowed(false, true, true)) CBackupDatabaseDlg(nullptr).DoModal();
+}
 
 void OpenNotesFile() {
   const CString path = JoinPath(FileDir[0], "notes.txt");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -44,7 +45,7 @@ std::string PageName(const EmbeddedResource* page) {
 bool PlacedByThisBuild(const CString& folder, const std::vector<const EmbeddedResource*>& pages,
                        const CString& build) {
   std::string stamp;
-  if (build.IsEmpty() || !ReadWholeFile(JoinPath(folder, kPlacedStamp), stamp) || stamp != build.GetString())
+  if (build.IsEmpty() || !ReadWholeFile(JoinPath(folder, kPlacedStamp), stamp, static_cast<size_t>(build.GetLength())) || stamp != build.GetString())
     return false;
   for (const EmbeddedResource* page : pages) {
     const std::string name = PageName(page);
@@ -89,10 +90,7 @@ namespace {
 CString placedIn;
 }  // namespace
 
-void PlaceHelpPagesLater() {
-  placedIn.Empty();
-  SetHelpPagesHook([] { PlaceHelpPagesOnce(); });
-}
+void PlaceHelpPagesLater() { placedIn.Empty(); }
 
 bool PlaceHelpPagesOnce() {
   const CString folder = HelpFolder();
@@ -107,4 +105,16 @@ CString UsersManualPath() {
   if (FileExists(own)) return own;
   const CString installed = JoinPath(ExecutableFolder(), "manual.pdf");
   return FileExists(installed) ? installed : own;
+}
+
+void OpenUsersManual() {
+  const CString manual = UsersManualPath(), installed = JoinPath(ExecutableFolder(), "manual.pdf");
+  if (FileExists(manual) || manual == installed) {
+    OpenOnDesktop(manual, "PDF files");
+    return;
+  }
+  CString text;
+  text.Format("manual.pdf was not found in either place the program looks for it:\n\n%s\n%s", manual.GetString(),
+              installed.GetString());
+  Message(text, "Info");
 }

@@ -6,8 +6,9 @@
 // where it is missing or differs, so a new version's pages replace older ones;
 // other files there are left alone. False when a page could not be written.
 bool PlaceHelpPages();
-// A run's start: its pages are placed by PlaceHelpPagesOnce, which the help
-// calls before it looks for a page.
+// A run's start: its pages are not placed yet. PlaceHelpPagesOnce places them
+// once the window is drawn, or first thing when help is asked for sooner
+// (ConnectProgramParts hands it to ViewHelp).
 void PlaceHelpPagesLater();
 // PlaceHelpPages once in a run for the Help folder: the start does it after
 // its window is drawn, and help asked for earlier does it first. Until it has
@@ -17,3 +18,6 @@ bool PlaceHelpPagesOnce();
 // installed beside the program; when neither exists, the program folder's
 // path, which the opener reports as not found.
 CString UsersManualPath();
+// Help > User's Manual: opens the manual found, or tells that it was found
+// in neither place, naming both.
+void OpenUsersManual();

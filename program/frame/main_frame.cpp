@@ -20,6 +20,7 @@
 #include "platform/shell.h"
 #include "platform/winres.h"
 #include "program/database/sembrix_session.h"
+#include "program/database/startup.h"
 #include "program/frame/archive_commands.h"
 #include "program/frame/file_commands.h"
 #include "program/frame/help_files.h"
@@ -34,6 +35,7 @@
 #include "program/records/unit_info.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
+#include "program/shared/program_start.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CPersistentFrame)
 
@@ -81,11 +83,12 @@ void FreeReportFonts() {
   }
 }
 
-// The backup dialog belongs to the database administration; it is reached
-// through the same handler as File > Backup Database.
-void BackupAtExit() { RunCommandHandler(ID_FILE_BACKUP_DATABASE); }
-
 }  // namespace
+
+std::function<void()>& MainWindowStartUp() {
+  static std::function<void()> start = StartUp;
+  return start;
+}
 
 CMainFrame::CMainFrame() {
   // Without the record key personal records would be written unreadable.
@@ -154,12 +157,20 @@ void CMainFrame::OnStartupCommand() {
   // windows (the tip, the converter) may ask for them; a help asked for
   // sooner places them itself.
   RunWhenDrawn(PlaceHelpPagesOnce);
-  // The start-up opens the data set; until it exists nothing has been read,
-  // so nothing may be written back over the data at shut-down.
-  if (!RunCommandHandler(ID_STARTUP_COMMAND)) DataFilesDamaged = true;
+  // The start-up opens the data set; without one nothing has been read, so
+  // nothing may be written back over the data at shut-down.
+  m_bStarting = true;
+  if (const std::function<void()>& start = MainWindowStartUp()) start();
+  else DataFilesDamaged = true;
+  m_bStarting = false;
+  // A close asked meanwhile (the user, an end from outside) comes now.
+  if (CloseWaitsForStart()) PostMessage(WM_CLOSE);
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  // A command the user chose while the start runs is dropped: the start is on
+  // the stack, and its password may not have been asked yet.
+  if (m_bStarting && nCode == CN_COMMAND && IsMainMenuCommand(nID)) return TRUE;
   if (CPersistentFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   // Menu commands, and private commands registered by other parts (the
   // tips printout posted again by the report viewer).
@@ -182,7 +193,7 @@ void CMainFrame::OnHelpLicenseAgreement() { ViewHelp("00.01"); }
 
 void CMainFrame::OnHelpFaq() { OpenOnDesktop(BuiltinSetting("FaqPage"), "web pages"); }
 
-void CMainFrame::OnHelpUsersManual() { OpenOnDesktop(UsersManualPath(), "PDF files"); }
+void CMainFrame::OnHelpUsersManual() { OpenUsersManual(); }
 
 void CMainFrame::OnHelpHikoraManual() {
   OpenOnDesktop(JoinPath(JoinPath(FileDir[0], "QV-Hikora"), "qv-hikora.pdf"), "PDF files");
@@ -224,7 +235,7 @@ bool CMainFrame::SaveAndConfirmExit() {
     MessageBeep(MB_ICONEXCLAMATION);
     int answer = YesNoCancel("Backup database?", "Exit Program", 0);
     if (answer == IDCANCEL) stay = true;
-    else if (answer == IDYES) BackupAtExit();
+    else if (answer == IDYES) BackupDatabase();
   }
   if (!stay && !EndSembrixSession()) stay = true;
   // Staying on: the protection holds again for this user.
@@ -244,9 +255,18 @@ void CMainFrame::FreeResourcesAtExit() {
 }
 
 void CMainFrame::OnClose() {
+  // The start's windows and the tables it rebuilds are on the stack: saving
+  // now would write tables half read, and the window would go from under it.
+  if (m_bStarting) {
+    NoteCloseAfterStart();
+    return;
+  }
+  ForgetCloseAfterStart();
   BeginWaitCursor();
   if (!DataFilesDamaged && !SaveAndConfirmExit()) {
     EndWaitCursor();
+    // Nobody answers for a user who is gone: the end from outside stops asking.
+    if (SessionEnding()) RefuseSessionEnd();
     return;
   }
   FreeResourcesAtExit();

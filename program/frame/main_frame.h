@@ -1,11 +1,18 @@
 // The program's main window: menu, toolbar and status bar around the home
 // page. It sets the library's program-wide values, reads the preferences
-// before it exists, starts the start-up once it exists and saves everything
+// before it exists, runs the start-up once it exists and saves everything
 // when it closes. Menu commands it does not carry out itself go to the
 // command registry (command_registry.h).
 #pragma once
+#include <functional>
+
 #include "library/foundation/persistent_frame.h"
 #include "platform/commctl.h"
+
+// The start the main window runs once it shows: the program's, StartUp
+// (program/database/startup.h). A test of the window plays a start of its
+// own here; with none, nothing is read and nothing written back at close.
+std::function<void()>& MainWindowStartUp();
 
 class CMainFrame : public CPersistentFrame {
   DECLARE_DYNCREATE(CMainFrame)
@@ -48,6 +55,8 @@ private:
   void FreeResourcesAtExit();
 
   bool m_bRefreshPending = true;
+  // The start-up runs: a close waits for its end (CloseWaitsForStart).
+  bool m_bStarting = false;
   CStatusBar m_wndStatusBar;
   CToolBar m_wndToolBar;
   CImageList m_imageList;

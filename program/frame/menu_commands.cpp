@@ -14,7 +14,6 @@
 #include "program/activities/fundraiser_sales_dlg.h"
 #include "program/activities/generate_schedule_dlg.h"
 #include "program/activities/set_prior_totals_dlg.h"
-#include "program/administration/backup_database_dlg.h"
 #include "program/administration/create_archive_dlg.h"
 #include "program/administration/database_management_dlg.h"
 #include "program/administration/member_retrieval.h"
@@ -113,7 +112,7 @@ bool AdministratorPasswordGiven() {
 
 const MENU_COMMAND kMenuCommands[] = {
     // File
-    {ID_FILE_BACKUP_DATABASE, Guard(false, true, true), nullptr, [] { CBackupDatabaseDlg(nullptr).DoModal(); }},
+    {ID_FILE_BACKUP_DATABASE, kOpenerGuards, nullptr, BackupDatabase},
     {ID_FILE_OPEN_ARCHIVE_FILES, Guard(true, true, false), nullptr, OpenArchiveFiles},
     {ID_FILE_RESTORE_DATABASE, Guard(false, true, true), nullptr, RestoreDatabase},
     {ID_FILE_EMAIL_DATABASE, Guard(false, true, false), nullptr, EmailDatabase},

@@ -1,5 +1,6 @@
 #include "program/frame/program_parts.h"
 
+#include "library/foundation/program_info.h"
 #include "library/foundation/zel_resources.h"
 #include "program/activities/activity_dlg.h"
 #include "program/administration/database_management_dlg.h"
@@ -15,6 +16,7 @@
 #include "program/database/startup.h"
 #include "program/exchange/scoutnet_advancement_file.h"
 #include "program/frame/command_table.h"
+#include "program/frame/help_files.h"
 #include "program/frame/program_resources.h"
 #include "program/frame/tip_of_the_day_command.h"
 #include "program/members/member_sheet_calls.h"
@@ -40,11 +42,12 @@ void ConnectProgramParts() {
   ConnectAdvancementRules();
   RegisterMenuCommands();
   RegisterReportCommands();
-  // Commands the main window and the start post.
-  RegisterCommandHandler(ID_STARTUP_COMMAND, StartUp);
+  // Commands the start posts.
   RegisterCommandHandler(ID_UPDATE_CHECK, StartUpdateCheck);
   RegisterCommandHandler(ID_CHARTER_EXPIRY_UPDATE, [] { EditUnitGeneralInformation(true); });
   RegisterCommandHandler(ID_PRINT_TIPS, PrintTips);
+  // Help asked for before the start has placed the help pages places them first.
+  SetHelpPagesHook([] { PlaceHelpPagesOnce(); });
 
   SetAwardDialog(HUB_BUTTONS, BUTTON_PERSONAL_DATA, OpenScoutSheetFromHub);
   SetAwardDialog(HUB_BUTTONS, BUTTON_LEADERSHIP, OpenScoutLeadershipFromHub);

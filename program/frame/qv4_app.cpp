@@ -9,6 +9,7 @@
 #include "platform/winres.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
+#include "program/shared/program_start.h"
 #include "program/frame/help_files.h"
 #include "program/frame/main_frame.h"
 #include "program/frame/qv4_doc.h"
@@ -52,6 +53,7 @@ BOOL CQV4App::InitInstance() {
                                         RUNTIME_CLASS(CQV4View)));
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
+  ReachStartPoint(StartPoint::FrameToBeMade);
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();

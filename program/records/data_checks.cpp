@@ -1,5 +1,8 @@
 #include "program/records/data_checks.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -15,6 +18,7 @@
 #include "platform/whole_file.h"
 #include "program/records/activity.h"
 #include "program/records/member_indexes.h"
+#include "program/records/record_catalogue.h"
 #include "program/records/record_text.h"
 
 namespace {
@@ -116,6 +120,17 @@ class CSetCheck {
            CheckTable<CMBCIndex, MBC_INDEX, DataFileId::MBCIndex>(counselors, kMBCFiles) &&
            CheckTable<CActivity, ACTIVITY_TABLE, DataFileId::Activity>(activities, kActivityFiles) &&
            CheckFamilies();
+  }
+
+  // Every listed member's record in the files whose reads test the format
+  // version, against the newest this edition reads (the others' versions
+  // are not read); the sizes are not trusted here.
+  bool RunVersions() {
+    return CheckVersions(Listed<SCOUT_INDEX, CScoutIndex>(DataFileId::ScoutIndex), kScoutFiles) &&
+           CheckVersions(Listed<ADULT_INDEX, CAdultIndex>(DataFileId::AdultIndex), kAdultFiles) &&
+           CheckVersions(Listed<POC_INDEX, CPOCIndex>(DataFileId::POCIndex), kPOCFiles) &&
+           CheckVersions(Listed<MBC_INDEX, CMBCIndex>(DataFileId::MBCIndex), kMBCFiles) &&
+           CheckVersions(FamiliesInUse(), kFamilyFiles);
   }
 
  private:
@@ -221,8 +236,8 @@ class CSetCheck {
       if (records > highest)
         continue;
       CString problem;
-      problem.Format("It holds only %d records, but the list of %s includes record %d: the file was cut short.",
-                     records, words.Plural, highest);
+      problem.Format("It holds only %d %s, but the list of %s includes record %d: the file was cut short.", records,
+                     records == 1 ? "record" : "records", words.Plural, highest);
       return Damaged(member, problem);
     }
     return true;
@@ -249,6 +264,76 @@ class CSetCheck {
         highest = record;
     }
     return CheckMembers(TABLE_WORDS{"family records", "family record"}, highest, kFamilyFiles);
+  }
+
+  // The record numbers a table lists, as far as its file holds them.
+  template <class Layout, class Table>
+  std::vector<int> Listed(DataFileId id) const {
+    std::vector<int> slots;
+    if (!InSet(SET_FILE{id, 0}))
+      return slots;
+    const CFileView view(Path({id, 0}), sizeof(Layout));
+    if (!view.Bytes())
+      return slots;
+    const auto* table = static_cast<const Layout*>(view.Bytes());
+    const int count = std::clamp<int>(table->Count, 0, Table::Capacity);
+    for (int p = 1; p <= count; ++p)
+      if (Table::ValidSlot(table->Order[p]))
+        slots.push_back(table->Order[p]);
+    return slots;
+  }
+
+  std::vector<int> FamiliesInUse() const {
+    std::vector<int> records;
+    const SET_FILE file{DataFileId::ParentIndex, 0};
+    if (!InSet(file))
+      return records;
+    const CFileView view(Path(file), sizeof(PARENT_INDEX));
+    if (!view.Bytes())
+      return records;
+    const auto* index = static_cast<const PARENT_INDEX*>(view.Bytes());
+    for (int record = 0; record < FAMILY_RECORDS; ++record)
+      if (index->InUse[record] == 1)
+        records.push_back(record);
+    return records;
+  }
+
+  // The format version leading each of the records (unscrambled where the
+  // file scrambles them); a record the file does not hold is left to the
+  // size checks.
+  template <size_t M>
+  bool CheckVersions(const std::vector<int>& records, const SET_FILE (&members)[M]) {
+    for (const SET_FILE& member : members) {
+      const DATA_FILE& row = CatalogueEntry(member.Id);
+      if (!row.VersionTested || !InSet(member))
+        continue;
+      const int fd = ::open(Path(member), O_RDONLY | O_CLOEXEC);
+      if (fd < 0)
+        continue;
+      int32_t newer = kCurrentRecordVersion, at = -1;
+      for (const int record : records) {
+        int32_t version = 0;
+        const off_t offset = static_cast<off_t>(record) * row.RecordBytes;
+        if (::pread(fd, &version, sizeof version, offset) != static_cast<ssize_t>(sizeof version))
+          continue;
+        if (row.Scrambled)
+          DecryptRecord(&version, sizeof version, record);
+        if (version > kCurrentRecordVersion) {
+          newer = version;
+          at = record;
+          break;
+        }
+      }
+      ::close(fd);
+      if (at < 0)
+        continue;
+      CString problem;
+      problem.Format("Its record %d has format version %d; this version reads up to version %d.", at, newer,
+                     kCurrentRecordVersion);
+      damage_->Newer = true;
+      return Damaged(member, problem);
+    }
+    return true;
   }
 
   CString folder_;
@@ -282,13 +367,40 @@ bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int
 
 bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage) { return CSetCheck(folder, FileSet, damage).Run(); }
 
-bool FindSetDamage(int set, DATA_DAMAGE* damage) { return CSetCheck(CString(), set, damage).Run(); }
+bool FindSetDamage(int set, DATA_DAMAGE* damage) {
+  CSetCheck check(CString(), set, damage);
+  return check.Run() && check.RunVersions();
+}
+
+bool FindNewerRecords(const CString& folder, int set, DATA_DAMAGE* damage) {
+  return CSetCheck(folder, set, damage).RunVersions();
+}
 
 CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, const char* outcome) {
   CString text;
+  if (damage.Newer) {
+    const CString product = GetProductName();
+    text.Format("The %s was made by a newer version of %s: its file \"%s\" has a newer file format.\n\n%s\n\nYou "
+                "are running an older version of %s that does not recognize this newer file format. You must "
+                "install the latest update patch from the Quorvane website before you can work with this "
+                "data.\n\n%s",
+                input.GetString(), product.GetString(), damage.File.GetString(), damage.Problem.GetString(),
+                product.GetString(), outcome);
+    return text;
+  }
   text.Format("The %s is damaged: its file \"%s\" cannot be used.\n\n%s\n\n%s", input.GetString(),
               damage.File.GetString(), damage.Problem.GetString(), outcome);
   return text;
+}
+
+void ReportReceivedDamage(const CString& input, const DATA_DAMAGE& damage, const char* outcome,
+                          const char* caption) {
+  // A newer edition's set is no damage: it is told as the reads tell a
+  // newer record.
+  if (damage.Newer)
+    Message(ReceivedDamageText(input, damage, outcome), "Info");
+  else
+    Error(ReceivedDamageText(input, damage, outcome), caption);
 }
 
 bool CheckDataFiles() {

@@ -13,6 +13,9 @@
 struct DATA_DAMAGE {
   CString File;
   CString Problem;
+  // The file is sound but was written by a newer edition: a listed
+  // member's record carries a newer format version than this one reads.
+  bool Newer = false;
 };
 
 // Checks every file of the open set in folder ("" for the open set's own)
@@ -20,15 +23,25 @@ struct DATA_DAMAGE {
 bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage);
 // The same for set (2 an archive, 3 a transfer set) in its folder of
 // FileDir, before it is opened: a set received from outside is read only
-// when it fits.
+// when it fits and no record of it is of a newer format version.
 bool FindSetDamage(int set, DATA_DAMAGE* damage);
+// Only the format versions of set's files in folder ("" for FileDir[set]):
+// false, with damage.Newer set, when a listed member's record in a file
+// whose reads test the version (VersionTested) carries a newer version than
+// this edition reads (the set was made by a newer version of the program).
+bool FindNewerRecords(const CString& folder, int set, DATA_DAMAGE* damage);
 // A file of whole records, recordBytes each, numbered 0 to lastRecord (a
 // one-record file exactly one): records set to how many it holds. False with
 // the problem in words when it does not fit.
 bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int* records, CString* problem);
 // What the user is told when input from outside holds a damaged file:
 // "The <input> is damaged: ..." with the problem and the outcome.
+// "The <input> was made by a newer version ..." for a set of a newer edition.
 CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, const char* outcome);
+// Tells it: an error box with the caption, or for a newer edition's set the
+// information box of the older-version message.
+void ReportReceivedDamage(const CString& input, const DATA_DAMAGE& damage, const char* outcome,
+                          const char* caption);
 
 // The start-up's check of the open set: on damage the user is told which
 // file and what is wrong, once, and the data are marked damaged through the

@@ -49,8 +49,8 @@ bool SetFits(int set) {
   DATA_DAMAGE damage;
   if (set == kActiveSet || FindSetDamage(set, &damage)) return true;
   const CString input = CString(set == kArchiveSet ? "archive in " : "transfer set in ") + FileDir[set];
-  Error(ReceivedDamageText(input, damage, "It has not been opened: your data files are as they were."),
-        "Damaged Data File");
+  ReportReceivedDamage(input, damage, "It has not been opened: your data files are as they were.",
+                       "Damaged Data File");
   return false;
 }
 

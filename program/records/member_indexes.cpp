@@ -27,10 +27,16 @@ CString NameCaption(const char* last, const char* first) {
   return caption;
 }
 
+// A person needs a last or a first name: a nameless entry is what the
+// start-up's data check takes for a damaged index.
+bool Nameless(const char* last, const char* first) { return !(last && last[0]) && !(first && first[0]); }
+
 // Scouts and adults: the same name fields and the same display.
 template <class Index>
 int AddPerson(Index& index, const char* last, const char* first, const char* middleInitial, const char* suffix,
               bool askOnDuplicate, int slot, const char* fullMessage, const char* duplicateQuestion) {
+  if (Nameless(last, first))
+    return 0;
   int taken = -1;
   const int position = index.Insert(PersonKey(last, first), slot, fullMessage,
                                     askOnDuplicate ? duplicateQuestion : nullptr, NameCaption(last, first), &taken);
@@ -160,6 +166,8 @@ void CPOCIndex::SetDefaults() {
 int CPOCIndex::Add(const char* last, const char* first, const char* middleInitial, const char* title,
                    int byOrganization, bool askOnDuplicate, int slot) {
   const bool organization = byOrganization == 1;
+  if (organization ? !(last && last[0]) : Nameless(last, first))
+    return 0;
   const CString key = organization ? CString(last) : PersonKey(last, first);
   const CString caption = organization ? CString(last) : NameCaption(last, first);
   int taken = -1;
@@ -221,6 +229,8 @@ void CMBCIndex::Reset() {
 }
 
 int CMBCIndex::Add(const char* last, const char* first, bool askOnDuplicate, int slot) {
+  if (Nameless(last, first))
+    return 0;
   int taken = -1;
   const int position = Insert(PersonKey(last, first), slot, "The maximum number of MBCs has already been reached.",
                               askOnDuplicate ? "Duplicate Name in MBC File - Save anyway?" : nullptr,

@@ -114,7 +114,10 @@ struct PARENT_INDEX {
 static_assert(sizeof(PARENT_INDEX) == 1000);
 
 // Adding returns the new position (1..Count), 0 when nothing was added (full,
-// a declined duplicate, or a chosen slot that is not free). Add and Remove
+// a declined duplicate, a chosen slot that is not free, or a member without
+// a name: neither a last nor a first name, for a contact listed by its
+// organization no organization name; such an entry is refused silently,
+// since it would be an empty record on the list). Add and Remove
 // change only the object; the caller writes it. An edit is Remove (position,
 // false) then Add with slot -1, which gives the member its old slot back.
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/source_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,34 +28,6 @@ const fs::path kPages = kRoot / "resources/quorvane/help";
 
 // Calls whose arguments look like topics but are something else.
 const char* const kNotTopics[] = {"WriteScoutNetField("};
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The source with its comments blanked (string literals kept as they are).
-std::string WithoutComments(const std::string& source) {
-  std::string out = source;
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (out[i] == '"' || out[i] == '\'') {
-      const char quote = out[i];
-      for (++i; i < out.size() && out[i] != quote; ++i)
-        if (out[i] == '\\') ++i;
-    } else if (out.compare(i, 2, "//") == 0) {
-      for (; i < out.size() && out[i] != '\n'; ++i) out[i] = ' ';
-    } else if (out.compare(i, 2, "/*") == 0) {
-      const size_t end = out.find("*/", i + 2);
-      const size_t stop = end == std::string::npos ? out.size() : end + 2;
-      for (; i < stop; ++i)
-        if (out[i] != '\n') out[i] = ' ';
-      --i;
-    }
-  }
-  return out;
-}
 
 // The topic of the literal opening at code[at] ("06.04", "12.03c"), else empty.
 std::string TopicAt(const std::string& code, size_t at) {
@@ -75,7 +49,7 @@ Topics TopicsInUse() {
     for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
-      const std::string code = WithoutComments(ReadText(entry.path()));
+      const std::string code = source_text::WithoutComments(source_text::ReadFile(entry.path()));
       const std::string file = entry.path().lexically_relative(kRoot).generic_string();
       for (size_t at = code.find('"'); at != std::string::npos; at = code.find('"', at + 1)) {
         const std::string id = TopicAt(code, at);
@@ -121,7 +95,7 @@ std::set<std::string> Pages() {
 std::set<std::string> LinksOf(const std::string& page) {
   std::set<std::string> links;
   static const std::regex href(R"re(href="([^"#:/]+\.html)(#[^"]*)?")re");
-  const std::string html = ReadText(kPages / page);
+  const std::string html = source_text::ReadFile(kPages / page);
   for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it)
     links.insert((*it)[1]);
   return links;
@@ -134,7 +108,7 @@ TEST(HelpTopics, TheListInDocsIsCurrent) {
   if (const char* update = std::getenv("QV_UPDATE_GOLDENS"); update && *update == '1') {
     std::ofstream(list, std::ios::binary) << TopicList(topics);
   }
-  EXPECT_EQ(ReadText(list), TopicList(topics)) << "run the test with QV_UPDATE_GOLDENS=1 to rewrite " << list;
+  EXPECT_EQ(source_text::ReadFile(list), TopicList(topics)) << "run the test with QV_UPDATE_GOLDENS=1 to rewrite " << list;
 }
 
 TEST(HelpTopics, EveryTopicHasItsPage) {
@@ -175,7 +149,7 @@ TEST(HelpTopics, EveryPageHasTheSkeleton) {
   const std::string style = "<link rel=\"stylesheet\" href=\"help.css\"></head><body>";
   const std::string nav = "<p class=\"nav\"><a href=\"00.00.html\">Contents</a></p>";
   for (const std::string& page : Pages()) {
-    const std::string html = ReadText(kPages / page);
+    const std::string html = source_text::ReadFile(kPages / page);
     std::smatch t, h;
     EXPECT_EQ(html.rfind(head, 0), 0u) << page << " does not begin as every page does";
     EXPECT_NE(html.find(style), std::string::npos) << page << " lacks help.css";

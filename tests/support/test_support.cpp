@@ -42,6 +42,10 @@ bool WriteBytes(const char* path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading) {
+  return WriteBytes(path, leading) && ::truncate(path, static_cast<off_t>(bytes)) == 0;
+}
+
 std::vector<std::string> MessageBoxLines() {
   std::vector<std::string> out;
   for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());

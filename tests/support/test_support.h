@@ -1,5 +1,6 @@
 // Helpers shared by every test runner.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,6 +20,10 @@ int RunAsOrdinaryUser(const std::function<int()>& body);
 // Whole file contents as bytes; empty when missing.
 std::string ReadBytes(const char* path);
 bool WriteBytes(const char* path, const std::string& bytes);
+// A file far larger than memory that takes no room on the disk: bytes of
+// zeros after the leading bytes given (truncate -s).
+constexpr int64_t kTebibyte = int64_t{1} << 40;
+bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading = std::string());
 // The message boxes recorded so far, each as "caption: text".
 std::vector<std::string> MessageBoxLines();
 // The same as (text, caption) pairs.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
+#include <vector>
 
 #include "converter/app/edition2000/files2000.h"
 #include "platform/files.h"
@@ -17,11 +18,17 @@ class CSetCheck2000 {
 
   void Run() {
     for (size_t i = 0; i < FILES_2000; ++i) CheckSize(static_cast<File2000>(i));
-    CheckIndex(File2000::SNdxW, {File2000::SDataW, File2000::SPerW, File2000::AdvW, File2000::SpecAwW,
-                                 File2000::LpHistW, File2000::OASctW, File2000::VenturW});
-    CheckIndex(File2000::ANdxW, {File2000::ADataW, File2000::LPerW, File2000::OAAdltW});
-    for (int r : CheckIndex(File2000::MbNdxW, {File2000::MbCounsW})) CheckCounselor(r);
-    CheckIndex(File2000::PNdxW, {File2000::PocW});
+    // Each member's name as the step takes it into the Kestrane index: the
+    // last name and the nickname (counselors and contacts: first name).
+    CheckNamed(File2000::SNdxW, File2000::SPerW, 0, 16,
+               CheckIndex(File2000::SNdxW, {File2000::SDataW, File2000::SPerW, File2000::AdvW, File2000::SpecAwW,
+                                            File2000::LpHistW, File2000::OASctW, File2000::VenturW}));
+    CheckNamed(File2000::ANdxW, File2000::LPerW, 0, 16,
+               CheckIndex(File2000::ANdxW, {File2000::ADataW, File2000::LPerW, File2000::OAAdltW}));
+    const std::vector<int> counselors = CheckIndex(File2000::MbNdxW, {File2000::MbCounsW});
+    for (int r : counselors) CheckCounselor(r);
+    CheckNamed(File2000::MbNdxW, File2000::MbCounsW, 124, 140, counselors);
+    CheckNamed(File2000::PNdxW, File2000::PocW, 6, 22, CheckIndex(File2000::PNdxW, {File2000::PocW}));
     CheckActivities();
   }
 
@@ -101,6 +108,19 @@ class CSetCheck2000 {
     return members;
   }
 
+  // Every listed member has a name in the record the index takes it from:
+  // Quorvane keeps no member without one.
+  void CheckNamed(File2000 index, File2000 names, int last, int other, const std::vector<int>& members) {
+    CRecord2000 record(names);
+    for (size_t i = 0; i < members.size(); ++i) {
+      const int r = members[i];
+      if (r >= Records(names) || !record.Read(folder_, status_, r)) continue;
+      if (record.Byte(last) == 0 && record.Byte(other) == 0)
+        return Fault(names, Format("record %d, listed at entry %d of %s, has no name", r, static_cast<int>(i) + 1,
+                                   FileName2000(index, status_).GetString()));
+    }
+  }
+
   void CheckCounselor(int r) {
     if (r >= Records(File2000::MbCounsW)) return;
     CRecord2000 counselor(File2000::MbCounsW);
@@ -111,8 +131,9 @@ class CSetCheck2000 {
   }
 
   void CheckActivities() {
-    CRecord2000 table(File2000::ActivW);
+    CRecord2000 table(File2000::ActivW), types(File2000::ActDefW);
     if (!InSet2000(File2000::ActivW, status_) || !ReadHead(File2000::ActivW, table)) return;
+    const bool typed = ReadHead(File2000::ActDefW, types);
     const int count = table.Short(0);
     if (count < 0 || count > ACTIVITIES_2000) {
       Fault(File2000::ActivW, Format("count %d outside 0 to %d", count, ACTIVITIES_2000));
@@ -129,7 +150,19 @@ class CSetCheck2000 {
         if (records >= 0 && record >= records)
           Fault(file, Format("record %d of activity %d is past the end of the file", record, i));
       }
+      if (typed && !HoldsActivity(table, types, i))
+        Fault(File2000::ActivW, Format("activity %d has no date, type, location or remarks", i));
     }
+  }
+
+  // Whether activity i keeps a text the step carries: its date, the code of
+  // the type its letter names, its location or its remarks.
+  static bool HoldsActivity(const CRecord2000& table, const CRecord2000& types, int i) {
+    bool typed = false;
+    for (int t = 0; t < ACTIVITY_TYPES_2000; ++t)
+      if (table.Byte(19342 + i) == types.Byte(58 + t)) typed = !types.Text(68 + 6 * t).Left(5).IsEmpty();
+    return typed || table.Byte(12133 + 9 * i) != 0 || table.Byte(20143 + 18 * i) != 0 ||
+           table.Byte(34561 + 31 * i) != 0;
   }
 
   CString folder_;

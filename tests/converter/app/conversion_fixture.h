@@ -15,6 +15,8 @@
 #include "library/zel.h"
 #include "platform/msgbox.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
 #include "program/records/member_indexes.h"
 #include "tests/support/edition2005/fixture05.h"
 #include "tests/support/test_support.h"
@@ -74,6 +76,11 @@ class ConversionTest : public ::testing::Test {
     }
     ke_.SetText("ScoutData", 0, "Name.Last", "Baker");
     ke_.SetText("ScoutData", 1, "Name.Last", "Cole");
+    ke_.SetText("ScoutIndex", 0, "LastName", "Baker", 0);
+    ke_.SetText("ScoutIndex", 0, "LastName", "Cole", 1);
+    ke_.SetText("AdultIndex", 0, "LastName", "Evans", 0);
+    // No activity: every place free, as a new Kestrane set has them.
+    for (int k = 1; k <= 1000; ++k) ke_.SetInt("Activity", 0, "Order", k - 1, k);
     ke_.SetInt("ParentIndex", 0, "InUse", 1, 0);
     for (const char* relative : {"Relative1", "Relative2", "Relative3"})
       for (const char* link : {"AdultLink", "POCLink", "MBCLink"})
@@ -87,16 +94,41 @@ class ConversionTest : public ::testing::Test {
     ke_.SetInt("Profile", 0, "IsMaster", 1);
     ASSERT_TRUE(ke_.Write(source_.GetString(), ".qv2"));
   }
-  // The stand-in for the 2005 step: creates the target's honor roll and
-  // scout index; failing sets the status to stop (-1) or leaves it.
+  // The stand-in for the 2005 step: creates an empty set of the run's kind
+  // in the target; failing sets the status to stop (-1) or leaves it.
   static EditionStep Step(bool succeed, int stopStatus) {
     return [succeed, stopStatus](CString, int& status, CProgressBar*) {
-      const CString target = FileDir[FileSet];
-      EagleHonorRoll.Create(target);
-      ScoutIndex.Create(target);
+      EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
       if (!succeed && stopStatus) status = stopStatus;
       return succeed;
     };
+  }
+
+  // The small unit converted into target (the new data folder, or an
+  // archive folder for kind 2) by the real 2005 step, as an earlier run
+  // left it.
+  void ConvertEarlierUnit(int kind = 1, const CString& target = CString()) {
+    const CString earlier = MakeTempFolder(kind == 1 ? "earlier" : "earlier-archive");
+    SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
+    WriteUnit(earlier.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R');
+    const EditionStep standIn = ConversionSteps().from2005;
+    ConversionSteps().from2005 = saved_.from2005;
+    bool hadErrors = false, aborted = false;
+    EXPECT_TRUE(ConvertIntoTarget(earlier, target.IsEmpty() ? NewDataFolder : target, kind, nullptr, "failed",
+                                  hadErrors, aborted));
+    ConversionSteps().from2005 = standIn;
+    SetFileNames2005(".qv3");
+    FileSet = 1;
+    ExpectSoundAtStart(target.IsEmpty() ? NewDataFolder : target, kind);
+  }
+
+  // What the next start's data check finds in a converted set.
+  static void ExpectSoundAtStart(const CString& folder, int set) {
+    const int open = FileSet;
+    FileSet = set;
+    DATA_DAMAGE damage;
+    EXPECT_TRUE(FindDataDamage(folder, &damage)) << folder << ": " << damage.File << ": " << damage.Problem;
+    FileSet = open;
   }
 
   // "caption: first line" of every box shown.

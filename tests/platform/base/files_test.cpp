@@ -2,6 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+
 #include "platform/afx.h"
 #include "platform/whole_file.h"
 #include "tests/support/test_support.h"
@@ -286,6 +290,53 @@ TEST(WholeFile, HoldsExactlyComparesSizeAndEveryByte) {
   }
   EXPECT_FALSE(FileHoldsExactly(JoinPath(folder, "missing.html"), ""));
   EXPECT_FALSE(FileHoldsExactly(folder, "")) << "a folder";
+}
+
+// A whole read takes the file up to its bound and no further: a larger
+// file, one far larger than memory (sparse) among them, fails with EFBIG
+// before any room is made for it.
+TEST(WholeFile, AReadStopsAtItsBoundAndAtMemory) {
+  const CString folder = MakeTempFolder("whole-read");
+  const CString path = JoinPath(folder, "input.dat");
+  ASSERT_TRUE(WriteBytes(path, "0123456789"));
+  std::string bytes = "left";
+  EXPECT_TRUE(ReadWholeFile(path, bytes, 10));
+  EXPECT_EQ(bytes, "0123456789");
+  errno = 0;
+  EXPECT_FALSE(ReadWholeFile(path, bytes, 9));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_TRUE(bytes.empty());
+  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "head"));
+  errno = 0;
+  EXPECT_FALSE(ReadWholeFile(path, bytes, SIZE_MAX));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(bytes.capacity() < (size_t{1} << 20), true);
+  std::remove(path);
+  EXPECT_FALSE(ReadWholeFile(path, bytes, SIZE_MAX));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_LT(MemoryForWholeFile(), static_cast<size_t>(kTebibyte));
+  EXPECT_GT(MemoryForWholeFile(), size_t{1} << 20);
+}
+
+// A copy goes piece by piece: it is byte-equal past a piece's edge, replaces
+// the target only when whole, and holds no more than a piece in memory.
+TEST(Files, ACopyGoesPieceByPieceAndReplacesOnlyWhenWhole) {
+  const CString folder = MakeTempFolder("copy");
+  const CString from = JoinPath(folder, "from.bin"), to = JoinPath(folder, "to.bin");
+  std::string bytes(200000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + i / 7);
+  ASSERT_TRUE(WriteBytes(from, bytes));
+  ASSERT_TRUE(WriteBytes(to, "old"));
+  ASSERT_TRUE(CopyFileTo(from, to));
+  EXPECT_TRUE(ReadBytes(to) == bytes);
+  EXPECT_FALSE(CopyFileTo(from, to, true)) << "an existing target is kept when asked";
+  ASSERT_TRUE(WriteBytes(to, "old"));
+  EXPECT_FALSE(CopyFileTo(folder, to)) << "a folder";
+  EXPECT_FALSE(CopyFileTo(JoinPath(folder, "missing.bin"), to));
+  EXPECT_EQ(ReadBytes(to), "old");
+  EXPECT_FALSE(FileExists(to + ".~new"));
+  ASSERT_TRUE(CopyFileTo(from, from)) << "onto itself";
+  EXPECT_TRUE(ReadBytes(from) == bytes);
 }
 
 // A view shows the file's first bytes as they are on disk, and nothing when

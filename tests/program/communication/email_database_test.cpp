@@ -17,7 +17,7 @@ namespace {
 class EmailDatabaseCommand : public ProgramTest {};
 
 TEST_F(EmailDatabaseCommand, AttachesTheBackupFiles) {
-  Register(ID_STARTUP_COMMAND, [this] {
+  PlayStartUp([this] {
     std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
     ASSERT_TRUE(CreateEmptyDataSet(data));
     DBAccess.SetPassword(0, DefaultAdministratorPassword());

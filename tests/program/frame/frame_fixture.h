@@ -1,6 +1,6 @@
 // The program started headlessly in the test's program folder: the real
-// application object, frame and view, with the start-up played by a handler
-// the test registers.
+// application object, frame and view, with the program's start-up or one the
+// test plays.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,14 +21,34 @@
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/member_indexes.h"
+#include "program/records/oa_mos_fund.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
 #include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "tests/support/test_support.h"
+
+// A scout in the open set's files, as Scout Management leaves one: the
+// index (written) and the records of the slot.
+inline void AddScoutRecords(const char* last, const char* first) {
+  const int slot = ScoutIndex.Order[ScoutIndex.Add(last, first, "", "", false, -1)];
+  ScoutData.Reset();
+  CopyText(ScoutData.Name.Last, last);
+  CopyText(ScoutData.Name.First, first);
+  ASSERT_TRUE(ScoutData.Write(slot));
+  Advancement.Reset();
+  ASSERT_TRUE(Advancement.Write(slot));
+  ScoutOA.Reset(true);
+  ASSERT_TRUE(ScoutOA.Write(slot));
+  ScoutMOS.Reset(true);
+  ASSERT_TRUE(ScoutMOS.Write(slot));
+  ASSERT_TRUE(ScoutIndex.Write());
+}
 
 class ProgramTest : public testing::Test {
 protected:
@@ -50,11 +70,12 @@ protected:
     data = MakeTempFolder(("frame-data-" + std::to_string(++serial)).c_str());
   }
   void TearDown() override {
-    // The program's own handlers (the start-up among them) come back.
+    // The program's own handlers and start-up come back.
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
       if (it->second) RegisterCommandHandler(it->first, it->second);
       else UnregisterCommandHandler(it->first);
     }
+    if (ownStartUp) MainWindowStartUp() = programStartUp;
     CloseInstanceMarkers();
     ClearTestClock();
   }
@@ -67,19 +88,18 @@ protected:
     ASSERT_TRUE(Preferences.Write(TestHome()));
   }
   void Register(UINT id, CommandHandler handler) { replaced.emplace_back(id, RegisterCommandHandler(id, std::move(handler))); }
+  // The main window runs start instead of the program's start-up.
+  void PlayStartUp(std::function<void()> start) {
+    if (!ownStartUp) programStartUp = MainWindowStartUp();
+    ownStartUp = true;
+    MainWindowStartUp() = std::move(start);
+  }
   // The frame without any start-up: no data are ever read.
-  void WithoutStartUp() {
-    replaced.emplace_back(ID_STARTUP_COMMAND, RegisterCommandHandler(ID_STARTUP_COMMAND, nullptr));
-    UnregisterCommandHandler(ID_STARTUP_COMMAND);
-  }
-  bool OwnStartUp() const {
-    for (const auto& r : replaced)
-      if (r.first == ID_STARTUP_COMMAND) return true;
-    return false;
-  }
+  void WithoutStartUp() { PlayStartUp(nullptr); }
+  bool OwnStartUp() const { return ownStartUp; }
   // The start-up opens an empty data set in `data`; extra runs after it.
   void StartWithEmptyDataSet(std::function<void()> extra = nullptr) {
-    Register(ID_STARTUP_COMMAND, [this, extra] {
+    PlayStartUp([this, extra] {
       std::snprintf(FileDir[1], sizeof FileDir[1], "%s", data.GetString());
       ScoutIndex.Create();
       ParentIndex.Create();
@@ -141,4 +161,6 @@ protected:
 
   CString data;
   std::vector<std::pair<UINT, CommandHandler>> replaced;
+  bool ownStartUp = false;
+  std::function<void()> programStartUp;
 };

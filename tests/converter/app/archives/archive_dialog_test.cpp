@@ -3,6 +3,8 @@
 // user to convert archive by archive.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "converter/app/convert_archive_dlg.h"
 #include "platform/headless.h"
 #include "tests/converter/app/conversion_fixture.h"
@@ -13,23 +15,23 @@ constexpr UINT IDC_TARGET = 1003, IDC_LOCATION = 1008;
 
 class ArchiveDialogTest : public ConversionTest {
  protected:
-  // Archive folder number with an index of count scouts.
-  static void Occupy(int number, int count) {
+  // Archive folder number with a whole archive set, with a scout or without.
+  static void Occupy(int number, bool scout) {
     const CString folder = ArchiveFolder(number);
     CreateFolder(folder);
     FileSet = 2;
-    ScoutIndex.Reset();
-    ScoutIndex.Count = count;
-    ASSERT_TRUE(ScoutIndex.Create(folder));
-    ScoutIndex.Count = count;
-    ASSERT_TRUE(ScoutIndex.Write(folder));
+    ASSERT_TRUE(CreateEmptyDataSet(folder));
+    if (scout) {
+      ASSERT_NE(ScoutIndex.Add("Baker", "Ann", "", "", false, -1), 0);
+      ASSERT_TRUE(ScoutIndex.Write(folder));
+    }
     FileSet = 1;
   }
 };
 
 TEST_F(ArchiveDialogTest, TargetIsTheFirstFolderWithoutMembers) {
-  Occupy(1, 3);
-  Occupy(2, 0);  // exists but holds nobody: free
+  Occupy(1, true);
+  Occupy(2, false);  // exists but holds nobody: free
   ExpectDialog(CConvertArchiveDlg::IDD, [](CHeadlessUser& user) {
     EXPECT_EQ(user.Items(IDC_TARGET).size(), 100u);
     EXPECT_EQ(user.Selection(IDC_TARGET), ArchiveFolder(2));
@@ -41,12 +43,39 @@ TEST_F(ArchiveDialogTest, TargetIsTheFirstFolderWithoutMembers) {
 }
 
 TEST_F(ArchiveDialogTest, HundredArchivesHoldingMembersCloseTheDialog) {
-  for (int number = 1; number <= 100; ++number) Occupy(number, 1);
+  for (int number = 1; number <= 100; ++number) Occupy(number, true);
   QueueMessageBoxAnswer(IDOK);
   CConvertArchiveDlg dialog(2, source_, nullptr);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(Boxes(), Strings{"Unable to create archive.: You cannot have more than 100 separate archives in the system."});
   EXPECT_FALSE(dialog.m_Converted);
+}
+
+// An archive whose files cannot be read may hold members: the search
+// passes it by without a word, and choosing it asks with the file named, No
+// first; No searches again.
+TEST_F(ArchiveDialogTest, AnArchiveWhoseFilesCannotBeReadIsNotFree) {
+  Occupy(1, true);
+  Occupy(2, false);
+  std::filesystem::resize_file(JoinPath(ArchiveFolder(2), "ScoutIndex.qv4a").GetString(), 20000);
+  ExpectDialog(CConvertArchiveDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Selection(IDC_TARGET), ArchiveFolder(3));
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    user.AnswerNextBox(IDNO);
+    user.Choose(IDC_TARGET, ArchiveFolder(2));
+    EXPECT_EQ(user.Selection(IDC_TARGET), ArchiveFolder(3));
+    user.Click(IDCANCEL);
+  });
+  CConvertArchiveDlg dialog(2, source_, nullptr);
+  dialog.DoModal();
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  const auto& box = RecordedMessageBoxes()[0];
+  EXPECT_EQ(box.caption.str(), "Replace Existing Archive");
+  EXPECT_EQ(box.type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON2));
+  EXPECT_EQ(box.text.str(), "Converting an archive will not add members to an existing archive. If you select an "
+                            "archive location that already contains data, you will OVERWRITE any data currently in "
+                            "that archive.\n\nThis archive's file \"ScoutIndex.qv4a\" cannot be read as it "
+                            "is:\n\nThe file has been cut short.\n\nContinue anyway?");
 }
 
 TEST_F(ArchiveDialogTest, ArchivesOneAfterAnotherAndTheSameOneTwice) {
@@ -58,11 +87,9 @@ TEST_F(ArchiveDialogTest, ArchivesOneAfterAnotherAndTheSameOneTwice) {
   ConversionSteps().from2005 = [&targets](CString, int& status, CProgressBar*) {
     EXPECT_EQ(status, 2);
     targets.push_back(FileDir[2]);
-    ScoutIndex.Reset();
-    ScoutIndex.Create(FileDir[2]);
-    ScoutIndex.Count = 1;
-    ScoutIndex.Write(FileDir[2]);
-    return true;
+    EXPECT_TRUE(CreateEmptyDataSet(FileDir[2]));
+    EXPECT_NE(ScoutIndex.Add("Baker", "Ann", "", "", false, -1), 0);
+    return ScoutIndex.Write(FileDir[2]);
   };
   ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
     for (const CString& location : {first, first, second}) {
@@ -80,7 +107,10 @@ TEST_F(ArchiveDialogTest, ArchivesOneAfterAnotherAndTheSameOneTwice) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   // Each run wrote a folder of its own, switched into its archive folder.
   ASSERT_EQ(targets.size(), 2u);
-  for (int number : {1, 2}) EXPECT_TRUE(FileExists(JoinPath(ArchiveFolder(number), "ScoutIndex.qv4a"))) << number;
+  for (int number : {1, 2}) {
+    EXPECT_TRUE(FileExists(JoinPath(ArchiveFolder(number), "ScoutIndex.qv4a"))) << number;
+    ExpectSoundAtStart(ArchiveFolder(number), 2);
+  }
   EXPECT_EQ(Boxes(), (Strings{"Info: Archive data conversion complete",
                               "Convert Additional Archive: Do you have another archive that you would like to convert?",
                               "Duplicate Archive: You have specified the location of an archive you have already "

@@ -194,7 +194,7 @@ TEST_F(Chain2005Test, ConvertedSetsOpenInQuorvane) {
                       "Info: Your Archive file(s) have been decompressed from your backup set to "
                       "a temporary folder on your hard drive. Please specify the location of "
                       "each archive in the 'Location of existing files' box and click Convert "
-                      "Arhive Files to convert these files.");
+                      "ARCHIVE Files to convert these files.");
     EXPECT_EQ(Boxes(), expected);
     EXPECT_EQ(Status(), "0");
     EXPECT_EQ(Snapshot(oldProgram_), before);

@@ -1,6 +1,7 @@
 // The Kestrane Eagle list file both ways, and the field copiers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,6 +46,25 @@ TEST(EagleList, ReadsTheFileAsTheEditionWroteIt) {
     EXPECT_EQ(list->Count, c.count);
     EXPECT_EQ(Entries(*list), c.entries);
   }
+}
+
+// A list file far larger than memory (sparse, with no line end: one line
+// would take it all) is refused by name unread, and the list stays empty.
+TEST(EagleList, AFileFarLargerThanAListIsRefusedByName) {
+  const CString folder = MakeTempFolder("eagles_huge");
+  const CString path = JoinPath(folder, "EagleList.qv2");
+  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "1\r\nBaker\tAnn\t20050401\r\n"));
+  auto list = std::make_unique<EAGLE_LIST>();
+  std::memset(list.get(), 0x55, sizeof *list);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(WriteEagleList(false, list.get(), folder));
+  EXPECT_EQ(list->Count, 0);
+  EXPECT_EQ(Entries(*list), std::vector<std::string>{});
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + path.str() + "\n\nis too large to be an Eagle Honor Roll file"), 0u)
+      << boxes[0].first;
+  std::remove(path);
 }
 
 TEST(EagleList, WritesCountAndUsedEntriesWithCrLf) {

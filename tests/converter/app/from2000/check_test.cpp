@@ -17,12 +17,17 @@ void SoundSet(CFixture2000& fixture) {
   fixture.SetIndex("A_NDXW", {3, 1});
   for (int r : {1, 3})
     for (const char* file : {"ADATAW", "LPERW", "OAADLTW"}) fixture.Record(file, r);
+  fixture.SetText("LPERW", 1, "Last", "Adams");
+  fixture.SetText("LPERW", 3, "Nickname", "Cy");
   fixture.SetIndex("MB_NDXW", {0});
   fixture.SetShort("MBCOUNSW", 0, "Count", 30);
+  fixture.SetText("MBCOUNSW", 0, "First", "Max");
   fixture.SetIndex("P_NDXW", {0});
   fixture.Record("POCW", 0);
+  fixture.SetText("POCW", 0, "Last", "White");
   fixture.SetShort("ACTIVW", 0, "Count", 1);
   fixture.SetShort("ACTIVW", 0, "A3", 4, 1);
+  fixture.SetText("ACTIVW", 0, "Remarks", "Service day", 1);
   fixture.Record("ATTENDW", 4);
   fixture.Record("ACTDSCW", 4);
 }
@@ -75,6 +80,21 @@ TEST_F(From2000Test, CheckFindsWhatWouldConvertWrongly) {
        nullptr, "ATTENDW.DAT: record 6 of activity 1 is past the end of the file"},
       {"31 badges", 1, [](CFixture2000& x) { x.SetShort("MBCOUNSW", 0, "Count", 31); }, nullptr,
        "MBCOUNSW.DAT: record 0: 31 badges, outside 0 to 30"},
+      // What Quorvane keeps of a member or an activity must be there.
+      {"adult without a name", 1, [](CFixture2000& x) { x.SetText("LPERW", 3, "Nickname", ""); }, nullptr,
+       "LPERW.DAT: record 3, listed at entry 1 of A_NDXW.DAT, has no name"},
+      {"contact without a name", 1, [](CFixture2000& x) { x.SetText("POCW", 0, "Last", ""); }, nullptr,
+       "POCW.DAT: record 0, listed at entry 1 of P_NDXW.DAT, has no name"},
+      {"activity without a text", 1, [](CFixture2000& x) { x.SetText("ACTIVW", 0, "Remarks", "", 1); }, nullptr,
+       "ACTIVW.DAT: activity 1 has no date, type, location or remarks"},
+      {"activity known by its type alone", 1,
+       [](CFixture2000& x) {
+         x.SetText("ACTIVW", 0, "Remarks", "", 1);
+         x.SetByte("ACTIVW", 0, "Letter", 'C', 1);
+         x.SetByte("ACTDEFW", 0, "Letter", 'C', 4);
+         x.SetText("ACTDEFW", 0, "Code", "Camp", 4);
+       },
+       nullptr, ""},
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.name);

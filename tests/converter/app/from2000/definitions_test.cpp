@@ -75,7 +75,7 @@ TEST_F(DefinitionsTest, ActiveRunMapsTypesAndCarriesTotals) {
   EXPECT_EQ(UserListKE.FindActivityType("Bike"), bike) << "the list was written";
   EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][1], 80) << "a 2000 total of 8 for Hike";
   EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][bike], 100) << "the first Bike only";
-  EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][3], 150) << "the last meeting type wins";
+  EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][3], 90 + 140 + 150) << "the three meeting types add up";
   EXPECT_EQ(ActivityTotalsKE.AdultTotals[4][2], 260);
   EXPECT_EQ(ActivityTotalsKE.AdultTotals[4][bike], 230);
   EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][0], 70) << "a prior total of 7 becomes 70";
@@ -178,6 +178,58 @@ TEST_F(DefinitionsTest, ACodeDifferingOnlyByCaseIsThatType) {
   EXPECT_EQ(Context2000.TypeMap2000[1], bike);
   EXPECT_EQ(UserListKE.FindActivityType("BIKE"), -1) << "no second type";
   EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][bike], 60);
+}
+
+// Types that share a category add their totals, for scouts and adults, in
+// the active run and in an archive run whose members list both letters; a
+// member with nothing for one of them keeps the other's.
+TEST_F(DefinitionsTest, TotalsOfTypesDifferingOnlyByCaseAddUp) {
+  const TypeCase types[2] = {{'B', "Bike", 99}, {'b', "BIKE", 99}};
+  struct MEMBER {
+    int Record;
+    int Bike, BIKE;
+  };
+  const MEMBER members[] = {{3, 3, 4}, {4, 5, 0}, {5, 0, 6}};
+  for (int t = 0; t < 2; ++t) {
+    fixture_.SetByte("ACTDEFW", 0, "Letter", types[t].letter, t);
+    fixture_.SetText("ACTDEFW", 0, "Code", types[t].code, t);
+  }
+  for (const MEMBER& m : members)
+    for (const bool scout : {true, false}) {
+      SetTotal(fixture_, scout, m.Record, 0, m.Bike);
+      SetTotal(fixture_, scout, m.Record, 1, m.BIKE);
+    }
+  Write();
+  int status = 1;
+  ASSERT_TRUE(ConvertDefinitions2000(folder_, status));
+  const int bike = UserListKE.FindActivityType("Bike");
+  ASSERT_GE(bike, 4);
+  ActivityTotalsKE.Reset();
+  ASSERT_TRUE(ActivityTotalsKE.Read());
+  for (const MEMBER& m : members) {
+    SCOPED_TRACE(m.Record);
+    EXPECT_EQ(ActivityTotalsKE.ScoutTotals[m.Record][bike], 10 * (m.Bike + m.BIKE));
+    EXPECT_EQ(ActivityTotalsKE.AdultTotals[m.Record][bike], 10 * (m.Bike + m.BIKE));
+  }
+
+  // The archive: scout 3 lists both letters (B twice), adult 4 only b.
+  fixture_ = CFixture2000();
+  fixture_.SetIndex("S_NDXW", {3});
+  fixture_.SetIndex("A_NDXW", {4});
+  fixture_.SetText("ADVW", 3, "Letters", "BbB");
+  fixture_.SetByte("ADATAW", 4, "Letters", 'b');
+  for (const bool scout : {true, false})
+    for (int record : {3, 4}) {
+      SetTotal(fixture_, scout, record, 0, 2);
+      SetTotal(fixture_, scout, record, 1, 7);
+    }
+  Write(2);
+  status = 2;
+  ASSERT_TRUE(ConvertDefinitions2000(folder_, status));
+  ActivityTotalsKE.Reset();
+  ASSERT_TRUE(ActivityTotalsKE.Read());
+  EXPECT_EQ(ActivityTotalsKE.ScoutTotals[3][bike], 90) << "each type once, both added";
+  EXPECT_EQ(ActivityTotalsKE.AdultTotals[4][bike], 70) << "only the type the adult lists";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_dlg.h"
 #include "converter/app/new_data_switch.h"
@@ -66,11 +68,23 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
                               "to have been successful.";
   const std::string activeFailed = "Error: One or more errors occurred while converting your QV2005 Active Data Files.";
   const std::string archiveFailed = "Error: One or more errors occurred while converting your QV2005 Archive Data Files.";
+  // "{new}" stands for the new data folder.
+  const std::string nothing = "Error: Conversion of your data from your previous version to the new Quorvane formats "
+                              "was not successful. One or more areas of your previous database could not be "
+                              "converted, so nothing was changed: your data in {new} are as they were before the "
+                              "conversion.";
   const RunCase cases[] = {
       {"both skipped", Active::skip, Archive::skip, {}, "none", true},
       {"active converted", Active::ok, Archive::skip, {"Info: Active data conversion complete", success}, "0", true},
-      // Nothing is put in place unless every area succeeded.
-      {"an area failed, the run went on", Active::failedArea, Archive::skip, {activeFailed, partial}, "1", true},
+      // Nothing is put in place unless every area succeeded, and the end says so.
+      {"an area failed, the run went on", Active::failedArea, Archive::skip, {activeFailed, nothing}, "1", true},
+      {"an area failed, an archive converted",
+       Active::failedArea,
+       Archive::ok,
+       {activeFailed, "Info: Archive data conversion complete",
+        "Convert Additional Archive: Do you have another archive that you would like to convert?", partial},
+       "0",
+       true},
       {"stopped at an area",
        Active::stopped,
        Archive::notShown,
@@ -78,14 +92,16 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
                       "set of unit data and, optionally, archive files. Then, rerun SETUP and the data conversion."},
        "1",
        false},
+      // The active data went in: the run converted data.
       {"an archive stopped",
        Active::ok,
        Archive::stopped,
        {"Info: Active data conversion complete", archiveFailed,
         "Error: Conversion of your active unit data from your previous version to the new Quorvane formats appears "
         "to have been successful. However, there were errors converting your archive data."},
-       "1",
+       "0",
        true},
+      {"only an archive, stopped", Active::skip, Archive::stopped, {archiveFailed, nothing}, "1", true},
       {"only an archive converted",
        Active::skip,
        Archive::ok,
@@ -98,7 +114,16 @@ TEST_F(ConversionRunTest, OutcomeOfEachRun) {
     TearDown();
     SetUp();
     Run(c);
-    EXPECT_EQ(Boxes(), c.boxes);
+    Strings expected = c.boxes;
+    for (std::string& box : expected)
+      if (const size_t at = box.find("{new}"); at != std::string::npos) box.replace(at, 5, NewDataFolder.GetString());
+    EXPECT_EQ(Boxes(), expected);
+    if (c.active == Active::stopped) {
+      const std::string note = "\n\nNothing was changed: your data in " + std::string(NewDataFolder.GetString()) +
+                               " are as they were before the conversion.";
+      const std::string text = MessageBoxPairs().back().first;
+      EXPECT_EQ(text.substr(text.size() - std::min(text.size(), note.size())), note);
+    }
     EXPECT_EQ(Status(), c.status);
     const std::vector<CString> expectedOpens =
         c.instructionsOpened ? std::vector<CString>{JoinPath(FileDir[0], "convert.txt")} : std::vector<CString>{};
@@ -129,10 +154,7 @@ TEST_F(ConversionRunTest, ActiveRunCarriesTheOldNotesOver) {
 
 TEST_F(ConversionRunTest, NewDataHoldingMembersAreOverwrittenOnlyWhenTheUserAgrees) {
   WriteUnit(source_.GetString());
-  FileSet = 1;
-  ASSERT_TRUE(ScoutIndex.Create(NewDataFolder));
-  ScoutIndex.Count = 2;
-  ASSERT_TRUE(ScoutIndex.Write(NewDataFolder));
+  ConvertEarlierUnit();
   bool stepRan = false;
   ConversionSteps().from2005 = [&stepRan](CString, int&, CProgressBar*) { return stepRan = true; };
   ExpectDialog(129, [&](CHeadlessUser& user) {
@@ -218,10 +240,10 @@ TEST_F(ConversionRunTest, ATargetThatCannotBeWrittenIsToldOnce) {
     const auto boxes = MessageBoxPairs();
     if (boxes.size() != 1) return 1;
     const auto& [text, caption] = boxes[0];
-    return caption == "Info" && text.rfind("The folder for the new data cannot be written:\n\n" +
-                                               std::string(target.GetString()) +
-                                               "\n\nYou do not have permission to use this file.",
-                                           0) == 0
+    return caption == "Info" && text == "The folder for the new data cannot be written:\n\n" +
+                                            std::string(target.GetString()) + "\n\nYou do not have permission to "
+                                            "write in " + readOnly.GetString() + ", which is to hold it.\n\nAsk for "
+                                            "the right to write there, then run the conversion again."
                ? 0
                : 2;
   });

@@ -37,10 +37,13 @@ class KestraneSourceTest : public ConversionTest {
     }
   }
   // Runs the active conversion of the Kestrane edition; the 2005 step is a
-  // stand-in that says whether it ran.
+  // stand-in that writes an empty set and says whether it ran.
   bool ConvertActive(bool& laterStepRan, CConvertActiveDlg& active) {
     laterStepRan = false;
-    ConversionSteps().from2005 = [&laterStepRan](CString, int&, CProgressBar*) { return laterStepRan = true; };
+    ConversionSteps().from2005 = [&laterStepRan](CString, int&, CProgressBar*) {
+      EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
+      return laterStepRan = true;
+    };
     active.m_Edition = 1;
     active.m_SourceLocation = source_;
     CreateFolder(TempFolder());

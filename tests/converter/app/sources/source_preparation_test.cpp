@@ -213,6 +213,28 @@ TEST_F(SourcePreparationTest, BackupSetIsDecryptedOnACopyAndUnpacked) {
   }
 }
 
+// A backup far larger than memory (sparse) is refused by name before it is
+// copied for its decryption, which reads the copy whole.
+TEST_F(SourcePreparationTest, ABackupFarLargerThanMemoryIsRefusedBeforeItIsCopied) {
+  CreateFolder(source_);
+  const CString container = JoinPath(source_, "QV05Data.bak");
+  ASSERT_TRUE(MakeSparseFile(container, kTebibyte, "ZEL"));
+  RecordedMessageBoxes().clear();
+  QueueMessageBoxAnswer(IDOK);
+  CString location = source_;
+  CreateFolder(TempFolder());
+  EXPECT_FALSE(Copy(location));
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + container.str() +
+                                "\n\nis too large to be a backup file: it holds 1,099,511,627,776 bytes"),
+            0u)
+      << boxes[0].first;
+  EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
+  std::remove(container);
+}
+
 TEST_F(SourcePreparationTest, ArchiveBackupSetIsUnpackedForTheUserToConvertOneByOne) {
   CKeepDerivedKeys oneDerivation;
   const CString packed = MakeTempFolder("packed"), archive = JoinPath(packed, "Archive 1");
@@ -241,7 +263,7 @@ TEST_F(SourcePreparationTest, ArchiveBackupSetIsUnpackedForTheUserToConvertOneBy
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Info: Your Archive file(s) have been decompressed from your backup set to a temporary folder on "
                       "your hard drive. Please specify the location of each archive in the 'Location of existing files' "
-                      "box and click Convert Arhive Files to convert these files.");
+                      "box and click Convert ARCHIVE Files to convert these files.");
   const std::string index = ReadBytes(JoinPath(archive, "ScoutIndex.qv3a"));
   EXPECT_EQ(ReadBytes(JoinPath(location, "ScoutIndex.qv3a")), index);
   // The next press converts the unpacked archive from the work folder.

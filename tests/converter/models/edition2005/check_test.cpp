@@ -43,6 +43,23 @@ TEST_F(Edition2005Check, SoundSetsPass) {
   EXPECT_TRUE(Check2005Set(archive, &faults)) << faults.GetString();
 }
 
+// A contact known by his title alone, an undated activity with only its
+// remarks: Quorvane keeps both, so the check lets them through.
+TEST_F(Edition2005Check, EntriesWithOneTextPass) {
+  CFixture05 fixture;
+  SmallUnit(fixture);
+  const int contact = 0, activity = 1;
+  fixture.SetText("POCIndex", 0, "LastName", "", contact);
+  fixture.SetText("POCIndex", 0, "FirstName", "", contact);
+  fixture.SetText("POCIndex", 0, "Title", "Dr.", contact);
+  fixture.SetText("Activity", 0, "Date", "", activity);
+  fixture.SetText("Activity", 0, "Type", "", activity);
+  fixture.SetText("Activity", 0, "Remarks", "Court of Honor", activity);
+  ASSERT_TRUE(fixture.Write(folder_.GetString(), ".qv3"));
+  CString faults;
+  EXPECT_TRUE(Check2005Set(folder_, &faults)) << faults.GetString();
+}
+
 TEST_F(Edition2005Check, FullUnitPasses) {
   CFixture05 fixture;
   CUnitBuilder05::FullSet(fixture);
@@ -82,6 +99,28 @@ TEST_F(Edition2005Check, EachDamageIsNamedWithItsFile) {
        nullptr, "POCIndex.qv3: order entry 2 repeats record 0"},
       {"activity order", [](CFixture05& x) { x.SetInt("Activity", 0, "Order", -3, 1); }, nullptr,
        "Activity.qv3: order entry 1 holds -3, outside 0 to 1999"},
+      // The table's free places are carried as they stand: each a record of its own, none dated.
+      {"activity free place out of range", [](CFixture05& x) { x.SetInt("Activity", 0, "Order", 2000, 3); }, nullptr,
+       "Activity.qv3: free place 3 holds 2000, outside 0 to 1999"},
+      {"activity free place repeated", [](CFixture05& x) { x.SetInt("Activity", 0, "Order", 5, 4); }, nullptr,
+       "Activity.qv3: free place 6 repeats record 5"},
+      {"activity free place listed", [](CFixture05& x) { x.SetInt("Activity", 0, "Order", 1, 3); }, nullptr,
+       "Activity.qv3: free place 3 holds record 1, which is listed"},
+      {"activity off its list", [](CFixture05& x) { x.SetInt("Activity", 0, "Count", 1); }, nullptr,
+       "Activity.qv3: record 0, at free place 2, keeps an activity dated 20050301: count 1 is too low"},
+      // What Quorvane keeps of a member or an activity must be there.
+      {"scout without a name",
+       [](CFixture05& x) {
+         x.SetText("ScoutIndex", 0, "LastName", "", 2);
+         x.SetText("ScoutIndex", 0, "FirstName", "", 2);
+       },
+       nullptr, "ScoutIndex.qv3: order entry 1 lists record 2, which has no name"},
+      {"activity without a text",
+       [](CFixture05& x) {
+         x.SetText("Activity", 0, "Date", "", 1);
+         x.SetText("Activity", 0, "Type", "", 1);
+       },
+       nullptr, "Activity.qv3: order entry 1 lists record 1, which holds no activity"},
       {"listed member without a record", nullptr,
        [](const std::string& f) { std::filesystem::resize_file(f + "/ScoutData.qv3", 2 * 5984); },
        "ScoutData.qv3: record 2, listed at position 1 of ScoutIndex.qv3, is past the end of the file"},

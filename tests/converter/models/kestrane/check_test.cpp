@@ -22,6 +22,10 @@ void SmallSet(CFixture05& f) {
   f.SetInt("POCIndex", 0, "Count", 1);
   f.SetInt("MBCIndex", 0, "Count", 1);
   f.SetInt("Activity", 0, "Count", 1);
+  f.SetText("AdultIndex", 0, "LastName", "Smith", 0);
+  f.SetText("POCIndex", 0, "LastName", "White", 0);
+  f.SetText("MBCIndex", 0, "FirstName", "Max", 0);
+  f.SetText("Activity", 0, "Date", "20040301", 0);
   for (int s = 0; s < 2; ++s) {
     f.SetText("ScoutIndex", 0, "LastName", "Smith", s);
     f.SetInt("ScoutData", s, "FamilyRecord", 0);
@@ -95,7 +99,16 @@ TEST_F(KestraneCheck, EachDamageIsNamedWithItsFile) {
          f.SetInt("Activity", 0, "Order", 0, 2);
        },
        nullptr},
-      {"ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
+      {"Activity.qv2: record 1, at free place 2, keeps an activity dated 20040101: count 1 is too low",
+       [](CFixture05& f) { f.SetText("Activity", 0, "Date", "20040101", 1); }, nullptr},
+      {"Activity.qv2: free place 3 repeats record 1",
+       [](CFixture05& f) { f.SetInt("Activity", 0, "Order", 1, 3); }, nullptr},
+      {"MBCIndex.qv2: order entry 1 lists record 0, which has no name",
+       [](CFixture05& f) { f.SetText("MBCIndex", 0, "FirstName", "", 0); }, nullptr},
+      {"Activity.qv2: order entry 1 lists record 0, which holds no activity",
+       [](CFixture05& f) { f.SetText("Activity", 0, "Date", "", 0); }, nullptr},
+      {"ScoutIndex.qv2: order entry 2 lists record 5, which has no name\n"
+       "ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Advancement.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Venture.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Fundraiser.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"

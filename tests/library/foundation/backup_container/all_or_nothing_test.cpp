@@ -445,5 +445,36 @@ TEST_F(RetiringSwitch, ARefusedSwitchNamesWhatStandsInTheWayAndWhy) {
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.GetString())) << "nothing went through the link";
 }
 
+// A step that fails once the switch has begun (the target's file would not
+// go aside, the new file would not go in): the switch is taken back and
+// names that entry with the step's own error, not with whatever taking it
+// back left in errno.
+TEST_F(RetiringSwitch, AStepFailingInsideTheSwitchNamesItsEntryAndItsError) {
+  CRestoreSwitch change;
+  const auto prepare = [&] {
+    Lay();
+    CDescriptorFile out;
+    const bool staged = change.Begin(target_) && change.Stage("QV4Data.bak", out) && out.Write("new data", 8);
+    out.Close();
+    change.Keep("QV4Data.bak");
+    return staged;
+  };
+  ASSERT_TRUE(prepare());
+  const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(change.Commit()); });
+  for (const char* failing : {"keep old file", "rename"}) {
+    SCOPED_TRACE(failing);
+    // The last step of that name: inside the switch, after its journal.
+    const auto last = std::find(steps.rbegin(), steps.rend(), std::string(failing));
+    ASSERT_NE(last, steps.rend());
+    const int at = static_cast<int>(steps.rend() - last);
+    ASSERT_TRUE(prepare());
+    errno = 0;
+    EXPECT_FALSE(sabotage::FailingAt(at, [&] { return change.Commit(); }));
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(change.Refused(), "QV4Data.bak");
+    EXPECT_EQ(Files().at("QV4Data.bak"), "old data");
+  }
+}
+
 }  // namespace
 

@@ -357,7 +357,15 @@ TEST(EncryptData, AFailedWriteLeavesThePlainFileAsItWas) {
   BlockReplacement(path);
   boxes::Answer({IDOK});
   EXPECT_FALSE(EncryptData(path, "scout", true));
-  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Unable to write encrypted file.", "Encrypting Data"}}));
+  // The file, the disk that holds it and the cause are named.
+  const boxes::Shown shown = boxes::Take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].second, "Encrypting Data");
+  EXPECT_EQ(shown[0].first.find("Unable to write encrypted file:\n\n" + path.str() + "\n\nThe disk that holds\n" +
+                                PathFolder(path).str() + "\nhas "),
+            0u)
+      << shown[0].first;
+  EXPECT_NE(shown[0].first.find(" KB free.\n\nIs a directory."), std::string::npos) << shown[0].first;
   EXPECT_TRUE(ReadBytes(path) == plain);
   UnblockReplacement(path);
 }

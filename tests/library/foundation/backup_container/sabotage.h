@@ -69,4 +69,30 @@ bool KilledAt(int killAt, int failAt, Work work) {
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// The step by name: the nth step called name kills the process.
+inline const char* killName = nullptr;
+inline int killNth = 0;
+inline bool NamedHook(int, const char* what) {
+  if (killName && std::string(what) == killName && --killNth == 0) kill(getpid(), SIGKILL);
+  return true;
+}
+
+// Runs work in a child process that is killed at the nth step called name;
+// true when the child was killed.
+template <class Work>
+bool KilledAtNamed(const char* name, int nth, Work work) {
+  WaitForRemovedFiles();
+  const pid_t child = fork();
+  if (child == 0) {
+    killName = name;
+    killNth = nth;
+    SetDiskStepHook(NamedHook);
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 }  // namespace sabotage

@@ -216,6 +216,20 @@ TEST(NoteDialog, AMissingFileIsToldAndCancels) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to read file: " + path.str()});
 }
 
+// A downloaded note far larger than memory (sparse) is refused by name
+// before it is read.
+TEST(NoteDialog, AFileFarLargerThanANoteIsRefusedByName) {
+  CString path = JoinPath(MakeTempFolder("note"), "huge.txt");
+  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "Camp is on."));
+  QueueMessageBoxAnswer(IDOK);
+  CNote note("Announcement", path, true);
+  EXPECT_EQ(note.DoModal(), IDCANCEL);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: The file\n\n" + path.str() +
+                                                        "\n\nis too large to be a note: it holds 1,099,511,627,776 "
+                                                        "bytes, and at most 16,777,216 can be read."});
+  std::remove(path);
+}
+
 // --- Status -----------------------------------------------------------------
 
 TEST(StatusWindow, DisablesItsParentWhileItShowsText) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "library/foundation/picture.h"
+#include "platform/msgbox.h"
 #include "tests/library/foundation/pictures_and_controls/picture_fixtures.h"
 #include "tests/support/test_support.h"
 
@@ -136,6 +137,39 @@ TEST(LoadPictureFile, FailureIsToldOnlyWhenAsked) {
   EXPECT_FALSE(LoadPictureFile(missing, picture, true));
   EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Unable to open '" + missing.str() + "'.", "File Error"}}));
   EXPECT_TRUE(picture.IsNull());
+}
+
+// A picture file far larger than memory (sparse: it takes no room), and one
+// just past what a picture can be: refused by their size before any of
+// them is read, the user told by name where a message is asked for.
+TEST(LoadPictureFile, AFileLargerThanAnyPictureIsRefusedByName) {
+  const CString folder = MakeTempFolder("load-huge");
+  const std::string bitmap = WhiteBitmap(30, 20);
+  for (const int64_t size : {kTebibyte, static_cast<int64_t>(kLargestPictureFile) + 1}) {
+    SCOPED_TRACE(size);
+    ClearMessageBoxes();
+    const CString path = JoinPath(folder, "huge.bmp");
+    ASSERT_TRUE(MakeSparseFile(path, size, bitmap));
+    CImage picture(1, 1, {0xFF000000});
+    EXPECT_FALSE(picture.Load(path));
+    EXPECT_TRUE(picture.IsNull());
+    EXPECT_FALSE(LoadPictureFile(path, picture, false));
+    EXPECT_TRUE(RecordedMessageBoxes().empty());
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(LoadPictureFile(path, picture, true));
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "File Error");
+    EXPECT_EQ(boxes[0].first.find("The file\n\n" + path.str() + "\n\nis too large to be a picture: it holds "), 0u)
+        << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find("at most 268,435,456 can be read."), std::string::npos) << boxes[0].first;
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(ResampleImage(path, JoinPath(folder, "card.bmp"), 675, 500));
+    EXPECT_FALSE(FileExists(JoinPath(folder, "card.bmp")));
+    CSize shown;
+    EXPECT_FALSE(ReadImageSize(path, shown));
+    std::remove(path);
+  }
 }
 
 TEST(LoadPictureFile, ReplacesThePictureHeld) {

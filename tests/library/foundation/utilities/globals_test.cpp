@@ -52,6 +52,18 @@ TEST(BuiltinSettings, RecordKeyIsAPermutationOfTheSixtySevenCharacters) {
   EXPECT_EQ(std::string(EncodeString), key);
 }
 
+// An override file larger than any list of settings (sparse, far larger
+// than memory) is not taken: the built-in values stand.
+TEST(BuiltinSettings, AnOverrideFileFarLargerThanItsSettingsIsNotTaken) {
+  SettingsGuard guard;
+  const CString path = JoinPath(TestHome(), "builtin_settings.txt");
+  const CString builtin = BuiltinSetting("RecordKey");
+  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "RecordKey=short\r\n"));
+  EXPECT_EQ(BuiltinSetting("RecordKey"), builtin);
+  EXPECT_TRUE(LoadRecordKey());
+  CFile::Remove(path);
+}
+
 TEST(BuiltinSettings, UnknownNameIsEmpty) {
   EXPECT_TRUE(BuiltinSetting("NoSuchSetting").IsEmpty());
   EXPECT_TRUE(BuiltinSetting("").IsEmpty());

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "library/foundation/globals.h"
+#include "library/reporting/email_options_dlg.h"
 #include "library/reporting/pdf_binding.h"
 #include "library/reporting/report_settings.h"
 #include "library/reporting/save_individual_reports.h"
-#include "library/services/email_options_dlg.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
 #include "platform/msgbox.h"

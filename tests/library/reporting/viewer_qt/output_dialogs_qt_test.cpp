@@ -1,5 +1,6 @@
-// The dialogs a saved or labelled report runs, on Qt's widgets: the folder
-// for member files and the first label of a sheet.
+// The dialogs a saved, mailed or labelled report runs, on Qt's widgets: the
+// folder for member files, the choice of messages and the first label of a
+// sheet.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "library/foundation/globals.h"
+#include "library/reporting/email_options_dlg.h"
 #include "library/reporting/label_start.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
@@ -63,6 +65,19 @@ TEST(OutputDialogsQt, AClickOnTheSheetChoosesTheFirstLabel) {
   ASSERT_TRUE(StartDefaultReport(0, 3, 30));
   EXPECT_EQ(Report.FirstLabel, 6);
   EXPECT_EQ(Report.LabelsPlaced, 5);
+}
+
+TEST(OutputDialogsQt, EmailOptionsChoosesASingleMessage) {
+  UseQtWindows();
+  WhenDialogShows(CEmailOptionsDlg::IDD, [](HWND h) {
+    WaitFor(100);
+    Screenshot(h, "email_options");
+    ClickOn(h, CEmailOptionsDlg::IDC_SINGLE);
+    ClickOn(h, IDOK);
+  });
+  CEmailOptionsDlg options;
+  EXPECT_EQ(options.DoModal(), IDOK);
+  EXPECT_EQ(options.m_Choice, 1);
 }
 
 }  // namespace

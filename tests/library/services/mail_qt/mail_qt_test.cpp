@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <cstdlib>
 
-#include "library/services/email_options_dlg.h"
 #include "library/services/mapi_email.h"
 #include "library/services/smtp_mail.h"
 #include "platform/files.h"
@@ -21,18 +20,6 @@ class MailWindows : public testing::Test {
 protected:
   void SetUp() override { UseQtWindows(); }
 };
-
-TEST_F(MailWindows, EmailOptionsChoosesASingleMessage) {
-  WhenDialogShows(CEmailOptionsDlg::IDD, [](HWND h) {
-    WaitFor(100);
-    Screenshot(h, "email_options");
-    ClickOn(h, CEmailOptionsDlg::IDC_SINGLE);
-    ClickOn(h, IDOK);
-  });
-  CEmailOptionsDlg options;
-  EXPECT_EQ(options.DoModal(), IDOK);
-  EXPECT_EQ(options.m_Choice, 1);
-}
 
 TEST_F(MailWindows, TheSendingWindowShowsItsStatus) {
   CSMTPMail mail(nullptr, 0, "", "Troop 42");

@@ -15,6 +15,7 @@
 #include "program/administration/backup_database_dlg.h"
 #include "program/database/backup_set.h"
 #include "tests/program/database/backup_fixture.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -168,6 +169,76 @@ TEST_F(BackupDatabase, AFailureAtAnyStepLeavesTheOldSet) {
   }
   SetDiskStepHook(nullptr);
   SetMessageBoxHandler(nullptr);
+}
+
+// The program folder's disk holds the container but not its encrypted copy:
+// the user is told which file, which disk and why; the old set stays and no
+// work file is left on the full disk.
+TEST_F(BackupDatabase, AProgramDiskTooFullForTheEncryptedCopyIsToldAndKeepsTheOldSet) {
+  CSmallDisk disk("backup-program", 8 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  }
+  const Files old = Snapshot(target);
+  const int64_t size = static_cast<int64_t>(old.at("QV4Data.bak").size());
+  const std::string programFolder = FileDir[0];
+  std::strcpy(FileDir[0], disk.Folder());
+  ASSERT_TRUE(disk.Fill(size + size / 2));
+  QueueMessageBoxAnswer(IDOK);
+  {
+    CBackupSetSwitch set;
+    EXPECT_FALSE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+  }
+  std::strcpy(FileDir[0], programFolder.c_str());
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Encrypting Data");
+  const std::string container = JoinPath(disk.Folder(), "backup.tmp").GetString();
+  EXPECT_EQ(boxes[0].first.find("Unable to write encrypted file:\n\n" + container + "\n\nThe disk that holds\n" +
+                                disk.Folder().GetString() + "\nhas "),
+            0u)
+      << boxes[0].first;
+  EXPECT_NE(boxes[0].first.find(" KB free.\n\nThe disk is full. Make room on it and try again."), std::string::npos)
+      << boxes[0].first;
+  EXPECT_TRUE(Snapshot(target) == old);
+  EXPECT_FALSE(FileExists(container.c_str()));
+  EXPECT_FALSE(FileExists((container + ".~new").c_str()));
+}
+
+// A saved layout or the notes larger than a restore takes them (sparse,
+// far larger than memory, or just past their bound) stop the backup by name
+// before it packs anything: its set could not be restored. The old set stays.
+TEST_F(BackupDatabase, UserFilesLargerThanARestoreTakesStopTheBackupByName) {
+  ASSERT_TRUE(WriteBytes(JoinPath(target, "QV4Data.bak"), "old data"));
+  const struct {
+    CString path;
+    int64_t size;
+    const char* what;
+  } cases[] = {{JoinPath(CustomFolder(), "Campouts.gpa"), kTebibyte, "a saved layout"},
+               {JoinPath(CustomFolder(), "Patrol B.MBR"), (64 << 10) + 1, "a saved layout"},
+               {JoinPath(program, "notes.txt"), kTebibyte, "the notes"}};
+  const std::string notes = ReadBytes(JoinPath(program, "notes.txt"));
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.path.GetString());
+    ClearMessageBoxes();
+    ASSERT_TRUE(MakeSparseFile(test.path, test.size, "head"));
+    QueueMessageBoxAnswer(IDOK);
+    {
+      CBackupSetSwitch set;
+      EXPECT_FALSE(set.Begin(target) && BackupActiveData(target, nullptr) && set.Commit());
+    }
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "File Backup");
+    EXPECT_EQ(boxes[0].first.find("The file\n\n" + test.path.str() + "\n\nis too large to be " + test.what), 0u)
+        << boxes[0].first;
+    EXPECT_EQ(Snapshot(target), (Files{{"QV4Data.bak", "old data"}}));
+    EXPECT_FALSE(FileExists(JoinPath(program, "backup.tmp")));
+    if (test.path == JoinPath(program, "notes.txt")) ASSERT_TRUE(WriteBytes(test.path, notes));
+    else std::remove(test.path);
+  }
 }
 
 TEST_F(BackupDatabase, AMissingRecordFileStopsTheBackupWithTheOldSetKept) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,13 @@
 #include "program/administration/member_retrieval.h"
 #include "program/administration/transfer_members_dlg.h"
 #include "program/database/backup_set.h"
+#include "program/records/data_checks.h"
 #include "program/records/index_rebuild.h"
+#include "program/records/record_catalogue.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
+#include "tests/program/records/record_versions.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
@@ -285,6 +289,91 @@ TEST_F(MemberTransfer, AnArchivedScoutComesBackOntoTheActivitiesThatRemain) {
   EXPECT_FALSE(FileExists(JoinPath(archive, "ScoutAttend000.qv4a")));
 }
 
+// A record without a name (its list still naming him) would be an empty
+// entry on the active list: he is not retrieved, and the user is told.
+TEST_F(MemberTransfer, AnArchivedScoutWhoseRecordHoldsNoNameStaysArchived) {
+  OpenNumberedArchive();
+  PutUnit();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, {"20260520", "Troop", "42", "0123"}, false));
+  FileSet = 2;
+  ASSERT_TRUE(ScoutIndex.Read());
+  ASSERT_EQ(ScoutIndex.Listed(), 1);
+  const int archived = ScoutIndex.Order[1];
+  ASSERT_TRUE(ScoutData.Read(archived));
+  ScoutData.Name = FULL_NAME{};
+  ASSERT_TRUE(ScoutData.Write(archived));
+  FileSet = 1;
+  ReadOpenSet();
+  const int before = ScoutIndex.Listed();
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  RetrieveScout(kRetrieveFromArchive);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: The record of the scout picked holds no name, so it "
+                                                        "cannot be retrieved."});
+  EXPECT_EQ(FileSet, 1);
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), before);
+  FileSet = 2;
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), 1);
+  FileSet = 1;
+  ReadOpenSet();
+}
+
+
+// An archived scout's attendance file far larger than memory (sparse) is
+// refused by name before it is read: he stays in the archive, the unit as it
+// was.
+TEST_F(MemberTransfer, AnAttendanceFileFarLargerThanMemoryKeepsTheScoutInTheArchive) {
+  OpenNumberedArchive();
+  PutUnit();
+  ASSERT_TRUE(ReadScoutRecords(2));
+  ASSERT_TRUE(CopyScoutToFileSet(2, 2, {"20260520", "Troop", "42", "0123"}, false));
+  ScoutIndex.Remove(ScoutIndex.GetIndex(2), true);
+  ASSERT_TRUE(ScoutIndex.Write());
+  const CString attendance = JoinPath(archive, "ScoutAttend000.qv4a");
+  ASSERT_TRUE(FileExists(attendance));
+  ASSERT_TRUE(MakeSparseFile(attendance, kTebibyte, ReadBytes(attendance)));
+  const auto before = killed_saves::Read(active);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {
+    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+    user.Click(IDOK);
+  });
+  RetrieveScout(kRetrieveFromArchive);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + attendance.str() +
+                                "\n\nis too large to be a member's attendance file: it holds 1,099,511,627,776 bytes"),
+            0u)
+      << boxes[0].first;
+  EXPECT_FALSE(DataFilesDamaged);
+  EXPECT_EQ(FileSet, 1);
+  EXPECT_EQ(ScoutIndex.Listed(), 1);
+  const auto after = killed_saves::Read(active);
+  EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+  FileSet = 2;
+  ScoutIndex.Read();
+  EXPECT_EQ(ScoutIndex.Listed(), 1);
+  FileSet = 1;
+  ReadOpenSet();
+  std::remove(attendance);
+}
+
 // Older editions and imports leave nicknames empty: both pickers list such
 // a member by the first name, and a nickname where there is one.
 TEST_F(MemberTransfer, PickersListMembersWithoutNicknamesByTheirFirstNames) {
@@ -404,70 +493,158 @@ TEST_F(MemberTransfer, HostilePackagesChangeNothingAndOddLinesFold) {
 }
 
 // A set received whole but damaged inside (its container's checksums
-// right): refused by name before it is read, the session goes on with the
-// unit's own data as they were.
-TEST_F(MemberTransfer, ADamagedTransferPackageIsRefusedByNameAndTheSessionGoesOn) {
+// right), or made by a newer edition (Robert's advancement record of a newer
+// format version): refused by name before it is read, the session goes on
+// with the unit's own data as they were, not marked damaged.
+TEST_F(MemberTransfer, ADamagedOrNewerTransferPackageIsRefusedByNameAndTheSessionGoesOn) {
+  const struct {
+    const char* what;
+    void (*change)(const CString& transfer);
+    const char* caption;
+    const char* told;  // after the package's path
+    const char* words;
+  } cases[] = {
+      {"the scout index cut partway through",
+       [](const CString& transfer) {
+         const CString index = JoinPath(transfer, "ScoutIndex.qv4t");
+         const std::string whole = ReadBytes(index);
+         ASSERT_TRUE(WriteBytes(index, whole.substr(0, whole.size() - 1000)));
+       },
+       "Damaged Data File", " is damaged: its file \"ScoutIndex.qv4t\"", "cut short"},
+      {"an advancement record of a newer version",
+       [](const CString& transfer) {
+         const int robert = recordversions::FirstListed(JoinPath(transfer, "ScoutIndex.qv4t"));
+         ASSERT_GE(robert, 0);
+         recordversions::SetRecordVersion(JoinPath(transfer, "Advancement.qv4t"), DataFileId::Advancement, robert, 1);
+       },
+       "Info", " was made by a newer version of Quorvane: its file \"Advancement.qv4t\"",
+       "Nothing has been received: your data files are as they were."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    PutUnit();
+    c.change(TransferSetOfRobert());
+    const CString folder = MakeTempFolder("refused-package");
+    ASSERT_TRUE(BackupTransferData(folder, nullptr));
+    const CString other = OpenOtherUnit();
+    const auto before = killed_saves::Read(other);
+    ReceiveRefused(folder);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, c.caption);
+    EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) + c.told),
+              0u)
+        << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find(c.words), std::string::npos) << boxes[0].first;
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(FileSet, 1);
+    const auto after = killed_saves::Read(other);
+    EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+    DATA_DAMAGE damage;
+    EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+    // The session is usable: the unit's own data are written again.
+    EXPECT_TRUE(ScoutIndex.Write());
+  }
+}
+
+// An archive damaged inside, or made by a newer edition (its archived
+// scout's Duty to God record of a newer format version): refused by name
+// when it is to be opened, the unit and the archive as they were.
+TEST_F(MemberTransfer, ADamagedOrNewerArchiveIsRefusedByNameBeforeItIsRead) {
+  const struct {
+    const char* what;
+    std::function<void()> make;  // the archive, after the unit is put
+    const char* caption;
+    const char* told;  // after the archive's folder
+    const char* words;
+  } cases[] = {
+      {"the adult index counting more adults than fit",
+       [this] {
+         FileSet = 2;
+         ASSERT_TRUE(CreateEmptyDataSet(archive));
+         FileSet = 1;
+         ReadOpenSet();
+         const CString index = JoinPath(archive, "AdultIndex.qv4a");
+         std::string bytes = ReadBytes(index);
+         const int32_t count = 501;
+         std::memcpy(bytes.data() + 4, &count, sizeof count);
+         ASSERT_TRUE(WriteBytes(index, bytes));
+       },
+       "Damaged Data File", " is damaged: its file \"AdultIndex.qv4a\"", "at most 500"},
+      {"a Duty to God record of a newer version",
+       [this] {
+         char names[50][50] = {};
+         int count = 0;
+         DataFileNames(names, &count, 2, "");
+         for (int i = 0; i < count; ++i)
+           ASSERT_TRUE(WriteBytes(JoinPath(archive, (std::string(names[i]) + ".qv4a").c_str()),
+                                  ReadBytes(JoinPath(active, (std::string(names[i]) + ".qv4").c_str()))));
+         const int archived = recordversions::FirstListed(JoinPath(archive, "ScoutIndex.qv4a"));
+         ASSERT_GE(archived, 0);
+         recordversions::SetRecordVersion(JoinPath(archive, "DutyToGod.qv4a"), DataFileId::DutyToGod, archived, 2);
+       },
+       "Info", " was made by a newer version of Quorvane: its file \"DutyToGod.qv4a\"",
+       "You are running an older version of Quorvane"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    archive = BuildArchivePath(1);
+    ASSERT_TRUE(MakeDirectory(archive));
+    PutUnit();
+    c.make();
+    const auto before = killed_saves::Read(active);
+    const auto archived = killed_saves::Read(archive);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
+      user.ChooseIndex(CGetSelection::IDC_LIST, 0);
+      user.Click(IDOK);
+    });
+    RetrieveScout(kRetrieveFromArchive);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, c.caption);
+    EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) + c.told), 0u) << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find(c.words), std::string::npos) << boxes[0].first;
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_EQ(FileSet, 1);
+    EXPECT_EQ(ScoutIndex.Listed(), 2);
+    EXPECT_TRUE(killed_saves::Read(active) == before);
+    EXPECT_TRUE(killed_saves::Read(archive) == archived);
+    EXPECT_TRUE(ScoutIndex.Write());
+  }
+}
+
+// A package far larger than memory (sparse: it takes no room) is refused by
+// its size before any of it is read.
+TEST_F(MemberTransfer, ATransferPackageFarLargerThanMemoryIsRefusedByName) {
   PutUnit();
-  const CString transfer = TransferSetOfRobert();
-  // The scout index cut partway through.
-  const CString index = JoinPath(transfer, "ScoutIndex.qv4t");
-  const std::string whole = ReadBytes(index);
-  ASSERT_TRUE(WriteBytes(index, whole.substr(0, whole.size() - 1000)));
-  const CString folder = MakeTempFolder("damaged-package");
-  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const CString folder = MakeTempFolder("huge-package");
+  const CString container = JoinPath(folder, "QV4Transfer.bak");
+  ASSERT_TRUE(MakeSparseFile(container, kTebibyte, std::string(BackupZipHeader())));
   const CString other = OpenOtherUnit();
   const auto before = killed_saves::Read(other);
   ReceiveRefused(folder);
   const auto boxes = MessageBoxPairs();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "Damaged Data File");
-  EXPECT_EQ(boxes[0].first.find("The transfer package " + std::string(JoinPath(folder, "QV4Transfer.bak")) +
-                                " is damaged: its file \"ScoutIndex.qv4t\""),
+  EXPECT_EQ(boxes[0].second, "Info");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + std::string(container) +
+                                "\n\nis too large to be a transfer package: it holds 1,099,511,627,776 bytes"),
             0u)
       << boxes[0].first;
-  EXPECT_NE(boxes[0].first.find("cut short"), std::string::npos) << boxes[0].first;
   EXPECT_FALSE(DataFilesDamaged);
   EXPECT_EQ(FileSet, 1);
   const auto after = killed_saves::Read(other);
   EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
-  // The session is usable: the unit's own data are written again.
-  EXPECT_TRUE(ScoutIndex.Write());
-}
-
-TEST_F(MemberTransfer, ADamagedArchiveIsRefusedByNameBeforeItIsRead) {
-  archive = BuildArchivePath(1);
-  ASSERT_TRUE(MakeDirectory(archive));
-  FileSet = 2;
-  ASSERT_TRUE(CreateEmptyDataSet(archive));
-  FileSet = 1;
-  PutUnit();
-  // The archive's adult index counts more adults than fit.
-  const CString index = JoinPath(archive, "AdultIndex.qv4a");
-  std::string bytes = ReadBytes(index);
-  const int32_t count = 501;
-  std::memcpy(bytes.data() + 4, &count, sizeof count);
-  ASSERT_TRUE(WriteBytes(index, bytes));
-  const auto before = killed_saves::Read(active);
-  const auto archived = killed_saves::Read(archive);
-  ClearMessageBoxes();
-  QueueMessageBoxAnswer(IDOK);
-  ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& user) {  // the archive
-    user.ChooseIndex(CGetSelection::IDC_LIST, 0);
-    user.Click(IDOK);
-  });
-  RetrieveScout(kRetrieveFromArchive);
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first.find("The archive in " + std::string(archive) + " is damaged: its file \"AdultIndex.qv4a\""),
-            0u)
-      << boxes[0].first;
-  EXPECT_NE(boxes[0].first.find("at most 500"), std::string::npos) << boxes[0].first;
-  EXPECT_FALSE(DataFilesDamaged);
-  EXPECT_EQ(FileSet, 1);
-  EXPECT_EQ(ScoutIndex.Listed(), 2);
-  EXPECT_TRUE(killed_saves::Read(active) == before);
-  EXPECT_TRUE(killed_saves::Read(archive) == archived);
-  EXPECT_TRUE(ScoutIndex.Write());
+  std::remove(container);
 }
 
 // An attendance file of a package that expands to 64 MB from a few hundred

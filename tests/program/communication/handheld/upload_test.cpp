@@ -1,7 +1,9 @@
 // The upload: a small unit downloaded, the companion's edits made with the
 // sqlite3 shell, and the records read after the merge.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -399,6 +401,32 @@ TEST_F(HandheldUpload, AMissingTableIsToldOnce) {
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
   EXPECT_EQ(RecordedMessageBoxes()[0].caption.str(), "Handheld Database");
   EXPECT_TRUE(ScoutAwards().empty());
+}
+
+// The handheld's database is paged in by the database library, never read
+// whole: one far larger than memory (sparse) is refused at its first page
+// when it holds no database, and read as the database it holds otherwise.
+TEST_F(HandheldUpload, ADatabaseFileFarLargerThanMemoryIsReadOnlyAsFarAsItsPages) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const std::string path = HandheldDatabasePath().str();
+  ASSERT_TRUE(CreateFolder(PathFolder(path.c_str())));
+  const auto before = DataFiles();
+  ASSERT_TRUE(MakeSparseFile(path.c_str(), kTebibyte));
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ReadHandheldDatabase(true));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to access database."});
+  EXPECT_TRUE(DataFiles() == before);
+  ClearMessageBoxes();
+  std::remove(path.c_str());
+
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kTebibyte)), 0);
+  // The cleared award list comes in as from any database.
+  Upload();
+  EXPECT_TRUE(MessageBoxLines().empty());
+  EXPECT_TRUE(ScoutAwards().empty());
+  std::remove(path.c_str());
 }
 
 TEST_F(HandheldUpload, AMissingDatabaseIsTold) {

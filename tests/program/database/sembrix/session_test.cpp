@@ -366,4 +366,29 @@ TEST_F(SembrixSession, TheConvertersSettingsFileIsTakenOverOnceAndDeleted) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
+// A settings file far larger than memory (sparse) is refused by name before
+// it is read, and goes all the same: it would hold the password in clear.
+TEST_F(SembrixSession, ASettingsFileFarLargerThanSixLinesIsRefusedByNameAndDeleted) {
+  const CString path = JoinPath(program, kSembrixSettingsFile);
+  CPreferences before;
+  ASSERT_TRUE(before.Read(program));
+  Preferences.SembrixActive = 0;
+  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "ftp.example.org\r\ntroop42\r\n"));
+  QueueMessageBoxAnswer(IDOK);
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_FALSE(FileExists(path));
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Quorvane Sembrix");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + path.str() +
+                                "\n\nis too large to be the online service's settings file: it holds "
+                                "1,099,511,627,776 bytes, and at most 4,096 can be read."),
+            0u)
+      << boxes[0].first;
+  CPreferences stored;
+  ASSERT_TRUE(stored.Read(program));
+  EXPECT_EQ(FieldText(stored.SembrixServer), FieldText(before.SembrixServer));
+  EXPECT_EQ(FieldText(stored.SembrixUser), FieldText(before.SembrixUser));
+}
+
 }  // namespace

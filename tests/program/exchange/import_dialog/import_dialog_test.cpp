@@ -294,6 +294,40 @@ TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
   }
 }
 
+// A file of more than the longest lines any area takes, a sparse one far
+// larger than memory among them, is refused by name before it is read, for
+// the counselors' replacement as for any area.
+TEST_F(ImportDialog, AFileLargerThanAnyAreaTakesIsRefusedByName) {
+  const std::string before = AllFiles();
+  for (const int64_t size : {kTebibyte, int64_t{DELIMITED_IMPORT_BYTES} + 1})
+    for (const bool replace : {false, true}) {
+      SCOPED_TRACE(std::to_string(size) + (replace ? " replacing the counselors" : ""));
+      const CString path = WriteImportFile("huge.txt", "");
+      ASSERT_TRUE(MakeSparseFile(path, size, "Able,Al\r\n"));
+      ClearMessageBoxes();
+      Run([&](CHeadlessUser& user) {
+        user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+        user.Choose(Dlg::IDC_AREA, replace ? "MBC Data" : "Adult Data");
+        if (replace) {
+          user.Click(Dlg::IDC_REPLACE);
+          user.AnswerNextBox(IDOK);
+        }
+        user.AnswerNextBox(IDOK);
+        EXPECT_EQ(Continue(user, path, false), "");
+      });
+      const auto boxes = MessageBoxPairs();
+      ASSERT_EQ(boxes.size(), replace ? 2u : 1u);
+      EXPECT_EQ(boxes.back().second, "Error");
+      EXPECT_EQ(boxes.back().first.find("The file\n\n" + path.str() +
+                                        "\n\nis too large to be a delimited import file: it holds "),
+                0u)
+          << boxes.back().first;
+      EXPECT_NE(boxes.back().first.find("at most 67,108,864 can be read.\n\nNothing was imported."), std::string::npos) << boxes.back().first;
+      EXPECT_EQ(AllFiles(), before);
+      std::remove(path);
+    }
+}
+
 // The lines after one too long are read, and the closing box counts it.
 TEST_F(ImportDialog, ALineTooLongIsCountedInTheClosingMessage) {
   const CString path =

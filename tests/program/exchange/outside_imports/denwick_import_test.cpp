@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,13 +64,14 @@ class DenwickImport : public OutsideImportTest {
   }
   void WriteTransferFile(const char* name, const std::string& text) { WriteImportFile(name, text); }
 
-  // Runs the dialog on the folder; the message shown, and whether it closed.
-  std::string Import(bool& closed) {
+  // Runs the dialog on the folder, answering boxes; the last message shown,
+  // and whether it closed.
+  std::string Import(bool& closed, int boxes = 1) {
     ClearMessageBoxes();
     INT_PTR result = 0;
     ExpectDialog(CImportCubScoutsDlg::IDD, [&](CHeadlessUser& user) {
       user.Type(CImportCubScoutsDlg::IDC_LOCATION, " " + files + "\\ ");
-      user.AnswerNextBox(IDOK);
+      for (int box = 0; box < boxes; ++box) user.AnswerNextBox(IDOK);
       user.Click(IDOK);
       if (!user.Ended()) user.Click(IDCANCEL);
     });
@@ -176,6 +178,10 @@ TEST_F(DenwickImport, LinesThatCannotBeStoredAreCountedAndCodesOutOfTheirTablesA
       {"nothing but the comma", commaInEmail, "Info: Scouts imported:\t0\nLines not imported:\t1", false},
       {"blank lines", "\r\n\r\n  \r\n", "Info: Import files do not contain any scouts or adults.", false},
       {"a nameless adult", "adult,,,,\r\n", "Info: Scouts imported:\t0\nLines not imported:\t1", false},
+      // Passed over whole: its rest is no line of its own.
+      {"a line too long", CubLine({{6, "Long"}, {150, std::string(20000, 'x') + ",Scout,f1,f2,f3,Ghost"}}) +
+                              CubLine({{6, "After"}}),
+       "Info: Scouts imported:\t1\nLines not imported:\t1", true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,9 +189,10 @@ TEST_F(DenwickImport, LinesThatCannotBeStoredAreCountedAndCodesOutOfTheirTablesA
     bool closed = false;
     EXPECT_EQ(Import(closed), c.message);
     EXPECT_EQ(closed, c.closed);
+    ExpectSoundSet();
   }
   ASSERT_TRUE(ScoutIndex.Read());
-  EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"Kept f4"});
+  EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"After f4", "Kept f4"}));
 
   // Codes beyond their tables, and a Webelos with an Arrow of Light date.
   WriteTransferFile("GraduateCubs.txt", CubLine({{2, "Webb"}, {7, "8"}, {49, "9"}, {55, "4"}, {81, "-2"}}) +
@@ -221,6 +228,23 @@ TEST_F(DenwickImport, AReadOnlyFileIsImportedAndAMissingOneIsSaid) {
   EXPECT_EQ(Import(closed), "Info: Scouts imported:\t1");
   EXPECT_TRUE(closed);
   EXPECT_EQ(ReadBytes(path), CubLine());
+}
+
+// A file far larger than a pack's transfer file is refused by name before
+// anything of it is read; the other file of the folder is still imported.
+TEST_F(DenwickImport, AFileFarLargerThanATransferFileIsRefusedByName) {
+  WriteTransferFile("GraduateCubs.txt", CubLine({{6, "Huge"}}));
+  const CString huge = JoinPath(files, "GraduateCubs.txt");
+  std::filesystem::resize_file(huge.GetString(), uint64_t{1} << 40);
+  WriteTransferFile("graduate06.txt", CubLine());
+  bool closed = false;
+  EXPECT_EQ(Import(closed, 2), "Info: Scouts imported:\t1");
+  EXPECT_EQ(MessageBoxLines().front(), "Error: The file\n\n" + std::string(huge.GetString()) +
+                                           "\n\nis too large to be a Denwick transfer file: it holds 1,099,511,627,776 "
+                                           "bytes, and at most 16,777,216 can be read.\n\nNothing was imported from it.");
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"f6 f4"});
+  ExpectSoundSet();
 }
 
 }  // namespace

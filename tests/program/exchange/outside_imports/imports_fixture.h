@@ -1,7 +1,8 @@
-// A whole empty data set (the family-link files with their helpers, and the
-// scout, activity and unit files) for the imports from outside programs'
-// files, with today fixed, the import files written in a folder of their
-// own and everything an import may change read back as bytes.
+// A whole empty data set (the family-link files with their helpers, the
+// scout, activity and unit files, and the rest a start checks) for the
+// imports from outside programs' files, with today fixed, the import files
+// written in a folder of their own, everything an import may change read
+// back as bytes, and the start-up's check of the set after an import.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,7 +11,12 @@
 #include "platform/clock.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
+#include "program/records/data_checks.h"
+#include "program/records/db_access.h"
+#include "program/records/recharter_info.h"
+#include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
+#include "program/records/user_list.h"
 #include "tests/program/scouts/links_fixture.h"
 
 class OutsideImportTest : public LinksTest {
@@ -21,13 +27,21 @@ class OutsideImportTest : public LinksTest {
     ASSERT_TRUE(ScoutData.Create() && Advancement.Create() && Varsity.Create() && Venture.Create() &&
                 SeaScout.Create() && DutyToGod.Create() && ScoutFund.Create() && ScoutOA.Create() &&
                 ScoutMOS.Create() && Activity.Create() && ActivityDesc.Create() && Attend.Create() &&
-                ActivityTotals.Create() && UnitInfo.Create());
+                ActivityTotals.Create() && UnitInfo.Create() && EagleHonorRoll.Create() &&
+                RecharterInfo.Create() && TourPermit.Create() && UserList.Create() && DBAccess.Write());
     static int serial = 0;
     files = MakeTempFolder(("outside-import-" + std::to_string(++serial)).c_str());
   }
   void TearDown() override {
     ClearTestClock();
     LinksTest::TearDown();
+  }
+
+  // What the next start's check of the data finds: nothing.
+  static void ExpectSoundSet() {
+    EXPECT_FALSE(DataFilesDamaged);
+    DATA_DAMAGE damage;
+    EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
   }
 
   CString WriteImportFile(const char* name, const std::string& text) {

@@ -5,12 +5,14 @@
 // scouts' attendance.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "library/foundation/globals.h"
 #include "platform/commdlg.h"
 #include "platform/headless.h"
+#include "program/advancement/rules/import_check.h"
 #include "program/exchange/import_mis_dlg.h"
 #include "program/exchange/lds_membership.h"
 #include "tests/program/exchange/outside_imports/imports_fixture.h"
@@ -315,6 +317,66 @@ TEST_F(LdsImport, TheReplacedFamiliesLinksAndTheOldScoutsAttendanceGo) {
   EXPECT_EQ(ActivityTotals.ScoutPrior[3][0], 0);
   ASSERT_TRUE(ParentIndex.Read());
   EXPECT_EQ(ParentIndex.InUse[4], 0);
+}
+
+// A boy of scout age without a last or first name is no scout the unit could
+// find: he is left out and listed with his line, as a line too long to be
+// read is; the lines are numbered as the file numbers them.
+TEST_F(LdsImport, BoysWithoutNamesAndLinesTooLongAreListedWithTheirLines) {
+  MLS_PERSON tooLong{"Long", "Larry", "30", "3", "Male", "15-Jun-2012"};
+  const std::string longCity(1000, 'c');
+  tooLong.city = longCity.c_str();
+  const std::string mls = "\"header\"\n" + MLS_PERSON{"Diaz", "", "10", "3", "Male", "15-Jun-2012"}.Line() +
+                          tooLong.Line() + MLS_PERSON{"Diaz", "Diego", "10", "3", "Male", "15-Jun-2013"}.Line() +
+                          MLS_PERSON{"", "Ed", "20", "3", "Male", "15-Jun-2012"}.Line() + "\n" +
+                          MLS_PERSON{"Fox", "Finn", "40", "3", "Male", "15-Jun-2012"}.Line();
+  RecordedShellOpens().clear();
+  EXPECT_EQ(Import(CImportMISDlg::IDC_MLS, WriteImportFile("ward.csv", mls), {IDOK}, true), IDOK);
+  EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Some lines of the membership file were passed over."
+                                                        "\n\nPrint the following list for use as a reference for "
+                                                        "correcting them."});
+  ASSERT_EQ(RecordedShellOpens(), std::vector<CString>{ImportErrorsPath()});
+  EXPECT_EQ(ReadBytes(ImportErrorsPath()),
+            "These lines of the membership file are longer than 999 characters and were passed over.\n\n\tLine 3\n"
+            "\n\nThese boys of scout age have no last or first name in the membership file and were not imported: "
+            "enter them on their sheets.\n\n\tLine 2\n\tLine 5\n");
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"Diego Diaz", "Finn Fox"}));
+  ExpectSoundSet();
+}
+
+// In an MIS file a line too long is passed over whole: its rest is no line
+// that would end the file.
+TEST_F(LdsImport, AnMISLineTooLongIsPassedOverWhole) {
+  std::string tooLong = MIS_PERSON{"00002", " 3", "Long, Larry", "20120615", "M"}.Line();
+  tooLong.insert(360, std::string(700, ' '));
+  const std::string mis = MIS_PERSON{"00001", " 3", "Able, Adam", "20120615", "M"}.Line() + tooLong +
+                          MIS_PERSON{"00003", " 3", "Cole, Carl", "20120615", "M"}.Line();
+  RecordedShellOpens().clear();
+  EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, WriteImportFile("ward.txt", mis), {IDOK}, true), IDOK);
+  EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
+  EXPECT_EQ(ReadBytes(ImportErrorsPath()),
+            "These lines of the membership file are longer than 999 characters and were passed over.\n\n\tLine 2\n");
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"Adam Able", "Carl Cole"}));
+  ExpectSoundSet();
+}
+
+// A file far larger than any ward's export is refused by name before
+// anything of it is read.
+TEST_F(LdsImport, AFileFarLargerThanAnExportIsRefusedByName) {
+  const CString huge = WriteImportFile("ward.txt", MIS_PERSON{"00001", " 3", "Able, Adam", "20120615", "M"}.Line());
+  std::filesystem::resize_file(huge.GetString(), uint64_t{1} << 40);
+  const std::string before = AllFiles();
+  EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, huge, {IDOK}, false), IDCANCEL);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: The file\n\n" + std::string(huge.GetString()) +
+                                                        "\n\nis too large to be a membership export: it holds "
+                                                        "1,099,511,627,776 bytes, and at most 16,777,216 can be "
+                                                        "read.\n\nNothing was imported."});
+  EXPECT_EQ(AllFiles(), before);
+  std::vector<MEMBERSHIP_ROW> rows;
+  EXPECT_FALSE(ReadMembershipRows(huge, MIS_EXPORT, rows));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and the export dialog's Orvella preset read back into the same counselors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,12 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
       "Info: No counselor could be read from the import file. The existing counselors were not changed.\n\n"
       "Each line must hold one counselor as Orvella exports it: the last name and the first name first, separated "
       "by the chosen delimiter.";
+  const std::string noneTooLong =
+      "Info: No counselor could be read from the import file. The existing counselors were not changed.\n\n"
+      "1 line longer than 3299 characters could not be read.\n\nEach line must hold one counselor as Orvella "
+      "exports it: the last name and the first name first, separated by the chosen delimiter.";
+  const CString huge = WriteImportFile("huge.txt", OrvellaLine("Nash,Ed", ""));
+  std::filesystem::resize_file(huge.GetString(), uint64_t{1} << 40);
   const struct {
     const char* what;
     CString path;
@@ -173,6 +180,12 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
       {"empty, adding", WriteImportFile("empty.txt", ""), false, none},
       {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n"), true, none},
       {"a folder", files, true, "Error: Unable to open import file."},
+      {"a line too long", WriteImportFile("long.txt", OrvellaLine("Nash,Ed," + std::string(3300, 'x'), "")), true,
+       noneTooLong},
+      {"far too large", huge, false,
+       "Error: The file\n\n" + std::string(huge.GetString()) +
+           "\n\nis too large to be an Orvella export: it holds 1,099,511,627,776 bytes, and at most 16,777,216 can "
+           "be read.\n\nThe existing counselors were not changed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,6 +196,19 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
     EXPECT_EQ(MessageBoxLines().back(), c.message);
     EXPECT_EQ(AllFiles(), before);
   }
+}
+
+// A line too long to be read is passed over whole, the counselors after it
+// imported, and the count told.
+TEST_F(OrvellaImport, ALineTooLongIsPassedOverWholeAndCounted) {
+  const std::string text = OrvellaLine("Nash,Ed," + std::string(3300, 'x') + ",Ghost,Gus", "") +
+                           OrvellaLine("Kent,Kim", "8");
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", false, WriteImportFile("mbc.txt", text), true), IDOK);
+  EXPECT_EQ(orvellaSuccessText,
+            "Import complete - (1 record imported)\n\n1 line longer than 3299 characters could not be read.");
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), std::vector<std::string>{"Kim Kent"});
+  ExpectSoundSet();
 }
 
 // What the export dialog's Orvella preset writes comes back as the same

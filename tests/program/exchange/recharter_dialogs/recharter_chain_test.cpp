@@ -5,18 +5,19 @@
 // the members.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/fyi_dlg.h"
 #include "library/services/burn_cd.h"
 #include "platform/single_instance.h"
 #include "program/exchange/recharter_reports.h"
+#include "program/frame/main_frame.h"
 #include "program/frame/qv4_app.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/db_access.h"
 #include "program/records/tour_permit.h"
-#include "program/shared/command_registry.h"
 #include "program/shared/frame_ids.h"
 #include "tests/program/exchange/recharter_dialogs/recharter_dialogs_fixture.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
@@ -55,7 +56,7 @@ class RecharterChainTest : public RecharterDialogTest {
     CloseInstanceMarkers();
     WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=https://localhost:1\n");
     const CString folder = active;
-    const CommandHandler startUp = RegisterCommandHandler(ID_STARTUP_COMMAND, [folder] {
+    const std::function<void()> startUp = std::exchange(MainWindowStartUp(), [folder] {
       std::snprintf(FileDir[1], sizeof FileDir[1], "%s", folder.GetString());
       // The frame read the preferences: a user who has seen the transfer's note.
       Preferences.NoteShown[NOTE_SCOUTNET_FILE] = 1;
@@ -75,7 +76,7 @@ class RecharterChainTest : public RecharterDialogTest {
       ASSERT_TRUE(app.InitInstance());
       EXPECT_EQ(app.Run(), 0);
     }
-    RegisterCommandHandler(ID_STARTUP_COMMAND, startUp);
+    MainWindowStartUp() = startUp;
     CloseInstanceMarkers();
   }
   static void ExpectNote() {

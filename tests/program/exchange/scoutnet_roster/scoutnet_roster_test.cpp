@@ -19,54 +19,9 @@
 #include "program/records/advancement_definitions.h"
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
-#include "tests/program/exchange/outside_imports/imports_fixture.h"
+#include "tests/program/exchange/scoutnet_roster/roster_fixture.h"
 
 namespace {
-
-// A roster line: the record type, then the fields by number (2-27).
-std::string Line(const char* type, const std::map<int, std::string>& fields) {
-  std::string line = type;
-  for (int n = 2; n <= 27; ++n) {
-    line += ",";
-    const auto it = fields.find(n);
-    if (it != fields.end()) line += it->second;
-  }
-  return line + "\r\n";
-}
-
-std::string Member(const char* first, const char* last, const char* kind, std::map<int, std::string> more = {}) {
-  more[8] = first;
-  more[10] = last;
-  more[19] = kind;
-  return Line("011", more);
-}
-
-// An advancement report line: the name in columns 17-55, the award in
-// 74-103, the date in 105-114.
-std::string Report(const std::string& name, const std::string& award, const std::string& date) {
-  std::string line(114, ' ');
-  line.replace(16, name.size(), name);
-  line.replace(73, award.size(), award);
-  line.replace(104, date.size(), date);
-  return line + "\r\n";
-}
-
-class ScoutNetRoster : public OutsideImportTest {
- protected:
-  SCOUTNET_ROSTER_RESULT Import(const std::string& roster, const std::string& report = "") {
-    SCOUTNET_ROSTER_RESULT result;
-    const CString advancement = report.empty() ? CString() : WriteImportFile("adv.txt", report);
-    EXPECT_TRUE(ImportScoutNetRoster(WriteImportFile("roster.csv", roster), advancement, result));
-    return result;
-  }
-  // The listed scout or adult with this last name: its slot, -1 for none.
-  template <class Index>
-  static int SlotOf(const Index& index, const char* last) {
-    for (int p = 1; p <= index.Listed(); ++p)
-      if (std::string(index.LastName[index.Order[p]]) == last) return index.Order[p];
-    return -1;
-  }
-};
 
 TEST_F(ScoutNetRoster, TheUnitRecordChangesOnlyWhatItCarries) {
   const struct {
@@ -302,14 +257,6 @@ TEST_F(ScoutNetRoster, TheDialogProposesTheRosterAndSumsUp) {
   EXPECT_EQ(MessageBoxLines().back(), "Info: Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 1");
 }
 
-// The file dialog's next answer: path chosen.
-void ChooseFile(const CString& path) {
-  ExpectFileDialog([path](FileDialogRequest& request) {
-    request.chosen = {path};
-    return true;
-  });
-}
-
 // A date that is no real date is stored empty and listed with its line in
 // the import's error list, which is opened.
 TEST_F(ScoutNetRoster, ImpossibleDatesAreStoredEmptyAndListedWithTheirLines) {
@@ -358,16 +305,7 @@ TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
       "; the advancement file will mark the merit badges of every scout, those already here included, as reported "
       "and presented";
   ClearMessageBoxes();
-  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ChooseFile(roster);
-    ChooseFile(report);
-    user.AnswerNextBox(IDYES);
-    user.AnswerNextBox(IDNO);
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+  DeclineTheImport(roster, report);
   ASSERT_EQ(MessageBoxLines().size(), 2u);
   EXPECT_EQ(MessageBoxLines()[1], question + badges + ".\n\nDo you wish to continue?");
   EXPECT_NE(RecordedMessageBoxes()[1].type & MB_DEFBUTTON2, 0u);

@@ -280,6 +280,50 @@ TEST_F(TallybookImport, FilesWithoutAMemberChangeNothing) {
   }
 }
 
+// A file larger than a unit's members can fill (5,000 records) is refused
+// by name before any of it is read, a sparse one far larger than memory
+// included; one at the bound is read.
+TEST_F(TallybookImport, FilesLargerThanAUnitCanFillAreRefusedByName) {
+  AddScout(0, "Adams", "Benny");
+  const std::string before = Stored();
+  const std::string scout = TallybookRecord({{0, "Cole"}, {16, "Cid"}});
+  const std::string atBound = scout + Padding(TALLYBOOK_RECORDS_READ - 1);
+  const struct {
+    const char* file;
+    int64_t size;
+    const char* what;
+  } cases[] = {{"SPERW.DAT", kTebibyte, "a Tallybook scout file"},
+               {"LPERW.DAT", kTebibyte, "a Tallybook leader file"},
+               {"SPERW.DAT", int64_t{TALLYBOOK_RECORDS_READ} * TALLYBOOK_RECORD_BYTES + 1, "a Tallybook scout file"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.file) + " " + std::to_string(test.size));
+    PutFile("SPERW.DAT", scout);
+    PutFile("LPERW.DAT", Padding(200));
+    const CString path = JoinPath(folder, test.file);
+    ASSERT_TRUE(MakeSparseFile(path, test.size, scout));
+    ClearMessageBoxes();
+    RunDialog(folder, {IDOK}, false);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second, "Unable to Read File");
+    EXPECT_EQ(boxes[0].first.find("The file\n\n" + std::string(path) + "\n\nis too large to be " + test.what +
+                                  ": it holds "),
+              0u)
+        << boxes[0].first;
+    EXPECT_NE(boxes[0].first.find("at most 2,560,000 can be read."), std::string::npos) << boxes[0].first;
+    EXPECT_EQ(Stored(), before);
+    std::remove(path);
+  }
+  PutFile("SPERW.DAT", atBound);
+  PutFile("LPERW.DAT", Padding(200));
+  ClearMessageBoxes();
+  RunDialog(folder, {IDYES}, true);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kEraseQuestion});
+  ASSERT_TRUE(ScoutIndex.Read());
+  ASSERT_EQ(ScoutIndex.Count, 1);
+  EXPECT_EQ(FieldText(ScoutIndex.LastName[ScoutIndex.Order[1]]), "Cole");
+}
+
 TEST_F(TallybookImport, AnEmptyLocationIsAskedFor) {
   ExpectDialog(CImportTallybookDlg::IDD, [&](CHeadlessUser& user) {
     user.Type(CImportTallybookDlg::IDC_LOCATION, "  ");

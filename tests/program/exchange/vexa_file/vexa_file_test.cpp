@@ -168,11 +168,14 @@ TEST_F(VEXAFileTest, CancelWritesNothing) {
 }
 
 TEST_F(VEXAFileTest, FailuresLeaveNoPlainFileAndNoSuccess) {
-  // No folder to scramble into.
+  // No folder to scramble into: the folder and the cause are named.
   QueueMessageBoxAnswer(IDOK);
   Export(JoinPath(target, "missing"), false);
   EXPECT_EQ(MessageBoxPairs(),
-            (std::vector<std::pair<std::string, std::string>>{{"Unable to encrypt file.", "Info"}}));
+            (std::vector<std::pair<std::string, std::string>>{
+                {"Unable to encrypt file.\n\nThe VEXA transfer file could not be written in\n" +
+                     std::string(JoinPath(target, "missing")) + "\n\nThe file or its folder does not exist.",
+                 "Info"}}));
   EXPECT_FALSE(PlainFileLeft());
   // No program folder for the plain file.
   ClearMessageBoxes();

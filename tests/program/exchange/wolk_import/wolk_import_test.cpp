@@ -399,6 +399,27 @@ TEST_F(WOLKImportTest, ACounselorFileExpandingPastWhatItCanHoldIsRefusedBeforeTh
   EXPECT_EQ(Stored(), before);
 }
 
+// A package far larger than its two files can be (sparse, far larger than
+// memory) is refused by name before any of it is read.
+TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesIsRefusedByName) {
+  Pack(Index(), Records());
+  const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
+  ASSERT_TRUE(MakeSparseFile(container, kTebibyte, ReadBytes(container)));
+  const std::string before = Stored();
+  EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK, IDOK}), IDCANCEL);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].second, "Import Counselors From WOLK");
+  EXPECT_EQ(boxes[0].first.find("The file\n\n" + container.str() +
+                                "\n\nis too large to be a district package: it holds 1,099,511,627,776 bytes"),
+            0u)
+      << boxes[0].first;
+  EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+  EXPECT_EQ(Stored(), before);
+  EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
+  std::remove(container);
+}
+
 TEST_F(WOLKImportTest, AnIndexThatFillsUpMidwayAddsNobody) {
   for (int n = 0; n < 499; ++n) {
     CString last;

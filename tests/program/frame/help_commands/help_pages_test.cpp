@@ -88,7 +88,6 @@ TEST_F(HelpPages, HelpAskedForFirstPlacesThePages) {
   CFile::Remove(Page("12.03.html"));
   EXPECT_TRUE(PlaceHelpPagesOnce());
   EXPECT_FALSE(FileExists(Page("12.03.html")));
-  SetHelpPagesHook(nullptr);
   std::snprintf(FileDir[0], sizeof FileDir[0], "%s", saved.c_str());
 }
 

@@ -60,20 +60,7 @@ protected:
     });
   }
   // The scout's records in the open set, as Scout Management leaves them.
-  static void AddScout(const char* last, const char* first) {
-    const int slot = ScoutIndex.Order[ScoutIndex.Add(last, first, "", "", false, -1)];
-    ScoutData.Reset();
-    CopyText(ScoutData.Name.Last, last);
-    CopyText(ScoutData.Name.First, first);
-    ASSERT_TRUE(ScoutData.Write(slot));
-    Advancement.Reset();
-    ASSERT_TRUE(Advancement.Write(slot));
-    ScoutOA.Reset(true);
-    ASSERT_TRUE(ScoutOA.Write(slot));
-    ScoutMOS.Reset(true);
-    ASSERT_TRUE(ScoutMOS.Write(slot));
-    ASSERT_TRUE(ScoutIndex.Write());
-  }
+  static void AddScout(const char* last, const char* first) { AddScoutRecords(last, first); }
   bool ArchiveExists(int number) const { return FolderExists(JoinPath(data, ("Archive " + std::to_string(number)).c_str())); }
   std::vector<std::pair<std::string, std::string>> DeleteEmptyArchives() {
     Run([](CHeadlessUser& user) {

@@ -340,7 +340,10 @@ TEST_F(MenuCommandTable, FilesNoProgramOpensAreToldWithTheirPlace) {
                           std::string(JoinPath(TestHome(), "notes.txt")));
   EXPECT_EQ(lines[1].rfind("Info: No program to open web pages was found on this computer.\n\nhttp", 0), 0u)
       << lines[1];
-  EXPECT_EQ(lines[2], "Info: " + std::string(JoinPath(TestHome(), "manual.pdf")) + " was not found.");
+  // The manual is looked for in two places: both are named.
+  EXPECT_EQ(lines[2], "Info: manual.pdf was not found in either place the program looks for it:\n\n" +
+                          std::string(JoinPath(TestHome(), "manual.pdf")) + "\n" +
+                          std::string(JoinPath(ExecutableFolder(), "manual.pdf")));
 }
 
 TEST_F(MenuCommandTable, TheChurchImportLeavesTheMenuOfOtherUnitsForTheRun) {

@@ -17,6 +17,7 @@
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/program_info.h"
+#include "platform/process.h"
 #include "platform/qt/qt_internal.h"
 #include "program/scouts/patrol_names_dlg.h"
 #include "tests/platform/qt/qt_test_support.h"
@@ -111,7 +112,13 @@ TEST_F(HelpOnDesktop, EveryHelpCommandSaysWhichFileCouldNotBeShownAndWhere) {
     for (const CString& pdf : {manual, hikora}) {
       std::remove(pdf);
       const char* title = pdf == manual ? "View Quorvane Users &Manual" : "View QV-Hikora Users Ma&nual";
-      EXPECT_EQ(BoxAfter(command(title)), "Info: " + std::string(pdf.GetString()) + " was not found.");
+      // The user's manual is looked for in two places: both are named.
+      const std::string notFound =
+          pdf == manual ? "Info: manual.pdf was not found in either place the program looks for it:\n\n" +
+                              std::string(pdf.GetString()) + "\n" +
+                              std::string(JoinPath(ExecutableFolder(), "manual.pdf"))
+                        : "Info: " + std::string(pdf.GetString()) + " was not found.";
+      EXPECT_EQ(BoxAfter(command(title)), notFound);
     }
     EXPECT_EQ(ReadBytes(opened), handed);
 

@@ -1,8 +1,10 @@
 // Quorvane in a real window: the frame with its menus, toolbar, status bar
 // and home page, pictures of them for a person to look at, the close with
-// its backup question, a second start of the program itself, and the
-// program ended from outside.
+// its backup question, a second start of the program itself, the user's
+// close during the start, and the program ended from outside at each moment
+// of its start.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,14 +13,32 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/winsys.h"
 #include "program/frame/main_frame.h"
+#include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
 #include "program/records/preferences.h"
+#include "program/records/record_text.h"
+#include "program/shared/program_start.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
 
@@ -194,6 +214,95 @@ TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
   EXPECT_EQ(app.Run(), 0);
 }
 
+// The window manager's close of a top-level window, as a click on its close
+// box sends it (WM_DELETE_WINDOW): Qt takes it in with the user's input and
+// refuses it while a modal window is in front. False without an X display.
+bool ClickCloseBox(HWND h) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  QWidget* peer = PeerWidget(h);
+  if (!x11 || !peer) return false;
+  xcb_connection_t* connection = x11->connection();
+  const auto atom = [connection](const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return found;
+  };
+  xcb_client_message_event_t event = {};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(peer->window()->winId());
+  event.type = atom("WM_PROTOCOLS");
+  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  // A round trip: the message is back in the queue Qt reads before this returns.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return true;
+}
+
+// The program's own start-up in real windows, on the data set of the test's
+// program folder (made at the first start).
+class RealStart : public ProgramTest {
+protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ClearTestClock();
+    UseQtWindows();
+    for (const char* name : {"Data", "config.zel"}) std::filesystem::remove_all(JoinPath(TestHome(), name).GetString());
+    ForgetEarlierDataFolders();
+  }
+  void TearDown() override {
+    SetStartPointAction(nullptr);
+    ProgramTest::TearDown();
+  }
+};
+
+// The user clicks the main window's close box while the start runs: as the
+// unit's page is first drawn, or in the middle of the loading passes (the
+// click waits until they are over). The close is not lost: once the start
+// is over, without its tips, the program closes through the normal close
+// with its backup question, and the data set is whole.
+TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver) {
+  if (!qApp->nativeInterface<QNativeInterface::QX11Application>()) GTEST_SKIP() << "the close box is clicked through an X server";
+  for (StartPoint point : {StartPoint::PageShown, StartPoint::BetweenPasses}) {
+    SCOPED_TRACE(static_cast<int>(point));
+    std::remove(JoinPath(TestHome(), "Preferences.zel"));
+    bool clicked = false, asked = false, tipsShown = false;
+    SetStartPointAction([&](StartPoint reached) {
+      if (reached == point && !clicked) clicked = ClickCloseBox(AfxGetMainWnd()->m_hWnd);
+    });
+    AnswerNo([&asked](QMessageBox* box) { asked = box->text() == QStringLiteral("Backup database?"); });
+    // The tips instead: noted and closed, and once the start is over the
+    // window is closed, so that the run ends all the same.
+    QTimer tips;
+    QObject::connect(&tips, &QTimer::timeout, [&tipsShown] {
+      for (HWND h : AllWindows())
+        if (h->templateId == CTipOfTheDay::IDD && h->object && (h->object->m_nFlags & WF_CONTINUEMODAL)) {
+          tipsShown = true;
+          h->object->EndModalLoop(IDCANCEL);
+          QTimer::singleShot(2000, [] {
+            if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_CLOSE);
+          });
+        }
+    });
+    tips.start(100);
+    CQV4App app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.Run(), 0);
+    tips.stop();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(tipsShown);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(FileExists(JoinPath(TestHome(), "Preferences.zel")));
+    DATA_DAMAGE damage;
+    EXPECT_TRUE(FindDataDamage(JoinPath(TestHome(), "Data"), &damage)) << damage.File << ": " << damage.Problem;
+  }
+}
+
 // When the file was last written, in nanoseconds; -1 when it does not exist.
 int64_t WrittenAt(const CString& path) {
   struct stat st;
@@ -201,39 +310,189 @@ int64_t WrittenAt(const CString& path) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// SIGTERM (a shut-down, a service manager) and SIGHUP (a closed terminal)
-// end the program through its normal close: an open tips window is
-// cancelled, the backup question is not asked of a user who is gone, and the
-// preferences, the window's place and the data files are saved.
-TEST(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
-  for (int signal : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    const CString home = MakeTempFolder(signal == SIGTERM ? "sigterm-home" : "sighup-home");
-    for (const char* name : {"Data", "config.zel", "Preferences.zel", "QV4.ini", "background.html"})
-      std::filesystem::remove_all(JoinPath(home, name).GetString());
-    QProcess program;
+// Whether the process has stopped itself (SIGSTOP): the state after its name in /proc.
+bool Stopped(qint64 pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const size_t name = stat.rfind(')');
+  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'T';
+}
+
+// The names of a folder's files, below it too, without the lock a running
+// copy takes (it stays when the copy has ended).
+std::set<std::string> FileNames(const CString& folder) {
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString(), error))
+    if (entry.path().filename() != ".quorvane.lock")
+      names.insert(entry.path().lexically_relative(folder.GetString()).string());
+  return names;
+}
+
+// The program file started by the test in a program folder of its own. Its
+// start holds at a chosen point (QUORVANE_HOLD) until the test has sent its
+// signal, so the signal comes at exactly that moment of the start on any
+// machine, however busy.
+class EndedFromOutside : public testing::Test {
+protected:
+  void TearDown() override { StopProgram(); }
+
+  // A program a failed case left running is ended.
+  void StopProgram() {
+    if (program.state() == QProcess::NotRunning) return;
+    program.kill();
+    program.waitForFinished();
+  }
+
+  // A program folder without data, preferences or window place: a first start.
+  static CString NewHome(const char* name) {
+    const CString home = MakeTempFolder(name);
+    for (const char* file : {"Data", "config.zel", "Preferences.zel", "QV4.ini", "background.html"})
+      std::filesystem::remove_all(JoinPath(home, file).GetString());
+    // The update check must never reach the maker's server: a closed loopback port answers at once.
+    WriteBytes(JoinPath(home, "builtin_settings.txt"), "UpdateServer=https://localhost:1\n");
+    return home;
+  }
+
+  // A data set with one scout in the program folder's "Data", as an earlier run left it.
+  static void MakeDataSetWithAScout(const CString& home) {
+    const CString folder = JoinPath(home, "Data");
+    const CString before = FileDir[1];
+    ASSERT_TRUE(SetDataSetGlobals());
+    FileSet = 1;
+    CopyText(FileDir[1], folder);
+    ASSERT_TRUE(MakeDirectory(folder) && CreateEmptyDataSet(folder) && CreateArchiveSet(1));
+    FileSet = 1;
+    UnitInfo.Reset();
+    UnitInfo.UnitLevel = 0;
+    CopyText(UnitInfo.UnitNumber, "123");
+    ASSERT_TRUE(UnitInfo.Write());
+    ScoutIndex.Reset();
+    AddScoutRecords("Ready", "Rita");
+    ASSERT_TRUE(WriteBytes(JoinPath(home, "config.zel"),
+                           std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
+    UnitInfo.Reset();
+    ScoutIndex.Reset();
+    CopyText(FileDir[1], before);
+  }
+
+  // Starts the program in home; true once it has stopped itself at the point.
+  bool StartHeldAt(const CString& home, const char* hold) {
+    StopProgram();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
+    environment.insert(QStringLiteral("QUORVANE_HOLD"), QString::fromUtf8(hold));
     program.setProcessEnvironment(environment);
+    // What it writes (a sanitizer's report) shows with the test's output and never fills a pipe.
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(QV_BINARY_DIR "/program/quorvane"), {});
-    ASSERT_TRUE(program.waitForStarted());
-    // The first start made its data set and the home page shows the unit.
-    const CString page = JoinPath(home, "background.html");
-    const bool started = WaitUntil([&] { return ReadBytes(page).find("Troop") != std::string::npos; });
-    if (!started) program.kill();
-    ASSERT_TRUE(started);
-    const CString index = JoinPath(JoinPath(home, "Data"), "ScoutIndex.qv4");
-    const int64_t indexBefore = WrittenAt(index), preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
-    EXPECT_GE(indexBefore, 0);
-    kill(static_cast<pid_t>(program.processId()), signal);
-    const bool ended = program.waitForFinished(10000);
-    if (!ended) program.kill();
-    ASSERT_TRUE(ended) << "the program did not end after the signal";
+    if (!program.waitForStarted()) return false;
+    // A start under the sanitizers on a busy core may take long; the hold waits for it.
+    QElapsedTimer clock;
+    clock.start();
+    while (!Stopped(program.processId())) {
+      if (program.state() == QProcess::NotRunning || clock.elapsed() > kStartPatience) return false;
+      QThread::msleep(5);
+    }
+    return true;
+  }
+
+  // Sends the signal to the held program and lets it go on; true once it has
+  // ended by itself.
+  bool EndedAfter(int signal) {
+    const pid_t pid = static_cast<pid_t>(program.processId());
+    kill(pid, signal);
+    kill(pid, SIGCONT);
+    return program.waitForFinished(kEndPatience);
+  }
+
+  // The close that a normal exit makes: a clean end, the preferences and the
+  // window's place saved; the data set whole, with its scout and no leftovers.
+  void ExpectNormalExit(const CString& home, int64_t preferencesBefore) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_GT(WrittenAt(JoinPath(home, "Preferences.zel")), preferencesBefore);
-    EXPECT_GT(WrittenAt(index), indexBefore);
     EXPECT_NE(ReadBytes(JoinPath(home, "QV4.ini")).find("[Window size]"), std::string::npos);
+  }
+  static void ExpectDataSetWhole(const CString& home, const std::set<std::string>& filesBefore) {
+    const CString folder = JoinPath(home, "Data");
+    EXPECT_EQ(FileNames(folder), filesBefore);
+    const CString before = FileDir[1];
+    CopyText(FileDir[1], folder);
+    FileSet = 1;
+    DATA_DAMAGE damage;
+    EXPECT_TRUE(FindDataDamage(folder, &damage)) << damage.File << ": " << damage.Problem;
+    ScoutIndex.Read();
+    EXPECT_EQ(ScoutIndex.Listed(), 1);
+    ScoutIndex.Reset();
+    CopyText(FileDir[1], before);
+  }
+
+  static constexpr int kStartPatience = 60000;
+  static constexpr int kEndPatience = 15000;
+  QProcess program;
+};
+
+// SIGTERM (a shut-down, a service manager) and SIGHUP (a closed terminal)
+// end the program through its normal close: the backup question is not asked
+// of a user who is gone, and the preferences, the window's place and the data
+// files are saved. The signal comes as a first start's home page shows the
+// unit, and the start then runs on as slowly as on a busy machine.
+TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const CString home = NewHome(signal == SIGTERM ? "sigterm-home" : "sighup-home");
+    if (!StartHeldAt(home, "page:1000")) {
+      ADD_FAILURE() << "the start never reached the unit's page";
+      continue;
+    }
+    // The first start made its data set.
+    const CString index = JoinPath(JoinPath(home, "Data"), "ScoutIndex.qv4");
+    const int64_t indexBefore = WrittenAt(index), preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    EXPECT_GE(indexBefore, 0);
+    if (!EndedAfter(signal)) {
+      ADD_FAILURE() << "the program did not end after the signal";
+      continue;
+    }
+    EXPECT_NE(ReadBytes(JoinPath(home, "background.html")).find("Troop"), std::string::npos);
+    ExpectNormalExit(home, preferencesBefore);
+    EXPECT_GT(WrittenAt(index), indexBefore);
+  }
+}
+
+// An end from outside at any moment of the start: before the main window is
+// made, while the unit's page is first drawn, in the middle of the loading
+// passes, as the start-up's questions begin (the tips open) and while the
+// update check fetches its list. Each time the program ends within a few
+// seconds through its normal close, and the data set it opened is whole.
+TEST_F(EndedFromOutside, ASignalAtAnyMomentOfTheStartEndsItThroughTheNormalClose) {
+  struct Moment {
+    const char* hold;
+    int signal;
+  };
+  const Moment moments[] = {
+      {"frame:500", SIGHUP},  {"page:1000", SIGTERM}, {"passes", SIGHUP},
+      {"questions", SIGTERM}, {"update", SIGHUP},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.hold);
+    const CString home = NewHome((std::string("held-home-") + std::to_string(&moment - moments)).c_str());
+    MakeDataSetWithAScout(home);
+    const std::set<std::string> files = FileNames(JoinPath(home, "Data"));
+    if (!StartHeldAt(home, moment.hold)) {
+      ADD_FAILURE() << "the start never reached the point";
+      continue;
+    }
+    const int64_t preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    QElapsedTimer clock;
+    clock.start();
+    if (!EndedAfter(moment.signal)) {
+      ADD_FAILURE() << "the program did not end after the signal";
+      continue;
+    }
+    RecordProperty(std::string("end_ms_") + moment.hold, static_cast<int>(clock.elapsed()));
+    ExpectNormalExit(home, preferencesBefore);
+    ExpectDataSetWhole(home, files);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "library/foundation/messages.h"
+#include "program/administration/backup_database_dlg.h"
 #include "program/records/field_protection.h"
 #include "platform/msgbox.h"
 #include "tests/program/frame/frame_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(ShutDown, StartShowsTheHomePageThenTheUnitAndClosingSavesEverything) {
 }
 
 TEST_F(ShutDown, HomePageSaysLoadingUntilTheDataAreOpen) {
-  Register(ID_STARTUP_COMMAND, [] {});  // the data never open
+  PlayStartUp([] {});  // the data never open
   Run([](CHeadlessUser& user) {
     EXPECT_EQ(View(user)->Navigations().size(), 2u);
     EXPECT_NE(HomePage().find("(loading database)"), std::string::npos);
@@ -90,7 +91,6 @@ TEST_F(ShutDown, HomePageSaysLoadingUntilTheDataAreOpen) {
 TEST_F(ShutDown, CancelOnTheBackupQuestionKeepsTheProgramOpenWithTheDataSaved) {
   StartWithEmptyDataSet();
   int backups = 0;
-  Register(ID_FILE_BACKUP_DATABASE, [&backups] { ++backups; });
   Run([this, &backups](CHeadlessUser& user) {
     std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "77");
     user.AnswerNextBox(IDCANCEL);
@@ -100,7 +100,11 @@ TEST_F(ShutDown, CancelOnTheBackupQuestionKeepsTheProgramOpenWithTheDataSaved) {
     ASSERT_TRUE(unit.Read(data));
     EXPECT_STREQ(unit.UnitNumber, "77");
     EXPECT_EQ(backups, 0);
-    // Asked again at the next close; Yes runs the backup and goes on.
+    // Asked again at the next close; Yes opens the backup and goes on.
+    ExpectDialog(CBackupDatabaseDlg::IDD, [&backups](CHeadlessUser& backup) {
+      ++backups;
+      backup.Click(IDCANCEL);
+    });
     user.AnswerNextBox(IDYES);
     user.Close();
   });

@@ -21,6 +21,7 @@
 #include "library/foundation/private_files.h"
 #include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/restore_switch.h"
 #include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
 #include "platform/msgbox.h"
@@ -28,10 +29,13 @@
 #include "platform/whole_file.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
+#include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/recharter_info.h"
 #include "program/scouts/unit_general_info_dlg.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 
@@ -631,6 +635,26 @@ TEST_F(StartUpTest, AFailedConversionIsToldAndOfferedAgain) {
   EXPECT_FALSE(FileExists(status));
 }
 
+// Without the converter beside the program a conversion that did not go
+// through is still told, once; the program goes on with its data.
+TEST_F(StartUpTest, AFailedConversionIsToldWithoutTheConverter) {
+  UsePassword("kelpo");
+  const CString status = JoinPath(TestHome(), "ConvertStatus.zel");
+  ASSERT_TRUE(WriteBytes(status, "1"));
+  QueueMessageBoxAnswer(IDOK);
+  ExpectLoadingWindow();
+  RecordedProgramStarts().clear();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Convert Data From Previous Version: The last conversion of "
+                                                        "data from your previous version did not go through, so your "
+                                                        "data are as they were before it."});
+  EXPECT_TRUE(RecordedProgramStarts().empty());
+  EXPECT_FALSE(FileExists(status));
+}
+
 // Every file below the folder with its bytes; the lock a running copy keeps
 // there is not data.
 std::map<std::string, std::string> FolderBytes(const CString& folder) {
@@ -846,6 +870,55 @@ TEST_F(StartUpTest, ASaveKilledAfterItsJournalIsCompletedByTheNextStart) {
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
     EXPECT_FALSE(FileExists(journal));
   }
+}
+
+// An archive set switched in as the converter does it (a switch of the data
+// folder, its entries below "Archive 1") and killed with part of the earlier
+// archive set aside: the start finishes the switch before it reads a file,
+// and the archive is the new set, whole.
+TEST_F(StartUpTest, AnArchiveSwitchKilledHalfWayIsFinishedByTheNextStart) {
+  MakeDataSet();
+  UsePassword("chief");
+  const CString archive = JoinPath(DataFolder(), "Archive 1");
+  const CString staged = JoinPath(TestHome(), "new-archive");
+  FileSet = 2;
+  ASSERT_TRUE(MakeDirectory(archive) && CreateEmptyDataSet(archive));
+  ASSERT_TRUE(MakeDirectory(staged) && CreateEmptyDataSet(staged));
+  ASSERT_NE(ScoutIndex.Add("Young", "Zed", "", "", false, -1), 0);
+  ASSERT_TRUE(ScoutIndex.Write(staged));
+  FileSet = 1;
+  const std::map<std::string, std::string> newSet = FolderBytes(staged);
+  // Killed as the third of the earlier files is set aside.
+  ASSERT_TRUE(sabotage::KilledAtNamed("keep old file", 3, [&] {
+    CRestoreSwitch change;
+    bool staging = change.Begin(DataFolder());
+    for (const auto& [path, bytes] : newSet) {
+      const std::string name = std::filesystem::path(path).filename().string();
+      staging = staging && change.StageFile(("Archive 1/" + name).c_str(), path.c_str());
+    }
+    if (staging) change.Commit();
+  }));
+  size_t left = 0;
+  for (const auto& [path, bytes] : newSet)
+    left += FileExists(JoinPath(archive, std::filesystem::path(path).filename().c_str())) ? 1 : 0;
+  ASSERT_EQ(left, newSet.size() - 2) << "two of the earlier files were set aside";
+
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder().GetString()))
+    EXPECT_NE(entry.path().filename().string().rfind(".restore-", 0), 0u) << entry.path();
+  for (const auto& [path, bytes] : newSet) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    EXPECT_EQ(ReadBytes(JoinPath(archive, name.c_str())), bytes) << name;
+  }
+  FileSet = 2;
+  DATA_DAMAGE damage;
+  EXPECT_TRUE(FindDataDamage(archive, &damage)) << damage.File << ": " << damage.Problem;
+  FileSet = 1;
 }
 
 // Each file below a folder: its inode, size and modification time. A file

@@ -22,6 +22,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/record_catalogue.h"
 #include "program/records/record_file.h"
+#include "tests/program/records/record_versions.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -186,6 +187,10 @@ const DAMAGE_CASE kDamages[] = {
      [](std::string& b, size_t r) { b.resize(r * 2); }},
     {"activity descriptions short", "ActivityDesc.qv4", "ActivityDesc.qv4", "activities includes record 2",
      [](std::string& b, size_t r) { b.resize(r); }},
+    {"one record left", "Advancement.qv4", "Advancement.qv4", "It holds only 1 record, but the list of scouts",
+     [](std::string& b, size_t r) { b.resize(r); }},
+    {"two records left", "AdultData.qv4", "AdultData.qv4", "It holds only 2 records, but the list of adults",
+     [](std::string& b, size_t r) { b.resize(r * 2); }},
     {"count too high", "ScoutIndex.qv4", "ScoutIndex.qv4", "too high",
      [](std::string& b, size_t) { SetInt(b, 4, 4); }},
     {"activity count too high", "Activity.qv4", "Activity.qv4", "too high",
@@ -275,6 +280,97 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DataDamageTest, ::testing::ValuesIn(kDamages), CaseName<DAMAGE_CASE>);
 INSTANTIATE_TEST_SUITE_P(EveryKind, UnusualDataTest, ::testing::ValuesIn(kUnusual), CaseName<UNUSUAL_CASE>);
+
+// A record of a newer edition: the versioned file, and the file that lists
+// its members (a family index marks the records in use). Only the five
+// files whose reads refuse a newer record refuse the set.
+struct NEWER_CASE {
+  const char* What;
+  DataFileId Id;
+  const char* Index;
+  bool Refused;
+};
+
+const NEWER_CASE kNewer[] = {
+    {"advancement", DataFileId::Advancement, "ScoutIndex.qv4", true},
+    {"Varsity", DataFileId::Varsity, "ScoutIndex.qv4", true},
+    {"Venturing", DataFileId::Venture, "ScoutIndex.qv4", true},
+    {"Sea Scout", DataFileId::SeaScout, "ScoutIndex.qv4", true},
+    {"Duty to God", DataFileId::DutyToGod, "ScoutIndex.qv4", true},
+    {"scout record, read whatever its version", DataFileId::ScoutData, "ScoutIndex.qv4", false},
+    {"family record, read whatever its version", DataFileId::ParentData, "ParentIndex.qv4", false},
+    {"adult record, read whatever its version", DataFileId::AdultData, "AdultIndex.qv4", false},
+    {"contact, read whatever its version", DataFileId::POCData, "POCIndex.qv4", false},
+    {"counselor, read whatever its version", DataFileId::MBCData, "MBCIndex.qv4", false},
+};
+
+class NewerRecordTest : public DataChecksTest, public ::testing::WithParamInterface<NEWER_CASE> {};
+
+// A listed member's record of a newer format is named with its file; the
+// start's own check of the sizes and tables is not concerned (its read
+// tells the older version), and a free place of any version is no concern.
+// A file whose reads take any version is not refused for it.
+TEST_P(NewerRecordTest, IsFoundWhenListedOnly) {
+  const NEWER_CASE& test = GetParam();
+  const std::string file = std::string(CatalogueEntry(test.Id).FileName) + ".qv4";
+  const CString path = Path(file).c_str(), index = Path(test.Index).c_str();
+  const int listed = test.Id == DataFileId::ParentData ? recordversions::FirstFamily(index)
+                                                       : recordversions::FirstListed(index);
+  ASSERT_GE(listed, 0);
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindNewerRecords(CString(), 1, &damage)) << damage.File << ": " << damage.Problem;
+
+  // A free place: a record past the end of the file, which holds every
+  // listed one.
+  const size_t recordBytes = CatalogueEntry(test.Id).RecordBytes;
+  const std::string before = ReadBytes(path);
+  const int free = static_cast<int>(before.size() / recordBytes);
+  ASSERT_TRUE(WriteBytes(path, before + std::string(recordBytes, '\0')));
+  recordversions::SetRecordVersion(path, test.Id, free, 7);
+  EXPECT_TRUE(FindNewerRecords(CString(), 1, &damage)) << damage.File << ": " << damage.Problem;
+
+  recordversions::SetRecordVersion(path, test.Id, listed, 1);
+  EXPECT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  damage = DATA_DAMAGE();
+  if (!test.Refused) {
+    EXPECT_TRUE(FindNewerRecords(CString(), 1, &damage)) << damage.File << ": " << damage.Problem;
+    return;
+  }
+  ASSERT_FALSE(FindNewerRecords(CString(), 1, &damage));
+  EXPECT_TRUE(damage.Newer);
+  EXPECT_EQ(std::string(damage.File), file);
+  CString words;
+  words.Format("Its record %d has format version 1; this version reads up to version 0.", listed);
+  EXPECT_EQ(damage.Problem, words);
+  // Told as the reads tell a newer record, not as damage.
+  const CString told = ReceivedDamageText("backup x.bak", damage, "It has not been restored.");
+  EXPECT_EQ(told.Find("The backup x.bak was made by a newer version of "), 0) << told;
+  EXPECT_GT(told.Find("that does not recognize this newer file format"), 0) << told;
+  EXPECT_EQ(told.Right(25), CString("It has not been restored.")) << told;
+  EXPECT_TRUE(MessageBoxLines().empty());
+  EXPECT_FALSE(DataFilesDamaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVersionedFile, NewerRecordTest, ::testing::ValuesIn(kNewer), CaseName<NEWER_CASE>);
+
+// Only the versions are read: a set whose tables are garbled or whose
+// files are short is left to the checks of damage, and read no further than
+// its files hold.
+TEST_F(DataChecksTest, TheVersionsOfAGarbledSetAreReadWithinItsFiles) {
+  std::string index = ReadBytes(Path("ScoutIndex.qv4").c_str());
+  SetInt(index, 4, 100000);
+  SetInt(index, 12, -5);
+  SetInt(index, 16, 249);
+  ASSERT_TRUE(WriteBytes(Path("ScoutIndex.qv4").c_str(), index));
+  ASSERT_TRUE(WriteBytes(Path("AdultIndex.qv4").c_str(), "short"));
+  std::string advancement = ReadBytes(Path("Advancement.qv4").c_str());
+  advancement.resize(CatalogueEntry(DataFileId::Advancement).RecordBytes * 2);
+  ASSERT_TRUE(WriteBytes(Path("Advancement.qv4").c_str(), advancement));
+  DATA_DAMAGE damage;
+  EXPECT_TRUE(FindNewerRecords(CString(), 1, &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_FALSE(FindDataDamage(CString(), &damage));
+  EXPECT_FALSE(damage.Newer);
+}
 
 // What the program reads of a file of a full unit: a table or one-record
 // file whole, each record of a member file that the undamaged file holds

@@ -222,6 +222,21 @@ TEST_F(GroupDialogTest, SavedGroupHoldsTheMembersAndTheDescription) {
   EXPECT_EQ(boxes.back().caption, "Data Changed");
 }
 
+// A group is one record read by its size: a file far larger than memory
+// (sparse) gives its first record and nothing more is read.
+TEST_F(GroupDialogTest, AGroupFileFarLargerThanMemoryIsReadAsItsOneRecord) {
+  MEMBER_GROUP written{};
+  written.Scout[3] = 1;
+  std::strcpy(written.Description, "Campers");
+  CreateFolder(CustomFolder());
+  const CString path = MemberGroupPath("Huge");
+  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, std::string(reinterpret_cast<const char*>(&written), sizeof written)));
+  MEMBER_GROUP group;
+  ASSERT_TRUE(ReadMemberGroup("Huge", group));
+  EXPECT_EQ(std::memcmp(&group, &written, sizeof group), 0);
+  std::remove(path);
+}
+
 TEST_F(GroupDialogTest, AFilteredDisplayFallsBackWhenItsDialogIsCancelled) {
   ExpectDialog(CGroupMembersDlg::IDD, [&](CHeadlessUser& user) {
     user.Choose(IDC_DISPLAY, "Scouts w/ Filter");

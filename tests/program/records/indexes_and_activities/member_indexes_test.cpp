@@ -177,6 +177,39 @@ TEST_F(MemberIndexTest, RefusesTheMemberBeyondCapacity) {
   ExpectCapacity(MBCIndex, "The maximum number of MBCs has already been reached.");
 }
 
+// An entry without a name would be an empty record on the list, which the
+// start-up's check takes for a damaged index: every index refuses it,
+// changing nothing, while one name is enough.
+TEST_F(MemberIndexTest, AnEntryWithoutANameIsRefused) {
+  const struct {
+    const char* what;
+    int (*add)(const char* last, const char* first);
+    const int32_t* count;
+  } indexes[] = {
+      {"scouts", [](const char* l, const char* f) { return ScoutIndex.Add(l, f, "Q", "Jr", true, -1); },
+       &ScoutIndex.Count},
+      {"adults", [](const char* l, const char* f) { return AdultIndex.Add(l, f, "Q", "Sr", true, -1); },
+       &AdultIndex.Count},
+      {"contacts", [](const char* l, const char* f) { return POCIndex.Add(l, f, "Q", "Dr", 0, true, -1); },
+       &POCIndex.Count},
+      {"counselors", [](const char* l, const char* f) { return MBCIndex.Add(l, f, true, -1); }, &MBCIndex.Count},
+  };
+  for (const auto& index : indexes) {
+    SCOPED_TRACE(index.what);
+    EXPECT_EQ(index.add("", ""), 0);
+    EXPECT_EQ(index.add(nullptr, nullptr), 0);
+    EXPECT_EQ(*index.count, 0);
+    EXPECT_EQ(index.add("Baker", ""), 1);
+    EXPECT_EQ(index.add("", "Al"), 1);
+    EXPECT_EQ(*index.count, 2);
+  }
+  // A contact listed by its organization needs the organization's name.
+  EXPECT_EQ(POCIndex.Add("", "Al", "Q", "Dr", 1, true, -1), 0);
+  EXPECT_EQ(POCIndex.Count, 2);
+  EXPECT_EQ(POCIndex.Add("Hardware Co", "", "", "", 1, true, -1), 3);
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
 TEST_F(MemberIndexTest, RemovedSlotIsTheNextOneHandedOut) {
   EXPECT_EQ(ScoutIndex.Add("Baker", "Al", "", "", false, -1), 1);
   EXPECT_EQ(ScoutIndex.Add("Adams", "Bo", "", "", false, -1), 1);

@@ -1,4 +1,4 @@
-#include "library/services/email_options_dlg.h"
+#include "library/reporting/email_options_dlg.h"
 
 CEmailOptionsDlg::CEmailOptionsDlg(CWnd* parent) : CDialog(IDD, parent) {}
 

@@ -1,0 +1,292 @@
+// What a run may do to the data it replaces: a target holding files that
+// cannot be read is asked about like one holding members; a converted set
+// that Quorvane's start would refuse is never put in place; a refused switch
+// names its file and cause; a switch cut short, of the active data or of an
+// archive, is finished by the next start. After every conversion the set is
+// one the start's check finds sound.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "converter/app/convert_active_dlg.h"
+#include "converter/app/convert_dlg.h"
+#include "converter/app/new_data_switch.h"
+#include "library/foundation/backup_container.h"
+#include "platform/headless.h"
+#include "program/records/activity.h"
+#include "tests/converter/app/conversion_fixture.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
+
+namespace {
+
+constexpr UINT IDC_SOURCE_LOCATION = 1008;
+
+class TargetSafetyTest : public ConversionTest {
+ protected:
+  // Converts the small unit from source_ through the active dialog,
+  // answering the overwrite question with answer when it comes.
+  bool RunActiveDialog(UINT answer) {
+    bool converted = false;
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Type(IDC_SOURCE_LOCATION, source_);
+      user.AnswerNextBox(answer);
+      if (answer == IDYES) user.AnswerNextBox(IDOK);  // "Active data conversion complete"
+      user.Click(IDOK);
+      converted = user.Ended();
+      if (!converted) user.Click(IDCANCEL);
+    });
+    CConvertActiveDlg active;
+    active.DoModal();
+    return converted && active.m_Converted;
+  }
+
+  // The names of the work folders of switches in folder.
+  static std::vector<std::string> SwitchFolders(const CString& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
+      if (entry.path().filename().string().rfind(".restore-", 0) == 0) names.push_back(entry.path().string());
+    return names;
+  }
+};
+
+// The earlier conversion's scout index cut short or gone: the user is asked,
+// with the file and what is wrong with it, No first; No leaves every byte,
+// Yes converts into a sound set. Nothing says the conversion failed before
+// it began.
+TEST_F(TargetSafetyTest, ATargetWhoseScoutIndexCannotBeReadIsAskedAbout) {
+  const struct {
+    const char* name;
+    void (*damage)(const std::string& path);
+    const char* problem;
+  } cases[] = {
+      {"cut to 20,000 bytes", [](const std::string& path) { std::filesystem::resize_file(path, 20000); },
+       "The file has been cut short."},
+      {"missing", [](const std::string& path) { std::filesystem::remove(path); }, "The file is missing."},
+  };
+  ASSERT_GT(sizeof(SCOUT_INDEX), 20000u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ConversionSteps().from2005 = saved_.from2005;
+    WriteUnit(source_.GetString());
+    ConvertEarlierUnit();
+    c.damage(JoinPath(NewDataFolder, "ScoutIndex.qv4").GetString());
+    const auto before = Snapshot(NewDataFolder);
+    RecordedMessageBoxes().clear();
+
+    EXPECT_FALSE(RunActiveDialog(IDNO));
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    const auto& box = RecordedMessageBoxes()[0];
+    EXPECT_EQ(box.caption.str(), "Overwrite Existing Files");
+    EXPECT_EQ(box.type & MB_DEFMASK, static_cast<UINT>(MB_DEFBUTTON2));
+    const std::string text = box.text.str();
+    EXPECT_EQ(text.rfind("This location currently contains data, and its file \"ScoutIndex.qv4\" cannot be read as "
+                         "it is:\n\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find(c.problem), std::string::npos) << text;
+    EXPECT_NE(text.find("Converting from your old database will overwrite ALL data in the current files.\n\nDo you "
+                        "wish to continue?"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Snapshot(NewDataFolder), before);
+
+    RecordedMessageBoxes().clear();
+    EXPECT_TRUE(RunActiveDialog(IDYES));
+    EXPECT_EQ(Boxes(), (Strings{"Overwrite Existing Files: This location currently contains data, and its file "
+                                "\"ScoutIndex.qv4\" cannot be read as it is:",
+                                "Info: Active data conversion complete"}));
+    ExpectSoundAtStart(NewDataFolder, 1);
+  }
+}
+
+// A sound earlier conversion with members is asked about as always; a
+// folder holding only an empty set (the one Quorvane makes at its first
+// start) is not.
+TEST_F(TargetSafetyTest, AnEmptySetIsReplacedWithoutAQuestion) {
+  ConversionSteps().from2005 = saved_.from2005;
+  WriteUnit(source_.GetString());
+  FileSet = 1;
+  ASSERT_TRUE(CreateEmptyDataSet(NewDataFolder));
+  DATA_DAMAGE damage;
+  EXPECT_EQ(FindTargetData(NewDataFolder, 1, &damage), TARGET_DATA::None);
+  EXPECT_TRUE(RunActiveDialog(IDOK));
+  EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"});
+  EXPECT_EQ(FindTargetData(NewDataFolder, 1, &damage), TARGET_DATA::Members);
+  ExpectSoundAtStart(NewDataFolder, 1);
+}
+
+// The step wrote a set whose activity table the start would refuse: the
+// user learns which file and why, the earlier data stay byte for byte, the
+// end says nothing was changed and the status tells whoever started the
+// converter that the run did not go through.
+TEST_F(TargetSafetyTest, AConvertedSetTheStartWouldRefuseIsNotPutInPlace) {
+  WriteUnit(source_.GetString());
+  ConvertEarlierUnit();
+  const auto before = Snapshot(NewDataFolder);
+  RecordedMessageBoxes().clear();
+  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_SOURCE_LOCATION, source_);
+    ConversionSteps().from2005 = [](CString, int&, CProgressBar*) {
+      EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
+      Activity.Count = 1;
+      return Activity.Write(FileDir[FileSet]);
+    };
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+  CConvertDlg dialog({NewDataFolder});
+  dialog.DoModal();
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].second, "Overwrite Existing Files");
+  EXPECT_EQ(boxes[1].second, "Error");
+  EXPECT_EQ(boxes[1].first, "The converted data have not been put in place: Quorvane would not open them, because "
+                            "their file \"Activity.qv4\" is damaged.\n\nIts list of activities includes an empty "
+                            "record (0): the count of activities (1) is too high.\n\nYour data in " +
+                                std::string(NewDataFolder.GetString()) + " are as they were.");
+  EXPECT_EQ(boxes[2].second, "Error");
+  EXPECT_EQ(boxes[2].first,
+            "Conversion of your data from your previous version to the new Quorvane formats was not successful. One "
+            "or more areas of your previous database could not be converted, so nothing was changed: your data in " +
+                std::string(NewDataFolder.GetString()) +
+                " are as they were before the conversion.\n\nIf possible, you should locate a good set of unit data "
+                "files and then try the data conversion again.");
+  EXPECT_EQ(Snapshot(NewDataFolder), before);
+  EXPECT_EQ(Status(), "1");
+  ExpectSoundAtStart(NewDataFolder, 1);
+}
+
+// A target file the system will not let go (a sticky folder's file of
+// another owner): the message names that file and the real cause.
+TEST_F(TargetSafetyTest, ARefusedSwitchNamesTheFileAndTheCause) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to own the files an ordinary user may not replace";
+  // Outside the test's own folder, which only its owner may enter.
+  std::string top = (std::filesystem::temp_directory_path() / "qv-sticky-XXXXXX").string();
+  ASSERT_NE(mkdtemp(top.data()), nullptr);
+  const CString sticky = JoinPath(top.c_str(), "Data"), program = JoinPath(top.c_str(), "Program");
+  ASSERT_TRUE(CreateFolder(sticky) && CreateFolder(program));
+  ASSERT_EQ(chmod(top.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(sticky, 01777), 0);
+  ASSERT_EQ(chmod(program, 01777), 0);
+  ASSERT_TRUE(WriteBytes(JoinPath(sticky, "ScoutIndex.qv4"), "earlier"));
+  const auto before = Snapshot(sticky);
+  const int result = RunAsOrdinaryUser([&] {
+    std::snprintf(FileDir[0], sizeof FileDir[0], "%s", program.GetString());
+    CNewDataSwitch newData(sticky, false);
+    if (!newData.Begin() || !WriteBytes(JoinPath(newData.WorkFolder(), "ScoutIndex.qv4"), "converted")) return 3;
+    QueueMessageBoxAnswer(IDOK);
+    if (newData.Commit()) return 4;
+    const auto boxes = MessageBoxPairs();
+    if (boxes.size() != 1) return 5;
+    const std::string expected = "Unable to put the converted data into " + std::string(sticky.GetString()) +
+                                 ". Your data there are as they were.\n\n" +
+                                 JoinPath(sticky, "ScoutIndex.qv4").GetString() +
+                                 "\nYou do not have permission to use this file.";
+    return boxes[0].first == expected && boxes[0].second == "Error" ? 0 : 6;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Snapshot(sticky), before);
+  EXPECT_EQ(SwitchFolders(sticky), std::vector<std::string>{});
+  std::filesystem::remove_all(top);
+}
+
+// The pictures go in with the data, below the active data's "Photo" and
+// below an archive's own.
+TEST_F(TargetSafetyTest, PicturesGoInWithTheirSet) {
+  ConversionSteps().from2005 = saved_.from2005;
+  for (const int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    const CString set = MakeTempFolder("set-with-pictures");
+    SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
+    WriteUnit(set.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R');
+    ASSERT_TRUE(WriteBytes(JoinPath(set, "Scout1.jpg"), "a picture"));
+    const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(2);
+    bool hadErrors = false, aborted = false;
+    EXPECT_TRUE(ConvertIntoTarget(set, target, kind, nullptr, "failed", hadErrors, aborted));
+    EXPECT_EQ(ReadBytes(JoinPath(target, "Photo/Scout1.jpg")), "a picture");
+    ExpectSoundAtStart(target, kind);
+    EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});
+  }
+  SetFileNames2005(".qv3");
+}
+
+// A step failing half way, for the active data and for an archive, stopped
+// there or not: the target keeps every byte and no switch is left behind.
+TEST_F(TargetSafetyTest, AStepFailingHalfWayLeavesItsTargetAsItWas) {
+  for (const int kind : {1, 2})
+    for (const int stop : {-1, 0}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << ", stop " << stop);
+      TearDown();
+      SetUp();
+      const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(1);
+      ConvertEarlierUnit(kind, target);
+      const auto before = Snapshot(NewDataFolder);
+      ConversionSteps().from2005 = Step(false, stop);
+      QueueMessageBoxAnswer(IDOK);  // the step's failure
+      bool hadErrors = false, aborted = false;
+      EXPECT_FALSE(ConvertIntoTarget(source_, target, kind, nullptr, "failed", hadErrors, aborted));
+      EXPECT_TRUE(hadErrors);
+      EXPECT_EQ(aborted, stop == -1);
+      EXPECT_EQ(Snapshot(NewDataFolder), before);
+      EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});
+      EXPECT_EQ(SwitchFolders(target), std::vector<std::string>{});
+      ExpectSoundAtStart(target, kind);
+    }
+}
+
+// A run killed inside the switch of the active data or of an archive, with
+// some of the earlier files set aside: the switch's journal lies in the
+// data folder, where the next start finishes it before anything is read,
+// and the set is the new conversion, whole.
+TEST_F(TargetSafetyTest, ASwitchCutShortIsFinishedByTheNextStart) {
+  for (const int kind : {1, 2}) {
+    SCOPED_TRACE(kind);
+    TearDown();
+    SetUp();
+    const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(1);
+    ConvertEarlierUnit(kind, target);
+    // The new set: one scout the earlier one did not have.
+    const CString later = MakeTempFolder("later");
+    {
+      CFixture05 fixture;
+      CUnitBuilder05 unit(fixture);
+      unit.AddScout("Young", "Zed");
+      unit.Finish();
+      ASSERT_TRUE(fixture.Write(later.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R'));
+    }
+    // Killed as the third of the earlier files is set aside.
+    ASSERT_TRUE(sabotage::KilledAtNamed("keep old file", 3, [&] {
+      SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
+      ConversionSteps().from2005 = saved_.from2005;
+      bool hadErrors = false, aborted = false;
+      ConvertIntoTarget(later, target, kind, nullptr, "failed", hadErrors, aborted);
+    }));
+    // Cut short: earlier files are set aside, in a switch of the data folder.
+    ASSERT_EQ(SwitchFolders(NewDataFolder).size(), 1u);
+    FileSet = kind;
+    DATA_DAMAGE damage;
+    EXPECT_FALSE(FindDataDamage(target, &damage));
+
+    // What Quorvane's start does to its data folder before it reads a file.
+    EXPECT_TRUE(CleanInterruptedWork(NewDataFolder));
+    EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});
+    ExpectSoundAtStart(target, kind);
+    FileSet = kind;
+    ASSERT_TRUE(ScoutIndex.Read(target));
+    ASSERT_EQ(ScoutIndex.Count, 1);
+    EXPECT_STREQ(ScoutIndex.LastName[ScoutIndex.Order[1]], "Young");
+    FileSet = 1;
+  }
+}
+
+}  // namespace
