@@ -1,6 +1,8 @@
 #include "program/records/index_rebuild.h"
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "library/foundation/globals.h"
@@ -18,6 +20,7 @@
 #include "program/records/oa_mos_fund.h"
 #include "program/records/poc_data.h"
 #include "program/records/preferences.h"
+#include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/record_before.h"
@@ -152,18 +155,23 @@ void RebuildAdultIndex(CProgressBar* progress) {
   photos = {};
   lists = {};
   const int count = index.Listed();
+  // The index takes a few fields near the start of each adult's record: only
+  // those are read and unscrambled, through one open file for the pass.
+  constexpr unsigned kLeadingBytes = offsetof(ADULT_DATA, PhotoNumber) + sizeof(ADULT_DATA::PhotoNumber);
+  CRecordReader reader(CAdultData::Catalogue, 0);
+  const auto adult = std::make_unique<ADULT_DATA>();
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
-    complete = s >= 0 && AdultData.Read(s, CString(), true) && AdultOA.Read(s) && AdultMOS.Read(s);
+    complete = s >= 0 && reader.Read(adult.get(), kLeadingBytes, s) && AdultOA.Read(s) && AdultMOS.Read(s);
     if (!complete) continue;
-    photos.Note(s, AdultData.PhotoNumber);
-    CopyNames(index, s, AdultData.Name, lists, p);
-    index.LeaderReports[s] = AdultData.LeaderReports;
+    photos.Note(s, adult->PhotoNumber);
+    CopyNames(index, s, adult->Name, lists, p);
+    index.LeaderReports[s] = adult->LeaderReports;
     index.OAFlag[s] = AdultOA.OrdealDate[0] ? 1 : 0;
     index.OAValue[s] = AdultOA.Active;
     index.MOSLevel[s] = AdultMOS.GetLevel();
-    index.SwimmingLevel[s] = AdultData.SwimmingLevel;
+    index.SwimmingLevel[s] = adult->SwimmingLevel;
     StepProgress(progress);
   }
   if (!complete) return;

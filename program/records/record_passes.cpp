@@ -1,9 +1,11 @@
 #include "program/records/record_passes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "library/foundation/file_utils.h"
@@ -15,6 +17,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
+#include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/report_services.h"
 #include "program/records/scout_data.h"
@@ -121,14 +124,19 @@ void DeleteOrphanMemberFiles() {
 }
 
 void UpdatePatrolAdvisorPositions() {
+  // Only a counselor's training dates and a patrol advisor's title can
+  // change here: the leading part of each record, up to the positions, tells
+  // which adults to read whole; any other adult stays as stored.
+  constexpr unsigned kLeadingBytes = offsetof(ADULT_DATA, PositionCode) + sizeof(ADULT_DATA::PositionCode);
+  CRecordReader reader(CAdultData::Catalogue, 0);
+  const auto lead = std::make_unique<ADULT_DATA>();
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int s = AdultIndex.SlotAt(p);
+    if (!reader.Read(lead.get(), kLeadingBytes, s)) return;
+    const bool advisor = std::find(std::begin(lead->PositionCode), std::end(lead->PositionCode),
+                                   PATROL_ADVISOR_POSITION) != std::end(lead->PositionCode);
+    if (lead->MBCLink == -1 && !advisor) continue;
     if (!AdultData.Read(s, CString(), false)) return;
-    // Only a counselor's training dates and a patrol advisor's title can
-    // change here: any other adult stays as read.
-    const bool advisor = std::find(std::begin(AdultData.PositionCode), std::end(AdultData.PositionCode),
-                                   PATROL_ADVISOR_POSITION) != std::end(AdultData.PositionCode);
-    if (AdultData.MBCLink == -1 && !advisor) continue;
     // Every start passes here: an adult whose record stays as stored is not written.
     const CRecordBefore before(static_cast<const ADULT_DATA&>(AdultData));
     // A counselor's training dates, brought over as every other read brings them.
