@@ -183,12 +183,17 @@ void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   CMBCIndex& index = MBCIndex;
   const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
+  // The name and the active mark lie near the start of the record: only
+  // they are read (not the linked adult's training either).
+  constexpr unsigned kLeadingBytes = offsetof(MBC_DATA, Active) + sizeof(MBC_DATA::Active);
+  CRecordReader reader(CMBCData::Catalogue, 0);
+  const auto counselor = std::make_unique<MBC_DATA>();
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
-    if (s < 0 || !MBCData.Read(s, CString(), true)) break;
-    CopyText(index.LastName[s], MBCData.Name.Last);
-    CopyText(index.FirstName[s], MBCData.Name.First);
-    index.Active[s] = MBCData.Active;
+    if (s < 0 || !reader.Read(counselor.get(), kLeadingBytes, s)) break;
+    CopyText(index.LastName[s], counselor->Name.Last);
+    CopyText(index.FirstName[s], counselor->Name.First);
+    index.Active[s] = counselor->Active;
     StepProgress(progress);
   }
   before.Write(index, write);
@@ -199,16 +204,20 @@ void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
                      index.ByOrganization, index.Organization);
+  // What the index takes lies in the record's first part: only that is read.
+  constexpr unsigned kLeadingBytes = offsetof(POC_DATA, ListByOrganization) + sizeof(POC_DATA::ListByOrganization);
+  CRecordReader reader(CPOCData::Catalogue, 0);
+  const auto contact = std::make_unique<POC_DATA>();
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
-    if (s < 0 || !POCData.Read(s)) break;
-    CopyText(index.LastName[s], POCData.Name.Last);
-    CopyText(index.FirstName[s], POCData.Name.First);
-    CopyText(index.Title[s], POCData.Name.Title);
-    CopyText(index.Initial[s], POCData.Name.Initial);
-    index.Category[s] = POCData.Category;
-    index.ByOrganization[s] = POCData.ListByOrganization;
-    CopyText(index.Organization[s], POCData.Organization);
+    if (s < 0 || !reader.Read(contact.get(), kLeadingBytes, s)) break;
+    CopyText(index.LastName[s], contact->Name.Last);
+    CopyText(index.FirstName[s], contact->Name.First);
+    CopyText(index.Title[s], contact->Name.Title);
+    CopyText(index.Initial[s], contact->Name.Initial);
+    index.Category[s] = contact->Category;
+    index.ByOrganization[s] = contact->ListByOrganization;
+    CopyText(index.Organization[s], contact->Organization);
     StepProgress(progress);
   }
   before.Write(index, write);
