@@ -43,6 +43,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -69,6 +70,7 @@ constexpr int kIdleMilliseconds = 2000;
 // How long the program must stay ready for input before that counts: longer
 // than any pause of the start between two of its steps.
 constexpr int kReadySettleMilliseconds = 400;
+constexpr double kStartLimitSeconds = 60;
 
 double Now() {
   timespec now{};
@@ -140,8 +142,19 @@ FirstPaint StartUntilFirstPaint(const char* program, const std::string& home = f
   close(pipe[1]);
   char line[256] = {};
   size_t length = 0;
-  for (ssize_t n; started && length < sizeof line - 1 && (n = read(pipe[0], line + length, sizeof line - 1 - length)) > 0;)
+  // A start that neither reports nor ends within the limit is ended: it
+  // gives no figure instead of holding the run.
+  pollfd report{pipe[0], POLLIN, 0};
+  for (ssize_t n; started && length < sizeof line - 1;) {
+    const int left = std::max(0, static_cast<int>((start + kStartLimitSeconds - Now()) * 1000));
+    if (poll(&report, 1, left) <= 0) {
+      kill(pid, SIGKILL);
+      length = 0;
+      break;
+    }
+    if ((n = read(pipe[0], line + length, sizeof line - 1 - length)) <= 0) break;
     length += static_cast<size_t>(n);
+  }
   close(pipe[0]);
   rusage usage{};
   if (started) wait4(pid, nullptr, 0, &usage);

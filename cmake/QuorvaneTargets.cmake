@@ -90,10 +90,17 @@ endfunction()
 
 # Precompiles the window layer's headers, which are most of the compile time
 # of a source file, once for first and reuses them in the other targets (they
-# must share first's compile flags). Only for a one-off build such as CI's:
-# the compiler cache passes over files built with a precompiled header.
+# must share first's compile flags). For builds made once from scratch (CI's,
+# the start command's): the compiler cache passes over files built with a
+# precompiled header, so the worktrees' own builds leave it off.
 set(QV_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h ${QV_ROOT}/library/foundation/messages.h
   <algorithm> <cstring> <functional> <map> <memory> <string> <vector>)
+# The platform layer below them has headers of its own only; its Qt window
+# system takes Qt's widget headers, which cost it most.
+set(QV_PLATFORM_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h <algorithm> <cstring> <functional> <map> <memory> <string>
+  <vector>)
+set(QV_QT_PCH_HEADERS <QApplication> <QPainter> <QWidget> <QTimer> <QPointer> <QImage> <QScrollBar> <QStyle>
+  <QStyleOption> <QFontMetrics> <algorithm> <cstring> <functional> <map> <memory> <string> <vector>)
 function(qv_precompiled_headers first)
   target_precompile_headers(${first} PRIVATE ${QV_PCH_HEADERS})
   foreach(target IN LISTS ARGN)

@@ -168,9 +168,11 @@ void GiveBackHeapAndFilePages() {
   ReleaseResourcePages();
 }
 
+// A moment after the start: the program waits for its user now.
 void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, kGiveBackTimer);
   GiveBackHeapAndFilePages();
+  ReleaseProgramCode();
 }
 
 }  // namespace
@@ -200,6 +202,34 @@ void ReleaseLoaderTables() {
       &tables);
   for (const auto& [from, to] : tables.spans)
     if (from < to) ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+}
+
+void ReleaseProgramCode() {
+  struct Code {
+    int index = 0;
+    std::vector<std::pair<uintptr_t, uintptr_t>> spans;
+  } code;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        auto& code = *static_cast<Code*>(data);
+        const auto here = reinterpret_cast<uintptr_t>(&ReleaseProgramCode);
+        bool ours = code.index++ == 0;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          if (header.p_type == PT_LOAD && here - (info->dlpi_addr + header.p_vaddr) < header.p_memsz) ours = true;
+        }
+        if (!ours) return 0;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& header = info->dlpi_phdr[i];
+          if (header.p_type != PT_LOAD || (header.p_flags & PF_W)) continue;
+          const uintptr_t start = info->dlpi_addr + header.p_vaddr;
+          code.spans.emplace_back(start, start + header.p_memsz);
+        }
+        return 0;
+      },
+      &code);
+  for (const auto& [from, to] : code.spans)
+    ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
 }
 
 void GiveBackFreedHeapNowAndSoon() {

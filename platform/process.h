@@ -29,12 +29,19 @@ void GiveBackFreedHeap();
 // one too): what the work right after frees (a window built and drawn, a
 // question put to the user) goes back as well. Both times the pages of the
 // program's and ZEL's files that a start uses once go back too: the loader's
-// relocation and symbol tables and the embedded files (ReleaseFilePages).
+// relocation and symbol tables and the embedded files (ReleaseFilePages), and
+// the second time their code and constant data, most of which only the start
+// uses (ReleaseProgramCode).
 void GiveBackFreedHeapNowAndSoon();
 // The loader's tables of the program's and ZEL's files, once a start is over:
 // the relocations it applied, which are dead, and the symbol tables it looks
 // names up in, read again from the file when a call not made before is bound.
 void ReleaseLoaderTables();
+// The code and constant data of the program's and ZEL's files, once the
+// program waits for its user: most of what a start ran and read (opening the
+// data, the loading passes) is not used while it waits, and what is comes
+// back from the page cache.
+void ReleaseProgramCode();
 // Tells the system that the whole pages from one address to another need not
 // stay resident. Only pages of a loaded program file that nothing ever
 // writes qualify, those of a segment without write access that the loader

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the program and the tests need.
-# Safe to run again: apt-get skips what is already there.
+# Installs every Debian package that the build, the program and the tests need,
+# and with --test-peers the tests' npm peers too (scripts/test.sh asks for
+# them; running the program does not need them). Safe to run again: apt-get
+# and npm skip what is already there.
 set -euo pipefail
 
 packages=(
@@ -27,6 +29,7 @@ done
 install_peers() {
   # Test peers from the npm registry: node-pkware, another implementation of the
   # implode format. Its tests are skipped when it cannot be had.
+  [ "${1:-}" = --test-peers ] || return 0
   local peers
   peers="$(dirname "$0")/../tests/peers"
   if command -v npm >/dev/null && [ ! -d "$peers/node_modules/node-pkware" ]; then
@@ -35,7 +38,7 @@ install_peers() {
 }
 
 if [ ${#missing[@]} -eq 0 ]; then
-  install_peers
+  install_peers "$@"
   exit 0
 fi
 
@@ -44,4 +47,4 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-install_peers
+install_peers "$@"

@@ -3,17 +3,17 @@
 # Everything (programs, tools, benchmarks and tests) is built once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/, and every
 # test runs there, so a wild write or undefined behaviour fails CI even where a
-# plain run would pass. The plain build of scripts/start.sh compiles the same
-# sources with GCC; this one uses clang, which compiles them in about half the
-# time, so both compilers check the code. Tests that need a display get one
-# from Xvfb. The libraries, tests and benchmarks build on precompiled headers
+# plain run would pass. It uses clang, which compiles the sources in about half
+# of GCC's time, as the optimised build of scripts/start.sh does (CC=gcc
+# CXX=g++ scripts/build.sh builds them with GCC). Tests that need a display
+# get one from Xvfb. The libraries, tests and benchmarks build on precompiled headers
 # (QUORVANE_PCH): most of a source file's compile time is the window layer's
 # headers and GoogleTest's.
 # A test without a time limit of its own (tests/CMakeLists.txt sets them) has
 # 300 s, so a hang fails by name instead of using up CI's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --test-peers
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON \

@@ -12,13 +12,14 @@
 // is ready for input, then writes a second line of the same form for that
 // moment and ends the process: no wait cursor, the window that takes the
 // user's click (the modal window open, else the main window) shown on the
-// screen and painted, and the loop turning (no pause between its events
-// longer than a tenth of a second); the moment counts once that has held for
-// the given milliseconds, since the start passes through such states on its
-// way (the page drawn before the loading passes). A message box shown before
+// screen and painted, and the loop turning (no more than 50 ms of the main
+// thread's processor time between two of its events); the moment counts
+// once that has held for the given milliseconds, since the start passes
+// through such states on its way (the page drawn before the loading passes). A message box shown before
 // the moment ends the process at once with the box counted: a figure taken
 // then would time a question.
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMessageBox>
 #include <QSet>
@@ -32,6 +33,7 @@
 #include <cstring>
 #include <ctime>
 
+#include <dlfcn.h>
 #include <link.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -89,14 +91,21 @@ bool IsAwaitedPaint(QObject* object, const char* text) {
   return view && view->viewport() == widget && view->document()->toPlainText().contains(QLatin1String(text));
 }
 
-// How often the probe's own timer turns the loop while it waits for the
-// program to be ready, and the longest pause between two events of a loop
-// that still answers a click at once: a longer one was work that held the
-// loop (the start's loading passes run without turning it).
-constexpr int kHeartbeatMs = 10;
-constexpr double kBusyPauseSeconds = 0.1;
+// The longest stretch of the main thread's processor time between two
+// events of a loop that still answers a click at once: a longer one was work
+// that held the loop without turning it.
+constexpr double kHeldSeconds = 0.05;
 
 double Seconds(const timespec& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9; }
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return Seconds(now);
+}
+
+class FirstPaint;
+FirstPaint* awaitingReady = nullptr;
 
 class FirstPaint : public QObject {
  public:
@@ -121,6 +130,9 @@ class FirstPaint : public QObject {
     return false;
   }
 
+  // The wait cursor went up or down (it raises no event of its own).
+  void CursorChanged() { CheckReadiness(Now()); }
+
  private:
   static timespec Now() {
     timespec now{};
@@ -134,21 +146,29 @@ class FirstPaint : public QObject {
     drawn_.insert(mainWindow_);
     readySettle_ = std::max(1, std::atoi(settle));
     objects_ = objects;
-    lastEvent_ = Seconds(now);
-    // The timer's events show the loop turning; a wait cursor taken down
-    // raises no event of its own either.
-    heartbeat_.setTimerType(Qt::PreciseTimer);
-    heartbeat_.start(kHeartbeatMs);
+    lastEventCpu_ = ThreadSeconds();
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setTimerType(Qt::PreciseTimer);
+    settleTimer_.callOnTimeout([this] {
+      const timespec now = Now();
+      CheckReadiness(now);
+      // A timer may come a little early: it waits out the rest.
+      const int waited = static_cast<int>((Seconds(now) - Seconds(readyAt_)) * 1000);
+      if (ready_) settleTimer_.start(std::max(1, readySettle_ - waited));
+    });
+    awaitingReady = this;
     CheckReadiness(now);
     return false;
   }
 
-  // Which windows have been drawn since they were last shown, whether the
-  // loop was held, then whether that makes the program ready.
+  // Which windows have been drawn since they were last shown, whether work
+  // held the loop since the last event, then whether that makes the program
+  // ready.
   void FollowReadiness(QObject* object, QEvent::Type type) {
     const timespec now = Now();
-    if (Seconds(now) - lastEvent_ > kBusyPauseSeconds) ready_ = false;
-    lastEvent_ = Seconds(now);
+    const double cpu = ThreadSeconds();
+    if (cpu - lastEventCpu_ > kHeldSeconds) ready_ = false;
+    lastEventCpu_ = cpu;
     if (object->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(object);
       if (type == QEvent::Show && widget->inherits("QMessageBox")) Report(now, ProcessorSeconds(), 0, -1, 1);
@@ -173,6 +193,7 @@ class FirstPaint : public QObject {
     if (ready && !ready_) {
       readyAt_ = now;
       readyCpu_ = ProcessorSeconds();
+      settleTimer_.start(readySettle_);
     }
     ready_ = ready;
     if (ready_ && (Seconds(now) - Seconds(readyAt_)) * 1000 >= readySettle_)
@@ -183,16 +204,37 @@ class FirstPaint : public QObject {
   int readySettle_ = 0;
   QWidget* mainWindow_ = nullptr;
   QSet<QWidget*> drawn_;
-  QTimer heartbeat_;
-  double lastEvent_ = 0;
+  QTimer settleTimer_;
+  double lastEventCpu_ = 0;
   bool ready_ = false;
   timespec readyAt_{};
   double readyCpu_ = 0;
   int objects_ = 0;
 };
 
+// Qt's own, found past the probe.
+template <typename Call>
+Call QtCall(const char* name) {
+  return reinterpret_cast<Call>(dlvsym(RTLD_NEXT, name, "Qt_6"));
+}
+
 void Install() { qApp->installEventFilter(new FirstPaint); }
 
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(Install)
+
+// The wait cursor is set and taken down by the program's own calls, which
+// the probe, loaded first, answers: work that holds the loop under it turns
+// no event the probe could see.
+void QGuiApplication::setOverrideCursor(const QCursor& cursor) {
+  static const auto set = QtCall<void (*)(const QCursor&)>("_ZN15QGuiApplication17setOverrideCursorERK7QCursor");
+  set(cursor);
+  if (awaitingReady) awaitingReady->CursorChanged();
+}
+
+void QGuiApplication::restoreOverrideCursor() {
+  static const auto restore = QtCall<void (*)()>("_ZN15QGuiApplication21restoreOverrideCursorEv");
+  restore();
+  if (awaitingReady) awaitingReady->CursorChanged();
+}

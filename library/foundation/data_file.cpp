@@ -121,13 +121,48 @@ bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
   return true;
 }
 
+// The files kept open for reading while a CKeepDataFilesOpen lives.
+struct KeptFile {
+  CString path;
+  int fd;
+};
+int keepingFiles = 0;
+
+std::vector<KeptFile>& KeptFiles() {
+  static std::vector<KeptFile> files;
+  return files;
+}
+
+void CloseKeptFiles() {
+  for (const KeptFile& file : KeptFiles()) ::close(file.fd);
+  KeptFiles().clear();
+}
+
+// The descriptor kept for path, opened now when it is not yet; -1 with
+// errno set when the file cannot be opened.
+int KeptDescriptor(const CString& path) {
+  for (const KeptFile& file : KeptFiles())
+    if (file.path == path) return file.fd;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) KeptFiles().push_back({path, fd});
+  return fd;
+}
+
 // One record read or written in place, straight through the descriptor: a
 // write that fails (a full disk) is taken back, so nothing of it stays.
 class RecordStream {
 public:
   ~RecordStream() { Close(); }
   bool Open(const char* path, bool writing) {
+    Close();
     fd_ = ::open(path, (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    return fd_ >= 0;
+  }
+  // Reads through a descriptor kept open for the pass, which stays open.
+  bool OpenKept(const CString& path) {
+    Close();
+    fd_ = KeptDescriptor(path);
+    kept_ = fd_ >= 0;
     return fd_ >= 0;
   }
   bool Read(void* record, unsigned length, int64_t offset) { return ReadAt(fd_, record, length, offset); }
@@ -148,12 +183,14 @@ public:
     return false;
   }
   void Close() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && !kept_) ::close(fd_);
     fd_ = -1;
+    kept_ = false;
   }
 
 private:
   int fd_ = -1;
+  bool kept_ = false;
 };
 
 // Records written in place reach the disk once per file at the end of the
@@ -393,6 +430,7 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode != DATA_READ && DataFilesDamaged && !RepairDataFiles) return false;
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
+  if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.
   if (mode != DATA_READ) TurnOffReadOnlyFlag(path);
   const auto direct = [&] { return DirectDataFile(fatal, mode, path, file, record, length, n, first, last); };
@@ -401,6 +439,12 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   const bool ok = HoldWrite(fatal, IsWholeFile(mode, n, first, last), path, file, record, length, n, first, last);
   if (!ok) FailDataTransaction();
   return ok;
+}
+
+CKeepDataFilesOpen::CKeepDataFilesOpen() { ++keepingFiles; }
+
+CKeepDataFilesOpen::~CKeepDataFilesOpen() {
+  if (--keepingFiles == 0) CloseKeptFiles();
 }
 
 CDataFileReader::CDataFileReader(bool fatal, bool enabled, CString folder, CString file, unsigned length, int first,
@@ -447,7 +491,8 @@ bool DirectDataFile(bool fatal, int mode, const CString& path, const CString& fi
   // Reading needs no write access, so a read-only data set can be viewed.
   const bool writing = mode == DATA_WRITE || mode == DATA_CREATE;
   RecordStream stream;
-  if (!stream.Open(path, writing)) {
+  const bool kept = keepingFiles > 0 && !writing && !DataTransactionOpen();
+  if (!(kept ? stream.OpenKept(path) : stream.Open(path, writing))) {
     const int error = errno;
     if (!writing || !RefusedAsReadOnly(path, file))
       Failed(path, kOpenFailed, fatal && (!writing || DamagesData(error)), !IsPreferencesFile(file), error);
@@ -501,30 +546,55 @@ bool CheckFileVersion(int fileVersion, int supportedVersion) {
   return false;
 }
 
+namespace {
+
+// Moves each non-zero byte by its shift; a byte that would become 0 takes
+// the shift instead, so no byte becomes 0 and a zero stays zero.
+void ShiftBytes(unsigned char* bytes, const unsigned char* shifts, int count) {
+  for (int j = 0; j < count; ++j) {
+    const unsigned char value = bytes[j];
+    const unsigned char shift = shifts[j];
+    const auto shifted = static_cast<unsigned char>(value + shift);
+    bytes[j] = value == 0 ? 0 : shifted == 0 ? shift : shifted;
+  }
+}
+
+// The key's shifts are laid out one key after another for stretches of up
+// to this many bytes (a whole number of keys), so that a stretch of the
+// record meets them in one loop the compiler vectorises.
+constexpr int kStretchBytes = 4096;
+constexpr int kLongestLaidOutKey = 256;
+
+}  // namespace
+
 void ShiftRecordBytes(void* record, int length, int start, const char* key, int sign) {
   const int k = static_cast<int>(std::strlen(key));
-  if (k == 0) return;
+  if (k == 0 || length <= 0) return;
   auto* b = static_cast<unsigned char*>(record);
   const auto* keyBytes = reinterpret_cast<const unsigned char*>(key);
-  // Byte i takes the key byte at (start + i) mod k: the record goes in runs
-  // that meet the key's bytes in order, each without a division or a branch
-  // per byte (every record read passes here).
+  // Byte i takes the key byte at (start + i) mod k (every record read passes here).
   int at = start % k;
   if (at < 0) at += k;
-  for (int i = 0; i < length;) {
-    const int run = std::min(k - at, length - i);
-    unsigned char* bytes = b + i;
-    const unsigned char* shifts = keyBytes + at;
-    for (int j = 0; j < run; ++j) {
-      const unsigned char value = bytes[j];
-      const auto shift = static_cast<unsigned char>(sign * shifts[j]);
-      const auto shifted = static_cast<unsigned char>(value + shift);
-      // A zero stays zero; a byte that would become zero takes the shift.
-      bytes[j] = value == 0 ? 0 : shifted == 0 ? shift : shifted;
+  if (k > kLongestLaidOutKey) {
+    // The record in runs that meet the key's bytes in order.
+    std::vector<unsigned char> shifts(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) shifts[static_cast<size_t>(j)] = static_cast<unsigned char>(sign * keyBytes[j]);
+    for (int i = 0; i < length;) {
+      const int run = std::min(k - at, length - i);
+      ShiftBytes(b + i, shifts.data() + at, run);
+      i += run;
+      at = 0;
     }
-    i += run;
-    at = 0;
+    return;
   }
+  const int stretch = kStretchBytes / k * k;
+  unsigned char shifts[kStretchBytes + kLongestLaidOutKey];
+  const int needed = at + std::min(length, stretch);
+  for (int j = 0; j < k; ++j) shifts[j] = static_cast<unsigned char>(sign * keyBytes[j]);
+  // Doubling copies of whole keys.
+  for (int laid = k; laid < needed; laid *= 2)
+    std::memcpy(shifts + laid, shifts, static_cast<size_t>(std::min(laid, needed - laid)));
+  for (int i = 0; i < length; i += stretch) ShiftBytes(b + i, shifts + at, std::min(stretch, length - i));
 }
 
 void EncryptRecord(void* record, int length, int start) { ShiftRecordBytes(record, length, start, EncodeString, 1); }

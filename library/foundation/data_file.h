@@ -54,6 +54,19 @@ private:
   int last_;
   int fd_ = -1;
 };
+// While one lives, DataFile's reads keep each file they open open for the
+// next read of the same file: a pass over every member reads thousands of
+// records from a few files. Any other call of DataFile, and any call while a
+// data transaction is open, closes them first, so that a file written or
+// replaced since is opened afresh. Only for a pass on the main thread in
+// which nothing replaces a data file but through DataFile.
+class CKeepDataFilesOpen {
+public:
+  CKeepDataFilesOpen();
+  ~CKeepDataFilesOpen();
+  CKeepDataFilesOpen(const CKeepDataFilesOpen&) = delete;
+  CKeepDataFilesOpen& operator=(const CKeepDataFilesOpen&) = delete;
+};
 // Flushes the records written in place since the last call to the disk, once
 // per file; false, after telling the user, when one could not be. Called at
 // the end of each command and of the program; whole-file saves need no call.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <tuple>
 
 #include "library/foundation/calendar_dlg.h"
@@ -65,6 +66,11 @@ void CivilDate(long long days, int& year, int& month, int& day) {
   day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
   month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
+char* PutDigits(char* at, int value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+  return at + digits;
 }
 
 int Number(const char* text) {
@@ -159,11 +165,18 @@ void CDate8::SetDate(CString date) {
     Validate(date);
     return;
   }
-  if (date.GetLength() != 8 || !AllDigits(date, false)) return;
-  CopyText(value_, date);
-  CopyText(monthText_, date.Mid(4, 2));
-  CopyText(dayText_, date.Mid(6, 2));
-  CopyText(yearText_, date.Left(4));
+  // Date rules read and move thousands of dates in a start's passes: the
+  // parts are taken from the eight digits in place.
+  const char* digits = date.GetString();
+  if (date.GetLength() != 8 || !std::all_of(digits, digits + 8, IsDigit)) return;
+  std::memcpy(value_, digits, 8);
+  value_[8] = '\0';
+  std::memcpy(yearText_, digits, 4);
+  yearText_[4] = '\0';
+  std::memcpy(monthText_, digits + 4, 2);
+  monthText_[2] = '\0';
+  std::memcpy(dayText_, digits + 6, 2);
+  dayText_[2] = '\0';
   month_ = Number(monthText_);
   day_ = Number(dayText_);
   year_ = Number(yearText_);
@@ -175,7 +188,13 @@ void CDate8::SetParts(int year, int month, int day) {
     return;
   }
   CString date;
-  date.Format("%04d%02d%02d", year, month, day);
+  if (month < 0 || month > 99 || day < 0 || day > 99) {
+    date.Format("%04d%02d%02d", year, month, day);
+  } else {
+    char digits[8];
+    PutDigits(PutDigits(PutDigits(digits, year, 4), month, 2), day, 2);
+    date = CString(digits, 8);
+  }
   SetDate(date);
 }
 
@@ -577,11 +596,28 @@ void CDate8::OnCalendar() {
 }
 
 CString GetTodaysDate(bool display) {
-  CTime now = CTime::GetCurrentTime();
-  CString date;
-  if (display)
-    date.Format("%02d/%02d/%02d", now.GetMonth(), now.GetDay(), now.GetYear() % 100);
-  else
-    date.Format("%04d%02d%02d", now.GetYear(), now.GetMonth(), now.GetDay());
-  return date;
+  // Rules ask for it once or more per member read: the clock is turned into
+  // local time once, and the digits are written directly.
+  const std::time_t clock = CurrentTime();
+  std::tm now{};
+  localtime_r(&clock, &now);
+  const int year = now.tm_year + 1900, month = now.tm_mon + 1, day = now.tm_mday;
+  if (year < 0 || year > 9999) {
+    CString date;
+    if (display) date.Format("%02d/%02d/%02d", month, day, year % 100);
+    else date.Format("%04d%02d%02d", year, month, day);
+    return date;
+  }
+  char text[9];
+  char* end = text;
+  if (display) {
+    end = PutDigits(end, month, 2);
+    *end++ = '/';
+    end = PutDigits(end, day, 2);
+    *end++ = '/';
+    end = PutDigits(end, year % 100, 2);
+  } else {
+    end = PutDigits(PutDigits(PutDigits(end, year, 4), month, 2), day, 2);
+  }
+  return CString(text, static_cast<int>(end - text));
 }

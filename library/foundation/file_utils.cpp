@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -116,6 +117,28 @@ bool FilterCopy(CString source, CString target, const char* patterns, CStatic* s
     }
   }
   return true;
+}
+
+std::vector<int> NumberedFiles(const CString& folder, const char* before, const char* after) {
+  std::vector<int> numbers;
+  DIR* entries = folder.IsEmpty() ? nullptr : ::opendir(folder);
+  if (!entries) return numbers;
+  const size_t head = std::strlen(before), tail = std::strlen(after);
+  while (const dirent* entry = ::readdir(entries)) {
+    const char* name = entry->d_name;
+    const size_t length = std::strlen(name);
+    if (length <= head + tail || std::strncmp(name, before, head) != 0 ||
+        std::strcmp(name + length - tail, after) != 0)
+      continue;
+    const std::string digits(name + head, length - head - tail);
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int number = std::atoi(digits.c_str());
+    CString named;
+    named.Format("%s%03d%s", before, number, after);
+    if (named == name) numbers.push_back(number);
+  }
+  ::closedir(entries);
+  return numbers;
 }
 
 bool FileExists(CString folder, CString file, bool report) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/afx.h"
 
@@ -30,6 +31,10 @@ bool InsertDiskette(char drive, int diskNumber);
 void TurnOffReadOnlyFlag(CString path);
 // Files here carry no archive attribute: nothing to do.
 void TurnOffArchiveFlag(CString path);
+// The numbers n of the entries of folder named exactly as
+// Format("%s%03d%s", before, n, after) names them (case counts), in no
+// order: one reading of the folder instead of a look for every number.
+std::vector<int> NumberedFiles(const CString& folder, const char* before, const char* after);
 // Deletes the files of folder that match pattern; with subfolders, also the
 // matching folders with all they hold. Links are deleted as links and never
 // followed, a link in the folder's place included (false); an empty or

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/picture.h"
@@ -40,7 +42,7 @@ CSize HomePageBox(CSize window) {
   return CSize(800, 600);
 }
 
-void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText, CSize window) {
+CString WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText, CSize window) {
   if (picture.FindOneOf("\\/") < 0) picture = JoinPath(FileDir[0], picture);
   if (leftText.IsEmpty()) leftText = "&nbsp;";
   if (rightText.IsEmpty()) rightText = "&nbsp;";
@@ -64,15 +66,23 @@ void WriteBackgroundHTML(CString picture, COLORREF colour, CString leftText, CSt
 
   CString file = BackgroundFile();
   std::string bytes = WithCrLf(page);
+  // The picture's file as it is now: one replaced under the same name makes
+  // another page on the screen, though the text stays.
+  struct stat held {};
+  CString shown = page;
+  if (::stat(picture, &held) == 0)
+    shown.AppendFormat("\n%lld %lld.%09ld", static_cast<long long>(held.st_size),
+                       static_cast<long long>(held.st_mtim.tv_sec), held.st_mtim.tv_nsec);
   // Most starts make the page the last start left: it is written only when
   // it changes, and never synced, since every start makes it again.
-  if (FileHoldsExactly(file, bytes)) return;
+  if (FileHoldsExactly(file, bytes)) return shown;
   TurnOffReadOnlyFlag(file);
   WriteDerivedFile(file, bytes.data(), bytes.size());
+  return shown;
 }
 
-void CreateBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText) {
+CString CreateBackgroundHTML(CString picture, COLORREF colour, CString leftText, CString rightText) {
   CRect window = ScreenWorkArea();
   if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->GetWindowRect(&window);
-  WriteBackgroundHTML(picture, colour, leftText, rightText, window.Size());
+  return WriteBackgroundHTML(picture, colour, leftText, rightText, window.Size());
 }

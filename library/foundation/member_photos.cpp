@@ -62,6 +62,15 @@ CString GetPhotoPath(int type, const char* prefix, int record, int set) {
   return JoinPath(folder, PhotoName(type, prefix, record));
 }
 
+std::vector<PHOTO_FILE> PhotoFiles(const char* prefix, int set) {
+  std::vector<PHOTO_FILE> photos;
+  const CString folder = PhotoFolder(set);
+  for (int type = PICTURE_BMP; type <= PICTURE_JPG; ++type)
+    for (int record : NumberedFiles(folder, prefix, CString(".") + kExtensions[type - 1]))
+      photos.push_back({record, type});
+  return photos;
+}
+
 int SavePhoto(char* source, const char* prefix, int record) {
   if (!source || !*source) return PICTURE_NONE;
   CString path = source;

@@ -7,9 +7,6 @@
 
 namespace {
 
-const int kNotCounted = -'*';
-const int kZeroMarker = -'0';
-
 // |numerator| / denominator, rounded half up when asked, with the sign of sign.
 int64_t SignedQuotient(int64_t numerator, int64_t denominator, bool round, int sign) {
   int64_t magnitude = std::llabs(numerator);
@@ -18,16 +15,6 @@ int64_t SignedQuotient(int64_t numerator, int64_t denominator, bool round, int s
 }
 
 }  // namespace
-
-bool MemberAttended(int value) { return value != 0 && value != kNotCounted; }
-
-int MarkerValue(int value, int markerValue) {
-  if (value >= 0)
-    return value;
-  if (value == kNotCounted || value == kZeroMarker)
-    return 0;
-  return markerValue;
-}
 
 int GetPercent(int part, int whole, bool clamp, bool round) {
   if (whole == 0)

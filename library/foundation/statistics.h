@@ -2,11 +2,18 @@
 #pragma once
 #include "platform/afx.h"
 
-// An attendance value marks attendance: not 0 and not "*" (stored as -42).
-bool MemberAttended(int value);
+// The markers "*" (not counted) and "0", stored as their negated codes.
+inline constexpr int kNotCountedMark = -'*', kZeroMark = -'0';
+// An attendance value marks attendance: not 0 and not "*". Both are inline:
+// the activity totals ask them for every scout of every activity.
+inline bool MemberAttended(int value) { return value != 0 && value != kNotCountedMark; }
 // value when 0 or more; 0 for the markers "*" and "0"; markerValue for any
 // other marker (stored as its negated character code).
-int MarkerValue(int value, int markerValue);
+inline int MarkerValue(int value, int markerValue) {
+  if (value >= 0) return value;
+  if (value == kNotCountedMark || value == kZeroMark) return 0;
+  return markerValue;
+}
 // |part| x 100 / whole, rounded half up or truncated, clamped to 0..100 when
 // asked, with the sign of part; 0 when whole is 0.
 int GetPercent(int part, int whole, bool clamp, bool round);

@@ -443,7 +443,10 @@ void ReleaseIdleCanvases() {
     c.image = QImage();
     c.released = released = true;
   }
-  if (released) GiveBackFreedHeap();
+  if (!released) return;
+  GiveBackFreedHeap();
+  // Nothing has drawn for a while: the program waits for its user.
+  ReleaseProgramCode();
 }
 
 void ReleaseCanvasesWhenIdle() {

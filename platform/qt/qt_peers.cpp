@@ -265,6 +265,19 @@ void SyncText(HWND h, QWidget* w) {
   else SyncFrameChildText(h, w);
 }
 
+// The desktop theme's wait cursor is some sixty pictures, which go to the
+// display server when it is first set. Set first by the start's loading
+// passes, just after the main window's first frame, it waits until the
+// server has taken that frame in; made as the first window shows, while the
+// server is idle, it is only switched on later.
+void PrepareWaitCursor() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::restoreOverrideCursor();
+}
+
 void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   if (!h->Visible()) {
     w->hide();
@@ -288,14 +301,20 @@ void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   else if (w->isMinimized() || w->isMaximized()) w->showNormal();
   else if (!w->isVisible()) {
     // A window placed wholly off the screens is meant not to be seen (the
-    // loading window); Qt would move it onto a screen, so it runs unshown.
+    // loading window); Qt would move it onto a screen, so it runs unshown,
+    // and without a window of the display's own: making one waits for the
+    // display server, which at the start is still taking in the main
+    // window's first frame, while the loading passes could run beside it.
     const CRect& r = h->rect;
     const QRect placed(r.left, r.top, r.Width(), r.Height());
-    w->setAttribute(Qt::WA_DontShowOnScreen, !w->screen()->virtualGeometry().intersects(placed));
+    const bool unseen = !w->screen()->virtualGeometry().intersects(placed);
+    w->setAttribute(Qt::WA_DontShowOnScreen, unseen);
+    if (unseen) return;
     w->show();
   } else {
     shown = false;
   }
+  if (shown && w->isVisible()) PrepareWaitCursor();
   if (!shown && !activate) return;
   w->raise();
   w->activateWindow();

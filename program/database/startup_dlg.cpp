@@ -1,17 +1,15 @@
 #include "program/database/startup_dlg.h"
 
+#include "library/foundation/data_file.h"
 #include "program/records/activity.h"
 #include "program/records/index_rebuild.h"
-#include "program/records/member_indexes.h"
 #include "program/records/record_passes.h"
 #include "program/records/report_services.h"
 #include "program/shared/program_start.h"
 
 namespace {
 
-constexpr int IDC_PROGRESS = 3088;
 constexpr UINT_PTR kStartTimer = 0;
-constexpr int kBarFontSize = 8;
 
 }  // namespace
 
@@ -19,14 +17,10 @@ BEGIN_MESSAGE_MAP(CStartupDlg, CDialog)
   ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CStartupDlg::CStartupDlg(int clearMarks, CWnd* parent) : CDialog(IDD, parent), m_clearMarks(clearMarks) {
-  m_progress.Reset();
-}
+CStartupDlg::CStartupDlg(int clearMarks, CWnd* parent) : CDialog(IDD, parent), m_clearMarks(clearMarks) {}
 
 BOOL CStartupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_progress.SubclassDlgItem(IDC_PROGRESS, this);
-  m_progress.m_nFontSize = kBarFontSize;
   // The passes start inside this window's loop, at its first turn.
   SetTimer(kStartTimer, 0);
   // The window is never meant to be seen: the main window shows the wait cursor.
@@ -45,16 +39,18 @@ void CStartupDlg::OnTimer(UINT_PTR) {
 
 void CStartupDlg::OnOK() {
   CWaitCursor wait;
-  m_progress.m_nMaximum =
-      ScoutIndex.Listed() + AdultIndex.Listed() + POCIndex.Listed() + MBCIndex.Listed() + Activity.Listed();
-  RebuildScoutIndex(m_clearMarks != 0, &m_progress);
+  // The passes read every member's records: each file is opened once.
+  CKeepDataFilesOpen keep;
+  // The window is never seen, so the passes draw no progress bar in it:
+  // drawing it at every step was a tenth of their time.
+  RebuildScoutIndex(m_clearMarks != 0, nullptr);
   ReachStartPoint(StartPoint::BetweenPasses);
-  RebuildAdultIndex(&m_progress);
+  RebuildAdultIndex(nullptr);
   UpdatePatrolAdvisorPositions();
   // The tables were just read: what the rebuilds leave as it was is not written.
-  RefreshMBCIndex(&m_progress, DerivedWrite::OnlyIfChanged);
-  RefreshPOCIndex(&m_progress, DerivedWrite::OnlyIfChanged);
-  RecalcActivityTotals(&m_progress, DerivedWrite::OnlyIfChanged);
+  RefreshMBCIndex(nullptr, DerivedWrite::OnlyIfChanged);
+  RefreshPOCIndex(nullptr, DerivedWrite::OnlyIfChanged);
+  RecalcActivityTotals(nullptr, DerivedWrite::OnlyIfChanged);
   BuildBadgeOrder();
   DeleteOrphanMemberFiles();
   CDialog::OnOK();

@@ -3,7 +3,6 @@
 // member tables inside its modal loop, so the program stays responsive while
 // they run.
 #pragma once
-#include "library/foundation/progress_bar.h"
 #include "platform/afxwin.h"
 
 class CStartupDlg : public CDialog {
@@ -21,6 +20,5 @@ class CStartupDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CProgressBar m_progress;
   int m_clearMarks;
 };

@@ -36,7 +36,12 @@ void CQV4View::OnRefreshBackground() { ShowHomePage(CurrentHomePageTexts()); }
 
 void CQV4View::ShowHomePage(const HomePageTexts& texts) {
   // Read fresh each time, so a change on the Preferences sheet shows at once.
-  CreateBackgroundHTML(FieldText(Preferences.BackgroundImage),
-                       static_cast<COLORREF>(Preferences.BackgroundColor), texts.left, texts.right);
+  const CString shows = CreateBackgroundHTML(FieldText(Preferences.BackgroundImage),
+                                             static_cast<COLORREF>(Preferences.BackgroundColor), texts.left,
+                                             texts.right);
+  // The page on the screen shows the same already (as after every start's
+  // loading passes): opened again it would only be laid out and drawn anew.
+  if (shows == m_shown) return;
+  m_shown = shows;
   Navigate2(BackgroundFile());
 }

@@ -22,4 +22,6 @@ protected:
 
 private:
   void ShowHomePage(const HomePageTexts& texts);
+
+  CString m_shown;  // what the page on the screen shows (CreateBackgroundHTML)
 };

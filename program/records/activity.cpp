@@ -40,17 +40,27 @@ CString ActivityKey(const char* date, const char* startTime, const char* type) {
 constexpr int kServiceBeforeSecondClass = 10;
 constexpr int kServiceAfterFirstClass = 60;
 
-// One scout's share of one activity, for a scout who attended it.
-void CountScout(int scout, int slot) {
+// The kinds of activity whose totals are kept, told from the activity's type.
+enum class TotalledKind { Other, Camping, Hiking, Service };
+
+TotalledKind KindOf(const char* type) {
+  if (std::strcmp(type, "Camping") == 0)
+    return TotalledKind::Camping;
+  if (std::strcmp(type, "Hiking") == 0)
+    return TotalledKind::Hiking;
+  return std::strcmp(type, "Serv Proj") == 0 ? TotalledKind::Service : TotalledKind::Other;
+}
+
+// One scout's share of one activity of the given kind, for a scout who attended it.
+void CountScout(int scout, int slot, TotalledKind kind) {
   CActivityTotals& totals = ActivityTotals;
   const int rank = ScoutIndex.Rank[scout];
   const char* date = Activity.Date[slot];
-  const char* type = Activity.Type[slot];
   const bool credit = Activity.Credit[slot] != 0;
   if (credit)
     ++totals.CreditedActivities[scout];
   const int value = MarkerValue(Attend.Value[scout], Activity.Amount[slot]);
-  if (std::strcmp(type, "Camping") == 0) {
+  if (kind == TotalledKind::Camping) {
     totals.CampingTotal[scout] += value;
     if (Activity.SummerCamp[slot]) {
       ++totals.SummerCamps[scout];
@@ -61,9 +71,9 @@ void CountScout(int scout, int slot) {
     if (credit && value > 0)
       ++totals.CreditedCampouts[scout];
   }
-  if (std::strcmp(type, "Hiking") == 0)
+  if (kind == TotalledKind::Hiking)
     totals.HikingTotal[scout] += value;
-  if (std::strcmp(type, "Serv Proj") == 0) {
+  if (kind == TotalledKind::Service) {
     totals.ServiceTotal[scout] += value;
     const bool beforeSecondClass = rank < 3;
     const bool sinceRank = (rank == 4 || rank == 5) && std::strcmp(date, ScoutIndex.RankDate[scout]) >= 0;
@@ -86,15 +96,22 @@ void CountScout(int scout, int slot) {
 
 // Adds the activity whose attendance is in Attend to the given scouts' totals.
 void CountScouts(int slot, const std::vector<int>& scouts) {
+  const TotalledKind kind = KindOf(Activity.Type[slot]);
   for (int scout : scouts)
-    if (CScoutIndex::ValidSlot(scout) && Attend.ScoutAttended(scout, nullptr, nullptr))
-      CountScout(scout, slot);
+    // Most scouts miss most activities: an empty mark needs no closer look.
+    if (CScoutIndex::ValidSlot(scout) && Attend.Value[scout] != 0 && Attend.ScoutAttended(scout, nullptr, nullptr))
+      CountScout(scout, slot, kind);
 }
 
 // Adds the activity whose attendance is in Attend to the totals.
+// A summer camp counts for the adults too.
+bool CountsAdults(int slot) {
+  return std::strcmp(Activity.Type[slot], "Camping") == 0 && Activity.SummerCamp[slot];
+}
+
 void CountActivity(int slot, const std::vector<int>& scouts) {
   CountScouts(slot, scouts);
-  if (std::strcmp(Activity.Type[slot], "Camping") != 0 || !Activity.SummerCamp[slot])
+  if (!CountsAdults(slot))
     return;
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int adult = AdultIndex.Order[p];
@@ -117,18 +134,23 @@ void ClearAttendance(int element) {
   }
 }
 
-// Runs count on every activity in date order with its attendance in Attend.
+// The scouts' marks lead an attendance record.
+constexpr unsigned kScoutMarkBytes = sizeof(int32_t) * ATTEND_SCOUTS;
+
+// Runs count on every activity in date order with its attendance in Attend:
+// the scouts' marks, and the adults' where adultsToo(slot) asks for them.
 // The attendance file is opened once for the pass: closing Activity
 // Management runs it over up to 2,000 activities.
-template <typename Count>
-void ForEachAttendance(Count count) {
+template <typename Count, typename AdultsToo>
+void ForEachAttendance(Count count, AdultsToo adultsToo) {
   CRecordReader attendance(CAttend::Catalogue, 0);
   ATTEND_RECORD& record = Attend;
   for (int p = 1; p <= Activity.Listed(); ++p) {
     const int slot = Activity.Order[p];
     // A record that cannot be read has marked the data damaged; counting
     // what is left in memory would only add another activity's attendance.
-    if (!CActivity::ValidSlot(slot) || !attendance.Read(&record, sizeof record, slot))
+    if (!CActivity::ValidSlot(slot) ||
+        !attendance.Read(&record, adultsToo(slot) ? sizeof record : kScoutMarkBytes, slot))
       break;
     count(slot);
   }
@@ -299,7 +321,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/, DerivedWrite write) {
   std::vector<int> listed;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p)
     listed.push_back(ScoutIndex.Order[p]);
-  ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); });
+  ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); }, CountsAdults);
   before.Write(ActivityTotals, write);
 }
 
@@ -309,7 +331,7 @@ void RecalcScoutActivityTotals(const std::vector<int>& scouts) {
     for (int scout : scouts)
       if (CScoutIndex::ValidSlot(scout))
         ActivityTotals.ClearScoutDerived(scout);
-    ForEachAttendance([&scouts](int slot) { CountScouts(slot, scouts); });
+    ForEachAttendance([&scouts](int slot) { CountScouts(slot, scouts); }, [](int) { return false; });
   }
   ActivityTotals.Write();
 }

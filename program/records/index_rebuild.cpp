@@ -1,6 +1,8 @@
 #include "program/records/index_rebuild.h"
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "library/foundation/globals.h"
@@ -18,6 +20,7 @@
 #include "program/records/oa_mos_fund.h"
 #include "program/records/poc_data.h"
 #include "program/records/preferences.h"
+#include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "program/records/record_before.h"
@@ -79,12 +82,11 @@ void SortByName(Index& index, int count, NAME_LISTS<N>& lists) {
 template <int N>
 void DeleteUnusedPhotos(const char* prefix, const PHOTO_USE<N>& photos) {
   if (DataFilesDamaged) return;
-  for (int slot = 0; slot < N; ++slot)
-    for (int kind = PICTURE_NONE + 1; kind < kPhotoKinds; ++kind) {
-      if (photos.Used[slot][kind]) continue;
-      CString path = GetPhotoPath(kind, prefix, slot, FileSet);
-      if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
-    }
+  for (const PHOTO_FILE& photo : PhotoFiles(prefix, FileSet)) {
+    if (photo.record >= N || photos.Used[photo.record][photo.type]) continue;
+    CString path = GetPhotoPath(photo.type, prefix, photo.record, FileSet);
+    if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
+  }
 }
 
 void StepProgress(CProgressBar* progress) {
@@ -153,18 +155,23 @@ void RebuildAdultIndex(CProgressBar* progress) {
   photos = {};
   lists = {};
   const int count = index.Listed();
+  // The index takes a few fields near the start of each adult's record: only
+  // those are read and unscrambled, through one open file for the pass.
+  constexpr unsigned kLeadingBytes = offsetof(ADULT_DATA, PhotoNumber) + sizeof(ADULT_DATA::PhotoNumber);
+  CRecordReader reader(CAdultData::Catalogue, 0);
+  const auto adult = std::make_unique<ADULT_DATA>();
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
-    complete = s >= 0 && AdultData.Read(s, CString(), true) && AdultOA.Read(s) && AdultMOS.Read(s);
+    complete = s >= 0 && reader.Read(adult.get(), kLeadingBytes, s) && AdultOA.Read(s) && AdultMOS.Read(s);
     if (!complete) continue;
-    photos.Note(s, AdultData.PhotoNumber);
-    CopyNames(index, s, AdultData.Name, lists, p);
-    index.LeaderReports[s] = AdultData.LeaderReports;
+    photos.Note(s, adult->PhotoNumber);
+    CopyNames(index, s, adult->Name, lists, p);
+    index.LeaderReports[s] = adult->LeaderReports;
     index.OAFlag[s] = AdultOA.OrdealDate[0] ? 1 : 0;
     index.OAValue[s] = AdultOA.Active;
     index.MOSLevel[s] = AdultMOS.GetLevel();
-    index.SwimmingLevel[s] = AdultData.SwimmingLevel;
+    index.SwimmingLevel[s] = adult->SwimmingLevel;
     StepProgress(progress);
   }
   if (!complete) return;
@@ -176,12 +183,17 @@ void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   CMBCIndex& index = MBCIndex;
   const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
+  // The name and the active mark lie near the start of the record: only
+  // they are read (not the linked adult's training either).
+  constexpr unsigned kLeadingBytes = offsetof(MBC_DATA, Active) + sizeof(MBC_DATA::Active);
+  CRecordReader reader(CMBCData::Catalogue, 0);
+  const auto counselor = std::make_unique<MBC_DATA>();
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
-    if (s < 0 || !MBCData.Read(s, CString(), true)) break;
-    CopyText(index.LastName[s], MBCData.Name.Last);
-    CopyText(index.FirstName[s], MBCData.Name.First);
-    index.Active[s] = MBCData.Active;
+    if (s < 0 || !reader.Read(counselor.get(), kLeadingBytes, s)) break;
+    CopyText(index.LastName[s], counselor->Name.Last);
+    CopyText(index.FirstName[s], counselor->Name.First);
+    index.Active[s] = counselor->Active;
     StepProgress(progress);
   }
   before.Write(index, write);
@@ -192,16 +204,20 @@ void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   const CRecordBefore before(index);
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
                      index.ByOrganization, index.Organization);
+  // What the index takes lies in the record's first part: only that is read.
+  constexpr unsigned kLeadingBytes = offsetof(POC_DATA, ListByOrganization) + sizeof(POC_DATA::ListByOrganization);
+  CRecordReader reader(CPOCData::Catalogue, 0);
+  const auto contact = std::make_unique<POC_DATA>();
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
-    if (s < 0 || !POCData.Read(s)) break;
-    CopyText(index.LastName[s], POCData.Name.Last);
-    CopyText(index.FirstName[s], POCData.Name.First);
-    CopyText(index.Title[s], POCData.Name.Title);
-    CopyText(index.Initial[s], POCData.Name.Initial);
-    index.Category[s] = POCData.Category;
-    index.ByOrganization[s] = POCData.ListByOrganization;
-    CopyText(index.Organization[s], POCData.Organization);
+    if (s < 0 || !reader.Read(contact.get(), kLeadingBytes, s)) break;
+    CopyText(index.LastName[s], contact->Name.Last);
+    CopyText(index.FirstName[s], contact->Name.First);
+    CopyText(index.Title[s], contact->Name.Title);
+    CopyText(index.Initial[s], contact->Name.Initial);
+    index.Category[s] = contact->Category;
+    index.ByOrganization[s] = contact->ListByOrganization;
+    CopyText(index.Organization[s], contact->Organization);
     StepProgress(progress);
   }
   before.Write(index, write);

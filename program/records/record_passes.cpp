@@ -1,9 +1,14 @@
 #include "program/records/record_passes.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <vector>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "platform/files.h"
@@ -12,6 +17,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
 #include "program/records/poc_data.h"
+#include "program/records/record_file.h"
 #include "program/records/record_text.h"
 #include "program/records/report_services.h"
 #include "program/records/scout_data.h"
@@ -33,16 +39,21 @@ void DeleteQuietly(const CString& path) {
   if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
 }
 
+bool Unlisted(const std::vector<bool>& listed, int record) {
+  return record >= 0 && static_cast<size_t>(record) < listed.size() && !listed[static_cast<size_t>(record)];
+}
+
+// The files of members no index lists: only those there are looked at.
 void DeleteOrphans(const std::vector<bool>& listed, const char* prefix) {
   const CString folder = FileDir[FileSet];
-  for (size_t n = 0; n < listed.size(); ++n) {
-    if (listed[n]) continue;
-    const int record = static_cast<int>(n);
-    for (int kind = PICTURE_BMP; kind <= PICTURE_JPG; ++kind) DeleteQuietly(GetPhotoPath(kind, prefix, record, FileSet));
-    CString attendance;
-    attendance.Format("%sAttend%03d%s", prefix, record, FileExt[FileSet]);
-    DeleteQuietly(JoinPath(folder, attendance));
-  }
+  for (const PHOTO_FILE& photo : PhotoFiles(prefix, FileSet))
+    if (Unlisted(listed, photo.record)) DeleteQuietly(GetPhotoPath(photo.type, prefix, photo.record, FileSet));
+  for (int record : NumberedFiles(folder, CString(prefix) + "Attend", FileExt[FileSet]))
+    if (Unlisted(listed, record)) {
+      CString attendance;
+      attendance.Format("%sAttend%03d%s", prefix, record, FileExt[FileSet]);
+      DeleteQuietly(JoinPath(folder, attendance));
+    }
 }
 
 void ReplaceAreaCode(PHONE_NUMBER& phone, const CString& oldCode, const CString& newCode) {
@@ -113,8 +124,18 @@ void DeleteOrphanMemberFiles() {
 }
 
 void UpdatePatrolAdvisorPositions() {
+  // Only a counselor's training dates and a patrol advisor's title can
+  // change here: the leading part of each record, up to the positions, tells
+  // which adults to read whole; any other adult stays as stored.
+  constexpr unsigned kLeadingBytes = offsetof(ADULT_DATA, PositionCode) + sizeof(ADULT_DATA::PositionCode);
+  CRecordReader reader(CAdultData::Catalogue, 0);
+  const auto lead = std::make_unique<ADULT_DATA>();
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int s = AdultIndex.SlotAt(p);
+    if (!reader.Read(lead.get(), kLeadingBytes, s)) return;
+    const bool advisor = std::find(std::begin(lead->PositionCode), std::end(lead->PositionCode),
+                                   PATROL_ADVISOR_POSITION) != std::end(lead->PositionCode);
+    if (lead->MBCLink == -1 && !advisor) continue;
     if (!AdultData.Read(s, CString(), false)) return;
     // Every start passes here: an adult whose record stays as stored is not written.
     const CRecordBefore before(static_cast<const ADULT_DATA&>(AdultData));

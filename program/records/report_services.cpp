@@ -1,9 +1,9 @@
 #include "program/records/report_services.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "library/foundation/sorting.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/unit_info.h"
 #include "program/records/user_list.h"
@@ -25,7 +25,13 @@ void BuildBadgeOrder() {
     std::strncpy(names[count], name, sizeof names[count] - 1);
     numbers[count++] = badge;
   }
-  BubbleSort(StringAscending, count, names, sizeof names[0], numbers, sizeof numbers[0]);
+  // Every start builds it: a stable sort by the same comparison gives the
+  // bubble sort's order (equal names keep theirs) without its 10,000 comparisons.
+  int order[kBadges] = {};
+  for (int i = 0; i < count; ++i) order[i] = i;
+  std::stable_sort(order, order + count, [&names](int a, int b) { return CompareNoCase1252(names[a], names[b]) < 0; });
+  for (int i = 0; i < count; ++i) order[i] = numbers[order[i]];
+  std::memcpy(numbers, order, sizeof numbers[0] * static_cast<size_t>(count));
   std::memset(AdvancementDefinitions().BadgeOrder, 0, sizeof AdvancementDefinitions().BadgeOrder);
   std::memcpy(AdvancementDefinitions().BadgeOrder, numbers, sizeof numbers[0] * static_cast<size_t>(count));
 }

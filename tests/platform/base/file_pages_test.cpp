@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/cstring.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 
@@ -242,6 +245,48 @@ void ReleaseLoaderTablesAndCheck() {
   std::fprintf(stderr, "%zu whole pages, %zu still mapped, %s, %s\n", pages, mapped, found ? "found" : "not found",
                same ? "same" : "changed");
   std::exit(mapped == 0 && found && same ? 0 : 1);
+}
+
+// Releases the code of the program and ZEL, checks that a page of ZEL's code
+// away from the release's own is no longer mapped, and that a call into it
+// still answers: the code comes back from the file as it was.
+void ReleaseProgramCodeAndCheck() {
+  // Code that runs between the release and the look: a fault maps the pages around it too.
+  const uintptr_t running[] = {reinterpret_cast<uintptr_t>(&ReleaseProgramCode),
+                               reinterpret_cast<uintptr_t>(&PageMapped),
+                               reinterpret_cast<uintptr_t>(&ReleaseProgramCodeAndCheck)};
+  struct Candidate {
+    const void* code;
+    bool (*call)();
+  };
+  const Candidate candidates[] = {
+      {reinterpret_cast<const void*>(&CurrentTime), [] { return CurrentTime() > 0; }},
+      {reinterpret_cast<const void*>(static_cast<int (*)(const char*, const char*)>(&CompareNoCase1252)),
+       [] { return CompareNoCase1252("Troop", "TROOP") == 0; }},
+      {reinterpret_cast<const void*>(&ListResources), [] { return ListResources("no such prefix/").empty(); }}};
+  const Candidate* far = nullptr;
+  for (const Candidate& c : candidates) {
+    const auto at = reinterpret_cast<uintptr_t>(c.code);
+    bool near = false;
+    for (uintptr_t code : running) near |= (at > code ? at - code : code - at) < 64 * kPage;
+    if (near) continue;
+    // Mapped now, by a call.
+    if (c.call() && PageMapped(c.code)) far = &c;
+  }
+  if (!far) {
+    std::fprintf(stderr, "no code far enough from the release\n");
+    std::exit(1);
+  }
+  ReleaseProgramCode();
+  const bool released = !PageMapped(far->code);
+  const bool answers = far->call();
+  std::fprintf(stderr, "%s, %s\n", released ? "released" : "still mapped", answers ? "answers" : "no answer");
+  std::exit(released && answers ? 0 : 1);
+}
+
+TEST(FilePages, ProgramCodeReleasedAndRunAgain) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ReleaseProgramCodeAndCheck(), testing::ExitedWithCode(0), "");
 }
 
 TEST(FilePages, LoaderTablesReleasedAndReadBack) {

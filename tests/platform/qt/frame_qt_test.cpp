@@ -399,6 +399,9 @@ TEST(QtFrame, WithoutAWindowManagerWindowsOpenAtTheirSizeAndPlace) {
   WaitFor(100);
   QWindow* native = PeerWidget(hidden.m_hWnd)->windowHandle();
   EXPECT_TRUE(!native || !native->isVisible()) << "shown at " << native->x() << "," << native->y();
+  // Nor is a window of the display's own made for it: that waits for the display server.
+  EXPECT_FALSE(PeerWidget(hidden.m_hWnd)->testAttribute(Qt::WA_WState_Created));
+  EXPECT_TRUE(PeerWidget(hidden.m_hWnd)->testAttribute(Qt::WA_DontShowOnScreen));
   hidden.DestroyWindow();
   frame->DestroyWindow();
 }

@@ -15,6 +15,7 @@
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/data_file.h"
+#include "library/foundation/data_transaction.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/report_layouts.h"
@@ -210,6 +211,62 @@ TEST_F(RecordFileTest, ReaderReadsAsDataFileDoes) {
   ASSERT_TRUE(reader.Read(buffer, 4, 0));
   EXPECT_STREQ(buffer, "AAAA");
   EXPECT_FALSE(reader.Read(buffer, 4, 3));
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// While files are kept open, every call answers as without (the whole
+// matrix), a file is opened once for all its reads, and what is written or
+// replaced since (a record in place, a whole file, a transaction's commit)
+// is what the next read sees; at the end nothing stays open.
+TEST_F(RecordFileTest, KeptFilesAnswerAsDataFileDoes) {
+  {
+    CKeepDataFilesOpen keep;
+    RunMatrix(MatrixRows(), [](const Row& r, const CString& dir, const CString& file, char* buffer) {
+      return DataFile(r.fatal, r.enabled, r.mode, dir, file, buffer, 4, r.n, r.first, r.last);
+    });
+  }
+  WriteBytes(JoinPath(folder, "ScoutData.qv4"), "AAAABBBBCCCC");
+  WriteBytes(JoinPath(folder, "UnitInfo.qv4"), "UUUU");
+  const int before = OpenDescriptors();
+  char buffer[5] = "WXYZ";
+  const auto read = [&](const char* file, int n) {
+    std::memcpy(buffer, "WXYZ", 4);
+    EXPECT_TRUE(DataFile(true, true, DATA_READ, "", file, buffer, 4, n, 0, 249));
+    return std::string(buffer, 4);
+  };
+  {
+    CKeepDataFilesOpen keep;
+    for (int n : {0, 1, 2, 1}) read("ScoutData", n);
+    EXPECT_EQ(OpenDescriptors(), before + 1);
+    EXPECT_EQ(read("UnitInfo", 0), "UUUU");
+    EXPECT_EQ(OpenDescriptors(), before + 2);
+
+    char record[5] = "DDDD";
+    ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "ScoutData", record, 4, 1, 0, 249));
+    EXPECT_EQ(read("ScoutData", 1), "DDDD");
+    std::memcpy(record, "VVVV", 4);
+    ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "UnitInfo", record, 4, 0, 0, 0));
+    EXPECT_EQ(read("UnitInfo", 0), "VVVV");
+    {
+      CDataTransaction save;
+      std::memcpy(record, "EEEE", 4);
+      ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "ScoutData", record, 4, 2, 0, 249));
+      std::memcpy(record, "TTTT", 4);
+      ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "UnitInfo", record, 4, 0, 0, 0));
+      EXPECT_EQ(read("ScoutData", 2), "EEEE");
+      ASSERT_TRUE(save.Commit());
+    }
+    EXPECT_EQ(read("ScoutData", 2), "EEEE");
+    EXPECT_EQ(read("UnitInfo", 0), "TTTT");
+    EXPECT_EQ(read("ScoutData", 0), "AAAA");
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_EQ(ReadBytes(JoinPath(folder, "ScoutData.qv4")), "AAAADDDDEEEE");
 }
 
 // A large record is read a piece at a time: every byte arrives wherever the
@@ -564,6 +621,34 @@ TEST_F(RecordFileTest, ScramblingKeepsZerosAndRoundTrips) {
   EncryptRecord(untouched.data(), 0, 0);
   DecryptRecord(untouched.data(), -1, 0);
   EXPECT_EQ(untouched, "abc");
+}
+
+// Records far longer than the key, crossing the stretches the key is laid
+// out in, with keys short, of the record key's length and longer than a
+// stretch lays out: every byte follows the key byte of its place.
+TEST_F(RecordFileTest, LongRecordsScrambleByTheKeyByteOfEachPlace) {
+  ASSERT_TRUE(LoadRecordKey());
+  const std::string recordKey = EncodeString;
+  std::string plain;
+  for (int i = 0; i < 13000; ++i) plain += static_cast<char>(i % 7 == 0 ? 0 : (i * 37) % 256);
+  for (const std::string& key : {std::string("AB"), recordKey, std::string(300, 'Q') + "xyz"})
+    for (int length : {1, 66, 67, 68, 4095, 4096, 4097, 4200, 13000})
+      for (int start : {0, 5, 66, 299, 1000}) {
+        SCOPED_TRACE(testing::Message() << key.size() << " " << length << " " << start);
+        std::string record = plain.substr(0, static_cast<size_t>(length));
+        ShiftRecordBytes(record.data(), length, start, key.c_str(), 1);
+        int wrong = 0;
+        for (int i = 0; i < length; ++i) {
+          const auto value = static_cast<unsigned char>(plain[static_cast<size_t>(i)]);
+          const auto shift = static_cast<unsigned char>(key[static_cast<size_t>(start + i) % key.size()]);
+          const auto moved = static_cast<unsigned char>(value + shift);
+          const unsigned char expected = value == 0 ? 0 : moved == 0 ? shift : moved;
+          if (static_cast<unsigned char>(record[static_cast<size_t>(i)]) != expected) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        ShiftRecordBytes(record.data(), length, start, key.c_str(), -1);
+        EXPECT_EQ(record, plain.substr(0, static_cast<size_t>(length)));
+      }
 }
 
 // A scrambled record written by another program following the same layout reads back plain.

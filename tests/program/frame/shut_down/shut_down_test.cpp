@@ -45,7 +45,9 @@ TEST_F(ShutDown, StartShowsTheHomePageThenTheUnitAndClosingSavesEverything) {
   LeaveTemporaryFiles();
   Run([](CHeadlessUser& user) {
     EXPECT_EQ(user.Caption(), CString("Quorvane"));
-    EXPECT_EQ(View(user)->Navigations().size(), 3u);  // first page, the focus's refresh, the start-up's
+    // The first page and the unit's; the second refresh (the focus's, the
+    // start-up's) would show the same page and leaves it.
+    EXPECT_EQ(View(user)->Navigations().size(), 2u);
     EXPECT_NE(HomePage().find("Troop 123"), std::string::npos);
     EXPECT_EQ(View(user)->GetLocationURL(), JoinPath(TestHome(), "background.html"));
     WorkingDir = "/home/leader/exports";
@@ -76,6 +78,32 @@ TEST_F(ShutDown, StartShowsTheHomePageThenTheUnitAndClosingSavesEverything) {
   EXPECT_FALSE(FileExists(JoinPath(TestHome(), "export.TMP")));
   EXPECT_FALSE(FileExists(JoinPath(JoinPath(TestHome(), "Temp"), "photo.jpg")));
   EXPECT_TRUE(FileExists(JoinPath(TestHome(), "notes.txt")));
+}
+
+// A refresh that would show the same page leaves it on the screen; a picture
+// replaced under its name opens it again.
+TEST_F(ShutDown, TheHomePageOpensAgainOnlyWhenWhatItShowsChanged) {
+  StartWithEmptyDataSet([] {
+    UnitInfo.UnitLevel = 0;
+    std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "123");
+  });
+  Run([](CHeadlessUser& user) {
+    const size_t shown = View(user)->Navigations().size();
+    user.Window()->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+    user.Wait(0);
+    EXPECT_EQ(View(user)->Navigations().size(), shown);
+    const CString picture = JoinPath(TestHome(), FieldText(Preferences.BackgroundImage));
+    const std::string bytes = ReadBytes(picture);
+    ASSERT_FALSE(bytes.empty());
+    const std::string page = HomePage();
+    ASSERT_TRUE(WriteBytes(picture, bytes + std::string(1, '\0')));
+    user.Window()->PostMessage(WM_COMMAND, ID_REFRESH_BACKGROUND);
+    user.Wait(0);
+    EXPECT_EQ(View(user)->Navigations().size(), shown + 1);
+    EXPECT_EQ(HomePage(), page);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
 }
 
 TEST_F(ShutDown, HomePageSaysLoadingUntilTheDataAreOpen) {

@@ -100,9 +100,23 @@ TEST_F(RecordPassTest, OrphanPhotosAndAttendanceFilesOfUnusedRecordNumbersAreDel
   EXPECT_EQ(left("Scout"), "0:4 1:4 2:4 3:4 4:4 5:4 6:4 7:4 ");
   DataFilesDamaged = false;
 
+  // Files the program never names so stay, though they look like an
+  // unlisted member's: other digits, case, endings, a folder.
+  const CString photoFolder = JoinPath(active, "Photo");
+  const char* const strangers[] = {"Scout06.jpg", "scout006.jpg", "Scout006.JPG", "Scout006.jpg.bak", "Scout0006.gif",
+                                   "Scout+06.bmp"};
+  for (const char* name : strangers) ASSERT_TRUE(WriteBytes(JoinPath(photoFolder, name), "p"));
+  for (const char* name : {"ScoutAttend06.qv4", "ScoutAttend006.qv4.bak", "AdultAttend006.QV4"})
+    ASSERT_TRUE(WriteBytes(Path(active, name), "a"));
+  ASSERT_TRUE(MakeDirectory(JoinPath(photoFolder, "Adult009.gif")));
+
   DeleteOrphanMemberFiles();
   EXPECT_EQ(left("Scout"), "0:4 1:4 5:4 ");
   EXPECT_EQ(left("Adult"), "2:4 ");
+  for (const char* name : strangers) EXPECT_TRUE(FileExists(JoinPath(photoFolder, name))) << name;
+  for (const char* name : {"ScoutAttend06.qv4", "ScoutAttend006.qv4.bak", "AdultAttend006.QV4"})
+    EXPECT_TRUE(FileExists(Path(active, name))) << name;
+  EXPECT_TRUE(FolderExists(JoinPath(photoFolder, "Adult009.gif")));
 }
 
 TEST_F(RecordPassTest, PatrolAdvisorTitlesFollowThePatrolNames) {

@@ -68,4 +68,22 @@ TEST(BuildBadgeOrderTest, OrdersEveryNamedBadgeByNameIgnoringCase) {
   defs.Reset();
 }
 
+// Names equal but for case keep the order of their numbers, as the bubble
+// sort of the original order leaves them.
+TEST(BuildBadgeOrderTest, EqualNamesKeepTheOrderOfTheirNumbers) {
+  CAdvancementDefinitions& defs = AdvancementDefinitions();
+  defs.Reset();
+  for (int b = 1; b < CAdvancementDefinitions::BADGES; ++b) defs.BadgeName[b][0] = '\0';
+  const struct {
+    int badge;
+    const char* name;
+  } cases[] = {{7, "Zoology"}, {3, "ZOOLOGY"}, {150, "archery"}, {9, "zoology"}, {40, "Archery"}, {2, "Camping"}};
+  for (const auto& c : cases) std::strcpy(defs.BadgeName[c.badge], c.name);
+  BuildBadgeOrder();
+  const int expected[] = {40, 150, 2, 3, 7, 9};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(defs.BadgeOrder[i], expected[i]) << i;
+  EXPECT_EQ(defs.BadgeOrder[6], 0);
+  defs.Reset();
+}
+
 }  // namespace
