@@ -177,59 +177,59 @@ void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-// The executable comes first in the loader's list; ZEL is the file of this
-// code. Both files' tables lie together ahead of their code.
-void ReleaseLoaderTables() {
-  struct Tables {
-    int index = 0;
-    std::vector<std::pair<uintptr_t, uintptr_t>> spans;
-  } tables;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* data) {
-        auto& tables = *static_cast<Tables*>(data);
-        const auto here = reinterpret_cast<uintptr_t>(&ReleaseLoaderTables);
-        bool ours = tables.index++ == 0;
-        const ElfW(Dyn)* dynamic = nullptr;
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const ElfW(Phdr)& header = info->dlpi_phdr[i];
-          const uintptr_t start = info->dlpi_addr + header.p_vaddr;
-          if (header.p_type == PT_LOAD && here - start < header.p_memsz) ours = true;
-          if (header.p_type == PT_DYNAMIC) dynamic = reinterpret_cast<const ElfW(Dyn)*>(start);
-        }
-        if (ours && dynamic) tables.spans.push_back(LoaderTables(info, dynamic));
-        return 0;
-      },
-      &tables);
-  for (const auto& [from, to] : tables.spans)
-    if (from < to) ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
-}
+namespace {
 
-void ReleaseProgramCode() {
-  struct Code {
+using Spans = std::vector<std::pair<uintptr_t, uintptr_t>>;
+
+// What add(info, spans) gives of the executable (first in the loader's list)
+// and of ZEL, the file of this code. Released only after the loader's list is
+// walked: the release reads that list itself.
+template <class Add>
+void ReleaseSpansOfOurFiles(Add add) {
+  struct State {
     int index = 0;
-    std::vector<std::pair<uintptr_t, uintptr_t>> spans;
-  } code;
+    Add* add;
+    Spans spans;
+  } state{0, &add, {}};
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* data) {
-        auto& code = *static_cast<Code*>(data);
-        const auto here = reinterpret_cast<uintptr_t>(&ReleaseProgramCode);
-        bool ours = code.index++ == 0;
+        auto& state = *static_cast<State*>(data);
+        const auto here = reinterpret_cast<uintptr_t>(&ReleaseLoaderTables);
+        bool ours = state.index++ == 0;
         for (int i = 0; i < info->dlpi_phnum; ++i) {
           const ElfW(Phdr)& header = info->dlpi_phdr[i];
           if (header.p_type == PT_LOAD && here - (info->dlpi_addr + header.p_vaddr) < header.p_memsz) ours = true;
         }
-        if (!ours) return 0;
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const ElfW(Phdr)& header = info->dlpi_phdr[i];
-          if (header.p_type != PT_LOAD || (header.p_flags & PF_W)) continue;
-          const uintptr_t start = info->dlpi_addr + header.p_vaddr;
-          code.spans.emplace_back(start, start + header.p_memsz);
-        }
+        if (ours) (*state.add)(info, state.spans);
         return 0;
       },
-      &code);
-  for (const auto& [from, to] : code.spans)
-    ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+      &state);
+  for (const auto& [from, to] : state.spans)
+    if (from < to) ReleaseFilePages(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+}
+
+}  // namespace
+
+// Both files' tables lie together ahead of their code.
+void ReleaseLoaderTables() {
+  ReleaseSpansOfOurFiles([](dl_phdr_info* info, Spans& spans) {
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+      const ElfW(Phdr)& header = info->dlpi_phdr[i];
+      if (header.p_type == PT_DYNAMIC)
+        spans.push_back(LoaderTables(info, reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + header.p_vaddr)));
+    }
+  });
+}
+
+void ReleaseProgramCode() {
+  ReleaseSpansOfOurFiles([](dl_phdr_info* info, Spans& spans) {
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+      const ElfW(Phdr)& header = info->dlpi_phdr[i];
+      if (header.p_type != PT_LOAD || (header.p_flags & PF_W)) continue;
+      const uintptr_t start = info->dlpi_addr + header.p_vaddr;
+      spans.emplace_back(start, start + header.p_memsz);
+    }
+  });
 }
 
 void GiveBackFreedHeapNowAndSoon() {
