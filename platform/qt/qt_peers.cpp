@@ -265,19 +265,6 @@ void SyncText(HWND h, QWidget* w) {
   else SyncFrameChildText(h, w);
 }
 
-// The desktop theme's wait cursor is some sixty pictures, which go to the
-// display server when it is first set. Set first by the start's loading
-// passes, just after the main window's first frame, it waits until the
-// server has taken that frame in; made as the first window shows, while the
-// server is idle, it is only switched on later.
-void PrepareWaitCursor() {
-  static bool prepared = false;
-  if (prepared) return;
-  prepared = true;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::restoreOverrideCursor();
-}
-
 void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   if (!h->Visible()) {
     w->hide();
@@ -314,7 +301,6 @@ void ShowTopLevel(HWND h, QWidget* w, bool activate) {
   } else {
     shown = false;
   }
-  if (shown && w->isVisible()) PrepareWaitCursor();
   if (!shown && !activate) return;
   w->raise();
   w->activateWindow();

@@ -12,6 +12,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/socket.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -128,6 +129,18 @@ void WakeWaitingInput() {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), wake, XCB_ATOM_CARDINAL,
                       32, 1, &value);
   std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// The display server takes in a maximised window's first frame for tens of
+// milliseconds, while the start's loading passes already run and send it the
+// wait cursor's sixty pictures (some 130 KB). With the socket's default
+// room the passes would wait for the server. The system may grant less
+// than asked (net.core.wmem_max), and then the passes may still wait.
+void MakeRoomForRequestsAhead() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  const int room = 1 << 20;
+  setsockopt(xcb_get_file_descriptor(x11->connection()), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
 }
 
 void Turn() {
@@ -367,6 +380,7 @@ bool InstallQtWindowSystem(int& argc, char** argv) {
   if (installed) return true;
   const bool started = StartApplication(argc, argv);
   if (!started) return false;
+  MakeRoomForRequestsAhead();
   QApplication::setStyle(MakeProgramStyle());
   // Qt's own windows (message boxes, file dialogs) in the dialogs' font.
   QApplication::setFont(WindowFont(nullptr));
