@@ -218,7 +218,13 @@ Call QtCall(const char* name) {
   return reinterpret_cast<Call>(dlvsym(RTLD_NEXT, name, "Qt_6"));
 }
 
-void Install() { qApp->installEventFilter(new FirstPaint); }
+void Install() {
+  // The programs the measured one starts (the update check's download) run
+  // as they would without the probe: preloaded there, it would load Qt into
+  // them, on the same processors.
+  unsetenv("LD_PRELOAD");
+  qApp->installEventFilter(new FirstPaint);
+}
 
 }  // namespace
 
