@@ -93,14 +93,13 @@ endfunction()
 # must share first's compile flags). For builds made once from scratch (CI's,
 # the start command's): the compiler cache passes over files built with a
 # precompiled header, so the worktrees' own builds leave it off.
-set(QV_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h ${QV_ROOT}/library/foundation/messages.h
-  <algorithm> <cstring> <functional> <map> <memory> <string> <vector>)
+set(QV_STD_PCH_HEADERS <algorithm> <cstring> <functional> <map> <memory> <string> <vector>)
+set(QV_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h ${QV_ROOT}/library/foundation/messages.h ${QV_STD_PCH_HEADERS})
 # The platform layer below them has headers of its own only; its Qt window
 # system takes Qt's widget headers, which cost it most.
-set(QV_PLATFORM_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h <algorithm> <cstring> <functional> <map> <memory> <string>
-  <vector>)
+set(QV_PLATFORM_PCH_HEADERS ${QV_ROOT}/platform/afxwin.h ${QV_STD_PCH_HEADERS})
 set(QV_QT_PCH_HEADERS <QApplication> <QPainter> <QWidget> <QTimer> <QPointer> <QImage> <QScrollBar> <QStyle>
-  <QStyleOption> <QFontMetrics> <algorithm> <cstring> <functional> <map> <memory> <string> <vector>)
+  <QStyleOption> <QFontMetrics> ${QV_STD_PCH_HEADERS})
 function(qv_precompiled_headers first)
   target_precompile_headers(${first} PRIVATE ${QV_PCH_HEADERS})
   foreach(target IN LISTS ARGN)

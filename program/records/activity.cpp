@@ -103,12 +103,12 @@ void CountScouts(int slot, const std::vector<int>& scouts) {
       CountScout(scout, slot, kind);
 }
 
-// Adds the activity whose attendance is in Attend to the totals.
 // A summer camp counts for the adults too.
 bool CountsAdults(int slot) {
-  return std::strcmp(Activity.Type[slot], "Camping") == 0 && Activity.SummerCamp[slot];
+  return KindOf(Activity.Type[slot]) == TotalledKind::Camping && Activity.SummerCamp[slot];
 }
 
+// Adds the activity whose attendance is in Attend to the totals.
 void CountActivity(int slot, const std::vector<int>& scouts) {
   CountScouts(slot, scouts);
   if (!CountsAdults(slot))
