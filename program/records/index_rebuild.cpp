@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <type_traits>
 
 #include "library/foundation/globals.h"
@@ -157,13 +156,12 @@ void RebuildAdultIndex(CProgressBar* progress) {
   const int count = index.Listed();
   // The index takes a few fields near the start of each adult's record: only
   // those are read and unscrambled, through one open file for the pass.
-  constexpr unsigned kLeadingBytes = offsetof(ADULT_DATA, PhotoNumber) + sizeof(ADULT_DATA::PhotoNumber);
-  CRecordReader reader(CAdultData::Catalogue, 0);
-  const auto adult = std::make_unique<ADULT_DATA>();
+  CLeadingFields<ADULT_DATA> adult(CAdultData::Catalogue,
+                                   offsetof(ADULT_DATA, PhotoNumber) + sizeof(ADULT_DATA::PhotoNumber));
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
-    complete = s >= 0 && reader.Read(adult.get(), kLeadingBytes, s) && AdultOA.Read(s) && AdultMOS.Read(s);
+    complete = s >= 0 && adult.Read(s) && AdultOA.Read(s) && AdultMOS.Read(s);
     if (!complete) continue;
     photos.Note(s, adult->PhotoNumber);
     CopyNames(index, s, adult->Name, lists, p);
@@ -185,12 +183,10 @@ void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Active);
   // The name and the active mark lie near the start of the record: only
   // they are read (not the linked adult's training either).
-  constexpr unsigned kLeadingBytes = offsetof(MBC_DATA, Active) + sizeof(MBC_DATA::Active);
-  CRecordReader reader(CMBCData::Catalogue, 0);
-  const auto counselor = std::make_unique<MBC_DATA>();
+  CLeadingFields<MBC_DATA> counselor(CMBCData::Catalogue, offsetof(MBC_DATA, Active) + sizeof(MBC_DATA::Active));
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
-    if (s < 0 || !reader.Read(counselor.get(), kLeadingBytes, s)) break;
+    if (s < 0 || !counselor.Read(s)) break;
     CopyText(index.LastName[s], counselor->Name.Last);
     CopyText(index.FirstName[s], counselor->Name.First);
     index.Active[s] = counselor->Active;
@@ -205,12 +201,11 @@ void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   ClearUnlistedSlots(index, index.LastName, index.FirstName, index.Title, index.Initial, index.Category,
                      index.ByOrganization, index.Organization);
   // What the index takes lies in the record's first part: only that is read.
-  constexpr unsigned kLeadingBytes = offsetof(POC_DATA, ListByOrganization) + sizeof(POC_DATA::ListByOrganization);
-  CRecordReader reader(CPOCData::Catalogue, 0);
-  const auto contact = std::make_unique<POC_DATA>();
+  CLeadingFields<POC_DATA> contact(CPOCData::Catalogue,
+                                   offsetof(POC_DATA, ListByOrganization) + sizeof(POC_DATA::ListByOrganization));
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
-    if (s < 0 || !reader.Read(contact.get(), kLeadingBytes, s)) break;
+    if (s < 0 || !contact.Read(s)) break;
     CopyText(index.LastName[s], contact->Name.Last);
     CopyText(index.FirstName[s], contact->Name.First);
     CopyText(index.Title[s], contact->Name.Title);

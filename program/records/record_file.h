@@ -11,6 +11,7 @@
 // and the Kind field); Create resets it first.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "library/foundation/data_file.h"
 #include "platform/afx.h"
@@ -40,6 +41,23 @@ class CRecordReader {
   const DATA_FILE& file_;
   bool enabled_;
   CDataFileReader reader_;
+};
+
+// A record of its own, filled from the active file's records up to the end
+// of one field (bytes): for a pass over many members that needs only fields
+// near the start of each record.
+template <class Data>
+class CLeadingFields {
+ public:
+  CLeadingFields(const DATA_FILE& file, unsigned bytes)
+      : reader_(file, 0), bytes_(bytes), record_(std::make_unique<Data>()) {}
+  bool Read(int n) { return reader_.Read(record_.get(), bytes_, n); }
+  const Data* operator->() const { return record_.get(); }
+
+ private:
+  CRecordReader reader_;
+  unsigned bytes_;
+  std::unique_ptr<Data> record_;
 };
 
 template <class Record, DataFileId Id>

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 #include "library/foundation/file_utils.h"
@@ -127,12 +126,11 @@ void UpdatePatrolAdvisorPositions() {
   // Only a counselor's training dates and a patrol advisor's title can
   // change here: the leading part of each record, up to the positions, tells
   // which adults to read whole; any other adult stays as stored.
-  constexpr unsigned kLeadingBytes = offsetof(ADULT_DATA, PositionCode) + sizeof(ADULT_DATA::PositionCode);
-  CRecordReader reader(CAdultData::Catalogue, 0);
-  const auto lead = std::make_unique<ADULT_DATA>();
+  CLeadingFields<ADULT_DATA> lead(CAdultData::Catalogue,
+                                  offsetof(ADULT_DATA, PositionCode) + sizeof(ADULT_DATA::PositionCode));
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int s = AdultIndex.SlotAt(p);
-    if (!reader.Read(lead.get(), kLeadingBytes, s)) return;
+    if (!lead.Read(s)) return;
     const bool advisor = std::find(std::begin(lead->PositionCode), std::end(lead->PositionCode),
                                    PATROL_ADVISOR_POSITION) != std::end(lead->PositionCode);
     if (lead->MBCLink == -1 && !advisor) continue;
