@@ -20,6 +20,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "platform/piece_reads.h"
 #include "platform/process.h"
 #include "platform/untouched_pages.h"
 #include "platform/window.h"
@@ -127,6 +128,9 @@ struct KeptFile {
   int fd;
 };
 int keepingFiles = 0;
+// Counts the data files' writes: what a reader read ahead before one is
+// not used after it.
+unsigned dataFileChanges = 0;
 
 std::vector<KeptFile>& KeptFiles() {
   static std::vector<KeptFile> files;
@@ -430,6 +434,7 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode != DATA_READ && DataFilesDamaged && !RepairDataFiles) return false;
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
+  if (mode != DATA_READ) ++dataFileChanges;
   if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.
   if (mode != DATA_READ) TurnOffReadOnlyFlag(path);
@@ -456,19 +461,86 @@ CDataFileReader::~CDataFileReader() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+bool CDataFileReader::Open() {
+  if (fd_ < 0) fd_ = ::open(path_, O_RDONLY | O_CLOEXEC);
+  return fd_ >= 0;
+}
+
+void CDataFileReader::ExpectReads(std::vector<std::pair<int, unsigned>> records) {
+  expected_ = std::move(records);
+  expectedNext_ = aheadFrom_ = 0;
+  ahead_.clear();
+}
+
+// Reads the expected records from the given one on, as many as one request
+// takes.
+void CDataFileReader::ReadAheadFrom(size_t expected) {
+  constexpr size_t kRecords = 64, kBytes = 64 * 1024;
+  ahead_.clear();
+  aheadNext_ = 0;
+  aheadFrom_ = expected;
+  if (DataTransactionOpen() || !Open()) return;
+  size_t total = 0, i = expected;
+  for (; i < expected_.size() && ahead_.size() < kRecords; ++i) {
+    const int n = expected_[i].first;
+    const unsigned bytes = std::min(expected_[i].second, length_);
+    if (n < first_ || n > last_) continue;
+    if (total + bytes > kBytes && !ahead_.empty()) break;
+    ahead_.push_back({n, bytes, total});
+    total += bytes;
+  }
+  expectedNext_ = i;
+  if (aheadBytes_.size() < total) aheadBytes_.resize(total);
+  std::vector<FILE_PIECE> pieces;
+  pieces.reserve(ahead_.size());
+  for (const AHEAD& record : ahead_)
+    pieces.push_back({fd_, aheadBytes_.data() + record.at, record.bytes, static_cast<int64_t>(record.n) * length_});
+  ReadPieces(pieces.data(), pieces.size());
+  // A record not read whole is read again by Read, which tells why it failed.
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (!pieces[i].read) ahead_[i].bytes = 0;
+  aheadChanges_ = dataFileChanges;
+}
+
+// Copies record n's first bytes from what was read ahead, reading the next
+// expected records first when n is among them.
+bool CDataFileReader::TakeReadAhead(void* record, unsigned bytes, int n) {
+  if (expected_.empty() || DataTransactionOpen()) return false;
+  if (aheadChanges_ != dataFileChanges) {
+    // Read again from the first of those read before the write.
+    expectedNext_ = aheadFrom_;
+    ahead_.clear();
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < ahead_.size(); ++i) {
+      const AHEAD& ahead = ahead_[(aheadNext_ + i) % ahead_.size()];
+      if (ahead.n != n || ahead.bytes < bytes) continue;
+      std::memcpy(record, aheadBytes_.data() + ahead.at, bytes);
+      aheadNext_ = (aheadNext_ + i + 1) % ahead_.size();
+      return true;
+    }
+    if (round == 1) break;
+    // The pass reads in the order it named: the next expected reads are
+    // read together from this one on.
+    size_t i = expectedNext_;
+    while (i < expected_.size() && expected_[i].first != n) ++i;
+    if (i == expected_.size()) return false;
+    ReadAheadFrom(i);
+  }
+  return false;
+}
+
 bool CDataFileReader::Read(void* record, unsigned bytes, int n) {
   if (fatal_ && DataFilesDamaged && !RepairDataFiles) return false;
   if (!enabled_) return true;
   bytes = std::min(bytes, length_);
+  if (bytes > 0 && TakeReadAhead(record, bytes, n)) return true;
   const int64_t offset = static_cast<int64_t>(n) * length_;
   return ReadSeeingHeld(path_, record, bytes, offset, [&] {
-    if (fd_ < 0) {
-      fd_ = ::open(path_, O_RDONLY | O_CLOEXEC);
-      if (fd_ < 0) {
-        const int error = errno;
-        Failed(path_, kOpenFailed, fatal_, !IsPreferencesFile(file_), error);
-        return false;
-      }
+    if (!Open()) {
+      const int error = errno;
+      Failed(path_, kOpenFailed, fatal_, !IsPreferencesFile(file_), error);
+      return false;
     }
     if (n < first_ || n > last_) {
       OutOfRange(path_, n, fatal_);

@@ -2,6 +2,8 @@
 // lies at n times the record length. Every data file goes through DataFile.
 #pragma once
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/afx.h"
 
@@ -43,8 +45,22 @@ public:
   CDataFileReader& operator=(const CDataFileReader&) = delete;
   // Reads the first bytes (at most the record length) of record n.
   bool Read(void* record, unsigned bytes, int n);
+  // Names the records a pass reads next, in the order it reads them (record
+  // number, bytes): Read then reads them a few dozen at a time, with one
+  // request to the system where it can, and takes each from memory, until a
+  // data file is written.
+  void ExpectReads(std::vector<std::pair<int, unsigned>> records);
 
 private:
+  struct AHEAD {
+    int n;
+    unsigned bytes;
+    size_t at;
+  };
+  bool Open();
+  void ReadAheadFrom(size_t expected);
+  bool TakeReadAhead(void* record, unsigned bytes, int n);
+
   bool fatal_;
   bool enabled_;
   CString file_;
@@ -53,6 +69,13 @@ private:
   int first_;
   int last_;
   int fd_ = -1;
+  std::vector<std::pair<int, unsigned>> expected_;
+  size_t expectedNext_ = 0;
+  size_t aheadFrom_ = 0;
+  std::vector<AHEAD> ahead_;
+  std::vector<char> aheadBytes_;
+  size_t aheadNext_ = 0;
+  unsigned aheadChanges_ = 0;
 };
 // While one lives, DataFile's reads keep each file they open open for the
 // next read of the same file: a pass over every member reads thousands of

@@ -1,6 +1,7 @@
 #include "program/records/activity.h"
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "library/foundation/globals.h"
@@ -97,10 +98,18 @@ void CountScout(int scout, int slot, TotalledKind kind) {
 // Adds the activity whose attendance is in Attend to the given scouts' totals.
 void CountScouts(int slot, const std::vector<int>& scouts) {
   const TotalledKind kind = KindOf(Activity.Type[slot]);
-  for (int scout : scouts)
-    // Most scouts miss most activities: an empty mark needs no closer look.
-    if (CScoutIndex::ValidSlot(scout) && Attend.Value[scout] != 0 && Attend.ScoutAttended(scout, nullptr, nullptr))
-      CountScout(scout, slot, kind);
+  // The scouts who attended are picked out first without a branch per
+  // scout: whether each attended is a toss-up the processor cannot foresee,
+  // and over 2,000 activities its wrong guesses cost milliseconds.
+  int attended[ATTEND_SCOUTS];
+  size_t count = 0;
+  for (size_t i = 0; i < scouts.size() && i < std::size(attended); ++i) {
+    const int scout = scouts[i];
+    const bool valid = CScoutIndex::ValidSlot(scout) && scout < ATTEND_SCOUTS;
+    attended[count] = scout;
+    count += valid & MemberAttended(Attend.Value[valid ? scout : 0]);
+  }
+  for (size_t i = 0; i < count; ++i) CountScout(attended[i], slot, kind);
 }
 
 // A summer camp counts for the adults too.
@@ -144,6 +153,10 @@ constexpr unsigned kScoutMarkBytes = sizeof(int32_t) * ATTEND_SCOUTS;
 template <typename Count, typename AdultsToo>
 void ForEachAttendance(Count count, AdultsToo adultsToo) {
   CRecordReader attendance(CAttend::Catalogue, 0);
+  std::vector<std::pair<int, unsigned>> reads;
+  for (int slot : Activity.ListedSlots())
+    reads.emplace_back(slot, adultsToo(slot) ? sizeof(ATTEND_RECORD) : kScoutMarkBytes);
+  attendance.ExpectReads(std::move(reads));
   ATTEND_RECORD& record = Attend;
   for (int p = 1; p <= Activity.Listed(); ++p) {
     const int slot = Activity.Order[p];

@@ -92,6 +92,30 @@ void StepProgress(CProgressBar* progress) {
   if (progress) progress->Increment(0);
 }
 
+// The Order of the Arrow and Mic-O-Say fields an index takes, which lie near
+// the start of those records: only they are read, for the listed members of
+// one kind (0 scouts, 1 adults) in index order.
+class COrderAndMicOSay {
+ public:
+  COrderAndMicOSay(int kind, const std::vector<int>& listed)
+      : oa_(COA::Catalogue, offsetof(OA_RECORD, Active) + sizeof(OA_RECORD::Active), kind),
+        mos_(CMOS::Catalogue, offsetof(MOS_RECORD, TribalCouncil) + sizeof(MOS_RECORD::TribalCouncil), kind) {
+    oa_.ExpectReads(listed);
+    mos_.ExpectReads(listed);
+  }
+  bool Read(int slot) { return oa_.Read(slot) && mos_.Read(slot); }
+  template <class Index>
+  void CopyTo(Index& index, int slot) const {
+    index.OAFlag[slot] = oa_->OrdealDate[0] ? 1 : 0;
+    index.OAValue[slot] = oa_->Active;
+    index.MOSLevel[slot] = mos_->GetLevel();
+  }
+
+ private:
+  CLeadingFields<COA> oa_;
+  CLeadingFields<CMOS> mos_;
+};
+
 // The slot at a position of the index; -1 when a damaged index holds
 // something that is no slot.
 template <class Index>
@@ -113,6 +137,7 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
   photos = {};
   lists = {};
   const int count = index.Listed();
+  COrderAndMicOSay lodges(0, index.ListedSlots());
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
@@ -121,15 +146,13 @@ void RebuildScoutIndex(bool clearChangedFlags, CProgressBar* progress) {
     // Reading the advancement may tell the user of an award, naming the
     // scout from the index.
     CopyNames(index, s, ScoutData.Name, lists, p);
-    complete = Advancement.Read(s) && ScoutOA.Read(s) && ScoutMOS.Read(s);
+    complete = Advancement.Read(s) && lodges.Read(s);
     if (!complete) continue;
     photos.Note(s, ScoutData.PhotoNumber);
     SetLdsUnitGroupsByAge(s, FieldText(ScoutData.BirthDate));
     index.Rank[s] = HighestRank;
     CopyText(index.RankDate[s], RankDatesTable[HighestRank]);
-    index.OAFlag[s] = ScoutOA.OrdealDate[0] ? 1 : 0;
-    index.OAValue[s] = ScoutOA.Active;
-    index.MOSLevel[s] = ScoutMOS.GetLevel();
+    lodges.CopyTo(index, s);
     AdvancementRuleCalls().setDefaultPrograms(false);
     index.BoyScout[s] = ScoutData.BoyScout;
     index.Varsity[s] = ScoutData.Varsity;
@@ -158,17 +181,17 @@ void RebuildAdultIndex(CProgressBar* progress) {
   // those are read and unscrambled, through one open file for the pass.
   CLeadingFields<ADULT_DATA> adult(CAdultData::Catalogue,
                                    offsetof(ADULT_DATA, PhotoNumber) + sizeof(ADULT_DATA::PhotoNumber));
+  adult.ExpectReads(index.ListedSlots());
+  COrderAndMicOSay lodges(1, index.ListedSlots());
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
-    complete = s >= 0 && adult.Read(s) && AdultOA.Read(s) && AdultMOS.Read(s);
+    complete = s >= 0 && adult.Read(s) && lodges.Read(s);
     if (!complete) continue;
     photos.Note(s, adult->PhotoNumber);
     CopyNames(index, s, adult->Name, lists, p);
     index.LeaderReports[s] = adult->LeaderReports;
-    index.OAFlag[s] = AdultOA.OrdealDate[0] ? 1 : 0;
-    index.OAValue[s] = AdultOA.Active;
-    index.MOSLevel[s] = AdultMOS.GetLevel();
+    lodges.CopyTo(index, s);
     index.SwimmingLevel[s] = adult->SwimmingLevel;
     StepProgress(progress);
   }
@@ -184,6 +207,7 @@ void RefreshMBCIndex(CProgressBar* progress, DerivedWrite write) {
   // The name and the active mark lie near the start of the record: only
   // they are read (not the linked adult's training either).
   CLeadingFields<MBC_DATA> counselor(CMBCData::Catalogue, offsetof(MBC_DATA, Active) + sizeof(MBC_DATA::Active));
+  counselor.ExpectReads(index.ListedSlots());
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
     if (s < 0 || !counselor.Read(s)) break;
@@ -203,6 +227,7 @@ void RefreshPOCIndex(CProgressBar* progress, DerivedWrite write) {
   // What the index takes lies in the record's first part: only that is read.
   CLeadingFields<POC_DATA> contact(CPOCData::Catalogue,
                                    offsetof(POC_DATA, ListByOrganization) + sizeof(POC_DATA::ListByOrganization));
+  contact.ExpectReads(index.ListedSlots());
   for (int p = 1; p <= index.Listed(); ++p) {
     const int s = ListedSlot(index, p);
     if (s < 0 || !contact.Read(s)) break;

@@ -56,6 +56,11 @@ bool CRecordReader::Read(void* record, unsigned bytes, int n) {
   return ok && enabled_ ? Unpack(file_, record, bytes, n) : ok;
 }
 
+void CRecordReader::ExpectReads(std::vector<std::pair<int, unsigned>> records) {
+  for (auto& read : records) read.second = std::clamp<unsigned>(read.second, sizeof(int32_t), file_.RecordBytes);
+  reader_.ExpectReads(std::move(records));
+}
+
 bool WriteDataRecord(const DATA_FILE& file, int kind, void* record, int n, const CString& folder) {
   const int length = static_cast<int>(file.RecordBytes);
   if (file.Scrambled)

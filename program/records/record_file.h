@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "library/foundation/data_file.h"
 #include "platform/afx.h"
@@ -36,6 +38,9 @@ class CRecordReader {
  public:
   CRecordReader(const DATA_FILE& file, int kind, const CString& folder = CString());
   bool Read(void* record, unsigned bytes, int n);
+  // The records (number, bytes) the pass reads next, in its order: they are
+  // read a few dozen at a time.
+  void ExpectReads(std::vector<std::pair<int, unsigned>> records);
 
  private:
   const DATA_FILE& file_;
@@ -45,13 +50,20 @@ class CRecordReader {
 
 // A record of its own, filled from the active file's records up to the end
 // of one field (bytes): for a pass over many members that needs only fields
-// near the start of each record.
+// near the start of each record. kind as for ReadDataRecord.
 template <class Data>
 class CLeadingFields {
  public:
-  CLeadingFields(const DATA_FILE& file, unsigned bytes)
-      : reader_(file, 0), bytes_(bytes), record_(std::make_unique<Data>()) {}
+  CLeadingFields(const DATA_FILE& file, unsigned bytes, int kind = 0)
+      : reader_(file, kind), bytes_(bytes), record_(std::make_unique<Data>()) {}
   bool Read(int n) { return reader_.Read(record_.get(), bytes_, n); }
+  // The records the pass reads next, in its order.
+  void ExpectReads(const std::vector<int>& records) {
+    std::vector<std::pair<int, unsigned>> reads;
+    reads.reserve(records.size());
+    for (int n : records) reads.emplace_back(n, bytes_);
+    reader_.ExpectReads(std::move(reads));
+  }
   const Data* operator->() const { return record_.get(); }
 
  private:

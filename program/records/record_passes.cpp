@@ -128,6 +128,7 @@ void UpdatePatrolAdvisorPositions() {
   // which adults to read whole; any other adult stays as stored.
   CLeadingFields<ADULT_DATA> lead(CAdultData::Catalogue,
                                   offsetof(ADULT_DATA, PositionCode) + sizeof(ADULT_DATA::PositionCode));
+  lead.ExpectReads(AdultIndex.ListedSlots());
   for (int p = 1; p <= AdultIndex.Listed(); ++p) {
     const int s = AdultIndex.SlotAt(p);
     if (!lead.Read(s)) return;

@@ -8,6 +8,7 @@
 // Count and Order[N + 1] and KeyOf(slot), the text that orders its entries.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "library/foundation/messages.h"
 #include "platform/cstring.h"
@@ -34,6 +35,14 @@ class CSortedTable {
   // cannot send a walk beyond the arrays.
   int Listed() const { return T().Count < 0 ? 0 : T().Count > N ? N : static_cast<int>(T().Count); }
   static bool ValidSlot(int slot) { return slot >= 0 && slot < N; }
+  // The slots listed, in position order.
+  std::vector<int> ListedSlots() const {
+    std::vector<int> listed;
+    listed.reserve(static_cast<size_t>(Listed()));
+    for (int p = 1; p <= Listed(); ++p)
+      if (ValidSlot(SlotAt(p))) listed.push_back(SlotAt(p));
+    return listed;
+  }
 
   // Whether the order read from a file describes a table: Count within
   // 0..N, every entry a slot and no slot listed twice. A damaged order marks

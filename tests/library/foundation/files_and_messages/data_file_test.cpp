@@ -19,6 +19,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/reporting/report_layouts.h"
+#include "platform/piece_reads.h"
 #include "platform/process.h"
 #include "platform/untouched_pages.h"
 #include "tests/support/small_disk.h"
@@ -200,6 +201,12 @@ TEST_F(RecordFileTest, ReaderReadsAsDataFileDoes) {
     CDataFileReader reader(r.fatal, r.enabled, dir, file, 4, r.first, r.last);
     return reader.Read(buffer, 4, r.n);
   });
+  // The same when the read was named ahead with others.
+  RunMatrix(reads, [](const Row& r, const CString& dir, const CString& file, char* buffer) {
+    CDataFileReader reader(r.fatal, r.enabled, dir, file, 4, r.first, r.last);
+    reader.ExpectReads({{0, 4}, {r.n, 4}, {1, 4}});
+    return reader.Read(buffer, 4, r.n);
+  });
 
   WriteBytes(JoinPath(folder, "ScoutData.qv4"), "AAAABBBBCCCC");
   CDataFileReader reader(false, true, "", "ScoutData", 4, 0, 249);
@@ -211,6 +218,49 @@ TEST_F(RecordFileTest, ReaderReadsAsDataFileDoes) {
   ASSERT_TRUE(reader.Read(buffer, 4, 0));
   EXPECT_STREQ(buffer, "AAAA");
   EXPECT_FALSE(reader.Read(buffer, 4, 3));
+}
+
+// A pass that names its reads ahead gets what the file holds at each read,
+// with the submission ring and without: in its own order, over more records
+// than one request reads, with leading bytes only, past a write of a record
+// it reads later, and for a record it did not name.
+TEST_F(RecordFileTest, ReaderReadsNamedRecordsAheadAndSeesWritesBetween) {
+  constexpr int kRecords = 300;
+  constexpr unsigned kLength = 8;
+  const auto record = [](int n, char mark = 'R') {
+    return mark + std::string(7 - std::to_string(n).size(), '0') + std::to_string(n);
+  };
+  std::string bytes;
+  for (int n = 0; n < kRecords; ++n) bytes += record(n);
+  for (const bool ring : {true, false}) {
+    SCOPED_TRACE(ring ? "ring" : "plain");
+    UsePieceReadRing(ring);
+    ClearMessageBoxes();
+    WriteBytes(JoinPath(folder, "ScoutData.qv4"), bytes);
+    std::vector<std::pair<int, unsigned>> expected;
+    for (int i = 0; i < 250; ++i) expected.emplace_back(i * 7 % kRecords, i % 5 == 0 ? 3u : kLength);
+    CDataFileReader reader(true, true, "", "ScoutData", kLength, 0, 999);
+    reader.ExpectReads(expected);
+    char buffer[kLength];
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const auto [n, count] = expected[i];
+      if (i == 100) {
+        // Record 107 is read next, and was read ahead before this write.
+        std::string changed = record(107, 'W');
+        ASSERT_TRUE(DataFile(true, true, DATA_WRITE, "", "ScoutData", changed.data(), kLength, 107, 0, 999));
+        bytes.replace(107 * kLength, kLength, changed);
+      }
+      if (i == 120) {
+        ASSERT_TRUE(reader.Read(buffer, kLength, 299));
+        EXPECT_EQ(std::string(buffer, kLength), record(299));
+      }
+      std::memset(buffer, '-', sizeof buffer);
+      ASSERT_TRUE(reader.Read(buffer, count, n)) << i;
+      EXPECT_EQ(std::string(buffer, count), bytes.substr(static_cast<size_t>(n) * kLength, count)) << i;
+    }
+    EXPECT_EQ(MessageBoxPairs(), Boxes{});
+  }
+  UsePieceReadRing(true);
 }
 
 int OpenDescriptors() {
