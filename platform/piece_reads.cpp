@@ -13,22 +13,6 @@ namespace {
 
 bool ringAllowed = true;
 
-// Reads one piece whole, going on after a short read or an interruption.
-bool ReadWhole(const FILE_PIECE& piece) {
-  auto* at = static_cast<char*>(piece.into);
-  size_t left = piece.bytes;
-  int64_t offset = piece.offset;
-  while (left > 0) {
-    const ssize_t n = ::pread(piece.fd, at, left, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-    left -= static_cast<size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
 // The kernel's submission and completion rings, set up at the first batch of
 // the thread and kept for its next ones. Page-cache reads complete within
 // the one call that submits them.
@@ -149,6 +133,19 @@ class PieceRing {
 
 }  // namespace
 
+bool ReadWhole(int fd, void* into, size_t bytes, int64_t offset) {
+  auto* at = static_cast<char*>(into);
+  while (bytes > 0) {
+    const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+    bytes -= static_cast<size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
 void ReadPieces(FILE_PIECE* pieces, size_t count) {
   for (size_t i = 0; i < count; ++i) pieces[i].read = false;
   if (ringAllowed && count > 1) {
@@ -161,8 +158,10 @@ void ReadPieces(FILE_PIECE* pieces, size_t count) {
   }
   // What the ring did not read whole (a short read at the file's end, an
   // error, no ring) is read the plain way, so errors are the usual ones.
-  for (size_t i = 0; i < count; ++i)
-    if (!pieces[i].read) pieces[i].read = ReadWhole(pieces[i]);
+  for (size_t i = 0; i < count; ++i) {
+    FILE_PIECE& piece = pieces[i];
+    if (!piece.read) piece.read = ReadWhole(piece.fd, piece.into, piece.bytes, piece.offset);
+  }
 }
 
 void UsePieceReadRing(bool use) { ringAllowed = use; }

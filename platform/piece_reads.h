@@ -13,6 +13,10 @@ struct FILE_PIECE {
   bool read = false;  // set when all its bytes were read
 };
 
+// Reads all bytes at offset, going on after a short read or an
+// interruption; false when the file ends first or a read fails.
+bool ReadWhole(int fd, void* into, size_t bytes, int64_t offset);
+
 // Reads every piece it can, through the kernel's submission ring where the
 // system offers one, else one read at a time; a piece that could not be read
 // whole keeps read false and its error is for the caller's own read to find.

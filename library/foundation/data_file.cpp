@@ -39,18 +39,6 @@ const char* const kReadFailed = "Unable to Read File";
 constexpr size_t kPieceBytes = 64 * 1024;
 constexpr size_t kMapAtOnceBytes = 16 * 1024;
 
-bool PreadFully(int fd, char* at, size_t bytes, int64_t offset) {
-  while (bytes > 0) {
-    const ssize_t n = ::pread(fd, at, bytes, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-    bytes -= static_cast<size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
 bool IsBlank(const char* bytes, size_t length) {
   return length == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, length - 1) == 0);
 }
@@ -105,7 +93,7 @@ void CopyPiece(char* target, const char* source, size_t bytes, const CUntouchedP
 // False unless all the bytes at offset could be read.
 bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
   auto* at = static_cast<char*>(record);
-  if (bytes < kPieceBytes) return PreadFully(fd, at, bytes, offset);
+  if (bytes < kPieceBytes) return ReadWhole(fd, at, bytes, offset);
   const CUntouchedPages untouched(at, bytes);
   const std::unique_ptr<char[]> piece(new char[kPieceBytes]);
   char* const end = at + bytes;
@@ -114,7 +102,7 @@ bool ReadAt(int fd, void* record, unsigned bytes, int64_t offset) {
     const auto next = reinterpret_cast<char*>(
         std::min(reinterpret_cast<uintptr_t>(end), PageStart(reinterpret_cast<uintptr_t>(at)) + kPieceBytes));
     const auto length = static_cast<size_t>(next - at);
-    if (!PreadFully(fd, piece.get(), length, offset)) return false;
+    if (!ReadWhole(fd, piece.get(), length, offset)) return false;
     CopyPiece(at, piece.get(), length, untouched);
     at = next;
     offset += static_cast<int64_t>(length);
