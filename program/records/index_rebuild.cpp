@@ -63,8 +63,7 @@ template <class Index, class... Columns>
 void ClearUnlistedSlots(const Index& index, Columns&... columns) {
   constexpr int kSlots = static_cast<int>(std::extent_v<decltype(Index::LastName)>);
   bool listed[kSlots] = {};
-  for (int p = 1; p <= index.Listed(); ++p)
-    if (Index::ValidSlot(index.SlotAt(p))) listed[index.SlotAt(p)] = true;
+  for (int slot : index.ListedSlots()) listed[slot] = true;
   for (int slot = 0; slot < kSlots; ++slot)
     if (!listed[slot]) (std::memset(&columns[slot], 0, sizeof columns[slot]), ...);
 }

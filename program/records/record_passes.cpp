@@ -25,12 +25,11 @@
 
 namespace {
 
-// The slots an index lists.
+// Whether each slot of an index is listed.
 template <class Index>
-std::vector<bool> ListedSlots(const Index& index) {
+std::vector<bool> ListedFlags(const Index& index) {
   std::vector<bool> listed(Index::Capacity, false);
-  for (int p = 1; p <= index.Listed(); ++p)
-    if (Index::ValidSlot(index.SlotAt(p))) listed[static_cast<size_t>(index.SlotAt(p))] = true;
+  for (int slot : index.ListedSlots()) listed[static_cast<size_t>(slot)] = true;
   return listed;
 }
 
@@ -118,8 +117,8 @@ void ChangePhoneListAreaCodes(const Index& index, Record& record, const CString&
 
 void DeleteOrphanMemberFiles() {
   if (DataFilesDamaged) return;
-  DeleteOrphans(ListedSlots(ScoutIndex), "Scout");
-  DeleteOrphans(ListedSlots(AdultIndex), "Adult");
+  DeleteOrphans(ListedFlags(ScoutIndex), "Scout");
+  DeleteOrphans(ListedFlags(AdultIndex), "Adult");
 }
 
 void UpdatePatrolAdvisorPositions() {
