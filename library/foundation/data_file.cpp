@@ -499,7 +499,7 @@ bool CDataFileReader::TakeReadAhead(void* record, unsigned bytes, int n) {
     expectedNext_ = aheadFrom_;
     ahead_.clear();
   }
-  for (int round = 0; round < 2; ++round) {
+  const auto take = [&] {
     for (size_t i = 0; i < ahead_.size(); ++i) {
       const AHEAD& ahead = ahead_[(aheadNext_ + i) % ahead_.size()];
       if (ahead.n != n || ahead.bytes < bytes) continue;
@@ -507,15 +507,16 @@ bool CDataFileReader::TakeReadAhead(void* record, unsigned bytes, int n) {
       aheadNext_ = (aheadNext_ + i + 1) % ahead_.size();
       return true;
     }
-    if (round == 1) break;
-    // The pass reads in the order it named: the next expected reads are
-    // read together from this one on.
-    size_t i = expectedNext_;
-    while (i < expected_.size() && expected_[i].first != n) ++i;
-    if (i == expected_.size()) return false;
-    ReadAheadFrom(i);
-  }
-  return false;
+    return false;
+  };
+  if (take()) return true;
+  // The pass reads in the order it named: the next expected reads are read
+  // together from this one on.
+  size_t i = expectedNext_;
+  while (i < expected_.size() && expected_[i].first != n) ++i;
+  if (i == expected_.size()) return false;
+  ReadAheadFrom(i);
+  return take();
 }
 
 bool CDataFileReader::Read(void* record, unsigned bytes, int n) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
@@ -180,8 +181,9 @@ void RebuildAdultIndex(CProgressBar* progress) {
   // those are read and unscrambled, through one open file for the pass.
   CLeadingFields<ADULT_DATA> adult(CAdultData::Catalogue,
                                    offsetof(ADULT_DATA, PhotoNumber) + sizeof(ADULT_DATA::PhotoNumber));
-  adult.ExpectReads(index.ListedSlots());
-  COrderAndMicOSay lodges(1, index.ListedSlots());
+  const std::vector<int> listed = index.ListedSlots();
+  adult.ExpectReads(listed);
+  COrderAndMicOSay lodges(1, listed);
   bool complete = true;
   for (int p = 1; p <= count && complete; ++p) {
     const int s = ListedSlot(index, p);
