@@ -14,7 +14,10 @@
 // and address space torn down) is no part of the start, and the kernel
 // charges it to the process or not depending on which thread ends last. Run it
 // under xvfb-run and dbus-run-session, as a desktop session has its bus;
-// without a display both draw offscreen.
+// without a display both draw offscreen. The benchmark keeps a connection to
+// the display server open while it runs, as a desktop's own programs do: a
+// server whose last client goes starts itself over (with its keymap compiled
+// again), and the next start would wait for that.
 // The first whole frame, the paint that shows the unit's name on the home
 // page (the furnished window shows its unit's name in its first frame), is
 // timed the same way in turns with the furnished window, on the first start's
@@ -49,6 +52,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "bench/bench_folder.h"
 #include "bench/first_start.h"
@@ -384,10 +388,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   ConnectProgramParts();
+  xcb_connection_t* const desktop = std::getenv("DISPLAY") ? xcb_connect(nullptr, nullptr) : nullptr;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  if (desktop) xcb_disconnect(desktop);
   return 0;
 }
