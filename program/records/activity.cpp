@@ -331,9 +331,7 @@ void RecalcActivityTotals(CProgressBar* /*progress*/, DerivedWrite write) {
   for (int scout = 0; scout < ATTEND_SCOUTS; ++scout)
     ActivityTotals.ClearScoutDerived(scout);
   std::memset(ActivityTotals.AdultSummerCamps, 0, sizeof ActivityTotals.AdultSummerCamps);
-  std::vector<int> listed;
-  for (int p = 1; p <= ScoutIndex.Listed(); ++p)
-    listed.push_back(ScoutIndex.Order[p]);
+  const std::vector<int> listed = ScoutIndex.ListedSlots();
   ForEachAttendance([&listed](int slot) { CountActivity(slot, listed); }, CountsAdults);
   before.Write(ActivityTotals, write);
 }
