@@ -158,20 +158,15 @@ std::pair<uintptr_t, uintptr_t> LoaderTables(const dl_phdr_info* info, const Elf
   return span;
 }
 
-// The start's reading is over: the loader's tables are done with, and the
-// embedded files it read were read once or copied out (a dialog's template is
-// read again, from the file, when the dialog is shown). Again a moment later
-// for what the windows shown since read.
-void GiveBackHeapAndFilePages() {
+// A moment after the start the program waits for its user: the loader's
+// tables are done with, the embedded files the start read were read once or
+// copied out (a dialog's template is read again, from the file, when the
+// dialog is shown), and most of the code ran only for the start.
+void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
+  KillTimer(nullptr, kGiveBackTimer);
   GiveBackFreedHeap();
   ReleaseLoaderTables();
   ReleaseResourcePages();
-}
-
-// A moment after the start: the program waits for its user now.
-void GiveBackOnTimer(HWND, UINT, UINT_PTR, DWORD) {
-  KillTimer(nullptr, kGiveBackTimer);
-  GiveBackHeapAndFilePages();
   ReleaseProgramCode();
 }
 
@@ -232,8 +227,7 @@ void ReleaseProgramCode() {
   });
 }
 
-void GiveBackFreedHeapNowAndSoon() {
-  GiveBackHeapAndFilePages();
+void GiveBackFreedHeapSoon() {
   SetTimer(nullptr, kGiveBackTimer, kGiveBackDelay, GiveBackOnTimer);
 }
 

@@ -25,14 +25,14 @@ void KeepFreedHeapForReuse();
 // over and the program waits for its user, what it kept for reuse would
 // otherwise stay resident while it idles.
 void GiveBackFreedHeap();
-// The same now and once more a moment later, from the message loop (a modal
-// one too): what the work right after frees (a window built and drawn, a
-// question put to the user) goes back as well. Both times the pages of the
-// program's and ZEL's files that a start uses once go back too: the loader's
-// relocation and symbol tables and the embedded files (ReleaseFilePages), and
-// the second time their code and constant data, most of which only the start
-// uses (ReleaseProgramCode).
-void GiveBackFreedHeapNowAndSoon();
+// The same a moment later, from the message loop (a modal one too), so that
+// the window waits for nothing and what the work right after frees (a window
+// built and drawn, a question put to the user) goes back as well. With it go
+// the pages of the program's and ZEL's files that a start uses once: the
+// loader's relocation and symbol tables, the embedded files
+// (ReleaseFilePages), and their code and constant data, most of which only
+// the start uses (ReleaseProgramCode). Called again, the moment moves on.
+void GiveBackFreedHeapSoon();
 // The loader's tables of the program's and ZEL's files, once a start is over:
 // the relocations it applied, which are dead, and the symbol tables it looks
 // names up in, read again from the file when a call not made before is bound.

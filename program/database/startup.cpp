@@ -319,9 +319,10 @@ bool Open(OpenKind kind, bool clearMarks) {
     // a close of the main window.
     if (programStart) TakeWaitingInput();
   }
-  // The reading is over: what it freed goes back, and what the notices below
-  // free while they wait for the user, who may leave them open.
-  GiveBackFreedHeapNowAndSoon();
+  // The reading is over: what it freed goes back a moment later, with what
+  // the notices below free while they wait for the user, who may leave them
+  // open.
+  GiveBackFreedHeapSoon();
   bool reconnected = false;
   if (programStart && !DataFilesDamaged && !FinishProgramStart(kind, promptOnline, reconnected)) return false;
   // The reopen did the rest already, the home page's refresh included.
@@ -456,7 +457,7 @@ void StartUp() {
   CWnd* frame = AfxGetMainWnd();
   const bool opened = OpenDatabase(true, false);
   // The start is over: what it freed is not kept while the program waits.
-  GiveBackFreedHeapNowAndSoon();
+  GiveBackFreedHeapSoon();
   if (!opened) {
     DataFilesDamaged = true;
     frame->PostMessage(WM_CLOSE);
