@@ -101,13 +101,20 @@ private:
   QTimer fallback_;
 };
 
+// The connection to the X server; null where Qt draws without one (on
+// Wayland, or offscreen without a display, where Qt may still answer as X11).
+xcb_connection_t* XConnection() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 // On X11 Qt keeps the user's input that a loop left waiting
 // (ExcludeUserInputEvents) aside, and hands it over only once the X server
 // sends something new: a property of one of our windows changed is that,
 // and the round trip has it back before this returns.
 void WakeWaitingInput() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return;
   WId window = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->internalWinId()) {
@@ -115,7 +122,6 @@ void WakeWaitingInput() {
       break;
     }
   if (!window) return;
-  xcb_connection_t* connection = x11->connection();
   static const xcb_atom_t wake = [connection] {
     static const char kName[] = "_QUORVANE_WAKE";
     xcb_intern_atom_reply_t* reply =
@@ -137,10 +143,10 @@ void WakeWaitingInput() {
 // room the passes would wait for the server. The system may grant less
 // than asked (net.core.wmem_max), and then the passes may still wait.
 void MakeRoomForRequestsAhead() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
+  xcb_connection_t* connection = XConnection();
+  if (!connection) return;
   const int room = 1 << 20;
-  setsockopt(xcb_get_file_descriptor(x11->connection()), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+  setsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
 }
 
 void Turn() {

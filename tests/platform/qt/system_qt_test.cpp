@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/afxwin.h"
+#include "platform/loop_watch.h"
 #include "platform/process.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/single_instance.h"
@@ -149,6 +151,25 @@ TEST(QtMessageBox, ABoxOverAnUnseenWindowShowsOverTheMainWindow) {
   EXPECT_EQ(AfxMessageBox("Ned Park has completed the World Conservation award.", MB_OK), IDOK);
   EXPECT_EQ(owner, PeerWidget(frame.m_hWnd)->window());
   app.m_pMainWnd = nullptr;
+}
+
+// Started where there is no display (a terminal without one), the windows
+// are drawn offscreen; the start's calls to the X server are passed over.
+TEST(QtStart, WithoutADisplayTheWindowsAreDrawnOffscreen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+        UseQtWindows();
+        CWinApp app("No display");
+        CWnd frame;
+        const bool created = frame.CreateEx(0, "QvFrame", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                            CRect(100, 100, 700, 500), nullptr, 0);
+        const bool shown = created && WaitUntil([&] { return PeerWidget(frame.m_hWnd) != nullptr; });
+        TakeWaitingInput();
+        std::exit(shown && QGuiApplication::platformName() == "offscreen" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(QtDesktop, AProgramOpenedWithParametersGetsThemAsAnArgumentList) {
