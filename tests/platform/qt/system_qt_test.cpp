@@ -1,5 +1,6 @@
 // The system's own windows on Qt: message boxes with the Windows button
-// sets, and a second start of a program that brings the first to the front.
+// sets, a second start of a program that brings the first to the front, and
+// a start without a display.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
