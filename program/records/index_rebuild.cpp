@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "library/foundation/globals.h"
@@ -62,11 +61,9 @@ void CopyNames(Index& index, int slot, const FULL_NAME& name, NAME_LISTS<N>& lis
 // listed members nameless, which the next start would take for damage.
 template <class Index, class... Columns>
 void ClearUnlistedSlots(const Index& index, Columns&... columns) {
-  constexpr int kSlots = static_cast<int>(std::extent_v<decltype(Index::LastName)>);
-  bool listed[kSlots] = {};
-  for (int slot : index.ListedSlots()) listed[slot] = true;
-  for (int slot = 0; slot < kSlots; ++slot)
-    if (!listed[slot]) (std::memset(&columns[slot], 0, sizeof columns[slot]), ...);
+  const std::vector<bool> listed = index.ListedFlags();
+  for (int slot = 0; slot < Index::Capacity; ++slot)
+    if (!listed[static_cast<size_t>(slot)]) (std::memset(&columns[slot], 0, sizeof columns[slot]), ...);
 }
 
 template <class Index, int N>

@@ -25,14 +25,6 @@
 
 namespace {
 
-// Whether each slot of an index is listed.
-template <class Index>
-std::vector<bool> ListedFlags(const Index& index) {
-  std::vector<bool> listed(Index::Capacity, false);
-  for (int slot : index.ListedSlots()) listed[static_cast<size_t>(slot)] = true;
-  return listed;
-}
-
 void DeleteQuietly(const CString& path) {
   if (!path.IsEmpty() && FileExists(path)) CFile::Remove(path);
 }
@@ -117,8 +109,8 @@ void ChangePhoneListAreaCodes(const Index& index, Record& record, const CString&
 
 void DeleteOrphanMemberFiles() {
   if (DataFilesDamaged) return;
-  DeleteOrphans(ListedFlags(ScoutIndex), "Scout");
-  DeleteOrphans(ListedFlags(AdultIndex), "Adult");
+  DeleteOrphans(ScoutIndex.ListedFlags(), "Scout");
+  DeleteOrphans(AdultIndex.ListedFlags(), "Adult");
 }
 
 void UpdatePatrolAdvisorPositions() {

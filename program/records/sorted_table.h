@@ -43,6 +43,12 @@ class CSortedTable {
       if (ValidSlot(SlotAt(p))) listed.push_back(SlotAt(p));
     return listed;
   }
+  // Whether each slot is listed, by slot.
+  std::vector<bool> ListedFlags() const {
+    std::vector<bool> listed(N, false);
+    for (int slot : ListedSlots()) listed[static_cast<size_t>(slot)] = true;
+    return listed;
+  }
 
   // Whether the order read from a file describes a table: Count within
   // 0..N, every entry a slot and no slot listed twice. A damaged order marks
