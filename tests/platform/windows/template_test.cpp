@@ -178,20 +178,28 @@ void ReadFacts(const fs::path& file, SourceFacts& facts) {
   static const std::regex use(
       R"(\b(?:DDX_\w+\(\s*pDX\s*,|GetDlgItem\(|(?:Set|Get)DlgItem(?:Text|Int)\(|CheckDlgButton\(|IsDlgButtonChecked\(|SubclassDlgItem\(|SendDlgItemMessage\(|ON_(?:BN|EN|CBN|LBN|STN)_\w+\(|ON_CONTROL\(\s*\w+\s*,|ON_NOTIFY\(\s*\w+\s*,)\s*([A-Za-z0-9_]+))");
   static const std::regex word(R"(\b[A-Z][A-Z0-9_]*\b|\b\d+\b)");
+  // Each pattern runs only on lines holding text it cannot match without:
+  // the library's regular expressions are slow in this build.
+  auto has = [](const std::string& line, std::initializer_list<const char*> cues) {
+    return std::any_of(cues.begin(), cues.end(), [&](const char* cue) { return line.find(cue) != std::string::npos; });
+  };
   std::ifstream in(file);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
     std::smatch m;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), idd); it != std::sregex_iterator(); ++it)
-      facts.templates.push_back(std::stol((*it)[1]));
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), symbol); it != std::sregex_iterator(); ++it)
-      facts.symbols[(*it)[1]] = std::stol((*it)[2]);
-    if (std::regex_search(line, m, define)) facts.symbols[m[1]] = std::stol(m[2]);
+    if (has(line, {"IDD"}))
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), idd); it != std::sregex_iterator(); ++it)
+        facts.templates.push_back(std::stol((*it)[1]));
+    if (has(line, {"="}))
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), symbol); it != std::sregex_iterator(); ++it)
+        facts.symbols[(*it)[1]] = std::stol((*it)[2]);
+    if (has(line, {"#define"}) && std::regex_search(line, m, define)) facts.symbols[m[1]] = std::stol(m[2]);
     bool creates = line.find("Create(") != std::string::npos || line.find("CreateEx(") != std::string::npos;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), use); it != std::sregex_iterator(); ++it)
-      facts.uses.emplace_back((*it)[1], number);
+    if (has(line, {"DDX_", "DlgItem", "DlgButton", "ON_"}))
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), use); it != std::sregex_iterator(); ++it)
+        facts.uses.emplace_back((*it)[1], number);
     if (creates)
       for (auto it = std::sregex_iterator(line.begin(), line.end(), word);
            it != std::sregex_iterator(); ++it)
