@@ -8,7 +8,9 @@
 # CXX=g++ scripts/build.sh builds them with GCC). Tests that need a display
 # get one from Xvfb. The libraries, tests and benchmarks build on precompiled headers
 # (QUORVANE_PCH): most of a source file's compile time is the window layer's
-# headers and GoogleTest's.
+# headers and GoogleTest's. The programs' own libraries are shared ones there
+# (QUORVANE_SHARED_PARTS), so that each of the 250 test runners links in a
+# fraction of a second instead of copying the whole program.
 # A test without a time limit of its own (tests/CMakeLists.txt sets them) has
 # 300 s, so a hang fails by name instead of using up CI's time.
 set -euo pipefail
@@ -17,7 +19,7 @@ scripts/setup.sh --test-peers
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON \
-  -DQUORVANE_PCH=ON
+  -DQUORVANE_PCH=ON -DQUORVANE_SHARED_PARTS=ON
 cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
 # The tests wait for a third of their time (on the display server, their peers
