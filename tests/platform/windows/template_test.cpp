@@ -196,7 +196,7 @@ void ReadFacts(const fs::path& file, SourceFacts& facts) {
       for (auto it = std::sregex_iterator(line.begin(), line.end(), symbol); it != std::sregex_iterator(); ++it)
         facts.symbols[(*it)[1]] = std::stol((*it)[2]);
     if (has(line, {"#define"}) && std::regex_search(line, m, define)) facts.symbols[m[1]] = std::stol(m[2]);
-    bool creates = line.find("Create(") != std::string::npos || line.find("CreateEx(") != std::string::npos;
+    const bool creates = has(line, {"Create(", "CreateEx("});
     if (has(line, {"DDX_", "DlgItem", "DlgButton", "ON_"}))
       for (auto it = std::sregex_iterator(line.begin(), line.end(), use); it != std::sregex_iterator(); ++it)
         facts.uses.emplace_back((*it)[1], number);
