@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test.
-# Everything (programs, tools, benchmarks and tests) is built once, with
+# Everything but the benchmarks (programs, tools and tests) is built once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/, and every
 # test runs there, so a wild write or undefined behaviour fails CI even where a
 # plain run would pass. It uses clang, which compiles the sources in about half
@@ -11,6 +11,8 @@
 # headers and GoogleTest's. The programs' own libraries are shared ones there
 # (QUORVANE_SHARED_PARTS), so that each of the 250 test runners links in a
 # fraction of a second instead of copying the whole program.
+# The benchmarks are left out: they were a tenth of the build and no test runs
+# them; scripts/build.sh builds them optimised, where they are measured.
 # A test without a time limit of its own (tests/CMakeLists.txt sets them) has
 # 300 s, so a hang fails by name instead of using up CI's time.
 set -euo pipefail
@@ -18,7 +20,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --test-peers
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF -DQUORVANE_TESTS=ON \
   -DQUORVANE_PCH=ON -DQUORVANE_SHARED_PARTS=ON
 cmake --build build-asan
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
