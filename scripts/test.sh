@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test.
-# Everything but the benchmarks (programs, tools and tests) is built once, with
+# The programs, tools and tests are built once, with
 # AddressSanitizer and UndefinedBehaviorSanitizer, into build-asan/, and every
 # test runs there, so a wild write or undefined behaviour fails CI even where a
 # plain run would pass. It uses clang, which compiles the sources in about half
 # of GCC's time, as the optimised build of scripts/start.sh does (CC=gcc
 # CXX=g++ scripts/build.sh builds them with GCC). Tests that need a display
-# get one from Xvfb. The libraries, tests and benchmarks build on precompiled headers
+# get one from Xvfb. The libraries and tests build on precompiled headers
 # (QUORVANE_PCH): most of a source file's compile time is the window layer's
 # headers and GoogleTest's. The programs' own libraries are shared ones there
 # (QUORVANE_SHARED_PARTS), so that each of the 250 test runners links in a
