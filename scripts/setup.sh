@@ -13,6 +13,7 @@ packages=(
   xorriso
   fonts-liberation2 fonts-liberation fonts-dejavu-core fonts-dejavu-extra libfreetype-dev libfontconfig-dev
   xvfb xauth poppler-utils qpdf
+  x11-session-utils x11-xserver-utils
   cups printer-driver-cups-pdf
   dynamite libstorm-dev tzdata openssl xdg-utils
   python3-aiosmtpd

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
@@ -98,6 +99,21 @@ void EndSession(bool now) {
   if (now) Step(true);
 }
 
+// The session manager's last word (Die) reaches the application as Qt's
+// Quit event; the program never quits Qt itself. After a save that asked
+// only for the session's state, nothing has ended the program before it, so
+// the end starts here. Qt's own handling would close the windows behind the
+// model's back.
+class CQuitFilter : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Quit || object != qApp) return false;
+    EndSession(false);
+    return true;
+  }
+};
+
 }  // namespace
 
 void WatchForSessionEnd() {
@@ -112,4 +128,5 @@ void WatchForSessionEnd() {
   // The desktop ends the session and waits for this answer: with nothing in
   // front, the data are saved before it returns.
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) { EndSession(true); });
+  qApp->installEventFilter(new CQuitFilter(qApp));
 }

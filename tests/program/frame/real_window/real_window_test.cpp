@@ -1,8 +1,8 @@
 // Quorvane in a real window: the frame with its menus, toolbar, status bar
 // and home page, pictures of them for a person to look at, the close with
 // its backup question, a second start of the program itself, the user's
-// close during the start, and the program ended from outside at each moment
-// of its start.
+// close during the start, and the program ended from outside (a signal, the
+// desktop's session end) at each moment of its start.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -377,9 +377,9 @@ protected:
   }
 
   // Starts the program in home; true once it has stopped itself at the point.
-  bool StartHeldAt(const CString& home, const char* hold) {
+  bool StartHeldAt(const CString& home, const char* hold,
+                   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     StopProgram();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUORVANE_HOME"), QString::fromUtf8(home.GetString()));
     environment.insert(QStringLiteral("QUORVANE_HOLD"), QString::fromUtf8(hold));
     program.setProcessEnvironment(environment);
@@ -433,6 +433,67 @@ protected:
   QProcess program;
 };
 
+// The desktop's session manager, xsm, on the test's display, with a folder
+// of its own for its files and authority. Its start-up list holds one
+// command, which writes down where it listens. SIGTERM makes it end the
+// session as at a logout: every client saves its state, then is told to die.
+class CSessionManager {
+public:
+  explicit CSessionManager(const CString& folder) : folder_(folder) {}
+  ~CSessionManager() {
+    if (xsm_.state() == QProcess::NotRunning) return;
+    xsm_.kill();
+    xsm_.waitForFinished();
+  }
+
+  // True once it listens.
+  bool Start() {
+    const CString address = JoinPath(folder_, "address");
+    const CString tell = JoinPath(folder_, "tell.sh");
+    WriteBytes(tell, "#!/bin/sh\necho \"$SESSION_MANAGER\" > '" + std::string(address) + ".new' && mv '" +
+                         std::string(address) + ".new' '" + std::string(address) + "'\n");
+    std::filesystem::permissions(tell.GetString(), std::filesystem::perms::owner_all);
+    WriteBytes(JoinPath(folder_, ".xsmstartup"), std::string(tell) + "\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), QString::fromUtf8(folder_.GetString()));
+    environment.insert(QStringLiteral("SM_SAVE_DIR"), QString::fromUtf8(folder_.GetString()));
+    environment.insert(QStringLiteral("ICEAUTHORITY"), Authority());
+    xsm_.setProcessEnvironment(environment);
+    xsm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xsm_.setStandardOutputFile(QProcess::nullDevice());
+    xsm_.start(QStringLiteral("xsm"), {});
+    if (!xsm_.waitForStarted()) return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!FileExists(address)) {
+      if (xsm_.state() == QProcess::NotRunning || clock.elapsed() > 20000) return false;
+      QThread::msleep(20);
+    }
+    std::string listens = ReadBytes(address);
+    while (!listens.empty() && listens.back() == '\n') listens.pop_back();
+    address_ = QString::fromStdString(listens);
+    return !address_.isEmpty();
+  }
+
+  // What a program of the session is started with.
+  QProcessEnvironment ClientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SESSION_MANAGER"), address_);
+    environment.insert(QStringLiteral("ICEAUTHORITY"), Authority());
+    return environment;
+  }
+
+  void EndSession() { kill(static_cast<pid_t>(xsm_.processId()), SIGTERM); }
+
+private:
+  // The keys the manager makes and its clients show.
+  QString Authority() const { return QString::fromUtf8(JoinPath(folder_, "ICEauthority").GetString()); }
+
+  CString folder_;
+  QProcess xsm_;
+  QString address_;
+};
+
 // SIGTERM (a shut-down, a service manager) and SIGHUP (a closed terminal)
 // end the program through its normal close: the backup question is not asked
 // of a user who is gone, and the preferences, the window's place and the data
@@ -457,6 +518,38 @@ TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
     EXPECT_NE(ReadBytes(JoinPath(home, "background.html")).find("Troop"), std::string::npos);
     ExpectNormalExit(home, preferencesBefore);
     EXPECT_GT(WrittenAt(index), indexBefore);
+  }
+}
+
+// The desktop ends the session while the start runs, as the unit's page
+// first shows and in the middle of the loading passes: the session manager
+// asks the program to save its state and then to die. The program ends
+// within a few seconds through its normal close, without the backup
+// question, and the data set it opened is whole.
+TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
+  const char* const holds[] = {"page:1000", "passes"};
+  for (const char* const& hold : holds) {
+    SCOPED_TRACE(hold);
+    const std::string n = std::to_string(&hold - holds);
+    const CString home = NewHome(("session-home-" + n).c_str());
+    MakeDataSetWithAScout(home);
+    const std::set<std::string> files = FileNames(JoinPath(home, "Data"));
+    const CString managerFolder = MakeTempFolder(("session-manager-" + n).c_str());
+    CSessionManager manager(managerFolder);
+    ASSERT_TRUE(manager.Start()) << "xsm did not start";
+    if (!StartHeldAt(home, hold, manager.ClientEnvironment())) {
+      ADD_FAILURE() << "the start never reached the point";
+      continue;
+    }
+    const int64_t preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    manager.EndSession();
+    kill(static_cast<pid_t>(program.processId()), SIGCONT);
+    if (!program.waitForFinished(kEndPatience)) {
+      ADD_FAILURE() << "the program did not end with the session";
+      continue;
+    }
+    ExpectNormalExit(home, preferencesBefore);
+    ExpectDataSetWhole(home, files);
   }
 }
 
