@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -440,6 +441,10 @@ protected:
 class CSessionManager {
 public:
   explicit CSessionManager(const CString& folder) : folder_(folder) {}
+  static bool Available() {
+    return !QStandardPaths::findExecutable(QStringLiteral("xsm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("iceauth")).isEmpty();
+  }
   ~CSessionManager() {
     if (xsm_.state() == QProcess::NotRunning) return;
     xsm_.kill();
@@ -527,6 +532,8 @@ TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
 // within a few seconds through its normal close, without the backup
 // question, and the data set it opened is whole.
 TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
+  if (!CSessionManager::Available())
+    GTEST_SKIP() << "needs xsm and iceauth (x11-session-utils, x11-xserver-utils: scripts/setup.sh installs them)";
   const char* const holds[] = {"page:1000", "passes"};
   for (const char* const& hold : holds) {
     SCOPED_TRACE(hold);
