@@ -429,6 +429,34 @@ protected:
     CopyText(FileDir[1], before);
   }
 
+  // A set with a scout in home; the start held at hold, ended from outside
+  // by end while still held, then let go on: the normal exit follows within
+  // a few seconds, with the set whole. Returns the milliseconds to the end,
+  // -1 when the start or the end did not come (outcome says which end).
+  int EndedNormallyAt(const CString& home, const char* hold, const std::function<void(pid_t)>& end,
+                      const char* outcome, QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+    MakeDataSetWithAScout(home);
+    const std::set<std::string> files = FileNames(JoinPath(home, "Data"));
+    if (!StartHeldAt(home, hold, std::move(environment))) {
+      ADD_FAILURE() << "the start never reached the point";
+      return -1;
+    }
+    const int64_t preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    const pid_t pid = static_cast<pid_t>(program.processId());
+    QElapsedTimer clock;
+    clock.start();
+    end(pid);
+    kill(pid, SIGCONT);
+    if (!program.waitForFinished(kEndPatience)) {
+      ADD_FAILURE() << "the program did not end " << outcome;
+      return -1;
+    }
+    const int elapsed = static_cast<int>(clock.elapsed());
+    ExpectNormalExit(home, preferencesBefore);
+    ExpectDataSetWhole(home, files);
+    return elapsed;
+  }
+
   static constexpr int kStartPatience = 60000;
   static constexpr int kEndPatience = 15000;
   QProcess program;
@@ -538,25 +566,10 @@ TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
   for (const char* const& hold : holds) {
     SCOPED_TRACE(hold);
     const std::string n = std::to_string(&hold - holds);
-    const CString home = NewHome(("session-home-" + n).c_str());
-    MakeDataSetWithAScout(home);
-    const std::set<std::string> files = FileNames(JoinPath(home, "Data"));
-    const CString managerFolder = MakeTempFolder(("session-manager-" + n).c_str());
-    CSessionManager manager(managerFolder);
+    CSessionManager manager(MakeTempFolder(("session-manager-" + n).c_str()));
     ASSERT_TRUE(manager.Start()) << "xsm did not start";
-    if (!StartHeldAt(home, hold, manager.ClientEnvironment())) {
-      ADD_FAILURE() << "the start never reached the point";
-      continue;
-    }
-    const int64_t preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
-    manager.EndSession();
-    kill(static_cast<pid_t>(program.processId()), SIGCONT);
-    if (!program.waitForFinished(kEndPatience)) {
-      ADD_FAILURE() << "the program did not end with the session";
-      continue;
-    }
-    ExpectNormalExit(home, preferencesBefore);
-    ExpectDataSetWhole(home, files);
+    EndedNormallyAt(NewHome(("session-home-" + n).c_str()), hold, [&manager](pid_t) { manager.EndSession(); },
+                    "with the session", manager.ClientEnvironment());
   }
 }
 
@@ -577,22 +590,9 @@ TEST_F(EndedFromOutside, ASignalAtAnyMomentOfTheStartEndsItThroughTheNormalClose
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.hold);
     const CString home = NewHome((std::string("held-home-") + std::to_string(&moment - moments)).c_str());
-    MakeDataSetWithAScout(home);
-    const std::set<std::string> files = FileNames(JoinPath(home, "Data"));
-    if (!StartHeldAt(home, moment.hold)) {
-      ADD_FAILURE() << "the start never reached the point";
-      continue;
-    }
-    const int64_t preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
-    QElapsedTimer clock;
-    clock.start();
-    if (!EndedAfter(moment.signal)) {
-      ADD_FAILURE() << "the program did not end after the signal";
-      continue;
-    }
-    RecordProperty(std::string("end_ms_") + moment.hold, static_cast<int>(clock.elapsed()));
-    ExpectNormalExit(home, preferencesBefore);
-    ExpectDataSetWhole(home, files);
+    const int elapsed = EndedNormallyAt(home, moment.hold, [&moment](pid_t pid) { kill(pid, moment.signal); },
+                                        "after the signal");
+    if (elapsed >= 0) RecordProperty(std::string("end_ms_") + moment.hold, elapsed);
   }
 }
 
