@@ -23,6 +23,22 @@ CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF -DQUORVANE_TESTS=ON \
   -DQUORVANE_PCH=ON -DQUORVANE_SHARED_PARTS=ON
 cmake --build build-asan
+# The tests write and sync thousands of small files: on a disk every sync
+# waits for it (a fifth of the tests' time), in memory it does not. Their
+# files take about 300 MB at most, and some run programs they copied there.
+# A memory file system with less room (a container's) or where nothing may
+# run, or a temporary folder of the caller's own, is left as it is.
+shm=$(findmnt -n -o FSTYPE,OPTIONS -T /dev/shm 2>/dev/null || true)
+if [ -z "${TMPDIR:-}" ] && [[ $shm == tmpfs* && $shm != *noexec* ]] &&
+  [ "$(df --output=avail -k /dev/shm | tail -n 1)" -ge $((2 * 1024 * 1024)) ]; then
+  # A short name: the tests' sockets lie below it, and a socket's path holds
+  # at most 107 characters.
+  TMPDIR=$(mktemp -d /dev/shm/qvXXX)
+  # Open to all as /tmp is: some tests run a part as an ordinary user.
+  chmod 1777 "$TMPDIR"
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 # Leaks are not looked for: windows and drawing objects live until the end on purpose.
 # The tests wait for a third of their time (on the display server, their peers
 # and the programs they start), so twice as many run as there are cores.

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/locate_files_dialog.h"
@@ -26,11 +29,17 @@ DRIVE_KINDS Kinds(bool local, bool removable, bool cdrom, bool network) {
 }
 
 // A tree standing in for the computer: a home folder and one mount point of
-// each kind, with the table the system would give for them.
+// each kind, with the table the system would give for them. It stands beside
+// the test runner: the temporary folder may itself lie below a system folder
+// (a memory file system under /dev), whose mounts the search passes over.
 class Volumes : public testing::Test {
 protected:
   void SetUp() override {
-    root_ = MakeTempFolder("volumes");
+    const std::filesystem::path root = std::filesystem::canonical("/proc/self/exe").parent_path() /
+                                       ("volumes-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    root_ = root.c_str();
     home_ = Make("home user");
     disk_ = Make("disk");
     stick_ = Make("stick");
@@ -48,6 +57,8 @@ protected:
              Line("/dev/fd0", Make("floppy"), "vfat") + Line("/dev/sdz9", JoinPath(home_, "inside"), "ext4") +
              Line("/dev/sdz9", JoinPath(root_, "gone"), "ext4");
   }
+
+  void TearDown() override { std::filesystem::remove_all(root_.GetString()); }
 
   CString Make(const char* name) {
     CString folder = JoinPath(root_, name);
