@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "library/foundation/restore_switch.h"
 #include "library/foundation/zel_resources.h"
 #include "platform/headless.h"
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
   EmbedZelResources();
   testing::UnitTest::GetInstance()->listeners().Append(new HeadlessProblems);
   int result = RUN_ALL_TESTS();
+  // A restore's set-aside files go on a thread of their own, which may still
+  // be removing them in the folder.
+  WaitForRemovedFiles();
   std::filesystem::remove_all(home);
   for (const auto& entry : std::filesystem::directory_iterator(work)) {
     std::fprintf(stderr, "Written into the current folder: %s\n", entry.path().filename().c_str());
