@@ -29,14 +29,13 @@ DRIVE_KINDS Kinds(bool local, bool removable, bool cdrom, bool network) {
 }
 
 // A tree standing in for the computer: a home folder and one mount point of
-// each kind, with the table the system would give for them. It stands beside
-// the test runner: the temporary folder may itself lie below a system folder
+// each kind, with the table the system would give for them. It stands in the
+// build folder: the temporary folder may itself lie below a system folder
 // (a memory file system under /dev), whose mounts the search passes over.
 class Volumes : public testing::Test {
 protected:
   void SetUp() override {
-    const std::filesystem::path root = std::filesystem::canonical("/proc/self/exe").parent_path() /
-                                       ("volumes-" + std::to_string(getpid()));
+    const std::filesystem::path root = std::string(QV_BINARY_DIR "/volumes-") + std::to_string(getpid());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     root_ = root.c_str();
