@@ -136,7 +136,10 @@ TEST_F(QtDialog, ADialogClosedInsideAnotherLeavesNoWidgetsBehind) {
   bool innerShown = false, innerGone = false;
   WhenDialogShows(CDemoDetails::IDD, [&](HWND h) {
     CDemoDetails inner(nullptr);
-    WhenDialogShows(CDemoDetails::IDD, [&](HWND shown) {
+    // Both come from one template and the outer is on screen already: while
+    // the inner waits to be drawn (long on a loaded machine), the script must
+    // not take the outer, which the inner has disabled.
+    WhenWindowShows([h](HWND shown) { return shown->templateId == CDemoDetails::IDD && shown != h; }, [&](HWND shown) {
       innerPeer = PeerWidget(shown);
       innerShown = innerPeer != nullptr;
       PressKey(Peer(shown, 2001), Qt::Key_Escape);

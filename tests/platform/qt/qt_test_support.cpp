@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kPatience = 15000;
-
 // Every modal loop ends, so that a test whose window never came returns.
 void EndAllModalLoops() {
   for (HWND h : AllWindows())
@@ -164,11 +162,11 @@ void WaitFor(int milliseconds) {
   }
 }
 
-bool WaitUntil(const std::function<bool()>& condition) {
+bool WaitUntil(const std::function<bool()>& condition, int patience) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {
-    if (clock.elapsed() > kPatience) return false;
+    if (clock.elapsed() > patience) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ProcessQtEvents();
   }
@@ -208,8 +206,13 @@ CString Screenshot(HWND window, const char* name) { return ScreenshotOf(PeerWidg
 void ChooseInCombo(HWND dialog, UINT id, const QString& item) {
   auto* combo = qobject_cast<QComboBox*>(Peer(dialog, id));
   ASSERT_NE(combo, nullptr);
-  ClickOn(combo);
-  ASSERT_TRUE(WaitUntil([combo] { return combo->view()->isVisible(); }));
+  // On a loaded machine the list has been seen to close again at once after
+  // the click that opened it; a second click opens it.
+  for (int tries = 0; tries < 3 && !combo->view()->isVisible(); ++tries) {
+    ClickOn(combo);
+    WaitUntil([combo] { return combo->view()->isVisible(); }, 2000);
+  }
+  ASSERT_TRUE(combo->view()->isVisible());
   int row = combo->findText(item);
   ASSERT_GE(row, 0);
   QTest::keyClick(combo->view(), Qt::Key_Home);

@@ -17,6 +17,9 @@ class QMenu;
 class QWidget;
 class QMessageBox;
 
+// How long a script waits for a window or a state before it gives up (ms).
+inline constexpr int kPatience = 15000;
+
 // Installs the Qt window system (once) and turns off Qt's animations.
 void UseQtWindows();
 
@@ -48,7 +51,7 @@ QWidget* FocusIn(HWND h);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
 // Waits until the condition holds (up to a few seconds); false when it never did.
-bool WaitUntil(const std::function<bool()>& condition);
+bool WaitUntil(const std::function<bool()>& condition, int patience = kPatience);
 
 // The first action of a widget (menu bar, menu, toolbar) whose text starts so.
 QAction* ActionNamed(QWidget* widget, const QString& text);
