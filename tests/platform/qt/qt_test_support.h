@@ -50,7 +50,7 @@ void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 QWidget* FocusIn(HWND h);
 // Lets the loop turn for a while (timers, animations, posted messages).
 void WaitFor(int milliseconds);
-// Waits until the condition holds (up to a few seconds); false when it never did.
+// Waits until the condition holds, up to patience ms; false when it never did.
 bool WaitUntil(const std::function<bool()>& condition, int patience = kPatience);
 
 // The first action of a widget (menu bar, menu, toolbar) whose text starts so.
