@@ -51,7 +51,8 @@ BOOL CFile::Open(const char* fileName, UINT flags, CFileException* error) {
   const char* mode = "rb";
   if (create && !(keep && FileExists(fileName))) mode = "w+b";
   else if (write) mode = "r+b";
-  f_ = OpenPrivateFile(fileName, mode);
+  // What is only read is read only from a plain file.
+  f_ = std::strcmp(mode, "rb") == 0 ? OpenPlainFileStream(fileName, mode) : OpenPrivateFile(fileName, mode);
   if (!f_) {
     if (error) {
       error->m_cause = CauseOf(errno);
@@ -262,6 +263,36 @@ bool FileExists(const char* path) {
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+int OpenPlainFile(const char* path) {
+  // Without waiting: a pipe that nobody writes to, or a device, opens at
+  // once and is turned away by what it is; nothing of it is read.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? ENXIO : error;
+    return -1;
+  }
+  // Reads of the file wait for the disk as usual.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+FILE* OpenPlainFileStream(const char* path, const char* mode) {
+  const int fd = OpenPlainFile(path);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
+}
+
 bool FolderExists(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
@@ -300,7 +331,7 @@ int64_t FreeDiskSpace(const char* path) {
 
 bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   if (failIfExists && FileExists(to)) return false;
-  const int in = ::open(from, O_RDONLY | O_CLOEXEC);
+  const int in = OpenPlainFile(from);
   if (in < 0) return false;
   // Piece by piece: a file of any size is copied without being held in memory.
   ReplacementFile out;
@@ -368,7 +399,7 @@ bool SyncFolderOf(const char* path) {
 }
 
 void ReadAhead(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = OpenPlainFile(path);
   if (fd < 0) return;
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
   ::close(fd);

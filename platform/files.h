@@ -107,6 +107,14 @@ CString PathName(const char* path);
 
 bool FileExists(const char* path);
 bool FolderExists(const char* path);
+// Opens a file for reading only when it is a plain file (or a link to one),
+// and never waits on what it opens: a folder, a named pipe, a socket or a
+// device, also one put in the file's place while it is opened, is refused
+// before anything of it is read (-1 with errno EISDIR for a folder, ENXIO
+// for the others). -1 with errno as open sets it when it cannot be opened.
+int OpenPlainFile(const char* path);
+// The same as a stream (mode "rb" or "r").
+FILE* OpenPlainFileStream(const char* path, const char* mode = "rb");
 // Creates the folder and any missing parents, private to the user (0700);
 // folders that exist keep their permissions.
 bool CreateFolder(const char* path);

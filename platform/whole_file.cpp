@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace {
 
 // Reads until count bytes are in or the file ends; the bytes read, -1 on an error.
@@ -30,7 +32,7 @@ ssize_t ReadUpTo(int fd, char* into, size_t count) {
 bool ReadWholeFile(const char* path, std::string& bytes, size_t largest) {
   bytes.clear();
   largest = std::min(largest, MemoryForWholeFile());
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = OpenPlainFile(path);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
@@ -63,7 +65,7 @@ size_t MemoryForWholeFile() {
 }
 
 bool FileHoldsExactly(const char* path, std::string_view bytes) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = OpenPlainFile(path);
   if (fd < 0) return false;
   struct stat st {};
   bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size();
@@ -83,7 +85,7 @@ bool FileHoldsExactly(const char* path, std::string_view bytes) {
 }
 
 CFileView::CFileView(const char* path, size_t bytes) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = OpenPlainFile(path);
   if (fd < 0) return;
   struct stat st {};
   if (bytes > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) >= bytes) {

@@ -7,8 +7,10 @@
 #include <string_view>
 
 // False when the file cannot be opened or read to its end (errno tells why),
-// or when it holds more than largest bytes or more than fits in memory
-// (errno EFBIG): no room is made for more than that, however large the file.
+// when it is no plain file (OpenPlainFile of platform/files.h: a pipe or a
+// device is never waited on), or when it holds more than largest bytes or
+// more than fits in memory (errno EFBIG): no room is made for more than
+// that, however large the file.
 bool ReadWholeFile(const char* path, std::string& bytes, size_t largest);
 // The most bytes a file read whole into memory may have on this computer:
 // half its memory, so that the read fits beside the program's own.

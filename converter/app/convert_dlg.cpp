@@ -103,6 +103,7 @@ BOOL CConvertDlg::OnInitDialog() {
 }
 
 void CConvertDlg::OnOK() {
+  TellUnreadBuiltinSettings();
   const CConversionFailureReports reports;
   // Archive runs of the 2000 step use what this run's active data left.
   Context2000.Reset();

@@ -31,6 +31,15 @@ bool AnyFile(const CString& folder, const CString& pattern) {
   return false;
 }
 
+// A backup file to convert from; told when there is none, or something
+// else by its name (a pipe, a device, a folder).
+bool BackupFileThere(const CString& path) {
+  if (FileExists(path)) return true;
+  if (OutsideFileFits(path, INT64_MAX, "a backup file", "Info"))
+    Message("Unable to find data files at location specified.", "Info");
+  return false;
+}
+
 bool SameFolder(const CString& a, const CString& b) { return TrimPath(a).CompareNoCase(TrimPath(b)) == 0; }
 
 // The data files of pattern and, with pictures, the members' pictures of the
@@ -99,10 +108,7 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
     if (!CheckSet2005(workFolder)) return false;
     return archive || CheckAdministratorPassword();
   }
-  if (!FileExists(JoinPath(location, backupFile))) {
-    Message("Unable to find data files at location specified.", "Info");
-    return false;
-  }
+  if (!BackupFileThere(JoinPath(location, backupFile))) return false;
   if (!DecryptSourceDatabase(location, backupFile)) return false;
   if (!UnpackBackup(JoinPath(TempDecryptFolder(), backupFile), workFolder, "Quorvane 2005")) return false;
   if (archive) {
@@ -126,10 +132,7 @@ bool CopySourceFilesKE(const CString& location, const CString& workFolder, const
     if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true)) return false;
     return CheckSetKE(workFolder);
   }
-  if (!FileExists(JoinPath(location, backupFile))) {
-    Message("Unable to find data files at location specified.", "Info");
-    return false;
-  }
+  if (!BackupFileThere(JoinPath(location, backupFile))) return false;
   return UnpackBackup(JoinPath(location, backupFile), workFolder, "Quorvane\xAE Kestrane") &&
          UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane\xAE Kestrane") &&
          CheckSetKE(workFolder);
@@ -237,7 +240,7 @@ CString OldProgramFolder(const CString& location) { return GetFolderName(TrimPat
 void CarryOverSembrixSettings(const CString& location) {
   constexpr int kRecordBytes = 2840;
   const CString preferences = JoinPath(OldProgramFolder(location), "Preferences.zel");
-  FILE* in = std::fopen(preferences.GetString(), "rb");
+  FILE* in = OpenPlainFileStream(preferences);
   if (!in) return;
   std::vector<char> record(kRecordBytes + 1, 0);
   const bool read = std::fread(record.data(), 1, kRecordBytes, in) == kRecordBytes;

@@ -1,9 +1,13 @@
 #include "library/foundation/builtin_settings.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 
+#include "library/foundation/data_file.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
+#include "library/foundation/messages.h"
 #include "platform/files.h"
 #include "platform/whole_file.h"
 
@@ -12,8 +16,10 @@ namespace {
 const char kOverrideFile[] = "builtin_settings.txt";
 constexpr int kRecordKeyLength = 67;
 
-// Finds "name=value" in text; comment lines start with '#'.
+// Finds "name=value" in text; comment lines start with '#'. A byte-order
+// mark that an editor wrote first is no part of the first name.
 bool FindSetting(std::string_view text, std::string_view name, CString& value) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -31,11 +37,25 @@ bool FindSetting(std::string_view text, std::string_view name, CString& value) {
   return false;
 }
 
-std::string ReadOverrideFile() {
+// The file's overrides; refusal, when given, receives why it could not be
+// read, naming it (empty when it was read or is not there).
+std::string ReadOverrideFile(CString* refusal = nullptr) {
   // A few dozen lines of names and values: a file of more is no override.
   constexpr size_t kLargestOverrideFile = 1 << 20;
+  const CString path = JoinPath(ProgramFolder(), kOverrideFile);
   std::string text;
-  if (!ReadWholeFile(JoinPath(ProgramFolder(), kOverrideFile), text, kLargestOverrideFile)) text.clear();
+  // Read at once, never waiting on a pipe.
+  if (!ReadWholeFile(path, text, kLargestOverrideFile)) {
+    const int error = errno;
+    text.clear();
+    if (refusal && error != ENOENT) {
+      *refusal = OutsideFileRefusal(path, kLargestOverrideFile, "the built-in settings");
+      if (refusal->IsEmpty()) {
+        refusal->Format("The file\n\n%s\n\ncannot be read as the built-in settings.\n\n", path.GetString());
+        *refusal += FileFailureWords(error);
+      }
+    }
+  }
   return text;
 }
 
@@ -48,6 +68,17 @@ CString BuiltinSetting(const char* name) {
   if (const EmbeddedResource* builtin = FindResource("settings/builtin.txt"))
     FindSetting(builtin->data, name, value);
   return value;
+}
+
+void TellUnreadBuiltinSettings() {
+  // Settings are asked for before any window can tell the user: the start
+  // tells it once a window can.
+  static CString told;
+  CString refusal;
+  ReadOverrideFile(&refusal);
+  if (refusal.IsEmpty() || refusal == told) return;
+  told = refusal;
+  Error(refusal + "\n\nIt was not read: the settings built into the program are used.", "Error");
 }
 
 bool LoadRecordKey() {

@@ -16,7 +16,7 @@ constexpr const char* kProgramPatterns[] = {
     "*.appimage", "*.deb", "*.rpm", "*.app", "*.command", "*.so"};
 
 bool StartsLikeProgram(const CString& path) {
-  FILE* file = std::fopen(path, "rb");
+  FILE* file = OpenPlainFileStream(path);
   if (!file) return false;
   unsigned char head[4] = {};
   const size_t read = std::fread(head, 1, sizeof head, file);

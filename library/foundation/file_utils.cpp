@@ -14,6 +14,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "platform/afxwin.h"
@@ -346,12 +347,42 @@ CString TooLargeText(const CString& path, int64_t size, int64_t largest, const c
   return text;
 }
 
-bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {
-  std::error_code ec;
-  const uintmax_t size = fs::file_size(path.GetString(), ec);
+namespace {
+
+// "a named pipe"; empty for a plain file.
+const char* NotPlainKind(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "something other than a file";
+}
+
+}  // namespace
+
+CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what) {
+  struct stat st {};
+  CString text;
+  if (::stat(path.GetString(), &st) != 0) {
+    if (errno == ENOENT) return text;
+    text.Format("The file\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
+    return text + FileFailureWords(errno);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    text.Format("%s\n\nis %s, not a file, so it cannot be read as %s.", path.GetString(), NotPlainKind(st.st_mode),
+                what);
+    return text;
+  }
   largest = std::min<int64_t>(largest, static_cast<int64_t>(std::min<size_t>(MemoryForWholeFile(), INT64_MAX)));
-  if (ec || size <= static_cast<uintmax_t>(largest)) return true;
-  Error(TooLargeText(path, static_cast<int64_t>(std::min<uintmax_t>(size, INT64_MAX)), largest, what), caption);
+  if (st.st_size > largest) text = TooLargeText(path, st.st_size, largest, what);
+  return text;
+}
+
+bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {
+  const CString refusal = OutsideFileRefusal(path, largest, what);
+  if (refusal.IsEmpty()) return true;
+  Error(refusal, caption);
   return false;
 }
 

@@ -50,12 +50,17 @@ bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool of
 bool CheckDiskSpace(int64_t bytes, CString target);
 // Size of folder/file (of file alone when folder is empty); 0 when missing.
 int64_t GetFileSize(CString file, CString folder);
-// An outside file about to be read whole or to its end: true when it holds
-// no more than largest bytes and fits in memory (MemoryForWholeFile);
-// otherwise the user is told, by Error with the caption, that the file,
-// named, is too large to be what ("a Tallybook scout file"), and false.
-// Only its size is looked at: a file that cannot be looked at passes, its
-// read tells why.
+// Why an outside file about to be read ("a Tallybook scout file": what)
+// may not be, naming it; empty when it may. Only a plain file is read: a
+// folder, a named pipe, a socket or a device is refused before it is opened
+// (a pipe nobody writes to would hold the program for good), as is a file of
+// more than largest bytes or more than memory holds (MemoryForWholeFile),
+// and one that cannot be looked at (with the cause). A file that is not
+// there is left to the caller, whose open names it missing in its words.
+// Open it with OpenPlainFile (platform/files.h), never waiting on it.
+CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what);
+// The same told to the user by Error with the caption; true when the file
+// may be read.
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption);
 // The words of that: "The file\n\n<path>\n\nis too large to be <what>: it
 // holds <size> bytes, and at most <largest> can be read."

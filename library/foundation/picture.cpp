@@ -8,12 +8,11 @@
 
 namespace {
 
-bool TooLargeForPicture(const CString& path) {
-  return GetFileSize(path, "") > static_cast<int64_t>(kLargestPictureFile);
-}
-
-CString TooLargePictureText(const CString& path) {
-  return TooLargeText(path, GetFileSize(path, ""), static_cast<int64_t>(kLargestPictureFile), "a picture");
+// Why the file at path is not read as a picture (a pipe, a device, a
+// folder, a file larger than a picture may be), naming it; empty when it
+// may be.
+CString PictureRefusal(const CString& path) {
+  return OutsideFileRefusal(path, static_cast<int64_t>(kLargestPictureFile), "a picture");
 }
 
 }  // namespace
@@ -21,12 +20,12 @@ CString TooLargePictureText(const CString& path) {
 bool LoadPictureFile(const char* path, CImage& picture, bool showErrors) {
   picture.Release();
   if (!path || !*path) return true;
-  if (picture.Load(path)) return true;
+  const CString refusal = PictureRefusal(path);
+  if (refusal.IsEmpty() && picture.Load(path)) return true;
   if (showErrors) {
     CString text;
     text.Format("Unable to open '%s'.", path);
-    if (TooLargeForPicture(path)) text = TooLargePictureText(path);
-    Error(text, "File Error");
+    Error(refusal.IsEmpty() ? text : refusal, "File Error");
   }
   return false;
 }
@@ -43,13 +42,14 @@ CSize FitPictureInBox(CSize picture, CSize box) {
 }
 
 bool ResampleImage(CString source, CString target, int boxWidth, int boxHeight) {
-  if (!FileExists(source)) {
+  const CString refusal = PictureRefusal(source);
+  if (refusal.IsEmpty() && !FileExists(source)) {
     Message("Unable to locate image file", "Info");
     return false;
   }
   CImage picture;
-  if (!picture.Load(source)) {
-    Message(TooLargeForPicture(source) ? TooLargePictureText(source) : CString("Unable to load image file."), "Info");
+  if (!refusal.IsEmpty() || !picture.Load(source)) {
+    Message(refusal.IsEmpty() ? CString("Unable to load image file.") : refusal, "Info");
     return false;
   }
   CSize size = FitPictureInBox(picture.Size(), CSize(boxWidth, boxHeight));

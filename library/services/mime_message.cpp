@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ private:
 
 // The attachment's part; nothing when the file cannot be read.
 void PutAttachment(COutput& out, const std::string& boundary, const CString& path) {
-  FILE* file = std::fopen(path, "rb");
+  FILE* file = OpenPlainFileStream(path);
   if (!file) return;
   out.Put("--" + boundary + "\r\nContent-Type: " + ContentType(path) + "\r\nContent-Transfer-Encoding: base64\r\n" +
           "Content-Disposition: attachment; " + FileNameParameter(path) + "\r\n\r\n");

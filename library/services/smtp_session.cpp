@@ -20,6 +20,7 @@
 #include "platform/lazy_library.h"
 #include "library/services/mime_message.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ bool CSmtpSession::Write(const char* bytes, size_t length) {
 }
 
 bool CSmtpSession::AppendFile(const CString& path) {
-  FILE* file = std::fopen(path, "rb");
+  FILE* file = OpenPlainFileStream(path);
   if (!file) {
     if (m_inData) CloseLink();
     return false;

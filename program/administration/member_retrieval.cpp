@@ -138,7 +138,7 @@ bool PutBackAttendance(const KIND& kind, int slot, const SOURCE& source) {
   if (FileExists(source.attendance) &&
       !OutsideFileFits(source.attendance, kLargestAttendanceFile, "a member's attendance file", "Info"))
     return false;
-  FILE* file = std::fopen(source.attendance, "r");
+  FILE* file = OpenPlainFileStream(source.attendance, "r");
   if (!file) {
     std::memset(Totals(kind, slot), 0, sizeof(int32_t) * ACTIVITY_CATEGORIES);
     for (int k = 0; k < 3; ++k) {

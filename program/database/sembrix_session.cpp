@@ -113,12 +113,13 @@ bool TryUploadAtExit(CSembrix& sembrix) {
 
 void TakeOverSembrixSettings() {
   const CString path = JoinPath(FileDir[0], kSembrixSettingsFile);
-  if (!FileExists(path)) return;
-  // Six short lines: a larger file is not read.
+  // Six short lines: a larger file, or a pipe or device of that name, is
+  // refused by name and not read.
   constexpr int64_t kLargestSettingsFile = 4096;
-  FILE* file = OutsideFileFits(path, kLargestSettingsFile, "the online service's settings file", "Quorvane Sembrix")
-                   ? std::fopen(path, "r")
-                   : nullptr;
+  const CString refusal = OutsideFileRefusal(path, kLargestSettingsFile, "the online service's settings file");
+  if (refusal.IsEmpty() && !FileExists(path)) return;
+  if (!refusal.IsEmpty()) Error(refusal, "Quorvane Sembrix");
+  FILE* file = refusal.IsEmpty() ? OpenPlainFileStream(path, "r") : nullptr;
   if (file) {
     CopyText(Preferences.SembrixServer, SettingsLine(file, 47));
     CopyText(Preferences.SembrixUser, SettingsLine(file, 27));

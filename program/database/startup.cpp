@@ -175,6 +175,7 @@ void OfferFetchedUpdate(bool fetched) {
 // what was read still holds: an online session may have replaced the files.
 bool PrepareProgramStart(OpenKind kind, const HeldKeys& keys, bool promptOnline, bool& unitRead) {
   unitRead = false;
+  TellUnreadBuiltinSettings();
   if (!LocateDataSet()) return false;
   if (!DataFilesDamaged) FinishInterruptedWork();
   if (DataFilesDamaged || !CheckDataFiles()) return true;

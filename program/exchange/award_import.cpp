@@ -196,10 +196,16 @@ int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT
     const bool found = AdultArea(area) ? FindAdultByName(last, first, initial, suffix, slot)
                                        : FindScoutByName(last, first, initial, suffix, slot);
     if (!found) continue;
-    if (!ReadMember(area, slot)) break;
+    if (!ReadMember(area, slot)) {
+      lines.StopHere("the record of the member it names could not be read");
+      break;
+    }
     if (ranks) advancement.Note(slot, HighestSlot);
     ReplaceList(area, lines);
-    if (!WriteMember(area, slot)) break;
+    if (!WriteMember(area, slot)) {
+      lines.StopHere("what it holds could not be saved");
+      break;
+    }
     if (ranks) advancement.written = true;
     ShowImportCount(countText, ++count);
   }

@@ -33,6 +33,10 @@
 
 namespace {
 
+// Why an area's reading ended at a line it could not take.
+constexpr const char* kNoRoom = "the maximum number had been reached, so it could not be added";
+constexpr const char* kNotSaved = "what it holds could not be saved";
+
 // The blocks the member layouts share; k counts from the block's first column.
 
 void NameColumn(FULL_NAME& name, int k, const char* column) {
@@ -272,7 +276,10 @@ int RunMemberArea(CDelimitedLines& lines, const std::vector<int>& fields, Area& 
     ImportText(last, lines.Column(0), 19);
     ImportText(first, lines.Column(1), 15);
     const int position = area.Add(last, first);
-    if (position == 0) break;
+    if (position == 0) {
+      lines.StopHere(kNoRoom);
+      break;
+    }
     const int slot = area.index.SlotAt(position);
     area.index.Current = position;
     area.Begin(slot);
@@ -289,6 +296,7 @@ int RunMemberArea(CDelimitedLines& lines, const std::vector<int>& fields, Area& 
     // A member whose records could not all be written leaves the index again.
     if (!area.Write(slot)) {
       area.Drop(position);
+      lines.StopHere(kNotSaved);
       break;
     }
     ShowImportCount(countText, ++count);
@@ -617,7 +625,10 @@ int ImportActivities(CDelimitedLines& lines, const std::vector<int>& fields, CWn
     char type[10];
     ImportText(type, lines.Column(0), 9);
     const int position = Activity.Add(ConvertImportDate(lines.Column(1), false), "", type);
-    if (position == 0) break;
+    if (position == 0) {
+      lines.StopHere(kNoRoom);
+      break;
+    }
     const int slot = Activity.SlotAt(position);
     Activity.Current = position;
     ACTIVITY_TABLE& t = Activity;
@@ -635,6 +646,7 @@ int ImportActivities(CDelimitedLines& lines, const std::vector<int>& fields, CWn
     for (int c = 0; c < columns; ++c) ActivityColumn(slot, fields[c], lines.Column(c));
     if (!Attend.Write(slot) || !ActivityDesc.Write(slot)) {
       Activity.Remove(position, true);
+      lines.StopHere(kNotSaved);
       break;
     }
     ShowImportCount(countText, ++count);
@@ -712,6 +724,7 @@ CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, cons
   {
     CDelimitedLines probe(file, delimiter);
     any = probe.Next();
+    if (!any && read) *read = probe.Read();
   }
   if (!any) {
     std::fclose(file);

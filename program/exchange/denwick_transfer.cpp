@@ -277,7 +277,7 @@ bool IsBlank(CString line) { return line.Trim().IsEmpty(); }
 
 bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK_TRANSFER_COUNTS& counts) {
   const CString path = JoinPath(folder, fileName);
-  if (RefuseLargeImportFile(path, PACK_TRANSFER_BYTES, "a Denwick transfer file", "Nothing was imported from it."))
+  if (RefuseImportFile(path, PACK_TRANSFER_BYTES, "a Denwick transfer file", "Nothing was imported from it."))
     return false;
   CImportLines file(path, PACK_TRANSFER_BYTES);
   if (!file.IsOpen()) {

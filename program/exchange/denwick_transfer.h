@@ -24,5 +24,6 @@ constexpr int PACK_ADULT_FIELDS = 536;
 // one save. A full index (its message), no free family record or a failed
 // write ends the file. The indexes are rebuilt and written at its end. False
 // after "Unable to open import file." when the file cannot be read, and
-// after telling so by name when it holds more than PACK_TRANSFER_BYTES.
+// after telling so by name when it is no plain file (a pipe, a device, a
+// folder) or holds more than PACK_TRANSFER_BYTES.
 bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK_TRANSFER_COUNTS& counts);

@@ -21,13 +21,13 @@ void CImportCubScoutsDlg::OnOK() {
   if (MissingField("Location", m_LocationEdit, false)) return;
   if (!InsertDiskette(m_Location[0], 0)) return;
   PACK_TRANSFER_COUNTS counts;
-  bool found = false;
+  bool found = false, allRead = true;
   {
     CWaitCursor wait;
     for (const char* name : kTransferFiles)
       if (FileExists(m_Location, name, false)) {
         found = true;
-        ImportPackTransferFile(m_Location, name, counts);
+        if (!ImportPackTransferFile(m_Location, name, counts)) allRead = false;
       }
   }
   if (!found) {
@@ -36,7 +36,9 @@ void CImportCubScoutsDlg::OnOK() {
   }
   const bool imported = counts.scouts > 0 || counts.adults > 0;
   if (!imported && counts.refused == 0) {
-    Message("Import files do not contain any scouts or adults.", "Info");
+    // A file that could not be read has been told: whether it holds anyone
+    // is not known.
+    if (allRead) Message("Import files do not contain any scouts or adults.", "Info");
     return;
   }
   CString text;

@@ -140,6 +140,18 @@ std::vector<int> CImportDataDlg::ImportFields() {
   return fields;
 }
 
+CString CImportDataDlg::ImportFieldName(int n) {
+  CListBox& chosen = List(IDC_IMPORT_FIELDS);
+  CString text;
+  if (n >= 0 && n < chosen.GetCount()) chosen.GetText(n, text);
+  const int tab = text.Find('\t');
+  return tab < 0 ? text : text.Left(tab);
+}
+
+CString CImportDataDlg::StopText(const IMPORT_LINES_READ& read) {
+  return ImportStopText(read.stop, ImportFieldName(0), ImportFieldName(1));
+}
+
 void CImportDataDlg::LoadFieldLists(bool reset) {
   UpdateData(TRUE);
   CListBox& chosen = List(IDC_IMPORT_FIELDS);
@@ -306,9 +318,13 @@ bool CImportDataDlg::ImportFile(const CString& path, int area, int& count, IMPOR
   if (area == IMPORT_MBCS && m_replace) {
     switch (ReplaceCounselors(path, delimiter, ImportFields(), count, countText, &read)) {
       case CounselorReplacement::NotOpened: Error("Unable to open import file.", "Error"); return false;
-      case CounselorReplacement::NoCounselor:
-        Message("The import file holds no counselors. The existing counselors were not changed.", "Info");
+      case CounselorReplacement::NoCounselor: {
+        const CString stop = StopText(read);
+        Message("The import file holds no counselors. The existing counselors were not changed." +
+                    (stop.IsEmpty() ? CString() : "\n\n" + stop),
+                "Info");
         return false;
+      }
       case CounselorReplacement::NotSaved: return false;
       case CounselorReplacement::Replaced: return true;
     }
@@ -320,7 +336,7 @@ bool CImportDataDlg::ImportFile(const CString& path, int area, int& count, IMPOR
     return false;
   }
   if (read.lines == 0) {
-    Error(NoImportLineText(read), "Error");
+    Error(NoImportLineText(read, ImportFieldName(0), ImportFieldName(1)), "Error");
     return false;
   }
   return true;
@@ -341,8 +357,8 @@ void CImportDataDlg::OnOK() {
     return;
   CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
   if (files.DoModal() != IDOK) return;
-  if (RefuseLargeImportFile(files.GetPathName(), DELIMITED_IMPORT_BYTES, "a delimited import file",
-                            "Nothing was imported."))
+  if (RefuseImportFile(files.GetPathName(), DELIMITED_IMPORT_BYTES, "a delimited import file",
+                       "Nothing was imported."))
     return;
   int count = 0;
   IMPORT_LINES_READ read;
@@ -352,11 +368,15 @@ void CImportDataDlg::OnOK() {
   if (!imported) return;
   CString text;
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
-  if (read.tooLong == 0) {
+  const CString stop = StopText(read);
+  if (read.tooLong == 0 && stop.IsEmpty()) {
     Success(text, "File Import", 75);
   } else {
-    // Lines passed over are told in a box that waits for the user.
-    Message(text + "\n\n" + LinesNotReadText(read), "File Import");
+    // Lines passed over or left unread are told in a box that waits for
+    // the user.
+    if (!stop.IsEmpty()) text += "\n\n" + stop;
+    if (read.tooLong > 0) text += "\n\n" + LinesNotReadText(read);
+    Message(text, "File Import");
   }
   Preferences.ExportDelimiterChoice = m_format == 1 ? 1 : 0;
   Preferences.Write(FileDir[0]);

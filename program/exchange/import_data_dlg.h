@@ -54,6 +54,11 @@ class CImportDataDlg : public CDialog {
   void MoveField(int from, int to);
   // The field numbers of "Fields to Import" in their order.
   std::vector<int> ImportFields();
+  // The name of row n of "Fields to Import" (its text before the tab).
+  CString ImportFieldName(int n);
+  // Where the reading stopped before the file's end, in words (empty when
+  // it did not).
+  CString StopText(const IMPORT_LINES_READ& read);
   // Runs the file into the area; false (told) when nothing was imported
   // because the file could not be opened, no line of it could be read or
   // the counselors could not be replaced.

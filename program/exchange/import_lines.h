@@ -1,7 +1,8 @@
 // The text files of the imports: read line by line, each line whole (a
 // line longer than its reader takes is passed over whole and counted), the
-// line break cut, and split into a table of fields. A file larger than its
-// import can hold is refused by name before anything is read.
+// line break cut, and split into a table of fields. A file that is no plain
+// file (a pipe, a device, a folder) or larger than its import can hold is
+// refused by name before anything is read.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -11,20 +12,24 @@
 #include "platform/afx.h"
 
 // The file opened for reading only (a read-only file or medium imports as
-// well); null for anything that is not a regular file, such as a folder,
-// and for a file holding more than mostBytes (nothing of it is read).
+// well), never waiting on it; null for anything that is not a plain file,
+// such as a pipe, a device or a folder, and for a file holding more than
+// mostBytes (nothing of it is read).
 std::FILE* OpenImportFile(const CString& path, uint64_t mostBytes);
 
-// True, after telling the user by name (ZEL's TooLargeText) with the
-// outcome, when the file at path holds more than mostBytes: no import reads
-// more than it can use.
-bool RefuseLargeImportFile(const CString& path, uint64_t mostBytes, const char* what, const char* outcome);
+// True, after telling the user by name with the reason (ZEL's
+// OutsideFileRefusal) and the outcome, when the file at path may not be
+// read as what: it is no plain file (a pipe, a socket, a device, a folder)
+// or holds more than mostBytes, as no import reads more than it can use. A
+// file that is not there is left to the import's open.
+bool RefuseImportFile(const CString& path, uint64_t mostBytes, const char* what, const char* outcome);
 
 enum class LINE_READ { Line, TooLong, End };
 
 // The lines of an open file, numbered from 1 as the file's lines are. A line
 // ends at its line feed (a carriage return before it cut, as one at the end
-// of the file) and its text at a NUL byte.
+// of the file) and its text at a NUL byte. A byte-order mark (UTF-8's EF BB
+// BF, which spreadsheets write first) is no part of the first line.
 class CLineReader {
  public:
   explicit CLineReader(std::FILE* file) : file_(file) {}
@@ -35,13 +40,40 @@ class CLineReader {
   // The number of the line last read or passed over.
   int LineNumber() const { return number_; }
   int TooLongLines() const { return tooLong_; }
+  // Whether the text of the line last read ended at a NUL byte.
+  bool CutAtNul() const { return cutAtNul_; }
+  // Reads the rest of the file without keeping it: the lines left.
+  int CountRest();
 
  private:
   std::FILE* file_;
   int number_ = 0;
   int tooLong_ = 0;
+  bool cutAtNul_ = false;
   std::string buffer_;
 };
+
+// Where a reading ended before its file did: the line, why, and how many
+// lines after it were left unread.
+struct IMPORT_STOP {
+  int line = 0;        // 0: the reading went to the end of the file
+  int emptyField = 0;  // 1 or 2: the line lacks its first or second field
+  bool nul = false;    // ... because its text ends at a NUL byte before it
+  CString why;         // otherwise, why the import stopped there
+  int unread = 0;
+  // Ends the reading at the line last read (text, split at delimiters),
+  // which lacks its first or second field (empty 1 or 2), counting the lines
+  // after it.
+  void At(CLineReader& lines, const CString& text, const char* delimiters, int empty);
+  // The same for another reason.
+  void At(CLineReader& lines, const CString& reason);
+};
+
+// "The import stopped at line 4: its second field (First Name) is empty, and
+// a line without its first two fields ends the import. The 2 lines after it
+// were not read." first and second name the two fields a line starts with;
+// empty when the reading was not stopped.
+CString ImportStopText(const IMPORT_STOP& stop, const char* first, const char* second);
 
 class CImportLines {
  public:
@@ -58,6 +90,7 @@ class CImportLines {
   bool Next(int longest, CString& line);
   int LineNumber() const { return lines_.LineNumber(); }
   int TooLongLines() const { return lines_.TooLongLines(); }
+  CLineReader& Reader() { return lines_; }
 
  private:
   std::FILE* file_ = nullptr;
@@ -89,18 +122,24 @@ constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;
 
 // What a delimited file's reading met: the lines read (the one that ended
-// the file not counted) and the lines too long to be read.
+// the file not counted), the lines too long to be read, and where it
+// stopped before the file's end.
 struct IMPORT_LINES_READ {
   int lines = 0;
   int tooLong = 0;
+  IMPORT_STOP stop;
 };
 
 class CDelimitedLines {
  public:
   CDelimitedLines(std::FILE* file, char delimiter);
   // Reads and splits the next line, passing over lines too long; false at
-  // the end of the file or at a line whose first or second field is empty.
+  // the end of the file or at a line whose first or second field is empty
+  // (the stop noted with the lines left).
   bool Next();
+  // Ends the reading at the line last read, for why (a full list, a record
+  // that could not be saved).
+  void StopHere(const CString& why);
   // The fields of the line (columns from 0).
   int Count() const { return count_; }
   const char* Column(int column) const;
@@ -116,6 +155,7 @@ class CDelimitedLines {
 
 // "n lines longer than ... could not be read." (empty for none).
 CString LinesNotReadText(const IMPORT_LINES_READ& read);
-// The message for a file of which no line could be read, saying how the
-// lines must look.
-CString NoImportLineText(const IMPORT_LINES_READ& read);
+// The message for a file of which no line could be read, saying where the
+// reading stopped (first and second naming the first two fields) and how
+// the lines must look.
+CString NoImportLineText(const IMPORT_LINES_READ& read, const char* first, const char* second);

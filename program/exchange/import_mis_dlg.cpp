@@ -62,7 +62,7 @@ void CImportMISDlg::OnOK() {
   CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, nullptr, this);
   if (files.DoModal() != IDOK) return;
   const CString path = files.GetPathName();
-  if (RefuseLargeImportFile(path, MEMBERSHIP_BYTES, "a membership export", "Nothing was imported.")) return;
+  if (RefuseImportFile(path, MEMBERSHIP_BYTES, "a membership export", "Nothing was imported.")) return;
   std::vector<MEMBERSHIP_ROW> rows;
   std::vector<int> tooLong, nameless;
   if (!ReadMembershipRows(path, m_ExportType, rows, &tooLong)) {

@@ -44,16 +44,19 @@ void CImportOrvellaDlg::OnOK() {
   // The file is read whole before any counselor goes: a cancelled or
   // unreadable file leaves the unit's counselors as they are.
   const CString path = files.GetPathName();
-  if (RefuseLargeImportFile(path, ORVELLA_BYTES, "an Orvella export", "The existing counselors were not changed."))
+  if (RefuseImportFile(path, ORVELLA_BYTES, "an Orvella export", "The existing counselors were not changed."))
     return;
   std::vector<MBC_DATA> counselors;
   int tooLong = 0;
+  IMPORT_STOP stop;
   const int format = m_Format.GetCurSel() == 1 ? 1 : 0;
-  if (!ReadOrvellaCounselors(path, ExportDelimiter[format], counselors, &tooLong)) {
+  if (!ReadOrvellaCounselors(path, ExportDelimiter[format], counselors, &tooLong, &stop)) {
     Error("Unable to open import file.", "Error");
     return;
   }
-  const CString notRead = tooLong > 0 ? "\n\n" + LongLinesText(tooLong, ORVELLA_LINE) : CString();
+  const CString stopped = ImportStopText(stop, "last name", "first name");
+  const CString notRead = (stopped.IsEmpty() ? CString() : "\n\n" + stopped) +
+                          (tooLong > 0 ? "\n\n" + LongLinesText(tooLong, ORVELLA_LINE) : CString());
   if (counselors.empty()) {
     Message("No counselor could be read from the import file. The existing counselors were not changed." + notRead +
                 "\n\nEach line must hold one counselor as Orvella exports it: the last name and the first name "
@@ -70,7 +73,11 @@ void CImportOrvellaDlg::OnOK() {
   if (!saved) return;
   CString text;
   text.Format("Import complete - (%d record%s imported)", added, added == 1 ? "" : "s");
-  Success(text + notRead, "Info", 75);
+  // Where the reading stopped is told in a box that waits for the user.
+  if (stopped.IsEmpty())
+    Success(text + notRead, "Info", 75);
+  else
+    Message(text + notRead, "Info");
   EndDialog(IDOK);
 }
 

@@ -72,7 +72,7 @@ void CImportScoutNetDlg::OnOK() {
   CFileDialog rosterDialog(TRUE, nullptr, proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFiles, this);
   if (rosterDialog.DoModal() != IDOK) return;
   const CString roster = rosterDialog.GetPathName();
-  if (RefuseLargeImportFile(roster, SCOUTNET_ROSTER_BYTES, "a ScoutNET roster", "Nothing was imported.")) return;
+  if (RefuseImportFile(roster, SCOUTNET_ROSTER_BYTES, "a ScoutNET roster", "Nothing was imported.")) return;
   if (!Readable(roster)) {
     Message("Unable to open import file", "Error");
     return;
@@ -86,8 +86,8 @@ void CImportScoutNetDlg::OnOK() {
     advancementDialog.m_ofn.lpstrInitialDir = folder;
     if (advancementDialog.DoModal() == IDOK) advancement = advancementDialog.GetPathName();
   }
-  if (!advancement.IsEmpty() && RefuseLargeImportFile(advancement, SCOUTNET_ADVANCEMENT_BYTES,
-                                                      "a ScoutNET advancement report", "Nothing was imported."))
+  if (!advancement.IsEmpty() && RefuseImportFile(advancement, SCOUTNET_ADVANCEMENT_BYTES,
+                                                 "a ScoutNET advancement report", "Nothing was imported."))
     return;
   if ((ScoutIndex.Listed() > 0 || AdultIndex.Listed() > 0) && !ConfirmChanges(!advancement.IsEmpty())) return;
   SCOUTNET_ROSTER_RESULT result;

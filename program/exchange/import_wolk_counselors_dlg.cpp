@@ -56,7 +56,7 @@ bool CImportWOLKCounselorsDlg::Import() {
     MBCIndex.Read();
   } else if (outcome == Outcome::FAILED) {
     Error(damage.File.IsEmpty() ? CString("Import terminated")
-                                : ReceivedDamageText("district package " + container, damage, "Import terminated"),
+                                : ReceivedDamageText("WOLK package " + container, damage, "Import terminated"),
           "Error");
   }
   return outcome == Outcome::DONE;

@@ -58,14 +58,18 @@ MBC_DATA Counselor(const std::vector<CString>& fields) {
 }  // namespace
 
 bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
-                           int* tooLong) {
+                           int* tooLong, IMPORT_STOP* stop) {
   counselors.clear();
   CImportLines file(path, ORVELLA_BYTES);
   if (!file.IsOpen()) return false;
   CString line;
   while (file.Next(ORVELLA_LINE, line)) {
     const std::vector<CString> fields = SplitImportLine(line, kFields, kFieldWidth, delimiter);
-    if (fields[0].IsEmpty() || fields[1].IsEmpty()) break;
+    const int empty = fields[0].IsEmpty() ? 1 : fields[1].IsEmpty() ? 2 : 0;
+    if (empty > 0) {
+      if (stop) stop->At(file.Reader(), line, delimiter, empty);
+      break;
+    }
     counselors.push_back(Counselor(fields));
   }
   if (tooLong) *tooLong = file.TooLongLines();

@@ -127,7 +127,7 @@ bool ReadRecordFile(const CString& folder, const char* name, const char* what, s
   }
   if (!OutsideFileFits(path, int64_t{TALLYBOOK_RECORDS_READ} * TALLYBOOK_RECORD_BYTES, what, "Unable to Read File"))
     return false;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenPlainFileStream(path);
   if (file == nullptr) {
     Error(path, "Unable to open file");
     return false;

@@ -101,7 +101,7 @@ void EncryptWOLKRecord(void* bytes, int length, int offset);
 // full (after its message) or a write failed.
 bool AddWOLKCounselor(const WOLK_MBC_DATA& record);
 
-// The district package (the container file) expanded into the work folder
+// The WOLK package (the container file) expanded into the work folder
 // and read as ReadWOLKCounselors reads it; the work folder is gone again
 // afterwards. Only its two files are expanded, neither past the size it can
 // have; a package larger than they can make is refused by name unread.

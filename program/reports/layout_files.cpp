@@ -49,7 +49,7 @@ void FillLayoutCombo(CComboBox& combo, const char* first, const char* extension,
 }
 
 bool ReadLayout(const CString& name, const char* extension, void* record, size_t size) {
-  std::FILE* file = std::fopen(LayoutPath(name, extension), "rb");
+  std::FILE* file = OpenPlainFileStream(LayoutPath(name, extension));
   if (!file) return false;
   std::unique_ptr<unsigned char[]> read(new unsigned char[size]());
   const bool whole = std::fread(read.get(), 1, size, file) == size;

@@ -15,6 +15,7 @@
 #include "library/reporting/page_file.h"
 #include "library/reporting/paragraph.h"
 #include "library/reporting/report_units.h"
+#include "platform/files.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
@@ -308,7 +309,7 @@ void CRepPermissionForm::LoadBody() {
   CString body = Texts(m_language).body;
   if (!name.IsEmpty()) {
     body.Empty();
-    if (FILE* file = std::fopen(JoinPath(CustomFolder(), name + "." + kBodyExtension), "rb")) {
+    if (FILE* file = OpenPlainFileStream(JoinPath(CustomFolder(), name + "." + kBodyExtension))) {
       std::vector<char> text(kBodyChars + 1);
       text.resize(ReadText(file, text.data(), kBodyChars));
       std::fclose(file);
