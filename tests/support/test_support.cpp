@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,12 @@ bool WriteBytes(const char* path, const std::string& bytes) {
 
 bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading) {
   return WriteBytes(path, leading) && ::truncate(path, static_cast<off_t>(bytes)) == 0;
+}
+
+bool MakeNamedPipe(const char* path) { return ::mkfifo(path, 0600) == 0; }
+
+std::string NotAFileText(const char* path, const char* kind, const char* what) {
+  return std::string(path) + "\n\nis " + kind + ", not a file, so it cannot be read as " + what + ".";
 }
 
 std::vector<std::string> MessageBoxLines() {

@@ -24,6 +24,12 @@ bool WriteBytes(const char* path, const std::string& bytes);
 // zeros after the leading bytes given (truncate -s).
 constexpr int64_t kTebibyte = int64_t{1} << 40;
 bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading = std::string());
+// A named pipe nobody writes to (mkfifo): a read of it waits for good, so a
+// command that opened it for reading would hang the test.
+bool MakeNamedPipe(const char* path);
+// The refusal of such a thing by name: "<path>\n\nis <kind>, not a file,
+// so it cannot be read as <what>." (kind "a named pipe", "a device", ...).
+std::string NotAFileText(const char* path, const char* kind, const char* what);
 // The message boxes recorded so far, each as "caption: text".
 std::vector<std::string> MessageBoxLines();
 // The same as (text, caption) pairs.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/afx.h"
 #include "platform/whole_file.h"
@@ -356,6 +359,69 @@ TEST(WholeFile, AViewShowsTheFilesFirstBytesOrNothing) {
   EXPECT_EQ(CFileView(path, 0).Bytes(), nullptr) << "nothing asked";
   EXPECT_EQ(CFileView(JoinPath(folder, "missing.qv4"), 1).Bytes(), nullptr);
   EXPECT_EQ(CFileView(folder, 1).Bytes(), nullptr) << "a folder";
+}
+
+// What is only read is read only from a plain file, and nothing waits: a
+// pipe nobody writes to, a device, a socket or a folder (by name or through
+// a link) is turned away at once by every read, with errno saying what.
+TEST(Files, OnlyAPlainFileIsOpenedForReadingAndNothingWaitsOnAnotherKind) {
+  const CString folder = MakeTempFolder("kinds");
+  const CString plain = JoinPath(folder, "plain.txt"), pipe = JoinPath(folder, "pipe.txt");
+  ASSERT_TRUE(WriteBytes(plain, "plain"));
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString pipeLink = JoinPath(folder, "pipe-link.txt"), deviceLink = JoinPath(folder, "zero.txt");
+  ASSERT_EQ(::symlink(pipe, pipeLink), 0);
+  ASSERT_EQ(::symlink("/dev/zero", deviceLink), 0);
+  struct {
+    const char* what;
+    CString path;
+    int error;
+  } kinds[] = {
+      {"a named pipe", pipe, ENXIO},          {"a link to a pipe", pipeLink, ENXIO},
+      {"a device", "/dev/zero", ENXIO},        {"a link to a device", deviceLink, ENXIO},
+      {"a folder", folder, EISDIR},           {"missing", JoinPath(folder, "missing.txt"), ENOENT},
+  };
+  const CString socketPath = JoinPath(folder, "s");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const bool socketMade = socketPath.GetLength() < static_cast<int>(sizeof address.sun_path) && listening >= 0 &&
+                          (std::strcpy(address.sun_path, socketPath), true) &&
+                          ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    errno = 0;
+    EXPECT_EQ(OpenPlainFile(kind.path), -1);
+    EXPECT_EQ(errno, kind.error);
+    EXPECT_EQ(OpenPlainFileStream(kind.path), nullptr);
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile(kind.path, bytes, SIZE_MAX));
+    EXPECT_FALSE(FileHoldsExactly(kind.path, ""));
+    EXPECT_EQ(CFileView(kind.path, 1).Bytes(), nullptr);
+    CFile file;
+    EXPECT_FALSE(file.Open(kind.path, CFile::modeRead | CFile::typeBinary));
+    const CString copy = JoinPath(folder, "copy.txt");
+    EXPECT_FALSE(CopyFileTo(kind.path, copy));
+    EXPECT_FALSE(FileExists(copy));
+    ReadAhead(kind.path);
+  }
+  if (socketMade) {
+    errno = 0;
+    EXPECT_EQ(OpenPlainFile(socketPath), -1) << "a socket";
+    EXPECT_EQ(errno, ENXIO);
+  }
+  if (listening >= 0) ::close(listening);
+  for (const CString& path : {plain, JoinPath(folder, "plain-link.txt")}) {
+    if (path != plain) ASSERT_EQ(::symlink(plain, path), 0);
+    const int fd = OpenPlainFile(path);
+    ASSERT_GE(fd, 0) << path.GetString();
+    char read[8] = {};
+    EXPECT_EQ(::read(fd, read, sizeof read), 5);
+    ::close(fd);
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX));
+    EXPECT_EQ(bytes, "plain");
+  }
 }
 
 }  // namespace

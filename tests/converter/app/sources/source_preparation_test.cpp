@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/source_preparation.h"
 #include "library/foundation/get_text.h"
 #include "platform/headless.h"
 #include "tests/converter/app/conversion_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -233,6 +238,57 @@ TEST_F(SourcePreparationTest, ABackupFarLargerThanMemoryIsRefusedBeforeItIsCopie
       << boxes[0].first;
   EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
   std::remove(container);
+}
+
+// A pipe nobody writes to, a device or a folder by the backup's name is
+// refused by name at once, for either edition; a pipe among the data files
+// is passed over, and the set then found incomplete; a pipe for the old
+// preferences carries nothing over. Nothing waits on any of them.
+TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
+  CreateFolder(source_);
+  CreateFolder(TempFolder());
+  const CString container = JoinPath(source_, "QV05Data.bak");
+  const struct {
+    const char* kind;
+    std::function<bool()> make;
+  } kinds[] = {
+      {"a named pipe", [&] { return MakeNamedPipe(container); }},
+      {"a device", [&] { return ::symlink("/dev/zero", container) == 0; }},
+      {"a folder", [&] { return ::mkdir(container, 0700) == 0; }},
+  };
+  for (const auto& k : kinds) {
+    for (const bool kestrane : {false, true}) {
+      SCOPED_TRACE(std::string(k.kind) + (kestrane ? " (Kestrane)" : " (2005)"));
+      ASSERT_TRUE(k.make());
+      RecordedMessageBoxes().clear();
+      QueueMessageBoxAnswer(IDOK);
+      CString location = source_;
+      EXPECT_FALSE(kestrane ? CopySourceFilesKE(location, TempFolder(), kPattern, "QV05Data.bak", "QV05DataPhoto.bak")
+                            : Copy(location));
+      EXPECT_EQ(Boxes(), Strings{"Info: " + NotAFileText(container, k.kind, "a backup file")});
+      EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
+      ASSERT_EQ(std::remove(container), 0);
+    }
+  }
+  WriteUnit(source_.GetString());
+  const CString index = JoinPath(source_, "ScoutIndex.qv3");
+  std::remove(index);
+  ASSERT_TRUE(MakeNamedPipe(index));
+  RecordedMessageBoxes().clear();
+  QueueMessageBoxAnswer(IDOK);
+  CString location = source_;
+  EXPECT_FALSE(Copy(location));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].rfind("Info: Unable to convert the data files: they appear to be damaged.", 0), 0u) << Boxes()[0];
+  EXPECT_FALSE(FileExists(JoinPath(TempFolder(), "ScoutIndex.qv3")));
+
+  const CString preferences = JoinPath(oldProgram_, "Preferences.zel");
+  std::remove(preferences);
+  ASSERT_TRUE(MakeNamedPipe(preferences));
+  RecordedMessageBoxes().clear();
+  CarryOverSembrixSettings(source_);
+  EXPECT_FALSE(FileExists(JoinPath(FileDir[0], "sembrix_settings.txt")));
+  EXPECT_EQ(Boxes(), Strings{});
 }
 
 TEST_F(SourcePreparationTest, ArchiveBackupSetIsUnpackedForTheUserToConvertOneByOne) {

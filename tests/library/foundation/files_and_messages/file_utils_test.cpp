@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
+#include "platform/msgbox.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -266,6 +268,49 @@ TEST(Files, SmallHelpers) {
   EXPECT_FALSE(GetCDSerialNumber(TestHome()).IsEmpty());
   EXPECT_EQ(EjectVolume("/media/usb"), 1);
   EXPECT_FALSE(GetAppDataFolder().IsEmpty());
+}
+
+// An outside file is read only when it is a plain file within its bound:
+// anything else is refused by name with the reason before it is opened, a
+// pipe nobody writes to at once; a file that is not there is left to the
+// caller's own words.
+TEST(Files, OnlyAPlainOutsideFileWithinItsBoundIsRead) {
+  const CString folder = MakeTempFolder("outside-kinds");
+  const CString plain = JoinPath(folder, "plain.txt"), pipe = JoinPath(folder, "pipe.txt"),
+                large = JoinPath(folder, "large.txt"), zero = JoinPath(folder, "zero.txt");
+  ASSERT_TRUE(WriteBytes(plain, "12345"));
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  ASSERT_TRUE(MakeSparseFile(large, kTebibyte, "x"));
+  ASSERT_EQ(::symlink("/dev/zero", zero), 0);
+  const CString link = JoinPath(folder, "link.txt");
+  ASSERT_EQ(::symlink(plain, link), 0);
+  const struct {
+    const char* what;
+    CString path;
+    int64_t largest;
+    std::string refusal;
+  } cases[] = {
+      {"a plain file", plain, 5, ""},
+      {"a link to a plain file", link, 5, ""},
+      {"one byte too many", plain, 4,
+       "The file\n\n" + plain.str() + "\n\nis too large to be a note: it holds 5 bytes, and at most 4 can be read."},
+      {"far larger than memory", large, INT64_MAX, "The file\n\n" + large.str() + "\n\nis too large to be a note"},
+      {"a named pipe", pipe, INT64_MAX, NotAFileText(pipe, "a named pipe", "a note")},
+      {"a device", zero, INT64_MAX, NotAFileText(zero, "a device", "a note")},
+      {"a folder", folder, INT64_MAX, NotAFileText(folder, "a folder", "a note")},
+      {"missing", JoinPath(folder, "missing.txt"), INT64_MAX, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CString refusal = OutsideFileRefusal(c.path, c.largest, "a note");
+    EXPECT_EQ(refusal.str().substr(0, c.refusal.size()), c.refusal);
+    EXPECT_EQ(refusal.IsEmpty(), c.refusal.empty());
+    ClearMessageBoxes();
+    if (!c.refusal.empty()) QueueMessageBoxAnswer(IDOK);
+    EXPECT_EQ(OutsideFileFits(c.path, c.largest, "a note", "Notes"), c.refusal.empty());
+    const Boxes told = c.refusal.empty() ? Boxes() : Boxes{{refusal.str(), "Notes"}};
+    EXPECT_EQ(MessageBoxPairs(), told);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // Every test of this runner that changes a global puts it back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "library/zel.h"
+#include "platform/msgbox.h"
 #include "tests/library/foundation/utilities/settings_guard.h"
 #include "tests/support/test_support.h"
 
@@ -61,6 +67,55 @@ TEST(BuiltinSettings, AnOverrideFileFarLargerThanItsSettingsIsNotTaken) {
   ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "RecordKey=short\r\n"));
   EXPECT_EQ(BuiltinSetting("RecordKey"), builtin);
   EXPECT_TRUE(LoadRecordKey());
+  CFile::Remove(path);
+}
+
+// An override file that cannot be read, a sparse one far larger than
+// memory, a pipe nobody writes to or a folder, is passed over at once: the
+// built-in values stand, and the start tells the user once, by name and why,
+// that it was not read.
+TEST(BuiltinSettings, AnOverrideFileThatCannotBeReadIsToldOnceByName) {
+  SettingsGuard guard;
+  const CString path = JoinPath(TestHome(), "builtin_settings.txt");
+  const CString builtin = BuiltinSetting("RecordKey");
+  const std::string notRead = "\n\nIt was not read: the settings built into the program are used.";
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    std::string told;
+  } cases[] = {
+      {"too large", [&] { return MakeSparseFile(path, kTebibyte, "RecordKey=short\r\n"); },
+       "The file\n\n" + path.str() +
+           "\n\nis too large to be the built-in settings: it holds 1,099,511,627,776 bytes, and at most 1,048,576 "
+           "can be read."},
+      {"a named pipe", [&] { return MakeNamedPipe(path); },
+       NotAFileText(path, "a named pipe", "the built-in settings")},
+      {"a folder", [&] { return ::mkdir(path, 0700) == 0; }, NotAFileText(path, "a folder", "the built-in settings")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    ASSERT_TRUE(c.make());
+    EXPECT_EQ(BuiltinSetting("RecordKey"), builtin);
+    EXPECT_TRUE(LoadRecordKey());
+    QueueMessageBoxAnswer(IDOK);
+    TellUnreadBuiltinSettings();
+    TellUnreadBuiltinSettings();
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: " + c.told + notRead});
+    ASSERT_EQ(::remove(path), 0);
+  }
+  ClearMessageBoxes();
+  TellUnreadBuiltinSettings();
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{}) << "no file: nothing to tell";
+}
+
+// A byte-order mark that an editor wrote first is no part of the first name.
+TEST(BuiltinSettings, AByteOrderMarkIsNoPartOfTheFirstName) {
+  SettingsGuard guard;
+  const CString path = JoinPath(TestHome(), "builtin_settings.txt");
+  ASSERT_TRUE(WriteBytes(path, "\xEF\xBB\xBFPassphrase=first\r\nOther=second\r\n"));
+  EXPECT_EQ(BuiltinSetting("Passphrase"), "first");
+  EXPECT_EQ(BuiltinSetting("Other"), "second");
   CFile::Remove(path);
 }
 

@@ -3,10 +3,17 @@
 // it, a lock another leader holds leaves read-only work.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "library/services/sembrix_dialogs.h"
 #include "platform/files.h"
@@ -367,28 +374,41 @@ TEST_F(SembrixSession, TheConvertersSettingsFileIsTakenOverOnceAndDeleted) {
 }
 
 // A settings file far larger than memory (sparse) is refused by name before
-// it is read, and goes all the same: it would hold the password in clear.
-TEST_F(SembrixSession, ASettingsFileFarLargerThanSixLinesIsRefusedByNameAndDeleted) {
+// it is read, and so is a pipe nobody writes to or a device of that name,
+// at once; each goes all the same: it would hold the password in clear.
+TEST_F(SembrixSession, ASettingsFileThatCannotBeReadIsRefusedByNameAndDeleted) {
   const CString path = JoinPath(program, kSembrixSettingsFile);
   CPreferences before;
   ASSERT_TRUE(before.Read(program));
-  Preferences.SembrixActive = 0;
-  ASSERT_TRUE(MakeSparseFile(path, kTebibyte, "ftp.example.org\r\ntroop42\r\n"));
-  QueueMessageBoxAnswer(IDOK);
-  ASSERT_TRUE(StartSembrixSession(false));
-  EXPECT_FALSE(FileExists(path));
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].second, "Quorvane Sembrix");
-  EXPECT_EQ(boxes[0].first.find("The file\n\n" + path.str() +
-                                "\n\nis too large to be the online service's settings file: it holds "
-                                "1,099,511,627,776 bytes, and at most 4,096 can be read."),
-            0u)
-      << boxes[0].first;
-  CPreferences stored;
-  ASSERT_TRUE(stored.Read(program));
-  EXPECT_EQ(FieldText(stored.SembrixServer), FieldText(before.SembrixServer));
-  EXPECT_EQ(FieldText(stored.SembrixUser), FieldText(before.SembrixUser));
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    std::string refusal;
+  } cases[] = {
+      {"far too large", [&] { return MakeSparseFile(path, kTebibyte, "ftp.example.org\r\ntroop42\r\n"); },
+       "The file\n\n" + path.str() +
+           "\n\nis too large to be the online service's settings file: it holds 1,099,511,627,776 bytes, and at "
+           "most 4,096 can be read."},
+      {"a named pipe", [&] { return MakeNamedPipe(path); },
+       NotAFileText(path, "a named pipe", "the online service's settings file")},
+      {"a device", [&] { return ::symlink("/dev/zero", path) == 0; },
+       NotAFileText(path, "a device", "the online service's settings file")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    Preferences.SembrixActive = 0;
+    ASSERT_TRUE(c.make());
+    QueueMessageBoxAnswer(IDOK);
+    ASSERT_TRUE(StartSembrixSession(false));
+    struct stat left {};
+    EXPECT_NE(::lstat(path, &left), 0) << "it goes";
+    EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{{c.refusal, "Quorvane Sembrix"}}));
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(program));
+    EXPECT_EQ(FieldText(stored.SembrixServer), FieldText(before.SembrixServer));
+    EXPECT_EQ(FieldText(stored.SembrixUser), FieldText(before.SembrixUser));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/msgbox.h"
 #include "program/records/activity.h"
+#include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/member_indexes.h"
 #include "program/records/mbc_data.h"
@@ -303,6 +304,50 @@ TEST_F(NewRecordsTest, NewMembersStartWithoutTheAttendanceTheirSlotsHeld) {
   EXPECT_EQ(totals.IntAt(4 * ACTIVITY_CATEGORIES * ATTEND_SCOUTS), 0);
 }
 
+// A line without its first or second field ends the file where it stands:
+// the reading notes the line, why (a NUL that cut the line short among
+// them) and the lines left after it.
+TEST_F(NewRecordsTest, ALineWithoutItsFirstTwoFieldsStopsTheReadingWhereItStands) {
+  const struct {
+    const char* what;
+    std::string text;
+    int imported, line, empty;
+    bool nul;
+    int unread;
+  } cases[] = {
+      {"no first name", "Named,Nora\r\nOnlylast,\r\nAfter,Amy\r\n,Onlyfirst\r\nLate,Larry\r\n", 1, 2, 2, false, 3},
+      {"a NUL in the last name", std::string("Na\0med,Nora\r\nGood,Gus\r\n", 23), 0, 1, 2, true, 1},
+      {"a NUL first", std::string("\0Named,Nora\nGood,Gus", 20), 0, 1, 1, true, 1},
+      {"a NUL after an empty first field", std::string(",Nora\0\nGood,Gus\n", 16), 0, 1, 1, false, 1},
+      {"no last name on the last line", "Named,Nora\r\n,Onlyfirst\r\n", 1, 2, 1, false, 0},
+      {"a blank line", "Named,Nora\r\n\r\nAfter,Amy", 1, 2, 1, false, 1},
+      {"a byte-order mark and no last name", "\xEF\xBB\xBF,Bert\r\n", 0, 1, 1, false, 0},
+      {"none", "Named,Nora\r\n", 1, 0, 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(AdultIndex.Create() && AdultData.Create());
+    IMPORT_LINES_READ read;
+    EXPECT_EQ(Import(IMPORT_ADULTS, {1, 2}, c.text, ',', &read), c.imported);
+    EXPECT_EQ(read.lines, c.imported);
+    EXPECT_EQ(read.stop.line, c.line);
+    EXPECT_EQ(read.stop.emptyField, c.empty);
+    EXPECT_EQ(read.stop.nul, c.nul);
+    EXPECT_EQ(read.stop.unread, c.unread);
+  }
+}
+
+// A spreadsheet's "CSV UTF-8" starts with a byte-order mark: the first
+// member's name is read as the file means it.
+TEST_F(NewRecordsTest, AByteOrderMarkIsNoPartOfTheFirstMembersName) {
+  EXPECT_EQ(Import(IMPORT_ADULTS, {1, 2}, "\xEF\xBB\xBF" "Bom,Bert\r\nAble,Al\r\n"), 2);
+  ASSERT_TRUE(AdultIndex.Read());
+  ASSERT_EQ(AdultIndex.Listed(), 2);
+  EXPECT_STREQ(AdultIndex.LastName[AdultIndex.Order[1]], "Able");
+  EXPECT_STREQ(AdultIndex.LastName[AdultIndex.Order[2]], "Bom");
+  EXPECT_STREQ(AdultIndex.FirstName[AdultIndex.Order[2]], "Bert");
+}
+
 TEST_F(NewRecordsTest, AnEmptySecondFieldEndsTheFile) {
   EXPECT_EQ(Import(IMPORT_MBCS, {1, 2}, "Able,Amy\r\nBrown,\r\nCase,Cal\r\n"), 1);
   EXPECT_EQ(Stored("MBCIndex", kMBCIndexBytes, 0, false).IntAt(4), 1);
@@ -344,8 +389,12 @@ TEST_F(NewRecordsTest, AFullIndexEndsTheFileAndTheIndexIsStillWritten) {
     ASSERT_NE(MBCIndex.Add("Filler", first, false, -1), 0);
   }
   QueueMessageBoxAnswer(IDOK);
-  EXPECT_EQ(Import(IMPORT_MBCS, {1, 2}, "Xu,One\r\nYoung,Two\r\nZane,Three\r\n"), 1);
+  IMPORT_LINES_READ read;
+  EXPECT_EQ(Import(IMPORT_MBCS, {1, 2}, "Xu,One\r\nYoung,Two\r\nZane,Three\r\n", ',', &read), 1);
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: The maximum number of MBCs has already been reached."});
+  EXPECT_EQ(ImportStopText(read.stop, "Last Name", "First Name"),
+            "The import stopped at line 2: the maximum number had been reached, so it could not be added. The line "
+            "after it was not read.");
   const RecordImage index = Stored("MBCIndex", kMBCIndexBytes, 0, false);
   EXPECT_EQ(index.IntAt(4), MBC_SLOTS);
 }

@@ -262,17 +262,29 @@ TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
       "of \"Fields to Import\", separated by the chosen delimiter, with the first two fields filled in, and end "
       "with a line break.";
   const std::string utf16("\xFF\xFE" "A\0b\0l\0e\0,\0A\0l\0\r\0\n\0", 18);
+  // The same, saying where the reading stopped and why.
+  const auto stopped = [&noLine](const std::string& why, const std::string& left) {
+    const size_t at = noLine.find("\n\n");
+    return noLine.substr(0, at) + " The import stopped at line 1: " + why +
+           ", and a line without its first two fields ends the import. " + left + noLine.substr(at);
+  };
   const struct {
     const char* what;
     CString path;
     std::string message;
   } cases[] = {
-      {"a folder", files, "Error: Unable to open import file."},
+      {"a folder", files,
+       "Error: " + NotAFileText(files, "a folder", "a delimited import file") + "\n\nNothing was imported."},
       {"garbage", WriteImportFile("garbage.bin", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01,\xC8", 21)),
-       noLine},
-      {"UTF-16", WriteImportFile("utf16.txt", utf16), noLine},
-      {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')), noLine},
-      {"only delimiters", WriteImportFile("commas.txt", ",,,,,\r\nAble,Al\r\n"), noLine},
+       stopped("its second field (First Name) is empty", "The 2 lines after it were not read.")},
+      {"UTF-16", WriteImportFile("utf16.txt", utf16),
+       stopped("its text ends at a zero byte (NUL) before its second field (First Name)",
+               "The line after it was not read.")},
+      {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')),
+       stopped("its text ends at a zero byte (NUL) before its first field (Last Name)",
+               "It was the last line of the file.")},
+      {"only delimiters", WriteImportFile("commas.txt", ",,,,,\r\nAble,Al\r\n"),
+       stopped("its first field (Last Name) is empty", "The line after it was not read.")},
       {"empty", WriteImportFile("empty.txt", ""), noLine},
       {"only long lines", WriteImportFile("long.txt", "Able,Al," + std::string(20000, 'x') + "\r\n"),
        "Error: No line could be read from the import file. 1 line longer than 19999 characters could not be read."
@@ -326,6 +338,63 @@ TEST_F(ImportDialog, AFileLargerThanAnyAreaTakesIsRefusedByName) {
       EXPECT_EQ(AllFiles(), before);
       std::remove(path);
     }
+}
+
+// A pipe nobody writes to and a device are refused by name at once, before
+// anything of them is read, and the dialog goes on to the next file.
+TEST_F(ImportDialog, APipeOrADeviceIsRefusedByNameAtOnceAndTheDialogGoesOn) {
+  const CString pipe = JoinPath(files, "fifo.csv");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString good = WriteImportFile("good.txt", "Able,Al\r\n");
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replacing the counselors" : "adding adults");
+    ClearMessageBoxes();
+    Run([&](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+      user.Choose(Dlg::IDC_AREA, replace ? "MBC Data" : "Adult Data");
+      if (replace) user.Click(Dlg::IDC_REPLACE);
+      for (const CString& path : {pipe, CString("/dev/zero")}) {
+        if (replace) user.AnswerNextBox(IDOK);
+        user.AnswerNextBox(IDOK);
+        EXPECT_EQ(Continue(user, path, false), "");
+      }
+      if (replace) user.AnswerNextBox(IDOK);
+      EXPECT_EQ(Continue(user, good, true), "Import complete - (1 record imported)");
+    });
+    std::vector<std::string> expected;
+    for (const auto& [path, kind] : {std::pair<CString, const char*>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
+      if (replace) expected.push_back("Delete Counselors: You have chosen to replace all of the existing counselor "
+                                      "information in your unit database with the new counselor information from the "
+                                      "import file.\n\nClick OK to continue.");
+      expected.push_back("Error: " + NotAFileText(path, kind, "a delimited import file") + "\n\nNothing was imported.");
+    }
+    if (replace) expected.push_back(expected.front());
+    EXPECT_EQ(MessageBoxLines(), expected);
+  }
+  ASSERT_TRUE(AdultIndex.Read() && MBCIndex.Read());
+  EXPECT_EQ(Listed(AdultIndex), (Names{"Al Able"}));
+  EXPECT_EQ(Listed(MBCIndex), (Names{"Al Able"}));
+}
+
+// A line without its first two fields ends the import where it stands: the
+// records before it stay, and the closing box says where it stopped, why,
+// and how many lines were left unread.
+TEST_F(ImportDialog, AnImportThatStopsEarlySaysWhereWhyAndWhatWasLeft) {
+  const CString path = WriteImportFile(
+      "stops.txt", "Named,Nora\r\nOnlylast,\r\nAfter,Amy\r\n,Onlyfirst\r\nLate,Larry\r\n");
+  Run([&](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+    user.Choose(Dlg::IDC_AREA, "Adult Data");
+    user.AnswerNextBox(IDOK);
+    EXPECT_EQ(Continue(user, path, false), "");
+  });
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{
+                "File Import: Import complete - (1 record imported)\n\nThe import stopped at line 2: its second field "
+                "(First Name) is empty, and a line without its first two fields ends the import. The 3 lines after it "
+                "were not read."});
+  ASSERT_TRUE(AdultIndex.Read());
+  EXPECT_EQ(Listed(AdultIndex), (Names{"Nora Named"}));
 }
 
 // The lines after one too long are read, and the closing box counts it.

@@ -2,12 +2,16 @@
 // field from their layouts (every field not set holds "f<n>", so a field
 // read from the wrong place shows), both files counted together, adults
 // alone, the Arrow of Light, a comma inside the e-mail, codes out of their
-// tables, blank lines and a read-only file.
+// tables, blank lines, a read-only file, files that cannot be read and a
+// byte-order mark.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "program/exchange/denwick_transfer.h"
 #include "program/exchange/import_cub_scouts_dlg.h"
 #include "tests/program/exchange/outside_imports/imports_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -244,6 +249,59 @@ TEST_F(DenwickImport, AFileFarLargerThanATransferFileIsRefusedByName) {
                                            "bytes, and at most 16,777,216 can be read.\n\nNothing was imported from it.");
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"f6 f4"});
+  ExpectSoundSet();
+}
+
+// A transfer file that cannot be read (far too large, a pipe nobody writes
+// to, a device, a folder) is refused by name at once, in one box, the true
+// one: no second box says the files hold no one. The import goes on with
+// the folder's other file.
+TEST_F(DenwickImport, AFileThatCannotBeReadIsToldInOneBoxAndTheOtherStillImported) {
+  const CString cubs = JoinPath(files, "GraduateCubs.txt");
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    std::string refusal;
+  } cases[] = {
+      {"far too large", [&] { return MakeSparseFile(cubs, kTebibyte, CubLine()); },
+       "The file\n\n" + cubs.str() +
+           "\n\nis too large to be a Denwick transfer file: it holds 1,099,511,627,776 bytes, and at most "
+           "16,777,216 can be read."},
+      {"a named pipe", [&] { return MakeNamedPipe(cubs); }, NotAFileText(cubs, "a named pipe", "a Denwick transfer file")},
+      {"a device", [&] { return ::symlink("/dev/zero", cubs) == 0; },
+       NotAFileText(cubs, "a device", "a Denwick transfer file")},
+      {"a folder", [&] { return ::mkdir(cubs, 0700) == 0; }, NotAFileText(cubs, "a folder", "a Denwick transfer file")},
+  };
+  const CString other = JoinPath(files, "graduate06.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make());
+    const std::string before = AllFiles();
+    bool closed = true;
+    Import(closed);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: " + c.refusal + "\n\nNothing was imported from it."});
+    EXPECT_EQ(AllFiles(), before);
+    WriteTransferFile("graduate06.txt", CubLine({{6, c.what}, {4, "Cub"}}));
+    EXPECT_EQ(Import(closed, 2), "Info: Scouts imported:\t1");
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(::remove(cubs), 0);
+    ASSERT_EQ(::remove(other), 0);
+  }
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), 4);
+  ExpectSoundSet();
+}
+
+// "CSV UTF-8" starts with a byte-order mark: the first line is still the
+// Cub Scout it says, not an adult.
+TEST_F(DenwickImport, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  WriteTransferFile("GraduateCubs.txt", "\xEF\xBB\xBF" + CubLine({{6, "Bom"}, {4, "Bert"}}) + LeaderLine());
+  bool closed = false;
+  EXPECT_EQ(Import(closed), "Info: Scouts imported:\t1\nAdults imported:\t1");
+  EXPECT_TRUE(closed);
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"Bom Bert"});
   ExpectSoundSet();
 }
 

@@ -365,20 +365,63 @@ TEST_F(LdsImport, AnMISLineTooLongIsPassedOverWhole) {
   ExpectSoundSet();
 }
 
-// A file far larger than any ward's export is refused by name before
-// anything of it is read.
-TEST_F(LdsImport, AFileFarLargerThanAnExportIsRefusedByName) {
+// A file far larger than any ward's export, a pipe nobody writes to, a
+// device or a folder is refused by name at once, before anything of it is
+// read.
+TEST_F(LdsImport, AFileFarLargerThanAnExportOrNoFileIsRefusedByName) {
   const CString huge = WriteImportFile("ward.txt", MIS_PERSON{"00001", " 3", "Able, Adam", "20120615", "M"}.Line());
   std::filesystem::resize_file(huge.GetString(), uint64_t{1} << 40);
+  const CString pipe = JoinPath(files, "fifo.txt");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
   const std::string before = AllFiles();
-  EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, huge, {IDOK}, false), IDCANCEL);
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: The file\n\n" + std::string(huge.GetString()) +
-                                                        "\n\nis too large to be a membership export: it holds "
-                                                        "1,099,511,627,776 bytes, and at most 16,777,216 can be "
-                                                        "read.\n\nNothing was imported."});
-  EXPECT_EQ(AllFiles(), before);
-  std::vector<MEMBERSHIP_ROW> rows;
-  EXPECT_FALSE(ReadMembershipRows(huge, MIS_EXPORT, rows));
+  const struct {
+    const char* what;
+    CString path;
+    std::string refusal;
+  } cases[] = {
+      {"far too large", huge,
+       "The file\n\n" + std::string(huge.GetString()) +
+           "\n\nis too large to be a membership export: it holds 1,099,511,627,776 bytes, and at most 16,777,216 "
+           "can be read."},
+      {"a named pipe", pipe, NotAFileText(pipe, "a named pipe", "a membership export")},
+      {"a device", "/dev/zero", NotAFileText("/dev/zero", "a device", "a membership export")},
+      {"a folder", files, NotAFileText(files, "a folder", "a membership export")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, c.path, {IDOK}, false), IDCANCEL);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: " + c.refusal + "\n\nNothing was imported."});
+    EXPECT_EQ(AllFiles(), before);
+    std::vector<MEMBERSHIP_ROW> rows;
+    EXPECT_FALSE(ReadMembershipRows(c.path, MIS_EXPORT, rows));
+  }
+}
+
+// A byte-order mark before the first line moves no column of it.
+TEST_F(LdsImport, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    UINT type;
+    std::string text;
+  } cases[] = {
+      {"MIS", CImportMISDlg::IDC_MIS,
+       mark + MIS_PERSON{"00001", " 3", "Able, Adam", "20120615", "M"}.Line() +
+           MIS_PERSON{"00003", " 3", "Cole, Carl", "20120615", "M"}.Line()},
+      {"MLS", CImportMISDlg::IDC_MLS,
+       mark + "\"header\",\"line\"\n" + MLS_PERSON{"Able", "Adam", "10", "3", "Male", "15-Jun-2012"}.Line() +
+           MLS_PERSON{"Cole", "Carl", "11", "3", "Male", "15-Jun-2012"}.Line()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ldsSuccessText.clear();
+    EXPECT_EQ(Import(c.type, WriteImportFile("ward.txt", c.text), {}, true), IDOK);
+    EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
+    ASSERT_TRUE(ScoutIndex.Read());
+    EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"Adam Able", "Carl Cole"}));
+    ExpectSoundSet();
+  }
 }
 
 }  // namespace

@@ -170,6 +170,11 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
       "exports it: the last name and the first name first, separated by the chosen delimiter.";
   const CString huge = WriteImportFile("huge.txt", OrvellaLine("Nash,Ed", ""));
   std::filesystem::resize_file(huge.GetString(), uint64_t{1} << 40);
+  const CString pipe = JoinPath(files, "fifo.csv");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const auto notAFile = [](const CString& path, const char* kind) {
+    return "Error: " + NotAFileText(path, kind, "an Orvella export") + "\n\nThe existing counselors were not changed.";
+  };
   const struct {
     const char* what;
     CString path;
@@ -178,8 +183,14 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
   } cases[] = {
       {"empty, replacing", WriteImportFile("empty.txt", ""), true, none},
       {"empty, adding", WriteImportFile("empty.txt", ""), false, none},
-      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n"), true, none},
-      {"a folder", files, true, "Error: Unable to open import file."},
+      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n"), true,
+       "Info: No counselor could be read from the import file. The existing counselors were not changed.\n\nThe "
+       "import stopped at line 1: its first field (last name) is empty, and a line without its first two fields "
+       "ends the import. It was the last line of the file.\n\nEach line must hold one counselor as Orvella exports "
+       "it: the last name and the first name first, separated by the chosen delimiter."},
+      {"a folder", files, true, notAFile(files, "a folder")},
+      {"a named pipe", pipe, true, notAFile(pipe, "a named pipe")},
+      {"a device", "/dev/zero", false, notAFile("/dev/zero", "a device")},
       {"a line too long", WriteImportFile("long.txt", OrvellaLine("Nash,Ed," + std::string(3300, 'x'), "")), true,
        noneTooLong},
       {"far too large", huge, false,
@@ -208,6 +219,23 @@ TEST_F(OrvellaImport, ALineTooLongIsPassedOverWholeAndCounted) {
             "Import complete - (1 record imported)\n\n1 line longer than 3299 characters could not be read.");
   ASSERT_TRUE(MBCIndex.Read());
   EXPECT_EQ(Listed(MBCIndex), std::vector<std::string>{"Kim Kent"});
+  ExpectSoundSet();
+}
+
+// A spreadsheet's byte-order mark is no part of the first counselor's name;
+// a line without a last or first name ends the reading, and the closing box
+// says where, why and what was left unread.
+TEST_F(OrvellaImport, AByteOrderMarkIsNoPartOfTheFirstNameAndAStopIsTold) {
+  const std::string text = "\xEF\xBB\xBF" + OrvellaLine("Bomcounsel,Bea", "") + OrvellaLine("Kent,Kim", "") +
+                           OrvellaLine(",Nameless", "") + OrvellaLine("Late,Lu", "");
+  ClearMessageBoxes();
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", false, WriteImportFile("mbc.txt", text), false, {IDOK}), IDOK);
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Import complete - (2 records imported)\n\nThe import stopped at line 3: "
+                                     "its first field (last name) is empty, and a line without its first two fields "
+                                     "ends the import. The line after it was not read."});
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Bea Bomcounsel", "Kim Kent"}));
   ExpectSoundSet();
 }
 

@@ -19,6 +19,7 @@
 #include "program/records/parent_data.h"
 #include "program/records/record_text.h"
 #include "tests/program/exchange/scoutnet_roster/roster_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -205,6 +206,72 @@ TEST_F(ScoutNetRoster, AFileFarLargerThanARosterIsRefusedByName) {
   EXPECT_FALSE(result.advancement);
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: Unable to open the advancement file. The roster was "
                                                         "imported without advancement."});
+  ExpectSoundSet();
+}
+
+// A pipe nobody writes to, a device or a folder, chosen as the roster or as
+// the advancement report, is refused by name at once: nothing changes, and
+// the dialog goes on.
+TEST_F(ScoutNetRoster, APipeADeviceOrAFolderIsRefusedByNameAtOnce) {
+  const CString pipe = JoinPath(files, "LODS0000.CSV");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString roster = WriteImportFile("roster.csv", Member("Ann", "Cole", "M"));
+  const std::string before = AllFiles();
+  const struct {
+    const char* kind;
+    CString path;
+  } cases[] = {{"a named pipe", pipe}, {"a device", "/dev/zero"}, {"a folder", files}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ClearMessageBoxes();
+    SCOUTNET_ROSTER_RESULT result;
+    EXPECT_FALSE(ImportScoutNetRoster(c.path, "", result));
+    ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+      ChooseFile(c.path);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      ChooseFile(roster);
+      ChooseFile(c.path);
+      user.AnswerNextBox(IDYES);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "Error: " + NotAFileText(c.path, c.kind, "a ScoutNET roster") + "\n\nNothing was imported.");
+    EXPECT_EQ(boxes[2],
+              "Error: " + NotAFileText(c.path, c.kind, "a ScoutNET advancement report") + "\n\nNothing was imported.");
+    EXPECT_EQ(AllFiles(), before);
+  }
+  // Handed over past the dialog, the report is one that cannot be opened.
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  SCOUTNET_ROSTER_RESULT result;
+  EXPECT_TRUE(ImportScoutNetRoster(roster, pipe, result));
+  EXPECT_EQ(result.scouts, 1);
+  EXPECT_FALSE(result.advancement);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Error: Unable to open the advancement file. The roster was "
+                                                        "imported without advancement."});
+  ExpectSoundSet();
+}
+
+// A byte-order mark before the roster's or the report's first line moves
+// nothing: the first member and the report's first rank are read.
+TEST_F(ScoutNetRoster, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const SCOUTNET_ROSTER_RESULT result =
+      Import(mark + Member("John", "Public", "M", {{9, "Q"}}) + Member("Ann", "Cole", "CA"),
+             mark + Report("John Q Public", "Tenderfoot", "03/05/2004"));
+  EXPECT_EQ(result.scouts, 1);
+  EXPECT_EQ(result.adults, 1);
+  EXPECT_TRUE(result.advancement);
+  ASSERT_TRUE(ScoutIndex.Read());
+  ASSERT_TRUE(Advancement.Read(SlotOf(ScoutIndex, "Public")));
+  EXPECT_STREQ(Advancement.RequirementDate[AdvancementDefinitions().RankLastReq[2]], "20040305");
   ExpectSoundSet();
 }
 

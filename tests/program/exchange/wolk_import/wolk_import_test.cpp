@@ -6,6 +6,10 @@
 // damaged files that change nothing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -23,6 +27,7 @@
 #include "tests/program/scouts/links_fixture.h"
 #include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -363,7 +368,7 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
     if (c.damage) {
       // The package named, then the file and what is wrong with it.
       const std::string text = MessageBoxPairs().back().first;
-      const std::string named = "The district package " + std::string(JoinPath(location, "WOLK_MBCTransfer.bak")) +
+      const std::string named = "The WOLK package " + std::string(JoinPath(location, "WOLK_MBCTransfer.bak")) +
                                 " is damaged: its file " + c.damage;
       EXPECT_EQ(text.rfind(named, 0), 0u) << text;
       EXPECT_EQ(text.substr(text.size() - 17), "Import terminated") << text;
@@ -410,24 +415,46 @@ TEST_F(WOLKImportTest, ACounselorFileExpandingPastWhatItCanHoldIsRefusedBeforeTh
 }
 
 // A package far larger than its two files can be (sparse, far larger than
-// memory) is refused by name before any of it is read.
-TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesIsRefusedByName) {
+// memory) is refused by name before any of it is read, and so is a pipe
+// nobody writes to, a device or a folder in its place, at once: nothing
+// changes, and the next import goes through.
+TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
   Pack(Index(), Records());
   const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
-  ASSERT_TRUE(MakeSparseFile(container, kTebibyte, ReadBytes(container)));
+  const std::string package = ReadBytes(container);
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+    std::string refusal;  // its start
+  } cases[] = {
+      {"far too large", [&] { return MakeSparseFile(container, kTebibyte, package); },
+       "The file\n\n" + container.str() + "\n\nis too large to be a WOLK package: it holds 1,099,511,627,776 bytes"},
+      {"a named pipe", [&] { return MakeNamedPipe(container); }, NotAFileText(container, "a named pipe", "a WOLK package")},
+      {"a device", [&] { return ::symlink("/dev/zero", container) == 0; },
+       NotAFileText(container, "a device", "a WOLK package")},
+      {"a folder", [&] { return ::mkdir(container, 0700) == 0; }, NotAFileText(container, "a folder", "a WOLK package")},
+  };
   const std::string before = Stored();
-  EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK, IDOK}), IDCANCEL);
-  const auto boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].second, "Import Counselors From WOLK");
-  EXPECT_EQ(boxes[0].first.find("The file\n\n" + container.str() +
-                                "\n\nis too large to be a district package: it holds 1,099,511,627,776 bytes"),
-            0u)
-      << boxes[0].first;
-  EXPECT_EQ(MessageBoxLines().back(), kTerminated);
-  EXPECT_EQ(Stored(), before);
-  EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove(container);
+    ASSERT_TRUE(c.make());
+    ClearMessageBoxes();
+    EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK, IDOK}), IDCANCEL);
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].second, "Import Counselors From WOLK");
+    EXPECT_EQ(boxes[0].first.rfind(c.refusal, 0), 0u) << boxes[0].first;
+    EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
+  }
   std::remove(container);
+  ASSERT_TRUE(WriteBytes(container, package));
+  ClearMessageBoxes();
+  ExpectSuccess();
+  EXPECT_EQ(Import(false, true), IDOK);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Amy Able", "Bob Baker", "Dot Dunn"}));
 }
 
 TEST_F(WOLKImportTest, AnIndexThatFillsUpMidwayAddsNobody) {

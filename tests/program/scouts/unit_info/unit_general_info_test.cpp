@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/get_century_dlg.h"
@@ -12,6 +15,7 @@
 #include "platform/headless.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "tests/program/scouts/unit_info/unit_info_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -314,6 +318,37 @@ TEST_F(UnitInfoTest, ClearingThePictureDeletesTheStoredFile) {
   EXPECT_EQ(CUnitGeneralInfoDlg(0, nullptr).DoModal(), IDOK);
   EXPECT_FALSE(FileExists(picture));
   EXPECT_EQ(FileInt("UnitInfo.qv4", unit_info_layout::kPhotoKind), 0);
+}
+
+// A pipe nobody writes to or a device chosen as the unit's picture is
+// refused by name at once, when the path is left and again at OK; the
+// stored picture stays, and the session goes on.
+TEST_F(UnitInfoTest, APipeOrADeviceChosenAsThePictureIsRefusedAtOnceAndTheStoredOneStays) {
+  const CString folder = Path(active, "Photo");
+  ASSERT_TRUE(MakeDirectory(folder));
+  const CString picture = JoinPath(folder, "Unit000.bmp");
+  ASSERT_TRUE(WriteBytes(picture, TinyBitmap()));
+  UnitInfo.PhotoKind = 1;
+  ASSERT_TRUE(UnitInfo.Write());
+  const CString pipe = JoinPath(MakeTempFolder("unit-photo-pipe"), "logo.bmp");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  for (const auto& [path, kind] : {std::pair<CString, const char*>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
+    SCOPED_TRACE(kind);
+    ClearMessageBoxes();
+    ExpectDialog(CUnitGeneralInfoDlg::IDD, [&](CHeadlessUser& user) {
+      user.Click(IDC_UNIT_PHOTO);
+      user.Click(IDOK);
+    });
+    ExpectDialog(CPhotograph::IDD, [&](CHeadlessUser& user) {
+      user.Type(16025, path);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);  // leaves the box, then OK: one load, one message
+    });
+    EXPECT_EQ(CUnitGeneralInfoDlg(0, nullptr).DoModal(), IDOK);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"File Error: " + NotAFileText(path, kind, "a picture")});
+    EXPECT_EQ(ReadBytes(picture), TinyBitmap());
+    EXPECT_EQ(FileInt("UnitInfo.qv4", unit_info_layout::kPhotoKind), 1);
+  }
 }
 
 TEST_F(UnitInfoTest, RequiredLabelsAreGreenAndTheStatesOnlyWithUSFormats) {
