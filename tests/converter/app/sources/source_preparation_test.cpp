@@ -265,7 +265,7 @@ TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
       CString location = source_;
       EXPECT_FALSE(kestrane ? CopySourceFilesKE(location, TempFolder(), kPattern, "QV05Data.bak", "QV05DataPhoto.bak")
                             : Copy(location));
-      EXPECT_EQ(Boxes(), Strings{"Info: " + NotAFileText(container, k.kind, "a backup file")});
+      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + NotAFileText(container, k.kind, "a backup file")});
       EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
       ASSERT_EQ(std::remove(container), 0);
     }

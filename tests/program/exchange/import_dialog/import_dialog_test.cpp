@@ -279,7 +279,7 @@ TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
        stopped("its second field (First Name) is empty", "The 2 lines after it were not read.")},
       {"UTF-16", WriteImportFile("utf16.txt", utf16),
        stopped("its text ends at a zero byte (NUL) before its second field (First Name)",
-               "The line after it was not read.")},
+               "It was the last line of the file.")},
       {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')),
        stopped("its text ends at a zero byte (NUL) before its first field (Last Name)",
                "It was the last line of the file.")},
@@ -430,7 +430,9 @@ TEST_F(ImportDialog, ACounselorReplacementChangesNothingUnlessTheFileBringsCouns
       {"missing", nullptr, "Error: Unable to open import file."},
       {"empty", "", "Info: The import file holds no counselors. The existing counselors were not changed."},
       {"first line without a first name", "Kent,\r\nLee,Lu\r\n",
-       "Info: The import file holds no counselors. The existing counselors were not changed."},
+       "Info: The import file holds no counselors. The existing counselors were not changed.\n\nThe import stopped "
+       "at line 1: its second field (First Name) is empty, and a line without its first two fields ends the import. "
+       "The line after it was not read."},
   };
   for (const auto& c : unchanged) {
     SCOPED_TRACE(c.what);

@@ -405,18 +405,21 @@ TEST_F(LdsImport, AByteOrderMarkIsNoPartOfTheFirstLine) {
     const char* what;
     UINT type;
     std::string text;
+    std::vector<int> answers;  // the second replaces the scouts of the first
   } cases[] = {
       {"MIS", CImportMISDlg::IDC_MIS,
        mark + MIS_PERSON{"00001", " 3", "Able, Adam", "20120615", "M"}.Line() +
-           MIS_PERSON{"00003", " 3", "Cole, Carl", "20120615", "M"}.Line()},
+           MIS_PERSON{"00003", " 3", "Cole, Carl", "20120615", "M"}.Line(),
+       {}},
       {"MLS", CImportMISDlg::IDC_MLS,
        mark + "\"header\",\"line\"\n" + MLS_PERSON{"Able", "Adam", "10", "3", "Male", "15-Jun-2012"}.Line() +
-           MLS_PERSON{"Cole", "Carl", "11", "3", "Male", "15-Jun-2012"}.Line()},
+           MLS_PERSON{"Cole", "Carl", "11", "3", "Male", "15-Jun-2012"}.Line(),
+       {IDYES}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ldsSuccessText.clear();
-    EXPECT_EQ(Import(c.type, WriteImportFile("ward.txt", c.text), {}, true), IDOK);
+    EXPECT_EQ(Import(c.type, WriteImportFile("ward.txt", c.text), c.answers, true), IDOK);
     EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
     ASSERT_TRUE(ScoutIndex.Read());
     EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"Adam Able", "Carl Cole"}));

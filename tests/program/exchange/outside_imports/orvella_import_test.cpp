@@ -84,10 +84,14 @@ TEST_F(OrvellaImport, AReplacementReadsTheFileThenBreaksTheOldCounselorsLinks) {
                   "555-1111,434.555.2222,434/555/3333,ida@example.org",
                   "12,1,abc,,9999,0,50") +
       OrvellaLine("Jones,Jay,,,,,,,,,", "") + "Short,Sam\r\n" + ",Nolast\r\n" + "Kent,Kim\r\n";
-  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, WriteImportFile("mbc.txt", text), true), IDOK);
-  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", true, WriteImportFile("mbc.txt", text), false, {IDOK, IDOK}), IDOK);
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
   EXPECT_EQ(MessageBoxPairs()[0].second, kReplaceQuestion);
-  EXPECT_EQ(orvellaSuccessText, "Import complete - (3 records imported)");
+  // The line without a last name ended the reading: the closing box waits
+  // and says so.
+  EXPECT_EQ(MessageBoxLines()[1],
+            "Info: Import complete - (3 records imported)\n\nThe import stopped at line 4: its first field (last "
+            "name) is empty, and a line without its first two fields ends the import. The line after it was not read.");
   ASSERT_TRUE(MBCIndex.Read());
   EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Ida Elizabeth L Irving-Longname-Bey", "Jay Jones",
                                                         "Sam Short"}));

@@ -332,7 +332,9 @@ TEST_F(UnitInfoTest, APipeOrADeviceChosenAsThePictureIsRefusedAtOnceAndTheStored
   ASSERT_TRUE(UnitInfo.Write());
   const CString pipe = JoinPath(MakeTempFolder("unit-photo-pipe"), "logo.bmp");
   ASSERT_TRUE(MakeNamedPipe(pipe));
-  for (const auto& [path, kind] : {std::pair<CString, const char*>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
+  for (const auto& chosen : {std::pair<CString, const char*>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
+    const CString path = chosen.first;
+    const char* kind = chosen.second;
     SCOPED_TRACE(kind);
     ClearMessageBoxes();
     ExpectDialog(CUnitGeneralInfoDlg::IDD, [&](CHeadlessUser& user) {
