@@ -30,6 +30,19 @@ int CauseOf(int err) {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
+// A stream over an open descriptor, which it closes when none can be made;
+// null for none (-1), errno kept.
+FILE* StreamOf(int fd, const char* mode) {
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
+}
+
 int LastSeparator(const char* path) {
   int at = -1;
   for (int i = 0; path[i]; ++i)
@@ -275,23 +288,13 @@ int OpenPlainFile(const char* path) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? ENXIO : error;
     return -1;
   }
-  // Reads of the file wait for the disk as usual.
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  // Reads of the file wait for the disk as usual: of the flags it was
+  // opened with only O_NONBLOCK can change.
+  ::fcntl(fd, F_SETFL, 0);
   return fd;
 }
 
-FILE* OpenPlainFileStream(const char* path, const char* mode) {
-  const int fd = OpenPlainFile(path);
-  if (fd < 0) return nullptr;
-  FILE* f = ::fdopen(fd, mode);
-  if (!f) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-  }
-  return f;
-}
+FILE* OpenPlainFileStream(const char* path, const char* mode) { return StreamOf(OpenPlainFile(path), mode); }
 
 bool FolderExists(const char* path) {
   struct stat st {};
@@ -349,15 +352,7 @@ FILE* OpenPrivateFile(const char* path, const char* mode) {
   if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
   else if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
   if (std::strchr(mode, '+')) flags = (flags & ~O_WRONLY) | O_RDWR;
-  const int fd = ::open(path, flags | O_CLOEXEC, 0600);
-  if (fd < 0) return nullptr;
-  FILE* f = ::fdopen(fd, mode);
-  if (!f) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-  }
-  return f;
+  return StreamOf(::open(path, flags | O_CLOEXEC, 0600), mode);
 }
 
 namespace {

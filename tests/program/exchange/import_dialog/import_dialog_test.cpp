@@ -94,6 +94,16 @@ class ImportDialog : public OutsideImportTest {
     return shown;
   }
 
+  // Imports the comma-delimited file as adults; the closing box waits.
+  void ImportAdultsToldInABox(const CString& path) {
+    Run([&](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+      user.Choose(Dlg::IDC_AREA, "Adult Data");
+      user.AnswerNextBox(IDOK);
+      EXPECT_EQ(Continue(user, path, false), "");
+    });
+  }
+
  private:
   CPreferences savedPreferences_;
 };
@@ -382,12 +392,7 @@ TEST_F(ImportDialog, APipeOrADeviceIsRefusedByNameAtOnceAndTheDialogGoesOn) {
 TEST_F(ImportDialog, AnImportThatStopsEarlySaysWhereWhyAndWhatWasLeft) {
   const CString path = WriteImportFile(
       "stops.txt", "Named,Nora\r\nOnlylast,\r\nAfter,Amy\r\n,Onlyfirst\r\nLate,Larry\r\n");
-  Run([&](CHeadlessUser& user) {
-    user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
-    user.Choose(Dlg::IDC_AREA, "Adult Data");
-    user.AnswerNextBox(IDOK);
-    EXPECT_EQ(Continue(user, path, false), "");
-  });
+  ImportAdultsToldInABox(path);
   EXPECT_EQ(MessageBoxLines(),
             std::vector<std::string>{
                 "File Import: Import complete - (1 record imported)\n\nThe import stopped at line 2: its second field "
@@ -401,12 +406,7 @@ TEST_F(ImportDialog, AnImportThatStopsEarlySaysWhereWhyAndWhatWasLeft) {
 TEST_F(ImportDialog, ALineTooLongIsCountedInTheClosingMessage) {
   const CString path =
       WriteImportFile("long.txt", "Able,Al\r\nLong,Line," + std::string(20000, 'x') + "\r\nBaker,Bo\r\n");
-  Run([&](CHeadlessUser& user) {
-    user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
-    user.Choose(Dlg::IDC_AREA, "Adult Data");
-    user.AnswerNextBox(IDOK);
-    EXPECT_EQ(Continue(user, path, false), "");
-  });
+  ImportAdultsToldInABox(path);
   EXPECT_EQ(MessageBoxLines(),
             std::vector<std::string>{"File Import: Import complete - (2 records imported)\n\n1 line longer than "
                                      "19999 characters could not be read."});

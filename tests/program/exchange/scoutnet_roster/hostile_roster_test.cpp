@@ -33,6 +33,26 @@ std::string MemberOfLength(const char* first, const char* last, size_t length, c
   return line + after + "\r\n";
 }
 
+// The dialog given refused as the roster, then roster with refused as its
+// advancement report: each refusal (its box answered) keeps it open, and it
+// is cancelled.
+void ChooseAsRosterThenAsReport(const CString& refused, const CString& roster) {
+  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+    ChooseFile(refused);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    ChooseFile(roster);
+    ChooseFile(refused);
+    user.AnswerNextBox(IDYES);
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+}
+
 // A member's line of 1,999 characters with a member's record after it on
 // the same line.
 std::string GhostAfterAFullLine() {
@@ -179,20 +199,7 @@ TEST_F(ScoutNetRoster, AFileFarLargerThanARosterIsRefusedByName) {
     text.replace(text.find("%s"), 2, what);
     return text;
   };
-  ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-    ChooseFile(huge);
-    user.AnswerNextBox(IDOK);
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    ChooseFile(roster);
-    ChooseFile(huge);
-    user.AnswerNextBox(IDYES);
-    user.AnswerNextBox(IDOK);
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+  ChooseAsRosterThenAsReport(huge, roster);
   ASSERT_EQ(MessageBoxLines().size(), 3u);
   EXPECT_EQ(MessageBoxLines()[0], refused("a ScoutNET roster"));
   EXPECT_EQ(MessageBoxLines()[2], refused("a ScoutNET advancement report"));
@@ -226,20 +233,7 @@ TEST_F(ScoutNetRoster, APipeADeviceOrAFolderIsRefusedByNameAtOnce) {
     ClearMessageBoxes();
     SCOUTNET_ROSTER_RESULT result;
     EXPECT_FALSE(ImportScoutNetRoster(c.path, "", result));
-    ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
-      ChooseFile(c.path);
-      user.AnswerNextBox(IDOK);
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      ChooseFile(roster);
-      ChooseFile(c.path);
-      user.AnswerNextBox(IDYES);
-      user.AnswerNextBox(IDOK);
-      user.Click(IDOK);
-      EXPECT_FALSE(user.Ended());
-      user.Click(IDCANCEL);
-    });
-    EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDCANCEL);
+    ChooseAsRosterThenAsReport(c.path, roster);
     const std::vector<std::string> boxes = MessageBoxLines();
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], "Error: " + NotAFileText(c.path, c.kind, "a ScoutNET roster") + "\n\nNothing was imported.");

@@ -47,6 +47,15 @@ std::string TinyBitmap() {
   return bmp;
 }
 
+// The tiny picture stored as the unit's in the data set's photo folder: its
+// path, empty when it could not be stored.
+CString StoreUnitPicture(const CString& folder) {
+  const CString picture = JoinPath(folder, "Unit000.bmp");
+  UnitInfo.PhotoKind = 1;
+  if (!MakeDirectory(folder) || !WriteBytes(picture, TinyBitmap()) || !UnitInfo.Write()) return CString();
+  return picture;
+}
+
 struct MatrixCase {
   const char* name;
   bool clearDistrict;
@@ -299,12 +308,8 @@ TEST_F(UnitInfoTest, ABadPhoneNumberIsRefusedWithTheFormatNote) {
 }
 
 TEST_F(UnitInfoTest, ClearingThePictureDeletesTheStoredFile) {
-  const CString folder = Path(active, "Photo");
-  ASSERT_TRUE(MakeDirectory(folder));
-  const CString picture = JoinPath(folder, "Unit000.bmp");
-  ASSERT_TRUE(WriteBytes(picture, TinyBitmap()));
-  UnitInfo.PhotoKind = 1;
-  ASSERT_TRUE(UnitInfo.Write());
+  const CString picture = StoreUnitPicture(Path(active, "Photo"));
+  ASSERT_FALSE(picture.IsEmpty());
   ExpectDialog(CUnitGeneralInfoDlg::IDD, [&](CHeadlessUser& user) {
     user.Click(IDC_UNIT_PHOTO);
     user.Click(IDOK);
@@ -324,12 +329,8 @@ TEST_F(UnitInfoTest, ClearingThePictureDeletesTheStoredFile) {
 // refused by name at once, when the path is left and again at OK; the
 // stored picture stays, and the session goes on.
 TEST_F(UnitInfoTest, APipeOrADeviceChosenAsThePictureIsRefusedAtOnceAndTheStoredOneStays) {
-  const CString folder = Path(active, "Photo");
-  ASSERT_TRUE(MakeDirectory(folder));
-  const CString picture = JoinPath(folder, "Unit000.bmp");
-  ASSERT_TRUE(WriteBytes(picture, TinyBitmap()));
-  UnitInfo.PhotoKind = 1;
-  ASSERT_TRUE(UnitInfo.Write());
+  const CString picture = StoreUnitPicture(Path(active, "Photo"));
+  ASSERT_FALSE(picture.IsEmpty());
   const CString pipe = JoinPath(MakeTempFolder("unit-photo-pipe"), "logo.bmp");
   ASSERT_TRUE(MakeNamedPipe(pipe));
   for (const auto& chosen : {std::pair<CString, const char*>{pipe, "a named pipe"}, {"/dev/zero", "a device"}}) {
