@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int IDC_EDITION_KE = 1000, IDC_EDITION_2000 = 1001, IDC_EDITION_2005 = 1002, IDC_LOCATION = 1008;
-constexpr int64_t kTebibyte = int64_t{1} << 40;
+// The active dialog's edition buttons and source location.
+constexpr int kCopyKE = 1000, kCopy2000 = 1001, kCopy2005 = 1002, kCopyLocation = 1008;
 
 class CopyFailureTest : public ConversionTest {
  protected:
@@ -36,7 +36,7 @@ class CopyFailureTest : public ConversionTest {
     ConversionSteps().from2005 = [&stepRan](CString, int&, CProgressBar*) { return stepRan = true; };
     ExpectDialog(CConvertActiveDlg::IDD, [&](CHeadlessUser& user) {
       user.Click(edition);
-      user.Type(IDC_LOCATION, source_);
+      user.Type(kCopyLocation, source_);
       user.AnswerNextBox(IDOK);
       user.Click(IDOK);
       EXPECT_FALSE(user.Ended());
@@ -47,7 +47,7 @@ class CopyFailureTest : public ConversionTest {
     active.DoModal();
     EXPECT_FALSE(stepRan);
     EXPECT_FALSE(active.m_Converted);
-    EXPECT_EQ(Snapshot(NewDataFolder), before);
+    EXPECT_TRUE(Snapshot(NewDataFolder) == before) << "the new data folder changed";
     EXPECT_FALSE(FolderExists(TempFolder()));
     const auto boxes = MessageBoxPairs();
     EXPECT_EQ(boxes.size(), 1u);
@@ -72,13 +72,13 @@ TEST_F(CopyFailureTest, AFileLargerThanItsKindIsNamedBeforeAnythingIsCopied) {
     std::string what;  // the file's kind and the most it holds
   };
   const CASE cases[] = {
-      {"2005 data file", IDC_EDITION_2005, [this] { WriteUnit(source_.GetString()); }, "Advancement.qv3",
+      {"2005 data file", kCopy2005, [this] { WriteUnit(source_.GetString()); }, "Advancement.qv3",
        "a Quorvane 2005 data file: it holds 1,099,511,627,776 bytes, and at most 10,204,000 can be read."},
-      {"Kestrane data file", IDC_EDITION_KE, [this] { WriteSetKE(); }, "Venture.qv2",
+      {"Kestrane data file", kCopyKE, [this] { WriteSetKE(); }, "Venture.qv2",
        "a Quorvane KE data file: it holds 1,099,511,627,776 bytes, and at most 439,000 can be read."},
-      {"2000 data file", IDC_EDITION_2000, [this] { WriteSet2000(); }, "SPERW.DAT",
+      {"2000 data file", kCopy2000, [this] { WriteSet2000(); }, "SPERW.DAT",
        "a Quorvane 2000 data file: it holds 1,099,511,627,776 bytes, and at most 102,400 can be read."},
-      {"picture", IDC_EDITION_2005, [this] { WriteUnit(source_.GetString()); }, "Photo/ann.jpg",
+      {"picture", kCopy2005, [this] { WriteUnit(source_.GetString()); }, "Photo/ann.jpg",
        "a picture: it holds 1,099,511,627,776 bytes, and at most 268,435,456 can be read."},
   };
   for (const CASE& c : cases) {
@@ -105,7 +105,7 @@ TEST_F(CopyFailureTest, TooLittleRoomInTheProgramFolderIsToldWithTheFreeRoom) {
   WriteUnit(source_.GetString());
   std::snprintf(FileDir[0], sizeof FileDir[0], "%s", disk.Folder().GetString());
   ASSERT_TRUE(disk.Fill(200 << 10));
-  const std::string text = RefusedRun(IDC_EDITION_2005);
+  const std::string text = RefusedRun(kCopy2005);
   const std::string head = "Unable to copy files to be converted.\n\nInsufficient space to copy file:\t\n\n" +
                            std::string(source_.GetString()) + "/";
   EXPECT_EQ(text.rfind(head, 0), 0u) << text;
@@ -127,7 +127,7 @@ TEST_F(CopyFailureTest, ACopyTheSystemRefusesIsToldWithItsCause) {
   const CString blocked = JoinPath(TempFolder(), "Advancement.qv3");
   ASSERT_TRUE(CreateFolder(blocked));
   ASSERT_TRUE(WriteBytes(JoinPath(blocked, "kept"), "x"));
-  const std::string text = RefusedRun(IDC_EDITION_2005);
+  const std::string text = RefusedRun(kCopy2005);
   EXPECT_EQ(text, "Unable to copy files to be converted:\n\n" + std::string(JoinPath(source_, "Advancement.qv3")) +
                       "\n\nIs a directory.");
 }
