@@ -24,8 +24,9 @@ struct EditionSteps {
 // The steps the drivers run.
 EditionSteps& ConversionSteps();
 
-// Runs one step for kind (1 active, 2 archive). A failure shows its box and
-// sets hadErrors; false when the user stopped the run there (aborted set).
+// Runs one step for kind (1 active, 2 archive). A failure shows its box
+// (none after a set refusal that told why, nor while the program is asked to
+// end) and sets hadErrors; false when the run stopped there (aborted set).
 bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
                     bool& hadErrors, bool& aborted);
 // Creates a folder for converted data; says so when it cannot.

@@ -1,9 +1,10 @@
 // What a run may do to the data it replaces: a target holding files that
-// cannot be read is asked about like one holding members; a converted set
-// that Quorvane's start would refuse is never put in place; a refused switch
-// names its file and cause; a switch cut short, of the active data or of an
-// archive, is finished by the next start. After every conversion the set is
-// one the start's check finds sound.
+// cannot be read is asked about like one holding members; one made by a
+// newer version is refused by name; a converted set that Quorvane's start
+// would refuse is never put in place; a refused switch names its file and
+// cause, and the run's end says why nothing went in; a switch cut short, of
+// the active data or of an archive, is finished by the next start. After
+// every conversion the set is one the start's check finds sound.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
