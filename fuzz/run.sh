@@ -17,8 +17,9 @@ targets=("$@")
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF >/dev/null
-# Every target the build defines, those linking the program's core among them.
-[ ${#targets[@]} -eq 0 ] && IFS=';' read -ra targets < build-fuzz/fuzz/targets.txt
+# Every target the build defines, those linking the program's core among them
+# (the list has no line end, so read reports its end of file).
+if [ ${#targets[@]} -eq 0 ]; then IFS=';' read -ra targets < build-fuzz/fuzz/targets.txt || true; fi
 cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 status=0

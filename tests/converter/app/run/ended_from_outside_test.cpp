@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -122,14 +121,6 @@ class EndedFromOutsideTest : public ConversionTest {
     for (std::string line; std::getline(in, line);) boxes.push_back(line);
     return boxes;
   }
-
-  static std::vector<std::string> WorkFolders(const CString& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
-      if (entry.path().filename().string().rfind(".restore-", 0) == 0) names.push_back(entry.path().string());
-    return names;
-  }
 };
 
 TEST_F(EndedFromOutsideTest, TheRunStopsAtASafePointAndEndsWithoutABox) {
@@ -166,7 +157,7 @@ TEST_F(EndedFromOutsideTest, TheRunStopsAtASafePointAndEndsWithoutABox) {
       EXPECT_FALSE(FolderExists(ArchiveFolder(1)));
     }
     ExpectSoundAtStart(NewDataFolder, 1);
-    EXPECT_EQ(WorkFolders(NewDataFolder), std::vector<std::string>{});
+    EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});
     EXPECT_FALSE(FolderExists(TempFolder()));
     EXPECT_FALSE(FolderExists(TempDecryptFolder()));
   }

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/app/convert_archive_dlg.h"
@@ -47,13 +48,24 @@ class TargetSafetyTest : public ConversionTest {
     return converted && active.m_Converted;
   }
 
-  // The names of the work folders of switches in folder.
-  static std::vector<std::string> SwitchFolders(const CString& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
-      if (entry.path().filename().string().rfind(".restore-", 0) == 0) names.push_back(entry.path().string());
-    return names;
+  // The whole run from the main dialog, converting the active data from the
+  // source with the overwrite question answered Yes: the run fails (before
+  // and after come around the click that starts it), the user skips the
+  // active and the archive dialog, and the boxes get OK.
+  void RunFailingFromMainDialog(const std::function<void()>& before, const std::function<void()>& after) {
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Type(IDC_SOURCE_LOCATION, source_);
+      before();
+      user.Click(IDOK);
+      after();
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+    for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
   }
 };
 
@@ -135,22 +147,15 @@ TEST_F(TargetSafetyTest, AConvertedSetTheStartWouldRefuseIsNotPutInPlace) {
   ConvertEarlierUnit();
   const auto before = Snapshot(NewDataFolder);
   RecordedMessageBoxes().clear();
-  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
-  ExpectDialog(129, [&](CHeadlessUser& user) {
-    user.Type(IDC_SOURCE_LOCATION, source_);
-    ConversionSteps().from2005 = [](CString, int&, CProgressBar*) {
-      EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
-      Activity.Count = 1;
-      return Activity.Write(FileDir[FileSet]);
-    };
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
-  for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
-  CConvertDlg dialog({NewDataFolder});
-  dialog.DoModal();
+  RunFailingFromMainDialog(
+      [] {
+        ConversionSteps().from2005 = [](CString, int&, CProgressBar*) {
+          EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
+          Activity.Count = 1;
+          return Activity.Write(FileDir[FileSet]);
+        };
+      },
+      [] {});
   const auto boxes = MessageBoxPairs();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].second, "Overwrite Existing Files");
@@ -246,19 +251,9 @@ TEST_F(TargetSafetyTest, ARefusedSwitchEndsSayingTheConversionCouldNotBePutInPla
   const auto before = Snapshot(NewDataFolder);
   RecordedMessageBoxes().clear();
   ConversionSteps().from2005 = saved_.from2005;
-  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
-  ExpectDialog(129, [&](CHeadlessUser& user) {
-    user.Type(IDC_SOURCE_LOCATION, source_);
-    SetDiskStepHook([](int, const char* what) { return std::strcmp(what, "keep old file") != 0; });
-    user.Click(IDOK);
-    SetDiskStepHook(nullptr);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
-  for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
-  CConvertDlg dialog({NewDataFolder});
-  dialog.DoModal();
+  RunFailingFromMainDialog(
+      [] { SetDiskStepHook([](int, const char* what) { return std::strcmp(what, "keep old file") != 0; }); },
+      [] { SetDiskStepHook(nullptr); });
   const auto boxes = MessageBoxPairs();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].second, "Overwrite Existing Files");
