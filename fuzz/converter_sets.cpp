@@ -52,7 +52,10 @@ int RunConverterFuzz(const EDITION_FUZZ& edition, const uint8_t* data, size_t si
     if (!WriteInput(JoinPath(source, file.Name), reinterpret_cast<const uint8_t*>(file.Bytes.data()),
                     file.Bytes.size()))
       std::abort();
-  if (edition.Check(source)) {
+  const bool accepted = edition.Check(source);
+  // The seeds are sets the check accepts, so that they reach the conversion.
+  if (!accepted && std::getenv("QV_FUZZ_SEEDS_ACCEPTED")) std::abort();
+  if (accepted) {
     const CString target = FuzzFolder("target");
     FileSet = 1;
     gFailed = false;

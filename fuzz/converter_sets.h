@@ -7,6 +7,9 @@
 // converter could not read or write) aborts, and so does a converted set
 // that the next start of Quorvane finds damaged.
 //
+// With QV_FUZZ_SEEDS_ACCEPTED set (the seed replay of the targets whose
+// seeds must all reach the conversion), an input the check refuses aborts.
+//
 // Input: patches, each a file byte (index into the set's files; 0x80 set:
 // the file is cut to the offset instead), a three-byte offset (little
 // endian), a length byte and that many bytes written at the offset (the file

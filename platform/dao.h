@@ -199,7 +199,9 @@ public:
 
   bool MoveFirst();
   bool MoveNext();
-  bool IsEOF() const { return !onRow_; }
+  // Also true once the database has failed: every later move does nothing,
+  // so a walk over the rows ends there instead of staying on its row.
+  bool IsEOF() const { return !onRow_ || database_->Failed(); }
   // Before the first row: only an empty table, as rows are visited forwards.
   bool IsBOF() const { return empty_; }
   COleVariant GetFieldValue(const char* field);

@@ -13,9 +13,11 @@ bool ending = false;
 bool refused = false;
 // The self-pipe: a signal handler may only write, the loop reads.
 int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t signalled = 0;
 
 void OnTerminationSignal(int number) {
   const int saved = errno;
+  signalled = 1;
   const char byte = static_cast<char>(number);
   (void)!write(signalPipe[1], &byte, 1);
   errno = saved;
@@ -33,6 +35,8 @@ void BeginSessionEnd() {
 void RefuseSessionEnd() { refused = true; }
 
 bool SessionEndRefused() { return refused; }
+
+bool EndAsked() { return ending || signalled != 0; }
 
 int WatchTerminationSignals() {
   if (signalPipe[0] >= 0) return signalPipe[0];

@@ -16,7 +16,13 @@ bool SessionEndRefused();
 
 // Catches SIGTERM and SIGHUP: each one makes the returned descriptor
 // readable (a pipe the window system watches). -1 when it cannot be made.
-// Once is enough; a second call returns the same descriptor.
+// Once is enough; a second call returns the same descriptor. A program calls
+// it first thing in main, so that a signal at any moment, before the window
+// system is up too, waits there for the window system's end.
 int WatchTerminationSignals();
+// True once an end from outside began or such a signal came, also while the
+// window system has not taken it yet: long work that runs without turning
+// the loop asks at its safe points and stops there.
+bool EndAsked();
 // Empties the descriptor after it became readable.
 void DrainTerminationSignals();

@@ -3,6 +3,7 @@
 
 #include "library/zel.h"
 #include "platform/process.h"
+#include "platform/session_end.h"
 #include "program/frame/program_parts.h"
 #include "program/frame/qv4_app.h"
 #include "program/shared/program_start.h"
@@ -14,11 +15,16 @@
 CQV4App theApp;
 
 int main(int argc, char** argv) {
+  // SIGTERM and SIGHUP from the first moment on wait for the window system,
+  // which turns them into the normal close.
+  WatchTerminationSignals();
   KeepFreedHeapForReuse();
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("%s %s\n", ProductName().GetString(), ProductVersion().GetString());
     return 0;
   }
+  HoldAtStartPointFromEnvironment();
+  ReachStartPoint(StartPoint::Entered);
   ConnectProgramParts();
 #ifdef QV_HAVE_QT
   // Real windows from here on; without a display Qt draws offscreen.
@@ -29,6 +35,5 @@ int main(int argc, char** argv) {
   // SIGTERM, SIGHUP and the desktop session's end close the window and save.
   WatchForSessionEnd();
 #endif
-  HoldAtStartPointFromEnvironment();
   return AfxWinMain(argc, argv);
 }

@@ -1,8 +1,17 @@
 #include "converter/app/conversion_areas.h"
 
 #include "library/foundation/messages.h"
+#include "platform/session_end.h"
+
+namespace {
+
+bool setRefused = false;
+
+}  // namespace
 
 bool AskSkipArea(const CString& areaName, int& status, const char* captionFormat) {
+  // Nobody is left to answer once the program is to end.
+  if (EndAsked()) status = -1;
   if (status == -1) return true;
   CString caption;
   caption.Format(captionFormat, status == 1 ? "ACTIVE" : "ARCHIVE");
@@ -21,6 +30,12 @@ bool RunConversionAreas(const std::vector<ConversionArea>& areas, int& status, C
                         const char* captionFormat) {
   bool result = true;
   for (const ConversionArea& area : areas) {
+    // Asked to end from outside: the run stops between two areas, and what
+    // they wrote stays in the work folder, which goes.
+    if (EndAsked()) {
+      status = -1;
+      return false;
+    }
     const bool runs = status != -1 && (!area.activeOnly || status == 1);
     const bool ok = !runs || area.run();
     if (bar) bar->Increment(1);
@@ -29,4 +44,17 @@ bool RunConversionAreas(const std::vector<ConversionArea>& areas, int& status, C
     if (AskSkipArea(area.name, status, captionFormat)) return false;
   }
   return result;
+}
+
+bool RefuseSet(const char* text, int& status) {
+  Message(text, "Info");
+  status = -1;
+  setRefused = true;
+  return false;
+}
+
+bool TakeSetRefusal() {
+  const bool refused = setRefused;
+  setRefused = false;
+  return refused;
 }

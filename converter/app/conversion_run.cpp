@@ -9,12 +9,14 @@
 
 #include "converter/app/convert2000.h"
 #include "converter/app/convert2005.h"
+#include "converter/app/conversion_areas.h"
 #include "converter/app/convertKE.h"
 #include "converter/app/editions.h"
 #include "converter/app/new_data_switch.h"
 #include "converter/app/record_key05.h"
 #include "converter/app/source_preparation.h"
 #include "library/zel.h"
+#include "platform/session_end.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "program/records/advancement_records.h"
@@ -77,8 +79,10 @@ EditionSteps& ConversionSteps() {
 bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
                     bool& hadErrors, bool& aborted) {
   int status = kind;
+  TakeSetRefusal();
   if (step(folder, status, bar)) return true;
-  Error(failure, "Error");
+  // A set the step refused has been told of; an end from outside tells nothing.
+  if (!TakeSetRefusal() && !EndAsked()) Error(failure, "Error");
   hadErrors = true;
   if (status != -1) return true;
   aborted = true;
@@ -125,16 +129,33 @@ bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& wo
 }
 
 bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CProgressBar* bar, const char* failure,
-                       bool& hadErrors, bool& aborted) {
+                       bool& hadErrors, bool& aborted, CString* notPutInPlace) {
   CNewDataSwitch newData(target, kind == 2);
   if (!newData.Begin()) return false;
   FileSet = kind;
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", newData.WorkFolder().GetString());
   const bool ran = RunEditionStep(ConversionSteps().from2005, work, bar, failure, kind, hadErrors, aborted);
-  const bool converted = ran && !hadErrors && PassesStartCheck(newData.WorkFolder(), target) && newData.Commit();
+  // The last safe point before the switch: asked to end from outside, the
+  // run puts nothing in place. A switch begun is finished or taken back.
+  const bool stopped = ran && EndAsked();
+  if (stopped) hadErrors = aborted = true;
+  const bool sound = ran && !hadErrors && PassesStartCheck(newData.WorkFolder(), target);
+  const bool converted = sound && newData.Commit();
   std::snprintf(FileDir[kind], sizeof FileDir[kind], "%s", target.GetString());
+  if (sound && !converted && notPutInPlace)
+    *notPutInPlace = newData.Refusal().IsEmpty() ? "The folder " + target + " could not be made." : newData.Refusal();
   if (ran && !converted) hadErrors = true;
   return converted;
+}
+
+bool RefuseNewerTarget(const CString& folder, int set) {
+  DATA_DAMAGE damage;
+  if (!FileExists(folder, CString("*") + FileExt[set], false) || FindNewerRecords(folder, set, &damage)) return false;
+  ReportReceivedDamage("data set in " + folder, damage,
+                       "A conversion would replace it with older data, so nothing has been converted and these data "
+                       "have not been changed.",
+                       "Error");
+  return true;
 }
 
 void EndFailedRun(CString& location, const CString& original) {

@@ -24,8 +24,9 @@ struct EditionSteps {
 // The steps the drivers run.
 EditionSteps& ConversionSteps();
 
-// Runs one step for kind (1 active, 2 archive). A failure shows its box and
-// sets hadErrors; false when the user stopped the run there (aborted set).
+// Runs one step for kind (1 active, 2 archive). A failure shows its box
+// (none after a set refusal that told why, nor while the program is asked to
+// end) and sets hadErrors; false when the run stopped there (aborted set).
 bool RunEditionStep(const EditionStep& step, const CString& folder, CProgressBar* bar, const char* failure, int kind,
                     bool& hadErrors, bool& aborted);
 // Creates a folder for converted data; says so when it cannot.
@@ -40,9 +41,15 @@ bool ConvertUpTo2005(int edition, int kind, CString& location, const CString& wo
 // The 2005 step of kind (1 active, 2 archive) from the work folder into a
 // folder of its own, switched into target only when every step of the run
 // succeeded. False when anything failed (hadErrors set: the target is as it
-// was) or the user stopped the run (aborted set).
+// was) or the run was stopped, by the user or by an end from outside
+// (aborted set). A converted set the switch refused sets notPutInPlace to
+// why (the file and the cause).
 bool ConvertIntoTarget(const CString& work, const CString& target, int kind, CProgressBar* bar, const char* failure,
-                       bool& hadErrors, bool& aborted);
+                       bool& hadErrors, bool& aborted, CString* notPutInPlace = nullptr);
+// Whether the data in folder (set 1 active, 2 archive) were made by a newer
+// version of Quorvane, by the restore's check; says so, naming the file,
+// when they were: a conversion must not replace them.
+bool RefuseNewerTarget(const CString& folder, int set);
 // After a failed run: the source location the chain replaced by the work
 // folder comes back, and the work folders go, unless the location lies in
 // them (archives unpacked from a backup set wait there for their turn).

@@ -267,13 +267,7 @@ bool ConvertProfiles2000(const CString& folder, int& status) {
   if (!list.Read(folder, 1) || !profile.Read(folder, 1)) return false;
   bool merged = profile.Short(0) != 0;
   for (int s = 0; s < 8; ++s) merged = merged && list.Short(16 + 2 * s) == 0;
-  if (!merged) {
-    Message("Data can only be converted on a Master System after all of the Satellites have been merged. If you are "
-            "a Master System, you should merge all of your Satellite data before converting your data.",
-            "Info");
-    status = -1;
-    return false;
-  }
+  if (!merged) return RefuseSet(kMasterSystemOnly, status);
   ProfileKE.IsMaster = profile.Short(0);
   const int profileInts[][2] = {{0, 2}, {1, 4}, {3, 12}, {4, 6}, {5, 8}, {6, 10}, {7, 14}};
   for (const auto& pair : profileInts) ProfileKE.Carried4[pair[0]] = profile.Short(pair[1]);

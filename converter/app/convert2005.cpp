@@ -296,14 +296,11 @@ CString ActivityTime05(const char* time, int size, int morning) {
 bool CheckSatellites(const CString& folder, int& status) {
   if (!DBAccess05.Read(folder)) return false;
   for (const int32_t given : DBAccess05.Satellite)
-    if (given != 0) {
-      Message("Data cannot be converted while any satellites are currently distributed. You should merge all of "
-              "your Satellite data through the File>Database Management dialog in Quorvane 2005 before converting "
-              "your data to the new file formats.",
-              "Info");
-      status = -1;
-      return false;
-    }
+    if (given != 0)
+      return RefuseSet("Data cannot be converted while any satellites are currently distributed. You should merge "
+                       "all of your Satellite data through the File>Database Management dialog in Quorvane 2005 "
+                       "before converting your data to the new file formats.",
+                       status);
   return true;
 }
 

@@ -270,12 +270,7 @@ bool CheckMasterSystemKE(const CString& folder, int& status) {
   const bool merged = std::all_of(std::begin(ProfileListKE.SatelliteOpen), std::end(ProfileListKE.SatelliteOpen),
                                   [](int32_t open) { return open == 0; });
   if (ProfileKE.IsMaster != 0 && merged) return true;
-  Message(
-      "Data can only be converted on a Master System after all of the Satellites have been merged. If you are a "
-      "Master System, you should merge all of your Satellite data before converting your data.",
-      "Info");
-  status = -1;
-  return false;
+  return RefuseSet(kMasterSystemOnly, status);
 }
 
 bool ConvertUnitInfoKE(const CString& folder) {

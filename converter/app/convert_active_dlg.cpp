@@ -8,6 +8,7 @@
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
+#include "platform/session_end.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr int IDC_NEW_DATA = 1003, IDC_HELP_LINK = 1014;
 // Whether the new data folder may be replaced: asked when it holds members
 // or files that cannot be read.
 bool ReplacingAgreed() {
+  // Data of a newer version are never replaced by older ones.
+  if (RefuseNewerTarget(NewDataFolder, 1)) return false;
   DATA_DAMAGE damage;
   const TARGET_DATA held = FindTargetData(NewDataFolder, 1, &damage);
   if (held == TARGET_DATA::None) return true;
@@ -74,6 +77,11 @@ void CConvertActiveDlg::OnOK() {
     CDialog::OnOK();
     return;
   }
+  // Stopped by an end from outside: the run is over.
+  if (EndAsked()) {
+    EndDialog(IDCANCEL);
+    return;
+  }
   m_Progress.ShowWindow(SW_HIDE);
   UpdateData(FALSE);
 }
@@ -96,7 +104,7 @@ bool CConvertActiveDlg::ConvertActiveData() {
   if (m_Edition == kEdition2005) CarryOverSembrixSettings(m_SourceLocation);
   const CString notes = JoinPath(OldProgramFolder(original), EditionSource(m_Edition).OldNotes);
   if (FileExists(notes)) CopyFileTo(notes, JoinPath(FileDir[0], "notes.txt"));
-  Message("Active data conversion complete", "Info");
   m_Converted = true;
+  if (!EndAsked()) Message("Active data conversion complete", "Info");
   return true;
 }

@@ -8,6 +8,7 @@
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
+#include "platform/session_end.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ void CConvertArchiveDlg::OnTargetChanged() {
   const int chosen = m_Target.GetCurSel();
   const CString folder = ArchiveFolder(chosen + 1);
   if (chosen < 0 || !FolderExists(folder)) return;
+  if (RefuseNewerTarget(folder, 2)) {
+    FindFreeArchive();
+    return;
+  }
   CString text = "Converting an archive will not add members to an existing archive. If you select an archive "
                  "location that already contains data, you will OVERWRITE any data currently in that archive.";
   DATA_DAMAGE damage;
@@ -91,7 +96,7 @@ void CConvertArchiveDlg::OnOK() {
                          "Duplicate Archive", false))
     return;
   const CConversionFailureReports reports;
-  if (!TargetCanBeWritten(Target())) return;
+  if (RefuseNewerTarget(Target(), 2) || !TargetCanBeWritten(Target())) return;
   if (!CreateFolder(TempFolder())) {
     Message("Unable to create temp folder for file conversion", "Info");
     return;
@@ -99,6 +104,11 @@ void CConvertArchiveDlg::OnOK() {
   StartProgress();
   if (ConvertArchiveData(m_SourceLocation)) {
     CDialog::OnOK();
+    return;
+  }
+  // Stopped by an end from outside: the run is over.
+  if (EndAsked()) {
+    EndDialog(IDCANCEL);
     return;
   }
   m_Progress.ShowWindow(SW_HIDE);
@@ -117,8 +127,10 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
     return false;
   }
   BringWindowToTop();
-  Message("Archive data conversion complete", "Info");
   m_Converted = true;
+  // Ended from outside: no further archive.
+  if (EndAsked()) return true;
+  Message("Archive data conversion complete", "Info");
   if (!YesNo("Do you have another archive that you would like to convert?", "Convert Additional Archive", false)) {
     EraseTempFolder();
     return true;

@@ -11,6 +11,7 @@
 #include "library/zel.h"
 #include "platform/gdiobj.h"
 #include "platform/process.h"
+#include "platform/session_end.h"
 #include "platform/shell.h"
 
 namespace {
@@ -34,6 +35,16 @@ const char* const kPartialText =
     "Conversion of your data from your previous version to the new Quorvane formats was only partially "
     "successful. One or more areas of your previous database could not be converted.\n\nIf possible, you should "
     "locate a good set of unit data files and then try the data conversion again.";
+// Every area converted, but a switch refused the result.
+const char* const kNotPutInPlaceText =
+    "Conversion of your data from your previous version to the new Quorvane formats was complete, but the converted "
+    "data could not be put in place:\n\n%s\n\nNothing was changed: your data in %s are as they were before the "
+    "conversion.\n\nOnce this is put right, try the data conversion again.";
+const char* const kPartlyInPlaceText =
+    "Conversion of your data from your previous version to the new Quorvane formats was complete, but some of the "
+    "converted data could not be put in place:\n\n%s\n\nOnce this is put right, you may want to try the data "
+    "conversion again.\n\nIMPORTANT: When finished, please read and follow the post-conversion instructions that "
+    "will be displayed.";
 const char* const kArchiveErrorsText =
     "Conversion of your active unit data from your previous version to the new Quorvane formats appears to have "
     "been successful. However, there were errors converting your archive data.\n\nYou may want to locate a good "
@@ -51,15 +62,41 @@ CString WithFolder(const char* format) {
   return text;
 }
 
+bool PutInPlace(const CConvertActiveDlg& active, const CConvertArchiveDlg& archive) {
+  return active.m_Converted || archive.m_Converted;
+}
+
+// Whether a run was tried at all: a run that converted nothing and failed
+// nowhere leaves no status file.
+bool AnyRun(const CConvertActiveDlg& active, const CConvertArchiveDlg& archive) {
+  return PutInPlace(active, archive) || active.m_HadErrors || active.m_Aborted || archive.m_HadErrors ||
+         archive.m_Aborted;
+}
+
+// A dialog whose last run failed for another cause than a refused switch.
+bool FailedOtherwise(const CConvertSourceDlg& dialog) {
+  return (dialog.m_HadErrors && dialog.m_NotPutInPlace.IsEmpty()) || dialog.m_Aborted;
+}
+
 // The outcome box and the status file; nothing when nothing was converted.
 // A failed or stopped run left its target as it was, so a run that put
 // nothing in place says so, and whoever started the converter learns that
-// it did not go through.
+// it did not go through. Converted data a switch refused are told as such,
+// with why, not as areas that failed.
 void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& archive) {
   const bool failed = active.m_HadErrors || archive.m_HadErrors || archive.m_Aborted;
-  const bool putInPlace = active.m_Converted || archive.m_Converted;
-  if (failed && !putInPlace) {
+  const bool putInPlace = PutInPlace(active, archive);
+  const CString refused = active.m_NotPutInPlace.IsEmpty() ? archive.m_NotPutInPlace : active.m_NotPutInPlace;
+  const bool onlyRefused = !refused.IsEmpty() && !FailedOtherwise(active) && !FailedOtherwise(archive);
+  CString text;
+  if (failed && !putInPlace && onlyRefused) {
+    text.Format(kNotPutInPlaceText, refused.GetString(), NewDataFolder.GetString());
+    Error(text, "Error");
+  } else if (failed && !putInPlace) {
     Error(WithFolder(kNothingConvertedText), "Error");
+  } else if (onlyRefused) {
+    text.Format(kPartlyInPlaceText, refused.GetString());
+    Error(text, "Error");
   } else if (active.m_HadErrors || (archive.m_HadErrors && !archive.m_Aborted) ||
              (archive.m_Aborted && !active.m_Converted)) {
     Error(kPartialText, "Error");
@@ -113,12 +150,17 @@ void CConvertDlg::OnOK() {
   CConvertActiveDlg active(this);
   active.DoModal();
   CConvertArchiveDlg archive(active.m_Edition, active.m_SourceLocation, this);
-  if (active.m_Aborted) {
+  if (!active.m_Aborted && !EndAsked()) archive.DoModal();
+  if (active.m_Converted) FillEagleHonorRoll();
+  if (EndAsked()) {
+    // Ended from outside (a signal, the desktop's session end): the run
+    // stopped at a safe point, and with nobody left to read a box or the
+    // instructions, the status alone tells the outcome.
+    if (AnyRun(active, archive)) WriteConvertStatus(PutInPlace(active, archive));
+  } else if (active.m_Aborted) {
     Error(kActiveAbortedText + WithFolder(kNothingChangedNote), "Error");
     WriteConvertStatus(false);
   } else {
-    archive.DoModal();
-    if (active.m_Converted) FillEagleHonorRoll();
     ReportOutcome(active, archive);
     ShellExecute(m_hWnd, "open", JoinPath(FileDir[0], "convert.txt").GetString(), nullptr, nullptr, SW_SHOWNORMAL);
     const CString report = ConversionReportFile();

@@ -73,6 +73,7 @@ void CConvertSourceDlg::StartProgress() {
 }
 
 bool CConvertSourceDlg::ConvertSource() {
+  m_NotPutInPlace.Empty();
   const CString work = TempFolder();
   const EDITION_SOURCE& source = EditionSource(m_Edition);
   if (m_Edition != kEdition2005) {
@@ -88,5 +89,5 @@ bool CConvertSourceDlg::ConvertSource() {
   }
   const char* failure = Archive() ? "One or more errors occurred while converting your QV2005 Archive Data Files."
                                   : "One or more errors occurred while converting your QV2005 Active Data Files.";
-  return ConvertIntoTarget(work, Target(), m_Kind, &m_Progress, failure, m_HadErrors, m_Aborted);
+  return ConvertIntoTarget(work, Target(), m_Kind, &m_Progress, failure, m_HadErrors, m_Aborted, &m_NotPutInPlace);
 }

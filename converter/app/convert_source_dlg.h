@@ -16,6 +16,9 @@ public:
   bool m_Converted = false;
   bool m_HadErrors = false;
   bool m_Aborted = false;
+  // Why the last run's converted data could not be put in place (the file
+  // and the cause); empty when they were, or when the run failed before.
+  CString m_NotPutInPlace;
 
 protected:
   // kind: 1 active data, 2 archives.

@@ -1,8 +1,13 @@
 #include "converter/app/editions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "converter/app/edition2000/files2000.h"
+#include "converter/models/edition2005/files05.h"
+#include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -14,7 +19,56 @@ const EDITION_SOURCE kSources[] = {
      "QV05Archive.bak", "QV05DataPhoto.bak", "QV05ArchivePhoto.bak", 11, "QVNOTES.TXT"},
 };
 
+const char* const kEditionNames[] = {"Quorvane 2000", "Quorvane KE", "Quorvane 2005"};
+
+bool IsPicture(const CString& name) {
+  const int dot = name.ReverseFind('.');
+  const CString extension = dot < 0 ? CString() : name.Mid(dot);
+  return extension.CompareNoCase(".bmp") == 0 || extension.CompareNoCase(".gif") == 0 ||
+         extension.CompareNoCase(".jpg") == 0;
+}
+
+int64_t FileBytes(unsigned recordBytes, int lastRecord) {
+  return static_cast<int64_t>(recordBytes) * (std::max(lastRecord, 0) + 1);
+}
+
+// The file of a table's row that names() picks, else the table's largest.
+template <class Row, size_t N, class Names>
+int64_t LargestOfTable(const Row (&rows)[N], Names names) {
+  int64_t largest = 0;
+  for (size_t i = 0; i < N; ++i) {
+    int lastRecord = rows[i].LastRecord;
+    if constexpr (requires { rows[i].AdultLastRecord; }) lastRecord = std::max(lastRecord, rows[i].AdultLastRecord);
+    const int64_t bytes = FileBytes(rows[i].RecordBytes, lastRecord);
+    if (names(i)) return bytes;
+    largest = std::max(largest, bytes);
+  }
+  return largest;
+}
+
 }  // namespace
+
+int64_t LargestSourceFile(int edition, const CString& name) {
+  if (IsPicture(name)) return static_cast<int64_t>(kLargestPictureFile);
+  const auto same = [&name](const char* file) { return file && name.CompareNoCase(file) == 0; };
+  if (edition == 0)
+    return LargestOfTable(FileRows2000, [&](size_t i) {
+      const auto file = static_cast<File2000>(i);
+      return same(FileName2000(file, 1)) || same(FileName2000(file, 2));
+    });
+  if (edition == 1)
+    return LargestOfTable(FileRowsKE, [&](size_t i) {
+      return same(FileNamesKE[i].FileName) || same(FileNamesKE[i].AdultFileName);
+    });
+  return LargestOfTable(FileRows05, [&](size_t i) {
+    return same(FileNames05[i].FileName) || same(FileNames05[i].AdultFileName);
+  });
+}
+
+CString SourceFileKind(int edition, const CString& name) {
+  if (IsPicture(name)) return "a picture";
+  return CString("a ") + kEditionNames[edition >= 0 && edition <= 2 ? edition : 2] + " data file";
+}
 
 const EDITION_SOURCE& EditionSource(int edition) { return kSources[edition >= 0 && edition <= 2 ? edition : 2]; }
 

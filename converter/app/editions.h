@@ -2,6 +2,8 @@
 // 1 = Kestrane, 2 = 2005). Locations are relative to the user's home folder
 // here; the earlier programs kept them on drive C.
 #pragma once
+#include <cstdint>
+
 #include "platform/afx.h"
 
 struct EDITION_SOURCE {
@@ -21,3 +23,10 @@ struct EDITION_SOURCE {
 const EDITION_SOURCE& EditionSource(int edition);
 // The default active location of the edition on this computer.
 CString DefaultActiveLocation(int edition);
+
+// The largest a file of the edition's source can be, by its name: a data
+// file all the records its layout allows, a picture what the picture reader
+// takes; a name the set does not know may be as large as its largest file.
+int64_t LargestSourceFile(int edition, const CString& name);
+// What such a file is, for the user: "a Quorvane 2005 data file", "a picture".
+CString SourceFileKind(int edition, const CString& name);

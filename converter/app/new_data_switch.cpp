@@ -66,11 +66,12 @@ bool CNewDataSwitch::Commit() {
                         restore.Commit();
   if (switched) return true;
   const int error = errno;
+  if (!restore.Refused().empty()) refusal_ = JoinPath(root_, restore.Refused().c_str());
+  const CString cause = CauseOf(error);
+  if (!cause.IsEmpty()) refusal_ += (refusal_.IsEmpty() ? "" : "\n") + cause;
   CString text;
   text.Format("Unable to put the converted data into %s. Your data there are as they were.", target_.GetString());
-  if (!restore.Refused().empty()) text += "\n\n" + JoinPath(root_, restore.Refused().c_str());
-  const CString cause = CauseOf(error);
-  if (!cause.IsEmpty()) text += (restore.Refused().empty() ? "\n\n" : "\n") + cause;
+  if (!refusal_.IsEmpty()) text += "\n\n" + refusal_;
   Error(text, "Error");
   return false;
 }

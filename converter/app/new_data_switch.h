@@ -23,9 +23,11 @@ class CNewDataSwitch {
   // folder and of its "Photo" folder in; false (the user told, with the
   // file and the cause) with the target as it was.
   bool Commit();
+  // After a refused Commit: the file that stood in the way and the cause.
+  const CString& Refusal() const { return refusal_; }
 
  private:
-  CString target_, root_, below_, work_;
+  CString target_, root_, below_, work_, refusal_;
 };
 
 // What a folder a conversion would replace holds, judged from its data files

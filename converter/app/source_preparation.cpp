@@ -1,10 +1,13 @@
 #include "converter/app/source_preparation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "converter/app/conversion_run.h"
 #include "converter/app/edition2000/check2000.h"
 #include "converter/app/editions.h"
 #include "converter/models/edition2005/check05.h"
@@ -42,16 +45,60 @@ bool BackupFileThere(const CString& path) {
 
 bool SameFolder(const CString& a, const CString& b) { return TrimPath(a).CompareNoCase(TrimPath(b)) == 0; }
 
+constexpr const char* kCopyFailed = "Unable to copy files to be converted";
+
+// The failed step's words, followed by what stopped it when a file did: the
+// file with the room it needs and the room there is, or the system's error.
+void TellCopyFailure(const char* failed, const COPY_FAILURE& failure) {
+  CString text = failed;
+  if (text.Right(1) == ".") text = text.Left(text.GetLength() - 1);
+  if (failure.noRoom)
+    text += ".\n\n" + NoRoomText(failure.source, failure.target);
+  else if (!failure.source.IsEmpty())
+    text += ":\n\n" + failure.source + "\n\n" +
+            (failure.error != 0 ? FileFailureWords(failure.error) : CString("The file could not be copied."));
+  else
+    text = failed;
+  Message(text, "Info");
+}
+
+// A file of the patterns in folder larger than the edition's files can be
+// (a data file all its records, a picture what the reader takes) is named
+// before anything is copied, as the backup names one.
+bool SourceFilesFit(const CString& folder, const char* patterns, int edition) {
+  const std::string list = patterns;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t end = std::min(list.find(',', at), list.size());
+    CFileFind find;
+    for (bool more = find.FindFile(JoinPath(folder, list.substr(at, end - at).c_str())); more;) {
+      more = find.FindNextFile();
+      const CString path = find.GetFilePath(), name = find.GetFileName();
+      if (find.IsDirectory() || !FileExists(path)) continue;
+      const int64_t size = GetFileSize(path, ""), largest = LargestSourceFile(edition, name);
+      if (size <= largest) continue;
+      Message(CString(kCopyFailed) + ".\n\n" + TooLargeText(path, size, largest, SourceFileKind(edition, name)),
+              "Info");
+      return false;
+    }
+    at = end + 1;
+  }
+  return true;
+}
+
 // The data files of pattern and, with pictures, the members' pictures of the
 // folder and of its "Photo" folder, into the work folder.
-bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures) {
-  bool copied = FilterCopy(location, workFolder, pattern, nullptr, "");
-  if (copied && pictures) {
-    const CString photos = JoinPath(location, "Photo");
-    if (FolderExists(photos)) copied = FilterCopy(photos, workFolder, kPictures, nullptr, "");
-    copied = copied && FilterCopy(location, workFolder, kPictures, nullptr, "");
-  }
-  if (!copied) Message("Unable to copy files to be converted", "Info");
+bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures,
+                    int edition) {
+  const CString photos = JoinPath(location, "Photo");
+  const bool photoFolder = pictures && FolderExists(photos);
+  if (!SourceFilesFit(location, pattern, edition) || (pictures && !SourceFilesFit(location, kPictures, edition)) ||
+      (photoFolder && !SourceFilesFit(photos, kPictures, edition)))
+    return false;
+  COPY_FAILURE failure;
+  bool copied = FilterCopy(location, workFolder, pattern, nullptr, "", &failure);
+  if (copied && photoFolder) copied = FilterCopy(photos, workFolder, kPictures, nullptr, "", &failure);
+  copied = copied && (!pictures || FilterCopy(location, workFolder, kPictures, nullptr, "", &failure));
+  if (!copied) TellCopyFailure(kCopyFailed, failure);
   return copied;
 }
 
@@ -104,7 +151,8 @@ bool CheckSetKE(const CString& folder) {
 bool CopySourceFiles(CString& location, const CString& workFolder, const CString& pattern, const CString& backupFile,
                      const CString& photoBackupFile, bool archive) {
   if (AnyFile(location, pattern)) {
-    if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true)) return false;
+    if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true, kEdition2005))
+      return false;
     if (!CheckSet2005(workFolder)) return false;
     return archive || CheckAdministratorPassword();
   }
@@ -129,7 +177,8 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
 bool CopySourceFilesKE(const CString& location, const CString& workFolder, const CString& pattern,
                        const CString& backupFile, const CString& photoBackupFile) {
   if (AnyFile(location, pattern)) {
-    if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true)) return false;
+    if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, true, kEditionKE))
+      return false;
     return CheckSetKE(workFolder);
   }
   if (!BackupFileThere(JoinPath(location, backupFile))) return false;
@@ -143,7 +192,8 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
     Message("Unable to find data files at location specified.", "Info");
     return false;
   }
-  if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, false)) return false;
+  if (!SameFolder(location, workFolder) && !CopyDataFolder(location, workFolder, pattern, false, kEdition2000))
+    return false;
   const bool archive = pattern.CompareNoCase(EditionSource(0).PatternArchive) == 0;
   CString faults;
   const bool sound = Check2000Set(workFolder, archive ? 2 : 1, &faults);
@@ -157,8 +207,9 @@ int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, 
   // Its copy is decrypted in memory: a file larger than memory is refused
   // before it is copied.
   if (!OutsideFileFits(source, INT64_MAX, "a backup file", "Info")) return 0;
-  if (!CreateFolder(targetFolder) || !CopyFileTo(source, target)) {
-    Message("Unable to copy backup file to TempDecrypt folder.", "Info");
+  COPY_FAILURE failure;
+  if (!CreateFolder(targetFolder) || !CopyFileWithRoom(source, target, &failure)) {
+    TellCopyFailure("Unable to copy backup file to TempDecrypt folder.", failure);
     return 0;
   }
   SetReadOnlyFile(target, false);

@@ -95,7 +95,8 @@ bool IsStop(int c, const char* delimiters) { return c == '\n' || (c && std::strc
 
 }  // namespace
 
-bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder) {
+bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder,
+                COPY_FAILURE* failure) {
   source = TrimFolder(source);
   target = TrimFolder(target);
   if (source.IsEmpty() || target.IsEmpty()) return false;
@@ -113,11 +114,18 @@ bool FilterCopy(CString source, CString target, const char* patterns, CStatic* s
       ShowStatus(status, subfolder.IsEmpty() ? "Copying:   " + name : "Copying:   " + JoinPath(subfolder, name));
       TurnOffReadOnlyFlag(targetPath);
       std::remove(targetPath);
-      if (!CheckDiskSpace(sourcePath, targetPath, false, false)) return false;
-      if (!CopyFileTo(sourcePath, targetPath)) return false;
+      if (!CopyFileWithRoom(sourcePath, targetPath, failure)) return false;
     }
   }
   return true;
+}
+
+bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure) {
+  const bool room = CheckDiskSpace(source, target, false, false);
+  errno = 0;
+  if (room && CopyFileTo(source, target)) return true;
+  if (failure) *failure = COPY_FAILURE{source, target, !room || errno == ENOSPC, room ? errno : 0};
+  return false;
 }
 
 std::vector<int> NumberedFiles(const CString& folder, const char* before, const char* after) {
@@ -299,17 +307,20 @@ bool MakeDirectory(CString path) {
 bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool /*offerErase: diskettes only*/) {
   int64_t size = GetFileSize(sourceFile, "");
   if (CheckDiskSpace(size, target)) return true;
-  if (report) {
-    // The source may be a work file: the target and its room say what to do.
-    const int64_t free = FreeDiskSpace(ExistingPart(target));
-    CString text;
-    text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)\n\nThe disk that holds\n%s\nhas %lld KB "
-                "free. Make room on it or choose another location.",
-                sourceFile, static_cast<long long>(std::max<int64_t>(1, size / 1024)), target.GetString(),
-                static_cast<long long>(std::max<int64_t>(0, free) / 1024));
-    Message(text, "Info");
-  }
+  if (report) Message(NoRoomText(sourceFile, target), "Info");
   return false;
+}
+
+CString NoRoomText(const char* sourceFile, CString target) {
+  // The source may be a work file: the target and its room say what to do.
+  const int64_t size = GetFileSize(sourceFile, "");
+  const int64_t free = FreeDiskSpace(ExistingPart(target));
+  CString text;
+  text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)\n\nThe disk that holds\n%s\nhas %lld KB "
+              "free. Make room on it or choose another location.",
+              sourceFile, static_cast<long long>(std::max<int64_t>(1, size / 1024)), target.GetString(),
+              static_cast<long long>(std::max<int64_t>(0, free) / 1024));
+  return text;
 }
 
 bool CheckDiskSpace(int64_t bytes, CString target) {

@@ -10,10 +10,23 @@
 
 class CStatic;
 
+// Why a copy stopped: the file being copied and where to, and either no room
+// for it on the target's disk or the system's error (errno).
+struct COPY_FAILURE {
+  CString source;
+  CString target;
+  bool noRoom = false;
+  int error = 0;
+};
 // Copies every file of source (or source/subfolder) that matches one of the
 // comma-separated patterns to the same place under target; "readme.txt" is
-// never copied. The target subfolder must exist.
-bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder);
+// never copied. The target subfolder must exist. A failure stops the copy
+// and is described in failure when one is given.
+bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder,
+                COPY_FAILURE* failure = nullptr);
+// One file, when the target's disk has room for it; a failure is described
+// in failure when one is given.
+bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure = nullptr);
 // True when folder/file (or the folder alone for an empty file) matches an
 // entry; wildcards allowed. Tells the user when report is set.
 bool FileExists(CString folder, CString file, bool report);
@@ -47,6 +60,9 @@ bool MakeDirectory(CString path);
 // Room on the target's volume for the source file; tells the user when not
 // and report is set.
 bool CheckDiskSpace(const char* sourceFile, CString target, bool report, bool offerErase);
+// The words of that: the file, the room it needs and what the disk that
+// holds target has free.
+CString NoRoomText(const char* sourceFile, CString target);
 bool CheckDiskSpace(int64_t bytes, CString target);
 // Size of folder/file (of file alone when folder is empty); 0 when missing.
 int64_t GetFileSize(CString file, CString folder);

@@ -19,6 +19,7 @@ StartPointAction& Action() {
 
 const char* PointName(StartPoint point) {
   switch (point) {
+    case StartPoint::Entered: return "entered";
     case StartPoint::FrameToBeMade: return "frame";
     case StartPoint::PageShown: return "page";
     case StartPoint::BetweenPasses: return "passes";

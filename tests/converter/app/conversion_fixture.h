@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,14 @@ class ConversionTest : public ::testing::Test {
   static std::string Status() {
     const std::string path = JoinPath(FileDir[0], "ConvertStatus.zel").GetString();
     return FileExists(path.c_str()) ? ReadBytes(path.c_str()) : "none";
+  }
+  // The names of the work folders of switches in folder.
+  static std::vector<std::string> SwitchFolders(const CString& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
+      if (entry.path().filename().string().rfind(".restore-", 0) == 0) names.push_back(entry.path().string());
+    return names;
   }
   // Every file below a folder with its bytes, to see that nothing changed.
   static std::vector<std::pair<std::string, std::string>> Snapshot(const CString& folder) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/afx.h"
 #include "platform/dao.h"
@@ -189,6 +190,30 @@ TEST(DaoRecordset, RowsComeBackInTheOrderTheyWereAdded) {
   }
   EXPECT_EQ(keys, (std::vector<int>{5, -1, 3, 250}));
   EXPECT_FALSE(db.Failed()) << db.ErrorText().str();
+}
+
+// A failure in the middle of a walk (a field the table lacks) ends it: the
+// walk leaves the row it was on instead of visiting it for ever, and the
+// first failure is the one kept.
+TEST(DaoRecordset, AWalkEndsAtTheFirstFailure) {
+  CString path = NewDatabase("failed-walk", [](CDaoDatabase& db) {
+    for (int key : {1, 2, 3}) AddRow(db, key, [](CDaoRecordset&) {});
+  });
+  CDaoDatabase db;
+  ASSERT_TRUE(db.Open(path));
+  CDaoRecordset rows(&db);
+  ASSERT_TRUE(rows.Open(dbOpenTable, "MBlist"));
+  std::vector<int> keys;
+  int steps = 0;
+  for (rows.MoveFirst(); !rows.IsEOF() && steps < 10; rows.MoveNext(), ++steps) {
+    keys.push_back(rows.GetFieldValue("ZELRecno").lVal);
+    if (keys.size() == 2) rows.GetFieldValue("Missing");
+  }
+  EXPECT_EQ(keys, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(rows.IsEOF());
+  EXPECT_FALSE(rows.MoveFirst());
+  EXPECT_TRUE(rows.IsEOF());
+  EXPECT_EQ(db.ErrorText().str(), "Table \"MBlist\", field \"Missing\": There is no such field.");
 }
 
 TEST(DaoRecordset, AnEmptyTableIsAtItsBeginningAndEnd) {

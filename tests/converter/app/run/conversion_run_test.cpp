@@ -227,6 +227,35 @@ TEST_F(ConversionRunTest, AStepFailingHalfWayLeavesTheTargetAsItWas) {
   }
 }
 
+// A 2005 set with satellites given out is refused by the step's own check,
+// which tells why: no second box says that errors occurred, and the run's
+// end says that nothing was converted.
+TEST_F(ConversionRunTest, ASetRefusedForItsSatellitesIsToldOnce) {
+  WriteUnit(source_.GetString());
+  fixture_.SetInt("DBAccess", 0, "Satellite", 1, 2);
+  ASSERT_TRUE(fixture_.Write(source_.GetString(), ".qv3", 'A', "DBAccess"));
+  ConversionSteps().from2005 = saved_.from2005;
+  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  for (UINT answer : {IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+  CConvertDlg dialog({NewDataFolder});
+  dialog.DoModal();
+  EXPECT_EQ(Boxes(), (Strings{"Info: Data cannot be converted while any satellites are currently distributed. You "
+                              "should merge all of your Satellite data through the File>Database Management dialog "
+                              "in Quorvane 2005 before converting your data to the new file formats.",
+                              "Error: SETUP was not able to convert your existing data to the new formats. Please "
+                              "locate a good set of unit data and, optionally, archive files. Then, rerun SETUP and "
+                              "the data conversion."}));
+  EXPECT_EQ(Status(), "1");
+  EXPECT_EQ(Snapshot(NewDataFolder).size(), 0u);
+  EXPECT_FALSE(FolderExists(TempFolder()));
+}
+
 // A target the user may not write to is found once, before any step, with
 // one message; a folder not made yet is judged by the folder that will hold it.
 TEST_F(ConversionRunTest, ATargetThatCannotBeWrittenIsToldOnce) {

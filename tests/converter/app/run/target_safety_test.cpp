@@ -1,19 +1,25 @@
 // What a run may do to the data it replaces: a target holding files that
-// cannot be read is asked about like one holding members; a converted set
-// that Quorvane's start would refuse is never put in place; a refused switch
-// names its file and cause; a switch cut short, of the active data or of an
-// archive, is finished by the next start. After every conversion the set is
-// one the start's check finds sound.
+// cannot be read is asked about like one holding members; one made by a
+// newer version is refused by name; a converted set that Quorvane's start
+// would refuse is never put in place; a refused switch names its file and
+// cause, and the run's end says why nothing went in; a switch cut short, of
+// the active data or of an archive, is finished by the next start. After
+// every conversion the set is one the start's check finds sound.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "converter/app/convert_active_dlg.h"
+#include "converter/app/convert_archive_dlg.h"
 #include "converter/app/convert_dlg.h"
 #include "converter/app/new_data_switch.h"
 #include "library/foundation/backup_container.h"
+#include "library/foundation/private_files.h"
+#include "library/foundation/program_info.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
 #include "tests/converter/app/conversion_fixture.h"
@@ -42,13 +48,24 @@ class TargetSafetyTest : public ConversionTest {
     return converted && active.m_Converted;
   }
 
-  // The names of the work folders of switches in folder.
-  static std::vector<std::string> SwitchFolders(const CString& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error))
-      if (entry.path().filename().string().rfind(".restore-", 0) == 0) names.push_back(entry.path().string());
-    return names;
+  // The whole run from the main dialog, converting the active data from the
+  // source with the overwrite question answered Yes: the run fails (before
+  // and after come around the click that starts it), the user skips the
+  // active and the archive dialog, and the boxes get OK.
+  void RunFailingFromMainDialog(const std::function<void()>& before, const std::function<void()>& after) {
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(129, [&](CHeadlessUser& user) {
+      user.Type(IDC_SOURCE_LOCATION, source_);
+      before();
+      user.Click(IDOK);
+      after();
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+    for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
   }
 };
 
@@ -130,22 +147,15 @@ TEST_F(TargetSafetyTest, AConvertedSetTheStartWouldRefuseIsNotPutInPlace) {
   ConvertEarlierUnit();
   const auto before = Snapshot(NewDataFolder);
   RecordedMessageBoxes().clear();
-  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
-  ExpectDialog(129, [&](CHeadlessUser& user) {
-    user.Type(IDC_SOURCE_LOCATION, source_);
-    ConversionSteps().from2005 = [](CString, int&, CProgressBar*) {
-      EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
-      Activity.Count = 1;
-      return Activity.Write(FileDir[FileSet]);
-    };
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
-  for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
-  CConvertDlg dialog({NewDataFolder});
-  dialog.DoModal();
+  RunFailingFromMainDialog(
+      [] {
+        ConversionSteps().from2005 = [](CString, int&, CProgressBar*) {
+          EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
+          Activity.Count = 1;
+          return Activity.Write(FileDir[FileSet]);
+        };
+      },
+      [] {});
   const auto boxes = MessageBoxPairs();
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].second, "Overwrite Existing Files");
@@ -163,6 +173,105 @@ TEST_F(TargetSafetyTest, AConvertedSetTheStartWouldRefuseIsNotPutInPlace) {
                 "files and then try the data conversion again.");
   EXPECT_EQ(Snapshot(NewDataFolder), before);
   EXPECT_EQ(Status(), "1");
+  ExpectSoundAtStart(NewDataFolder, 1);
+}
+
+// A set made by a newer Quorvane (a listed scout's advancement record
+// carries format version 1, written byte by byte) is refused by name before
+// the overwrite question, as the restore refuses it, and keeps every byte.
+TEST_F(TargetSafetyTest, AnActiveTargetMadeByANewerVersionIsRefusedByName) {
+  WriteUnit(source_.GetString());
+  ConvertEarlierUnit();
+  const CString advancement = JoinPath(NewDataFolder, "Advancement.qv4");
+  std::string bytes = ReadBytes(advancement);
+  ASSERT_GE(bytes.size(), 4u);
+  // Record 0, the first scout's: its leading little-endian int.
+  bytes.replace(0, 4, std::string("\x01\x00\x00\x00", 4));
+  ASSERT_TRUE(WriteBytes(advancement, bytes));
+  const auto before = Snapshot(NewDataFolder);
+  RecordedMessageBoxes().clear();
+  bool stepRan = false;
+  ConversionSteps().from2005 = [&stepRan](CString, int&, CProgressBar*) { return stepRan = true; };
+
+  EXPECT_FALSE(RunActiveDialog(IDOK));
+  const std::string product = GetProductName().GetString();
+  EXPECT_EQ(MessageBoxLines(),
+            Strings{"Info: The data set in " + std::string(NewDataFolder.GetString()) + " was made by a newer version of " +
+                    product + ": its file \"Advancement.qv4\" has a newer file format.\n\nIts record 0 has format "
+                    "version 1; this version reads up to version 0.\n\nYou are running an older version of " + product +
+                    " that does not recognize this newer file format. You must install the latest update patch from "
+                    "the Quorvane website before you can work with this data.\n\nA conversion would replace it with "
+                    "older data, so nothing has been converted and these data have not been changed."});
+  EXPECT_FALSE(stepRan);
+  EXPECT_TRUE(Snapshot(NewDataFolder) == before) << "the new data folder changed";
+  EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});
+}
+
+// An archive of a newer version: choosing it is refused by name and the
+// first free archive is chosen again; the archive keeps every byte.
+TEST_F(TargetSafetyTest, AnArchiveMadeByANewerVersionIsNotOffered) {
+  ConvertEarlierUnit(2, ArchiveFolder(1));
+  const CString advancement = JoinPath(ArchiveFolder(1), "Advancement.qv4a");
+  std::string bytes = ReadBytes(advancement);
+  ASSERT_GE(bytes.size(), 4u);
+  bytes.replace(0, 4, std::string("\x02\x00\x00\x00", 4));
+  ASSERT_TRUE(WriteBytes(advancement, bytes));
+  const auto before = Snapshot(ArchiveFolder(1));
+  RecordedMessageBoxes().clear();
+  ExpectDialog(130, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Selection(1003), ArchiveFolder(2));
+    user.AnswerNextBox(IDOK);
+    user.Choose(1003, ArchiveFolder(1));
+    EXPECT_EQ(user.Selection(1003), ArchiveFolder(2));
+    user.Click(IDCANCEL);
+  });
+  CConvertArchiveDlg archive(kEdition2005, source_, nullptr);
+  archive.DoModal();
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Info");
+  EXPECT_EQ(MessageBoxPairs()[0].first.rfind("The data set in " + std::string(ArchiveFolder(1).GetString()) +
+                                                  " was made by a newer version of ",
+                                              0),
+            0u)
+      << MessageBoxPairs()[0].first;
+  EXPECT_NE(MessageBoxPairs()[0].first.find("its file \"Advancement.qv4a\" has a newer file format.\n\nIts record 0 "
+                                            "has format version 2;"),
+            std::string::npos);
+  EXPECT_TRUE(Snapshot(ArchiveFolder(1)) == before) << "the archive changed";
+}
+
+// The converted set is whole, but the switch that would put it in place is
+// refused (the disk fails as the first earlier file is set aside): the user
+// is told at once with the file and the cause, and the end of the run says
+// that the conversion was complete but could not be put in place, and why,
+// not that areas could not be converted. Nothing changed.
+TEST_F(TargetSafetyTest, ARefusedSwitchEndsSayingTheConversionCouldNotBePutInPlace) {
+  WriteUnit(source_.GetString());
+  ConvertEarlierUnit();
+  const auto before = Snapshot(NewDataFolder);
+  RecordedMessageBoxes().clear();
+  ConversionSteps().from2005 = saved_.from2005;
+  RunFailingFromMainDialog(
+      [] { SetDiskStepHook([](int, const char* what) { return std::strcmp(what, "keep old file") != 0; }); },
+      [] { SetDiskStepHook(nullptr); });
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].second, "Overwrite Existing Files");
+  const std::string folder = NewDataFolder.GetString();
+  const std::string head = "Unable to put the converted data into " + folder + ". Your data there are as they were.\n\n";
+  ASSERT_EQ(boxes[1].first.rfind(head, 0), 0u) << boxes[1].first;
+  const std::string why = boxes[1].first.substr(head.size());
+  EXPECT_EQ(why.rfind(folder + "/", 0), 0u) << why;
+  EXPECT_NE(why.find("\nThe disk could not be read or written; it may be failing."), std::string::npos) << why;
+  EXPECT_EQ(boxes[2].second, "Error");
+  EXPECT_EQ(boxes[2].first, "Conversion of your data from your previous version to the new Quorvane formats was "
+                            "complete, but the converted data could not be put in place:\n\n" +
+                                why + "\n\nNothing was changed: your data in " + folder +
+                                " are as they were before the conversion.\n\nOnce this is put right, try the data "
+                                "conversion again.");
+  EXPECT_TRUE(Snapshot(NewDataFolder) == before) << "the new data folder changed";
+  EXPECT_EQ(Status(), "1");
+  EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});
   ExpectSoundAtStart(NewDataFolder, 1);
 }
 

@@ -403,6 +403,24 @@ TEST_F(HandheldUpload, AMissingTableIsToldOnce) {
   EXPECT_TRUE(ScoutAwards().empty());
 }
 
+// A table whose key field the companion renamed fails at the first row
+// that is read, in the version check before anything is merged: the walk
+// ends there, the failure is told once, and no record file changes.
+TEST_F(HandheldUpload, AFailureInTheMiddleOfATableEndsTheUploadAndIsToldOnce) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+  Edit("ALTER TABLE Definition RENAME COLUMN ZELRecno TO Renamed");
+  Edit("UPDATE ZELFields SET FieldName = 'Renamed' WHERE TableName = 'Definition' AND FieldName = 'ZELRecno'");
+  const auto before = DataFiles();
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(Upload());
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Handheld Database: Table \"Definition\", field "
+                                                        "\"ZELRecno\": There is no such field."});
+  EXPECT_TRUE(DataFiles() == before);
+  EXPECT_EQ(ScoutAwards().size(), 2u);
+}
+
 // The handheld's database is paged in by the database library, never read
 // whole: one far larger than memory (sparse) is refused at its first page
 // when it holds no database, and read as the database it holds otherwise.

@@ -2,7 +2,7 @@
 // and home page, pictures of them for a person to look at, the close with
 // its backup question, a second start of the program itself, the user's
 // close during the start, and the program ended from outside (a signal, the
-// desktop's session end) at each moment of its start.
+// desktop's session end) at each moment of its start, its first included.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -573,18 +573,19 @@ TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
   }
 }
 
-// An end from outside at any moment of the start: before the main window is
-// made, while the unit's page is first drawn, in the middle of the loading
-// passes, as the start-up's questions begin (the tips open) and while the
-// update check fetches its list. Each time the program ends within a few
-// seconds through its normal close, and the data set it opened is whole.
+// An end from outside at any moment of the start: as main begins, before
+// the window system is up; before the main window is made, while the unit's
+// page is first drawn, in the middle of the loading passes, as the
+// start-up's questions begin (the tips open) and while the update check
+// fetches its list. Each time the program ends within a few seconds through
+// its normal close, and the data set it opened is whole.
 TEST_F(EndedFromOutside, ASignalAtAnyMomentOfTheStartEndsItThroughTheNormalClose) {
   struct Moment {
     const char* hold;
     int signal;
   };
   const Moment moments[] = {
-      {"frame:500", SIGHUP},  {"page:1000", SIGTERM}, {"passes", SIGHUP},
+      {"entered", SIGTERM},   {"frame:500", SIGHUP},  {"page:1000", SIGTERM}, {"passes", SIGHUP},
       {"questions", SIGTERM}, {"update", SIGHUP},
   };
   for (const Moment& moment : moments) {
