@@ -67,6 +67,11 @@ void UseQtWindows() {
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
 }
 
+xcb_connection_t* TestXServer() {
+  UseQtWindows();
+  return XServerConnection();
+}
+
 void WhenWindowShows(std::function<bool(HWND)> test, std::function<void(HWND)> script) {
   auto found = std::make_shared<HWND>(nullptr);
   Poll(

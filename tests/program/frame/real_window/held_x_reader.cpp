@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/qt/qt_internal.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ extern "C" xcb_void_cookie_t xcb_change_property(xcb_connection_t* c, uint8_t mo
 }
 
 CHeldXReader::CHeldXReader() {
-  xcb_connection_t* connection = XServerConnection();
+  xcb_connection_t* connection = TestXServer();
   if (!connection) return;
   static const char kName[] = "_QUORVANE_WAKE";
   xcb_intern_atom_reply_t* reply =

@@ -6,7 +6,7 @@
 
 class CHeldXReader {
 public:
-  // Needs the X connection (XServerConnection()).
+  // Needs the X server (TestXServer()).
   CHeldXReader();
   // Lets the thread go.
   ~CHeldXReader();

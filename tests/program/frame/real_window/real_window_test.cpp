@@ -220,7 +220,7 @@ TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
 // box sends it (WM_DELETE_WINDOW): Qt takes it in with the user's input and
 // refuses it while a modal window is in front. False without an X server.
 bool ClickCloseBox(HWND h) {
-  xcb_connection_t* connection = XServerConnection();
+  xcb_connection_t* connection = TestXServer();
   QWidget* peer = PeerWidget(h);
   if (!connection || !peer) return false;
   const auto atom = [connection](const char* name) {
@@ -270,7 +270,7 @@ protected:
 // waiting input has begun, as a busy machine may hold it: the close reaches
 // Qt's queue only then, and is still taken before the tips.
 TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver) {
-  if (!XServerConnection()) GTEST_SKIP() << "the close box is clicked through an X server, and none answers here";
+  if (!TestXServer()) GTEST_SKIP() << "the close box is clicked through an X server, and none answers here";
   for (StartPoint point : {StartPoint::PageShown, StartPoint::BetweenPasses}) {
     SCOPED_TRACE(static_cast<int>(point));
     std::remove(JoinPath(TestHome(), "Preferences.zel"));
@@ -567,6 +567,8 @@ TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
 // within a few seconds through its normal close, without the backup
 // question, and the data set it opened is whole.
 TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
+  if (!TestXServer())
+    GTEST_SKIP() << "xsm runs on an X server, and the program meets it through Qt's X11 platform; no X server answers here";
   if (!CSessionManager::Available())
     GTEST_SKIP() << "needs xsm and iceauth (x11-session-utils, x11-xserver-utils: scripts/setup.sh installs them)";
   const char* const holds[] = {"page:1000", "passes"};
