@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/cstring.h"
@@ -29,6 +30,8 @@ void UseQtWindows();
 // A test that speaks to the X server, or needs what only it carries, skips
 // then and says why.
 xcb_connection_t* TestXServer();
+// The X server's atom of the name (an xcb_atom_t), 0 without one.
+uint32_t TestXAtom(const char* name);
 
 // Runs the script when a visible top-level model window passes the test
 // (polled as the loop turns); a window that never comes fails the test

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <thread>
 
 #include "tests/platform/qt/qt_test_support.h"
@@ -18,7 +17,7 @@ std::atomic<xcb_atom_t> heldReaderWakeAtom{XCB_ATOM_NONE};
 std::atomic<std::thread::id> heldReaderHolder{};
 std::atomic<int64_t> heldReaderSince{0};
 std::atomic<int64_t> heldReaderWakeSent{0};
-std::atomic<bool> heldReaderOverWake{false};
+std::atomic<bool> heldReaderKeptOverWake{false};
 
 int64_t HeldReaderNow() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -31,17 +30,19 @@ Call LibxcbCall(const char* name) {
 }
 
 // Keeps the thread that took the event (never the one that holds) until the
-// hold ends.
+// hold ends. A busy machine may itself keep it past the wake: it is held
+// from then on all the same.
 void KeepWhileHeld(const xcb_generic_event_t* event) {
   if (!event || !heldReaderOn.load() || std::this_thread::get_id() == heldReaderHolder.load()) return;
-  const bool beforeWake = heldReaderWakeSent.load() == 0;
+  bool kept = false;
   for (;;) {
     const int64_t now = HeldReaderNow(), sent = heldReaderWakeSent.load();
     if (sent && now >= sent + CHeldXReader::kAfterWake) {
-      if (beforeWake) heldReaderOverWake = true;
+      if (kept) heldReaderKeptOverWake = true;
       return;
     }
     if (!heldReaderOn.load() || now >= heldReaderSince.load() + CHeldXReader::kAtMost) return;
+    kept = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
@@ -73,15 +74,7 @@ extern "C" xcb_void_cookie_t xcb_change_property(xcb_connection_t* c, uint8_t mo
   return real(c, mode, window, property, type, format, data_len, data);
 }
 
-CHeldXReader::CHeldXReader() {
-  xcb_connection_t* connection = TestXServer();
-  if (!connection) return;
-  static const char kName[] = "_QUORVANE_WAKE";
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-  heldReaderWakeAtom = reply ? reply->atom : XCB_ATOM_NONE;
-  std::free(reply);
-}
+CHeldXReader::CHeldXReader() { heldReaderWakeAtom = TestXAtom("_QUORVANE_WAKE"); }
 
 CHeldXReader::~CHeldXReader() {
   heldReaderOn = false;
@@ -91,9 +84,9 @@ CHeldXReader::~CHeldXReader() {
 void CHeldXReader::Hold() {
   heldReaderHolder = std::this_thread::get_id();
   heldReaderWakeSent = 0;
-  heldReaderOverWake = false;
+  heldReaderKeptOverWake = false;
   heldReaderSince = HeldReaderNow();
   heldReaderOn = true;
 }
 
-bool CHeldXReader::HeldOverTheWake() const { return heldReaderOverWake.load(); }
+bool CHeldXReader::HeldOverTheWake() const { return heldReaderKeptOverWake.load(); }

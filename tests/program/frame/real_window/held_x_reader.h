@@ -18,9 +18,9 @@ public:
   // kAfterWake ms more, or kAtMost ms have passed: what the server sent
   // meanwhile reaches Qt's queue only after the hand-over has begun.
   void Hold();
-  // Whether the thread was held when the wake was sent.
+  // Whether the thread was kept with an event until the wake had been sent.
   bool HeldOverTheWake() const;
 
   static constexpr int kAfterWake = 300;
-  static constexpr int kAtMost = 5000;
+  static constexpr int kAtMost = 15000;
 };

@@ -23,7 +23,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -223,20 +222,12 @@ bool ClickCloseBox(HWND h) {
   xcb_connection_t* connection = TestXServer();
   QWidget* peer = PeerWidget(h);
   if (!connection || !peer) return false;
-  const auto atom = [connection](const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
-    std::free(reply);
-    return found;
-  };
   xcb_client_message_event_t event = {};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
   event.window = static_cast<xcb_window_t>(peer->window()->winId());
-  event.type = atom("WM_PROTOCOLS");
-  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.type = TestXAtom("WM_PROTOCOLS");
+  event.data.data32[0] = TestXAtom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
   // A round trip: the message is back in the queue Qt reads before this returns.
