@@ -11,6 +11,7 @@
 
 class QWidget;
 class QObject;
+struct xcb_connection_t;
 
 // Windows-1252 bytes to Unicode and back (characters 1252 lacks become '?').
 QString ToQt(const char* text, int length = -1);
@@ -36,6 +37,10 @@ int LayOutWrapped(QTextLayout& layout, int width, Qt::Alignment alignment);
 // inside it, in the same top-level window) stands for.
 QWidget* PeerWidget(HWND h);
 HWND PeerWindow(const QObject* object);
+
+// The connection to the X server the windows are on; null where Qt draws
+// without one (Wayland, or offscreen, where Qt may still answer as X11).
+xcb_connection_t* XServerConnection();
 
 // Peers follow the model lazily; this brings every one up to date now.
 void FlushPeers();

@@ -1,6 +1,7 @@
 // The Qt window system: Qt's event loop runs the model's modal loops, posted
 // messages and timers in the order the headless system keeps (posted
 // messages first, then timers that are due, then the peers catch up).
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -37,6 +38,11 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/winres.h"
 #include "platform/winsys.h"
+
+xcb_connection_t* XServerConnection() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
 
 namespace {
 
@@ -101,24 +107,64 @@ private:
   QTimer fallback_;
 };
 
-// The connection to the X server; null where Qt draws without one (on
-// Wayland, or offscreen without a display, where Qt may still answer as X11).
-xcb_connection_t* XConnection() {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
+// The display server takes in a maximised window's first frame for tens of
+// milliseconds, while the start's loading passes already run and send it the
+// wait cursor's sixty pictures (some 130 KB). With the socket's default
+// room the passes would wait for the server. The system may grant less
+// than asked (net.core.wmem_max), and then the passes may still wait.
+void MakeRoomForRequestsAhead() {
+  xcb_connection_t* connection = XServerConnection();
+  if (!connection) return;
+  const int room = 1 << 20;
+  setsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+}
+
+void Turn() {
+  PumpPostedMessages();
+  FireDueTimers();
+  UpdateFrames();
+  FlushPeers();
+  ArmPump();
 }
 
 // On X11 Qt keeps the user's input that a loop left waiting
 // (ExcludeUserInputEvents) aside, and hands it over only once the X server
-// sends something new: a property of one of our windows changed is that,
-// and the round trip has it back before this returns.
-void WakeWaitingInput() {
-  xcb_connection_t* connection = XConnection();
+// sends something new: a property of one of our windows changed is that.
+// Qt reads the connection on a thread of its own, so what the server sent
+// before (a close) may still be on its way into Qt's queue when a round trip
+// is back. The change's notify comes after all of it: once Qt has delivered
+// the notify, it has delivered what came before.
+class CWakeNotify : public QAbstractNativeEventFilter {
+public:
+  CWakeNotify(xcb_window_t window, xcb_atom_t atom) : window_(window), atom_(atom) {
+    qApp->installNativeEventFilter(this);
+  }
+  ~CWakeNotify() override { qApp->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notify->window == window_ && notify->atom == atom_) delivered = true;
+    return false;
+  }
+  bool delivered = false;
+
+private:
+  const xcb_window_t window_;
+  const xcb_atom_t atom_;
+};
+
+// Turns the loop until Qt has delivered the wake, for up to two seconds (the
+// window may go meanwhile); where none would come (no X server, no window of
+// ours shown) it returns at once.
+void AwaitWake() {
+  xcb_connection_t* connection = XServerConnection();
   if (!connection) return;
-  WId window = 0;
+  xcb_window_t window = 0;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->internalWinId()) {
-      window = w->internalWinId();
+      window = static_cast<xcb_window_t>(w->internalWinId());
       break;
     }
   if (!window) return;
@@ -131,30 +177,17 @@ void WakeWaitingInput() {
     return atom;
   }();
   if (wake == XCB_ATOM_NONE) return;
+  CWakeNotify notify(window, wake);
   const uint32_t value = 1;
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), wake, XCB_ATOM_CARDINAL,
-                      32, 1, &value);
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-// The display server takes in a maximised window's first frame for tens of
-// milliseconds, while the start's loading passes already run and send it the
-// wait cursor's sixty pictures (some 130 KB). With the socket's default
-// room the passes would wait for the server. The system may grant less
-// than asked (net.core.wmem_max), and then the passes may still wait.
-void MakeRoomForRequestsAhead() {
-  xcb_connection_t* connection = XConnection();
-  if (!connection) return;
-  const int room = 1 << 20;
-  setsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
-}
-
-void Turn() {
-  PumpPostedMessages();
-  FireDueTimers();
-  UpdateFrames();
-  FlushPeers();
-  ArmPump();
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, wake, XCB_ATOM_CARDINAL, 32, 1, &value);
+  xcb_flush(connection);
+  QTimer bound;
+  bound.setSingleShot(true);
+  bound.start(2000);
+  while (!notify.delivered && bound.isActive()) {
+    Turn();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
 }
 
 void AppendMenu(QMenu* menu, HMENU source) {
@@ -275,7 +308,7 @@ public:
     }
   }
   void TakeWaitingInput() override {
-    WakeWaitingInput();
+    AwaitWake();
     // Twice: what the window system read in the first round (a close) is
     // handed to the windows in the second.
     for (int round = 0; round < 2; ++round) {

@@ -16,6 +16,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/winsys.h"
@@ -65,6 +70,21 @@ void UseQtWindows() {
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
   QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+}
+
+xcb_connection_t* TestXServer() {
+  UseQtWindows();
+  return XServerConnection();
+}
+
+uint32_t TestXAtom(const char* name) {
+  xcb_connection_t* connection = TestXServer();
+  if (!connection) return XCB_ATOM_NONE;
+  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+  std::free(reply);
+  return atom;
 }
 
 void WhenWindowShows(std::function<bool(HWND)> test, std::function<void(HWND)> script) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/cstring.h"
@@ -16,12 +17,21 @@ class QMainWindow;
 class QMenu;
 class QWidget;
 class QMessageBox;
+struct xcb_connection_t;
 
 // How long a script waits for a window or a state before it gives up (ms).
 inline constexpr int kPatience = 15000;
 
 // Installs the Qt window system (once) and turns off Qt's animations.
 void UseQtWindows();
+// The X server that the windows of the test, and the programs it starts, are
+// on (the Qt window system installed first); null where none answers, as
+// under Qt's offscreen platform, which answers as X11 without a connection.
+// A test that speaks to the X server, or needs what only it carries, skips
+// then and says why.
+xcb_connection_t* TestXServer();
+// The X server's atom of the name (an xcb_atom_t), 0 without one.
+uint32_t TestXAtom(const char* name);
 
 // Runs the script when a visible top-level model window passes the test
 // (polled as the loop turns); a window that never comes fails the test

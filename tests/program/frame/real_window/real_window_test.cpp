@@ -23,7 +23,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,6 +41,7 @@
 #include "program/shared/program_start.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
+#include "tests/program/frame/real_window/held_x_reader.h"
 
 namespace {
 
@@ -217,26 +217,17 @@ TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
 
 // The window manager's close of a top-level window, as a click on its close
 // box sends it (WM_DELETE_WINDOW): Qt takes it in with the user's input and
-// refuses it while a modal window is in front. False without an X display.
+// refuses it while a modal window is in front. False without an X server.
 bool ClickCloseBox(HWND h) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = TestXServer();
   QWidget* peer = PeerWidget(h);
-  if (!x11 || !peer) return false;
-  xcb_connection_t* connection = x11->connection();
-  const auto atom = [connection](const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
-    std::free(reply);
-    return found;
-  };
+  if (!connection || !peer) return false;
   xcb_client_message_event_t event = {};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
   event.window = static_cast<xcb_window_t>(peer->window()->winId());
-  event.type = atom("WM_PROTOCOLS");
-  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.type = TestXAtom("WM_PROTOCOLS");
+  event.data.data32[0] = TestXAtom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
   // A round trip: the message is back in the queue Qt reads before this returns.
@@ -265,15 +256,21 @@ protected:
 // unit's page is first drawn, or in the middle of the loading passes (the
 // click waits until they are over). The close is not lost: once the start
 // is over, without its tips, the program closes through the normal close
-// with its backup question, and the data set is whole.
+// with its backup question, and the data set is whole. Qt's thread that
+// reads the X connection is held from the click until the hand-over of the
+// waiting input has begun, as a busy machine may hold it: the close reaches
+// Qt's queue only then, and is still taken before the tips.
 TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver) {
-  if (!qApp->nativeInterface<QNativeInterface::QX11Application>()) GTEST_SKIP() << "the close box is clicked through an X server";
+  if (!TestXServer()) GTEST_SKIP() << "the close box is clicked through an X server, and none answers here";
   for (StartPoint point : {StartPoint::PageShown, StartPoint::BetweenPasses}) {
     SCOPED_TRACE(static_cast<int>(point));
     std::remove(JoinPath(TestHome(), "Preferences.zel"));
     bool clicked = false, asked = false, tipsShown = false;
+    CHeldXReader reader;
     SetStartPointAction([&](StartPoint reached) {
-      if (reached == point && !clicked) clicked = ClickCloseBox(AfxGetMainWnd()->m_hWnd);
+      if (reached != point || clicked) return;
+      reader.Hold();
+      clicked = ClickCloseBox(AfxGetMainWnd()->m_hWnd);
     });
     AnswerNo([&asked](QMessageBox* box) { asked = box->text() == QStringLiteral("Backup database?"); });
     // The tips instead: noted and closed, and once the start is over the
@@ -295,6 +292,7 @@ TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver)
     EXPECT_EQ(app.Run(), 0);
     tips.stop();
     EXPECT_TRUE(clicked);
+    EXPECT_TRUE(reader.HeldOverTheWake());
     EXPECT_FALSE(tipsShown);
     EXPECT_TRUE(asked);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
@@ -560,6 +558,8 @@ TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
 // within a few seconds through its normal close, without the backup
 // question, and the data set it opened is whole.
 TEST_F(EndedFromOutside, TheDesktopsSessionEndEndsItThroughTheNormalClose) {
+  if (!TestXServer())
+    GTEST_SKIP() << "xsm runs on an X server, and the program meets it through Qt's X11 platform; no X server answers here";
   if (!CSessionManager::Available())
     GTEST_SKIP() << "needs xsm and iceauth (x11-session-utils, x11-xserver-utils: scripts/setup.sh installs them)";
   const char* const holds[] = {"page:1000", "passes"};
