@@ -125,7 +125,7 @@ bool LocateDataSet() {
     if (DataFilesDamaged) return true;
   }
   if (!configured) {
-    if (IsFirstStart()) return CreateFirstDataSet() && ClaimDataFolder(FileDir[kActiveSet]);
+    if (IsFirstStart()) return CreateFirstDataSet() && ClaimAndRecover(FileDir[kActiveSet]);
     // Only the configuration file tells where the data are; without it this
     // warns, and the search below finds them.
     ConfigFile(0);

@@ -60,14 +60,22 @@ CString ConvertedFolder() { return JoinPath(JoinPath(TestHome(), "Temp"), "Conve
 
 // The kill before a numbered disk step of the commit. The steps are
 // numbered from the start of the run, so that it runs them in order on one
-// thread; the commit's count from where it begins.
-int killStep = 0, commitBegins = 0, stepsSoFar = 0;
-bool KillAtStep(int step, const char*) {
+// thread; the commit's count from where it begins. Without a kill the
+// names of the commit's steps go, a line each, to stepNames.
+int killStep = 0, commitBegins = 0, stepsSoFar = 0, stepNames = -1;
+bool KillAtStep(int step, const char* what) {
   stepsSoFar = step;
-  if (commitBegins >= 0 && step == commitBegins + killStep) kill(getpid(), SIGKILL);
+  if (commitBegins < 0) return true;
+  if (step == commitBegins + killStep) kill(getpid(), SIGKILL);
+  const std::string line = std::string(what) + "\n";
+  if (killStep == 0 && write(stepNames, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return false;
   return true;
 }
 void CommitBegins() { commitBegins = stepsSoFar; }
+
+// A kill before the step after a sync leaves the disk as the kill before
+// the sync: the same trial.
+bool OnlySyncs(const std::string& step) { return step.rfind("sync ", 0) == 0; }
 
 // The switch as its command runs it, the steps of its commit numbered.
 void RunSwitch(const KILLED_SWITCH& row) {
@@ -114,24 +122,29 @@ class CSwitchRunner {
     close(requests[0]);
     close(answers[1]);
     request_ = requests[1];
-    answer_ = answers[0];
+    answers_ = fdopen(answers[0], "r");
   }
   void Stop() {
     if (runner_ <= 0) return;
     close(request_);
-    close(answer_);
+    std::fclose(answers_);
     waitpid(runner_, nullptr, 0);
     runner_ = 0;
   }
-  // The switch of row killed before the step of its commit (0: never); true
-  // when it was killed. A negative step readies the runner for the row's
-  // backups: their key is derived once, not in every child.
-  bool Run(int row, int step) {
+  // The switch of row killed before the step of its commit (0: never, and
+  // steps gets the names of the commit's steps); true when it was killed.
+  // A negative step readies the runner for the row's backups: their key is
+  // derived once, not in every child.
+  bool Run(int row, int step, std::vector<std::string>* steps = nullptr) {
     const int request[2] = {row, step};
-    char killed = 0;
     EXPECT_EQ(write(request_, request, sizeof request), static_cast<ssize_t>(sizeof request));
-    EXPECT_EQ(read(answer_, &killed, 1), 1);
-    return killed == 'k';
+    for (char line[256]; std::fgets(line, sizeof line, answers_);) {
+      const std::string said(line, std::strcspn(line, "\n"));
+      if (said == "killed" || said == "done") return said == "killed";
+      if (steps) steps->push_back(said);
+    }
+    ADD_FAILURE() << "the switch runner ended";
+    return false;
   }
 
  private:
@@ -144,7 +157,7 @@ class CSwitchRunner {
       FileSet = 1;
       DataFilesDamaged = false;
       Preferences.Read(TestHome());
-      char answer = '.';
+      const char* answer = "done\n";
       if (request[1] < 0) {
         delete keys;
         keys = new CKeepDerivedKeys;
@@ -155,20 +168,22 @@ class CSwitchRunner {
         const pid_t child = fork();
         if (child == 0) {
           killStep = request[1];
+          stepNames = answers;
           RunSwitch(kKilledSwitches[request[0]]);
           WaitForRemovedFiles();
           _exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) answer = 'k';
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) answer = "killed\n";
       }
-      if (write(answers, &answer, 1) != 1) break;
+      if (write(answers, answer, std::strlen(answer)) != static_cast<ssize_t>(std::strlen(answer))) break;
     }
   }
 
   pid_t runner_ = 0;
-  int request_ = -1, answer_ = -1;
+  int request_ = -1;
+  FILE* answers_ = nullptr;
 };
 
 CSwitchRunner switchRunner;
@@ -286,13 +301,13 @@ class KilledSwitch : public StartUpTest, public testing::WithParamInterface<KILL
 
   // The switch killed before the step of its commit (0: never); true when
   // it was killed.
-  bool SwitchKilledAt(int step) {
+  bool SwitchKilledAt(int step, std::vector<std::string>* steps = nullptr) {
     fs::remove_all(ConvertedFolder().GetString());
     for (const auto& [name, bytes] : converted) {
       const CString path = JoinPath(ConvertedFolder(), name.c_str());
       EXPECT_TRUE(MakeDirectory(PathFolder(path)) && WriteBytes(path, bytes));
     }
-    return switchRunner.Run(Row(), step);
+    return switchRunner.Run(Row(), step, steps);
   }
 
   // The program's own start and close. What it found of the set once it
@@ -326,18 +341,20 @@ TEST_P(KilledSwitch, AKillBeforeAnyStepOfItsCommitLeavesOneWholeSetForTheNextSta
   MakeUnit("123", "Older", GetParam().archivesBefore);
   const SetFiles before = SetOnDisk();
   // The switch run to its end gives the new set.
-  ASSERT_FALSE(SwitchKilledAt(0));
+  std::vector<std::string> steps;
+  ASSERT_FALSE(SwitchKilledAt(0, &steps));
   std::string problems;
   const SetFiles after = StartProgram(problems);
   ASSERT_EQ(problems, "");
   ASSERT_EQ(MessageBoxLines(), std::vector<std::string>{});
   ASSERT_NE(SetDifference(before, after), "");
-  int steps = 0, questions = 0, damaged = 0, mixed = 0, old = 0, renewed = 0;
+  int tried = 0, questions = 0, damaged = 0, mixed = 0, old = 0, renewed = 0;
   for (int step = 1;; ++step) {
     SCOPED_TRACE("killed before step " + std::to_string(step));
+    if (step > 1 && step <= static_cast<int>(steps.size()) && OnlySyncs(steps[step - 2])) continue;
     Lay(before);
     if (!SwitchKilledAt(step)) break;
-    ++steps;
+    ++tried;
     const SetFiles opened = StartProgram(problems);
     const bool asked = !MessageBoxLines().empty();
     questions += asked ? 1 : 0;
@@ -351,9 +368,9 @@ TEST_P(KilledSwitch, AKillBeforeAnyStepOfItsCommitLeavesOneWholeSetForTheNextSta
     EXPECT_TRUE(whole) << "differs from the set before in" << SetDifference(before, opened)
                        << "\nand from the new one in" << SetDifference(after, opened);
   }
-  std::printf("%s: killed before each of %d steps: %d questions, %d damaged, %d mixed (%d the set before, %d the "
-              "new one)\n",
-              GetParam().name, steps, questions, damaged, mixed, old, renewed);
+  std::printf("%s: %zu steps, killed before each of the %d that leave the disk otherwise than the step before: %d "
+              "questions, %d damaged, %d mixed (%d the set before, %d the new one)\n",
+              GetParam().name, steps.size(), tried, questions, damaged, mixed, old, renewed);
   // The kills reach both sides of the moment the switch counts.
   EXPECT_GT(old, 0);
   EXPECT_GT(renewed, 0);
