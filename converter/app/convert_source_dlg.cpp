@@ -4,6 +4,7 @@
 
 #include "converter/app/conversion_run.h"
 #include "converter/app/editions.h"
+#include "converter/app/new_data_switch.h"
 #include "converter/app/source_preparation.h"
 #include "library/zel.h"
 
@@ -35,6 +36,8 @@ void CConvertSourceDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CConvertSourceDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The dialogs judge the data they would replace: never half switched.
+  FinishCutShortSwitches(NewDataFolder);
   m_Progress.SubclassDlgItem(IDC_PROGRESS, this);
   m_Progress.m_nFontSize = kBarFontSize;
   return TRUE;

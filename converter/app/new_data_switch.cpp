@@ -12,18 +12,6 @@
 
 namespace {
 
-// Stages the files of folder (not its subfolders) under prefix.
-bool StageFolder(CRestoreSwitch& restore, const CString& folder, const CString& prefix) {
-  CFileFind find;
-  bool more = find.FindFile(JoinPath(folder, "*"));
-  while (more) {
-    more = find.FindNextFile();
-    if (find.IsDirectory() || find.IsDots()) continue;
-    if (!restore.StageFile(prefix + find.GetFileName(), find.GetFilePath())) return false;
-  }
-  return true;
-}
-
 // The system's words where there are no plainer ones.
 CString CauseOf(int error) {
   const CString cause = FileFailureCause(error);
@@ -60,10 +48,7 @@ bool CNewDataSwitch::Commit() {
   // The pictures keep their own folder below the data.
   CRestoreSwitch restore;
   const CString prefix = below_.IsEmpty() ? CString() : below_ + "/";
-  const CString photos = JoinPath(work_, "Photo");
-  const bool switched = restore.Begin(root_) && StageFolder(restore, work_, prefix) &&
-                        (!FolderExists(photos) || StageFolder(restore, photos, prefix + "Photo/")) &&
-                        restore.Commit();
+  const bool switched = restore.Begin(root_) && restore.StageSet(work_, prefix) && restore.Commit();
   if (switched) return true;
   const int error = errno;
   if (!restore.Refused().empty()) refusal_ = JoinPath(root_, restore.Refused().c_str());
@@ -75,6 +60,8 @@ bool CNewDataSwitch::Commit() {
   Error(text, "Error");
   return false;
 }
+
+void FinishCutShortSwitches(const CString& dataFolder) { FinishInterruptedRestores(dataFolder); }
 
 TARGET_DATA FindTargetData(const CString& folder, int set, DATA_DAMAGE* damage) {
   if (!FileExists(folder, CString("*") + FileExt[set], false)) return TARGET_DATA::None;

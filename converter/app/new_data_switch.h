@@ -30,6 +30,13 @@ class CNewDataSwitch {
   CString target_, root_, below_, work_, refusal_;
 };
 
+// A switch a killed run left in the data folder (a conversion's, of the
+// active data or of an archive, or a restore's) is finished or taken back,
+// as Quorvane's start does, before anything judges what the folder holds:
+// cut short, it may have set every file of a set aside. One a running
+// program holds is left to it.
+void FinishCutShortSwitches(const CString& dataFolder);
+
 // What a folder a conversion would replace holds, judged from its data files
 // of set (1 active, 2 archive) by Quorvane's own check, without a word to
 // the user.

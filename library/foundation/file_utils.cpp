@@ -17,6 +17,7 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/restore_switch.h"
 #include "platform/afxwin.h"
 #include "platform/whole_file.h"
 
@@ -57,6 +58,20 @@ std::vector<CString> Matches(const CString& pattern) {
     names.push_back(find.GetFileName());
   }
   return names;
+}
+
+// Our work folders hold only copies on their way (a switch's, wherever it
+// switches, and the program folder's own), never the user's data: a search
+// for data passes them by. The name is looked at first, so a search through
+// a whole disk asks the file system about few folders.
+bool IsWorkFolder(const CString& parent, const CString& name) {
+  if (IsSwitchWorkFolder(name)) return true;
+  for (const CString& work : {TempFolder(), TempDecryptFolder(), MailWorkFolder()}) {
+    std::error_code ec;
+    if (!work.IsEmpty() && name == PathName(work) && fs::equivalent(parent.GetString(), PathFolder(work).GetString(), ec))
+      return true;
+  }
+  return false;
 }
 
 // Nanoseconds since 1970; 0 when unknown.
@@ -184,7 +199,8 @@ bool FindFile(CString file, CString& folder, bool newest, bool reset) {
   std::vector<CString> subfolders;
   for (fs::directory_iterator it(here.GetString(), fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec) && !it->is_symlink(ec)) subfolders.push_back(CString(it->path().filename().string()));
+    const CString name(it->path().filename().string());
+    if (it->is_directory(ec) && !it->is_symlink(ec) && !IsWorkFolder(here, name)) subfolders.push_back(name);
   }
   std::sort(subfolders.begin(), subfolders.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
   for (const CString& sub : subfolders) {

@@ -32,7 +32,10 @@ bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE
 bool FileExists(CString folder, CString file, bool report);
 // Searches the folder tree for the file; folder is the start and receives
 // the folder found. With newest, the most recently written copy wins; reset
-// forgets the best copy of earlier calls.
+// forgets the best copy of earlier calls. Our work folders are passed by
+// (a switch's ".restore-…" anywhere, the program folder's "Temp",
+// "TempDecrypt" and "TempEmail"): what they hold is on its way, never the
+// user's data.
 bool FindFile(CString file, CString& folder, bool newest, bool reset);
 // FindFile over every place that holds users' files (FixedDriveRoots).
 bool FindFileAllDrives(CString file, CString& folder, bool newest);

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "library/foundation/private_files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ namespace {
 const char kWorkPrefix[] = ".restore-";
 const char kNew[] = "new/", kOld[] = "old/";
 const char kJournal[] = "journal", kJournalDraft[] = "journal.new", kUndo[] = "undo";
+// Two held switches that go in together: the decider's work folder names the
+// follower's ("follower"), the follower's the decider's ("decider").
+const char kDecider[] = "decider", kFollower[] = "follower";
 constexpr size_t kDiskThreads = 8;
 
 // A descriptor closed when it goes.
@@ -71,7 +75,8 @@ bool AllAtOnce(size_t count, const std::function<bool(size_t)>& work) {
 }
 
 // One step of the switch: a folder it makes ('D'), a file it replaces ('F'),
-// one it adds ('N') or one it removes ('R'); the path is relative to the target.
+// one it adds ('N') or a file or folder it removes ('R'); the path is
+// relative to the target.
 struct SWITCH_RECORD {
   char kind;
   std::string path;
@@ -242,15 +247,35 @@ bool MarkUndo(int workFd) {
   return SyncFolder(workFd);
 }
 
+// Which way an interrupted switch is finished: as its own undo mark says, or
+// as the switch it follows goes.
+enum class WAY { Own, In, Back };
+
 // Completes the switch a journal describes, or takes it back when it was
 // being taken back or cannot be completed. No journal: nothing was switched.
-bool FinishSwitch(int targetFd, int workFd) {
+bool FinishSwitch(int targetFd, int workFd, WAY way = WAY::Own) {
   std::string bytes;
   std::vector<SWITCH_RECORD> records;
   if (!ReadWhole(workFd, kJournal, bytes)) return errno == ENOENT;
   if (!Decode(bytes, records)) return false;
-  if (!Exists(workFd, kUndo) && Forward(targetFd, workFd, records)) return true;
+  if (way == WAY::Own) way = Exists(workFd, kUndo) ? WAY::Back : WAY::In;
+  // Going in, a follower's own mark goes first: cut short, it goes on in.
+  if (way == WAY::In && (!Exists(workFd, kUndo) || (::unlinkat(workFd, kUndo, 0) == 0 && SyncFolder(workFd))) &&
+      Forward(targetFd, workFd, records))
+    return true;
   return MarkUndo(workFd) && Undo(targetFd, workFd, records);
+}
+
+// The work folder a link names, opened and locked; -1 when it is gone, with
+// inUse set when a running program holds it.
+int OpenLinked(int workFd, const char* link, std::string& path, bool& inUse) {
+  inUse = false;
+  if (!ReadWhole(workFd, link, path)) return -1;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  ::close(fd);
+  inUse = true;
+  return -1;
 }
 
 // Removes what the work folder holds, then the folder.
@@ -268,6 +293,35 @@ void RemoveWorkFolder(int workFd, const CString& path) {
   if (!DiskStep("remove work folder")) return;
   ::unlinkat(workFd, kJournal, 0);
   RemoveWorkFiles(path);
+}
+
+// Finishes an interrupted switch that may be linked to another. A decider
+// settles its follower first, the way it goes itself (in once its undo mark
+// is gone, else back), so the follower never outlives the decider's say; a
+// follower goes the way its decider goes while the decider's journal is
+// there, else by its own mark (the decider never switched, or was taken
+// back). inUse: a running program holds the linked switch, nothing was done.
+bool FinishLinkedSwitch(int targetFd, int workFd, bool& inUse) {
+  std::string linked;
+  if (Exists(workFd, kFollower)) {
+    CFd follower(OpenLinked(workFd, kFollower, linked, inUse));
+    if (inUse) return true;
+    if (follower.ok()) {
+      const std::string above = FolderOf(linked);
+      CFd followerTarget(::open(above.empty() ? "." : above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      const WAY way = Exists(workFd, kJournal) && !Exists(workFd, kUndo) ? WAY::In : WAY::Back;
+      if (!followerTarget.ok() || !FinishSwitch(followerTarget.get(), follower.get(), way)) return false;
+      RemoveWorkFolder(follower.get(), linked.c_str());
+    }
+    return FinishSwitch(targetFd, workFd);
+  }
+  WAY way = WAY::Own;
+  if (Exists(workFd, kDecider)) {
+    CFd decider(OpenLinked(workFd, kDecider, linked, inUse));
+    if (inUse) return true;
+    if (decider.ok() && Exists(decider.get(), kJournal)) way = Exists(decider.get(), kUndo) ? WAY::Back : WAY::In;
+  }
+  return FinishSwitch(targetFd, workFd, way);
 }
 
 // Work folders being removed on threads of their own. Each thread holds its
@@ -361,8 +415,9 @@ bool Plan(int targetFd, int workFd, const std::vector<std::string>& kept, const 
   }
   for (const std::string& path : retired) {
     struct stat st {};
-    const bool replaced = std::find(kept.begin(), kept.end(), path) != kept.end();
-    if (!replaced && ::fstatat(targetFd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+    const auto within = [&path](const std::string& k) { return k == path || k.rfind(path + "/", 0) == 0; };
+    if (std::none_of(kept.begin(), kept.end(), within) &&
+        ::fstatat(targetFd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
       files.push_back({'R', path});
   }
   records.insert(records.end(), files.begin(), files.end());
@@ -435,6 +490,8 @@ void CRestoreSwitch::Close() {
   if (targetFd_ >= 0) ::close(targetFd_);
   workFd_ = targetFd_ = -1;
   keepWork_ = false;
+  link_ = nullptr;
+  linked_.clear();
   work_.Empty();
   kept_.clear();
   retired_.clear();
@@ -485,6 +542,19 @@ bool CRestoreSwitch::Holds(const char* name) const {
                      [&](const std::string& kept) { return CompareNoCase1252(kept.c_str(), path.c_str()) == 0; });
 }
 
+void CRestoreSwitch::Follow(CRestoreSwitch& decider) {
+  link_ = kDecider;
+  linked_ = decider.work_.str();
+  decider.link_ = kFollower;
+  decider.linked_ = work_.str();
+}
+
+bool CRestoreSwitch::Settle() {
+  // From here a kill leaves this switch in, and its follower with it.
+  return workFd_ >= 0 && DiskStep("remove undo mark") && (::unlinkat(workFd_, kUndo, 0) == 0 || errno == ENOENT) &&
+         SyncFolder(workFd_);
+}
+
 bool CRestoreSwitch::Commit() { return Switch(false); }
 
 bool CRestoreSwitch::CommitHeld() { return Switch(true); }
@@ -532,6 +602,31 @@ bool CRestoreSwitch::StageFile(const char* name, const char* path) {
   return true;
 }
 
+namespace {
+
+// The files of folder, not its subfolders, by name.
+std::vector<std::string> FilesOf(const CString& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), ec))
+    if (entry.symlink_status(ec).type() == std::filesystem::file_type::regular)
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+bool CRestoreSwitch::StageSet(const CString& folder, const CString& prefix) {
+  const auto stage = [this](const CString& from, const CString& below) {
+    for (const std::string& name : FilesOf(from))
+      if (!StageFile(below + name.c_str(), JoinPath(from, name.c_str()))) return false;
+    return true;
+  };
+  const CString photos = JoinPath(folder, "Photo");
+  return stage(folder, prefix) && (!FolderExists(photos) || stage(photos, prefix + "Photo/"));
+}
+
 // Held, the switch is marked for taking back before its journal counts.
 bool CRestoreSwitch::Switch(bool held) {
   std::vector<SWITCH_RECORD> records;
@@ -549,17 +644,20 @@ bool CRestoreSwitch::Switch(bool held) {
     keepWork_ = !Undo(targetFd_, workFd_, records);
     return failed(error);
   }
-  // The journal's draft and the undo mark are synced with the staged files;
-  // the mark's name is made to stay before the journal takes its name.
-  CDescriptorFile draft, undo;
+  // The journal's draft, the undo mark and the link to a switch that goes in
+  // with this one are synced with the staged files; their names are made to
+  // stay before the journal takes its name.
+  CDescriptorFile draft, undo, link;
   const auto others = [&] {
     std::vector<int> fds{draft.Descriptor()};
-    if (undo.Descriptor() >= 0) fds.push_back(undo.Descriptor());
+    for (const CDescriptorFile* file : {&undo, &link})
+      if (file->Descriptor() >= 0) fds.push_back(file->Descriptor());
     return fds;
   };
   if (workFd_ < 0 || !Plan(targetFd_, workFd_, kept_, retired_, records, refused_) ||
       !WriteUnsynced(workFd_, kJournalDraft, Encode(records), draft) ||
       (held && !Exists(workFd_, kUndo) && !WriteUnsynced(workFd_, kUndo, "", undo)) ||
+      (held && link_ && !Exists(workFd_, link_) && !WriteUnsynced(workFd_, link_, linked_, link)) ||
       !SyncStaged(workFd_, kept_, others()) || (held && !SyncFolder(workFd_)) ||
       !DiskStep("rename") || ::renameat(workFd_, kJournalDraft, workFd_, kJournal) != 0 || !SyncFolder(workFd_))
     return false;
@@ -575,6 +673,8 @@ bool CRestoreSwitch::Switch(bool held) {
 
 void WaitForRemovedFiles() { Removals().Wait(); }
 
+bool IsSwitchWorkFolder(const char* name) { return std::strncmp(name, kWorkPrefix, sizeof kWorkPrefix - 1) == 0; }
+
 bool FinishInterruptedRestores(const char* folder) {
   CFd folderFd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folderFd.ok()) return errno == ENOENT;
@@ -586,15 +686,16 @@ bool FinishInterruptedRestores(const char* folder) {
     return false;
   }
   while (const dirent* e = ::readdir(dir))
-    if (std::strncmp(e->d_name, kWorkPrefix, sizeof kWorkPrefix - 1) == 0) names.push_back(e->d_name);
+    if (IsSwitchWorkFolder(e->d_name)) names.push_back(e->d_name);
   ::closedir(dir);
   bool ok = true;
   for (const std::string& name : names) {
     // A work folder another running program holds is its own business.
     CFd work(::openat(folderFd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!work.ok() || ::flock(work.get(), LOCK_EX | LOCK_NB) != 0) continue;
-    if (FinishSwitch(folderFd.get(), work.get())) RemoveWorkFolder(work.get(), JoinPath(folder, name.c_str()));
-    else ok = false;
+    bool inUse = false;
+    if (!FinishLinkedSwitch(folderFd.get(), work.get(), inUse)) ok = false;
+    else if (!inUse) RemoveWorkFolder(work.get(), JoinPath(folder, name.c_str()));
   }
   return ok;
 }

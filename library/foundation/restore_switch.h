@@ -36,7 +36,8 @@ public:
   void Keep(const char* name);
   void Drop(const char* name);
   // The target's file of that name goes with the switch (set aside until it
-  // is done, put back when it is taken back), unless a kept file replaces it.
+  // is done, put back when it is taken back), unless a kept file replaces it;
+  // a folder goes whole, in one step, unless a kept file goes below it.
   void Retire(const char* name);
   // True when an entry of that name (compared without regard to case) is kept.
   bool Holds(const char* name) const;
@@ -52,11 +53,22 @@ public:
   // taken back by the next Begin or FinishInterruptedRestores.
   bool CommitHeld();
   void Confirm();
+  // Two held switches of different folders that go in together, both
+  // begun: a kill leaves both in or both out, as the decider's undo mark
+  // says (each commit notes the other's work folder beside its journal).
+  // Once both are committed and proven, the decider settles (from then on
+  // a kill leaves both in), the follower is confirmed, then the decider.
+  void Follow(CRestoreSwitch& decider);
+  bool Settle();
   // False when the switch could not be taken back (the next start does it).
   bool PutBack();
   // Stages the file at path as the entry: moved when it lies on the same
   // file system, else copied; kept.
   bool StageFile(const char* name, const char* path);
+  // Stages every file of folder (not its subfolders), and of its "Photo"
+  // folder where it has one, as entries below prefix ("" or "Archive n/"):
+  // a data set made elsewhere goes into the target with one commit.
+  bool StageSet(const CString& folder, const CString& prefix);
   // For a target that is a work folder of its own, emptied before and after
   // use, whose files are synced where they are taken to: the commit then
   // switches without a journal and syncs nothing.
@@ -76,6 +88,9 @@ private:
   bool synced_ = true;
   bool removeLater_ = false;
   CString work_;
+  // The linked switch's work folder, and what it is to this one.
+  const char* link_ = nullptr;
+  std::string linked_;
   int targetFd_ = -1, workFd_ = -1;
   std::vector<std::string> kept_;
   std::vector<std::string> retired_;
@@ -85,6 +100,10 @@ private:
 // Waits until the work folders of switches made with RemoveLater are gone;
 // a switch's Begin waits too.
 void WaitForRemovedFiles();
+
+// Whether a folder of that name is a switch's work folder: it holds only
+// copies on their way in or out, never a folder's own files.
+bool IsSwitchWorkFolder(const char* name);
 
 // Completes or undoes every interrupted switch found in folder and removes
 // its work folder; one in use by a running program is left alone. False when

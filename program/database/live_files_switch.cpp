@@ -1,23 +1,18 @@
 #include "program/database/live_files_switch.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-
-#include <filesystem>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "library/foundation/globals.h"
 #include "library/foundation/private_files.h"
 
 bool CLiveFilesSwitch::Begin() {
-  emptied_.clear();
-  return program_.Begin(FileDir[0]) && data_.Begin(FileDir[1]);
+  if (!program_.Begin(FileDir[0]) || !data_.Begin(FileDir[1])) return false;
+  // The data folder's switch decides for both.
+  program_.Follow(data_);
+  return true;
 }
-
-void CLiveFilesSwitch::RemoveWhenEmpty(const CString& folder) { emptied_.push_back(folder); }
 
 namespace {
 
@@ -86,18 +81,10 @@ bool CLiveFilesSwitch::Commit(const std::function<bool()>& reopen, const std::fu
     reopen();
     return false;
   }
-  std::thread helper = Beside([this] { program_.Confirm(); });
-  if (!helper.joinable()) program_.Confirm();
+  // Settled, the data folder's switch stays in whatever happens next, and
+  // the program folder's with it; the program folder's is let go first.
+  data_.Settle();
+  program_.Confirm();
   data_.Confirm();
-  if (helper.joinable()) helper.join();
-  // Deepest first; a folder still holding anything stays.
-  for (const CString& folder : emptied_) {
-    const CString path = JoinPath(FileDir[1], NativePath(folder));
-    std::vector<std::filesystem::path> folders{path.GetString()};
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path.GetString(), ec))
-      if (entry.is_directory(ec) && !entry.is_symlink(ec)) folders.push_back(entry.path());
-    for (auto at = folders.rbegin(); at != folders.rend(); ++at) ::rmdir(at->c_str());
-  }
   return true;
 }

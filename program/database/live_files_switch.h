@@ -4,11 +4,12 @@
 // the new ones in, and the program opens them; only then do the set-aside
 // files go. When the opening fails they come back and are opened again. A
 // run killed before the end is taken back at the next start
-// (CleanInterruptedWork). The restore and the replacing imports replace
-// files through this.
+// (CleanInterruptedWork), or completed once the opening has succeeded: the
+// data folder's switch decides for both folders (CRestoreSwitch::Follow),
+// so a kill never leaves one folder new and the other old. The restore and
+// the replacing imports replace files through this.
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "library/foundation/restore_switch.h"
 #include "platform/afx.h"
@@ -31,8 +32,6 @@ public:
     program_.RemoveLater();
     data_.RemoveLater();
   }
-  // A folder of the active data folder removed once the switch left it empty.
-  void RemoveWhenEmpty(const CString& folder);
   // Switches everything in and has reopen open it; false with the previous
   // files in place and opened again, after putBack restored what the
   // caller changed in memory for the new files.
@@ -49,7 +48,6 @@ private:
   void NoteFailure(LIVE_FOLDER folder, int error);
 
   CRestoreSwitch program_, data_;
-  std::vector<CString> emptied_;
   int switchError_ = 0;
   CString switchRefused_;
 };

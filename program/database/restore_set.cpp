@@ -218,20 +218,9 @@ bool TakeRecordFiles(int count, char names[][50], int dataSet, bool restoreUserF
   return true;
 }
 
-// Every file below the archive folder goes with the switch, the folder after it.
-void RetireFolder(const CString& folder) {
-  CLiveFilesSwitch& live = CRestoreRun::Current()->Live();
-  const CString path = JoinPath(FileDir[1], NativePath(folder));
-  CFileFind find;
-  for (BOOL more = find.FindFile(JoinPath(path, "*")); more;) {
-    more = find.FindNextFile();
-    if (find.IsDots()) continue;
-    const CString entry = Entry(folder, find.GetFileName());
-    if (find.IsDirectory()) RetireFolder(entry);
-    else live.In(LIVE_DATA).Retire(entry);
-  }
-  live.RemoveWhenEmpty(folder);
-}
+// The archive folder goes with the switch, with all it holds: a kill
+// never leaves it behind empty.
+void RetireFolder(const CString& folder) { CRestoreRun::Current()->Live().In(LIVE_DATA).Retire(folder); }
 
 // The pictures of each listed folder that holds some in the expanded file
 // replace that folder's files; other folders keep theirs.

@@ -68,10 +68,14 @@ void SetFolder(int slot, const CString& folder) { CopyText(FileDir[slot], folder
 // user's close): the rest of the start asks nothing that would hold it up.
 bool EndWaits() { return SessionEnding() || CloseWaitsForStart(); }
 
-// A first start: no configuration file, and no data anywhere below the
-// program folder. A lost configuration file over existing data is not one.
+// Where a first start puts its data set, and where the converter puts one
+// when it is not told where the data are.
+CString FirstDataFolder() { return JoinPath(FileDir[0], "Data"); }
+
+// A first start, once the configuration file is known to be missing: no
+// data anywhere below the program folder. A lost configuration file over
+// existing data is not one.
 bool IsFirstStart() {
-  if (FileExists(FileDir[0], ConfigFileName, false)) return false;
   CString folder = FileDir[0];
   return !FindFile(CString("UnitInfo") + FileExt[kActiveSet], folder, false, true);
 }
@@ -79,24 +83,57 @@ bool IsFirstStart() {
 // The program folder gets a new empty data set with its first archive, and
 // the configuration records it.
 bool CreateFirstDataSet() {
-  SetFolder(kActiveSet, JoinPath(FileDir[0], "Data"));
+  SetFolder(kActiveSet, FirstDataFolder());
   return MakeDirectory(FileDir[kActiveSet]) && CreateEmptyDataSet(FileDir[kActiveSet]) && CreateArchiveSet(1) &&
          ConfigFile(1);
 }
 
+// Claims the data folder for this copy alone, then puts right what a killed
+// run left in the program folder and there: a switch cut short (a restore or
+// a replacing import, a conversion, of the active data or of an archive below
+// them) is finished or taken back, the program folder's first, and work files
+// go. Nothing is touched before the claim: another copy may be in the middle
+// of such a switch. A switch that cannot be finished leaves the set mixed, so
+// it counts as damaged and the next start tries again. False when another
+// copy holds the folder.
+bool ClaimAndRecover(const CString& folder) {
+  if (!ClaimDataFolder(folder)) return false;
+  CleanInterruptedWork(FileDir[0]);
+  if (CleanInterruptedWork(folder)) return true;
+  Error("An earlier restore of the data files in\n" + folder +
+            "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
+            "backup again.",
+        "Database Error");
+  DataFilesDamaged = true;
+  return true;
+}
+
 // Settles where the data are before any data file is read, so a missing or
-// moved folder is found (or refused) instead of failing file by file, and
-// claims the folder for this copy alone. A refused location leaves the data
-// marked damaged and nothing is read.
+// moved folder is found (or refused) instead of failing file by file; the
+// folder is claimed and put right before anything looks at its files: a
+// switch cut short may have set every one of them aside. A refused location
+// leaves the data marked damaged and nothing is read.
 bool LocateDataSet() {
-  if (IsFirstStart()) return CreateFirstDataSet() && ClaimDataFolder(FileDir[kActiveSet]);
-  // Only the configuration file tells where the data are; without it this
-  // warns, and the search below finds them.
   SetFolder(kActiveSet, CString());
   SetFolder(kArchiveSet, CString());
-  ConfigFile(0);
+  const bool configured = FileExists(FileDir[0], ConfigFileName, false);
+  if (configured) ConfigFile(0);
+  const CString named = configured ? CString(FileDir[kActiveSet]) : FirstDataFolder();
+  const bool claimed = !named.IsEmpty() && FolderExists(named);
+  if (claimed) {
+    if (!ClaimAndRecover(named)) return false;
+    if (DataFilesDamaged) return true;
+  }
+  if (!configured) {
+    if (IsFirstStart()) return CreateFirstDataSet() && ClaimAndRecover(FileDir[kActiveSet]);
+    // Only the configuration file tells where the data are; without it this
+    // warns, and the search below finds them.
+    ConfigFile(0);
+  }
   if (!CheckVersion(FileDir[kActiveSet], kActiveSet, true, true) && !UpdateDataLocation("UnitInfo")) return false;
-  return DataFilesDamaged || ClaimDataFolder(FileDir[kActiveSet]);
+  if (DataFilesDamaged || (claimed && named == FileDir[kActiveSet])) return true;
+  // Found elsewhere: that folder is claimed and put right the same way.
+  return ClaimAndRecover(FileDir[kActiveSet]);
 }
 
 // A save killed half-way is completed, or dropped when it never counted.
@@ -105,24 +142,12 @@ void FinishSaves() {
     if (FileDir[set][0] != '\0' && !FinishInterruptedSave(FileDir[set])) DataFilesDamaged = true;
 }
 
-// What a killed backup or restore left is put right before anything is read:
-// a half-switched restore is completed or taken back, work files go. A
-// restore that cannot be finished leaves the set mixed, so it counts as
-// damaged and the next start tries again; otherwise a save killed half-way
-// is completed next.
+// The rest of what a killed run left, once the data are claimed and their
+// switches settled: decrypted copies of a restore cut short never outlive it,
+// and a save killed half-way is completed.
 void FinishInterruptedWork() {
-  CleanInterruptedWork(FileDir[0]);
-  // Decrypted copies of a restore cut short never outlive it.
   EraseTempFolder();
   EraseTempDecryptFolder();
-  if (!CleanInterruptedWork(FileDir[kActiveSet])) {
-    Error(CString("An earlier restore of the data files in\n") + FileDir[kActiveSet] +
-              "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
-              "backup again.",
-          "Database Error");
-    DataFilesDamaged = true;
-    return;
-  }
   FinishSaves();
 }
 

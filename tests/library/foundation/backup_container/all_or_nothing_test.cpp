@@ -401,6 +401,126 @@ TEST_F(HeldSwitch, FilesRetiredFromAFolderWithNothingNewGoAndComeBack) {
   }
 }
 
+// A folder retired whole goes in one step, with all it holds, and comes
+// back whole; a kill anywhere leaves it whole or gone, never emptied.
+TEST_F(HeldSwitch, ARetiredFolderGoesWholeAndComesBackWhole) {
+  const CString archive = JoinPath(target_, "Archive 5");
+  const auto layArchive = [&] {
+    CreateFolder(JoinPath(archive, "Photo"));
+    WriteBytes(JoinPath(archive, "ScoutData.qv4a"), "archived");
+    WriteBytes(JoinPath(archive, "Photo/Scout001.jpg"), "picture");
+  };
+  const auto retire = [this](CRestoreSwitch& change) {
+    if (!change.Begin(target_)) return false;
+    change.Retire("Archive 5");
+    return change.CommitHeld();
+  };
+  for (const bool confirm : {false, true}) {
+    layArchive();
+    CRestoreSwitch change;
+    ASSERT_TRUE(retire(change));
+    EXPECT_FALSE(FolderExists(archive));
+    if (confirm) change.Confirm();
+    else EXPECT_TRUE(change.PutBack());
+    EXPECT_EQ(FolderExists(archive), !confirm);
+    if (!confirm) EXPECT_EQ(ReadBytes(JoinPath(archive, "Photo/Scout001.jpg")), "picture");
+  }
+  const auto run = [&] {
+    CRestoreSwitch change;
+    if (!retire(change)) return;
+    change.Settle();
+    change.Confirm();
+  };
+  layArchive();
+  const int steps = static_cast<int>(sabotage::Steps(run).size());
+  for (int step = 1; step <= steps; ++step) {
+    SCOPED_TRACE("killed at step " + std::to_string(step));
+    Lay();
+    layArchive();
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, run));
+    EXPECT_TRUE(FinishInterruptedRestores(target_));
+    if (FolderExists(archive)) {
+      EXPECT_EQ(ReadBytes(JoinPath(archive, "ScoutData.qv4a")), "archived");
+      EXPECT_EQ(ReadBytes(JoinPath(archive, "Photo/Scout001.jpg")), "picture");
+    }
+  }
+}
+
+// Held switches of two folders linked as the restore links the program
+// folder's to the data folder's: a kill before any step, whichever folder
+// the next start puts right first, leaves both old or both new.
+class LinkedSwitches : public RetiringSwitch {
+protected:
+  void SetUp() override {
+    RetiringSwitch::SetUp();
+    program_ = JoinPath(root_, "Program");
+    LayProgram();
+  }
+  void LayProgram() {
+    std::filesystem::remove_all(program_.GetString());
+    CreateFolder(program_);
+    WriteBytes(JoinPath(program_, "notes.txt"), "old notes");
+  }
+  // Both committed held, the new files proven, the data folder's settled,
+  // then both confirmed, the program folder's first.
+  void Run() {
+    const CString data = JoinPath(root_, "data.new"), notes = JoinPath(root_, "notes.new");
+    WriteBytes(data, "new data");
+    WriteBytes(notes, "new notes");
+    CRestoreSwitch dataSwitch, programSwitch;
+    if (!dataSwitch.Begin(target_) || !programSwitch.Begin(program_)) return;
+    programSwitch.Follow(dataSwitch);
+    if (!dataSwitch.StageFile("QV4Data.bak", data) || !programSwitch.StageFile("notes.txt", notes)) return;
+    dataSwitch.Retire("QV4Archive.bak");
+    if (!dataSwitch.CommitHeld() || !programSwitch.CommitHeld()) return;
+    dataSwitch.Settle();
+    programSwitch.Confirm();
+    dataSwitch.Confirm();
+  }
+  std::string Notes() { return ReadBytes(JoinPath(program_, "notes.txt")); }
+  CString program_;
+};
+
+TEST_F(LinkedSwitches, AKillBeforeAnyStepLeavesBothFoldersOldOrBothNew) {
+  const int steps = static_cast<int>(sabotage::Steps([this] { Run(); }).size());
+  ASSERT_EQ(Files(), New());
+  ASSERT_EQ(Notes(), "new notes");
+  const CString kept = JoinPath(root_, "as-killed");
+  int old = 0, renewed = 0;
+  for (int step = 1; step <= steps; ++step) {
+    Lay();
+    LayProgram();
+    EXPECT_TRUE(sabotage::KilledAt(step, 0, [this] { Run(); }));
+    // What the kill left, put right once from each side.
+    std::filesystem::remove_all(kept.GetString());
+    CreateFolder(kept);
+    for (const CString& folder : {target_, program_})
+      std::filesystem::copy(folder.GetString(), JoinPath(kept, PathName(folder)).GetString(),
+                            std::filesystem::copy_options::recursive);
+    for (const bool dataFirst : {false, true}) {
+      SCOPED_TRACE(std::string(dataFirst ? "the data folder" : "the program folder") +
+                   " put right first, killed at step " + std::to_string(step));
+      for (const CString& folder : {target_, program_}) {
+        std::filesystem::remove_all(folder.GetString());
+        std::filesystem::copy(JoinPath(kept, PathName(folder)).GetString(), folder.GetString(),
+                              std::filesystem::copy_options::recursive);
+      }
+      for (const CString& folder : dataFirst ? std::vector{target_, program_} : std::vector{program_, target_})
+        EXPECT_TRUE(FinishInterruptedRestores(folder));
+      const bool wasOld = Files() == Old() && Notes() == "old notes";
+      const bool isNew = Files() == New() && Notes() == "new notes";
+      EXPECT_TRUE(wasOld || isNew) << Notes();
+      old += wasOld ? 1 : 0;
+      renewed += isNew ? 1 : 0;
+      for (const CString& folder : {target_, program_})
+        for (const auto& entry : std::filesystem::directory_iterator(folder.GetString()))
+          EXPECT_FALSE(IsSwitchWorkFolder(entry.path().filename().c_str())) << entry.path();
+    }
+  }
+  EXPECT_GT(old, 0);
+  EXPECT_GT(renewed, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/foundation/data_location.h"
+#include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/locate_files_dialog.h"
 #include "library/foundation/messages.h"
@@ -342,6 +343,29 @@ TEST_F(DataLocation, UpdateDataLocationFindsTheDataUnderTheProgramFolder) {
   EXPECT_EQ(MessageBoxLines()[1], "Info: The data files at " + data.str() +
                                       " are not used. You will only have access to the 'File>Restore' and "
                                       "'File>Repair' menu items.");
+}
+
+// A switch's work folder (a restore or a conversion cut short) and the
+// program folder's work folders hold copies on their way, never the data:
+// the search passes them by and offers the set beside them. A folder of the
+// user's that is only named like one is searched.
+TEST_F(DataLocation, TheSearchNeverOffersAWorkFolderOfOurs) {
+  const CString data = Folder(program_, "Data");
+  const CString work = Folder(data, ".restore-a1b2c3");
+  for (const CString& copy : {Folder(work, "new"), Folder(work, "old"), Folder(Folder(program_, "Temp"), "Converted"),
+                              Folder(program_, "TempDecrypt"), Folder(program_, "TempEmail")})
+    Touch(copy, "UnitInfo.qv4");
+  CString folder = program_;
+  EXPECT_FALSE(FindFile("UnitInfo.qv4", folder, false, true)) << folder;
+
+  const CString own = Folder(Folder(program_, "Units"), "Temp");
+  Touch(own, "UnitInfo.qv4");
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  EXPECT_EQ(CString(FileDir[1]), own);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Active Data Files: Data files appear to be located at " +
+                                                        own.str() + ". Save new location?"});
+  EXPECT_FALSE(DataFilesDamaged);
 }
 
 TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFails) {

@@ -921,6 +921,46 @@ TEST_F(StartUpTest, AnArchiveSwitchKilledHalfWayIsFinishedByTheNextStart) {
   FileSet = 1;
 }
 
+// The configured data folder (not the first start's "Data") emptied by a
+// switch cut short: every earlier file set aside, none of the new set in.
+// The start finishes the switch in the folder the configuration names
+// before it looks for the data there: no search, no question, the new set.
+TEST_F(StartUpTest, AConfiguredFolderEmptiedByASwitchCutShortIsFinishedNotSearchedFor) {
+  MakeDataSet();
+  UsePassword("chief");
+  const CString folder = JoinPath(TestHome(), "Troop 12");
+  std::filesystem::remove_all(folder.GetString());
+  std::filesystem::rename(DataFolder().GetString(), folder.GetString());
+  WriteConfig(folder);
+  const CString staged = JoinPath(TestHome(), "new-set");
+  std::filesystem::remove_all(staged.GetString());
+  ASSERT_TRUE(MakeDirectory(staged) && CreateEmptyDataSet(staged));
+  std::snprintf(UnitInfo.UnitNumber, sizeof UnitInfo.UnitNumber, "%s", "456");
+  DBAccess.SetPassword(0, "chief");
+  ASSERT_TRUE(UnitInfo.Write(staged) && DBAccess.Write(staged));
+  UnitInfo.Reset();
+  DBAccess.Reset();
+  const std::map<std::string, std::string> newSet = FolderBytes(staged);
+  // The staged files' moves, the journal's, then the first file switched in.
+  ASSERT_TRUE(sabotage::KilledAtNamed("rename", static_cast<int>(newSet.size()) + 2, [&] {
+    CRestoreSwitch change;
+    if (change.Begin(folder) && change.StageSet(staged, "")) change.Commit();
+  }));
+  ASSERT_FALSE(CheckVersion(folder, 1, false, false)) << "every earlier file is set aside";
+
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_STREQ(UnitInfo.UnitNumber, "456");
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(JoinPath(TestHome(), "config.zel")).substr(0, folder.GetLength()), std::string(folder));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.GetString()))
+    EXPECT_NE(entry.path().filename().string().rfind(".restore-", 0), 0u) << entry.path();
+  std::filesystem::remove_all(folder.GetString());
+}
+
 // Each file below a folder: its inode, size and modification time. A file
 // written in place changes its time and size, one replaced its inode.
 std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
