@@ -1,10 +1,8 @@
 #include "converter/app/source_preparation.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "converter/app/conversion_run.h"
@@ -66,23 +64,13 @@ void TellCopyFailure(const char* failed, const COPY_FAILURE& failure) {
 // (a data file all its records, a picture what the reader takes) is named
 // before anything is copied, as the backup names one.
 bool SourceFilesFit(const CString& folder, const char* patterns, int edition) {
-  const std::string list = patterns;
-  for (size_t at = 0; at <= list.size();) {
-    const size_t end = std::min(list.find(',', at), list.size());
-    CFileFind find;
-    for (bool more = find.FindFile(JoinPath(folder, list.substr(at, end - at).c_str())); more;) {
-      more = find.FindNextFile();
-      const CString path = find.GetFilePath(), name = find.GetFileName();
-      if (find.IsDirectory() || !FileExists(path)) continue;
-      const int64_t size = GetFileSize(path, ""), largest = LargestSourceFile(edition, name);
-      if (size <= largest) continue;
-      Message(CString(kCopyFailed) + ".\n\n" + TooLargeText(path, size, largest, SourceFileKind(edition, name)),
-              "Info");
-      return false;
-    }
-    at = end + 1;
-  }
-  return true;
+  return ForEachFilterFile(folder, patterns, [&](const CString& name) {
+    const CString path = JoinPath(folder, name);
+    const int64_t size = GetFileSize(path, ""), largest = LargestSourceFile(edition, name);
+    if (size <= largest) return true;
+    Message(CString(kCopyFailed) + ".\n\n" + TooLargeText(path, size, largest, SourceFileKind(edition, name)), "Info");
+    return false;
+  });
 }
 
 // The data files of pattern and, with pictures, the members' pictures of the

@@ -121,17 +121,21 @@ bool FilterCopy(CString source, CString target, const char* patterns, CStatic* s
   }
   CString from = subfolder.IsEmpty() ? source : JoinPath(source, subfolder);
   CString to = subfolder.IsEmpty() ? target : JoinPath(target, subfolder);
-  for (const CString& pattern : SplitPatterns(patterns)) {
-    for (const CString& name : Matches(JoinPath(from, pattern))) {
-      CString sourcePath = JoinPath(from, name);
-      if (name.CompareNoCase("readme.txt") == 0 || !FileExists(sourcePath)) continue;
-      CString targetPath = JoinPath(to, name);
-      ShowStatus(status, subfolder.IsEmpty() ? "Copying:   " + name : "Copying:   " + JoinPath(subfolder, name));
-      TurnOffReadOnlyFlag(targetPath);
-      std::remove(targetPath);
-      if (!CopyFileWithRoom(sourcePath, targetPath, failure)) return false;
+  return ForEachFilterFile(from, patterns, [&](const CString& name) {
+    const CString sourcePath = JoinPath(from, name), targetPath = JoinPath(to, name);
+    ShowStatus(status, subfolder.IsEmpty() ? "Copying:   " + name : "Copying:   " + JoinPath(subfolder, name));
+    TurnOffReadOnlyFlag(targetPath);
+    std::remove(targetPath);
+    return CopyFileWithRoom(sourcePath, targetPath, failure);
+  });
+}
+
+bool ForEachFilterFile(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit) {
+  for (const CString& pattern : SplitPatterns(patterns))
+    for (const CString& name : Matches(JoinPath(folder, pattern))) {
+      if (name.CompareNoCase("readme.txt") == 0 || !FileExists(JoinPath(folder, name))) continue;
+      if (!visit(name)) return false;
     }
-  }
   return true;
 }
 

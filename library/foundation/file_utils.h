@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "platform/afx.h"
@@ -24,6 +25,9 @@ struct COPY_FAILURE {
 // and is described in failure when one is given.
 bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder,
                 COPY_FAILURE* failure = nullptr);
+// Calls visit with the name of each file of folder that FilterCopy copies
+// for these patterns, in its order, until visit returns false (then false).
+bool ForEachFilterFile(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit);
 // One file, when the target's disk has room for it; a failure is described
 // in failure when one is given.
 bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure = nullptr);
