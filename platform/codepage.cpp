@@ -88,27 +88,82 @@ std::string Utf8To1252(std::string_view utf8) {
     out += utf8.substr(i, ascii - i);
     i = ascii;
     if (i == utf8.size()) break;
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= utf8.size()) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out += ByteFor(cp);
-    i += extra + 1;
+    char byte = '?';
+    CharacterTo1252(NextUtf8(utf8, i), byte);
+    out += byte;
   }
   return out;
+}
+
+bool CharacterTo1252(char32_t c, char& byte) {
+  byte = ByteFor(c);
+  return byte != '?' || c == '?';
+}
+
+char32_t NextUtf8(std::string_view text, size_t& at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    ++at;
+    return lead;
+  }
+  // The range of the first continuation byte excludes overlong forms,
+  // surrogates and values beyond U+10FFFF.
+  int extra = 0;
+  char32_t c = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    ++at;
+    return kNotACharacter;
+  }
+  if (text.size() - at <= static_cast<size_t>(extra)) {
+    ++at;
+    return kNotACharacter;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[at + static_cast<size_t>(k)]);
+    if (next < low || next > high) {
+      ++at;
+      return kNotACharacter;
+    }
+    low = 0x80;
+    high = 0xBF;
+    c = (c << 6) | (next & 0x3F);
+  }
+  at += static_cast<size_t>(extra) + 1;
+  return c;
+}
+
+char32_t NextUtf16(std::string_view bytes, size_t& at, bool bigEndian) {
+  const auto unit = [&](size_t i) -> char32_t {
+    const unsigned char a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  if (bytes.size() - at < 2) {
+    at = bytes.size();
+    return kNotACharacter;
+  }
+  const char32_t first = unit(at);
+  at += 2;
+  if (first < 0xD800 || first > 0xDFFF) return first;
+  if (first <= 0xDBFF && bytes.size() - at >= 2) {
+    const char32_t second = unit(at);
+    if (second >= 0xDC00 && second <= 0xDFFF) {
+      at += 2;
+      return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+    }
+  }
+  return kNotACharacter;
 }

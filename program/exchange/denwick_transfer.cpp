@@ -306,6 +306,7 @@ bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK
     else
       ++(scout ? counts.scouts : counts.adults);
   }
+  counts.replaced += file.Replaced();
   SaveAsOne(
       [] {
         RebuildScoutIndex(false, nullptr);

@@ -10,6 +10,7 @@ struct PACK_TRANSFER_COUNTS {
   int scouts = 0;
   int adults = 0;
   int refused = 0;  // lines longer than 19,999 characters, with more fields than their layout, or no name
+  int replaced = 0;  // characters read as '?'
 };
 
 // The most a transfer file is read for: as many members as the unit's

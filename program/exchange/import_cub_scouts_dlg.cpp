@@ -4,6 +4,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
 #include "program/exchange/denwick_transfer.h"
+#include "program/exchange/import_lines.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void CImportCubScoutsDlg::OnOK() {
   text.Format("Scouts imported:\t%d", counts.scouts);
   if (counts.adults > 0) text.AppendFormat("\nAdults imported:\t%d", counts.adults);
   if (counts.refused > 0) text.AppendFormat("\nLines not imported:\t%d", counts.refused);
+  if (counts.replaced > 0) text += "\n\n" + ReplacedCharactersText(counts.replaced);
   Message(text, "Info");
   if (imported) EndDialog(IDOK);
 }

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 
 std::FILE* OpenImportFile(const CString& path, uint64_t mostBytes) {
@@ -32,58 +34,125 @@ bool RefuseImportFile(const CString& path, uint64_t mostBytes, const char* what,
 
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+// What a last line may hold and still be the end of the file.
+bool Blank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0' || c == 0x1A; }
 
 }  // namespace
+
+CLineReader::CLineReader(std::FILE* file) : file_(file) {
+  if (!file_) return;
+  piece_.resize(size_t{1} << 16);
+  Survey();
+}
+
+void CLineReader::Survey() {
+  const long start = std::ftell(file_);
+  if (start < 0) return;
+  // Without a mark the text is taken for UTF-8 until a byte says otherwise;
+  // lines end at the same bytes in Windows-1252.
+  encoding_ = TEXT_ENCODING::Utf8;
+  size_t mark = 0;
+  if (Have(3)) {
+    const std::string_view head(piece_.data(), end_);
+    if (head.starts_with("\xEF\xBB\xBF")) {
+      mark = 3;
+    } else if (head.starts_with("\xFF\xFE")) {
+      mark = 2;
+      encoding_ = TEXT_ENCODING::Utf16LE;
+    } else if (head.starts_with("\xFE\xFF")) {
+      mark = 2;
+      encoding_ = TEXT_ENCODING::Utf16BE;
+    }
+  }
+  at_ = mark;
+  bool valid = true, beyondAscii = false, open = false;
+  int line = 0;
+  for (char32_t c; Next(c);) {
+    if (!open) ++line;
+    open = c != '\n';
+    if (open && !Blank(c)) lastText_ = line;
+    if (c == kNotACharacter)
+      valid = false;
+    else if (c >= 0x80)
+      beyondAscii = true;
+  }
+  if (mark == 0 && !(valid && beyondAscii)) encoding_ = TEXT_ENCODING::Windows1252;
+  at_ = end_ = 0;
+  drained_ = false;
+  if (std::fseek(file_, start, SEEK_SET) != 0) {
+    lastText_ = 0;
+    return;
+  }
+  if (Have(mark)) at_ = mark;
+}
+
+bool CLineReader::Have(size_t bytes) {
+  if (end_ - at_ < bytes && !drained_) {
+    std::memmove(piece_.data(), piece_.data() + at_, end_ - at_);
+    end_ -= at_;
+    at_ = 0;
+    while (end_ < bytes && !drained_) {
+      const size_t n = std::fread(piece_.data() + end_, 1, piece_.size() - end_, file_);
+      drained_ = n == 0;
+      end_ += n;
+    }
+  }
+  return end_ > at_;
+}
+
+bool CLineReader::Next(char32_t& c) {
+  if (!Have(4)) return false;
+  const std::string_view rest(piece_.data() + at_, end_ - at_);
+  size_t used = 0;
+  switch (encoding_) {
+    case TEXT_ENCODING::Windows1252:
+      c = static_cast<unsigned char>(rest[0]);
+      used = 1;
+      break;
+    case TEXT_ENCODING::Utf8: c = NextUtf8(rest, used); break;
+    case TEXT_ENCODING::Utf16LE:
+    case TEXT_ENCODING::Utf16BE: c = NextUtf16(rest, used, encoding_ == TEXT_ENCODING::Utf16BE); break;
+  }
+  at_ += used;
+  return true;
+}
 
 LINE_READ CLineReader::Read(int longest, CString& line) {
   line.Empty();
   cutAtNul_ = false;
-  if (!file_) return LINE_READ::End;
-  int c = std::getc(file_);
-  if (c == EOF) return LINE_READ::End;
-  const bool first = number_ == 0;
+  if (number_ >= lastText_) return LINE_READ::End;
   ++number_;
   // One character more than the line may hold: a carriage return before
-  // the line feed, or the sign that the line is too long. The first line
-  // keeps room for a byte-order mark before its text.
-  const size_t room = static_cast<size_t>(std::max(longest, 0)) + 1;
-  const size_t keep = room + (first ? 3 : 0);
+  // the line feed, or the sign that the line is too long.
+  const size_t most = static_cast<size_t>(std::max(longest, 0));
   buffer_.clear();
+  replacedAt_.clear();
   size_t length = 0;
-  for (; c != EOF && c != '\n'; c = std::getc(file_)) {
-    if (buffer_.size() < keep) buffer_.push_back(static_cast<char>(c));
-    ++length;
+  for (char32_t c; Next(c) && c != '\n'; ++length) {
+    if (buffer_.size() > most) continue;
+    char byte = static_cast<char>(c);
+    if (encoding_ != TEXT_ENCODING::Windows1252 && !CharacterTo1252(c, byte)) replacedAt_.push_back(buffer_.size());
+    buffer_.push_back(byte);
   }
-  if (first && buffer_.compare(0, 3, kByteOrderMark) == 0) {
-    buffer_.erase(0, 3);
-    length -= 3;
-  }
-  if (buffer_.size() > room) buffer_.resize(room);
   if (length > 0 && buffer_.size() == length && buffer_.back() == '\r') {
     buffer_.pop_back();
     --length;
   }
-  const bool tooLong = length > static_cast<size_t>(std::max(longest, 0));
-  if (tooLong) buffer_.resize(room - 1);
-  cutAtNul_ = buffer_.find('\0') != std::string::npos;
+  const bool tooLong = length > most;
+  if (tooLong) buffer_.resize(most);
+  const size_t text = std::min(buffer_.find('\0'), buffer_.size());
+  cutAtNul_ = text < buffer_.size();
   line = CString(buffer_.c_str());
-  if (!tooLong) return LINE_READ::Line;
-  ++tooLong_;
-  return LINE_READ::TooLong;
+  if (tooLong) {
+    ++tooLong_;
+    return LINE_READ::TooLong;
+  }
+  replaced_ +=
+      static_cast<int>(std::count_if(replacedAt_.begin(), replacedAt_.end(), [text](size_t at) { return at < text; }));
+  return LINE_READ::Line;
 }
 
-int CLineReader::CountRest() {
-  if (!file_) return 0;
-  int count = 0;
-  bool open = false;  // a last line without its line feed
-  char piece[1 << 16];
-  for (size_t n; (n = std::fread(piece, 1, sizeof piece, file_)) > 0;) {
-    count += static_cast<int>(std::count(piece, piece + n, '\n'));
-    open = piece[n - 1] != '\n';
-  }
-  return count + (open ? 1 : 0);
-}
+int CLineReader::CountRest() const { return std::max(0, lastText_ - number_); }
 
 void IMPORT_STOP::At(CLineReader& lines, const CString& text, const char* delimiters, int empty) {
   line = lines.LineNumber();
@@ -146,6 +215,14 @@ CString LongLinesText(int count, int longest) {
   return text;
 }
 
+CString ReplacedCharactersText(int count) {
+  CString text;
+  if (count > 0)
+    text.Format("%d character%s of the file that Windows-1252 cannot hold %s read as \"?\".", count,
+                count == 1 ? "" : "s", count == 1 ? "was" : "were");
+  return text;
+}
+
 std::vector<CString> SplitImportLine(const CString& line, int maxFields, int size, const char* delimiters) {
   std::vector<CString> fields(static_cast<size_t>(maxFields));
   ParseCString(maxFields, size, line, fields.data(), delimiters, true);
@@ -173,6 +250,7 @@ bool CDelimitedLines::Next() {
   CString line;
   for (;;) {
     const LINE_READ read = lines_.Read(IMPORT_LINE_BUFFER - 1, line);
+    read_.replaced = lines_.Replaced();
     if (read == LINE_READ::End) return false;
     if (read == LINE_READ::Line) break;
     ++read_.tooLong;

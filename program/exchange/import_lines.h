@@ -26,31 +26,61 @@ bool RefuseImportFile(const CString& path, uint64_t mostBytes, const char* what,
 
 enum class LINE_READ { Line, TooLong, End };
 
-// The lines of an open file, numbered from 1 as the file's lines are. A line
-// ends at its line feed (a carriage return before it cut, as one at the end
-// of the file) and its text at a NUL byte. A byte-order mark (UTF-8's EF BB
-// BF, which spreadsheets write first) is no part of the first line.
+enum class TEXT_ENCODING { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+// The lines of an open file, numbered from 1 as the file's lines are. Text
+// is Windows-1252, the data's code page, unless it is Unicode: after UTF-8's
+// mark (EF BB BF, which spreadsheets write first) or UTF-16's (FF FE or FE
+// FF), or with no mark when the whole file is valid UTF-8 holding characters
+// beyond ASCII (a Windows-1252 text almost never is). Unicode is converted,
+// a character the code page lacks becoming '?' (counted); the mark is no
+// part of the first line. A line ends at its line feed (a carriage return
+// before it cut, as one at the end of the file) and its text at a NUL. The
+// file ends at its last line with text: blank lines after it (blanks, tabs,
+// NULs, an end-of-file mark 0x1A) are no lines.
 class CLineReader {
  public:
-  explicit CLineReader(std::FILE* file) : file_(file) {}
+  // Reads the file once from where it stands, for its encoding and where
+  // its text ends, and goes back there.
+  explicit CLineReader(std::FILE* file);
   // The next line of at most longest characters (Line); a longer one is
   // passed over whole (TooLong, line holding its first longest characters
-  // and counted in TooLongLines); End at the end of the file.
+  // and counted in TooLongLines); End at the end of the file. Characters
+  // are counted as converted, not as the bytes read.
   LINE_READ Read(int longest, CString& line);
   // The number of the line last read or passed over.
   int LineNumber() const { return number_; }
   int TooLongLines() const { return tooLong_; }
   // Whether the text of the line last read ended at a NUL byte.
   bool CutAtNul() const { return cutAtNul_; }
-  // Reads the rest of the file without keeping it: the lines left.
-  int CountRest();
+  // The lines after the one last read, up to the last line with text.
+  int CountRest() const;
+  // Characters of the lines read (Line) that the code page lacks, read as '?'.
+  int Replaced() const { return replaced_; }
+  TEXT_ENCODING Encoding() const { return encoding_; }
 
  private:
+  void Survey();
+  // Whether the file has bytes left, with at least bytes of them (all it
+  // has, when fewer) in piece_.
+  bool Have(size_t bytes);
+  // The next character: a byte of Windows-1252 text as it is, else the
+  // Unicode character (kNotACharacter for bytes that form none).
+  bool Next(char32_t& c);
+
   std::FILE* file_;
+  TEXT_ENCODING encoding_ = TEXT_ENCODING::Windows1252;
   int number_ = 0;
+  int lastText_ = 0;
   int tooLong_ = 0;
+  int replaced_ = 0;
   bool cutAtNul_ = false;
   std::string buffer_;
+  std::vector<size_t> replacedAt_;
+  std::vector<char> piece_;
+  size_t at_ = 0;
+  size_t end_ = 0;
+  bool drained_ = false;
 };
 
 // Where a reading ended before its file did: the line, why, and how many
@@ -90,6 +120,7 @@ class CImportLines {
   bool Next(int longest, CString& line);
   int LineNumber() const { return lines_.LineNumber(); }
   int TooLongLines() const { return lines_.TooLongLines(); }
+  int Replaced() const { return lines_.Replaced(); }
   CLineReader& Reader() { return lines_; }
 
  private:
@@ -99,6 +130,9 @@ class CImportLines {
 
 // "n lines longer than m characters could not be read." (empty for none).
 CString LongLinesText(int count, int longest);
+// "n characters of the file that Windows-1252 cannot hold were read as
+// "?"." (empty for none).
+CString ReplacedCharactersText(int count);
 
 // The line split at any of delimiters into at most maxFields fields of at
 // most size - 1 characters each, empty fields kept and trailing blanks
@@ -122,12 +156,13 @@ constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;
 
 // What a delimited file's reading met: the lines read (the one that ended
-// the file not counted), the lines too long to be read, and where it
-// stopped before the file's end.
+// the file not counted), the lines too long to be read, where it stopped
+// before the file's end, and the characters read as '?'.
 struct IMPORT_LINES_READ {
   int lines = 0;
   int tooLong = 0;
   IMPORT_STOP stop;
+  int replaced = 0;
 };
 
 class CDelimitedLines {

@@ -64,8 +64,9 @@ void CImportMISDlg::OnOK() {
   const CString path = files.GetPathName();
   if (RefuseImportFile(path, MEMBERSHIP_BYTES, "a membership export", "Nothing was imported.")) return;
   std::vector<MEMBERSHIP_ROW> rows;
-  std::vector<int> tooLong, nameless;
-  if (!ReadMembershipRows(path, m_ExportType, rows, &tooLong)) {
+  MEMBERSHIP_READ read;
+  std::vector<int> nameless;
+  if (!ReadMembershipRows(path, m_ExportType, rows, &read)) {
     Error("Unable to open import file.", "Error");
     return;
   }
@@ -77,7 +78,7 @@ void CImportMISDlg::OnOK() {
     text.Format("Unable to import data - This file may either be an %s export or is not a valid file.",
                 m_ExportType == MIS_EXPORT ? "MLS" : "MIS");
     Message(text, "Info");
-    ListPassedOverLines(tooLong, rows, nameless);
+    ListPassedOverLines(read.tooLong, rows, nameless);
     return;
   }
   if (ScoutIndex.Listed() > 0 &&
@@ -94,8 +95,17 @@ void CImportMISDlg::OnOK() {
   const int count = ScoutIndex.Listed();
   CString text;
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
-  Success(text, "Info", 75);
-  ListPassedOverLines(tooLong, rows, nameless);
+  // Lines left unread and characters read as '?' are told in a box that
+  // waits for the user.
+  const CString stop = ImportStopText(read.stop, nullptr, nullptr);
+  if (stop.IsEmpty() && read.replaced == 0) {
+    Success(text, "Info", 75);
+  } else {
+    if (!stop.IsEmpty()) text += "\n\n" + stop;
+    if (read.replaced > 0) text += "\n\n" + ReplacedCharactersText(read.replaced);
+    Message(text, "Info");
+  }
+  ListPassedOverLines(read.tooLong, rows, nameless);
   EndDialog(IDOK);
 }
 

@@ -47,16 +47,15 @@ void CImportOrvellaDlg::OnOK() {
   if (RefuseImportFile(path, ORVELLA_BYTES, "an Orvella export", "The existing counselors were not changed."))
     return;
   std::vector<MBC_DATA> counselors;
-  int tooLong = 0;
-  IMPORT_STOP stop;
+  IMPORT_LINES_READ read;
   const int format = m_Format.GetCurSel() == 1 ? 1 : 0;
-  if (!ReadOrvellaCounselors(path, ExportDelimiter[format], counselors, &tooLong, &stop)) {
+  if (!ReadOrvellaCounselors(path, ExportDelimiter[format], counselors, &read)) {
     Error("Unable to open import file.", "Error");
     return;
   }
-  const CString stopped = ImportStopText(stop, "last name", "first name");
+  const CString stopped = ImportStopText(read.stop, "last name", "first name");
   const CString notRead = (stopped.IsEmpty() ? CString() : "\n\n" + stopped) +
-                          (tooLong > 0 ? "\n\n" + LongLinesText(tooLong, ORVELLA_LINE) : CString());
+                          (read.tooLong > 0 ? "\n\n" + LongLinesText(read.tooLong, ORVELLA_LINE) : CString());
   if (counselors.empty()) {
     Message("No counselor could be read from the import file. The existing counselors were not changed." + notRead +
                 "\n\nEach line must hold one counselor as Orvella exports it: the last name and the first name "
@@ -73,11 +72,13 @@ void CImportOrvellaDlg::OnOK() {
   if (!saved) return;
   CString text;
   text.Format("Import complete - (%d record%s imported)", added, added == 1 ? "" : "s");
-  // Where the reading stopped is told in a box that waits for the user.
-  if (stopped.IsEmpty())
+  // Where the reading stopped and characters read as '?' are told in a box
+  // that waits for the user.
+  if (stopped.IsEmpty() && read.replaced == 0)
     Success(text + notRead, "Info", 75);
   else
-    Message(text + notRead, "Info");
+    Message(text + notRead + (read.replaced > 0 ? "\n\n" + ReplacedCharactersText(read.replaced) : CString()),
+            "Info");
   EndDialog(IDOK);
 }
 

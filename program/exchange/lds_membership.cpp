@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "library/foundation/date8.h"
 #include "library/foundation/parsers.h"
@@ -227,29 +228,43 @@ CString ConvertMISDate(CString text) {
   return date.GetDate(typed);
 }
 
-bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows, std::vector<int>* tooLong) {
+bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows, MEMBERSHIP_READ* read) {
   rows.clear();
   CImportLines file(path, MEMBERSHIP_BYTES);
   if (!file.IsOpen()) return false;
+  MEMBERSHIP_READ met;
   CString line;
   // The next line of the file, passing over (and noting) longer ones.
   const auto next = [&] {
     for (;;) {
-      const LINE_READ read = file.Read(MEMBERSHIP_LINE, line);
-      if (read != LINE_READ::TooLong) return read == LINE_READ::Line;
-      if (tooLong) tooLong->push_back(file.LineNumber());
+      const LINE_READ result = file.Read(MEMBERSHIP_LINE, line);
+      if (result != LINE_READ::TooLong) return result == LINE_READ::Line;
+      met.tooLong.push_back(file.LineNumber());
     }
   };
-  const auto add = [&](MEMBERSHIP_ROW row) {
-    row.line = file.LineNumber();
-    rows.push_back(row);
-  };
-  if (type == MIS_EXPORT) {
-    while (static_cast<int>(rows.size()) < MEMBERSHIP_ROWS && next() && line.GetLength() >= kMISLine)
-      add(MISRow(line));
-  } else if (next()) {  // the header
-    while (static_cast<int>(rows.size()) < MEMBERSHIP_ROWS && next()) add(MLSRow(line));
+  const bool mis = type == MIS_EXPORT;
+  if (mis || next()) {  // an MLS file's header
+    for (;;) {
+      if (static_cast<int>(rows.size()) == MEMBERSHIP_ROWS) {
+        if (file.Read(MEMBERSHIP_LINE, line) != LINE_READ::End)
+          met.stop.At(file.Reader(), "a membership file is read for at most 1,000 rows");
+        break;
+      }
+      if (!next()) break;
+      if (mis && line.GetLength() < kMISLine) {
+        met.stop.At(file.Reader(), file.Reader().CutAtNul()
+                                       ? "its text ends at a zero byte (NUL) before its 350th character, and a "
+                                         "shorter line ends an MIS export"
+                                       : "it holds fewer than 350 characters, and a shorter line ends an MIS export");
+        break;
+      }
+      MEMBERSHIP_ROW row = mis ? MISRow(line) : MLSRow(line);
+      row.line = file.LineNumber();
+      rows.push_back(row);
+    }
   }
+  met.replaced = file.Replaced();
+  if (read) *read = std::move(met);
   return true;
 }
 

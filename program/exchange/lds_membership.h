@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/afx.h"
+#include "program/exchange/import_lines.h"
 
 enum MEMBERSHIP_EXPORT { MIS_EXPORT = 0, MLS_EXPORT = 1 };
 constexpr int MEMBERSHIP_ROWS = 1000;
@@ -42,12 +43,19 @@ CString StateCode(CString name);
 // "07-Mar-1995" in the stored form; empty when it is no valid date.
 CString ConvertMISDate(CString text);
 
+// What the reading of an export file met besides its rows.
+struct MEMBERSHIP_READ {
+  std::vector<int> tooLong;  // the lines longer than MEMBERSHIP_LINE, passed over whole
+  IMPORT_STOP stop;          // where the reading ended before the file's end
+  int replaced = 0;          // characters read as '?'
+};
+
 // The rows of an export file of the type, at most MEMBERSHIP_ROWS; false
-// when the file cannot be opened or holds more than MEMBERSHIP_BYTES. A
-// line longer than MEMBERSHIP_LINE is passed over whole, its number added
-// to tooLong when given.
+// when the file cannot be opened or holds more than MEMBERSHIP_BYTES. An
+// MIS line shorter than a row ends the reading, and so does a line after
+// the last row taken: both noted in read's stop when given.
 bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows,
-                        std::vector<int>* tooLong = nullptr);
+                        MEMBERSHIP_READ* read = nullptr);
 // Households grouped by number (rows sharing a number are one household,
 // wherever they stand), with their boys aged 11 to 20 on today; households
 // without such a boy are left out. A boy without a last or first name is

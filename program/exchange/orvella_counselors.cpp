@@ -58,21 +58,25 @@ MBC_DATA Counselor(const std::vector<CString>& fields) {
 }  // namespace
 
 bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
-                           int* tooLong, IMPORT_STOP* stop) {
+                           IMPORT_LINES_READ* read) {
   counselors.clear();
   CImportLines file(path, ORVELLA_BYTES);
   if (!file.IsOpen()) return false;
+  IMPORT_LINES_READ met;
   CString line;
   while (file.Next(ORVELLA_LINE, line)) {
     const std::vector<CString> fields = SplitImportLine(line, kFields, kFieldWidth, delimiter);
     const int empty = fields[0].IsEmpty() ? 1 : fields[1].IsEmpty() ? 2 : 0;
     if (empty > 0) {
-      if (stop) stop->At(file.Reader(), line, delimiter, empty);
+      met.stop.At(file.Reader(), line, delimiter, empty);
       break;
     }
     counselors.push_back(Counselor(fields));
+    ++met.lines;
   }
-  if (tooLong) *tooLong = file.TooLongLines();
+  met.tooLong = file.TooLongLines();
+  met.replaced = file.Replaced();
+  if (read) *read = met;
   return true;
 }
 

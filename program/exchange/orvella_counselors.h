@@ -16,12 +16,12 @@ constexpr uint64_t ORVELLA_BYTES = uint64_t{16} << 20;
 
 // The counselors of the file, each a reset counselor record filled from its
 // line (active, in the unit's country); the reading ends at the first line
-// without a last or first name (noted in stop when given, with the lines
-// left unread). A line longer than ORVELLA_LINE is passed over whole and
-// counted in tooLong when given. False when the file cannot be opened or
-// holds more than ORVELLA_BYTES.
+// without a last or first name (noted in read's stop when given, with the
+// lines left unread). A line longer than ORVELLA_LINE is passed over whole
+// and counted in read's tooLong, characters read as '?' in its replaced.
+// False when the file cannot be opened or holds more than ORVELLA_BYTES.
 bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
-                           int* tooLong = nullptr, IMPORT_STOP* stop = nullptr);
+                           IMPORT_LINES_READ* read = nullptr);
 
 // Adds the counselors, after removing every counselor of the unit with the
 // links to them when replacing, as one save. A full counselor index (after

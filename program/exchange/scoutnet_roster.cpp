@@ -514,6 +514,7 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
     if (result.terminated) break;
   }
   if (!result.terminated) run.SavePending();
+  result.replaced = file.Replaced();
   SaveAsOne(
       [] {
         RebuildScoutIndex(false, nullptr);
@@ -527,8 +528,10 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
       Error("Unable to open the advancement file. The roster was imported without advancement.", "Error");
     } else {
       RankDates ranks(SCOUT_SLOTS);
+      const int read = ReadAdvancementFile(report, ranks);
+      result.replaced += report.Replaced();
       // Without a line of the report no badge changes either.
-      if (ReadAdvancementFile(report, ranks) == 0) {
+      if (read == 0) {
         Error("No line could be read from the advancement file. The roster was imported without advancement.\n\n"
               "Each line of the advancement report gives the scout's name in columns 17 to 55, the award in "
               "columns 74 to 103 and its date in columns 105 to 114.",

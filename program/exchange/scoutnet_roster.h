@@ -21,6 +21,7 @@ struct SCOUTNET_ROSTER_RESULT {
   int adults = 0;
   bool terminated = false;  // saving a member failed and reading stopped
   bool advancement = false;  // the advancement report gave lines, which were entered
+  int replaced = 0;          // characters of the roster and the report read as '?'
   // Lines passed over, one entry each naming the roster's line and why: a
   // line longer than 1,999 characters (a member's record with the address
   // records after it), a member without a last or first name (with his

@@ -49,6 +49,72 @@ bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading)
 
 bool MakeNamedPipe(const char* path) { return ::mkfifo(path, 0600) == 0; }
 
+const char* TextFormName(TEXT_FORM form) {
+  switch (form) {
+    case TEXT_FORM::Windows1252: return "Windows-1252";
+    case TEXT_FORM::Utf8Marked: return "UTF-8 with its mark";
+    case TEXT_FORM::Utf8: return "UTF-8 without a mark";
+    case TEXT_FORM::Utf16LEMarked: return "UTF-16LE with its mark";
+    case TEXT_FORM::Utf16BEMarked: return "UTF-16BE with its mark";
+  }
+  return "";
+}
+
+std::string TextInForm(std::u32string_view text, TEXT_FORM form) {
+  std::string out;
+  const auto byte = [&out](char32_t b) { out += static_cast<char>(b); };
+  const auto unit = [&](char32_t u) {
+    if (form == TEXT_FORM::Utf16LEMarked) {
+      byte(u & 0xFF);
+      byte(u >> 8);
+    } else {
+      byte(u >> 8);
+      byte(u & 0xFF);
+    }
+  };
+  if (form == TEXT_FORM::Utf8Marked) out = "\xEF\xBB\xBF";
+  if (form == TEXT_FORM::Utf16LEMarked || form == TEXT_FORM::Utf16BEMarked) unit(0xFEFF);
+  for (const char32_t c : text) {
+    switch (form) {
+      case TEXT_FORM::Windows1252: byte(c); break;
+      case TEXT_FORM::Utf8Marked:
+      case TEXT_FORM::Utf8:
+        if (c < 0x80) {
+          byte(c);
+        } else if (c < 0x800) {
+          byte(0xC0 | c >> 6);
+          byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+          byte(0xE0 | c >> 12);
+          byte(0x80 | (c >> 6 & 0x3F));
+          byte(0x80 | (c & 0x3F));
+        } else {
+          byte(0xF0 | c >> 18);
+          byte(0x80 | (c >> 12 & 0x3F));
+          byte(0x80 | (c >> 6 & 0x3F));
+          byte(0x80 | (c & 0x3F));
+        }
+        break;
+      case TEXT_FORM::Utf16LEMarked:
+      case TEXT_FORM::Utf16BEMarked:
+        if (c < 0x10000) {
+          unit(c);
+        } else {
+          unit(0xD800 + ((c - 0x10000) >> 10));
+          unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        break;
+    }
+  }
+  return out;
+}
+
+std::string Latin1InForm(std::string_view latin1, TEXT_FORM form) {
+  std::u32string text;
+  for (const char c : latin1) text += static_cast<unsigned char>(c);
+  return TextInForm(text, form);
+}
+
 std::string NotAFileText(const char* path, const char* kind, const char* what) {
   return std::string(path) + "\n\nis " + kind + ", not a file, so it cannot be read as " + what + ".";
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,17 @@ bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading 
 // A named pipe nobody writes to (mkfifo): a read of it waits for good, so a
 // command that opened it for reading would hang the test.
 bool MakeNamedPipe(const char* path);
+// The forms a text file from outside comes in, and their names for traces.
+enum class TEXT_FORM { Windows1252, Utf8Marked, Utf8, Utf16LEMarked, Utf16BEMarked };
+constexpr TEXT_FORM kTextForms[] = {TEXT_FORM::Windows1252, TEXT_FORM::Utf8Marked, TEXT_FORM::Utf8,
+                                    TEXT_FORM::Utf16LEMarked, TEXT_FORM::Utf16BEMarked};
+const char* TextFormName(TEXT_FORM form);
+// The text written in the form, byte by byte, with its byte-order mark when
+// the form has one. Windows-1252 takes Latin-1 characters only (each the
+// byte of its number), not those of 0x80-0x9F.
+std::string TextInForm(std::u32string_view text, TEXT_FORM form);
+// The same for a text of Latin-1 bytes.
+std::string Latin1InForm(std::string_view latin1, TEXT_FORM form);
 // The refusal of such a thing by name: "<path>\n\nis <kind>, not a file,
 // so it cannot be read as <what>." (kind "a named pipe", "a device", ...).
 std::string NotAFileText(const char* path, const char* kind, const char* what);

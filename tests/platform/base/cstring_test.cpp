@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/afx.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -117,6 +120,53 @@ TEST(CodePage, Utf8RoundTrip) {
   EXPECT_EQ(Utf8To1252(utf8), bytes);
   EXPECT_EQ(Utf8To1252("\xE4\xB8\xAD!"), "?!");   // not in the code page
   EXPECT_EQ(Utf8To1252("\xC3"), "?");             // cut short
+}
+
+// One character at a time: what is no valid UTF-8 or UTF-16 moves on by
+// one byte or unit, and only 1252's own characters have a byte.
+TEST(CodePage, OneCharacterOfUtf8OrUtf16) {
+  const struct {
+    std::string bytes;
+    char32_t c;
+    size_t used;
+  } utf8[] = {
+      {"A", U'A', 1},           {"\xC3\xA9", 0xE9, 2},       {"\xE2\x82\xAC", 0x20AC, 3},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4}, {"\xC0\xAF", kNotACharacter, 1}, {"\xE0\x80\xAF", kNotACharacter, 1},
+      {"\xED\xA0\x80", kNotACharacter, 1}, {"\xF4\x90\x80\x80", kNotACharacter, 1}, {"\xF8\x88", kNotACharacter, 1},
+      {"\xC3", kNotACharacter, 1}, {"\xC3" "A", kNotACharacter, 1}, {"\xA9", kNotACharacter, 1},
+  };
+  for (const auto& c : utf8) {
+    size_t at = 0;
+    EXPECT_EQ(NextUtf8(c.bytes, at), c.c) << c.bytes;
+    EXPECT_EQ(at, c.used) << c.bytes;
+  }
+  const struct {
+    std::string bytes;  // big-endian
+    char32_t c;
+    size_t used;
+  } utf16[] = {
+      {std::string("\0A", 2), U'A', 2},          {"\x20\xAC", 0x20AC, 2},
+      {std::string("\xD8\x3D\xDE\0", 4), 0x1F600, 4}, {std::string("\xD8\x3D\0A", 4), kNotACharacter, 2},
+      {std::string("\xDE\0\xD8\x3D", 4), kNotACharacter, 2}, {"A", kNotACharacter, 1},
+  };
+  for (const auto& c : utf16) {
+    for (const bool big : {true, false}) {
+      std::string bytes = c.bytes;
+      for (size_t i = 0; !big && i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+      size_t at = 0;
+      EXPECT_EQ(NextUtf16(bytes, at, big), c.c) << c.bytes << big;
+      EXPECT_EQ(at, c.used) << c.bytes << big;
+    }
+  }
+  char byte = 0;
+  EXPECT_TRUE(CharacterTo1252(0x20AC, byte));
+  EXPECT_EQ(byte, '\x80');
+  EXPECT_TRUE(CharacterTo1252(0x81, byte));  // unassigned in 1252: the byte of the same number
+  EXPECT_EQ(byte, '\x81');
+  EXPECT_TRUE(CharacterTo1252(U'?', byte));
+  EXPECT_FALSE(CharacterTo1252(0x0141, byte));
+  EXPECT_EQ(byte, '?');
+  EXPECT_FALSE(CharacterTo1252(kNotACharacter, byte));
 }
 
 TEST(Collections, ArrayAndListOrder) {

@@ -1,6 +1,8 @@
 // The one line reader of the text imports, on files held in memory: a
-// byte-order mark before the first line only is dropped, a NUL is noted,
-// and a reading that stops at a line counts the lines left and says so.
+// byte-order mark before the first line only is dropped, UTF-8 and UTF-16
+// read as the same Windows-1252 text, a NUL is noted, blank lines at the
+// end are the end, and a reading that stops at a line counts the lines left
+// and says so.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,19 +11,21 @@
 #include <vector>
 
 #include "program/exchange/import_lines.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 using LineReads = std::vector<std::pair<LINE_READ, std::string>>;
 
-// Every read of the text with lines of at most longest characters.
-LineReads ReadAllLines(std::string text, int longest) {
+// Every read of the text with lines of at most longest characters, and the
+// characters read as '?'.
+LineReads ReadAllLines(std::string text, int longest, int* replaced = nullptr) {
   LineReads reads;
-  std::FILE* file = fmemopen(text.data(), text.size(), "rb");
-  if (text.empty()) file = std::tmpfile();
+  std::FILE* file = text.empty() ? std::tmpfile() : fmemopen(text.data(), text.size(), "rb");
   CLineReader lines(file);
   CString line;
   for (LINE_READ read; (read = lines.Read(longest, line)) != LINE_READ::End;) reads.emplace_back(read, line.str());
+  if (replaced) *replaced = lines.Replaced();
   std::fclose(file);
   return reads;
 }
@@ -36,12 +40,13 @@ TEST(LineReader, AByteOrderMarkIsNoPartOfTheFirstLineAndOnlyOfIt) {
     LineReads reads;
   } cases[] = {
       {"before the first line", kMark + "Bom,Bert\r\nAble,Al\r\n", {{kLine, "Bom,Bert"}, {kLine, "Able,Al"}}},
-      {"alone", kMark, {{kLine, ""}}},
+      {"alone", kMark, {}},
       {"before an empty line", kMark + "\r\nAble\n", {{kLine, ""}, {kLine, "Able"}}},
       {"not counted in the length", kMark + "0123456789\n", {{kLine, "0123456789"}}},
       {"a line too long without it", kMark + "0123456789A\nB\n", {{kTooLong, "0123456789"}, {kLine, "B"}}},
-      {"before the second line", "Able\n" + kMark + "Bom\n", {{kLine, "Able"}, {kLine, kMark + "Bom"}}},
-      {"twice", kMark + kMark + "Bom\n", {{kLine, kMark + "Bom"}}},
+      // Elsewhere it is a character of UTF-8 that Windows-1252 lacks.
+      {"before the second line", "Able\n" + kMark + "Bom\n", {{kLine, "Able"}, {kLine, "?Bom"}}},
+      {"twice", kMark + kMark + "Bom\n", {{kLine, "?Bom"}}},
       {"half a mark", "\xEF\xBB" "Bom\n", {{kLine, "\xEF\xBB" "Bom"}}},
       {"none", "Able\r\n", {{kLine, "Able"}}},
   };
@@ -63,8 +68,155 @@ TEST(LineReader, ANulEndsTheTextAndIsNotedAndTheRestIsCounted) {
   EXPECT_FALSE(lines.CutAtNul());
   EXPECT_EQ(lines.CountRest(), 2) << "an empty line and one without its line feed";
   EXPECT_EQ(lines.LineNumber(), 2);
+  // Counting moves the reading on by no line.
+  EXPECT_EQ(lines.Read(100, line), LINE_READ::Line);
+  EXPECT_EQ(lines.Read(100, line), LINE_READ::Line);
+  EXPECT_EQ(line, "last");
   EXPECT_EQ(lines.Read(100, line), LINE_READ::End);
   std::fclose(file);
+}
+
+// The same names in every form a file comes in read as the same
+// Windows-1252 text, and a line's length counts its characters, not the
+// bytes that hold them.
+TEST(LineReader, UnicodeTextReadsAsTheSameWindows1252Text) {
+  // Sixteen letters, twice as many bytes in UTF-8: a line of sixteen
+  // characters fits, one of seventeen does not.
+  const std::u32string sixteen =
+      U"\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC\u00DF\u00E9\u00F1\u00E7\u00C4\u00D6\u00DC\u00E4\u00F6\u00FC";
+  const std::string sixteenBytes = "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xE9\xF1\xE7\xC4\xD6\xDC\xE4\xF6\xFC";
+  const std::u32string text =
+      U"M\u00FCller,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n" + sixteen + U"\r\n" + sixteen + U"\u00E5\nPlain,Al";
+  const LineReads expected = {{kLine, "M\xFCller,J\xFCrgen"},
+                              {kLine, "Zo\xEB,Ren\xE9" "e"},
+                              {kLine, sixteenBytes},
+                              {kTooLong, sixteenBytes},
+                              {kLine, "Plain,Al"}};
+  for (const TEXT_FORM form : kTextForms) {
+    SCOPED_TRACE(TextFormName(form));
+    int replaced = -1;
+    EXPECT_EQ(ReadAllLines(TextInForm(text, form), 16, &replaced), expected);
+    EXPECT_EQ(replaced, 0);
+  }
+}
+
+// A character Windows-1252 lacks, or bytes that form no character in text
+// that is Unicode, becomes '?' and is counted; a '?' of the text is not,
+// nor one in a line passed over or after a NUL.
+TEST(LineReader, WhatWindows1252LacksBecomesAQuestionMarkAndIsCounted) {
+  const auto in = [](TEXT_FORM form, std::u32string_view text) { return TextInForm(text, form); };
+  const struct {
+    const char* what;
+    std::string text;
+    LineReads reads;
+    int replaced;
+    int longest = 16;
+  } cases[] = {
+      {"a letter beyond 1252 in UTF-8", in(TEXT_FORM::Utf8Marked, U"\u0141ukasz,Ann?\n"), {{kLine, "?ukasz,Ann?"}}, 1},
+      {"the same without a mark", in(TEXT_FORM::Utf8, U"\u0141ukasz,\u0104nna\n"), {{kLine, "?ukasz,?nna"}}, 2},
+      {"a pair of UTF-16 surrogates is one character", in(TEXT_FORM::Utf16LEMarked, U"Al\U0001F600,Bo"),
+       {{kLine, "Al?,Bo"}}, 1},
+      {"1252's letters of 0x80-0x9F", in(TEXT_FORM::Utf16BEMarked, U"\u0152\u0160\u20AC\u2019\u0178"),
+       {{kLine, "\x8C\x8A\x80\x92\x9F"}}, 0},
+      {"a lone surrogate", std::string("\xFE\xFF\xD8\x00\x00" "A", 6), {{kLine, "?A"}}, 1},
+      {"an odd last byte", std::string("\xFF\xFE" "A\0" "B", 5), {{kLine, "A?"}}, 1},
+      {"bytes of no character after UTF-8's mark", kMark + "Caf\xE9,\xC3\n", {{kLine, "Caf?,?"}}, 2},
+      {"a line passed over", in(TEXT_FORM::Utf8, U"\u0141ukasz,Annabelle\nOk\n"), {{kTooLong, "?ukasz"}, {kLine, "Ok"}},
+       0, 6},
+      {"after a NUL", in(TEXT_FORM::Utf8, U"Ann\u0141\n\u0141a\0\u0141\n"), {{kLine, "Ann?"}, {kLine, "?a"}}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int replaced = -1;
+    EXPECT_EQ(ReadAllLines(c.text, c.longest, &replaced), c.reads);
+    EXPECT_EQ(replaced, c.replaced);
+  }
+}
+
+// Without a mark a file is UTF-8 only when the whole of it is valid UTF-8
+// with characters beyond ASCII; otherwise it is Windows-1252 as it stands.
+TEST(LineReader, UnmarkedTextIsUtf8OnlyWhenAllOfItIs) {
+  // A character across the reader's pieces of the file.
+  const std::string across = std::string(65535, 'a') + "\xC3\xA9\n";
+  const struct {
+    const char* what;
+    std::string text;
+    LineReads reads;
+    TEXT_ENCODING encoding;
+  } cases[] = {
+      {"valid UTF-8", "Caf\xC3\xA9\nNa\xC3\xAFve\n", {{kLine, "Caf\xE9"}, {kLine, "Na\xEFve"}}, TEXT_ENCODING::Utf8},
+      {"one byte of 1252 further on", "Caf\xC3\xA9\nM\xFCller\n", {{kLine, "Caf\xC3\xA9"}, {kLine, "M\xFCller"}},
+       TEXT_ENCODING::Windows1252},
+      {"an overlong form", "Caf\xC3\xA9 \xC0\xAF\n", {{kLine, "Caf\xC3\xA9 \xC0\xAF"}}, TEXT_ENCODING::Windows1252},
+      {"a surrogate written in UTF-8", "\xED\xA0\x80\xC3\xA9\n", {{kLine, "\xED\xA0\x80\xC3\xA9"}},
+       TEXT_ENCODING::Windows1252},
+      {"cut short at the end", "Caf\xC3\xA9\xC3", {{kLine, "Caf\xC3\xA9\xC3"}}, TEXT_ENCODING::Windows1252},
+      {"ASCII only", "Able,Al\n", {{kLine, "Able,Al"}}, TEXT_ENCODING::Windows1252},
+      {"a character across pieces", across, {{kLine, std::string(65535, 'a') + "\xE9"}}, TEXT_ENCODING::Utf8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadAllLines(c.text, 70000), c.reads);
+    std::string text = c.text;
+    std::FILE* file = fmemopen(text.data(), text.size(), "rb");
+    EXPECT_EQ(CLineReader(file).Encoding(), c.encoding);
+    std::fclose(file);
+  }
+}
+
+// Blank lines at the end of a file (empty, blanks and tabs, NULs, the
+// end-of-file mark 0x1A) are its end: no lines of their own, none left
+// unread. A blank line with text after it is a line.
+TEST(LineReader, BlankLinesAtTheEndAreTheEndOfTheFile) {
+  const LineReads two = {{kLine, "One,Ona"}, {kLine, "Two,Tom"}};
+  const struct {
+    const char* what;
+    std::string text;
+    LineReads reads;
+  } cases[] = {
+      {"an empty last line", "One,Ona\r\nTwo,Tom\r\n\r\n", two},
+      {"several", "One,Ona\r\nTwo,Tom\r\n\r\n\n\r\n", two},
+      {"a line of blanks and tabs", "One,Ona\nTwo,Tom\n  \t \r\n", two},
+      {"the end-of-file mark", "One,Ona\r\nTwo,Tom\r\n\x1A", two},
+      {"a NUL", std::string("One,Ona\nTwo,Tom\n\0", 17), two},
+      {"in UTF-16", TextInForm(U"One,Ona\r\nTwo,Tom\r\n\r\n \r\n", TEXT_FORM::Utf16LEMarked), two},
+      {"a blank line inside", "One,Ona\n\nTwo,Tom\n\n", {{kLine, "One,Ona"}, {kLine, ""}, {kLine, "Two,Tom"}}},
+      {"only blank lines", "\r\n \r\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadAllLines(c.text, 100), c.reads);
+  }
+}
+
+// The lines left after a stop are the lines of the file after it: a last
+// line feed or NUL is none, nor are blank lines at the end.
+TEST(LineReader, TheLinesLeftAreLinesOfTheFile) {
+  const struct {
+    const char* what;
+    std::string text;
+    int read;  // lines read before counting
+    int left;
+  } cases[] = {
+      {"ended by a line feed", "A\nB\nC\n", 1, 2},
+      {"the last without one", "A\nB\nC", 1, 2},
+      {"a NUL after the last", std::string("A\nB\n\0", 5), 1, 1},
+      {"blank lines at the end", "A\nB\n\n \n", 1, 1},
+      {"a blank line inside", "A\n\nB\n", 1, 2},
+      {"UTF-16", TextInForm(U"A\r\nB\r\n", TEXT_FORM::Utf16LEMarked), 1, 1},
+      {"UTF-16, nothing read", TextInForm(U"A\r\nB\r\n", TEXT_FORM::Utf16BEMarked), 0, 2},
+      {"at the end", "A\nB\n", 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = c.text;
+    std::FILE* file = fmemopen(text.data(), text.size(), "rb");
+    CLineReader lines(file);
+    CString line;
+    for (int i = 0; i < c.read; ++i) EXPECT_EQ(lines.Read(100, line), LINE_READ::Line);
+    EXPECT_EQ(lines.CountRest(), c.left);
+    std::fclose(file);
+  }
 }
 
 TEST(ImportStop, TheClosingWordsSayWhereWhyAndWhatWasLeft) {
@@ -99,6 +251,12 @@ TEST(ImportStop, TheClosingWordsSayWhereWhyAndWhatWasLeft) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ImportStopText(c.stop, c.first, c.first ? "First Name" : nullptr).str(), c.text);
   }
+}
+
+TEST(ImportStop, TheCharactersReadAsAQuestionMarkAreToldOnlyWhenThereAreAny) {
+  EXPECT_EQ(ReplacedCharactersText(0), "");
+  EXPECT_EQ(ReplacedCharactersText(1), "1 character of the file that Windows-1252 cannot hold was read as \"?\".");
+  EXPECT_EQ(ReplacedCharactersText(3), "3 characters of the file that Windows-1252 cannot hold were read as \"?\".");
 }
 
 }  // namespace

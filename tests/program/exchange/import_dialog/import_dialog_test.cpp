@@ -271,7 +271,6 @@ TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
       "Error: No line could be read from the import file.\n\nEach line must hold one record: its fields in the order "
       "of \"Fields to Import\", separated by the chosen delimiter, with the first two fields filled in, and end "
       "with a line break.";
-  const std::string utf16("\xFF\xFE" "A\0b\0l\0e\0,\0A\0l\0\r\0\n\0", 18);
   // The same, saying where the reading stopped and why.
   const auto stopped = [&noLine](const std::string& why, const std::string& left) {
     const size_t at = noLine.find("\n\n");
@@ -287,10 +286,8 @@ TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
        "Error: " + NotAFileText(files, "a folder", "a delimited import file") + "\n\nNothing was imported."},
       {"garbage", WriteImportFile("garbage.bin", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01,\xC8", 21)),
        stopped("its second field (First Name) is empty", "The 2 lines after it were not read.")},
-      {"UTF-16", WriteImportFile("utf16.txt", utf16),
-       stopped("its text ends at a zero byte (NUL) before its second field (First Name)",
-               "It was the last line of the file.")},
-      {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')),
+      {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')), noLine},
+      {"a NUL before the text", WriteImportFile("nul.txt", std::string("\0Able,Al\r\n", 10)),
        stopped("its text ends at a zero byte (NUL) before its first field (Last Name)",
                "It was the last line of the file.")},
       {"only delimiters", WriteImportFile("commas.txt", ",,,,,\r\nAble,Al\r\n"),
@@ -400,6 +397,70 @@ TEST_F(ImportDialog, AnImportThatStopsEarlySaysWhereWhyAndWhatWasLeft) {
                 "were not read."});
   ASSERT_TRUE(AdultIndex.Read());
   EXPECT_EQ(Listed(AdultIndex), (Names{"Nora Named"}));
+}
+
+// The same names saved as UTF-8 (with the mark spreadsheets write or
+// without) or as UTF-16 import as the same Windows-1252 names, a last name
+// of 19 characters whole however many bytes hold it, whether the file adds
+// adults or replaces the counselors (read twice).
+TEST_F(ImportDialog, NamesInUtf8OrUtf16ImportAsInWindows1252) {
+  const std::u32string text = U"M\u00FCller-L\u00FCdensch\u00EBidt,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n";
+  const Names names = {"J\xFCrgen M\xFCller-L\xFC" "densch\xEBidt", "Ren\xE9" "e Zo\xEB"};
+  Names adults;
+  for (const TEXT_FORM form : kTextForms) {
+    SCOPED_TRACE(TextFormName(form));
+    const CString path = WriteImportFile("names.csv", TextInForm(text, form));
+    Run([&](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+      user.Choose(Dlg::IDC_AREA, "Adult Data");
+      EXPECT_EQ(Continue(user, path, true), "Import complete - (2 records imported)");
+      user.Choose(Dlg::IDC_AREA, "MBC Data");
+      user.Click(Dlg::IDC_REPLACE);
+      user.AnswerNextBox(IDOK);
+      EXPECT_EQ(Continue(user, path, true), "Import complete - (2 records imported)");
+    });
+    adults.insert(adults.begin() + static_cast<long>(adults.size() / 2), names[0]);
+    adults.push_back(names[1]);
+    ASSERT_TRUE(AdultIndex.Read() && MBCIndex.Read());
+    EXPECT_EQ(Listed(AdultIndex), adults);
+    EXPECT_EQ(Listed(MBCIndex), names);
+  }
+}
+
+// A character Windows-1252 cannot hold is stored as '?', and the closing
+// box, which then waits, says how many there were.
+TEST_F(ImportDialog, CharactersWindows1252CannotHoldAreCountedInTheClosingBox) {
+  ImportAdultsToldInABox(WriteImportFile(
+      "names.csv", TextInForm(U"\u0141ukasz,Ann\r\nNowak,\u017Baneta\r\nWho?,Al\r\n", TEXT_FORM::Utf8)));
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"File Import: Import complete - (3 records imported)\n\n2 characters of the file "
+                                     "that Windows-1252 cannot hold were read as \"?\"."});
+  ASSERT_TRUE(AdultIndex.Read());
+  EXPECT_EQ(Listed(AdultIndex), (Names{"?aneta Nowak", "Ann ?ukasz", "Al Who?"}));
+}
+
+// Blank lines at the end of the file are its end, and the import a plain
+// success; a blank line with lines after it ends the import there.
+TEST_F(ImportDialog, BlankLinesAtTheEndAreTheEndOfTheFile) {
+  const std::string two = "One,Ona\r\nTwo,Tom\r\n";
+  for (const std::string& end : {std::string("\r\n"), std::string("\r\n\r\n\n"), std::string("  \t\r\n"),
+                                 std::string("\x1A"), std::string(1, '\0')}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const CString path = WriteImportFile("two.csv", two + end);
+    Run([&](CHeadlessUser& user) {
+      user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+      user.Choose(Dlg::IDC_AREA, "Adult Data");
+      EXPECT_EQ(Continue(user, path, true), "Import complete - (2 records imported)");
+    });
+  }
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  ImportAdultsToldInABox(WriteImportFile("inside.csv", "One,Ona\r\n\r\nTwo,Tom\r\n\r\n"));
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"File Import: Import complete - (1 record imported)\n\nThe import stopped at "
+                                     "line 2: its first field (Last Name) is empty, and a line without its first two "
+                                     "fields ends the import. The line after it was not read."});
+  ASSERT_TRUE(AdultIndex.Read());
+  EXPECT_EQ(AdultIndex.Listed(), 11);
 }
 
 // The lines after one too long are read, and the closing box counts it.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
@@ -303,6 +304,44 @@ TEST_F(DenwickImport, AByteOrderMarkIsNoPartOfTheFirstLine) {
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"Bom Bert"});
   ExpectSoundSet();
+}
+
+// The same members saved as UTF-8 (with or without the mark) or UTF-16
+// import as from Windows-1252, and blank lines at the end of the file are
+// no lines: the box tells no line left out.
+TEST_F(DenwickImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
+  const std::string text =
+      CubLine({{4, "M\xFCller"}, {6, "J\xFCrgen"}}) + LeaderLine({{4, "Zo\xEB"}, {6, "Ren\xE9" "e"}});
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (const TEXT_FORM form : kTextForms) cases.emplace_back(TextFormName(form), Latin1InForm(text, form));
+  for (const char* end : {"\r\n", "\r\n\n", "  \r\n", "\x1A"})
+    cases.emplace_back(testing::PrintToString(end), text + end);
+  std::vector<std::string> scouts, adults;
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    WriteTransferFile("GraduateCubs.txt", bytes);
+    bool closed = false;
+    EXPECT_EQ(Import(closed), "Info: Scouts imported:\t1\nAdults imported:\t1");
+    scouts.push_back("J\xFCrgen M\xFCller");
+    adults.push_back("Ren\xE9" "e Zo\xEB");
+    ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
+    EXPECT_EQ(Listed(ScoutIndex), scouts);
+    EXPECT_EQ(Listed(AdultIndex), adults);
+  }
+  ExpectSoundSet();
+}
+
+// A character Windows-1252 cannot hold is stored as '?', and the box counts
+// them.
+TEST_F(DenwickImport, CharactersWindows1252CannotHoldAreCounted) {
+  std::u32string text;
+  for (const char c : CubLine({{4, "Nowak"}, {6, "@ukasz"}})) text += c == '@' ? U'\u0141' : static_cast<char32_t>(c);
+  WriteTransferFile("GraduateCubs.txt", TextInForm(text, TEXT_FORM::Utf8));
+  bool closed = false;
+  EXPECT_EQ(Import(closed), "Info: Scouts imported:\t1\n\n1 character of the file that Windows-1252 cannot hold was "
+                            "read as \"?\".");
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"?ukasz Nowak"});
 }
 
 }  // namespace

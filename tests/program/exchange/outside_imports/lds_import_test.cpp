@@ -148,9 +148,12 @@ TEST_F(LdsImport, AnMISWardGivesTheBoysOfScoutAgeWithTheirHouseholds) {
   std::string text;
   for (const MIS_PERSON& person : ward) text += person.Line();
   text += "too short\r\n" + MIS_PERSON{"00005", " 3", "Eton, Ed", "20120101", "M"}.Line();
-  EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, WriteImportFile("ward.txt", text), {}, true), IDOK);
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-  EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
+  EXPECT_EQ(Import(CImportMISDlg::IDC_MIS, WriteImportFile("ward.txt", text), {IDOK}, false), IDOK);
+  // The short line ended the reading: the closing box waits and says so.
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Import complete - (2 records imported)\n\nThe import stopped at line 11: "
+                                     "it holds fewer than 350 characters, and a shorter line ends an MIS export. The "
+                                     "line after it was not read."});
 
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"Adam Able", "Bart Baker"}));
@@ -396,6 +399,106 @@ TEST_F(LdsImport, AFileFarLargerThanAnExportOrNoFileIsRefusedByName) {
     std::vector<MEMBERSHIP_ROW> rows;
     EXPECT_FALSE(ReadMembershipRows(c.path, MIS_EXPORT, rows));
   }
+}
+
+// The same ward saved as UTF-8 (with or without the mark) or UTF-16 gives
+// the same scouts as in Windows-1252: an MIS line's columns count its
+// characters, not the bytes that hold them. Blank lines at the end of the
+// file are its end: a plain success.
+TEST_F(LdsImport, UnicodeWardsAndBlankLinesAtTheEndImportAsPlainText) {
+  const std::string mis = MIS_PERSON{"00001", " 3", "M\xFCller, J\xFCrgen", "20120615", "M", "Stra\xDF" "e 1"}.Line() +
+                          MIS_PERSON{"00002", " 3", "Zo\xEB, Ren\xE9", "20120615", "M", "\xC9" "cole 2"}.Line();
+  const std::string mls = "\"header\"\n" +
+                          MLS_PERSON{"M\xFCller", "J\xFCrgen", "10", "3", "Male", "15-Jun-2012"}.Line() +
+                          MLS_PERSON{"Zo\xEB", "Ren\xE9", "11", "3", "Male", "15-Jun-2012"}.Line();
+  struct CASE {
+    std::string what;
+    UINT type;
+    std::string bytes;
+  };
+  std::vector<CASE> cases;
+  for (const TEXT_FORM form : kTextForms) {
+    cases.push_back({std::string("MIS in ") + TextFormName(form), CImportMISDlg::IDC_MIS, Latin1InForm(mis, form)});
+    cases.push_back({std::string("MLS in ") + TextFormName(form), CImportMISDlg::IDC_MLS, Latin1InForm(mls, form)});
+  }
+  for (const char* end : {"\r\n", "\r\n\n", "   \r\n", "\x1A"}) {
+    cases.push_back({"MIS and " + testing::PrintToString(end), CImportMISDlg::IDC_MIS, mis + end});
+    cases.push_back({"MLS and " + testing::PrintToString(end), CImportMISDlg::IDC_MLS, mls + end});
+  }
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    ldsSuccessText.clear();
+    EXPECT_EQ(Import(c.type, WriteImportFile("ward.txt", c.bytes), {IDYES}, true), IDOK);
+    EXPECT_EQ(ldsSuccessText, "Import complete - (2 records imported)");
+    for (const auto& [text, caption] : MessageBoxPairs()) EXPECT_EQ(caption, "Warning") << text;
+    ASSERT_TRUE(ScoutIndex.Read());
+    EXPECT_EQ(Listed(ScoutIndex), (std::vector<std::string>{"J\xFCrgen M\xFCller", "Ren\xE9 Zo\xEB"}));
+  }
+  ExpectSoundSet();
+}
+
+// A file is read for at most 1,000 rows: lines after them are told with the
+// line where the reading stopped, blank lines at the end are not.
+TEST_F(LdsImport, LinesAfterTheThousandthRowAreTold) {
+  std::string mis = MIS_PERSON{"00001", " 3", "Able, Adam", "20120615", "M"}.Line();
+  std::string mls = "\"header\"\n" + MLS_PERSON{"Able", "Adam", "10", "3", "Male", "15-Jun-2012"}.Line();
+  for (int row = 2; row <= 1000; ++row) {
+    mis += MIS_PERSON{"00009", " 1", "Head, Hal", "19700101", "M"}.Line();
+    mls += MLS_PERSON{"Head", "Hal", "90", "1", "Male", "01-Jan-1970"}.Line();
+  }
+  const std::string misLate = MIS_PERSON{"00002", " 3", "Late, Lee", "20120615", "M"}.Line();
+  const std::string mlsLate = MLS_PERSON{"Late", "Lee", "20", "3", "Male", "15-Jun-2012"}.Line();
+  const std::string stopped = "Info: Import complete - (1 record imported)\n\nThe import stopped at line ";
+  const struct {
+    const char* what;
+    UINT type;
+    std::string text;
+    std::string told;  // empty: a plain success
+  } cases[] = {
+      {"MIS", CImportMISDlg::IDC_MIS, mis + misLate + misLate + "\r\n" + misLate,
+       stopped + "1001: a membership file is read for at most 1,000 rows. The 3 lines after it were not read."},
+      {"MLS", CImportMISDlg::IDC_MLS, mls + mlsLate,
+       stopped + "1002: a membership file is read for at most 1,000 rows. It was the last line of the file."},
+      {"MIS and blank lines", CImportMISDlg::IDC_MIS, mis + "\r\n  \r\n", ""},
+      {"MIS, a short line last", CImportMISDlg::IDC_MIS, mis.substr(0, mis.size() - 30) + "\r\n",
+       stopped + "1000: it holds fewer than 350 characters, and a shorter line ends an MIS export. It was the last "
+                 "line of the file."},
+      {"MIS, a NUL early in a line", CImportMISDlg::IDC_MIS,
+       mis.substr(0, 372) + std::string("0\0", 2) + mis.substr(374),
+       stopped + "2: its text ends at a zero byte (NUL) before its 350th character, and a shorter line ends an MIS "
+                 "export. The 998 lines after it were not read."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    ldsSuccessText.clear();
+    EXPECT_EQ(Import(c.type, WriteImportFile("ward.txt", c.text), {IDYES, IDOK}, c.told.empty()), IDOK);
+    if (c.told.empty()) {
+      EXPECT_EQ(ldsSuccessText, "Import complete - (1 record imported)");
+    } else {
+      ASSERT_FALSE(MessageBoxLines().empty());
+      EXPECT_EQ(MessageBoxLines().back(), c.told);
+    }
+    ASSERT_TRUE(ScoutIndex.Read());
+    EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"Adam Able"});
+  }
+  ExpectSoundSet();
+}
+
+// A character Windows-1252 cannot hold is stored as '?', and the closing
+// box, which then waits, counts them.
+TEST_F(LdsImport, CharactersWindows1252CannotHoldAreCounted) {
+  const std::string mls = "\"header\"\n" + MLS_PERSON{"Nowak", "@ukasz", "10", "3", "Male", "15-Jun-2012"}.Line();
+  std::u32string text;
+  for (const char c : mls) text += c == '@' ? U'\u0141' : static_cast<char32_t>(c);
+  EXPECT_EQ(Import(CImportMISDlg::IDC_MLS, WriteImportFile("ward.txt", TextInForm(text, TEXT_FORM::Utf8Marked)),
+                   {IDOK}, false),
+            IDOK);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Import complete - (1 record imported)\n\n1 character of "
+                                                        "the file that Windows-1252 cannot hold was read as \"?\"."});
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex), std::vector<std::string>{"?ukasz Nowak"});
 }
 
 // A byte-order mark before the first line moves no column of it.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/globals.h"
@@ -241,6 +242,41 @@ TEST_F(OrvellaImport, AByteOrderMarkIsNoPartOfTheFirstNameAndAStopIsTold) {
   ASSERT_TRUE(MBCIndex.Read());
   EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Bea Bomcounsel", "Kim Kent"}));
   ExpectSoundSet();
+}
+
+// The same counselors saved as UTF-8 (with or without the mark) or UTF-16
+// import as from Windows-1252, and blank lines at the end of the file are
+// its end: each a plain success.
+TEST_F(OrvellaImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
+  const std::u32string text = U"M\u00FCller-L\u00FCdensch\u00EBidt,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n";
+  const std::vector<std::string> names = {"J\xFCrgen M\xFCller-L\xFC" "densch\xEBidt", "Ren\xE9" "e Zo\xEB"};
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const TEXT_FORM form : kTextForms) files.emplace_back(TextFormName(form), TextInForm(text, form));
+  for (const char* end : {"\r\n", "\r\n\n", " \t\r\n", "\x1A"})
+    files.emplace_back(testing::PrintToString(end), TextInForm(text, TEXT_FORM::Windows1252) + end);
+  for (const auto& [what, bytes] : files) {
+    SCOPED_TRACE(what);
+    orvellaSuccessText.clear();
+    EXPECT_EQ(RunOrvellaImport("Comma delimited", true, WriteImportFile("mbc.txt", bytes), true), IDOK);
+    EXPECT_EQ(orvellaSuccessText, "Import complete - (2 records imported)");
+    ASSERT_TRUE(MBCIndex.Read());
+    EXPECT_EQ(Listed(MBCIndex), names);
+    EXPECT_EQ(Text(Get("MBCData", kMBCBytes, MBCIndex.Order[1]), 4 + kLast), "M\xFCller-L\xFC" "densch\xEBidt");
+  }
+  EXPECT_EQ(MessageBoxPairs().size(), 0u);
+  ExpectSoundSet();
+}
+
+// A character Windows-1252 cannot hold is stored as '?', and the closing
+// box, which then waits, counts them.
+TEST_F(OrvellaImport, CharactersWindows1252CannotHoldAreCounted) {
+  const std::string text = TextInForm(U"\u0141ukasz,Ann\r\nNowak,Kim\r\n", TEXT_FORM::Utf16BEMarked);
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", false, WriteImportFile("mbc.txt", text), false, {IDOK}), IDOK);
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Import complete - (2 records imported)\n\n1 character of the file that "
+                                     "Windows-1252 cannot hold was read as \"?\"."});
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Ann ?ukasz", "Kim Nowak"}));
 }
 
 // What the export dialog's Orvella preset writes comes back as the same

@@ -328,4 +328,70 @@ TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
   EXPECT_STREQ(UnitInfo.District, "North");
 }
 
+// The same roster and advancement report saved as UTF-8 (with or without
+// the mark) or UTF-16 give the same members and ranks as in Windows-1252:
+// the report's columns count characters, not the bytes that hold them.
+TEST_F(ScoutNetRoster, UnicodeRostersAndReportsReadAsWindows1252) {
+  const CAdvancementDefinitions& d = AdvancementDefinitions();
+  char suffix = 'A';
+  for (const TEXT_FORM form : kTextForms) {
+    SCOPED_TRACE(TextFormName(form));
+    // Each form's scout a name of his own, so none is a duplicate.
+    const std::string last = std::string("M\xFCller-") + suffix++;
+    const std::string roster = Member("J\xFCrgen", last.c_str(), "M") + Member("Ren\xE9" "e", "Zo\xEB", "CA");
+    const std::string report = Report("J\xFCrgen " + last, "Tenderfoot", "03/05/2004");
+    const SCOUTNET_ROSTER_RESULT result = Import(Latin1InForm(roster, form), Latin1InForm(report, form));
+    EXPECT_EQ(result.scouts, 1);
+    EXPECT_EQ(result.adults, 1);
+    EXPECT_TRUE(result.advancement);
+    EXPECT_EQ(result.replaced, 0);
+    ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
+    const int slot = SlotOf(ScoutIndex, last.c_str());
+    ASSERT_GE(slot, 0);
+    EXPECT_STREQ(ScoutIndex.FirstName[slot], "J\xFCrgen");
+    EXPECT_GE(SlotOf(AdultIndex, "Zo\xEB"), 0);
+    ASSERT_TRUE(Advancement.Read(slot));
+    EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[2]], "20040305");
+  }
+}
+
+// Blank lines at the end of a roster are its end: the plain summary. A
+// character Windows-1252 cannot hold is stored as '?' and counted in it.
+TEST_F(ScoutNetRoster, TheSummaryIsPlainAfterBlankLinesAndCountsQuestionMarks) {
+  std::u32string polish;
+  for (const char c : Member("@ukasz", "Nowak", "M")) polish += c == '@' ? U'\u0141' : static_cast<char32_t>(c);
+  const std::string plain = "Info: Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 0";
+  const struct {
+    const char* what;
+    std::string roster;
+    std::string summary;
+  } cases[] = {
+      {"an empty line", Member("Sam", "Able", "M") + "\r\n", plain},
+      {"several", Member("Tom", "Baker", "M") + "\r\n\n\r\n", plain},
+      {"blanks", Member("Ann", "Cole", "M") + "   \r\n", plain},
+      {"the end-of-file mark", Member("Dan", "Dunn", "M") + "\x1A", plain},
+      {"a character beyond 1252", TextInForm(polish + U"\r\n", TEXT_FORM::Utf8Marked),
+       plain + "\n\n1 character of the file that Windows-1252 cannot hold was read as \"?\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CString roster = WriteImportFile("LODS0000.CSV", c.roster);
+    const bool members = ScoutIndex.Listed() > 0;
+    ClearMessageBoxes();
+    ExpectDialog(CImportScoutNetDlg::IDD, [&](CHeadlessUser& user) {
+      ChooseFile(roster);
+      user.AnswerNextBox(IDNO);
+      if (members) user.AnswerNextBox(IDYES);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+      EXPECT_TRUE(user.Ended());
+    });
+    EXPECT_EQ(CImportScoutNetDlg(nullptr).DoModal(), IDOK);
+    EXPECT_EQ(MessageBoxLines().back(), c.summary);
+  }
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(Listed(ScoutIndex),
+            (std::vector<std::string>{"Sam Able", "Tom Baker", "Ann Cole", "Dan Dunn", "?ukasz Nowak"}));
+}
+
 }  // namespace
