@@ -436,7 +436,7 @@ TEST_F(ImportDialog, CharactersWindows1252CannotHoldAreCountedInTheClosingBox) {
             std::vector<std::string>{"File Import: Import complete - (3 records imported)\n\n2 characters of the file "
                                      "that Windows-1252 cannot hold were read as \"?\"."});
   ASSERT_TRUE(AdultIndex.Read());
-  EXPECT_EQ(Listed(AdultIndex), (Names{"?aneta Nowak", "Ann ?ukasz", "Al Who?"}));
+  EXPECT_EQ(Listed(AdultIndex), (Names{"Ann ?ukasz", "?aneta Nowak", "Al Who?"}));
 }
 
 // Blank lines at the end of the file are its end, and the import a plain

@@ -335,7 +335,7 @@ TEST_F(DenwickImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
 // them.
 TEST_F(DenwickImport, CharactersWindows1252CannotHoldAreCounted) {
   std::u32string text;
-  for (const char c : CubLine({{4, "Nowak"}, {6, "@ukasz"}})) text += c == '@' ? U'\u0141' : static_cast<char32_t>(c);
+  for (const char c : CubLine({{4, "Nowak"}, {6, "~ukasz"}})) text += c == '~' ? U'\u0141' : static_cast<char32_t>(c);
   WriteTransferFile("GraduateCubs.txt", TextInForm(text, TEXT_FORM::Utf8));
   bool closed = false;
   EXPECT_EQ(Import(closed), "Info: Scouts imported:\t1\n\n1 character of the file that Windows-1252 cannot hold was "

@@ -489,9 +489,9 @@ TEST_F(LdsImport, LinesAfterTheThousandthRowAreTold) {
 // A character Windows-1252 cannot hold is stored as '?', and the closing
 // box, which then waits, counts them.
 TEST_F(LdsImport, CharactersWindows1252CannotHoldAreCounted) {
-  const std::string mls = "\"header\"\n" + MLS_PERSON{"Nowak", "@ukasz", "10", "3", "Male", "15-Jun-2012"}.Line();
+  const std::string mls = "\"header\"\n" + MLS_PERSON{"Nowak", "~ukasz", "10", "3", "Male", "15-Jun-2012"}.Line();
   std::u32string text;
-  for (const char c : mls) text += c == '@' ? U'\u0141' : static_cast<char32_t>(c);
+  for (const char c : mls) text += c == '~' ? U'\u0141' : static_cast<char32_t>(c);
   EXPECT_EQ(Import(CImportMISDlg::IDC_MLS, WriteImportFile("ward.txt", TextInForm(text, TEXT_FORM::Utf8Marked)),
                    {IDOK}, false),
             IDOK);

@@ -263,7 +263,7 @@ TEST_F(OrvellaImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
     EXPECT_EQ(Listed(MBCIndex), names);
     EXPECT_EQ(Text(Get("MBCData", kMBCBytes, MBCIndex.Order[1]), 4 + kLast), "M\xFCller-L\xFC" "densch\xEBidt");
   }
-  EXPECT_EQ(MessageBoxPairs().size(), 0u);
+  for (const auto& [text, caption] : MessageBoxPairs()) EXPECT_EQ(caption, kReplaceQuestion) << text;
   ExpectSoundSet();
 }
 

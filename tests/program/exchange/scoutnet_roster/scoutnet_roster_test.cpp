@@ -336,9 +336,9 @@ TEST_F(ScoutNetRoster, UnicodeRostersAndReportsReadAsWindows1252) {
   char suffix = 'A';
   for (const TEXT_FORM form : kTextForms) {
     SCOPED_TRACE(TextFormName(form));
-    // Each form's scout a name of his own, so none is a duplicate.
-    const std::string last = std::string("M\xFCller-") + suffix++;
-    const std::string roster = Member("J\xFCrgen", last.c_str(), "M") + Member("Ren\xE9" "e", "Zo\xEB", "CA");
+    // Each form's members names of their own, so none is a duplicate.
+    const std::string last = std::string("M\xFCller-") + suffix, adult = std::string("Zo\xEB-") + suffix++;
+    const std::string roster = Member("J\xFCrgen", last.c_str(), "M") + Member("Ren\xE9" "e", adult.c_str(), "CA");
     const std::string report = Report("J\xFCrgen " + last, "Tenderfoot", "03/05/2004");
     const SCOUTNET_ROSTER_RESULT result = Import(Latin1InForm(roster, form), Latin1InForm(report, form));
     EXPECT_EQ(result.scouts, 1);
@@ -349,7 +349,9 @@ TEST_F(ScoutNetRoster, UnicodeRostersAndReportsReadAsWindows1252) {
     const int slot = SlotOf(ScoutIndex, last.c_str());
     ASSERT_GE(slot, 0);
     EXPECT_STREQ(ScoutIndex.FirstName[slot], "J\xFCrgen");
-    EXPECT_GE(SlotOf(AdultIndex, "Zo\xEB"), 0);
+    const int leader = SlotOf(AdultIndex, adult.c_str());
+    ASSERT_GE(leader, 0);
+    EXPECT_STREQ(AdultIndex.FirstName[leader], "Ren\xE9" "e");
     ASSERT_TRUE(Advancement.Read(slot));
     EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[2]], "20040305");
   }
@@ -359,7 +361,7 @@ TEST_F(ScoutNetRoster, UnicodeRostersAndReportsReadAsWindows1252) {
 // character Windows-1252 cannot hold is stored as '?' and counted in it.
 TEST_F(ScoutNetRoster, TheSummaryIsPlainAfterBlankLinesAndCountsQuestionMarks) {
   std::u32string polish;
-  for (const char c : Member("@ukasz", "Nowak", "M")) polish += c == '@' ? U'\u0141' : static_cast<char32_t>(c);
+  for (const char c : Member("~ukasz", "Nowak", "M")) polish += c == '~' ? U'\u0141' : static_cast<char32_t>(c);
   const std::string plain = "Info: Data has been imported from ScoutNET.\n\nScouts: 1\nAdults: 0";
   const struct {
     const char* what;
