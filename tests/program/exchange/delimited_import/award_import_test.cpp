@@ -9,6 +9,7 @@
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/exchange/delimited_import/import_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST_F(AwardImportTest, SpecialAwardsReplaceTheListAndDropPairsWithoutADate) {
   // A second file replaces the whole list.
   EXPECT_EQ(Import(IMPORT_SCOUT_AWARDS, {}, "adams,AL,,,Only One,2/2/12\r\n"), 1);
   EXPECT_EQ(Awards(kAdams), (std::map<std::string, std::string>{{"Only One", "20120202"}}));
+}
+
+// A file saved as UTF-8 or UTF-16 finds the member a Windows-1252 file
+// added and stores the same award; blank lines at its end are its end.
+TEST_F(AwardImportTest, UnicodeFilesFindTheSameMemberAndStoreTheSameAward) {
+  ASSERT_EQ(Import(IMPORT_SCOUTS, {1, 2}, "M\xFCller,J\xFCrgen\r\n"), 1);
+  for (const TEXT_FORM form : kTextForms) {
+    SCOPED_TRACE(TextFormName(form));
+    IMPORT_LINES_READ read;
+    EXPECT_EQ(Import(IMPORT_SCOUT_AWARDS, {}, Latin1InForm("M\xFCller,J\xFCrgen,,,B\xE4r Award,6/1/2010\r\n\r\n", form),
+                     ',', &read),
+              1);
+    EXPECT_EQ(read.stop.line, 0);
+    EXPECT_EQ(read.replaced, 0);
+    EXPECT_EQ(Awards(2), (std::map<std::string, std::string>{{"B\xE4r Award", "20100601"}}));
+  }
 }
 
 TEST_F(AwardImportTest, AdultTrainingKeepsThreeCharactersOfTheCode) {
