@@ -53,6 +53,11 @@ std::string NotAFileText(const char* path, const char* kind, const char* what) {
   return std::string(path) + "\n\nis " + kind + ", not a file, so it cannot be read as " + what + ".";
 }
 
+std::string DanglingLinkText(const char* path, const char* target, const char* what) {
+  return std::string(path) + "\n\nis a link to " + target + ", which is not there, so it cannot be read as " + what +
+         ".";
+}
+
 std::vector<std::string> MessageBoxLines() {
   std::vector<std::string> out;
   for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());

@@ -30,6 +30,9 @@ bool MakeNamedPipe(const char* path);
 // The refusal of such a thing by name: "<path>\n\nis <kind>, not a file,
 // so it cannot be read as <what>." (kind "a named pipe", "a device", ...).
 std::string NotAFileText(const char* path, const char* kind, const char* what);
+// The refusal of a link whose file is not there: "<path>\n\nis a link to
+// <target>, which is not there, so it cannot be read as <what>."
+std::string DanglingLinkText(const char* path, const char* target, const char* what);
 // The message boxes recorded so far, each as "caption: text".
 std::vector<std::string> MessageBoxLines();
 // The same as (text, caption) pairs.
