@@ -241,9 +241,10 @@ TEST_F(SourcePreparationTest, ABackupFarLargerThanMemoryIsRefusedBeforeItIsCopie
 }
 
 // A pipe nobody writes to, a device or a folder by the backup's name is
-// refused by name at once, for either edition; a pipe among the data files
-// is passed over, and the set then found incomplete; a pipe for the old
-// preferences carries nothing over. Nothing waits on any of them.
+// refused by name at once, for either edition, and so is a link to
+// nothing; a pipe among the data files is named before anything is copied;
+// a pipe for the old preferences carries nothing over. Nothing waits on any
+// of them.
 TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
   CreateFolder(source_);
   CreateFolder(TempFolder());
@@ -255,6 +256,7 @@ TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
       {"a named pipe", [&] { return MakeNamedPipe(container); }},
       {"a device", [&] { return ::symlink("/dev/zero", container) == 0; }},
       {"a folder", [&] { return ::mkdir(container, 0700) == 0; }},
+      {"a link to nothing", [&] { return ::symlink(JoinPath(source_, "gone.bak"), container) == 0; }},
   };
   for (const auto& k : kinds) {
     for (const bool kestrane : {false, true}) {
@@ -265,7 +267,10 @@ TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
       CString location = source_;
       EXPECT_FALSE(kestrane ? CopySourceFilesKE(location, TempFolder(), kPattern, "QV05Data.bak", "QV05DataPhoto.bak")
                             : Copy(location));
-      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + NotAFileText(container, k.kind, "a backup file")});
+      const std::string named = std::string(k.kind) == "a link to nothing"
+                                    ? DanglingLinkText(container, JoinPath(source_, "gone.bak"), "a backup file")
+                                    : NotAFileText(container, k.kind, "a backup file");
+      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + named});
       EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
       ASSERT_EQ(std::remove(container), 0);
     }
@@ -278,8 +283,8 @@ TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
   QueueMessageBoxAnswer(IDOK);
   CString location = source_;
   EXPECT_FALSE(Copy(location));
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].rfind("Info: Unable to convert the data files: they appear to be damaged.", 0), 0u) << Boxes()[0];
+  EXPECT_EQ(MessageBoxLines(), Strings{"Info: Unable to copy files to be converted.\n\n" +
+                                       NotAFileText(index, "a named pipe", "a Quorvane 2005 data file")});
   EXPECT_FALSE(FileExists(JoinPath(TempFolder(), "ScoutIndex.qv3")));
 
   const CString preferences = JoinPath(oldProgram_, "Preferences.zel");
