@@ -81,19 +81,9 @@ class ConverterScreens : public ConversionTest {
 // 2005 scout index: the active dialog's box names it and its kind, and the
 // dialog stays for another location.
 TEST_F(ConverterScreens, WhatStandsInPlaceOfADataFileIsNamedInTheBox) {
-  const CString nowhere = JoinPath(TestHome(), "nowhere.qv3");
-  const struct {
-    const char* kind;  // null: a link to nothing
-    const char* shot;
-    std::function<bool(const CString&)> make;
-  } kinds[] = {
-      {"a named pipe", "convertqv_source_pipe", [](const CString& at) { return MakeNamedPipe(at); }},
-      {"a device", "convertqv_source_device", [](const CString& at) { return ::symlink("/dev/zero", at) == 0; }},
-      {"a folder", "convertqv_source_folder", [](const CString& at) { return CreateFolder(at); }},
-      {nullptr, "convertqv_source_dangling", [&](const CString& at) { return ::symlink(nowhere, at) == 0; }},
-  };
-  for (const auto& k : kinds) {
-    SCOPED_TRACE(k.shot);
+  int shot = 0;
+  for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(TestHome(), "nowhere.qv3").str())) {
+    SCOPED_TRACE(k.kind);
     TearDown();
     SetUp();
     WriteUnit(source_.GetString());
@@ -106,7 +96,7 @@ TEST_F(ConverterScreens, WhatStandsInPlaceOfADataFileIsNamedInTheBox) {
       TypeInto(h, kSourceLocation, source_);
       WhenMessageBoxShows([&](QMessageBox* box) {
         shown = box->windowTitle().toStdString() + ": " + box->text().toStdString();
-        ScreenshotOf(box, k.shot);
+        ScreenshotOf(box, ("convertqv_source_" + std::to_string(++shot)).c_str());
         box->buttons().front()->click();
       });
       ClickOn(h, IDOK);
@@ -115,9 +105,7 @@ TEST_F(ConverterScreens, WhatStandsInPlaceOfADataFileIsNamedInTheBox) {
     });
     CConvertActiveDlg active;
     active.DoModal();
-    const std::string named = k.kind ? NotAFileText(index, k.kind, "a Quorvane 2005 data file")
-                                     : DanglingLinkText(index, nowhere, "a Quorvane 2005 data file");
-    EXPECT_EQ(shown, "Info: Unable to copy files to be converted.\n\n" + named);
+    EXPECT_EQ(shown, "Info: Unable to copy files to be converted.\n\n" + k.refusal(index, "a Quorvane 2005 data file"));
     EXPECT_FALSE(active.m_Converted);
     std::remove(index);
   }

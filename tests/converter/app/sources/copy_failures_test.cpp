@@ -4,7 +4,6 @@
 // to nothing), a program folder without room for it (a real small disk), or
 // the system's error. Nothing is converted and the new data folder stays as it was.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -116,19 +115,9 @@ TEST_F(CopyFailureTest, AnythingButAFileInPlaceOfASourceFileIsNamedWithItsKind) 
       {"2000 data file", kCopy2000, [this] { WriteSet2000(); }, "SPERW.DAT", "a Quorvane 2000 data file"},
       {"picture", kCopy2005, [this] { WriteUnit(source_.GetString()); }, "Photo/ann.jpg", "a picture"},
   };
-  const CString nowhere = JoinPath(TestHome(), "nowhere.qv3");
-  const struct {
-    const char* kind;  // null: a link to nothing
-    std::function<bool(const CString&)> make;
-  } kinds[] = {
-      {"a named pipe", [](const CString& at) { return MakeNamedPipe(at); }},
-      {"a device", [](const CString& at) { return ::symlink("/dev/zero", at) == 0; }},
-      {"a folder", [](const CString& at) { return CreateFolder(at); }},
-      {nullptr, [&](const CString& at) { return ::symlink(nowhere, at) == 0; }},
-  };
   for (const auto& source : sources)
-    for (const auto& k : kinds) {
-      SCOPED_TRACE(std::string(source.name) + " as " + (k.kind ? k.kind : "a link to nothing"));
+    for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(TestHome(), "nowhere.qv3").str())) {
+      SCOPED_TRACE(std::string(source.name) + " as " + k.kind);
       TearDown();
       SetUp();
       source.write();
@@ -136,9 +125,7 @@ TEST_F(CopyFailureTest, AnythingButAFileInPlaceOfASourceFileIsNamedWithItsKind) 
       CreateFolder(PathFolder(path));
       std::remove(path);
       ASSERT_TRUE(k.make(path));
-      const std::string named =
-          k.kind ? NotAFileText(path, k.kind, source.what) : DanglingLinkText(path, nowhere, source.what);
-      EXPECT_EQ(RefusedRun(source.edition), "Unable to copy files to be converted.\n\n" + named);
+      EXPECT_EQ(RefusedRun(source.edition), "Unable to copy files to be converted.\n\n" + k.refusal(path, source.what));
     }
 }
 

@@ -249,28 +249,16 @@ TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
   CreateFolder(source_);
   CreateFolder(TempFolder());
   const CString container = JoinPath(source_, "QV05Data.bak");
-  const struct {
-    const char* kind;
-    std::function<bool()> make;
-  } kinds[] = {
-      {"a named pipe", [&] { return MakeNamedPipe(container); }},
-      {"a device", [&] { return ::symlink("/dev/zero", container) == 0; }},
-      {"a folder", [&] { return ::mkdir(container, 0700) == 0; }},
-      {"a link to nothing", [&] { return ::symlink(JoinPath(source_, "gone.bak"), container) == 0; }},
-  };
-  for (const auto& k : kinds) {
+  for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(source_, "gone.bak").str())) {
     for (const bool kestrane : {false, true}) {
       SCOPED_TRACE(std::string(k.kind) + (kestrane ? " (Kestrane)" : " (2005)"));
-      ASSERT_TRUE(k.make());
+      ASSERT_TRUE(k.make(container));
       RecordedMessageBoxes().clear();
       QueueMessageBoxAnswer(IDOK);
       CString location = source_;
       EXPECT_FALSE(kestrane ? CopySourceFilesKE(location, TempFolder(), kPattern, "QV05Data.bak", "QV05DataPhoto.bak")
                             : Copy(location));
-      const std::string named = std::string(k.kind) == "a link to nothing"
-                                    ? DanglingLinkText(container, JoinPath(source_, "gone.bak"), "a backup file")
-                                    : NotAFileText(container, k.kind, "a backup file");
-      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + named});
+      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + k.refusal(container, "a backup file")});
       EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
       ASSERT_EQ(std::remove(container), 0);
     }

@@ -4,9 +4,7 @@
 // missing file, something else than a file by its name or a refused
 // question change nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,23 +211,13 @@ TEST_F(TallybookImport, AMissingOrUnreadableFileChangesNothing) {
 TEST_F(TallybookImport, AnythingButAFileByARecordFilesNameIsNamedWithItsKind) {
   AddScout(0, "Adams", "Benny");
   const std::string before = Stored();
-  const CString nowhere = JoinPath(folder, "nowhere.dat");
-  const struct {
-    const char* kind;  // null: a link to nothing
-    std::function<bool(const CString&)> make;
-  } kinds[] = {
-      {"a named pipe", [](const CString& at) { return MakeNamedPipe(at); }},
-      {"a device", [](const CString& at) { return ::symlink("/dev/zero", at) == 0; }},
-      {"a folder", [](const CString& at) { return CreateFolder(at); }},
-      {nullptr, [&](const CString& at) { return ::symlink(nowhere, at) == 0; }},
-  };
   const struct {
     const char* name;
     const char* what;
   } files[] = {{"sperw.dat", "a Tallybook scout file"}, {"LPERW.DAT", "a Tallybook leader file"}};
   for (const auto& file : files)
-    for (const auto& k : kinds) {
-      SCOPED_TRACE(std::string(file.name) + " as " + (k.kind ? k.kind : "a link to nothing"));
+    for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(folder, "nowhere.dat").str())) {
+      SCOPED_TRACE(std::string(file.name) + " as " + k.kind);
       for (const char* name : {"sperw.dat", "SPERW.DAT", "LPERW.DAT"}) std::remove(JoinPath(folder, name));
       PutFile("SPERW.DAT", TallybookRecord({{0, "Cole"}, {16, "Cid"}}));
       PutFile("LPERW.DAT", Padding(200));
@@ -239,9 +227,8 @@ TEST_F(TallybookImport, AnythingButAFileByARecordFilesNameIsNamedWithItsKind) {
       ASSERT_TRUE(k.make(path));
       ClearMessageBoxes();
       RunDialog(folder, {IDOK}, false);
-      const std::string named =
-          k.kind ? NotAFileText(path, k.kind, file.what) : DanglingLinkText(path, nowhere, file.what);
-      EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{{named, "Unable to Read File"}}));
+      EXPECT_EQ(MessageBoxPairs(),
+                (std::vector<std::pair<std::string, std::string>>{{k.refusal(path, file.what), "Unable to Read File"}}));
       EXPECT_EQ(Stored(), before);
       std::remove(path);
     }
