@@ -60,6 +60,23 @@ CString Quoted(const CString& name) {
 
 bool SameName(const char* a, const char* b) { return DaoNameEqual{}(a, b); }
 
+// A step that neither gave a row nor reached the end: the engine failed (a
+// damaged file, a failed read), and the rows so far are not the whole.
+bool StepFailed(int result) { return result != SQLITE_ROW && result != SQLITE_DONE; }
+
+// The engine could not read or write the file itself (damaged, unreadable,
+// locked, full), as against a statement the file's tables do not fit.
+bool FileFailure(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT: case SQLITE_NOTADB: case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_FULL:
+    case SQLITE_PERM: case SQLITE_READONLY: case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Reserved(const CString& name) {
   return SameName(name, kFieldTable) || SameName(name, kIndexTable);
 }
@@ -109,6 +126,7 @@ bool CDaoDatabase::Fail(const CString& table, const CString& field, const CStrin
 }
 
 bool CDaoDatabase::FailEngine(const CString& table, const CString& field) {
+  if (!Failed()) damaged_ = db_ && FileFailure(Sql().sqlite3_extended_errcode(db_));
   return Fail(table, field, db_ ? CString(Sql().sqlite3_errmsg(db_)) : CString("The database is not open."));
 }
 
@@ -158,15 +176,18 @@ bool CDaoDatabase::Open(const char* path, bool /*exclusive*/, bool readOnly, con
   sqlite3_stmt* probe = nullptr;
   CString sql;
   sql.Format("SELECT count(*) FROM %s", kFieldTable);
-  bool ours =
-      Sql().sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr) == SQLITE_OK && Sql().sqlite3_step(probe) == SQLITE_ROW;
-  Sql().sqlite3_finalize(probe);
-  if (!ours) {
+  int result = Sql().sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr);
+  if (result == SQLITE_OK) result = Sql().sqlite3_step(probe);
+  // No database at all, or one without the description of its fields, is
+  // not ours; any other failure is the engine's on a damaged file.
+  if (result == SQLITE_NOTADB || result == SQLITE_ERROR)
     Fail("", "", "The file is not a handheld database.");
-    Close();
-    return false;
-  }
-  return true;
+  else if (result != SQLITE_ROW)
+    FailEngine("", "");
+  Sql().sqlite3_finalize(probe);
+  if (result == SQLITE_ROW) return true;
+  Close();
+  return false;
 }
 
 void CDaoDatabase::Close() {
@@ -178,31 +199,35 @@ void CDaoDatabase::Close() {
 }
 
 CString CDaoDatabase::TableName(const char* name) {
-  if (!db_) return "";
+  if (!db_ || Failed()) return "";
   sqlite3_stmt* query = nullptr;
   CString sql;
   sql.Format("SELECT DISTINCT TableName FROM %s", kFieldTable);
   CString found;
-  if (Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK) {
-    while (found.IsEmpty() && Sql().sqlite3_step(query) == SQLITE_ROW) {
+  int result = Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+  if (result == SQLITE_OK) {
+    result = SQLITE_DONE;
+    while (found.IsEmpty() && (result = Sql().sqlite3_step(query)) == SQLITE_ROW) {
       CString table = TextOf(Sql().sqlite3_column_text(query, 0), Sql().sqlite3_column_bytes(query, 0));
       if (SameName(table, name)) found = table;
     }
   }
+  if (StepFailed(result)) FailEngine(name, "");
   Sql().sqlite3_finalize(query);
-  return found;
+  return Failed() ? CString() : found;
 }
 
 std::vector<DaoFieldDescription> CDaoDatabase::Fields(const char* table) {
   std::vector<DaoFieldDescription> fields;
-  if (!db_) return fields;
+  if (!db_ || Failed()) return fields;
   sqlite3_stmt* query = nullptr;
   CString sql;
   sql.Format("SELECT FieldName, Type, Size, Attributes FROM %s WHERE TableName = ?1 ORDER BY Position", kFieldTable);
-  if (Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr) == SQLITE_OK) {
+  int result = Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+  if (result == SQLITE_OK) {
     std::string utf8 = Utf8From1252(table);
     Sql().sqlite3_bind_text(query, 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    while (Sql().sqlite3_step(query) == SQLITE_ROW) {
+    while ((result = Sql().sqlite3_step(query)) == SQLITE_ROW) {
       DaoFieldDescription field;
       field.name = TextOf(Sql().sqlite3_column_text(query, 0), Sql().sqlite3_column_bytes(query, 0));
       field.type = static_cast<short>(Sql().sqlite3_column_int(query, 1));
@@ -210,6 +235,11 @@ std::vector<DaoFieldDescription> CDaoDatabase::Fields(const char* table) {
       field.attributes = Sql().sqlite3_column_int(query, 3);
       fields.push_back(field);
     }
+  }
+  // A list cut short by the engine is no table's list.
+  if (StepFailed(result)) {
+    FailEngine(table, "");
+    fields.clear();
   }
   Sql().sqlite3_finalize(query);
   return fields;
@@ -227,7 +257,9 @@ bool CDaoTableDef::Create(const char* name, int /*attributes*/, const char* /*so
   if (database_->Failed()) return false;
   if (!database_->IsOpen()) return Fail("", "The database is not open.");
   if (name_.IsEmpty() || Reserved(name_)) return Fail("", "This name cannot be used for a table.");
-  if (!database_->TableName(name_).IsEmpty()) return Fail("", "The table already exists.");
+  const bool exists = !database_->TableName(name_).IsEmpty();
+  if (database_->Failed()) return false;
+  if (exists) return Fail("", "The table already exists.");
   return true;
 }
 
@@ -341,9 +373,11 @@ bool CDaoRecordset::Open(int type, const char* table, int /*options*/) {
   if (type != dbOpenTable) return database_->Fail(table, "", "Only whole tables can be opened.");
   // Names in the SQL come from the file's own description, never from the caller.
   CString name = database_->TableName(table);
+  if (database_->Failed()) return false;
   if (name.IsEmpty()) return database_->Fail(table, "", "There is no such table.");
   table_ = name;
   fields_ = database_->Fields(name);
+  if (database_->Failed()) return false;
   fieldIndex_.clear();
   CString columns, values;
   for (size_t i = 0; i < fields_.size(); ++i) {
@@ -470,7 +504,7 @@ bool CDaoRecordset::Step() {
   row_.clear();
   int result = Sql().sqlite3_step(select_);
   onRow_ = result == SQLITE_ROW;
-  if (result != SQLITE_ROW && result != SQLITE_DONE) return database_->FailEngine(table_, "");
+  if (StepFailed(result)) return database_->FailEngine(table_, "");
   if (!onRow_) return true;
   row_.resize(fields_.size());
   for (size_t i = 0; i < fields_.size(); ++i) {

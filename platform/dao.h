@@ -113,7 +113,9 @@ public:
   // Makes a new file (owner-only); an existing file is an error. Everything
   // up to Close is one transaction.
   bool Create(const char* path, const char* locale = dbLangGeneral, int options = 0);
-  // Opens a file that Create made.
+  // Opens a file that Create made: a file that is no database, or none of
+  // ours, fails as not a handheld database; one the engine fails on, as
+  // damaged.
   bool Open(const char* path, bool exclusive = false, bool readOnly = false, const char* connect = "");
   bool IsOpen() const { return db_ != nullptr; }
   // Keeps what was written and closes the file.
@@ -122,11 +124,17 @@ public:
   bool Failed() const { return !error_.IsEmpty(); }
   // "Table \"Scouts\", field \"Name\": ..." of the first error.
   const CString& ErrorText() const { return error_; }
+  // The first error was the engine's failure to read or write the file (a
+  // damaged, unreadable, locked or full file: "database disk image is
+  // malformed"), not a table, field or value the file lacks or refuses;
+  // ErrorText holds the engine's words.
+  bool Damaged() const { return damaged_; }
 
-  // The table's name as it was created, empty when there is none; names
-  // compare without regard to case.
+  // The table's name as it was created, empty when there is none or the
+  // engine failed on the list; names compare without regard to case.
   CString TableName(const char* name);
-  // The fields of a table in their order.
+  // The fields of a table in their order; none when the engine failed on
+  // the list (the database has failed then).
   std::vector<DaoFieldDescription> Fields(const char* table);
 
 private:
@@ -141,6 +149,7 @@ private:
   sqlite3* db_ = nullptr;
   CString path_;
   CString error_;
+  bool damaged_ = false;
 };
 
 class CDaoTableDef {

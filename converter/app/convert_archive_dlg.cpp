@@ -128,9 +128,10 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   }
   BringWindowToTop();
   m_Converted = true;
-  // Ended from outside: no further archive.
+  // Ended from outside, before the box or while it was shown: no further archive.
   if (EndAsked()) return true;
   Message("Archive data conversion complete", "Info");
+  if (EndAsked()) return true;
   if (!YesNo("Do you have another archive that you would like to convert?", "Convert Additional Archive", false)) {
     EraseTempFolder();
     return true;

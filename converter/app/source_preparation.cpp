@@ -60,15 +60,17 @@ void TellCopyFailure(const char* failed, const COPY_FAILURE& failure) {
   Message(text, "Info");
 }
 
-// A file of the patterns in folder larger than the edition's files can be
-// (a data file all its records, a picture what the reader takes) is named
-// before anything is copied, as the backup names one.
+// What the copy would take or pass over by the patterns' names in folder is
+// named before anything is copied, as the backup file is: something else
+// than a plain file (a folder, a pipe, a device, a link to nothing), and a
+// file larger than the edition's files can be (a data file all its records,
+// a picture what the reader takes).
 bool SourceFilesFit(const CString& folder, const char* patterns, int edition) {
-  return ForEachFilterFile(folder, patterns, [&](const CString& name) {
-    const CString path = JoinPath(folder, name);
-    const int64_t size = GetFileSize(path, ""), largest = LargestSourceFile(edition, name);
-    if (size <= largest) return true;
-    Message(CString(kCopyFailed) + ".\n\n" + TooLargeText(path, size, largest, SourceFileKind(edition, name)), "Info");
+  return ForEachFilterEntry(folder, patterns, [&](const CString& name) {
+    const CString refusal =
+        OutsideFileRefusal(JoinPath(folder, name), LargestSourceFile(edition, name), SourceFileKind(edition, name));
+    if (refusal.IsEmpty()) return true;
+    Message(CString(kCopyFailed) + ".\n\n" + refusal, "Info");
     return false;
   });
 }

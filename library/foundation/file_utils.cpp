@@ -130,13 +130,18 @@ bool FilterCopy(CString source, CString target, const char* patterns, CStatic* s
   });
 }
 
-bool ForEachFilterFile(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit) {
+bool ForEachFilterEntry(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit) {
   for (const CString& pattern : SplitPatterns(patterns))
     for (const CString& name : Matches(JoinPath(folder, pattern))) {
-      if (name.CompareNoCase("readme.txt") == 0 || !FileExists(JoinPath(folder, name))) continue;
+      if (name == "." || name == ".." || name.CompareNoCase("readme.txt") == 0) continue;
       if (!visit(name)) return false;
     }
   return true;
+}
+
+bool ForEachFilterFile(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit) {
+  return ForEachFilterEntry(folder, patterns,
+                            [&](const CString& name) { return !FileExists(JoinPath(folder, name)) || visit(name); });
 }
 
 bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure) {
@@ -390,13 +395,25 @@ const char* NotPlainKind(mode_t mode) {
   return "something other than a file";
 }
 
+// The words for a link whose file is not there; empty when path is no link.
+CString DanglingLinkRefusal(const CString& path, const char* what) {
+  struct stat st {};
+  CString text;
+  if (::lstat(path.GetString(), &st) != 0 || !S_ISLNK(st.st_mode)) return text;
+  std::error_code error;
+  const std::string target = fs::read_symlink(path.GetString(), error).string();
+  text.Format("%s\n\nis a link to %s, which is not there, so it cannot be read as %s.", path.GetString(),
+              target.c_str(), what);
+  return text;
+}
+
 }  // namespace
 
 CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what) {
   struct stat st {};
   CString text;
   if (::stat(path.GetString(), &st) != 0) {
-    if (errno == ENOENT) return text;
+    if (errno == ENOENT) return DanglingLinkRefusal(path, what);
     text.Format("The file\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
     return text + FileFailureWords(errno);
   }

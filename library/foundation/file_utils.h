@@ -26,8 +26,12 @@ struct COPY_FAILURE {
 bool FilterCopy(CString source, CString target, const char* patterns, CStatic* status, CString subfolder,
                 COPY_FAILURE* failure = nullptr);
 // Calls visit with the name of each file of folder that FilterCopy copies
-// for these patterns, in its order, until visit returns false (then false).
+// for these patterns, in its order, until visit returns false (then false):
+// the plain files; whatever else bears such a name is passed over.
 bool ForEachFilterFile(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit);
+// The same for every entry by such a name, those FilterCopy passes over
+// included (a folder, a named pipe, a device, a link to nothing).
+bool ForEachFilterEntry(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit);
 // One file, when the target's disk has room for it; a failure is described
 // in failure when one is given.
 bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure = nullptr);
@@ -78,8 +82,9 @@ int64_t GetFileSize(CString file, CString folder);
 // folder, a named pipe, a socket or a device is refused before it is opened
 // (a pipe nobody writes to would hold the program for good), as is a file of
 // more than largest bytes or more than memory holds (MemoryForWholeFile),
-// and one that cannot be looked at (with the cause). A file that is not
-// there is left to the caller, whose open names it missing in its words.
+// and one that cannot be looked at (with the cause), and a link to a file
+// that is not there. A file that is not there is left to the caller, whose
+// open names it missing in its words.
 // Open it with OpenPlainFile (platform/files.h), never waiting on it.
 CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what);
 // The same told to the user by Error with the caption; true when the file

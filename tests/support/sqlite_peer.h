@@ -10,3 +10,9 @@ const char* SqliteHint();
 // Runs the statements on the file and gives what the shell printed: one line
 // per row, columns joined by "|". Empty when the shell failed.
 std::string SqliteQuery(const std::string& file, const std::string& sql);
+// Damages the file as a bad sector would, in one byte: the record of the
+// table's last row (the shell's dbstat finds its page) says its first field
+// is longer than it is, so the engine calls the file malformed once a read
+// comes to that row; a count of the rows still passes. False when the page
+// or such a record could not be found.
+bool DamageLastRow(const std::string& file, const std::string& table);

@@ -119,6 +119,24 @@ std::string NotAFileText(const char* path, const char* kind, const char* what) {
   return std::string(path) + "\n\nis " + kind + ", not a file, so it cannot be read as " + what + ".";
 }
 
+std::vector<NOT_A_FILE> NotAFileKinds(const std::string& nowhere) {
+  const auto named = [](const char* kind) {
+    return [kind](const char* path, const char* what) { return NotAFileText(path, kind, what); };
+  };
+  return {
+      {"a named pipe", [](const char* path) { return MakeNamedPipe(path); }, named("a named pipe")},
+      {"a device", [](const char* path) { return ::symlink("/dev/zero", path) == 0; }, named("a device")},
+      {"a folder", [](const char* path) { return ::mkdir(path, 0700) == 0; }, named("a folder")},
+      {"a link to nothing", [nowhere](const char* path) { return ::symlink(nowhere.c_str(), path) == 0; },
+       [nowhere](const char* path, const char* what) { return DanglingLinkText(path, nowhere.c_str(), what); }},
+  };
+}
+
+std::string DanglingLinkText(const char* path, const char* target, const char* what) {
+  return std::string(path) + "\n\nis a link to " + target + ", which is not there, so it cannot be read as " + what +
+         ".";
+}
+
 std::vector<std::string> MessageBoxLines() {
   std::vector<std::string> out;
   for (const auto& b : RecordedMessageBoxes()) out.push_back(b.caption.str() + ": " + b.text.str());

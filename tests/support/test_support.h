@@ -42,6 +42,18 @@ std::string Latin1InForm(std::string_view latin1, TEXT_FORM form);
 // The refusal of such a thing by name: "<path>\n\nis <kind>, not a file,
 // so it cannot be read as <what>." (kind "a named pipe", "a device", ...).
 std::string NotAFileText(const char* path, const char* kind, const char* what);
+// The refusal of a link whose file is not there: "<path>\n\nis a link to
+// <target>, which is not there, so it cannot be read as <what>."
+std::string DanglingLinkText(const char* path, const char* target, const char* what);
+// What a test puts where a command expects a file to read: a named pipe, a
+// device (a link to /dev/zero), a folder and a link to nowhere (a path that
+// must not exist), each with the refusal that names it.
+struct NOT_A_FILE {
+  const char* kind;  // "a named pipe", "a device", "a folder", "a link to nothing"
+  std::function<bool(const char* path)> make;
+  std::function<std::string(const char* path, const char* what)> refusal;
+};
+std::vector<NOT_A_FILE> NotAFileKinds(const std::string& nowhere);
 // The message boxes recorded so far, each as "caption: text".
 std::vector<std::string> MessageBoxLines();
 // The same as (text, caption) pairs.

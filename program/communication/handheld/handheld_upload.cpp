@@ -436,6 +436,21 @@ CString HandheldVersion(CDaoDatabase& db) {
   return CString();
 }
 
+// "Unable to access database.", with the engine's words when it failed on
+// the file (a damaged file).
+CString AccessFailureText(const CDaoDatabase& db) {
+  return db.Damaged() ? "Unable to access database.\n\n" + db.ErrorText() : CString("Unable to access database.");
+}
+
+// The database's first failure, told once: the engine's on the file as the
+// file it cannot access, any other (a table or field the file lacks) as it is.
+void TellUploadFailure(const CDaoDatabase& db) {
+  if (db.Damaged())
+    Message(AccessFailureText(db), "Info");
+  else
+    HandheldDatabaseOk(db);
+}
+
 // The message for a handheld of another format version.
 CString VersionMessage(const CString& version) {
   CString text;
@@ -555,7 +570,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   CDaoDatabase db;
   db.Open(path, false, false, "");
   if (!db.IsOpen()) {
-    if (showMessages) Message("Unable to access database.", "Info");
+    if (showMessages) Message(AccessFailureText(db), "Info");
     return false;
   }
   UploadState() = UPLOAD_STATE();
@@ -580,7 +595,7 @@ bool ReadHandheldDatabase(bool showMessages) {
   MergeAdultTraining(db);
   MergeCounselors(db);
   MergeActivities(db);
-  HandheldDatabaseOk(db);
+  TellUploadFailure(db);
   db.Close();
   if (UploadState().skippedRows > 0 && showMessages) {
     const int skipped = UploadState().skippedRows;

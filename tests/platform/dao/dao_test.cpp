@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -264,13 +265,82 @@ TEST(DaoDatabase, TheFileIsOwnerOnlyAndNeverMadeTwice) {
   EXPECT_EQ(ReadBytes(target), "mine");
 }
 
+// No database at all, or another program's, is not a handheld database;
+// nothing calls it damaged.
 TEST(DaoDatabase, AFileOfAnotherKindIsNotOpened) {
   CString path = JoinPath(MakeTempFolder("foreign"), "handheld.qv4");
   ASSERT_TRUE(WriteBytes(path, "not a database at all"));
   CDaoDatabase db;
   EXPECT_FALSE(db.Open(path));
   EXPECT_FALSE(db.IsOpen());
-  EXPECT_FALSE(db.ErrorText().IsEmpty());
+  EXPECT_EQ(db.ErrorText().str(), "Database \"" + path.str() + "\": The file is not a handheld database.");
+  EXPECT_FALSE(db.Damaged());
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  std::remove(path);
+  ASSERT_EQ(SqliteQuery(path.str(), "CREATE TABLE Other (x)"), "");
+  CDaoDatabase other;
+  EXPECT_FALSE(other.Open(path));
+  EXPECT_EQ(other.ErrorText().str(), "Database \"" + path.str() + "\": The file is not a handheld database.");
+  EXPECT_FALSE(other.Damaged());
+}
+
+// A file the engine finds malformed where a read comes to it (one byte of
+// a row's record damaged, in the description of the fields, in a table or
+// in the file's own schema) fails as damaged with the engine's words: never
+// as a short list of fields or tables ("There is no such field.") nor as a
+// walk that ended.
+TEST(DaoDatabase, ADamagedFileFailsInTheEnginesWordsNotAsAShortList) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  constexpr const char* kMalformed = "database disk image is malformed";
+  const struct {
+    const char* name;
+    const char* damaged;  // the table whose last row is damaged
+    std::function<void(CDaoDatabase&)> read;
+    std::string error;
+  } cases[] = {
+      {"the fields of a table", "ZELFields",
+       [](CDaoDatabase& db) {
+         CDaoRecordset rows(&db);
+         EXPECT_FALSE(rows.Open(dbOpenTable, "MBlist"));
+       },
+       std::string("Table \"MBlist\": ") + kMalformed},
+      {"a table looked for", "ZELFields",
+       [](CDaoDatabase& db) {
+         CDaoTableDef table(&db);
+         EXPECT_FALSE(table.Create("Third"));
+       },
+       std::string("Table \"Third\": ") + kMalformed},
+      {"a walk over the rows", "MBlist",
+       [](CDaoDatabase& db) {
+         CDaoRecordset rows(&db);
+         ASSERT_TRUE(rows.Open(dbOpenTable, "MBlist"));
+         int visited = 0;
+         for (; !rows.IsEOF() && visited < 10; rows.MoveNext()) ++visited;
+         EXPECT_EQ(visited, 2);
+       },
+       std::string("Table \"MBlist\": ") + kMalformed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString path = NewDatabase("damaged", [](CDaoDatabase& db) {
+      for (int key : {1, 2, 3}) AddRow(db, key, [](CDaoRecordset&) {});
+      MakeTable(db, "Second");
+    });
+    ASSERT_TRUE(DamageLastRow(path.str(), c.damaged));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path)) << db.ErrorText().str();
+    c.read(db);
+    EXPECT_EQ(db.ErrorText().str(), c.error);
+    EXPECT_TRUE(db.Damaged());
+  }
+  // The schema itself: the file does not open.
+  const CString path = NewDatabase("damaged-schema", [](CDaoDatabase& db) { MakeTable(db, "Second"); });
+  ASSERT_TRUE(DamageLastRow(path.str(), "sqlite_schema"));
+  CDaoDatabase db;
+  EXPECT_FALSE(db.Open(path));
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_TRUE(db.Damaged());
+  EXPECT_NE(db.ErrorText().Find("malformed"), -1) << db.ErrorText().str();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SIGTERM or SIGHUP during a conversion (a shut-down, a closed terminal):
 // the run stops at its next safe point, between two areas or before the
-// switch, and ConvertQV ends without a box. Nothing is put in place after
+// switch, and ConvertQV ends without a box; one that comes while a box is
+// shown ends it after that box, without a question. Nothing is put in place after
 // the signal, what went in before stays, the work folders go, and the
 // status file tells whoever started the converter the outcome. The run is a
 // process of its own that catches the signals as ConvertQV's main does; it
@@ -24,6 +25,7 @@
 #include "converter/app/conversion_areas.h"
 #include "converter/app/convert_dlg.h"
 #include "platform/headless.h"
+#include "platform/msgbox.h"
 #include "platform/session_end.h"
 #include "tests/converter/app/conversion_fixture.h"
 
@@ -66,6 +68,9 @@ struct MOMENT {
   EditionStep step;      // of the run that stops
   Strings boxes;         // "caption: first line" of each box shown
   std::string status;    // of "ConvertStatus.zel"
+  // The box the process stops in, its answer given once the signal came;
+  // null: the run stops in its step.
+  const char* heldBox = nullptr;
 };
 
 class EndedFromOutsideTest : public ConversionTest {
@@ -92,6 +97,11 @@ class EndedFromOutsideTest : public ConversionTest {
 
   int RunInChild(const MOMENT& m) {
     WatchTerminationSignals();
+    if (m.heldBox)
+      SetMessageBoxHandler([&m](const char* text, const char* caption, UINT type) {
+        if (std::string(text) == m.heldBox) raise(SIGSTOP);
+        return AnswerMessageBoxHeadlessly(text, caption, type);
+      });
     ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
     ExpectDialog(129, [&](CHeadlessUser& user) {
       user.Type(kEndedLocation, source_);
@@ -107,6 +117,7 @@ class EndedFromOutsideTest : public ConversionTest {
         EXPECT_TRUE(user.Ended());
       });
     QueueMessageBoxAnswer(m.earlierData ? IDYES : IDOK);  // overwrite, or the active data's completion
+    if (m.heldBox) QueueMessageBoxAnswer(IDOK);
     CConvertDlg dialog({NewDataFolder});
     dialog.DoModal();
     std::ofstream out(JoinPath(FileDir[0], "boxes.txt").GetString());
@@ -135,6 +146,10 @@ TEST_F(EndedFromOutsideTest, TheRunStopsAtASafePointAndEndsWithoutABox) {
        "1"},
       {"in an archive, the active data in place", SIGTERM, false, false, StoppedBetweenAreas(),
        {"Info: Active data conversion complete"}, "0"},
+      // The archive is in; the question for another one is not asked.
+      {"at an archive's completion box", SIGTERM, false, false, Step(true, 0),
+       {"Info: Active data conversion complete", "Info: Archive data conversion complete"}, "0",
+       "Archive data conversion complete"},
   };
   for (const MOMENT& m : moments) {
     SCOPED_TRACE(m.name);
@@ -154,7 +169,7 @@ TEST_F(EndedFromOutsideTest, TheRunStopsAtASafePointAndEndsWithoutABox) {
       EXPECT_TRUE(Snapshot(NewDataFolder) == before) << "the new data folder changed";
     } else {
       EXPECT_FALSE(Snapshot(NewDataFolder) == before) << "the active data were not put in place";
-      EXPECT_FALSE(FolderExists(ArchiveFolder(1)));
+      EXPECT_EQ(FolderExists(ArchiveFolder(1)), m.heldBox != nullptr);
     }
     ExpectSoundAtStart(NewDataFolder, 1);
     EXPECT_EQ(SwitchFolders(NewDataFolder), std::vector<std::string>{});

@@ -1,7 +1,8 @@
 // A source file that cannot be copied into the work folder is named with
 // its cause: a file larger than its edition's file can be (sparse, 1 TiB),
-// a program folder without room for it (a real small disk), or the system's
-// error. Nothing is converted and the new data folder stays as it was.
+// something else than a file by its name (a pipe, a device, a folder, a link
+// to nothing), a program folder without room for it (a real small disk), or
+// the system's error. Nothing is converted and the new data folder stays as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,6 +95,38 @@ TEST_F(CopyFailureTest, AFileLargerThanItsKindIsNamedBeforeAnythingIsCopied) {
                   "\n\nis too large to be " + c.what);
     std::remove(path);
   }
+}
+
+// Something else than a file in place of a data file or a picture, which
+// the copy would pass over and the set would then miss: named with its kind
+// before a byte is copied, as the backup file is, and nothing waits on a
+// pipe or a device.
+TEST_F(CopyFailureTest, AnythingButAFileInPlaceOfASourceFileIsNamedWithItsKind) {
+  const struct {
+    const char* name;
+    int edition;
+    std::function<void()> write;
+    const char* file;  // below the source
+    const char* what;
+  } sources[] = {
+      {"2005 data file", kCopy2005, [this] { WriteUnit(source_.GetString()); }, "ScoutIndex.qv3",
+       "a Quorvane 2005 data file"},
+      {"Kestrane data file", kCopyKE, [this] { WriteSetKE(); }, "Venture.qv2", "a Quorvane KE data file"},
+      {"2000 data file", kCopy2000, [this] { WriteSet2000(); }, "SPERW.DAT", "a Quorvane 2000 data file"},
+      {"picture", kCopy2005, [this] { WriteUnit(source_.GetString()); }, "Photo/ann.jpg", "a picture"},
+  };
+  for (const auto& source : sources)
+    for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(TestHome(), "nowhere.qv3").str())) {
+      SCOPED_TRACE(std::string(source.name) + " as " + k.kind);
+      TearDown();
+      SetUp();
+      source.write();
+      const CString path = JoinPath(source_, source.file);
+      CreateFolder(PathFolder(path));
+      std::remove(path);
+      ASSERT_TRUE(k.make(path));
+      EXPECT_EQ(RefusedRun(source.edition), "Unable to copy files to be converted.\n\n" + k.refusal(path, source.what));
+    }
 }
 
 // The program folder, which holds the work folder, on a small disk nearly

@@ -241,31 +241,24 @@ TEST_F(SourcePreparationTest, ABackupFarLargerThanMemoryIsRefusedBeforeItIsCopie
 }
 
 // A pipe nobody writes to, a device or a folder by the backup's name is
-// refused by name at once, for either edition; a pipe among the data files
-// is passed over, and the set then found incomplete; a pipe for the old
-// preferences carries nothing over. Nothing waits on any of them.
+// refused by name at once, for either edition, and so is a link to
+// nothing; a pipe among the data files is named before anything is copied;
+// a pipe for the old preferences carries nothing over. Nothing waits on any
+// of them.
 TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
   CreateFolder(source_);
   CreateFolder(TempFolder());
   const CString container = JoinPath(source_, "QV05Data.bak");
-  const struct {
-    const char* kind;
-    std::function<bool()> make;
-  } kinds[] = {
-      {"a named pipe", [&] { return MakeNamedPipe(container); }},
-      {"a device", [&] { return ::symlink("/dev/zero", container) == 0; }},
-      {"a folder", [&] { return ::mkdir(container, 0700) == 0; }},
-  };
-  for (const auto& k : kinds) {
+  for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(source_, "gone.bak").str())) {
     for (const bool kestrane : {false, true}) {
       SCOPED_TRACE(std::string(k.kind) + (kestrane ? " (Kestrane)" : " (2005)"));
-      ASSERT_TRUE(k.make());
+      ASSERT_TRUE(k.make(container));
       RecordedMessageBoxes().clear();
       QueueMessageBoxAnswer(IDOK);
       CString location = source_;
       EXPECT_FALSE(kestrane ? CopySourceFilesKE(location, TempFolder(), kPattern, "QV05Data.bak", "QV05DataPhoto.bak")
                             : Copy(location));
-      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + NotAFileText(container, k.kind, "a backup file")});
+      EXPECT_EQ(MessageBoxLines(), Strings{"Info: " + k.refusal(container, "a backup file")});
       EXPECT_FALSE(FileExists(JoinPath(TempDecryptFolder(), "QV05Data.bak")));
       ASSERT_EQ(std::remove(container), 0);
     }
@@ -278,8 +271,8 @@ TEST_F(SourcePreparationTest, NoFileByTheSourcesNamesIsReadAndNothingWaits) {
   QueueMessageBoxAnswer(IDOK);
   CString location = source_;
   EXPECT_FALSE(Copy(location));
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].rfind("Info: Unable to convert the data files: they appear to be damaged.", 0), 0u) << Boxes()[0];
+  EXPECT_EQ(MessageBoxLines(), Strings{"Info: Unable to copy files to be converted.\n\n" +
+                                       NotAFileText(index, "a named pipe", "a Quorvane 2005 data file")});
   EXPECT_FALSE(FileExists(JoinPath(TempFolder(), "ScoutIndex.qv3")));
 
   const CString preferences = JoinPath(oldProgram_, "Preferences.zel");

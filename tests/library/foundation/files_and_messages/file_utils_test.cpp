@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -46,6 +47,37 @@ TEST(FilterCopy, CopiesMatchesButNeverTheReadme) {
   EXPECT_EQ(ReadBytes(JoinPath(to, "Photo/kid.jpg")), "jpg");
   EXPECT_TRUE(FilterCopy(from, to, "*.none", nullptr, ""));
   EXPECT_FALSE(FilterCopy("", to, "*.*", nullptr, ""));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+// A folder, a pipe, a device or a link to nothing by a matching name is not
+// copied, without a word; the walk of every entry hands it over, so that a
+// caller can name it.
+TEST(FilterCopy, WhatIsNoPlainFileIsPassedOverAndOnlyTheEntryWalkSeesIt) {
+  const CString from = MakeTempFolder("walk-from"), to = MakeTempFolder("walk-to");
+  Touch(JoinPath(from, "b.qv4"), "plain");
+  Touch(JoinPath(from, "readme.qv4"));
+  ASSERT_TRUE(MakeNamedPipe(JoinPath(from, "c.qv4")));
+  ASSERT_TRUE(CreateFolder(JoinPath(from, "d.qv4")));
+  ASSERT_EQ(::symlink("/dev/zero", JoinPath(from, "e.qv4")), 0);
+  ASSERT_EQ(::symlink(JoinPath(from, "gone").GetString(), JoinPath(from, "f.qv4")), 0);
+  Touch(JoinPath(from, "README.TXT"));
+  const auto walk = [&](bool entries) {
+    std::vector<std::string> names;
+    const auto visit = [&](const CString& name) {
+      names.push_back(name.str());
+      return true;
+    };
+    EXPECT_TRUE(entries ? ForEachFilterEntry(from, "*.qv4,*.txt", visit) : ForEachFilterFile(from, "*.qv4,*.txt", visit));
+    return names;
+  };
+  EXPECT_EQ(walk(false), (std::vector<std::string>{"b.qv4", "readme.qv4"}));
+  EXPECT_EQ(walk(true), (std::vector<std::string>{"b.qv4", "c.qv4", "d.qv4", "e.qv4", "f.qv4", "readme.qv4"}));
+  EXPECT_TRUE(FilterCopy(from, to, "*.qv4", nullptr, ""));
+  std::vector<std::string> copied;
+  for (const auto& entry : std::filesystem::directory_iterator(to.str())) copied.push_back(entry.path().filename());
+  std::sort(copied.begin(), copied.end());
+  EXPECT_EQ(copied, (std::vector<std::string>{"b.qv4", "readme.qv4"}));
   EXPECT_TRUE(RecordedMessageBoxes().empty());
 }
 
@@ -272,8 +304,8 @@ TEST(Files, SmallHelpers) {
 
 // An outside file is read only when it is a plain file within its bound:
 // anything else is refused by name with the reason before it is opened, a
-// pipe nobody writes to at once; a file that is not there is left to the
-// caller's own words.
+// pipe nobody writes to at once, a link to nothing with where it points; a
+// file that is not there is left to the caller's own words.
 TEST(Files, OnlyAPlainOutsideFileWithinItsBoundIsRead) {
   const CString folder = MakeTempFolder("outside-kinds");
   const CString plain = JoinPath(folder, "plain.txt"), pipe = JoinPath(folder, "pipe.txt"),
@@ -282,8 +314,9 @@ TEST(Files, OnlyAPlainOutsideFileWithinItsBoundIsRead) {
   ASSERT_TRUE(MakeNamedPipe(pipe));
   ASSERT_TRUE(MakeSparseFile(large, kTebibyte, "x"));
   ASSERT_EQ(::symlink("/dev/zero", zero), 0);
-  const CString link = JoinPath(folder, "link.txt");
+  const CString link = JoinPath(folder, "link.txt"), dangling = JoinPath(folder, "dangling.txt");
   ASSERT_EQ(::symlink(plain, link), 0);
+  ASSERT_EQ(::symlink(JoinPath(folder, "gone.txt"), dangling), 0);
   const struct {
     const char* what;
     CString path;
@@ -298,7 +331,9 @@ TEST(Files, OnlyAPlainOutsideFileWithinItsBoundIsRead) {
       {"a named pipe", pipe, INT64_MAX, NotAFileText(pipe, "a named pipe", "a note")},
       {"a device", zero, INT64_MAX, NotAFileText(zero, "a device", "a note")},
       {"a folder", folder, INT64_MAX, NotAFileText(folder, "a folder", "a note")},
+      {"a link to nothing", dangling, INT64_MAX, DanglingLinkText(dangling, JoinPath(folder, "gone.txt"), "a note")},
       {"missing", JoinPath(folder, "missing.txt"), INT64_MAX, ""},
+      {"in a missing folder", JoinPath(folder, "gone/missing.txt"), INT64_MAX, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

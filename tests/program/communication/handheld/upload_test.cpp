@@ -421,6 +421,39 @@ TEST_F(HandheldUpload, AFailureInTheMiddleOfATableEndsTheUploadAndIsToldOnce) {
   EXPECT_EQ(ScoutAwards().size(), 2u);
 }
 
+// A database the disk damaged (one byte of a row's record: in the
+// description of the fields, in a table's last row, in the file's schema)
+// is told as the file the upload cannot access, with the engine's words,
+// once: never as a field it lacks. Nothing the handheld changed is merged
+// from the damaged table on.
+TEST_F(HandheldUpload, ADamagedDatabaseIsToldAsOneThatCannotBeAccessed) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const std::string path = HandheldDatabasePath().str();
+  const struct {
+    const char* damaged;  // the table whose last row is damaged
+    bool opens;
+    std::string words;
+  } cases[] = {
+      {"ZELFields", true, "Table \"Definition\": database disk image is malformed"},
+      {"ScoutAwards", true, "Table \"ScoutAwards\": database disk image is malformed"},
+      {"sqlite_schema", false, "Database \"" + path + "\": database disk image is malformed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    std::remove(path.c_str());
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+    ASSERT_TRUE(DamageLastRow(path, c.damaged));
+    const auto before = DataFiles();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(c.opens ? Upload() : ReadHandheldDatabase(true));
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to access database.\n\n" + c.words});
+    EXPECT_TRUE(DataFiles() == before);
+    EXPECT_EQ(ScoutAwards().size(), 2u);
+  }
+}
+
 // The handheld's database is paged in by the database library, never read
 // whole: one far larger than memory (sparse) is refused at its first page
 // when it holds no database, and read as the database it holds otherwise.

@@ -1,7 +1,8 @@
 // Reading the finance program's files into the unit: a round trip through
 // the writer, files built by hand (skipped records, a partial last record,
 // a negative leader flag, empty relatives), and the dialog's ways out: a
-// missing file or a refused question change nothing.
+// missing file, something else than a file by its name or a refused
+// question change nothing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -202,6 +203,35 @@ TEST_F(TallybookImport, AMissingOrUnreadableFileChangesNothing) {
     EXPECT_EQ(ScoutIndex.Count, 1);
     EXPECT_EQ(FieldText(ScoutIndex.LastName[0]), "Adams");
   }
+}
+
+// Something else than a file by a record file's name (its case aside) is
+// named with its kind, at once, before anything is asked or changed; only a
+// file truly not there is "Unable to locate file".
+TEST_F(TallybookImport, AnythingButAFileByARecordFilesNameIsNamedWithItsKind) {
+  AddScout(0, "Adams", "Benny");
+  const std::string before = Stored();
+  const struct {
+    const char* name;
+    const char* what;
+  } files[] = {{"sperw.dat", "a Tallybook scout file"}, {"LPERW.DAT", "a Tallybook leader file"}};
+  for (const auto& file : files)
+    for (const NOT_A_FILE& k : NotAFileKinds(JoinPath(folder, "nowhere.dat").str())) {
+      SCOPED_TRACE(std::string(file.name) + " as " + k.kind);
+      for (const char* name : {"sperw.dat", "SPERW.DAT", "LPERW.DAT"}) std::remove(JoinPath(folder, name));
+      PutFile("SPERW.DAT", TallybookRecord({{0, "Cole"}, {16, "Cid"}}));
+      PutFile("LPERW.DAT", Padding(200));
+      const CString path = JoinPath(folder, file.name);
+      if (std::string(file.name) == "sperw.dat") std::remove(JoinPath(folder, "SPERW.DAT"));
+      std::remove(path);
+      ASSERT_TRUE(k.make(path));
+      ClearMessageBoxes();
+      RunDialog(folder, {IDOK}, false);
+      EXPECT_EQ(MessageBoxPairs(),
+                (std::vector<std::pair<std::string, std::string>>{{k.refusal(path, file.what), "Unable to Read File"}}));
+      EXPECT_EQ(Stored(), before);
+      std::remove(path);
+    }
 }
 
 TEST_F(TallybookImport, NoAnswerToTheQuestionKeepsTheMembers) {
