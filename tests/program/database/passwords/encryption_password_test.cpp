@@ -1,5 +1,6 @@
 // The backups' encryption password dialog, and what Cancel in either
 // password dialog puts back.
+#include <cstdio>
 #include <cstring>
 
 #include "platform/dlgtemplate.h"
@@ -100,6 +101,35 @@ TEST_F(EncryptionPassword, AccessCancelPutsBackOnlyThePassword) {
   EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), USER_SCOUTS);
   EXPECT_STREQ(Preferences.BackupFolder, "/media/unsaved");
   EXPECT_EQ(DBAccess.Rights[ACCESS_ADULTS - 1][USER_SCOUTS], 1);
+}
+
+// Without the program's file, but with one of its name in another case
+// (another file here), Cancel in either dialog has nothing to put back: the
+// passwords in memory stay, and no file of defaults is made.
+TEST_F(EncryptionPassword, CancelWithTheFileNamedInAnotherCaseOnlyPutsBackNothing) {
+  const CString own = JoinPath(program, CPreferences::FileName), other = JoinPath(program, "PREFERENCES.ZEL");
+  ASSERT_EQ(std::rename(own, other), 0);
+  LogIn(USER_SCOUTS);
+  Preferences.SetEncryptionPassword("unsaved key");
+  char access[sizeof Preferences.DataAccessPassword];
+  std::memcpy(access, Preferences.DataAccessPassword, sizeof access);
+  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, "new key");
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  CDataEncryptionPasswordDlg encryption(nullptr);
+  EXPECT_EQ(encryption.DoModal(), IDCANCEL);
+  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, "chief");
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  CDataAccessPasswordDlg dataAccess(nullptr);
+  EXPECT_EQ(dataAccess.DoModal(), IDCANCEL);
+  EXPECT_EQ(Preferences.EncryptionPasswordText(), CString("unsaved key"));
+  EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, access, sizeof access), 0);
+  EXPECT_FALSE(FileExists(own));
 }
 
 TEST_F(EncryptionPassword, AccessCancelEmptiesAnAdministratorEntryItFilled) {
