@@ -13,6 +13,16 @@ namespace {
 
 constexpr UINT IDC_PASSWORD_EDIT = CPasswordNoteDlg::IDC_PASSWORD;
 
+// The user types into the password of the dialog, cancels, and answers No
+// to saving the change.
+void CancelAfterAnEdit(UINT dialog, const char* typed) {
+  ExpectDialog(dialog, [typed](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, typed);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+}
+
 class EncryptionPassword : public UsersTest {
  protected:
   void SetUp() override {
@@ -64,11 +74,7 @@ TEST_F(EncryptionPassword, OkStoresTheTrimmedPasswordScrambledAndWritesThePrefer
 TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {
   std::strcpy(Preferences.BackupFolder, "/media/unsaved");  // a change not yet written
   Preferences.SetEncryptionPassword("unsaved key");         // the password comes back from disk
-  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
-    user.Type(IDC_PASSWORD_EDIT, "new key");
-    user.AnswerNextBox(IDNO);
-    user.Click(IDCANCEL);
-  });
+  CancelAfterAnEdit(CDataEncryptionPasswordDlg::IDD, "new key");
   CDataEncryptionPasswordDlg dialog(nullptr);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Data Changed: Save changes?"}));
@@ -113,18 +119,10 @@ TEST_F(EncryptionPassword, CancelWithTheFileNamedInAnotherCaseOnlyPutsBackNothin
   Preferences.SetEncryptionPassword("unsaved key");
   char access[sizeof Preferences.DataAccessPassword];
   std::memcpy(access, Preferences.DataAccessPassword, sizeof access);
-  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
-    user.Type(IDC_PASSWORD_EDIT, "new key");
-    user.AnswerNextBox(IDNO);
-    user.Click(IDCANCEL);
-  });
+  CancelAfterAnEdit(CDataEncryptionPasswordDlg::IDD, "new key");
   CDataEncryptionPasswordDlg encryption(nullptr);
   EXPECT_EQ(encryption.DoModal(), IDCANCEL);
-  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) {
-    user.Type(IDC_PASSWORD_EDIT, "chief");
-    user.AnswerNextBox(IDNO);
-    user.Click(IDCANCEL);
-  });
+  CancelAfterAnEdit(CDataAccessPasswordDlg::IDD, "chief");
   CDataAccessPasswordDlg dataAccess(nullptr);
   EXPECT_EQ(dataAccess.DoModal(), IDCANCEL);
   EXPECT_EQ(Preferences.EncryptionPasswordText(), CString("unsaved key"));
