@@ -276,10 +276,12 @@ bool FileExists(const char* path) {
   return stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-int OpenPlainFile(const char* path) {
+int OpenPlainFile(const char* path) { return OpenPlainFileAt(AT_FDCWD, path, true); }
+
+int OpenPlainFileAt(int folderFd, const char* name, bool followLinks) {
   // Without waiting: a pipe that nobody writes to, or a device, opens at
   // once and is turned away by what it is; nothing of it is read.
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

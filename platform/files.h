@@ -113,6 +113,10 @@ bool FolderExists(const char* path);
 // before anything of it is read (-1 with errno EISDIR for a folder, ENXIO
 // for the others). -1 with errno as open sets it when it cannot be opened.
 int OpenPlainFile(const char* path);
+// The same for name in the folder open as folderFd (AT_FDCWD: the current
+// folder); without followLinks a link is refused as open refuses it
+// (ELOOP).
+int OpenPlainFileAt(int folderFd, const char* name, bool followLinks);
 // The same as a stream (mode "rb" or "r").
 FILE* OpenPlainFileStream(const char* path, const char* mode = "rb");
 // Creates the folder and any missing parents, private to the user (0700);

@@ -16,6 +16,7 @@
 #include "converter/app/record_key05.h"
 #include "converter/app/source_preparation.h"
 #include "library/zel.h"
+#include "platform/files.h"
 #include "platform/session_end.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/records/advancement_definitions.h"
@@ -168,10 +169,9 @@ void EndFailedRun(CString& location, const CString& original) {
 }
 
 void WriteConvertStatus(bool success) {
-  FILE* file = std::fopen(JoinPath(FileDir[0], "ConvertStatus.zel").GetString(), "w");
-  if (!file) return;
-  std::fputs(success ? "0" : "1", file);
-  std::fclose(file);
+  // Written beside and renamed into place: a pipe or a device put there is
+  // replaced, never opened (a pipe nobody reads would hold the run).
+  WriteFileAtomically(JoinPath(FileDir[0], "ConvertStatus.zel"), success ? "0" : "1", 1);
 }
 
 CString ArchiveFolder(int number) {

@@ -46,11 +46,10 @@ int64_t LargestOfTable(const Row (&rows)[N], Names names) {
   return largest;
 }
 
-}  // namespace
-
-int64_t LargestSourceFile(int edition, const CString& name) {
-  if (IsPicture(name)) return static_cast<int64_t>(kLargestPictureFile);
-  const auto same = [&name](const char* file) { return file && name.CompareNoCase(file) == 0; };
+// The largest a data file of the edition can be whose name same() takes,
+// asked of each of the edition's file names.
+template <class Same>
+int64_t LargestOfEdition(int edition, Same same) {
   if (edition == 0)
     return LargestOfTable(FileRows2000, [&](size_t i) {
       const auto file = static_cast<File2000>(i);
@@ -63,6 +62,23 @@ int64_t LargestSourceFile(int edition, const CString& name) {
   return LargestOfTable(FileRows05, [&](size_t i) {
     return same(FileNames05[i].FileName) || same(FileNames05[i].AdultFileName);
   });
+}
+
+}  // namespace
+
+int64_t LargestSourceFile(int edition, const CString& name) {
+  if (IsPicture(name)) return static_cast<int64_t>(kLargestPictureFile);
+  return LargestOfEdition(edition, [&name](const char* file) { return file && name.CompareNoCase(file) == 0; });
+}
+
+CString SourceFileName(int edition, const CString& name) {
+  CString spelled;
+  LargestOfEdition(edition, [&](const char* file) {
+    if (!file || name.CompareNoCase(file) != 0) return false;
+    spelled = file;
+    return true;
+  });
+  return spelled;
 }
 
 CString SourceFileKind(int edition, const CString& name) {

@@ -75,6 +75,17 @@ bool SourceFilesFit(const CString& folder, const char* patterns, int edition) {
   });
 }
 
+// The edition's data files in folder get the names the conversion opens
+// them by: a set saved through another system may name them in any case.
+void NameDataFilesAsOpened(const CString& folder, int edition) {
+  ForEachFilterFile(folder, "*.*", [&](const CString& name) {
+    const CString spelled = SourceFileName(edition, name);
+    if (!spelled.IsEmpty() && spelled != name && !FileExists(JoinPath(folder, spelled)))
+      std::rename(JoinPath(folder, name), JoinPath(folder, spelled));
+    return true;
+  });
+}
+
 // The data files of pattern and, with pictures, the members' pictures of the
 // folder and of its "Photo" folder, into the work folder.
 bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures,
@@ -89,6 +100,7 @@ bool CopyDataFolder(const CString& location, const CString& workFolder, const CS
   if (copied && photoFolder) copied = FilterCopy(photos, workFolder, kPictures, nullptr, "", &failure);
   copied = copied && (!pictures || FilterCopy(location, workFolder, kPictures, nullptr, "", &failure));
   if (!copied) TellCopyFailure(kCopyFailed, failure);
+  if (copied) NameDataFilesAsOpened(workFolder, edition);
   return copied;
 }
 
@@ -98,10 +110,12 @@ CString ContainerHeader(const char* program) {
   return header;
 }
 
-bool UnpackBackup(const CString& container, const CString& workFolder, const char* program) {
+bool UnpackBackup(const CString& container, const CString& workFolder, const char* program, int edition) {
   if (UncompressOldZIPFile(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(),
-                           "backup"))
+                           "backup")) {
+    NameDataFilesAsOpened(workFolder, edition);
     return true;
+  }
   Message("Unable to decompress backup file to be converted", "Info");
   return false;
 }
@@ -148,7 +162,8 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
   }
   if (!BackupFileThere(JoinPath(location, backupFile))) return false;
   if (!DecryptSourceDatabase(location, backupFile)) return false;
-  if (!UnpackBackup(JoinPath(TempDecryptFolder(), backupFile), workFolder, "Quorvane 2005")) return false;
+  if (!UnpackBackup(JoinPath(TempDecryptFolder(), backupFile), workFolder, "Quorvane 2005", kEdition2005))
+    return false;
   if (archive) {
     Message("Your Archive file(s) have been decompressed from your backup set to a temporary folder on your hard "
             "drive. Please specify the location of each archive in the 'Location of existing files' box and click "
@@ -172,7 +187,7 @@ bool CopySourceFilesKE(const CString& location, const CString& workFolder, const
     return CheckSetKE(workFolder);
   }
   if (!BackupFileThere(JoinPath(location, backupFile))) return false;
-  return UnpackBackup(JoinPath(location, backupFile), workFolder, "Quorvane\xAE Kestrane") &&
+  return UnpackBackup(JoinPath(location, backupFile), workFolder, "Quorvane\xAE Kestrane", kEditionKE) &&
          UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane\xAE Kestrane") &&
          CheckSetKE(workFolder);
 }

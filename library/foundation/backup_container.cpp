@@ -482,21 +482,26 @@ std::string StagedName(const std::string& name) {
   return out;
 }
 
-// Whether the set's lists take the entry (no lists: every entry).
-bool Listed(const char* name, const NEEDED_FILES& needed) {
-  if (!needed.others) return true;
+// The name the set's lists give the entry, which they take without regard
+// to case (no lists: every entry, by its own name); empty when they do not
+// take it. The set's files are opened by the names the lists give, so an
+// entry named in another case is expanded by that name; a wildcard keeps
+// the entry's own.
+std::string ListedName(const char* name, const NEEDED_FILES& needed) {
+  if (!needed.others) return name;
   for (int i = 0; i < needed.count; ++i) {
     const CString listed = CString(needed.names[i]) + (needed.extension ? needed.extension : "");
-    if (listed.CompareNoCase(name) == 0) return true;
+    if (listed.CompareNoCase(name) == 0) return listed.str();
   }
   const std::string patterns = needed.others;
   for (size_t at = 0; at <= patterns.size();) {
     const size_t end = std::min(patterns.find(',', at), patterns.size());
     const std::string pattern = patterns.substr(at, end - at);
-    if (!pattern.empty() && MatchFilePattern(pattern.c_str(), name)) return true;
+    if (!pattern.empty() && MatchFilePattern(pattern.c_str(), name))
+      return pattern.find_first_of("*?") == std::string::npos ? pattern : std::string(name);
     at = end + 1;
   }
-  return false;
+  return std::string();
 }
 
 void TellTooLarge(const char* name, const char* container, int64_t bytes) {
@@ -684,7 +689,8 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       return false;
     }
     const int64_t next = zip.GetPosition() + compressedSize;
-    if (!Listed(name, needed) && needed.refuseOthers) {
+    const std::string listed = ListedName(name, needed);
+    if (listed.empty() && needed.refuseOthers) {
       if (!settleAll()) return false;
       CString text;
       text.Format("Unable to restore the %s file:\n\n%s\n\nIt holds %s, which does not belong to it. Nothing has been "
@@ -693,17 +699,17 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
       Error(text, "Invalid File");
       return false;
     }
-    if (!Listed(name, needed)) {
+    if (listed.empty()) {
       // Not part of the set: never expanded.
       if (zip.Seek(next)) continue;
       settleAll();
       return false;
     }
     auto job = std::make_unique<ENTRY_JOB>();
-    job->name = name;
+    job->name = listed;
     job->storedCrc = storedCrc;
     job->declared = compressedSize;
-    job->largest = needed.largest ? needed.largest(name) : 0;
+    job->largest = needed.largest ? needed.largest(listed.c_str()) : 0;
     job->shared = &shared;
     // A name staged again replaces the earlier file, so that one settles first.
     const std::string staged = StagedName(job->name);
@@ -715,7 +721,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
     if (compressedSize > kLargestHeld && !zip.InMemory()) {
       if (!settleAll()) return false;
       job->zip = &zip;
-      job->staged = restore.Stage(name, job->out);
+      job->staged = restore.Stage(listed.c_str(), job->out);
       if (job->staged) ExpandJob(*job);
       job->done = true;
       jobs.push_back(std::move(job));
@@ -734,7 +740,7 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
         if (!settleFirst()) return false;
       held += compressedSize;
     }
-    job->staged = restore.Stage(name, job->out);
+    job->staged = restore.Stage(listed.c_str(), job->out);
     ENTRY_JOB& added = *jobs.emplace_back(std::move(job));
     if (added.staged) expanders.Run(added);
     else added.done = true;

@@ -20,6 +20,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "platform/files.h"
 #include "platform/piece_reads.h"
 #include "platform/process.h"
 #include "platform/untouched_pages.h"
@@ -135,7 +136,7 @@ void CloseKeptFiles() {
 int KeptDescriptor(const CString& path) {
   for (const KeptFile& file : KeptFiles())
     if (file.path == path) return file.fd;
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = OpenPlainFile(path);
   if (fd >= 0) KeptFiles().push_back({path, fd});
   return fd;
 }
@@ -147,7 +148,7 @@ public:
   ~RecordStream() { Close(); }
   bool Open(const char* path, bool writing) {
     Close();
-    fd_ = ::open(path, (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    fd_ = writing ? ::open(path, O_RDWR | O_CLOEXEC) : OpenPlainFile(path);
     return fd_ >= 0;
   }
   // Reads through a descriptor kept open for the pass, which stays open.
@@ -450,7 +451,7 @@ CDataFileReader::~CDataFileReader() {
 }
 
 bool CDataFileReader::Open() {
-  if (fd_ < 0) fd_ = ::open(path_, O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) fd_ = OpenPlainFile(path_);
   return fd_ >= 0;
 }
 

@@ -226,7 +226,7 @@ bool KeepOld(const std::vector<HELD_WRITE>& writes, std::map<std::string, OLD_FI
     auto [at, first] = opened.try_emplace(w.path, -1);
     OLD_FILE& file = old[w.path];
     if (first) {
-      at->second = ::open(w.path.c_str(), O_RDONLY | O_CLOEXEC);
+      at->second = OpenPlainFile(w.path.c_str());
       if (at->second < 0 && errno == ENOENT) continue;
       struct stat st {};
       ok = at->second >= 0 && ::fstat(at->second, &st) == 0;

@@ -434,7 +434,7 @@ void CKeepDerivedKeys::DeriveSealingKeyAhead(const CString& password) {
 
 void CKeepDerivedKeys::DeriveOpeningKeyAhead(const CString& path, const CString& password) {
   unsigned char header[kHeaderSize];
-  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(OpenPlainFileStream(path), std::fclose);
   if (Kept().depth == 0 || !HavePassphrase() || !Crypto() || !in ||
       std::fread(header, 1, sizeof header, in.get()) != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)
     return;
@@ -466,7 +466,7 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
     Message("Unable to generate encryption key.", kEncrypting);
     return false;
   }
-  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(OpenPlainFileStream(path), std::fclose);
   if (!in) {
     Message("Unable to read file for encryption.", kEncrypting);
     return false;
@@ -599,7 +599,7 @@ int ValidateDecryption(CString path) {
   }
   // Only the marker at the end is looked at.
   std::string data;
-  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(path, "rb"), std::fclose);
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(OpenPlainFileStream(path), std::fclose);
   const bool read = in && std::fseek(in.get(), 0, SEEK_END) == 0;
   const long size = read ? std::ftell(in.get()) : -1;
   if (size >= 0) {

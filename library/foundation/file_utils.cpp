@@ -181,6 +181,25 @@ bool FileExists(CString folder, CString file, bool report) {
   return false;
 }
 
+CString FoundFileName(const CString& folder, const CString& file) {
+  std::error_code ec;
+  const fs::path folderPath(folder.IsEmpty() ? "." : folder.GetString());
+  if (fs::exists(fs::symlink_status(folderPath / file.GetString(), ec))) return file;
+  std::vector<CString> names;
+  for (fs::directory_iterator it(folderPath, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (CompareNoCase1252(name.c_str(), file) == 0) names.push_back(CString(name));
+  }
+  // Several spellings of one name: the same one every time.
+  std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  return names.empty() ? CString() : names.front();
+}
+
+CString FoundFilePath(const CString& folder, const CString& file) {
+  const CString found = FoundFileName(folder, file);
+  return JoinPath(folder, found.IsEmpty() ? file : found);
+}
+
 bool FindFile(CString file, CString& folder, bool newest, bool reset) {
   static CString bestFolder;
   static int64_t bestTime = 0;

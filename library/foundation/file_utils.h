@@ -38,6 +38,14 @@ bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE
 // True when folder/file (or the folder alone for an empty file) matches an
 // entry; wildcards allowed. Tells the user when report is set.
 bool FileExists(CString folder, CString file, bool report);
+// The name of the entry of folder that file names without regard to case,
+// as FileExists finds it (the entry of that very name first, whatever it
+// is); empty when there is none. What such a find found is opened by this
+// name: another case is another file here.
+CString FoundFileName(const CString& folder, const CString& file);
+// folder/file by the name FoundFileName finds, else as given: the path to
+// read, write or remove a file a list without regard to case names.
+CString FoundFilePath(const CString& folder, const CString& file);
 // Searches the folder tree for the file; folder is the start and receives
 // the folder found. With newest, the most recently written copy wins; reset
 // forgets the best copy of earlier calls. Our work folders are passed by

@@ -135,7 +135,7 @@ bool Decode(const std::string& bytes, std::vector<SWITCH_RECORD>& records) {
 }
 
 bool ReadWhole(int folderFd, const char* name, std::string& out) {
-  CFd fd(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  CFd fd(OpenPlainFileAt(folderFd, name, false));
   if (!fd.ok()) return false;
   char block[4096];
   for (ssize_t n; (n = ::read(fd.get(), block, sizeof block)) != 0;) {
@@ -445,7 +445,7 @@ bool SyncStaged(int workFd, const std::vector<std::string>& kept, const std::vec
     for (size_t i = first; i < std::min(kept.size(), first + kBatch); ++i) {
       const std::string& path = kept[i];
       CFd folder(OpenFolderBelow(workFd, kNew + FolderOf(path), false));
-      if (!add(folder.ok() ? ::openat(folder.get(), LeafOf(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1) ||
+      if (!add(folder.ok() ? OpenPlainFileAt(folder.get(), LeafOf(path).c_str(), false) : -1) ||
           !DiskStep("sync file"))
         return false;
     }

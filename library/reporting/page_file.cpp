@@ -114,7 +114,7 @@ bool WritePage(int page) {
 std::FILE* HeldForReading = nullptr;
 
 std::FILE* OpenForReading() {
-  std::FILE* file = OpenPrivateFile(Report.FilePath, "rb");
+  std::FILE* file = OpenPlainFileStream(Report.FilePath);
   if (file) std::setvbuf(file, nullptr, _IONBF, 0);  // a second buffer would only copy the record
   return file;
 }

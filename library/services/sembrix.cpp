@@ -17,6 +17,7 @@
 #include "library/foundation/status_window.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/services/curl_api.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ void CSembrix::Delete(CString name, CString status, bool report) {
 }
 
 CSembrix::Outcome CSembrix::Store(const CString& local, const CString& remote) {
-  FILE* file = std::fopen(local, "rb");
+  FILE* file = OpenPlainFileStream(local);
   if (!file) return Outcome::Failed;
   Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
   request.upload = file;

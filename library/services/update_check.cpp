@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -156,8 +155,13 @@ std::vector<CString> SplitFields(const std::string& line) {
 }  // namespace
 
 std::vector<CString> UpdateListLine(const CString& listPath, const CString& internalName) {
-  std::ifstream list{std::string(listPath)};
-  for (std::string line; std::getline(list, line);) {
+  const std::unique_ptr<FILE, decltype(&std::fclose)> list(OpenPlainFileStream(listPath), std::fclose);
+  if (!list) return {};
+  std::string line;
+  for (int c = 0; c != EOF;) {
+    line.clear();
+    while ((c = std::getc(list.get())) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<CString> fields = SplitFields(line);
     if (fields[kName] == internalName) return fields;
@@ -226,18 +230,16 @@ int DialUpMinutes(int sizeKb) { return static_cast<int>(std::max(0LL, static_cas
 
 CString FileSha256(const CString& path) {
   const DigestApi* api = Digest();
-  std::ifstream file(path.GetString(), std::ios::binary);
+  const std::unique_ptr<FILE, decltype(&std::fclose)> file(OpenPlainFileStream(path), std::fclose);
   if (!api || !file) return CString();
   EVP_MD_CTX* context = api->EVP_MD_CTX_new();
   bool ok = context && api->EVP_DigestInit_ex(context, api->EVP_sha256(), nullptr) == 1;
   char buffer[65536];
-  while (ok && file) {
-    file.read(buffer, sizeof buffer);
-    if (file.gcount() > 0) ok = api->EVP_DigestUpdate(context, buffer, static_cast<size_t>(file.gcount())) == 1;
-  }
+  for (size_t got; ok && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+    ok = api->EVP_DigestUpdate(context, buffer, got) == 1;
   unsigned char digest[32];
   unsigned int length = 0;
-  ok = ok && file.eof() && api->EVP_DigestFinal_ex(context, digest, &length) == 1 && length == sizeof digest;
+  ok = ok && !std::ferror(file.get()) && api->EVP_DigestFinal_ex(context, digest, &length) == 1 && length == sizeof digest;
   if (context) api->EVP_MD_CTX_free(context);
   if (!ok) return CString();
   CString hex;
@@ -246,9 +248,15 @@ CString FileSha256(const CString& path) {
 }
 
 bool ReadPublishedSha256(const CString& path, CString& checksum) {
-  std::ifstream file(path.GetString(), std::ios::binary);
+  const std::unique_ptr<FILE, decltype(&std::fclose)> file(OpenPlainFileStream(path), std::fclose);
+  if (!file) return false;
+  // The first word, as the checksum tools write it before the file's name.
   std::string word;
-  if (!(file >> word) || word.size() != kSha256Hex) return false;
+  int c = std::getc(file.get());
+  while (c != EOF && std::isspace(c)) c = std::getc(file.get());
+  for (; c != EOF && !std::isspace(c) && word.size() <= kSha256Hex; c = std::getc(file.get()))
+    word += static_cast<char>(c);
+  if (word.size() != kSha256Hex) return false;
   for (char& c : word) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -422,7 +422,8 @@ bool ReceiveTransferPackage(CString folder) {
   NEEDED_FILES photos;
   photos.others = pictures;
   photos.refuseOthers = true;
-  return UncompressZIPFile(JoinPath(folder, "QV4TransferPhoto.bak"), target, header, "transfer", photos);
+  // PhotosExist finds it in any case: it is read as found.
+  return UncompressZIPFile(FoundFilePath(folder, "QV4TransferPhoto.bak"), target, header, "transfer", photos);
 }
 
 void RetrieveScout(int sourceSet) { Retrieve(kScout, sourceSet); }

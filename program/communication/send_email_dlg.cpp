@@ -113,7 +113,8 @@ CString PersonEntry(const FAMILY_PERSON& person, const char* separator) {
                    FieldText(person.Email2));
 }
 
-CString GroupPath(const CString& name) { return JoinPath(CustomFolder(), name + ".erg"); }
+// The list shows a group saved in another case too: it is opened as found.
+CString GroupPath(const CString& name) { return FoundFilePath(CustomFolder(), name + ".erg"); }
 
 }  // namespace
 
@@ -337,7 +338,7 @@ bool CSendEmailDlg::ReadGroup(unsigned char* group) {
   Sources().GetLBText(Sources().GetCurSel(), name);
   name.Trim();
   m_GroupName = name;
-  return DataFile(false, true, DATA_READ, CustomFolder(), name + ".erg", group, kGroupBytes, 0, 0, 0);
+  return DataFile(false, true, DATA_READ, CustomFolder(), PathName(GroupPath(name)), group, kGroupBytes, 0, 0, 0);
 }
 
 bool CSendEmailDlg::BuildMemberGroup(unsigned char* group) {
@@ -499,7 +500,8 @@ void CSendEmailDlg::OnSaveRecipientGroup() {
   if (dot >= 0) name = name.Left(dot);
   for (char bad : {':', '/', '\\', '*'}) name.Replace(bad, '-');
   m_GroupName = name;
-  if (!DataFile(false, true, DATA_CREATE, CustomFolder(), name + ".erg", group, kGroupBytes, 0, 0, 0)) return;
+  if (!DataFile(false, true, DATA_CREATE, CustomFolder(), PathName(GroupPath(name)), group, kGroupBytes, 0, 0, 0))
+    return;
   FillSourceList();
 }
 

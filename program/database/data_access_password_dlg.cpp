@@ -63,8 +63,9 @@ void CDataAccessPasswordDlg::OnOK() {
 // Other unsaved changes of both records stay.
 void CDataAccessPasswordDlg::Revert() {
   CPreferences stored;
-  // Read makes a missing file; with none there is nothing stored to go back to.
-  if (FileExists(FileDir[0], CPreferences::FileName, false) && stored.Read(FileDir[0]))
+  // Read makes a missing file (one in another case is another file); with
+  // none there is nothing stored to go back to.
+  if (FileExists(JoinPath(FileDir[0], CPreferences::FileName)) && stored.Read(FileDir[0]))
     std::memcpy(Preferences.DataAccessPassword, stored.DataAccessPassword, sizeof Preferences.DataAccessPassword);
   CDBAccess written;
   if (written.Read() && written.Password[0][0] == '\0')

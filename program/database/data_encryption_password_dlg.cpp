@@ -51,6 +51,7 @@ void CDataEncryptionPasswordDlg::OnOK() {
 void CDataEncryptionPasswordDlg::Revert() {
   if (!m_changed) return;
   CPreferences stored;
-  if (!FileExists(FileDir[0], CPreferences::FileName, false) || !stored.Read(FileDir[0])) return;
+  // Only the file of that very name: Read would make it, with the defaults.
+  if (!FileExists(JoinPath(FileDir[0], CPreferences::FileName)) || !stored.Read(FileDir[0])) return;
   std::memcpy(Preferences.EncryptionPassword, stored.EncryptionPassword, sizeof Preferences.EncryptionPassword);
 }

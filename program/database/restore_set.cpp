@@ -242,7 +242,8 @@ bool ExpandPhotos(const CString& kind, const CString& source, CStatic* status) {
   const CString pictures = PictureEntries(kind == "Data" ? "Photo" : "Archive *\\Photo");
   NEEDED_FILES needed;
   needed.others = pictures;
-  return Expand(JoinPath(source, name), needed);
+  // PhotosExist finds it in any case: it is read as found.
+  return Expand(FoundFilePath(source, name), needed);
 }
 
 CString BackupDate(const CDBAccess& backup) {

@@ -116,7 +116,8 @@ bool ClaimAndRecover(const CString& folder) {
 bool LocateDataSet() {
   SetFolder(kActiveSet, CString());
   SetFolder(kArchiveSet, CString());
-  const bool configured = FileExists(FileDir[0], ConfigFileName, false);
+  // ConfigFile opens the file of that very name: one in another case is another file.
+  const bool configured = FileExists(JoinPath(FileDir[0], ConfigFileName));
   if (configured) ConfigFile(0);
   const CString named = configured ? CString(FileDir[kActiveSet]) : FirstDataFolder();
   const bool claimed = !named.IsEmpty() && FolderExists(named);
@@ -422,7 +423,8 @@ CString ConverterProgram() {
 // through; it is told once, so the file goes.
 bool TakeFailedConversion() {
   const CString path = JoinPath(FileDir[0], "ConvertStatus.zel");
-  FILE* file = std::fopen(path.GetString(), "r");
+  // Whatever is put in its place (a pipe, a device) is no status: never waited on.
+  FILE* file = OpenPlainFileStream(path, "r");
   if (!file) return false;
   const bool failed = std::fgetc(file) == '1';
   std::fclose(file);

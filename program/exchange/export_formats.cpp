@@ -5,6 +5,7 @@
 #include <string>
 
 #include "library/foundation/data_file.h"
+#include "library/foundation/file_utils.h"
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_layouts.h"
@@ -81,7 +82,7 @@ void UnpackExportFormat(const EXPORT_FORMAT& format, EXPORT_CHOICES& choices, st
 
 bool ReadExportFormat(const CString& name, EXPORT_FORMAT& format) {
   std::memset(&format, 0, sizeof format);
-  const CString path = JoinPath(CustomFolder(), name + "." + EXPORT_FORMAT_EXTENSION);
+  const CString path = FoundFilePath(CustomFolder(), name + "." + EXPORT_FORMAT_EXTENSION);
   std::FILE* file = OpenPlainFileStream(path);
   if (!file) return false;
   std::fread(&format, 1, sizeof format, file);

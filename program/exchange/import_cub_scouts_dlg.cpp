@@ -25,11 +25,13 @@ void CImportCubScoutsDlg::OnOK() {
   bool found = false, allRead = true;
   {
     CWaitCursor wait;
-    for (const char* name : kTransferFiles)
-      if (FileExists(m_Location, name, false)) {
-        found = true;
-        if (!ImportPackTransferFile(m_Location, name, counts)) allRead = false;
-      }
+    for (const char* name : kTransferFiles) {
+      // Saved on another system the file may be named in another case.
+      const CString file = FoundFileName(m_Location, name);
+      if (file.IsEmpty()) continue;
+      found = true;
+      if (!ImportPackTransferFile(m_Location, file, counts)) allRead = false;
+    }
   }
   if (!found) {
     Message("Unable to locate Denwick import files.", "Info");

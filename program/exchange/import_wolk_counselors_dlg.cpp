@@ -6,6 +6,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/string_utils.h"
+#include "program/exchange/import_lines.h"
 #include "program/exchange/wolk_counselors.h"
 #include "program/records/member_indexes.h"
 
@@ -40,7 +41,11 @@ bool CImportWOLKCounselorsDlg::Import() {
   Outcome outcome = Outcome::FAILED;
   std::vector<WOLK_MBC_DATA> chosen;
   DATA_DAMAGE damage;
-  const CString container = JoinPath(m_Location, kContainer);
+  // Saved on another system the package may be named in another case.
+  const CString found = FoundFileName(m_Location, kContainer);
+  const CString container = JoinPath(m_Location, found.IsEmpty() ? CString(kContainer) : found);
+  // A package that may not be read is told in one box, with the outcome.
+  if (RefuseImportFile(container, WOLK_PACKAGE_BYTES, "a WOLK package", "Import terminated")) return false;
   if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage)) {
     // The whole file has been read and checked before anything changes.
     if (m_Replace &&

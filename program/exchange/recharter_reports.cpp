@@ -13,6 +13,7 @@
 #include "library/reporting/page_composition.h"
 #include "library/reporting/page_file.h"
 #include "library/reporting/report_units.h"
+#include "platform/files.h"
 #include "program/exchange/scoutnet_charter_file.h"
 #include "program/exchange/scoutnet_charter_rules.h"
 #include "program/exchange/scoutnet_file.h"
@@ -121,7 +122,7 @@ CString SexLetter(int sex) { return sex == 1 ? "F" : "M"; }
 // list cannot be read.
 void PrintProblems() {
   PrintOne("Problems noted in this recharter application:\n", {1090});
-  FILE* file = std::fopen(CScoutNetErrorList::Path(), "r");
+  FILE* file = OpenPlainFileStream(CScoutNetErrorList::Path(), "r");
   if (!file) return;
   const int width = GetPageWidth(100, true);
   int count = 0;

@@ -106,18 +106,11 @@ bool WriteRecordFile(const CString& path, const std::vector<Record>& records) {
   return true;
 }
 
-// The file's own name in the folder, found without regard to case: a plain
-// file first, else whatever else bears the name, for the refusal to name it.
+// The file's own name in the folder, found without regard to case; what
+// is no file there is refused by name when it is read.
 CString LocateFile(const CString& folder, const char* name) {
-  std::error_code error;
-  CString other;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), error)) {
-    const std::string found = entry.path().filename().string();
-    if (CompareNoCase1252(found.c_str(), name) != 0) continue;
-    if (entry.is_regular_file(error)) return JoinPath(folder, found.c_str());
-    if (other.IsEmpty()) other = JoinPath(folder, found.c_str());
-  }
-  return other;
+  const CString found = FoundFileName(folder, name);
+  return found.IsEmpty() ? CString() : JoinPath(folder, found);
 }
 
 template <class Record>

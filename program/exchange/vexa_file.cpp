@@ -164,7 +164,7 @@ bool WriteVEXAAdvancement(std::string& text) {
 CString VEXAKey() { return BuiltinSetting("VEXAKey"); }
 
 bool ScrambleTransferFile(const CString& source, const CString& target, const CString& key) {
-  std::FILE* in = std::fopen(source, "rb");
+  std::FILE* in = OpenPlainFileStream(source);
   if (in == nullptr) {
     Message("Unable to open file.", "Info");
     return false;

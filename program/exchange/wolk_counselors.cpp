@@ -135,14 +135,13 @@ bool AddWOLKCounselor(const WOLK_MBC_DATA& record) {
   return MBCData.Write(slot) && MBCIndex.Write();
 }
 
+const int64_t WOLK_PACKAGE_BYTES = ZIP_HEADER_LENGTH + 2 * int64_t{sizeof(ZIP_ENTRY_HEADER)} +
+                                   (sizeof(WOLK_MBC_INDEX) + int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA)) / 8 * 9;
+
 bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
                      DATA_DAMAGE* damage) {
   chosen.clear();
-  // Its two files at their largest, as implode streams (at most 9/8 of a
-  // file) behind their entry headers: a larger file is no WOLK package.
-  constexpr int64_t kLargestPackage = ZIP_HEADER_LENGTH + 2 * int64_t{sizeof(ZIP_ENTRY_HEADER)} +
-                                      (sizeof(WOLK_MBC_INDEX) + int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA)) / 8 * 9;
-  if (!OutsideFileFits(container, kLargestPackage, "a WOLK package", "Import Counselors From WOLK"))
+  if (!OutsideFileFits(container, WOLK_PACKAGE_BYTES, "a WOLK package", "Import Counselors From WOLK"))
     return false;
   if (!CreateTempFolder()) {
     Error("Unable to create Temp folder.", "Import Counselors From WOLK");

@@ -101,6 +101,10 @@ void EncryptWOLKRecord(void* bytes, int length, int offset);
 // full (after its message) or a write failed.
 bool AddWOLKCounselor(const WOLK_MBC_DATA& record);
 
+// The most a WOLK package holds: its two files at their largest, as implode
+// streams (at most 9/8 of a file) behind their entry headers.
+extern const int64_t WOLK_PACKAGE_BYTES;
+
 // The WOLK package (the container file) expanded into the work folder
 // and read as ReadWOLKCounselors reads it; the work folder is gone again
 // afterwards. Only its two files are expanded, neither past the size it can

@@ -15,6 +15,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "platform/files.h"
 #include "platform/whole_file.h"
 #include "program/records/activity.h"
 #include "program/records/member_indexes.h"
@@ -304,7 +305,7 @@ class CSetCheck {
       const DATA_FILE& row = CatalogueEntry(member.Id);
       if (!row.VersionTested || !InSet(member))
         continue;
-      const int fd = ::open(Path(member), O_RDONLY | O_CLOEXEC);
+      const int fd = OpenPlainFile(Path(member));
       if (fd < 0)
         continue;
       int32_t newer = kCurrentRecordVersion, at = -1;

@@ -64,7 +64,9 @@ int AgeToday(const CString& dateOfBirth) { return CDate.ComputeYears(dateOfBirth
 
 int UnitByAge(int age) { return age < 14 ? 0 : age < 16 ? 1 : 2; }
 
-CString MemberGroupPath(const CString& name) { return JoinPath(CustomFolder(), name + GROUP_EXTENSION); }
+// The list shows a group saved in another case too (one copied from the
+// earlier edition): it is opened as found.
+CString MemberGroupPath(const CString& name) { return FoundFilePath(CustomFolder(), name + GROUP_EXTENSION); }
 
 bool ReadMemberGroup(const CString& name, MEMBER_GROUP& group) {
   std::memset(&group, 0, sizeof group);

@@ -213,8 +213,9 @@ bool CPreferences::Read(const CString& folder) {
     return true;
   if (RepairDataFiles)
     return true;
-  // A missing file is simply made; only a damaged one is worth a word.
-  if (FileExists(FileDir[0], FileName, false)) {
+  // A missing file is simply made; only a damaged one is worth a word. The
+  // file is this name: one in another case is another file.
+  if (FileExists(JoinPath(FileDir[0], FileName))) {
     if (!CanOpenForReading(JoinPath(FileDir[0], FileName))) {
       keepUnreadableFile = true;
       Reset();

@@ -13,8 +13,9 @@
 
 namespace {
 
+// The list shows a layout saved in another case too: it is opened as found.
 CString LayoutPath(const CString& name, const char* extension) {
-  return JoinPath(CustomFolder(), name + "." + extension);
+  return FoundFilePath(CustomFolder(), name + "." + extension);
 }
 
 }  // namespace

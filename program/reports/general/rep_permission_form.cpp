@@ -187,7 +187,7 @@ void PrintMedical() {
 CString PermissionBodyPath(CString name) {
   const CString clean = LayoutName(name.Left(kNameChars));
   if (clean.IsEmpty()) return CString();
-  return JoinPath(CustomFolder(), clean + "." + kBodyExtension);
+  return FoundFilePath(CustomFolder(), clean + "." + kBodyExtension);
 }
 
 BEGIN_MESSAGE_MAP(CRepPermissionForm, CReportDialog)
@@ -309,7 +309,7 @@ void CRepPermissionForm::LoadBody() {
   CString body = Texts(m_language).body;
   if (!name.IsEmpty()) {
     body.Empty();
-    if (FILE* file = OpenPlainFileStream(JoinPath(CustomFolder(), name + "." + kBodyExtension))) {
+    if (FILE* file = OpenPlainFileStream(FoundFilePath(CustomFolder(), name + "." + kBodyExtension))) {
       std::vector<char> text(kBodyChars + 1);
       text.resize(ReadText(file, text.data(), kBodyChars));
       std::fclose(file);

@@ -249,6 +249,26 @@ TEST_F(SendEmail, RecipientGroupsAreSavedListedAndDeleted) {
   EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "Den- 3.erg")));
 }
 
+// A group saved in another case (copied from another system) is listed,
+// read and deleted as it is named.
+TEST_F(SendEmail, ARecipientGroupNamedInAnotherCaseIsReadAndDeletedAsFound) {
+  const CString file = JoinPath(CustomFolder(), "Den 4.ERG");
+  std::string group(4500, '\0');
+  group[1] = 1;  // Kim, adult slot 1
+  ASSERT_TRUE(CreateFolder(CustomFolder()));
+  ASSERT_TRUE(WriteBytes(file, group));
+  RunSendEmail(0, 0, [](CHeadlessUser& user) {
+    user.Choose(Dlg::IDC_SOURCE, "   Den 4");
+    EXPECT_EQ(user.Items(Dlg::IDC_MEMBERS), (std::vector<CString>{kKim}));
+    user.AnswerNextBox(IDYES);
+    user.Click(Dlg::IDC_DELETE_GROUP);
+    EXPECT_EQ(user.Selection(Dlg::IDC_SOURCE), "Adults");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(MessageBoxLines(), Lines{"Recipient Group: Delete Den 4?"});
+  EXPECT_FALSE(FileExists(file));
+}
+
 TEST_F(SendEmail, TheViewersMailOpensTheDialogOnTheSavedReport) {
   Report.PerMember = false;
   CopyText(Report.DocumentTitle, "Adult Phone List");

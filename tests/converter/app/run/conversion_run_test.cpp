@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/process.h"
 #include "tests/converter/app/conversion_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -225,6 +226,17 @@ TEST_F(ConversionRunTest, AStepFailingHalfWayLeavesTheTargetAsItWas) {
     EXPECT_EQ(Status(), "1");
     EXPECT_FALSE(FolderExists(TempFolder()));
   }
+}
+
+// A pipe nobody reads in the status file's place holds no run's end: the
+// status takes its place, for Quorvane's next start to read.
+TEST_F(ConversionRunTest, TheStatusReplacesAPipeInItsPlace) {
+  const CString status = JoinPath(FileDir[0], "ConvertStatus.zel");
+  ASSERT_TRUE(MakeNamedPipe(status));
+  WriteConvertStatus(false);
+  EXPECT_EQ(Status(), "1");
+  WriteConvertStatus(true);
+  EXPECT_EQ(Status(), "0");
 }
 
 // A 2005 set with satellites given out is refused by the step's own check,

@@ -84,6 +84,33 @@ TEST_F(SourcePreparationTest, DataFolderIsCopiedWithItsPicturesAndLeftAsItWas) {
   EXPECT_EQ(Snapshot(oldProgram_), before);
 }
 
+// A set saved through another system may name its files in any case, in
+// a folder and in a backup alike: each comes to the work folder by the name
+// the conversion opens it by, and the set goes through.
+TEST_F(SourcePreparationTest, FilesNamedInAnotherCaseComeByTheNamesTheyAreOpenedBy) {
+  WriteUnit(source_.GetString());
+  const CString index = JoinPath(source_, "ScoutIndex.qv3"), unit = JoinPath(source_, "UnitInfo.qv3");
+  const std::string indexBytes = ReadBytes(index), unitBytes = ReadBytes(unit);
+  ASSERT_EQ(std::rename(index, JoinPath(source_, "SCOUTINDEX.QV3")), 0);
+  ASSERT_EQ(std::rename(unit, JoinPath(source_, "unitinfo.qv3")), 0);
+  for (const bool backup : {false, true}) {
+    SCOPED_TRACE(backup ? "a backup" : "a data folder");
+    const CString from = source_;
+    if (backup) {
+      PackBackup(from);
+      ASSERT_TRUE(EraseFiles(source_, "*.qv3", nullptr, false));
+    }
+    EraseFiles(TempFolder(), "*.*", nullptr, true);
+    CreateFolder(TempFolder());
+    CString location = source_;
+    EXPECT_TRUE(Copy(location));
+    EXPECT_EQ(Boxes(), Strings{});
+    EXPECT_EQ(ReadBytes(JoinPath(TempFolder(), "ScoutIndex.qv3")), indexBytes);
+    EXPECT_EQ(ReadBytes(JoinPath(TempFolder(), "UnitInfo.qv3")), unitBytes);
+    EXPECT_FALSE(FileExists(JoinPath(TempFolder(), "SCOUTINDEX.QV3")));
+  }
+}
+
 TEST_F(SourcePreparationTest, NothingAtTheLocation) {
   QueueMessageBoxAnswer(IDOK);
   CString location = source_;

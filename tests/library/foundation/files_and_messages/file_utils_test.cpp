@@ -102,6 +102,26 @@ TEST(Files, ExistsWithPatternsAndReport) {
   EXPECT_EQ(MessageBoxPairs(), (Boxes{{"Missing.qv4", "File Not Found"}}));
 }
 
+// What a find without regard to case found, by its own name: the entry of
+// that very name first, else the first spelling in a fixed order, whatever
+// kind of entry it is; nothing when no name matches.
+TEST(Files, FoundFileNameIsTheEntryAsItIsNamed) {
+  const CString folder = MakeTempFolder("found-name");
+  for (const char* name : {"Exact.txt", "exact.TXT", "OTHER.DAT", "other.dat", "Only.Bak"}) Touch(JoinPath(folder, name));
+  ASSERT_TRUE(MakeDirectory(JoinPath(folder, "Sub.Dir")));
+  const struct {
+    const char* asked;
+    const char* found;
+  } cases[] = {{"Exact.txt", "Exact.txt"}, {"exact.TXT", "exact.TXT"}, {"EXACT.txt", "Exact.txt"},
+               {"Other.Dat", "OTHER.DAT"}, {"only.bak", "Only.Bak"},   {"sub.dir", "Sub.Dir"},
+               {"missing.txt", ""},        {"Only", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    EXPECT_EQ(FoundFileName(folder, c.asked), CString(c.found));
+    EXPECT_EQ(FoundFilePath(folder, c.asked), JoinPath(folder, *c.found ? c.found : c.asked));
+  }
+}
+
 TEST(Files, FindFileFirstOrNewest) {
   CString root = MakeTempFolder("find");
   Touch(JoinPath(root, "a/deep/QV.ini"));

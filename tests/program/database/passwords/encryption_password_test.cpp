@@ -1,5 +1,6 @@
 // The backups' encryption password dialog, and what Cancel in either
 // password dialog puts back.
+#include <cstdio>
 #include <cstring>
 
 #include "platform/dlgtemplate.h"
@@ -11,6 +12,16 @@
 namespace {
 
 constexpr UINT IDC_PASSWORD_EDIT = CPasswordNoteDlg::IDC_PASSWORD;
+
+// The user types into the password of the dialog, cancels, and answers No
+// to saving the change.
+void CancelAfterAnEdit(UINT dialog, const char* typed) {
+  ExpectDialog(dialog, [typed](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, typed);
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+}
 
 class EncryptionPassword : public UsersTest {
  protected:
@@ -63,11 +74,7 @@ TEST_F(EncryptionPassword, OkStoresTheTrimmedPasswordScrambledAndWritesThePrefer
 TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {
   std::strcpy(Preferences.BackupFolder, "/media/unsaved");  // a change not yet written
   Preferences.SetEncryptionPassword("unsaved key");         // the password comes back from disk
-  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
-    user.Type(IDC_PASSWORD_EDIT, "new key");
-    user.AnswerNextBox(IDNO);
-    user.Click(IDCANCEL);
-  });
+  CancelAfterAnEdit(CDataEncryptionPasswordDlg::IDD, "new key");
   CDataEncryptionPasswordDlg dialog(nullptr);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Data Changed: Save changes?"}));
@@ -100,6 +107,27 @@ TEST_F(EncryptionPassword, AccessCancelPutsBackOnlyThePassword) {
   EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), USER_SCOUTS);
   EXPECT_STREQ(Preferences.BackupFolder, "/media/unsaved");
   EXPECT_EQ(DBAccess.Rights[ACCESS_ADULTS - 1][USER_SCOUTS], 1);
+}
+
+// Without the program's file, but with one of its name in another case
+// (another file here), Cancel in either dialog has nothing to put back: the
+// passwords in memory stay, and no file of defaults is made.
+TEST_F(EncryptionPassword, CancelWithTheFileNamedInAnotherCaseOnlyPutsBackNothing) {
+  const CString own = JoinPath(program, CPreferences::FileName), other = JoinPath(program, "PREFERENCES.ZEL");
+  ASSERT_EQ(std::rename(own, other), 0);
+  LogIn(USER_SCOUTS);
+  Preferences.SetEncryptionPassword("unsaved key");
+  char access[sizeof Preferences.DataAccessPassword];
+  std::memcpy(access, Preferences.DataAccessPassword, sizeof access);
+  CancelAfterAnEdit(CDataEncryptionPasswordDlg::IDD, "new key");
+  CDataEncryptionPasswordDlg encryption(nullptr);
+  EXPECT_EQ(encryption.DoModal(), IDCANCEL);
+  CancelAfterAnEdit(CDataAccessPasswordDlg::IDD, "chief");
+  CDataAccessPasswordDlg dataAccess(nullptr);
+  EXPECT_EQ(dataAccess.DoModal(), IDCANCEL);
+  EXPECT_EQ(Preferences.EncryptionPasswordText(), CString("unsaved key"));
+  EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, access, sizeof access), 0);
+  EXPECT_FALSE(FileExists(own));
 }
 
 TEST_F(EncryptionPassword, AccessCancelEmptiesAnAdministratorEntryItFilled) {

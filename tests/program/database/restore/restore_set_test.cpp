@@ -3,6 +3,7 @@
 // live files as they were, the open data usable and no work files behind.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <functional>
@@ -101,6 +102,18 @@ TEST_F(Restore, EveryBackedUpFileComesBackByteEqualAndWhatTheBackupLacksGoes) {
   date.Format("Restore files from backup made on %s?", CDate.Display(GetTodaysDate(false)).GetString());
   EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
                                    {date.GetString(), "Restore Database"}}));
+}
+
+// Picture backups named in another case (copied through another system)
+// are found and read as they are named.
+TEST_F(Restore, PictureBackupsNamedInAnotherCaseAreRestored) {
+  ASSERT_EQ(std::rename(JoinPath(target, "QV4DataPhoto.bak"), JoinPath(target, "qv4dataphoto.BAK")), 0);
+  ASSERT_EQ(std::rename(JoinPath(target, "QV4ArchivePhoto.bak"), JoinPath(target, "QV4ARCHIVEPHOTO.BAK")), 0);
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Snapshot(data), backedUpData);
+  ExpectWorkFoldersGone();
+  EXPECT_EQ(MessageBoxPairs().size(), 1u);
 }
 
 TEST_F(Restore, WithoutRestoringUserFilesTheLayoutsStay) {

@@ -216,6 +216,24 @@ TEST_F(ExportFormats, AFormatThatCannotBeReadLeavesTheDialogAsItWas) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to read the export format Gone."});
 }
 
+// A format saved in another case (copied from another system) is listed,
+// loaded and deleted as it is named.
+TEST_F(ExportFormats, AFormatNamedInAnotherCaseLoadsAndIsDeletedAsFound) {
+  const CString file = JoinPath(CustomFolder(), "Scouts.XPT");
+  ASSERT_TRUE(WriteBytes(file, FormatFile({1, 1, EXPORT_SCOUTS, 0, 0, 1}, "Last Name\t\n")));
+  Run([](CHeadlessUser& user) {
+    EXPECT_EQ(Items(user, Dlg::IDC_FORMATS), (std::vector<std::string>{" New Export", "Scouts"}));
+    user.Choose(Dlg::IDC_FORMATS, "Scouts");
+    EXPECT_EQ(user.Selection(Dlg::IDC_AREA), "Scout Data");
+    EXPECT_EQ(Names(user, Dlg::IDC_EXPORT_FIELDS), std::vector<std::string>{"Last Name"});
+    user.AnswerNextBox(IDYES);
+    user.Click(Dlg::IDC_DELETE);
+    EXPECT_EQ(Items(user, Dlg::IDC_FORMATS), std::vector<std::string>{" New Export"});
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Custom Report: Delete Scouts?"});
+  EXPECT_FALSE(FileExists(file));
+}
+
 TEST_F(ExportFormats, DeleteAsksAndResetsTheDialog) {
   ASSERT_TRUE(WriteBytes(FormatPath("Scouts"), FormatFile({1, 1, EXPORT_SCOUTS, 0, 0, 1}, "Suffix\t\n")));
   Run([](CHeadlessUser& user) {

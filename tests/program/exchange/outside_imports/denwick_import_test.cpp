@@ -236,6 +236,32 @@ TEST_F(DenwickImport, AReadOnlyFileIsImportedAndAMissingOneIsSaid) {
   EXPECT_EQ(ReadBytes(path), CubLine());
 }
 
+// Saved on another system the files may be named in any case: what is
+// found is what is read, and left as it was.
+TEST_F(DenwickImport, FilesNamedInAnotherCaseAreReadByTheirOwnNames) {
+  const struct {
+    const char* cubs;
+    const char* graduates;
+  } cases[] = {{"graduatecubs.txt", "GRADUATE06.TXT"}, {"GRADUATECUBS.TXT", "Graduate06.Txt"}};
+  int imported = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cubs);
+    const CString cubs = WriteImportFile(c.cubs, CubLine({{6, c.cubs}}));
+    const CString graduates = WriteImportFile(c.graduates, CubLine({{6, c.graduates}}) + LeaderLine());
+    bool closed = false;
+    EXPECT_EQ(Import(closed), "Info: Scouts imported:\t2\nAdults imported:\t1");
+    EXPECT_EQ(MessageBoxLines().size(), 1u);
+    EXPECT_TRUE(closed);
+    imported += 2;
+    EXPECT_EQ(ReadBytes(cubs), CubLine({{6, c.cubs}}));
+    ASSERT_EQ(::remove(cubs), 0);
+    ASSERT_EQ(::remove(graduates), 0);
+  }
+  ASSERT_TRUE(ScoutIndex.Read());
+  EXPECT_EQ(ScoutIndex.Listed(), imported);
+  ExpectSoundSet();
+}
+
 // A file far larger than a pack's transfer file is refused by name before
 // anything of it is read; the other file of the folder is still imported.
 TEST_F(DenwickImport, AFileFarLargerThanATransferFileIsRefusedByName) {

@@ -416,8 +416,8 @@ TEST_F(WOLKImportTest, ACounselorFileExpandingPastWhatItCanHoldIsRefusedBeforeTh
 
 // A package far larger than its two files can be (sparse, far larger than
 // memory) is refused by name before any of it is read, and so is a pipe
-// nobody writes to, a device or a folder in its place, at once: nothing
-// changes, and the next import goes through.
+// nobody writes to, a device or a folder in its place, at once, in one box
+// that ends the import: nothing changes, and the next import goes through.
 TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
   Pack(Index(), Records());
   const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
@@ -440,12 +440,14 @@ TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
     std::remove(container);
     ASSERT_TRUE(c.make());
     ClearMessageBoxes();
-    EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK, IDOK}), IDCANCEL);
-    const auto boxes = MessageBoxPairs();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].second, "Import Counselors From WOLK");
-    EXPECT_EQ(boxes[0].first.rfind(c.refusal, 0), 0u) << boxes[0].first;
-    EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+    EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK}), IDCANCEL);
+    const auto boxes = RecordedMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string text = boxes[0].text.str();
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_TRUE(boxes[0].expected);
+    EXPECT_EQ(text.rfind(c.refusal, 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(".\n\nImport terminated")) << text;
     EXPECT_EQ(Stored(), before);
     EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
   }
@@ -455,6 +457,38 @@ TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
   ExpectSuccess();
   EXPECT_EQ(Import(false, true), IDOK);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Amy Able", "Bob Baker", "Dot Dunn"}));
+}
+
+// Saved on another system the package may be named in another case: the
+// one found is read.
+TEST_F(WOLKImportTest, APackageNamedInAnotherCaseIsRead) {
+  Pack(Index(), Records());
+  const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
+  const CString other = JoinPath(location, "wolk_mbctransfer.BAK");
+  ASSERT_EQ(std::rename(container, other), 0);
+  const std::string package = ReadBytes(other);
+  ClearMessageBoxes();
+  ExpectSuccess();
+  EXPECT_EQ(Import(false, true), IDOK);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Amy Able", "Bob Baker", "Dot Dunn"}));
+  EXPECT_EQ(ReadBytes(other), package);
+}
+
+// Its two files may be named in the package in any case: each is expanded
+// by the name it is read by.
+TEST_F(WOLKImportTest, ThePackagesFilesNamedInAnotherCaseAreRead) {
+  ASSERT_TRUE(WriteBytes(JoinPath(source, "mbcindex.DT1"), Index().bytes()));
+  ASSERT_TRUE(WriteBytes(JoinPath(source, "MBCDATA.dt1"), Records()));
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Wolkery", "");
+  const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
+  ASSERT_TRUE(CompressFileToZIP(container, source, "mbcindex.DT1", true, header));
+  ASSERT_TRUE(CompressFileToZIP(container, source, "MBCDATA.dt1", false, header));
+  ClearMessageBoxes();
+  ExpectSuccess();
+  EXPECT_EQ(Import(false, true), IDOK);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Amy Able", "Bob Baker", "Dot Dunn"}));
+  EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
 }
 
 TEST_F(WOLKImportTest, AnIndexThatFillsUpMidwayAddsNobody) {

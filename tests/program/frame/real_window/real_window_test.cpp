@@ -5,6 +5,7 @@
 // desktop's session end) at each moment of its start, its first included.
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -192,9 +193,20 @@ TEST_F(RealWindow, TheHomePagesFirstDrawingShowsTheUnit) {
   EXPECT_TRUE(drawn.page.contains(QStringLiteral("Troop 123"))) << drawn.page.toStdString();
 }
 
+// Whether the window system can bring a minimised window forward: X11's
+// can; Qt's offscreen and minimal platforms have no windows to raise ("This
+// plugin does not support raise()").
+bool WindowsComeForward() {
+  UseQtWindows();
+  return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
 // The program itself, started while this copy runs in the same program
 // folder: the running copy comes forward and the new one ends.
 TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
+  if (!WindowsComeForward())
+    GTEST_SKIP() << "the window system (Qt's " << QGuiApplication::platformName().toStdString()
+                 << " platform) cannot bring a minimised window forward";
   CQV4App app;
   WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&](HWND h) {
     CWnd* frame = CWnd::FromHandle(h);

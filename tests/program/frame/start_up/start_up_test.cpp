@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -38,6 +39,7 @@
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/support/next_start.h"
 
 namespace {
 
@@ -655,6 +657,41 @@ TEST_F(StartUpTest, AFailedConversionIsToldWithoutTheConverter) {
   EXPECT_FALSE(FileExists(status));
 }
 
+// Something else in the status file's place (a pipe nobody writes to, a
+// device, a folder) is no failed conversion: the start neither waits on it
+// nor tells anything, and the next start is as clean.
+TEST_F(StartUpTest, AConversionStatusThatIsNoFileHoldsNoStart) {
+  UsePassword("kelpo");
+  const CString status = JoinPath(TestHome(), "ConvertStatus.zel");
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+  } cases[] = {
+      {"a named pipe", [&] { return MakeNamedPipe(status); }},
+      {"a device", [&] { return ::symlink("/dev/zero", status) == 0; }},
+      {"a folder", [&] { return ::mkdir(status, 0700) == 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make());
+    for (const char* start : {"this start", "the next start"}) {
+      SCOPED_TRACE(start);
+      ClearMessageBoxes();
+      RecordedProgramStarts().clear();
+      ExpectLoadingWindow();
+      RunProgram([](CHeadlessUser& user) {
+        EXPECT_FALSE(DataFilesDamaged);
+        user.Close();
+      });
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+      EXPECT_TRUE(RecordedProgramStarts().empty());
+      EXPECT_EQ(NextStartDamage(), CString());
+    }
+    std::error_code error;
+    ASSERT_TRUE(std::filesystem::remove(status.GetString(), error)) << error.message();
+  }
+}
+
 // Every file below the folder with its bytes; the lock a running copy keeps
 // there is not data.
 std::map<std::string, std::string> FolderBytes(const CString& folder) {
@@ -677,11 +714,15 @@ std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& 
 }
 
 // The configuration file is lost, the data are not: the user is warned, the
-// data are searched for and found, and not one byte of them is replaced.
+// data are searched for and found, and not one byte of them is replaced. A
+// file of its name in another case (copied from another system) is another
+// file, and left alone.
 TEST_F(StartUpTest, ADataSetWithoutItsConfigurationIsFoundNeverReplaced) {
   MakeDataSet();
   UsePassword("chief");
-  std::remove(JoinPath(TestHome(), "config.zel"));
+  const CString config = JoinPath(TestHome(), "config.zel"), other = JoinPath(TestHome(), "Config.ZEL");
+  ASSERT_TRUE(WriteBytes(other, "/nowhere\n/nowhere/Archive 1\n"));
+  std::remove(config);
   const auto before = FolderBytes(DataFolder());
   ASSERT_EQ(before.size(), 31u);
   for (int answer : {IDOK, IDOK, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
@@ -701,6 +742,7 @@ TEST_F(StartUpTest, ADataSetWithoutItsConfigurationIsFoundNeverReplaced) {
                     " are not used. You will only have access to the 'File>Restore' and 'File>Repair' menu items."}));
   EXPECT_EQ(ChangedFiles(before, DataFolder()), std::vector<std::string>{});
   EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
+  EXPECT_EQ(ReadBytes(other), "/nowhere\n/nowhere/Archive 1\n");
 
   // Yes: the data open as they are, and the configuration names them again.
   for (int answer : {IDOK, IDOK, IDYES}) QueueMessageBoxAnswer(answer);

@@ -137,6 +137,26 @@ TEST_F(MemberGroupTest, GroupNamesAreCutAtTheirFirstPeriodAndCleaned) {
   EXPECT_EQ(names[1], "Hike");
 }
 
+// A group copied from the earlier edition may be named in any case: the
+// list shows it, and it is read, written and deleted as it is named.
+TEST_F(MemberGroupTest, AGroupNamedInAnotherCaseIsReadAndWrittenAsFound) {
+  MEMBER_GROUP stored{};
+  stored.Scout[2] = 1;
+  std::strcpy(stored.Description, "Copied");
+  ASSERT_TRUE(WriteBytes(JoinPath(custom, "CAMPERS.MBR"), std::string(reinterpret_cast<const char*>(&stored), sizeof stored)));
+  ASSERT_EQ(MemberGroupNames(), std::vector<CString>{"CAMPERS"});
+  MEMBER_GROUP group{};
+  ASSERT_TRUE(ReadMemberGroup("CAMPERS", group));
+  EXPECT_STREQ(group.Description, "Copied");
+  EXPECT_EQ(group.Scout[2], 1);
+  std::strcpy(group.Description, "Changed");
+  ASSERT_TRUE(WriteMemberGroup("CAMPERS", group));
+  EXPECT_EQ(Group("CAMPERS.MBR").substr(3750, 7), "Changed");
+  EXPECT_EQ(MemberGroupNames(), std::vector<CString>{"CAMPERS"});
+  EXPECT_FALSE(FileExists(JoinPath(custom, "CAMPERS.mbr")));
+  EXPECT_EQ(Selected("CAMPERS", GROUPS_ANY, MEMBER_SCOUT), "2 ");
+}
+
 TEST_F(MemberGroupTest, LdsGroupMemberCreatesOrUpdatesTheUnitsGroup) {
   SetLdsGroupMember(MEMBER_SCOUT, 3, "Troop", true);
   std::string troop = Group("LDS_Troop.mbr");

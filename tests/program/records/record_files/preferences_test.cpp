@@ -194,6 +194,21 @@ TEST_F(PreferencesTest, ADamagedFileIsAnnouncedAndCreatedAnew) {
   EXPECT_FALSE(DataFilesDamaged);
 }
 
+// A file of the name in another case (copied from another system) is
+// another file: the program's own is made and kept up, the other left as it is.
+TEST_F(PreferencesTest, AFileNamedInAnotherCaseIsAnotherFile) {
+  const CString other = Path(program, "preferences.ZEL");
+  ASSERT_TRUE(WriteBytes(other, std::string(100, 'x')));
+  EXPECT_TRUE(Preferences.Read(program));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_TRUE(SameBytes(ReadBytes(File()), GoldenDefaults().bytes()));
+  Preferences.BackgroundColor = 5;
+  EXPECT_TRUE(Preferences.Write(program));
+  EXPECT_EQ(ReadBytes(File()).size(), GoldenDefaults().bytes().size());
+  EXPECT_FALSE(SameBytes(ReadBytes(File()), GoldenDefaults().bytes()));
+  EXPECT_EQ(ReadBytes(other), std::string(100, 'x'));
+}
+
 TEST_F(PreferencesTest, WhileRepairingAMissingFileIsLeftAlone) {
   RepairDataFiles = true;
   EXPECT_TRUE(Preferences.Read(program));

@@ -174,6 +174,23 @@ TEST_F(PermissionFormTest, BodiesAreSavedCutAtTheirDotAndFollowTheLanguageUntilE
   EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "Camp.pfb")));
 }
 
+// A body saved in another case (copied from another system) is listed,
+// read and deleted as it is named.
+TEST_F(PermissionFormTest, ABodyNamedInAnotherCaseIsReadAndDeletedAsFound) {
+  const CString body = JoinPath(CustomFolder(), "Camp.PFB");
+  ASSERT_TRUE(CreateFolder(CustomFolder()));
+  ASSERT_TRUE(WriteBytes(body, "Bring boots."));
+  Run(nullptr, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_BODIES), (std::vector<CString>{"Default", "Camp"}));
+    user.Choose(IDC_BODIES, "Camp");
+    EXPECT_EQ(user.Text(IDC_BODY), "Bring boots.");
+    user.AnswerNextBox(IDYES);
+    user.Click(IDC_DELETE);
+    EXPECT_EQ(user.Items(IDC_BODIES), std::vector<CString>{"Default"});
+  });
+  EXPECT_FALSE(FileExists(body));
+}
+
 TEST_F(PermissionFormTest, ASavedBodyHoldsItsCodePageBytes) {
   Run(nullptr, [&](CHeadlessUser& user) {
     user.Click(IDC_SPANISH);
