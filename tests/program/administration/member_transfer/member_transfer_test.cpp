@@ -4,9 +4,16 @@
 // archived scout comes back onto the activities that still exist, and a
 // package holding anything but a transfer set changes nothing.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +21,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/selection_dialog.h"
 #include "platform/commdlg.h"
+#include "platform/msgbox.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/member_retrieval.h"
 #include "program/administration/transfer_members_dlg.h"
@@ -652,6 +660,136 @@ TEST_F(MemberTransfer, ATransferPackageFarLargerThanMemoryIsRefusedByName) {
   const auto after = killed_saves::Read(other);
   EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
   std::remove(container);
+}
+
+// A pipe nobody writes to, a device, a folder or a socket by the package's
+// name, or by its pictures' name, is named with its kind at once, never
+// called missing: nothing waits on it and nothing is received.
+TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
+  PutUnit();
+  TransferSetOfRobert();
+  const CString folder = MakeTempFolder("odd-package");
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const std::string package = ReadBytes(JoinPath(folder, "QV4Transfer.bak"));
+  const struct {
+    const char* file;
+    const char* what;
+  } files[] = {{"QV4Transfer.bak", "a transfer package"},
+               {"QV4TransferPhoto.bak", "the pictures of a transfer package"}};
+  const struct {
+    const char* kind;
+    bool (*make)(const char* path);
+  } kinds[] = {
+      {"a named pipe", [](const char* path) { return MakeNamedPipe(path); }},
+      {"a device", [](const char* path) { return ::symlink("/dev/zero", path) == 0; }},
+      {"a folder", [](const char* path) { return ::mkdir(path, 0700) == 0; }},
+      {"a socket",
+       [](const char* path) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+         if (fd >= 0) ::close(fd);
+         return bound;
+       }},
+  };
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  for (const auto& file : files)
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(file.file) + " as " + kind.kind);
+      const CString path = JoinPath(folder, file.file);
+      std::filesystem::remove_all(path.GetString());
+      ASSERT_TRUE(kind.make(path));
+      ReceiveRefused(folder);
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: " + NotAFileText(path, kind.kind, file.what)});
+      std::filesystem::remove_all(path.GetString());
+      if (path.str().find("Photo") == std::string::npos) ASSERT_TRUE(WriteBytes(path, package));
+      const auto after = killed_saves::Read(other);
+      EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+    }
+}
+
+// Every file below folder by relative path, folders as "<folder>".
+std::map<std::string, std::string> EveryFileBelow(const CString& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.GetString()))
+    files[e.path().lexically_relative(folder.GetString()).string()] =
+        e.is_directory() ? "<folder>" : ReadBytes(e.path().c_str());
+  return files;
+}
+
+// A package written over an earlier one in its folder and killed before
+// each step of that file's switch: the package received from the folder is
+// the earlier one or the new one whole, never "Unable to locate file"; also
+// from the folder mounted read-only, which stays as the kill left it.
+TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
+  PutUnit();
+  TransferSetOfRobert();
+  const CString folder = MakeTempFolder("killed-package");
+  std::vector<std::string> boxes;
+  // The transfer set that a receive from the folder expands, and what it said.
+  const auto receive = [&] {
+    const CString kept = FileDir[3];
+    const CString transfer = JoinPath(MakeTempFolder("received"), "Transfer");
+    EXPECT_TRUE(MakeDirectory(transfer));
+    CopyText(FileDir[3], transfer);
+    boxes.clear();
+    SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
+      boxes.push_back(std::string(caption) + ": " + text);
+      return IDOK;
+    });
+    const bool received = ReceiveTransferPackage(folder);
+    SetMessageBoxHandler(nullptr);
+    CopyText(FileDir[3], kept);
+    return received ? killed_saves::Read(transfer) : killed_saves::Files{};
+  };
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const auto earlier = receive();
+  const auto earlierFolder = EveryFileBelow(folder);
+  ASSERT_FALSE(earlier.empty());
+  // Olave goes with Robert in the new package.
+  ASSERT_TRUE(ReadScoutRecords(3));
+  ASSERT_TRUE(CopyScoutToFileSet(3, 3, {"20260520", "Troop", "42", "0123"}, false));
+  const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(BackupTransferData(folder, nullptr)); });
+  const auto renewed = receive();
+  ASSERT_NE(renewed, earlier);
+  int commit = 0;
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i)
+    if (steps[i] == "read back") commit = i + 1;
+  ASSERT_GT(commit, 0);
+  std::string skipped;
+  int old = 0, young = 0;
+  for (int step = commit + 1; step <= static_cast<int>(steps.size()); ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
+    std::filesystem::remove_all(folder.GetString());
+    ASSERT_TRUE(MakeDirectory(folder));
+    for (const auto& [name, bytes] : earlierFolder) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
+    ASSERT_TRUE(sabotage::KilledAt(step, 0, [&] { BackupTransferData(folder, nullptr); }));
+    const auto left = EveryFileBelow(folder);
+    killed_saves::Files readOnly;
+    {
+      CReadOnlyMount mount(folder);
+      if (!mount.Available()) {
+        skipped = mount.Hint();
+      } else {
+        readOnly = receive();
+        EXPECT_TRUE(readOnly == earlier || readOnly == renewed) << testing::PrintToString(boxes);
+        EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
+        EXPECT_EQ(EveryFileBelow(folder), left);
+      }
+    }
+    const auto received = receive();
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_TRUE(received == earlier || received == renewed);
+    if (skipped.empty()) EXPECT_TRUE(readOnly == received);
+    old += received == earlier ? 1 : 0;
+    young += received == renewed ? 1 : 0;
+  }
+  EXPECT_GT(old, 0);
+  EXPECT_GT(young, 0);
+  if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
 }
 
 // An attendance file of a package that expands to 64 MB from a few hundred

@@ -3,6 +3,12 @@
 // memory are refused by name before anything is replaced, the data as they
 // were and sound for the next start.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <functional>
 #include <string>
@@ -170,6 +176,63 @@ TEST_F(OutsideBackup, BackupFilesFarLargerThanMemoryAreRefusedByName) {
     ExpectSoundForTheNextStart();
     std::remove(huge);
   }
+}
+
+// A named pipe nobody writes to, a device, a folder or a socket by a backup
+// file's name is named with its kind at once, never taken for a missing
+// backup nor passed over: nothing waits on it and nothing changes.
+TEST_F(OutsideBackup, NoFileByABackupFilesNameIsReadAndItIsNamedByItsKind) {
+  AddRealArchive(1);
+  AddPicture("Photo", "Scout001.jpg");
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+                BackupActivePhotos(target, nullptr) && set.Commit());
+  }
+  const Files backup = Snapshot(target), liveData = Snapshot(data), liveProgram = Snapshot(program);
+  const struct {
+    const char* file;
+    const char* what;
+    std::vector<int> answers;  // the backup's date is asked once the data file is read
+  } files[] = {{"QV4Data.bak", "a backup of the unit's data", {IDOK}},
+               {"QV4Archive.bak", "a backup of the archives", {IDYES, IDOK}},
+               {"QV4DataPhoto.bak", "a backup of pictures", {IDYES, IDOK}}};
+  const struct {
+    const char* kind;
+    bool (*make)(const char* path);
+  } kinds[] = {
+      {"a named pipe", [](const char* path) { return MakeNamedPipe(path); }},
+      {"a device", [](const char* path) { return ::symlink("/dev/zero", path) == 0; }},
+      {"a folder", [](const char* path) { return ::mkdir(path, 0700) == 0; }},
+      {"a socket",
+       [](const char* path) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+         if (fd >= 0) ::close(fd);
+         return bound;
+       }},
+  };
+  for (const auto& file : files)
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(file.file) + " as " + kind.kind);
+      ClearMessageBoxes();
+      const CString path = JoinPath(target, file.file);
+      fs::remove_all(path.GetString());
+      ASSERT_TRUE(kind.make(path));
+      for (int answer : file.answers) QueueMessageBoxAnswer(answer);
+      EXPECT_FALSE(RunRestore());
+      const auto boxes = MessageBoxPairs();
+      ASSERT_EQ(boxes.size(), file.answers.size());
+      EXPECT_EQ(boxes.back(), std::make_pair(NotAFileText(path, kind.kind, file.what), std::string("File Restore")));
+      EXPECT_EQ(Snapshot(data), liveData);
+      EXPECT_EQ(Snapshot(program), liveProgram);
+      ExpectSoundForTheNextStart();
+      fs::remove_all(path.GetString());
+      ASSERT_TRUE(WriteBytes(path, backup.at(file.file)));
+    }
 }
 
 // The picture backups are expanded from the file as it is read, never held
