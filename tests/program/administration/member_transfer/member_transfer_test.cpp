@@ -4,10 +4,6 @@
 // archived scout comes back onto the activities that still exist, and a
 // package holding anything but a transfer set changes nothing.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -32,6 +28,7 @@
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
 #include "tests/program/records/record_versions.h"
+#include "tests/support/folder_files.h"
 #include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
@@ -239,6 +236,28 @@ TEST_F(MemberTransfer, NothingChosenOrNoPackageIsToldAndChangesNothing) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to locate file: QV4Transfer.bak."});
   const auto after = killed_saves::Read(active);
   EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+}
+
+// A package written without pictures into a folder holding an earlier one
+// with pictures takes those pictures away with it: the package and its
+// pictures go in as one, so a receive never pairs these members with
+// another package's pictures (their names are the other set's slots).
+TEST_F(MemberTransfer, APackageWithoutPicturesTakesTheEarlierPackagesPicturesAway) {
+  PutUnit();
+  Preferences.BackupIncludePhotos = 0;
+  ASSERT_TRUE(WriteBytes(JoinPath(package, "QV4Transfer.bak"), "an earlier package"));
+  ASSERT_TRUE(WriteBytes(JoinPath(package, "QV4TransferPhoto.bak"), "the earlier package's pictures"));
+  ASSERT_TRUE(WriteBytes(JoinPath(package, "mine.txt"), "the leader's own"));
+  ExpectDialog(CTransferMembersDlg::IDD, [this](CHeadlessUser& user) {
+    Transfer(user, package, {0}, {});
+    user.Click(IDCANCEL);
+  });
+  CTransferMembersDlg(0).DoModal();
+  const auto left = EveryEntryBelow(package);
+  EXPECT_EQ(left.size(), 2u) << testing::PrintToString(left);
+  EXPECT_NE(left.at("QV4Transfer.bak"), "an earlier package");
+  EXPECT_EQ(left.at("mine.txt"), "the leader's own");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
 // On a disc the package is made in a folder of this run and written from
@@ -676,28 +695,10 @@ TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
     const char* what;
   } files[] = {{"QV4Transfer.bak", "a transfer package"},
                {"QV4TransferPhoto.bak", "the pictures of a transfer package"}};
-  const struct {
-    const char* kind;
-    bool (*make)(const char* path);
-  } kinds[] = {
-      {"a named pipe", [](const char* path) { return MakeNamedPipe(path); }},
-      {"a device", [](const char* path) { return ::symlink("/dev/zero", path) == 0; }},
-      {"a folder", [](const char* path) { return ::mkdir(path, 0700) == 0; }},
-      {"a socket",
-       [](const char* path) {
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-         if (fd >= 0) ::close(fd);
-         return bound;
-       }},
-  };
   const CString other = OpenOtherUnit();
   const auto before = killed_saves::Read(other);
   for (const auto& file : files)
-    for (const auto& kind : kinds) {
+    for (const NOT_A_FILE& kind : kNotAFiles) {
       SCOPED_TRACE(std::string(file.file) + " as " + kind.kind);
       const CString path = JoinPath(folder, file.file);
       std::filesystem::remove_all(path.GetString());
@@ -709,15 +710,6 @@ TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
       const auto after = killed_saves::Read(other);
       EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
     }
-}
-
-// Every file below folder by relative path, folders as "<folder>".
-std::map<std::string, std::string> EveryFileBelow(const CString& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(folder.GetString()))
-    files[e.path().lexically_relative(folder.GetString()).string()] =
-        e.is_directory() ? "<folder>" : ReadBytes(e.path().c_str());
-  return files;
 }
 
 // A package written over an earlier one in its folder and killed before
@@ -747,7 +739,7 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
   };
   ASSERT_TRUE(BackupTransferData(folder, nullptr));
   const auto earlier = receive();
-  const auto earlierFolder = EveryFileBelow(folder);
+  const auto earlierFolder = EveryEntryBelow(folder);
   ASSERT_FALSE(earlier.empty());
   // Olave goes with Robert in the new package.
   ASSERT_TRUE(ReadScoutRecords(3));
@@ -767,7 +759,7 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
     ASSERT_TRUE(MakeDirectory(folder));
     for (const auto& [name, bytes] : earlierFolder) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
     ASSERT_TRUE(sabotage::KilledAt(step, 0, [&] { BackupTransferData(folder, nullptr); }));
-    const auto left = EveryFileBelow(folder);
+    const auto left = EveryEntryBelow(folder);
     killed_saves::Files readOnly;
     {
       CReadOnlyMount mount(folder);
@@ -777,7 +769,7 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
         readOnly = receive();
         EXPECT_TRUE(readOnly == earlier || readOnly == renewed) << testing::PrintToString(boxes);
         EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
-        EXPECT_EQ(EveryFileBelow(folder), left);
+        EXPECT_EQ(EveryEntryBelow(folder), left);
       }
     }
     const auto received = receive();

@@ -1,14 +1,9 @@
 // Backups the program did not make itself: a set of a newer edition, whose
 // records carry a newer format version, and backup files far larger than
-// memory are refused by name before anything is replaced, the data as they
-// were and sound for the next start.
+// memory, or something other than a file by a backup file's name, are
+// refused by name before anything is replaced, the data as they were and
+// sound for the next start.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include <functional>
 #include <string>
@@ -20,6 +15,7 @@
 #include "program/records/data_checks.h"
 #include "tests/program/database/backup_fixture.h"
 #include "tests/program/records/record_versions.h"
+#include "tests/support/folder_files.h"
 
 namespace {
 
@@ -197,26 +193,8 @@ TEST_F(OutsideBackup, NoFileByABackupFilesNameIsReadAndItIsNamedByItsKind) {
   } files[] = {{"QV4Data.bak", "a backup of the unit's data", {IDOK}},
                {"QV4Archive.bak", "a backup of the archives", {IDYES, IDOK}},
                {"QV4DataPhoto.bak", "a backup of pictures", {IDYES, IDOK}}};
-  const struct {
-    const char* kind;
-    bool (*make)(const char* path);
-  } kinds[] = {
-      {"a named pipe", [](const char* path) { return MakeNamedPipe(path); }},
-      {"a device", [](const char* path) { return ::symlink("/dev/zero", path) == 0; }},
-      {"a folder", [](const char* path) { return ::mkdir(path, 0700) == 0; }},
-      {"a socket",
-       [](const char* path) {
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-         if (fd >= 0) ::close(fd);
-         return bound;
-       }},
-  };
   for (const auto& file : files)
-    for (const auto& kind : kinds) {
+    for (const NOT_A_FILE& kind : kNotAFiles) {
       SCOPED_TRACE(std::string(file.file) + " as " + kind.kind);
       ClearMessageBoxes();
       const CString path = JoinPath(target, file.file);
