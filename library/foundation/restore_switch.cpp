@@ -746,7 +746,8 @@ bool CSwitchedFolder::Settle(const CString& folder, const char* caption) {
       CFd work(::openat(folderFd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (work.ok()) AddCounted(work.get(), JoinPath(folder, name.c_str()).str(), folder.str(), counted_);
     }
-  if (!settled) {
+  // A folder that cannot be looked into has no switch to speak of.
+  if (!settled && !counted_.empty()) {
     CString text;
     text.Format("The folder\n\n%s\n\nholds files whose writing was cut short, and the folder cannot be written to "
                 "finish it. The files that counted when it stopped are read; nothing is changed there.",

@@ -122,8 +122,9 @@ bool FinishInterruptedRestores(const char* folder);
 // the switch adds counts as absent when it goes back.
 class CSwitchedFolder {
 public:
-  // False when a switch there could not be settled; caption is the title
-  // of the notice.
+  // False when a switch there could not be settled (or the folder not
+  // looked into); caption is the title of the notice, shown when a switch
+  // is left for Path to read past.
   bool Settle(const CString& folder, const char* caption);
   // The file that counts for the name (relative to the folder); empty when
   // it counts as absent.
