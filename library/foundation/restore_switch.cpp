@@ -19,6 +19,8 @@
 #include <system_error>
 #include <thread>
 
+#include "library/foundation/file_utils.h"
+#include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/files.h"
 
@@ -675,11 +677,11 @@ void WaitForRemovedFiles() { Removals().Wait(); }
 
 bool IsSwitchWorkFolder(const char* name) { return std::strncmp(name, kWorkPrefix, sizeof kWorkPrefix - 1) == 0; }
 
-bool FinishInterruptedRestores(const char* folder) {
-  CFd folderFd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folderFd.ok()) return errno == ENOENT;
-  std::vector<std::string> names;
-  const int listFd = ::dup(folderFd.get());
+namespace {
+
+// The names of the work folders in the folder; false when it cannot be listed.
+bool WorkFolderNames(int folderFd, std::vector<std::string>& names) {
+  const int listFd = ::dup(folderFd);
   DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
   if (!dir) {
     if (listFd >= 0) ::close(listFd);
@@ -688,6 +690,38 @@ bool FinishInterruptedRestores(const char* folder) {
   while (const dirent* e = ::readdir(dir))
     if (IsSwitchWorkFolder(e->d_name)) names.push_back(e->d_name);
   ::closedir(dir);
+  return true;
+}
+
+// For each entry of the switch a journal describes, the path of what counts
+// for it ("" for nothing): the new side when it is going in, else the old,
+// from the work folder where the switch holds it there, else from the target.
+void AddCounted(int workFd, const std::string& work, const std::string& target,
+                std::vector<std::pair<std::string, std::string>>& counted) {
+  std::string bytes;
+  std::vector<SWITCH_RECORD> records;
+  if (!ReadWhole(workFd, kJournal, bytes) || !Decode(bytes, records)) return;
+  const bool in = !Exists(workFd, kUndo);
+  for (const SWITCH_RECORD& r : records) {
+    if (r.kind == 'D') continue;
+    // Going in, a retired file is gone; going back, an added one.
+    const char* side = in ? (r.kind == 'R' ? nullptr : kNew) : (r.kind == 'N' ? nullptr : kOld);
+    std::string path;
+    if (side) {
+      CFd held(OpenFolderBelow(workFd, side + FolderOf(r.path), false));
+      path = (held.ok() && Exists(held.get(), LeafOf(r.path)) ? work + "/" + side : target + "/") + r.path;
+    }
+    counted.emplace_back(r.path, path);
+  }
+}
+
+}  // namespace
+
+bool FinishInterruptedRestores(const char* folder) {
+  CFd folderFd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folderFd.ok()) return errno == ENOENT;
+  std::vector<std::string> names;
+  if (!WorkFolderNames(folderFd.get(), names)) return false;
   bool ok = true;
   for (const std::string& name : names) {
     // A work folder another running program holds is its own business.
@@ -698,4 +732,37 @@ bool FinishInterruptedRestores(const char* folder) {
     else if (!inUse) RemoveWorkFolder(work.get(), JoinPath(folder, name.c_str()));
   }
   return ok;
+}
+
+bool CSwitchedFolder::Settle(const CString& folder, const char* caption) {
+  folder_ = folder;
+  counted_.clear();
+  const bool settled = FinishInterruptedRestores(folder);
+  // What is left: a switch that could not be settled here, or one that a
+  // running program holds.
+  CFd folderFd(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::vector<std::string> names;
+  if (folderFd.ok() && WorkFolderNames(folderFd.get(), names))
+    for (const std::string& name : names) {
+      CFd work(::openat(folderFd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (work.ok()) AddCounted(work.get(), JoinPath(folder, name.c_str()).str(), folder.str(), counted_);
+    }
+  // A folder that cannot be looked into has no switch to speak of.
+  if (!settled && !counted_.empty()) {
+    CString text;
+    text.Format("The folder\n\n%s\n\nholds files whose writing was cut short, and the folder cannot be written to "
+                "finish it. The files that counted when it stopped are read; nothing is changed there.",
+                folder.GetString());
+    Message(text, caption);
+  }
+  return settled;
+}
+
+CString CSwitchedFolder::Path(const char* name) const {
+  const std::string path = RelativePath(name);
+  for (const auto& [named, counted] : counted_)
+    if (path == named || path.rfind(named + "/", 0) == 0)
+      return counted.empty() ? CString() : CString((counted + path.substr(named.size())).c_str());
+  // Copied from another system, a backup's names may come in another case.
+  return FoundFilePath(folder_, path.c_str());
 }

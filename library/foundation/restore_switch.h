@@ -10,6 +10,7 @@
 // target that nothing replaces or retires, subfolders too, stay as they are.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/afx.h"
@@ -109,3 +110,29 @@ bool IsSwitchWorkFolder(const char* name);
 // its work folder; one in use by a running program is left alone. False when
 // one could not be finished (it stays for the next try).
 bool FinishInterruptedRestores(const char* folder);
+
+// A folder a switch may have written (a backup's), made ready for reading.
+// Settle finishes or takes back every switch cut short there, as
+// FinishInterruptedRestores does. Where one cannot be settled (the folder
+// cannot be written: a read-only medium, a disc) the folder stays as it is,
+// the user is told so once, and Path gives the file that counts by the
+// switch's journal: with the journal and no undo mark the new files (in the
+// work folder where not yet switched in; a retired file counts as absent),
+// else the old ones (set aside in the work folder where they were); a file
+// the switch adds counts as absent when it goes back.
+class CSwitchedFolder {
+public:
+  // False when a switch there could not be settled (or the folder not
+  // looked into); caption is the title of the notice, shown when a switch
+  // is left for Path to read past.
+  bool Settle(const CString& folder, const char* caption);
+  // The file that counts for the name (relative to the folder); empty when
+  // it counts as absent. Where no switch is left, the file found by the
+  // name in any case.
+  CString Path(const char* name) const;
+
+private:
+  CString folder_;
+  // Relative names of unsettled switches and the path that counts for each.
+  std::vector<std::pair<std::string, std::string>> counted_;
+};

@@ -14,6 +14,7 @@
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/record_formatters.h"
+#include "library/foundation/restore_switch.h"
 #include "library/foundation/selection_dialog.h"
 #include "library/foundation/string_utils.h"
 #include "platform/afxwin.h"
@@ -392,7 +393,12 @@ bool ReceiveTransferPackage(CString folder) {
   CWaitCursor wait;
   const CString transfer = FileDir[kRetrieveFromTransfer];
   EraseFiles(transfer, "*", nullptr, true);
-  if (!FileExists(JoinPath(folder, "QV4Transfer.bak"))) {
+  // The package and its pictures are read from the folder as one settled view.
+  CSwitchedFolder package;
+  package.Settle(folder, "Info");
+  const CString container = package.Path("QV4Transfer.bak");
+  if (!OutsideFileFits(container, LargestBackupFile(kRetrieveFromTransfer), "a transfer package", "Info")) return false;
+  if (!FileExists(container)) {
     Message("Unable to locate file: QV4Transfer.bak.", "Info");
     return false;
   }
@@ -405,10 +411,7 @@ bool ReceiveTransferPackage(CString folder) {
   const CString others = TransferEntries(false);
   NEEDED_FILES needed{names, count, FileExt[kRetrieveFromTransfer], others, LargestEntry};
   needed.refuseOthers = true;
-  const CString container = JoinPath(folder, "QV4Transfer.bak");
-  if (!OutsideFileFits(container, LargestBackupFile(kRetrieveFromTransfer), "a transfer package", "Info") ||
-      !UncompressZIPFile(container, target, header, "transfer", needed))
-    return false;
+  if (!UncompressZIPFile(container, target, header, "transfer", needed)) return false;
   // Checked as a restored set is, before any of it is read.
   DATA_DAMAGE damage;
   if (!FindSetDamage(kRetrieveFromTransfer, &damage)) {
@@ -416,14 +419,15 @@ bool ReceiveTransferPackage(CString folder) {
                          "Nothing has been received: your data files are as they were.", "Damaged Data File");
     return false;
   }
-  if (!PhotosExist(folder, "Transfer", "QV4")) return true;
+  const CString pictures = package.Path("QV4TransferPhoto.bak");
+  if (!PictureBackupFits(pictures, "the pictures of a transfer package", "Info")) return false;
+  if (!FileExists(pictures)) return true;
   if (!MakeDirectory(JoinPath(transfer, "Photo"))) return false;
-  const CString pictures = TransferEntries(true);
+  const CString entries = TransferEntries(true);
   NEEDED_FILES photos;
-  photos.others = pictures;
+  photos.others = entries;
   photos.refuseOthers = true;
-  // PhotosExist finds it in any case: it is read as found.
-  return UncompressZIPFile(FoundFilePath(folder, "QV4TransferPhoto.bak"), target, header, "transfer", photos);
+  return UncompressZIPFile(pictures, target, header, "transfer", photos);
 }
 
 void RetrieveScout(int sourceSet) { Retrieve(kScout, sourceSet); }

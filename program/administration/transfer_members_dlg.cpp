@@ -184,9 +184,20 @@ bool CTransferMembersDlg::CopyMembers(const std::vector<int>& adults, const std:
   return true;
 }
 
+// The package and its pictures go in together or not at all; one without
+// pictures takes an earlier package's pictures away, so a receive never
+// pairs these members with another package's pictures.
 bool CTransferMembersDlg::Pack(const CString& folder) {
   auto* status = static_cast<CStatic*>(GetDlgItem(IDC_STATUS));
-  return BackupTransferData(folder, status) && (!m_IncludePhotos || BackupTransferPhotos(folder, status));
+  CBackupSetSwitch package;
+  if (!package.Begin(folder, TransferPackageFiles, TRANSFER_PACKAGE_FILES)) {
+    Message("Unable to copy file.", "Info");
+    return false;
+  }
+  if (!BackupTransferData(folder, status) || (m_IncludePhotos && !BackupTransferPhotos(folder, status))) return false;
+  if (package.Commit()) return true;
+  Message("Unable to copy file.", "Info");
+  return false;
 }
 
 void CTransferMembersDlg::TakeOutOfList(UINT id) {

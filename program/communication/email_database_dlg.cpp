@@ -27,6 +27,9 @@ void CEmailDatabaseDlg::OnOK() {
   const CString folder = TempFolder();
   {
     CWaitCursor wait;
+    // Only this run's set goes: an earlier one that stopped half-way may
+    // have left files there that this one does not write (an archive file).
+    EraseTempFolder();
     if (!CreateTempFolder()) return;
     if (!BackupActiveData(folder, nullptr) || !BackupArchives(folder, nullptr)) return;
     if (m_Photos && (!BackupActivePhotos(folder, nullptr) || !BackupArchivePhotos(folder, nullptr))) return;

@@ -28,6 +28,7 @@
 
 const char* const BackupSetFiles[BACKUP_SET_FILES] = {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak",
                                                       "QV4ArchivePhoto.bak"};
+const char* const TransferPackageFiles[TRANSFER_PACKAGE_FILES] = {"QV4Transfer.bak", "QV4TransferPhoto.bak"};
 
 const char BackupAttendancePatterns[] = "ScoutAttend*%s,AdultAttend*%s";
 const char BackupLayoutPatterns[] = "*.pfb,*.gps,*.gpa,*.gpm,*.crs,*.cra,*.erg,*.mbr,*.xpt";
@@ -245,12 +246,15 @@ CBackupSetSwitch::~CBackupSetSwitch() {
   delete switch_;
 }
 
-bool CBackupSetSwitch::Begin(const CString& target) {
+bool CBackupSetSwitch::Begin(const CString& target, const char* const* files, int count) {
   target_ = target;
+  files_ = files;
+  count_ = count;
   if (!switch_->Begin(target)) return false;
   openSet = this;
-  // The data file's key is derived while the files are compressed.
-  CKeepDerivedKeys::DeriveSealingKeyAhead(StoredEncryptionPassword());
+  // The data file's key is derived while the files are compressed; a
+  // transfer package is not encrypted.
+  if (files == BackupSetFiles) CKeepDerivedKeys::DeriveSealingKeyAhead(StoredEncryptionPassword());
   return true;
 }
 
@@ -279,7 +283,7 @@ void CBackupSetSwitch::Abandon() {
 }
 
 bool CBackupSetSwitch::Commit() {
-  for (const char* name : BackupSetFiles) switch_->Retire(name);
+  for (int i = 0; i < count_; ++i) switch_->Retire(files_[i]);
   committed_ = switch_->Commit();
   if (openSet == this) openSet = nullptr;
   return committed_;

@@ -14,6 +14,9 @@ class CStatic;
 // The files of a backup set, as the restore looks for them.
 constexpr int BACKUP_SET_FILES = 4;
 extern const char* const BackupSetFiles[BACKUP_SET_FILES];
+// The files of a transfer package, as Receive looks for them.
+constexpr int TRANSFER_PACKAGE_FILES = 2;
+extern const char* const TransferPackageFiles[TRANSFER_PACKAGE_FILES];
 
 // What the set holds, shared with the restore: the archive folders "Archive
 // 1" to "Archive 100", their attendance files (with the set's extension
@@ -51,7 +54,8 @@ bool WritePhotoBackupFile(CString kind, char folders[][260], int count, CString 
 // (CRestoreSwitch); the set's files this run did not write go with the
 // switch, so a restore never mixes two backups. The access record's
 // last-backup date is set for the set's data file and put back when the set
-// does not go in. Without a Commit the old set stays as it was.
+// does not go in. Without a Commit the old set stays as it was. A transfer
+// package goes in the same way, its files named at Begin.
 class CBackupSetSwitch {
 public:
   CBackupSetSwitch();
@@ -59,7 +63,7 @@ public:
   CBackupSetSwitch(const CBackupSetSwitch&) = delete;
   CBackupSetSwitch& operator=(const CBackupSetSwitch&) = delete;
 
-  bool Begin(const CString& target);
+  bool Begin(const CString& target, const char* const* files = BackupSetFiles, int count = BACKUP_SET_FILES);
   bool Commit();
   // The set went in but did not reach its end (a disc not written): the
   // last-backup date goes back.
@@ -77,6 +81,8 @@ private:
   // The set's files are encrypted with one key derivation.
   CKeepDerivedKeys keys_;
   CString target_;
+  const char* const* files_ = BackupSetFiles;
+  int count_ = BACKUP_SET_FILES;
   char oldDate_[9] = {};
   bool dated_ = false;
   bool committed_ = false;

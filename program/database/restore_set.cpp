@@ -1,6 +1,9 @@
 #include "program/database/restore_set.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -102,6 +105,12 @@ int64_t LargestEntry(const char* entry) {
   if (MatchesOne("ScoutAttend*,AdultAttend*", name)) return kLargestAttendanceFile;
   if (name.CompareNoCase("notes.txt") == 0) return kLargestNotes;
   return MatchesOne(BackupLayoutPatterns, name) ? kLargestUserFile : 0;
+}
+
+bool PictureBackupFits(const CString& path, const char* what, const char* caption) {
+  struct stat st {};
+  if (::stat(path, &st) == 0 && S_ISREG(st.st_mode)) return true;
+  return OutsideFileFits(path, INT64_MAX, what, caption);
 }
 
 int64_t LargestBackupFile(int set) {
@@ -233,17 +242,28 @@ bool TakePictures(char folders[][260], int count) {
   return true;
 }
 
-bool ExpandPhotos(const CString& kind, const CString& source, CStatic* status) {
+// The file of the run's settled folder that counts for the name; empty when
+// none does.
+CString BackupFile(const CString& folder, const char* name) { return CRestoreRun::Current()->Source(folder).Path(name); }
+
+// The picture backup of the kind in folder into the work folder; false
+// after telling why. Without one, path is empty and nothing is done.
+bool ExpandPhotos(const CString& kind, const CString& folder, CStatic* status, CString& path) {
+  CString name;
+  name.Format("QV4%sPhoto.bak", kind.GetString());
+  path = BackupFile(folder, name);
+  if (!PictureBackupFits(path, "a backup of pictures", "File Restore")) return false;
+  if (!FileExists(path)) {
+    path.Empty();
+    return true;
+  }
   CString step;
   step.Format("Decompressing %s Photo file...", kind.GetString());
   ShowBackupStep(status, step);
-  CString name;
-  name.Format("QV4%sPhoto.bak", kind.GetString());
   const CString pictures = PictureEntries(kind == "Data" ? "Photo" : "Archive *\\Photo");
   NEEDED_FILES needed;
   needed.others = pictures;
-  // PhotosExist finds it in any case: it is read as found.
-  return Expand(FoundFilePath(source, name), needed);
+  return Expand(path, needed);
 }
 
 CString BackupDate(const CDBAccess& backup) {
@@ -251,10 +271,10 @@ CString BackupDate(const CDBAccess& backup) {
   return CDate.Display(date);
 }
 
-// A backup file is read whole: one larger than its set can be is refused
-// by name before any of it is read.
-bool BackupFileFits(const CString& folder, const char* name, int set) {
-  return OutsideFileFits(JoinPath(folder, name), LargestBackupFile(set),
+// A backup file is read whole: one larger than its set can be, or anything
+// but a file in its place, is refused by name before any of it is read.
+bool BackupFileFits(const CString& path, int set) {
+  return OutsideFileFits(path, LargestBackupFile(set),
                          set == 1 ? "a backup of the unit's data" : "a backup of the archives", "File Restore");
 }
 
@@ -313,20 +333,23 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString contai
 
 bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistingUserFiles, CStatic* status,
                        bool askBackupDate) {
+  if (!RunOpen()) return false;
+  // Every file of the set is read from the folder as one settled view.
+  const CString data = BackupFile(folder, "QV4Data.bak");
+  if (!BackupFileFits(data, 1)) return false;
   // A missing backup is told as such, not as a file that failed to decrypt.
-  if (!FileExists(JoinPath(folder, "QV4Data.bak"))) {
+  if (!FileExists(data)) {
     Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
     return false;
   }
-  if (!BackupFileFits(folder, "QV4Data.bak", 1)) return false;
-  CKeepDerivedKeys::DeriveOpeningKeyAhead(JoinPath(folder, "QV4Data.bak"), StoredEncryptionPassword());
+  CKeepDerivedKeys::DeriveOpeningKeyAhead(data, StoredEncryptionPassword());
   // Nothing of a file can be expanded before the key is there, but the
   // disk (often a memory stick) can read the set's files meanwhile: the data
   // file first, as it is read next.
-  for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak", "QV4ArchivePhoto.bak"})
-    ReadAhead(JoinPath(folder, name));
+  for (const char* name : BackupSetFiles)
+    if (const CString path = BackupFile(folder, name); !path.IsEmpty()) ReadAhead(path);
   std::string plain;
-  if (!RunOpen() || !DecryptBackupFile(folder, "QV4Data.bak", plain)) return false;
+  if (!DecryptBackupFile(PathFolder(data), PathName(data), plain)) return false;
   char names[kActiveNames][50] = {};
   int count = 0;
   DataFileNames(names, &count, 1, "");
@@ -335,14 +358,16 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
 }
 
 bool RestoreArchives(CString folder, CStatic* status) {
-  if (!FileExists(JoinPath(folder, "QV4Archive.bak"))) return true;
+  if (!RunOpen()) return false;
+  const CString archives = BackupFile(folder, "QV4Archive.bak");
+  if (!BackupFileFits(archives, 2)) return false;
+  if (!FileExists(archives)) return true;
   std::string plain;
-  if (!RunOpen() || !BackupFileFits(folder, "QV4Archive.bak", 2) || !DecryptBackupFile(folder, "QV4Archive.bak", plain))
-    return false;
+  if (!DecryptBackupFile(PathFolder(archives), PathName(archives), plain)) return false;
   ShowBackupStep(status, "Decompressing Archive file...");
-  const CString archives = ArchiveEntries();
+  const CString entries = ArchiveEntries();
   NEEDED_FILES needed;
-  needed.others = archives;
+  needed.others = entries;
   needed.largest = LargestEntry;
   if (!Expand(JoinPath(folder, "QV4Archive.bak"), needed, &plain)) return false;
   std::vector<char[50]> names(kArchiveNames);
@@ -358,8 +383,8 @@ bool RestoreArchives(CString folder, CStatic* status) {
 }
 
 bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CString sourceFolder, CStatic* status) {
-  if (!PhotosExist(sourceFolder, kind, "QV4")) return true;
-  return RunOpen() && ExpandPhotos(kind, sourceFolder, status) && TakePictures(folders, count);
+  CString path;
+  return RunOpen() && ExpandPhotos(kind, sourceFolder, status, path) && (path.IsEmpty() || TakePictures(folders, count));
 }
 
 bool RestoreActivePhotos(CString folder, CStatic* status) {
@@ -368,8 +393,9 @@ bool RestoreActivePhotos(CString folder, CStatic* status) {
 }
 
 bool RestoreArchivePhotos(CString folder, CStatic* status) {
-  if (!PhotosExist(folder, "Archive", "QV4")) return true;
-  if (!RunOpen() || !ExpandPhotos("Archive", folder, status)) return false;
+  CString path;
+  if (!RunOpen() || !ExpandPhotos("Archive", folder, status, path)) return false;
+  if (path.IsEmpty()) return true;
   std::vector<char[260]> folders(kPhotoFolders);
   int count = 0;
   for (int n = 1; n <= BACKUP_ARCHIVES; ++n)
@@ -388,6 +414,15 @@ CRestoreRun::~CRestoreRun() {
 }
 
 CRestoreRun* CRestoreRun::Current() { return openRun; }
+
+const CSwitchedFolder& CRestoreRun::Source(const CString& folder) {
+  if (!sourceSettled_ || folder != sourceFolder_) {
+    source_.Settle(folder, "File Restore");
+    sourceFolder_ = folder;
+    sourceSettled_ = true;
+  }
+  return source_;
+}
 
 bool CRestoreRun::Begin() {
   EraseTempFolder();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "library/foundation/dataset_encryption.h"
+#include "library/foundation/restore_switch.h"
 #include "platform/afx.h"
 #include "program/database/live_files_switch.h"
 #include "program/records/activity.h"
@@ -47,6 +48,11 @@ constexpr int64_t kLargestUserFile = 64 << 10;
 // text; 0 for a picture (bounded by the free space alone). More is damage.
 int64_t LargestEntry(const char* entry);
 
+// A picture backup is expanded as it is read, whatever its size: only a
+// folder, a named pipe, a socket or a device in its place is refused, by
+// name and kind (told with the caption; false). A file not there passes.
+bool PictureBackupFits(const CString& path, const char* what, const char* caption);
+
 // The most bytes a backup container of set may hold (1 the active data with
 // the notes and saved layouts, 2 every archive, 3 a transfer package): each
 // file it carries at the most a sound set holds, as an implode stream (at
@@ -72,6 +78,9 @@ public:
   // The run the steps stage into; null when none is open.
   static CRestoreRun* Current();
   CLiveFilesSwitch& Live() { return live_; }
+  // The folder the run reads its backup files from, settled on first use
+  // (CSwitchedFolder): all of the set's files are taken from one view.
+  const CSwitchedFolder& Source(const CString& folder);
 
 private:
   CLiveFilesSwitch live_;
@@ -79,4 +88,7 @@ private:
   CKeepDerivedKeys keys_;
   char password_[20];
   bool committed_ = false;
+  CSwitchedFolder source_;
+  CString sourceFolder_;
+  bool sourceSettled_ = false;
 };

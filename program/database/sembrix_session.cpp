@@ -11,6 +11,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/restore_switch.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/services/sembrix.h"
 #include "library/services/sembrix_dialogs.h"
@@ -68,9 +69,19 @@ bool ContinueWithoutSharedCopy(bool atStartup) {
   return false;
 }
 
+// The work folder holds the set that comes down and the set that goes up.
+// Before either, a switch an upload cut short is settled there (else it
+// could finish over the downloaded files) and the set's files of an earlier
+// run go: only what this run brings is restored or sent.
+void ClearSetFiles(const CString& folder) {
+  FinishInterruptedRestores(folder);
+  for (const char* name : BackupSetFiles) unlink(JoinPath(folder, name));
+}
+
 // The shared copy's files into the work folder; the name of the first that
 // failed, empty when all came.
 CString DownloadFiles(CSembrix& sembrix) {
+  ClearSetFiles(CSembrix::TempFolder());
   if (!sembrix.Download(kData, "")) return kData;
   // A unit without archives has no archive file.
   if (sembrix.FindFile(kArchive, "") && !sembrix.Download(kArchive, "")) return kArchive;
@@ -265,8 +276,9 @@ bool EndSembrixSession() {
 bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
   const CString folder = CSembrix::TempFolder();
   MakeDirectory(folder);
-  // Photos not built this time must not go up from an earlier run.
-  for (const char* name : {kDataPhoto, kArchivePhoto}) unlink(JoinPath(folder, name));
+  // Files not built this time (photos, archives deleted here) must not go
+  // up from an earlier run.
+  ClearSetFiles(folder);
   bool built = BackupActiveData(folder, nullptr) && BackupArchives(folder, nullptr);
   if (built && AskUploadPhotos())
     built = BackupActivePhotos(folder, nullptr) && BackupArchivePhotos(folder, nullptr);

@@ -69,6 +69,23 @@ void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }
 
 int64_t CSmallDisk::Free() const { return FreeDiskSpace(m_folder); }
 
+CReadOnlyMount::CReadOnlyMount(const CString& folder) : m_folder(folder) {
+  if (::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0) {
+    m_hint = std::string("the folder cannot be mounted on itself (") + std::strerror(errno) + "); run the tests as root";
+    return;
+  }
+  if (::mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+    m_hint = std::string("the folder's mount cannot be made read-only (") + std::strerror(errno) + ")";
+    ::umount2(folder, MNT_DETACH);
+    return;
+  }
+  m_mounted = true;
+}
+
+CReadOnlyMount::~CReadOnlyMount() {
+  if (m_mounted) ::umount2(m_folder, MNT_DETACH);
+}
+
 std::string ZeroBombEntry(const char* name, int64_t bytes) {
   const CString folder = MakeTempFolder("zero-bomb");
   const CString zeros = JoinPath(folder, "zeros");

@@ -34,6 +34,26 @@ private:
   bool m_mounted = false;
 };
 
+// A folder mounted on itself read-only (a bind mount remounted so), as a
+// medium that cannot be written is met for real: root writes nowhere there
+// either. Unmounted when the object goes.
+class CReadOnlyMount {
+public:
+  explicit CReadOnlyMount(const CString& folder);
+  ~CReadOnlyMount();
+  CReadOnlyMount(const CReadOnlyMount&) = delete;
+  CReadOnlyMount& operator=(const CReadOnlyMount&) = delete;
+
+  // Whether it is mounted; Hint() says why not.
+  bool Available() const { return m_mounted; }
+  const std::string& Hint() const { return m_hint; }
+
+private:
+  CString m_folder;
+  std::string m_hint;
+  bool m_mounted = false;
+};
+
 // An entry of the backup container (its 184-byte entry header and implode
 // stream) named name that expands to bytes zeros: a small entry of a package
 // that would fill a disk.

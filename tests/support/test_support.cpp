@@ -1,9 +1,12 @@
 #include "tests/support/test_support.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,6 +122,16 @@ std::string NotAFileText(const char* path, const char* kind, const char* what) {
   return std::string(path) + "\n\nis " + kind + ", not a file, so it cannot be read as " + what + ".";
 }
 
+bool MakeSocket(const char* path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return bound;
+}
+
 std::vector<NOT_A_FILE> NotAFileKinds(const std::string& nowhere) {
   const auto named = [](const char* kind) {
     return [kind](const char* path, const char* what) { return NotAFileText(path, kind, what); };
@@ -127,6 +140,7 @@ std::vector<NOT_A_FILE> NotAFileKinds(const std::string& nowhere) {
       {"a named pipe", [](const char* path) { return MakeNamedPipe(path); }, named("a named pipe")},
       {"a device", [](const char* path) { return ::symlink("/dev/zero", path) == 0; }, named("a device")},
       {"a folder", [](const char* path) { return ::mkdir(path, 0700) == 0; }, named("a folder")},
+      {"a socket", MakeSocket, named("a socket")},
       {"a link to nothing", [nowhere](const char* path) { return ::symlink(nowhere.c_str(), path) == 0; },
        [nowhere](const char* path, const char* what) { return DanglingLinkText(path, nowhere.c_str(), what); }},
   };

@@ -45,11 +45,13 @@ std::string NotAFileText(const char* path, const char* kind, const char* what);
 // The refusal of a link whose file is not there: "<path>\n\nis a link to
 // <target>, which is not there, so it cannot be read as <what>."
 std::string DanglingLinkText(const char* path, const char* target, const char* what);
+// A socket bound at the path and closed (the path at most 107 characters).
+bool MakeSocket(const char* path);
 // What a test puts where a command expects a file to read: a named pipe, a
-// device (a link to /dev/zero), a folder and a link to nowhere (a path that
-// must not exist), each with the refusal that names it.
+// device (a link to /dev/zero), a folder, a socket and a link to nowhere (a
+// path that must not exist), each with the refusal that names it.
 struct NOT_A_FILE {
-  const char* kind;  // "a named pipe", "a device", "a folder", "a link to nothing"
+  const char* kind;  // "a named pipe", "a device", "a folder", "a socket", "a link to nothing"
   std::function<bool(const char* path)> make;
   std::function<std::string(const char* path, const char* what)> refusal;
 };

@@ -19,9 +19,12 @@
 #include "library/foundation/backup_container.h"
 #include "library/foundation/private_files.h"
 #include "library/foundation/restore_switch.h"
+#include "platform/msgbox.h"
 #include "tests/library/foundation/backup_container/layout.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/foundation/backup_container/sample_data.h"
+#include "tests/support/folder_files.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -200,8 +203,9 @@ TEST_F(AllOrNothingRestore, AnInterruptedSwitchIsFinishedBeforeTheNextRestore) {
 
 namespace {
 
-// A switch that replaces one file and retires another: a failure or a kill at
-// any step leaves both old files, or the new file alone once completed.
+// A switch that replaces one file and retires another (and with adds_ adds
+// a third): a failure or a kill at any step leaves both old files, or the
+// new files alone once completed.
 class RetiringSwitch : public layout::ContainerTest {
 protected:
   void SetUp() override {
@@ -223,13 +227,22 @@ protected:
       return false;
     out.Close();
     change.Keep("QV4Data.bak");
+    if (adds_) {
+      if (!change.Stage("QV4DataPhoto.bak", out) || !out.Write("new photos", 10) || !out.Sync()) return false;
+      out.Close();
+      change.Keep("QV4DataPhoto.bak");
+    }
     for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak"}) change.Retire(name);
     return change.Commit();
   }
   std::map<std::string, std::string> Old() {
     return {{"QV4Archive.bak", "old archives"}, {"QV4Data.bak", "old data"}, {"mine.txt", "the user's own"}};
   }
-  std::map<std::string, std::string> New() { return {{"QV4Data.bak", "new data"}, {"mine.txt", "the user's own"}}; }
+  std::map<std::string, std::string> New() {
+    std::map<std::string, std::string> files{{"QV4Data.bak", "new data"}, {"mine.txt", "the user's own"}};
+    if (adds_) files["QV4DataPhoto.bak"] = "new photos";
+    return files;
+  }
   std::map<std::string, std::string> Files() {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(target_.GetString()))
@@ -237,6 +250,7 @@ protected:
     return files;
   }
   CString target_;
+  bool adds_ = false;
 };
 
 TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) {
@@ -259,6 +273,85 @@ TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) 
     const auto files = Files();
     EXPECT_TRUE(files == Old() || files == New());
   }
+}
+
+// The switch's names as the folder's reader sees them.
+std::map<std::string, std::string> Counted(const CSwitchedFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak", "mine.txt"}) {
+    const CString path = folder.Path(name);
+    if (!path.IsEmpty() && FileExists(path)) files[name] = ReadBytes(path);
+  }
+  return files;
+}
+
+// A folder a switch may have written, read after the switch was killed at
+// any step, going in or being taken back: where the folder can be written it
+// is settled first; mounted read-only it stays byte for byte as it is, and
+// each name reads as what settling it would have left: the new files, or
+// the old ones, never some of each.
+TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
+  adds_ = true;
+  Lay();
+  const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
+  ASSERT_EQ(Counted([this] {
+              CSwitchedFolder folder;
+              EXPECT_TRUE(folder.Settle(target_, "Info"));
+              return folder;
+            }()),
+            New());
+  std::vector<std::string> boxes;
+  SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
+    boxes.push_back(std::string(caption) + ": " + text);
+    return IDOK;
+  });
+  std::string skipped;
+  int told = 0, old = 0, renewed = 0;
+  // Killed going in (failAt 0), and killed while a failed step is taken back.
+  for (int failAt = 0; failAt <= steps; ++failAt)
+    for (int killAt = failAt + 1; killAt <= steps + 1; ++killAt) {
+      SCOPED_TRACE("failing step " + std::to_string(failAt) + ", killed at step " + std::to_string(killAt));
+      Lay();
+      if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;
+      const std::map<std::string, std::string> left = EveryEntryBelow(target_);
+      std::map<std::string, std::string> readOnly;
+      {
+        CReadOnlyMount mount(target_);
+        if (!mount.Available()) {
+          skipped = mount.Hint();
+        } else {
+          boxes.clear();
+          CSwitchedFolder folder;
+          const bool settled = folder.Settle(target_, "Info");
+          readOnly = Counted(folder);
+          EXPECT_TRUE(readOnly == Old() || readOnly == New()) << testing::PrintToString(readOnly);
+          EXPECT_EQ(EveryEntryBelow(target_), left);
+          // Told once where it could not settle the switch, else not at all.
+          EXPECT_EQ(boxes.size(), settled ? 0u : 1u) << testing::PrintToString(boxes);
+          if (!settled && !boxes.empty())
+            EXPECT_EQ(boxes[0], "Info: The folder\n\n" + std::string(target_) +
+                                    "\n\nholds files whose writing was cut short, and the folder cannot be written "
+                                    "to finish it. The files that counted when it stopped are read; nothing is "
+                                    "changed there.");
+          told += settled ? 0 : 1;
+        }
+      }
+      boxes.clear();
+      CSwitchedFolder folder;
+      EXPECT_TRUE(folder.Settle(target_, "Info"));
+      EXPECT_EQ(boxes, std::vector<std::string>{});
+      const std::map<std::string, std::string> settled = Counted(folder);
+      EXPECT_EQ(EveryEntryBelow(target_), settled);
+      EXPECT_TRUE(settled == Old() || settled == New());
+      if (skipped.empty()) EXPECT_EQ(readOnly, settled);
+      old += settled == Old() ? 1 : 0;
+      renewed += settled == New() ? 1 : 0;
+    }
+  SetMessageBoxHandler(nullptr);
+  EXPECT_GT(old, 0);
+  EXPECT_GT(renewed, 0);
+  if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
+  EXPECT_GT(told, 0);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 // package holding anything but a transfer set changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/selection_dialog.h"
 #include "platform/commdlg.h"
+#include "platform/msgbox.h"
 #include "program/administration/member_archiving.h"
 #include "program/administration/member_retrieval.h"
 #include "program/administration/transfer_members_dlg.h"
@@ -24,6 +28,7 @@
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
 #include "tests/program/records/record_versions.h"
+#include "tests/support/folder_files.h"
 #include "tests/support/next_start.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
@@ -231,6 +236,28 @@ TEST_F(MemberTransfer, NothingChosenOrNoPackageIsToldAndChangesNothing) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to locate file: QV4Transfer.bak."});
   const auto after = killed_saves::Read(active);
   EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+}
+
+// A package written without pictures into a folder holding an earlier one
+// with pictures takes those pictures away with it: the package and its
+// pictures go in as one, so a receive never pairs these members with
+// another package's pictures (their names are the other set's slots).
+TEST_F(MemberTransfer, APackageWithoutPicturesTakesTheEarlierPackagesPicturesAway) {
+  PutUnit();
+  Preferences.BackupIncludePhotos = 0;
+  ASSERT_TRUE(WriteBytes(JoinPath(package, "QV4Transfer.bak"), "an earlier package"));
+  ASSERT_TRUE(WriteBytes(JoinPath(package, "QV4TransferPhoto.bak"), "the earlier package's pictures"));
+  ASSERT_TRUE(WriteBytes(JoinPath(package, "mine.txt"), "the leader's own"));
+  ExpectDialog(CTransferMembersDlg::IDD, [this](CHeadlessUser& user) {
+    Transfer(user, package, {0}, {});
+    user.Click(IDCANCEL);
+  });
+  CTransferMembersDlg(0).DoModal();
+  const auto left = EveryEntryBelow(package);
+  EXPECT_EQ(left.size(), 2u) << testing::PrintToString(left);
+  EXPECT_NE(left.at("QV4Transfer.bak"), "an earlier package");
+  EXPECT_EQ(left.at("mine.txt"), "the leader's own");
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
 // On a disc the package is made in a folder of this run and written from
@@ -652,6 +679,109 @@ TEST_F(MemberTransfer, ATransferPackageFarLargerThanMemoryIsRefusedByName) {
   const auto after = killed_saves::Read(other);
   EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
   std::remove(container);
+}
+
+// A pipe nobody writes to, a device, a folder or a socket by the package's
+// name, or by its pictures' name, is named with its kind at once, never
+// called missing: nothing waits on it and nothing is received.
+TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
+  PutUnit();
+  TransferSetOfRobert();
+  const CString folder = MakeTempFolder("odd-package");
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const std::string package = ReadBytes(JoinPath(folder, "QV4Transfer.bak"));
+  const struct {
+    const char* file;
+    const char* what;
+  } files[] = {{"QV4Transfer.bak", "a transfer package"},
+               {"QV4TransferPhoto.bak", "the pictures of a transfer package"}};
+  const CString other = OpenOtherUnit();
+  const auto before = killed_saves::Read(other);
+  for (const auto& file : files)
+    for (const NOT_A_FILE& kind : NotAFileKinds(JoinPath(folder, "nowhere.bak").str())) {
+      SCOPED_TRACE(std::string(file.file) + " as " + kind.kind);
+      const CString path = JoinPath(folder, file.file);
+      std::filesystem::remove_all(path.GetString());
+      ASSERT_TRUE(kind.make(path));
+      ReceiveRefused(folder);
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: " + kind.refusal(path, file.what)});
+      std::filesystem::remove_all(path.GetString());
+      if (path.str().find("Photo") == std::string::npos) ASSERT_TRUE(WriteBytes(path, package));
+      const auto after = killed_saves::Read(other);
+      EXPECT_TRUE(after == before) << killed_saves::Differing(after, before);
+    }
+}
+
+// A package written over an earlier one in its folder and killed before
+// each step of that file's switch: the package received from the folder is
+// the earlier one or the new one whole, never "Unable to locate file"; also
+// from the folder mounted read-only, which stays as the kill left it.
+TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
+  PutUnit();
+  TransferSetOfRobert();
+  const CString folder = MakeTempFolder("killed-package");
+  std::vector<std::string> boxes;
+  // The transfer set that a receive from the folder expands, and what it said.
+  const auto receive = [&] {
+    const CString kept = FileDir[3];
+    const CString transfer = JoinPath(MakeTempFolder("received"), "Transfer");
+    EXPECT_TRUE(MakeDirectory(transfer));
+    CopyText(FileDir[3], transfer);
+    boxes.clear();
+    SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
+      boxes.push_back(std::string(caption) + ": " + text);
+      return IDOK;
+    });
+    const bool received = ReceiveTransferPackage(folder);
+    SetMessageBoxHandler(nullptr);
+    CopyText(FileDir[3], kept);
+    return received ? killed_saves::Read(transfer) : killed_saves::Files{};
+  };
+  ASSERT_TRUE(BackupTransferData(folder, nullptr));
+  const auto earlier = receive();
+  const auto earlierFolder = EveryEntryBelow(folder);
+  ASSERT_FALSE(earlier.empty());
+  // Olave goes with Robert in the new package.
+  ASSERT_TRUE(ReadScoutRecords(3));
+  ASSERT_TRUE(CopyScoutToFileSet(3, 3, {"20260520", "Troop", "42", "0123"}, false));
+  const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(BackupTransferData(folder, nullptr)); });
+  const auto renewed = receive();
+  ASSERT_NE(renewed, earlier);
+  int commit = 0;
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i)
+    if (steps[i] == "read back") commit = i + 1;
+  ASSERT_GT(commit, 0);
+  std::string skipped;
+  int old = 0, young = 0;
+  for (int step = commit + 1; step <= static_cast<int>(steps.size()); ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
+    std::filesystem::remove_all(folder.GetString());
+    ASSERT_TRUE(MakeDirectory(folder));
+    for (const auto& [name, bytes] : earlierFolder) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
+    ASSERT_TRUE(sabotage::KilledAt(step, 0, [&] { BackupTransferData(folder, nullptr); }));
+    const auto left = EveryEntryBelow(folder);
+    killed_saves::Files readOnly;
+    {
+      CReadOnlyMount mount(folder);
+      if (!mount.Available()) {
+        skipped = mount.Hint();
+      } else {
+        readOnly = receive();
+        EXPECT_TRUE(readOnly == earlier || readOnly == renewed) << testing::PrintToString(boxes);
+        EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
+        EXPECT_EQ(EveryEntryBelow(folder), left);
+      }
+    }
+    const auto received = receive();
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_TRUE(received == earlier || received == renewed);
+    if (skipped.empty()) EXPECT_TRUE(readOnly == received);
+    old += received == earlier ? 1 : 0;
+    young += received == renewed ? 1 : 0;
+  }
+  EXPECT_GT(old, 0);
+  EXPECT_GT(young, 0);
+  if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
 }
 
 // An attendance file of a package that expands to 64 MB from a few hundred

@@ -1,7 +1,8 @@
 // Backups the program did not make itself: a set of a newer edition, whose
 // records carry a newer format version, and backup files far larger than
-// memory are refused by name before anything is replaced, the data as they
-// were and sound for the next start.
+// memory, or something other than a file by a backup file's name, are
+// refused by name before anything is replaced, the data as they were and
+// sound for the next start.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -170,6 +171,45 @@ TEST_F(OutsideBackup, BackupFilesFarLargerThanMemoryAreRefusedByName) {
     ExpectSoundForTheNextStart();
     std::remove(huge);
   }
+}
+
+// A named pipe nobody writes to, a device, a folder or a socket by a backup
+// file's name is named with its kind at once, never taken for a missing
+// backup nor passed over: nothing waits on it and nothing changes.
+TEST_F(OutsideBackup, NoFileByABackupFilesNameIsReadAndItIsNamedByItsKind) {
+  AddRealArchive(1);
+  AddPicture("Photo", "Scout001.jpg");
+  {
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+                BackupActivePhotos(target, nullptr) && set.Commit());
+  }
+  const Files backup = Snapshot(target), liveData = Snapshot(data), liveProgram = Snapshot(program);
+  const struct {
+    const char* file;
+    const char* what;
+    std::vector<int> answers;  // the backup's date is asked once the data file is read
+  } files[] = {{"QV4Data.bak", "a backup of the unit's data", {IDOK}},
+               {"QV4Archive.bak", "a backup of the archives", {IDYES, IDOK}},
+               {"QV4DataPhoto.bak", "a backup of pictures", {IDYES, IDOK}}};
+  for (const auto& file : files)
+    for (const NOT_A_FILE& kind : NotAFileKinds(JoinPath(target, "nowhere.bak").str())) {
+      SCOPED_TRACE(std::string(file.file) + " as " + kind.kind);
+      ClearMessageBoxes();
+      const CString path = JoinPath(target, file.file);
+      fs::remove_all(path.GetString());
+      ASSERT_TRUE(kind.make(path));
+      for (int answer : file.answers) QueueMessageBoxAnswer(answer);
+      EXPECT_FALSE(RunRestore());
+      const auto boxes = MessageBoxPairs();
+      ASSERT_EQ(boxes.size(), file.answers.size());
+      EXPECT_EQ(boxes.back(), std::make_pair(kind.refusal(path, file.what), std::string("File Restore")));
+      EXPECT_EQ(Snapshot(data), liveData);
+      EXPECT_EQ(Snapshot(program), liveProgram);
+      ExpectSoundForTheNextStart();
+      fs::remove_all(path.GetString());
+      ASSERT_TRUE(WriteBytes(path, backup.at(file.file)));
+    }
 }
 
 // The picture backups are expanded from the file as it is read, never held

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,11 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "library/foundation/file_utils.h"
 #include "library/services/sembrix_dialogs.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "program/database/backup_set.h"
 #include "program/database/sembrix_session.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"
+#include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -71,6 +76,38 @@ TEST_F(SembrixSession, TheExitUploadsAndReleasesTheLock) {
   ASSERT_TRUE(StartSembrixSession(false));
   EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
   EXPECT_FALSE(FolderExists(JoinPath(data, "Archive 2")));
+}
+
+// An upload killed while its data file was switched into the work folder
+// leaves that switch there, beside the archive file it wrote before: the
+// next download settles the folder and drops the earlier run's files before
+// it downloads, so the set restored is the shared copy alone, never the
+// killed upload's data file nor its archives.
+TEST_F(SembrixSession, AnUploadKilledInTheWorkFolderLeavesNothingForTheNextDownload) {
+  PutSharedCopy();
+  const std::string shared = Local("ScoutData.qv4");
+  const CString work = CSembrix::TempFolder();
+  ASSERT_TRUE(MakeDirectory(work));
+  AddArchive(3);
+  ASSERT_TRUE(BackupActiveData(work, nullptr) && BackupArchives(work, nullptr));
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "the killed upload's"));
+  const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(BackupActiveData(work, nullptr)); });
+  // Killed once the old data file is set aside and before the new one is in.
+  const auto aside = std::find(steps.begin(), steps.end(), "keep old file");
+  ASSERT_NE(aside, steps.end());
+  ASSERT_TRUE(sabotage::KilledAt(static_cast<int>(aside - steps.begin()) + 2, 0,
+                                 [&] { BackupActiveData(work, nullptr); }));
+  ASSERT_FALSE(FileExists(JoinPath(work, "QV4Data.bak")));
+  ASSERT_TRUE(FileExists(JoinPath(work, "QV4Archive.bak")));
+  std::filesystem::remove_all(JoinPath(data, "Archive 3").GetString());
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "lost work"));
+
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(Local("ScoutData.qv4"), shared);
+  EXPECT_FALSE(FolderExists(JoinPath(data, "Archive 3")));
+  EXPECT_FALSE(FolderExists(work));
+  EXPECT_EQ(NextStartDamage(), CString());
 }
 
 TEST_F(SembrixSession, ALockHeldByAnotherLeaderLeavesReadOnlyWork) {
