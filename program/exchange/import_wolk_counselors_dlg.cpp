@@ -42,8 +42,7 @@ bool CImportWOLKCounselorsDlg::Import() {
   std::vector<WOLK_MBC_DATA> chosen;
   DATA_DAMAGE damage;
   // Saved on another system the package may be named in another case.
-  const CString found = FoundFileName(m_Location, kContainer);
-  const CString container = JoinPath(m_Location, found.IsEmpty() ? CString(kContainer) : found);
+  const CString container = FoundFilePath(m_Location, kContainer);
   // A package that may not be read is told in one box, with the outcome.
   if (RefuseImportFile(container, WOLK_PACKAGE_BYTES, "a WOLK package", "Import terminated")) return false;
   if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage)) {

@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <tuple>
 
@@ -40,6 +39,7 @@
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/support/next_start.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -658,22 +658,14 @@ TEST_F(StartUpTest, AFailedConversionIsToldWithoutTheConverter) {
 }
 
 // Something else in the status file's place (a pipe nobody writes to, a
-// device, a folder) is no failed conversion: the start neither waits on it
+// device, a folder, a socket, a link to nothing) is no failed conversion: the start neither waits on it
 // nor tells anything, and the next start is as clean.
 TEST_F(StartUpTest, AConversionStatusThatIsNoFileHoldsNoStart) {
   UsePassword("kelpo");
   const CString status = JoinPath(TestHome(), "ConvertStatus.zel");
-  const struct {
-    const char* what;
-    std::function<bool()> make;
-  } cases[] = {
-      {"a named pipe", [&] { return MakeNamedPipe(status); }},
-      {"a device", [&] { return ::symlink("/dev/zero", status) == 0; }},
-      {"a folder", [&] { return ::mkdir(status, 0700) == 0; }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(c.make());
+  for (const NOT_A_FILE& c : NotAFileKinds(JoinPath(TestHome(), "nowhere.zel").str())) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(c.make(status));
     for (const char* start : {"this start", "the next start"}) {
       SCOPED_TRACE(start);
       ClearMessageBoxes();
