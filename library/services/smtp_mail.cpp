@@ -95,9 +95,8 @@ bool CSMTPMail::Logon(CString server, CString port, CString user, CString passwo
     return Fail(TlsRefusal(server, "Unable to initiate communication with SMTP server. Please contact your ISP for the "
                                    "correct address of your SMTP server."));
   if (!user.IsEmpty() && !password.IsEmpty()) {
-    // With a log-in set, neither the password nor the message goes over a
-    // link anyone on the way can read: a man in the middle who strips
-    // STARTTLS and AUTH from the answer would be sent both.
+    // With a log-in set nothing goes in clear: a server that offers no
+    // STARTTLS may be a man in the middle who took it out of the answer.
     if (!m_Session.Secured())
       return Fail(m_Session.OffersLogin() ? "Unable to login to SMTP server. The server offers no encrypted "
                                             "connection, so your password was not sent."

@@ -23,7 +23,8 @@ const char* const kNoGreeting =
 const char* const kBadLogin = "Unable to login to SMTP server. Your User ID or Password may be incorrect.";
 const char* const kNoEncryption =
     "Unable to login to SMTP server. The server offers no encrypted connection, so nothing was sent.";
-const char* const kUnconfirmed = "The identity of the SMTP server localhost could not be confirmed, so nothing was sent.";
+const char* const kUnconfirmed =
+    "The identity of the SMTP server localhost could not be confirmed, so nothing was sent.";
 const char* const kNoConnection =
     "Unable to connect to SMTP server. Please contact your ISP for the correct address of your SMTP server and make "
     "sure your internet connection is working properly.";
@@ -59,10 +60,12 @@ TEST_F(SmtpLogon, TlsAndLoginFollowTheServerAndTheSettings) {
        nullptr},
       {"no AUTH offered, none tried", mailtest::Server("starttls"), "localhost", "{port}", "scout", "trail", 0, true, true, "",
        nullptr},
-      {"a login needs TLS", mailtest::Server("clear"), "localhost", "{port}", "scout", "trail", 0, false, false, "", kNoEncryption},
+      {"a login needs TLS", mailtest::Server("clear"), "localhost", "{port}", "scout", "trail", 0, false, false, "",
+       kNoEncryption},
       {"password never in clear", mailtest::Server("clear", "scout:trail", true), "localhost", "{port}", "scout", "trail", 0, false,
        false, "", kNoClearPassword},
-      {"secure needs TLS", mailtest::Server("clear"), "localhost", "{port}", "", "", 1, false, false, "", kNoEncryption},
+      {"secure needs TLS", mailtest::Server("clear"), "localhost", "{port}", "", "", 1, false, false, "",
+       kNoEncryption},
       {"wrong password", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "scout", "camp", 0, false, true, "",
        kBadLogin},
       {"host not in the certificate", mailtest::Server("starttls"), "127.0.0.1", "{port}", "", "", 0, false, false, "",

@@ -291,7 +291,8 @@ TEST_F(UpdateCheck, TheFetchStopsAtItsLimit) {
     else
       EXPECT_NE(access(file.c_str(), F_OK), 0);
   }
-  for (const char* limit : {"0", "-1", "10x", ""}) EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, limit}), 2) << limit;
+  for (const char* limit : {"0", "-1", "10x", ""})
+    EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, limit}), 2) << limit;
 }
 
 // The downloads run in a child: the program itself never maps the network
