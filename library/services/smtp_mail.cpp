@@ -24,6 +24,11 @@ constexpr int kMaxAttachments = 20;
 constexpr int kMaxPath = 259;
 constexpr int kAddressesPerEntry = 2;
 constexpr int kAddressLength = 59;
+constexpr const char* kNoConnection =
+    "Unable to connect to SMTP server. Please contact your ISP for the correct address of your SMTP server and make "
+    "sure your internet connection is working properly.";
+constexpr const char* kNoEncryption =
+    "Unable to login to SMTP server. The server offers no encrypted connection, so nothing was sent.";
 
 // Pieces of text between any of the separators, empty ones skipped, each cut
 // to length, at most limit of them.
@@ -83,19 +88,20 @@ bool CSMTPMail::Logon(CString server, CString port, CString user, CString passwo
   if (show) DisplayStatus();
   SetStatus("Connecting to mail server...");
   const int number = port.IsEmpty() ? 25 : std::atoi(port);
-  if (number <= 0 || number > 65535 || 
-      !m_Session.Connect(server, number, kTimeoutSeconds, CSmtpSession::TlsFor(secure != 0, number)))
-    return Fail("Unable to connect to SMTP server. Please contact your ISP for the correct address of your SMTP "
-                "server and make sure your internet connection is working properly.");
+  if (number <= 0 || number > 65535) return Fail(kNoConnection);
+  if (!m_Session.Connect(server, number, kTimeoutSeconds, CSmtpSession::TlsFor(secure != 0, number)))
+    return Fail(TlsRefusal(server, kNoConnection));
   if (!m_Session.Hello())
-    return Fail("Unable to initiate communication with SMTP server. Please contact your ISP for the correct address "
-                "of your SMTP server.");
-  if (!user.IsEmpty() && !password.IsEmpty() && m_Session.OffersLogin()) {
-    // The password never goes over a link anyone on the way can read.
+    return Fail(TlsRefusal(server, "Unable to initiate communication with SMTP server. Please contact your ISP for the "
+                                   "correct address of your SMTP server."));
+  if (!user.IsEmpty() && !password.IsEmpty()) {
+    // With a log-in set nothing goes in clear: a server that offers no
+    // STARTTLS may be a man in the middle who took it out of the answer.
     if (!m_Session.Secured())
-      return Fail("Unable to login to SMTP server. The server offers no encrypted connection, so your password "
-                  "was not sent.");
-    if (!m_Session.Authenticate(user, password))
+      return Fail(m_Session.OffersLogin() ? "Unable to login to SMTP server. The server offers no encrypted "
+                                            "connection, so your password was not sent."
+                                          : kNoEncryption);
+    if (m_Session.OffersLogin() && !m_Session.Authenticate(user, password))
       return Fail("Unable to login to SMTP server. Your User ID or Password may be incorrect.");
   }
   if (!FolderExists(TempFolder())) MakeDirectory(TempFolder());
@@ -104,6 +110,24 @@ bool CSMTPMail::Logon(CString server, CString port, CString user, CString passwo
     m_Progress.ShowWindow(SW_SHOW);
   }
   return true;
+}
+
+CString CSMTPMail::TlsRefusal(const CString& server, const char* outage) const {
+  CString text;
+  switch (m_Session.Failure()) {
+    case CSmtpSession::TlsFailure::None:
+      return outage;
+    case CSmtpSession::TlsFailure::NotOffered:
+      return kNoEncryption;
+    case CSmtpSession::TlsFailure::Refused:
+      text.Format("The SMTP server %s refused an encrypted connection, so nothing was sent.", server.GetString());
+      break;
+    case CSmtpSession::TlsFailure::Unconfirmed:
+      text.Format("The identity of the SMTP server %s could not be confirmed, so nothing was sent.",
+                  server.GetString());
+      break;
+  }
+  return text;
 }
 
 bool CSMTPMail::Fail(const CString& text) {

@@ -18,8 +18,9 @@ public:
   CSMTPMail(CWnd* parent, int total, CString logPath, CString caption);
   ~CSMTPMail() override;
 
-  // port empty: 25. secure: TLS required (implicit on 465). The password is
-  // sent only over TLS and only when the server offers AUTH LOGIN.
+  // port empty: 25. secure: TLS required (implicit on 465). With a user and
+  // a password, TLS is required as well and the log-in made whenever the
+  // server offers AUTH LOGIN.
   bool Logon(CString server, CString port, CString user, CString password, int secure, int show);
   // One message to count recipients, each entry a name and up to two
   // addresses separated by ";" or ",".
@@ -47,6 +48,9 @@ protected:
 
 private:
   bool Fail(const CString& text);
+  // What the session's last failure tells the user: the outage's text unless
+  // TLS was refused, could not be had or the server not confirmed.
+  CString TlsRefusal(const CString& server, const char* outage) const;
   // The header lines written before the MIME file.
   static std::string HeaderLines(const CString& from, const std::vector<std::pair<CString, CString>>& recipients,
                                  const CString& subject);

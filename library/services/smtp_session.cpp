@@ -153,6 +153,7 @@ bool CSmtpSession::Connect(const CString& server, int port, int timeoutSeconds, 
   Disconnect();
   m_host = server;
   m_tls = tls;
+  m_failure = TlsFailure::None;
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -163,9 +164,9 @@ bool CSmtpSession::Connect(const CString& server, int port, int timeoutSeconds, 
   for (const addrinfo* a = found; a && m_socket < 0; a = a->ai_next) m_socket = ConnectWithin(a, timeoutSeconds);
   freeaddrinfo(found);
   if (m_socket < 0) return false;
-  if (tls == Tls::Implicit && !StartTls()) {
-    CloseLink();
-    return false;
+  if (tls == Tls::Implicit) {
+    const TlsFailure failure = StartTls();
+    if (failure != TlsFailure::None) return FailTls(failure);
   }
   if (ReadReply() != 220) {
     CloseLink();
@@ -179,13 +180,13 @@ bool CSmtpSession::Hello() {
   if (!Command(greeting, 250)) return false;
   m_offersStartTls = HasWord(Upper(m_reply), "STARTTLS");
   if (!Secured() && m_offersStartTls) {
-    if (!Command("STARTTLS", 220) || !StartTls()) {
-      CloseLink();
-      return false;
-    }
+    if (!Command("STARTTLS", 220)) return FailTls(TlsFailure::Refused);
+    const TlsFailure failure = StartTls();
+    if (failure != TlsFailure::None) return FailTls(failure);
     if (!Command(greeting, 250)) return false;
   }
   if (m_tls != Tls::WhenOffered && !Secured()) {
+    m_failure = TlsFailure::NotOffered;
     Disconnect();
     return false;
   }
@@ -335,28 +336,40 @@ bool CSmtpSession::SendRaw(const char* bytes, size_t length) {
   return true;
 }
 
-bool CSmtpSession::StartTls() {
+CSmtpSession::TlsFailure CSmtpSession::StartTls() {
   // Anything the server sent before the handshake is not trusted after it.
   m_in.clear();
-  if (!Ssl()) return false;
+  // Where no certificate can be checked, none is taken for confirmed.
+  constexpr TlsFailure kUnchecked = TlsFailure::Unconfirmed;
+  if (!Ssl()) return kUnchecked;
   m_context = Ssl()->SSL_CTX_new(Ssl()->TLS_client_method());
-  if (!m_context) return false;
+  if (!m_context) return kUnchecked;
   Ssl()->SSL_CTX_ctrl(m_context, SSL_CTRL_SET_MIN_PROTO_VERSION, TLS1_2_VERSION, nullptr);
   Ssl()->SSL_CTX_set_default_verify_paths(m_context);
   const CString& extra = CertificateFile();
-  if (!extra.IsEmpty() && Ssl()->SSL_CTX_load_verify_locations(m_context, extra, nullptr) != 1) return false;
+  if (!extra.IsEmpty() && Ssl()->SSL_CTX_load_verify_locations(m_context, extra, nullptr) != 1) return kUnchecked;
   Ssl()->SSL_CTX_set_verify(m_context, SSL_VERIFY_PEER, nullptr);
   m_ssl = Ssl()->SSL_new(m_context);
-  if (!m_ssl || Ssl()->SSL_set_fd(m_ssl, m_socket) != 1) return false;
+  if (!m_ssl || Ssl()->SSL_set_fd(m_ssl, m_socket) != 1) return kUnchecked;
   if (IsAddressLiteral(m_host)) {
-    if (Ssl()->X509_VERIFY_PARAM_set1_ip_asc(Ssl()->SSL_get0_param(m_ssl), m_host) != 1) return false;
+    if (Ssl()->X509_VERIFY_PARAM_set1_ip_asc(Ssl()->SSL_get0_param(m_ssl), m_host) != 1) return kUnchecked;
   } else {
     Ssl()->SSL_set_hostflags(m_ssl, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
     if (Ssl()->SSL_set1_host(m_ssl, m_host) != 1 || Ssl()->SSL_ctrl(m_ssl, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
-                                                        const_cast<char*>(m_host.GetString())) != 1) return false;
+                                                        const_cast<char*>(m_host.GetString())) != 1) return kUnchecked;
   }
   CNoBrokenPipe guard;
-  return Ssl()->SSL_connect(m_ssl) == 1 && Ssl()->SSL_get_verify_result(m_ssl) == X509_V_OK;
+  const bool connected = Ssl()->SSL_connect(m_ssl) == 1;
+  const long verified = Ssl()->SSL_get_verify_result(m_ssl);
+  if (connected && verified == X509_V_OK) return TlsFailure::None;
+  // A handshake that broke off before any certificate was checked is a refusal.
+  return verified == X509_V_OK ? TlsFailure::Refused : TlsFailure::Unconfirmed;
+}
+
+bool CSmtpSession::FailTls(TlsFailure failure) {
+  m_failure = failure;
+  CloseLink();
+  return false;
 }
 
 void CSmtpSession::CloseLink() {

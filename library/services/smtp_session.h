@@ -24,6 +24,15 @@ public:
   // The TLS a secure flag asks for: implicit on port 465, else required.
   static Tls TlsFor(bool secure, int port);
 
+  // Why the last Connect or Hello failed for want of TLS.
+  enum class TlsFailure {
+    None,
+    NotOffered,   // required, and the server offers no STARTTLS
+    Refused,      // STARTTLS refused, or the handshake broke off
+    Unconfirmed,  // the certificate does not check for this host
+  };
+  TlsFailure Failure() const { return m_failure; }
+
   bool Connect(const CString& server, int port, int timeoutSeconds, Tls tls);
   // EHLO, then STARTTLS and EHLO again where due. False as well when a
   // secure session cannot have TLS or the server's certificate fails.
@@ -51,7 +60,10 @@ private:
   bool ReadMore();
   bool SendRaw(const char* bytes, size_t length);
   bool Flush();
-  bool StartTls();
+  // The handshake with the certificate checked; None when it holds.
+  TlsFailure StartTls();
+  // Closes the link and answers false, the failure noted.
+  bool FailTls(TlsFailure failure);
   void CloseLink();
 
   int m_socket = -1;
@@ -59,6 +71,7 @@ private:
   struct ssl_st* m_ssl = nullptr;
   CString m_host;
   Tls m_tls = Tls::WhenOffered;
+  TlsFailure m_failure = TlsFailure::None;
   bool m_offersLogin = false;
   bool m_offersStartTls = false;
   bool m_inTransaction = false;

@@ -71,29 +71,41 @@ CString FetchProgram() {
 
 constexpr const char* kUpdateList = "version.txt";
 
+// An installer is some tens of MB; a reply past this is no update but a
+// server filling the leader's disk, so none of it is kept.
+constexpr long long kDownloadLimitMb = 256;
+// qv_https_fetch's exit when the reply passes the limit.
+constexpr int kFetchTooLarge = 3;
+
 // One HTTPS GET into path, with certificate and host checks. The transfer
 // runs in a child, so that libcurl and the TLS libraries are never mapped
 // into this program.
 ProgramLaunch FetchLaunch(const CString& url, const CString& path) {
   ProgramLaunch launch;
   launch.program = FetchProgram();
-  launch.args = {url, path, SembrixCertificateFile()};
+  launch.args = {url, path, SembrixCertificateFile(), std::to_string(kDownloadLimitMb << 20).c_str()};
   return launch;
 }
 
 // Whether the fetch into path succeeded by the child's exit code; nothing is
-// left at path when it failed.
+// left at path when it failed, and a file past the limit is told.
 bool FetchSucceeded(int code, const CString& path) {
   if (code == 0) return true;
   // A child killed half-way could not remove what it had written.
   if (code < 0) unlink(path);
+  if (code != kFetchTooLarge) return false;
+  const char* slash = std::strrchr(path, '/');
+  FormatMessageA("The file %s on the update server is larger than %lld MB, more than any update, so it was not "
+                 "downloaded.",
+                 "Software Update", slash ? slash + 1 : path.GetString(), kDownloadLimitMb);
   return false;
 }
 
-bool FetchOverHttps(const CString& url, const CString& path) {
+// The fetch's exit code: -1 when it could not run or was killed.
+int FetchOverHttps(const CString& url, const CString& path) {
   int code = -1;
   StartProgram(FetchLaunch(url, path), true, &code);
-  return FetchSucceeded(code, path);
+  return code;
 }
 
 // The fetch of the list in the background. Its child writes its messages to
@@ -130,11 +142,11 @@ void LookForFetchEnd() {
   const bool closed = got == 0;
   int code = -1;
   if (!(closed ? fetch->child.Wait(code) : fetch->child.Finished(code))) return;
-  // The watch goes first: what done asks the user runs loops of its own.
+  // The watch goes first: what the user is asked or told runs loops of its own.
   const std::function<void(bool)> done = std::move(fetch->done);
-  const bool fetched = FetchSucceeded(code, fetch->path);
+  const CString path = fetch->path;
   fetch.reset();
-  done(fetched);
+  done(FetchSucceeded(code, path));
 }
 
 // A line of the list split at commas into its six fields, each cut to size.
@@ -290,9 +302,10 @@ void CCheckUpdate::SetStatus(CString first, CString second) {
 
 bool CCheckUpdate::DownloadFile(const CString& name) {
   CWaitCursor wait;
-  const bool fetched = FetchOverHttps(UpdateFolderUrl() + name, JoinPath(TempFolder(), name));
+  const CString path = JoinPath(TempFolder(), name);
+  const int code = FetchOverHttps(UpdateFolderUrl() + name, path);
   HideStatus();
-  return fetched;
+  return FetchSucceeded(code, path);
 }
 
 int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool offerHide) {
@@ -373,7 +386,7 @@ bool CCheckUpdate::VerifiedDownload(const CString& name) {
 void CCheckUpdate::InstallUpdate() {
   CString text;
   text.Format("%s will now shut down so that the update can be installed. Please start the update saved as %s "
-              "(its SHA-256 checksum was verified), then restart the program once the update has finished.",
+              "(it was checked for damage in transit), then restart the program once the update has finished.",
               GetProductName().GetString(), m_installer.GetString());
   Message(text, "Info");
 }

@@ -31,12 +31,17 @@ struct Authority {
         {"openssl", "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
          at("server.key"), "-out", at("server.csr"), "-subj", "/CN=localhost"},
         {"openssl", "x509", "-req", "-in", at("server.csr"), "-CA", at("ca.pem"), "-CAkey", at("ca.key"),
-         "-CAcreateserial", "-out", at("server.pem"), "-days", "2", "-extfile", extensions}};
+         "-CAcreateserial", "-out", at("server.pem"), "-days", "2", "-extfile", extensions},
+        {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+         at("self.key"), "-out", at("self.pem"), "-days", "2", "-subj", "/CN=localhost", "-addext",
+         "subjectAltName=DNS:localhost"}};
     for (const auto& step : steps)
       if (RunProgram(step) != 0) return;
     made.ca = at("ca.pem").c_str();
     made.certificate = at("server.pem").c_str();
     made.key = at("server.key").c_str();
+    made.selfSigned = at("self.pem").c_str();
+    made.selfSignedKey = at("self.key").c_str();
   }
   ~Authority() {
     std::error_code ignored;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -46,10 +47,13 @@ bool CMailSink::Start(const SinkOptions& options) {
   std::vector<std::string> arguments = {std::string(Script("smtp_sink.py")), "--port", port, "--mode", options.mode,
                                         "--out", std::string(m_out)};
   const TestCertificates& certificates = Certificates();
-  arguments.insert(arguments.end(), {"--cert", std::string(certificates.certificate), "--key",
-                                     std::string(certificates.key)});
+  arguments.insert(arguments.end(),
+                   {"--cert", std::string(options.selfSigned ? certificates.selfSigned : certificates.certificate),
+                    "--key", std::string(options.selfSigned ? certificates.selfSignedKey : certificates.key)});
   if (options.login) arguments.insert(arguments.end(), {"--login", options.login});
   if (options.loginInClear) arguments.push_back("--auth-clear");
+  if (options.stripTls) arguments.push_back("--strip-tls");
+  if (options.refuseTls) arguments.push_back("--refuse-tls");
   for (const std::string& refused : options.refused) arguments.insert(arguments.end(), {"--refuse", refused});
   // The server's own complaints (refused certificates and the like) stay
   // beside what it received.
@@ -85,6 +89,21 @@ std::vector<std::vector<std::string>> CMailSink::Recipients() const {
   std::vector<std::vector<std::string>> all;
   for (const Delivered& one : Received()) all.push_back(one.to);
   return all;
+}
+
+std::string CMailSink::ClientSent() const { return ReadBytes(JoinPath(m_out, "client.txt")); }
+
+size_t CMailSink::MessageBytes() const {
+  const std::string sent = ClientSent();
+  const std::string data = "\r\nDATA\r\n", end = "\r\n.\r\n";
+  size_t bytes = 0;
+  for (size_t at = sent.find(data); at != std::string::npos; at = sent.find(data, at)) {
+    at += data.size();
+    const size_t stop = std::min(sent.find(end, at), sent.size());
+    bytes += stop - at;
+    at = stop;
+  }
+  return bytes;
 }
 
 void CMailTest::SetUp() {

@@ -21,6 +21,11 @@ struct SinkOptions {
   bool loginInClear = false;   // AUTH offered before TLS as well
   std::vector<std::string> refused;
   int fixedPort = 0;           // a given port in place of a free one
+  // A man in the middle's ways: STARTTLS and AUTH left out of the EHLO
+  // answer, STARTTLS offered but refused, a certificate signed by itself.
+  bool stripTls = false;
+  bool refuseTls = false;
+  bool selfSigned = false;
 };
 
 inline SinkOptions Server(const char* mode, const char* login = nullptr, bool loginInClear = false) {
@@ -60,6 +65,10 @@ public:
   std::vector<Delivered> Received() const;
   // The envelope recipients of each message received.
   std::vector<std::vector<std::string>> Recipients() const;
+  // Every byte the clients sent, as the server read it after TLS.
+  std::string ClientSent() const;
+  // How many bytes came between DATA commands and the ends of their messages.
+  size_t MessageBytes() const;
 
 private:
   CLoopbackPeer m_peer;

@@ -21,6 +21,10 @@ const char* const kNoGreeting =
     "Unable to initiate communication with SMTP server. Please contact your ISP for the correct address of your SMTP "
     "server.";
 const char* const kBadLogin = "Unable to login to SMTP server. Your User ID or Password may be incorrect.";
+const char* const kNoEncryption =
+    "Unable to login to SMTP server. The server offers no encrypted connection, so nothing was sent.";
+const char* const kUnconfirmed =
+    "The identity of the SMTP server localhost could not be confirmed, so nothing was sent.";
 const char* const kNoConnection =
     "Unable to connect to SMTP server. Please contact your ISP for the correct address of your SMTP server and make "
     "sure your internet connection is working properly.";
@@ -56,13 +60,16 @@ TEST_F(SmtpLogon, TlsAndLoginFollowTheServerAndTheSettings) {
        nullptr},
       {"no AUTH offered, none tried", mailtest::Server("starttls"), "localhost", "{port}", "scout", "trail", 0, true, true, "",
        nullptr},
-      {"no AUTH offered in clear", mailtest::Server("clear"), "localhost", "{port}", "scout", "trail", 0, true, false, "", nullptr},
+      {"a login needs TLS", mailtest::Server("clear"), "localhost", "{port}", "scout", "trail", 0, false, false, "",
+       kNoEncryption},
       {"password never in clear", mailtest::Server("clear", "scout:trail", true), "localhost", "{port}", "scout", "trail", 0, false,
        false, "", kNoClearPassword},
-      {"secure needs TLS", mailtest::Server("clear"), "localhost", "{port}", "", "", 1, false, false, "", kNoGreeting},
+      {"secure needs TLS", mailtest::Server("clear"), "localhost", "{port}", "", "", 1, false, false, "",
+       kNoEncryption},
       {"wrong password", mailtest::Server("starttls", "scout:trail"), "localhost", "{port}", "scout", "camp", 0, false, true, "",
        kBadLogin},
-      {"host not in the certificate", mailtest::Server("starttls"), "127.0.0.1", "{port}", "", "", 0, false, false, "", kNoGreeting},
+      {"host not in the certificate", mailtest::Server("starttls"), "127.0.0.1", "{port}", "", "", 0, false, false, "",
+       "The identity of the SMTP server 127.0.0.1 could not be confirmed, so nothing was sent."},
       {"no such port", mailtest::Server("clear"), "localhost", "0", "", "", 0, false, false, "", kNoConnection},
   };
   for (const LogonCase& c : cases) {
@@ -98,7 +105,93 @@ TEST_F(SmtpLogon, CertificatesAreCheckedAgainstTheTrustedAuthorities) {
   ASSERT_TRUE(sink.Start(mailtest::Server("starttls")));
   CSMTPMail mail(nullptr, 0, log, "");
   EXPECT_FALSE(mail.Logon("localhost", std::to_string(sink.Port()).c_str(), "", "", 0, 0));
-  EXPECT_EQ(Logged(), std::vector<std::string>{kNoGreeting});
+  EXPECT_EQ(Logged(), std::vector<std::string>{kUnconfirmed});
+}
+
+// The server plays a man in the middle: it takes STARTTLS and AUTH out of
+// its answer, refuses STARTTLS or shows a certificate that signs itself.
+// Nothing of the message reaches it, even from a caller that tries to send
+// after the failed log-on, and the failure is told for what it is.
+TEST_F(SmtpLogon, AnInterceptingServerIsSentNothingAndNamed) {
+  REQUIRE_MAIL_SINK();
+  SinkOptions stripped = mailtest::Server("starttls", "scout:trail"), refusing = mailtest::Server("starttls"),
+              selfSigned = mailtest::Server("starttls");
+  stripped.stripTls = true;
+  refusing.refuseTls = true;
+  selfSigned.selfSigned = true;
+  const char* const refused = "The SMTP server localhost refused an encrypted connection, so nothing was sent.";
+  const struct {
+    const char* name;
+    SinkOptions server;
+    const char* user;
+    int secure;
+    const char* told;
+  } cases[] = {
+      {"STARTTLS and AUTH taken out, login set", stripped, "scout", 0, kNoEncryption},
+      {"STARTTLS and AUTH taken out, secure", stripped, "", 1, kNoEncryption},
+      {"STARTTLS refused", refusing, "", 0, refused},
+      {"STARTTLS refused, login set", refusing, "scout", 0, refused},
+      {"certificate signed by itself", selfSigned, "", 0, kUnconfirmed},
+      {"certificate signed by itself, login set and secure", selfSigned, "scout", 1, kUnconfirmed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMailSink sink;
+    ASSERT_TRUE(sink.Start(c.server));
+    unlink(log);
+    CSMTPMail mail(nullptr, 0, log, "");
+    EXPECT_FALSE(mail.Logon("localhost", std::to_string(sink.Port()).c_str(), c.user, "trail", c.secure, 0));
+    // The message is built, as by a caller that went on after the log-on.
+    ASSERT_TRUE(CreateFolder(CSMTPMail::TempFolder()));
+    EXPECT_FALSE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Health form",
+                                  "Birth date 2011-04-02, allergic to penicillin.", ""));
+    mail.Logoff();
+    EXPECT_EQ(Logged(), (std::vector<std::string>{c.told, "Unable to begin mail message."}));
+    EXPECT_EQ(sink.MessageBytes(), 0u);
+    const std::string sent = sink.ClientSent();
+    for (const char* never : {"MAIL FROM", "RCPT", "DATA", "penicillin", "AUTH"})
+      EXPECT_EQ(sent.find(never), std::string::npos) << never;
+    EXPECT_TRUE(sink.Received().empty());
+  }
+  // With STARTTLS and AUTH in the answer the mail goes as before.
+  CMailSink sink;
+  ASSERT_TRUE(sink.Start(mailtest::Server("starttls", "scout:trail")));
+  unlink(log);
+  CSMTPMail mail(nullptr, 0, log, "");
+  ASSERT_TRUE(mail.Logon("localhost", std::to_string(sink.Port()).c_str(), "scout", "trail", 0, 0));
+  EXPECT_TRUE(mail.SendMessage("leader@example.org", "Pat", "pat@example.org", "Health form",
+                               "Birth date 2011-04-02, allergic to penicillin.", ""));
+  mail.Logoff();
+  EXPECT_TRUE(Logged().empty());
+  EXPECT_GT(sink.MessageBytes(), 0u);
+  ASSERT_EQ(sink.Received().size(), 1u);
+  EXPECT_TRUE(sink.Received()[0].tls);
+  EXPECT_EQ(sink.Received()[0].login, "scout");
+  EXPECT_NE(ReadBytes(sink.Received()[0].file).find("penicillin"), std::string::npos);
+}
+
+// Implicit TLS tells a certificate that does not check from a server that
+// answers in clear.
+TEST_F(SmtpLogon, ImplicitTlsTellsWhyItFailed) {
+  REQUIRE_MAIL_SINK();
+  SinkOptions selfSigned = mailtest::Server("implicit");
+  selfSigned.selfSigned = true;
+  const struct {
+    const char* name;
+    SinkOptions server;
+    CSmtpSession::TlsFailure failure;
+  } cases[] = {
+      {"certificate signed by itself", selfSigned, CSmtpSession::TlsFailure::Unconfirmed},
+      {"a server in clear", mailtest::Server("clear"), CSmtpSession::TlsFailure::Refused},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CMailSink sink;
+    ASSERT_TRUE(sink.Start(c.server));
+    CSmtpSession session;
+    EXPECT_FALSE(session.Connect("localhost", sink.Port(), 60, CSmtpSession::Tls::Implicit));
+    EXPECT_EQ(session.Failure(), c.failure);
+  }
 }
 
 TEST_F(SmtpLogon, ImplicitTlsFromTheFirstByte) {

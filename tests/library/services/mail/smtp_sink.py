@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The SMTP server of the mail tests (aiosmtpd): stores each delivered
-message as N.eml beside N.env (envelope, TLS, login; one "key value" a line) in the output folder."""
+message as N.eml beside N.env (envelope, TLS, login; one "key value" a line) in the output folder,
+and every byte any client sent (after TLS is taken off) in client.txt there."""
 import argparse
 import asyncio
 import os
@@ -19,6 +20,9 @@ def main():
     p.add_argument("--login", help="user:password offered as AUTH LOGIN")
     p.add_argument("--auth-clear", action="store_true", help="offer AUTH before TLS too")
     p.add_argument("--refuse", action="append", default=[])
+    p.add_argument("--strip-tls", action="store_true",
+                   help="leave STARTTLS and AUTH out of the EHLO answer, as a man in the middle would")
+    p.add_argument("--refuse-tls", action="store_true", help="offer STARTTLS but answer it 454")
     p.add_argument("--out", required=True)
     a = p.parse_args()
 
@@ -51,10 +55,27 @@ def main():
                     f.write(f"login {session.auth_data.decode()}\n")
             return "250 Message accepted"
 
+        async def handle_EHLO(self, server, session, envelope, hostname, responses):
+            session.host_name = hostname
+            if a.strip_tls:
+                responses = [r for r in responses if not r[4:].upper().startswith(("STARTTLS", "AUTH"))]
+            return responses
+
     def check(server, session, envelope, mechanism, data):
         ok = (a.login is not None and isinstance(data, LoginPassword)
               and f"{data.login.decode()}:{data.password.decode()}" == a.login)
         return AuthResult(success=ok, handled=False, auth_data=data.login if ok else None)
+
+    class Server(SMTP):
+        def data_received(self, data):
+            with open(os.path.join(a.out, "client.txt"), "ab") as f:
+                f.write(data)
+            super().data_received(data)
+
+        async def smtp_STARTTLS(self, arg):
+            if a.refuse_tls:
+                return await self.push("454 4.7.0 TLS not available")
+            return await super().smtp_STARTTLS(arg)
 
     def factory():
         kwargs = dict(hostname="sink.test", data_size_limit=0, enable_SMTPUTF8=False)
@@ -65,7 +86,7 @@ def main():
             kwargs["auth_require_tls"] = not a.auth_clear
         else:
             kwargs["auth_exclude_mechanism"] = ["LOGIN", "PLAIN"]
-        smtp = SMTP(Handler(), **kwargs)
+        smtp = Server(Handler(), **kwargs)
         if a.mode == "implicit":
             smtp._tls_protocol = True  # the whole link is TLS: AUTH may be offered
         return smtp

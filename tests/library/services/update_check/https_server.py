@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # The update tests' web server: Python's http.server over TLS on 127.0.0.1,
-# serving one folder, each requested path written to a log.
+# serving one folder, each requested path written to a log. A path asked for
+# with "?unsized" comes without its length: the closed connection ends it.
 import argparse
 import functools
 import http.server
@@ -19,7 +20,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         with open(args.requests, "a") as log:
             log.write(self.path + "\n")
-        super().do_GET()
+        if not self.path.endswith("?unsized"):
+            return super().do_GET()
+        with open(self.translate_path(self.path), "rb") as f:
+            self.send_response(200)
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(f.read())
 
     def log_message(self, *_):
         pass

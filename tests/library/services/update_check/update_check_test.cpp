@@ -250,6 +250,51 @@ TEST_F(UpdateCheck, ATamperedOrUncheckedDownloadIsDeleted) {
   }
 }
 
+// An installer past the limit is refused on the length the server gives;
+// nothing of it is kept, its checksum is never asked for and the user told.
+TEST_F(UpdateCheck, ADownloadPastTheLimitIsNotKept) {
+  Serve("version.txt", "Quorvane,4.10,setup.exe,300000,details.txt,\n");
+  ASSERT_TRUE(m_server.ServeZeros("setup.exe", (256LL << 20) + 1));
+  Serve("setup.exe.sha256", Sha256Sum(""));
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(m_version[0], '\0');
+  EXPECT_NE(access(Downloaded("setup.exe"), F_OK), 0);
+  EXPECT_NE(access(Downloaded("UpdateLocation.txt"), F_OK), 0);
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].caption, CString("Software Update"));
+  EXPECT_EQ(RecordedMessageBoxes()[0].text,
+            "The file setup.exe on the update server is larger than 256 MB, more than any update, so it was not "
+            "downloaded.");
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"/updates/version.txt", "/updates/setup.exe"}));
+}
+
+// The fetch keeps nothing past its limit, whether the server gives the
+// reply's length or only closes the connection after it.
+TEST_F(UpdateCheck, TheFetchStopsAtItsLimit) {
+  const std::string fits(1000, 'x');
+  Serve("fits.bin", fits);
+  Serve("over.bin", fits + "y");
+  const std::string fetch = QV_BINARY_DIR "/library/qv_https_fetch";
+  const std::string folder = "https://localhost:" + std::to_string(m_server.Port()) + "/updates/";
+  const std::string ca(TestAuthority().ca), file(JoinPath(TestHome(), "fetched.bin"));
+  const struct {
+    const char* path;
+    int exit;
+  } cases[] = {{"fits.bin", 0}, {"fits.bin?unsized", 0}, {"over.bin", 3}, {"over.bin?unsized", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(RunProgram({fetch, folder + c.path, file, ca, "1000"}), c.exit);
+    if (c.exit == 0)
+      EXPECT_EQ(ReadBytes(file.c_str()), fits);
+    else
+      EXPECT_NE(access(file.c_str(), F_OK), 0);
+  }
+  for (const char* limit : {"0", "-1", "10x", ""})
+    EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, limit}), 2) << limit;
+}
+
 // The downloads run in a child: the program itself never maps the network
 // and TLS libraries, which would stay resident for the rest of its run.
 TEST_F(UpdateCheck, TheDownloadsLeaveTheNetworkLibrariesOutOfTheProgram) {

@@ -47,6 +47,10 @@ public:
     return WriteBytes(JoinPath(TestHome(), "builtin_settings.txt"), "UpdateServer=" + server + "\n");
   }
   bool Serve(const char* name, const std::string& bytes) const { return WriteBytes(JoinPath(m_updates, name), bytes); }
+  // Serves size zero bytes, kept sparse: nothing of them is on the disk.
+  bool ServeZeros(const char* name, off_t size) const {
+    return WriteBytes(JoinPath(m_updates, name), "") && truncate(JoinPath(m_updates, name), size) == 0;
+  }
   // Takes a file off the server.
   void Remove(const char* name) const { unlink(JoinPath(m_updates, name)); }
   std::vector<std::string> Requests() const {
