@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/gdiobj.h"
+#include "platform/path_text.h"
 #include "platform/msgbox.h"
 #include "platform/window_state.h"
 #include "platform/winsys.h"
@@ -381,6 +382,14 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
   if (!h) return;
   if (pDX->m_bSaveAndValidate) value = Text(h);
   else SetTextIfChanged(h, value);
+}
+
+void DDX_Path(CDataExchange* pDX, int nIDC, CString& path) {
+  if (pDX->m_bFailed) return;
+  HWND h = pDX->PrepareEditCtrl(nIDC);
+  if (!h) return;
+  if (pDX->m_bSaveAndValidate) path = PathFromText(Text(h));
+  else SetTextIfChanged(h, TextFromPath(path));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, char* value, int nMaxLen) {

@@ -89,6 +89,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, char* value, int nMaxLen);
+// A field that holds a path: the member holds the file system's name, the
+// field shows it as text (platform/path_text.h).
+void DDX_Path(CDataExchange* pDX, int nIDC, CString& path);
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // nIDC is the first radio button of its group; value is the index of the checked one, -1 for none.
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);

@@ -31,7 +31,7 @@ void CConvertSourceDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_LOCATION, m_LocationEdit);
   DDX_Radio(pDX, IDC_EDITION_2000, m_Edition);
-  DDX_Text(pDX, IDC_LOCATION, m_SourceLocation);
+  DDX_Path(pDX, IDC_LOCATION, m_SourceLocation);
 }
 
 BOOL CConvertSourceDlg::OnInitDialog() {

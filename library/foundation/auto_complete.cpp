@@ -2,6 +2,7 @@
 
 #include "library/foundation/file_utils.h"
 #include "library/foundation/parsers.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CAutoComplete::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_nLastLength = length;
     return;
   }
-  CString completed = CompletePath(text);
+  const CString completed = TextFromPath(CompletePath(PathFromText(text)));
   if (completed.IsEmpty()) return;
   m_nLastLength = length;
   SetWindowText(completed);

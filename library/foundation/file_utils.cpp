@@ -19,6 +19,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/restore_switch.h"
 #include "platform/afxwin.h"
+#include "platform/path_text.h"
 #include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
@@ -465,6 +466,42 @@ void CleanFileName(char* name, bool underscores) {
   CString clean = name;
   clean.Trim(' ');
   std::memmove(name, clean.GetString(), static_cast<size_t>(clean.GetLength()) + 1);
+}
+
+bool AcceptFileName(const CString& name, const char* caption) {
+  CString clean = name;
+  CleanFileName(clean.GetBuffer(), false);
+  clean.ReleaseBuffer();
+  CString typed = name;
+  if (clean == typed.Trim(' ')) return true;
+  CString question;
+  question.Format("The name \"%s\" holds characters that a file name cannot hold (\\ / : * ? \" < > |, and "
+                  "characters shown as \"?\", which Windows-1252 lacks). It would be saved as \"%s\".\n\n"
+                  "Save it under that name?",
+                  name.GetString(), clean.GetString());
+  return !clean.IsEmpty() && YesNo(question, caption, false);
+}
+
+CString NameBeforePeriod(const CString& typed) {
+  const int period = typed.Find('.');
+  return period >= 0 ? typed.Left(period) : typed;
+}
+
+CString NamedFilePath(const CString& folder, const CString& name) {
+  return FoundFilePath(folder, PathFromText(name));
+}
+
+std::vector<CString> NamedFiles(const CString& folder, const CString& extension) {
+  std::vector<CString> names;
+  CFileFind find;
+  for (BOOL more = find.FindFile(JoinPath(folder, "*" + extension)); more;) {
+    more = find.FindNextFile();
+    if (find.IsDirectory()) continue;
+    const CString name = TextFromPath(find.GetFileName());
+    const int dot = name.Find('.');
+    if (dot > 0) names.push_back(name.Left(dot));
+  }
+  return names;
 }
 
 CString GetCDSerialNumber(CString path) {

@@ -46,6 +46,13 @@ CString FoundFileName(const CString& folder, const CString& file);
 // folder/file by the name FoundFileName finds, else as given: the path to
 // read, write or remove a file a list without regard to case names.
 CString FoundFilePath(const CString& folder, const CString& file);
+// The file of folder that holds what the user saved under name (text, its
+// extension included), found as FoundFilePath finds it: the name meets the
+// file system in UTF-8.
+CString NamedFilePath(const CString& folder, const CString& name);
+// The names (text) of the files of folder whose names end in extension
+// (".mbr"), up to their first period.
+std::vector<CString> NamedFiles(const CString& folder, const CString& extension);
 // Searches the folder tree for the file; folder is the start and receives
 // the folder found. With newest, the most recently written copy wins; reset
 // forgets the best copy of earlier calls. Our work folders are passed by
@@ -106,6 +113,13 @@ CString GetFolderName(CString path);
 // Replaces in place the characters a file name may not hold (by "_" with
 // underscores, blanks included; else by blanks), then trims blanks.
 void CleanFileName(char* name, bool underscores);
+// True where name is a file's name as typed (CleanFileName changes nothing
+// but blanks at its ends) or the user agrees, asked under caption, to save it
+// as what CleanFileName leaves: nothing is saved or replaced under a name the
+// user did not see.
+bool AcceptFileName(const CString& name, const char* caption);
+// A name typed for a file, up to its first period: the extension is ours.
+CString NameBeforePeriod(const CString& typed);
 // Identifies the volume that holds path (upper-case hexadecimal).
 CString GetCDSerialNumber(CString path);
 // Splits a command line into at most count arguments of up to 259 characters.

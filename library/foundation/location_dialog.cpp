@@ -8,6 +8,7 @@
 #include "library/foundation/string_utils.h"
 #include "library/foundation/window_layout.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void CGetPath::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_BROWSE, m_BrowsePicture);
   DDX_Control(pDX, IDC_PROMPT, m_Prompt);
-  DDX_Text(pDX, IDC_PATH, m_Path);
+  DDX_Path(pDX, IDC_PATH, m_Path);
 }
 
 BOOL CGetPath::OnInitDialog() {
@@ -82,7 +83,7 @@ BOOL CGetPath::PreTranslateMessage(MSG* pMsg) {
 void CGetPath::OnBrowse() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
-  if (GetPath(path, m_Caption, "", true, m_BrowseText)) SetDlgItemText(IDC_PATH, path);
+  if (GetPath(path, m_Caption, "", true, m_BrowseText)) SetDlgItemText(IDC_PATH, TextFromPath(path));
 }
 
 void CGetPath::OnOK() {
@@ -101,7 +102,7 @@ void CGetPath::OnDestroy() {
 }
 
 bool GetPath(CString& path, CString caption, CString prompt, bool browseForFolder, CString browseText) {
-  const CString start = TrimPath(path);
+  const CString start = PathFromText(TrimPath(path));
   CString chosen;
   if (browseForFolder) {
     CFolderDialog browser(start, caption, browseText);

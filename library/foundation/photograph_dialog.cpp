@@ -4,6 +4,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/picture.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ CPhotograph::CPhotograph(CString caption, CString path, CWnd* parent)
 void CPhotograph::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_PHOTO_BROWSE, m_browse);
   DDX_Control(pDX, IDC_PHOTO_FRAME, m_frame);
-  DDX_Text(pDX, IDC_PHOTO_PATH, m_strPath);
+  DDX_Path(pDX, IDC_PHOTO_PATH, m_strPath);
 }
 
 BOOL CPhotograph::OnInitDialog() {
@@ -51,8 +52,14 @@ BOOL CPhotograph::PreTranslateMessage(MSG* pMsg) {
   return CDialog::PreTranslateMessage(pMsg);
 }
 
+CString CPhotograph::TypedPath() {
+  CString text;
+  GetDlgItemText(IDC_PHOTO_PATH, text);
+  return PathFromText(text);
+}
+
 void CPhotograph::LoadPicture() {
-  GetDlgItemText(IDC_PHOTO_PATH, m_strPath);
+  m_strPath = TypedPath();
   {
     CWaitCursor wait;
     LoadPictureFile(m_strPath, m_picture, true);
@@ -75,7 +82,7 @@ void CPhotograph::OnBrowse() {
   dialog.m_ofn.lpstrInitialDir = start;
   if (dialog.DoModal() != IDOK) return;
   CString chosen = dialog.GetPathName();
-  SetDlgItemText(IDC_PHOTO_PATH, chosen);
+  SetDlgItemText(IDC_PHOTO_PATH, TextFromPath(chosen));
   m_bModified = m_bChanged = true;
   LoadPicture();
   WorkingDir = GetFolderName(chosen);
@@ -94,13 +101,13 @@ void CPhotograph::OnPaint() {
 
 void CPhotograph::OnOK() {
   if (m_bChanged) LoadPicture();
-  GetDlgItemText(IDC_PHOTO_PATH, m_strPath);
+  m_strPath = TypedPath();
   m_picture.Release();
   EndDialog(IDOK);
 }
 
 void CPhotograph::OnCancel() {
-  GetDlgItemText(IDC_PHOTO_PATH, m_strPath);
+  m_strPath = TypedPath();
   m_picture.Release();
   if (m_bModified && !SaveChanges("Save changes?", "Data Changed")) m_bModified = false;
   EndDialog(IDCANCEL);

@@ -27,6 +27,7 @@ protected:
   DECLARE_MESSAGE_MAP()
 
 private:
+  CString TypedPath();
   void LoadPicture();
 
   CStatic m_browse;

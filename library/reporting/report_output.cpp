@@ -20,6 +20,7 @@
 #include "library/reporting/report_text.h"
 #include "library/reporting/report_units.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ CString SavedFileName(const char* base, const char* member, int mode) {
   char clean[520];
   std::snprintf(clean, sizeof clean, "%s", name.GetString());
   CleanFileName(clean, false);
-  return clean;
+  // A member's name is text; the file is named in the file system's UTF-8.
+  return PathFromText(clean);
 }
 
 bool CReportDrawing::SaveReport(int mode, int pageCount) {

@@ -24,7 +24,7 @@ CSaveIndividualReports::CSaveIndividualReports(int outputType, CWnd* parent)
 void CSaveIndividualReports::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_BROWSE, m_BrowsePicture);
-  DDX_Text(pDX, IDC_PATH, m_Path);
+  DDX_Path(pDX, IDC_PATH, m_Path);
   DDV_MaxChars(pDX, m_Path, static_cast<int>(sizeof Report.OutputFolder) - 1);
   DDX_Text(pDX, IDC_EXPLANATION, m_Explanation);
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/path_text.h"
 #include "platform/afxwin.h"
 #include "platform/clipboard.h"
 #include "platform/msgbox.h"
@@ -221,7 +222,9 @@ bool OpenOnDesktop(const CString& target, const CString& parameters, const Shell
 
 }  // namespace
 
-QString QtPath(const char* path) { return QFile::decodeName(QByteArray(path ? path : "")); }
+// A typed name (a file to save as, a link of a member's record) meets the
+// file system as the dialogs' paths do, in UTF-8.
+QString QtPath(const char* path) { return QFile::decodeName(QByteArray(PathFromText(path ? path : ""))); }
 
 CString PathFromQt(const QString& path) {
   QByteArray bytes = QFile::encodeName(path);

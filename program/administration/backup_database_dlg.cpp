@@ -29,7 +29,7 @@ CBackupDatabaseDlg::CBackupDatabaseDlg(CWnd* parent) : CDialog(IDD, parent) {}
 void CBackupDatabaseDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_BROWSE, m_BrowsePicture);
-  DDX_Text(pDX, IDC_TARGET, m_Target);
+  DDX_Path(pDX, IDC_TARGET, m_Target);
   DDX_Check(pDX, IDC_PHOTOS, m_IncludePhotos);
 }
 

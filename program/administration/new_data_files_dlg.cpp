@@ -140,8 +140,8 @@ void CNewDataFilesDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ARCHIVE_BROWSE, m_ArchiveBrowse);
   DDX_Control(pDX, IDC_ACTIVE_BROWSE, m_ActiveBrowse);
-  DDX_Text(pDX, IDC_ACTIVE_FOLDER, m_ActiveFolder);
-  DDX_Text(pDX, IDC_ARCHIVE_FOLDER, m_ArchiveFolder);
+  DDX_Path(pDX, IDC_ACTIVE_FOLDER, m_ActiveFolder);
+  DDX_Path(pDX, IDC_ARCHIVE_FOLDER, m_ArchiveFolder);
   DDX_Check(pDX, IDC_ACTIVE, m_Active);
   DDX_Check(pDX, IDC_ARCHIVE, m_Archive);
 }

@@ -41,7 +41,7 @@ void CRestoreDatabaseDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_REMOVE_EXISTING, m_RemoveExistingButton);
   DDX_Control(pDX, IDC_BROWSE, m_BrowsePicture);
-  DDX_Text(pDX, IDC_FOLDER, m_Folder);
+  DDX_Path(pDX, IDC_FOLDER, m_Folder);
   DDX_Text(pDX, IDC_NOTE, m_Note);
   DDX_Check(pDX, IDC_REMOVE_EXISTING, m_RemoveExisting);
   DDX_Check(pDX, IDC_RESTORE_FILES, m_RestoreFiles);

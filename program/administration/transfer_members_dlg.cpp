@@ -81,7 +81,7 @@ CTransferMembersDlg::CTransferMembersDlg(int mode, CWnd* parent) : CDialog(IDD, 
 void CTransferMembersDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_BROWSE, m_BrowsePicture);
-  DDX_Text(pDX, IDC_TARGET, m_Target);
+  DDX_Path(pDX, IDC_TARGET, m_Target);
   DDX_Check(pDX, IDC_PHOTOS, m_IncludePhotos);
 }
 

@@ -19,6 +19,7 @@
 #include "program/records/adult_data.h"
 #include "program/records/dialogs/select_member_groups_dlg.h"
 #include "program/records/mbc_data.h"
+#include "program/records/member_groups.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/parent_data.h"
@@ -114,7 +115,7 @@ CString PersonEntry(const FAMILY_PERSON& person, const char* separator) {
 }
 
 // The list shows a group saved in another case too: it is opened as found.
-CString GroupPath(const CString& name) { return FoundFilePath(CustomFolder(), name + ".erg"); }
+CString GroupPath(const CString& name) { return NamedFilePath(CustomFolder(), name + RECIPIENT_GROUP_EXTENSION); }
 
 }  // namespace
 
@@ -230,16 +231,11 @@ void CSendEmailDlg::FillSourceList() {
   }
   add("   Scouts w/ Filter", kFilteredScouts);
   add("Parents", kParents);
-  CFileFind finder;
   bool heading = false;
-  for (BOOL more = finder.FindFile(JoinPath(CustomFolder(), "*.erg")); more;) {
-    more = finder.FindNextFile();
-    if (finder.IsDirectory()) continue;
+  for (const CString& name : NamedFiles(CustomFolder(), RECIPIENT_GROUP_EXTENSION)) {
     if (!heading) add("Recipient Group", kGroupHeading);
     heading = true;
-    CString name = finder.GetFileName();
-    const int dot = name.Find('.');
-    add("   " + (dot >= 0 ? name.Left(dot) : name), kRecipientGroup);
+    add("   " + name, kRecipientGroup);
   }
   add("Select Member Group(s)", kMemberGroups);
   if (m_AdultFilterPreset) {

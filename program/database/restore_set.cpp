@@ -19,6 +19,7 @@
 #include "library/foundation/private_files.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 #include "program/database/backup_set.h"
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/data_encryption_password_dlg.h"
@@ -339,7 +340,7 @@ bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistin
   if (!BackupFileFits(data, 1)) return false;
   // A missing backup is told as such, not as a file that failed to decrypt.
   if (!FileExists(data)) {
-    Message("The folder " + folder + " holds no backup (QV4Data.bak).", "Info");
+    Message("The folder " + TextFromPath(folder) + " holds no backup (QV4Data.bak).", "Info");
     return false;
   }
   CKeepDerivedKeys::DeriveOpeningKeyAhead(data, StoredEncryptionPassword());

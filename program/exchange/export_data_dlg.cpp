@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "library/foundation/file_utils.h"
 #include "library/foundation/get_text.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
@@ -434,6 +435,7 @@ void CExportDataDlg::OnSaveFormat() {
   CString name;
   if (formats.GetCurSel() >= 0) formats.GetLBText(formats.GetCurSel(), name);
   if (!GetText(name, kFormatNameChars, "Export Format", "Enter Export Name", false)) return;
+  if (!AcceptFileName(NameBeforePeriod(name), "Export Format")) return;
   name = LayoutName(name);
   if (name.IsEmpty()) {
     Message(kBadFileName, "Info");

@@ -82,7 +82,7 @@ void UnpackExportFormat(const EXPORT_FORMAT& format, EXPORT_CHOICES& choices, st
 
 bool ReadExportFormat(const CString& name, EXPORT_FORMAT& format) {
   std::memset(&format, 0, sizeof format);
-  const CString path = FoundFilePath(CustomFolder(), name + "." + EXPORT_FORMAT_EXTENSION);
+  const CString path = NamedFilePath(CustomFolder(), name + "." + EXPORT_FORMAT_EXTENSION);
   std::FILE* file = OpenPlainFileStream(path);
   if (!file) return false;
   std::fread(&format, 1, sizeof format, file);

@@ -22,7 +22,7 @@ CFolderLocationDlg::CFolderLocationDlg(UINT templateId, CWnd* parent, CString lo
 void CFolderLocationDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_BROWSE, m_Browse);
-  DDX_Text(pDX, IDC_LOCATION, m_Location);
+  DDX_Path(pDX, IDC_LOCATION, m_Location);
 }
 
 BOOL CFolderLocationDlg::OnInitDialog() {

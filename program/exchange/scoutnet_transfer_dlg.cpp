@@ -21,7 +21,7 @@ CScoutNetTransferDlg::CScoutNetTransferDlg(CString fileName, CString sourceFolde
 void CScoutNetTransferDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_BROWSE, m_browse);
-  DDX_Text(pDX, IDC_PATH, m_path);
+  DDX_Path(pDX, IDC_PATH, m_path);
 }
 
 BOOL CScoutNetTransferDlg::OnInitDialog() {

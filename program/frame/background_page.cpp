@@ -70,7 +70,7 @@ void CBackground::DoDataExchange(CDataExchange* pDX) {
   DDX_EditBox(pDX, m_RedBox, m_Red);
   DDX_EditBox(pDX, m_GreenBox, m_Green);
   DDX_EditBox(pDX, m_BlueBox, m_Blue);
-  DDX_Text(pDX, IDC_IMAGE, m_Image);
+  DDX_Path(pDX, IDC_IMAGE, m_Image);
 }
 
 BOOL CBackground::OnInitDialog() {

@@ -66,7 +66,7 @@ int UnitByAge(int age) { return age < 14 ? 0 : age < 16 ? 1 : 2; }
 
 // The list shows a group saved in another case too (one copied from the
 // earlier edition): it is opened as found.
-CString MemberGroupPath(const CString& name) { return FoundFilePath(CustomFolder(), name + GROUP_EXTENSION); }
+CString MemberGroupPath(const CString& name) { return NamedFilePath(CustomFolder(), name + GROUP_EXTENSION); }
 
 bool ReadMemberGroup(const CString& name, MEMBER_GROUP& group) {
   std::memset(&group, 0, sizeof group);
@@ -81,17 +81,7 @@ bool WriteMemberGroup(const CString& name, const MEMBER_GROUP& group) {
   return !name.IsEmpty() && WriteFileAtomically(MemberGroupPath(name), &group, sizeof group);
 }
 
-std::vector<CString> MemberGroupNames() {
-  std::vector<CString> names;
-  CFileFind finder;
-  for (BOOL more = finder.FindFile(JoinPath(CustomFolder(), CString("*") + GROUP_EXTENSION)); more;) {
-    more = finder.FindNextFile();
-    if (finder.IsDirectory()) continue;
-    CString name = finder.GetFileName();
-    names.push_back(name.Left(name.Find('.')));
-  }
-  return names;
-}
+std::vector<CString> MemberGroupNames() { return NamedFiles(CustomFolder(), GROUP_EXTENSION); }
 
 unsigned char* GroupMembers(MEMBER_GROUP& group, int kind, int* count) {
   switch (kind) {
@@ -103,11 +93,10 @@ unsigned char* GroupMembers(MEMBER_GROUP& group, int kind, int* count) {
   }
 }
 
+CString GroupName(const CString& typed) { return NameBeforePeriod(typed).Left(GROUP_NAME_CHARS); }
+
 CString CleanGroupName(const CString& typed) {
-  CString name = typed;
-  int period = name.Find('.');
-  if (period >= 0) name = name.Left(period);
-  name = name.Left(GROUP_NAME_CHARS);
+  CString name = GroupName(typed);
   CleanFileName(name.GetBuffer(), false);
   name.ReleaseBuffer();
   return name;

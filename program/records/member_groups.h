@@ -54,8 +54,10 @@ std::vector<CString> MemberGroupNames();
 // The member bytes of one kind inside a group (null for another kind) and how
 // many there are.
 unsigned char* GroupMembers(MEMBER_GROUP& group, int kind, int* count);
-// A typed name as a group's name: cut at its first period, made a valid file
-// name, at most 19 characters.
+// A typed name as a group's name: cut at its first period, at most 19
+// characters.
+CString GroupName(const CString& typed);
+// The same made a valid file name.
 CString CleanGroupName(const CString& typed);
 
 // Fills flags (GROUP_FLAGS bytes) with the members of one kind that the

@@ -15,32 +15,20 @@ namespace {
 
 // The list shows a layout saved in another case too: it is opened as found.
 CString LayoutPath(const CString& name, const char* extension) {
-  return FoundFilePath(CustomFolder(), name + "." + extension);
+  return NamedFilePath(CustomFolder(), name + "." + extension);
 }
 
 }  // namespace
 
 CString LayoutName(CString typed) {
-  const int dot = typed.Find('.');
-  if (dot >= 0) typed = typed.Left(dot);
+  typed = NameBeforePeriod(typed);
   std::unique_ptr<char[]> clean(new char[static_cast<size_t>(typed.GetLength()) + 1]);
   std::copy_n(typed.GetString(), typed.GetLength() + 1, clean.get());
   CleanFileName(clean.get(), false);
   return CString(clean.get());
 }
 
-std::vector<CString> LayoutNames(const char* extension) {
-  std::vector<CString> names;
-  CFileFind find;
-  for (BOOL more = find.FindFile(JoinPath(CustomFolder(), CString("*.") + extension)); more;) {
-    more = find.FindNextFile();
-    if (find.IsDirectory()) continue;
-    CString name = find.GetFileName();
-    const int dot = name.Find('.');
-    if (dot > 0) names.push_back(name.Left(dot));
-  }
-  return names;
-}
+std::vector<CString> LayoutNames(const char* extension) { return NamedFiles(CustomFolder(), CString(".") + extension); }
 
 void FillLayoutCombo(CComboBox& combo, const char* first, const char* extension, const CString& select) {
   combo.ResetContent();
@@ -90,6 +78,7 @@ CString SaveLayoutAs(const char* caption, const char* prompt, int maxLength, con
                      const char* extension, const void* record, size_t size) {
   CString typed = current;
   if (!GetText(typed, maxLength, caption, prompt, false)) return CString();
+  if (!AcceptFileName(NameBeforePeriod(typed), caption)) return CString();
   if (!WriteLayout(typed, extension, record, size)) {
     Message("Unable to create file. File name may be invalid.", "Info");
     return CString();

@@ -67,7 +67,7 @@ void CHikoraTransferDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_EditBox(pDX, m_DaysBox, m_Days);
   DDX_Radio(pDX, IDC_PALM, m_Type);
-  DDX_Text(pDX, IDC_LOCATION, m_Location);
+  DDX_Path(pDX, IDC_LOCATION, m_Location);
 }
 
 BOOL CHikoraTransferDlg::OnInitDialog() {

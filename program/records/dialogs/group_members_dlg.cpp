@@ -210,6 +210,8 @@ void CGroupMembersDlg::OnSave() { Save(); }
 bool CGroupMembersDlg::Save() {
   CString name = m_name;
   if (!GetText(name, GROUP_NAME_CHARS, "Member Group", "Enter Group Name", false)) return false;
+  name = GroupName(name);
+  if (!AcceptFileName(name, "Member Group")) return false;
   name = CleanGroupName(name);
   CString description;
   GetDlgItemText(IDC_DESCRIPTION, description);

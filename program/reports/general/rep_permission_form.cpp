@@ -16,6 +16,7 @@
 #include "library/reporting/paragraph.h"
 #include "library/reporting/report_units.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 #include "program/records/member_filters.h"
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
@@ -187,7 +188,7 @@ void PrintMedical() {
 CString PermissionBodyPath(CString name) {
   const CString clean = LayoutName(name.Left(kNameChars));
   if (clean.IsEmpty()) return CString();
-  return FoundFilePath(CustomFolder(), clean + "." + kBodyExtension);
+  return NamedFilePath(CustomFolder(), clean + "." + kBodyExtension);
 }
 
 BEGIN_MESSAGE_MAP(CRepPermissionForm, CReportDialog)
@@ -309,7 +310,7 @@ void CRepPermissionForm::LoadBody() {
   CString body = Texts(m_language).body;
   if (!name.IsEmpty()) {
     body.Empty();
-    if (FILE* file = OpenPlainFileStream(FoundFilePath(CustomFolder(), name + "." + kBodyExtension))) {
+    if (FILE* file = OpenPlainFileStream(NamedFilePath(CustomFolder(), name + "." + kBodyExtension))) {
       std::vector<char> text(kBodyChars + 1);
       text.resize(ReadText(file, text.data(), kBodyChars));
       std::fclose(file);
@@ -336,6 +337,7 @@ void CRepPermissionForm::OnSaveBody() {
   CString name = BodyName();
   if (name.IsEmpty()) name = "New Body Text";
   if (!GetText(name, kNameChars, "Permission Form Body", "Enter Form Name", false)) return;
+  if (!AcceptFileName(NameBeforePeriod(name.Left(kNameChars)), "Permission Form Body")) return;
   const CString path = PermissionBodyPath(name);
   CString body;
   GetDlgItemText(IDC_BODY, body);
@@ -343,7 +345,7 @@ void CRepPermissionForm::OnSaveBody() {
     Message("Unable to create file. File name may be invalid.", "Info");
     return;
   }
-  FillBodies(PathName(path).Left(PathName(path).GetLength() - 4));
+  FillBodies(TextFromPath(PathName(path).Left(PathName(path).GetLength() - 4)));
   m_bodyEdited = false;
 }
 

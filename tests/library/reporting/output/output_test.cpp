@@ -65,6 +65,8 @@ TEST(SavedFileNames, TakeTheModesExtensionAndTheMembersName) {
   EXPECT_EQ(SavedFileName("roster.doc", nullptr, OUTPUT_RTF), "roster.doc");
   EXPECT_EQ(SavedFileName("Record", "Adams, Ann B.", OUTPUT_HTML), "Record Adams Ann B.html");
   EXPECT_EQ(SavedFileName("Record", "Smith/Jones", OUTPUT_PDF), "Record Smith Jones.pdf");
+  // A member's name is text; the file is named in the file system's UTF-8.
+  EXPECT_EQ(SavedFileName("Record", "M\xFCller, J\xFCrgen", OUTPUT_PDF), "Record M\xC3\xBCller J\xC3\xBCrgen.pdf");
 }
 
 TEST(SavedEscapes, MemberTextsStayText) {

@@ -70,13 +70,14 @@ TEST_F(AdministrationScreens, TheProfilesShowMaskedPasswordsAndTheirRights) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// The folder is shown as the file system names it (UTF-8), not byte by byte.
 TEST_F(AdministrationScreens, TheBackupDialogProposesTheLastFolder) {
-  std::strcpy(Preferences.BackupFolder, "/media/backups");
+  std::strcpy(Preferences.BackupFolder, "/media/backups/M\xC3\xBCller \xE2\x80\x93 Zo\xC3\xAB");
   WhenDialogShows(CBackupDatabaseDlg::IDD, [](HWND h) {
     WaitFor(100);
     auto* edit = qobject_cast<QLineEdit*>(Peer(h, CBackupDatabaseDlg::IDC_TARGET));
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->text(), QStringLiteral("/media/backups"));
+    EXPECT_EQ(edit->text(), QString::fromUtf8("/media/backups/M\xC3\xBCller \xE2\x80\x93 Zo\xC3\xAB"));
     Screenshot(h, "backup_database");
     ClickOn(h, IDCANCEL);
   });

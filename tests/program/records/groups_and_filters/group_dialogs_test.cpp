@@ -186,6 +186,35 @@ TEST_F(GroupDialogTest, AGroupIsMadeSavedUnderItsCleanedNameAndDeleted) {
   EXPECT_EQ(RecordedMessageBoxes().back().caption, "Member Group");
 }
 
+// A group's name is text; its file is named in the file system's UTF-8, and
+// a name that would lose characters on the way is asked about first.
+TEST_F(GroupDialogTest, AGroupNameBeyondAsciiNamesItsFileInUtf8AndALossyNameIsAskedFirst) {
+  const std::string camp = ReadBytes(MemberGroupPath("Camp").GetString());
+  ExpectDialog(CGroupMembersDlg::IDD, [&](CHeadlessUser& user) {
+    user.Click(IDC_SAVE);
+    EXPECT_EQ(user.Items(IDC_GROUP), (Items{" New Group", "Camp", "Hike", "M\xFCller\x96Zo\xEB"}));
+    user.Choose(IDC_GROUP, " New Group");
+    // "中文 Camp" as Windows-1252 holds it.
+    user.AnswerNextBox(IDNO);
+    user.Click(IDC_SAVE);
+    user.Click(IDCANCEL);
+  });
+  ExpectDialog(CGetText::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_TEXT, "M\xFCller\x96Zo\xEB");
+    user.Click(IDOK);
+  });
+  ExpectDialog(CGetText::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_TEXT, "?? Camp");
+    user.Click(IDOK);
+  });
+  CGroupMembersDlg(nullptr).DoModal();
+  EXPECT_TRUE(FileExists(JoinPath(custom, "M\xC3\xBCller\xE2\x80\x93Zo\xC3\xAB.mbr")));
+  EXPECT_EQ(RecordedMessageBoxes().back().text,
+            "The name \"?? Camp\" holds characters that a file name cannot hold (\\ / : * ? \" < > |, and characters "
+            "shown as \"?\", which Windows-1252 lacks). It would be saved as \"Camp\".\n\nSave it under that name?");
+  EXPECT_EQ(ReadBytes(MemberGroupPath("Camp").GetString()), camp);
+}
+
 TEST_F(GroupDialogTest, SavedGroupHoldsTheMembersAndTheDescription) {
   ExpectDialog(CGroupMembersDlg::IDD, [&](CHeadlessUser& user) {
     user.ToggleItem(IDC_MEMBERS, 0);
