@@ -5,6 +5,7 @@
 #include "library/foundation/parsers.h"
 #include "library/foundation/program_info.h"
 #include "platform/commdlg.h"
+#include "platform/path_text.h"
 #include "program/records/record_text.h"
 
 BEGIN_MESSAGE_MAP(CEmailAttachmentsDlg, CDialog)
@@ -31,7 +32,8 @@ void CEmailAttachmentsDlg::FillList() {
   List().ResetContent();
   for (int i = 0; i < m_Attachments.Count && i < kMaxAttachments; ++i) {
     const CString path = FieldText(m_Attachments.Path[i]);
-    if (!path.IsEmpty()) List().AddString(GetFileName(path) + "\t" + path);
+    const CString shown = TextFromPath(path);
+    if (!path.IsEmpty()) List().AddString(GetFileName(shown) + "\t" + shown);
   }
   List().SetCurSel(0);
   UpdateButtons();
@@ -49,7 +51,7 @@ void CEmailAttachmentsDlg::CollectAttachments() {
     List().GetText(line, text);
     char fields[2][kAttachmentPathSize];
     ParseString(2, kAttachmentPathSize, text, fields, "\t", true);
-    CopyText(m_Attachments.Path[m_Attachments.Count++], fields[1]);
+    CopyText(m_Attachments.Path[m_Attachments.Count++], PathFromText(fields[1]));
   }
 }
 

@@ -67,7 +67,8 @@ TEST_F(MailOptions, TheSendEmailDialogFollowsTheOptions) {
 }
 
 TEST_F(MailOptions, AttachmentListCancelledLeavesTheMessageAsItWas) {
-  const CString map = JoinPath(TestHome(), "map.txt");
+  // Named in UTF-8 as the file dialog gives it; listed as its text.
+  const CString map = JoinPath(TestHome(), "Kart\xC3\xA9.txt");
   const CString roster = JoinPath(TestHome(), "roster.pdf");
   ASSERT_TRUE(WriteBytes(roster, "%PDF"));
   SingleAttachment = roster;
@@ -82,7 +83,7 @@ TEST_F(MailOptions, AttachmentListCancelledLeavesTheMessageAsItWas) {
       EXPECT_EQ(list.Items(Files::IDC_LIST).size(), 2u);
       list.ChooseIndex(Files::IDC_LIST, 0);
       list.Click(Files::IDC_REMOVE);
-      EXPECT_EQ(list.Items(Files::IDC_LIST), (std::vector<CString>{"map.txt\t" + map}));
+      EXPECT_EQ(list.Items(Files::IDC_LIST), (std::vector<CString>{"Kart\xE9.txt\t" + JoinPath(TestHome(), "Kart\xE9.txt")}));
       list.AnswerNextBox(IDNO);  // Save changes? No
       list.Click(IDCANCEL);
     });
