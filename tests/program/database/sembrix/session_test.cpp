@@ -254,6 +254,33 @@ TEST_F(SembrixSession, ADamagedOnlineCopyIsToldByNameAndTheLocalDataOpen) {
   }
 }
 
+// A file that fails the restore's own check after it came down whole (the
+// pictures are not encrypted): the restore says why, the start names the
+// file and goes on with the local data.
+TEST_F(SembrixSession, AnOnlineFileFailingTheDataCheckLeavesTheLocalData) {
+  AddPicture("Photo", "Scout001.jpg");
+  PutSharedCopy();
+  ASSERT_TRUE(BackupActivePhotos(target, nullptr));
+  const std::string photos = ReadBytes(JoinPath(target, "QV4DataPhoto.bak"));
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "QV4DataPhoto.bak"), photos.substr(0, photos.size() / 2)));
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "Photo/Scout001.jpg"), "this computer's picture"));
+  Preferences.SembrixDownloadPhotos = 0;
+  for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDOK);  // the restore's two, then the file named
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_FALSE(SembrixDownloaded);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].first, "This set of files has become damaged (truncated) and is unusable.");
+  EXPECT_EQ(boxes[2].second, "Sembrix Database");
+  EXPECT_EQ(boxes[2].first.rfind("The file QV4DataPhoto.bak of the online copy cannot be opened.\n\nQuorvane goes on "
+                                 "with the data on this computer.",
+                                 0),
+            0u)
+      << boxes[2].first;
+  EXPECT_EQ(ReadBytes(JoinPath(data, "Photo/Scout001.jpg")), "this computer's picture");
+  EXPECT_FALSE(FileExists(JoinPath(peer.Root(), "status.zel"))) << "no lock taken";
+}
+
 TEST_F(SembrixSession, LeavingTheDatabaseLockedAtExitUploadsNothing) {
   ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
   SembrixDownloaded = true;
