@@ -521,43 +521,63 @@ bool EncryptData(CString path, CString password, bool attachEscrow) {
   return true;
 }
 
-int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std::string& plain) {
+namespace {
+
+enum class Opening { ok, noKey, unreadable, tooLarge, noMemory, failed, unmarked };
+
+// The file decrypted into plain and its marker checked, nothing told.
+Opening OpenSealedFile(const CString& path, const CString& password, bool escrowAttached, std::string& plain) {
   plain.clear();
-  if (escrowAttached && !FileExists(path))
-    FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
-  if (!HavePassphrase()) {
-    Message("Unable to generate encryption key.", kDecrypting);
-    return DECRYPT_FAILED;
-  }
+  if (!HavePassphrase()) return Opening::noKey;
   // Only what fits in memory is read: a larger file is no backup the
   // program can have written on this computer.
   if (!ReadWholeFile(path, plain, SIZE_MAX)) {
     const bool tooLarge = errno == EFBIG;
     plain.clear();
-    if (tooLarge)
-      FormatMessageA("Unable to read file for decryption:\n\n%s\n\nThe file is larger than this computer's memory.",
-                     kDecrypting, path);
-    else
-      FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
-    return DECRYPT_FAILED;
+    return tooLarge ? Opening::tooLarge : Opening::unreadable;
   }
   if (escrowAttached) plain.resize(plain.size() - std::min<size_t>(plain.size(), ESCROW_BLOCK_SIZE));
   const Crypt result = Unseal(GenerateFullPassword(password), plain);
   if (result != Crypt::ok) plain.clear();
-  switch (result) {
-    case Crypt::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
-    case Crypt::failed:
-      FormatMessageA("Unable to decrypt file:\n\n%s", kDecrypting, GetFileName(path));
-      return DECRYPT_WRONG_PASSWORD;
-    case Crypt::ok: break;
-  }
+  if (result == Crypt::noMemory) return Opening::noMemory;
+  if (result == Crypt::failed) return Opening::failed;
   if (!EndsWithMarker(plain)) {
     plain.clear();
-    FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
-    return DECRYPT_WRONG_PASSWORD;
+    return Opening::unmarked;
   }
   plain.resize(plain.size() - SUCCESS_MARKER_SIZE);
-  return DECRYPT_OK;
+  return Opening::ok;
+}
+
+}  // namespace
+
+int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std::string& plain) {
+  if (escrowAttached && !FileExists(path))
+    FormatMessageA("Unable to locate encrypted file:\n\n%s", kDetaching, GetFileName(path));
+  switch (OpenSealedFile(path, password, escrowAttached, plain)) {
+    case Opening::ok: return DECRYPT_OK;
+    case Opening::noKey: Message("Unable to generate encryption key.", kDecrypting); return DECRYPT_FAILED;
+    case Opening::tooLarge:
+      FormatMessageA("Unable to read file for decryption:\n\n%s\n\nThe file is larger than this computer's memory.",
+                     kDecrypting, path);
+      return DECRYPT_FAILED;
+    case Opening::unreadable:
+      FormatMessageA("Unable to read file for decryption:\n\n%s", kDecrypting, GetFileName(path));
+      return DECRYPT_FAILED;
+    case Opening::noMemory: Message("Unable to allocate memory for decryption.", kDecrypting); return DECRYPT_FAILED;
+    case Opening::failed:
+      FormatMessageA("Unable to decrypt file:\n\n%s", kDecrypting, GetFileName(path));
+      return DECRYPT_WRONG_PASSWORD;
+    case Opening::unmarked:
+      FormatMessageA("Unable to decrypt database:\n\n%s", kValidating, GetFileName(path));
+      return DECRYPT_WRONG_PASSWORD;
+  }
+  return DECRYPT_FAILED;
+}
+
+bool OpensWithPassword(CString path, CString password, bool escrowAttached) {
+  std::string plain;
+  return OpenSealedFile(path, password, escrowAttached, plain) == Opening::ok;
 }
 
 // Works on the file's bytes in memory and replaces the file only with a

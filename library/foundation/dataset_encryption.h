@@ -51,6 +51,9 @@ int DecryptData(CString path, CString password, bool escrowAttached);
 // The same, the decrypted bytes left in plain (empty unless DECRYPT_OK) and
 // the file as it was.
 int DecryptDataInMemory(CString path, CString password, bool escrowAttached, std::string& plain);
+// Whether the file decrypts with the password and its marker proves it,
+// told to nobody: a file of the online copy is checked before it is used.
+bool OpensWithPassword(CString path, CString password, bool escrowAttached);
 // Appends the 128-byte escrow block.
 bool AttachPassword(CString path, CString password);
 // Removes the last 128 bytes.

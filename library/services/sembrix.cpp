@@ -199,11 +199,13 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
       return Outcome::Refused;
     case CURLE_OPERATION_TIMEDOUT:
       return request.upload || request.download ? Outcome::Stalled : Outcome::Unreachable;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return Outcome::Unconfirmed;
+    case CURLE_USE_SSL_FAILED:
+      return Outcome::NoTls;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_WEIRD_SERVER_REPLY:
       return Outcome::Unreachable;
     default:
@@ -337,6 +339,12 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   SetStatus("Establishing FTP Connection", "");
   Request hello{FolderUrl(0), {}};
   for (Outcome outcome = Perform(hello); outcome != Outcome::Done; outcome = Perform(hello)) {
+    // No retry helps against a server that cannot prove who it is.
+    if (outcome == Outcome::Unconfirmed || outcome == Outcome::NoTls) {
+      TellRefusal(outcome);
+      Logoff(true);
+      return false;
+    }
     CString question;
     if (outcome == Outcome::Refused) {
       question = CString("Unable to login to FTP site. ") + kIntroduction + "1) " +
@@ -371,6 +379,18 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   m_User = user;
   m_Password = password;
   return true;
+}
+
+void CSembrix::TellRefusal(Outcome outcome) const {
+  CString text;
+  if (outcome == Outcome::Unconfirmed)
+    text.Format("The identity of the FTP site %s could not be confirmed, so nothing was sent to it.\n\nIts "
+                "certificate is not valid for that name or was not issued by an authority this computer trusts; "
+                "another computer may be answering in its place.",
+                m_Host.GetString());
+  else
+    text.Format("The FTP site %s refused an encrypted connection, so nothing was sent to it.", m_Host.GetString());
+  Message(text, "Secure FTP Connection");
 }
 
 bool CSembrix::ChangeFolder(bool createFolder) {
@@ -450,7 +470,17 @@ CSembrix::Outcome CSembrix::Store(const CString& local, const CString& remote) {
   request.uploadSize = GetFileSize(local, "");
   const Outcome stored = Perform(request);
   std::fclose(file);
+  // A server can answer a store as done and keep only part of it.
+  if (stored == Outcome::Done && RemoteSize(remote) != request.uploadSize) return Outcome::Failed;
   return stored;
+}
+
+int64_t CSembrix::RemoteSize(const CString& name) {
+  Request request{FolderUrl() + Escaped(m_Curl, std::string(name)), {}};
+  if (Perform(request) != Outcome::Done) return -1;
+  curl_off_t size = -1;
+  Curl()->curl_easy_getinfo(m_Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+  return size;
 }
 
 CSembrix::Outcome CSembrix::Fetch(const CString& remote, const CString& local) {

@@ -107,7 +107,9 @@ protected:
   virtual void BeforeTakingLock() {}
 
 private:
-  enum class Outcome { Done, Unreachable, Refused, Failed, Stalled };
+  // Refused: the log-in; Unconfirmed: the server's certificate does not
+  // check; NoTls: the server refused an encrypted connection.
+  enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled };
   struct Request;
   // The directory of the kept folder (or of the given parts) as a URL.
   std::string FolderUrl(int parts = -1) const;
@@ -127,7 +129,12 @@ private:
   // reached again.
   bool AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity);
   void AskForGuide();
+  // Done only when the server reports the stored file at the local size.
   Outcome Store(const CString& local, const CString& remote);
+  // The size the server reports for the file; -1 when it reports none.
+  int64_t RemoteSize(const CString& name);
+  // The box for a server that refused the secure connection, naming it.
+  void TellRefusal(Outcome outcome) const;
   Outcome Fetch(const CString& remote, const CString& local);
   // The question after a failed transfer: format filled with the name,
   // after the stall when it was one.

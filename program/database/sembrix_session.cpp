@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "library/foundation/dataset_encryption.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/member_photos.h"
@@ -93,14 +96,53 @@ CString DownloadFiles(CSembrix& sembrix) {
   return "";
 }
 
+enum class Restored { Done, Unopened, StepFailed, Failed };
+
 // The downloaded set over the local data, all or nothing; the access record
-// is read again from it.
-bool RestoreDownloadedFiles() {
+// is read again from it. unusable names the file of the set that could not
+// be opened (Unopened, nothing told) or whose step failed (it told why).
+Restored RestoreDownloadedFiles(CString& unusable) {
   const CString folder = CSembrix::TempFolder();
-  CRestoreRun run;
-  return run.Begin() && RestoreActiveData(folder, true, !DBAccess.HasNoAccess(), nullptr, false) &&
-         RestoreArchives(folder, nullptr) && RestoreActivePhotos(folder, nullptr) &&
-         RestoreArchivePhotos(folder, nullptr) && run.Commit([] { return DBAccess.Read(); });
+  CRestoreRun run;  // its derived key serves the check and the restore
+  if (!run.Begin()) return Restored::Failed;
+  // Checked before the restore, which would take a damaged file for a wrong
+  // password and ask for another. One too large for its set is left to the
+  // restore, which refuses it by name unread.
+  const std::pair<const char*, int> encrypted[] = {{kData, 1}, {kArchive, 2}};
+  for (const auto& [name, set] : encrypted) {
+    const CString path = JoinPath(folder, name);
+    if (FileExists(path) && GetFileSize(path, "") <= LargestBackupFile(set) &&
+        !OpensWithPassword(path, StoredEncryptionPassword(), true)) {
+      unusable = name;
+      return Restored::Unopened;
+    }
+  }
+  const std::pair<const char*, std::function<bool()>> steps[] = {
+      {kData, [&] { return RestoreActiveData(folder, true, !DBAccess.HasNoAccess(), nullptr, false); }},
+      {kArchive, [&] { return RestoreArchives(folder, nullptr); }},
+      {kDataPhoto, [&] { return RestoreActivePhotos(folder, nullptr); }},
+      {kArchivePhoto, [&] { return RestoreArchivePhotos(folder, nullptr); }}};
+  for (const auto& [name, step] : steps)
+    if (!step()) {
+      unusable = name;
+      return Restored::StepFailed;
+    }
+  return run.Commit([] { return DBAccess.Read(); }) ? Restored::Done : Restored::Failed;
+}
+
+// The online copy and its lock stay as they are, for the leader with the
+// most current data to initialize again; this computer keeps its data.
+void TellUnusableFile(const CString& name, bool unopened) {
+  CString text;
+  text.Format("The file %s of the online copy cannot be opened%s\n\nQuorvane goes on with the data on this "
+              "computer. Nothing was changed in the online copy or its lock: the leader with the most current data "
+              "can initialize it again with the 'Initialize Web Database' option on the Quorvane Sembrix dialog.\n\n"
+              "Since this data was not downloaded from the web, it will not be uploaded when you exit the program.",
+              name.GetString(),
+              unopened ? ": it is damaged, or it was encrypted with an encryption password other than the one set "
+                         "on this computer."
+                       : ".");
+  Message(text, "Sembrix Database");
 }
 
 // Without the question when nothing follows it.
@@ -210,10 +252,17 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
     SembrixDownloaded = false;
     return false;
   }
-  if (!RestoreDownloadedFiles()) {
+  CString unusable;
+  const Restored restored = RestoreDownloadedFiles(unusable);
+  if (restored == Restored::Failed) {
     Error("Unable to restore data files. Sembrix download terminated", "Error");
     SembrixDownloaded = false;
     return false;
+  }
+  if (restored != Restored::Done) {
+    SembrixDownloaded = false;
+    TellUnusableFile(unusable, restored == Restored::Unopened);
+    return atStartup;
   }
   if (SembrixDownloaded) {
     if (DBAccess.HasNoAccess())

@@ -20,7 +20,10 @@ bool EndSembrixSession();
 // unit folder.
 bool LogonSembrix(CSembrix& sembrix, bool createFolder);
 // Downloads the shared copy into the work folder, restores it over the local
-// data and, in update mode, takes the lock. False leaves read-only mode.
+// data and, in update mode, takes the lock. False leaves read-only mode. A
+// file of the copy that cannot be opened is told by name and the local data
+// stay, read-only: a start goes on with them (true), any other caller gets
+// false.
 bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup);
 // Builds the backup set in the work folder and uploads it; at exit also
 // releases the lock.

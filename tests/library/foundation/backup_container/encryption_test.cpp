@@ -289,6 +289,7 @@ TEST(DecryptData, AnotherPasswordOrDamageGivesTwo) {
 
 // Decrypted in memory (in place, a megabyte at a time): the plain bytes, or
 // nothing at all when the password or any byte is wrong; the file stays.
+// The quiet check agrees and shows nothing.
 TEST(DecryptDataInMemory, GivesThePlainBytesOrNothingAndLeavesTheFile) {
   const CString path = JoinPath(Folder(), "QV4Data.bak");
   const std::string plain = sample::Random((5 << 20) / 2 + 7, 3);  // three pieces, the last one short
@@ -314,6 +315,8 @@ TEST(DecryptDataInMemory, GivesThePlainBytesOrNothingAndLeavesTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteBytes(path, c.bytes));
+    EXPECT_EQ(OpensWithPassword(path, c.password, true), c.result == DECRYPT_OK);
+    EXPECT_EQ(boxes::Take(), boxes::Shown{}) << "the quiet check tells nobody";
     std::string out = "left from before";
     if (c.result != DECRYPT_OK) boxes::Answer({IDOK});
     EXPECT_EQ(DecryptDataInMemory(path, c.password, true, out), c.result);
@@ -321,6 +324,8 @@ TEST(DecryptDataInMemory, GivesThePlainBytesOrNothingAndLeavesTheFile) {
     EXPECT_TRUE(c.result == DECRYPT_OK ? out == plain : out.empty()) << out.size() << " bytes out";
     EXPECT_TRUE(ReadBytes(path) == c.bytes);
   }
+  EXPECT_FALSE(OpensWithPassword(path + ".missing", "scout", true));
+  EXPECT_EQ(boxes::Take(), boxes::Shown{});
 }
 
 // A folder where the replacement file would go makes writing it fail.

@@ -44,12 +44,20 @@ bool CFtpPeer::Start(const PeerOptions& options) {
   std::vector<std::string> arguments = {QV_SOURCE_DIR "/tests/library/services/sembrix/ftp_server.py",
                                         "--port", "{port}", "--root", std::string(m_root), "--user", options.user,
                                         "--password", options.password, "--commands", std::string(m_commands)};
-  if (options.tls)
-    arguments.insert(arguments.end(), {"--cert", std::string(TestAuthority().certificate), "--key",
-                                       std::string(TestAuthority().key)});
+  std::string certificate = std::string(TestAuthority().certificate), key = std::string(TestAuthority().key);
+  if (options.selfSigned) {
+    certificate = std::string(JoinPath(folder, "self.pem"));
+    key = std::string(JoinPath(folder, "self.key"));
+    if (RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-keyout", key, "-out", certificate, "-days", "2", "-subj", "/CN=localhost", "-addext",
+                    "subjectAltName=DNS:localhost"}) != 0)
+      return false;
+  }
+  if (options.tls) arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
   for (const std::string& refused : options.refused) arguments.insert(arguments.end(), {"--refuse", refused});
   for (const std::string& fatal : options.fatal) arguments.insert(arguments.end(), {"--die", fatal});
   for (const std::string& stalled : options.stalled) arguments.insert(arguments.end(), {"--stall", stalled});
+  for (const std::string& halved : options.halved) arguments.insert(arguments.end(), {"--halve", halved});
   return m_peer.Start(arguments, nullptr, JoinPath(folder, "server.log"));
 }
 

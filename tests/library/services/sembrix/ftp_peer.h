@@ -1,7 +1,8 @@
 // The online-service tests' peer: Debian's pyftpdlib on 127.0.0.1, clear or
 // with explicit TLS under a certificate of the test authority, one user whose
 // home is a fresh folder, refusing the n-th STOR or RNTO, ending at it or
-// stalling in it on request.
+// stalling in it on request, or keeping half of the n-th stored file while
+// answering it as done.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,11 +16,13 @@ namespace ftptest {
 
 struct PeerOptions {
   bool tls = true;
+  bool selfSigned = false;  // a certificate for localhost of its own, not the test authority's
   std::string user = "troop42";
   std::string password = "Trail-Mix";
   std::vector<std::string> refused;  // "STOR:2", "RNTO:1", ...
   std::vector<std::string> fatal;    // "STOR:2": the server ends there, as in a crash
   std::vector<std::string> stalled;  // "RETR:1": begun, then nothing sent
+  std::vector<std::string> halved;   // "STOR:1": half of the file kept, answered as done
 };
 
 class CFtpPeer {

@@ -3,7 +3,8 @@
 # or with explicit TLS (AUTH TLS, protected data), one user whose home is the
 # given root. The n-th STOR or RNTO can be refused on request, end the
 # server as a crash would, or be answered as begun with nothing sent after;
-# every command received goes to the command log, one a line.
+# the n-th STOR can keep only the first half of the file while answering it
+# as done. Every command received goes to the command log, one a line.
 import argparse
 import os
 import sys
@@ -29,6 +30,8 @@ def main():
                         help="COMMAND:n ends the server at the n-th such command")
     parser.add_argument("--stall", action="append", default=[],
                         help="COMMAND:n answers the n-th such command as begun, then sends nothing")
+    parser.add_argument("--halve", action="append", default=[],
+                        help="STOR:n keeps only the first half of the n-th stored file, answered as done")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -44,6 +47,7 @@ def main():
     refused = table(args.refuse)
     fatal = table(args.die)
     stalled = table(args.stall)
+    halved = table(args.halve)
     counts = {}
     log = open(args.commands, "a", buffering=1)
 
@@ -59,7 +63,13 @@ def main():
             if counts[cmd] in stalled.get(cmd, ()):
                 self.respond("150 File status okay. About to open data connection.")
                 return
+            self.halve_next = counts[cmd] in halved.get(cmd, ())
             base.pre_process_command(self, line, cmd, arg)
+
+        def on_file_received(self, file):
+            # Runs once "226" is answered, before the next command is read.
+            if getattr(self, "halve_next", False):
+                os.truncate(file, os.path.getsize(file) // 2)
 
     class DataHandler(TLS_DTPHandler):
         # libcurl starts TLS on the data connection before it sends STOR or

@@ -135,22 +135,52 @@ TEST_F(SembrixFtp, FilesGoBothWaysByteForByteAndEveryOperationWorks) {
   }
 }
 
-TEST_F(SembrixFtp, AServerWithoutTlsGetsNoPasswordUnlessClearFtpIsAllowed) {
-  REQUIRE_FTP_PEER();
-  CFtpPeer peer;
+struct RefusalCase {
+  const char* name;
   PeerOptions options;
-  options.tls = false;
-  ASSERT_TRUE(peer.Start(options));
+  const char* host;  // as the settings name it
+  std::string told;
+};
+
+// A server that cannot prove who it is, or will not encrypt, is told as
+// such by name, at once: a retry would only send the same request again.
+TEST_F(SembrixFtp, ARefusedSecureConnectionIsToldByNameAndSendsNothing) {
+  REQUIRE_FTP_PEER();
+  const std::string unconfirmed =
+      " could not be confirmed, so nothing was sent to it.\n\nIts certificate is not valid for that name or was not "
+      "issued by an authority this computer trusts; another computer may be answering in its place.";
+  PeerOptions clear, selfSigned, authority;
+  clear.tls = false;
+  selfSigned.selfSigned = true;
+  const RefusalCase cases[] = {
+      {"no TLS", clear, "localhost",
+       "The FTP site localhost refused an encrypted connection, so nothing was sent to it."},
+      {"a self-signed certificate", selfSigned, "localhost", "The identity of the FTP site localhost" + unconfirmed},
+      {"the certificate of another name", authority, "127.0.0.1",
+       "The identity of the FTP site 127.0.0.1" + unconfirmed},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBoxes();
+    CFtpPeer peer;
+    ASSERT_TRUE(peer.Start(c.options));
+    CSembrix sembrix(nullptr, "");
+    Answer({IDOK});
+    EXPECT_FALSE(sembrix.Logon(c.host, c.options.user.c_str(), Stored(c.options.password.c_str()), peer.Port(), 1,
+                               "", false));
+    EXPECT_EQ(MessageBoxPairs(), (Boxes{{c.told, "Secure FTP Connection"}}));
+    EXPECT_EQ(peer.Count("USER"), 0);
+    EXPECT_EQ(peer.Count("PASS"), 0);
+    EXPECT_FALSE(sembrix.Connected());
+    EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+  }
+  // Allowed, the same clear server takes the log-in.
+  CFtpPeer peer;
+  ASSERT_TRUE(peer.Start(clear));
   CSembrix sembrix(nullptr, "");
-  Answer({IDNO, IDNO});
-  EXPECT_FALSE(LogOn(sembrix, peer, options));
-  const Boxes boxes = MessageBoxPairs();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].second, "Internet Connection");
-  EXPECT_EQ(boxes[0].first.rfind("Unable to locate FTP site.\n\n", 0), 0u);
-  EXPECT_EQ(boxes[1], (std::pair<std::string, std::string>{kGuide, "Sembrix Troubleshooting"}));
-  EXPECT_EQ(peer.Count("PASS"), 0);
-  EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+  sembrix.AllowClearFtp(true);
+  EXPECT_TRUE(LogOn(sembrix, peer, clear));
+  sembrix.Logoff(false);
 }
 
 TEST_F(SembrixFtp, ARefusedLoginIsToldFromASiteThatCannotBeReached) {
@@ -215,12 +245,15 @@ TEST_F(SembrixFtp, TheServicesOwnHostTakesTheDerivedLoginOverTlsAndTheTopFolder)
     ASSERT_TRUE(peer.Start(options));
     CSembrix sembrix(nullptr, "");
     sembrix.AllowClearFtp(true);  // never for the service's own host
-    if (!tls) Answer({IDNO, IDNO});
+    if (!tls) Answer({IDOK});
     const bool loggedOn = sembrix.Logon("LOCALHOST", "unit42", Stored("Trail"), peer.Port(), 1, "/units/none", true);
     EXPECT_EQ(loggedOn, tls);
     if (!tls) {
-      EXPECT_EQ(MessageBoxPairs().size(), 2u);
+      EXPECT_EQ(MessageBoxPairs(), (Boxes{{"The FTP site LocalHost refused an encrypted connection, so nothing was "
+                                           "sent to it.",
+                                           "Secure FTP Connection"}}));
       EXPECT_EQ(peer.Count("PASS"), 0);
+      ClearBoxes();
       continue;
     }
     EXPECT_TRUE(MessageBoxPairs().empty());
@@ -276,6 +309,7 @@ struct UploadCase {
   int stores;
   std::vector<std::string> files;      // on the server afterwards
   const char* inPlace;                 // the content under the name
+  std::vector<std::string> halved = {};  // stores the server keeps half of, answered as done
 };
 
 TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIsLost) {
@@ -290,6 +324,11 @@ TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIs
       {"three stores refused, Yes: silent again", {"STOR:1", "STOR:2", "STOR:3"}, {IDYES}, true, {store}, 4, kept,
        "new"},
       {"two stores refused, No", {"STOR:1", "STOR:2"}, {IDNO, IDOK}, false, {store, kPassiveAdvice}, 2, kept, "old"},
+      // A store the server answers as done but keeps short fails as a refused one.
+      {"first store kept half: silent retry", {}, {}, true, {}, 2, kept, "new", {"STOR:1"}},
+      {"two stores kept half, Yes", {}, {IDYES}, true, {store}, 3, kept, "new", {"STOR:1", "STOR:2"}},
+      {"two stores kept half, No: the short copy goes", {}, {IDNO, IDOK}, false, {store, kPassiveAdvice}, 2, kept,
+       "old", {"STOR:1", "STOR:2"}},
       // The first rename puts the old copy aside (RNTO 1), the second the new one in place.
       {"final rename refused once", {"RNTO:2"}, {}, true, {}, 1, kept, "new"},
       {"final rename refused twice, Yes", {"RNTO:2", "RNTO:3"}, {IDYES}, true, {rename}, 1, kept, "new"},
@@ -307,6 +346,7 @@ TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIs
     CFtpPeer peer;
     PeerOptions options;
     options.refused = c.refused;
+    options.halved = c.halved;
     ASSERT_TRUE(peer.Start(options));
     ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "data.bin"), "old"));
     CSembrix sembrix(nullptr, "");

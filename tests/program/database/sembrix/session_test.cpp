@@ -207,6 +207,80 @@ TEST_F(SembrixSession, NoSharedCopyAtStartMayGoOnWithTheLocalData) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Database Not Found", "Sembrix Database", "Info"}));
 }
 
+// The server kept half of a file of the online copy: each start tells which
+// file in one box and goes on with the data on this computer, which its
+// check opens; the online copy and its lock stay for the leader with the
+// most current data, and the exit uploads nothing over them.
+TEST_F(SembrixSession, ADamagedOnlineCopyIsToldByNameAndTheLocalDataOpen) {
+  const char* const damagedFiles[] = {"QV4Data.bak", "QV4Archive.bak"};
+  AddArchive(2);
+  PutSharedCopy();
+  // This computer has deleted the archive since: a restore of the copy
+  // would bring it back.
+  std::filesystem::remove_all(JoinPath(data, "Archive 2").GetString());
+  const std::string local = Local("ScoutData.qv4");
+  for (const char* damaged : damagedFiles) {
+    SCOPED_TRACE(damaged);
+    PutSharedCopy();
+    const CString shared = JoinPath(peer.Root(), damaged);
+    ASSERT_EQ(truncate(shared, static_cast<off_t>(ServerFile(damaged).size() / 2)), 0);
+    const std::vector<std::string> files = peer.Files();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files) before[name] = ServerFile(name.c_str());
+    const std::string told = "The file " + std::string(damaged) +
+                             " of the online copy cannot be opened: it is damaged, or it was encrypted with an "
+                             "encryption password other than the one set on this computer.\n\nQuorvane goes on "
+                             "with the data on this computer. Nothing was changed in the online copy or its lock: "
+                             "the leader with the most current data can initialize it again with the 'Initialize "
+                             "Web Database' option on the Quorvane Sembrix dialog.\n\nSince this data was not "
+                             "downloaded from the web, it will not be uploaded when you exit the program.";
+    for (const char* start : {"this start", "the next start"}) {
+      SCOPED_TRACE(start);
+      ClearMessageBoxes();
+      QueueMessageBoxAnswer(IDOK);
+      ASSERT_TRUE(StartSembrixSession(false));
+      EXPECT_FALSE(SembrixDownloaded) << "read-only on the local data";
+      EXPECT_EQ(MessageBoxPairs(), (Boxes{{told, "Sembrix Database"}}));
+      EXPECT_EQ(Local("ScoutData.qv4"), local);
+      EXPECT_FALSE(FolderExists(JoinPath(data, "Archive 2"))) << "nothing of the copy restored";
+      EXPECT_EQ(NextStartDamage(), CString());
+      EXPECT_EQ(Preferences.SembrixNotUploaded, 0);
+      EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+      ASSERT_EQ(peer.Files(), files) << "no lock taken";
+      for (const std::string& name : files) EXPECT_EQ(ServerFile(name.c_str()), before[name]) << name;
+    }
+    ASSERT_TRUE(EndSembrixSession());
+    EXPECT_EQ(peer.Count("STOR"), 0);
+  }
+}
+
+// A file that fails the restore's own check after it came down whole (the
+// pictures are not encrypted): the restore says why, the start names the
+// file and goes on with the local data.
+TEST_F(SembrixSession, AnOnlineFileFailingTheDataCheckLeavesTheLocalData) {
+  AddPicture("Photo", "Scout001.jpg");
+  PutSharedCopy();
+  ASSERT_TRUE(BackupActivePhotos(target, nullptr));
+  const std::string photos = ReadBytes(JoinPath(target, "QV4DataPhoto.bak"));
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "QV4DataPhoto.bak"), photos.substr(0, photos.size() / 2)));
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "Photo/Scout001.jpg"), "this computer's picture"));
+  Preferences.SembrixDownloadPhotos = 0;
+  for (int i = 0; i < 3; ++i) QueueMessageBoxAnswer(IDOK);  // the restore's two, then the file named
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_FALSE(SembrixDownloaded);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].first, "This set of files has become damaged (truncated) and is unusable.");
+  EXPECT_EQ(boxes[2].second, "Sembrix Database");
+  EXPECT_EQ(boxes[2].first.rfind("The file QV4DataPhoto.bak of the online copy cannot be opened.\n\nQuorvane goes on "
+                                 "with the data on this computer.",
+                                 0),
+            0u)
+      << boxes[2].first;
+  EXPECT_EQ(ReadBytes(JoinPath(data, "Photo/Scout001.jpg")), "this computer's picture");
+  EXPECT_FALSE(FileExists(JoinPath(peer.Root(), "status.zel"))) << "no lock taken";
+}
+
 TEST_F(SembrixSession, LeavingTheDatabaseLockedAtExitUploadsNothing) {
   ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
   SembrixDownloaded = true;
@@ -275,6 +349,7 @@ struct FailedUploadCase {
   std::vector<int> answers;
   std::vector<std::string> told;  // the start of each box, in order
   std::vector<std::string> files;
+  std::vector<std::string> halved = {};  // stores the server keeps half of, answered as done
 };
 
 // At exit the second file of the set fails: the set on the server stays the
@@ -305,6 +380,18 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
         "could be down",
         "Would you like to view the Sembrix Troubleshooting Guide", notUploaded},
        {"QV4Archive.bak", "QV4Data.bak", "QV4Data.bak.new", "status.zel"}},
+      // The server answers both stores of it as done and keeps half: no short
+      // copy goes in place.
+      {"its store kept short twice",
+       {},
+       {},
+       {IDNO, IDOK, IDNO, IDOK},
+       {"Unable to upload: QV4Archive.bak.new\n\nTry again?", passive,
+        "Unable to upload QV4Archive.bak - please ensure that your Internet connection is operating properly.\n\n"
+        "Try again?",
+        notUploaded},
+       set,
+       {"STOR:3", "STOR:4"}},
   };
   AddArchive(2);
   ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
@@ -314,6 +401,7 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
     ftptest::CFtpPeer server;
     options.refused = c.refused;
     options.fatal = c.fatal;
+    options.halved = c.halved;
     ASSERT_TRUE(server.Start(options));
     Preferences.SembrixPort = server.Port();
     for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) {
