@@ -44,15 +44,9 @@ bool CFtpPeer::Start(const PeerOptions& options) {
   std::vector<std::string> arguments = {QV_SOURCE_DIR "/tests/library/services/sembrix/ftp_server.py",
                                         "--port", "{port}", "--root", std::string(m_root), "--user", options.user,
                                         "--password", options.password, "--commands", std::string(m_commands)};
-  std::string certificate = std::string(TestAuthority().certificate), key = std::string(TestAuthority().key);
-  if (options.selfSigned) {
-    certificate = std::string(JoinPath(folder, "self.pem"));
-    key = std::string(JoinPath(folder, "self.key"));
-    if (RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                    "-keyout", key, "-out", certificate, "-days", "2", "-subj", "/CN=localhost", "-addext",
-                    "subjectAltName=DNS:localhost"}) != 0)
-      return false;
-  }
+  const TestCertificates& made = TestAuthority();
+  const std::string certificate(options.selfSigned ? made.selfSigned : made.certificate);
+  const std::string key(options.selfSigned ? made.selfSignedKey : made.key);
   if (options.tls) arguments.insert(arguments.end(), {"--cert", certificate, "--key", key});
   for (const std::string& refused : options.refused) arguments.insert(arguments.end(), {"--refuse", refused});
   for (const std::string& fatal : options.fatal) arguments.insert(arguments.end(), {"--die", fatal});

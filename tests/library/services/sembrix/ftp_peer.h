@@ -16,7 +16,7 @@ namespace ftptest {
 
 struct PeerOptions {
   bool tls = true;
-  bool selfSigned = false;  // a certificate for localhost of its own, not the test authority's
+  bool selfSigned = false;  // the certificate for localhost that signs itself, which no authority vouches for
   std::string user = "troop42";
   std::string password = "Trail-Mix";
   std::vector<std::string> refused;  // "STOR:2", "RNTO:1", ...
