@@ -538,6 +538,20 @@ bool CDaoRecordset::MoveNext() {
   return Step();
 }
 
+bool CDaoRecordset::SkipToEnd() {
+  if (database_->Failed()) return false;
+  if (!IsOpen()) return database_->Fail("", "", "The table is not open.");
+  row_.clear();
+  int result = SQLITE_DONE;
+  // A step computes every column of the select, so a damaged record or
+  // overflow page fails here as it would for a read of its fields.
+  while (onRow_ && (result = Sql().sqlite3_step(select_)) == SQLITE_ROW) {
+  }
+  onRow_ = false;
+  if (StepFailed(result)) return database_->FailEngine(table_, "");
+  return true;
+}
+
 COleVariant CDaoRecordset::GetFieldValue(const char* field) {
   if (database_->Failed()) return COleVariant::Null();
   if (!onRow_) {

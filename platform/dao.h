@@ -208,6 +208,10 @@ public:
 
   bool MoveFirst();
   bool MoveNext();
+  // Steps past the rows left, the engine reading each as MoveNext would
+  // (every field, pages past the row's own included) but none converted:
+  // the recordset is at its end then; false when the engine failed on one.
+  bool SkipToEnd();
   // Also true once the database has failed: every later move does nothing,
   // so a walk over the rows ends there instead of staying on its row.
   bool IsEOF() const { return !onRow_ || database_->Failed(); }
