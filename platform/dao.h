@@ -136,6 +136,11 @@ public:
   // The fields of a table in their order; none when the engine failed on
   // the list (the database has failed then).
   std::vector<DaoFieldDescription> Fields(const char* table);
+  // Reads every row of every table the file describes, each field as a
+  // recordset reads it, keeping nothing: the engine's failure on a damaged
+  // page is kept as in any read. A table or field described but missing is
+  // passed over (a recordset on it fails as ever). False when the engine failed.
+  bool ReadEveryTable();
 
 private:
   friend class CDaoTableDef;
@@ -144,6 +149,11 @@ private:
   bool Fail(const CString& table, const CString& field, const CString& cause);
   bool FailEngine(const CString& table, const CString& field);
   bool Execute(const char* sql, const CString& table, const CString& field);
+  // Gives visit the tables the file describes, by their names as created,
+  // while it answers true; false when the engine failed on the list (the
+  // error names reader, the table asked for).
+  template <typename Visit>
+  bool VisitTables(const char* reader, Visit visit);
   bool Start(const char* path, int flags);
 
   sqlite3* db_ = nullptr;
@@ -208,10 +218,6 @@ public:
 
   bool MoveFirst();
   bool MoveNext();
-  // Steps past the rows left, the engine reading each as MoveNext would
-  // (every field, pages past the row's own included) but none converted:
-  // the recordset is at its end then; false when the engine failed on one.
-  bool SkipToEnd();
   // Also true once the database has failed: every later move does nothing,
   // so a walk over the rows ends there instead of staying on its row.
   bool IsEOF() const { return !onRow_ || database_->Failed(); }

@@ -266,14 +266,6 @@ void CreateHandheldSchema(CDaoDatabase& database) {
   }
 }
 
-void ReadWholeHandheldDatabase(CDaoDatabase& database) {
-  for (const HandheldTable& table : HandheldTables()) {
-    if (database.TableName(table.name).IsEmpty()) continue;
-    CDaoRecordset rows(&database);
-    if (rows.Open(dbOpenTable, table.name)) rows.SkipToEnd();
-  }
-}
-
 bool HasRecords(CDaoRecordset& rows) { return !(rows.IsBOF() && rows.IsEOF()); }
 
 CString GetFieldText(CDaoRecordset& rows, const char* field) {

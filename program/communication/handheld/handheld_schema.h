@@ -22,10 +22,6 @@ CString HandheldDatabasePath();
 // Makes the eighteen tables, each with its key, index and fields in order, on
 // an open, empty database. An engine error is kept in the database.
 void CreateHandheldSchema(CDaoDatabase& database);
-// Reads every row of each of the eighteen tables the file holds, every field
-// included, keeping nothing: the engine's failure on a damaged page is kept
-// in the database. A table the file lacks is passed over.
-void ReadWholeHandheldDatabase(CDaoDatabase& database);
 // The number field ZELRecno and its primary, unique index named after it.
 void AddHandheldKey(CDaoTableDef& table, const char* field);
 // A text field up to 255 characters, a memo from 256, or a number field.

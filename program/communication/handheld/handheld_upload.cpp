@@ -451,21 +451,6 @@ void TellUploadFailure(const CDaoDatabase& db) {
     HandheldDatabaseOk(db);
 }
 
-// The file read whole, on a connection of its own, before the first record
-// is written: the engine finds a damaged page (a table's root page
-// overwritten, a record running past its end) only when a read comes to it,
-// so a table merged late would fail after the tables before it were saved.
-// The same reads as the mergers' meet every such page they would; the
-// engine's integrity check would weigh the indexes too, which the upload
-// never reads, and name no table. A table or field the file lacks is left to
-// its merger. The text telling the damage; empty when there is none.
-CString DamageBeforeMerging(const CString& path) {
-  CDaoDatabase whole;
-  whole.Open(path, false, true, "");
-  ReadWholeHandheldDatabase(whole);
-  return whole.Damaged() ? AccessFailureText(whole) : CString();
-}
-
 // The message for a handheld of another format version.
 CString VersionMessage(const CString& version) {
   CString text;
@@ -596,9 +581,15 @@ bool ReadHandheldDatabase(bool showMessages) {
     Message(VersionMessage(version), "Info");
     return false;
   }
-  const CString damage = DamageBeforeMerging(path);
-  if (!damage.IsEmpty()) {
-    if (showMessages) Message(damage, "Info");
+  // The whole file is read before the first record is written: the engine
+  // finds a damaged page (a table's root page overwritten, a record running
+  // past its end) only when a read comes to it, and a table merged late would
+  // fail after the tables before it were saved. The mergers' own reads meet
+  // every page they would; the engine's integrity check would also weigh the
+  // indexes, which the upload never reads, and name no table.
+  db.ReadEveryTable();
+  if (db.Damaged()) {
+    if (showMessages) Message(AccessFailureText(db), "Info");
     return false;
   }
   TakeUploadSnapshot(db);
