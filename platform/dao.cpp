@@ -58,6 +58,18 @@ CString Quoted(const CString& name) {
   return "\"" + quoted + "\"";
 }
 
+// A table's fields, quoted and joined for a statement.
+CString ColumnList(const std::vector<DaoFieldDescription>& fields) {
+  CString columns;
+  for (const DaoFieldDescription& field : fields) columns += (columns.IsEmpty() ? "" : ", ") + Quoted(field.name);
+  return columns;
+}
+
+// Every field of every row, in the order the rows were added.
+CString SelectRows(const CString& table, const std::vector<DaoFieldDescription>& fields) {
+  return "SELECT " + ColumnList(fields) + " FROM " + Quoted(table) + " ORDER BY rowid";
+}
+
 bool SameName(const char* a, const char* b) { return DaoNameEqual{}(a, b); }
 
 // A step that neither gave a row nor reached the end: the engine failed (a
@@ -198,23 +210,31 @@ void CDaoDatabase::Close() {
   db_ = nullptr;
 }
 
-CString CDaoDatabase::TableName(const char* name) {
-  if (!db_ || Failed()) return "";
+template <typename Visit>
+bool CDaoDatabase::VisitTables(const char* reader, Visit visit) {
+  if (!db_ || Failed()) return false;
   sqlite3_stmt* query = nullptr;
   CString sql;
   sql.Format("SELECT DISTINCT TableName FROM %s", kFieldTable);
-  CString found;
   int result = Sql().sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
   if (result == SQLITE_OK) {
     result = SQLITE_DONE;
-    while (found.IsEmpty() && (result = Sql().sqlite3_step(query)) == SQLITE_ROW) {
-      CString table = TextOf(Sql().sqlite3_column_text(query, 0), Sql().sqlite3_column_bytes(query, 0));
-      if (SameName(table, name)) found = table;
-    }
+    bool more = true;
+    while (more && (result = Sql().sqlite3_step(query)) == SQLITE_ROW)
+      more = visit(TextOf(Sql().sqlite3_column_text(query, 0), Sql().sqlite3_column_bytes(query, 0)));
   }
-  if (StepFailed(result)) FailEngine(name, "");
+  if (StepFailed(result)) FailEngine(reader, "");
   Sql().sqlite3_finalize(query);
-  return Failed() ? CString() : found;
+  return !Failed();
+}
+
+CString CDaoDatabase::TableName(const char* name) {
+  CString found;
+  const bool listed = VisitTables(name, [&](const CString& table) {
+    if (SameName(table, name)) found = table;
+    return found.IsEmpty();
+  });
+  return listed ? found : CString();
 }
 
 std::vector<DaoFieldDescription> CDaoDatabase::Fields(const char* table) {
@@ -243,6 +263,29 @@ std::vector<DaoFieldDescription> CDaoDatabase::Fields(const char* table) {
   }
   Sql().sqlite3_finalize(query);
   return fields;
+}
+
+bool CDaoDatabase::ReadEveryTable() {
+  std::vector<CString> tables;
+  VisitTables("", [&](const CString& table) {
+    tables.push_back(table);
+    return true;
+  });
+  for (const CString& table : tables) {
+    const std::vector<DaoFieldDescription> fields = Fields(table);
+    if (Failed()) break;
+    sqlite3_stmt* select = nullptr;
+    int result = Sql().sqlite3_prepare_v2(db_, SelectRows(table, fields), -1, &select, nullptr);
+    // A step computes every column of the select, reading the row's pages
+    // as a recordset's step does; a damaged one fails it.
+    if (result == SQLITE_OK)
+      while ((result = Sql().sqlite3_step(select)) == SQLITE_ROW) {
+      }
+    // A table or field the file lacks fails the statement, not the file.
+    if (FileFailure(result)) FailEngine(table, "");
+    Sql().sqlite3_finalize(select);
+  }
+  return !Failed();
 }
 
 // ---- CDaoTableDef
@@ -379,16 +422,15 @@ bool CDaoRecordset::Open(int type, const char* table, int /*options*/) {
   fields_ = database_->Fields(name);
   if (database_->Failed()) return false;
   fieldIndex_.clear();
-  CString columns, values;
+  CString values;
   for (size_t i = 0; i < fields_.size(); ++i) {
     fieldIndex_[fields_[i].name.str()] = static_cast<int>(i);
-    columns += (i ? ", " : "") + Quoted(fields_[i].name);
     CString value;
     value.Format("%s?%d", i ? ", " : "", static_cast<int>(i) + 1);
     values += value;
   }
-  CString select = "SELECT " + columns + " FROM " + Quoted(name) + " ORDER BY rowid";
-  CString insert = "INSERT INTO " + Quoted(name) + " (" + columns + ") VALUES (" + values + ")";
+  CString select = SelectRows(name, fields_);
+  CString insert = "INSERT INTO " + Quoted(name) + " (" + ColumnList(fields_) + ") VALUES (" + values + ")";
   if (Sql().sqlite3_prepare_v2(database_->db_, select, -1, &select_, nullptr) != SQLITE_OK ||
       Sql().sqlite3_prepare_v2(database_->db_, insert, -1, &insert_, nullptr) != SQLITE_OK)
     return database_->FailEngine(name, "");

@@ -136,6 +136,11 @@ public:
   // The fields of a table in their order; none when the engine failed on
   // the list (the database has failed then).
   std::vector<DaoFieldDescription> Fields(const char* table);
+  // Reads every row of every table the file describes, each field as a
+  // recordset reads it, keeping nothing: the engine's failure on a damaged
+  // page is kept as in any read. A table or field described but missing is
+  // passed over (a recordset on it fails as ever). False when the engine failed.
+  bool ReadEveryTable();
 
 private:
   friend class CDaoTableDef;
@@ -144,6 +149,11 @@ private:
   bool Fail(const CString& table, const CString& field, const CString& cause);
   bool FailEngine(const CString& table, const CString& field);
   bool Execute(const char* sql, const CString& table, const CString& field);
+  // Gives visit the tables the file describes, by their names as created,
+  // while it answers true; false when the engine failed on the list (the
+  // error names reader, the table asked for).
+  template <typename Visit>
+  bool VisitTables(const char* reader, Visit visit);
   bool Start(const char* path, int flags);
 
   sqlite3* db_ = nullptr;

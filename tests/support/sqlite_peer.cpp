@@ -33,15 +33,24 @@ size_t BigEndian16(const std::string& bytes, size_t at) {
   return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]);
 }
 
+// Where the page whose number the shell printed begins in the file; false
+// when it printed none.
+bool PageStart(const std::string& file, const std::string& page, size_t& start) {
+  const std::string pageSize = SqliteQuery(file, "PRAGMA page_size");
+  if (page.empty() || pageSize.empty() || std::atol(page.c_str()) < 1) return false;
+  start = (std::stoul(page) - 1) * std::stoul(pageSize);
+  return true;
+}
+
 }  // namespace
 
 bool DamageLastRow(const std::string& file, const std::string& table) {
-  const std::string page =
-      SqliteQuery(file, "SELECT max(pageno) FROM dbstat WHERE name = '" + table + "' AND pagetype = 'leaf'");
-  const std::string pageSize = SqliteQuery(file, "PRAGMA page_size");
-  if (page.empty() || pageSize.empty() || std::atol(page.c_str()) < 1) return false;
+  size_t start = 0;
+  if (!PageStart(file,
+                 SqliteQuery(file, "SELECT max(pageno) FROM dbstat WHERE name = '" + table + "' AND pagetype = 'leaf'"),
+                 start))
+    return false;
   std::string bytes = ReadBytes(file.c_str());
-  const size_t start = (std::stoul(page) - 1) * std::stoul(pageSize);
   // The first page begins with the file's header of 100 bytes.
   const size_t header = start + (start == 0 ? 100 : 0);
   if (header + 12 > bytes.size()) return false;
@@ -56,5 +65,16 @@ bool DamageLastRow(const std::string& file, const std::string& table) {
   // fields then run past the record's end or miss it.
   if (payload < 2 || at >= bytes.size() || static_cast<unsigned char>(bytes[at]) >= 0x7f) return false;
   bytes[at] = 0x7f;
+  return WriteBytes(file.c_str(), bytes);
+}
+
+bool DamageRootPage(const std::string& file, const std::string& table) {
+  size_t start = 0;
+  if (!PageStart(file, SqliteQuery(file, "SELECT rootpage FROM sqlite_schema WHERE name = '" + table + "'"), start))
+    return false;
+  std::string bytes = ReadBytes(file.c_str());
+  // Page 1 begins with the file's header: it is the root of the schema only.
+  if (start == 0 || start + 8 > bytes.size()) return false;
+  bytes.replace(start, 8, 8, '\xff');
   return WriteBytes(file.c_str(), bytes);
 }

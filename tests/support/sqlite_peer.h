@@ -16,3 +16,9 @@ std::string SqliteQuery(const std::string& file, const std::string& sql);
 // comes to that row; a count of the rows still passes. False when the page
 // or such a record could not be found.
 bool DamageLastRow(const std::string& file, const std::string& table);
+// Damages the file as a bad sector would at the start of a table's root
+// page (sqlite_schema's rootpage): its first 8 bytes, the page's header,
+// become 0xFF, so the engine calls the file malformed at the first read of
+// the table, while the file opens and the other tables read. False when the
+// table or its page could not be found.
+bool DamageRootPage(const std::string& file, const std::string& table);

@@ -581,6 +581,17 @@ bool ReadHandheldDatabase(bool showMessages) {
     Message(VersionMessage(version), "Info");
     return false;
   }
+  // The whole file is read before the first record is written: the engine
+  // finds a damaged page (a table's root page overwritten, a record running
+  // past its end) only when a read comes to it, and a table merged late would
+  // fail after the tables before it were saved. The mergers' own reads meet
+  // every page they would; the engine's integrity check would also weigh the
+  // indexes, which the upload never reads, and name no table.
+  db.ReadEveryTable();
+  if (db.Damaged()) {
+    if (showMessages) Message(AccessFailureText(db), "Info");
+    return false;
+  }
   TakeUploadSnapshot(db);
   MergeScoutsAndFamilies(db);
   MergePartialBadges(db);

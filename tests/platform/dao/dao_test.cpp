@@ -343,6 +343,44 @@ TEST(DaoDatabase, ADamagedFileFailsInTheEnginesWordsNotAsAShortList) {
   EXPECT_NE(db.ErrorText().Find("malformed"), -1) << db.ErrorText().str();
 }
 
+// Reading every table finds the damage of any (8 bytes of 0xFF over a
+// table's root page, a row's record) and names its table, also past a table
+// the file describes but lacks, which it leaves to the recordset opening it.
+TEST(DaoDatabase, ReadingEveryTableFindsTheDamageOfAnyAndPassesOverAMissingOne) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  constexpr const char* kMalformed = "database disk image is malformed";
+  const struct {
+    const char* name;
+    bool (*damage)(const std::string& file, const std::string& table);
+    const char* damaged;
+  } cases[] = {
+      {"sound", nullptr, ""},
+      {"the first table's root page", DamageRootPage, "MBlist"},
+      {"the first table's last row", DamageLastRow, "MBlist"},
+      {"the last table's root page", DamageRootPage, "Third"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString path = NewDatabase("read-every-table", [](CDaoDatabase& db) {
+      for (int key : {1, 2, 3}) AddRow(db, key, [](CDaoRecordset& rows) { rows.SetFieldValue("Notes", "a memo"); });
+      MakeTable(db, "Second");
+      MakeTable(db, "Third");
+    });
+    ASSERT_EQ(SqliteQuery(path.str(), "DROP TABLE Second"), "");
+    if (c.damage) ASSERT_TRUE(c.damage(path.str(), c.damaged));
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path)) << db.ErrorText().str();
+    EXPECT_EQ(db.ReadEveryTable(), !c.damage);
+    EXPECT_EQ(db.ErrorText().str(), c.damage ? "Table \"" + std::string(c.damaged) + "\": " + kMalformed : "");
+    EXPECT_EQ(db.Damaged(), c.damage != nullptr);
+    if (c.damage) continue;
+    CDaoRecordset rows(&db);
+    EXPECT_FALSE(rows.Open(dbOpenTable, "Second"));
+    EXPECT_EQ(db.ErrorText().str(), "Table \"Second\": no such table: Second");
+    EXPECT_FALSE(db.Damaged());
+  }
+}
+
 }  // namespace
 
 namespace {

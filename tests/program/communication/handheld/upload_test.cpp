@@ -14,6 +14,7 @@
 #include "library/foundation/code_tables.h"
 #include "library/foundation/program_info.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
+#include "tests/support/folder_files.h"
 
 namespace {
 
@@ -424,19 +425,18 @@ TEST_F(HandheldUpload, AFailureInTheMiddleOfATableEndsTheUploadAndIsToldOnce) {
 // A database the disk damaged (one byte of a row's record: in the
 // description of the fields, in a table's last row, in the file's schema)
 // is told as the file the upload cannot access, with the engine's words,
-// once: never as a field it lacks. Nothing the handheld changed is merged
-// from the damaged table on.
+// once: never as a field it lacks. Nothing the handheld changed is merged,
+// and the data set is not reopened.
 TEST_F(HandheldUpload, ADamagedDatabaseIsToldAsOneThatCannotBeAccessed) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   const std::string path = HandheldDatabasePath().str();
   const struct {
     const char* damaged;  // the table whose last row is damaged
-    bool opens;
     std::string words;
   } cases[] = {
-      {"ZELFields", true, "Table \"Definition\": database disk image is malformed"},
-      {"ScoutAwards", true, "Table \"ScoutAwards\": database disk image is malformed"},
-      {"sqlite_schema", false, "Database \"" + path + "\": database disk image is malformed"},
+      {"ZELFields", "Table \"Definition\": database disk image is malformed"},
+      {"ScoutAwards", "Table \"ScoutAwards\": database disk image is malformed"},
+      {"sqlite_schema", "Database \"" + path + "\": database disk image is malformed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damaged);
@@ -447,10 +447,52 @@ TEST_F(HandheldUpload, ADamagedDatabaseIsToldAsOneThatCannotBeAccessed) {
     const auto before = DataFiles();
     ClearMessageBoxes();
     QueueMessageBoxAnswer(IDOK);
-    EXPECT_FALSE(c.opens ? Upload() : ReadHandheldDatabase(true));
+    EXPECT_FALSE(ReadHandheldDatabase(true));
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to access database.\n\n" + c.words});
     EXPECT_TRUE(DataFiles() == before);
     EXPECT_EQ(ScoutAwards().size(), 2u);
+  }
+}
+
+// A database damaged in any one of its tables (8 bytes of 0xFF over the
+// header of the table's root page, or the last row's record, as a bad sector
+// leaves them) is refused whole, wherever that table comes in the merge: the
+// failure told once with the engine's words, nothing the handheld changed in
+// the tables before it taken in, every file of the data set as it was, and
+// neither the advancement check nor the reopening of the set after it.
+TEST_F(HandheldUpload, ADatabaseDamagedInAnyTableIsRefusedBeforeAnythingIsMerged) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* table;
+    bool (*damage)(const std::string& file, const std::string& table);
+  };
+  std::vector<CASE> cases;
+  for (const char* table : {"Definition", "MBlist", "Scouts", "Parents", "MeritBadges", "PartialMB", "Advancement",
+                            "Varsity", "Venture", "SeaScout", "ScoutAwards", "Adults", "AdultAwards",
+                            "AdultTraining", "MBC", "Activities", "ScoutAttend", "AdultAttend"})
+    cases.push_back({table, DamageRootPage});
+  for (const char* table : {"AdultTraining", "Activities", "AdultAttend"}) cases.push_back({table, DamageLastRow});
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + (c.damage == DamageRootPage ? ", root page" : ", last row"));
+    if (&c != &cases.front()) {
+      TearDown();
+      SetUp();
+    }
+    const std::string path = HandheldDatabasePath().str();
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    // Changes in the first tables merged and in the last.
+    Edit("UPDATE Scouts SET Email = 'carl.baker@new.example' WHERE ZELRecno = 0");
+    Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
+    Edit("UPDATE Activities SET Location = 'Camp Lake'");
+    ASSERT_TRUE(c.damage(path, c.table));
+    const auto before = EveryEntryBelow(active);
+    QueueMessageBoxAnswer(IDOK);
+    // The set's loading window of a reopening would come unexpected.
+    EXPECT_FALSE(ReadHandheldDatabase(true));
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to access database.\n\nTable \"" +
+                                                          std::string(c.table) +
+                                                          "\": database disk image is malformed"});
+    EXPECT_TRUE(EveryEntryBelow(active) == before);
   }
 }
 
