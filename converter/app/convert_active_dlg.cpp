@@ -103,9 +103,13 @@ bool CConvertActiveDlg::ConvertActiveData() {
   // Only the 2005 edition's preferences have the layout read there; for the
   // earlier editions the folder above the work folder is this program's own.
   if (m_Edition == kEdition2005) CarryOverSembrixSettings(m_SourceLocation);
-  const CString notes = FoundFilePath(OldProgramFolder(original), EditionSource(m_Edition).OldNotes);
+  // Notes that are there in any form (a pipe, a link to nothing) and cannot
+  // be copied are named when the run ends.
+  const CString oldProgram = OldProgramFolder(original);
+  const CString notes = FoundFileName(oldProgram, EditionSource(m_Edition).OldNotes);
   StartFilesNotCarried();
-  if (FileExists(notes)) CarryFile(notes, JoinPath(FileDir[0], "notes.txt"), notes);
+  if (!notes.IsEmpty())
+    CarryFile(JoinPath(oldProgram, notes), JoinPath(FileDir[0], "notes.txt"), JoinPath(oldProgram, notes));
   m_NotCarried += FilesNotCarried();
   m_Converted = true;
   if (!EndAsked()) Message("Active data conversion complete", "Info");
