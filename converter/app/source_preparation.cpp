@@ -112,7 +112,8 @@ bool CopyDataFolder(const CString& location, const CString& workFolder, const CS
   const CString photos = FoundFilePath(location, "Photo");
   if (pictures && !PhotoFolderFits(photos)) return false;
   const bool photoFolder = pictures && FolderExists(photos);
-  if (!SourceFilesFit(location, pattern, edition) || (pictures && !SourceFilesFit(location, kPicturePatterns, edition)) ||
+  if (!SourceFilesFit(location, pattern, edition) ||
+      (pictures && !SourceFilesFit(location, kPicturePatterns, edition)) ||
       (photoFolder && !SourceFilesFit(photos, kPicturePatterns, edition)))
     return false;
   COPY_FAILURE failure;

@@ -95,7 +95,8 @@ class Chain2005Test : public ChainTest {
     for (const auto& [path, bytes] : Snapshot(source_)) {
       const CString name = CString(path.c_str()).Mid(source_.GetLength() + 1);
       const int slash = name.Find('/');
-      if (slash >= 0) std::filesystem::create_directories(JoinPath(packed, name.Left(name.ReverseFind('/'))).GetString());
+      if (slash >= 0)
+        std::filesystem::create_directories(JoinPath(packed, name.Left(name.ReverseFind('/'))).GetString());
       WriteBytes(JoinPath(packed, name), bytes);
       (slash < 0 ? active : name.Left(slash).CompareNoCase("Photo") == 0 ? photos : archives).push_back(name);
     }

@@ -5,6 +5,7 @@
 // the same boxes. What cannot be carried is named in the closing box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -40,8 +41,10 @@ std::string SpelledCase(const std::string& name, int (*letter)(int, size_t)) {
 
 const SPELLING kSpellings[] = {
     {"exact names", [](const std::string& name) { return name; }},
-    {"upper case", [](const std::string& name) { return SpelledCase(name, [](int c, size_t) { return std::toupper(c); }); }},
-    {"lower case", [](const std::string& name) { return SpelledCase(name, [](int c, size_t) { return std::tolower(c); }); }},
+    {"upper case",
+     [](const std::string& name) { return SpelledCase(name, [](int c, size_t) { return std::toupper(c); }); }},
+    {"lower case",
+     [](const std::string& name) { return SpelledCase(name, [](int c, size_t) { return std::tolower(c); }); }},
     {"mixed case",
      [](const std::string& name) {
        return SpelledCase(name, [](int c, size_t i) { return i % 2 ? std::toupper(c) : std::tolower(c); });
@@ -73,7 +76,8 @@ class SpelledChainTest : public Chain2005Test {
         start = slash + 1;
       }
       const size_t folder = spelled.rfind('/');
-      if (folder != std::string::npos) std::filesystem::create_directories((source_.str() + "/" + spelled.substr(0, folder)));
+      if (folder != std::string::npos)
+        std::filesystem::create_directories(source_.str() + "/" + spelled.substr(0, folder));
       WriteBytes(JoinPath(source_, spelled.c_str()), bytes);
     }
     WriteBytes(JoinPath(oldProgram_, spelling.spell("QVNOTES.TXT").c_str()), kNotesBytes);
@@ -83,6 +87,7 @@ class SpelledChainTest : public Chain2005Test {
       ASSERT_EQ(std::rename(JoinPath(source_, backup), JoinPath(source_, spelling.spell(backup).c_str())), 0);
   }
 
+  // The run from the main dialog, and what it left.
   RUN_RESULT Converted(bool fromBackup) {
     std::remove(JoinPath(FileDir[0], "notes.txt"));
     Run(fromBackup);
