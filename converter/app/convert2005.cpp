@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/app/carried_files.h"
 #include "converter/app/conversion_areas.h"
 #include "converter/app/conversion_report.h"
 #include "converter/app/conversion_run.h"
@@ -431,8 +432,7 @@ void CopyAttendanceFiles(const CString& folder) {
       CString base;
       base.Format(kind.name, slot);
       const CString from = JoinPath(folder, base + ".qv3a");
-      if (!FileExists(from)) continue;
-      CopyFileTo(from.GetString(), JoinPath(target, base + ".qv4a").GetString(), false);
+      if (FileExists(from)) CarryFile(from, JoinPath(target, base + ".qv4a"), base + ".qv3a");
     }
 }
 
@@ -464,9 +464,7 @@ bool Convert2005ToCurrent(CString folder, int& status, CProgressBar* bar) {
   };
   const bool result = RunConversionAreas(areas, status, bar, kCaption2005);
   if (status == -1) return false;
-  const CString photos = JoinPath(FileDir[FileSet], "Photo");
-  MakeDirectory(photos);
-  FilterCopy(folder, photos, "*.bmp,*.gif,*.jpg", nullptr, "");
+  CarryPictures(folder);
   if (FileSet == 2) CopyAttendanceFiles(folder);
   if (bar) bar->Increment(1);
   return result;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "converter/app/carried_files.h"
 #include "converter/app/conversion_areas.h"
 #include "converter/app/field_moves.h"
 #include "converter/models/edition2005/records05.h"
@@ -58,12 +59,6 @@ bool CreateFiles05() {
   return true;
 }
 
-void CopyPhotos(const CString& folder) {
-  const CString photos = JoinPath(FileDir[FileSet], "Photo");
-  MakeDirectory(photos);
-  FilterCopy(folder, photos, "*.bmp,*.gif,*.jpg", nullptr, "");
-}
-
 // An archive keeps each member's attendance history in a file of its own.
 void CopyAttendanceFiles(const CString& folder) {
   if (FileSet != 2) return;
@@ -73,7 +68,7 @@ void CopyAttendanceFiles(const CString& folder) {
       from.Format("%s%03d.qv2a", kind, slot);
       to.Format("%s%03d.qv3a", kind, slot);
       const CString source = JoinPath(folder, from);
-      if (FileExists(source.GetString())) CopyFileTo(source, JoinPath(FileDir[FileSet], to));
+      if (FileExists(source.GetString())) CarryFile(source, JoinPath(FileDir[FileSet], to), from);
     }
   }
 }
@@ -256,7 +251,7 @@ bool ConvertKETo2005(CString folder, int& status, CProgressBar* progress) {
   };
   const bool result = RunConversionAreas(areas, status, progress, kCaptionKE);
   if (status == -1) return false;
-  CopyPhotos(folder);
+  CarryPictures(folder);
   CopyAttendanceFiles(folder);
   if (progress) progress->Increment(1);
   return result;

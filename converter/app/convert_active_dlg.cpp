@@ -1,6 +1,7 @@
 #include "converter/app/convert_active_dlg.h"
 
 #include "converter/app/conversion_failures.h"
+#include "converter/app/carried_files.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/editions.h"
 #include "converter/app/new_data_switch.h"
@@ -102,8 +103,14 @@ bool CConvertActiveDlg::ConvertActiveData() {
   // Only the 2005 edition's preferences have the layout read there; for the
   // earlier editions the folder above the work folder is this program's own.
   if (m_Edition == kEdition2005) CarryOverSembrixSettings(m_SourceLocation);
-  const CString notes = JoinPath(OldProgramFolder(original), EditionSource(m_Edition).OldNotes);
-  if (FileExists(notes)) CopyFileTo(notes, JoinPath(FileDir[0], "notes.txt"));
+  // Notes that are there in any form (a pipe, a link to nothing) and cannot
+  // be copied are named when the run ends.
+  const CString oldProgram = OldProgramFolder(original);
+  const CString notes = FoundFileName(oldProgram, EditionSource(m_Edition).OldNotes);
+  StartFilesNotCarried();
+  if (!notes.IsEmpty())
+    CarryFile(JoinPath(oldProgram, notes), JoinPath(FileDir[0], "notes.txt"), JoinPath(oldProgram, notes));
+  m_NotCarried += FilesNotCarried();
   m_Converted = true;
   if (!EndAsked()) Message("Active data conversion complete", "Info");
   return true;

@@ -56,6 +56,10 @@ const char* const kSuccessText =
     "ensure the data conversion succeeded.\n\nIMPORTANT: When finished, please read and follow the "
     "post-conversion instructions that will be displayed.";
 
+// Put after the box's text when something went in without all of the
+// source's files.
+const char* const kNotCarriedNote = "\n\nThese files of your previous data could not be carried over:";
+
 CString WithFolder(const char* format) {
   CString text;
   text.Format(format, NewDataFolder.GetString());
@@ -88,6 +92,8 @@ void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& ar
   const bool putInPlace = PutInPlace(active, archive);
   const CString refused = active.m_NotPutInPlace.IsEmpty() ? archive.m_NotPutInPlace : active.m_NotPutInPlace;
   const bool onlyRefused = !refused.IsEmpty() && !FailedOtherwise(active) && !FailedOtherwise(archive);
+  const CString notCarried = active.m_NotCarried + archive.m_NotCarried;
+  const CString carriedNote = notCarried.IsEmpty() ? CString() : kNotCarriedNote + notCarried;
   CString text;
   if (failed && !putInPlace && onlyRefused) {
     text.Format(kNotPutInPlaceText, refused.GetString(), NewDataFolder.GetString());
@@ -96,14 +102,14 @@ void ReportOutcome(const CConvertActiveDlg& active, const CConvertArchiveDlg& ar
     Error(WithFolder(kNothingConvertedText), "Error");
   } else if (onlyRefused) {
     text.Format(kPartlyInPlaceText, refused.GetString());
-    Error(text, "Error");
+    Error(text + carriedNote, "Error");
   } else if (active.m_HadErrors || (archive.m_HadErrors && !archive.m_Aborted) ||
              (archive.m_Aborted && !active.m_Converted)) {
-    Error(kPartialText, "Error");
+    Error(kPartialText + carriedNote, "Error");
   } else if (archive.m_Aborted) {
-    Error(kArchiveErrorsText, "Error");
+    Error(kArchiveErrorsText + carriedNote, "Error");
   } else if (putInPlace) {
-    Message(kSuccessText, "Info");
+    Message(kSuccessText + carriedNote, "Info");
   } else {
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "converter/app/carried_files.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/editions.h"
 #include "converter/app/new_data_switch.h"
@@ -77,6 +78,7 @@ void CConvertSourceDlg::StartProgress() {
 
 bool CConvertSourceDlg::ConvertSource() {
   m_NotPutInPlace.Empty();
+  StartFilesNotCarried();
   const CString work = TempFolder();
   const EDITION_SOURCE& source = EditionSource(m_Edition);
   if (m_Edition != kEdition2005) {
@@ -92,5 +94,8 @@ bool CConvertSourceDlg::ConvertSource() {
   }
   const char* failure = Archive() ? "One or more errors occurred while converting your QV2005 Archive Data Files."
                                   : "One or more errors occurred while converting your QV2005 Active Data Files.";
-  return ConvertIntoTarget(work, Target(), m_Kind, &m_Progress, failure, m_HadErrors, m_Aborted, &m_NotPutInPlace);
+  if (!ConvertIntoTarget(work, Target(), m_Kind, &m_Progress, failure, m_HadErrors, m_Aborted, &m_NotPutInPlace))
+    return false;
+  m_NotCarried += FilesNotCarried();
+  return true;
 }

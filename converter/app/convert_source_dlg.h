@@ -19,6 +19,9 @@ public:
   // Why the last run's converted data could not be put in place (the file
   // and the cause); empty when they were, or when the run failed before.
   CString m_NotPutInPlace;
+  // The source's files that the runs put in place could not carry, each
+  // with why (paragraphs after two line breaks): kept over every run.
+  CString m_NotCarried;
 
 protected:
   // kind: 1 active data, 2 archives.

@@ -1,8 +1,12 @@
 #include "converter/app/editions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 
+#include "converter/app/conversion_run.h"
 #include "converter/app/edition2000/files2000.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
@@ -26,6 +30,24 @@ bool IsPicture(const CString& name) {
   const CString extension = dot < 0 ? CString() : name.Mid(dot);
   return extension.CompareNoCase(".bmp") == 0 || extension.CompareNoCase(".gif") == 0 ||
          extension.CompareNoCase(".jpg") == 0;
+}
+
+// A numbered file of the set, in any case: the prefix, digits and the
+// ending as Quorvane names such a file; empty for another name.
+CString NumberedFileName(const CString& name, std::initializer_list<const char*> prefixes,
+                         std::initializer_list<const char*> endings) {
+  for (const char* prefix : prefixes)
+    for (const char* ending : endings) {
+      const int head = static_cast<int>(std::strlen(prefix)), tail = static_cast<int>(std::strlen(ending));
+      const CString digits = name.Mid(head, name.GetLength() - head - tail);
+      if (digits.IsEmpty() || name.Left(head).CompareNoCase(prefix) != 0 ||
+          name.Right(tail).CompareNoCase(ending) != 0 ||
+          !std::all_of(digits.GetString(), digits.GetString() + digits.GetLength(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        continue;
+      return prefix + digits + ending;
+    }
+  return CString();
 }
 
 int64_t FileBytes(unsigned recordBytes, int lastRecord) {
@@ -72,7 +94,12 @@ int64_t LargestSourceFile(int edition, const CString& name) {
 }
 
 CString SourceFileName(int edition, const CString& name) {
-  CString spelled;
+  // The members' pictures and an archive's attendance files, as the next
+  // step or Quorvane opens them.
+  CString spelled = NumberedFileName(name, {"Scout", "Adult", "Unit"}, {".bmp", ".gif", ".jpg"});
+  if (spelled.IsEmpty() && edition != kEdition2000)
+    spelled = NumberedFileName(name, {"ScoutAttend", "AdultAttend"}, {edition == kEditionKE ? ".qv2a" : ".qv3a"});
+  if (!spelled.IsEmpty()) return spelled;
   LargestOfEdition(edition, [&](const char* file) {
     if (!file || name.CompareNoCase(file) != 0) return false;
     spelled = file;

@@ -28,8 +28,9 @@ CString DefaultActiveLocation(int edition);
 // file all the records its layout allows, a picture what the picture reader
 // takes; a name the set does not know may be as large as its largest file.
 int64_t LargestSourceFile(int edition, const CString& name);
-// The name the conversion opens a data file of the edition by, for its
-// name in any case; empty for a name the set does not know.
+// The name the conversion opens a file of the edition by (a data file, a
+// member's picture, an archive's attendance file), for its name in any
+// case; empty for a name the set does not know.
 CString SourceFileName(int edition, const CString& name);
 // What such a file is, for the user: "a Quorvane 2005 data file", "a picture".
 CString SourceFileKind(int edition, const CString& name);

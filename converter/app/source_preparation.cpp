@@ -1,10 +1,12 @@
 #include "converter/app/source_preparation.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "converter/app/carried_files.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/edition2000/check2000.h"
 #include "converter/app/editions.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kPictures = "*.bmp,*.gif,*.jpg";
 constexpr int kPasswordLength = 19;
 constexpr const char* kRecoveryNote =
     "\n\nIf the password cannot be found, the maker's password recovery page tells how to have it read back.";
@@ -34,7 +35,8 @@ bool AnyFile(const CString& folder, const CString& pattern) {
 
 // A backup file to convert from; told when there is none, or something
 // else by its name (a pipe, a device, a folder).
-bool BackupFileThere(const CString& path) {
+bool BackupFileThere(const CString& location, const CString& file) {
+  const CString path = FoundFilePath(location, file);
   if (FileExists(path)) return true;
   if (OutsideFileFits(path, INT64_MAX, "a backup file", "Info"))
     Message("Unable to find data files at location specified.", "Info");
@@ -51,10 +53,9 @@ void TellCopyFailure(const char* failed, const COPY_FAILURE& failure) {
   CString text = failed;
   if (text.Right(1) == ".") text = text.Left(text.GetLength() - 1);
   if (failure.noRoom)
-    text += ".\n\n" + NoRoomText(failure.source, failure.target);
+    text += ".\n\n" + CopyFailureWords(failure);
   else if (!failure.source.IsEmpty())
-    text += ":\n\n" + failure.source + "\n\n" +
-            (failure.error != 0 ? FileFailureWords(failure.error) : CString("The file could not be copied."));
+    text += ":\n\n" + failure.source + "\n\n" + CopyFailureWords(failure);
   else
     text = failed;
   Message(text, "Info");
@@ -75,30 +76,50 @@ bool SourceFilesFit(const CString& folder, const char* patterns, int edition) {
   });
 }
 
-// The edition's data files in folder get the names the conversion opens
-// them by: a set saved through another system may name them in any case.
+// The edition's files in folder (data files, pictures, attendance files) get
+// the names the conversion and Quorvane open them by: a set saved through
+// another system may name them in any case. One whose name another spelling
+// already took cannot go in and is named when the run ends.
 void NameDataFilesAsOpened(const CString& folder, int edition) {
   ForEachFilterFile(folder, "*.*", [&](const CString& name) {
     const CString spelled = SourceFileName(edition, name);
-    if (!spelled.IsEmpty() && spelled != name && !FileExists(JoinPath(folder, spelled)))
-      std::rename(JoinPath(folder, name), JoinPath(folder, spelled));
+    if (spelled.IsEmpty() || spelled == name) return true;
+    const CString path = JoinPath(folder, name);
+    if (FileExists(JoinPath(folder, spelled))) {
+      AddFileNotCarried(name, "Another file by the same name in another case, " + spelled + ", was carried over.");
+      std::remove(path);
+    } else if (std::rename(path, JoinPath(folder, spelled)) != 0) {
+      AddFileNotCarried(name, FileFailureWords(errno));
+    }
     return true;
   });
+}
+
+// The members' pictures' folder, found in any case: something else by its
+// name (a file, a pipe, a link to nothing) is named with its kind, as the
+// pictures are.
+bool PhotoFolderFits(const CString& photos) {
+  const CString refusal = OutsideFolderRefusal(photos, "the members' pictures");
+  if (refusal.IsEmpty()) return true;
+  Message(CString(kCopyFailed) + ".\n\n" + refusal, "Info");
+  return false;
 }
 
 // The data files of pattern and, with pictures, the members' pictures of the
 // folder and of its "Photo" folder, into the work folder.
 bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures,
                     int edition) {
-  const CString photos = JoinPath(location, "Photo");
+  const CString photos = FoundFilePath(location, "Photo");
+  if (pictures && !PhotoFolderFits(photos)) return false;
   const bool photoFolder = pictures && FolderExists(photos);
-  if (!SourceFilesFit(location, pattern, edition) || (pictures && !SourceFilesFit(location, kPictures, edition)) ||
-      (photoFolder && !SourceFilesFit(photos, kPictures, edition)))
+  if (!SourceFilesFit(location, pattern, edition) ||
+      (pictures && !SourceFilesFit(location, kPicturePatterns, edition)) ||
+      (photoFolder && !SourceFilesFit(photos, kPicturePatterns, edition)))
     return false;
   COPY_FAILURE failure;
   bool copied = FilterCopy(location, workFolder, pattern, nullptr, "", &failure);
-  if (copied && photoFolder) copied = FilterCopy(photos, workFolder, kPictures, nullptr, "", &failure);
-  copied = copied && (!pictures || FilterCopy(location, workFolder, kPictures, nullptr, "", &failure));
+  if (copied && photoFolder) copied = FilterCopy(photos, workFolder, kPicturePatterns, nullptr, "", &failure);
+  copied = copied && (!pictures || FilterCopy(location, workFolder, kPicturePatterns, nullptr, "", &failure));
   if (!copied) TellCopyFailure(kCopyFailed, failure);
   if (copied) NameDataFilesAsOpened(workFolder, edition);
   return copied;
@@ -121,7 +142,8 @@ bool UnpackBackup(const CString& container, const CString& workFolder, const cha
 }
 
 // The photo backup is optional: a failure may be passed over.
-bool UnpackPhotos(const CString& container, const CString& workFolder, const char* program) {
+bool UnpackPhotos(const CString& location, const CString& file, const CString& workFolder, const char* program) {
+  const CString container = FoundFilePath(location, file);
   if (!FileExists(container)) return true;
   if (UncompressOldZIPFile(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(),
                            "backup"))
@@ -160,7 +182,7 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
     if (!CheckSet2005(workFolder)) return false;
     return archive || CheckAdministratorPassword();
   }
-  if (!BackupFileThere(JoinPath(location, backupFile))) return false;
+  if (!BackupFileThere(location, backupFile)) return false;
   if (!DecryptSourceDatabase(location, backupFile)) return false;
   if (!UnpackBackup(JoinPath(TempDecryptFolder(), backupFile), workFolder, "Quorvane 2005", kEdition2005))
     return false;
@@ -170,11 +192,12 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
             "Convert ARCHIVE Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
             "system, you must perform the conversion process once for each archive in the set.",
             "Info");
-    location = JoinPath(workFolder, "Archive 1");
+    location = FoundFilePath(workFolder, "Archive 1");
     return false;
   }
-  if (!UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane 2005")) return false;
-  FilterCopy(JoinPath(workFolder, "Photo"), workFolder, kPictures, nullptr, "");
+  if (!UnpackPhotos(location, photoBackupFile, workFolder, "Quorvane 2005")) return false;
+  FilterCopy(FoundFilePath(workFolder, "Photo"), workFolder, kPicturePatterns, nullptr, "");
+  NameDataFilesAsOpened(workFolder, kEdition2005);
   if (!CheckSet2005(workFolder)) return false;
   return CheckAdministratorPassword();
 }
@@ -186,9 +209,9 @@ bool CopySourceFilesKE(const CString& location, const CString& workFolder, const
       return false;
     return CheckSetKE(workFolder);
   }
-  if (!BackupFileThere(JoinPath(location, backupFile))) return false;
-  return UnpackBackup(JoinPath(location, backupFile), workFolder, "Quorvane\xAE Kestrane", kEditionKE) &&
-         UnpackPhotos(JoinPath(location, photoBackupFile), workFolder, "Quorvane\xAE Kestrane") &&
+  if (!BackupFileThere(location, backupFile)) return false;
+  return UnpackBackup(FoundFilePath(location, backupFile), workFolder, "Quorvane\xAE Kestrane", kEditionKE) &&
+         UnpackPhotos(location, photoBackupFile, workFolder, "Quorvane\xAE Kestrane") &&
          CheckSetKE(workFolder);
 }
 
@@ -206,7 +229,7 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
 }
 
 int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, const CString& file) {
-  const CString source = JoinPath(sourceFolder, file);
+  const CString source = FoundFilePath(sourceFolder, file);
   if (!FileExists(source)) return 0;
   const CString target = JoinPath(targetFolder, file);
   // Its copy is decrypted in memory: a file larger than memory is refused

@@ -447,6 +447,20 @@ CString OutsideFileRefusal(const CString& path, int64_t largest, const char* wha
   return text;
 }
 
+CString OutsideFolderRefusal(const CString& path, const char* what) {
+  struct stat st {};
+  CString text;
+  if (::stat(path.GetString(), &st) != 0) {
+    if (errno == ENOENT) return DanglingLinkRefusal(path, what);
+    text.Format("The folder\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
+    return text + FileFailureWords(errno);
+  }
+  if (!S_ISDIR(st.st_mode))
+    text.Format("%s\n\nis %s, not a folder, so it cannot be read as %s.", path.GetString(),
+                S_ISREG(st.st_mode) ? "a file" : NotPlainKind(st.st_mode), what);
+  return text;
+}
+
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {
   const CString refusal = OutsideFileRefusal(path, largest, what);
   if (refusal.IsEmpty()) return true;

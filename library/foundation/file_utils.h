@@ -102,6 +102,11 @@ int64_t GetFileSize(CString file, CString folder);
 // open names it missing in its words.
 // Open it with OpenPlainFile (platform/files.h), never waiting on it.
 CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what);
+// Why an outside folder ("the members' pictures": what) cannot be read,
+// naming it by its kind: a file, a named pipe, a socket, a device, a link
+// to nothing, or one that cannot be looked at (with the cause); empty for a
+// folder and when nothing is there.
+CString OutsideFolderRefusal(const CString& path, const char* what);
 // The same told to the user by Error with the caption; true when the file
 // may be read.
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption);

@@ -1,12 +1,13 @@
 // A source file that cannot be copied into the work folder is named with
 // its cause: a file larger than its edition's file can be (sparse, 1 TiB),
 // something else than a file by its name (a pipe, a device, a folder, a link
-// to nothing), a program folder without room for it (a real small disk), or
+// to nothing; a "Photo" that is no folder), a program folder without room for it (a real small disk), or
 // the system's error. Nothing is converted and the new data folder stays as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "converter/app/convert_active_dlg.h"
 #include "platform/headless.h"
@@ -127,6 +128,32 @@ TEST_F(CopyFailureTest, AnythingButAFileInPlaceOfASourceFileIsNamedWithItsKind) 
       ASSERT_TRUE(k.make(path));
       EXPECT_EQ(RefusedRun(source.edition), "Unable to copy files to be converted.\n\n" + k.refusal(path, source.what));
     }
+}
+
+// Something else than a folder by the pictures' folder's name, in any case,
+// would leave the members without pictures: named with its kind before a
+// byte is copied, for either edition that keeps pictures.
+TEST_F(CopyFailureTest, APhotoThatIsNoFolderIsNamedWithItsKind) {
+  const char* const what = "the members' pictures";
+  std::vector<NOT_A_FILE> kinds = NotAFileKinds(JoinPath(TestHome(), "nowhere").str());
+  std::erase_if(kinds, [](const NOT_A_FILE& k) { return std::string(k.kind) == "a folder"; });
+  kinds.push_back({"a file", [](const char* path) { return WriteBytes(path, "not pictures"); }, nullptr});
+  for (const int edition : {kCopy2005, kCopyKE})
+    for (const char* name : {"Photo", "PHOTO", "photo"})
+      for (const NOT_A_FILE& k : kinds) {
+        SCOPED_TRACE(std::string(name) + " as " + k.kind + (edition == kCopyKE ? " (Kestrane)" : " (2005)"));
+        TearDown();
+        SetUp();
+        if (edition == kCopyKE) WriteSetKE();
+        else WriteUnit(source_.GetString());
+        const CString path = JoinPath(source_, name);
+        ASSERT_TRUE(k.make(path));
+        const std::string refusal = std::string(k.kind) == "a link to nothing"
+                                        ? k.refusal(path, what)
+                                        : path.str() + "\n\nis " + k.kind + ", not a folder, so it cannot be read as " +
+                                              what + ".";
+        EXPECT_EQ(RefusedRun(edition), "Unable to copy files to be converted.\n\n" + refusal);
+      }
 }
 
 // The program folder, which holds the work folder, on a small disk nearly

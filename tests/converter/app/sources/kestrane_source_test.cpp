@@ -4,7 +4,9 @@
 // never change.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/models/kestrane/filesKE.h"
@@ -37,10 +39,13 @@ class KestraneSourceTest : public ConversionTest {
     }
   }
   // Runs the active conversion of the Kestrane edition; the 2005 step is a
-  // stand-in that writes an empty set and says whether it ran.
-  bool ConvertActive(bool& laterStepRan, CConvertActiveDlg& active) {
+  // stand-in that writes an empty set and says whether it ran, after look
+  // saw the folder it converts from.
+  bool ConvertActive(bool& laterStepRan, CConvertActiveDlg& active,
+                     const std::function<void(const CString&)>& look = nullptr) {
     laterStepRan = false;
-    ConversionSteps().from2005 = [&laterStepRan](CString, int&, CProgressBar*) {
+    ConversionSteps().from2005 = [&laterStepRan, look](CString folder, int&, CProgressBar*) {
+      if (look) look(folder);
       EXPECT_TRUE(CreateEmptyDataSet(FileDir[FileSet]));
       return laterStepRan = true;
     };
@@ -119,6 +124,48 @@ TEST_F(KestraneSourceTest, SoundSetGoesThroughTheKestraneStep) {
     EXPECT_TRUE(active.m_Converted);
     EXPECT_FALSE(active.m_HadErrors);
     EXPECT_EQ(Snapshot(oldProgram_), before);
+  }
+}
+
+// A Kestrane set saved by a system that keeps another case: its pictures
+// (and their folder) reach the 2005 step by the names Quorvane opens them
+// by, and its backup file is found.
+TEST_F(KestraneSourceTest, PicturesAndBackupInAnyCaseAreFound) {
+  const struct {
+    const char* picture;  // below the source; null: none
+    const char* opened;   // the name it is opened by
+    const char* backup;   // the backup file's name; null: a data folder
+  } cases[] = {
+      {"PHOTO/SCOUT000.JPG", "Scout000.jpg", nullptr},
+      {"photo/scout000.jpg", "Scout000.jpg", nullptr},
+      {"pHoTo/sCoUt000.JpG", "Scout000.jpg", nullptr},
+      {"ADULT001.GIF", "Adult001.gif", nullptr},
+      {nullptr, nullptr, "QVDATA.BAK"},
+      {nullptr, nullptr, "qvdata.bak"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture ? c.picture : c.backup);
+    TearDown();
+    SetUp();
+    WriteSetKE();
+    if (c.backup) {
+      PackBackup();
+      ASSERT_EQ(std::rename(JoinPath(source_, "QVData.bak"), JoinPath(source_, c.backup)), 0);
+    }
+    if (c.picture) {
+      CreateFolder(PathFolder(JoinPath(source_, c.picture)));
+      WriteBytes(JoinPath(source_, c.picture), "picture");
+    }
+    std::string carried;
+    QueueMessageBoxAnswer(IDOK);
+    CConvertActiveDlg active;
+    bool laterStepRan = false;
+    EXPECT_TRUE(ConvertActive(laterStepRan, active, [&](const CString& folder) {
+      if (c.opened) carried = ReadBytes(JoinPath(folder, c.opened));
+    }));
+    EXPECT_TRUE(laterStepRan);
+    EXPECT_EQ(carried, c.picture ? "picture" : "");
+    EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"});
   }
 }
 
