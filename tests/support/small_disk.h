@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/afx.h"
 
@@ -36,10 +37,12 @@ private:
 
 // A folder mounted on itself read-only (a bind mount remounted so), as a
 // medium that cannot be written is met for real: root writes nowhere there
-// either. Unmounted when the object goes.
+// either. With ownEntryOnly its subfolders stay writable (each a writable
+// mount of its own), as they are when only the folder's own entry is made
+// read-only (chmod a-w on the folder alone). Unmounted when the object goes.
 class CReadOnlyMount {
 public:
-  explicit CReadOnlyMount(const CString& folder);
+  explicit CReadOnlyMount(const CString& folder, bool ownEntryOnly = false);
   ~CReadOnlyMount();
   CReadOnlyMount(const CReadOnlyMount&) = delete;
   CReadOnlyMount& operator=(const CReadOnlyMount&) = delete;
@@ -49,7 +52,10 @@ public:
   const std::string& Hint() const { return m_hint; }
 
 private:
+  void Unmount();
+
   CString m_folder;
+  std::vector<std::string> m_writable;
   std::string m_hint;
   bool m_mounted = false;
 };

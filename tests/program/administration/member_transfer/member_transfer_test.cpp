@@ -715,7 +715,8 @@ TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
 // A package written over an earlier one in its folder and killed before
 // each step of that file's switch: the package received from the folder is
 // the earlier one or the new one whole, never "Unable to locate file"; also
-// from the folder mounted read-only, which stays as the kill left it.
+// from the folder mounted read-only, or with only its own entry read-only
+// (its work folder writable): the same package, the folder as the kill left it.
 TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
   PutUnit();
   TransferSetOfRobert();
@@ -760,22 +761,23 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
     for (const auto& [name, bytes] : earlierFolder) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
     ASSERT_TRUE(sabotage::KilledAt(step, 0, [&] { BackupTransferData(folder, nullptr); }));
     const auto left = EveryEntryBelow(folder);
-    killed_saves::Files readOnly;
-    {
-      CReadOnlyMount mount(folder);
+    std::vector<killed_saves::Files> unwritable;
+    for (const bool ownEntryOnly : {false, true}) {
+      SCOPED_TRACE(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
+      CReadOnlyMount mount(folder, ownEntryOnly);
       if (!mount.Available()) {
         skipped = mount.Hint();
-      } else {
-        readOnly = receive();
-        EXPECT_TRUE(readOnly == earlier || readOnly == renewed) << testing::PrintToString(boxes);
-        EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
-        EXPECT_EQ(EveryEntryBelow(folder), left);
+        continue;
       }
+      unwritable.push_back(receive());
+      EXPECT_TRUE(unwritable.back() == earlier || unwritable.back() == renewed) << testing::PrintToString(boxes);
+      EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
+      EXPECT_EQ(EveryEntryBelow(folder), left);
     }
     const auto received = receive();
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(received == earlier || received == renewed);
-    if (skipped.empty()) EXPECT_TRUE(readOnly == received);
+    for (const auto& readOnly : unwritable) EXPECT_TRUE(readOnly == received);
     old += received == earlier ? 1 : 0;
     young += received == renewed ? 1 : 0;
   }

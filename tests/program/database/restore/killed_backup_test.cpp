@@ -3,7 +3,8 @@
 // new one whole (the data and the archives of one backup), never "holds no
 // backup"; from the folder mounted read-only too, where it reads the side the
 // switch's journal says counts, says once that nothing is changed there, and
-// leaves the folder byte for byte as the kill left it.
+// leaves the folder byte for byte as the kill left it; the same where only
+// the folder's own entry is read-only and its work folder writable.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -196,28 +197,32 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
       mixed += state == oldSet || state == newSet ? 0 : 1;
     };
 
-    // From the folder made read-only: read as the journal says, the folder
-    // untouched, the user told once where a switch could not be settled.
-    Files readOnly;
-    {
-      CReadOnlyMount mount(target);
+    // From the folder mounted read-only, and with only its own entry
+    // read-only (its work folder writable): read as the journal says, the
+    // folder untouched, the user told once where a switch could not be
+    // settled.
+    std::vector<Files> unwritable;
+    for (const bool ownEntryOnly : {false, true}) {
+      SCOPED_TRACE(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
+      CReadOnlyMount mount(target, ownEntryOnly);
       if (!mount.Available()) {
         readOnlySkipped = mount.Hint();
-      } else {
-        LayLive(newSet);
-        readOnly = Restore(restored, boxes);
-        count(readOnly, boxes);
-        EXPECT_TRUE(restored) << testing::PrintToString(boxes);
-        EXPECT_TRUE(readOnly == oldSet || readOnly == newSet);
-        EXPECT_EQ(Snapshot(target), left);
-        int notices = 0;
-        for (const std::string& box : boxes) notices += box.find(kUnsettledWords) != std::string::npos ? 1 : 0;
-        EXPECT_LE(notices, 1);
-        if (notices) EXPECT_EQ(boxes[0].find("File Restore: The folder\n\n" + std::string(target)), 0u) << boxes[0];
-        EXPECT_TRUE(!notices || HasWorkFolder(left));
-        told += notices;
-        EXPECT_EQ(NextStartDamage(), CString());
+        continue;
       }
+      LayLive(newSet);
+      const Files readOnly = Restore(restored, boxes);
+      count(readOnly, boxes);
+      EXPECT_TRUE(restored) << testing::PrintToString(boxes);
+      EXPECT_TRUE(readOnly == oldSet || readOnly == newSet);
+      EXPECT_EQ(Snapshot(target), left);
+      int notices = 0;
+      for (const std::string& box : boxes) notices += box.find(kUnsettledWords) != std::string::npos ? 1 : 0;
+      EXPECT_LE(notices, 1);
+      if (notices) EXPECT_EQ(boxes[0].find("File Restore: The folder\n\n" + std::string(target)), 0u) << boxes[0];
+      EXPECT_TRUE(!notices || HasWorkFolder(left));
+      told += notices;
+      EXPECT_EQ(NextStartDamage(), CString());
+      unwritable.push_back(readOnly);
     }
 
     // From the folder as it is: the switch is settled first, the same side.
@@ -227,7 +232,7 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
     EXPECT_TRUE(restored) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
     EXPECT_TRUE(settled == oldSet || settled == newSet);
-    if (readOnlySkipped.empty()) EXPECT_TRUE(settled == readOnly);
+    for (const Files& readOnly : unwritable) EXPECT_TRUE(settled == readOnly);
     // Settled: the earlier backup as it was, or the new one's files alone
     // (sealed afresh in each run, so not byte-equal to another run's).
     const Files after = Snapshot(target);
@@ -235,8 +240,9 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
     else EXPECT_EQ(Names(after), Names(newBackup));
     EXPECT_EQ(NextStartDamage(), CString());
   }
-  std::printf("backup commit of %d steps, killed before each of %d, restored writable and read-only: %d \"holds no "
-              "backup\", %d mixed (%d the earlier backup, %d the new one), told %d times of a read-only folder\n",
+  std::printf("backup commit of %d steps, killed before each of %d, restored writable, read-only and from a folder whose "
+              "own entry is read-only: %d \"holds no backup\", %d mixed (%d the earlier backup, %d the new one), told "
+              "%d times of a folder that cannot be written\n",
               static_cast<int>(steps.size()), tried, noBackup, mixed, old, renewed, told);
   EXPECT_EQ(noBackup, 0);
   EXPECT_EQ(mixed, 0);
