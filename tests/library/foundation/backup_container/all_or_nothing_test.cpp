@@ -219,6 +219,12 @@ protected:
     WriteBytes(JoinPath(target_, "QV4Data.bak"), "old data");
     WriteBytes(JoinPath(target_, "QV4Archive.bak"), "old archives");
     WriteBytes(JoinPath(target_, "mine.txt"), "the user's own");
+    // The earlier set copied through another system: its names in another case.
+    if (spelled_) {
+      std::filesystem::rename(JoinPath(target_, "QV4Archive.bak").GetString(),
+                              JoinPath(target_, "qv4archive.bak").GetString());
+      WriteBytes(JoinPath(target_, "QV4DATAPHOTO.BAK"), "old photos");
+    }
   }
   bool Switch() {
     CRestoreSwitch change;
@@ -232,11 +238,15 @@ protected:
       out.Close();
       change.Keep("QV4DataPhoto.bak");
     }
-    for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak"}) change.Retire(name);
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak"}) change.RetireEverySpelling(name);
     return change.Commit();
   }
+  // As the folder's reader names them.
   std::map<std::string, std::string> Old() {
-    return {{"QV4Archive.bak", "old archives"}, {"QV4Data.bak", "old data"}, {"mine.txt", "the user's own"}};
+    std::map<std::string, std::string> files{
+        {"QV4Archive.bak", "old archives"}, {"QV4Data.bak", "old data"}, {"mine.txt", "the user's own"}};
+    if (spelled_) files["QV4DataPhoto.bak"] = "old photos";
+    return files;
   }
   std::map<std::string, std::string> New() {
     std::map<std::string, std::string> files{{"QV4Data.bak", "new data"}, {"mine.txt", "the user's own"}};
@@ -250,7 +260,7 @@ protected:
     return files;
   }
   CString target_;
-  bool adds_ = false;
+  bool adds_ = false, spelled_ = false;
 };
 
 TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) {
@@ -352,6 +362,47 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
   EXPECT_GT(renewed, 0);
   if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
   EXPECT_GT(told, 0);
+}
+
+// The earlier set's files spelled in another case go with the switch as the
+// exact names do: killed at any step, the folder reads as the old set or the
+// new one whole, settled or mounted read-only, and settled into the new one
+// it holds no spelling of a file the new set lacks.
+TEST_F(RetiringSwitch, EverySpellingOfARetiredFileGoesWithTheSwitch) {
+  spelled_ = true;
+  Lay();
+  const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
+  EXPECT_EQ(Files(), New());
+  SetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
+  std::string skipped;
+  int old = 0, renewed = 0;
+  for (int killAt = 1; killAt <= steps; ++killAt) {
+    SCOPED_TRACE("killed at step " + std::to_string(killAt));
+    Lay();
+    if (!sabotage::KilledAt(killAt, 0, [this] { Switch(); })) continue;
+    std::map<std::string, std::string> readOnly;
+    {
+      CReadOnlyMount mount(target_);
+      skipped = mount.Hint();
+      if (mount.Available()) {
+        CSwitchedFolder folder;
+        folder.Settle(target_, "Info");
+        readOnly = Counted(folder);
+      }
+    }
+    CSwitchedFolder folder;
+    EXPECT_TRUE(folder.Settle(target_, "Info"));
+    const std::map<std::string, std::string> settled = Counted(folder);
+    EXPECT_TRUE(settled == Old() || settled == New()) << testing::PrintToString(settled);
+    if (skipped.empty()) EXPECT_EQ(readOnly, settled);
+    if (settled == New()) EXPECT_EQ(Files(), New());
+    old += settled == Old() ? 1 : 0;
+    renewed += settled == New() ? 1 : 0;
+  }
+  SetMessageBoxHandler(nullptr);
+  EXPECT_GT(old, 0);
+  EXPECT_GT(renewed, 0);
+  if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
 }
 
 }  // namespace

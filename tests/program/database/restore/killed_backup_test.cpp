@@ -253,4 +253,31 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
   EXPECT_GT(told, 0);
 }
 
+// An earlier backup whose files are spelled in another case (copied through
+// another system), then a backup without pictures or archives over it: the
+// folder holds the new backup alone, and a restore, which finds the names in
+// any case, brings back the new backup and nothing of the earlier one.
+TEST_F(KilledBackup, AnEarlierBackupSpelledInAnotherCaseGoesWithANewOneWithoutPicturesOrArchives) {
+  for (const char* gone : {"Photo", "Archive 1", "Archive 2"}) fs::remove_all(JoinPath(data, gone).GetString());
+  for (const bool upper : {true, false}) {
+    SCOPED_TRACE(upper ? "in upper case" : "in lower case");
+    Files spelled;
+    for (const auto& [name, bytes] : oldBackup) {
+      CString respelled = name.c_str();
+      spelled[(upper ? respelled.MakeUpper() : respelled.MakeLower()).str()] = bytes;
+    }
+    LayTarget(spelled);
+    ASSERT_TRUE(BackUp());
+    const Files newSet = State();
+    EXPECT_EQ(Names(Snapshot(target)), std::vector<std::string>{"QV4Data.bak"});
+    LayLive(newSet);
+    bool restored = false;
+    std::vector<std::string> boxes;
+    const Files after = Restore(restored, boxes);
+    EXPECT_EQ(Names(after), Names(newSet));
+    EXPECT_TRUE(after == newSet);
+    EXPECT_TRUE(restored) << testing::PrintToString(boxes);
+  }
+}
+
 }  // namespace
