@@ -259,8 +259,10 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
 // any case, brings back the new backup and nothing of the earlier one.
 TEST_F(KilledBackup, AnEarlierBackupSpelledInAnotherCaseGoesWithANewOneWithoutPicturesOrArchives) {
   for (const char* gone : {"Photo", "Archive 1", "Archive 2"}) fs::remove_all(JoinPath(data, gone).GetString());
+  const Files unit = State();
   for (const bool upper : {true, false}) {
     SCOPED_TRACE(upper ? "in upper case" : "in lower case");
+    LayLive(unit, unit.at("program/notes.txt"));
     Files spelled;
     for (const auto& [name, bytes] : oldBackup) {
       CString respelled = name.c_str();
