@@ -297,19 +297,13 @@ std::map<std::string, std::string> Counted(const CSwitchedFolder& folder) {
 
 // A folder a switch may have written, read after the switch was killed at
 // any step, going in or being taken back: where the folder can be written it
-// is settled first; mounted read-only it stays byte for byte as it is, and
-// each name reads as what settling it would have left: the new files, or
-// the old ones, never some of each.
+// is settled first; mounted read-only, or with only its own entry read-only
+// (its work folder writable), it stays byte for byte as it is, and each name
+// reads as what settling it would have left: the new files, or the old ones,
+// never some of each. The same where the earlier set's names come in another
+// case: every spelling goes with the switch, and none is left beside the new.
 TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
   adds_ = true;
-  Lay();
-  const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
-  ASSERT_EQ(Counted([this] {
-              CSwitchedFolder folder;
-              EXPECT_TRUE(folder.Settle(target_, "Info"));
-              return folder;
-            }()),
-            New());
   std::vector<std::string> boxes;
   SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
     boxes.push_back(std::string(caption) + ": " + text);
@@ -317,24 +311,39 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
   });
   std::string skipped;
   int told = 0, old = 0, renewed = 0;
-  // Killed going in (failAt 0), and killed while a failed step is taken back.
-  for (int failAt = 0; failAt <= steps; ++failAt)
-    for (int killAt = failAt + 1; killAt <= steps + 1; ++killAt) {
-      SCOPED_TRACE("failing step " + std::to_string(failAt) + ", killed at step " + std::to_string(killAt));
-      Lay();
-      if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;
-      const std::map<std::string, std::string> left = EveryEntryBelow(target_);
-      std::map<std::string, std::string> readOnly;
-      {
-        CReadOnlyMount mount(target_);
-        if (!mount.Available()) {
-          skipped = mount.Hint();
-        } else {
+  for (const bool spelled : {false, true}) {
+    SCOPED_TRACE(spelled ? "the earlier set in another case" : "the earlier set by the exact names");
+    spelled_ = spelled;
+    Lay();
+    const std::map<std::string, std::string> laid = EveryEntryBelow(target_);
+    const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
+    ASSERT_EQ(Counted([this] {
+                CSwitchedFolder folder;
+                EXPECT_TRUE(folder.Settle(target_, "Info"));
+                return folder;
+              }()),
+              New());
+    // Killed going in (failAt 0), and killed while a failed step is taken back.
+    for (int failAt = 0; failAt <= steps; ++failAt)
+      for (int killAt = failAt + 1; killAt <= steps + 1; ++killAt) {
+        SCOPED_TRACE("failing step " + std::to_string(failAt) + ", killed at step " + std::to_string(killAt));
+        Lay();
+        if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;
+        const std::map<std::string, std::string> left = EveryEntryBelow(target_);
+        std::vector<std::map<std::string, std::string>> unwritable;
+        for (const bool ownEntryOnly : {false, true}) {
+          SCOPED_TRACE(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
+          CReadOnlyMount mount(target_, ownEntryOnly);
+          if (!mount.Available()) {
+            skipped = mount.Hint();
+            continue;
+          }
           boxes.clear();
           CSwitchedFolder folder;
           const bool settled = folder.Settle(target_, "Info");
-          readOnly = Counted(folder);
-          EXPECT_TRUE(readOnly == Old() || readOnly == New()) << testing::PrintToString(readOnly);
+          unwritable.push_back(Counted(folder));
+          EXPECT_TRUE(unwritable.back() == Old() || unwritable.back() == New())
+              << testing::PrintToString(unwritable.back());
           EXPECT_EQ(EveryEntryBelow(target_), left);
           // Told once where it could not settle the switch, else not at all.
           EXPECT_EQ(boxes.size(), settled ? 0u : 1u) << testing::PrintToString(boxes);
@@ -345,64 +354,23 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
                                     "changed there.");
           told += settled ? 0 : 1;
         }
-      }
-      boxes.clear();
-      CSwitchedFolder folder;
-      EXPECT_TRUE(folder.Settle(target_, "Info"));
-      EXPECT_EQ(boxes, std::vector<std::string>{});
-      const std::map<std::string, std::string> settled = Counted(folder);
-      EXPECT_EQ(EveryEntryBelow(target_), settled);
-      EXPECT_TRUE(settled == Old() || settled == New());
-      if (skipped.empty()) EXPECT_EQ(readOnly, settled);
-      old += settled == Old() ? 1 : 0;
-      renewed += settled == New() ? 1 : 0;
-    }
-  SetMessageBoxHandler(nullptr);
-  EXPECT_GT(old, 0);
-  EXPECT_GT(renewed, 0);
-  if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
-  EXPECT_GT(told, 0);
-}
-
-// The earlier set's files spelled in another case go with the switch as the
-// exact names do: killed at any step, the folder reads as the old set or the
-// new one whole, settled or mounted read-only, and settled into the new one
-// it holds no spelling of a file the new set lacks.
-TEST_F(RetiringSwitch, EverySpellingOfARetiredFileGoesWithTheSwitch) {
-  spelled_ = true;
-  Lay();
-  const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
-  EXPECT_EQ(Files(), New());
-  SetMessageBoxHandler([](const char*, const char*, UINT) { return IDOK; });
-  std::string skipped;
-  int old = 0, renewed = 0;
-  for (int killAt = 1; killAt <= steps; ++killAt) {
-    SCOPED_TRACE("killed at step " + std::to_string(killAt));
-    Lay();
-    if (!sabotage::KilledAt(killAt, 0, [this] { Switch(); })) continue;
-    std::map<std::string, std::string> readOnly;
-    {
-      CReadOnlyMount mount(target_);
-      skipped = mount.Hint();
-      if (mount.Available()) {
+        boxes.clear();
         CSwitchedFolder folder;
-        folder.Settle(target_, "Info");
-        readOnly = Counted(folder);
+        EXPECT_TRUE(folder.Settle(target_, "Info"));
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+        const std::map<std::string, std::string> settled = Counted(folder);
+        EXPECT_TRUE(settled == Old() || settled == New());
+        EXPECT_EQ(EveryEntryBelow(target_), settled == Old() ? laid : settled);
+        for (const auto& readOnly : unwritable) EXPECT_EQ(readOnly, settled);
+        old += settled == Old() ? 1 : 0;
+        renewed += settled == New() ? 1 : 0;
       }
-    }
-    CSwitchedFolder folder;
-    EXPECT_TRUE(folder.Settle(target_, "Info"));
-    const std::map<std::string, std::string> settled = Counted(folder);
-    EXPECT_TRUE(settled == Old() || settled == New()) << testing::PrintToString(settled);
-    if (skipped.empty()) EXPECT_EQ(readOnly, settled);
-    if (settled == New()) EXPECT_EQ(Files(), New());
-    old += settled == Old() ? 1 : 0;
-    renewed += settled == New() ? 1 : 0;
   }
   SetMessageBoxHandler(nullptr);
   EXPECT_GT(old, 0);
   EXPECT_GT(renewed, 0);
   if (!skipped.empty()) GTEST_SKIP() << "read-only half: " << skipped;
+  EXPECT_GT(told, 0);
 }
 
 }  // namespace
