@@ -109,6 +109,17 @@ void CReadOnlyMount::Unmount() {
   m_mounted = false;
 }
 
+void WithFolderUnwritable(const CString& folder, std::string& skipped, const std::function<void(const char* how)>& read) {
+  for (const bool ownEntryOnly : {false, true}) {
+    CReadOnlyMount mount(folder, ownEntryOnly);
+    if (!mount.Available()) {
+      skipped = mount.Hint();
+      continue;
+    }
+    read(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
+  }
+}
+
 std::string ZeroBombEntry(const char* name, int64_t bytes) {
   const CString folder = MakeTempFolder("zero-bomb");
   const CString zeros = JoinPath(folder, "zeros");

@@ -3,6 +3,7 @@
 // file formatted with mke2fs. Unmounted when the object goes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ private:
   std::string m_hint;
   bool m_mounted = false;
 };
+
+// Runs read with the folder mounted read-only, then with only its own entry
+// read-only, saying which; a mount that cannot be made is passed over, its
+// hint in skipped.
+void WithFolderUnwritable(const CString& folder, std::string& skipped, const std::function<void(const char* how)>& read);
 
 // An entry of the backup container (its 184-byte entry header and implode
 // stream) named name that expands to bytes zeros: a small entry of a package

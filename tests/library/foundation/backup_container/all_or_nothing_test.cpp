@@ -331,13 +331,8 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
         if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;
         const std::map<std::string, std::string> left = EveryEntryBelow(target_);
         std::vector<std::map<std::string, std::string>> unwritable;
-        for (const bool ownEntryOnly : {false, true}) {
-          SCOPED_TRACE(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
-          CReadOnlyMount mount(target_, ownEntryOnly);
-          if (!mount.Available()) {
-            skipped = mount.Hint();
-            continue;
-          }
+        WithFolderUnwritable(target_, skipped, [&](const char* how) {
+          SCOPED_TRACE(how);
           boxes.clear();
           CSwitchedFolder folder;
           const bool settled = folder.Settle(target_, "Info");
@@ -353,7 +348,7 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
                                     "to finish it. The files that counted when it stopped are read; nothing is "
                                     "changed there.");
           told += settled ? 0 : 1;
-        }
+        });
         boxes.clear();
         CSwitchedFolder folder;
         EXPECT_TRUE(folder.Settle(target_, "Info"));

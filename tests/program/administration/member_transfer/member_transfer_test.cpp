@@ -807,18 +807,13 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
     ASSERT_TRUE(sabotage::KilledAt(step, 0, [&] { BackupTransferData(folder, nullptr); }));
     const auto left = EveryEntryBelow(folder);
     std::vector<killed_saves::Files> unwritable;
-    for (const bool ownEntryOnly : {false, true}) {
-      SCOPED_TRACE(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
-      CReadOnlyMount mount(folder, ownEntryOnly);
-      if (!mount.Available()) {
-        skipped = mount.Hint();
-        continue;
-      }
+    WithFolderUnwritable(folder, skipped, [&](const char* how) {
+      SCOPED_TRACE(how);
       unwritable.push_back(receive());
       EXPECT_TRUE(unwritable.back() == earlier || unwritable.back() == renewed) << testing::PrintToString(boxes);
       EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
       EXPECT_EQ(EveryEntryBelow(folder), left);
-    }
+    });
     const auto received = receive();
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(received == earlier || received == renewed);

@@ -202,13 +202,8 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
     // folder untouched, the user told once where a switch could not be
     // settled.
     std::vector<Files> unwritable;
-    for (const bool ownEntryOnly : {false, true}) {
-      SCOPED_TRACE(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
-      CReadOnlyMount mount(target, ownEntryOnly);
-      if (!mount.Available()) {
-        readOnlySkipped = mount.Hint();
-        continue;
-      }
+    WithFolderUnwritable(target, readOnlySkipped, [&](const char* how) {
+      SCOPED_TRACE(how);
       LayLive(newSet);
       const Files readOnly = Restore(restored, boxes);
       count(readOnly, boxes);
@@ -223,7 +218,7 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
       told += notices;
       EXPECT_EQ(NextStartDamage(), CString());
       unwritable.push_back(readOnly);
-    }
+    });
 
     // From the folder as it is: the switch is settled first, the same side.
     LayLive(newSet);
