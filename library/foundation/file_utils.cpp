@@ -182,17 +182,24 @@ bool FileExists(CString folder, CString file, bool report) {
   return false;
 }
 
+std::vector<CString> FileSpellings(const CString& folder, const CString& file) {
+  std::error_code ec;
+  std::vector<CString> names;
+  for (fs::directory_iterator it(folder.IsEmpty() ? "." : folder.GetString(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (CompareNoCase1252(name.c_str(), file) == 0) names.push_back(CString(name));
+  }
+  std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  return names;
+}
+
 CString FoundFileName(const CString& folder, const CString& file) {
   std::error_code ec;
   const fs::path folderPath(folder.IsEmpty() ? "." : folder.GetString());
   if (fs::exists(fs::symlink_status(folderPath / file.GetString(), ec))) return file;
-  std::vector<CString> names;
-  for (fs::directory_iterator it(folderPath, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (CompareNoCase1252(name.c_str(), file) == 0) names.push_back(CString(name));
-  }
   // Several spellings of one name: the same one every time.
-  std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  const std::vector<CString> names = FileSpellings(folder, file);
   return names.empty() ? CString() : names.front();
 }
 

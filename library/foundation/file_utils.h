@@ -43,6 +43,8 @@ bool FileExists(CString folder, CString file, bool report);
 // is); empty when there is none. What such a find found is opened by this
 // name: another case is another file here.
 CString FoundFileName(const CString& folder, const CString& file);
+// Every entry of folder that file names without regard to case, in byte order.
+std::vector<CString> FileSpellings(const CString& folder, const CString& file);
 // folder/file by the name FoundFileName finds, else as given: the path to
 // read, write or remove a file a list without regard to case names.
 CString FoundFilePath(const CString& folder, const CString& file);

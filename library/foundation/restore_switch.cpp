@@ -117,6 +117,20 @@ bool Exists(int folderFd, const std::string& name) {
   return ::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// The names in the folder that take is true for; false when it cannot be listed.
+bool NamesIn(int folderFd, const std::function<bool(const char*)>& take, std::vector<std::string>& names) {
+  const int listFd = ::dup(folderFd);
+  DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0) ::close(listFd);
+    return false;
+  }
+  while (const dirent* e = ::readdir(dir))
+    if (take(e->d_name)) names.push_back(e->d_name);
+  ::closedir(dir);
+  return true;
+}
+
 // Kind byte, path, zero byte: a name may hold any other byte.
 std::string Encode(const std::vector<SWITCH_RECORD>& records) {
   std::string out;
@@ -253,13 +267,20 @@ bool MarkUndo(int workFd) {
 // as the switch it follows goes.
 enum class WAY { Own, In, Back };
 
+// Whether entries of the folder itself can be made, renamed and removed (a
+// read-only mount, or no right to it); its work folder may still be writable.
+bool Writable(int folderFd) { return ::faccessat(folderFd, ".", W_OK, AT_EACCESS) == 0; }
+
 // Completes the switch a journal describes, or takes it back when it was
 // being taken back or cannot be completed. No journal: nothing was switched.
+// Where the target cannot be written nothing is done: completing fails there,
+// and taking back would drop the side that counts; readers read it through
+// the journal instead.
 bool FinishSwitch(int targetFd, int workFd, WAY way = WAY::Own) {
   std::string bytes;
   std::vector<SWITCH_RECORD> records;
   if (!ReadWhole(workFd, kJournal, bytes)) return errno == ENOENT;
-  if (!Decode(bytes, records)) return false;
+  if (!Decode(bytes, records) || !Writable(targetFd)) return false;
   if (way == WAY::Own) way = Exists(workFd, kUndo) ? WAY::Back : WAY::In;
   // Going in, a follower's own mark goes first: cut short, it goes on in.
   if (way == WAY::In && (!Exists(workFd, kUndo) || (::unlinkat(workFd, kUndo, 0) == 0 && SyncFolder(workFd))) &&
@@ -538,6 +559,21 @@ void CRestoreSwitch::Retire(const char* name) {
   if (!path.empty() && path.rfind(kWorkPrefix, 0) != 0) retired_.push_back(path);
 }
 
+void CRestoreSwitch::RetireEverySpelling(const char* name) {
+  Retire(name);
+  const std::string path = RelativePath(name), folder = FolderOf(path), leaf = LeafOf(path);
+  CFd at(targetFd_ < 0 || path.empty() ? -1 : OpenFolderBelow(targetFd_, folder, false));
+  std::vector<std::string> names;
+  const auto spelling = [&leaf](const char* entry) { return CompareNoCase1252(leaf.c_str(), entry) == 0; };
+  if (!at.ok() || !NamesIn(at.get(), spelling, names)) return;
+  // A disk that ignores case lists the name's own file in the spelling it
+  // keeps, and the name itself not at all.
+  const bool listed = std::find(names.begin(), names.end(), leaf) != names.end();
+  if (!listed && Exists(at.get(), leaf)) return;
+  for (const std::string& spelled : names)
+    if (spelled != leaf) Retire((folder.empty() ? spelled : folder + "/" + spelled).c_str());
+}
+
 bool CRestoreSwitch::Holds(const char* name) const {
   const std::string path = RelativePath(name);
   return std::any_of(kept_.begin(), kept_.end(),
@@ -681,16 +717,7 @@ namespace {
 
 // The names of the work folders in the folder; false when it cannot be listed.
 bool WorkFolderNames(int folderFd, std::vector<std::string>& names) {
-  const int listFd = ::dup(folderFd);
-  DIR* dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
-  if (!dir) {
-    if (listFd >= 0) ::close(listFd);
-    return false;
-  }
-  while (const dirent* e = ::readdir(dir))
-    if (IsSwitchWorkFolder(e->d_name)) names.push_back(e->d_name);
-  ::closedir(dir);
-  return true;
+  return NamesIn(folderFd, IsSwitchWorkFolder, names);
 }
 
 // For each entry of the switch a journal describes, the path of what counts
@@ -729,7 +756,8 @@ bool FinishInterruptedRestores(const char* folder) {
     if (!work.ok() || ::flock(work.get(), LOCK_EX | LOCK_NB) != 0) continue;
     bool inUse = false;
     if (!FinishLinkedSwitch(folderFd.get(), work.get(), inUse)) ok = false;
-    else if (!inUse) RemoveWorkFolder(work.get(), JoinPath(folder, name.c_str()));
+    // Staged files left without a journal stay where the folder cannot be written.
+    else if (!inUse && Writable(folderFd.get())) RemoveWorkFolder(work.get(), JoinPath(folder, name.c_str()));
   }
   return ok;
 }
@@ -760,9 +788,21 @@ bool CSwitchedFolder::Settle(const CString& folder, const char* caption) {
 
 CString CSwitchedFolder::Path(const char* name) const {
   const std::string path = RelativePath(name);
-  for (const auto& [named, counted] : counted_)
-    if (path == named || path.rfind(named + "/", 0) == 0)
-      return counted.empty() ? CString() : CString((counted + path.substr(named.size())).c_str());
-  // Copied from another system, a backup's names may come in another case.
-  return FoundFilePath(folder_, path.c_str());
+  // Copied from another system, a backup's names may come in another case,
+  // and a switch retires every spelling of a set's file: its entries are
+  // matched in any case too, the exact spelling first, then in byte order.
+  const auto within = [&path](const std::string& entry) {
+    return path.size() >= entry.size() && CompareNoCase1252(path.c_str(), entry.c_str(), entry.size()) == 0 &&
+           (path.size() == entry.size() || path[entry.size()] == '/');
+  };
+  const auto rank = [&path](const std::string& entry) { return std::make_pair(path.rfind(entry, 0) != 0, entry); };
+  bool named = false;
+  const std::pair<std::string, std::string>* counts = nullptr;
+  for (const auto& entry : counted_) {
+    if (!within(entry.first)) continue;
+    named = true;
+    if (!entry.second.empty() && (!counts || rank(entry.first) < rank(counts->first))) counts = &entry;
+  }
+  if (counts) return CString((counts->second + path.substr(counts->first.size())).c_str());
+  return named ? CString() : FoundFilePath(folder_, path.c_str());
 }

@@ -40,6 +40,10 @@ public:
   // is done, put back when it is taken back), unless a kept file replaces it;
   // a folder goes whole, in one step, unless a kept file goes below it.
   void Retire(const char* name);
+  // The same for every spelling of the name the target holds now (its
+  // readers find a name in any case): a set written there leaves none of
+  // another set's files.
+  void RetireEverySpelling(const char* name);
   // True when an entry of that name (compared without regard to case) is kept.
   bool Holds(const char* name) const;
   // Switches every kept file into the target; false with the target as it was.
@@ -127,8 +131,9 @@ public:
   // is left for Path to read past.
   bool Settle(const CString& folder, const char* caption);
   // The file that counts for the name (relative to the folder); empty when
-  // it counts as absent. Where no switch is left, the file found by the
-  // name in any case.
+  // it counts as absent. The name is found in any case, the exact spelling
+  // first, among the switch's entries as in the folder where no switch is
+  // left.
   CString Path(const char* name) const;
 
 private:

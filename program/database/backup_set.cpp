@@ -283,7 +283,7 @@ void CBackupSetSwitch::Abandon() {
 }
 
 bool CBackupSetSwitch::Commit() {
-  for (int i = 0; i < count_; ++i) switch_->Retire(files_[i]);
+  for (int i = 0; i < count_; ++i) switch_->RetireEverySpelling(files_[i]);
   committed_ = switch_->Commit();
   if (openSet == this) openSet = nullptr;
   return committed_;

@@ -78,7 +78,9 @@ bool ContinueWithoutSharedCopy(bool atStartup) {
 // run go: only what this run brings is restored or sent.
 void ClearSetFiles(const CString& folder) {
   FinishInterruptedRestores(folder);
-  for (const char* name : BackupSetFiles) unlink(JoinPath(folder, name));
+  // In every spelling: the restore finds a name in any case.
+  for (const char* name : BackupSetFiles)
+    for (const CString& spelled : FileSpellings(folder, name)) unlink(JoinPath(folder, spelled));
 }
 
 // The shared copy's files into the work folder; the name of the first that

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "library/foundation/backup_container.h"
@@ -69,7 +70,7 @@ void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }
 
 int64_t CSmallDisk::Free() const { return FreeDiskSpace(m_folder); }
 
-CReadOnlyMount::CReadOnlyMount(const CString& folder) : m_folder(folder) {
+CReadOnlyMount::CReadOnlyMount(const CString& folder, bool ownEntryOnly) : m_folder(folder) {
   if (::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0) {
     m_hint = std::string("the folder cannot be mounted on itself (") + std::strerror(errno) + "); run the tests as root";
     return;
@@ -80,10 +81,43 @@ CReadOnlyMount::CReadOnlyMount(const CString& folder) : m_folder(folder) {
     return;
   }
   m_mounted = true;
+  if (!ownEntryOnly) return;
+  // Each subfolder a writable mount of its own on top of the read-only one.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.GetString(), ec)) {
+    if (!entry.is_directory(ec) || entry.is_symlink(ec)) continue;
+    const std::string sub = entry.path().string();
+    if (::mount(sub.c_str(), sub.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      m_hint = std::string("a subfolder cannot be mounted on itself (") + std::strerror(errno) + ")";
+      break;
+    }
+    m_writable.push_back(sub);
+    if (::mount(nullptr, sub.c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr) != 0) {
+      m_hint = std::string("a subfolder's mount cannot be made writable (") + std::strerror(errno) + ")";
+      break;
+    }
+  }
+  if (!m_hint.empty()) Unmount();
 }
 
-CReadOnlyMount::~CReadOnlyMount() {
+CReadOnlyMount::~CReadOnlyMount() { Unmount(); }
+
+void CReadOnlyMount::Unmount() {
+  for (auto sub = m_writable.rbegin(); sub != m_writable.rend(); ++sub) ::umount2(sub->c_str(), MNT_DETACH);
+  m_writable.clear();
   if (m_mounted) ::umount2(m_folder, MNT_DETACH);
+  m_mounted = false;
+}
+
+void WithFolderUnwritable(const CString& folder, std::string& skipped, const std::function<void(const char* how)>& read) {
+  for (const bool ownEntryOnly : {false, true}) {
+    CReadOnlyMount mount(folder, ownEntryOnly);
+    if (!mount.Available()) {
+      skipped = mount.Hint();
+      continue;
+    }
+    read(ownEntryOnly ? "the folder's own entry read-only" : "the folder mounted read-only");
+  }
 }
 
 std::string ZeroBombEntry(const char* name, int64_t bytes) {

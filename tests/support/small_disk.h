@@ -3,7 +3,9 @@
 // file formatted with mke2fs. Unmounted when the object goes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/afx.h"
 
@@ -36,10 +38,12 @@ private:
 
 // A folder mounted on itself read-only (a bind mount remounted so), as a
 // medium that cannot be written is met for real: root writes nowhere there
-// either. Unmounted when the object goes.
+// either. With ownEntryOnly its subfolders stay writable (each a writable
+// mount of its own), as they are when only the folder's own entry is made
+// read-only (chmod a-w on the folder alone). Unmounted when the object goes.
 class CReadOnlyMount {
 public:
-  explicit CReadOnlyMount(const CString& folder);
+  explicit CReadOnlyMount(const CString& folder, bool ownEntryOnly = false);
   ~CReadOnlyMount();
   CReadOnlyMount(const CReadOnlyMount&) = delete;
   CReadOnlyMount& operator=(const CReadOnlyMount&) = delete;
@@ -49,10 +53,18 @@ public:
   const std::string& Hint() const { return m_hint; }
 
 private:
+  void Unmount();
+
   CString m_folder;
+  std::vector<std::string> m_writable;
   std::string m_hint;
   bool m_mounted = false;
 };
+
+// Runs read with the folder mounted read-only, then with only its own entry
+// read-only, saying which; a mount that cannot be made is passed over, its
+// hint in skipped.
+void WithFolderUnwritable(const CString& folder, std::string& skipped, const std::function<void(const char* how)>& read);
 
 // An entry of the backup container (its 184-byte entry header and implode
 // stream) named name that expands to bytes zeros: a small entry of a package

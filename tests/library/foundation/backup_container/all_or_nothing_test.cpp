@@ -219,6 +219,12 @@ protected:
     WriteBytes(JoinPath(target_, "QV4Data.bak"), "old data");
     WriteBytes(JoinPath(target_, "QV4Archive.bak"), "old archives");
     WriteBytes(JoinPath(target_, "mine.txt"), "the user's own");
+    // The earlier set copied through another system: its names in another case.
+    if (spelled_) {
+      std::filesystem::rename(JoinPath(target_, "QV4Archive.bak").GetString(),
+                              JoinPath(target_, "qv4archive.bak").GetString());
+      WriteBytes(JoinPath(target_, "QV4DATAPHOTO.BAK"), "old photos");
+    }
   }
   bool Switch() {
     CRestoreSwitch change;
@@ -232,11 +238,15 @@ protected:
       out.Close();
       change.Keep("QV4DataPhoto.bak");
     }
-    for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak"}) change.Retire(name);
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak", "QV4DataPhoto.bak"}) change.RetireEverySpelling(name);
     return change.Commit();
   }
+  // As the folder's reader names them.
   std::map<std::string, std::string> Old() {
-    return {{"QV4Archive.bak", "old archives"}, {"QV4Data.bak", "old data"}, {"mine.txt", "the user's own"}};
+    std::map<std::string, std::string> files{
+        {"QV4Archive.bak", "old archives"}, {"QV4Data.bak", "old data"}, {"mine.txt", "the user's own"}};
+    if (spelled_) files["QV4DataPhoto.bak"] = "old photos";
+    return files;
   }
   std::map<std::string, std::string> New() {
     std::map<std::string, std::string> files{{"QV4Data.bak", "new data"}, {"mine.txt", "the user's own"}};
@@ -250,7 +260,7 @@ protected:
     return files;
   }
   CString target_;
-  bool adds_ = false;
+  bool adds_ = false, spelled_ = false;
 };
 
 TEST_F(RetiringSwitch, TheRetiredFileGoesWithTheSwitchAndComesBackWithAFailure) {
@@ -287,19 +297,13 @@ std::map<std::string, std::string> Counted(const CSwitchedFolder& folder) {
 
 // A folder a switch may have written, read after the switch was killed at
 // any step, going in or being taken back: where the folder can be written it
-// is settled first; mounted read-only it stays byte for byte as it is, and
-// each name reads as what settling it would have left: the new files, or
-// the old ones, never some of each.
+// is settled first; mounted read-only, or with only its own entry read-only
+// (its work folder writable), it stays byte for byte as it is, and each name
+// reads as what settling it would have left: the new files, or the old ones,
+// never some of each. The same where the earlier set's names come in another
+// case: every spelling goes with the switch, and none is left beside the new.
 TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
   adds_ = true;
-  Lay();
-  const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
-  ASSERT_EQ(Counted([this] {
-              CSwitchedFolder folder;
-              EXPECT_TRUE(folder.Settle(target_, "Info"));
-              return folder;
-            }()),
-            New());
   std::vector<std::string> boxes;
   SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
     boxes.push_back(std::string(caption) + ": " + text);
@@ -307,24 +311,34 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
   });
   std::string skipped;
   int told = 0, old = 0, renewed = 0;
-  // Killed going in (failAt 0), and killed while a failed step is taken back.
-  for (int failAt = 0; failAt <= steps; ++failAt)
-    for (int killAt = failAt + 1; killAt <= steps + 1; ++killAt) {
-      SCOPED_TRACE("failing step " + std::to_string(failAt) + ", killed at step " + std::to_string(killAt));
-      Lay();
-      if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;
-      const std::map<std::string, std::string> left = EveryEntryBelow(target_);
-      std::map<std::string, std::string> readOnly;
-      {
-        CReadOnlyMount mount(target_);
-        if (!mount.Available()) {
-          skipped = mount.Hint();
-        } else {
+  for (const bool spelled : {false, true}) {
+    SCOPED_TRACE(spelled ? "the earlier set in another case" : "the earlier set by the exact names");
+    spelled_ = spelled;
+    Lay();
+    const std::map<std::string, std::string> laid = EveryEntryBelow(target_);
+    const int steps = static_cast<int>(sabotage::Steps([this] { EXPECT_TRUE(Switch()); }).size());
+    ASSERT_EQ(Counted([this] {
+                CSwitchedFolder folder;
+                EXPECT_TRUE(folder.Settle(target_, "Info"));
+                return folder;
+              }()),
+              New());
+    // Killed going in (failAt 0), and killed while a failed step is taken back.
+    for (int failAt = 0; failAt <= steps; ++failAt)
+      for (int killAt = failAt + 1; killAt <= steps + 1; ++killAt) {
+        SCOPED_TRACE("failing step " + std::to_string(failAt) + ", killed at step " + std::to_string(killAt));
+        Lay();
+        if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;
+        const std::map<std::string, std::string> left = EveryEntryBelow(target_);
+        std::vector<std::map<std::string, std::string>> unwritable;
+        WithFolderUnwritable(target_, skipped, [&](const char* how) {
+          SCOPED_TRACE(how);
           boxes.clear();
           CSwitchedFolder folder;
           const bool settled = folder.Settle(target_, "Info");
-          readOnly = Counted(folder);
-          EXPECT_TRUE(readOnly == Old() || readOnly == New()) << testing::PrintToString(readOnly);
+          unwritable.push_back(Counted(folder));
+          EXPECT_TRUE(unwritable.back() == Old() || unwritable.back() == New())
+              << testing::PrintToString(unwritable.back());
           EXPECT_EQ(EveryEntryBelow(target_), left);
           // Told once where it could not settle the switch, else not at all.
           EXPECT_EQ(boxes.size(), settled ? 0u : 1u) << testing::PrintToString(boxes);
@@ -334,19 +348,19 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
                                     "to finish it. The files that counted when it stopped are read; nothing is "
                                     "changed there.");
           told += settled ? 0 : 1;
-        }
+        });
+        boxes.clear();
+        CSwitchedFolder folder;
+        EXPECT_TRUE(folder.Settle(target_, "Info"));
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+        const std::map<std::string, std::string> settled = Counted(folder);
+        EXPECT_TRUE(settled == Old() || settled == New());
+        EXPECT_EQ(EveryEntryBelow(target_), settled == Old() ? laid : settled);
+        for (const auto& readOnly : unwritable) EXPECT_EQ(readOnly, settled);
+        old += settled == Old() ? 1 : 0;
+        renewed += settled == New() ? 1 : 0;
       }
-      boxes.clear();
-      CSwitchedFolder folder;
-      EXPECT_TRUE(folder.Settle(target_, "Info"));
-      EXPECT_EQ(boxes, std::vector<std::string>{});
-      const std::map<std::string, std::string> settled = Counted(folder);
-      EXPECT_EQ(EveryEntryBelow(target_), settled);
-      EXPECT_TRUE(settled == Old() || settled == New());
-      if (skipped.empty()) EXPECT_EQ(readOnly, settled);
-      old += settled == Old() ? 1 : 0;
-      renewed += settled == New() ? 1 : 0;
-    }
+  }
   SetMessageBoxHandler(nullptr);
   EXPECT_GT(old, 0);
   EXPECT_GT(renewed, 0);

@@ -157,6 +157,25 @@ protected:
     ReceiveScouts();
   }
 
+  // Receive from the folder into a transfer folder of its own, every box
+  // answered OK and kept as "caption: text"; that folder, empty when the
+  // package was not received.
+  static CString ReceiveApart(const CString& folder, std::vector<std::string>& boxes) {
+    const CString kept = FileDir[3];
+    const CString transfer = JoinPath(MakeTempFolder("received"), "Transfer");
+    EXPECT_TRUE(MakeDirectory(transfer));
+    CopyText(FileDir[3], transfer);
+    boxes.clear();
+    SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
+      boxes.push_back(std::string(caption) + ": " + text);
+      return IDOK;
+    });
+    const bool received = ReceiveTransferPackage(folder);
+    SetMessageBoxHandler(nullptr);
+    CopyText(FileDir[3], kept);
+    return received ? transfer : CString();
+  }
+
   CString package;
   int camping = 0, service = 0;
 };
@@ -258,6 +277,43 @@ TEST_F(MemberTransfer, APackageWithoutPicturesTakesTheEarlierPackagesPicturesAwa
   EXPECT_NE(left.at("QV4Transfer.bak"), "an earlier package");
   EXPECT_EQ(left.at("mine.txt"), "the leader's own");
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+// An earlier package whose files are spelled in another case (copied
+// through another system) goes whole when a package without pictures is
+// written over it: the folder holds the new package alone, and a receive,
+// which finds the names in any case, takes none of the earlier pictures.
+TEST_F(MemberTransfer, AnEarlierPackageSpelledInAnotherCaseGoesWithANewOneWithoutPictures) {
+  PutUnit();
+  const CString photos = JoinPath(TransferSetOfRobert(), "Photo");
+  ASSERT_TRUE(MakeDirectory(photos));
+  const CString picture = JoinPath(photos, "Scout002.jpg");
+  const auto write = [](const CString& folder) {
+    CBackupSetSwitch set;
+    return set.Begin(folder, TransferPackageFiles, TRANSFER_PACKAGE_FILES) && BackupTransferData(folder, nullptr) &&
+           BackupTransferPhotos(folder, nullptr) && set.Commit();
+  };
+  for (const bool upper : {true, false}) {
+    SCOPED_TRACE(upper ? "in upper case" : "in lower case");
+    const CString folder = MakeTempFolder("spelled-package");
+    ASSERT_TRUE(WriteBytes(picture, "the earlier package's picture"));
+    ASSERT_TRUE(write(folder));
+    for (const char* name : TransferPackageFiles) {
+      CString spelled = name;
+      upper ? spelled.MakeUpper() : spelled.MakeLower();
+      ASSERT_EQ(std::rename(JoinPath(folder, name), JoinPath(folder, spelled)), 0);
+    }
+    ASSERT_EQ(std::remove(picture), 0);
+    ASSERT_TRUE(write(folder));
+    const auto left = EveryEntryBelow(folder);
+    EXPECT_EQ(left.size(), 1u) << testing::PrintToString(left);
+    EXPECT_EQ(left.count("QV4Transfer.bak"), 1u);
+    std::vector<std::string> boxes;
+    const CString received = ReceiveApart(folder, boxes);
+    ASSERT_FALSE(received.IsEmpty()) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    for (const auto& [name, bytes] : EveryEntryBelow(received)) EXPECT_NE(name.rfind("Photo", 0), 0u) << name;
+  }
 }
 
 // On a disc the package is made in a folder of this run and written from
@@ -715,7 +771,8 @@ TEST_F(MemberTransfer, NoFileByThePackagesNamesIsReadAndItIsNamedByItsKind) {
 // A package written over an earlier one in its folder and killed before
 // each step of that file's switch: the package received from the folder is
 // the earlier one or the new one whole, never "Unable to locate file"; also
-// from the folder mounted read-only, which stays as the kill left it.
+// from the folder mounted read-only, or with only its own entry read-only
+// (its work folder writable): the same package, the folder as the kill left it.
 TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
   PutUnit();
   TransferSetOfRobert();
@@ -723,19 +780,8 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
   std::vector<std::string> boxes;
   // The transfer set that a receive from the folder expands, and what it said.
   const auto receive = [&] {
-    const CString kept = FileDir[3];
-    const CString transfer = JoinPath(MakeTempFolder("received"), "Transfer");
-    EXPECT_TRUE(MakeDirectory(transfer));
-    CopyText(FileDir[3], transfer);
-    boxes.clear();
-    SetMessageBoxHandler([&boxes](const char* text, const char* caption, UINT) {
-      boxes.push_back(std::string(caption) + ": " + text);
-      return IDOK;
-    });
-    const bool received = ReceiveTransferPackage(folder);
-    SetMessageBoxHandler(nullptr);
-    CopyText(FileDir[3], kept);
-    return received ? killed_saves::Read(transfer) : killed_saves::Files{};
+    const CString transfer = ReceiveApart(folder, boxes);
+    return transfer.IsEmpty() ? killed_saves::Files{} : killed_saves::Read(transfer);
   };
   ASSERT_TRUE(BackupTransferData(folder, nullptr));
   const auto earlier = receive();
@@ -760,22 +806,18 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
     for (const auto& [name, bytes] : earlierFolder) ASSERT_TRUE(WriteBytes(JoinPath(folder, name.c_str()), bytes));
     ASSERT_TRUE(sabotage::KilledAt(step, 0, [&] { BackupTransferData(folder, nullptr); }));
     const auto left = EveryEntryBelow(folder);
-    killed_saves::Files readOnly;
-    {
-      CReadOnlyMount mount(folder);
-      if (!mount.Available()) {
-        skipped = mount.Hint();
-      } else {
-        readOnly = receive();
-        EXPECT_TRUE(readOnly == earlier || readOnly == renewed) << testing::PrintToString(boxes);
-        EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
-        EXPECT_EQ(EveryEntryBelow(folder), left);
-      }
-    }
+    std::vector<killed_saves::Files> unwritable;
+    WithFolderUnwritable(folder, skipped, [&](const char* how) {
+      SCOPED_TRACE(how);
+      unwritable.push_back(receive());
+      EXPECT_TRUE(unwritable.back() == earlier || unwritable.back() == renewed) << testing::PrintToString(boxes);
+      EXPECT_LE(boxes.size(), 1u) << testing::PrintToString(boxes);
+      EXPECT_EQ(EveryEntryBelow(folder), left);
+    });
     const auto received = receive();
     EXPECT_EQ(boxes, std::vector<std::string>{});
     EXPECT_TRUE(received == earlier || received == renewed);
-    if (skipped.empty()) EXPECT_TRUE(readOnly == received);
+    for (const auto& readOnly : unwritable) EXPECT_TRUE(readOnly == received);
     old += received == earlier ? 1 : 0;
     young += received == renewed ? 1 : 0;
   }

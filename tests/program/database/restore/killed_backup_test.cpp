@@ -3,7 +3,8 @@
 // new one whole (the data and the archives of one backup), never "holds no
 // backup"; from the folder mounted read-only too, where it reads the side the
 // switch's journal says counts, says once that nothing is changed there, and
-// leaves the folder byte for byte as the kill left it.
+// leaves the folder byte for byte as the kill left it; the same where only
+// the folder's own entry is read-only and its work folder writable.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -196,29 +197,28 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
       mixed += state == oldSet || state == newSet ? 0 : 1;
     };
 
-    // From the folder made read-only: read as the journal says, the folder
-    // untouched, the user told once where a switch could not be settled.
-    Files readOnly;
-    {
-      CReadOnlyMount mount(target);
-      if (!mount.Available()) {
-        readOnlySkipped = mount.Hint();
-      } else {
-        LayLive(newSet);
-        readOnly = Restore(restored, boxes);
-        count(readOnly, boxes);
-        EXPECT_TRUE(restored) << testing::PrintToString(boxes);
-        EXPECT_TRUE(readOnly == oldSet || readOnly == newSet);
-        EXPECT_EQ(Snapshot(target), left);
-        int notices = 0;
-        for (const std::string& box : boxes) notices += box.find(kUnsettledWords) != std::string::npos ? 1 : 0;
-        EXPECT_LE(notices, 1);
-        if (notices) EXPECT_EQ(boxes[0].find("File Restore: The folder\n\n" + std::string(target)), 0u) << boxes[0];
-        EXPECT_TRUE(!notices || HasWorkFolder(left));
-        told += notices;
-        EXPECT_EQ(NextStartDamage(), CString());
-      }
-    }
+    // From the folder mounted read-only, and with only its own entry
+    // read-only (its work folder writable): read as the journal says, the
+    // folder untouched, the user told once where a switch could not be
+    // settled.
+    std::vector<Files> unwritable;
+    WithFolderUnwritable(target, readOnlySkipped, [&](const char* how) {
+      SCOPED_TRACE(how);
+      LayLive(newSet);
+      const Files readOnly = Restore(restored, boxes);
+      count(readOnly, boxes);
+      EXPECT_TRUE(restored) << testing::PrintToString(boxes);
+      EXPECT_TRUE(readOnly == oldSet || readOnly == newSet);
+      EXPECT_EQ(Snapshot(target), left);
+      int notices = 0;
+      for (const std::string& box : boxes) notices += box.find(kUnsettledWords) != std::string::npos ? 1 : 0;
+      EXPECT_LE(notices, 1);
+      if (notices) EXPECT_EQ(boxes[0].find("File Restore: The folder\n\n" + std::string(target)), 0u) << boxes[0];
+      EXPECT_TRUE(!notices || HasWorkFolder(left));
+      told += notices;
+      EXPECT_EQ(NextStartDamage(), CString());
+      unwritable.push_back(readOnly);
+    });
 
     // From the folder as it is: the switch is settled first, the same side.
     LayLive(newSet);
@@ -227,7 +227,7 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
     EXPECT_TRUE(restored) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
     EXPECT_TRUE(settled == oldSet || settled == newSet);
-    if (readOnlySkipped.empty()) EXPECT_TRUE(settled == readOnly);
+    for (const Files& readOnly : unwritable) EXPECT_TRUE(settled == readOnly);
     // Settled: the earlier backup as it was, or the new one's files alone
     // (sealed afresh in each run, so not byte-equal to another run's).
     const Files after = Snapshot(target);
@@ -235,8 +235,9 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
     else EXPECT_EQ(Names(after), Names(newBackup));
     EXPECT_EQ(NextStartDamage(), CString());
   }
-  std::printf("backup commit of %d steps, killed before each of %d, restored writable and read-only: %d \"holds no "
-              "backup\", %d mixed (%d the earlier backup, %d the new one), told %d times of a read-only folder\n",
+  std::printf("backup commit of %d steps, killed before each of %d, restored writable, read-only and from a folder whose "
+              "own entry is read-only: %d \"holds no backup\", %d mixed (%d the earlier backup, %d the new one), told "
+              "%d times of a folder that cannot be written\n",
               static_cast<int>(steps.size()), tried, noBackup, mixed, old, renewed, told);
   EXPECT_EQ(noBackup, 0);
   EXPECT_EQ(mixed, 0);
@@ -245,6 +246,35 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
   EXPECT_GT(renewed, 0);
   if (!readOnlySkipped.empty()) GTEST_SKIP() << "read-only half: " << readOnlySkipped;
   EXPECT_GT(told, 0);
+}
+
+// An earlier backup whose files are spelled in another case (copied through
+// another system), then a backup without pictures or archives over it: the
+// folder holds the new backup alone, and a restore, which finds the names in
+// any case, brings back the new backup and nothing of the earlier one.
+TEST_F(KilledBackup, AnEarlierBackupSpelledInAnotherCaseGoesWithANewOneWithoutPicturesOrArchives) {
+  for (const char* gone : {"Photo", "Archive 1", "Archive 2"}) fs::remove_all(JoinPath(data, gone).GetString());
+  const Files unit = State();
+  for (const bool upper : {true, false}) {
+    SCOPED_TRACE(upper ? "in upper case" : "in lower case");
+    LayLive(unit, unit.at("program/notes.txt"));
+    Files spelled;
+    for (const auto& [name, bytes] : oldBackup) {
+      CString respelled = name.c_str();
+      spelled[(upper ? respelled.MakeUpper() : respelled.MakeLower()).str()] = bytes;
+    }
+    LayTarget(spelled);
+    ASSERT_TRUE(BackUp());
+    const Files newSet = State();
+    EXPECT_EQ(Names(Snapshot(target)), std::vector<std::string>{"QV4Data.bak"});
+    LayLive(newSet);
+    bool restored = false;
+    std::vector<std::string> boxes;
+    const Files after = Restore(restored, boxes);
+    EXPECT_EQ(Names(after), Names(newSet));
+    EXPECT_TRUE(after == newSet);
+    EXPECT_TRUE(restored) << testing::PrintToString(boxes);
+  }
 }
 
 }  // namespace

@@ -110,6 +110,24 @@ TEST_F(SembrixSession, AnUploadKilledInTheWorkFolderLeavesNothingForTheNextDownl
   EXPECT_EQ(NextStartDamage(), CString());
 }
 
+// An earlier run's archive file in the work folder spelled in another case
+// (the restore finds a name in any case) goes before a download as the exact
+// name does: a shared copy without archives brings none back.
+TEST_F(SembrixSession, AnEarlierRunsFileSpelledInAnotherCaseIsNotRestored) {
+  PutSharedCopy();
+  const CString work = CSembrix::TempFolder();
+  ASSERT_TRUE(MakeDirectory(work));
+  AddArchive(3);
+  ASSERT_TRUE(BackupArchives(work, nullptr));
+  ASSERT_EQ(std::rename(JoinPath(work, "QV4Archive.bak"), JoinPath(work, "QV4ARCHIVE.BAK")), 0);
+  std::filesystem::remove_all(JoinPath(data, "Archive 3").GetString());
+
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_FALSE(FolderExists(JoinPath(data, "Archive 3")));
+  EXPECT_EQ(NextStartDamage(), CString());
+}
+
 TEST_F(SembrixSession, ALockHeldByAnotherLeaderLeavesReadOnlyWork) {
   PutSharedCopy();
   const std::string shared = Local("ScoutData.qv4");
