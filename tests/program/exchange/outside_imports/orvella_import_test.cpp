@@ -188,10 +188,12 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
   } cases[] = {
       {"empty, replacing", WriteImportFile("empty.txt", ""), true, none},
       {"empty, adding", WriteImportFile("empty.txt", ""), false, none},
-      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n"), true,
+      // A spreadsheet's empty rows at the end are the end of the file.
+      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n, ,\r\n"), true, none},
+      {"delimiters before a counselor", WriteImportFile("rows.txt", ",,,,\r\nNash,Ed\r\n"), true,
        "Info: No counselor could be read from the import file. The existing counselors were not changed.\n\nThe "
        "import stopped at line 1: its first field (last name) is empty, and a line without its first two fields "
-       "ends the import. It was the last line of the file.\n\nEach line must hold one counselor as Orvella exports "
+       "ends the import. The line after it was not read.\n\nEach line must hold one counselor as Orvella exports "
        "it: the last name and the first name first, separated by the chosen delimiter."},
       {"a folder", files, true, notAFile(files, "a folder")},
       {"a named pipe", pipe, true, notAFile(pipe, "a named pipe")},
