@@ -631,8 +631,10 @@ bool ExpandContainer(Reader reader, const char* container, CString target, const
   UINT got = 0;
   if (!ReadChecked(zip, head.data(), static_cast<UINT>(head.size()), got, false)) return false;
   if (head != expected.str() &&
-      !AskHeader(reader, container, expected, FilterString(CString(head), kHeaderCharacters, true)))
+      !AskHeader(reader, container, expected, FilterString(CString(head), kHeaderCharacters, true))) {
+    if (needed.declined) *needed.declined = true;
     return false;
+  }
 
   CRestoreSwitch restore(reader == Reader::old);
   if (needed.workFolder) restore.SyncNothing();

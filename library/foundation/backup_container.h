@@ -42,6 +42,9 @@ struct NEEDED_FILES {
   // after use, whose files are synced where they are taken to: nothing is
   // synced there.
   bool workFolder = false;
+  // When set, made true when the user answered No to the question about
+  // the container's header: the restore was stopped by him, and told.
+  bool* declined = nullptr;
 };
 
 // Fills the 100-byte buffer with "name   version" padded with blanks to 99

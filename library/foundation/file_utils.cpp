@@ -441,8 +441,7 @@ CString OutsideFileRefusal(const CString& path, int64_t largest, const char* wha
   CString text;
   if (::stat(path.GetString(), &st) != 0) {
     if (errno == ENOENT) return DanglingLinkRefusal(path, what);
-    text.Format("The file\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
-    return text + FileFailureWords(errno);
+    return UnreadableFileText(path, what, errno);
   }
   if (!S_ISREG(st.st_mode)) {
     text.Format("%s\n\nis %s, not a file, so it cannot be read as %s.", path.GetString(), NotPlainKind(st.st_mode),
@@ -473,6 +472,12 @@ bool OutsideFileFits(const CString& path, int64_t largest, const char* what, con
   if (refusal.IsEmpty()) return true;
   Error(refusal, caption);
   return false;
+}
+
+CString UnreadableFileText(const CString& path, const char* what, int error) {
+  CString text;
+  text.Format("The file\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
+  return text + FileFailureWords(error);
 }
 
 CString GetFileName(CString path) { return PathName(path); }

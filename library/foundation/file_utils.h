@@ -115,6 +115,9 @@ bool OutsideFileFits(const CString& path, int64_t largest, const char* what, con
 // The words of that: "The file\n\n<path>\n\nis too large to be <what>: it
 // holds <size> bytes, and at most <largest> can be read."
 CString TooLargeText(const CString& path, int64_t size, int64_t largest, const char* what);
+// "The file\n\n<path>\n\ncannot be read as <what>.\n\n<why>", why in the
+// words of FileFailureWords for the error number of a failed look or open.
+CString UnreadableFileText(const CString& path, const char* what, int error);
 CString GetFileName(CString path);
 CString GetFolderName(CString path);
 // Replaces in place the characters a file name may not hold (by "_" with

@@ -279,7 +279,7 @@ bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK
   const CString path = JoinPath(folder, fileName);
   if (RefuseImportFile(path, PACK_TRANSFER_BYTES, "a Denwick transfer file", "Nothing was imported from it."))
     return false;
-  CImportLines file(path, PACK_TRANSFER_BYTES);
+  CImportLines file(path, PACK_TRANSFER_BYTES, ",");
   if (!file.IsOpen()) {
     Error("Unable to open import file.", "Error");
     return false;

@@ -37,20 +37,45 @@ namespace {
 // What a last line may hold and still be the end of the file.
 bool Blank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0' || c == 0x1A; }
 
+// What the end of the file cut off inside a UTF-8 character reads as: one
+// character that is none.
+constexpr char32_t kCutCharacter = 0xFFFFFFFE;
+
+// Whether the last bytes of the file begin a UTF-8 character that was cut
+// off: completed by continuation bytes they would be one.
+bool CutUtf8(std::string_view tail) {
+  const auto lead = static_cast<unsigned char>(tail[0]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC2 || lead > 0xF4 || tail.size() >= length) return false;
+  // The lowest and the highest continuation, as some leads allow only part
+  // of the range after them.
+  for (const char fill : {'\x80', '\xBF'}) {
+    std::string whole(tail);
+    whole.resize(length, fill);
+    size_t at = 0;
+    if (NextUtf8(whole, at) != kNotACharacter) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-CLineReader::CLineReader(std::FILE* file) : file_(file) {
+CLineReader::CLineReader(std::FILE* file, std::string_view delimiters) : file_(file), delimiters_(delimiters) {
   if (!file_) return;
   piece_.resize(size_t{1} << 16);
   Survey();
 }
 
+bool CLineReader::Filler(char32_t c) const {
+  return Blank(c) || (c < 0x80 && delimiters_.find(static_cast<char>(c)) != std::string::npos);
+}
+
 void CLineReader::Survey() {
   const long start = std::ftell(file_);
   if (start < 0) return;
-  // Without a mark the text is taken for UTF-8 until a byte says otherwise;
+  // Without a mark each line is read as UTF-8 until a byte says otherwise;
   // lines end at the same bytes in Windows-1252.
-  encoding_ = TEXT_ENCODING::Utf8;
+  encoding_ = form_ = TEXT_ENCODING::Utf8;
   size_t mark = 0;
   if (Have(3)) {
     const std::string_view head(piece_.data(), end_);
@@ -58,25 +83,46 @@ void CLineReader::Survey() {
       mark = 3;
     } else if (head.starts_with("\xFF\xFE")) {
       mark = 2;
-      encoding_ = TEXT_ENCODING::Utf16LE;
+      encoding_ = form_ = TEXT_ENCODING::Utf16LE;
     } else if (head.starts_with("\xFE\xFF")) {
       mark = 2;
-      encoding_ = TEXT_ENCODING::Utf16BE;
+      encoding_ = form_ = TEXT_ENCODING::Utf16BE;
     }
   }
   at_ = mark;
-  bool valid = true, beyondAscii = false, open = false;
+  // A line is UTF-8 when it is valid UTF-8 (overlong forms and surrogates
+  // are not) beyond ASCII; a character cut off at the end counts as valid,
+  // but alone makes no line UTF-8 unless the file is so far.
+  bool valid = true, beyondAscii = false, cut = false, open = false, anyUtf8 = false;
   int line = 0;
+  utf8Lines_.assign(1, false);
+  const auto close = [&] {
+    const bool utf8 = valid && (beyondAscii || (cut && anyUtf8));
+    utf8Lines_.push_back(utf8);
+    anyUtf8 = anyUtf8 || utf8;
+  };
   for (char32_t c; Next(c);) {
-    if (!open) ++line;
+    if (!open) {
+      ++line;
+      valid = true;
+      beyondAscii = cut = false;
+    }
     open = c != '\n';
-    if (open && !Blank(c)) lastText_ = line;
+    if (open && !Filler(c)) lastText_ = line;
     if (c == kNotACharacter)
       valid = false;
+    else if (c == kCutCharacter)
+      cut = true;
     else if (c >= 0x80)
       beyondAscii = true;
+    if (!open) close();
   }
-  if (mark == 0 && !(valid && beyondAscii)) encoding_ = TEXT_ENCODING::Windows1252;
+  if (open) close();
+  if (mark == 0) {
+    if (!anyUtf8) encoding_ = TEXT_ENCODING::Windows1252;
+  } else {
+    utf8Lines_.clear();
+  }
   at_ = end_ = 0;
   drained_ = false;
   if (std::fseek(file_, start, SEEK_SET) != 0) {
@@ -104,14 +150,22 @@ bool CLineReader::Next(char32_t& c) {
   if (!Have(4)) return false;
   const std::string_view rest(piece_.data() + at_, end_ - at_);
   size_t used = 0;
-  switch (encoding_) {
+  switch (form_) {
     case TEXT_ENCODING::Windows1252:
       c = static_cast<unsigned char>(rest[0]);
       used = 1;
       break;
-    case TEXT_ENCODING::Utf8: c = NextUtf8(rest, used); break;
+    case TEXT_ENCODING::Utf8:
+      // Fewer than four bytes are left only at the end of the file.
+      if (CutUtf8(rest)) {
+        c = kCutCharacter;
+        used = rest.size();
+      } else {
+        c = NextUtf8(rest, used);
+      }
+      break;
     case TEXT_ENCODING::Utf16LE:
-    case TEXT_ENCODING::Utf16BE: c = NextUtf16(rest, used, encoding_ == TEXT_ENCODING::Utf16BE); break;
+    case TEXT_ENCODING::Utf16BE: c = NextUtf16(rest, used, form_ == TEXT_ENCODING::Utf16BE); break;
   }
   at_ += used;
   return true;
@@ -122,6 +176,7 @@ LINE_READ CLineReader::Read(int longest, CString& line) {
   cutAtNul_ = false;
   if (number_ >= lastText_) return LINE_READ::End;
   ++number_;
+  if (!utf8Lines_.empty()) form_ = utf8Lines_[number_] ? TEXT_ENCODING::Utf8 : TEXT_ENCODING::Windows1252;
   // One character more than the line may hold: a carriage return before
   // the line feed, or the sign that the line is too long.
   const size_t most = static_cast<size_t>(std::max(longest, 0));
@@ -131,7 +186,7 @@ LINE_READ CLineReader::Read(int longest, CString& line) {
   for (char32_t c; Next(c) && c != '\n'; ++length) {
     if (buffer_.size() > most) continue;
     char byte = static_cast<char>(c);
-    if (encoding_ != TEXT_ENCODING::Windows1252 && !CharacterTo1252(c, byte)) replacedAt_.push_back(buffer_.size());
+    if (form_ != TEXT_ENCODING::Windows1252 && !CharacterTo1252(c, byte)) replacedAt_.push_back(buffer_.size());
     buffer_.push_back(byte);
   }
   if (length > 0 && buffer_.size() == length && buffer_.back() == '\r') {
@@ -194,8 +249,8 @@ CString ImportStopText(const IMPORT_STOP& stop, const char* first, const char* s
   return text;
 }
 
-CImportLines::CImportLines(const CString& path, uint64_t mostBytes)
-    : file_(OpenImportFile(path, mostBytes)), lines_(file_) {}
+CImportLines::CImportLines(const CString& path, uint64_t mostBytes, std::string_view delimiters)
+    : file_(OpenImportFile(path, mostBytes)), lines_(file_, delimiters) {}
 
 CImportLines::~CImportLines() {
   if (file_) std::fclose(file_);
@@ -243,7 +298,9 @@ int CountImportFields(const CString& line, const char* delimiters) {
 CString Cut(const CString& text, int count) { return text.GetLength() > count ? text.Left(count) : text; }
 
 CDelimitedLines::CDelimitedLines(std::FILE* file, char delimiter)
-    : lines_(file), delimiter_{delimiter, '\0'}, fields_(IMPORT_FIELDS * IMPORT_FIELD_SIZE) {}
+    : lines_(file, std::string_view(&delimiter, 1)),
+      delimiter_{delimiter, '\0'},
+      fields_(IMPORT_FIELDS * IMPORT_FIELD_SIZE) {}
 
 bool CDelimitedLines::Next() {
   count_ = 0;

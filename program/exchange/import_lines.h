@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/afx.h"
@@ -31,18 +32,21 @@ enum class TEXT_ENCODING { Windows1252, Utf8, Utf16LE, Utf16BE };
 // The lines of an open file, numbered from 1 as the file's lines are. Text
 // is Windows-1252, the data's code page, unless it is Unicode: after UTF-8's
 // mark (EF BB BF, which spreadsheets write first) or UTF-16's (FF FE or FE
-// FF), or with no mark when the whole file is valid UTF-8 holding characters
-// beyond ASCII (a Windows-1252 text almost never is). Unicode is converted,
-// a character the code page lacks becoming '?' (counted); the mark is no
-// part of the first line. A line ends at its line feed (a carriage return
-// before it cut, as one at the end of the file) and its text at a NUL. The
-// file ends at its last line with text: blank lines after it (blanks, tabs,
-// NULs, an end-of-file mark 0x1A) are no lines.
+// FF) the whole file; with no mark each line that is valid UTF-8 holding
+// characters beyond ASCII (a Windows-1252 line almost never is), so a file
+// joined from both forms reads right. A UTF-8 character cut off by the end
+// of the file is one '?', where the rest of its line, and the file, is
+// UTF-8. Unicode is converted, a character the code page lacks becoming '?'
+// (counted); the mark is no part of the first line. A line ends at its line
+// feed (a carriage return before it cut, as one at the end of the file) and
+// its text at a NUL. The file ends at its last line with text: blank lines
+// after it (blanks, tabs, NULs, an end-of-file mark 0x1A, and the delimiters
+// given, as the empty rows a spreadsheet leaves) are no lines.
 class CLineReader {
  public:
   // Reads the file once from where it stands, for its encoding and where
   // its text ends, and goes back there.
-  explicit CLineReader(std::FILE* file);
+  explicit CLineReader(std::FILE* file, std::string_view delimiters = {});
   // The next line of at most longest characters (Line); a longer one is
   // passed over whole (TooLong, line holding its first longest characters
   // and counted in TooLongLines); End at the end of the file. Characters
@@ -57,19 +61,28 @@ class CLineReader {
   int CountRest() const;
   // Characters of the lines read (Line) that the code page lacks, read as '?'.
   int Replaced() const { return replaced_; }
+  // The form of the file: its mark's, or without one UTF-8 when any of its
+  // lines is read as UTF-8.
   TEXT_ENCODING Encoding() const { return encoding_; }
 
  private:
   void Survey();
+  // Whether c leaves a line blank: a blank, a NUL, 0x1A or a delimiter.
+  bool Filler(char32_t c) const;
   // Whether the file has bytes left, with at least bytes of them (all it
   // has, when fewer) in piece_.
   bool Have(size_t bytes);
-  // The next character: a byte of Windows-1252 text as it is, else the
-  // Unicode character (kNotACharacter for bytes that form none).
+  // The next character in the form of the line: a byte of Windows-1252
+  // text as it is, else the Unicode character (kNotACharacter for bytes
+  // that form none).
   bool Next(char32_t& c);
 
   std::FILE* file_;
+  std::string delimiters_;
   TEXT_ENCODING encoding_ = TEXT_ENCODING::Windows1252;
+  TEXT_ENCODING form_ = TEXT_ENCODING::Windows1252;
+  // Without a mark: by line number, whether the line is read as UTF-8.
+  std::vector<bool> utf8Lines_;
   int number_ = 0;
   int lastText_ = 0;
   int tooLong_ = 0;
@@ -107,8 +120,9 @@ CString ImportStopText(const IMPORT_STOP& stop, const char* first, const char* s
 
 class CImportLines {
  public:
-  // Opened by OpenImportFile.
-  CImportLines(const CString& path, uint64_t mostBytes);
+  // Opened by OpenImportFile; lines of nothing but blanks and delimiters
+  // at the end are no lines.
+  CImportLines(const CString& path, uint64_t mostBytes, std::string_view delimiters = {});
   ~CImportLines();
   CImportLines(const CImportLines&) = delete;
   CImportLines& operator=(const CImportLines&) = delete;
@@ -150,7 +164,8 @@ CString Cut(const CString& text, int count);
 // delimiter into at most 300 fields of at most 399 characters, empty fields
 // kept and trailing blanks removed. Quotation marks mean nothing: they stay
 // part of the text. A line whose first or second field is empty ends the
-// file, as its end does.
+// file, as its end does; lines of nothing but delimiters and blanks at the
+// end (a spreadsheet's empty rows) are no lines.
 constexpr int IMPORT_LINE_BUFFER = 20000;
 constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;

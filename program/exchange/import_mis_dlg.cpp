@@ -55,6 +55,16 @@ void ListPassedOverLines(std::vector<int> tooLong, const std::vector<MEMBERSHIP_
                    "Some lines of the membership file were passed over. Their list could not be written to ");
 }
 
+// Where the reading stopped and the characters read as '?', each after a
+// blank line; empty for neither.
+CString ReadNotes(const MEMBERSHIP_READ& read) {
+  CString notes;
+  const CString stop = ImportStopText(read.stop, nullptr, nullptr);
+  if (!stop.IsEmpty()) notes += "\n\n" + stop;
+  if (read.replaced > 0) notes += "\n\n" + ReplacedCharactersText(read.replaced);
+  return notes;
+}
+
 }  // namespace
 
 void CImportMISDlg::OnOK() {
@@ -77,7 +87,7 @@ void CImportMISDlg::OnOK() {
     CString text;
     text.Format("Unable to import data - This file may either be an %s export or is not a valid file.",
                 m_ExportType == MIS_EXPORT ? "MLS" : "MIS");
-    Message(text, "Info");
+    Message(text + ReadNotes(read), "Info");
     ListPassedOverLines(read.tooLong, rows, nameless);
     return;
   }
@@ -97,14 +107,11 @@ void CImportMISDlg::OnOK() {
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
   // Lines left unread and characters read as '?' are told in a box that
   // waits for the user.
-  const CString stop = ImportStopText(read.stop, nullptr, nullptr);
-  if (stop.IsEmpty() && read.replaced == 0) {
+  const CString notes = ReadNotes(read);
+  if (notes.IsEmpty())
     Success(text, "Info", 75);
-  } else {
-    if (!stop.IsEmpty()) text += "\n\n" + stop;
-    if (read.replaced > 0) text += "\n\n" + ReplacedCharactersText(read.replaced);
-    Message(text, "Info");
-  }
+  else
+    Message(text + notes, "Info");
   ListPassedOverLines(read.tooLong, rows, nameless);
   EndDialog(IDOK);
 }

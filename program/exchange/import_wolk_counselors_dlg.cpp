@@ -1,6 +1,9 @@
 #include "program/exchange/import_wolk_counselors_dlg.h"
 
+#include <cerrno>
 #include <vector>
+
+#include <unistd.h>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/file_utils.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr char kCaption[] = "Import Counselors From WOLK";
 constexpr char kContainer[] = "WOLK_MBCTransfer.bak";
+constexpr char kTerminated[] = "Import terminated";
 
 enum class Outcome { DONE, CANCELLED, FAILED };
 
@@ -43,9 +47,15 @@ bool CImportWOLKCounselorsDlg::Import() {
   DATA_DAMAGE damage;
   // Saved on another system the package may be named in another case.
   const CString container = FoundFilePath(m_Location, kContainer);
-  // A package that may not be read is told in one box, with the outcome.
-  if (RefuseImportFile(container, WOLK_PACKAGE_BYTES, "a WOLK package", "Import terminated")) return false;
-  if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage)) {
+  // A package that may not be read, or is not there, is told in one box,
+  // with the outcome.
+  if (RefuseImportFile(container, WOLK_PACKAGE_BYTES, "a WOLK package", kTerminated)) return false;
+  if (::access(container.GetString(), R_OK) != 0) {
+    Error(UnreadableFileText(container, "a WOLK package", errno) + "\n\n" + kTerminated, "Error");
+    return false;
+  }
+  bool declined = false;
+  if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage, &declined)) {
     // The whole file has been read and checked before anything changes.
     if (m_Replace &&
         !OKCancel("You have chosen to replace all of the existing counselor information in your unit database with "
@@ -58,9 +68,9 @@ bool CImportWOLKCounselorsDlg::Import() {
   if (outcome == Outcome::DONE) {
     Success("Counselor files successfully imported", "Info", 75);
     MBCIndex.Read();
-  } else if (outcome == Outcome::FAILED) {
-    Error(damage.File.IsEmpty() ? CString("Import terminated")
-                                : ReceivedDamageText("WOLK package " + container, damage, "Import terminated"),
+  } else if (outcome == Outcome::FAILED && !declined) {  // a No to the package's question says enough
+    Error(damage.File.IsEmpty() ? CString(kTerminated)
+                                : ReceivedDamageText("WOLK package " + container, damage, kTerminated),
           "Error");
   }
   return outcome == Outcome::DONE;

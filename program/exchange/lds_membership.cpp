@@ -230,7 +230,9 @@ CString ConvertMISDate(CString text) {
 
 bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_ROW>& rows, MEMBERSHIP_READ* read) {
   rows.clear();
-  CImportLines file(path, MEMBERSHIP_BYTES);
+  const bool mis = type == MIS_EXPORT;
+  // An MLS file's empty rows at its end are commas, with or without quotes.
+  CImportLines file(path, MEMBERSHIP_BYTES, mis ? "" : ",\"");
   if (!file.IsOpen()) return false;
   MEMBERSHIP_READ met;
   CString line;
@@ -242,7 +244,6 @@ bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_RO
       met.tooLong.push_back(file.LineNumber());
     }
   };
-  const bool mis = type == MIS_EXPORT;
   if (mis || next()) {  // an MLS file's header
     for (;;) {
       if (static_cast<int>(rows.size()) == MEMBERSHIP_ROWS) {

@@ -60,7 +60,7 @@ MBC_DATA Counselor(const std::vector<CString>& fields) {
 bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
                            IMPORT_LINES_READ* read) {
   counselors.clear();
-  CImportLines file(path, ORVELLA_BYTES);
+  CImportLines file(path, ORVELLA_BYTES, delimiter);
   if (!file.IsOpen()) return false;
   IMPORT_LINES_READ met;
   CString line;

@@ -486,7 +486,7 @@ int BadgeNumberByName(const CString& name) {
 
 bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCOUTNET_ROSTER_RESULT& result) {
   result = SCOUTNET_ROSTER_RESULT();
-  CImportLines file(roster, SCOUTNET_ROSTER_BYTES);
+  CImportLines file(roster, SCOUTNET_ROSTER_BYTES, ",");
   if (!file.IsOpen()) return false;
   CRosterRun run(result);
   CString line;

@@ -139,7 +139,7 @@ const int64_t WOLK_PACKAGE_BYTES = ZIP_HEADER_LENGTH + 2 * int64_t{sizeof(ZIP_EN
                                    (sizeof(WOLK_MBC_INDEX) + int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA)) / 8 * 9;
 
 bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
-                     DATA_DAMAGE* damage) {
+                     DATA_DAMAGE* damage, bool* declined) {
   chosen.clear();
   if (!OutsideFileFits(container, WOLK_PACKAGE_BYTES, "a WOLK package", "Import Counselors From WOLK"))
     return false;
@@ -152,6 +152,7 @@ bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MB
   NEEDED_FILES entries;
   static const std::string files = std::string(kIndexFile) + "," + kDataFile;
   entries.others = files.c_str();
+  entries.declined = declined;
   entries.largest = [](const char* entry) -> int64_t {
     return CString(entry).CompareNoCase(kIndexFile) == 0 ? sizeof(WOLK_MBC_INDEX)
                                                           : int64_t{WOLK_RECORDS} * sizeof(WOLK_MBC_DATA);

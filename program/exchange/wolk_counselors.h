@@ -109,9 +109,11 @@ extern const int64_t WOLK_PACKAGE_BYTES;
 // and read as ReadWOLKCounselors reads it; the work folder is gone again
 // afterwards. Only its two files are expanded, neither past the size it can
 // have; a package larger than they can make is refused by name unread.
-// False when it cannot be expanded (the user was told) or read.
+// False when it cannot be expanded (the user was told) or read; declined,
+// when given, is made true when the user stopped it at the question about
+// the package's header.
 bool ReadWOLKPackage(const CString& container, bool willing, std::vector<WOLK_MBC_DATA>& chosen,
-                     DATA_DAMAGE* damage);
+                     DATA_DAMAGE* damage, bool* declined = nullptr);
 // The counselors of the unpacked files in folder that the import takes:
 // first those serving the unit (by unit number, ignoring case), then, with
 // willing, the others willing to serve outside their units. False, with

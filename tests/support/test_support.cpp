@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,7 @@ const char* TextFormName(TEXT_FORM form) {
     case TEXT_FORM::Utf8: return "UTF-8 without a mark";
     case TEXT_FORM::Utf16LEMarked: return "UTF-16LE with its mark";
     case TEXT_FORM::Utf16BEMarked: return "UTF-16BE with its mark";
+    case TEXT_FORM::Utf8With1252Line: return "UTF-8 without a mark, a line in Windows-1252";
   }
   return "";
 }
@@ -77,9 +79,21 @@ std::string TextInForm(std::u32string_view text, TEXT_FORM form) {
   };
   if (form == TEXT_FORM::Utf8Marked) out = "\xEF\xBB\xBF";
   if (form == TEXT_FORM::Utf16LEMarked || form == TEXT_FORM::Utf16BEMarked) unit(0xFEFF);
-  for (const char32_t c : text) {
+  // The line in Windows-1252 of Utf8With1252Line: from after the line feed
+  // before the last character beyond ASCII to the line feed after it.
+  const auto last = std::find_if(text.rbegin(), text.rend(), [](char32_t c) { return c >= 0x80; });
+  const size_t from = last == text.rend() ? text.size() : text.rfind(U'\n', text.rend() - last - 1) + 1;
+  const size_t to = from == text.size() ? from : std::min(text.find(U'\n', from), text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
     switch (form) {
       case TEXT_FORM::Windows1252: byte(c); break;
+      case TEXT_FORM::Utf8With1252Line:
+        if (i >= from && i < to) {
+          byte(c);
+          break;
+        }
+        [[fallthrough]];
       case TEXT_FORM::Utf8Marked:
       case TEXT_FORM::Utf8:
         if (c < 0x80) {

@@ -29,9 +29,12 @@ bool MakeSparseFile(const char* path, int64_t bytes, const std::string& leading 
 // command that opened it for reading would hang the test.
 bool MakeNamedPipe(const char* path);
 // The forms a text file from outside comes in, and their names for traces.
-enum class TEXT_FORM { Windows1252, Utf8Marked, Utf8, Utf16LEMarked, Utf16BEMarked };
-constexpr TEXT_FORM kTextForms[] = {TEXT_FORM::Windows1252, TEXT_FORM::Utf8Marked, TEXT_FORM::Utf8,
-                                    TEXT_FORM::Utf16LEMarked, TEXT_FORM::Utf16BEMarked};
+// Utf8With1252Line is UTF-8 without a mark but for its last line holding
+// characters beyond ASCII, in Windows-1252: files joined, or a name typed in
+// another program.
+enum class TEXT_FORM { Windows1252, Utf8Marked, Utf8, Utf16LEMarked, Utf16BEMarked, Utf8With1252Line };
+constexpr TEXT_FORM kTextForms[] = {TEXT_FORM::Windows1252,   TEXT_FORM::Utf8Marked,    TEXT_FORM::Utf8,
+                                    TEXT_FORM::Utf16LEMarked, TEXT_FORM::Utf16BEMarked, TEXT_FORM::Utf8With1252Line};
 const char* TextFormName(TEXT_FORM form);
 // The text written in the form, byte by byte, with its byte-order mark when
 // the form has one. Windows-1252 takes Latin-1 characters only (each the

@@ -19,10 +19,10 @@ using LineReads = std::vector<std::pair<LINE_READ, std::string>>;
 
 // Every read of the text with lines of at most longest characters, and the
 // characters read as '?'.
-LineReads ReadAllLines(std::string text, int longest, int* replaced = nullptr) {
+LineReads ReadAllLines(std::string text, int longest, int* replaced = nullptr, const char* delimiters = "") {
   LineReads reads;
   std::FILE* file = text.empty() ? std::tmpfile() : fmemopen(text.data(), text.size(), "rb");
-  CLineReader lines(file);
+  CLineReader lines(file, delimiters);
   CString line;
   for (LINE_READ read; (read = lines.Read(longest, line)) != LINE_READ::End;) reads.emplace_back(read, line.str());
   if (replaced) *replaced = lines.Replaced();
@@ -121,6 +121,7 @@ TEST(LineReader, WhatWindows1252LacksBecomesAQuestionMarkAndIsCounted) {
       {"a lone surrogate", std::string("\xFE\xFF\xD8\x00\x00" "A", 6), {{kLine, "?A"}}, 1},
       {"an odd last byte", std::string("\xFF\xFE" "A\0" "B", 5), {{kLine, "A?"}}, 1},
       {"bytes of no character after UTF-8's mark", kMark + "Caf\xE9,\xC3\n", {{kLine, "Caf?,?"}}, 2},
+      {"a character cut off by the end after the mark", kMark + "Caf\xC3\xA9,\xE2\x82", {{kLine, "Caf\xE9,?"}}, 1},
       {"a line passed over", in(TEXT_FORM::Utf8, U"\u0141ukasz,Annabelle\nOk\n"), {{kTooLong, "?ukasz"}, {kLine, "Ok"}},
        0, 6},
       {"after a NUL", in(TEXT_FORM::Utf8, U"Ann\u0141\n\u0141a\0\u0141\n"), {{kLine, "Ann?"}, {kLine, "?a"}}, 2},
@@ -133,9 +134,11 @@ TEST(LineReader, WhatWindows1252LacksBecomesAQuestionMarkAndIsCounted) {
   }
 }
 
-// Without a mark a file is UTF-8 only when the whole of it is valid UTF-8
-// with characters beyond ASCII; otherwise it is Windows-1252 as it stands.
-TEST(LineReader, UnmarkedTextIsUtf8OnlyWhenAllOfItIs) {
+// Without a mark each line that is valid UTF-8 with characters beyond
+// ASCII is UTF-8, the others Windows-1252 as they stand: a file joined from
+// both reads right. A character cut off by the end of a file that is UTF-8
+// is one '?', counted; the last letter of a Windows-1252 file is itself.
+TEST(LineReader, UnmarkedTextIsReadAsUtf8LineByLine) {
   // A character across the reader's pieces of the file.
   const std::string across = std::string(65535, 'a') + "\xC3\xA9\n";
   const struct {
@@ -143,20 +146,34 @@ TEST(LineReader, UnmarkedTextIsUtf8OnlyWhenAllOfItIs) {
     std::string text;
     LineReads reads;
     TEXT_ENCODING encoding;
+    int replaced = 0;
   } cases[] = {
       {"valid UTF-8", "Caf\xC3\xA9\nNa\xC3\xAFve\n", {{kLine, "Caf\xE9"}, {kLine, "Na\xEFve"}}, TEXT_ENCODING::Utf8},
-      {"one byte of 1252 further on", "Caf\xC3\xA9\nM\xFCller\n", {{kLine, "Caf\xC3\xA9"}, {kLine, "M\xFCller"}},
+      {"one line of 1252 further on", "Caf\xC3\xA9\nM\xFCller\n", {{kLine, "Caf\xE9"}, {kLine, "M\xFCller"}},
+       TEXT_ENCODING::Utf8},
+      {"a line of 1252 between UTF-8 ones", "J\xC3\xBCrgen\nRen\xE9" "e,Zo\xEB\nZo\xC3\xAB\n",
+       {{kLine, "J\xFCrgen"}, {kLine, "Ren\xE9" "e,Zo\xEB"}, {kLine, "Zo\xEB"}}, TEXT_ENCODING::Utf8},
+      {"a line with a byte of 1252 is 1252 whole", "Caf\xC3\xA9 M\xFCller\n", {{kLine, "Caf\xC3\xA9 M\xFCller"}},
        TEXT_ENCODING::Windows1252},
       {"an overlong form", "Caf\xC3\xA9 \xC0\xAF\n", {{kLine, "Caf\xC3\xA9 \xC0\xAF"}}, TEXT_ENCODING::Windows1252},
       {"a surrogate written in UTF-8", "\xED\xA0\x80\xC3\xA9\n", {{kLine, "\xED\xA0\x80\xC3\xA9"}},
        TEXT_ENCODING::Windows1252},
-      {"cut short at the end", "Caf\xC3\xA9\xC3", {{kLine, "Caf\xC3\xA9\xC3"}}, TEXT_ENCODING::Windows1252},
+      {"cut short at the end", "Caf\xC3\xA9\xC3", {{kLine, "Caf\xE9?"}}, TEXT_ENCODING::Utf8, 1},
+      {"cut inside a character of three bytes, alone on its line", "Zo\xC3\xAB\n\xE2\x82",
+       {{kLine, "Zo\xEB"}, {kLine, "?"}}, TEXT_ENCODING::Utf8, 1},
+      {"cut inside one of four", "Zo\xC3\xAB,\xF0\x9F\x98", {{kLine, "Zo\xEB,?"}}, TEXT_ENCODING::Utf8, 1},
+      {"a last letter of 1252 in a file otherwise ASCII", "Garcia,Jos\xE9", {{kLine, "Garcia,Jos\xE9"}},
+       TEXT_ENCODING::Windows1252},
+      {"a lead byte before a line feed is no cut", "Zo\xC3\xAB\nJos\xC3\n", {{kLine, "Zo\xEB"}, {kLine, "Jos\xC3"}},
+       TEXT_ENCODING::Utf8},
       {"ASCII only", "Able,Al\n", {{kLine, "Able,Al"}}, TEXT_ENCODING::Windows1252},
       {"a character across pieces", across, {{kLine, std::string(65535, 'a') + "\xE9"}}, TEXT_ENCODING::Utf8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAllLines(c.text, 70000), c.reads);
+    int replaced = -1;
+    EXPECT_EQ(ReadAllLines(c.text, 70000, &replaced), c.reads);
+    EXPECT_EQ(replaced, c.replaced);
     std::string text = c.text;
     std::FILE* file = fmemopen(text.data(), text.size(), "rb");
     EXPECT_EQ(CLineReader(file).Encoding(), c.encoding);
@@ -165,14 +182,16 @@ TEST(LineReader, UnmarkedTextIsUtf8OnlyWhenAllOfItIs) {
 }
 
 // Blank lines at the end of a file (empty, blanks and tabs, NULs, the
-// end-of-file mark 0x1A) are its end: no lines of their own, none left
-// unread. A blank line with text after it is a line.
+// end-of-file mark 0x1A, the delimiters of a spreadsheet's empty rows) are
+// its end: no lines of their own, none left unread. A blank line with text
+// after it is a line.
 TEST(LineReader, BlankLinesAtTheEndAreTheEndOfTheFile) {
   const LineReads two = {{kLine, "One,Ona"}, {kLine, "Two,Tom"}};
   const struct {
     const char* what;
     std::string text;
     LineReads reads;
+    const char* delimiters = "";
   } cases[] = {
       {"an empty last line", "One,Ona\r\nTwo,Tom\r\n\r\n", two},
       {"several", "One,Ona\r\nTwo,Tom\r\n\r\n\n\r\n", two},
@@ -182,10 +201,17 @@ TEST(LineReader, BlankLinesAtTheEndAreTheEndOfTheFile) {
       {"in UTF-16", TextInForm(U"One,Ona\r\nTwo,Tom\r\n\r\n \r\n", TEXT_FORM::Utf16LEMarked), two},
       {"a blank line inside", "One,Ona\n\nTwo,Tom\n\n", {{kLine, "One,Ona"}, {kLine, ""}, {kLine, "Two,Tom"}}},
       {"only blank lines", "\r\n \r\n", {}},
+      {"a spreadsheet's empty rows", "One,Ona\r\nTwo,Tom\r\n,,\r\n, ,\t,\r\n,", two, ","},
+      {"empty rows in UTF-16", TextInForm(U"One,Ona\r\nTwo,Tom\r\n,,,\r\n", TEXT_FORM::Utf16BEMarked), two, ","},
+      {"empty rows of tabs", "One\tOna\nTwo\tTom\n\t\t\n", {{kLine, "One\tOna"}, {kLine, "Two\tTom"}}, "\t"},
+      {"an empty row inside", "One,Ona\n,,\nTwo,Tom\n,,\n", {{kLine, "One,Ona"}, {kLine, ",,"}, {kLine, "Two,Tom"}},
+       ","},
+      {"commas that are no delimiter", "One;Ona\nTwo;Tom\n;,\n",
+       {{kLine, "One;Ona"}, {kLine, "Two;Tom"}, {kLine, ";,"}}, ";"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAllLines(c.text, 100), c.reads);
+    EXPECT_EQ(ReadAllLines(c.text, 100, nullptr, c.delimiters), c.reads);
   }
 }
 
@@ -197,6 +223,7 @@ TEST(LineReader, TheLinesLeftAreLinesOfTheFile) {
     std::string text;
     int read;  // lines read before counting
     int left;
+    const char* delimiters = "";
   } cases[] = {
       {"ended by a line feed", "A\nB\nC\n", 1, 2},
       {"the last without one", "A\nB\nC", 1, 2},
@@ -206,12 +233,14 @@ TEST(LineReader, TheLinesLeftAreLinesOfTheFile) {
       {"UTF-16", TextInForm(U"A\r\nB\r\n", TEXT_FORM::Utf16LEMarked), 1, 1},
       {"UTF-16, nothing read", TextInForm(U"A\r\nB\r\n", TEXT_FORM::Utf16BEMarked), 0, 2},
       {"at the end", "A\nB\n", 2, 0},
+      {"empty rows at the end", "A\nB\n,,\n, \n", 1, 1, ","},
+      {"an empty row inside", "A\n,,\nB\n", 1, 2, ","},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string text = c.text;
     std::FILE* file = fmemopen(text.data(), text.size(), "rb");
-    CLineReader lines(file);
+    CLineReader lines(file, c.delimiters);
     CString line;
     for (int i = 0; i < c.read; ++i) EXPECT_EQ(lines.Read(100, line), LINE_READ::Line);
     EXPECT_EQ(lines.CountRest(), c.left);

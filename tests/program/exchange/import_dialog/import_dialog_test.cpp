@@ -439,12 +439,14 @@ TEST_F(ImportDialog, CharactersWindows1252CannotHoldAreCountedInTheClosingBox) {
   EXPECT_EQ(Listed(AdultIndex), (Names{"Ann ?ukasz", "?aneta Nowak", "Al Who?"}));
 }
 
-// Blank lines at the end of the file are its end, and the import a plain
-// success; a blank line with lines after it ends the import there.
+// Blank lines at the end of the file, and a spreadsheet's empty rows, are
+// its end, and the import a plain success; such a line with lines after it
+// ends the import there.
 TEST_F(ImportDialog, BlankLinesAtTheEndAreTheEndOfTheFile) {
   const std::string two = "One,Ona\r\nTwo,Tom\r\n";
   for (const std::string& end : {std::string("\r\n"), std::string("\r\n\r\n\n"), std::string("  \t\r\n"),
-                                 std::string("\x1A"), std::string(1, '\0')}) {
+                                 std::string("\x1A"), std::string(1, '\0'), std::string(",,\r\n"),
+                                 std::string(", ,\t,\r\n\r\n,,")}) {
     SCOPED_TRACE(testing::PrintToString(end));
     const CString path = WriteImportFile("two.csv", two + end);
     Run([&](CHeadlessUser& user) {
@@ -454,13 +456,17 @@ TEST_F(ImportDialog, BlankLinesAtTheEndAreTheEndOfTheFile) {
     });
   }
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-  ImportAdultsToldInABox(WriteImportFile("inside.csv", "One,Ona\r\n\r\nTwo,Tom\r\n\r\n"));
-  EXPECT_EQ(MessageBoxLines(),
-            std::vector<std::string>{"File Import: Import complete - (1 record imported)\n\nThe import stopped at "
-                                     "line 2: its first field (Last Name) is empty, and a line without its first two "
-                                     "fields ends the import. The line after it was not read."});
+  for (const std::string inner : {"\r\n", ",,\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(inner));
+    ClearMessageBoxes();
+    ImportAdultsToldInABox(WriteImportFile("inside.csv", "One,Ona\r\n" + inner + "Two,Tom\r\n" + inner));
+    EXPECT_EQ(MessageBoxLines(),
+              std::vector<std::string>{"File Import: Import complete - (1 record imported)\n\nThe import stopped at "
+                                       "line 2: its first field (Last Name) is empty, and a line without its first two "
+                                       "fields ends the import. The line after it was not read."});
+  }
   ASSERT_TRUE(AdultIndex.Read());
-  EXPECT_EQ(AdultIndex.Listed(), 11);
+  EXPECT_EQ(AdultIndex.Listed(), 16);
 }
 
 // The lines after one too long are read, and the closing box counts it.

@@ -244,7 +244,8 @@ TEST_F(LdsImport, AnMLSWardSplitsItsQuotedFieldsAndWritesStatesAsCodes) {
 }
 
 // The scouts a unit had stay when the file is of the other type or holds no
-// boy: the file is read and grouped before anything is erased.
+// boy: the file is read and grouped before anything is erased. Where the
+// reading stopped before any household is told with the lines it left.
 TEST_F(LdsImport, AFileOfTheOtherTypeChangesNothing) {
   PutFamilyRecord(Family(0), 0);
   Put("ScoutData", RecordImage(6104).Text(4 + kLast, "Old").Int(416, 0), 0);
@@ -256,19 +257,24 @@ TEST_F(LdsImport, AFileOfTheOtherTypeChangesNothing) {
     UINT chosen;
     std::string text;
     const char* message;
+    const char* stop;  // after "The import stopped at line 1: ", or none
   };
+  constexpr char kShort[] = "it holds fewer than 350 characters, and a shorter line ends an MIS export. ";
   const CASE cases[] = {
-      {CImportMISDlg::IDC_MIS, mls, "an MLS export"},
-      {CImportMISDlg::IDC_MLS, mis, "an MIS export"},
-      {CImportMISDlg::IDC_MLS, "\"header only\"\n", "an MIS export"},
-      {CImportMISDlg::IDC_MIS, "", "an MLS export"},
+      {CImportMISDlg::IDC_MIS, mls, "an MLS export", "The line after it was not read."},
+      {CImportMISDlg::IDC_MLS, mis, "an MIS export", nullptr},
+      {CImportMISDlg::IDC_MLS, "\"header only\"\n", "an MIS export", nullptr},
+      {CImportMISDlg::IDC_MIS, "", "an MLS export", nullptr},
+      {CImportMISDlg::IDC_MIS, "\r\n" + mis + mis, "an MLS export", "The 2 lines after it were not read."},
   };
   const std::string before = AllFiles();
   for (const CASE& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
     ClearMessageBoxes();
     EXPECT_EQ(Import(c.chosen, WriteImportFile("wrong.txt", c.text), {IDOK}, false), IDCANCEL);
+    const std::string stop = c.stop ? "\n\nThe import stopped at line 1: " + std::string(kShort) + c.stop : "";
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Info: Unable to import data - This file may either be " +
-                                                           std::string(c.message) + " or is not a valid file."});
+                                                           std::string(c.message) + " or is not a valid file." + stop});
     EXPECT_EQ(AllFiles(), before);
   }
   // Answered No, the question leaves everything as well.

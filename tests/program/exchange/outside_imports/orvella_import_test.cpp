@@ -188,10 +188,12 @@ TEST_F(OrvellaImport, AFileWithoutCounselorsChangesNothingAndSaysSo) {
   } cases[] = {
       {"empty, replacing", WriteImportFile("empty.txt", ""), true, none},
       {"empty, adding", WriteImportFile("empty.txt", ""), false, none},
-      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n"), true,
+      // A spreadsheet's empty rows at the end are the end of the file.
+      {"only delimiters", WriteImportFile("commas.txt", ",,,,\r\n, ,\r\n"), true, none},
+      {"delimiters before a counselor", WriteImportFile("rows.txt", ",,,,\r\nNash,Ed\r\n"), true,
        "Info: No counselor could be read from the import file. The existing counselors were not changed.\n\nThe "
        "import stopped at line 1: its first field (last name) is empty, and a line without its first two fields "
-       "ends the import. It was the last line of the file.\n\nEach line must hold one counselor as Orvella exports "
+       "ends the import. The line after it was not read.\n\nEach line must hold one counselor as Orvella exports "
        "it: the last name and the first name first, separated by the chosen delimiter."},
       {"a folder", files, true, notAFile(files, "a folder")},
       {"a named pipe", pipe, true, notAFile(pipe, "a named pipe")},
@@ -245,14 +247,14 @@ TEST_F(OrvellaImport, AByteOrderMarkIsNoPartOfTheFirstNameAndAStopIsTold) {
 }
 
 // The same counselors saved as UTF-8 (with or without the mark) or UTF-16
-// import as from Windows-1252, and blank lines at the end of the file are
-// its end: each a plain success.
+// import as from Windows-1252, and blank lines or a spreadsheet's empty
+// rows at the end of the file are its end: each a plain success.
 TEST_F(OrvellaImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
   const std::u32string text = U"M\u00FCller-L\u00FCdensch\u00EBidt,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n";
   const std::vector<std::string> names = {"J\xFCrgen M\xFCller-L\xFC" "densch\xEBidt", "Ren\xE9" "e Zo\xEB"};
   std::vector<std::pair<std::string, std::string>> files;
   for (const TEXT_FORM form : kTextForms) files.emplace_back(TextFormName(form), TextInForm(text, form));
-  for (const char* end : {"\r\n", "\r\n\n", " \t\r\n", "\x1A"})
+  for (const char* end : {"\r\n", "\r\n\n", " \t\r\n", "\x1A", ",,\r\n, ,,\r\n"})
     files.emplace_back(testing::PrintToString(end), TextInForm(text, TEXT_FORM::Windows1252) + end);
   for (const auto& [what, bytes] : files) {
     SCOPED_TRACE(what);

@@ -322,29 +322,32 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
   struct CASE {
     const char* name;
     std::function<void(WOLKImportTest&)> pack;
-    std::vector<std::string> boxes;  // before "Import terminated"
+    std::vector<std::string> boxes;  // the captions of all boxes
     std::vector<int> answers;
     const char* damage;  // the file and its problem the last box names, or none
   };
   constexpr char kGarbled[] = "\"MBCIndex.dt1\" cannot be used.\n\nIts list of counselors is garbled";
   const CASE cases[] = {
-      {"count 501", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, 501), t.Records()); }, {}, {}, kGarbled},
-      {"count below 0", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, -1), t.Records()); }, {}, {}, kGarbled},
-      {"slot 600", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 600), t.Records()); }, {}, {}, kGarbled},
-      {"a slot listed twice", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 3), t.Records()); }, {}, {},
+      {"count 501", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, 501), t.Records()); }, {"Error"}, {IDOK},
        kGarbled},
-      {"short record file", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(3)); }, {}, {},
+      {"count below 0", [](WOLKImportTest& t) { t.Pack(t.Index().Int(4, -1), t.Records()); }, {"Error"}, {IDOK},
+       kGarbled},
+      {"slot 600", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 600), t.Records()); }, {"Error"},
+       {IDOK}, kGarbled},
+      {"a slot listed twice", [](WOLKImportTest& t) { t.Pack(t.Index().Int(8 + 4 * 2, 3), t.Records()); },
+       {"Error"}, {IDOK}, kGarbled},
+      {"short record file", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(3)); }, {"Error"}, {IDOK},
        "\"MBCData.dt1\" cannot be used.\n\nIt holds only 4 records, but the list of counselors includes record 7"},
       {"short index", [](WOLKImportTest& t) {
          RecordImage index = t.Index();
          index.bytes().resize(kIndexBytes - 1);
          t.Pack(index, t.Records());
-       }, {}, {}, "\"MBCIndex.dt1\" cannot be used.\n\nThe file has been cut short."},
+       }, {"Error"}, {IDOK}, "\"MBCIndex.dt1\" cannot be used.\n\nThe file has been cut short."},
       {"a listed counselor without a name", [](WOLKImportTest& t) {
          t.counselors[2].first = "";
          t.counselors[2].last = "";
          t.Pack(t.Index(), t.Records());
-       }, {}, {}, "\"MBCData.dt1\" cannot be used.\n\nThe counselor of record 7, on its list, has no name."},
+       }, {"Error"}, {IDOK}, "\"MBCData.dt1\" cannot be used.\n\nThe counselor of record 7, on its list, has no name."},
       {"wrong header", [](WOLKImportTest& t) { t.Pack(t.Index(), t.Records(), "Orvella"); },
        {"File Version"}, {IDNO}, nullptr},
   };
@@ -356,15 +359,11 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
     c.pack(*this);
     const std::string before = Stored();
     ClearMessageBoxes();
-    std::vector<int> answers = c.answers;
-    answers.push_back(IDOK);
-    EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, answers), IDCANCEL);
+    EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, c.answers), IDCANCEL);
     EXPECT_EQ(Stored(), before);
     std::vector<std::string> captions;
     for (const auto& [text, caption] : MessageBoxPairs()) captions.push_back(caption);
-    std::vector<std::string> expected = c.boxes;
-    expected.push_back("Error");
-    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(captions, c.boxes);
     if (c.damage) {
       // The package named, then the file and what is wrong with it.
       const std::string text = MessageBoxPairs().back().first;
@@ -373,7 +372,9 @@ TEST_F(WOLKImportTest, DamagedFilesAreRefusedBeforeAnythingChanges) {
       EXPECT_EQ(text.rfind(named, 0), 0u) << text;
       EXPECT_EQ(text.substr(text.size() - 17), "Import terminated") << text;
     } else {
-      EXPECT_EQ(MessageBoxLines().back(), kTerminated);
+      // No to the question is the end: no box after it.
+      EXPECT_EQ(MessageBoxPairs().back().first.rfind("This file appears to have been made with a different program", 0),
+                0u);
     }
     EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
   }
@@ -457,6 +458,26 @@ TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
   ExpectSuccess();
   EXPECT_EQ(Import(false, true), IDOK);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Amy Able", "Bob Baker", "Dot Dunn"}));
+}
+
+// A package that is not there, in its folder or with its folder, is told
+// in one box in the package's words, with the outcome, and nothing changes.
+TEST_F(WOLKImportTest, APackageThatIsNotThereIsToldInOneBox) {
+  const std::string before = Stored();
+  const CString folder = location;
+  for (const CString& where : {folder, JoinPath(folder, "gone")}) {
+    SCOPED_TRACE(where.str());
+    location = where;
+    ClearMessageBoxes();
+    EXPECT_EQ(Import(true, true, [](CHeadlessUser& user) { EXPECT_FALSE(user.Ended()); }, {IDOK}), IDCANCEL);
+    EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                     {"The file\n\n" + JoinPath(where, "WOLK_MBCTransfer.bak").str() +
+                                          "\n\ncannot be read as a WOLK package.\n\nThe file or its folder does not "
+                                          "exist.\n\nImport terminated",
+                                      "Error"}}));
+    EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(std::filesystem::exists(TempFolder().GetString()));
+  }
 }
 
 // Saved on another system the package may be named in another case: the
