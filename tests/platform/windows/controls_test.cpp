@@ -189,6 +189,7 @@ TEST(TextEntry, AFieldOverItsLimitLetsTextOutAndNoMoreIn) {
     user.Item(1001)->SetWindowText("Longer than six");
     user.Item(1001)->SendMessage(EM_LIMITTEXT, 6);
     user.Focus(1001);
+    user.PressKey(VK_END);
     user.PressKey(VK_BACK);
     EXPECT_EQ(user.Text(1001), "Longer than si");
     user.PressKey(VK_HOME);
