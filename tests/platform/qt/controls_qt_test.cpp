@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QListWidget>
@@ -333,7 +334,10 @@ TEST(QtControls, EveryWayTextEntersAFieldShowsWhatTheFieldKeeps) {
       paste->trigger();
       w->close();
     });
+    // The right button, then the menu the window system asks for.
     QTest::mouseClick(name, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(name, &menu);
     EXPECT_TRUE(WaitUntil([&] { return model(401) == "?ukasz ?\xF3?"; })) << model(401).GetString();
     EXPECT_TRUE(WaitUntil([&] { return name->text() == QString::fromUtf8("?ukasz ?\u00F3?"); }))
         << name->text().toStdString();

@@ -115,7 +115,7 @@ TEST_F(Remarks, LongerRemarksFromTheRecordStayWhole) {
 TEST_F(Remarks, APasteIsCutToTheFieldAndARefusedFieldKeepsTheScoutOpen) {
   PutSam("old");
   const std::string pasted(4203, 'p');
-  Edit(0, [&pasted](CHeadlessUser& user) {
+  Edit(0, [&pasted, this](CHeadlessUser& user) {
     user.SelectPage(kPage);
     user.Focus(R::IDC_REMARKS);
     UserSelectAll(user.Control(R::IDC_REMARKS));
