@@ -341,6 +341,7 @@ TEST(QtControls, EveryWayTextEntersAFieldShowsWhatTheFieldKeeps) {
     EXPECT_TRUE(WaitUntil([&] { return model(401) == "?ukasz ?\xF3?"; })) << model(401).GetString();
     EXPECT_TRUE(WaitUntil([&] { return name->text() == QString::fromUtf8("?ukasz ?\u00F3?"); }))
         << name->text().toStdString();
+    Screenshot(h, "pasted_from_the_fields_menu");
 
     // A drop into the note: lines kept, cut to the limit.
     QMimeData dropped;
