@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "platform/clipboard.h"
-#include "platform/useraction.h"
 #include "platform/qt/qt_peer_kind.h"
+#include "platform/useraction.h"
 #include "platform/window_state.h"
 
 namespace {
@@ -78,16 +78,19 @@ void UserSelected(HWND h, int start, int end) {
 
 // Text the user changed through Qt alone (its context menu, dropping, input
 // methods): the part that changed, the new part ending at the caret, goes to
-// the model as typed text does, and the peer then shows what the field kept.
+// the model as typed text does, and the peer then shows what the field kept
+// (also where only characters Windows-1252 lacks changed, each one '?').
 void UserEdited(HWND h, const CString& text, int caret) {
-  if (!h || PeersSyncing() || h->text == text) return;
+  if (!h || PeersSyncing()) return;
   const CString& was = h->text;
-  const int shorter = std::min(was.GetLength(), text.GetLength());
-  int lo = 0, tail = 0;
-  while (lo < shorter && lo < caret && was[lo] == text[lo]) ++lo;
-  while (tail < shorter - lo && was[was.GetLength() - 1 - tail] == text[text.GetLength() - 1 - tail]) ++tail;
-  UserSelected(h, lo, was.GetLength() - tail);
-  UserEnterText(h, text.Mid(lo, text.GetLength() - tail - lo));
+  if (was != text) {
+    const int shorter = std::min(was.GetLength(), text.GetLength());
+    int lo = 0, tail = 0;
+    while (lo < shorter && lo < caret && was[lo] == text[lo]) ++lo;
+    while (tail < shorter - lo && was[was.GetLength() - 1 - tail] == text[text.GetLength() - 1 - tail]) ++tail;
+    UserSelected(h, lo, was.GetLength() - tail);
+    UserEnterText(h, text.Mid(lo, text.GetLength() - tail - lo));
+  }
   if (IsWindow(h)) PeerChanged(h, WCH_TEXT | WCH_SELECTION);
   AfterInput();
 }
