@@ -40,6 +40,52 @@ char ByteFor(uint32_t cp) {
   return '?';
 }
 
+// The accented letters of Windows-1252 as a letter and one combining mark,
+// the form some systems, input methods and files write them in. These are
+// all the compositions whose result the code page holds: any other one has
+// no byte of its own, so a full Unicode composition would change nothing.
+struct Composition {
+  char32_t mark;
+  const char* letters;
+  const char16_t* composed;
+};
+constexpr Composition kCompositions[] = {
+    {0x0300, "AEIOUaeiou", u"\u00C0\u00C8\u00CC\u00D2\u00D9\u00E0\u00E8\u00EC\u00F2\u00F9"},
+    {0x0301, "AEIOUYaeiouy", u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DD\u00E1\u00E9\u00ED\u00F3\u00FA\u00FD"},
+    {0x0302, "AEIOUaeiou", u"\u00C2\u00CA\u00CE\u00D4\u00DB\u00E2\u00EA\u00EE\u00F4\u00FB"},
+    {0x0303, "ANOano", u"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"},
+    {0x0308, "AEIOUYaeiouy", u"\u00C4\u00CB\u00CF\u00D6\u00DC\u0178\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF"},
+    {0x030A, "Aa", u"\u00C5\u00E5"},
+    {0x030C, "SZsz", u"\u0160\u017D\u0161\u017E"},
+    {0x0327, "Cc", u"\u00C7\u00E7"},
+};
+
+// The one letter of letter + mark, 0 when the code page has none.
+char32_t Composed(char32_t letter, char32_t mark) {
+  if (letter >= 0x80 || mark < 0x0300 || mark > 0x0327) return 0;
+  for (const Composition& row : kCompositions) {
+    if (row.mark != mark) continue;
+    for (int i = 0; row.letters[i]; ++i)
+      if (static_cast<char32_t>(row.letters[i]) == letter) return row.composed[i];
+  }
+  return 0;
+}
+
+char32_t DecodeUtf8(std::string_view text, size_t& at);
+char32_t DecodeUtf16(std::string_view bytes, size_t& at, bool bigEndian);
+
+// The character at at, with the mark that follows it when the two make one.
+template <typename Decode>
+char32_t NextComposed(std::string_view text, size_t& at, Decode decode) {
+  const char32_t c = decode(at);
+  if (at >= text.size()) return c;
+  size_t after = at;
+  const char32_t both = Composed(c, decode(after));
+  if (!both) return c;
+  at = after;
+  return both;
+}
+
 }  // namespace
 
 unsigned char FoldUpper1252(unsigned char c) {
@@ -85,6 +131,8 @@ std::string Utf8To1252(std::string_view utf8) {
     // Plain ASCII, most of any text, is copied a run at a time.
     size_t ascii = i;
     while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    // The run's last letter may take the mark that follows it.
+    if (ascii < utf8.size() && ascii > i) --ascii;
     out += utf8.substr(i, ascii - i);
     i = ascii;
     if (i == utf8.size()) break;
@@ -101,6 +149,16 @@ bool CharacterTo1252(char32_t c, char& byte) {
 }
 
 char32_t NextUtf8(std::string_view text, size_t& at) {
+  return NextComposed(text, at, [text](size_t& from) { return DecodeUtf8(text, from); });
+}
+
+char32_t NextUtf16(std::string_view bytes, size_t& at, bool bigEndian) {
+  return NextComposed(bytes, at, [bytes, bigEndian](size_t& from) { return DecodeUtf16(bytes, from, bigEndian); });
+}
+
+namespace {
+
+char32_t DecodeUtf8(std::string_view text, size_t& at) {
   const unsigned char lead = static_cast<unsigned char>(text[at]);
   if (lead < 0x80) {
     ++at;
@@ -146,7 +204,7 @@ char32_t NextUtf8(std::string_view text, size_t& at) {
   return c;
 }
 
-char32_t NextUtf16(std::string_view bytes, size_t& at, bool bigEndian) {
+char32_t DecodeUtf16(std::string_view bytes, size_t& at, bool bigEndian) {
   const auto unit = [&](size_t i) -> char32_t {
     const unsigned char a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
     return bigEndian ? (a << 8 | b) : (b << 8 | a);
@@ -167,3 +225,5 @@ char32_t NextUtf16(std::string_view bytes, size_t& at, bool bigEndian) {
   }
   return kNotACharacter;
 }
+
+}  // namespace

@@ -45,19 +45,22 @@ void NotifyChange(HWND h) {
   }
 }
 
-// Replaces the selection with text as typing does; false when the limit refuses it.
+// Replaces the selection with text; false when the limit refuses it. Typing
+// over the limit is refused whole, other text is cut to the room left; taking
+// text out is always allowed, so a field over its limit can be brought back.
 bool ReplaceSelection(HWND h, CString insert, bool typed) {
   int lo = std::min(h->selStart, h->selEnd), hi = std::max(h->selStart, h->selEnd);
   int length = h->text.GetLength();
   lo = std::clamp(lo, 0, length);
   hi = std::clamp(hi, 0, length);
   int room = EditLimit(h) - (length - (hi - lo));
-  if (insert.GetLength() > room) {
+  if (!insert.IsEmpty() && insert.GetLength() > room) {
     if (room <= 0 || typed) {
       NotifyParent(h, h->kind == WindowKind::ComboBox ? CBN_ERRSPACE : EN_MAXTEXT);
       return false;
     }
-    insert = insert.Left(room);
+    // A line break stays whole or goes.
+    insert = insert.Left(room > 0 && insert[room - 1] == '\r' ? room - 1 : room);
   }
   if (lo == hi && insert.IsEmpty()) return true;
   h->text = h->text.Left(lo) + insert + h->text.Mid(hi);
@@ -69,6 +72,20 @@ bool ReplaceSelection(HWND h, CString insert, bool typed) {
   return true;
 }
 
+bool HoldsLines(HWND h) { return h->kind == WindowKind::Edit && (h->style & ES_MULTILINE); }
+
+// A character as the field keeps it (its case); 0 when the field refuses it
+// (control characters, anything but digits in a number field).
+unsigned char FieldCharacter(HWND h, unsigned char c) {
+  if (c < 32) return 0;
+  if (h->kind == WindowKind::Edit && (h->style & ES_NUMBER) && (c < '0' || c > '9')) return 0;
+  DWORD upper = h->kind == WindowKind::ComboBox ? CBS_UPPERCASE : ES_UPPERCASE;
+  DWORD lower = h->kind == WindowKind::ComboBox ? CBS_LOWERCASE : ES_LOWERCASE;
+  if (h->style & upper) c = FoldUpper1252(c);
+  if (h->style & lower) c = FoldLower1252(c);
+  return c;
+}
+
 bool TypeCharacter(HWND h, unsigned char c) {
   if (h->style & ES_READONLY) {
     MessageBeep(MB_OK);
@@ -78,21 +95,40 @@ bool TypeCharacter(HWND h, unsigned char c) {
     if (h->selStart == h->selEnd && h->selStart > 0) h->selStart = h->selStart - 1;
     return ReplaceSelection(h, "", true);
   }
-  if (c == '\r') {
-    if ((h->style & ES_MULTILINE) && h->kind == WindowKind::Edit) return ReplaceSelection(h, "\r\n", true);
+  if (c == '\r') return HoldsLines(h) && ReplaceSelection(h, "\r\n", true);
+  unsigned char kept = FieldCharacter(h, c);
+  if (!kept) {
+    if (c >= 32) MessageBeep(MB_OK);
     return false;
   }
-  if (c < 32) return false;
-  if ((h->style & ES_NUMBER) && (c < '0' || c > '9')) {
+  return ReplaceSelection(h, CString(static_cast<char>(kept)), true);
+}
+
+}  // namespace
+
+bool EnterText(HWND h, const CString& text) {
+  if (h->style & ES_READONLY) {
     MessageBeep(MB_OK);
     return false;
   }
-  DWORD upper = h->kind == WindowKind::ComboBox ? CBS_UPPERCASE : ES_UPPERCASE;
-  DWORD lower = h->kind == WindowKind::ComboBox ? CBS_LOWERCASE : ES_LOWERCASE;
-  if (h->style & upper) c = FoldUpper1252(c);
-  if (h->style & lower) c = FoldLower1252(c);
-  return ReplaceSelection(h, CString(static_cast<char>(c)), true);
+  CString kept;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' || c == '\n') {
+      // One line takes the first line of the text.
+      if (!HoldsLines(h)) break;
+      if (c == '\r' && i + 1 < text.GetLength() && text[i + 1] == '\n') ++i;
+      kept += "\r\n";
+    } else if (c == '\t' && HoldsLines(h)) {
+      kept += '\t';
+    } else if (unsigned char k = FieldCharacter(h, c)) {
+      kept += static_cast<char>(k);
+    }
+  }
+  return ReplaceSelection(h, kept, false);
 }
+
+namespace {
 
 void EditKey(HWND h, UINT vk) {
   bool shift = GetKeyState(VK_SHIFT) < 0;

@@ -554,6 +554,15 @@ void CHeadlessUser::TypeKeys(const char* text) {
   }
 }
 
+void CHeadlessUser::Paste(const char* text) {
+  if (!GetFocusWindow()) {
+    ReportWindowFault(CString("pasted \"") + text + "\" with no control focused");
+    return;
+  }
+  UserEnterText(GetFocusWindow(), text);
+  Settle();
+}
+
 void CHeadlessUser::PressKey(UINT vk) {
   UserPressKey(vk, window_->m_hWnd);
   Settle();

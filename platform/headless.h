@@ -112,6 +112,8 @@ public:
   void Type(UINT id, const char* text);
   // Types at the focus, key by key.
   void TypeKeys(const char* text);
+  // Pastes text at the focus, as ctrl+v or the field's menu does (UserEnterText).
+  void Paste(const char* text);
   void PressKey(UINT vk);
   void Tab() { PressKey(VK_TAB); }
   void ShiftTab();

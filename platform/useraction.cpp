@@ -85,6 +85,12 @@ void UserTypeChar(unsigned char c) {
   DeliverInput(m);
 }
 
+void UserEnterText(HWND h, const char* text) {
+  if (!IsWindow(h)) return;
+  bool field = h->kind == WindowKind::Edit || (h->kind == WindowKind::ComboBox && (h->style & 0x3) != CBS_DROPDOWNLIST);
+  if (field) EnterText(h, text);
+}
+
 void UserPressKey(UINT vk, HWND fallback) {
   HWND target = GetFocusWindow() ? GetFocusWindow() : fallback;
   if (!IsWindow(target)) return;

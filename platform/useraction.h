@@ -31,6 +31,11 @@ void UserScroll(HWND h, int bar, UINT code, int pos = 0);
 void UserWheel(HWND h, int delta, WPARAM keys = 0, CPoint screen = CPoint(0, 0), bool sideways = false);
 // A character typed at the focus (through PreTranslateMessage).
 void UserTypeChar(unsigned char c);
+// Text put in at once at the selection of an edit or combo box: a paste
+// (ctrl+v or the window's menu), a drop, an input method's commit. Each
+// character goes in as typing it would (the field's case and filters), a
+// one-line field takes the first line, and the field's limit cuts the rest.
+void UserEnterText(HWND h, const char* text);
 // A key pressed and released at the focus, or at fallback when nothing has it.
 void UserPressKey(UINT vk, HWND fallback = nullptr);
 // The close box of a top-level window.

@@ -155,3 +155,5 @@ bool TabProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r);
 bool ToolTipProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r);
 bool ListCtrlProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r);
 bool MonthCalProc(HWND h, UINT msg, WPARAM w, LPARAM l, LRESULT& r);
+// Text put in at an edit's or combo box's selection at once (UserEnterText).
+bool EnterText(HWND h, const CString& text);

@@ -21,6 +21,10 @@ int Position(const std::string& in, char c, size_t from = 0) {
 
 }  // namespace
 
+const char kScrambledPasswordCharacters[] =
+    "Passwords may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and the characters / - & #."
+    "\n\nPlease choose a password without other characters.";
+
 bool CanScramble(const char* text) {
   for (; *text; ++text)
     if (!std::strchr(kAlphabet, *text)) return false;

@@ -13,6 +13,8 @@ int EncodeName(char* text, const char* key, int repeat, int sum);
 int DecodeName(char* text, const char* key, int repeat, int sum);
 // Whether every character of text is one the scrambling can give back.
 bool CanScramble(const char* text);
+// Why a password the scrambled form cannot hold whole is refused.
+extern const char kScrambledPasswordCharacters[];
 // Asks for the password until its scrambled form equals stored; true at once
 // when stored is empty, false when the user cancels.
 bool CheckPassword(const char* stored, const char* key, CString prompt);

@@ -15,6 +15,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/qt/qt_peer_kind.h"
+#include "platform/useraction.h"
 #include "platform/window_state.h"
 
 namespace {
@@ -69,26 +70,29 @@ int ModelPosition(const CString& text, int position) {
   return i;
 }
 
-// Text the user changed through Qt alone (its context menu, dropping, input methods).
-void UserEdited(HWND h, const CString& text, int caret) {
-  if (!h || PeersSyncing() || h->text == text) return;
-  h->text = text;
-  h->selStart = h->selEnd = caret;
-  h->modified = true;
-  if (h->kind == WindowKind::ComboBox) {
-    NotifyParent(h, CBN_EDITUPDATE);
-    NotifyParent(h, CBN_EDITCHANGE);
-  } else {
-    NotifyParent(h, EN_UPDATE);
-    NotifyParent(h, EN_CHANGE);
-  }
-  AfterInput();
-}
-
 void UserSelected(HWND h, int start, int end) {
   if (!h || PeersSyncing()) return;
   h->selStart = start;
   h->selEnd = end;
+}
+
+// Text the user changed through Qt alone (its context menu, dropping, input
+// methods): the part that changed, the new part ending at the caret, goes to
+// the model as typed text does, and the peer then shows what the field kept
+// (also where only characters Windows-1252 lacks changed, each one '?').
+void UserEdited(HWND h, const CString& text, int caret) {
+  if (!h || PeersSyncing()) return;
+  const CString& was = h->text;
+  if (was != text) {
+    const int shorter = std::min(was.GetLength(), text.GetLength());
+    int lo = 0, tail = 0;
+    while (lo < shorter && lo < caret && was[lo] == text[lo]) ++lo;
+    while (tail < shorter - lo && was[was.GetLength() - 1 - tail] == text[text.GetLength() - 1 - tail]) ++tail;
+    UserSelected(h, lo, was.GetLength() - tail);
+    UserEnterText(h, text.Mid(lo, text.GetLength() - tail - lo));
+  }
+  if (IsWindow(h)) PeerChanged(h, WCH_TEXT | WCH_SELECTION);
+  AfterInput();
 }
 
 void WatchLineEdit(QLineEdit* edit, QWidget* peer) {
@@ -235,17 +239,7 @@ bool ClipboardKey(HWND h, QKeyEvent* k) {
     return true;
   }
   if (k->matches(QKeySequence::Paste)) {
-    if (h->style & ES_READONLY) return true;
-    CString text = FromQt(QApplication::clipboard()->text());
-    if (!(h->style & ES_MULTILINE)) {
-      int end = text.FindOneOf("\r\n");
-      if (end >= 0) text = text.Left(end);
-    }
-    if (combo) {
-      for (int i = 0; i < text.GetLength(); ++i) Deliver(h, WM_CHAR, static_cast<unsigned char>(text[i]), 1);
-    } else {
-      SendMessage(h, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.GetString()));
-    }
+    UserEnterText(h, FromQt(QApplication::clipboard()->text()));
     return true;
   }
   if (k->matches(QKeySequence::SelectAll)) {

@@ -223,8 +223,7 @@ bool CDatabaseManagementDlg::ValidateProfiles() {
     // Stored scrambled: a character the scrambling cannot give back would
     // store a password that no longer reads back as typed.
     if (password != m_Loaded[row] && !CanScramble(password))
-      return Refuse(row, "Passwords may hold only letters, digits, blanks and the characters / - & #.\n\nPlease "
-                         "choose a password without other characters.");
+      return Refuse(row, kScrambledPasswordCharacters);
   }
   bool profiles = false;
   for (int row = 1; row < kRows; ++row) profiles = profiles || !m_Password[row].IsEmpty();

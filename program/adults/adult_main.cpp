@@ -34,8 +34,6 @@ const char* const kTabsBesideSelector[kPages] = {"     Personal #1     ", "     
                                                  "      Prior Service     ", "     Remarks/Other     "};
 const char* const kTabsFullWidth[kPages] = {"            Personal #1", "            Personal #2",
                                             "            Prior Service", "          Remarks/Other"};
-// Pages whose refusal stops a save; the remarks page's result is not asked.
-constexpr int kValidatedPages = 3;
 
 }  // namespace
 
@@ -160,13 +158,12 @@ bool CAdultMain::OnOK() {
 }
 
 bool CAdultMain::SavePages() {
-  for (int i = 0; i < kValidatedPages; ++i) {
+  for (int i = 0; i < kPages; ++i) {
     if (!Page(i)->StorePage(true)) {
       ReturnToPage(i);
       return false;
     }
   }
-  m_Remarks.StorePage(true);
   return true;
 }
 

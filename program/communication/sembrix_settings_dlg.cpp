@@ -212,9 +212,7 @@ bool CSembrixSettingsDlg::ValidateSettings() {
   // Stored scrambled: a character the scrambling cannot give back would
   // store a password that no longer logs on, active or not.
   if (!CanScramble(CString(m_Password).Trim(" "))) {
-    Message("The FTP password may hold only letters, digits, blanks and the characters / - & #.\n\nPlease "
-            "choose a password without other characters for this FTP account.",
-            "FTP Password");
+    Message(kScrambledPasswordCharacters, "FTP Password");
     if (m_Active) GotoDlgCtrl(GetDlgItem(IDC_PASSWORD));
     return false;
   }

@@ -8,6 +8,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/text_scrambling.h"
 #include "library/foundation/window_layout.h"
 #include "program/records/db_access.h"
 #include "program/records/field_protection.h"
@@ -76,7 +77,10 @@ bool AskDataAccessPassword() {
   for (int attempt = 0; attempt < kTries; ++attempt) {
     char password[kPasswordChars + 1] = {};
     if (!GetText(password, kPasswordChars, "DB Access Password", "Please enter your password.", true)) return false;
-    Preferences.SetDataAccessPassword(password);
+    if (!Preferences.SetDataAccessPassword(password)) {
+      Message(kScrambledPasswordCharacters, "Info");
+      continue;
+    }
     if (DBAccess.VerifyPassword(CString())) {
       Preferences.Write(FileDir[0]);
       DBAccess.Write();

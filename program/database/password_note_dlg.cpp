@@ -1,6 +1,7 @@
 #include "program/database/password_note_dlg.h"
 
 #include "library/foundation/messages.h"
+#include "library/foundation/text_scrambling.h"
 #include "library/foundation/window_layout.h"
 
 BEGIN_MESSAGE_MAP(CPasswordNoteDlg, CDialog)
@@ -15,6 +16,11 @@ void CPasswordNoteDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_PASSWORD, m_password);
   DDV_MaxChars(pDX, m_password, kPasswordChars);
+  // Kept scrambled: a password the scrambled form cannot hold whole is refused.
+  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed && !CanScramble(m_password)) {
+    Message(kScrambledPasswordCharacters, "Info");
+    pDX->Fail();
+  }
   DDX_Text(pDX, IDC_NOTE, m_note);
 }
 

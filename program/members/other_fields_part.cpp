@@ -115,8 +115,8 @@ void COtherFieldsPart::Load() {
   ShowValues();
 }
 
-void COtherFieldsPart::Store() {
-  m_Page.UpdateData(TRUE);
+bool COtherFieldsPart::Store() {
+  if (!m_Page.UpdateData(TRUE)) return false;
   OTHER_FIELDS& other = *m_Binding.fields;
   for (int i = 0; i < 4; ++i) {
     CopyText(other.Text[i], m_Custom[i]);
@@ -124,6 +124,7 @@ void COtherFieldsPart::Store() {
     CopyText(other.Link[i], m_Link[i]);
   }
   if (m_RemarksBox.m_hWnd) m_Binding.setRemarks(RemoveChars(m_Remarks, " \t\r\n", " "));
+  return true;
 }
 
 void COtherFieldsPart::OpenLink(int link) {

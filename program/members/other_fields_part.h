@@ -35,7 +35,9 @@ class COtherFieldsPart {
 
   void Clear();
   void Load();
-  void Store();
+  // False, with nothing stored, when a field refuses its text: the user
+  // has been told and the field has the focus.
+  bool Store();
 
   // True while the part itself writes the controls: their change
   // notifications are no edits.

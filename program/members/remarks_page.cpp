@@ -47,10 +47,7 @@ void CRemarksPage::LoadPage() {
   if (Created()) m_Other.Load();
 }
 
-bool CRemarksPage::StorePage(bool) {
-  if (Created()) m_Other.Store();
-  return true;
-}
+bool CRemarksPage::StorePage(bool) { return !Created() || m_Other.Store(); }
 
 void CRemarksPage::OnChange(UINT) {
   if (!m_bLoading && !m_Other.Showing()) m_bChanged = true;

@@ -29,11 +29,14 @@ LOGFONT PointFont(int tenthsOfAPoint, const char* face) {
 
 // Stores a password field as the data access passwords are kept. Before the
 // key is loaded (the reset at program load) nothing is stored, never the
-// password in clear.
+// password in clear; nor one the scrambling would keep partly in clear.
 template <size_t N>
-void StoreScrambled(char (&field)[N], const CString& plain) {
-  CopyText(field, EncodeString[0] != '\0' ? plain.GetString() : "");
+bool StoreScrambled(char (&field)[N], const CString& plain) {
+  const char* text = EncodeString[0] != '\0' ? plain.GetString() : "";
+  if (!CanScramble(text)) return false;
+  CopyText(field, text);
   EncodeName(field, EncodeString, 1, 0);
+  return true;
 }
 
 }  // namespace
@@ -182,9 +185,9 @@ void CPreferences::ResetFonts() {
   PageSettings.FontSetting = 1;
 }
 
-void CPreferences::SetDataAccessPassword(const CString& plain) { StoreScrambled(DataAccessPassword, plain); }
+bool CPreferences::SetDataAccessPassword(const CString& plain) { return StoreScrambled(DataAccessPassword, plain); }
 
-void CPreferences::SetEncryptionPassword(const CString& plain) { StoreScrambled(EncryptionPassword, plain); }
+bool CPreferences::SetEncryptionPassword(const CString& plain) { return StoreScrambled(EncryptionPassword, plain); }
 
 CString CPreferences::EncryptionPasswordText() const {
   char plain[sizeof EncryptionPassword + 1] = {};

@@ -1040,10 +1040,12 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   bool Read(const CString& folder);
   bool Write(const CString& folder = CString());
   using Base::Create;
-  // Makes plain this computer's data access password, kept scrambled.
-  void SetDataAccessPassword(const CString& plain);
+  // Makes plain this computer's data access password, kept scrambled; false,
+  // with the stored one as it was, when the scrambling cannot hold it whole
+  // (CanScramble: the dialogs refuse such a password first).
+  bool SetDataAccessPassword(const CString& plain);
   // The same for the backups' encryption password; EncryptionPasswordText gives it plain.
-  void SetEncryptionPassword(const CString& plain);
+  bool SetEncryptionPassword(const CString& plain);
   CString EncryptionPasswordText() const;
 };
 static_assert(std::is_standard_layout_v<CPreferences> && sizeof(CPreferences) == sizeof(PREFERENCES));

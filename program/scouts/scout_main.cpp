@@ -218,13 +218,11 @@ void CScoutMain::FillScoutCombo() {
 }
 
 bool CScoutMain::StorePages() {
-  CMemberPage* validated[] = {&m_Personal1Page, &m_Personal2Page, &m_ParentsPage, &m_AltRelativePage, &m_PriorPage};
-  for (int i = 0; i < 5; ++i) {
-    if (validated[i]->StorePage(true)) continue;
+  for (int i = 0; i < 6; ++i) {
+    if (Pages(i)->StorePage(true)) continue;
     ReturnToPage(i);
     return false;
   }
-  m_RemarksPage.StorePage(true);
   return true;
 }
 

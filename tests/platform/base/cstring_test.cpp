@@ -169,6 +169,35 @@ TEST(CodePage, OneCharacterOfUtf8OrUtf16) {
   EXPECT_FALSE(CharacterTo1252(kNotACharacter, byte));
 }
 
+// A letter and a combining mark that make one letter of the code page are
+// that letter, from UTF-8 and UTF-16 alike; a mark without one is a '?' of its own.
+TEST(CodePage, ALetterAndItsCombiningMarkAreOneCharacter) {
+  const struct {
+    const char* utf8;
+    const char* bytes;
+  } cases[] = {
+      {"Zoe\xCC\x88", "Zo\xEB"},
+      {"Zoe\xCC\x88\xF0\x9F\x98\x80" "Camp", "Zo\xEB?Camp"},
+      {"C\xCC\xA7" "a va", "\xC7" "a va"},
+      {"S\xCC\x8C" "a Y\xCC\x88", "\x8A" "a \x9F"},
+      {"A\xCC\x8A" "se", "\xC5" "se"},
+      {"n\xCC\x81", "n?"},                  // the code page has no n acute
+      {"e\xCC\x88\xCC\x81", "\xEB?"},       // one mark to a letter
+      {"\xC3\xA9\xCC\x81", "\xE9?"},        // a letter already composed
+      {"\xCC\x88" "e", "?e"},                // a mark before its letter
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8To1252(c.utf8), c.bytes) << c.utf8;
+  size_t at = 0;
+  EXPECT_EQ(NextUtf8("e\xCC\x81x", at), 0xE9u);
+  EXPECT_EQ(at, 3u);
+  for (const bool big : {true, false}) {
+    const std::string bytes = big ? std::string("\0e\x03\x01\0x", 6) : std::string("e\0\x01\x03x\0", 6);
+    at = 0;
+    EXPECT_EQ(NextUtf16(bytes, at, big), 0xE9u) << big;
+    EXPECT_EQ(at, 4u) << big;
+  }
+}
+
 TEST(Collections, ArrayAndListOrder) {
   CStringArray a;
   a.Add("one");

@@ -10,8 +10,13 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QStyleOptionButton>
@@ -42,6 +47,13 @@ AUTOCHECKBOX 201 "" 7 7 8 6
 AUTOCHECKBOX 202 "Presented" 7 20 80 10
 AUTORADIOBUTTON 203 "" 7 34 8 6
 DEFPUSHBUTTON IDOK "OK" 70 40 45 14
+END
+DIALOG 9304 "Names"
+SIZE 200 110
+EDITTEXT 401 "" 7 7 120 12 ES_AUTOHSCROLL
+EDITTEXT 402 "" 7 24 180 40 ES_MULTILINE ES_WANTRETURN WS_VSCROLL
+EDITTEXT 403 "" 7 70 120 12 ES_PASSWORD ES_AUTOHSCROLL
+DEFPUSHBUTTON IDOK "OK" 140 88 45 14
 END
 DIALOG 9303 "Text Sides"
 SIZE 120 60
@@ -86,6 +98,23 @@ BEGIN_MESSAGE_MAP(CAwardsDlg, CDialog)
   ON_CONTROL(CLBN_CHKCHANGE, 101, OnCheckChange)
   ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
+
+// A name, a note and a password with their limits.
+class CNamesDlg : public CDialog {
+public:
+  CNamesDlg() : CDialog(9304) {}
+  CString m_name, m_note, m_password;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Text(pDX, 401, m_name);
+    DDV_MaxChars(pDX, m_name, 10);
+    DDX_Text(pDX, 402, m_note);
+    DDV_MaxChars(pDX, m_note, 20);
+    DDX_Text(pDX, 403, m_password);
+    DDV_MaxChars(pDX, m_password, 19);
+  }
+};
 
 TEST(QtControls, CheckListBoxesAndPointersChosenByTheDialog) {
   UseQtWindows();
@@ -274,6 +303,83 @@ TEST(QtControls, ClipboardKeysInAFieldGoThroughTheModel) {
   ASSERT_EQ(details.DoModal(), IDOK);
   EXPECT_EQ(details.m_remarks, CString("Kind"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Kind"));
+}
+
+// Whatever way text enters a field through Qt (the field's own menu, a drop,
+// an input method's commit, ctrl+v), the field takes it as typing: in
+// Windows-1252 with a letter and its combining mark as one, within its limit,
+// one line where it has one, and the field shows what it holds.
+TEST(QtControls, EveryWayTextEntersAFieldShowsWhatTheFieldKeeps) {
+  UseQtWindows();
+  static bool registered = RegisterDialogTemplates(kTemplates, "controls_qt_test");
+  ASSERT_TRUE(registered);
+  CNamesDlg names;
+  WhenDialogShows(9304, [](HWND h) {
+    auto* name = qobject_cast<QLineEdit*>(Peer(h, 401));
+    auto* note = qobject_cast<QPlainTextEdit*>(Peer(h, 402));
+    auto* password = qobject_cast<QLineEdit*>(Peer(h, 403));
+    ASSERT_TRUE(name && note && password);
+    const auto model = [h](UINT id) {
+      CString text;
+      CWnd::FromHandle(FindDescendant(h, id))->GetWindowText(text);
+      return text;
+    };
+
+    // The field's menu: Paste.
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0141ukasz \u017B\u00F3\u0142\u0107 Nowak"));
+    ClickOn(name);
+    WhenQtWindowShows([](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; }, [](QWidget* w) {
+      QAction* paste = ActionNamed(w, QStringLiteral("&Paste"));
+      ASSERT_NE(paste, nullptr);
+      paste->trigger();
+      w->close();
+    });
+    // The right button, then the menu the window system asks for.
+    QTest::mouseClick(name, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(name, &menu);
+    EXPECT_TRUE(WaitUntil([&] { return model(401) == "?ukasz ?\xF3?"; })) << model(401).GetString();
+    EXPECT_TRUE(WaitUntil([&] { return name->text() == QString::fromUtf8("?ukasz ?\u00F3?"); }))
+        << name->text().toStdString();
+    Screenshot(h, "pasted_from_the_fields_menu");
+
+    // A drop into the note: lines kept, cut to the limit.
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("one\ttwo\nthree and a long tail"));
+    QWidget* area = note->viewport();
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &drop);
+    EXPECT_EQ(model(402), "one\ttwo\r\nthree and a");
+    EXPECT_TRUE(WaitUntil([&] { return note->toPlainText() == QStringLiteral("one\ttwo\nthree and a"); }))
+        << note->toPlainText().toStdString();
+
+    // An input method's commit into the password: composed, then converted.
+    ClickOn(password);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("Zoe\u0308\U0001F600Camp2024"));
+    QApplication::sendEvent(password, &commit);
+    EXPECT_EQ(model(403), "Zo\xEB?Camp2024");
+    EXPECT_TRUE(WaitUntil([&] { return password->text() == QString::fromUtf8("Zo\u00EB?Camp2024"); }))
+        << password->text().toStdString();
+
+    // ctrl+v of several lines into the name: its first line, within the limit.
+    QApplication::clipboard()->setText(QStringLiteral("Ann\tMarie\nsecond"));
+    PressKey(name, Qt::Key_A, Qt::ControlModifier);
+    PressKey(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(model(401), "AnnMarie");
+    EXPECT_TRUE(WaitUntil([&] { return name->text() == QStringLiteral("AnnMarie"); })) << name->text().toStdString();
+    Screenshot(h, "typed_text_fields");
+    ClickOn(h, IDOK);
+  });
+  ASSERT_EQ(names.DoModal(), IDOK);
+  EXPECT_EQ(names.m_name, CString("AnnMarie"));
+  EXPECT_EQ(names.m_note, CString("one\ttwo\r\nthree and a"));
+  EXPECT_EQ(names.m_password, CString("Zo\xEB?Camp2024"));
 }
 
 TEST(QtControls, SaveAsAddsTheExtensionOfTheTypeChosen) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -110,7 +111,7 @@ private:
 
 // What a user does, once for each window system.
 struct Step {
-  enum Kind { Focus, Key, Chars, Mnemonic, Click, Wheel, Scroll, Type } kind;
+  enum Kind { Focus, Key, Chars, Mnemonic, Click, Wheel, Scroll, Type, Paste } kind;
   UINT id = 0;
   int value = 0;  // key (Qt's), letter, wheel delta, scroll action
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -131,6 +132,8 @@ Step ClickAt(UINT id) { return {Step::Click, id}; }
 Step WheelOn(UINT id, int delta, Qt::KeyboardModifiers m = Qt::NoModifier) { return {Step::Wheel, id, delta, m}; }
 Step ScrollBy(UINT id, int action) { return {Step::Scroll, id, action}; }
 Step TypeIn(UINT id, const char* text) { return {Step::Type, id, 0, Qt::NoModifier, text}; }
+// ctrl+v at the field with the focus, the text (Windows-1252) on the clipboard.
+Step PasteIn(UINT id, const char* text) { return {Step::Paste, id, 0, Qt::NoModifier, text}; }
 
 const std::vector<Script>& Scripts() {
   static const std::vector<Script> scripts = {
@@ -165,6 +168,7 @@ const std::vector<Script>& Scripts() {
         ScrollBy(kBar, QAbstractSlider::SliderPageStepSub)},
        "bar 40"},
       {"typing", {TypeIn(kName, "Baden"), TypeIn(kPlace, "Camp")}, "101 \"Baden\""},
+      {"pasting", {FocusOn(kName), PasteIn(kName, "Zo\xEB\tLee\r\nsecond"), PasteIn(kName, "!")}, "101 \"Zo\xEBLee!\""},
       {"F1 sends the Help command", {FocusOn(kName), KeyOn(kName, Qt::Key_F1)}, "command 16000/0"},
       {"tab control keys",
        {FocusOn(kTabs), KeyOn(kTabs, Qt::Key_Right), KeyOn(kTabs, Qt::Key_Right), KeyOn(kTabs, Qt::Key_Right),
@@ -223,6 +227,7 @@ void RunHeadless(CParityDlg& dlg, const Step& s) {
     case Step::Wheel: UserWheel(h, s.value, KeysOf(s.modifiers)); break;
     case Step::Scroll: UserScroll(h, SB_CTL, ScrollCode(s.value)); break;
     case Step::Type: user.Type(s.id, s.text); break;
+    case Step::Paste: user.Paste(s.text); break;
   }
   PumpPostedMessages();
 }
@@ -262,6 +267,10 @@ void RunOnQt(CParityDlg& dlg, const Step& s) {
       qobject_cast<QScrollBar*>(peer)->triggerAction(static_cast<QAbstractSlider::SliderAction>(s.value));
       break;
     case Step::Type: TypeInto(dlg.m_hWnd, s.id, s.text); break;
+    case Step::Paste:
+      QApplication::clipboard()->setText(ToQt(s.text));
+      QTest::keyClick(peer, Qt::Key_V, Qt::ControlModifier);
+      break;
   }
   ProcessQtEvents();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/afxwin.h"
 #include "platform/headless.h"
+#include "platform/useraction.h"
 #include "tests/platform/windows/demo_dialog.h"
 
 namespace {
@@ -136,6 +137,70 @@ TEST(Keyboard, TabOrderRadioArrowsAndDefaultButton) {
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_kind, 1);
   EXPECT_EQ(dlg.m_age, 15);
+}
+
+// Text put in at once (a paste, a drop, an input method) goes in as typing
+// would: the field's case and filters, one line for a one-line field, and
+// the limit cutting what has no room; a field over its limit still lets
+// text be taken out, and refuses what would make it longer.
+TEST(TextEntry, PastedTextKeepsTheFieldsRules) {
+  LoadDemoTemplates();
+  const struct {
+    const char* name;
+    UINT dialog, id;
+    DWORD style;  // added to the template's
+    int limit;
+    const char* before;  // selected whole before the paste, or the caret after it
+    bool atEnd;
+    const char* pasted;
+    const char* kept;
+  } cases[] = {
+      {"one line: first line, no tabs or controls", 9001, 1001, 0, 0, "", false, "Ann\tMarie\x01 Lee\r\nsecond", "AnnMarie Lee"},
+      {"upper case", 9001, 1001, ES_UPPERCASE, 0, "", false, "zo\xEB o'neil", "ZO\xCB O'NEIL"},
+      {"cut to the limit", 9001, 1001, 0, 8, "", false, "Alexandria Ocasio", "Alexandr"},
+      {"the selection makes room", 9001, 1001, 0, 8, "Ann", false, "abcdefgh", "abcdefgh"},
+      {"cut to the room left", 9001, 1001, 0, 8, "Ann", true, "abcdefgh", "Annabcde"},
+      {"digits only", 9001, 1002, 0, 0, "", false, "1a2 3", "123"},
+      {"lines and tabs of a note", 9020, 4006, 0, 0, "", false, "one\ttwo\nthree\x07\r\nfour", "one\ttwo\r\nthree\r\nfour"},
+      {"a line break is not cut in half", 9020, 4006, 0, 4, "", false, "abc\r\nd", "abc"},
+      {"combo box", 9020, 4007, CBS_UPPERCASE, 5, "", false, "crew\tten", "CREWT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDialog dlg(c.dialog);
+    ExpectDialog(c.dialog, [&c](CHeadlessUser& user) {
+      CWnd* field = user.Item(c.id);
+      field->ModifyStyle(0, c.style);
+      if (c.limit) field->SendMessage(c.id == 4007 ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(c.limit));
+      user.Type(c.id, c.before);
+      if (!c.atEnd) UserSelectAll(user.Control(c.id));
+      user.Paste(c.pasted);
+      EXPECT_EQ(user.Text(c.id), c.kept);
+      user.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+  }
+}
+
+TEST(TextEntry, AFieldOverItsLimitLetsTextOutAndNoMoreIn) {
+  LoadDemoTemplates();
+  CDialog dlg(9001);
+  ExpectDialog(9001, [](CHeadlessUser& user) {
+    user.Item(1001)->SetWindowText("Longer than six");
+    user.Item(1001)->SendMessage(EM_LIMITTEXT, 6);
+    user.Focus(1001);
+    user.PressKey(VK_END);
+    user.PressKey(VK_BACK);
+    EXPECT_EQ(user.Text(1001), "Longer than si");
+    user.PressKey(VK_HOME);
+    user.PressKey(VK_DELETE);
+    EXPECT_EQ(user.Text(1001), "onger than si");
+    user.TypeKeys("x");
+    user.Paste("y");
+    EXPECT_EQ(user.Text(1001), "onger than si");
+    user.Click(IDCANCEL);
+  });
+  dlg.DoModal();
 }
 
 // An image list holds its pictures side by side at its own size: a wider

@@ -18,8 +18,8 @@ const char kDefaultAdministrator[] =
     "Info: If you are defining additional passwords for your other leader, you must also change the default "
     "administrator password.";
 const char kUnscramblable[] =
-    "Info: Passwords may hold only letters, digits, blanks and the characters / - & #.\n\nPlease choose a password "
-    "without other characters.";
+    "Info: Passwords may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and the characters / - & "
+    "#.\n\nPlease choose a password without other characters.";
 const char kAdminChanged[] =
     "Admin Password Changed: You have changed the administrator* password on this dialog. You should either print "
     "these settings or write this password down and store it in a safe place. This new password will be required "

@@ -87,6 +87,29 @@ TEST_F(AdultRemarks, SaveStoresTheFieldsAndTrimsTheRemarks) {
   EXPECT_EQ(Text(adult, kRemarks), "knots and  lashings");
 }
 
+// A field of the page that refuses its text keeps the adult open on that
+// field; nothing is saved, and nothing cut, until it is put right.
+TEST_F(AdultRemarks, ARefusedFieldKeepsTheAdultOpenOnIt) {
+  PutRobert("old");
+  RunSheet(ADULT_EDIT, 0, [this](CHeadlessUser& user) {
+    user.SelectPage(kPage);
+    // A text the program put there past the field's limit.
+    user.Item(R::IDC_CUSTOM1 + 2)->SetWindowText(CString('c', 30));
+    user.Type(R::IDC_REMARKS, "new");
+    user.AnswerNextBox(IDOK);  // no more than 29 characters
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    EXPECT_EQ(user.FocusId(), static_cast<UINT>(R::IDC_CUSTOM1 + 2));
+    EXPECT_EQ(Text(StoredAdult(0), kRemarks), "old");
+    user.Type(R::IDC_CUSTOM1 + 2, "Lodge");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(MessageBoxLines().front(), "Quorvane: Please enter no more than 29 characters.");
+  const RecordImage adult = StoredAdult(0);
+  EXPECT_EQ(Text(adult, kOtherTexts + 60), "Lodge");
+  EXPECT_EQ(Text(adult, kRemarks), "new");
+}
+
 TEST_F(AdultRemarks, HiddenRemarksAreStarsAndKeptBySave) {
   UnitInfo.ProtectRemarks = 1;
   ASSERT_TRUE(UnitInfo.Write());

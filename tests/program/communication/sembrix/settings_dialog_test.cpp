@@ -142,8 +142,8 @@ TEST_F(SembrixSettings, PasswordsRightsAndDefaultsAreGuarded) {
     EXPECT_TRUE(user.IsEnabled(Dlg::IDC_VIEW_LOG));
   };
   const std::string refused =
-      "FTP Password: The FTP password may hold only letters, digits, blanks and the characters / - & #.\n\nPlease "
-      "choose a password without other characters for this FTP account.";
+      "FTP Password: Passwords may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and the "
+      "characters / - & #.\n\nPlease choose a password without other characters.";
   const GuardCase cases[] = {
       {"a password the scrambling cannot keep is refused, active or not",
        [] {},

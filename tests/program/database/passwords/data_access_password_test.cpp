@@ -65,6 +65,20 @@ TEST_F(DataAccessPassword, TheStartUpPromptAllowsThreeTries) {
     EXPECT_EQ(AskDataAccessPassword(), tries == 3);
     EXPECT_EQ(MessageBoxLines().size(), tries == 3 ? 2u : 3u);
   }
+  // A password the stored form cannot hold is refused as such, and is a try.
+  RecordedMessageBoxes().clear();
+  ExpectDialog(IDD_GET_TEXT, [](CHeadlessUser& user) {
+    user.Type(IDC_GET_TEXT, "adv!");
+    user.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(IDD_GET_TEXT, [](CHeadlessUser& user) {
+    user.Type(IDC_GET_TEXT, "adv");
+    user.Click(IDOK);
+  });
+  EXPECT_TRUE(AskDataAccessPassword());
+  ASSERT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxLines()[0].substr(0, 38), "Info: Passwords may hold only the lett");
   // The accepted password was written to the program folder.
   CPreferences stored;
   ASSERT_TRUE(stored.Read(program));

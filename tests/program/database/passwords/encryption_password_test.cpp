@@ -71,6 +71,49 @@ TEST_F(EncryptionPassword, OkStoresTheTrimmedPasswordScrambledAndWritesThePrefer
   }
 }
 
+// A password the scrambled form cannot hold whole (it would be kept partly
+// in clear, and two of them could give the same backup key) is refused in
+// both dialogs, which stay open on it; nothing of it is stored.
+TEST_F(EncryptionPassword, BothDialogsRefuseAPasswordTheStoredFormCannotHold) {
+  const std::string refused =
+      "Info: Passwords may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and the characters / - "
+      "& #.\n\nPlease choose a password without other characters.";
+  for (UINT id : {UINT{CDataAccessPasswordDlg::IDD}, UINT{CDataEncryptionPasswordDlg::IDD}}) {
+    for (const char* typed : {"Camp.2024!", "Zo\xEB?Camp2024"}) {
+      SCOPED_TRACE(std::string(typed) + " " + std::to_string(id));
+      RecordedMessageBoxes().clear();
+      const CPreferences before = Preferences;
+      ExpectDialog(id, [typed](CHeadlessUser& user) {
+        user.Type(IDC_PASSWORD_EDIT, typed);
+        user.AnswerNextBox(IDOK);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusId(), IDC_PASSWORD_EDIT);
+        EXPECT_EQ(user.Text(IDC_PASSWORD_EDIT), CString(typed));
+        user.Type(IDC_PASSWORD_EDIT, "Camp 2024");
+        user.Click(IDOK);
+      });
+      if (id == CDataAccessPasswordDlg::IDD) {
+        EXPECT_EQ(CDataAccessPasswordDlg(nullptr).DoModal(), IDOK);
+      } else {
+        EXPECT_EQ(CDataEncryptionPasswordDlg(nullptr).DoModal(), IDOK);
+      }
+      EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{refused}));
+      CPreferences expected = before;
+      ASSERT_TRUE(id == CDataAccessPasswordDlg::IDD ? expected.SetDataAccessPassword("Camp 2024")
+                                                    : expected.SetEncryptionPassword("Camp 2024"));
+      EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, expected.DataAccessPassword, 20), 0);
+      EXPECT_EQ(std::memcmp(Preferences.EncryptionPassword, expected.EncryptionPassword, 20), 0);
+    }
+  }
+  // Nor is such a password stored by any other way in.
+  const CPreferences before = Preferences;
+  EXPECT_FALSE(Preferences.SetEncryptionPassword("Camp.2024!"));
+  EXPECT_FALSE(Preferences.SetDataAccessPassword("Zo\xEB"));
+  EXPECT_EQ(std::memcmp(Preferences.EncryptionPassword, before.EncryptionPassword, 20), 0);
+  EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, before.DataAccessPassword, 20), 0);
+}
+
 TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {
   std::strcpy(Preferences.BackupFolder, "/media/unsaved");  // a change not yet written
   Preferences.SetEncryptionPassword("unsaved key");         // the password comes back from disk

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "platform/useraction.h"
 #include "program/shared/define_field_labels_dlg.h"
 #include "tests/program/scouts/scout_sheet/scout_sheet_fixture.h"
 #include "tests/support/test_support.h"
@@ -106,6 +107,35 @@ TEST_F(Remarks, LongerRemarksFromTheRecordStayWhole) {
     user.Click(IDOK);
   });
   EXPECT_EQ(Text(ScoutRecord(0), kRemarks), remarks);
+}
+
+// A long paste is cut to the room of the remarks as it goes in, so nothing
+// is cut behind a warning at OK; a field that refuses its text keeps the
+// scout open on that field, and nothing is saved until it is put right.
+TEST_F(Remarks, APasteIsCutToTheFieldAndARefusedFieldKeepsTheScoutOpen) {
+  PutSam("old");
+  const std::string pasted(4203, 'p');
+  Edit(0, [&pasted, this](CHeadlessUser& user) {
+    user.SelectPage(kPage);
+    user.Focus(R::IDC_REMARKS);
+    UserSelectAll(user.Control(R::IDC_REMARKS));
+    user.Paste(pasted.c_str());
+    EXPECT_EQ(user.Text(R::IDC_REMARKS), CString('p', 399));
+    // A text the program put there past the field's limit.
+    user.Item(R::IDC_CUSTOM1)->SetWindowText(CString('c', 40));
+    user.AnswerNextBox(IDOK);  // no more than 29 characters
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    EXPECT_EQ(user.FocusId(), static_cast<UINT>(R::IDC_CUSTOM1));
+    EXPECT_EQ(Text(ScoutRecord(0), kRemarks), "old");
+    user.Type(R::IDC_CUSTOM1, "St. Mark");
+    user.AnswerNextBox(IDNO);  // ScoutNET
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(MessageBoxLines().front(), "Quorvane: Please enter no more than 29 characters.");
+  const RecordImage scout = ScoutRecord(0);
+  EXPECT_EQ(Text(scout, kRemarks), std::string(399, 'p'));
+  EXPECT_EQ(Text(scout, kOtherTexts), "St. Mark");
 }
 
 TEST_F(Remarks, ProtectedRemarksAreStarsAndKeptBySave) {
