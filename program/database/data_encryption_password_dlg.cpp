@@ -40,7 +40,9 @@ void CDataEncryptionPasswordDlg::OnHelp() { ViewHelp("03.15"); }
 // An empty password is accepted: the backups then carry the built-in key alone.
 void CDataEncryptionPasswordDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  Preferences.SetEncryptionPassword(RemoveChars(m_password, " ", " "));
+  const CString password = RemoveChars(m_password, " ", " ");
+  if (m_writeOnOK) Preferences.SetEncryptionPassword(password);
+  else Preferences.TakeSealingPassword(password);
   if (m_writeOnOK) Preferences.Write(FileDir[0]);
   CDialog::OnOK();
 }

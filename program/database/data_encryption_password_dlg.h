@@ -15,6 +15,7 @@ class CDataEncryptionPasswordDlg : public CPasswordNoteDlg {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void Revert() override;
+  bool KeepsPassword() const override { return m_writeOnOK; }
   afx_msg void OnHelp();
   DECLARE_MESSAGE_MAP()
 

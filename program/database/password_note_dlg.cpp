@@ -17,7 +17,7 @@ void CPasswordNoteDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_PASSWORD, m_password);
   DDV_MaxChars(pDX, m_password, kPasswordChars);
   // Kept scrambled: a password the scrambled form cannot hold whole is refused.
-  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed && !CanScramble(m_password)) {
+  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed && KeepsPassword() && !CanScramble(m_password)) {
     Message(kScrambledPasswordCharacters, "Info");
     pDX->Fail();
   }

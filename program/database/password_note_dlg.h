@@ -21,6 +21,9 @@ protected:
 
   // Cancel without saving: what the dialog put back.
   virtual void Revert() = 0;
+  // Whether a password the scrambled form cannot hold whole is refused: it
+  // is, where the password is kept; one only tried on a backup is taken.
+  virtual bool KeepsPassword() const { return true; }
 
   CString m_password;
   CString m_note;

@@ -29,11 +29,12 @@ LOGFONT PointFont(int tenthsOfAPoint, const char* face) {
 
 // Stores a password field as the data access passwords are kept. Before the
 // key is loaded (the reset at program load) nothing is stored, never the
-// password in clear; nor one the scrambling would keep partly in clear.
+// password in clear; nor, onlyWhole, one the scrambling would keep partly in
+// clear.
 template <size_t N>
-bool StoreScrambled(char (&field)[N], const CString& plain) {
+bool StoreScrambled(char (&field)[N], const CString& plain, bool onlyWhole = true) {
   const char* text = EncodeString[0] != '\0' ? plain.GetString() : "";
-  if (!CanScramble(text)) return false;
+  if (onlyWhole && !CanScramble(text)) return false;
   CopyText(field, text);
   EncodeName(field, EncodeString, 1, 0);
   return true;
@@ -188,6 +189,8 @@ void CPreferences::ResetFonts() {
 bool CPreferences::SetDataAccessPassword(const CString& plain) { return StoreScrambled(DataAccessPassword, plain); }
 
 bool CPreferences::SetEncryptionPassword(const CString& plain) { return StoreScrambled(EncryptionPassword, plain); }
+
+void CPreferences::TakeSealingPassword(const CString& plain) { StoreScrambled(EncryptionPassword, plain, false); }
 
 CString CPreferences::EncryptionPasswordText() const {
   char plain[sizeof EncryptionPassword + 1] = {};

@@ -1046,6 +1046,11 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   bool SetDataAccessPassword(const CString& plain);
   // The same for the backups' encryption password; EncryptionPasswordText gives it plain.
   bool SetEncryptionPassword(const CString& plain);
+  // The encryption password a backup is tried with, in the form backups were
+  // sealed with before such passwords were refused: where the scrambling
+  // keeps part of it in clear, so did those backups' key, and they must
+  // still open.
+  void TakeSealingPassword(const CString& plain);
   CString EncryptionPasswordText() const;
 };
 static_assert(std::is_standard_layout_v<CPreferences> && sizeof(CPreferences) == sizeof(PREFERENCES));

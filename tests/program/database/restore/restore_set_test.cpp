@@ -12,11 +12,14 @@
 #include "library/foundation/backup_container.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
+#include "library/foundation/globals.h"
 #include "library/foundation/private_files.h"
+#include "library/foundation/text_scrambling.h"
 #include "platform/headless.h"
 #include "program/database/backup_set.h"
 #include "program/database/password_note_dlg.h"
 #include "program/database/restore_set.h"
+#include "program/records/record_text.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/database/backup_fixture.h"
 
@@ -224,6 +227,26 @@ TEST_F(Restore, APasswordThatDecryptsIsKeptAndWritten) {
   CPreferences stored;
   ASSERT_TRUE(stored.Read(program));
   EXPECT_EQ(stored.EncryptionPasswordText(), CString("Hike 2007"));
+}
+
+// A backup sealed before passwords the stored form cannot hold whole were
+// refused still opens with its password typed at the restore's question.
+TEST_F(Restore, ABackupSealedWithAPasswordKeptPartlyInClearStillOpens) {
+  CopyText(Preferences.EncryptionPassword, "Camp.2024!");  // as such a password was kept
+  EncodeName(Preferences.EncryptionPassword, EncodeString, 1, 0);
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+              BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr) && set.Commit());
+  const Files sealed = Snapshot(data);
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "changed after the backup"));
+  Preferences.SetEncryptionPassword("Campfire");
+  ExpectDialog(kEncryptionPasswordDlg, [](CHeadlessUser& user) {
+    user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Camp.2024!");
+    user.Click(IDOK);
+  });
+  for (int answer : {IDOK, IDOK, IDYES}) QueueMessageBoxAnswer(answer);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Snapshot(data), sealed);
 }
 
 // Each failure: how it is set up, and the dialogs and answers the user gives.
