@@ -349,12 +349,29 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return written && n == 0 && out.Commit();
 }
 
+int OpenFileToWrite(const char* path, int flags) {
+  // As a read: a pipe nobody reads, or a device, opens at once (or fails at
+  // once) and is turned away by what it is; nothing is written to it.
+  const int fd = ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? ENXIO : error;
+    return -1;
+  }
+  // Writes wait for the disk as usual; O_APPEND stays.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 FILE* OpenPrivateFile(const char* path, const char* mode) {
-  int flags = O_RDONLY;
+  int flags = O_RDWR;
   if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
   else if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
   if (std::strchr(mode, '+')) flags = (flags & ~O_WRONLY) | O_RDWR;
-  return StreamOf(::open(path, flags | O_CLOEXEC, 0600), mode);
+  return StreamOf(OpenFileToWrite(path, flags), mode);
 }
 
 namespace {
@@ -374,15 +391,18 @@ bool SyncPath(const char* path, int flags) {
   return ok;
 }
 
-// The file a replacement of path writes: a symbolic link the user made stays
-// a link and the file it points to is replaced. Empty for a link to anything
-// but a file.
+// The file a replacement of path writes: a symbolic link the user made to a
+// file stays a link and the file it points to is replaced. A link to a pipe,
+// a device or a socket is itself replaced, as such a thing in path's place
+// is. Empty for a link to a folder.
 CString ResolveReplaceTarget(const char* path) {
   std::error_code ec;
   if (!fs::is_symlink(fs::path(path), ec)) return path;
   const fs::path real = fs::weakly_canonical(fs::path(path), ec);
   if (ec) return path;
-  if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return CString();
+  const fs::file_status pointee = fs::status(real, ec);
+  if (fs::is_directory(pointee)) return CString();
+  if (fs::exists(pointee) && !fs::is_regular_file(pointee)) return path;
   return real.string().c_str();
 }
 

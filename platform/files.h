@@ -128,8 +128,16 @@ bool SetReadOnlyFile(const char* path, bool readOnly);
 int64_t FreeDiskSpace(const char* path);
 // Copies a file; when failIfExists is set an existing target is kept.
 bool CopyFileTo(const char* from, const char* to, bool failIfExists = false);
-// Opens a file as fopen does, but a file it creates is private to the user
-// (0600, whatever the umask); an existing file keeps its permissions.
+// Opens a file to write (flags: O_WRONLY or O_RDWR with any of O_CREAT,
+// O_TRUNC, O_APPEND) only when it is a plain file, never through a link and
+// never waiting on what it opens: a folder is refused (-1 with errno
+// EISDIR), a link in the file's place (ELOOP), a named pipe, a socket or a
+// device, also one put there while it is opened (ENXIO). A file it creates
+// is private to the user (0600, whatever the umask); an existing file keeps
+// its permissions. -1 with errno as open sets it when it cannot be opened.
+int OpenFileToWrite(const char* path, int flags);
+// The same as a stream, opened as fopen opens with mode ("w", "a", "r+",
+// "w+", "a+", "b" ignored).
 FILE* OpenPrivateFile(const char* path, const char* mode);
 // Flushes a file's data to the disk; false on an error, with errno set.
 bool SyncFile(const char* path);
@@ -144,8 +152,9 @@ void ReadAhead(const char* path);
 // so the target is the old or the new file whatever happens, a power cut
 // included. The work file "<target>.~new" is always made afresh, never through
 // an existing file or link of that name, and is private (0600); a target that
-// exists passes its permissions on. A target that is a symbolic link stays a
-// link: the file it points to is replaced. An unfinished work file is removed
+// exists passes its permissions on. A target that is a symbolic link to a
+// file stays a link: the file it points to is replaced; a link to a pipe, a
+// device or a socket is replaced as they are. An unfinished work file is removed
 // when the object ends. On failure errno and Error() tell why.
 class ReplacementFile {
 public:

@@ -1,5 +1,6 @@
 #include "converter/app/conversion_run.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -169,9 +170,14 @@ void EndFailedRun(CString& location, const CString& original) {
 }
 
 void WriteConvertStatus(bool success) {
-  // Written beside and renamed into place: a pipe or a device put there is
-  // replaced, never opened (a pipe nobody reads would hold the run).
-  WriteFileAtomically(JoinPath(FileDir[0], "ConvertStatus.zel"), success ? "0" : "1", 1);
+  const CString path = JoinPath(FileDir[0], "ConvertStatus.zel");
+  // Written beside and renamed into place: a pipe or a device put there, or
+  // a link to one, is replaced, never opened (a pipe nobody reads would hold
+  // the run). Ended from outside, nobody is left to tell.
+  if (WriteFileAtomically(path, success ? "0" : "1", 1) || EndAsked()) return;
+  CString text = WriteRefusal(path, errno, "the conversion's outcome");
+  if (!success) text += "\n\nThe next start of Quorvane cannot tell that this conversion did not go through.";
+  Error(text, "Error");
 }
 
 CString ArchiveFolder(int number) {

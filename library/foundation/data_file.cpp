@@ -148,7 +148,7 @@ public:
   ~RecordStream() { Close(); }
   bool Open(const char* path, bool writing) {
     Close();
-    fd_ = writing ? ::open(path, O_RDWR | O_CLOEXEC) : OpenPlainFile(path);
+    fd_ = writing ? OpenFileToWrite(path, O_RDWR) : OpenPlainFile(path);
     return fd_ >= 0;
   }
   // Reads through a descriptor kept open for the pass, which stays open.

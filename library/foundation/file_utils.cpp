@@ -325,7 +325,7 @@ bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfo
 }
 
 bool WipeFile(CString path) {
-  FILE* f = std::fopen(path, "r+b");
+  FILE* f = OpenPrivateFile(path, "r+b");
   if (!f) return false;
   std::fseek(f, 0, SEEK_END);
   long size = std::ftell(f);
@@ -410,6 +410,7 @@ const char* NotPlainKind(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a named pipe";
   if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a link";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   return "something other than a file";
 }
@@ -444,6 +445,18 @@ CString OutsideFileRefusal(const CString& path, int64_t largest, const char* wha
   largest = std::min<int64_t>(largest, static_cast<int64_t>(std::min<size_t>(MemoryForWholeFile(), INT64_MAX)));
   if (st.st_size > largest) text = TooLargeText(path, st.st_size, largest, what);
   return text;
+}
+
+CString WriteRefusal(const CString& path, int error, const char* what) {
+  struct stat st {};
+  CString text;
+  if (::lstat(path.GetString(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    text.Format("%s\n\nis %s, not a file, so it cannot be written as %s.", path.GetString(), NotPlainKind(st.st_mode),
+                what);
+    return text;
+  }
+  text.Format("The file\n\n%s\n\ncannot be written as %s.\n\n", path.GetString(), what);
+  return text + FileFailureWords(error);
 }
 
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {

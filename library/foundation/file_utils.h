@@ -95,6 +95,11 @@ int64_t GetFileSize(CString file, CString folder);
 // open names it missing in its words.
 // Open it with OpenPlainFile (platform/files.h), never waiting on it.
 CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what);
+// Why the file at path could not be opened to write as what ("the
+// conversion report"), OpenFileToWrite (platform/files.h) having failed with
+// error, naming it: what stands in its place when it is no file (a link, a
+// folder, a named pipe, a socket, a device), else the cause.
+CString WriteRefusal(const CString& path, int error, const char* what);
 // The same told to the user by Error with the caption; true when the file
 // may be read.
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption);

@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
   const char* path = argv[2];
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Made afresh: whatever stands in the file's place (a link, a pipe) goes,
+  // and nothing is written through it or waited on.
+  unlink(path);
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return kUnusable;
   FILE* file = fdopen(fd, "wb");
   if (!file) {
