@@ -391,18 +391,15 @@ bool SyncPath(const char* path, int flags) {
   return ok;
 }
 
-// The file a replacement of path writes: a symbolic link the user made to a
-// file stays a link and the file it points to is replaced. A link to a pipe,
-// a device or a socket is itself replaced, as such a thing in path's place
-// is. Empty for a link to a folder.
+// The file a replacement of path writes: a symbolic link the user made stays
+// a link and the file it points to is replaced. Empty for a link to anything
+// but a file.
 CString ResolveReplaceTarget(const char* path) {
   std::error_code ec;
   if (!fs::is_symlink(fs::path(path), ec)) return path;
   const fs::path real = fs::weakly_canonical(fs::path(path), ec);
   if (ec) return path;
-  const fs::file_status pointee = fs::status(real, ec);
-  if (fs::is_directory(pointee)) return CString();
-  if (fs::exists(pointee) && !fs::is_regular_file(pointee)) return path;
+  if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return CString();
   return real.string().c_str();
 }
 

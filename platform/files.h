@@ -152,9 +152,8 @@ void ReadAhead(const char* path);
 // so the target is the old or the new file whatever happens, a power cut
 // included. The work file "<target>.~new" is always made afresh, never through
 // an existing file or link of that name, and is private (0600); a target that
-// exists passes its permissions on. A target that is a symbolic link to a
-// file stays a link: the file it points to is replaced; a link to a pipe, a
-// device or a socket is replaced as they are. An unfinished work file is removed
+// exists passes its permissions on. A target that is a symbolic link stays a
+// link: the file it points to is replaced. An unfinished work file is removed
 // when the object ends. On failure errno and Error() tell why.
 class ReplacementFile {
 public:
