@@ -349,10 +349,10 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return written && n == 0 && out.Commit();
 }
 
-int OpenFileToWrite(const char* path, int flags) {
+int OpenFileToWrite(const char* path, int flags, bool followLinks) {
   // As a read: a pipe nobody reads, or a device, opens at once (or fails at
   // once) and is turned away by what it is; nothing is written to it.
-  const int fd = ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  const int fd = ::open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW), 0600);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
