@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -29,9 +30,16 @@ constexpr ALLOWED_WRITE kAllowedWrites[] = {
     {"library/services/cd_writer.cpp", "\"/dev/null\"", "the system's empty device for a tool's output, no file"},
 };
 
+constexpr const char* kOpenWords[] = {"open", "fstream", "filebuf", "creat"};
+
 // The opens for writing in a text without comments (literals kept): one
 // "line: statement" each.
 std::vector<std::string> OpensForWriting(const std::string& uncommented) {
+  // Every form names one of these; a text without any is not searched.
+  const bool mayOpen = std::any_of(std::begin(kOpenWords), std::end(kOpenWords), [&](const char* word) {
+    return uncommented.find(word) != std::string::npos;
+  });
+  if (!mayOpen) return {};
   static const std::regex opens(
       // fopen with a mode that writes
       R"((\bstd::)?\b(fopen|freopen)\s*\([^;]*?,\s*"[^"]*[wa+][^"]*"\s*[,)])"
