@@ -21,12 +21,7 @@
 namespace {
 
 // Writes that are truly to no file, each with why.
-struct ALLOWED_WRITE {
-  const char* file;
-  const char* statement;  // a piece of the open's statement
-  const char* why;
-};
-constexpr ALLOWED_WRITE kAllowedWrites[] = {
+const std::vector<source_text::ALLOWED_OPEN> kAllowedWrites = {
     {"library/services/cd_writer.cpp", "\"/dev/null\"", "the system's empty device for a tool's output, no file"},
 };
 
@@ -49,20 +44,7 @@ std::vector<std::string> OpensForWriting(const std::string& uncommented) {
       R"(|(::|\b)open(at)?\s*\([^;]*\b(O_WRONLY|O_RDWR|O_CREAT)\b[^;]*;|(::|\b)creat\s*\()"
       // Qt's files opened to write
       R"(|\bopen\s*\(\s*Q(IODevice|File)::(WriteOnly|ReadWrite|Append))");
-  std::vector<std::string> found;
-  for (std::sregex_iterator at(uncommented.begin(), uncommented.end(), opens), end; at != end; ++at) {
-    const std::string statement = at->str();
-    if (statement.find("O_EXCL") != std::string::npos) continue;
-    const auto line = 1 + std::count(uncommented.begin(), uncommented.begin() + at->position(), '\n');
-    found.push_back(std::to_string(line) + ": " + statement);
-  }
-  return found;
-}
-
-bool WriteAllowed(const std::string& file, const std::string& open) {
-  for (const ALLOWED_WRITE& allowed : kAllowedWrites)
-    if (file == allowed.file && open.find(allowed.statement) != std::string::npos) return true;
-  return false;
+  return source_text::OpensIn(uncommented, opens, "O_EXCL");
 }
 
 TEST(WritesWithoutWaiting, TheFormsOfAnOpenForWritingAreNamedAndOnlyThey) {
@@ -97,11 +79,7 @@ TEST(WritesWithoutWaiting, TheFormsOfAnOpenForWritingAreNamedAndOnlyThey) {
 }
 
 TEST(WritesWithoutWaiting, NoFileIsOpenedForWritingOutsideThePlatform) {
-  std::vector<std::string> named;
-  for (const source_text::FILE_TEXT& file : source_text::SourceFiles({"program", "library", "converter"}))
-    for (const std::string& open : OpensForWriting(file.Uncommented()))
-      if (!WriteAllowed(file.path, open)) named.push_back(file.path + ":" + open);
-  EXPECT_EQ(named, std::vector<std::string>{})
+  EXPECT_EQ(source_text::OpensOutsidePlatform(OpensForWriting, kAllowedWrites), std::vector<std::string>{})
       << "Open files for writing with OpenFileToWrite or OpenPrivateFile (platform/files.h)";
 }
 

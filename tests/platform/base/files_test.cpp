@@ -362,6 +362,20 @@ TEST(WholeFile, AViewShowsTheFilesFirstBytesOrNothing) {
   EXPECT_EQ(CFileView(folder, 1).Bytes(), nullptr) << "a folder";
 }
 
+// A socket bound at path (its descriptor); -1 when none can be.
+int BoundSocket(const CString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.GetLength() >= static_cast<int>(sizeof address.sun_path)) return -1;
+  std::strcpy(address.sun_path, path);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // What is only read is read only from a plain file, and nothing waits: a
 // pipe nobody writes to, a device, a socket or a folder (by name or through
 // a link) is turned away at once by every read, with errno saying what.
@@ -383,12 +397,8 @@ TEST(Files, OnlyAPlainFileIsOpenedForReadingAndNothingWaitsOnAnotherKind) {
       {"a folder", folder, EISDIR},           {"missing", JoinPath(folder, "missing.txt"), ENOENT},
   };
   const CString socketPath = JoinPath(folder, "s");
-  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const bool socketMade = socketPath.GetLength() < static_cast<int>(sizeof address.sun_path) && listening >= 0 &&
-                          (std::strcpy(address.sun_path, socketPath), true) &&
-                          ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const int listening = BoundSocket(socketPath);
+  const bool socketMade = listening >= 0;
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.what);
     errno = 0;
@@ -447,12 +457,8 @@ TEST(Files, OnlyAPlainFileIsOpenedToWriteNeverThroughALinkAndNothingWaits) {
   ASSERT_EQ(::symlink(pipe, pipeLink), 0);
   ASSERT_EQ(::symlink("/dev/null", deviceLink), 0);
   const CString socketPath = JoinPath(folder, "s");
-  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(socketPath.GetLength(), static_cast<int>(sizeof address.sun_path));
-  std::strcpy(address.sun_path, socketPath);
-  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const int listening = BoundSocket(socketPath);
+  ASSERT_GE(listening, 0);
   const struct {
     const char* what;
     CString path;
