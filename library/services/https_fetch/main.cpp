@@ -12,6 +12,7 @@
 // failed, 2 when FILE could not be made or the arguments are wrong.
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,9 +55,11 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
   const char* path = argv[2];
-  // Made afresh: whatever stands in the file's place (a link, a pipe) goes,
-  // and nothing is written through it or waited on.
-  unlink(path);
+  // Made afresh, never through what stands in the file's place: a link, a
+  // pipe or a device there is refused (a pipe nobody reads would hold the
+  // download for good); an old download goes.
+  struct stat old {};
+  if (lstat(path, &old) == 0 && (!S_ISREG(old.st_mode) || unlink(path) != 0)) return kUnusable;
   const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return kUnusable;
   FILE* file = fdopen(fd, "wb");
