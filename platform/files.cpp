@@ -43,6 +43,24 @@ FILE* StreamOf(int fd, const char* mode) {
   return f;
 }
 
+// A descriptor opened without waiting (O_NONBLOCK) kept only when it is a
+// plain file: anything else is closed, -1 with errno EISDIR for a folder,
+// ENXIO for the others. -1 for none, errno kept.
+int PlainFileOnly(int fd) {
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? ENXIO : error;
+    return -1;
+  }
+  // Reads and writes of the file wait for the disk as usual; of the flags it
+  // was opened with only O_NONBLOCK goes (O_APPEND stays).
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 int LastSeparator(const char* path) {
   int at = -1;
   for (int i = 0; path[i]; ++i)
@@ -281,19 +299,8 @@ int OpenPlainFile(const char* path) { return OpenPlainFileAt(AT_FDCWD, path, tru
 int OpenPlainFileAt(int folderFd, const char* name, bool followLinks) {
   // Without waiting: a pipe that nobody writes to, or a device, opens at
   // once and is turned away by what it is; nothing of it is read.
-  const int fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int error = errno;
-    ::close(fd);
-    errno = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? ENXIO : error;
-    return -1;
-  }
-  // Reads of the file wait for the disk as usual: of the flags it was
-  // opened with only O_NONBLOCK can change.
-  ::fcntl(fd, F_SETFL, 0);
-  return fd;
+  return PlainFileOnly(
+      ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW)));
 }
 
 FILE* OpenPlainFileStream(const char* path, const char* mode) { return StreamOf(OpenPlainFile(path), mode); }
@@ -349,12 +356,19 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return written && n == 0 && out.Commit();
 }
 
+int OpenFileToWrite(const char* path, int flags, bool followLinks) {
+  // As a read: a pipe nobody reads, or a device, opens at once (or fails at
+  // once) and is turned away by what it is; nothing is written to it.
+  return PlainFileOnly(
+      ::open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW), 0600));
+}
+
 FILE* OpenPrivateFile(const char* path, const char* mode) {
-  int flags = O_RDONLY;
+  int flags = O_RDWR;
   if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
   else if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
   if (std::strchr(mode, '+')) flags = (flags & ~O_WRONLY) | O_RDWR;
-  return StreamOf(::open(path, flags | O_CLOEXEC, 0600), mode);
+  return StreamOf(OpenFileToWrite(path, flags), mode);
 }
 
 namespace {

@@ -128,8 +128,17 @@ bool SetReadOnlyFile(const char* path, bool readOnly);
 int64_t FreeDiskSpace(const char* path);
 // Copies a file; when failIfExists is set an existing target is kept.
 bool CopyFileTo(const char* from, const char* to, bool failIfExists = false);
-// Opens a file as fopen does, but a file it creates is private to the user
-// (0600, whatever the umask); an existing file keeps its permissions.
+// Opens a file to write (flags: O_WRONLY or O_RDWR with any of O_CREAT,
+// O_TRUNC, O_APPEND) only when it is a plain file, never waiting on what it
+// opens, and without followLinks never through a link: a folder is refused
+// (-1 with errno EISDIR), a link in the file's place (ELOOP), a named pipe,
+// a socket or a device, also one put there while it is opened (ENXIO). A
+// file it creates is private to the user (0600, whatever the umask); an
+// existing file keeps its permissions. -1 with errno as open sets it when it
+// cannot be opened.
+int OpenFileToWrite(const char* path, int flags, bool followLinks = false);
+// The same as a stream, opened as fopen opens with mode ("w", "a", "r+",
+// "w+", "a+", "b" ignored).
 FILE* OpenPrivateFile(const char* path, const char* mode);
 // Flushes a file's data to the disk; false on an error, with errno set.
 bool SyncFile(const char* path);

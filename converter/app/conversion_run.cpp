@@ -1,9 +1,12 @@
 #include "converter/app/conversion_run.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -169,9 +172,17 @@ void EndFailedRun(CString& location, const CString& original) {
 }
 
 void WriteConvertStatus(bool success) {
-  // Written beside and renamed into place: a pipe or a device put there is
-  // replaced, never opened (a pipe nobody reads would hold the run).
-  WriteFileAtomically(JoinPath(FileDir[0], "ConvertStatus.zel"), success ? "0" : "1", 1);
+  const CString path = JoinPath(FileDir[0], "ConvertStatus.zel");
+  // ConvertQV's own file: a link in its place (to a file elsewhere, to a
+  // pipe) goes, never written through. Written beside and renamed into place:
+  // a pipe or a device put there is replaced, never opened (a pipe nobody
+  // reads would hold the run). Ended from outside, nobody is left to tell.
+  std::error_code linkGone;
+  if (std::filesystem::is_symlink(path.GetString(), linkGone)) std::filesystem::remove(path.GetString(), linkGone);
+  if (WriteFileAtomically(path, success ? "0" : "1", 1) || EndAsked()) return;
+  CString text = WriteRefusal(path, errno, "the conversion's outcome");
+  if (!success) text += "\n\nThe next start of Quorvane cannot tell that this conversion did not go through.";
+  Error(text, "Error");
 }
 
 CString ArchiveFolder(int number) {

@@ -56,6 +56,8 @@ bool RefuseNewerTarget(const CString& folder, int set);
 void EndFailedRun(CString& location, const CString& original);
 
 // "ConvertStatus.zel" in the program folder: "0" for success, "1" for failure.
+// A status that cannot be written is told, unless the run was ended from
+// outside.
 void WriteConvertStatus(bool success);
 // "Archive n" of the new data folder.
 CString ArchiveFolder(int number);

@@ -34,8 +34,12 @@ void SplitActivityTime(char* time, int& morning, const char* timeKE, bool start)
 
 // "TrainingError.txt" in the program folder, created by the first line of a
 // run; nameWritten tells whether the adult's name heads its lines already.
-// Nothing in an archive.
-void LogTrainingMismatch(FILE*& log, bool& nameWritten, const CString& adult, const CString& course,
+// Nothing in an archive. A log that cannot be opened is told once.
+struct TRAINING_LOG {
+  FILE* file = nullptr;
+  bool refused = false;
+};
+void LogTrainingMismatch(TRAINING_LOG& log, bool& nameWritten, const CString& adult, const CString& course,
                          const CString& date);
 constexpr const char* kTrainingLogName = "TrainingError.txt";
 

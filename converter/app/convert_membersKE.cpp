@@ -1,6 +1,7 @@
 // The member areas of the Kestrane to 2005 step: scouts with their families
 // and advancement, adults, counselors and contacts.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -466,7 +467,7 @@ void ResetAdultRecords05() {
   AdultMOS05.Reset(true);
 }
 
-bool ConvertAdult(int r, const CString& folder, FILE*& log) {
+bool ConvertAdult(int r, const CString& folder, TRAINING_LOG& log) {
   if (!AdultDataKE.Read(r, folder) || !AdultOAKE.Read(r, folder)) return false;
   ResetAdultRecords05();
   ADULT_DATA05& adult = AdultData05;
@@ -544,10 +545,10 @@ bool ConvertAdultsKE(const CString& folder) {
   ApplyMoves(static_cast<ADULT_INDEX05&>(AdultIndex05), static_cast<const ADULT_INDEX_KE&>(AdultIndexKE),
                adult_index_map::kMap);
   CSeenRecords adults;
-  FILE* log = nullptr;
+  TRAINING_LOG log;
   const bool ok = ConvertListedKE(AdultIndexKE, ADULTS_KE, adults, [&](int r) { return ConvertAdult(r, folder, log); });
-  if (log) {
-    std::fclose(log);
+  if (log.file) {
+    std::fclose(log.file);
     ShellExecute(nullptr, "open", JoinPath(FileDir[0], kTrainingLogName), nullptr, nullptr, SW_SHOWNORMAL);
   }
   if (!ok) return false;
@@ -561,23 +562,28 @@ bool ConvertAdultsKE(const CString& folder) {
   return AdultIndex05.Write();
 }
 
-void LogTrainingMismatch(FILE*& log, bool& nameWritten, const CString& adult, const CString& course,
+void LogTrainingMismatch(TRAINING_LOG& log, bool& nameWritten, const CString& adult, const CString& course,
                          const CString& date) {
-  if (FileSet == 2) return;
-  if (!log) {
-    log = std::fopen(JoinPath(FileDir[0], kTrainingLogName).GetString(), "wb");
-    if (!log) return;
+  if (FileSet == 2 || log.refused) return;
+  if (!log.file) {
+    const CString path = JoinPath(FileDir[0], kTrainingLogName);
+    log.file = OpenPrivateFile(path, "wb");
+    if (!log.file) {
+      log.refused = true;
+      Error(WriteRefusal(path, errno, "the list of training courses not converted"), "Error");
+      return;
+    }
     std::fputs(
         "One or more of the training courses do not match any of the courses in the new course list and "
         "therefore could not be converted.\r\n\r\nYou'll need to manually recredit the following courses.",
-        log);
+        log.file);
   }
   if (!nameWritten) {
-    std::fprintf(log, "\r\n\r\n%s", adult.GetString());
+    std::fprintf(log.file, "\r\n\r\n%s", adult.GetString());
     nameWritten = true;
   }
   CDate8 display;
-  std::fprintf(log, "\r\n\t%s\t%s", display.Display(date).GetString(), course.GetString());
+  std::fprintf(log.file, "\r\n\t%s\t%s", display.Display(date).GetString(), course.GetString());
 }
 
 namespace {

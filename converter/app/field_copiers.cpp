@@ -1,5 +1,6 @@
 #include "converter/app/field_copiers.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,9 +71,10 @@ bool WriteEagleList(bool write, EAGLE_LIST* list, const CString& folder) {
   const CString path = JoinPath(folder, "EagleList.qv2");
   if (write) {
     if (FileExists(path) && IsReadOnlyFile(path)) SetReadOnlyFile(path, false);
-    FILE* file = std::fopen(path.GetString(), "wb");
+    FILE* file = OpenPrivateFile(path, "wb");
     if (!file) {
-      Message("Unable to write Eagle Honor Roll file.", "Info");
+      Message("Unable to write Eagle Honor Roll file.\n\n" + WriteRefusal(path, errno, "the Eagle Honor Roll file"),
+              "Info");
       return false;
     }
     // Text mode of the edition that reads it: CR LF line ends.

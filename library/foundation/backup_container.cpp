@@ -178,7 +178,7 @@ int OpenContainer(const char* path, bool first) {
   struct stat st {};
   if (first && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && DiskStep("remove")) ::unlink(path);
   if (first) return CreatePrivateFile(AT_FDCWD, path);
-  return DiskStep("open container") ? ::open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC) : -1;
+  return DiskStep("open container") ? OpenFileToWrite(path, O_RDWR) : -1;
 }
 
 bool BackupError(const char* format, const char* name) {
@@ -782,7 +782,7 @@ bool CompressFileA(unsigned long* crc, unsigned long* compressedSize, const char
   CFile in;
   CDescriptorFile out;
   return in.Open(sourcePath, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary) && DiskStep("create file") &&
-         out.Adopt(::open(destinationPath, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)) &&
+         out.Adopt(OpenFileToWrite(destinationPath, O_RDWR | O_CREAT | O_TRUNC)) &&
          CompressStream(in, out, IsPicture(sourcePath), crc, compressedSize);
 }
 

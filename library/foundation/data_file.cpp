@@ -148,7 +148,8 @@ public:
   ~RecordStream() { Close(); }
   bool Open(const char* path, bool writing) {
     Close();
-    fd_ = writing ? ::open(path, O_RDWR | O_CLOEXEC) : OpenPlainFile(path);
+    // A link to a record file is followed, as its reads and whole rewrites follow it.
+    fd_ = writing ? OpenFileToWrite(path, O_RDWR, true) : OpenPlainFile(path);
     return fd_ >= 0;
   }
   // Reads through a descriptor kept open for the pass, which stays open.
@@ -351,6 +352,7 @@ CString FileFailureCause(int error) {
     case ENOENT: return "The file or its folder does not exist.";
     case EIO: return "The disk could not be read or written; it may be failing.";
     case ELOOP: return "A symbolic link stands in the way, and the program does not follow links there.";
+    case ENXIO: return "A named pipe, a socket or a device stands in the file's place, and only a file is used.";
     default: return CString();
   }
 }

@@ -166,7 +166,8 @@ public:
   int Get(const std::string& path) {
     const auto found = fds_.find(path);
     if (found != fds_.end()) return found->second;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Record files: a link to one is followed, as their reads follow it.
+    const int fd = OpenFileToWrite(path.c_str(), O_RDWR | O_CREAT, true);
     if (fd >= 0) fds_[path] = fd;
     return fd;
   }
@@ -253,7 +254,7 @@ bool PutBack(const std::map<std::string, OLD_FILE>& old) {
       ok = (::unlink(path.c_str()) == 0 || errno == ENOENT) && ok;
       continue;
     }
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = OpenFileToWrite(path.c_str(), O_RDWR, true);
     bool put = fd >= 0;
     for (auto range = file.ranges.rbegin(); put && range != file.ranges.rend(); ++range)
       put = WriteFully(fd, range->second.data(), range->second.size(), range->first);

@@ -333,7 +333,7 @@ bool EraseFiles(CString folder, const char* pattern, CStatic* status, bool subfo
 }
 
 bool WipeFile(CString path) {
-  FILE* f = std::fopen(path, "r+b");
+  FILE* f = OpenPrivateFile(path, "r+b");
   if (!f) return false;
   std::fseek(f, 0, SEEK_END);
   long size = std::ftell(f);
@@ -370,7 +370,8 @@ CString NoRoomText(const char* sourceFile, CString target) {
   CString text;
   text.Format("Insufficient space to copy file:\t\n\n%s\n(%lld KB required)\n\nThe disk that holds\n%s\nhas %lld KB "
               "free. Make room on it or choose another location.",
-              sourceFile, static_cast<long long>(std::max<int64_t>(1, size / 1024)), target.GetString(),
+              TextFromPath(sourceFile).GetString(), static_cast<long long>(std::max<int64_t>(1, size / 1024)),
+              TextFromPath(target).GetString(),
               static_cast<long long>(std::max<int64_t>(0, free) / 1024));
   return text;
 }
@@ -406,7 +407,8 @@ CString GroupedNumber(int64_t number) {
 CString TooLargeText(const CString& path, int64_t size, int64_t largest, const char* what) {
   CString text;
   text.Format("The file\n\n%s\n\nis too large to be %s: it holds %s bytes, and at most %s can be read.",
-              path.GetString(), what, GroupedNumber(size).GetString(), GroupedNumber(largest).GetString());
+              TextFromPath(path).GetString(), what, GroupedNumber(size).GetString(),
+              GroupedNumber(largest).GetString());
   return text;
 }
 
@@ -418,8 +420,26 @@ const char* NotPlainKind(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a named pipe";
   if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a link";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   return "something other than a file";
+}
+
+// "<path>\n\nis a named pipe, not a file, so it cannot be read as <what>.":
+// what stands where a file (or folder: thing) was looked for. Paths are shown
+// as the file system names them.
+CString KindText(const CString& path, const char* kind, const char* thing, const char* done, const char* what) {
+  CString text;
+  text.Format("%s\n\nis %s, not a %s, so it cannot be %s as %s.", TextFromPath(path).GetString(), kind, thing, done,
+              what);
+  return text;
+}
+
+// "The file\n\n<path>\n\ncannot be read as <what>.\n\n<why>"
+CString FailureText(const char* thing, const CString& path, const char* done, const char* what, int error) {
+  CString text;
+  text.Format("The %s\n\n%s\n\ncannot be %s as %s.\n\n", thing, TextFromPath(path).GetString(), done, what);
+  return text + FileFailureWords(error);
 }
 
 // The words for a link whose file is not there; empty when path is no link.
@@ -429,8 +449,8 @@ CString DanglingLinkRefusal(const CString& path, const char* what) {
   if (::lstat(path.GetString(), &st) != 0 || !S_ISLNK(st.st_mode)) return text;
   std::error_code error;
   const std::string target = fs::read_symlink(path.GetString(), error).string();
-  text.Format("%s\n\nis a link to %s, which is not there, so it cannot be read as %s.", path.GetString(),
-              target.c_str(), what);
+  text.Format("%s\n\nis a link to %s, which is not there, so it cannot be read as %s.",
+              TextFromPath(path).GetString(), TextFromPath(target.c_str()).GetString(), what);
   return text;
 }
 
@@ -438,33 +458,30 @@ CString DanglingLinkRefusal(const CString& path, const char* what) {
 
 CString OutsideFileRefusal(const CString& path, int64_t largest, const char* what) {
   struct stat st {};
-  CString text;
   if (::stat(path.GetString(), &st) != 0) {
     if (errno == ENOENT) return DanglingLinkRefusal(path, what);
     return UnreadableFileText(path, what, errno);
   }
-  if (!S_ISREG(st.st_mode)) {
-    text.Format("%s\n\nis %s, not a file, so it cannot be read as %s.", path.GetString(), NotPlainKind(st.st_mode),
-                what);
-    return text;
-  }
+  if (!S_ISREG(st.st_mode)) return KindText(path, NotPlainKind(st.st_mode), "file", "read", what);
   largest = std::min<int64_t>(largest, static_cast<int64_t>(std::min<size_t>(MemoryForWholeFile(), INT64_MAX)));
-  if (st.st_size > largest) text = TooLargeText(path, st.st_size, largest, what);
-  return text;
+  return st.st_size > largest ? TooLargeText(path, st.st_size, largest, what) : CString();
 }
 
 CString OutsideFolderRefusal(const CString& path, const char* what) {
   struct stat st {};
-  CString text;
   if (::stat(path.GetString(), &st) != 0) {
     if (errno == ENOENT) return DanglingLinkRefusal(path, what);
-    text.Format("The folder\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
-    return text + FileFailureWords(errno);
+    return FailureText("folder", path, "read", what, errno);
   }
-  if (!S_ISDIR(st.st_mode))
-    text.Format("%s\n\nis %s, not a folder, so it cannot be read as %s.", path.GetString(),
-                S_ISREG(st.st_mode) ? "a file" : NotPlainKind(st.st_mode), what);
-  return text;
+  if (S_ISDIR(st.st_mode)) return CString();
+  return KindText(path, S_ISREG(st.st_mode) ? "a file" : NotPlainKind(st.st_mode), "folder", "read", what);
+}
+
+CString WriteRefusal(const CString& path, int error, const char* what) {
+  struct stat st {};
+  if (::lstat(path.GetString(), &st) == 0 && !S_ISREG(st.st_mode))
+    return KindText(path, NotPlainKind(st.st_mode), "file", "written", what);
+  return FailureText("file", path, "written", what, error);
 }
 
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {
@@ -475,9 +492,7 @@ bool OutsideFileFits(const CString& path, int64_t largest, const char* what, con
 }
 
 CString UnreadableFileText(const CString& path, const char* what, int error) {
-  CString text;
-  text.Format("The file\n\n%s\n\ncannot be read as %s.\n\n", path.GetString(), what);
-  return text + FileFailureWords(error);
+  return FailureText("file", path, "read", what, error);
 }
 
 CString GetFileName(CString path) { return PathName(path); }

@@ -109,6 +109,11 @@ CString OutsideFileRefusal(const CString& path, int64_t largest, const char* wha
 // to nothing, or one that cannot be looked at (with the cause); empty for a
 // folder and when nothing is there.
 CString OutsideFolderRefusal(const CString& path, const char* what);
+// Why the file at path could not be opened to write as what ("the
+// conversion report"), OpenFileToWrite (platform/files.h) having failed with
+// error, naming it: what stands in its place when it is no file (a link, a
+// folder, a named pipe, a socket, a device), else the cause.
+CString WriteRefusal(const CString& path, int error, const char* what);
 // The same told to the user by Error with the caption; true when the file
 // may be read.
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption);

@@ -76,7 +76,7 @@ bool CutToWrittenPages() {
 // A link planted in the page file's place is refused, never written through.
 bool OpenPageFile(bool empty = false) {
   if (PageFd < 0)
-    PageFd = ::open(Report.FilePath, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (empty ? O_TRUNC : 0), 0600);
+    PageFd = OpenFileToWrite(Report.FilePath, O_RDWR | O_CREAT | (empty ? O_TRUNC : 0));
   return PageFd >= 0;
 }
 

@@ -2,9 +2,9 @@
 // each field to a text, RTF, HTML or PDF file instead of drawing it.
 // Member texts are escaped for RTF and HTML; HTML declares windows-1252,
 // the bytes the texts are kept in.
-#include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -56,15 +56,6 @@ int PdfX(int units) {
 }
 
 void WriteFile(FILE* file, const CString& text) { std::fwrite(text.GetString(), 1, text.GetLength(), file); }
-
-// Saved reports hold members' details: only the user may read them.
-FILE* CreateOutputFile(const char* path) {
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, "wb");
-  if (!file) close(fd);
-  return file;
-}
 
 // The room a text takes before it in its field, by its alignment.
 int AlignmentOffset(int subKind, int width, int font, const char* text) {
@@ -215,7 +206,9 @@ bool CReportDrawing::CreateReportFile() {
     SingleAttachment = path;
   }
 
-  m_output = CreateOutputFile(path);
+  // Saved reports hold members' details: only the user may read them.
+  m_output = OpenPrivateFile(path, "wb");
+  const int refused = errno;
   if (m_output && mode == OUTPUT_PDF) {
     // The writer makes the file only when the document ends; whether it can
     // be made is known now.
@@ -233,7 +226,7 @@ bool CReportDrawing::CreateReportFile() {
   if (!m_output) {
     CString text;
     text.Format("Unable to create file (%s).", path.GetString());
-    Error(text, "Save to Disk");
+    Error(text + "\n\n" + WriteRefusal(path, refused, "the saved report"), "Save to Disk");
     return false;
   }
 

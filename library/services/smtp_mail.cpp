@@ -249,7 +249,7 @@ bool CSMTPMail::DisplayError(CString text) {
     Message(text, "Info");
     return true;
   }
-  const int fd = open(m_LogPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = OpenFileToWrite(m_LogPath, O_WRONLY | O_APPEND | O_CREAT);
   if (fd >= 0) {
     CString line;
     line.Format("%s %s   %s\n", GetTodaysDate(true).GetString(), GetCurTime(true).GetString(), text.GetString());

@@ -17,12 +17,7 @@
 namespace {
 
 // Reads that are truly of no file, each with why.
-struct ALLOWED_READ {
-  const char* file;
-  const char* statement;  // a piece of the open's statement
-  const char* why;
-};
-constexpr ALLOWED_READ kAllowedReads[] = {
+const std::vector<source_text::ALLOWED_OPEN> kAllowedReads = {
     {"library/services/mime_message.cpp", "\"/dev/urandom\"", "random bytes from the system's device, no file"},
 };
 
@@ -38,20 +33,7 @@ std::vector<std::string> OpensForReading(const std::string& uncommented) {
       R"(|(::|\b)open(at)?\s*\([^;]*\bO_RDONLY\b[^;]*;)"
       // Qt's files opened for reading
       R"(|\bQImageReader\b|\bopen\s*\(\s*Q(IODevice|File)::Read)");
-  std::vector<std::string> found;
-  for (std::sregex_iterator at(uncommented.begin(), uncommented.end(), opens), end; at != end; ++at) {
-    const std::string statement = at->str();
-    if (statement.find("O_DIRECTORY") != std::string::npos) continue;
-    const auto line = 1 + std::count(uncommented.begin(), uncommented.begin() + at->position(), '\n');
-    found.push_back(std::to_string(line) + ": " + statement);
-  }
-  return found;
-}
-
-bool Allowed(const std::string& file, const std::string& open) {
-  for (const ALLOWED_READ& allowed : kAllowedReads)
-    if (file == allowed.file && open.find(allowed.statement) != std::string::npos) return true;
-  return false;
+  return source_text::OpensIn(uncommented, opens, "O_DIRECTORY");
 }
 
 TEST(ReadsWithoutWaiting, TheFormsOfAnOpenForReadingAreNamedAndOnlyThey) {
@@ -88,11 +70,8 @@ TEST(ReadsWithoutWaiting, TheFormsOfAnOpenForReadingAreNamedAndOnlyThey) {
 }
 
 TEST(ReadsWithoutWaiting, NoFileIsOpenedForReadingOutsideThePlatform) {
-  std::vector<std::string> named;
-  for (const source_text::FILE_TEXT& file : source_text::SourceFiles({"program", "library", "converter"}))
-    for (const std::string& open : OpensForReading(file.Uncommented()))
-      if (!Allowed(file.path, open)) named.push_back(file.path + ":" + open);
-  EXPECT_EQ(named, std::vector<std::string>{}) << "Open files for reading with OpenPlainFile (platform/files.h)";
+  EXPECT_EQ(source_text::OpensOutsidePlatform(OpensForReading, kAllowedReads), std::vector<std::string>{})
+      << "Open files for reading with OpenPlainFile (platform/files.h)";
 }
 
 }  // namespace

@@ -434,4 +434,39 @@ inline std::vector<std::string> CalledNames(const std::string& code) {
   return names;
 }
 
+// An open of a file that a check of opens lets by, with why.
+struct ALLOWED_OPEN {
+  const char* file;
+  const char* statement;  // a piece of the open's statement
+  const char* why;
+};
+
+// The opens re matches in a text without comments (literals kept), one
+// "line: statement" each, but a statement holding skip.
+inline std::vector<std::string> OpensIn(const std::string& uncommented, const std::regex& re, const char* skip) {
+  std::vector<std::string> found;
+  for (std::sregex_iterator at(uncommented.begin(), uncommented.end(), re), end; at != end; ++at) {
+    const std::string statement = at->str();
+    if (statement.find(skip) != std::string::npos) continue;
+    const auto line = 1 + std::count(uncommented.begin(), uncommented.begin() + at->position(), '\n');
+    found.push_back(std::to_string(line) + ": " + statement);
+  }
+  return found;
+}
+
+// Every open found by opensIn in the product's files outside the platform
+// layer, "path:line: statement", but those allowed.
+inline std::vector<std::string> OpensOutsidePlatform(
+    const std::function<std::vector<std::string>(const std::string&)>& opensIn,
+    const std::vector<ALLOWED_OPEN>& allowed) {
+  std::vector<std::string> named;
+  for (const FILE_TEXT& file : SourceFiles({"program", "library", "converter"}))
+    for (const std::string& open : opensIn(file.Uncommented()))
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const ALLOWED_OPEN& let) {
+            return file.path == let.file && open.find(let.statement) != std::string::npos;
+          }))
+        named.push_back(file.path + ":" + open);
+  return named;
+}
+
 }  // namespace source_text

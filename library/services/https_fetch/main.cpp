@@ -13,6 +13,7 @@
 // the reply is longer than MAXBYTES (no byte past it is written).
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,7 +82,12 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
   const char* path = argv[2];
-  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Made afresh, never through what stands in the file's place: a link, a
+  // pipe or a device there is refused (a pipe nobody reads would hold the
+  // download for good); an old download goes.
+  struct stat old {};
+  if (lstat(path, &old) == 0 && (!S_ISREG(old.st_mode) || unlink(path) != 0)) return kUnusable;
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return kUnusable;
   FILE* file = fdopen(fd, "wb");
   if (!file) {

@@ -155,7 +155,7 @@ bool CHikoraTransferDlg::WriteSyncInfo() {
   if (!FolderExists(folder) && !CreateFolder(folder)) return false;
   const CString text = JoinPath(folder, "In") + "/\r\n" + JoinPath(folder, "Out") + "/\r\n" +
                        HandheldLocationLine(m_Location);
-  const int fd = ::open(JoinPath(folder, kSyncInfo), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = OpenFileToWrite(JoinPath(folder, kSyncInfo), O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return false;
   const bool written = ::write(fd, text.GetString(), static_cast<size_t>(text.GetLength())) == text.GetLength();
   return ::close(fd) == 0 && written;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -361,6 +362,20 @@ TEST(WholeFile, AViewShowsTheFilesFirstBytesOrNothing) {
   EXPECT_EQ(CFileView(folder, 1).Bytes(), nullptr) << "a folder";
 }
 
+// A socket bound at path (its descriptor); -1 when none can be.
+int BoundSocket(const CString& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.GetLength() >= static_cast<int>(sizeof address.sun_path)) return -1;
+  std::strcpy(address.sun_path, path);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // What is only read is read only from a plain file, and nothing waits: a
 // pipe nobody writes to, a device, a socket or a folder (by name or through
 // a link) is turned away at once by every read, with errno saying what.
@@ -382,12 +397,8 @@ TEST(Files, OnlyAPlainFileIsOpenedForReadingAndNothingWaitsOnAnotherKind) {
       {"a folder", folder, EISDIR},           {"missing", JoinPath(folder, "missing.txt"), ENOENT},
   };
   const CString socketPath = JoinPath(folder, "s");
-  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const bool socketMade = socketPath.GetLength() < static_cast<int>(sizeof address.sun_path) && listening >= 0 &&
-                          (std::strcpy(address.sun_path, socketPath), true) &&
-                          ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const int listening = BoundSocket(socketPath);
+  const bool socketMade = listening >= 0;
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.what);
     errno = 0;
@@ -422,6 +433,87 @@ TEST(Files, OnlyAPlainFileIsOpenedForReadingAndNothingWaitsOnAnotherKind) {
     EXPECT_TRUE(ReadWholeFile(path, bytes, SIZE_MAX));
     EXPECT_EQ(bytes, "plain");
   }
+}
+
+// What is written in place is written only to a plain file, never through a
+// link, and nothing waits: a pipe nobody reads (or one read), a device, a
+// socket or a folder, by name or through a link, is turned away at once by
+// every open to write, with errno saying what; the file a link points to is
+// left as it was.
+TEST(Files, OnlyAPlainFileIsOpenedToWriteNeverThroughALinkAndNothingWaits) {
+  const CString folder = MakeTempFolder("write-kinds");
+  const CString elsewhere = JoinPath(MakeTempFolder("write-elsewhere"), "kept.txt");
+  const CString pipe = JoinPath(folder, "pipe.txt"), readPipe = JoinPath(folder, "read-pipe.txt");
+  ASSERT_TRUE(WriteBytes(elsewhere, "kept"));
+  const mode_t elsewhereMode = ModeOf(elsewhere);
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  ASSERT_TRUE(MakeNamedPipe(readPipe));
+  // A reader at the other end: the open itself would go through.
+  const int reader = ::open(readPipe, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  const CString fileLink = JoinPath(folder, "file-link.txt"), pipeLink = JoinPath(folder, "pipe-link.txt"),
+                deviceLink = JoinPath(folder, "null.txt");
+  ASSERT_EQ(::symlink(elsewhere, fileLink), 0);
+  ASSERT_EQ(::symlink(pipe, pipeLink), 0);
+  ASSERT_EQ(::symlink("/dev/null", deviceLink), 0);
+  const CString socketPath = JoinPath(folder, "s");
+  const int listening = BoundSocket(socketPath);
+  ASSERT_GE(listening, 0);
+  const struct {
+    const char* what;
+    CString path;
+    int error;
+  } kinds[] = {
+      {"a named pipe", pipe, ENXIO},           {"a named pipe being read", readPipe, ENXIO},
+      {"a device", "/dev/null", ENXIO},        {"a socket", socketPath, ENXIO},
+      {"a folder", folder, EISDIR},            {"a link to a file", fileLink, ELOOP},
+      {"a link to a pipe", pipeLink, ELOOP},   {"a link to a device", deviceLink, ELOOP},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    for (const int flags : {O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_CREAT | O_APPEND, O_RDWR}) {
+      errno = 0;
+      EXPECT_EQ(OpenFileToWrite(kind.path, flags), -1);
+      EXPECT_EQ(errno, kind.error);
+    }
+    for (const char* mode : {"wb", "a", "r+b"}) EXPECT_EQ(OpenPrivateFile(kind.path, mode), nullptr) << mode;
+    CFile file;
+    EXPECT_FALSE(file.Open(kind.path, CFile::modeCreate | CFile::modeWrite));
+    EXPECT_FALSE(file.Open(kind.path, CFile::modeReadWrite | CFile::typeBinary));
+  }
+  ::close(reader);
+  ::close(listening);
+  EXPECT_EQ(ReadBytes(elsewhere), "kept");
+  EXPECT_EQ(ModeOf(elsewhere), elsewhereMode);
+  errno = 0;
+  EXPECT_EQ(OpenFileToWrite(JoinPath(folder, "missing.txt"), O_WRONLY), -1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+// A file made to write is private whatever the umask, an existing one keeps
+// its permissions, an appended one stays appended to, and writes wait for
+// the disk as usual.
+TEST(Files, AFileOpenedToWriteIsPrivateWhenNewAndKeepsItsPermissionsOtherwise) {
+  const CString folder = MakeTempFolder("write-plain");
+  const CString made = JoinPath(folder, "TrainingError.txt"), kept = JoinPath(folder, "ConversionReport.txt");
+  ASSERT_TRUE(WriteBytes(kept, "old"));
+  ASSERT_EQ(::chmod(kept, 0640), 0);
+  const mode_t before = ::umask(022);
+  const int fd = OpenFileToWrite(made, O_WRONLY | O_CREAT | O_TRUNC);
+  ::umask(before);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+  ::close(fd);
+  EXPECT_EQ(ModeOf(made), 0600u);
+  for (const char* line : {"one", "two"}) {
+    const int appended = OpenFileToWrite(kept, O_WRONLY | O_CREAT | O_APPEND);
+    ASSERT_GE(appended, 0);
+    EXPECT_NE(::fcntl(appended, F_GETFL) & O_APPEND, 0);
+    EXPECT_EQ(::write(appended, line, 3), 3);
+    ::close(appended);
+  }
+  EXPECT_EQ(ReadBytes(kept), "oldonetwo");
+  EXPECT_EQ(ModeOf(kept), 0640u);
 }
 
 }  // namespace

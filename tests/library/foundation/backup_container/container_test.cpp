@@ -17,6 +17,7 @@
 #include "tests/library/foundation/backup_container/boxes.h"
 #include "tests/library/foundation/backup_container/layout.h"
 #include "tests/library/foundation/backup_container/sample_data.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -466,12 +467,17 @@ TEST_F(Container, EntriesExpandingTogetherSettleInTheContainersOrder) {
   }
 }
 
+// On a disk that is really full (a device is no container: it is refused).
 TEST_F(Container, FullDiskIsAnErrorAndTheWorkFileGoes) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  CSmallDisk disk("container-full", 1 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  const CString container = JoinPath(disk.Folder(), "backup.zip");
+  ASSERT_TRUE(WriteBytes(container, ""));
+  ASSERT_TRUE(disk.Fill());
   Put("Scout.qv4", sample::Records(100000, 3));
   boxes::Answer({IDOK});
-  EXPECT_FALSE(CompressFileToZIP("/dev/full", source_, "Scout.qv4", false, Header99().c_str()));
-  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Disk full while accessing /dev/full.", "File Backup"}}));
+  EXPECT_FALSE(CompressFileToZIP(container, source_, "Scout.qv4", false, Header99().c_str()));
+  EXPECT_EQ(boxes::Take(), (boxes::Shown{{"Disk full while accessing " + container.str() + ".", "File Backup"}}));
   EXPECT_FALSE(FileExists(TEMP_ZIP_FILE));
 }
 

@@ -65,7 +65,7 @@ protected:
 };
 
 // What a file looks like before a call.
-enum class State { Two, Missing, NoFolder, Full, Blocked };
+enum class State { Two, Missing, NoFolder, Device, Blocked };
 
 struct Row {
   const char* name;
@@ -89,7 +89,8 @@ const std::string kTwo = "AAAABBBB";
 
 std::string CauseText(State state) {
   if (state == State::Missing || state == State::NoFolder) return "\n\nThe file or its folder does not exist.";
-  if (state == State::Full) return "\n\nThe disk is full. Make room on it and try again.";
+  if (state == State::Device)
+    return "\n\nA named pipe, a socket or a device stands in the file's place, and only a file is used.";
   return "";
 }
 
@@ -129,8 +130,8 @@ std::vector<Row> MatrixRows() {
       {"failed rewrite keeps file",  1, 0, 0, 0,   false, true,  false, false, S::Blocked, false, {kWrite}, kTwo},
       {"failed create keeps file",   4, 0, 0, 1000, true, true,  false, false, S::Blocked, false, {kWrite}, kTwo},
       {"failed rewrite, repairing",  1, 0, 0, 0,   true,  true,  false, true,  S::Blocked, false, {}, kTwo},
-      {"disk full",                  1, 1, 0, 249, false, true,  false, false, S::Full,    false, {kWrite}, "-"},
-      {"disk full, fatal",           4, 2, 0, 1000, true, true,  false, false, S::Full,    false, {kWrite}, "-"},
+      {"a device in its place",      1, 1, 0, 249, false, true,  false, false, S::Device,  false, {kOpen}, "-"},
+      {"a device in its place, fatal", 4, 2, 0, 1000, true, true, false, false, S::Device, false, {kOpen}, "-"},
       {"other mode",                 2, 1, 0, 249, false, true,  false, false, S::Two,     true,  {}, kTwo},
   };
 }
@@ -153,7 +154,8 @@ void RunMatrix(const std::vector<Row>& rows, const Call& call) {
     }
     if (r.state == State::Two || r.state == State::Blocked) WriteBytes(path, kTwo);
     if (r.state == State::Blocked) CreateFolder(path + ".~new");
-    if (r.state == State::Full) std::filesystem::create_symlink("/dev/full", path.GetString());
+    // Never written to: a full disk is tried on a real one (AFullDiskKeepsTheFileAndTheSession).
+    if (r.state == State::Device) std::filesystem::create_symlink("/dev/full", path.GetString());
     DataFilesDamaged = r.damaged;
     RepairDataFiles = r.repairing;
 
@@ -177,7 +179,7 @@ void RunMatrix(const std::vector<Row>& rows, const Call& call) {
     EXPECT_EQ(MessageBoxPairs(), expected);
     EXPECT_EQ(std::string(buffer, 4), r.buffer);
     EXPECT_EQ(DataFilesDamaged, r.damagedAfter);
-    if (r.state != State::Full) {
+    if (r.state != State::Device) {
       EXPECT_EQ(FileExists(path) ? ReadBytes(path) : "-", r.after);
       EXPECT_FALSE(FileExists(path + ".~new"));
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -365,6 +367,33 @@ TEST(Files, OnlyAPlainOutsideFileWithinItsBoundIsRead) {
     EXPECT_EQ(OutsideFileFits(c.path, c.largest, "a note", "Notes"), c.refusal.empty());
     const Boxes told = c.refusal.empty() ? Boxes() : Boxes{{refusal.str(), "Notes"}};
     EXPECT_EQ(MessageBoxPairs(), told);
+  }
+}
+
+// A file that cannot be opened to write is named with what stands in its
+// place, or else with the cause.
+TEST(Files, AFileRefusedToWriteIsNamedWithWhatStandsThere) {
+  const CString folder = MakeTempFolder("write-refusals");
+  const CString pipe = JoinPath(folder, "pipe.txt"), link = JoinPath(folder, "link.txt");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  ASSERT_EQ(::symlink("/dev/null", link), 0);
+  const CString unmade = JoinPath(folder, "gone/report.txt");
+  const struct {
+    const char* what;
+    CString path;
+    std::string refusal;
+  } cases[] = {
+      {"a named pipe", pipe, pipe.str() + "\n\nis a named pipe, not a file, so it cannot be written as a report."},
+      {"a link", link, link.str() + "\n\nis a link, not a file, so it cannot be written as a report."},
+      {"a device", "/dev/null", "/dev/null\n\nis a device, not a file, so it cannot be written as a report."},
+      {"a folder", folder, folder.str() + "\n\nis a folder, not a file, so it cannot be written as a report."},
+      {"in a missing folder", unmade,
+       "The file\n\n" + unmade.str() + "\n\ncannot be written as a report.\n\nThe file or its folder does not exist."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(OpenFileToWrite(c.path, O_WRONLY | O_CREAT | O_TRUNC), -1);
+    EXPECT_EQ(WriteRefusal(c.path, errno, "a report").str(), c.refusal);
   }
 }
 

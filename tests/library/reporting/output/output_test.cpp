@@ -2,6 +2,10 @@
 // sample against goldens, and the files read back by outside readers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "library/foundation/file_utils.h"
@@ -147,8 +151,46 @@ TEST(SavedReports, FilesThatCannotBeMadeAreToldAndTheModeIsReset) {
   EXPECT_FALSE(drawing.SaveReport(OUTPUT_TEXT, 2));
   EXPECT_EQ(Report.OutputMode, OUTPUT_SCREEN);
   ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to create file (" + JoinPath(folder, "taken.txt") + ").");
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to create file (" + JoinPath(folder, "taken.txt") + ").\n\n" +
+                                                JoinPath(folder, "taken.txt") +
+                                                "\n\nis a folder, not a file, so it cannot be written as the saved "
+                                                "report.");
   EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Save to Disk");
+}
+
+// A saved report is written only to a file of its own: a named pipe in its
+// place holds nothing, and a link there (to a file elsewhere, to a device)
+// is refused by name, the file it points to left as it was.
+TEST(SavedReports, NothingInTheFilesPlaceIsWaitedOnOrWrittenThrough) {
+  WriteTwoPageSample();
+  const CString folder = MakeTempFolder("planted-report");
+  const CString elsewhere = JoinPath(MakeTempFolder("planted-report-outside"), "notes.txt");
+  ASSERT_TRUE(WriteBytes(elsewhere, "kept"));
+  const CString path = JoinPath(folder, "taken.txt");
+  const struct {
+    const char* what;
+    std::function<bool()> plant;
+    const char* kind;
+  } plants[] = {
+      {"a named pipe", [&] { return MakeNamedPipe(path); }, "a named pipe"},
+      {"a link to a file", [&] { return ::symlink(elsewhere, path) == 0; }, "a link"},
+      {"a link to a device", [&] { return ::symlink("/dev/null", path) == 0; }, "a link"},
+  };
+  for (const auto& plant : plants) {
+    SCOPED_TRACE(plant.what);
+    std::remove(path);
+    ASSERT_TRUE(plant.plant());
+    std::snprintf(Report.OutputFolder, sizeof Report.OutputFolder, "%s", folder.GetString());
+    std::snprintf(Report.OutputName, sizeof Report.OutputName, "taken");
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    CReportDrawing drawing;
+    EXPECT_FALSE(drawing.SaveReport(OUTPUT_TEXT, 2));
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    const std::string text = RecordedMessageBoxes()[0].text.str();
+    EXPECT_NE(text.find(path.str() + "\n\nis " + plant.kind + ", not a file"), std::string::npos) << text;
+    EXPECT_EQ(ReadBytes(elsewhere), "kept");
+  }
 }
 
 }  // namespace
