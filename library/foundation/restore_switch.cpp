@@ -23,6 +23,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -780,7 +781,7 @@ bool CSwitchedFolder::Settle(const CString& folder, const char* caption) {
     CString text;
     text.Format("The folder\n\n%s\n\nholds files whose writing was cut short, and the folder cannot be written to "
                 "finish it. The files that counted when it stopped are read; nothing is changed there.",
-                folder.GetString());
+                TextFromPath(folder).GetString());
     Message(text, caption);
   }
   return settled;

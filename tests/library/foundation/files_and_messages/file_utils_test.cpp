@@ -370,6 +370,18 @@ TEST(Files, OnlyAPlainOutsideFileWithinItsBoundIsRead) {
   }
 }
 
+// The refusals name a file as the file system names it, in UTF-8, shown as
+// the Windows-1252 text of the box.
+TEST(Files, ARefusalShowsAPathNamedInUtf8AsItsText) {
+  const CString folder = MakeTempFolder("refusal-names");
+  const CString pipe = JoinPath(folder, "M\xC3\xBCller.csv");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString shown = JoinPath(folder, "M\xFCller.csv");
+  EXPECT_EQ(OutsideFileRefusal(pipe, INT64_MAX, "a note"), NotAFileText(shown, "a named pipe", "a note"));
+  EXPECT_EQ(WriteRefusal(pipe, ENXIO, "a report"),
+            shown + "\n\nis a named pipe, not a file, so it cannot be written as a report.");
+}
+
 // A file that cannot be opened to write is named with what stands in its
 // place, or else with the cause.
 TEST(Files, AFileRefusedToWriteIsNamedWithWhatStandsThere) {
