@@ -33,7 +33,7 @@ std::vector<std::string> OpensForReading(const std::string& uncommented) {
       R"(|(::|\b)open(at)?\s*\([^;]*\bO_RDONLY\b[^;]*;)"
       // Qt's files opened for reading
       R"(|\bQImageReader\b|\bopen\s*\(\s*Q(IODevice|File)::Read)");
-  return source_text::OpensIn(uncommented, opens, "O_DIRECTORY");
+  return source_text::OpensIn(uncommented, opens, "O_DIRECTORY", {"open", "OpenPrivateFile", "fstream", "filebuf", "QImageReader"});
 }
 
 TEST(ReadsWithoutWaiting, TheFormsOfAnOpenForReadingAreNamedAndOnlyThey) {

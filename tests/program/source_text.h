@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <regex>
@@ -443,8 +444,13 @@ struct ALLOWED_OPEN {
 
 // The opens re matches in a text without comments (literals kept), one
 // "line: statement" each, but a statement holding skip.
-inline std::vector<std::string> OpensIn(const std::string& uncommented, const std::regex& re, const char* skip) {
+inline std::vector<std::string> OpensIn(const std::string& uncommented, const std::regex& re, const char* skip,
+                                        std::initializer_list<const char*> words) {
   std::vector<std::string> found;
+  // Every form names one of the words; a text without any is not searched.
+  if (std::none_of(words.begin(), words.end(),
+                   [&](const char* word) { return uncommented.find(word) != std::string::npos; }))
+    return found;
   for (std::sregex_iterator at(uncommented.begin(), uncommented.end(), re), end; at != end; ++at) {
     const std::string statement = at->str();
     if (statement.find(skip) != std::string::npos) continue;

@@ -25,16 +25,9 @@ const std::vector<source_text::ALLOWED_OPEN> kAllowedWrites = {
     {"library/services/cd_writer.cpp", "\"/dev/null\"", "the system's empty device for a tool's output, no file"},
 };
 
-constexpr const char* kOpenWords[] = {"open", "fstream", "filebuf", "creat"};
-
 // The opens for writing in a text without comments (literals kept): one
 // "line: statement" each.
 std::vector<std::string> OpensForWriting(const std::string& uncommented) {
-  // Every form names one of these; a text without any is not searched.
-  const bool mayOpen = std::any_of(std::begin(kOpenWords), std::end(kOpenWords), [&](const char* word) {
-    return uncommented.find(word) != std::string::npos;
-  });
-  if (!mayOpen) return {};
   static const std::regex opens(
       // fopen with a mode that writes
       R"((\bstd::)?\b(fopen|freopen)\s*\([^;]*?,\s*"[^"]*[wa+][^"]*"\s*[,)])"
@@ -44,7 +37,7 @@ std::vector<std::string> OpensForWriting(const std::string& uncommented) {
       R"(|(::|\b)open(at)?\s*\([^;]*\b(O_WRONLY|O_RDWR|O_CREAT)\b[^;]*;|(::|\b)creat\s*\()"
       // Qt's files opened to write
       R"(|\bopen\s*\(\s*Q(IODevice|File)::(WriteOnly|ReadWrite|Append))");
-  return source_text::OpensIn(uncommented, opens, "O_EXCL");
+  return source_text::OpensIn(uncommented, opens, "O_EXCL", {"open", "fstream", "filebuf", "creat"});
 }
 
 TEST(WritesWithoutWaiting, TheFormsOfAnOpenForWritingAreNamedAndOnlyThey) {

@@ -367,7 +367,9 @@ TEST(DaoDatabase, ReadingEveryTableFindsTheDamageOfAnyAndPassesOverAMissingOne) 
       MakeTable(db, "Third");
     });
     ASSERT_EQ(SqliteQuery(path.str(), "DROP TABLE Second"), "");
-    if (c.damage) ASSERT_TRUE(c.damage(path.str(), c.damaged));
+    if (c.damage) {
+      ASSERT_TRUE(c.damage(path.str(), c.damaged));
+    }
     CDaoDatabase db;
     ASSERT_TRUE(db.Open(path)) << db.ErrorText().str();
     EXPECT_EQ(db.ReadEveryTable(), !c.damage);
