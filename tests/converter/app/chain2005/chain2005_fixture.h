@@ -89,7 +89,9 @@ class Chain2005Test : public ChainTest {
         ASSERT_TRUE(CompressFileToZIP(JoinPath(source_, container), packed, entry, first, header));
         first = false;
       }
-      if (sealed) ASSERT_TRUE(EncryptData(JoinPath(source_, container), "", true));
+      if (sealed) {
+        ASSERT_TRUE(EncryptData(JoinPath(source_, container), "", true));
+      }
     };
     std::vector<CString> active, photos, archives;
     for (const auto& [path, bytes] : Snapshot(source_)) {

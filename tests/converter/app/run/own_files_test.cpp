@@ -139,7 +139,9 @@ TEST_F(OwnFilesTest, NothingPlantedInAFilesPlaceHoldsTheRunOrIsWrittenThrough) {
       EXPECT_EQ(ReadBytes(victim), "the leader's own notes");
       EXPECT_EQ(ModeAt(victim) & 07777, 0644u);
       EXPECT_TRUE(S_ISFIFO(ModeAt(pipe)));
-      if (!file.replaced) EXPECT_EQ(S_ISFIFO(ModeAt(path)), plant.pointee.IsEmpty());
+      if (!file.replaced) {
+        EXPECT_EQ(S_ISFIFO(ModeAt(path)), plant.pointee.IsEmpty());
+      }
       std::remove(path);
     }
   }

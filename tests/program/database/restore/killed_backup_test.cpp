@@ -213,7 +213,9 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
       int notices = 0;
       for (const std::string& box : boxes) notices += box.find(kUnsettledWords) != std::string::npos ? 1 : 0;
       EXPECT_LE(notices, 1);
-      if (notices) EXPECT_EQ(boxes[0].find("File Restore: The folder\n\n" + std::string(target)), 0u) << boxes[0];
+      if (notices) {
+        EXPECT_EQ(boxes[0].find("File Restore: The folder\n\n" + std::string(target)), 0u) << boxes[0];
+      }
       EXPECT_TRUE(!notices || HasWorkFolder(left));
       told += notices;
       EXPECT_EQ(NextStartDamage(), CString());
