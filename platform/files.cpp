@@ -364,7 +364,7 @@ int OpenFileToWrite(const char* path, int flags, bool followLinks) {
 }
 
 FILE* OpenPrivateFile(const char* path, const char* mode) {
-  int flags = O_RDWR;
+  int flags = O_RDONLY;
   if (mode[0] == 'w') flags = O_WRONLY | O_CREAT | O_TRUNC;
   else if (mode[0] == 'a') flags = O_WRONLY | O_CREAT | O_APPEND;
   if (std::strchr(mode, '+')) flags = (flags & ~O_WRONLY) | O_RDWR;

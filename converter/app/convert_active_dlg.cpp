@@ -1,7 +1,7 @@
 #include "converter/app/convert_active_dlg.h"
 
-#include "converter/app/conversion_failures.h"
 #include "converter/app/carried_files.h"
+#include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/editions.h"
 #include "converter/app/new_data_switch.h"
