@@ -433,8 +433,11 @@ TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
     ASSERT_TRUE(WriteBytes(planted, "mine\n"));
     ASSERT_TRUE(CreateFolder(CCheckUpdate::TempFolder()));
     const CString place = Downloaded(c.installer);
-    if (std::string(c.planted) == "link") ASSERT_EQ(symlink(planted, place), 0);
-    if (std::string(c.planted) == "pipe") ASSERT_TRUE(MakeNamedPipe(place));
+    if (std::string(c.planted) == "link") {
+      ASSERT_EQ(symlink(planted, place), 0);
+    } else if (std::string(c.planted) == "pipe") {
+      ASSERT_TRUE(MakeNamedPipe(place));
+    }
     const size_t asked = Requests().size();
     if (c.step) SetTestClock(std::time(nullptr));
     QueueMessageBoxAnswer(IDOK);

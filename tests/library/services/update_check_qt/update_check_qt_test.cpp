@@ -93,7 +93,8 @@ protected:
 // ends the download at once, and nothing of it is left.
 TEST_F(UpdateDownloadWindows, TheProgressShowsAndCancelEndsTheDownloadAtOnce) {
   ASSERT_TRUE(m_server.Serve("trickle-setup.exe", std::string(64 << 10, 'x')));
-  qint64 closing = -1;
+  // From the click until the download has ended and its window is gone.
+  QElapsedTimer sinceCancel;
   WhenDialogShows(CCheckUpdate::IDD, [&](HWND h) {
     EXPECT_EQ(PeerWidget(h)->windowTitle(), QStringLiteral("Update Status"));
     EXPECT_EQ(Line(h, CCheckUpdate::IDC_STATUS_LINE), QStringLiteral("Downloading software update: Version 4.10"));
@@ -102,15 +103,12 @@ TEST_F(UpdateDownloadWindows, TheProgressShowsAndCancelEndsTheDownloadAtOnce) {
              !Line(h, CCheckUpdate::IDC_PROGRESS_LINE).startsWith("0 ");
     })) << Line(h, CCheckUpdate::IDC_PROGRESS_LINE).toStdString();
     Screenshot(h, "update_download");
-    QElapsedTimer clock;
-    clock.start();
+    sinceCancel.start();
     ClickOn(h, IDCANCEL);
-    EXPECT_TRUE(WaitUntil([h] { return !IsWindow(h); }, 1000));
-    closing = clock.elapsed();
   });
   EXPECT_FALSE(DownloadOffered("trickle-setup.exe", 64));
-  EXPECT_GE(closing, 0);
-  EXPECT_LT(closing, 1000);
+  ASSERT_TRUE(sinceCancel.isValid());
+  EXPECT_LT(sinceCancel.elapsed(), 1000);
   EXPECT_NE(access(Downloaded("trickle-setup.exe"), F_OK), 0);
   EXPECT_NE(access(Downloaded("UpdateLocation.txt"), F_OK), 0);
   EXPECT_EQ(m_server.Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
@@ -140,8 +138,11 @@ TEST_F(UpdateDownloadWindows, EachFailedDownloadEndsInOneBoxNamingTheCause) {
     SCOPED_TRACE(std::string(c.installer) + " " + c.planted);
     ASSERT_TRUE(CreateFolder(CCheckUpdate::TempFolder()));
     const CString place = Downloaded(c.installer);
-    if (std::string(c.planted) == "link") ASSERT_EQ(symlink("/dev/null", place), 0);
-    if (std::string(c.planted) == "pipe") ASSERT_TRUE(MakeNamedPipe(place));
+    if (std::string(c.planted) == "link") {
+      ASSERT_EQ(symlink("/dev/null", place), 0);
+    } else if (std::string(c.planted) == "pipe") {
+      ASSERT_TRUE(MakeNamedPipe(place));
+    }
     if (c.step) {
       SetTestClock(std::time(nullptr));
       const size_t asked = m_server.Requests().size();
