@@ -399,6 +399,23 @@ TEST_F(UpdateCheck, TheDownloadShowsWhatArrivesAndCancelStopsIt) {
   EXPECT_EQ(Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
 }
 
+// An announcement's download cancelled is neither shown nor told, and is
+// offered again.
+TEST_F(UpdateCheck, ACancelledAnnouncementIsOfferedAgain) {
+  Serve("trickle-news.txt", std::string(64 << 10, 'x'));
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CCheckUpdate::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(CCheckUpdate::IDC_STATUS_LINE), "Downloading trickle-news.txt.");
+    EXPECT_EQ(user.Text(CCheckUpdate::IDC_PROGRESS_LINE), "0 KB received");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_FALSE(Offer("Quorvane,4.9,setup.exe,10,details.txt,trickle-news.txt\n"));
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, kAnnouncementQuestion);
+  EXPECT_EQ(m_announcement[0], '\0');
+  EXPECT_NE(access(Downloaded("trickle-news.txt"), F_OK), 0);
+}
+
 // Every way the download of the update fails ends in one box that names the
 // cause, and nothing of the download is left. A server that stops sending,
 // or sends too slowly to finish in the time allowed for the stated size, is
