@@ -202,10 +202,12 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
     case CURLE_PEER_FAILED_VERIFICATION:
       return Outcome::Unconfirmed;
     case CURLE_USE_SSL_FAILED:
+    // A handshake cut short after the server agreed to encrypt: nothing was
+    // sent, and a retry would meet the same.
+    case CURLE_SSL_CONNECT_ERROR:
       return Outcome::NoTls;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_WEIRD_SERVER_REPLY:
       return Outcome::Unreachable;
     default:

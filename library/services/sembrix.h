@@ -108,7 +108,8 @@ protected:
 
 private:
   // Refused: the log-in; Unconfirmed: the server's certificate does not
-  // check; NoTls: the server refused an encrypted connection.
+  // check; NoTls: the server refused an encrypted connection or cut its
+  // handshake short.
   enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled };
   struct Request;
   // The directory of the kept folder (or of the given parts) as a URL.

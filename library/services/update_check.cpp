@@ -23,10 +23,11 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/note_dialog.h"
 #include "library/foundation/program_info.h"
-#include "library/foundation/status_window.h"
+#include "library/services/https_fetch/fetch_exit.h"
 #include "library/services/sembrix.h"
 #include "library/services/update_available_dlg.h"
 #include "platform/afxwin.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/loop_watch.h"
 #include "platform/process.h"
@@ -74,23 +75,28 @@ constexpr const char* kUpdateList = "version.txt";
 // An installer is some tens of MB; a reply past this is no update but a
 // server filling the leader's disk, so none of it is kept.
 constexpr long long kDownloadLimitMb = 256;
-// qv_https_fetch's exit when the reply passes the limit.
-constexpr int kFetchTooLarge = 3;
+// A download's end that the program chose: the user's Cancel.
+constexpr int kFetchCancelled = -2;
 
-// One HTTPS GET into path, with certificate and host checks. The transfer
-// runs in a child, so that libcurl and the TLS libraries are never mapped
-// into this program.
-ProgramLaunch FetchLaunch(const CString& url, const CString& path) {
+// One HTTPS GET into path, with certificate and host checks, allowed the
+// time. The transfer runs in a child, so that libcurl and the TLS libraries
+// are never mapped into this program.
+ProgramLaunch FetchLaunch(const CString& url, const CString& path, int seconds) {
   ProgramLaunch launch;
   launch.program = FetchProgram();
-  launch.args = {url, path, SembrixCertificateFile(), std::to_string(kDownloadLimitMb << 20).c_str()};
+  launch.args = {url,
+                 path,
+                 SembrixCertificateFile(),
+                 std::to_string(kDownloadLimitMb << 20).c_str(),
+                 std::to_string(kDownloadStallSeconds).c_str(),
+                 std::to_string(seconds).c_str()};
   return launch;
 }
 
 // Whether the fetch into path succeeded by the child's exit code; nothing is
 // left at path when it failed, and a file past the limit is told.
 bool FetchSucceeded(int code, const CString& path) {
-  if (code == 0) return true;
+  if (code == kFetchDone) return true;
   // A child killed half-way could not remove what it had written.
   if (code < 0) unlink(path);
   if (code != kFetchTooLarge) return false;
@@ -101,26 +107,72 @@ bool FetchSucceeded(int code, const CString& path) {
   return false;
 }
 
-// The fetch's exit code: -1 when it could not run or was killed.
-int FetchOverHttps(const CString& url, const CString& path) {
-  int code = -1;
-  StartProgram(FetchLaunch(url, path), true, &code);
-  return code;
-}
+}  // namespace
 
-// The fetch of the list in the background. Its child writes its messages to
-// a pipe, which reads as ended once the child has gone; where the window
-// system cannot watch the pipe, a timer looks for the end.
+// A fetch running in its child, and what the child reported on its output,
+// a pipe that reads as ended once the child has gone. The child still
+// running when this goes is stopped.
+class CUpdateFetch {
+public:
+  ~CUpdateFetch() {
+    if (m_output >= 0) close(m_output);
+  }
+  bool Start(const CString& url, const CString& path, int seconds) {
+    m_path = path;
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    m_output = ends[0];
+    fcntl(m_output, F_SETFL, O_NONBLOCK);
+    const bool started = m_child.Start(FetchLaunch(url, path, seconds), ends[1]);
+    close(ends[1]);
+    return started;
+  }
+  // Takes in what the child reported; true once it has ended, its exit code
+  // (-1 when it was killed) then in code.
+  bool Ended(int& code) {
+    char data[512];
+    ssize_t got = 0;
+    while ((got = read(m_output, data, sizeof data)) > 0) TakeReports(data, static_cast<size_t>(got));
+    return got == 0 ? m_child.Wait(code) : m_child.Finished(code);
+  }
+  long long Received() const { return m_received; }
+  int HttpStatus() const { return m_httpStatus; }
+  const CString& Path() const { return m_path; }
+  int Output() const { return m_output; }
+
+private:
+  void TakeReports(const char* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      if (data[i] != '\n') {
+        if (m_line.size() < 64) m_line += data[i];
+        continue;
+      }
+      const size_t got = std::strlen(kFetchGotLine), http = std::strlen(kFetchHttpLine);
+      if (m_line.compare(0, got, kFetchGotLine) == 0) m_received = std::atoll(m_line.c_str() + got);
+      else if (m_line.compare(0, http, kFetchHttpLine) == 0) m_httpStatus = std::atoi(m_line.c_str() + http);
+      m_line.clear();
+    }
+  }
+
+  ChildProcess m_child;
+  int m_output = -1;
+  CString m_path;
+  std::string m_line;
+  long long m_received = 0;
+  int m_httpStatus = 0;
+};
+
+namespace {
+
+// The fetch of the list in the background. Where the window system cannot
+// watch the child's output, a timer looks for the end.
 struct BackgroundFetch {
-  ChildProcess child;
-  int output = -1;  // the pipe's end we read
-  CString path;
+  CUpdateFetch fetch;
   std::function<void(bool)> done;
 
   ~BackgroundFetch() {
-    UnwatchDescriptor(output);
+    UnwatchDescriptor(fetch.Output());
     KillTimer(nullptr, kPollTimer);
-    if (output >= 0) close(output);
   }
   static constexpr UINT_PTR kPollTimer = 0x5EC7;
   static constexpr UINT kPollMs = 100;
@@ -131,20 +183,14 @@ std::unique_ptr<BackgroundFetch>& RunningFetch() {
   return fetch;
 }
 
-// Drains the pipe; once the child has ended, hands its result on.
+// Once the child has ended, hands its result on.
 void LookForFetchEnd() {
   std::unique_ptr<BackgroundFetch>& fetch = RunningFetch();
-  if (!fetch) return;
-  char discard[512];
-  ssize_t got = 0;
-  while ((got = read(fetch->output, discard, sizeof discard)) > 0) {
-  }
-  const bool closed = got == 0;
   int code = -1;
-  if (!(closed ? fetch->child.Wait(code) : fetch->child.Finished(code))) return;
+  if (!fetch || !fetch->fetch.Ended(code)) return;
   // The watch goes first: what the user is asked or told runs loops of its own.
   const std::function<void(bool)> done = std::move(fetch->done);
-  const CString path = fetch->path;
+  const CString path = fetch->fetch.Path();
   fetch.reset();
   done(FetchSucceeded(code, path));
 }
@@ -240,6 +286,11 @@ bool BareFileName(const CString& name) {
 // A size the server gives below zero takes no time.
 int DialUpMinutes(int sizeKb) { return static_cast<int>(std::max(0LL, static_cast<long long>(sizeKb)) * 1024 / 192000); }
 
+int DownloadSecondsAllowed(int sizeKb) {
+  const int bounded = static_cast<int>(std::min(static_cast<long long>(sizeKb), kDownloadLimitMb << 10));
+  return 2 * 60 + 2 * 60 * DialUpMinutes(bounded);
+}
+
 CString FileSha256(const CString& path) {
   const DigestApi* api = Digest();
   const std::unique_ptr<FILE, decltype(&std::fclose)> file(OpenPlainFileStream(path), std::fclose);
@@ -277,42 +328,140 @@ bool ReadPublishedSha256(const CString& path, CString& checksum) {
   return true;
 }
 
+namespace {
+
+constexpr UINT_PTR kPollTimer = 1;
+constexpr UINT kPollMs = 100;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CCheckUpdate, CDialog)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 CCheckUpdate::CCheckUpdate(CWnd* parent, char* version, char* lastAnnouncement, bool)
-    : CDialog(IDD, parent), m_parent(parent), m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
+    : CDialog(IDD, parent), m_installerOut(version), m_lastAnnouncement(lastAnnouncement) {}
 
-CCheckUpdate::~CCheckUpdate() { HideStatus(); }
+CCheckUpdate::~CCheckUpdate() = default;
 
-void CCheckUpdate::DisplayStatus() {
-  if (m_shown || !Create(IDD, m_parent)) return;
-  if (m_parent) m_parent->EnableWindow(FALSE);
-  ShowWindow(SW_SHOW);
-  m_shown = true;
-}
+void CCheckUpdate::SetStatus(CString first, CString second) { m_status = first + second; }
 
-void CCheckUpdate::HideStatus() {
-  if (m_shown) CloseStatusWindow(*this, m_parent, m_shown);
-}
-
-void CCheckUpdate::SetStatus(CString first, CString second) {
-  if (!m_shown) return;
-  SetDlgItemText(IDC_STATUS_LINE, first + second);
-  // Shown before the transfer blocks.
-  UpdateWindow();
-}
-
-bool CCheckUpdate::DownloadFile(const CString& name) {
-  CWaitCursor wait;
+bool CCheckUpdate::DownloadFile(const CString& name, int sizeKb) {
   const CString path = JoinPath(TempFolder(), name);
-  const int code = FetchOverHttps(UpdateFolderUrl() + name, path);
-  HideStatus();
-  return FetchSucceeded(code, path);
+  if (m_status.IsEmpty()) m_status = "Downloading " + name + ".";
+  m_sizeKb = std::max(0, sizeKb);
+  m_allowedSeconds = DownloadSecondsAllowed(m_sizeKb);
+  m_end = -1;
+  m_httpStatus = 0;
+  m_fetch = std::make_unique<CUpdateFetch>();
+  // The window runs until the child ends or is stopped; a child still running
+  // when it closes otherwise goes with the fetch.
+  if (m_fetch->Start(UpdateFolderUrl() + name, path, m_allowedSeconds)) DoModal();
+  m_fetch.reset();
+  m_status.Empty();
+  return FetchSucceeded(m_end, path);
+}
+
+BOOL CCheckUpdate::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetDlgItemText(IDC_STATUS_LINE, m_status);
+  m_started = m_lastArrival = GetTickCount();
+  m_shownKb = -1;
+  ShowReceived();
+  SetTimer(kPollTimer, kPollMs);
+  return TRUE;
+}
+
+void CCheckUpdate::OnTimer(UINT_PTR id) {
+  if (id != kPollTimer || !m_fetch) return;
+  const long long before = m_fetch->Received();
+  int code = -1;
+  if (m_fetch->Ended(code)) {
+    KillTimer(kPollTimer);
+    m_end = code;
+    m_httpStatus = m_fetch->HttpStatus();
+    EndDialog(IDOK);
+    return;
+  }
+  const uint32_t now = GetTickCount();
+  if (m_fetch->Received() != before) m_lastArrival = now;
+  ShowReceived();
+  // The child keeps the same bounds; the window holds them on its own clock
+  // as well, so that nothing the child does can keep it waiting.
+  if (now - m_lastArrival >= kDownloadStallSeconds * 1000u)
+    StopDownload(kFetchStalled);
+  else if (now - m_started >= static_cast<uint32_t>(m_allowedSeconds) * 1000u)
+    StopDownload(kFetchOverran);
+}
+
+void CCheckUpdate::OnCancel() { StopDownload(kFetchCancelled); }
+
+void CCheckUpdate::StopDownload(int reason) {
+  KillTimer(kPollTimer);
+  if (m_fetch) {
+    const CString path = m_fetch->Path();
+    // The child is ended and waited for; what it had written goes.
+    m_fetch.reset();
+    unlink(path);
+  }
+  m_end = reason;
+  EndDialog(IDCANCEL);
+}
+
+void CCheckUpdate::ShowReceived() {
+  const long long kb = m_fetch ? m_fetch->Received() / 1024 : 0;
+  if (kb == m_shownKb) return;
+  m_shownKb = kb;
+  CString text;
+  if (m_sizeKb > 0)
+    text.Format("%lld KB of %d KB received", kb, m_sizeKb);
+  else
+    text.Format("%lld KB received", kb);
+  SetDlgItemText(IDC_PROGRESS_LINE, text);
+}
+
+CString CCheckUpdate::DownloadFailure() const {
+  CString cause;
+  switch (m_end) {
+    case kFetchDone:
+    case kFetchCancelled:
+    case kFetchTooLarge:
+      break;
+    case kFetchStalled:
+      cause.Format("nothing arrived from the update server for %d seconds", kDownloadStallSeconds);
+      break;
+    case kFetchOverran:
+      cause.Format("it was not done within the %d minutes allowed for an update of %d KB", m_allowedSeconds / 60,
+                   m_sizeKb);
+      break;
+    case kFetchHttpError:
+      if (m_httpStatus == 404)
+        cause = "the update server does not have it (HTTP error 404)";
+      else
+        cause.Format("the update server refused it (HTTP error %d)", m_httpStatus);
+      break;
+    case kFetchInTheWay:
+      cause.Format("something other than a file (a link, a pipe or a folder) stands where it is saved in %s, so "
+                   "nothing was written there",
+                   TempFolder().GetString());
+      break;
+    case kFetchUnusable:
+      cause.Format("it could not be saved in %s", TempFolder().GetString());
+      break;
+    case kFetchFailed:
+      cause = "the update server could not be reached, or the connection to it broke off";
+      break;
+    default:
+      cause.Format("the download program %s could not be run", FetchProgram().GetString());
+      break;
+  }
+  return cause;
 }
 
 int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool offerHide) {
-  DisplayStatus();
   SetStatus("Downloading ", name + ".");
   if (!DownloadFile(name)) {
-    FormatMessageA("Unable to download file: %s", "Info", name.GetString());
+    if (m_end != kFetchCancelled) FormatMessageA("Unable to download file: %s", "Info", name.GetString());
     return 0;
   }
   CNote note(title, JoinPath(TempFolder(), name), offerHide, AfxGetMainWnd());
@@ -356,9 +505,14 @@ bool CCheckUpdate::OfferUpdate(const std::vector<CString>& fields, const CString
     if (choice != CUpdateAvailable::kViewDetails) return false;
     DisplayFile("Update Details", fields[kDetails], false);
   }
-  DisplayStatus();
   SetStatus("Downloading software update: Version ", fields[kVersion]);
-  if (!DownloadFile(fields[kInstaller])) return false;
+  if (!DownloadFile(fields[kInstaller], std::atoi(fields[kSizeKb]))) {
+    const CString failure = DownloadFailure();
+    if (!failure.IsEmpty())
+      FormatMessageA("Unable to download the update %s: %s.\n\nNothing of it was kept. Please try again later.",
+                     "Software Update", fields[kInstaller].GetString(), failure.GetString());
+    return false;
+  }
   if (!VerifiedDownload(fields[kInstaller])) return false;
   m_installer = JoinPath(TempFolder(), fields[kInstaller]);
   CopyCut(m_installerOut, kVersionSize, fields[kVersion]);
@@ -370,7 +524,12 @@ bool CCheckUpdate::VerifiedDownload(const CString& name) {
   const CString installer = JoinPath(TempFolder(), name);
   const CString checksum = name + ".sha256";
   CString published, problem;
-  if (!DownloadFile(checksum) || !ReadPublishedSha256(JoinPath(TempFolder(), checksum), published))
+  const bool fetched = DownloadFile(checksum);
+  if (!fetched && m_end == kFetchCancelled) {
+    unlink(installer);
+    return false;
+  }
+  if (!fetched || !ReadPublishedSha256(JoinPath(TempFolder(), checksum), published))
     problem.Format("no SHA-256 checksum (%s) is published for it, so it cannot be checked", checksum.GetString());
   else if (FileSha256(installer) != published)
     problem = "it does not match its published SHA-256 checksum: it was damaged or changed on its way";
@@ -397,16 +556,11 @@ bool FetchUpdateList(std::function<void(bool fetched)> done) {
   std::unique_ptr<BackgroundFetch>& running = RunningFetch();
   if (running || !CreateFolder(CCheckUpdate::TempFolder())) return false;
   auto fetch = std::make_unique<BackgroundFetch>();
-  fetch->path = JoinPath(CCheckUpdate::TempFolder(), kUpdateList);
   fetch->done = std::move(done);
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return false;
-  fetch->output = ends[0];
-  fcntl(ends[0], F_SETFL, O_NONBLOCK);
-  const bool started = fetch->child.Start(FetchLaunch(UpdateFolderUrl() + kUpdateList, fetch->path), ends[1]);
-  close(ends[1]);
-  if (!started) return false;
-  if (!WatchDescriptor(fetch->output, LookForFetchEnd))
+  if (!fetch->fetch.Start(UpdateFolderUrl() + kUpdateList, JoinPath(CCheckUpdate::TempFolder(), kUpdateList),
+                          DownloadSecondsAllowed(0)))
+    return false;
+  if (!WatchDescriptor(fetch->fetch.Output(), LookForFetchEnd))
     SetTimer(nullptr, BackgroundFetch::kPollTimer, BackgroundFetch::kPollMs,
              [](HWND, UINT, UINT_PTR, DWORD) { LookForFetchEnd(); });
   running = std::move(fetch);
@@ -415,7 +569,10 @@ bool FetchUpdateList(std::function<void(bool fetched)> done) {
 
 void StopUpdateListFetch() {
   std::unique_ptr<BackgroundFetch> stopped = std::move(RunningFetch());
-  if (stopped) unlink(stopped->path);
+  if (!stopped) return;
+  const CString path = stopped->fetch.Path();
+  stopped.reset();
+  unlink(path);
 }
 
 bool FetchingUpdateList() { return RunningFetch() != nullptr; }

@@ -1,15 +1,21 @@
 // The program's update check at start-up and its reminder when the running
 // program is old.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/afxwin.h"
 
+class CUpdateFetch;
+
+// The update check; its window (the status line, the bytes received and
+// Cancel) shows while a file is fetched and answers the user meanwhile.
 class CCheckUpdate : public CDialog {
  public:
   enum { IDD = 16266 };
-  static constexpr UINT IDC_STATUS_LINE = 16189;
+  static constexpr UINT IDC_STATUS_LINE = 16189, IDC_PROGRESS_LINE = 16191;
   // The callers' buffers, as the settings record holds them.
   static constexpr size_t kVersionSize = 10, kAnnouncementSize = 22;
   // version (kVersionSize bytes) receives the downloaded update's version; the
@@ -29,16 +35,23 @@ class CCheckUpdate : public CDialog {
   void InstallUpdate();
   // The download folder, "updates" in the program folder.
   static CString TempFolder();
-  // Fetches a file of "/updates" into the download folder; the status
-  // window closes at its end.
-  bool DownloadFile(const CString& name);
+  // Fetches a file of "/updates" into the download folder while the window
+  // shows the status line and the kilobytes received (of sizeKb when the
+  // list states the size). The user's Cancel, a transfer that stalls or one
+  // that outlasts the time allowed for its size ends it; whatever the end,
+  // nothing of a failed download is left.
+  bool DownloadFile(const CString& name, int sizeKb = 0);
   // Fetches a text file and shows it; the "don't display again" box's state.
   int DisplayFile(const CString& title, const CString& name, bool offerHide);
 
-  // The status window, which keeps the parent disabled while it shows.
-  void DisplayStatus();
-  void HideStatus();
+  // The status line of the next download (the file's name when none is set).
   void SetStatus(CString first, CString second);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnCancel() override;
+  afx_msg void OnTimer(UINT_PTR id);
+  DECLARE_MESSAGE_MAP()
 
  private:
   // Offers the version of a line of the list; true when it was downloaded.
@@ -47,13 +60,29 @@ class CCheckUpdate : public CDialog {
   // ("<name>.sha256", sha256sum's form); one that fails or has none is
   // deleted and the user told.
   bool VerifiedDownload(const CString& name);
+  // Ends the window's download early for the reason (a fetch exit code).
+  void StopDownload(int reason);
+  void ShowReceived();
+  // Why the last download failed, in words; empty when the user cancelled it
+  // or the reason was told already.
+  CString DownloadFailure() const;
 
-  CWnd* m_parent;
-  bool m_shown = false;
   CString m_installer;
   char* m_installerOut;
   char* m_lastAnnouncement;
+  // The download under way and how it ended.
+  CString m_status;
+  std::unique_ptr<CUpdateFetch> m_fetch;
+  int m_sizeKb = 0, m_allowedSeconds = 0, m_end = 0, m_httpStatus = 0;
+  long long m_shownKb = -1;
+  uint32_t m_started = 0, m_lastArrival = 0;
 };
+
+// The time a download of sizeKb kilobytes is allowed: twice what a 56K line
+// takes, and two minutes more.
+int DownloadSecondsAllowed(int sizeKb);
+// Nothing arriving for this long stops a download.
+inline constexpr int kDownloadStallSeconds = 30;
 
 // Fetches the update list ("version.txt") into the download folder in the
 // background: a child does the transfer while the program goes on, and done

@@ -3,31 +3,40 @@
 // libraries it pulls in: once loaded they would stay resident for the rest
 // of the run.
 //
-//   qv_https_fetch URL FILE CAFILE MAXBYTES
+//   qv_https_fetch URL FILE CAFILE MAXBYTES STALLSECONDS MAXSECONDS
 //
 // One HTTPS GET of URL into FILE (created 0600, never through a link), the
 // certificate and host name checked against the system's authorities, or
-// CAFILE's when it is not empty. Exit 0 when FILE holds the whole reply and
-// is on the disk; otherwise nothing is left at FILE: 1 when the transfer
-// failed, 2 when FILE could not be made or the arguments are wrong, 3 when
-// the reply is longer than MAXBYTES (no byte past it is written).
+// CAFILE's when it is not empty. The transfer ends when nothing arrives for
+// STALLSECONDS or when it has run MAXSECONDS. While it runs, the bytes
+// received so far go to the standard output, a line each time they grow.
+// Exit 0 when FILE holds the whole reply and is on the disk; otherwise
+// nothing is left at FILE and the code (fetch_exit.h) tells why.
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include "library/services/https_fetch/fetch_exit.h"
+
 namespace {
 
-constexpr long kTimeoutSeconds = 10;
-constexpr int kFetched = 0, kFailed = 1, kUnusable = 2, kTooLarge = 3;
+constexpr long kConnectSeconds = 10;
+using Clock = std::chrono::steady_clock;
 
 struct Target {
   FILE* file;
   curl_off_t room;  // bytes that may still be written
+  Clock::duration stall, whole;
+  Clock::time_point started = Clock::now(), lastArrival = Clock::now();
+  curl_off_t arrived = 0;
+  FetchExit stopped = kFetchFailed;  // why the transfer was stopped here
   bool overflowed = false;
 };
 
@@ -43,7 +52,30 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* target) {
   return std::fwrite(data, 1, bytes, to.file);
 }
 
-CURLcode Fetch(const char* url, const char* caFile, Target& target) {
+// Tells the caller what has arrived; false when nobody reads any more.
+bool Report(curl_off_t arrived) {
+  char line[32];
+  const int length = std::snprintf(line, sizeof line, "%s%lld\n", kFetchGotLine, static_cast<long long>(arrived));
+  // A caller slow to read misses a line rather than holding the transfer.
+  return write(STDOUT_FILENO, line, static_cast<size_t>(length)) >= 0 || errno != EPIPE;
+}
+
+// libcurl calls this at least once a second, also while nothing arrives.
+int WatchTransfer(void* target, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+  Target& to = *static_cast<Target*>(target);
+  const Clock::time_point now = Clock::now();
+  if (received != to.arrived) {
+    to.arrived = received;
+    to.lastArrival = now;
+    if (!Report(received)) return 1;
+  }
+  to.stopped = now - to.lastArrival >= to.stall ? kFetchStalled
+               : now - to.started >= to.whole   ? kFetchOverran
+                                                  : kFetchFailed;
+  return to.stopped == kFetchFailed ? 0 : 1;
+}
+
+CURLcode Fetch(const char* url, const char* caFile, Target& target, long& status) {
   CURL* curl = curl_easy_init();
   if (!curl) return CURLE_FAILED_INIT;
   curl_easy_setopt(curl, CURLOPT_URL, url);
@@ -52,54 +84,86 @@ CURLcode Fetch(const char* url, const char* caFile, Target& target) {
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (*caFile) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, WatchTransfer);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &target);
   curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
   // A reply whose given length is too large is refused before its body.
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, target.room);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
   const CURLcode result = curl_easy_perform(curl);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
   return result;
 }
 
-// MAXBYTES as a count above zero; -1 when it is not one.
-curl_off_t ByteLimit(const char* text) {
+// A count above zero; -1 when the text is not one.
+long long PositiveCount(const char* text) {
   char* end = nullptr;
   errno = 0;
-  const long long limit = std::strtoll(text, &end, 10);
-  return *text && !*end && errno == 0 && limit > 0 ? static_cast<curl_off_t>(limit) : -1;
+  const long long count = std::strtoll(text, &end, 10);
+  return *text && !*end && errno == 0 && count > 0 ? count : -1;
+}
+
+// A bound in seconds, kept where the clock's arithmetic cannot overflow.
+Clock::duration Seconds(const char* text) {
+  constexpr long long kLongest = 1LL << 30;
+  const long long seconds = PositiveCount(text);
+  return std::chrono::seconds(seconds < kLongest ? seconds : kLongest);
+}
+
+// The exit code of a transfer that did not succeed.
+FetchExit Failure(CURLcode result, const Target& target, long status) {
+  if (target.overflowed || result == CURLE_FILESIZE_EXCEEDED) return kFetchTooLarge;
+  if (result == CURLE_ABORTED_BY_CALLBACK) return target.stopped;
+  if (result == CURLE_WRITE_ERROR) return kFetchUnusable;
+  if (result == CURLE_HTTP_RETURNED_ERROR) {
+    std::printf("%s%ld\n", kFetchHttpLine, status);
+    return kFetchHttpError;
+  }
+  return kFetchFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Arguments by place only: nothing in a URL or a path is taken for an option.
-  if (argc != 5 || !*argv[1] || !*argv[2] || ByteLimit(argv[4]) < 0) {
-    std::fprintf(stderr, "usage: qv_https_fetch URL FILE CAFILE MAXBYTES\n");
-    return kUnusable;
+  if (argc != 7 || !*argv[1] || !*argv[2] || PositiveCount(argv[4]) < 0 || PositiveCount(argv[5]) < 0 ||
+      PositiveCount(argv[6]) < 0) {
+    std::fprintf(stderr, "usage: qv_https_fetch URL FILE CAFILE MAXBYTES STALLSECONDS MAXSECONDS\n");
+    return kFetchUnusable;
   }
+  // A caller that has gone is seen as a failed write, and the transfer ends
+  // with nothing left behind.
+  std::signal(SIGPIPE, SIG_IGN);
+  struct stat out {};
+  if (fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode))
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
   const char* path = argv[2];
   // Made afresh, never through what stands in the file's place: a link, a
   // pipe or a device there is refused (a pipe nobody reads would hold the
   // download for good); an old download goes.
   struct stat old {};
-  if (lstat(path, &old) == 0 && (!S_ISREG(old.st_mode) || unlink(path) != 0)) return kUnusable;
+  if (lstat(path, &old) == 0) {
+    if (!S_ISREG(old.st_mode)) return kFetchInTheWay;
+    if (unlink(path) != 0) return kFetchUnusable;
+  }
   const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return kUnusable;
+  if (fd < 0) return errno == EEXIST || errno == ELOOP ? kFetchInTheWay : kFetchUnusable;
   FILE* file = fdopen(fd, "wb");
   if (!file) {
     close(fd);
     unlink(path);
-    return kUnusable;
+    return kFetchUnusable;
   }
-  Target target{file, ByteLimit(argv[4])};
-  const CURLcode result = Fetch(argv[1], argv[3], target);
+  Target target{file, static_cast<curl_off_t>(PositiveCount(argv[4])), Seconds(argv[5]), Seconds(argv[6])};
+  long status = 0;
+  const CURLcode result = Fetch(argv[1], argv[3], target, status);
   const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
   const bool closed = std::fclose(file) == 0;
-  if (result == CURLE_OK && written && closed) return kFetched;
+  if (result == CURLE_OK && written && closed) return kFetchDone;
   unlink(path);
-  return target.overflowed || result == CURLE_FILESIZE_EXCEEDED ? kTooLarge : kFailed;
+  return result == CURLE_OK ? kFetchUnusable : Failure(result, target, status);
 }

@@ -4,7 +4,8 @@
 # given root. The n-th STOR or RNTO can be refused on request, end the
 # server as a crash would, or be answered as begun with nothing sent after;
 # the n-th STOR can keep only the first half of the file while answering it
-# as done. Every command received goes to the command log, one a line.
+# as done; AUTH TLS can be agreed to and the connection then closed in the
+# handshake. Every command received goes to the command log, one a line.
 import argparse
 import os
 import sys
@@ -32,6 +33,8 @@ def main():
                         help="COMMAND:n answers the n-th such command as begun, then sends nothing")
     parser.add_argument("--halve", action="append", default=[],
                         help="STOR:n keeps only the first half of the n-th stored file, answered as done")
+    parser.add_argument("--cut-handshake", action="store_true",
+                        help="answers AUTH TLS with 234, then closes at the client's hello")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -63,8 +66,19 @@ def main():
             if counts[cmd] in stalled.get(cmd, ()):
                 self.respond("150 File status okay. About to open data connection.")
                 return
+            if cmd == "AUTH" and args.cut_handshake:
+                self.respond("234 AUTH TLS successful.")
+                self.cut_at_hello = True
+                return
             self.halve_next = counts[cmd] in halved.get(cmd, ())
             base.pre_process_command(self, line, cmd, arg)
+
+        def handle_read(self):
+            if getattr(self, "cut_at_hello", False):
+                self.socket.recv(4096)
+                self.close()
+                return
+            base.handle_read(self)
 
         def on_file_received(self, file):
             # Runs once "226" is answered, before the next command is read.

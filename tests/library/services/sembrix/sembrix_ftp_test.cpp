@@ -149,11 +149,14 @@ TEST_F(SembrixFtp, ARefusedSecureConnectionIsToldByNameAndSendsNothing) {
   const std::string unconfirmed =
       " could not be confirmed, so nothing was sent to it.\n\nIts certificate is not valid for that name or was not "
       "issued by an authority this computer trusts; another computer may be answering in its place.";
-  PeerOptions clear, selfSigned, authority;
+  PeerOptions clear, selfSigned, authority, cut;
   clear.tls = false;
   selfSigned.selfSigned = true;
+  cut.cutHandshake = true;
   const RefusalCase cases[] = {
       {"no TLS", clear, "localhost",
+       "The FTP site localhost refused an encrypted connection, so nothing was sent to it."},
+      {"a handshake cut short", cut, "localhost",
        "The FTP site localhost refused an encrypted connection, so nothing was sent to it."},
       {"a self-signed certificate", selfSigned, "localhost", "The identity of the FTP site localhost" + unconfirmed},
       {"the certificate of another name", authority, "127.0.0.1",

@@ -2,10 +2,14 @@
 # The update tests' web server: Python's http.server over TLS on 127.0.0.1,
 # serving one folder, each requested path written to a log. A path asked for
 # with "?unsized" comes without its length: the closed connection ends it.
+# A file whose name starts "trickle-" comes 512 bytes every tenth of a second;
+# one whose name starts "stall-" gets its headers and then nothing.
 import argparse
 import functools
 import http.server
+import os
 import ssl
+import time
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--port", type=int, required=True)
@@ -20,6 +24,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         with open(args.requests, "a") as log:
             log.write(self.path + "\n")
+        name = os.path.basename(self.path)
+        if name.startswith(("trickle-", "stall-")):
+            return self.send_slowly(name.startswith("trickle-"))
         if not self.path.endswith("?unsized"):
             return super().do_GET()
         with open(self.translate_path(self.path), "rb") as f:
@@ -27,6 +34,26 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(f.read())
+
+    def send_slowly(self, trickle):
+        with open(self.translate_path(self.path), "rb") as f:
+            body = f.read()
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.flush()
+        # A thread whose client has gone ends within a minute.
+        deadline = time.monotonic() + 60
+        try:
+            while body and trickle and time.monotonic() < deadline:
+                self.wfile.write(body[:512])
+                self.wfile.flush()
+                body = body[512:]
+                time.sleep(0.1)
+            while not trickle and time.monotonic() < deadline:
+                time.sleep(0.2)
+        except OSError:
+            pass
 
     def log_message(self, *_):
         pass

@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/foundation/data_file.h"
@@ -57,6 +59,13 @@ protected:
     CCheckUpdate update(nullptr, m_version, m_announcement, false);
     return update.CheckForUpdate(altLocation);
   }
+  // The offer of a list already fetched into the download folder.
+  bool Offer(const std::string& list) {
+    EXPECT_TRUE(CreateFolder(CCheckUpdate::TempFolder()));
+    EXPECT_TRUE(WriteBytes(Downloaded("version.txt"), list));
+    CCheckUpdate update(nullptr, m_version, m_announcement, false);
+    return update.OfferListedUpdate("");
+  }
   // The checksum file as coreutils' sha256sum writes it for the bytes.
   static std::string Sha256Sum(const std::string& bytes) {
     const CString file = JoinPath(TestHome(), "to-sum.bin"), out = JoinPath(TestHome(), "sum.txt");
@@ -107,6 +116,7 @@ TEST_F(UpdateCheck, ListsThatOfferNothingAskNothing) {
     SCOPED_TRACE(c.name);
     Serve("version.txt", c.list);
     RecordedMessageBoxes().clear();
+    ExpectDownload();
     EXPECT_FALSE(Check());
     EXPECT_TRUE(RecordedMessageBoxes().empty());
     EXPECT_EQ(m_version[0], '\0');
@@ -120,12 +130,17 @@ TEST_F(UpdateCheck, AnAnnouncementIsOfferedUntilTheUserTicksTheBox) {
   std::strcpy(m_announcement, "NEWS-1.TXT");
   // Declined, then viewed without the box: offered again both times.
   QueueMessageBoxAnswer(IDNO);
+  ExpectDownload();
   EXPECT_FALSE(Check());
   QueueMessageBoxAnswer(IDYES);
+  ExpectDownload();
+  ExpectDownload();
   ExpectDialog(CNote::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
   EXPECT_FALSE(Check());
   EXPECT_STREQ(m_announcement, "NEWS-1.TXT");
   QueueMessageBoxAnswer(IDYES);
+  ExpectDownload();
+  ExpectDownload();
   ExpectDialog(CNote::IDD, [](CHeadlessUser& user) {
     CString text;
     user.Window()->GetDlgItemText(CNote::IDC_TEXT, text);
@@ -137,6 +152,7 @@ TEST_F(UpdateCheck, AnAnnouncementIsOfferedUntilTheUserTicksTheBox) {
   EXPECT_STREQ(m_announcement, "news-2.txt");
   // The same name in other letter case is not offered.
   std::strcpy(m_announcement, "NEWS-2.TXT");
+  ExpectDownload();
   EXPECT_FALSE(Check());
   ASSERT_EQ(RecordedMessageBoxes().size(), 3u);
   for (const MessageBoxRecord& box : RecordedMessageBoxes()) {
@@ -149,6 +165,8 @@ TEST_F(UpdateCheck, AMissingAnnouncementIsReported) {
   Serve("version.txt", "Quorvane,4.9,setup.exe,10,details.txt,gone.txt\n");
   QueueMessageBoxAnswer(IDYES);
   QueueMessageBoxAnswer(IDOK);
+  ExpectDownload();
+  ExpectDownload();
   EXPECT_FALSE(Check());
   ASSERT_EQ(RecordedMessageBoxes().size(), 2u);
   EXPECT_EQ(RecordedMessageBoxes()[1].text, "Unable to download file: gone.txt");
@@ -162,11 +180,13 @@ TEST_F(UpdateCheck, DetailsAnyNumberOfTimesThenTheDownloadWithItsNotes) {
   Serve("Setup_4.10.exe", installer);
   Serve("Setup_4.10.exe.sha256", Sha256Sum(installer));
   CString offered;
+  ExpectDownload();
   ExpectDialog(CUpdateAvailable::IDD, [&](CHeadlessUser& user) {
     user.Window()->GetDlgItemText(CUpdateAvailable::IDC_TEXT, offered);
     user.Click(CUpdateAvailable::IDC_VIEW_DETAILS);
   });
   for (int i = 0; i < 2; ++i) {
+    ExpectDownload();
     ExpectDialog(CNote::IDD, [](CHeadlessUser& user) {
       EXPECT_EQ(user.Window()->GetDlgItem(CNote::IDC_DONT_DISPLAY)->IsWindowVisible(), FALSE);
       user.Click(IDOK);
@@ -175,6 +195,8 @@ TEST_F(UpdateCheck, DetailsAnyNumberOfTimesThenTheDownloadWithItsNotes) {
       user.Click(i == 0 ? CUpdateAvailable::IDC_VIEW_DETAILS : IDOK);
     });
   }
+  ExpectDownload();
+  ExpectDownload();
   std::memset(m_version + CCheckUpdate::kVersionSize, 'G', 3);
   CCheckUpdate update(nullptr, m_version, m_announcement, false);
   ASSERT_TRUE(update.CheckForUpdate("/home/leader/mail"));
@@ -200,16 +222,27 @@ TEST_F(UpdateCheck, DetailsAnyNumberOfTimesThenTheDownloadWithItsNotes) {
 
 TEST_F(UpdateCheck, CancelOrAFailedDownloadLeavesNothingReady) {
   Serve("version.txt", "Quorvane,4.10,setup.exe,1000,details.txt,\n");
+  ExpectDownload();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
   EXPECT_FALSE(Check());
+  ExpectDownload();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();
+  QueueMessageBoxAnswer(IDOK);
   EXPECT_FALSE(Check("/home/leader/mail"));  // setup.exe is not on the server
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text,
+            "Unable to download the update setup.exe: the update server does not have it (HTTP error 404).\n\nNothing "
+            "of it was kept. Please try again later.");
   EXPECT_EQ(m_version[0], '\0');
   EXPECT_NE(access(Downloaded("setup.exe"), F_OK), 0);
   EXPECT_NE(access(Downloaded("AltLocation.txt"), F_OK), 0);
   Serve("setup.exe", "x");
   Serve("setup.exe.sha256", Sha256Sum("x"));
+  ExpectDownload();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();
+  ExpectDownload();
   EXPECT_TRUE(Check());
   EXPECT_NE(access(Downloaded("AltLocation.txt"), F_OK), 0);
   EXPECT_EQ(ReadBytes(Downloaded("UpdateLocation.txt")), std::string(FileDir[0]));
@@ -236,7 +269,10 @@ TEST_F(UpdateCheck, ATamperedOrUncheckedDownloadIsDeleted) {
     else m_server.Remove("setup.exe.sha256");
     RecordedMessageBoxes().clear();
     QueueMessageBoxAnswer(IDOK);
+    ExpectDownload();
     ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDownload();
+    ExpectDownload();
     m_version[0] = '\0';
     EXPECT_FALSE(Check());
     EXPECT_EQ(m_version[0], '\0');
@@ -257,7 +293,9 @@ TEST_F(UpdateCheck, ADownloadPastTheLimitIsNotKept) {
   ASSERT_TRUE(m_server.ServeZeros("setup.exe", (256LL << 20) + 1));
   Serve("setup.exe.sha256", Sha256Sum(""));
   QueueMessageBoxAnswer(IDOK);
+  ExpectDownload();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();
   EXPECT_FALSE(Check());
   EXPECT_EQ(m_version[0], '\0');
   EXPECT_NE(access(Downloaded("setup.exe"), F_OK), 0);
@@ -285,14 +323,18 @@ TEST_F(UpdateCheck, TheFetchStopsAtItsLimit) {
   } cases[] = {{"fits.bin", 0}, {"fits.bin?unsized", 0}, {"over.bin", 3}, {"over.bin?unsized", 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(RunProgram({fetch, folder + c.path, file, ca, "1000"}), c.exit);
+    EXPECT_EQ(RunProgram({fetch, folder + c.path, file, ca, "1000", "30", "60"}), c.exit);
     if (c.exit == 0)
       EXPECT_EQ(ReadBytes(file.c_str()), fits);
     else
       EXPECT_NE(access(file.c_str(), F_OK), 0);
   }
-  for (const char* limit : {"0", "-1", "10x", ""})
-    EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, limit}), 2) << limit;
+  for (const char* limit : {"0", "-1", "10x", ""}) {
+    EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, limit, "30", "60"}), 2) << limit;
+    EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, "1000", limit, "60"}), 2) << limit;
+    EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, "1000", "30", limit}), 2) << limit;
+  }
+  EXPECT_EQ(RunProgram({fetch, folder + "fits.bin", file, ca, "1000", "30"}), 2);
 }
 
 // The downloads run in a child: the program itself never maps the network
@@ -301,6 +343,8 @@ TEST_F(UpdateCheck, TheDownloadsLeaveTheNetworkLibrariesOutOfTheProgram) {
   Serve("version.txt", "Quorvane,4.9,setup.exe,10,details.txt,news.txt\n");
   Serve("news.txt", "Roundtable on Tuesday.\n");
   QueueMessageBoxAnswer(IDYES);
+  ExpectDownload();
+  ExpectDownload();
   ExpectDialog(CNote::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
   EXPECT_FALSE(Check());
   EXPECT_EQ(ReadBytes(Downloaded("news.txt")), "Roundtable on Tuesday.\n");
@@ -317,10 +361,194 @@ TEST_F(UpdateCheck, ADownloadNeverWritesThroughALink) {
   ASSERT_TRUE(WriteBytes(target, "mine\n"));
   ASSERT_TRUE(CreateFolder(CCheckUpdate::TempFolder()));
   ASSERT_EQ(symlink(target, Downloaded("version.txt")), 0);
+  ExpectDownload();
   EXPECT_FALSE(Check());
   EXPECT_EQ(ReadBytes(target), "mine\n");
   EXPECT_TRUE(RecordedMessageBoxes().empty());
   EXPECT_TRUE(Requests().empty());
+}
+
+// The window of a download shows what has arrived of the stated size and
+// answers the user meanwhile: Cancel stops the transfer at once, keeps
+// nothing of it and asks for no more.
+TEST_F(UpdateCheck, TheDownloadShowsWhatArrivesAndCancelStopsIt) {
+  Serve("trickle-setup.exe", std::string(64 << 10, 'x'));
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDialog(CCheckUpdate::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Caption(), "Update Status");
+    EXPECT_EQ(user.Text(CCheckUpdate::IDC_STATUS_LINE), "Downloading software update: Version 4.10");
+    EXPECT_EQ(user.Text(CCheckUpdate::IDC_PROGRESS_LINE), "0 KB of 64 KB received");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (user.Text(CCheckUpdate::IDC_PROGRESS_LINE) == "0 KB of 64 KB received" &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      user.Wait(20);
+    }
+    const CString shown = user.Text(CCheckUpdate::IDC_PROGRESS_LINE);
+    EXPECT_NE(shown, "0 KB of 64 KB received");
+    EXPECT_EQ(shown.Right(21), " KB of 64 KB received");
+    EXPECT_EQ(access(Downloaded("trickle-setup.exe"), F_OK), 0) << "written as it arrives";
+    user.Click(IDCANCEL);
+    EXPECT_TRUE(user.Ended());
+    EXPECT_NE(access(Downloaded("trickle-setup.exe"), F_OK), 0);
+  });
+  EXPECT_FALSE(Offer("Quorvane,4.10,trickle-setup.exe,64,details.txt,\n"));
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+  EXPECT_EQ(m_version[0], '\0');
+  EXPECT_NE(access(Downloaded("UpdateLocation.txt"), F_OK), 0);
+  EXPECT_EQ(Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
+}
+
+// An announcement's download cancelled is neither shown nor told, and is
+// offered again.
+TEST_F(UpdateCheck, ACancelledAnnouncementIsOfferedAgain) {
+  Serve("trickle-news.txt", std::string(64 << 10, 'x'));
+  QueueMessageBoxAnswer(IDYES);
+  ExpectDialog(CCheckUpdate::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(CCheckUpdate::IDC_STATUS_LINE), "Downloading trickle-news.txt.");
+    EXPECT_EQ(user.Text(CCheckUpdate::IDC_PROGRESS_LINE), "0 KB received");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_FALSE(Offer("Quorvane,4.9,setup.exe,10,details.txt,trickle-news.txt\n"));
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, kAnnouncementQuestion);
+  EXPECT_EQ(m_announcement[0], '\0');
+  EXPECT_NE(access(Downloaded("trickle-news.txt"), F_OK), 0);
+}
+
+// Every way the download of the update fails ends in one box that names the
+// cause, and nothing of the download is left. A server that stops sending,
+// or sends too slowly to finish in the time allowed for the stated size, is
+// watched on the window's clock, which the test runs fast.
+TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
+  Serve("stall-setup.exe", std::string(64 << 10, 'x'));
+  Serve("trickle-setup.exe", std::string(64 << 10, 'x'));
+  const CString planted = JoinPath(TestHome(), "not-for-the-server.txt");
+  const std::string inTheWay = "something other than a file (a link, a pipe or a folder) stands where it is saved in " +
+                               std::string(CCheckUpdate::TempFolder()) + ", so nothing was written there";
+  const struct {
+    const char* name;
+    const char* installer;
+    int sizeKb;
+    const char* planted;  // "link", "pipe" or ""
+    uint32_t step;        // the window's clock per turn; 0 for the real clock
+    std::string cause;
+    bool asked;  // the server was asked for it
+  } cases[] = {
+      {"missing on the server", "setup.exe", 64, "", 0, "the update server does not have it (HTTP error 404)", true},
+      {"a link in its place", "setup.exe", 64, "link", 0, inTheWay, false},
+      {"a pipe in its place", "setup.exe", 64, "pipe", 0, inTheWay, false},
+      {"stalled after the headers", "stall-setup.exe", 64, "", 1000,
+       "nothing arrived from the update server for 30 seconds", true},
+      {"too slow for its size", "trickle-setup.exe", 1, "", 5000,
+       "it was not done within the 2 minutes allowed for an update of 1 KB", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordedMessageBoxes().clear();
+    m_version[0] = '\0';
+    ASSERT_TRUE(WriteBytes(planted, "mine\n"));
+    ASSERT_TRUE(CreateFolder(CCheckUpdate::TempFolder()));
+    const CString place = Downloaded(c.installer);
+    if (std::string(c.planted) == "link") {
+      ASSERT_EQ(symlink(planted, place), 0);
+    } else if (std::string(c.planted) == "pipe") {
+      ASSERT_TRUE(MakeNamedPipe(place));
+    }
+    const size_t asked = Requests().size();
+    if (c.step) SetTestClock(std::time(nullptr));
+    QueueMessageBoxAnswer(IDOK);
+    ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+    ExpectDialog(CCheckUpdate::IDD, [&](CHeadlessUser& user) {
+      if (!c.step) return WatchDownload(user);
+      // The server's bytes arrive on the real clock: the window's runs fast
+      // once the server has the request and, from a trickle, bytes came.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!user.Ended() && std::chrono::steady_clock::now() < deadline &&
+             (Requests().size() == asked ||
+              (std::string(c.installer).rfind("trickle-", 0) == 0 &&
+               user.Text(CCheckUpdate::IDC_PROGRESS_LINE).Left(5) == "0 KB "))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        user.Wait(20);
+      }
+      for (int turn = 0; turn < 100 && !user.Ended(); ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        user.Wait(c.step);
+      }
+      EXPECT_TRUE(user.Ended());
+    });
+    EXPECT_FALSE(Offer(std::string("Quorvane,4.10,") + c.installer + "," + std::to_string(c.sizeKb) +
+                       ",details.txt,\n"));
+    ClearTestClock();
+    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(RecordedMessageBoxes()[0].caption, "Software Update");
+    EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to download the update " + std::string(c.installer) + ": " +
+                                                  c.cause + ".\n\nNothing of it was kept. Please try again later.");
+    EXPECT_EQ(m_version[0], '\0');
+    EXPECT_NE(access(Downloaded("UpdateLocation.txt"), F_OK), 0);
+    struct stat left {};
+    if (*c.planted) {
+      ASSERT_EQ(lstat(place, &left), 0);
+      EXPECT_EQ(std::string(c.planted) == "link" ? S_ISLNK(left.st_mode) : S_ISFIFO(left.st_mode), true);
+    } else {
+      EXPECT_NE(lstat(place, &left), 0);
+    }
+    EXPECT_EQ(ReadBytes(planted), "mine\n");
+    // Never the checksum: the download did not come.
+    const std::vector<std::string> requests = Requests();
+    EXPECT_EQ(std::vector<std::string>(requests.begin() + static_cast<long>(asked), requests.end()),
+              c.asked ? std::vector<std::string>{"/updates/" + std::string(c.installer)} : std::vector<std::string>{});
+    EraseFolder(CCheckUpdate::TempFolder());
+  }
+}
+
+// The fetch keeps its own bounds, whoever runs it: nothing arriving for the
+// stall bound, or the whole transfer past its time, ends it with a code that
+// says which; an error the server answers is passed on with its status. It
+// reports the bytes received as they grow.
+TEST_F(UpdateCheck, TheFetchEndsAStalledOrOverlongTransferAndSaysWhy) {
+  Serve("stall-a.bin", std::string(1000, 'x'));
+  Serve("trickle-b.bin", std::string(64 << 10, 'x'));
+  const std::string fetch = QV_BINARY_DIR "/library/qv_https_fetch";
+  const std::string folder = "https://localhost:" + std::to_string(m_server.Port()) + "/updates/";
+  const std::string ca(TestAuthority().ca), file(JoinPath(TestHome(), "fetched.bin"));
+  const CString output = JoinPath(TestHome(), "fetch-output.txt");
+  const struct {
+    const char* path;
+    const char* stall;
+    const char* whole;
+    int exit;
+    const char* reported;  // a line of the output
+  } cases[] = {{"stall-a.bin", "1", "60", 4, ""},
+               {"trickle-b.bin", "30", "2", 5, "got "},
+               {"missing.bin", "30", "60", 6, "http 404\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(RunProgram({fetch, folder + c.path, file, ca, "100000", c.stall, c.whole}, output), c.exit);
+    EXPECT_NE(ReadBytes(output).find(c.reported), std::string::npos) << ReadBytes(output);
+    EXPECT_NE(access(file.c_str(), F_OK), 0);
+  }
+  // What stands in the file's place stays as it was, and the server is not asked.
+  const CString target = JoinPath(TestHome(), "not-for-the-server.txt");
+  ASSERT_TRUE(WriteBytes(target, "mine\n"));
+  ASSERT_EQ(symlink(target, file.c_str()), 0);
+  EXPECT_EQ(RunProgram({fetch, folder + "trickle-b.bin", file, ca, "100000", "30", "60"}), 7);
+  ASSERT_EQ(unlink(file.c_str()), 0);
+  ASSERT_TRUE(MakeNamedPipe(file.c_str()));
+  EXPECT_EQ(RunProgram({fetch, folder + "trickle-b.bin", file, ca, "100000", "30", "60"}), 7);
+  EXPECT_EQ(ReadBytes(target), "mine\n");
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"/updates/stall-a.bin", "/updates/trickle-b.bin",
+                                                  "/updates/missing.bin"}));
+  unlink(file.c_str());
+}
+
+TEST(UpdateDownloadTime, TwiceTheDialUpEstimateAndTwoMinutes) {
+  EXPECT_EQ(DownloadSecondsAllowed(0), 120);
+  EXPECT_EQ(DownloadSecondsAllowed(-5), 120);
+  EXPECT_EQ(DownloadSecondsAllowed(1000), 120 + 2 * 60 * 5);
+  // A size past the largest download counts as that.
+  EXPECT_EQ(DownloadSecondsAllowed(2000000000), DownloadSecondsAllowed(256 << 10));
+  EXPECT_EQ(DownloadSecondsAllowed(256 << 10), 120 + 2 * 60 * DialUpMinutes(256 << 10));
 }
 
 TEST(UpdateChecksum, OfAFileAsSha256sumGivesIt) {
@@ -351,6 +579,7 @@ TEST_F(UpdateCheck, ServersThatCannotBeTrustedOrReachedStaySilent) {
   for (const std::string& server : {"https://127.0.0.1:" + port, "http://localhost:" + port, unreachable}) {
     SCOPED_TRACE(server);
     PointAt(server);
+    ExpectDownload();
     EXPECT_FALSE(Check());
     EXPECT_TRUE(RecordedMessageBoxes().empty());
     EXPECT_NE(access(Downloaded("version.txt"), F_OK), 0);
@@ -358,6 +587,7 @@ TEST_F(UpdateCheck, ServersThatCannotBeTrustedOrReachedStaySilent) {
   // A certificate of an authority we do not trust.
   PointAt("https://localhost:" + port);
   SetSembrixCertificateFile("/dev/null");
+  ExpectDownload();
   EXPECT_FALSE(Check());
   EXPECT_TRUE(Requests().empty());
 }

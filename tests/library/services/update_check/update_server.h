@@ -1,16 +1,23 @@
 // The update checks' peer: Python's http.server over TLS on 127.0.0.1 under
 // the test authority's "localhost" certificate, serving "/updates" from a
 // fresh folder and logging each requested path; the update server setting
-// pointed at it and the authority trusted.
+// pointed at it and the authority trusted. A file whose name starts
+// "trickle-" comes slowly, one whose name starts "stall-" not at all after
+// the headers.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library/services/sembrix.h"
+#include "library/services/update_check.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "tests/support/loopback_peer.h"
 #include "tests/support/test_authority.h"
 #include "tests/support/test_support.h"
@@ -67,3 +74,16 @@ private:
   CLoopbackPeer m_peer{kPython, Hint()};
   CString m_updates, m_requests;
 };
+
+// The user watches a download's window until the download ends by itself,
+// each turn letting the window's clock run step milliseconds.
+inline void WatchDownload(CHeadlessUser& user, uint32_t step = 20) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!user.Ended() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    user.Wait(step);
+  }
+  EXPECT_TRUE(user.Ended()) << "the download did not end in 30 seconds";
+}
+// The next download's window, watched to its end.
+inline void ExpectDownload() { ExpectDialog(CCheckUpdate::IDD, [](CHeadlessUser& user) { WatchDownload(user); }); }

@@ -328,6 +328,8 @@ TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   UsePassword("kelpo");
   ExpectLoadingWindow();
   ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();  // the installer
+  ExpectDownload();  // its checksum
   QueueMessageBoxAnswer(IDNO);  // no backup first
   QueueMessageBoxAnswer(IDOK);
   RunProgram([](CHeadlessUser& user) {

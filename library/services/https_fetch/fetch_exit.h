@@ -1,0 +1,19 @@
+// What qv_https_fetch tells its caller: its exit codes, and the lines it
+// writes to its standard output while it runs.
+#pragma once
+
+enum FetchExit {
+  kFetchDone = 0,
+  kFetchFailed = 1,     // the server could not be reached or the transfer broke off
+  kFetchUnusable = 2,   // wrong arguments, or the file could not be made or written
+  kFetchTooLarge = 3,   // the reply is longer than allowed
+  kFetchStalled = 4,    // nothing arrived for the stall bound
+  kFetchOverran = 5,    // the whole transfer outlasted its bound
+  kFetchHttpError = 6,  // the server answered with an error status
+  kFetchInTheWay = 7,   // a link, a pipe or a folder stands where the file goes
+};
+
+// "got N": N bytes of the reply have arrived; "http N": the error status the
+// server answered, written before kFetchHttpError.
+inline constexpr const char* kFetchGotLine = "got ";
+inline constexpr const char* kFetchHttpLine = "http ";
