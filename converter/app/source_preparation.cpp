@@ -184,6 +184,20 @@ bool CopyDataFolder(const CString& location, const CString& workFolder, const CS
   return copied;
 }
 
+// The 2000 edition's records name no pictures: one kept with its data would
+// belong to no member, so it is named rather than carried.
+void NamePicturesOf2000(const CString& location) {
+  auto name = [](const CString& folder, const CString& shownFolder) {
+    ForEachFilterFile(folder, kPicturePatterns, [&](const CString& picture) {
+      AddFileNotCarried(shownFolder.IsEmpty() ? picture : JoinPath(shownFolder, picture),
+                        "The members of the 2000 edition have no pictures, so this one would belong to no member.");
+      return true;
+    });
+  };
+  name(location, "");
+  for (const CString& folder : PhotoFolders(location)) name(JoinPath(location, folder), folder);
+}
+
 CString ContainerHeader(const char* program) {
   char header[ZIP_HEADER_LENGTH + 1];
   GetZipHeader(header, program, "");
@@ -290,6 +304,7 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
   const bool archive = pattern.CompareNoCase(EditionSource(0).PatternArchive) == 0;
   CString faults;
   const bool sound = Check2000Set(workFolder, archive ? 2 : 1, &faults);
+  if (sound) NamePicturesOf2000(location);
   return RefuseDamagedSet(sound, faults);
 }
 
