@@ -416,9 +416,9 @@ CString ResolveReplaceTarget(const char* path, LINKED_TARGET linked) {
   }
   const fs::path real = fs::weakly_canonical(fs::path(path), ec);
   if (ec) return path;
-  const bool other = fs::exists(real, ec) && !fs::is_regular_file(real, ec);
+  if (!fs::exists(real, ec) || fs::is_regular_file(real, ec)) return real.string().c_str();
   errno = ELOOP;
-  return other ? CString() : CString(real.string().c_str());
+  return CString();
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,12 +55,10 @@ void CarryAttendanceFiles(const CString& folder, const char* from, const char* t
   for (const auto& kind : kinds) {
     const int head = static_cast<int>(std::strlen(kind.kind)), tail = static_cast<int>(std::strlen(from));
     ForEachFilterFile(folder, CString(kind.kind) + "*" + from, [&](const CString& name) {
-      const CString digits = name.Mid(head, name.GetLength() - head - tail);
-      const bool number = !digits.IsEmpty() && std::all_of(digits.GetString(), digits.GetString() + digits.GetLength(),
-                                                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-      const int slot = number && digits.GetLength() <= 9 ? std::atoi(digits) : -1;
+      // Only a slot's own name, its number in three digits.
+      const long slot = std::strtol(name.Mid(head, name.GetLength() - head - tail), nullptr, 10);
       CString slotName;
-      slotName.Format("%s%03d", kind.kind, slot);
+      slotName.Format("%s%03ld", kind.kind, slot);
       if (slot >= 0 && slot < kind.slots && name == slotName + from) {
         CarryFile(JoinPath(folder, name), JoinPath(FileDir[FileSet], slotName + to), name, "an attendance file");
         return true;

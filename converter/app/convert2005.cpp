@@ -420,7 +420,6 @@ void CreateCurrentFiles() {
   UserList.Create();
 }
 
-
 // A failed area that the user passed over must not keep the later ones from
 // reading and writing.
 ConversionArea Area(const char* name, std::function<bool()> run) {
