@@ -322,6 +322,22 @@ bool CreateFolder(const char* path) {
   return errno == EEXIST && FolderExists(path);
 }
 
+bool MakeWorkFolder(const char* path) {
+  struct stat st {};
+  if (::lstat(path, &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    if (!S_ISLNK(st.st_mode)) {
+      errno = ENOTDIR;
+      return false;
+    }
+    if (::unlink(path) != 0) return false;
+  }
+  // mkdir never follows a link planted meanwhile: it fails on one.
+  if (CreateFolder(path) && ::lstat(path, &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  if (errno == 0 || errno == EEXIST) errno = ENOTDIR;
+  return false;
+}
+
 bool IsReadOnlyFile(const char* path) {
   struct stat st {};
   return stat(path, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -341,7 +357,7 @@ int64_t FreeDiskSpace(const char* path) {
   return static_cast<int64_t>(v.f_bavail) * static_cast<int64_t>(v.f_frsize);
 }
 
-bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
+bool CopyFileTo(const char* from, const char* to, bool failIfExists, LINKED_TARGET linked) {
   if (failIfExists && FileExists(to)) return false;
   const int in = OpenPlainFile(from);
   if (in < 0) return false;
@@ -349,7 +365,7 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   ReplacementFile out;
   std::vector<char> piece(1 << 16);
   ssize_t n = 0;
-  bool written = out.Open(to);
+  bool written = out.Open(to, linked);
   while (written && ((n = ::read(in, piece.data(), piece.size())) > 0 || (n < 0 && errno == EINTR)))
     written = n < 0 || out.Write(piece.data(), static_cast<size_t>(n));
   ::close(in);
@@ -389,15 +405,20 @@ bool SyncPath(const char* path, int flags) {
 }
 
 // The file a replacement of path writes: a symbolic link the user made stays
-// a link and the file it points to is replaced. Empty for a link to anything
-// but a file.
-CString ResolveReplaceTarget(const char* path) {
+// a link and the file it points to is replaced. Empty, with errno set, for a
+// link refused or one to anything but a file.
+CString ResolveReplaceTarget(const char* path, LINKED_TARGET linked) {
   std::error_code ec;
   if (!fs::is_symlink(fs::path(path), ec)) return path;
+  if (linked == LINKED_TARGET::Refuse) {
+    errno = ELOOP;
+    return CString();
+  }
   const fs::path real = fs::weakly_canonical(fs::path(path), ec);
   if (ec) return path;
-  if (fs::exists(real, ec) && !fs::is_regular_file(real, ec)) return CString();
-  return real.string().c_str();
+  if (!fs::exists(real, ec) || fs::is_regular_file(real, ec)) return real.string().c_str();
+  errno = ELOOP;
+  return CString();
 }
 
 }  // namespace
@@ -425,14 +446,11 @@ bool ReplacementFile::Fail() {
   return false;
 }
 
-bool ReplacementFile::Open(const char* target) {
+bool ReplacementFile::Open(const char* target, LINKED_TARGET linked) {
   Discard();
   error_ = 0;
-  target_ = ResolveReplaceTarget(target);
-  if (target_.IsEmpty()) {
-    errno = EISDIR;
-    return Fail();
-  }
+  target_ = ResolveReplaceTarget(target, linked);
+  if (target_.IsEmpty()) return Fail();
   temp_ = ReplacementTempPath(target_);
   // O_EXCL|O_NOFOLLOW: the work file is ours alone. What a killed run or
   // anyone else left under its name is removed (a link, not what it points
@@ -445,8 +463,10 @@ bool ReplacementFile::Open(const char* target) {
     temp_.Empty();
     return Fail();
   }
+  // Only a file's permissions carry over: a pipe or device made by anyone
+  // says nothing about who may read the program's file.
   struct stat old {};
-  if (::stat(target_, &old) == 0 && ::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
+  if (::stat(target_, &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd_, old.st_mode & 07777) != 0) return Fail();
   return true;
 }
 

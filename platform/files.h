@@ -122,12 +122,23 @@ FILE* OpenPlainFileStream(const char* path, const char* mode = "rb");
 // Creates the folder and any missing parents, private to the user (0700);
 // folders that exist keep their permissions.
 bool CreateFolder(const char* path);
+// One of the programs' own work folders, made when missing (with its
+// parents, 0700), never reached through a link: a link in its place goes as a
+// link and what it points to stays untouched. Something else there (a file,
+// a named pipe, a device) is not the program's to remove: false with errno
+// ENOTDIR.
+bool MakeWorkFolder(const char* path);
 bool IsReadOnlyFile(const char* path);
 bool SetReadOnlyFile(const char* path, bool readOnly);
 // Bytes free on the volume holding path; -1 when unknown.
 int64_t FreeDiskSpace(const char* path);
+// How a replacement meets a symbolic link in its target's place: a link the
+// user made to a file of his is followed and that file replaced; in the place
+// of one of the program's own files it is refused (ELOOP).
+enum class LINKED_TARGET { Follow, Refuse };
 // Copies a file; when failIfExists is set an existing target is kept.
-bool CopyFileTo(const char* from, const char* to, bool failIfExists = false);
+bool CopyFileTo(const char* from, const char* to, bool failIfExists = false,
+                LINKED_TARGET linked = LINKED_TARGET::Follow);
 // Opens a file to write (flags: O_WRONLY or O_RDWR with any of O_CREAT,
 // O_TRUNC, O_APPEND) only when it is a plain file, never waiting on what it
 // opens, and without followLinks never through a link: a folder is refused
@@ -152,10 +163,12 @@ void ReadAhead(const char* path);
 // A whole file written beside its target and then put in the target's place,
 // so the target is the old or the new file whatever happens, a power cut
 // included. The work file "<target>.~new" is always made afresh, never through
-// an existing file or link of that name, and is private (0600); a target that
-// exists passes its permissions on. A target that is a symbolic link stays a
-// link: the file it points to is replaced. An unfinished work file is removed
-// when the object ends. On failure errno and Error() tell why.
+// an existing file or link of that name, and is private (0600); a plain file
+// that is replaced passes its permissions on, anything else there (a named
+// pipe, a device) does not. A target that is a symbolic link stays a link and
+// the file it points to is replaced, unless the link is refused (Open's
+// linked). An unfinished work file is removed when the object ends. On failure
+// errno and Error() tell why.
 class ReplacementFile {
 public:
   ReplacementFile() = default;
@@ -163,7 +176,7 @@ public:
   ReplacementFile& operator=(const ReplacementFile&) = delete;
   ~ReplacementFile() { Discard(); }
 
-  bool Open(const char* target);
+  bool Open(const char* target, LINKED_TARGET linked = LINKED_TARGET::Follow);
   bool Write(const void* data, size_t size);
   // Syncs the file, renames it over the target and syncs the folder.
   bool Commit();

@@ -19,8 +19,17 @@ CString FilesNotCarried();
 // system's error.
 CString CopyFailureWords(const COPY_FAILURE& failure);
 // Copies from to to; one that cannot be copied is kept as not carried, by
-// the name shown.
-bool CarryFile(const CString& from, const CString& to, const CString& shown);
+// the name shown. The copy is the program's own file (what: "a picture"): a
+// link in its place is never written through, and it and anything else
+// there that is no file are named by their own name and kind.
+bool CarryFile(const CString& from, const CString& to, const CString& shown, const char* what);
 // The members' pictures of folder, each by its name, into the Photo folder
 // of the set being converted.
 void CarryPictures(const CString& folder);
+// The scouts' slots of every edition.
+constexpr int kScoutSlots = 250;
+// An archive's attendance files of folder, one per member slot
+// ("ScoutAttend007<from>"), unchanged as "ScoutAttend007<to>" into the set
+// being converted; one whose name is no slot's (a number beyond the slots,
+// other than three digits) is named when the run ends.
+void CarryAttendanceFiles(const CString& folder, const char* from, const char* to, int adultSlots);

@@ -420,22 +420,6 @@ void CreateCurrentFiles() {
   UserList.Create();
 }
 
-// An archive's per-member attendance files, unchanged under their new names.
-void CopyAttendanceFiles(const CString& folder) {
-  const CString target = FileDir[FileSet];
-  const struct {
-    const char* name;
-    int slots;
-  } kinds[] = {{"ScoutAttend%03d", 250}, {"AdultAttend%03d", 500}};
-  for (const auto& kind : kinds)
-    for (int slot = 0; slot < kind.slots; ++slot) {
-      CString base;
-      base.Format(kind.name, slot);
-      const CString from = JoinPath(folder, base + ".qv3a");
-      if (FileExists(from)) CarryFile(from, JoinPath(target, base + ".qv4a"), base + ".qv3a");
-    }
-}
-
 // A failed area that the user passed over must not keep the later ones from
 // reading and writing.
 ConversionArea Area(const char* name, std::function<bool()> run) {
@@ -465,7 +449,8 @@ bool Convert2005ToCurrent(CString folder, int& status, CProgressBar* bar) {
   const bool result = RunConversionAreas(areas, status, bar, kCaption2005);
   if (status == -1) return false;
   CarryPictures(folder);
-  if (FileSet == 2) CopyAttendanceFiles(folder);
+  // An archive's per-member attendance files, unchanged under their new names.
+  if (FileSet == 2) CarryAttendanceFiles(folder, ".qv3a", ".qv4a", 500);
   if (bar) bar->Increment(1);
   return result;
 }

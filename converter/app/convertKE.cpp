@@ -21,8 +21,6 @@ namespace {
 
 using namespace moves;
 
-constexpr int kAttendanceSlots = 250;
-
 bool CreateFiles05() {
   // Results are not used: a file the set lacks is passed over by DataFile.
   ScoutIndex05.Create();
@@ -57,20 +55,6 @@ bool CreateFiles05() {
   DBAccess05.Create();
   UserList05.Create();
   return true;
-}
-
-// An archive keeps each member's attendance history in a file of its own.
-void CopyAttendanceFiles(const CString& folder) {
-  if (FileSet != 2) return;
-  for (const char* kind : {"ScoutAttend", "AdultAttend"}) {
-    for (int slot = 0; slot < kAttendanceSlots; ++slot) {
-      CString from, to;
-      from.Format("%s%03d.qv2a", kind, slot);
-      to.Format("%s%03d.qv3a", kind, slot);
-      const CString source = JoinPath(folder, from);
-      if (FileExists(source.GetString())) CarryFile(source, JoinPath(FileDir[FileSet], to), from);
-    }
-  }
 }
 
 namespace unit_info {
@@ -252,7 +236,9 @@ bool ConvertKETo2005(CString folder, int& status, CProgressBar* progress) {
   const bool result = RunConversionAreas(areas, status, progress, kCaptionKE);
   if (status == -1) return false;
   CarryPictures(folder);
-  CopyAttendanceFiles(folder);
+  // An archive keeps each member's attendance history in a file of its own;
+  // the Kestrane edition gave adults as many slots as scouts.
+  if (FileSet == 2) CarryAttendanceFiles(folder, ".qv2a", ".qv3a", kScoutSlots);
   if (progress) progress->Increment(1);
   return result;
 }

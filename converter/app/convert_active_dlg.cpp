@@ -68,10 +68,7 @@ void CConvertActiveDlg::OnOK() {
   }
   const CConversionFailureReports reports;
   if (!TargetCanBeWritten(NewDataFolder)) return;
-  if (!CreateFolder(TempFolder())) {
-    Message("Unable to create temp folder for file conversion", "Info");
-    return;
-  }
+  if (!MakeConversionWorkFolder(TempFolder(), "Unable to create temp folder for file conversion")) return;
   if (!ReplacingAgreed()) return;
   StartProgress();
   if (ConvertActiveData()) {
@@ -109,7 +106,8 @@ bool CConvertActiveDlg::ConvertActiveData() {
   const CString notes = FoundFileName(oldProgram, EditionSource(m_Edition).OldNotes);
   StartFilesNotCarried();
   if (!notes.IsEmpty())
-    CarryFile(JoinPath(oldProgram, notes), JoinPath(FileDir[0], "notes.txt"), JoinPath(oldProgram, notes));
+    CarryFile(JoinPath(oldProgram, notes), JoinPath(FileDir[0], "notes.txt"), JoinPath(oldProgram, notes),
+              "the notes of your previous version");
   m_NotCarried += FilesNotCarried();
   m_Converted = true;
   if (!EndAsked()) Message("Active data conversion complete", "Info");

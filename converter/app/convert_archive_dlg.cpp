@@ -5,6 +5,7 @@
 #include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
 #include "converter/app/new_data_switch.h"
+#include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
 #include "converter/models/kestrane/filesKE.h"
 #include "library/zel.h"
@@ -97,10 +98,7 @@ void CConvertArchiveDlg::OnOK() {
     return;
   const CConversionFailureReports reports;
   if (RefuseNewerTarget(Target(), 2) || !TargetCanBeWritten(Target())) return;
-  if (!CreateFolder(TempFolder())) {
-    Message("Unable to create temp folder for file conversion", "Info");
-    return;
-  }
+  if (!MakeConversionWorkFolder(TempFolder(), "Unable to create temp folder for file conversion")) return;
   StartProgress();
   if (ConvertArchiveData(m_SourceLocation)) {
     CDialog::OnOK();

@@ -1,9 +1,12 @@
 #include "converter/app/source_preparation.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "converter/app/carried_files.h"
@@ -95,9 +98,11 @@ void NameDataFilesAsOpened(const CString& folder, int edition) {
   });
 }
 
-// The members' pictures' folder, found in any case: something else by its
-// name (a file, a pipe, a link to nothing) is named with its kind, as the
-// pictures are.
+// The source's members' pictures' folders, "Photo" in every spelling.
+std::vector<CString> PhotoFolders(const CString& folder) { return FileSpellings(folder, "Photo"); }
+
+// A members' pictures' folder: something else by its name (a file, a pipe,
+// a link to nothing) is named with its kind, as the pictures are.
 bool PhotoFolderFits(const CString& photos) {
   const CString refusal = OutsideFolderRefusal(photos, "the members' pictures");
   if (refusal.IsEmpty()) return true;
@@ -105,24 +110,92 @@ bool PhotoFolderFits(const CString& photos) {
   return false;
 }
 
+// The pictures of the work folder's "Photo" folders, in any spelling (copied
+// from the source's or unpacked from its photo backup), join those beside
+// the data files under the names Quorvane opens. The editions kept them in
+// "Photo": a picture there comes before one of the same name beside the data,
+// the folder spelled "Photo" before the others, a picture's exact name before
+// its other spellings. Each that cannot come is named when the run ends.
+void GatherPictures(const CString& workFolder, int edition) {
+  NameDataFilesAsOpened(workFolder, edition);
+  std::vector<CString> folders = PhotoFolders(workFolder);
+  std::stable_partition(folders.begin(), folders.end(), [](const CString& folder) { return folder == "Photo"; });
+  std::map<CString, CString> gathered;  // a name taken, by the picture that took it
+  for (const CString& folder : folders) {
+    const CString photos = JoinPath(workFolder, folder);
+    std::vector<std::pair<CString, CString>> pictures;  // the name opened by, the name there
+    ForEachFilterFile(photos, kPicturePatterns, [&](const CString& name) {
+      const CString spelled = SourceFileName(edition, name);
+      pictures.emplace_back(spelled.IsEmpty() ? name : spelled, name);
+      return true;
+    });
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+      const bool aOther = a.first != a.second, bOther = b.first != b.second;
+      return aOther != bOther ? bOther : a.second.Compare(b.second) < 0;
+    });
+    for (const auto& [spelled, name] : pictures) {
+      const CString shown = JoinPath(folder, name), top = JoinPath(workFolder, spelled);
+      if (const auto taken = gathered.find(spelled); taken != gathered.end()) {
+        AddFileNotCarried(shown, "Another picture by the same name, " + taken->second + ", was carried over.");
+        continue;
+      }
+      const bool besideData = FileExists(top);
+      if (std::rename(JoinPath(photos, name), top) != 0) {
+        AddFileNotCarried(shown, FileFailureWords(errno));
+        continue;
+      }
+      if (besideData) AddFileNotCarried(spelled, "Another picture by the same name, " + shown + ", was carried over.");
+      gathered[spelled] = shown;
+    }
+    EraseFolder(photos);
+  }
+}
+
 // The data files of pattern and, with pictures, the members' pictures of the
-// folder and of its "Photo" folder, into the work folder.
+// folder and of its "Photo" folders, into the work folder. What an earlier
+// archive left there goes first: none of it is this set's.
 bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures,
                     int edition) {
-  const CString photos = FoundFilePath(location, "Photo");
-  if (pictures && !PhotoFolderFits(photos)) return false;
-  const bool photoFolder = pictures && FolderExists(photos);
-  if (!SourceFilesFit(location, pattern, edition) ||
-      (pictures && !SourceFilesFit(location, kPicturePatterns, edition)) ||
-      (photoFolder && !SourceFilesFit(photos, kPicturePatterns, edition)))
+  const std::vector<CString> folders = pictures ? PhotoFolders(location) : std::vector<CString>();
+  for (const CString& folder : folders)
+    if (!PhotoFolderFits(JoinPath(location, folder)) ||
+        (FolderExists(JoinPath(location, folder)) &&
+         !SourceFilesFit(JoinPath(location, folder), kPicturePatterns, edition)))
+      return false;
+  if (!SourceFilesFit(location, pattern, edition) || (pictures && !SourceFilesFit(location, kPicturePatterns, edition)))
     return false;
+  ForEachFilterFile(workFolder, pattern + "," + kPicturePatterns, [&](const CString& name) {
+    std::remove(JoinPath(workFolder, name));
+    return true;
+  });
   COPY_FAILURE failure;
-  bool copied = FilterCopy(location, workFolder, pattern, nullptr, "", &failure);
-  if (copied && photoFolder) copied = FilterCopy(photos, workFolder, kPicturePatterns, nullptr, "", &failure);
-  copied = copied && (!pictures || FilterCopy(location, workFolder, kPicturePatterns, nullptr, "", &failure));
+  bool copied = FilterCopy(location, workFolder, pattern, nullptr, "", &failure) &&
+                (!pictures || FilterCopy(location, workFolder, kPicturePatterns, nullptr, "", &failure));
+  // Each "Photo" folder into one of its own: two pictures of one name are
+  // both there to be told apart.
+  for (const CString& folder : folders) {
+    if (!copied || !FolderExists(JoinPath(location, folder))) continue;
+    EraseFolder(JoinPath(workFolder, folder));
+    copied = MakeWorkFolder(JoinPath(workFolder, folder)) &&
+             FilterCopy(location, workFolder, kPicturePatterns, nullptr, folder, &failure);
+  }
   if (!copied) TellCopyFailure(kCopyFailed, failure);
-  if (copied) NameDataFilesAsOpened(workFolder, edition);
+  if (copied) GatherPictures(workFolder, edition);
   return copied;
+}
+
+// The 2000 edition's records name no pictures: one kept with its data would
+// belong to no member, so it is named rather than carried.
+void NamePicturesOf2000(const CString& location) {
+  auto name = [](const CString& folder, const CString& shownFolder) {
+    ForEachFilterFile(folder, kPicturePatterns, [&](const CString& picture) {
+      AddFileNotCarried(shownFolder.IsEmpty() ? picture : JoinPath(shownFolder, picture),
+                        "The members of the 2000 edition have no pictures, so this one would belong to no member.");
+      return true;
+    });
+  };
+  name(location, "");
+  for (const CString& folder : PhotoFolders(location)) name(JoinPath(location, folder), folder);
 }
 
 CString ContainerHeader(const char* program) {
@@ -141,12 +214,15 @@ bool UnpackBackup(const CString& container, const CString& workFolder, const cha
   return false;
 }
 
-// The photo backup is optional: a failure may be passed over.
-bool UnpackPhotos(const CString& location, const CString& file, const CString& workFolder, const char* program) {
+// The photo backup is optional: a failure may be passed over. The archives'
+// backup keeps each picture below its archive's "Photo" folder, a folder
+// deeper than the earlier editions' reader makes.
+bool UnpackPhotos(const CString& location, const CString& file, const CString& workFolder, const char* program,
+                  bool archives = false) {
   const CString container = FoundFilePath(location, file);
   if (!FileExists(container)) return true;
-  if (UncompressOldZIPFile(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(),
-                           "backup"))
+  const auto unpack = archives ? UncompressZIPFile : UncompressOldZIPFile;
+  if (unpack(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(), "backup", {}))
     return true;
   return YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos", true);
 }
@@ -187,6 +263,8 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
   if (!UnpackBackup(JoinPath(TempDecryptFolder(), backupFile), workFolder, "Quorvane 2005", kEdition2005))
     return false;
   if (archive) {
+    // The archives' pictures lie beside them, for each archive's own run.
+    if (!UnpackPhotos(location, photoBackupFile, workFolder, "Quorvane 2005", true)) return false;
     Message("Your Archive file(s) have been decompressed from your backup set to a temporary folder on your hard "
             "drive. Please specify the location of each archive in the 'Location of existing files' box and click "
             "Convert ARCHIVE Files to convert these files.\n\nNOTE: If you have more than one archive from the old "
@@ -196,8 +274,7 @@ bool CopySourceFiles(CString& location, const CString& workFolder, const CString
     return false;
   }
   if (!UnpackPhotos(location, photoBackupFile, workFolder, "Quorvane 2005")) return false;
-  FilterCopy(FoundFilePath(workFolder, "Photo"), workFolder, kPicturePatterns, nullptr, "");
-  NameDataFilesAsOpened(workFolder, kEdition2005);
+  GatherPictures(workFolder, kEdition2005);
   if (!CheckSet2005(workFolder)) return false;
   return CheckAdministratorPassword();
 }
@@ -210,9 +287,11 @@ bool CopySourceFilesKE(const CString& location, const CString& workFolder, const
     return CheckSetKE(workFolder);
   }
   if (!BackupFileThere(location, backupFile)) return false;
-  return UnpackBackup(FoundFilePath(location, backupFile), workFolder, "Quorvane\xAE Kestrane", kEditionKE) &&
-         UnpackPhotos(location, photoBackupFile, workFolder, "Quorvane\xAE Kestrane") &&
-         CheckSetKE(workFolder);
+  if (!UnpackBackup(FoundFilePath(location, backupFile), workFolder, "Quorvane\xAE Kestrane", kEditionKE) ||
+      !UnpackPhotos(location, photoBackupFile, workFolder, "Quorvane\xAE Kestrane"))
+    return false;
+  GatherPictures(workFolder, kEditionKE);
+  return CheckSetKE(workFolder);
 }
 
 bool CopySourceFiles2000(const CString& location, const CString& workFolder, const CString& pattern) {
@@ -225,6 +304,7 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
   const bool archive = pattern.CompareNoCase(EditionSource(0).PatternArchive) == 0;
   CString faults;
   const bool sound = Check2000Set(workFolder, archive ? 2 : 1, &faults);
+  if (sound) NamePicturesOf2000(location);
   return RefuseDamagedSet(sound, faults);
 }
 
@@ -235,13 +315,20 @@ int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, 
   // Its copy is decrypted in memory: a file larger than memory is refused
   // before it is copied.
   if (!OutsideFileFits(source, INT64_MAX, "a backup file", "Info")) return 0;
+  if (!MakeConversionWorkFolder(targetFolder, "Unable to copy backup file to TempDecrypt folder.")) return 0;
   COPY_FAILURE failure;
-  if (!CreateFolder(targetFolder) || !CopyFileWithRoom(source, target, &failure)) {
+  if (!CopyFileWithRoom(source, target, &failure, LINKED_TARGET::Refuse)) {
     TellCopyFailure("Unable to copy backup file to TempDecrypt folder.", failure);
     return 0;
   }
   SetReadOnlyFile(target, false);
   return 1;
+}
+
+bool MakeConversionWorkFolder(const CString& folder, const char* failed) {
+  if (MakeWorkFolder(folder)) return true;
+  Message(CString(failed) + "\n\n" + WorkFolderRefusal(folder, errno, "the conversion's work folder"), "Info");
+  return false;
 }
 
 bool DecryptSourceDatabase(const CString& location, const CString& backupFile) {

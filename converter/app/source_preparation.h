@@ -22,6 +22,10 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
 // Decrypts a copy of the backup file in the decryption folder, asking for the
 // password when the set has one. False when it stays undecrypted.
 bool DecryptSourceDatabase(const CString& location, const CString& backupFile);
+// One of the conversion's work folders, never reached through a link (a link
+// in its place goes): false after a box of the failed step's words and what
+// stands in its place, or why it cannot be made.
+bool MakeConversionWorkFolder(const CString& folder, const char* failed);
 // Copies folder/file into the decryption folder; 1 on success, 0 otherwise.
 int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, const CString& file);
 // The 2005 administrator password of the set in the work folder: true when

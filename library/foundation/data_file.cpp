@@ -687,8 +687,12 @@ CString TempDecryptFolder() { return ProgramWorkFolder("TempDecrypt"); }
 
 bool CreateTempFolder() {
   const CString folder = TempFolder();
-  if (!folder.IsEmpty()) return MakeDirectory(folder);
-  Error("No work folder can be made: the program folder is not known.", "Error");
+  if (folder.IsEmpty()) {
+    Error("No work folder can be made: the program folder is not known.", "Error");
+    return false;
+  }
+  if (MakeWorkFolder(folder)) return true;
+  Error("Unable to create folder.\n\n" + WorkFolderRefusal(folder, errno, "the program's work folder"), "Error");
   return false;
 }
 

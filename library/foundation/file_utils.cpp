@@ -145,10 +145,10 @@ bool ForEachFilterFile(const CString& folder, const char* patterns, const std::f
                             [&](const CString& name) { return !FileExists(JoinPath(folder, name)) || visit(name); });
 }
 
-bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure) {
+bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure, LINKED_TARGET linked) {
   const bool room = CheckDiskSpace(source, target, false, false);
   errno = 0;
-  if (room && CopyFileTo(source, target)) return true;
+  if (room && CopyFileTo(source, target, false, linked)) return true;
   if (failure) *failure = COPY_FAILURE{source, target, !room || errno == ENOSPC, room ? errno : 0};
   return false;
 }
@@ -482,6 +482,13 @@ CString WriteRefusal(const CString& path, int error, const char* what) {
   if (::lstat(path.GetString(), &st) == 0 && !S_ISREG(st.st_mode))
     return KindText(path, NotPlainKind(st.st_mode), "file", "written", what);
   return FailureText("file", path, "written", what, error);
+}
+
+CString WorkFolderRefusal(const CString& path, int error, const char* what) {
+  struct stat st {};
+  if (::lstat(path.GetString(), &st) == 0 && !S_ISDIR(st.st_mode))
+    return KindText(path, S_ISREG(st.st_mode) ? "a file" : NotPlainKind(st.st_mode), "folder", "used", what);
+  return FailureText("folder", path, "made", what, error);
 }
 
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption) {

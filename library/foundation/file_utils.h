@@ -34,7 +34,8 @@ bool ForEachFilterFile(const CString& folder, const char* patterns, const std::f
 bool ForEachFilterEntry(const CString& folder, const char* patterns, const std::function<bool(const CString&)>& visit);
 // One file, when the target's disk has room for it; a failure is described
 // in failure when one is given.
-bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure = nullptr);
+bool CopyFileWithRoom(const CString& source, const CString& target, COPY_FAILURE* failure = nullptr,
+                      LINKED_TARGET linked = LINKED_TARGET::Follow);
 // True when folder/file (or the folder alone for an empty file) matches an
 // entry; wildcards allowed. Tells the user when report is set.
 bool FileExists(CString folder, CString file, bool report);
@@ -114,6 +115,10 @@ CString OutsideFolderRefusal(const CString& path, const char* what);
 // error, naming it: what stands in its place when it is no file (a link, a
 // folder, a named pipe, a socket, a device), else the cause.
 CString WriteRefusal(const CString& path, int error, const char* what);
+// The same for one of the programs' own work folders that MakeWorkFolder
+// (platform/files.h) could not make: what stands in its place (a file, a
+// named pipe, a device), else the cause.
+CString WorkFolderRefusal(const CString& path, int error, const char* what);
 // The same told to the user by Error with the caption; true when the file
 // may be read.
 bool OutsideFileFits(const CString& path, int64_t largest, const char* what, const char* caption);

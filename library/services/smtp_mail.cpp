@@ -104,7 +104,7 @@ bool CSMTPMail::Logon(CString server, CString port, CString user, CString passwo
     if (m_Session.OffersLogin() && !m_Session.Authenticate(user, password))
       return Fail("Unable to login to SMTP server. Your User ID or Password may be incorrect.");
   }
-  if (!FolderExists(TempFolder())) MakeDirectory(TempFolder());
+  MakeWorkFolder(TempFolder());
   if (m_nTotal > 0 && m_bShown) {
     m_Status.ShowWindow(SW_HIDE);
     m_Progress.ShowWindow(SW_SHOW);

@@ -470,7 +470,7 @@ int CCheckUpdate::DisplayFile(const CString& title, const CString& name, bool of
 }
 
 bool CCheckUpdate::CheckForUpdate(CString altLocation) {
-  return CreateFolder(TempFolder()) && DownloadFile(kUpdateList) && OfferListedUpdate(altLocation);
+  return MakeWorkFolder(TempFolder()) && DownloadFile(kUpdateList) && OfferListedUpdate(altLocation);
 }
 
 bool CCheckUpdate::OfferListedUpdate(CString altLocation) {
@@ -554,7 +554,7 @@ CString CCheckUpdate::TempFolder() { return JoinPath(FileDir[0], "updates"); }
 
 bool FetchUpdateList(std::function<void(bool fetched)> done) {
   std::unique_ptr<BackgroundFetch>& running = RunningFetch();
-  if (running || !CreateFolder(CCheckUpdate::TempFolder())) return false;
+  if (running || !MakeWorkFolder(CCheckUpdate::TempFolder())) return false;
   auto fetch = std::make_unique<BackgroundFetch>();
   fetch->done = std::move(done);
   if (!fetch->fetch.Start(UpdateFolderUrl() + kUpdateList, JoinPath(CCheckUpdate::TempFolder(), kUpdateList),

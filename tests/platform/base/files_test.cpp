@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include "platform/afx.h"
 #include "platform/whole_file.h"
@@ -182,6 +185,96 @@ TEST(Files, APlantedLinkAtTheWorkFileIsNeverWrittenThrough) {
   }
   EXPECT_EQ(ReadBytes(victim), "secret");
   EXPECT_FALSE(FileExists(unmade));
+}
+
+// One of the program's own files is never written through a link in its
+// place, whatever it points to; a named pipe there is replaced, never opened,
+// and the new file is private: a pipe's permissions are no file's.
+TEST(Files, AnOwnFileRefusesALinkInItsPlaceAndReplacesAPipe) {
+  const CString folder = MakeTempFolder("own-file");
+  const CString outside = MakeTempFolder("own-file-outside");
+  const CString victim = JoinPath(outside, "notes.txt"), pipe = JoinPath(outside, "pipe");
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString path = JoinPath(folder, "notes.txt");
+  const mode_t before = umask(022);
+  for (const char* pointee : {victim.GetString(), outside.GetString(), "/dev/null", pipe.GetString(), ""}) {
+    SCOPED_TRACE(*pointee ? pointee : "a named pipe");
+    ASSERT_TRUE(WriteBytes(victim, "the leader's own notes"));
+    ASSERT_EQ(chmod(victim, 0644), 0);
+    std::remove(path);
+    ASSERT_TRUE(*pointee ? symlink(pointee, path) == 0 : MakeNamedPipe(path));
+    ASSERT_EQ(chmod(*pointee ? victim.GetString() : path.GetString(), 0644), 0);
+    ReplacementFile file;
+    const bool opened = file.Open(path, LINKED_TARGET::Refuse);
+    const int error = errno;
+    const bool written = opened && file.Write("new", 3) && file.Commit();
+    struct stat st {};
+    ASSERT_EQ(lstat(path, &st), 0);
+    if (*pointee) {
+      EXPECT_FALSE(opened);
+      EXPECT_EQ(error, ELOOP);
+      EXPECT_TRUE(S_ISLNK(st.st_mode));
+    } else {
+      EXPECT_TRUE(written);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      EXPECT_EQ(ReadBytes(path), "new");
+    }
+    EXPECT_EQ(ReadBytes(victim), "the leader's own notes");
+    EXPECT_EQ(stat(victim, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_FALSE(FileExists(ReplacementTempPath(path)));
+  }
+  umask(before);
+}
+
+// A work folder of the program's own: a link in its place goes as a link and
+// the folder made is a folder of its own; what the link pointed to keeps
+// everything. Something else there is left alone and told as no folder.
+TEST(Files, AWorkFolderIsNeverReachedThroughALink) {
+  const CString program = MakeTempFolder("work-program");
+  const CString outside = MakeTempFolder("work-outside");
+  const CString kept = JoinPath(outside, "kept.txt"), pipe = JoinPath(outside, "pipe");
+  ASSERT_TRUE(WriteBytes(kept, "kept"));
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString work = JoinPath(program, "Temp");
+  const struct {
+    const char* what;
+    std::function<bool()> plant;
+    bool made;
+  } cases[] = {
+      {"nothing", [] { return true; }, true},
+      {"a folder already", [&] { return CreateFolder(work); }, true},
+      {"a link to a folder", [&] { return symlink(outside, work) == 0; }, true},
+      {"a link to a file", [&] { return symlink(kept, work) == 0; }, true},
+      {"a link to the empty device", [&] { return symlink("/dev/null", work) == 0; }, true},
+      {"a link to a pipe", [&] { return symlink(pipe, work) == 0; }, true},
+      {"a link to nothing", [&] { return symlink(JoinPath(outside, "none"), work) == 0; }, true},
+      {"a file", [&] { return WriteBytes(work, "a file"); }, false},
+      {"a named pipe", [&] { return MakeNamedPipe(work); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(work.GetString());
+    ASSERT_TRUE(c.plant());
+    errno = 0;
+    EXPECT_EQ(MakeWorkFolder(work), c.made);
+    struct stat st {};
+    ASSERT_EQ(lstat(work, &st), 0);
+    EXPECT_EQ(S_ISDIR(st.st_mode), c.made);
+    if (!c.made) EXPECT_EQ(errno, ENOTDIR);
+    if (c.made) EXPECT_TRUE(WriteBytes(JoinPath(work, "work.tmp"), "work"));
+    EXPECT_EQ(ReadBytes(kept), "kept");
+    EXPECT_EQ(lstat(pipe, &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.str()), {}), 2);
+  }
+  // Made with its parents, private.
+  const CString deep = JoinPath(program, "a/b/updates");
+  EXPECT_TRUE(MakeWorkFolder(deep));
+  struct stat st {};
+  ASSERT_EQ(stat(deep, &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST(Files, AnUnfinishedOrBlockedReplacementKeepsTheOldFile) {

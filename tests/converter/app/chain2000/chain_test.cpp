@@ -138,4 +138,22 @@ TEST_F(Chain2000Test, ConvertedSetsOpenInQuorvane) {
 
 }
 
+// Pictures kept with a 2000 set (beside the data, in its "Photo" folders in
+// any spelling) belong to no member of that edition: each is named in the
+// closing box, none passes under the success box.
+TEST_F(Chain2000Test, PicturesKeptWithTheSetAreNamed) {
+  CKeepDerivedKeys fewerDerivations;
+  WriteSets();
+  for (const char* folder : {"Photo", "PHOTO"}) CreateFolder(JoinPath(source_, folder));
+  for (const char* picture : {"Scout000.jpg", "Photo/ADULT001.GIF", "PHOTO/scout002.bmp"})
+    ASSERT_TRUE(WriteBytes(JoinPath(source_, picture), "a picture"));
+  Run();
+  EXPECT_EQ(Status(), "0");
+  ASSERT_FALSE(MessageBoxPairs().empty());
+  const std::string closing = MessageBoxPairs().back().first;
+  for (const char* picture : {"\n\nScout000.jpg\n", "\n\nPhoto/ADULT001.GIF\n", "\n\nPHOTO/scout002.bmp\n"})
+    EXPECT_NE(closing.find(std::string(picture) + "The members of the 2000 edition have no pictures"), std::string::npos)
+        << closing;
+}
+
 }  // namespace

@@ -158,11 +158,40 @@ TEST_F(SpelledChainTest, FilesNotCarriedAreNamedInTheClosingBox) {
                                        "system and examine your active data and archive to ensure the data "
                                        "conversion succeeded.\n\nIMPORTANT: When finished, please read and follow the "
                                        "post-conversion instructions that will be displayed.\n\nThese files of your "
-                                       "previous data could not be carried over:\n\nSCOUT000.JPG\nAnother file by the "
-                                       "same name in another case, Scout000.jpg, was carried over.\n\n") +
+                                       "previous data could not be carried over:\n\nPhoto/SCOUT000.JPG\nAnother "
+                                       "picture by the same name, Photo/Scout000.jpg, was carried over.\n\n") +
                                notes.str() + "\n" + FileFailureWords(ENXIO).str(),
                            std::string("Info")));
   EXPECT_EQ(run.status, "0");
+}
+
+// The archives' pictures of a backup set lie in its archive photo backup:
+// they come with their archive, as the active set's come with it.
+TEST_F(SpelledChainTest, AnArchivesPicturesComeFromTheArchivePhotoBackup) {
+  CKeepDerivedKeys fewerDerivations;
+  WriteSets();
+  CreateFolder(JoinPath(source_, "Photo"));
+  WriteBytes(JoinPath(source_, "Photo/Scout000.jpg"), "scout picture");
+  PackSets();
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Quorvane 2005", "");
+  const CString packed = MakeTempFolder("archive-photos");
+  bool first = true;
+  for (const char* entry : {"Archive 1/Photo/Scout002.jpg", "Archive 2/PHOTO/ADULT001.GIF"}) {
+    const CString path = JoinPath(packed, entry);
+    std::filesystem::create_directories(PathFolder(path).GetString());
+    ASSERT_TRUE(WriteBytes(path, std::string("archived ") + entry));
+    ASSERT_TRUE(CompressFileToZIP(JoinPath(source_, "QV05ArchivePhoto.bak"), packed, entry, first, header));
+    first = false;
+  }
+  const RUN_RESULT run = Converted(true);
+  EXPECT_EQ(run.status, "0");
+  EXPECT_EQ(ReadBytes(JoinPath(NewDataFolder, "Photo/Scout000.jpg")), "scout picture");
+  EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), "Photo/Scout002.jpg")), "archived Archive 1/Photo/Scout002.jpg");
+  EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(2), "Photo/Adult001.gif")), "archived Archive 2/PHOTO/ADULT001.GIF");
+  EXPECT_FALSE(FileExists(JoinPath(ArchiveFolder(2), "Photo/Scout002.jpg"))) << "the first archive's stays with it";
+  ASSERT_FALSE(run.boxes.empty());
+  EXPECT_EQ(run.boxes.back().first.find("could not be carried over"), std::string::npos) << run.boxes.back().first;
 }
 
 }  // namespace

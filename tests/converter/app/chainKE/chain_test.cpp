@@ -4,8 +4,13 @@
 // Quorvane's record model then opens without a message. The source is left
 // byte for byte as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <filesystem>
+#include <map>
 #include <set>
+#include <string>
 
 #include "converter/app/convert_dlg.h"
 #include "library/foundation/backup_container.h"
@@ -135,6 +140,22 @@ class ChainKETest : public ChainTest {
     EraseFolder(archiveSource());
   }
 
+  // The active set's "Photo" folders, in whatever spelling, packed as the
+  // edition's photo backup "QVDataPhoto.bak" (not sealed); the folders go.
+  void PackPhotos() {
+    char header[ZIP_HEADER_LENGTH + 1];
+    GetZipHeader(header, "Quorvane\xAE Kestrane", "");
+    bool first = true;
+    for (const CString& folder : FileSpellings(source_, "Photo")) {
+      for (const auto& [path, bytes] : Snapshot(JoinPath(source_, folder))) {
+        const CString entry = CString(path.c_str()).Mid(source_.GetLength() + 1);
+        ASSERT_TRUE(CompressFileToZIP(JoinPath(source_, "QVDataPhoto.bak"), source_, entry, first, header));
+        first = false;
+      }
+      EraseFolder(JoinPath(source_, folder));
+    }
+  }
+
   void Run(bool fromBackup) {
     ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
     ExpectDialog(129, [&](CHeadlessUser& user) {
@@ -207,6 +228,112 @@ TEST_F(ChainKETest, ConvertedSetsOpenInQuorvane) {
     EXPECT_EQ(EagleHonorRoll.Count, 2);
     ExpectOpens(2, ArchiveFolder(1), "A");
   }
+}
+
+// A Kestrane unit's pictures wherever the edition kept them (its "Photo"
+// folder or the photo backup, and beside the data), under names in any case,
+// and an archive's attendance files: each comes where Quorvane opens it, or
+// is named in the closing box; none is lost under the success box.
+TEST_F(ChainKETest, EveryPictureAndAttendanceFileComesOrIsNamed) {
+  auto spelled = [](const std::string& name, int spelling) {
+    std::string out = name;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const int c = static_cast<unsigned char>(out[i]);
+      const bool upper = spelling == 1 || (spelling == 3 && i % 2 == 1);
+      if (spelling != 0) out[i] = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+    }
+    return out;
+  };
+  const std::map<std::string, std::string> pictures = {
+      {"Photo/Scout000.jpg", "Al's picture"}, {"Photo/Adult000.gif", "the first adult's picture"},
+      {"Scout001.bmp", "Ann's picture beside the data"}};
+  const std::map<std::string, std::string> attendance = {
+      {"ScoutAttend000.qv2a", "Al's attendance"}, {"AdultAttend249.qv2a", "an adult's attendance"},
+      {"ScoutAttend250.qv2a", "beyond the slots"}, {"ScoutAttend0007.qv2a", "four digits"}};
+  for (const bool fromBackup : {false, true}) {
+    for (const int spelling : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::string(fromBackup ? "backup sets" : "data folders") + ", spelling " +
+                   std::to_string(spelling));
+      TearDown();
+      SetUp();
+      CKeepDerivedKeys fewerDerivations;
+      WriteSets();
+      for (const auto& [path, bytes] : pictures) {
+        const size_t slash = path.find('/');
+        const std::string at = slash == std::string::npos
+                                   ? spelled(path, spelling)
+                                   : spelled(path.substr(0, slash), spelling) + "/" +
+                                         spelled(path.substr(slash + 1), spelling);
+        if (slash != std::string::npos) CreateFolder(JoinPath(source_, at.substr(0, slash).c_str()));
+        ASSERT_TRUE(WriteBytes(JoinPath(source_, at.c_str()), bytes));
+      }
+      for (const auto& [name, bytes] : attendance)
+        ASSERT_TRUE(WriteBytes(JoinPath(archiveSource(), spelled(name, spelling).c_str()), bytes));
+      if (fromBackup) {
+        PackSets();
+        PackPhotos();
+      }
+      Run(fromBackup);
+      EXPECT_EQ(Status(), "0");
+      const CString photos = JoinPath(NewDataFolder, "Photo");
+      EXPECT_EQ(ReadBytes(JoinPath(photos, "Scout000.jpg")), "Al's picture");
+      EXPECT_EQ(ReadBytes(JoinPath(photos, "Adult000.gif")), "the first adult's picture");
+      // A backup set holds the data files only.
+      EXPECT_EQ(ReadBytes(JoinPath(photos, "Scout001.bmp")), fromBackup ? "" : "Ann's picture beside the data");
+      EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), "ScoutAttend000.qv4a")), "Al's attendance");
+      EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), "AdultAttend249.qv4a")), "an adult's attendance");
+      ASSERT_FALSE(MessageBoxPairs().empty());
+      const std::string closing = MessageBoxPairs().back().first;
+      for (const char* named : {"ScoutAttend250.qv2a\nIts name is no member's", "ScoutAttend0007.qv2a\nIts name"})
+        EXPECT_NE(closing.find(named), std::string::npos) << closing;
+      EXPECT_EQ(closing.find("Scout000"), std::string::npos) << closing;
+    }
+  }
+}
+
+// Two copies of a picture (one in "Photo", one beside the data) and two
+// spellings of the "Photo" folder: of two that would land on one name the
+// one in "Photo" comes and the other is named; every other picture comes.
+TEST_F(ChainKETest, OfTwoPicturesOfOneNameOneComesAndTheOtherIsNamed) {
+  CKeepDerivedKeys fewerDerivations;
+  WriteSets();
+  for (const char* folder : {"Photo", "PHOTO", "photo"}) CreateFolder(JoinPath(source_, folder));
+  const std::map<std::string, std::string> files = {
+      {"Photo/Scout000.jpg", "in Photo"}, {"Scout000.jpg", "beside the data"}, {"PHOTO/Scout000.jpg", "in PHOTO"},
+      {"PHOTO/Adult001.gif", "only in PHOTO"}, {"photo/SCOUT002.JPG", "only in photo"}};
+  for (const auto& [path, bytes] : files) ASSERT_TRUE(WriteBytes(JoinPath(source_, path.c_str()), bytes));
+  Run(false);
+  EXPECT_EQ(Status(), "0");
+  const CString photos = JoinPath(NewDataFolder, "Photo");
+  EXPECT_EQ(ReadBytes(JoinPath(photos, "Scout000.jpg")), "in Photo");
+  EXPECT_EQ(ReadBytes(JoinPath(photos, "Adult001.gif")), "only in PHOTO");
+  EXPECT_EQ(ReadBytes(JoinPath(photos, "Scout002.jpg")), "only in photo");
+  ASSERT_FALSE(MessageBoxPairs().empty());
+  const std::string closing = MessageBoxPairs().back().first;
+  EXPECT_NE(closing.find("These files of your previous data could not be carried over:\n\n"), std::string::npos);
+  EXPECT_NE(closing.find("\n\nScout000.jpg\nAnother picture by the same name, Photo/Scout000.jpg, was carried over."),
+            std::string::npos)
+      << closing;
+  EXPECT_NE(closing.find("\n\nPHOTO/Scout000.jpg\nAnother picture by the same name, Photo/Scout000.jpg, was carried "
+                         "over."),
+            std::string::npos)
+      << closing;
+}
+
+// ConvertQV's work folder made a link to a folder elsewhere: the link goes,
+// the run converts through a folder of its own, and the folder elsewhere
+// receives nothing of the unit.
+TEST_F(ChainKETest, AWorkFolderLinkedElsewhereIsNeverWrittenThrough) {
+  CKeepDerivedKeys fewerDerivations;
+  WriteSets();
+  const CString elsewhere = MakeTempFolder("temp-elsewhere");
+  std::filesystem::remove_all(TempFolder().GetString());
+  ASSERT_EQ(symlink(elsewhere, TempFolder()), 0);
+  Run(false);
+  EXPECT_EQ(Boxes(), ConvertedBoxes(1));
+  EXPECT_EQ(Status(), "0");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.GetString()));
+  ExpectOpens(1, NewDataFolder, "");
 }
 
 }  // namespace

@@ -11,13 +11,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
 
+#include "converter/app/carried_files.h"
 #include "converter/app/conversion_report.h"
 #include "converter/app/convertKE.h"
 #include "converter/app/field_copiers.h"
+#include "converter/app/source_preparation.h"
 #include "tests/converter/app/conversion_fixture.h"
 
 namespace {
@@ -159,6 +162,86 @@ TEST_F(OwnFilesTest, EveryFileConvertQVMakesIsPrivate) {
     EXPECT_EQ(ModeAt(path) & 07777, 0600u) << file.name;
   }
   EXPECT_NE(ReadBytes(JoinPath(FileDir[0], "TrainingError.txt")).find("Young, Yan\r\n\t"), std::string::npos);
+}
+
+// The old notes carried into the program folder: a link in the place of
+// "notes.txt" (to a file, a folder, the empty device, a pipe) is never
+// written through and is named with its kind among the files not carried; a
+// named pipe there is replaced by the notes, private.
+TEST_F(OwnFilesTest, TheNotesAreNeverWrittenThroughALinkInTheirPlace) {
+  const CString outside = MakeTempFolder("notes-outside");
+  const CString victim = JoinPath(outside, "notes.txt"), pipe = JoinPath(outside, "pipe");
+  const CString old = JoinPath(MakeTempFolder("old-program"), "QVKEMO.TXT");
+  ASSERT_TRUE(WriteBytes(old, "Unit notes 2000"));
+  ASSERT_TRUE(MakeNamedPipe(pipe));
+  const CString path = JoinPath(FileDir[0], "notes.txt");
+  for (const CString& pointee : {victim, outside, CString("/dev/null"), pipe, CString()}) {
+    SCOPED_TRACE(pointee.IsEmpty() ? "a named pipe" : pointee.GetString());
+    ASSERT_TRUE(WriteBytes(victim, "the leader's own notes"));
+    ASSERT_EQ(::chmod(victim, 0644), 0);
+    std::remove(path);
+    ASSERT_TRUE(pointee.IsEmpty() ? MakeNamedPipe(path) : ::symlink(pointee, path) == 0);
+    const std::string found = RunGuarded([&] {
+      const mode_t before = ::umask(022);
+      StartFilesNotCarried();
+      const bool carried = CarryFile(old, path, old, "the notes of your previous version");
+      ::umask(before);
+      if (pointee.IsEmpty())
+        return carried && FilesNotCarried().IsEmpty() && S_ISREG(ModeAt(path)) && (ModeAt(path) & 07777) == 0600 &&
+                       ReadBytes(path) == "Unit notes 2000"
+                   ? std::string()
+                   : "not carried: " + FilesNotCarried().str();
+      const CString named = "\n\n" + old + "\n" + path +
+                            "\n\nis a link, not a file, so it cannot be written as the notes of your previous version.";
+      return !carried && FilesNotCarried() == named ? std::string() : "named: " + FilesNotCarried().str();
+    });
+    EXPECT_EQ(found, "");
+    EXPECT_EQ(ReadBytes(victim), "the leader's own notes");
+    EXPECT_EQ(ModeAt(victim) & 07777, 0644u);
+    EXPECT_TRUE(S_ISFIFO(ModeAt(pipe)));
+    EXPECT_TRUE(std::filesystem::is_directory(outside.GetString()));
+    std::remove(path);
+  }
+}
+
+// ConvertQV's work folder: a link in its place goes and the folder is made
+// afresh, the folder it pointed to untouched; a file or a named pipe there is
+// named with its kind in one box and left as it is.
+TEST_F(OwnFilesTest, TheWorkFolderIsMadeAfreshOrItsPlaceNamed) {
+  const CString outside = MakeTempFolder("work-outside");
+  const CString kept = JoinPath(outside, "kept.txt");
+  ASSERT_TRUE(WriteBytes(kept, "kept"));
+  const CString work = TempFolder();
+  const struct {
+    const char* what;
+    std::function<bool()> plant;
+    const char* kind;  // null: made
+  } cases[] = {
+      {"a link to a folder", [&] { return ::symlink(outside, work) == 0; }, nullptr},
+      {"a link to a file", [&] { return ::symlink(kept, work) == 0; }, nullptr},
+      {"a link to the empty device", [&] { return ::symlink("/dev/null", work) == 0; }, nullptr},
+      {"a file", [&] { return WriteBytes(work, "a file"); }, "a file"},
+      {"a named pipe", [&] { return MakeNamedPipe(work); }, "a named pipe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(work.GetString());
+    ASSERT_TRUE(c.plant());
+    RecordedMessageBoxes().clear();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_EQ(MakeConversionWorkFolder(work, "Unable to create temp folder for file conversion"), !c.kind);
+    const auto boxes = MessageBoxPairs();
+    EXPECT_EQ(S_ISDIR(ModeAt(work)), !c.kind);
+    if (c.kind) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].first, "Unable to create temp folder for file conversion\n\n" + work.str() + "\n\nis " +
+                                    c.kind + ", not a folder, so it cannot be used as the conversion's work folder.");
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    EXPECT_EQ(Snapshot(outside), (std::vector<std::pair<std::string, std::string>>{{kept.str(), "kept"}}));
+  }
+  std::filesystem::remove_all(work.GetString());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -639,3 +640,20 @@ TEST(ProgramAge, RemindsOnlyWhenProgramAndLastReminderAreThreeMonthsOld) {
 }
 
 }  // namespace
+
+// The download folder is the program's own: a link in its place goes as a
+// link and the list comes into a folder of its own; the folder the link
+// pointed to receives nothing.
+TEST_F(UpdateCheck, TheDownloadFolderIsNeverReachedThroughALink) {
+  Serve("version.txt", "Quorvane,4.9,setup.exe,1000,details.txt,\r\n");
+  const CString elsewhere = JoinPath(TestHome(), "not-the-updates");
+  ASSERT_TRUE(CreateFolder(elsewhere));
+  std::filesystem::remove_all(CCheckUpdate::TempFolder().GetString());
+  ASSERT_EQ(symlink(elsewhere, CCheckUpdate::TempFolder()), 0);
+  EXPECT_FALSE(Check());
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.GetString()));
+  struct stat st {};
+  ASSERT_EQ(lstat(CCheckUpdate::TempFolder(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(ReadBytes(Downloaded("version.txt")), "Quorvane,4.9,setup.exe,1000,details.txt,\r\n");
+}
