@@ -130,7 +130,7 @@ TEST_F(ExportRun, FormatsNamedInWindows1252BytesLoadSaveExportAndAreDeleted) {
   });
   EXPECT_FALSE(FileExists(creche));
   EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "P\xC3\xA2ques.xpt")));
-  EXPECT_EQ(ReadBytes(paques), FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Activity Date\tLocation\t\n"));
+  EXPECT_EQ(ReadBytes(paques), FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Activity Date\t\nLocation\t\n"));
   EXPECT_NE(ReadBytes(out).find("Lake Anna  VA"), std::string::npos) << ReadBytes(out);
 }
 
