@@ -271,10 +271,11 @@ class CSetCheck {
       return std::string();
     std::string bytes(row.RecordBytes, '\0');
     const int fd = OpenPlainFile(Path(file));
-    const ssize_t read = fd < 0 ? -1 : ::pread(fd, bytes.data(), bytes.size(), static_cast<off_t>(slot) * row.RecordBytes);
+    const off_t offset = static_cast<off_t>(slot) * row.RecordBytes;
+    const ssize_t got = fd < 0 ? -1 : ::pread(fd, bytes.data(), bytes.size(), offset);
     if (fd >= 0)
       ::close(fd);
-    if (read != static_cast<ssize_t>(bytes.size()))
+    if (got != static_cast<ssize_t>(bytes.size()))
       return std::string();
     if (row.Scrambled)
       DecryptRecord(bytes.data(), static_cast<int>(bytes.size()), slot);

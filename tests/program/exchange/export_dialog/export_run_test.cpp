@@ -104,7 +104,8 @@ TEST_F(ExportRun, ExportToOrvellaWritesTheColumnsTheOrvellaImportReads) {
 // loads, saves into its own file after the overwrite question, exports, and
 // is deleted.
 TEST_F(ExportRun, FormatsNamedInWindows1252BytesLoadSaveExportAndAreDeleted) {
-  const CString paques = JoinPath(CustomFolder(), "P\xE2ques.xpt"), creche = JoinPath(CustomFolder(), "Cr\xE8" "che.xpt");
+  const CString paques = JoinPath(CustomFolder(), "P\xE2ques.xpt");
+  const CString creche = JoinPath(CustomFolder(), "Cr\xE8" "che.xpt");
   ASSERT_TRUE(WriteBytes(paques, FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Activity Date\t\n")));
   ASSERT_TRUE(WriteBytes(creche, FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Location\t\n")));
   const CString out = JoinPath(MakeTempFolder("export-1252-out"), "Easter.txt");

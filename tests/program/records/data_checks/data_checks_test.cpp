@@ -519,7 +519,8 @@ TEST_P(NamelessMemberTest, IsKeptAndNamedToTheUserOnce) {
   const auto boxes = MessageBoxPairs();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].second, "Member Without a Name");
-  const std::string named = std::string(test.Kind[0] == 'a' ? "an " : "a ") + test.Kind + " (record " + std::to_string(slot) + ")";
+  const std::string named =
+      std::string(test.Kind[0] == 'a' ? "an " : "a ") + test.Kind + " (record " + std::to_string(slot) + ")";
   EXPECT_NE(boxes[0].first.find(named), std::string::npos) << boxes[0].first;
   EXPECT_TRUE(Snapshot(folder) == before);
 }

@@ -376,8 +376,11 @@ TEST_F(GroupDialogTest, GroupsNamedInWindows1252BytesOpenSaveSelectAndDelete) {
   std::strcpy(paques.Description, "Easter");
   creche.Scout[3] = 1;
   std::strcpy(creche.Description, "Nursery");
-  ASSERT_TRUE(WriteBytes(JoinPath(custom, "P\xE2ques.mbr"), std::string(reinterpret_cast<char*>(&paques), sizeof paques)));
-  ASSERT_TRUE(WriteBytes(JoinPath(custom, "Cr\xE8" "che.mbr"), std::string(reinterpret_cast<char*>(&creche), sizeof creche)));
+  const auto bytes = [](const MEMBER_GROUP& group) {
+    return std::string(reinterpret_cast<const char*>(&group), sizeof group);
+  };
+  ASSERT_TRUE(WriteBytes(JoinPath(custom, "P\xE2ques.mbr"), bytes(paques)));
+  ASSERT_TRUE(WriteBytes(JoinPath(custom, "Cr\xE8" "che.mbr"), bytes(creche)));
   ExpectDialog(CGroupMembersDlg::IDD, [&](CHeadlessUser& user) {
     EXPECT_EQ(user.Items(IDC_GROUP), (Items{" New Group", "Camp", "Cr\xE8" "che", "Hike", "P\xE2ques"}));
     user.Choose(IDC_GROUP, "Cr\xE8" "che");

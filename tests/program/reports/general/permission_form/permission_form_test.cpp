@@ -212,7 +212,8 @@ TEST_F(PermissionFormTest, ASavedBodyHoldsItsCodePageBytes) {
 // Bodies saved by earlier versions under names in Windows-1252 bytes: each
 // is read, saved into its own file, printed and deleted.
 TEST_F(PermissionFormTest, BodiesNamedInWindows1252BytesAreReadSavedPrintedAndDeleted) {
-  const CString paques = JoinPath(CustomFolder(), "P\xE2ques.pfb"), creche = JoinPath(CustomFolder(), "Cr\xE8" "che.pfb");
+  const CString paques = JoinPath(CustomFolder(), "P\xE2ques.pfb");
+  const CString creche = JoinPath(CustomFolder(), "Cr\xE8" "che.pfb");
   ASSERT_TRUE(CreateFolder(CustomFolder()));
   ASSERT_TRUE(WriteBytes(paques, "Bring eggs."));
   ASSERT_TRUE(WriteBytes(creche, "Bring toys."));
