@@ -93,14 +93,28 @@ bool ConvertMemberArea05(const MEMBER_AREA05& area, CSeenRecords05& seen) {
   return area.WriteIndex();
 }
 
+namespace {
+
+// A scout or adult an import left without a name is kept: the start asks
+// for the name.
+template <class Old>
+bool Unnamed(const Old& old, int record) {
+  return !old.LastName[record][0] && !old.FirstName[record][0] && !old.MiddleInitial[record][0] &&
+         !old.Suffix[record][0];
+}
+
+}  // namespace
+
 int AddIndexEntry05(CScoutIndex& index, const SCOUT_INDEX05& old, int record) {
   if (!CScoutIndex::ValidSlot(record)) return 0;
+  if (Unnamed(old, record)) return index.AddUnnamed(record);
   return index.Add(FieldText(old.LastName[record]), FieldText(old.FirstName[record]),
                    FieldText(old.MiddleInitial[record]), FieldText(old.Suffix[record]), false, record);
 }
 
 int AddIndexEntry05(CAdultIndex& index, const ADULT_INDEX05& old, int record) {
   if (!CAdultIndex::ValidSlot(record)) return 0;
+  if (Unnamed(old, record)) return index.AddUnnamed(record);
   return index.Add(FieldText(old.LastName[record]), FieldText(old.FirstName[record]),
                    FieldText(old.MiddleInitial[record]), FieldText(old.Suffix[record]), false, record);
 }

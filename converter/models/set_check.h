@@ -274,7 +274,9 @@ class CSetCheckBase {
     auto index = ReadOne<Index>(indexId);
     const int capacity = Edition::template IndexCapacity<Index>(dataId);
     if (!index || !CheckOrder(indexId, index->Count, index->Order, capacity)) return {};
-    CheckListedHold(indexId, *index, "has no name");
+    // A scout or adult imported without a name is kept, his record on file:
+    // Quorvane's start asks for the name.
+    if (dataId != Edition::SCOUT_DATA && dataId != Edition::ADULT_DATA) CheckListedHold(indexId, *index, "has no name");
     const std::vector<int> members(index->Order + 1, index->Order + 1 + index->Count);
     CheckMemberFiles(indexId, members, {{dataId, 0}});
     CheckMemberFiles(indexId, members, files);

@@ -18,12 +18,15 @@
 #include "library/foundation/string_utils.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 #include "platform/process.h"
 
 namespace {
 
 constexpr int kMaxArchives = 100;
-constexpr int kLineChars = 258;
+// A line holds as much as a folder slot keeps, so that what is written is
+// read back whole.
+constexpr int kLineChars = static_cast<int>(sizeof FileDir[0]) - 1;
 // More than two paths ever need; the rest of a damaged file is not read.
 constexpr int64_t kConfigBytes = 4096;
 
@@ -45,7 +48,7 @@ CString ConfigFilePath() {
   return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), ConfigFileName);
 }
 
-// The first two lines of the file, each cut to its first 258 characters and
+// The first two lines of the file, each cut to what a folder slot keeps and
 // stripped of trailing separators and line ends. False when it cannot be opened.
 bool ReadConfigLines(CString& first, CString& second) {
   CFile file;
@@ -166,6 +169,10 @@ bool UpdateDataLocation(CString baseName) {
     }
     folder = locate.m_FoundFolder;
   }
+  if (!DataPathFits(folder, "Active Data Files")) {
+    DataFilesDamaged = true;
+    return true;
+  }
   CString question;
   question.Format("Data files appear to be located at %s. Save new location?", folder);
   if (YesNo(question, "Active Data Files", true)) {
@@ -182,6 +189,16 @@ bool UpdateDataLocation(CString baseName) {
   Message(text, "Info");
   DataFilesDamaged = true;
   return true;
+}
+
+bool DataPathFits(const CString& folder, const char* caption) {
+  if (folder.GetLength() <= kLineChars) return true;
+  CString text;
+  text.Format("The path of the folder\n\n%s\n\nis %d characters long, and a data folder's path can have at most %d. "
+              "Choose a folder with a shorter path.",
+              TextFromPath(folder).GetString(), folder.GetLength(), kLineChars);
+  Error(text, caption);
+  return false;
 }
 
 CString BuildArchivePath(int number) {

@@ -35,6 +35,9 @@ bool FilesExist(CString folder, int set);
 // recording failed; when nothing is recorded the data are marked damaged.
 bool UpdateDataLocation(CString baseName);
 
+// Whether folder's path fits the configuration file and the folder slots
+// (259 characters); a longer one is refused, telling the user, with caption.
+bool DataPathFits(const CString& folder, const char* caption);
 // The folder "Archive n" of the active data folder.
 CString BuildArchivePath(int number);
 // "Archive n" for the archive folder (a path or a name in the active folder).

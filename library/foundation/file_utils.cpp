@@ -536,7 +536,12 @@ CString NameBeforePeriod(const CString& typed) {
 }
 
 CString NamedFilePath(const CString& folder, const CString& name) {
-  return FoundFilePath(folder, PathFromText(name));
+  const CString path = PathFromText(name);
+  if (!FoundFileName(folder, path).IsEmpty()) return FoundFilePath(folder, path);
+  // Saved by earlier versions, and by older editions, under the text's own
+  // Windows-1252 bytes: NamedFiles lists such a name as those bytes.
+  const CString saved = FoundFileName(folder, name);
+  return JoinPath(folder, saved.IsEmpty() ? path : saved);
 }
 
 std::vector<CString> NamedFiles(const CString& folder, const CString& extension) {
@@ -547,7 +552,9 @@ std::vector<CString> NamedFiles(const CString& folder, const CString& extension)
     if (find.IsDirectory()) continue;
     const CString name = TextFromPath(find.GetFileName());
     const int dot = name.Find('.');
-    if (dot > 0) names.push_back(name.Left(dot));
+    // A name saved both in UTF-8 and in Windows-1252 bytes is listed once.
+    if (dot > 0 && std::find(names.begin(), names.end(), name.Left(dot)) == names.end())
+      names.push_back(name.Left(dot));
   }
   return names;
 }

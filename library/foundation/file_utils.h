@@ -51,7 +51,8 @@ std::vector<CString> FileSpellings(const CString& folder, const CString& file);
 CString FoundFilePath(const CString& folder, const CString& file);
 // The file of folder that holds what the user saved under name (text, its
 // extension included), found as FoundFilePath finds it: the name meets the
-// file system in UTF-8.
+// file system in UTF-8, and a file saved under the text's Windows-1252 bytes
+// (as NamedFiles lists it) is that file when none is named in UTF-8.
 CString NamedFilePath(const CString& folder, const CString& name);
 // The names (text) of the files of folder whose names end in extension
 // (".mbr"), up to their first period.

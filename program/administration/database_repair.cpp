@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_transaction.h"
@@ -16,6 +18,7 @@
 #include "library/reporting/report_layouts.h"
 #include "platform/afxwin.h"
 #include "program/records/command_guards.h"
+#include "program/records/data_checks.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -68,6 +71,23 @@ bool NoMember(const Record& record) {
 }
 bool NoMember(const CPOCData& poc) {
   return (poc.ListByOrganization != 1 || !poc.Organization[0]) && !poc.Name.Last[0] && !poc.Name.First[0];
+}
+
+// A listed scout or adult whose record holds him keeps his place without a
+// name (imports wrote such members); the next start asks for the name.
+template <class Record>
+bool KeptUnnamed(const Record& record) {
+  if constexpr (std::is_base_of_v<SCOUT_DATA, Record> || std::is_base_of_v<ADULT_DATA, Record>)
+    return HoldsMember(record);
+  else
+    return false;
+}
+template <class Index>
+int AddUnnamed(Index& index, int slot) {
+  if constexpr (requires { index.AddUnnamed(slot); })
+    return index.AddUnnamed(slot);
+  else
+    return 0;
 }
 
 // Member records are read without bringing over linked records' dates.
@@ -292,11 +312,14 @@ template <class Index, class Record, class Add, class Check>
 void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, const char* indexName,
                                     const char* dataName, Add add, Check check) {
   int remembered = 0;
+  std::vector<bool> listed(static_cast<size_t>(capacity), false);
   if (!ReadRaw(index)) {
     ReportCreatedNew(indexName);
   } else {
     if (!OrderComplete(index.Order, index.Count, capacity)) ReportRebuiltIndex(indexName);
     remembered = index.Count;
+    for (int p = 1; p <= std::clamp(static_cast<int>(index.Count), 0, capacity); ++p)
+      if (index.ValidSlot(index.Order[p])) listed[static_cast<size_t>(index.Order[p])] = true;
   }
   index.Reset();
   index.Write();
@@ -314,12 +337,13 @@ void CDatabaseRepair::RepairMembers(Index& index, Record& data, int capacity, co
   for (int i = 0; i < n; ++i) {
     const bool unreadable = !ReadMember(data, i) || NameDamaged(data.Name);
     damaged = damaged || unreadable;
-    if (unreadable || NoMember(data)) {
+    const bool unnamed = !unreadable && NoMember(data) && listed[static_cast<size_t>(i)] && KeptUnnamed(data);
+    if (unreadable || (NoMember(data) && !unnamed)) {
       data.Reset();
       data.Write(i);
       continue;
     }
-    if (add(i) == 0) break;
+    if ((unnamed ? AddUnnamed(index, i) : add(i)) == 0) break;
     m_InUse[i] = true;
     check(i, damaged);
   }

@@ -216,6 +216,8 @@ bool CNewDataFilesDlg::Validate() {
     if (OnDiskette(m_ActiveFolder)) Message("Cannot create database on floppy diskette.", "Info");
     return false;
   }
+  // The location is kept in the configuration file, which holds a path of limited length.
+  if (!m_ActiveFolder.IsEmpty() && !DataPathFits(m_ActiveFolder, "New Data Location")) return false;
   if (m_Archive && (MissingField("Archive Location", m_ArchiveEdit, false) || OnDiskette(m_ArchiveFolder))) {
     if (OnDiskette(m_ArchiveFolder)) Message("Cannot create archive on floppy diskette.", "Info");
     return false;

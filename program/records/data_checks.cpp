@@ -1,12 +1,20 @@
 #include "program/records/data_checks.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "library/foundation/data_file.h"
@@ -14,13 +22,17 @@
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
 #include "library/foundation/program_info.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 #include "platform/whole_file.h"
 #include "program/records/activity.h"
+#include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_catalogue.h"
 #include "program/records/record_text.h"
+#include "program/records/scout_data.h"
 
 namespace {
 
@@ -38,6 +50,30 @@ struct TABLE_WORDS {
   const char* Singular;  // "scout"
 };
 
+// Whether the record of a listed place holds more than a free record (one
+// that Reset wrote) does: a member, though his name is empty. Its format
+// version is not compared, so a record of an earlier edition counts alike.
+template <class Record, class Layout>
+bool RecordHoldsMember(const std::string& bytes) {
+  if (bytes.size() != sizeof(Layout)) return false;
+  auto free = std::make_unique<Record>();
+  Layout& layout = *free;
+  std::memcpy(&layout.Version, bytes.data() + offsetof(Layout, Version), sizeof layout.Version);
+  return std::memcmp(&layout, bytes.data(), sizeof(Layout)) != 0;
+}
+template <class Layout>
+std::string BytesOf(const Layout& record) {
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+// Only scouts and adults are kept without a name: the other tables' entries
+// were never imported without one.
+template <class Table>
+bool (*MemberTest())(const std::string&) {
+  if constexpr (std::is_same_v<Table, CScoutIndex>) return RecordHoldsMember<CScoutData, SCOUT_DATA>;
+  else if constexpr (std::is_same_v<Table, CAdultIndex>) return RecordHoldsMember<CAdultData, ADULT_DATA>;
+  else return nullptr;
+}
+
 // The files whose record n belongs to entry n of a table: every listed
 // entry has its record there.
 constexpr SET_FILE kScoutFiles[] = {{DataFileId::ScoutData, 0}, {DataFileId::Advancement, 0},
@@ -51,6 +87,21 @@ constexpr SET_FILE kPOCFiles[] = {{DataFileId::POCData, 0}};
 constexpr SET_FILE kMBCFiles[] = {{DataFileId::MBCData, 0}};
 constexpr SET_FILE kActivityFiles[] = {{DataFileId::ActivityDesc, 0}, {DataFileId::Attend, 0}};
 constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
+
+// Renames a file unless something bears the new name already.
+bool RenameNoReplace(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL)
+    return false;
+  // A file system without the flag: the name is looked at first.
+  struct stat st {};
+  if (::lstat(to, &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from, to) == 0;
+}
 
 const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
 int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
@@ -101,6 +152,8 @@ class CSetCheck {
   CSetCheck(const CString& folder, int set, DATA_DAMAGE* damage) : folder_(folder), set_(set), damage_(damage) {}
 
   bool Run() {
+    if (!NameFiles())
+      return false;
     for (int id = 0; id < kFiles; ++id) {
       const DATA_FILE& row = DataFileCatalogue[id];
       // The preferences belong to the computer, not to the set.
@@ -137,6 +190,41 @@ class CSetCheck {
   bool InSet(const DATA_FILE& row) const { return set_ >= 0 && set_ < 4 && row.InFileSet[set_]; }
   bool InSet(SET_FILE file) const { return InSet(CatalogueEntry(file.Id)); }
 
+  // A set copied from another system may name its files in another case:
+  // each goes under the name the reads open before anything is read, one
+  // rename a file, so a kill leaves each under one of its names and the next
+  // check renames the rest. A file of the exact name is left as it is.
+  bool NameFiles() {
+    for (int id = 0; id < kFiles; ++id) {
+      const DATA_FILE& row = DataFileCatalogue[id];
+      if (row.InFileSet[0] || !InSet(row))
+        continue;
+      for (int kind = 0; kind < (row.AdultFileName ? 2 : 1); ++kind)
+        if (!NameFile({static_cast<DataFileId>(id), kind}))
+          return false;
+    }
+    return true;
+  }
+
+  bool NameFile(SET_FILE file) {
+    const CString path = Path(file);
+    struct stat st {};
+    if (::lstat(path, &st) == 0 || errno != ENOENT)
+      return true;
+    const CString folder = GetFolderName(path), name = GetFileName(path);
+    const CString found = FoundFileName(folder, name);
+    if (found.IsEmpty())
+      return true;
+    const CString from = JoinPath(folder, found);
+    if (DiskStep("rename") && RenameNoReplace(from, path) && SyncFolderOf(path))
+      return true;
+    const int error = errno;
+    CString problem;
+    problem.Format("It is named \"%s\" here and could not be given the name Quorvane reads. %s",
+                   TextFromPath(found).GetString(), FileFailureWords(error).GetString());
+    return Damaged(file, problem);
+  }
+
   // Notes the damage; always false.
   bool Damaged(SET_FILE file, const CString& problem) {
     damage_->File = GetFileName(Path(file));
@@ -172,13 +260,41 @@ class CSetCheck {
     if (!table)
       return false;
     int highest = -1;
-    return CheckOrder<Table>(file, *table, words, &highest) && CheckMembers(words, highest, members);
+    return CheckOrder<Table>(file, *table, words, members[0], &highest) && CheckMembers(words, highest, members);
+  }
+
+  // The record of slot in file as it was saved (unscrambled); empty when
+  // the file does not hold it.
+  std::string RecordOf(SET_FILE file, int slot) const {
+    const DATA_FILE& row = CatalogueEntry(file.Id);
+    if (slot >= records_[static_cast<int>(file.Id)][file.Kind])
+      return std::string();
+    std::string bytes(row.RecordBytes, '\0');
+    const int fd = OpenPlainFile(Path(file));
+    const off_t offset = static_cast<off_t>(slot) * row.RecordBytes;
+    const ssize_t got = fd < 0 ? -1 : ::pread(fd, bytes.data(), bytes.size(), offset);
+    if (fd >= 0)
+      ::close(fd);
+    if (got != static_cast<ssize_t>(bytes.size()))
+      return std::string();
+    if (row.Scrambled)
+      DecryptRecord(bytes.data(), static_cast<int>(bytes.size()), slot);
+    return bytes;
+  }
+
+  // A listed place without a name: a member whose name is empty (written by
+  // imports before they asked for one, or by an earlier edition), when his
+  // record holds him; else the count lists a free place.
+  template <class Table>
+  bool NamelessMember(SET_FILE data, int slot) const {
+    const auto holds = MemberTest<Table>();
+    return holds && holds(RecordOf(data, slot));
   }
 
   // Count within the table; every place 1..N a different record number; the
   // listed places named, the free ones empty. highest: the highest listed record.
   template <class Table, class Layout>
-  bool CheckOrder(SET_FILE file, const Layout& table, const TABLE_WORDS& words, int* highest) {
+  bool CheckOrder(SET_FILE file, const Layout& table, const TABLE_WORDS& words, SET_FILE data, int* highest) {
     constexpr int n = Table::Capacity;
     CString problem;
     const int count = table.Count;
@@ -206,7 +322,9 @@ class CSetCheck {
         return Damaged(file, problem);
       }
       placeOf[slot] = p;
-      if (listed && !HoldsEntry(table, slot)) {
+      if (listed && !HoldsEntry(table, slot) && NamelessMember<Table>(data, slot)) {
+        damage_->Unnamed.push_back(UNNAMED_MEMBER{words.Singular, slot});
+      } else if (listed && !HoldsEntry(table, slot)) {
         problem.Format("Its list of %s includes an empty record (%d): the count of %s (%d) is too high.",
                        words.Plural, slot, words.Plural, count);
         return Damaged(file, problem);
@@ -342,6 +460,10 @@ class CSetCheck {
 
 }  // namespace
 
+bool HoldsMember(const SCOUT_DATA& record) { return RecordHoldsMember<CScoutData, SCOUT_DATA>(BytesOf(record)); }
+
+bool HoldsMember(const ADULT_DATA& record) { return RecordHoldsMember<CAdultData, ADULT_DATA>(BytesOf(record)); }
+
 bool ActivityHoldsEntry(const ACTIVITY_TABLE& table, int slot) {
   return AnyText({table.Date[slot], table.Type[slot], table.Location[slot], table.Remarks[slot],
                   table.StartTime[slot], table.EndTime[slot]});
@@ -406,10 +528,24 @@ void ReportReceivedDamage(const CString& input, const DATA_DAMAGE& damage, const
     Error(ReceivedDamageText(input, damage, outcome), caption);
 }
 
+CString UnnamedMembersText(const std::vector<UNNAMED_MEMBER>& members) {
+  CString list;
+  for (const UNNAMED_MEMBER& member : members)
+    list.AppendFormat("\n    %s %s (record %d)", member.Kind[0] == 'a' ? "an" : "a", member.Kind, member.Record);
+  CString text;
+  text.Format("%s listed without a name:\n%s\n\nOpen the member shown with an empty name in his list and enter "
+              "the name, so that reports and searches find him.",
+              members.size() == 1 ? "This member is" : "These members are", list.GetString());
+  return text;
+}
+
 bool CheckDataFiles() {
   DATA_DAMAGE damage;
-  if (FindDataDamage(CString(), &damage))
+  if (FindDataDamage(CString(), &damage)) {
+    if (!damage.Unnamed.empty())
+      Message(UnnamedMembersText(damage.Unnamed), "Member Without a Name");
     return true;
+  }
   CString text;
   text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\n%s has not used this data and will not change any "
               "of your data files. To go on working, restore your most recent backup with 'File/Restore' or repair "

@@ -5,10 +5,20 @@
 // that does not fit is reported instead of being read as if it were whole.
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "platform/cstring.h"
 
 struct ACTIVITY_TABLE;
+struct ADULT_DATA;
+struct SCOUT_DATA;
+
+// A listed member whose record holds him but whose name is empty: no
+// damage, but the user is asked to give him one.
+struct UNNAMED_MEMBER {
+  const char* Kind;  // "scout", "adult"
+  int Record;
+};
 
 // What a check found: the file's name (with the set's extension) and what is
 // wrong with it, in words for the user.
@@ -18,10 +28,13 @@ struct DATA_DAMAGE {
   // The file is sound but was written by a newer edition: a listed
   // member's record carries a newer format version than this one reads.
   bool Newer = false;
+  // Found on the way, whether or not the set is sound.
+  std::vector<UNNAMED_MEMBER> Unnamed;
 };
 
 // Checks every file of the open set in folder ("" for the open set's own)
 // without touching the record objects. False with the first damage found.
+// Files named in another case are first given the names the reads open.
 bool FindDataDamage(const CString& folder, DATA_DAMAGE* damage);
 // The same for set (2 an archive, 3 a transfer set) in its folder of
 // FileDir, before it is opened: a set received from outside is read only
@@ -36,6 +49,10 @@ bool FindNewerRecords(const CString& folder, int set, DATA_DAMAGE* damage);
 // one-record file exactly one): records set to how many it holds. False with
 // the problem in words when it does not fit.
 bool RecordFileFits(const CString& file, size_t recordBytes, int lastRecord, int* records, CString* problem);
+// Whether a scout's or adult's record (as read) holds more than a free
+// record, one written by Reset: a member, though his name may be empty.
+bool HoldsMember(const SCOUT_DATA& record);
+bool HoldsMember(const ADULT_DATA& record);
 // Whether place slot of the activity table holds an activity: some text of
 // it (date, type, location, remarks, a time). A listed place without one is
 // damage to the check.
@@ -51,5 +68,8 @@ void ReportReceivedDamage(const CString& input, const DATA_DAMAGE& damage, const
 
 // The start-up's check of the open set: on damage the user is told which
 // file and what is wrong, once, and the data are marked damaged through the
-// usual fatal path (only restore and repair stay usable). True when all fit.
+// usual fatal path (only restore and repair stay usable). True when all fit;
+// members listed without a name are then named to the user.
 bool CheckDataFiles();
+// What the user is told of members listed without a name.
+CString UnnamedMembersText(const std::vector<UNNAMED_MEMBER>& members);

@@ -27,8 +27,8 @@ CString NameCaption(const char* last, const char* first) {
   return caption;
 }
 
-// A person needs a last or a first name: a nameless entry is what the
-// start-up's data check takes for a damaged index.
+// A person added needs a last or a first name: a nameless entry whose record
+// holds nothing is what the start-up's data check takes for a damaged index.
 bool Nameless(const char* last, const char* first) { return !(last && last[0]) && !(first && first[0]); }
 
 // Scouts and adults: the same name fields and the same display.
@@ -46,6 +46,21 @@ int AddPerson(Index& index, const char* last, const char* first, const char* mid
   CopyText(index.FirstName[taken], first);
   CopyText(index.Initial[taken], middleInitial);
   CopyText(index.Suffix[taken], suffix);
+  return position;
+}
+
+// Only a member whose record holds him is listed so: his names are cleared
+// in the table as they are in his record.
+template <class Index>
+int AddUnnamedPerson(Index& index, int slot, const char* fullMessage) {
+  int taken = -1;
+  const int position = index.Insert(PersonKey("", ""), slot, fullMessage, nullptr, CString(), &taken);
+  if (position == 0)
+    return 0;
+  CopyText(index.LastName[taken], "");
+  CopyText(index.FirstName[taken], "");
+  CopyText(index.Initial[taken], "");
+  CopyText(index.Suffix[taken], "");
   return position;
 }
 
@@ -98,6 +113,10 @@ int CScoutIndex::Add(const char* last, const char* first, const char* middleInit
                    "Duplicate Name in Scout File - Save anyway?");
 }
 
+int CScoutIndex::AddUnnamed(int slot) {
+  return AddUnnamedPerson(*this, slot, "The maximum number of scouts has already been reached.");
+}
+
 int CScoutIndex::Remove(int position, bool clearAll) {
   const int slot = RemovePerson(*this, position);
   if (slot < 0 || !clearAll)
@@ -130,6 +149,10 @@ int CAdultIndex::Add(const char* last, const char* first, const char* middleInit
   return AddPerson(*this, last, first, middleInitial, suffix, askOnDuplicate, slot,
                    "The maximum number of adults has already been reached.",
                    "Duplicate Name in Adult File - Save anyway?");
+}
+
+int CAdultIndex::AddUnnamed(int slot) {
+  return AddUnnamedPerson(*this, slot, "The maximum number of adults has already been reached.");
 }
 
 int CAdultIndex::Remove(int position, bool clearAll) {

@@ -130,6 +130,10 @@ class CScoutIndex : public SCOUT_INDEX,
   void Reset();
   int Add(const char* last, const char* first, const char* middleInitial, const char* suffix, bool askOnDuplicate,
           int slot);
+  // A member an import or an earlier edition left without a name, his
+  // record on file: listed at slot under an empty name (the start asks for
+  // one). The position, 0 when the slot is not free.
+  int AddUnnamed(int slot);
   // The slot that was at the position (-1 for none); clearAll also clears
   // the per-slot flags and the rank date.
   int Remove(int position, bool clearAll);
@@ -148,6 +152,7 @@ class CAdultIndex : public ADULT_INDEX,
   void Reset();
   int Add(const char* last, const char* first, const char* middleInitial, const char* suffix, bool askOnDuplicate,
           int slot);
+  int AddUnnamed(int slot);
   int Remove(int position, bool clearAll);
   CString GetName(int slot, bool protect) const;
   CString KeyOf(int slot) const;

@@ -22,6 +22,8 @@
 #include "library/foundation/program_info.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
+#include "program/records/data_checks.h"
+#include "program/records/member_indexes.h"
 #include "tests/converter/app/conversion_fixture.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 
@@ -396,6 +398,35 @@ TEST_F(TargetSafetyTest, ASwitchCutShortIsFinishedByTheNextStart) {
     EXPECT_STREQ(ScoutIndex.LastName[ScoutIndex.Order[1]], "Young");
     FileSet = 1;
   }
+}
+
+
+// A 2005 set listing a scout without a name (its imports wrote such
+// scouts): converted whole, the scout kept with his record, and the set is
+// one the next start opens.
+TEST_F(TargetSafetyTest, AScoutWithoutANameIsConvertedAndKept) {
+  ConversionSteps().from2005 = saved_.from2005;
+  fixture_ = CFixture05();
+  CUnitBuilder05 unit(fixture_);
+  unit.AddScout("Baker", "Ann");
+  const int nameless = unit.AddScout("", "");
+  fixture_.SetText("ScoutData", nameless, "BirthDate", "20120304");
+  unit.Finish();
+  ASSERT_TRUE(fixture_.Write(source_.GetString(), ".qv3", 'A'));
+  EXPECT_TRUE(RunActiveDialog(IDOK));
+  EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"});
+  ExpectSoundAtStart(NewDataFolder, 1);
+  const std::string index = ReadBytes(JoinPath(NewDataFolder, "ScoutIndex.qv4"));
+  ASSERT_EQ(index.size(), sizeof(SCOUT_INDEX));
+  SCOUT_INDEX listed;
+  std::memcpy(&listed, index.data(), sizeof listed);
+  EXPECT_EQ(listed.Count, 2);
+  DATA_DAMAGE damage;
+  FileSet = 1;
+  std::snprintf(FileDir[1], sizeof FileDir[1], "%s", NewDataFolder.GetString());
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.Problem;
+  ASSERT_EQ(damage.Unnamed.size(), 1u);
+  EXPECT_EQ(damage.Unnamed[0].Record, nameless);
 }
 
 }  // namespace

@@ -109,12 +109,12 @@ TEST_F(Edition2005Check, EachDamageIsNamedWithItsFile) {
       {"activity off its list", [](CFixture05& x) { x.SetInt("Activity", 0, "Count", 1); }, nullptr,
        "Activity.qv3: record 0, at free place 2, keeps an activity dated 20050301: count 1 is too low"},
       // What Quorvane keeps of a member or an activity must be there.
-      {"scout without a name",
+      {"counselor without a name",
        [](CFixture05& x) {
-         x.SetText("ScoutIndex", 0, "LastName", "", 2);
-         x.SetText("ScoutIndex", 0, "FirstName", "", 2);
+         x.SetText("MBCIndex", 0, "LastName", "", 0);
+         x.SetText("MBCIndex", 0, "FirstName", "", 0);
        },
-       nullptr, "ScoutIndex.qv3: order entry 1 lists record 2, which has no name"},
+       nullptr, "MBCIndex.qv3: order entry 1 lists record 0, which has no name"},
       {"activity without a text",
        [](CFixture05& x) {
          x.SetText("Activity", 0, "Date", "", 1);

@@ -107,8 +107,7 @@ TEST_F(KestraneCheck, EachDamageIsNamedWithItsFile) {
        [](CFixture05& f) { f.SetText("MBCIndex", 0, "FirstName", "", 0); }, nullptr},
       {"Activity.qv2: order entry 1 lists record 0, which holds no activity",
        [](CFixture05& f) { f.SetText("Activity", 0, "Date", "", 0); }, nullptr},
-      {"ScoutIndex.qv2: order entry 2 lists record 5, which has no name\n"
-       "ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
+      {"ScoutData.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Advancement.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Venture.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"
        "Fundraiser.qv2: record 5, listed at position 2 of ScoutIndex.qv2, is past the end of the file\n"

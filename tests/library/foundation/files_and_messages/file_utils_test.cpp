@@ -410,3 +410,38 @@ TEST(Files, AFileRefusedToWriteIsNamedWithWhatStandsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names saved by earlier versions in Windows-1252 bytes are listed as that
+// text, and the name listed reaches the file it was listed from; a name
+// saved in UTF-8 is reached so too, and a new one is made in UTF-8.
+TEST(Files, ANameListedFromWindows1252BytesReachesItsFile) {
+  const CString folder = MakeTempFolder("named-1252");
+  Touch(JoinPath(folder, "P\xE2ques.mbr"), "paques");
+  Touch(JoinPath(folder, "CR\xC8" "CHE.MBR"), "creche");
+  Touch(JoinPath(folder, "Camp.mbr"), "camp");
+  Touch(JoinPath(folder, "\xC3\xA9t\xC3\xA9.mbr"), "ete");
+  std::vector<CString> names = NamedFiles(folder, ".mbr");
+  std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+  EXPECT_EQ(names, (std::vector<CString>{"CR\xC8" "CHE", "Camp", "P\xE2ques", "\xE9t\xE9"}));
+  const struct {
+    const char* name;
+    const char* file;
+  } cases[] = {{"P\xE2ques.mbr", "P\xE2ques.mbr"},
+               {"Cr\xE8" "che.mbr", "CR\xC8" "CHE.MBR"},
+               {"\xE9t\xE9.mbr", "\xC3\xA9t\xC3\xA9.mbr"},
+               {"camp.MBR", "Camp.mbr"},
+               {"No\xEBl.mbr", "No\xC3\xABl.mbr"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NamedFilePath(folder, c.name), JoinPath(folder, c.file));
+  }
+  // Saved in both spellings: listed once, and the UTF-8 file is the one used.
+  Touch(JoinPath(folder, "P\xC3\xA2ques.mbr"), "new");
+  names = NamedFiles(folder, ".mbr");
+  EXPECT_EQ(std::count(names.begin(), names.end(), CString("P\xE2ques")), 1);
+  EXPECT_EQ(NamedFilePath(folder, "P\xE2ques.mbr"), JoinPath(folder, "P\xC3\xA2ques.mbr"));
+}
+
+}  // namespace

@@ -139,7 +139,7 @@ TEST_F(DataLocation, DamagedConfigurationFiles) {
       {"blank line", "\r\n/x/Archive 3\n", true, "", {"Error: Could not read data path from Configuration File."}},
       {"no line end", "/data/unit", true, "/data/unit", {}},
       {"zero byte", std::string("/data/unit\0garbage\n", 19), true, "/data/unit", {}},
-      {"overlong", std::string(300, 'a') + "\n/x\n", true, std::string(258, 'a'), {}},
+      {"overlong", std::string(300, 'a') + "\n/x\n", true, std::string(259, 'a'), {}},
   };
   for (const Case& c : cases) {
     ClearMessageBoxes();
@@ -396,6 +396,40 @@ TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {
   // No current archive before: the first one of the folder found.
   EXPECT_EQ(ReadBytes(ConfigPath()), data.str() + "\n" + JoinPath(data, "Archive 1").str() + "\n");
   EXPECT_FALSE(DataFilesDamaged);
+}
+
+
+// A folder whose path is as long as a folder slot keeps (259 characters):
+// written whole and read back whole. A longer one found by the search is
+// refused before it is recorded, and the configuration stays as it was.
+TEST_F(DataLocation, TheLongestDataPathIsReadBackWholeAndALongerOneIsRefused) {
+  CString longest = MakeTempFolder("long");
+  while (longest.GetLength() < 259) {
+    const int room = 259 - longest.GetLength() - 1;
+    longest = Folder(longest, std::string(static_cast<size_t>(room > 100 ? 60 : room), 'd').c_str());
+  }
+  ASSERT_EQ(longest.GetLength(), 259);
+  SetSlot(1, longest);
+  SetSlot(2, "");
+  ASSERT_TRUE(ConfigFile(1));
+  SetSlot(1, "before");
+  ASSERT_TRUE(ConfigFile(0));
+  EXPECT_EQ(CString(FileDir[1]), longest);
+  EXPECT_TRUE(DataPathFits(longest, "Active Data Files"));
+  EXPECT_TRUE(MessageBoxLines().empty());
+
+  const std::string config = ReadBytes(ConfigPath());
+  const CString longer = Folder(Folder(program_, "Data"), std::string(250, 'e').c_str());
+  Touch(longer, "UnitInfo.qv4");
+  ASSERT_GT(longer.GetLength(), 259);
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+  EXPECT_TRUE(DataFilesDamaged);
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Active Data Files");
+  EXPECT_NE(MessageBoxPairs()[0].first.find("a data folder's path can have at most 259"), std::string::npos)
+      << MessageBoxPairs()[0].first;
+  EXPECT_EQ(ReadBytes(ConfigPath()), config);
 }
 
 }  // namespace

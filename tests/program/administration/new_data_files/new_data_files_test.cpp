@@ -11,6 +11,7 @@
 #include "library/foundation/file_utils.h"
 #include "library/foundation/success_dlg.h"
 #include "program/administration/new_data_files_dlg.h"
+#include "program/records/record_text.h"
 #include "tests/program/administration/member_deletion/deletion_fixture.h"
 #include "tests/program/records/killed_saves.h"
 #include "tests/support/test_support.h"
@@ -117,6 +118,30 @@ TEST_F(NewDataFiles, DeleteAsksGroupByGroupUnlessAllAreWanted) {
   EXPECT_FALSE(Exists(custom, "a.mbr"));
   EXPECT_TRUE(Exists(custom, "b.erg"));
   EXPECT_EQ(MessageBoxPairs()[8], (std::pair<std::string, std::string>{"Delete saved Member Groups?", "Member Group"}));
+}
+
+
+// A location longer than the configuration file keeps (259 characters) is
+// refused before anything is saved, and the dialog stays open.
+TEST_F(NewDataFiles, ALocationTooLongToKeepIsRefused) {
+  const std::string config = ReadBytes(JoinPath(FileDir[0], ConfigFileName));
+  const CString kept = FileDir[1];
+  FileDir[1][0] = '\0';
+  const CString longer = JoinPath(active, std::string(255, 'n').c_str());
+  Run([&longer](CHeadlessUser& user) {
+    user.Type(D::IDC_ACTIVE_FOLDER, longer);
+    user.AnswerNextBox(IDYES);  // only the location
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CopyText(FileDir[1], kept);
+  ASSERT_EQ(MessageBoxPairs().size(), 2u);
+  EXPECT_EQ(MessageBoxPairs()[1].second, "New Data Location");
+  EXPECT_NE(MessageBoxPairs()[1].first.find("a data folder's path can have at most 259"), std::string::npos)
+      << MessageBoxPairs()[1].first;
+  EXPECT_EQ(ReadBytes(JoinPath(FileDir[0], ConfigFileName)), config);
 }
 
 }  // namespace

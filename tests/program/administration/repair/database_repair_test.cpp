@@ -299,4 +299,24 @@ TEST_F(DatabaseRepairTest, ARepairThatCannotBeSavedChangesNothing) {
   EXPECT_FALSE(RepairDataFiles);
 }
 
+
+// A listed scout whose record holds him but no name (imports wrote such
+// scouts) keeps his place and his records; a record that holds nothing is
+// no member, listed or not.
+TEST_F(DatabaseRepairTest, AListedScoutWithoutANameIsKept) {
+  PutFamilyRecord(FamilyOf(0, {0, 1}), 0);
+  PutScout(Scout("Ann", "Able", 0), 0);
+  PutScout(Scout("Bob", "Baker", 0), 1);
+  Put("ScoutData", Scout("", "", 0), 1);
+  CopyText(ScoutIndex.LastName[1], "");
+  CopyText(ScoutIndex.FirstName[1], "");
+  ASSERT_TRUE(ScoutIndex.Write());
+  const std::vector<CString> results = Repair(nullptr, false);
+  EXPECT_TRUE(results.empty()) << (results.empty() ? "" : results[0].GetString());
+  const auto index = IndexOnFile();
+  ASSERT_EQ(index->Count, 2);
+  EXPECT_TRUE((index->Order[1] == 1 && index->Order[2] == 0) || (index->Order[1] == 0 && index->Order[2] == 1));
+  EXPECT_EQ(ScoutRecord(1).IntAt(kScoutFamily), 0);
+}
+
 }  // namespace

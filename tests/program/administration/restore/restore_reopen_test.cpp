@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@
 #include "program/administration/restore_database_dlg.h"
 #include "program/database/backup_set.h"
 #include "program/database/startup_dlg.h"
+#include "program/records/data_checks.h"
+#include "program/records/member_indexes.h"
+#include "program/records/scout_data.h"
 #include "tests/program/database/backup_fixture.h"
 
 namespace {
@@ -180,6 +184,39 @@ TEST_F(RestoreReopen, AnArchiveFolderThatIsALinkStopsTheRestoreWithItsCause) {
                                 "\nA symbolic link stands in the way, and the program does not follow links there.");
   EXPECT_EQ(ReadBytes(JoinPath(elsewhere, "ScoutData.qv4a")), "someone else's archive");
   EXPECT_EQ(ChangedMemberFiles(Snapshot(data), before), Strings{});
+}
+
+
+// A backup of a set listing a scout without a name (imports wrote such
+// scouts): restored with him kept, and the user is told which one he is.
+TEST_F(RestoreReopen, ASetWithAScoutWithoutANameIsRestoredAndHeIsNamedToTheUser) {
+  const CString index = JoinPath(data, "ScoutIndex.qv4");
+  std::string bytes = ReadBytes(index);
+  int32_t slot = 0;
+  std::memcpy(&slot, bytes.data() + offsetof(SCOUT_INDEX, Order) + 4, sizeof slot);
+  const auto clear = [&bytes, slot](size_t offset, size_t width) {
+    std::memset(bytes.data() + offset + width * static_cast<size_t>(slot), 0, width);
+  };
+  clear(offsetof(SCOUT_INDEX, LastName), sizeof(SCOUT_INDEX::LastName[0]));
+  clear(offsetof(SCOUT_INDEX, FirstName), sizeof(SCOUT_INDEX::FirstName[0]));
+  clear(offsetof(SCOUT_INDEX, Initial), sizeof(SCOUT_INDEX::Initial[0]));
+  clear(offsetof(SCOUT_INDEX, Suffix), sizeof(SCOUT_INDEX::Suffix[0]));
+  ASSERT_TRUE(WriteBytes(index, bytes));
+  ASSERT_TRUE(ScoutData.Read(slot));
+  std::memset(&ScoutData.Name, 0, sizeof ScoutData.Name);
+  ASSERT_TRUE(ScoutData.Write(slot));
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.Problem;
+  ASSERT_EQ(damage.Unnamed.size(), 1u);
+  BackUp();
+  const Files backedUp = Snapshot(data);
+  ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "changed after the backup"));
+  EXPECT_EQ(RestoreThroughTheDialog(true, {IDYES, IDOK}, true), IDOK);
+  EXPECT_FALSE(DataFilesDamaged);
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"Restore Database", "Member Without a Name"}));
+  EXPECT_NE(MessageBoxPairs()[1].first.find("a scout (record " + std::to_string(slot) + ")"), std::string::npos)
+      << MessageBoxPairs()[1].first;
+  EXPECT_EQ(ChangedMemberFiles(Snapshot(data), backedUp), Strings{});
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "library/foundation/get_text.h"
 #include "platform/commdlg.h"
+#include "platform/files.h"
 #include "tests/program/exchange/export_dialog/export_dialog_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
 
@@ -95,6 +97,42 @@ TEST_F(ExportRun, ExportToOrvellaWritesTheColumnsTheOrvellaImportReads) {
   EXPECT_TRUE(MessageBoxLines().empty());
   EXPECT_EQ(ReadBytes(path), ReadBytes((std::string(QV_SOURCE_DIR) + "/" + kGoldens + "orvella.txt").c_str()));
   EXPECT_EQ(Preferences.ExportFieldNames, 0);
+}
+
+
+// Formats saved by earlier versions under names in Windows-1252 bytes: each
+// loads, saves into its own file after the overwrite question, exports, and
+// is deleted.
+TEST_F(ExportRun, FormatsNamedInWindows1252BytesLoadSaveExportAndAreDeleted) {
+  const CString paques = JoinPath(CustomFolder(), "P\xE2ques.xpt");
+  const CString creche = JoinPath(CustomFolder(), "Cr\xE8" "che.xpt");
+  ASSERT_TRUE(WriteBytes(paques, FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Activity Date\t\n")));
+  ASSERT_TRUE(WriteBytes(creche, FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Location\t\n")));
+  const CString out = JoinPath(MakeTempFolder("export-1252-out"), "Easter.txt");
+  Run([&](CHeadlessUser& user) {
+    EXPECT_EQ(Items(user, Dlg::IDC_FORMATS).size(), 3u);
+    user.Choose(Dlg::IDC_FORMATS, "Cr\xE8" "che");
+    EXPECT_EQ(Names(user, Dlg::IDC_EXPORT_FIELDS), std::vector<std::string>{"Location"});
+    user.AnswerNextBox(IDYES);
+    user.Click(Dlg::IDC_DELETE);
+    user.Choose(Dlg::IDC_FORMATS, "P\xE2ques");
+    EXPECT_EQ(Names(user, Dlg::IDC_EXPORT_FIELDS), std::vector<std::string>{"Activity Date"});
+    AddFields(user, {"Location"});
+    ExpectDialog(CGetText::IDD, [](CHeadlessUser& prompt) {
+      EXPECT_EQ(prompt.Text(CGetText::IDC_TEXT), "P\xE2ques");
+      prompt.Click(IDOK);
+    });
+    user.AnswerNextBox(IDYES);
+    user.Click(Dlg::IDC_SAVE);
+    EXPECT_EQ(user.Selection(Dlg::IDC_FORMATS), "P\xE2ques");
+    AnswerFileDialog(out);
+    ExpectDialog(kSuccessBox, [](CHeadlessUser& box) { box.Click(IDOK); });
+    user.Click(IDOK);
+  });
+  EXPECT_FALSE(FileExists(creche));
+  EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "P\xC3\xA2ques.xpt")));
+  EXPECT_EQ(ReadBytes(paques), FormatFile({0, 0, EXPORT_ACTIVITIES, 0, 0, 0}, "Activity Date\t\nLocation\t\n"));
+  EXPECT_NE(ReadBytes(out).find("Lake Anna  VA"), std::string::npos) << ReadBytes(out);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -17,11 +18,14 @@
 #include "library/foundation/data_file.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
 #include "platform/msgbox.h"
 #include "program/records/data_checks.h"
+#include "program/records/adult_data.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_catalogue.h"
 #include "program/records/record_file.h"
+#include "program/records/scout_data.h"
 #include "tests/program/records/record_versions.h"
 #include "tests/support/test_support.h"
 
@@ -451,6 +455,165 @@ TEST(FullUnitDamage, EveryRandomDamageIsReportedOrChangesNothingRead) {
     ASSERT_TRUE(WriteBytes(path.c_str(), whole.at(name)));
   }
   EXPECT_GT(reported, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A listed member whose names are empty, in his table and in his record, as
+// imports wrote him before they asked for a name: no damage, and the user
+// learns which one he is.
+struct NAMELESS_CASE {
+  const char* What;
+  const char* Index;
+  const char* Kind;
+  void (*ClearNames)(std::string& index, int slot);
+  void (*ClearRecord)(int slot);
+};
+
+template <class Layout>
+void ClearListedNames(std::string& index, int slot) {
+  ClearText(index, offsetof(Layout, LastName) + sizeof(Layout::LastName[0]) * slot, sizeof(Layout::LastName[0]));
+  ClearText(index, offsetof(Layout, FirstName) + sizeof(Layout::FirstName[0]) * slot, sizeof(Layout::FirstName[0]));
+  ClearText(index, offsetof(Layout, Initial) + sizeof(Layout::Initial[0]) * slot, sizeof(Layout::Initial[0]));
+  ClearText(index, offsetof(Layout, Suffix) + sizeof(Layout::Suffix[0]) * slot, sizeof(Layout::Suffix[0]));
+}
+
+const NAMELESS_CASE kNameless[] = {
+    {"scout", "ScoutIndex.qv4", "scout", ClearListedNames<SCOUT_INDEX>,
+     [](int slot) {
+       ASSERT_TRUE(ScoutData.Read(slot));
+       std::memset(&ScoutData.Name, 0, sizeof ScoutData.Name);
+       ASSERT_TRUE(ScoutData.Write(slot));
+     }},
+    {"adult", "AdultIndex.qv4", "adult", ClearListedNames<ADULT_INDEX>,
+     [](int slot) {
+       ASSERT_TRUE(AdultData.Read(slot, CString(), false));
+       std::memset(&AdultData.Name, 0, sizeof AdultData.Name);
+       ASSERT_TRUE(AdultData.Write(slot));
+     }},
+};
+
+class NamelessMemberTest : public DataChecksTest, public ::testing::WithParamInterface<NAMELESS_CASE> {};
+
+TEST_P(NamelessMemberTest, IsKeptAndNamedToTheUserOnce) {
+  const NAMELESS_CASE& test = GetParam();
+  std::string index = ReadBytes(Path(test.Index).c_str());
+  const int slot = FirstListed(index, 8);
+  test.ClearNames(index, slot);
+  ASSERT_TRUE(WriteBytes(Path(test.Index).c_str(), index));
+  test.ClearRecord(slot);
+  const auto before = Snapshot(folder);
+
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  ASSERT_EQ(damage.Unnamed.size(), 1u);
+  EXPECT_STREQ(damage.Unnamed[0].Kind, test.Kind);
+  EXPECT_EQ(damage.Unnamed[0].Record, slot);
+  EXPECT_TRUE(FindSetDamage(1, &damage)) << damage.File << ": " << damage.Problem;
+
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_TRUE(CheckDataFiles());
+  EXPECT_FALSE(DataFilesDamaged);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].second, "Member Without a Name");
+  const std::string named =
+      std::string(test.Kind[0] == 'a' ? "an " : "a ") + test.Kind + " (record " + std::to_string(slot) + ")";
+  EXPECT_NE(boxes[0].first.find(named), std::string::npos) << boxes[0].first;
+  EXPECT_TRUE(Snapshot(folder) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoutsAndAdults, NamelessMemberTest, ::testing::ValuesIn(kNameless),
+                         CaseName<NAMELESS_CASE>);
+
+// A count that lists a free place stays damage though the free record is
+// on file: a record as a deletion leaves it holds no member.
+TEST_F(DataChecksTest, ACountOverAFreeRecordOnFileIsStillTooHigh) {
+  std::string index = ReadBytes(Path("ScoutIndex.qv4").c_str());
+  const int free = IntAt(index, 8 + 4 * 4);
+  SetInt(index, 4, 4);
+  ASSERT_TRUE(WriteBytes(Path("ScoutIndex.qv4").c_str(), index));
+  ScoutData.Reset();
+  for (int n = 3; n <= free; ++n) ASSERT_TRUE(ScoutData.Write(n));
+  DATA_DAMAGE damage;
+  ASSERT_FALSE(FindDataDamage(CString(), &damage));
+  EXPECT_EQ(std::string(damage.File), "ScoutIndex.qv4");
+  EXPECT_NE(std::string(damage.Problem).find("too high"), std::string::npos) << damage.Problem;
+  EXPECT_TRUE(damage.Unnamed.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A set copied from another system with its names in another case: the
+// check gives every file the name the reads open, bytes unchanged.
+struct CASE_CASE {
+  const char* What;
+  std::string (*Spell)(std::string name);
+};
+
+std::string Upper(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+std::string Lower(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+const CASE_CASE kSpellings[] = {{"upper case", Upper}, {"lower case", Lower}};
+
+class OtherCaseTest : public DataChecksTest, public ::testing::WithParamInterface<CASE_CASE> {
+ protected:
+  void Respell() {
+    for (const auto& [name, bytes] : SmallUnit()) fs::rename(Path(name), Path(GetParam().Spell(name)));
+  }
+};
+
+TEST_P(OtherCaseTest, FilesAreGivenTheNamesTheReadsOpen) {
+  Respell();
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_TRUE(Snapshot(folder) == SmallUnit());
+  EXPECT_TRUE(CheckDataFiles());
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
+// Cut off after each rename as a kill would cut it: what was renamed keeps
+// its new name, the rest its old one, and the next check finishes.
+TEST_P(OtherCaseTest, ARenamingCutShortIsFinishedByTheNextCheck) {
+  Respell();
+  for (size_t renamed = 0; renamed < 3; ++renamed) {
+    // One rename goes through each time.
+    SetDiskStepHook([](int step, const char*) { return step <= 1; });
+    DATA_DAMAGE damage;
+    EXPECT_FALSE(FindDataDamage(CString(), &damage));
+    EXPECT_NE(std::string(damage.Problem).find("could not be given the name Quorvane reads"), std::string::npos)
+        << damage.Problem;
+    SetDiskStepHook(nullptr);
+    size_t named = 0;
+    for (const auto& [name, bytes] : Snapshot(folder)) named += SmallUnit().count(name);
+    EXPECT_EQ(named, renamed + 1);
+  }
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_TRUE(Snapshot(folder) == SmallUnit());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyCase, OtherCaseTest, ::testing::ValuesIn(kSpellings), CaseName<CASE_CASE>);
+
+// A file of the exact name is read, and another spelling beside it is left
+// alone: nothing is renamed over a file.
+TEST_F(DataChecksTest, AFileOfTheExactNameIsKeptBesideAnotherSpelling) {
+  const std::string other = ReadBytes(Path("ScoutIndex.qv4").c_str()) + "not read";
+  ASSERT_TRUE(WriteBytes(Path("SCOUTINDEX.QV4").c_str(), other));
+  DATA_DAMAGE damage;
+  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
+  EXPECT_EQ(ReadBytes(Path("SCOUTINDEX.QV4").c_str()), other);
+  EXPECT_EQ(ReadBytes(Path("ScoutIndex.qv4").c_str()), SmallUnit().at("ScoutIndex.qv4"));
 }
 
 }  // namespace

@@ -364,3 +364,60 @@ TEST(GetTextTest, AnswersWithTheEnteredTextAndRefusesBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Groups saved by earlier versions under names in Windows-1252 bytes: each
+// opens with its own members, saves into its own file, selects its members
+// for a report and is deleted.
+TEST_F(GroupDialogTest, GroupsNamedInWindows1252BytesOpenSaveSelectAndDelete) {
+  MEMBER_GROUP paques{}, creche{};
+  paques.Scout[0] = 1;
+  std::strcpy(paques.Description, "Easter");
+  creche.Scout[3] = 1;
+  std::strcpy(creche.Description, "Nursery");
+  const auto bytes = [](const MEMBER_GROUP& group) {
+    return std::string(reinterpret_cast<const char*>(&group), sizeof group);
+  };
+  ASSERT_TRUE(WriteBytes(JoinPath(custom, "P\xE2ques.mbr"), bytes(paques)));
+  ASSERT_TRUE(WriteBytes(JoinPath(custom, "Cr\xE8" "che.mbr"), bytes(creche)));
+  ExpectDialog(CGroupMembersDlg::IDD, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_GROUP), (Items{" New Group", "Camp", "Cr\xE8" "che", "Hike", "P\xE2ques"}));
+    user.Choose(IDC_GROUP, "Cr\xE8" "che");
+    EXPECT_EQ(user.Text(IDC_DESCRIPTION), "Nursery");
+    EXPECT_EQ(user.Items(IDC_GROUP_LIST), (Items{"Scouts", "   Dunn,   Sam"}));
+    user.Choose(IDC_GROUP, "P\xE2ques");
+    EXPECT_EQ(user.Text(IDC_DESCRIPTION), "Easter");
+    EXPECT_EQ(user.Items(IDC_GROUP_LIST), (Items{"Scouts", "   Adams,   Sam"}));
+    user.ToggleItem(IDC_MEMBERS, 1);
+    user.Click(IDC_ADD);
+    ExpectDialog(CGetText::IDD, [](CHeadlessUser& name) {
+      EXPECT_EQ(name.Text(IDC_TEXT), "P\xE2ques");
+      name.Click(IDOK);
+    });
+    user.Click(IDC_SAVE);
+    EXPECT_EQ(user.Selection(IDC_GROUP), "P\xE2ques");
+    user.Choose(IDC_GROUP, "Cr\xE8" "che");
+    user.AnswerNextBox(IDYES);
+    user.Click(IDC_DELETE);
+    EXPECT_EQ(user.Items(IDC_GROUP), (Items{" New Group", "Camp", "Hike", "P\xE2ques"}));
+    user.Click(IDCANCEL);
+  });
+  CGroupMembersDlg(nullptr).DoModal();
+  EXPECT_FALSE(FileExists(JoinPath(custom, "Cr\xE8" "che.mbr")));
+  EXPECT_FALSE(FileExists(JoinPath(custom, "P\xC3\xA2ques.mbr")));
+  MEMBER_GROUP saved{};
+  ASSERT_EQ(ReadBytes(JoinPath(custom, "P\xE2ques.mbr")).size(), sizeof saved);
+  ASSERT_TRUE(ReadMemberGroup("P\xE2ques", saved));
+  EXPECT_EQ(saved.Scout[0], 1);
+  EXPECT_EQ(saved.Scout[1], 1);
+  EXPECT_STREQ(saved.Description, "Easter");
+  // A report's selection by the group.
+  unsigned char flags[GROUP_FLAGS];
+  CombineMemberGroups("P\xE2ques", GROUPS_ANY, MEMBER_SCOUT, flags);
+  EXPECT_EQ(flags[0], 1);
+  EXPECT_EQ(flags[1], 1);
+  EXPECT_EQ(flags[2], 0);
+}
+
+}  // namespace

@@ -208,4 +208,41 @@ TEST_F(PermissionFormTest, ASavedBodyHoldsItsCodePageBytes) {
   EXPECT_EQ(PermissionBodyPath(".hidden"), "");
 }
 
+
+// Bodies saved by earlier versions under names in Windows-1252 bytes: each
+// is read, saved into its own file, printed and deleted.
+TEST_F(PermissionFormTest, BodiesNamedInWindows1252BytesAreReadSavedPrintedAndDeleted) {
+  const CString paques = JoinPath(CustomFolder(), "P\xE2ques.pfb");
+  const CString creche = JoinPath(CustomFolder(), "Cr\xE8" "che.pfb");
+  ASSERT_TRUE(CreateFolder(CustomFolder()));
+  ASSERT_TRUE(WriteBytes(paques, "Bring eggs."));
+  ASSERT_TRUE(WriteBytes(creche, "Bring toys."));
+  std::string dump;
+  Run(nullptr, [&](CHeadlessUser& user) {
+    EXPECT_EQ(user.Items(IDC_BODIES).size(), 3u);
+    user.Choose(IDC_BODIES, "Cr\xE8" "che");
+    EXPECT_EQ(user.Text(IDC_BODY), "Bring toys.");
+    user.Choose(IDC_BODIES, "P\xE2ques");
+    EXPECT_EQ(user.Text(IDC_BODY), "Bring eggs.");
+    user.Type(IDC_BODY, "Bring baskets.");
+    ExpectDialog(CGetText::IDD, [](CHeadlessUser& name) {
+      EXPECT_EQ(name.Text(CGetText::IDC_TEXT), "P\xE2ques");
+      name.Click(IDOK);
+    });
+    user.Click(IDC_SAVE);
+    EXPECT_EQ(user.Selection(IDC_BODIES), "P\xE2ques");
+    dump = Built(user);
+  });
+  EXPECT_NE(dump.find("Bring baskets."), std::string::npos) << dump;
+  EXPECT_EQ(ReadBytes(paques), "Bring baskets.");
+  EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "P\xC3\xA2ques.pfb")));
+  Run(nullptr, [&](CHeadlessUser& user) {
+    user.Choose(IDC_BODIES, "Cr\xE8" "che");
+    user.AnswerNextBox(IDYES);
+    user.Click(IDC_DELETE);
+    EXPECT_EQ(user.Items(IDC_BODIES), (std::vector<CString>{"Default", "P\xE2ques"}));
+  });
+  EXPECT_FALSE(FileExists(creche));
+}
+
 }  // namespace

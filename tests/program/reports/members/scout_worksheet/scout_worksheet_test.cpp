@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr UINT IDC_WORKSHEETS = 3360, IDC_SAVE = 2549, IDC_REPORT_TITLE = 3229, IDC_TEN = 1361,
+constexpr UINT IDC_WORKSHEETS = 3360, IDC_SAVE = 2549, IDC_DELETE = 1497, IDC_REPORT_TITLE = 3229, IDC_TEN = 1361,
                IDC_BIRTHDAY = 1701, IDC_BY_RANK = 1703, IDC_SEPARATE_PAGES = 1730;
 constexpr UINT kHeadings[10] = {1738, 1740, 1741, 1742, 1743, 1744, 1745, 1746, 1747, 1739};
 constexpr UINT kItems[10] = {1433, 1435, 1436, 1437, 1438, 1439, 1440, 1441, 1442, 1434};
@@ -197,6 +197,35 @@ TEST_F(ScoutWorksheetTest, AnUnreadableScoutIsNotCounted) {
   EXPECT_NE(dump.find("\"Hawks Patrol\""), std::string::npos) << dump;
   // Evans, of no patrol, is in the unnamed group, which is not listed.
   EXPECT_STREQ(::Report.Legend, "( 5 Scouts )");
+}
+
+
+// Worksheets saved by earlier versions under names in Windows-1252 bytes:
+// each loads, saves into its own file, prints and is deleted.
+TEST_F(ScoutWorksheetTest, WorksheetsNamedInWindows1252BytesLoadSavePrintAndAreDeleted) {
+  PutFile("P\xE2ques.gps", LayoutBytes({"Easter hike", {{"Rank", "Rank"}}, {0, 0, 0, 0, 0, 0, 0}}));
+  PutFile("Cr\xE8" "che.gps", LayoutBytes({"Nursery", {{"Patrol", "Patrol"}}, {0, 0, 0, 0, 0, 0, 0}}));
+  std::string dump;
+  Run([&](CHeadlessUser& user) {
+    user.Choose(IDC_WORKSHEETS, "Cr\xE8" "che");
+    EXPECT_EQ(user.Text(IDC_REPORT_TITLE), "Nursery");
+    user.AnswerNextBox(IDYES);
+    user.Click(IDC_DELETE);
+    user.Choose(IDC_WORKSHEETS, "P\xE2ques");
+    EXPECT_EQ(user.Text(IDC_REPORT_TITLE), "Easter hike");
+    user.Type(IDC_REPORT_TITLE, "Easter camp");
+    SaveAs(user, "P\xE2ques");
+    EXPECT_EQ(user.Selection(IDC_WORKSHEETS), "P\xE2ques");
+    ExpectReportViewer([&] { dump = report_test::Dump(); });
+    user.Click(IDOK);
+  });
+  EXPECT_NE(dump.find("Easter camp"), std::string::npos) << dump;
+  EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "Cr\xE8" "che.gps")));
+  EXPECT_FALSE(FileExists(JoinPath(CustomFolder(), "P\xC3\xA2ques.gps")));
+  const std::vector<unsigned char> saved = SavedLayout("P\xE2ques.gps");
+  ASSERT_EQ(saved.size(), 580u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(saved.data()), "Easter camp");
+  EXPECT_EQ(LayoutNames("gps"), std::vector<CString>{"P\xE2ques"});
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// Starts on sets a leader already has: files named in another case, as a
+// copy from another system leaves them, and a scout listed without a name,
+// as imports wrote him before they asked for one. Each reaches the start's
+// questions, and so does the next start.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/msgbox.h"
+#include "program/records/data_checks.h"
+#include "program/records/preferences.h"
+#include "program/records/member_indexes.h"
+#include "program/records/record_text.h"
+#include "program/records/scout_data.h"
+#include "tests/library/foundation/backup_container/sabotage.h"
+#include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names of the set's files as the program writes them.
+std::vector<std::string> SetFileNames(const CString& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.GetString()))
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+void Respell(const CString& folder, int (*change)(int)) {
+  for (const std::string& name : SetFileNames(folder)) {
+    std::string other = name;
+    for (char& c : other) c = static_cast<char>(change(static_cast<unsigned char>(c)));
+    fs::rename(JoinPath(folder, name.c_str()).GetString(), JoinPath(folder, other.c_str()).GetString());
+  }
+}
+
+// A scout whose record holds his birth date and nothing of his name.
+void AddNamelessScout() {
+  const int position = ScoutIndex.Add("Avery", "Sam", "", "", false, -1);
+  ASSERT_NE(position, 0);
+  const int slot = ScoutIndex.Order[position];
+  CopyText(ScoutIndex.LastName[slot], "");
+  CopyText(ScoutIndex.FirstName[slot], "");
+  ASSERT_TRUE(ScoutIndex.Write());
+  ScoutData.Reset();
+  CopyText(ScoutData.BirthDate, "20120304");
+  ASSERT_TRUE(ScoutData.Write(slot));
+}
+
+struct EXISTING_SET {
+  const char* What;
+  int (*Spell)(int);  // the files' names in another case, or as written
+  bool Nameless;
+};
+
+const EXISTING_SET kSets[] = {
+    {"files in upper case", ::toupper, false},
+    {"files in lower case", ::tolower, false},
+    {"a scout without a name", nullptr, true},
+    {"a scout without a name, files in upper case", ::toupper, true},
+};
+
+class ExistingSetStart : public StartUpTest, public ::testing::WithParamInterface<EXISTING_SET> {};
+
+TEST_P(ExistingSetStart, ReachesTheStartsQuestionsNowAndNextTime) {
+  const EXISTING_SET& set = GetParam();
+  MakeDataSet([&] {
+    if (set.Nameless) AddNamelessScout();
+  });
+  // Asked once on a set with members, and not what this is about.
+  UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
+  const std::vector<std::string> written = SetFileNames(DataFolder());
+  if (set.Spell) Respell(DataFolder(), set.Spell);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "first start" : "next start");
+    ClearMessageBoxes();
+    if (set.Nameless) QueueMessageBoxAnswer(IDOK);
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      user.Close();
+    });
+    for (const auto& box : MessageBoxPairs()) EXPECT_NE(box.second, "Damaged Data File") << box.first;
+    if (!set.Nameless) {
+      EXPECT_TRUE(MessageBoxLines().empty());
+    } else {
+      ASSERT_EQ(MessageBoxPairs().size(), 1u);
+      EXPECT_EQ(MessageBoxPairs()[0].second, "Member Without a Name");
+      EXPECT_NE(MessageBoxPairs()[0].first.find("a scout (record 0)"), std::string::npos) << MessageBoxPairs()[0].first;
+      EXPECT_EQ(ScoutIndex.Listed(), 1);
+    }
+    std::vector<std::string> named = SetFileNames(DataFolder());
+    for (const std::string& name : written)
+      EXPECT_NE(std::find(named.begin(), named.end(), name), named.end()) << name;
+  }
+}
+
+std::string SetName(const ::testing::TestParamInfo<EXISTING_SET>& info) {
+  std::string name = info.param.What;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName);
+
+
+// The renaming killed after some of the files: the next start renames the
+// rest and reads the set whole.
+TEST_F(StartUpTest, ARenamingKilledHalfWayIsFinishedByTheNextStart) {
+  for (const int killed : {1, 10, 20}) {
+    SCOPED_TRACE(killed);
+    fs::remove_all(DataFolder().GetString());
+    MakeDataSet();
+    UsePassword("chief");
+    const std::vector<std::string> written = SetFileNames(DataFolder());
+    Respell(DataFolder(), ::toupper);
+    ASSERT_TRUE(sabotage::KilledAtNamed("rename", killed, [] {
+      DATA_DAMAGE damage;
+      FindDataDamage(CString(), &damage);
+    }));
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      user.Close();
+    });
+    EXPECT_TRUE(MessageBoxLines().empty());
+    const std::vector<std::string> named = SetFileNames(DataFolder());
+    for (const std::string& name : written)
+      EXPECT_NE(std::find(named.begin(), named.end(), name), named.end()) << name;
+  }
+}
+
+}  // namespace
