@@ -148,6 +148,11 @@ bool CharacterTo1252(char32_t c, char& byte) {
   return byte != '?' || c == '?';
 }
 
+char Composed1252(char letter, char32_t mark) {
+  const char32_t both = Composed(UnicodeFrom1252(static_cast<unsigned char>(letter)), mark);
+  return both ? ByteFor(both) : 0;
+}
+
 char32_t NextUtf8(std::string_view text, size_t& at) {
   return NextComposed(text, at, [text](size_t& from) { return DecodeUtf8(text, from); });
 }

@@ -18,6 +18,9 @@ constexpr char32_t kNotACharacter = 0xFFFFFFFF;
 // The Windows-1252 byte of one Unicode character; false, with '?', when the
 // code page has none (kNotACharacter included).
 bool CharacterTo1252(char32_t c, char& byte);
+// The Windows-1252 letter that letter and the combining mark that follows it
+// make together ('e' and U+0301 give 0xE9); 0 when the code page has none.
+char Composed1252(char letter, char32_t mark);
 // The decoders below read a letter followed by a combining mark that together
 // make one letter Windows-1252 holds ("e" and U+0308) as that letter (U+00EB).
 // The UTF-8 character at text[at] (at < text.size()), at moved past it. A

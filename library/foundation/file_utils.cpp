@@ -522,12 +522,19 @@ bool AcceptFileName(const CString& name, const char* caption) {
   clean.ReleaseBuffer();
   CString typed = name;
   if (clean == typed.Trim(' ')) return true;
-  CString question;
-  question.Format("The name \"%s\" holds characters that a file name cannot hold (\\ / : * ? \" < > |, and "
-                  "characters shown as \"?\", which Windows-1252 lacks). It would be saved as \"%s\".\n\n"
-                  "Save it under that name?",
-                  name.GetString(), clean.GetString());
-  return !clean.IsEmpty() && YesNo(question, caption, false);
+  constexpr char kUnfit[] = "(\\ / : * ? \" < > |, and characters shown as \"?\", which Windows-1252 lacks)";
+  CString text;
+  if (clean.IsEmpty()) {
+    text.Format("The name \"%s\" holds only characters that a file name cannot hold %s, so nothing was saved.\n\n"
+                "Please choose a name with other characters.",
+                name.GetString(), kUnfit);
+    Message(text, caption);
+    return false;
+  }
+  text.Format("The name \"%s\" holds characters that a file name cannot hold %s. It would be saved as \"%s\".\n\n"
+              "Save it under that name?",
+              name.GetString(), kUnfit, clean.GetString());
+  return YesNo(text, caption, false);
 }
 
 CString NameBeforePeriod(const CString& typed) {

@@ -137,7 +137,7 @@ void CleanFileName(char* name, bool underscores);
 // True where name is a file's name as typed (CleanFileName changes nothing
 // but blanks at its ends) or the user agrees, asked under caption, to save it
 // as what CleanFileName leaves: nothing is saved or replaced under a name the
-// user did not see.
+// user did not see. A name that leaves nothing is refused with words.
 bool AcceptFileName(const CString& name, const char* caption);
 // A name typed for a file, up to its first period: the extension is ours.
 CString NameBeforePeriod(const CString& typed);

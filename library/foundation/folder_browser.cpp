@@ -1,5 +1,7 @@
 #include "library/foundation/folder_browser.h"
 
+#include "platform/path_text.h"
+
 namespace {
 
 constexpr int kShortNameLimit = 45;
@@ -49,14 +51,14 @@ int CFolderDialog::CallbackFunction(HWND browser, UINT message, LPARAM lParam) {
 
 void CFolderDialog::OnInitDialog() {
   SetSelection(m_InitialFolder);
-  SetStatusText(ShortName(m_InitialFolder));
+  ShowPath(m_InitialFolder);
 }
 
 void CFolderDialog::OnSelChanged(LPCITEMIDLIST item) {
   char path[260] = {};
   if (!SHGetPathFromIDList(item, path)) return;
   m_SelectedPath = path;
-  SetStatusText(ShortName(path));
+  ShowPath(path);
 }
 
 void CFolderDialog::EnableOK(bool enable) { ::SendMessage(m_Browser, BFFM_ENABLEOK, 0, enable ? 1 : 0); }
@@ -68,6 +70,8 @@ void CFolderDialog::SetSelection(CString path) {
 void CFolderDialog::SetSelection(LPCITEMIDLIST item) {
   ::SendMessage(m_Browser, BFFM_SETSELECTION, FALSE, reinterpret_cast<LPARAM>(item));
 }
+
+void CFolderDialog::ShowPath(const CString& path) { SetStatusText(ShortName(TextFromPath(path))); }
 
 void CFolderDialog::SetStatusText(CString text) {
   ::SendMessage(m_Browser, BFFM_SETSTATUSTEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));

@@ -25,6 +25,8 @@ protected:
   void SetSelection(CString path);
   void SetSelection(LPCITEMIDLIST item);
   void SetStatusText(CString text);
+  // The status line names a path of the file system as its text.
+  void ShowPath(const CString& path);
 
   BROWSEINFO m_BrowseInfo;
   CString m_InitialFolder;

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "platform/cursor.h"
+#include "platform/codepage.h"
 #include "platform/commctl.h"
 #include "platform/gdiobj.h"
 #include "platform/qt/qt_draw.h"
@@ -517,6 +518,16 @@ bool NativeKey(HWND h, UINT vk) {
   return h->kind == WindowKind::View && NavigationKey(h, vk);
 }
 
+// A combining mark typed as a key of its own joins the letter before the
+// caret, as it does in pasted or committed text: the letter is taken back
+// and the one letter of both comes in its place.
+CString TypedCharacters(HWND h, const QString& text) {
+  const bool caret = h->kind == WindowKind::Edit && h->selStart == h->selEnd && h->selStart > 0 &&
+                     h->selStart <= h->text.GetLength();
+  const char composed = caret && text.size() == 1 ? Composed1252(h->text[h->selStart - 1], text[0].unicode()) : 0;
+  return composed ? CString("\b") + composed : FromQt(text);
+}
+
 // What TranslateMessage makes of a key: its characters.
 void DeliverCharacters(HWND h, const QKeyEvent* k, UINT vk) {
   CString bytes;
@@ -526,7 +537,7 @@ void DeliverCharacters(HWND h, const QKeyEvent* k, UINT vk) {
     case VK_ESCAPE: bytes = "\x1b"; break;
     case VK_TAB: bytes = "\t"; break;
     case VK_DELETE: break;
-    default: bytes = FromQt(k->text());
+    default: bytes = TypedCharacters(h, k->text());
   }
   for (int i = 0; i < bytes.GetLength() && IsWindow(h); ++i) {
     unsigned char c = static_cast<unsigned char>(bytes[i]);

@@ -208,14 +208,9 @@ void CSembrixSettingsDlg::OnServerKillFocus() {
   m_LastServer = server;
 }
 
+// The FTP password is the provider's: every character is taken, stored in
+// the scrambled form, which gives back what it keeps in clear as it is.
 bool CSembrixSettingsDlg::ValidateSettings() {
-  // Stored scrambled: a character the scrambling cannot give back would
-  // store a password that no longer logs on, active or not.
-  if (!CanScramble(CString(m_Password).Trim(" "))) {
-    Message(kScrambledPasswordCharacters, "FTP Password");
-    if (m_Active) GotoDlgCtrl(GetDlgItem(IDC_PASSWORD));
-    return false;
-  }
   if (!m_Active) return true;
   if (CString(m_Server).Trim(" ").IsEmpty()) {
     MissingField("FTP Server", false);

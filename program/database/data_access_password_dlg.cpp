@@ -8,7 +8,6 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/program_info.h"
-#include "library/foundation/text_scrambling.h"
 #include "library/foundation/window_layout.h"
 #include "program/records/db_access.h"
 #include "program/records/field_protection.h"
@@ -49,13 +48,18 @@ CDataAccessPasswordDlg::CDataAccessPasswordDlg(CWnd* parent)
 
 void CDataAccessPasswordDlg::OnHelp() { ViewHelp("03.14"); }
 
+// The first password defined becomes the administrator's; any other must
+// match one the database (or a backup) holds, as it is stored there.
+bool CDataAccessPasswordDlg::SetsNewPassword() const { return DBAccess.Password[0][0] == '\0'; }
+
 void CDataAccessPasswordDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
   if (MissingField("Password", *static_cast<CEdit*>(GetDlgItem(IDC_PASSWORD)), false)) return;
-  Preferences.SetDataAccessPassword(m_password);
-  // The first password defined becomes the administrator's.
-  if (DBAccess.Password[0][0] == '\0')
+  if (!SetsNewPassword()) {
+    Preferences.TakeDataAccessPassword(m_password);
+  } else if (Preferences.SetDataAccessPassword(m_password)) {
     std::memcpy(DBAccess.Password[0], Preferences.DataAccessPassword, sizeof DBAccess.Password[0]);
+  }
   CDialog::OnOK();
 }
 
@@ -77,10 +81,7 @@ bool AskDataAccessPassword() {
   for (int attempt = 0; attempt < kTries; ++attempt) {
     char password[kPasswordChars + 1] = {};
     if (!GetText(password, kPasswordChars, "DB Access Password", "Please enter your password.", true)) return false;
-    if (!Preferences.SetDataAccessPassword(password)) {
-      Message(kScrambledPasswordCharacters, "Info");
-      continue;
-    }
+    Preferences.TakeDataAccessPassword(password);
     if (DBAccess.VerifyPassword(CString())) {
       Preferences.Write(FileDir[0]);
       DBAccess.Write();

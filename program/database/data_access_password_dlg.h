@@ -12,6 +12,7 @@ class CDataAccessPasswordDlg : public CPasswordNoteDlg {
  protected:
   void OnOK() override;
   void Revert() override;
+  bool SetsNewPassword() const override;
   afx_msg void OnHelp();
   DECLARE_MESSAGE_MAP()
 };

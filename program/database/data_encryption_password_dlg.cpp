@@ -37,11 +37,18 @@ BOOL CDataEncryptionPasswordDlg::OnInitDialog() {
 
 void CDataEncryptionPasswordDlg::OnHelp() { ViewHelp("03.15"); }
 
+CString CDataEncryptionPasswordDlg::Typed() const { return RemoveChars(m_password, " ", " "); }
+
+// The password in effect, unchanged, is never a new one.
+bool CDataEncryptionPasswordDlg::SetsNewPassword() const {
+  return m_writeOnOK && !Preferences.HoldsEncryptionPassword(Typed());
+}
+
 // An empty password is accepted: the backups then carry the built-in key alone.
 void CDataEncryptionPasswordDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  const CString password = RemoveChars(m_password, " ", " ");
-  if (m_writeOnOK) Preferences.SetEncryptionPassword(password);
+  const CString password = Typed();
+  if (SetsNewPassword()) Preferences.SetEncryptionPassword(password);
   else Preferences.TakeSealingPassword(password);
   if (m_writeOnOK) Preferences.Write(FileDir[0]);
   CDialog::OnOK();

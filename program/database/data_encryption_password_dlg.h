@@ -15,10 +15,12 @@ class CDataEncryptionPasswordDlg : public CPasswordNoteDlg {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void Revert() override;
-  bool KeepsPassword() const override { return m_writeOnOK; }
+  bool SetsNewPassword() const override;
   afx_msg void OnHelp();
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The password as it is kept: without blanks at its ends.
+  CString Typed() const;
   bool m_writeOnOK;
 };

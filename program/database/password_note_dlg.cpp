@@ -16,8 +16,8 @@ void CPasswordNoteDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_PASSWORD, m_password);
   DDV_MaxChars(pDX, m_password, kPasswordChars);
-  // Kept scrambled: a password the scrambled form cannot hold whole is refused.
-  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed && KeepsPassword() && !CanScramble(m_password)) {
+  // Kept scrambled: a new password the scrambled form cannot hold whole is refused.
+  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed && SetsNewPassword() && !CanScramble(m_password)) {
     Message(kScrambledPasswordCharacters, "Info");
     pDX->Fail();
   }

@@ -21,9 +21,11 @@ protected:
 
   // Cancel without saving: what the dialog put back.
   virtual void Revert() = 0;
-  // Whether a password the scrambled form cannot hold whole is refused: it
-  // is, where the password is kept; one only tried on a backup is taken.
-  virtual bool KeepsPassword() const { return true; }
+  // Whether the password typed is one set anew for this program: only such a
+  // password is refused where the scrambled form cannot hold it whole. One
+  // that opens what it always opened (a stored one, or one tried on a
+  // backup) is taken whatever it holds.
+  virtual bool SetsNewPassword() const { return true; }
 
   CString m_password;
   CString m_note;

@@ -299,14 +299,12 @@ bool DecryptBackupFile(CString folder, CString fileName, std::string& plain) {
   caption.Format("Database Decryption - %s", fileName.GetString());
   Message(text, caption);
   // The typed password is only tried: a damaged file must not replace the
-  // key that good backups are sealed with.
+  // key that good backups are sealed with. One that opens the file is kept
+  // once the restore goes in (CRestoreRun).
   char kept[sizeof Preferences.EncryptionPassword];
   std::memcpy(kept, Preferences.EncryptionPassword, sizeof kept);
   if (CDataEncryptionPasswordDlg(nullptr, false).DoModal() != IDOK) return false;
-  if (DecryptDataInMemory(path, StoredEncryptionPassword(), true, plain) == DECRYPT_OK) {
-    Preferences.Write(FileDir[0]);
-    return true;
-  }
+  if (DecryptDataInMemory(path, StoredEncryptionPassword(), true, plain) == DECRYPT_OK) return true;
   std::memcpy(Preferences.EncryptionPassword, kept, sizeof kept);
   return false;
 }
@@ -405,11 +403,16 @@ bool RestoreArchivePhotos(CString folder, CStatic* status) {
   return TakePictures(folders.data(), count);
 }
 
-CRestoreRun::CRestoreRun() { std::memcpy(password_, Preferences.DataAccessPassword, sizeof password_); }
+CRestoreRun::CRestoreRun() {
+  static_assert(sizeof password_ == sizeof Preferences.DataAccessPassword &&
+                sizeof sealing_ == sizeof Preferences.EncryptionPassword);
+  std::memcpy(password_, Preferences.DataAccessPassword, sizeof password_);
+  std::memcpy(sealing_, Preferences.EncryptionPassword, sizeof sealing_);
+}
 
 CRestoreRun::~CRestoreRun() {
   if (openRun == this) openRun = nullptr;
-  if (!committed_) std::memcpy(Preferences.DataAccessPassword, password_, sizeof password_);
+  if (!committed_) PutBackPasswords();
   EraseTempFolder();
   EraseTempDecryptFolder();
 }
@@ -440,9 +443,17 @@ bool CRestoreRun::Begin() {
 
 bool CRestoreRun::Commit(const std::function<bool()>& reopen) {
   if (openRun == this) openRun = nullptr;
-  // The previous data are opened with the password that opened them.
-  committed_ = live_.Commit(reopen, [this] { std::memcpy(Preferences.DataAccessPassword, password_, sizeof password_); });
+  // The previous data are opened with the passwords that opened them.
+  committed_ = live_.Commit(reopen, [this] { PutBackPasswords(); });
+  // An encryption password typed for the backup is kept now that it went in.
+  if (committed_ && std::memcmp(sealing_, Preferences.EncryptionPassword, sizeof sealing_) != 0)
+    Preferences.Write(FileDir[0]);
   EraseTempFolder();
   EraseTempDecryptFolder();
   return committed_;
+}
+
+void CRestoreRun::PutBackPasswords() {
+  std::memcpy(Preferences.DataAccessPassword, password_, sizeof password_);
+  std::memcpy(Preferences.EncryptionPassword, sealing_, sizeof sealing_);
 }

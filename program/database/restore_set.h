@@ -62,8 +62,9 @@ bool PictureBackupFits(const CString& path, const char* what, const char* captio
 int64_t LargestBackupFile(int set);
 
 // One restore: both work folders emptied at its start and at its end, the
-// live switch the steps stage into, and this computer's data access password
-// put back when the restore does not go in.
+// live switch the steps stage into, and this computer's data access and
+// encryption passwords put back when the restore does not go in (an
+// encryption password typed for the backup is written once it goes in).
 class CRestoreRun {
 public:
   CRestoreRun();
@@ -86,7 +87,10 @@ private:
   CLiveFilesSwitch live_;
   // The run's backup files are decrypted with one key derivation.
   CKeepDerivedKeys keys_;
+  void PutBackPasswords();
+
   char password_[20];
+  char sealing_[20];
   bool committed_ = false;
   CSwitchedFolder source_;
   CString sourceFolder_;

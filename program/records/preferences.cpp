@@ -40,6 +40,14 @@ bool StoreScrambled(char (&field)[N], const CString& plain, bool onlyWhole = tru
   return true;
 }
 
+// Whether plain, stored as the field is, gives what the field holds.
+template <size_t N>
+bool HoldsScrambled(const char (&field)[N], const CString& plain) {
+  char stored[N];
+  StoreScrambled(stored, plain, false);
+  return std::strncmp(stored, field, N) == 0;
+}
+
 }  // namespace
 
 CString DefaultAdministratorPassword() { return BuiltinSetting("DefaultAdminPassword"); }
@@ -188,9 +196,15 @@ void CPreferences::ResetFonts() {
 
 bool CPreferences::SetDataAccessPassword(const CString& plain) { return StoreScrambled(DataAccessPassword, plain); }
 
+void CPreferences::TakeDataAccessPassword(const CString& plain) { StoreScrambled(DataAccessPassword, plain, false); }
+
 bool CPreferences::SetEncryptionPassword(const CString& plain) { return StoreScrambled(EncryptionPassword, plain); }
 
 void CPreferences::TakeSealingPassword(const CString& plain) { StoreScrambled(EncryptionPassword, plain, false); }
+
+bool CPreferences::HoldsEncryptionPassword(const CString& plain) const {
+  return HoldsScrambled(EncryptionPassword, plain);
+}
 
 CString CPreferences::EncryptionPasswordText() const {
   char plain[sizeof EncryptionPassword + 1] = {};

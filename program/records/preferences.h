@@ -1040,17 +1040,23 @@ class CPreferences : public PREFERENCES, public COneRecordFile<CPreferences, Dat
   bool Read(const CString& folder);
   bool Write(const CString& folder = CString());
   using Base::Create;
-  // Makes plain this computer's data access password, kept scrambled; false,
-  // with the stored one as it was, when the scrambling cannot hold it whole
-  // (CanScramble: the dialogs refuse such a password first).
+  // Makes plain, a password set anew, this computer's data access password,
+  // kept scrambled; false, with the stored one as it was, when the scrambling
+  // cannot hold it whole (CanScramble: the dialogs refuse such a password first).
   bool SetDataAccessPassword(const CString& plain);
-  // The same for the backups' encryption password; EncryptionPasswordText gives it plain.
+  // A data access password typed to open the data, stored as passwords were
+  // always stored, whatever it holds: where the scrambling keeps part of it
+  // in clear, so do the access records written before such passwords were
+  // refused (and by the earlier editions), and it must still match them.
+  void TakeDataAccessPassword(const CString& plain);
+  // The same as Set for the backups' encryption password; EncryptionPasswordText gives it plain.
   bool SetEncryptionPassword(const CString& plain);
-  // The encryption password a backup is tried with, in the form backups were
-  // sealed with before such passwords were refused: where the scrambling
-  // keeps part of it in clear, so did those backups' key, and they must
-  // still open.
+  // The encryption password a backup is tried with, or the one in effect kept
+  // unchanged, in the form backups were sealed with before such passwords
+  // were refused: they must still open.
   void TakeSealingPassword(const CString& plain);
+  // Whether plain is the encryption password in effect.
+  bool HoldsEncryptionPassword(const CString& plain) const;
   CString EncryptionPasswordText() const;
 };
 static_assert(std::is_standard_layout_v<CPreferences> && sizeof(CPreferences) == sizeof(PREFERENCES));

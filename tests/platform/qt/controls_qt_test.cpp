@@ -382,6 +382,45 @@ TEST(QtControls, EveryWayTextEntersAFieldShowsWhatTheFieldKeeps) {
   EXPECT_EQ(names.m_password, CString("Zo\xEB?Camp2024"));
 }
 
+// A combining mark typed as a key of its own (a dead key's second half on
+// some keyboards) joins the letter before the caret, as it does in pasted or
+// committed text; after a letter it makes no Windows-1252 letter with, it is
+// what the code page lacks.
+TEST(QtControls, ACombiningMarkTypedAloneJoinsTheLetterBeforeIt) {
+  UseQtWindows();
+  static bool registered = RegisterDialogTemplates(kTemplates, "controls_qt_test");
+  ASSERT_TRUE(registered);
+  CNamesDlg names;
+  WhenDialogShows(9304, [](HWND h) {
+    const auto model = [h](UINT id) {
+      CString text;
+      CWnd::FromHandle(FindDescendant(h, id))->GetWindowText(text);
+      return text;
+    };
+    const auto mark = [](QWidget* field, char16_t code) {
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(QChar(code)), Qt::NoModifier);
+      ProcessQtEvents();
+    };
+    auto* name = qobject_cast<QLineEdit*>(Peer(h, 401));
+    auto* password = qobject_cast<QLineEdit*>(Peer(h, 403));
+    ASSERT_TRUE(name && password);
+    TypeInto(h, 401, "Type");
+    mark(name, 0x0301);
+    QTest::keyClicks(name, QStringLiteral("x"));
+    mark(name, 0x0301);
+    EXPECT_EQ(model(401), "Typ\xE9x?");
+    EXPECT_TRUE(WaitUntil([&] { return name->text() == QString::fromUtf8("Typ\u00E9x?"); })) << name->text().toStdString();
+    TypeInto(h, 403, "Zoe");
+    mark(password, 0x0308);
+    EXPECT_EQ(model(403), "Zo\xEB");
+    Screenshot(h, "typed_combining_marks");
+    ClickOn(h, IDOK);
+  });
+  ASSERT_EQ(names.DoModal(), IDOK);
+  EXPECT_EQ(names.m_name, CString("Typ\xE9x?"));
+  EXPECT_EQ(names.m_password, CString("Zo\xEB"));
+}
+
 TEST(QtControls, SaveAsAddsTheExtensionOfTheTypeChosen) {
   UseQtWindows();
   CString folder = MakeTempFolder("save_type");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "converter/app/convert_active_dlg.h"
@@ -12,6 +13,7 @@
 #include "converter/app/convert_dlg.h"
 #include "library/foundation/backup_container.h"
 #include "library/foundation/dataset_encryption.h"
+#include "library/foundation/get_text.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
 #include "program/records/mbc_data.h"
@@ -61,10 +63,12 @@ class Chain2005Test : public ChainTest {
     ConversionSteps().from2005 = saved_.from2005;  // the real step
   }
 
-  // The active set and two archives in folders of their own under source_.
-  void WriteSets() {
+  // The active set (changed by change, where given) and two archives in
+  // folders of their own under source_.
+  void WriteSets(const std::function<void(CFixture05&)>& change = nullptr) {
     CFixture05 active;
     BuildUnit(active, "");
+    if (change) change(active);
     ASSERT_TRUE(active.Write(source_.GetString(), ".qv3", 'A'));
     for (int n = 1; n <= 2; ++n) {
       CFixture05 archive;
@@ -110,13 +114,21 @@ class Chain2005Test : public ChainTest {
   }
 
   // The run from the main dialog: the active data, then the archives one
-  // after the other (a backup set is unpacked on the first press).
-  void Run(bool fromBackup) {
+  // after the other (a backup set is unpacked on the first press). The
+  // administrator's password, where given, answers the question for it; the
+  // old program's online settings, where it has them, are told as carried.
+  void Run(bool fromBackup, const char* administrator = nullptr) {
     ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
     ExpectDialog(129, [&](CHeadlessUser& user) {
       user.Type(kChainLocation, source_);
       user.Click(IDOK);
     });
+    if (administrator)
+      ExpectDialog(CGetText::IDD, [administrator](CHeadlessUser& user) {
+        EXPECT_EQ(user.Caption(), CString("Administrator Password"));
+        user.Type(CGetText::IDC_TEXT, administrator);
+        user.Click(IDOK);
+      });
     ExpectDialog(130, [&](CHeadlessUser& user) {
       if (fromBackup) {
         user.Type(kChainLocation, source_);
@@ -133,6 +145,7 @@ class Chain2005Test : public ChainTest {
       user.Click(IDOK);
     });
     if (fromBackup) QueueMessageBoxAnswer(IDOK);  // the archives were unpacked
+    if (FileExists(JoinPath(oldProgram_, "Preferences.zel"))) QueueMessageBoxAnswer(IDOK);  // settings carried
     QueueMessageBoxAnswer(IDOK);                  // active data converted
     QueueMessageBoxAnswer(IDOK);                  // archive 1 converted
     QueueMessageBoxAnswer(IDYES);                 // another archive

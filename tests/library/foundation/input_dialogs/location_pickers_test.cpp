@@ -130,6 +130,27 @@ TEST(FolderBrowser, StartsAtTheInitialFolderAndReturnsTheChoice) {
   EXPECT_EQ(browser.GetPathName(), start);
 }
 
+// A folder is named in the file system's UTF-8; the status line shows it as
+// its text, as the refusals name paths, before it is shortened.
+TEST(FolderBrowser, TheStatusLineShowsAPathNamedInUtf8AsItsText) {
+  const struct {
+    CString path, shown;
+  } cases[] = {
+      {"/media/bk/M\xC3\xBCller", "/media/bk/M\xFCller"},
+      {"/home/unit/Documents/Quorvane/Backups/Troop 12/M\xC3\xBCller", "/ho...Documents/Quorvane/Backups/Troop 12/M\xFCller"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.GetString());
+    CFolderDialog browser(c.path, "Select Backup Folder");
+    ExpectFolderDialog([&](FolderDialogRequest& r) {
+      EXPECT_EQ(r.selection, c.path);
+      EXPECT_EQ(r.status, c.shown);
+      return false;
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+  }
+}
+
 TEST(FolderBrowser, ShortNames) {
   const CString exact(CString('a', 45));
   EXPECT_EQ(CFolderDialog::ShortName(exact), exact);

@@ -8,6 +8,7 @@
 #include "library/foundation/success_dlg.h"
 #include "platform/headless.h"
 #include "program/communication/sembrix_settings_dlg.h"
+#include "program/database/sembrix_session.h"
 #include "program/database/startup_dlg.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
@@ -141,25 +142,21 @@ TEST_F(SembrixSettings, PasswordsRightsAndDefaultsAreGuarded) {
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(user.IsEnabled(managerIds[i]), enabled) << managers[i];
     EXPECT_TRUE(user.IsEnabled(Dlg::IDC_VIEW_LOG));
   };
-  const std::string refused =
-      "FTP Password: Passwords may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and the "
-      "characters / - & #.\n\nPlease choose a password without other characters.";
   const GuardCase cases[] = {
-      {"a password the scrambling cannot keep is refused, active or not",
+      {"the provider's password is taken with every character and shown as typed",
        [] {},
        [](CHeadlessUser& user) {
-         user.Type(Dlg::IDC_PASSWORD, "Trail_Mix!");
-         user.AnswerNextBox(IDOK);
+         user.Type(Dlg::IDC_PASSWORD, "Trail_Mix!\xE9");
          user.Click(IDOK);
-         EXPECT_EQ(user.FocusId(), static_cast<UINT>(Dlg::IDC_PASSWORD));
-         user.Click(Dlg::IDC_ACTIVATE);
-         user.AnswerNextBox(IDOK);
-         user.Click(IDOK);
-         user.AnswerNextBox(IDNO);
-         user.Escape();
        },
-       {refused, refused, "Data Changed: Save changes?"},
-       [this] { EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("Trail-Mix")); }},
+       {},
+       [this] {
+         EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("Trail_Mix!\xE9"));
+         Run([](CHeadlessUser& user) {
+           EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), CString("Trail_Mix!\xE9"));
+           user.Escape();
+         });
+       }},
       {"every character of the alphabet is kept",
        [] {},
        [](CHeadlessUser& user) {
@@ -449,6 +446,42 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
   ASSERT_EQ(MessageBoxPairs().size(), 4u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Print Password List");
   EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
+}
+
+// The provider's password of a 2005 set, carried by ConvertQV into the file
+// the first start takes over: kept whole, shown, saved again on OK, and the
+// FTP peer, which knows only that password, is reached with it.
+class ProviderPassword : public SembrixSettings {
+protected:
+  void SetUp() override {
+    options.password = "ftp.Pass!9";
+    SembrixSettings::SetUp();
+  }
+};
+
+TEST_F(ProviderPassword, ACarriedPasswordIsSavedAndReachesTheOnlineCopy) {
+  CopyText(Preferences.SembrixPassword, "");
+  const CString carried = JoinPath(FileDir[0], kSembrixSettingsFile);
+  CString lines;
+  lines.Format("localhost\r\n%s\r\nftp.Pass!9\r\n%d\r\n/\r\n1\r\n", options.user.c_str(), peer.Port());
+  ASSERT_TRUE(WriteBytes(carried, std::string(lines)));
+  TakeOverSembrixSettings();
+  EXPECT_FALSE(FileExists(carried));
+  EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("ftp.Pass!9"));
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed again" : "as carried");
+    Run([typed](CHeadlessUser& user) {
+      EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), CString("ftp.Pass!9"));
+      if (typed) user.Type(Dlg::IDC_PASSWORD, "ftp.Pass!9");
+      user.Click(IDOK);
+      EXPECT_TRUE(user.Ended());
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("ftp.Pass!9"));
+    CSembrix sembrix(nullptr, "Check");
+    EXPECT_TRUE(LogonSembrix(sembrix, false));
+    sembrix.Logoff(false);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // This computer's data access password: the dialog and the start-up prompt.
 #include <cstring>
 
+#include "library/foundation/text_scrambling.h"
 #include "platform/headless.h"
 #include "program/database/data_access_password_dlg.h"
 #include "tests/program/frame/users_fixture.h"
@@ -65,7 +66,8 @@ TEST_F(DataAccessPassword, TheStartUpPromptAllowsThreeTries) {
     EXPECT_EQ(AskDataAccessPassword(), tries == 3);
     EXPECT_EQ(MessageBoxLines().size(), tries == 3 ? 2u : 3u);
   }
-  // A password the stored form cannot hold is refused as such, and is a try.
+  // A password only compared is never refused for its characters: one the
+  // database lacks is a miss like any other.
   RecordedMessageBoxes().clear();
   ExpectDialog(IDD_GET_TEXT, [](CHeadlessUser& user) {
     user.Type(IDC_GET_TEXT, "adv!");
@@ -78,12 +80,91 @@ TEST_F(DataAccessPassword, TheStartUpPromptAllowsThreeTries) {
   });
   EXPECT_TRUE(AskDataAccessPassword());
   ASSERT_EQ(MessageBoxLines().size(), 1u);
-  EXPECT_EQ(MessageBoxLines()[0].substr(0, 38), "Info: Passwords may hold only the lett");
+  EXPECT_EQ(MessageBoxLines()[0].substr(0, 50), "Info: Your Data Access Password does not currently");
   // The accepted password was written to the program folder.
   CPreferences stored;
   ASSERT_TRUE(stored.Read(program));
   LogIn(USER_ADV);
   EXPECT_STREQ(stored.DataAccessPassword, Preferences.DataAccessPassword);
+}
+
+// The database's passwords as the scrambling always kept them: where a
+// character lies outside its alphabet, the letters before it are scrambled
+// once and the rest stays as typed. Earlier editions, and this one before
+// such new passwords were refused, wrote them so.
+class PasswordsHeld : public DataAccessPassword {
+ protected:
+  struct HELD {
+    int slot;
+    const char* typed;
+    const char* clearTail;  // what the stored form keeps as typed
+  };
+  static constexpr HELD kHeld[] = {
+      {USER_CHIEF, "Camp.2024", ".2024"}, {USER_FULL, "Trail!Mix", "!Mix"}, {USER_SCOUTS, "Zo\xEB Patrol", "\xEB Patrol"}};
+
+  void SetUp() override {
+    DataAccessPassword::SetUp();
+    for (const HELD& held : kHeld) {
+      char stored[20] = {};
+      std::strcpy(stored, held.typed);
+      EncodeName(stored, EncodeString, 1, 0);
+      const size_t scrambled = std::strlen(held.typed) - std::strlen(held.clearTail);
+      ASSERT_STREQ(stored + scrambled, held.clearTail);
+      ASSERT_NE(std::memcmp(stored, held.typed, scrambled), 0);
+      std::memcpy(DBAccess.Password[held.slot], stored, sizeof stored);
+    }
+    LogIn(USER_ADV);
+    ASSERT_TRUE(Preferences.Write(program));
+    ASSERT_TRUE(DBAccess.Write());
+  }
+};
+
+TEST_F(PasswordsHeld, TheStartUpPromptAndTheDialogOpenWithEachAsTyped) {
+  for (const HELD& held : kHeld) {
+    SCOPED_TRACE(held.typed);
+    RecordedMessageBoxes().clear();
+    LogIn(USER_ADV);
+    ExpectDialog(IDD_GET_TEXT, [&](CHeadlessUser& user) {
+      user.Type(IDC_GET_TEXT, held.typed);
+      user.Click(IDOK);
+    });
+    EXPECT_TRUE(AskDataAccessPassword());
+    EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), held.slot);
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(program));
+    EXPECT_EQ(std::memcmp(stored.DataAccessPassword, DBAccess.Password[held.slot], 20), 0);
+
+    LogIn(USER_ADV);
+    ExpectDialog(CDataAccessPasswordDlg::IDD, [&](CHeadlessUser& user) {
+      user.Type(IDC_PASSWORD, held.typed);
+      user.Click(IDOK);
+      EXPECT_TRUE(user.Ended());
+    });
+    EXPECT_EQ(CDataAccessPasswordDlg(nullptr).DoModal(), IDOK);
+    EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), held.slot);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
+}
+
+// Until a password of the database is typed, Settle asks again; Cancel of
+// the dialog keeps the password in effect.
+TEST_F(PasswordsHeld, APasswordTheDatabaseLacksIsAMissNotARefusal) {
+  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD, "Camp.2025");
+    user.Click(IDOK);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CDataAccessPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD, "Camp.2024");
+    user.Click(IDOK);
+  });
+  SettleDataAccessPassword();
+  ASSERT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxLines()[0].substr(0, 50), "Info: Your Data Access Password does not currently");
+  EXPECT_TRUE(DBAccess.IsAdministrator());
+  CPreferences stored;
+  ASSERT_TRUE(stored.Read(program));
+  EXPECT_EQ(std::memcmp(stored.DataAccessPassword, DBAccess.Password[USER_CHIEF], 20), 0);
 }
 
 }  // namespace

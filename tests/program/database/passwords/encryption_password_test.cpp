@@ -71,9 +71,10 @@ TEST_F(EncryptionPassword, OkStoresTheTrimmedPasswordScrambledAndWritesThePrefer
   }
 }
 
-// A password the scrambled form cannot hold whole (it would be kept partly
-// in clear, and two of them could give the same backup key) is refused in
-// both dialogs, which stay open on it; nothing of it is stored.
+// A new password the scrambled form cannot hold whole (it would be kept
+// partly in clear, and two of them could give the same backup key) is
+// refused in both dialogs, which stay open on it; nothing of it is stored.
+// The access dialog sets a new password where it defines the administrator's.
 TEST_F(EncryptionPassword, BothDialogsRefuseAPasswordTheStoredFormCannotHold) {
   const std::string refused =
       "Info: Passwords may hold only the letters A to Z and a to z, the digits 0 to 9, blanks and the characters / - "
@@ -82,6 +83,7 @@ TEST_F(EncryptionPassword, BothDialogsRefuseAPasswordTheStoredFormCannotHold) {
     for (const char* typed : {"Camp.2024!", "Zo\xEB?Camp2024"}) {
       SCOPED_TRACE(std::string(typed) + " " + std::to_string(id));
       RecordedMessageBoxes().clear();
+      std::memset(DBAccess.Password[0], 0, sizeof DBAccess.Password[0]);
       const CPreferences before = Preferences;
       ExpectDialog(id, [typed](CHeadlessUser& user) {
         user.Type(IDC_PASSWORD_EDIT, typed);
@@ -112,6 +114,41 @@ TEST_F(EncryptionPassword, BothDialogsRefuseAPasswordTheStoredFormCannotHold) {
   EXPECT_FALSE(Preferences.SetDataAccessPassword("Zo\xEB"));
   EXPECT_EQ(std::memcmp(Preferences.EncryptionPassword, before.EncryptionPassword, 20), 0);
   EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, before.DataAccessPassword, 20), 0);
+}
+
+// The password in effect, kept before such passwords were refused (or taken
+// from a backup it opened), is no new password: OK keeps it unchanged, byte
+// for byte. Another one like it is still refused.
+TEST_F(EncryptionPassword, ThePasswordInEffectUnchangedIsNeverRefused) {
+  Preferences.TakeSealingPassword("Camp.2024");
+  ASSERT_TRUE(Preferences.Write(program));
+  const CPreferences before = Preferences;
+  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
+    EXPECT_EQ(user.Text(IDC_PASSWORD_EDIT), CString("Camp.2024"));
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(CDataEncryptionPasswordDlg(nullptr).DoModal(), IDOK);
+  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, " Camp.2024 ");  // blanks at the ends are not kept
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(CDataEncryptionPasswordDlg(nullptr).DoModal(), IDOK);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  EXPECT_EQ(std::memcmp(Stored(program).EncryptionPassword, before.EncryptionPassword, 20), 0);
+
+  ExpectDialog(CDataEncryptionPasswordDlg::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_PASSWORD_EDIT, "Camp.2025");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.AnswerNextBox(IDNO);
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(CDataEncryptionPasswordDlg(nullptr).DoModal(), IDCANCEL);
+  ASSERT_EQ(MessageBoxLines().size(), 2u);
+  EXPECT_EQ(MessageBoxLines()[0].substr(0, 38), "Info: Passwords may hold only the lett");
+  EXPECT_EQ(std::memcmp(Preferences.EncryptionPassword, before.EncryptionPassword, 20), 0);
+  EXPECT_EQ(std::memcmp(Stored(program).EncryptionPassword, before.EncryptionPassword, 20), 0);
 }
 
 TEST_F(EncryptionPassword, CancelAfterAnEditAsksAndNoKeepsEverythingElse) {

@@ -249,6 +249,77 @@ TEST_F(Restore, ABackupSealedWithAPasswordKeptPartlyInClearStillOpens) {
   EXPECT_EQ(Snapshot(data), sealed);
 }
 
+// A backup of a set whose passwords were kept partly in clear (the access
+// record's administrator and the sealing password both "Camp.2024", another
+// leader's "Zo\xEB!Troop"), restored on another home: both questions take
+// what the leader types, and the preferences keep the typed passwords only
+// once the restore went in.
+TEST_F(Restore, AnotherHomeRestoresWithPasswordsKeptPartlyInClear) {
+  const auto kept = [](const char* plain) {
+    char stored[20] = {};
+    std::strcpy(stored, plain);
+    EncodeName(stored, EncodeString, 1, 0);
+    return std::string(stored, sizeof stored);
+  };
+  ASSERT_EQ(kept("Camp.2024").substr(4, 5), ".2024");
+  std::memcpy(DBAccess.Password[0], kept("Camp.2024").data(), 20);
+  std::memcpy(DBAccess.Password[1], kept("Zo\xEB!Troop").data(), 20);
+  ASSERT_TRUE(DBAccess.Write());
+  std::memcpy(Preferences.EncryptionPassword, kept("Camp.2024").data(), 20);
+  std::memcpy(Preferences.DataAccessPassword, kept("Camp.2024").data(), 20);
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(target) && BackupActiveData(target, nullptr) && BackupArchives(target, nullptr) &&
+              BackupActivePhotos(target, nullptr) && BackupArchivePhotos(target, nullptr) && set.Commit());
+  const Files sealed = Snapshot(data);
+
+  for (const bool goesIn : {false, true}) {
+    SCOPED_TRACE(goesIn ? "the restore goes in" : "No to the backup's date");
+    // The other home: its own set and passwords.
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "the other home's scouts"));
+    DBAccess.Reset();
+    DBAccess.SetPassword(0, "Home");
+    ASSERT_TRUE(DBAccess.Write());
+    Preferences.SetEncryptionPassword("Campfire");
+    Preferences.SetDataAccessPassword("Home");
+    ASSERT_TRUE(Preferences.Write(program));
+    const std::string preferences = ReadBytes(JoinPath(program, "Preferences.zel"));
+    const CPreferences before = Preferences;
+    ClearMessageBoxes();
+    ExpectDialog(kEncryptionPasswordDlg, [](CHeadlessUser& user) {
+      user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Camp.2024");
+      user.Click(IDOK);
+      EXPECT_TRUE(user.Ended());
+    });
+    ExpectDialog(kAccessPasswordDlg, [](CHeadlessUser& user) {
+      user.Type(CPasswordNoteDlg::IDC_PASSWORD, "Zo\xEB!Troop");
+      user.Click(IDOK);
+      EXPECT_TRUE(user.Ended());
+    });
+    for (int answer : {IDOK, IDOK, IDOK}) QueueMessageBoxAnswer(answer);
+    QueueMessageBoxAnswer(goesIn ? IDYES : IDNO);
+    EXPECT_EQ(RunRestore(Reopen()), goesIn);
+    const std::vector<std::string> lines = MessageBoxLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("Decrypting Data: Unable to decrypt file:", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Database Decryption - QV4Data.bak: Decryption of your database failed", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("Info: Your Data Access Password does not currently match", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("Restore Database: Restore files from backup made on", 0), 0u);
+    if (!goesIn) {
+      EXPECT_EQ(ReadBytes(JoinPath(program, "Preferences.zel")), preferences);
+      EXPECT_EQ(std::memcmp(Preferences.EncryptionPassword, before.EncryptionPassword, 20), 0);
+      EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, before.DataAccessPassword, 20), 0);
+      continue;
+    }
+    EXPECT_EQ(Snapshot(data), sealed);
+    EXPECT_EQ(std::memcmp(Preferences.EncryptionPassword, kept("Camp.2024").data(), 20), 0);
+    EXPECT_EQ(std::memcmp(Preferences.DataAccessPassword, kept("Zo\xEB!Troop").data(), 20), 0);
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(program));
+    EXPECT_EQ(std::memcmp(stored.EncryptionPassword, kept("Camp.2024").data(), 20), 0);
+    ExpectWorkFoldersGone();
+  }
+}
+
 // Each failure: how it is set up, and the dialogs and answers the user gives.
 struct FAILURE {
   const char* name;

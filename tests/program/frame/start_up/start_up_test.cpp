@@ -22,6 +22,7 @@
 #include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/restore_switch.h"
+#include "library/foundation/text_scrambling.h"
 #include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
 #include "platform/msgbox.h"
@@ -374,6 +375,74 @@ TEST_F(StartUpTest, MenusFollowTheUnitAndThePreferences) {
     EXPECT_EQ(CMenu::FromHandle(owner)->GetMenuItemCount(), 7u);
     user.Close();
   });
+}
+
+// Passwords a set converted from the 2005 edition (or written before such new
+// passwords were refused) holds partly in clear: the scrambling's letters
+// before the first character outside its alphabet, the rest as typed.
+CString KeptPartlyInClear(const char* plain) {
+  char stored[20] = {};
+  std::strcpy(stored, plain);
+  EncodeName(stored, EncodeString, 1, 0);
+  return stored;
+}
+
+constexpr const char* kHeldPasswords[] = {"Camp.2024", "Zo\xEB!Troop", "Trail!Mix"};
+
+void HoldPasswordsPartlyInClear() {
+  for (int slot = 0; slot < 3; ++slot) CopyText(DBAccess.Password[slot], KeptPartlyInClear(kHeldPasswords[slot]));
+}
+
+// Each of them opens the data: kept in the preferences, typed at the start-up
+// prompt, and typed in the access dialog when the one kept matches none.
+TEST_F(StartUpTest, PasswordsHeldPartlyInClearOpenTheData) {
+  MakeDataSet(HoldPasswordsPartlyInClear);
+  ASSERT_EQ(KeptPartlyInClear("Camp.2024").Right(5), CString(".2024"));
+  UsePassword("", [] { Preferences.TakeDataAccessPassword("Camp.2024"); });
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_TRUE(DBAccess.IsAdministrator());
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+
+  for (int slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(kHeldPasswords[slot]);
+    RecordedMessageBoxes().clear();
+    UsePassword("", [] {
+      Preferences.PromptForPassword = 1;
+      Preferences.TakeDataAccessPassword("Camp.2024");
+    });
+    ExpectLoadingWindow();
+    ExpectDialog(IDD_GET_TEXT, [slot](CHeadlessUser& user) {
+      EXPECT_EQ(user.Caption(), CString("DB Access Password"));
+      user.Type(IDC_GET_TEXT, kHeldPasswords[slot]);
+      user.Click(IDOK);
+    });
+    RunProgram([slot](CHeadlessUser& user) {
+      EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), slot);
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
+
+  // A password this set lacks: the access dialog until one it holds is typed.
+  RecordedMessageBoxes().clear();
+  // It is asked before the loading window shows.
+  UsePassword("chief");
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(176, [](CHeadlessUser& user) {
+    user.Type(2202, "Zo\xEB!Troop");
+    user.Click(IDOK);
+    EXPECT_TRUE(user.Ended());
+  });
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), 1);
+    user.Close();
+  });
+  ASSERT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxLines()[0].rfind("Info: Your Data Access Password does not currently match", 0), 0u);
 }
 
 // Shift held: the online step offers read-only work, and no reconnection

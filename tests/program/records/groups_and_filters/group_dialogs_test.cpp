@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "library/foundation/data_file.h"
@@ -213,6 +214,33 @@ TEST_F(GroupDialogTest, AGroupNameBeyondAsciiNamesItsFileInUtf8AndALossyNameIsAs
             "The name \"?? Camp\" holds characters that a file name cannot hold (\\ / : * ? \" < > |, and characters "
             "shown as \"?\", which Windows-1252 lacks). It would be saved as \"Camp\".\n\nSave it under that name?");
   EXPECT_EQ(ReadBytes(MemberGroupPath("Camp").GetString()), camp);
+}
+
+// A name made only of characters Windows-1252 lacks ("中文😀", shown "???")
+// leaves no file name: the user is told so, and nothing is saved.
+TEST_F(GroupDialogTest, ANameThatLeavesNoFileNameIsToldAndNothingIsSaved) {
+  const std::string camp = ReadBytes(MemberGroupPath("Camp").GetString());
+  ExpectDialog(CGroupMembersDlg::IDD, [&](CHeadlessUser& user) {
+    user.Choose(IDC_GROUP, " New Group");
+    user.AnswerNextBox(IDOK);
+    user.Click(IDC_SAVE);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  ExpectDialog(CGetText::IDD, [](CHeadlessUser& user) {
+    user.Type(IDC_TEXT, "???");
+    user.Click(IDOK);
+  });
+  CGroupMembersDlg(nullptr).DoModal();
+  ASSERT_FALSE(RecordedMessageBoxes().empty());
+  EXPECT_EQ(RecordedMessageBoxes().back().text,
+            "The name \"???\" holds only characters that a file name cannot hold (\\ / : * ? \" < > |, and characters "
+            "shown as \"?\", which Windows-1252 lacks), so nothing was saved.\n\nPlease choose a name with other "
+            "characters.");
+  EXPECT_EQ(RecordedMessageBoxes().back().caption, "Member Group");
+  EXPECT_EQ(ReadBytes(MemberGroupPath("Camp").GetString()), camp);
+  for (const auto& entry : std::filesystem::directory_iterator(custom.GetString()))
+    EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos) << entry.path();
 }
 
 TEST_F(GroupDialogTest, SavedGroupHoldsTheMembersAndTheDescription) {
