@@ -1,8 +1,8 @@
 // The online-service tests' peer: Debian's pyftpdlib on 127.0.0.1, clear or
 // with explicit TLS under a certificate of the test authority, one user whose
 // home is a fresh folder, refusing the n-th STOR or RNTO, ending at it or
-// stalling in it on request, or keeping half of the n-th stored file while
-// answering it as done.
+// stalling in it on request, keeping half of the n-th stored file while
+// answering it as done, or not implementing a command.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ struct PeerOptions {
   std::vector<std::string> fatal;    // "STOR:2": the server ends there, as in a crash
   std::vector<std::string> stalled;  // "RETR:1": begun, then nothing sent
   std::vector<std::string> halved;   // "STOR:1": half of the file kept, answered as done
+  std::vector<std::string> unknown;  // "SIZE": answered as a command the server does not implement
 };
 
 class CFtpPeer {

@@ -32,6 +32,8 @@ def main():
                         help="COMMAND:n answers the n-th such command as begun, then sends nothing")
     parser.add_argument("--halve", action="append", default=[],
                         help="STOR:n keeps only the first half of the n-th stored file, answered as done")
+    parser.add_argument("--unknown", action="append", default=[],
+                        help="COMMAND is answered as one the server does not implement")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -48,6 +50,7 @@ def main():
     fatal = table(args.die)
     stalled = table(args.stall)
     halved = table(args.halve)
+    unknown = {command.upper() for command in args.unknown}
     counts = {}
     log = open(args.commands, "a", buffering=1)
 
@@ -57,6 +60,9 @@ def main():
             counts[cmd] = counts.get(cmd, 0) + 1
             if counts[cmd] in fatal.get(cmd, ()):
                 os._exit(0)
+            if cmd in unknown:
+                self.respond("502 Command not implemented.")
+                return
             if counts[cmd] in refused.get(cmd, ()):
                 self.respond("550 Refused by the test.")
                 return
