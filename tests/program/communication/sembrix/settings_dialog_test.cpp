@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "library/foundation/success_dlg.h"
@@ -135,7 +136,8 @@ TEST_F(SembrixSettings, InitializeUploadsTheDatabaseTakesTheLockAndRefusesASecon
 TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
   const std::string notUploaded =
       "Data entries you have made have been saved to your local hard drive but have not been uploaded to the FTP "
-      "site.";
+      "site.\n\nThe next time you start the program, it will ask you if you want to load these local files or "
+      "overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will remain locked.";
   const std::string keptShort =
       "The FTP site answered that it had received QV4Data.bak.new but kept only part of it. The copy of QV4Data.bak "
       "on the site is unchanged.\n\nTry again?";
@@ -143,6 +145,7 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
     const char* name;
     std::function<void()> exit;
     std::vector<std::string> told;
+    std::vector<std::string> halved = {};  // stores the server keeps half of, answered as done
   };
   const ExitCase exits[] = {
       // Initialize stores QV4Data.bak.new (1) and the lock (2); the exit's
@@ -152,7 +155,8 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
          for (int answer : {IDNO, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
          ASSERT_TRUE(EndSembrixSession());
        },
-       {keptShort, keptShort, notUploaded}},
+       {keptShort, keptShort, notUploaded},
+       {"STOR:3", "STOR:4"}},
       {"Exit without uploading",
        [] {
          Preferences.SembrixExitMode = 1;
@@ -177,7 +181,7 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
       SCOPED_TRACE(std::string(exit.name) + ", " + start.name);
       ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), initialized));
       ftptest::CFtpPeer server;
-      options.halved = {"STOR:3", "STOR:4"};
+      options.halved = exit.halved;
       ASSERT_TRUE(server.Start(options));
       Preferences.SembrixPort = server.Port();
       Preferences.SembrixExitMode = 0;
@@ -205,13 +209,18 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
       ASSERT_TRUE(Preferences.Read(program));
       SembrixDownloaded = false;
       ClearMessageBoxes();
+      const auto downloads = [&server] {
+        const std::vector<std::string> commands = server.Commands();
+        return std::count(commands.begin(), commands.end(), "RETR QV4Data.bak");
+      };
+      const auto before = downloads();
       for (int answer : start.answers) QueueMessageBoxAnswer(answer);
       ASSERT_TRUE(StartSembrixSession(false));
       ASSERT_FALSE(MessageBoxPairs().empty());
       EXPECT_EQ(MessageBoxPairs()[0].second, "Quorvane Sembrix") << "the question comes first";
       EXPECT_TRUE(SembrixDownloaded);
       EXPECT_EQ(Local("ScoutData.qv4"), start.kept ? "linked a picture since" : initialized);
-      EXPECT_EQ(server.Count("RETR") > 0, !start.kept);
+      EXPECT_EQ(downloads() > before, !start.kept);
       EXPECT_EQ(Stored().SembrixNotUploaded, 1) << "the lock is still this computer's";
       SEMBRIX_STATUS status{};
       const std::string record = ReadBytes(JoinPath(server.Root(), "status.zel"));
