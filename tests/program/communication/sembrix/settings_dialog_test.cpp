@@ -158,15 +158,7 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
        {keptShort, keptShort, notUploaded},
        {"STOR:3", "STOR:4"}},
       {"Exit without uploading",
-       [] {
-         Preferences.SembrixExitMode = 1;
-         ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) {
-           prompt.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
-           prompt.Click(IDOK);
-         });
-         QueueMessageBoxAnswer(IDOK);
-         ASSERT_TRUE(EndSembrixSession());
-       },
+       ExitKeepingTheLock,
        {"Your web database will remain locked until the next time you exit Quorvane and upload your database."}},
       {"a kill", [] {}, {}},
   };

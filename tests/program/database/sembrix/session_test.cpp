@@ -332,13 +332,7 @@ TEST_F(SembrixSession, ALeaderWithALongAddressIsNotLockedOutByHisOwnLock) {
   ASSERT_TRUE(SembrixDownloaded);
   ASSERT_EQ(ServerStatus().Locked, 1);
 
-  Preferences.SembrixExitMode = 1;
-  ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) {
-    prompt.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
-    prompt.Click(IDOK);
-  });
-  QueueMessageBoxAnswer(IDOK);
-  ASSERT_TRUE(EndSembrixSession());
+  ExitKeepingTheLock();
 
   QueueMessageBoxAnswer(IDNO);   // not the local files:
   QueueMessageBoxAnswer(IDYES);  // download them again
