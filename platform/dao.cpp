@@ -31,8 +31,8 @@ namespace {
 #define QV_SQLITE_FUNCTIONS(X) \
   X(sqlite3_bind_int) X(sqlite3_bind_null) X(sqlite3_bind_text) X(sqlite3_clear_bindings) X(sqlite3_close_v2) \
   X(sqlite3_column_bytes) X(sqlite3_column_int) X(sqlite3_column_int64) X(sqlite3_column_text) \
-  X(sqlite3_column_type) X(sqlite3_errmsg) X(sqlite3_exec) X(sqlite3_extended_errcode) X(sqlite3_finalize) \
-  X(sqlite3_open_v2) X(sqlite3_prepare_v2) X(sqlite3_reset) X(sqlite3_step)
+  X(sqlite3_column_type) X(sqlite3_db_config) X(sqlite3_errmsg) X(sqlite3_exec) X(sqlite3_extended_errcode) \
+  X(sqlite3_finalize) X(sqlite3_open_v2) X(sqlite3_prepare_v2) X(sqlite3_reset) X(sqlite3_step)
 
 struct SqliteApi {
   QV_SQLITE_FUNCTIONS(QV_LAZY_MEMBER)
@@ -156,6 +156,10 @@ bool CDaoDatabase::Start(const char* path, int flags) {
     db_ = nullptr;
     return false;
   }
+  // A field the file describes but lacks is an error, never read as the
+  // text of its quoted name.
+  Sql().sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  Sql().sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   // Both sides keep the file whole: one transaction from opening to closing.
   return Execute("BEGIN", "", "");
 }
@@ -265,15 +269,30 @@ std::vector<DaoFieldDescription> CDaoDatabase::Fields(const char* table) {
   return fields;
 }
 
-bool CDaoDatabase::ReadEveryTable() {
+bool CDaoDatabase::ReadEveryTable(const std::vector<DaoTableFields>& needed) {
   std::vector<CString> tables;
   VisitTables("", [&](const CString& table) {
     tables.push_back(table);
     return true;
   });
+  // What a reader relies on is looked for before any row is read.
+  for (const DaoTableFields& wanted : needed) {
+    const CString table = TableName(wanted.table);
+    if (Failed()) break;
+    if (table.IsEmpty()) return Fail(wanted.table, "", "There is no such table.");
+    const std::vector<DaoFieldDescription> fields = Fields(table);
+    for (const CString& field : wanted.fields) {
+      if (Failed()) break;
+      bool described = false;
+      for (const DaoFieldDescription& made : fields) described = described || SameName(made.name, field);
+      if (!described) return Fail(table, field, "There is no such field.");
+    }
+  }
   for (const CString& table : tables) {
     const std::vector<DaoFieldDescription> fields = Fields(table);
     if (Failed()) break;
+    bool relied = false;
+    for (const DaoTableFields& wanted : needed) relied = relied || SameName(wanted.table, table);
     sqlite3_stmt* select = nullptr;
     int result = Sql().sqlite3_prepare_v2(db_, SelectRows(table, fields), -1, &select, nullptr);
     // A step computes every column of the select, reading the row's pages
@@ -281,8 +300,9 @@ bool CDaoDatabase::ReadEveryTable() {
     if (result == SQLITE_OK)
       while ((result = Sql().sqlite3_step(select)) == SQLITE_ROW) {
       }
-    // A table or field the file lacks fails the statement, not the file.
-    if (FileFailure(result)) FailEngine(table, "");
+    // A table or field the file describes but lacks fails the statement, not
+    // the file: only where a reader relies on it.
+    if (FileFailure(result) || (relied && result != SQLITE_DONE)) FailEngine(table, "");
     Sql().sqlite3_finalize(select);
   }
   return !Failed();

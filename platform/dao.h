@@ -102,6 +102,12 @@ struct DaoFieldDescription {
   int attributes = 0;
 };
 
+// A table and the fields a reader of the file relies on.
+struct DaoTableFields {
+  CString table;
+  std::vector<CString> fields;
+};
+
 class CDaoDatabase {
 public:
   CDaoDatabase() = default;
@@ -138,9 +144,11 @@ public:
   std::vector<DaoFieldDescription> Fields(const char* table);
   // Reads every row of every table the file describes, each field as a
   // recordset reads it, keeping nothing: the engine's failure on a damaged
-  // page is kept as in any read. A table or field described but missing is
-  // passed over (a recordset on it fails as ever). False when the engine failed.
-  bool ReadEveryTable();
+  // page is kept as in any read. Each table of needed must be there with
+  // each of its fields: one the file lacks, or describes but lacks, fails as
+  // a recordset on it would. Another table described but missing is passed
+  // over (a recordset on it fails as ever). False when the database failed.
+  bool ReadEveryTable(const std::vector<DaoTableFields>& needed = {});
 
 private:
   friend class CDaoTableDef;

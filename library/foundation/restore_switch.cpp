@@ -787,23 +787,49 @@ bool CSwitchedFolder::Settle(const CString& folder, const char* caption) {
   return settled;
 }
 
+namespace {
+
+// Whether the relative path is the entry or lies below it, in any case.
+bool Within(const std::string& path, const std::string& entry) {
+  return path.size() >= entry.size() && CompareNoCase1252(path.c_str(), entry.c_str(), entry.size()) == 0 &&
+         (path.size() == entry.size() || path[entry.size()] == '/');
+}
+
+}  // namespace
+
 CString CSwitchedFolder::Path(const char* name) const {
   const std::string path = RelativePath(name);
   // Copied from another system, a backup's names may come in another case,
   // and a switch retires every spelling of a set's file: its entries are
   // matched in any case too, the exact spelling first, then in byte order.
-  const auto within = [&path](const std::string& entry) {
-    return path.size() >= entry.size() && CompareNoCase1252(path.c_str(), entry.c_str(), entry.size()) == 0 &&
-           (path.size() == entry.size() || path[entry.size()] == '/');
-  };
   const auto rank = [&path](const std::string& entry) { return std::make_pair(path.rfind(entry, 0) != 0, entry); };
   bool named = false;
   const std::pair<std::string, std::string>* counts = nullptr;
   for (const auto& entry : counted_) {
-    if (!within(entry.first)) continue;
+    if (!Within(path, entry.first)) continue;
     named = true;
     if (!entry.second.empty() && (!counts || rank(entry.first) < rank(counts->first))) counts = &entry;
   }
   if (counts) return CString((counts->second + path.substr(counts->first.size())).c_str());
   return named ? CString() : FoundFilePath(folder_, path.c_str());
+}
+
+bool CSwitchedFolder::HoldsOneSet(const char* const* names, int count, const char* caption) const {
+  for (int i = 0; i < count; ++i) {
+    const std::string path = RelativePath(names[i]);
+    // A switch left here names the file that counts by its journal.
+    if (std::any_of(counted_.begin(), counted_.end(), [&](const auto& entry) { return Within(path, entry.first); }))
+      continue;
+    const std::vector<CString> spellings = FileSpellings(folder_, path.c_str());
+    if (spellings.size() < 2) continue;
+    CString text;
+    text.Format("The folder\n\n%s\n\nholds both %s and %s: one file under two spellings, so two sets of files were "
+                "put there. Nothing is read from it, so that one set's data never go with the other's pictures.\n\n"
+                "Keep one set in this folder and move the other to a folder of its own.",
+                TextFromPath(folder_).GetString(), TextFromPath(spellings[0]).GetString(),
+                TextFromPath(spellings[1]).GetString());
+    Message(text, caption);
+    return false;
+  }
+  return true;
 }

@@ -135,6 +135,11 @@ public:
   // first, among the switch's entries as in the folder where no switch is
   // left.
   CString Path(const char* name) const;
+  // False, after telling the user, when a file of the set names (relative
+  // to the folder) is there under more than one spelling where no switch is
+  // left: two sets were put in the folder, and which files belong together
+  // cannot be told.
+  bool HoldsOneSet(const char* const* names, int count, const char* caption) const;
 
 private:
   CString folder_;

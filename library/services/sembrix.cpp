@@ -442,9 +442,15 @@ bool CSembrix::FindFile(CString name, CString status) {
   SetStatus(status.IsEmpty() ? "Searching for file: " : status, status.IsEmpty() ? name : "");
   if (!PlainName(name)) return false;
   const std::string size = "SIZE " + std::string(name);
+  m_SizeUnanswered = false;
   if (Command(size)) return true;
   Reconnect();
-  return m_Curl && Command(size);
+  if (m_Curl && Command(size)) return true;
+  // Not implemented, as against a file that is not there (550).
+  long reply = 0;
+  if (m_Curl) Curl()->curl_easy_getinfo(m_Curl, CURLINFO_RESPONSE_CODE, &reply);
+  m_SizeUnanswered = reply == 500 || reply == 502 || reply == 504;
+  return false;
 }
 
 bool CSembrix::Rename(CString from, CString to) {
@@ -473,8 +479,9 @@ CSembrix::Outcome CSembrix::Store(const CString& local, const CString& remote) {
   const Outcome stored = Perform(request);
   std::fclose(file);
   // A server can answer a store as done and keep only part of it.
-  if (stored == Outcome::Done && RemoteSize(remote) != request.uploadSize) return Outcome::Failed;
-  return stored;
+  if (stored != Outcome::Done) return stored;
+  const int64_t kept = RemoteSize(remote);
+  return kept < 0 ? Outcome::Unsized : kept != request.uploadSize ? Outcome::Short : stored;
 }
 
 int64_t CSembrix::RemoteSize(const CString& name) {
@@ -532,6 +539,20 @@ bool CSembrix::GiveUp() {
   return false;
 }
 
+CString CSembrix::StoreDoubtText(Outcome outcome, const CString& name) {
+  const CString sent = name + ".new";
+  CString text;
+  if (outcome == Outcome::Short)
+    text.Format("The FTP site answered that it had received %s but kept only part of it. The copy of %s on the site "
+                "is unchanged.",
+                sent.GetString(), name.GetString());
+  else if (outcome == Outcome::Unsized)
+    text.Format("The FTP site received %s but does not answer the SIZE command, so Quorvane cannot tell whether it "
+                "kept the whole file. The copy of %s on the site is unchanged.",
+                sent.GetString(), name.GetString());
+  return text;
+}
+
 bool CSembrix::Exists(const CString& name) { return PlainName(name) && Command("SIZE " + std::string(name)); }
 
 bool CSembrix::Upload(CString name, CString status) {
@@ -552,10 +573,14 @@ bool CSembrix::Send(CString name, CString status) {
   for (;;) {
     SetStatus(status.IsEmpty() ? "Uploading File: " : status, status.IsEmpty() ? name : "");
     const Outcome stored = Store(local, fresh);
+    m_StoreDoubt = StoreDoubtText(stored, name);
     if (stored == Outcome::Done) return true;
-    const CString failure = TransferFailure(stored, "Unable to upload: %s\n\nTry again?", fresh, "uploading");
+    // The connection worked: its advice would send the leader the wrong way.
+    const CString failure = m_StoreDoubt.IsEmpty()
+                                ? TransferFailure(stored, "Unable to upload: %s\n\nTry again?", fresh, "uploading")
+                                : m_StoreDoubt + "\n\nTry again?";
     if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "uploading " + name)) {
-      Message(kPassiveAdvice, "Info");
+      if (m_StoreDoubt.IsEmpty()) Message(kPassiveAdvice, "Info");
       return false;
     }
     if (!m_Curl) return false;

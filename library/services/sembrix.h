@@ -74,6 +74,15 @@ public:
   bool Rename(CString from, CString to);
   void Delete(CString name, CString status, bool report);
   bool Connected() const { return m_Curl != nullptr; }
+  // Why the last Send's store did not count though the server answered it
+  // as done (it kept only part, or did not tell the size it kept), for the
+  // leader; empty when the transfer itself failed.
+  const CString& StoreDoubt() const { return m_StoreDoubt; }
+  // The last FindFile failed because the server does not implement SIZE, not
+  // because the file is missing.
+  bool SizeUnanswered() const { return m_SizeUnanswered; }
+  // The last Locked could not read the lock record, which counted as locked.
+  bool StatusUnread() const { return m_StatusUnread; }
   // Off by default: without it a server that cannot do TLS is refused.
   void AllowClearFtp(bool allow) { m_ClearAllowed = allow; }
   // A transfer that moves no byte for this many seconds is given up and the
@@ -109,8 +118,9 @@ protected:
 private:
   // Refused: the log-in; Unconfirmed: the server's certificate does not
   // check; NoTls: the server refused an encrypted connection or cut its
-  // handshake short.
-  enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled };
+  // handshake short. Short: the server answered a store as done and
+  // reported less kept; Unsized: it reported no size for it.
+  enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized };
   struct Request;
   // The directory of the kept folder (or of the given parts) as a URL.
   std::string FolderUrl(int parts = -1) const;
@@ -132,6 +142,9 @@ private:
   void AskForGuide();
   // Done only when the server reports the stored file at the local size.
   Outcome Store(const CString& local, const CString& remote);
+  // What the leader is told of a store the server answered as done but
+  // that does not count (the name's ".new" copy); empty for another outcome.
+  static CString StoreDoubtText(Outcome outcome, const CString& name);
   // The size the server reports for the file; -1 when it reports none.
   int64_t RemoteSize(const CString& name);
   // The box for a server that refused the secure connection, naming it.
@@ -166,6 +179,9 @@ private:
   bool m_TlsRequired = true;
   long m_StallSeconds = 60;
   CString m_BrokenOff;  // the activity a reconnection follows, empty otherwise
+  CString m_StoreDoubt;
+  bool m_SizeUnanswered = false;
+  bool m_StatusUnread = false;
 };
 
 

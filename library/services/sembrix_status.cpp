@@ -114,9 +114,12 @@ bool CSembrix::SaveStatus() {
 }
 
 bool CSembrix::Locked(CString name, CString email, CString phone, bool atExit, bool showMessage) {
+  m_StatusUnread = false;
   if (!m_Curl) return false;
   if (!FindFile(kStatusFile, "Checking database status")) return false;
-  if (!ReadStatus("Checking database status")) {
+  // A record that cannot be read may hold another leader's lock.
+  m_StatusUnread = !ReadStatus("Checking database status");
+  if (m_StatusUnread) {
     if (atExit)
       Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to "
               "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "

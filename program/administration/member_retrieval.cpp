@@ -396,6 +396,7 @@ bool ReceiveTransferPackage(CString folder) {
   // The package and its pictures are read from the folder as one settled view.
   CSwitchedFolder package;
   package.Settle(folder, "Info");
+  if (!package.HoldsOneSet(TransferPackageFiles, TRANSFER_PACKAGE_FILES, "Info")) return false;
   const CString container = package.Path("QV4Transfer.bak");
   if (!OutsideFileFits(container, LargestBackupFile(kRetrieveFromTransfer), "a transfer package", "Info")) return false;
   if (!FileExists(container)) {

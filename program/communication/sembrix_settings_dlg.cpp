@@ -450,6 +450,10 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
   }
   LogOff(sembrix);
   SembrixDownloaded = true;
+  // This computer holds the lock from now on, as after a download: an exit
+  // that does not upload leaves the question for the next start.
+  Preferences.SembrixNotUploaded = 1;
+  SavePreferences();
   Success("Sembrix database successfully initialized", "Info", 75);
   OnOK();
 }

@@ -333,8 +333,11 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString contai
 bool RestoreActiveData(CString folder, bool restoreUserFiles, bool removeExistingUserFiles, CStatic* status,
                        bool askBackupDate) {
   if (!RunOpen()) return false;
-  // Every file of the set is read from the folder as one settled view.
+  // Every file of the set is read from the folder as one settled view, and
+  // from one set only.
   const CString data = BackupFile(folder, "QV4Data.bak");
+  if (!CRestoreRun::Current()->Source(folder).HoldsOneSet(BackupSetFiles, BACKUP_SET_FILES, "File Restore"))
+    return false;
   if (!BackupFileFits(data, 1)) return false;
   // A missing backup is told as such, not as a file that failed to decrypt.
   if (!FileExists(data)) {

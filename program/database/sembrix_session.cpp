@@ -133,13 +133,15 @@ Restored RestoreDownloadedFiles(CString& unusable) {
 }
 
 // The online copy and its lock stay as they are, for the leader with the
-// most current data to initialize again; this computer keeps its data.
+// most current data to replace (Initialize refuses while a copy is there);
+// this computer keeps its data.
 void TellUnusableFile(const CString& name, bool unopened) {
   CString text;
   text.Format("The file %s of the online copy cannot be opened%s\n\nQuorvane goes on with the data on this "
               "computer. Nothing was changed in the online copy or its lock: the leader with the most current data "
-              "can initialize it again with the 'Initialize Web Database' option on the Quorvane Sembrix dialog.\n\n"
-              "Since this data was not downloaded from the web, it will not be uploaded when you exit the program.",
+              "can replace it on the Quorvane Sembrix dialog, first with 'Delete Sembrix Database', then with "
+              "'Initialize Database'.\n\nSince this data was not downloaded from the web, it will not be uploaded "
+              "when you exit the program.",
               name.GetString(),
               unopened ? ": it is damaged, or it was encrypted with an encryption password other than the one set "
                          "on this computer."
@@ -147,12 +149,14 @@ void TellUnusableFile(const CString& name, bool unopened) {
   Message(text, "Sembrix Database");
 }
 
-// Without the question when nothing follows it.
-CString UploadFailure(const CString& name, bool retry) {
-  CString text;
-  text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.%s",
-              name.GetString(), retry ? "\n\nTry again?" : "");
-  return text;
+// Without the question when nothing follows it. A store the server kept
+// short is no matter of the connection.
+CString UploadFailure(const CSembrix& sembrix, const CString& name, bool retry) {
+  CString text = sembrix.StoreDoubt();
+  if (text.IsEmpty())
+    text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.",
+                name.GetString());
+  return retry ? text + "\n\nTry again?" : text;
 }
 
 bool TryUploadAtExit(CSembrix& sembrix) {
@@ -230,7 +234,15 @@ bool StartSembrixSession(bool askBypass) {
 
 bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   while (!sembrix.FindFile(kData, "")) {
-    if (YesNo(kSembrixDatabaseNotFound, "Database Not Found", true)) continue;
+    // Asking the server again would not help.
+    if (sembrix.SizeUnanswered()) {
+      Message("The FTP site does not answer the SIZE command, which Quorvane needs to find the files of your unit "
+              "database on it and to check that each file it uploads arrived whole. Please ask the administrator of "
+              "the FTP site to allow the SIZE command.",
+              "Database Not Found");
+    } else if (YesNo(kSembrixDatabaseNotFound, "Database Not Found", true)) {
+      continue;
+    }
     SembrixDownloaded = false;
     return ContinueWithoutSharedCopy(atStartup);
   }
@@ -240,9 +252,13 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   } else if (sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
                             Preferences.SembrixContactPhone, false, true)) {
     SembrixDownloaded = false;
-    if (!YesNo("The Sembrix database is currently locked. Would you like to open the database in read-only mode?",
-               "Sembrix Database Locked", false))
-      return false;
+    const char* const question =
+        sembrix.StatusUnread()
+            ? "The lock record of the Sembrix database (status.zel) could not be read from the FTP site, so Quorvane "
+              "cannot tell whether another leader is using the database. Would you like to open the database in "
+              "read-only mode?"
+            : "The Sembrix database is currently locked. Would you like to open the database in read-only mode?";
+    if (!YesNo(question, "Sembrix Database Locked", false)) return false;
   }
   const CString failed = DownloadFiles(sembrix);
   if (!failed.IsEmpty()) {
@@ -364,10 +380,10 @@ bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name) {
     // The client has asked already; a connection it gave up cannot send.
     if (!sembrix.Connected()) return false;
     if (!atExit) {
-      Error(UploadFailure(name, false), "Sembrix Data Upload");
+      Error(UploadFailure(sembrix, name, false), "Sembrix Data Upload");
       return false;
     }
-    if (!YesNo(UploadFailure(name, true), "Sembrix Data Upload", true)) return false;
+    if (!YesNo(UploadFailure(sembrix, name, true), "Sembrix Data Upload", true)) return false;
   }
   return true;
 }

@@ -266,6 +266,18 @@ void CreateHandheldSchema(CDaoDatabase& database) {
   }
 }
 
+std::vector<DaoTableFields> HandheldUploadTables() {
+  std::vector<DaoTableFields> tables;
+  for (const HandheldTable& made : HandheldTables()) {
+    // The version is read apart, and the badge list goes only to the handheld.
+    if (std::strcmp(made.name, "Definition") == 0 || std::strcmp(made.name, "MBlist") == 0) continue;
+    DaoTableFields table{made.name, {"ZELRecno"}};
+    for (const HandheldField& field : made.fields) table.fields.push_back(field.name);
+    tables.push_back(table);
+  }
+  return tables;
+}
+
 bool HasRecords(CDaoRecordset& rows) { return !(rows.IsBOF() && rows.IsEOF()); }
 
 CString GetFieldText(CDaoRecordset& rows, const char* field) {

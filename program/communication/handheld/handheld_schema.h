@@ -27,6 +27,10 @@ void AddHandheldKey(CDaoTableDef& table, const char* field);
 // A text field up to 255 characters, a memo from 256, or a number field.
 void AddHandheldField(CDaoTableDef& table, const char* field, bool text, int width);
 
+// The tables the upload merges, each with every field the download makes
+// in it (the key first): the layout the upload relies on.
+std::vector<DaoTableFields> HandheldUploadTables();
+
 // Reading a row: a field without value reads as empty text or 0.
 bool HasRecords(CDaoRecordset& rows);
 CString GetFieldText(CDaoRecordset& rows, const char* field);

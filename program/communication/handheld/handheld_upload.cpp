@@ -451,6 +451,17 @@ void TellUploadFailure(const CDaoDatabase& db) {
     HandheldDatabaseOk(db);
 }
 
+// The file as a whole, before anything of it is merged: the engine's failure
+// on it as the file the upload cannot access, a table or field it lacks
+// named.
+void TellUploadRefusal(const CDaoDatabase& db) {
+  if (db.Damaged())
+    Message(AccessFailureText(db), "Info");
+  else
+    Error("Nothing was loaded from your handheld: its database lacks a part the upload reads.\n\n" + db.ErrorText(),
+          "Handheld Database");
+}
+
 // The message for a handheld of another format version.
 CString VersionMessage(const CString& version) {
   CString text;
@@ -586,10 +597,11 @@ bool ReadHandheldDatabase(bool showMessages) {
   // past its end) only when a read comes to it, and a table merged late would
   // fail after the tables before it were saved. The mergers' own reads meet
   // every page they would; the engine's integrity check would also weigh the
-  // indexes, which the upload never reads, and name no table.
-  db.ReadEveryTable();
-  if (db.Damaged()) {
-    if (showMessages) Message(AccessFailureText(db), "Info");
+  // indexes, which the upload never reads, and name no table. A table or
+  // field the mergers read and the file lacks would stop them half way just
+  // as late: it is looked for here too.
+  if (!db.ReadEveryTable(HandheldUploadTables())) {
+    if (showMessages) TellUploadRefusal(db);
     return false;
   }
   TakeUploadSnapshot(db);
@@ -606,6 +618,9 @@ bool ReadHandheldDatabase(bool showMessages) {
   MergeAdultTraining(db);
   MergeCounselors(db);
   MergeActivities(db);
+  // Failed half way (the disk, after the whole file was read): what the
+  // handheld holds beyond that must not be overwritten by a download.
+  const bool whole = !db.Failed();
   TellUploadFailure(db);
   db.Close();
   if (UploadState().skippedRows > 0 && showMessages) {
@@ -620,5 +635,5 @@ bool ReadHandheldDatabase(bool showMessages) {
   const bool changed = FinishUpload();
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
-  return changed;
+  return changed && whole;
 }

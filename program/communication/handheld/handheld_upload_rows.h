@@ -72,11 +72,12 @@ const T* Snapshot(const std::map<int, T>& records, int key) {
 // desktop's own lists; keys past the records (count: RecordsOnFile of the
 // file the merge reads) come only from a damaged file and would reach a fatal
 // record read, so they are passed over and counted.
-// A missing table is passed over (the engine's error is told at the end).
+// A table that cannot be opened ends the walk as a failed merge does (the
+// engine's error is told at the end).
 template <typename Merge>
 bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
   CDaoRecordset rows(&db);
-  if (!rows.Open(dbOpenTable, table)) return true;
+  if (!rows.Open(dbOpenTable, table)) return false;
   if (!HasRecords(rows)) return true;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     const int key = GetFieldLong(rows, "ZELRecno");

@@ -383,6 +383,57 @@ TEST(DaoDatabase, ReadingEveryTableFindsTheDamageOfAnyAndPassesOverAMissingOne) 
   }
 }
 
+// What a reader relies on is looked for before a row is read: a table or
+// field the file lacks, or describes but lacks, fails the whole read and is
+// named; a field described but lacking never reads as the text of its name.
+TEST(DaoDatabase, ReadingEveryTableRefusesATableOrFieldAReaderReliesOn) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const std::vector<DaoTableFields> needed = {{"MBlist", {"ZELRecno", "Notes"}}, {"Second", {"ZELRecno"}}};
+  const struct {
+    const char* name;
+    const char* sql;  // on the sound file
+    std::string told;
+  } cases[] = {
+      {"sound", "", ""},
+      {"a table not relied on, described but lacking", "DROP TABLE Third;", ""},
+      {"a table gone", "DROP TABLE Second; DELETE FROM ZELFields WHERE TableName = 'Second';",
+       "Table \"Second\": There is no such table."},
+      {"a table described but lacking", "DROP TABLE Second;", "Table \"Second\": no such table: Second"},
+      {"a field gone",
+       "ALTER TABLE MBlist DROP COLUMN Notes; DELETE FROM ZELFields WHERE TableName = 'MBlist' AND FieldName = "
+       "'Notes';",
+       "Table \"MBlist\", field \"Notes\": There is no such field."},
+      {"a field described but lacking", "ALTER TABLE MBlist DROP COLUMN Notes;",
+       "Table \"MBlist\": no such column: Notes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString path = NewDatabase("read-needed", [](CDaoDatabase& db) {
+      AddRow(db, 1, [](CDaoRecordset& rows) { rows.SetFieldValue("Notes", "a memo"); });
+      MakeTable(db, "Second");
+      MakeTable(db, "Third");
+    });
+    if (*c.sql) {
+      ASSERT_EQ(SqliteQuery(path.str(), c.sql), "");
+    }
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path)) << db.ErrorText().str();
+    EXPECT_EQ(db.ReadEveryTable(needed), c.told.empty());
+    EXPECT_EQ(db.ErrorText().str(), c.told);
+    EXPECT_FALSE(db.Damaged());
+  }
+  // A recordset on a field described but lacking fails too.
+  const CString path = NewDatabase("read-lacking", [](CDaoDatabase& db) {
+    AddRow(db, 1, [](CDaoRecordset& rows) { rows.SetFieldValue("Notes", "a memo"); });
+  });
+  ASSERT_EQ(SqliteQuery(path.str(), "ALTER TABLE MBlist DROP COLUMN Notes;"), "");
+  CDaoDatabase db;
+  ASSERT_TRUE(db.Open(path));
+  CDaoRecordset rows(&db);
+  EXPECT_FALSE(rows.Open(dbOpenTable, "MBlist"));
+  EXPECT_EQ(db.ErrorText().str(), "Table \"MBlist\": no such column: Notes");
+}
+
 }  // namespace
 
 namespace {

@@ -53,6 +53,7 @@ bool CFtpPeer::Start(const PeerOptions& options) {
   for (const std::string& stalled : options.stalled) arguments.insert(arguments.end(), {"--stall", stalled});
   for (const std::string& halved : options.halved) arguments.insert(arguments.end(), {"--halve", halved});
   if (options.cutHandshake) arguments.push_back("--cut-handshake");
+  for (const std::string& unknown : options.unknown) arguments.insert(arguments.end(), {"--unknown", unknown});
   return m_peer.Start(arguments, nullptr, JoinPath(folder, "server.log"));
 }
 

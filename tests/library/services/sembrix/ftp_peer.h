@@ -2,7 +2,8 @@
 // with explicit TLS under a certificate of the test authority, one user whose
 // home is a fresh folder, refusing the n-th STOR or RNTO, ending at it or
 // stalling in it on request, keeping half of the n-th stored file while
-// answering it as done, or closing in the middle of the TLS handshake.
+// answering it as done, closing in the middle of the TLS handshake, or not
+// implementing a command.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ struct PeerOptions {
   std::vector<std::string> stalled;  // "RETR:1": begun, then nothing sent
   std::vector<std::string> halved;   // "STOR:1": half of the file kept, answered as done
   bool cutHandshake = false;         // AUTH TLS agreed to, then the connection closed at the client's hello
+  std::vector<std::string> unknown;  // "SIZE": answered as a command the server does not implement
 };
 
 class CFtpPeer {

@@ -35,6 +35,8 @@ def main():
                         help="STOR:n keeps only the first half of the n-th stored file, answered as done")
     parser.add_argument("--cut-handshake", action="store_true",
                         help="answers AUTH TLS with 234, then closes at the client's hello")
+    parser.add_argument("--unknown", action="append", default=[],
+                        help="COMMAND is answered as one the server does not implement")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -51,6 +53,7 @@ def main():
     fatal = table(args.die)
     stalled = table(args.stall)
     halved = table(args.halve)
+    unknown = {command.upper() for command in args.unknown}
     counts = {}
     log = open(args.commands, "a", buffering=1)
 
@@ -60,6 +63,9 @@ def main():
             counts[cmd] = counts.get(cmd, 0) + 1
             if counts[cmd] in fatal.get(cmd, ()):
                 os._exit(0)
+            if cmd in unknown:
+                self.respond("502 Command not implemented.")
+                return
             if counts[cmd] in refused.get(cmd, ()):
                 self.respond("550 Refused by the test.")
                 return

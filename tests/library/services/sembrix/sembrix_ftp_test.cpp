@@ -319,6 +319,8 @@ TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIs
   REQUIRE_FTP_PEER();
   const std::string store = "Unable to upload: data.bin.new\n\nTry again?";
   const std::string rename = "Unable to rename: data.bin.new\n\nTry again?";
+  const std::string keptShort = "The FTP site answered that it had received data.bin.new but kept only part of it. "
+                                 "The copy of data.bin on the site is unchanged.\n\nTry again?";
   const std::vector<std::string> kept = {"data.bin"};
   const UploadCase cases[] = {
       {"no failure", {}, {}, true, {}, 1, kept, "new"},
@@ -327,11 +329,12 @@ TEST_F(SembrixFtp, FailedStoresAndRenamesAreRetriedSilentlyThenAskedAndNothingIs
       {"three stores refused, Yes: silent again", {"STOR:1", "STOR:2", "STOR:3"}, {IDYES}, true, {store}, 4, kept,
        "new"},
       {"two stores refused, No", {"STOR:1", "STOR:2"}, {IDNO, IDOK}, false, {store, kPassiveAdvice}, 2, kept, "old"},
-      // A store the server answers as done but keeps short fails as a refused one.
+      // A store the server answers as done but keeps short fails as a refused
+      // one, told as what it is, without the connection's advice.
       {"first store kept half: silent retry", {}, {}, true, {}, 2, kept, "new", {"STOR:1"}},
-      {"two stores kept half, Yes", {}, {IDYES}, true, {store}, 3, kept, "new", {"STOR:1", "STOR:2"}},
-      {"two stores kept half, No: the short copy goes", {}, {IDNO, IDOK}, false, {store, kPassiveAdvice}, 2, kept,
-       "old", {"STOR:1", "STOR:2"}},
+      {"two stores kept half, Yes", {}, {IDYES}, true, {keptShort}, 3, kept, "new", {"STOR:1", "STOR:2"}},
+      {"two stores kept half, No: the short copy goes", {}, {IDNO}, false, {keptShort}, 2, kept, "old",
+       {"STOR:1", "STOR:2"}},
       // The first rename puts the old copy aside (RNTO 1), the second the new one in place.
       {"final rename refused once", {"RNTO:2"}, {}, true, {}, 1, kept, "new"},
       {"final rename refused twice, Yes", {"RNTO:2", "RNTO:3"}, {IDYES}, true, {rename}, 1, kept, "new"},

@@ -3,6 +3,7 @@
 // retrieves them into new slots and families with their totals folded, an
 // archived scout comes back onto the activities that still exist, and a
 // package holding anything but a transfer set changes nothing.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -313,6 +314,49 @@ TEST_F(MemberTransfer, AnEarlierPackageSpelledInAnotherCaseGoesWithANewOneWithou
     ASSERT_FALSE(received.IsEmpty()) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes, std::vector<std::string>{});
     for (const auto& [name, bytes] : EveryEntryBelow(received)) EXPECT_NE(name.rfind("Photo", 0), 0u) << name;
+  }
+}
+
+// An older package copied in another case beside a newer one, whole or in
+// part: the folder holds one file under two spellings, and which pictures
+// go with which data cannot be told. The receive refuses the folder by name
+// and takes nothing.
+TEST_F(MemberTransfer, AFolderHoldingTwoPackagesUnderTwoSpellingsIsRefused) {
+  PutUnit();
+  const CString photos = JoinPath(TransferSetOfRobert(), "Photo");
+  ASSERT_TRUE(MakeDirectory(photos));
+  ASSERT_TRUE(WriteBytes(JoinPath(photos, "Scout002.jpg"), "Robert's picture"));
+  const CString newer = MakeTempFolder("newer-package");
+  CBackupSetSwitch set;
+  ASSERT_TRUE(set.Begin(newer, TransferPackageFiles, TRANSFER_PACKAGE_FILES) && BackupTransferData(newer, nullptr) &&
+              BackupTransferPhotos(newer, nullptr) && set.Commit());
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> older;  // a file of the package and its spelling beside
+  } layouts[] = {
+      {"the whole package in lower case",
+       {{"QV4Transfer.bak", "qv4transfer.bak"}, {"QV4TransferPhoto.bak", "qv4transferphoto.bak"}}},
+      {"its data alone", {{"QV4Transfer.bak", "QV4TRANSFER.BAK"}}},
+      {"its pictures alone", {{"QV4TransferPhoto.bak", "qv4transferPhoto.bak"}}},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const CString folder = MakeTempFolder("two-packages");
+    for (const char* name : TransferPackageFiles) {
+      ASSERT_TRUE(CopyFileTo(JoinPath(newer, name), JoinPath(folder, name)));
+    }
+    for (const auto& [name, spelled] : layout.older) {
+      ASSERT_TRUE(WriteBytes(JoinPath(folder, spelled.c_str()), "another package's " + name));
+    }
+    const std::string exact = layout.older.front().first, other = layout.older.front().second;
+    std::vector<std::string> boxes;
+    EXPECT_TRUE(ReceiveApart(folder, boxes).IsEmpty());
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "Info: The folder\n\n" + std::string(folder) + "\n\nholds both " + std::min(exact, other) +
+                         " and " + std::max(exact, other) +
+                         ": one file under two spellings, so two sets of files were put there. Nothing is read from "
+                         "it, so that one set's data never go with the other's pictures.\n\nKeep one set in this "
+                         "folder and move the other to a folder of its own."});
   }
 }
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -391,16 +393,85 @@ TEST_F(HandheldUpload, RowsPastTheEndOfTheirRecordFileArePassedOverAndTheRestMer
   EXPECT_TRUE(ScoutIndex.Write());
 }
 
-// A table the companion lost is told once; the tables before it stay merged.
-TEST_F(HandheldUpload, AMissingTableIsToldOnce) {
+// A table or field the upload reads, taken out of the handheld's file (with
+// its description, or only from the file's tables as another tool would
+// leave it): before anything is merged the upload names what is missing in
+// one box, every file of the unit stays byte for byte, and no download is
+// offered.
+TEST_F(HandheldUpload, ATableOrFieldTheUploadReadsMissingRefusesTheWholeFile) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
+  // Changes in the first table merged and in the last.
+  Edit("UPDATE Scouts SET Email = 'carl.baker@new.example' WHERE ZELRecno = 0");
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
-  Edit("DROP TABLE AdultTraining");
-  QueueMessageBoxAnswer(IDOK);
-  EXPECT_FALSE(Upload());
-  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  EXPECT_EQ(RecordedMessageBoxes()[0].caption.str(), "Handheld Database");
+  Edit("UPDATE AdultAttend SET MarkerList = ''");
+  const std::string path = HandheldDatabasePath().str();
+  const std::string made = ReadBytes(HandheldDatabasePath());
+  struct CASE {
+    std::string name, sql, told;  // sql on the case's copy, attached as c
+  };
+  std::vector<CASE> cases;
+  // Every table and field the download made but those of the version and
+  // the badge list, which go only to the handheld.
+  std::istringstream layout(SqliteQuery(path,
+                                        "SELECT TableName, FieldName FROM ZELFields WHERE TableName NOT IN "
+                                        "('Definition', 'MBlist') ORDER BY rowid"));
+  std::string last;
+  bool first = false;
+  for (std::string line; std::getline(layout, line);) {
+    const size_t bar = line.find('|');
+    const std::string table = line.substr(0, bar), field = line.substr(bar + 1);
+    const std::string where = "WHERE TableName = '" + table + "'";
+    if (table != last) {
+      cases.push_back({table, "DROP TABLE c." + table + "; DELETE FROM c.ZELFields " + where +
+                                  "; DELETE FROM c.ZELIndexes " + where,
+                       "Table \"" + table + "\": There is no such table."});
+      cases.push_back({table + ", still described", "DROP TABLE c." + table,
+                       "Table \"" + table + "\": no such table: " + table});
+      // The key is indexed: only its description goes.
+      cases.push_back({table + ".ZELRecno", "DELETE FROM c.ZELFields " + where + " AND FieldName = 'ZELRecno'",
+                       "Table \"" + table + "\", field \"ZELRecno\": There is no such field."});
+      last = table;
+      first = true;
+    }
+    if (field == "ZELRecno") continue;
+    const std::string drop = "ALTER TABLE c." + table + " DROP COLUMN \"" + field + "\"";
+    cases.push_back({table + "." + field,
+                     drop + "; DELETE FROM c.ZELFields " + where + " AND FieldName = '" + field + "'",
+                     "Table \"" + table + "\", field \"" + field + "\": There is no such field."});
+    // Read as the text of its quoted name, a field described but lacking
+    // would be merged over every record: the first of each table.
+    if (std::exchange(first, false))
+      cases.push_back({table + "." + field + ", still described", drop,
+                       "Table \"" + table + "\": no such column: " + field});
+  }
+  ASSERT_GT(cases.size(), 300u);
+  // Each case's copy of the file, made by one run of the shell.
+  const CString copies = MakeTempFolder("handheld-cases");
+  std::string script;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string copy = JoinPath(copies, CString(std::to_string(i).c_str())).str();
+    script += "VACUUM INTO '" + copy + "'; ATTACH '" + copy + "' AS c; " + cases[i].sql + "; DETACH c;\n";
+  }
+  ASSERT_EQ(SqliteQuery(path, script), "");
+  const auto before = EveryEntryBelow(active);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const CASE& c = cases[i];
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(std::rename(JoinPath(copies, CString(std::to_string(i).c_str())), HandheldDatabasePath()), 0);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    // The set's loading window of a reopening would come unexpected.
+    EXPECT_FALSE(ReadHandheldDatabase(true)) << "no download offered";
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Handheld Database: Nothing was loaded from your handheld: "
+                                                          "its database lacks a part the upload reads.\n\n" +
+                                                          c.told});
+  }
+  EXPECT_TRUE(EveryEntryBelow(active) == before);
+  // The whole file still merges.
+  ASSERT_TRUE(WriteBytes(HandheldDatabasePath(), made));
+  ClearMessageBoxes();
+  Upload();
   EXPECT_TRUE(ScoutAwards().empty());
 }
 
@@ -415,9 +486,11 @@ TEST_F(HandheldUpload, AFailureInTheMiddleOfATableEndsTheUploadAndIsToldOnce) {
   Edit("UPDATE ZELFields SET FieldName = 'Renamed' WHERE TableName = 'Definition' AND FieldName = 'ZELRecno'");
   const auto before = DataFiles();
   QueueMessageBoxAnswer(IDOK);
-  EXPECT_FALSE(Upload());
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Handheld Database: Table \"Definition\", field "
-                                                        "\"ZELRecno\": There is no such field."});
+  // Nothing merged: the data set is not reopened.
+  EXPECT_FALSE(ReadHandheldDatabase(true));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Handheld Database: Nothing was loaded from your handheld: its "
+                                                        "database lacks a part the upload reads.\n\nTable "
+                                                        "\"Definition\", field \"ZELRecno\": There is no such field."});
   EXPECT_TRUE(DataFiles() == before);
   EXPECT_EQ(ScoutAwards().size(), 2u);
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "library/foundation/success_dlg.h"
+#include "library/services/sembrix_dialogs.h"
 #include "platform/headless.h"
 #include "program/communication/sembrix_settings_dlg.h"
 #include "program/database/sembrix_session.h"
@@ -124,6 +126,101 @@ TEST_F(SembrixSettings, InitializeUploadsTheDatabaseTakesTheLockAndRefusesASecon
   EXPECT_EQ(peer.Count("STOR"), stores);
   ASSERT_EQ(MessageBoxPairs().size(), 3u);
   EXPECT_EQ(MessageBoxPairs()[2].first.rfind("Quorvane files are already located on the Sembrix FTP site.", 0), 0u);
+}
+
+// From Initialize on this computer holds the lock with the unit's data, as
+// after a download: an exit whose upload the server keeps short, an exit
+// that leaves the upload, and a kill each leave the question for the next
+// start, and both its answers do what they say. The copy on the server
+// stays the initialized one throughout.
+TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
+  const std::string notUploaded =
+      "Data entries you have made have been saved to your local hard drive but have not been uploaded to the FTP "
+      "site.\n\nThe next time you start the program, it will ask you if you want to load these local files or "
+      "overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will remain locked.";
+  const std::string keptShort =
+      "The FTP site answered that it had received QV4Data.bak.new but kept only part of it. The copy of QV4Data.bak "
+      "on the site is unchanged.\n\nTry again?";
+  struct ExitCase {
+    const char* name;
+    std::function<void()> exit;
+    std::vector<std::string> told;
+    std::vector<std::string> halved = {};  // stores the server keeps half of, answered as done
+  };
+  const ExitCase exits[] = {
+      // Initialize stores QV4Data.bak.new (1) and the lock (2); the exit's
+      // store and its silent retry are kept short.
+      {"an upload kept short",
+       [] {
+         for (int answer : {IDNO, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+         ASSERT_TRUE(EndSembrixSession());
+       },
+       {keptShort, keptShort, notUploaded},
+       {"STOR:3", "STOR:4"}},
+      {"Exit without uploading",
+       ExitKeepingTheLock,
+       {"Your web database will remain locked until the next time you exit Quorvane and upload your database."}},
+      {"a kill", [] {}, {}},
+  };
+  const struct {
+    const char* name;
+    std::vector<int> answers;
+    bool kept;
+  } starts[] = {{"the local files kept", {IDYES}, true}, {"the online copy downloaded", {IDNO, IDYES}, false}};
+  const std::string initialized = Local("ScoutData.qv4");
+  for (const ExitCase& exit : exits)
+    for (const auto& start : starts) {
+      SCOPED_TRACE(std::string(exit.name) + ", " + start.name);
+      ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), initialized));
+      ftptest::CFtpPeer server;
+      options.halved = exit.halved;
+      ASSERT_TRUE(server.Start(options));
+      Preferences.SembrixPort = server.Port();
+      Preferences.SembrixExitMode = 0;
+      SembrixDownloaded = false;
+      ClearMessageBoxes();
+      for (int answer : {IDYES, IDYES}) QueueMessageBoxAnswer(answer);  // another server; the administrator's step
+      ASSERT_EQ(Run([](CHeadlessUser& user) {
+                  ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) { box.Click(IDOK); });
+                  user.Click(Dlg::IDC_INITIALIZE);
+                }),
+                IDOK);
+      ASSERT_TRUE(SembrixDownloaded);
+      EXPECT_EQ(Stored().SembrixNotUploaded, 1) << "marked before anything else can happen";
+      const std::string shared = ReadBytes(JoinPath(server.Root(), "QV4Data.bak"));
+      ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "linked a picture since"));
+
+      ClearMessageBoxes();
+      exit.exit();
+      std::vector<std::string> told;
+      for (const auto& box : MessageBoxPairs()) told.push_back(box.first);
+      EXPECT_EQ(told, exit.told);
+      EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Data.bak")), shared);
+
+      // The next start, as the program folder left it.
+      ASSERT_TRUE(Preferences.Read(program));
+      SembrixDownloaded = false;
+      ClearMessageBoxes();
+      const auto downloads = [&server] {
+        const std::vector<std::string> commands = server.Commands();
+        return std::count(commands.begin(), commands.end(), "RETR QV4Data.bak");
+      };
+      const auto before = downloads();
+      for (int answer : start.answers) QueueMessageBoxAnswer(answer);
+      ASSERT_TRUE(StartSembrixSession(false));
+      ASSERT_FALSE(MessageBoxPairs().empty());
+      EXPECT_EQ(MessageBoxPairs()[0].second, "Quorvane Sembrix") << "the question comes first";
+      EXPECT_TRUE(SembrixDownloaded);
+      EXPECT_EQ(Local("ScoutData.qv4"), start.kept ? "linked a picture since" : initialized);
+      EXPECT_EQ(downloads() > before, !start.kept);
+      EXPECT_EQ(Stored().SembrixNotUploaded, 1) << "the lock is still this computer's";
+      SEMBRIX_STATUS status{};
+      const std::string record = ReadBytes(JoinPath(server.Root(), "status.zel"));
+      ASSERT_EQ(record.size(), sizeof status);
+      std::memcpy(&status, record.data(), sizeof status);
+      EXPECT_EQ(status.Locked, 1);
+      EXPECT_STREQ(status.Name, kPat);
+    }
 }
 
 struct GuardCase {

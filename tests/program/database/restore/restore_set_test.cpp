@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "library/foundation/backup_container.h"
 #include "library/foundation/date8.h"
@@ -117,6 +119,56 @@ TEST_F(Restore, PictureBackupsNamedInAnotherCaseAreRestored) {
   EXPECT_EQ(Snapshot(data), backedUpData);
   ExpectWorkFoldersGone();
   EXPECT_EQ(MessageBoxPairs().size(), 1u);
+}
+
+// An older set copied in another case beside the newer one, whole or in
+// part: one file under two spellings, and which pictures go with which data
+// cannot be told. The restore refuses the folder by name before anything of
+// it is read, and the live data stay as they are.
+TEST_F(Restore, AFolderHoldingTwoSetsUnderTwoSpellingsIsRefused) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> older;  // a file of the set and its spelling beside
+  } layouts[] = {
+      {"the whole set in lower case",
+       {{"QV4Data.bak", "qv4data.bak"},
+        {"QV4Archive.bak", "qv4archive.bak"},
+        {"QV4DataPhoto.bak", "qv4dataphoto.bak"},
+        {"QV4ArchivePhoto.bak", "qv4archivephoto.bak"}}},
+      {"its data alone", {{"QV4Data.bak", "QV4DATA.BAK"}}},
+      {"its pictures alone", {{"QV4DataPhoto.bak", "QV4DATAPHOTO.bak"}}},
+      {"its archive pictures alone", {{"QV4ArchivePhoto.bak", "qv4ArchivePhoto.bak"}}},
+  };
+  const Files backup = Snapshot(target);
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    for (const auto& [name, spelled] : layout.older) {
+      ASSERT_TRUE(WriteBytes(JoinPath(target, spelled.c_str()), "another set's " + name));
+    }
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(RunRestore(Reopen()));
+    const std::string exact = layout.older.front().first, other = layout.older.front().second;
+    EXPECT_EQ(MessageBoxPairs(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"The folder\n\n" + std::string(target) + "\n\nholds both " + std::min(exact, other) + " and " +
+                       std::max(exact, other) +
+                       ": one file under two spellings, so two sets of files were put there. Nothing is read from "
+                       "it, so that one set's data never go with the other's pictures.\n\nKeep one set in this "
+                       "folder and move the other to a folder of its own.",
+                   "File Restore"}}));
+    EXPECT_EQ(reopened, 0);
+    EXPECT_EQ(Snapshot(data), changedData);
+    EXPECT_EQ(Live(program), changedProgram);
+    ExpectWorkFoldersGone();
+    for (const auto& older : layout.older) std::remove(JoinPath(target, older.second.c_str()));
+    EXPECT_EQ(Snapshot(target), backup);
+  }
+  // The set alone restores.
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDYES);
+  ASSERT_TRUE(RunRestore(Reopen()));
+  EXPECT_EQ(Snapshot(data), backedUpData);
 }
 
 TEST_F(Restore, WithoutRestoringUserFilesTheLayoutsStay) {

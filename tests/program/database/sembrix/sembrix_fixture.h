@@ -9,9 +9,12 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/services/sembrix.h"
+#include "library/services/sembrix_dialogs.h"
 #include "platform/clock.h"
+#include "platform/headless.h"
 #include "platform/msgbox.h"
 #include "program/database/backup_set.h"
+#include "program/database/sembrix_session.h"
 #include "program/records/db_access.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
@@ -88,6 +91,16 @@ protected:
     const std::string bytes = ReadBytes(JoinPath(peer.Root(), "status.zel"));
     if (bytes.size() == sizeof status) std::memcpy(&status, bytes.data(), sizeof status);
     return status;
+  }
+  // An exit that leaves the upload for later and keeps the lock.
+  static void ExitKeepingTheLock() {
+    Preferences.SembrixExitMode = 1;
+    ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) {
+      prompt.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
+      prompt.Click(IDOK);
+    });
+    QueueMessageBoxAnswer(IDOK);
+    ASSERT_TRUE(EndSembrixSession());
   }
   std::string ServerFile(const char* name) const { return ReadBytes(JoinPath(peer.Root(), name)); }
   std::string Local(const char* name) const { return ReadBytes(JoinPath(data, name)); }

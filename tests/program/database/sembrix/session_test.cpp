@@ -249,9 +249,10 @@ TEST_F(SembrixSession, ADamagedOnlineCopyIsToldByNameAndTheLocalDataOpen) {
                              " of the online copy cannot be opened: it is damaged, or it was encrypted with an "
                              "encryption password other than the one set on this computer.\n\nQuorvane goes on "
                              "with the data on this computer. Nothing was changed in the online copy or its lock: "
-                             "the leader with the most current data can initialize it again with the 'Initialize "
-                             "Web Database' option on the Quorvane Sembrix dialog.\n\nSince this data was not "
-                             "downloaded from the web, it will not be uploaded when you exit the program.";
+                             "the leader with the most current data can replace it on the Quorvane Sembrix dialog, "
+                             "first with 'Delete Sembrix Database', then with 'Initialize Database'.\n\nSince this "
+                             "data was not downloaded from the web, it will not be uploaded when you exit the "
+                             "program.";
     for (const char* start : {"this start", "the next start"}) {
       SCOPED_TRACE(start);
       ClearMessageBoxes();
@@ -331,13 +332,7 @@ TEST_F(SembrixSession, ALeaderWithALongAddressIsNotLockedOutByHisOwnLock) {
   ASSERT_TRUE(SembrixDownloaded);
   ASSERT_EQ(ServerStatus().Locked, 1);
 
-  Preferences.SembrixExitMode = 1;
-  ExpectDialog(CSembrixUploadPrompt::IDD, [](CHeadlessUser& prompt) {
-    prompt.Click(CSembrixUploadPrompt::IDC_KEEP_LOCKED);
-    prompt.Click(IDOK);
-  });
-  QueueMessageBoxAnswer(IDOK);
-  ASSERT_TRUE(EndSembrixSession());
+  ExitKeepingTheLock();
 
   QueueMessageBoxAnswer(IDNO);   // not the local files:
   QueueMessageBoxAnswer(IDYES);  // download them again
@@ -399,14 +394,16 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
         "Would you like to view the Sembrix Troubleshooting Guide", notUploaded},
        {"QV4Archive.bak", "QV4Data.bak", "QV4Data.bak.new", "status.zel"}},
       // The server answers both stores of it as done and keeps half: no short
-      // copy goes in place.
+      // copy goes in place, and the leader hears that, not the connection's
+      // advice.
       {"its store kept short twice",
        {},
        {},
-       {IDNO, IDOK, IDNO, IDOK},
-       {"Unable to upload: QV4Archive.bak.new\n\nTry again?", passive,
-        "Unable to upload QV4Archive.bak - please ensure that your Internet connection is operating properly.\n\n"
-        "Try again?",
+       {IDNO, IDNO, IDOK},
+       {"The FTP site answered that it had received QV4Archive.bak.new but kept only part of it. The copy of "
+        "QV4Archive.bak on the site is unchanged.\n\nTry again?",
+        "The FTP site answered that it had received QV4Archive.bak.new but kept only part of it. The copy of "
+        "QV4Archive.bak on the site is unchanged.\n\nTry again?",
         notUploaded},
        set,
        {"STOR:3", "STOR:4"}},
@@ -449,6 +446,56 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
     EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
     EXPECT_EQ(Preferences.SembrixNotUploaded, 1) << "the next start asks about the local files";
   }
+}
+
+// What the server does not answer is told as such: a lock record it sends
+// in a form no leader wrote is not taken for somebody's lock, and a server
+// without SIZE is not taken for one without the database.
+TEST_F(SembrixSession, WhatTheServerDoesNotAnswerIsToldAsSuch) {
+  PutSharedCopy();
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), "not a lock record"));
+  QueueMessageBoxAnswer(IDNO);
+  EXPECT_FALSE(StartSembrixSession(false));
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"The lock record of the Sembrix database (status.zel) could not be read from "
+                                       "the FTP site, so Quorvane cannot tell whether another leader is using the "
+                                       "database. Would you like to open the database in read-only mode?",
+                                       "Sembrix Database Locked"}}));
+  EXPECT_EQ(peer.Count("STOR"), 0) << "the record is not overwritten";
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Data.bak", "status.zel"}));
+
+  ftptest::CFtpPeer server;
+  options.unknown = {"SIZE"};
+  ASSERT_TRUE(server.Start(options));
+  Preferences.SembrixPort = server.Port();
+  ASSERT_TRUE(CopyFileTo(JoinPath(target, "QV4Data.bak"), JoinPath(server.Root(), "QV4Data.bak")));
+  ClearMessageBoxes();
+  for (int answer : {IDOK, IDYES, IDOK}) QueueMessageBoxAnswer(answer);
+  ASSERT_TRUE(StartSembrixSession(false));
+  EXPECT_FALSE(SembrixDownloaded);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{
+                          "The FTP site does not answer the SIZE command, which Quorvane needs to find the files of "
+                          "your unit database on it and to check that each file it uploads arrived whole. Please ask "
+                          "the administrator of the FTP site to allow the SIZE command.",
+                          "Database Not Found"}));
+  EXPECT_EQ(boxes[1].second, "Sembrix Database") << "the start may go on with the local data";
+
+  // An upload there cannot be checked: told so, and nothing put in place.
+  const std::string shared = ReadBytes(JoinPath(server.Root(), "QV4Data.bak"));
+  SembrixDownloaded = true;
+  ClearMessageBoxes();
+  for (int answer : {IDNO, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+  ASSERT_TRUE(EndSembrixSession());
+  const std::string unsized = "The FTP site received QV4Data.bak.new but does not answer the SIZE command, so "
+                              "Quorvane cannot tell whether it kept the whole file. The copy of QV4Data.bak on the "
+                              "site is unchanged.\n\nTry again?";
+  std::vector<std::string> told;
+  for (const auto& box : MessageBoxPairs()) told.push_back(box.first);
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[0], unsized);
+  EXPECT_EQ(told[1], unsized);
+  EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Data.bak")), shared);
 }
 
 // Photos go up and come down only when the leader says so.
