@@ -321,7 +321,7 @@ void CSembrix::AskForGuide() {
 
 bool CSembrix::Logon(CString server, CString user, CString password, int port, int passive, CString folder,
                      bool createFolder) {
-  MakeDirectory(TempFolder());
+  MakeWorkFolder(TempFolder());
   ConnectToInternet();
   if (m_Curl) return true;
 

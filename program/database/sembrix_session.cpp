@@ -342,7 +342,7 @@ bool EndSembrixSession() {
 
 bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
   const CString folder = CSembrix::TempFolder();
-  MakeDirectory(folder);
+  MakeWorkFolder(folder);
   // Files not built this time (photos, archives deleted here) must not go
   // up from an earlier run.
   ClearSetFiles(folder);

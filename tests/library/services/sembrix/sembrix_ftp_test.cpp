@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -133,6 +134,32 @@ TEST_F(SembrixFtp, FilesGoBothWaysByteForByteAndEveryOperationWorks) {
     const std::vector<std::string> commands = peer.Commands();
     EXPECT_EQ(std::find(commands.begin(), commands.end(), "PROT P") != commands.end(), c.tls);
   }
+}
+
+// The work folder is the program's own: a link planted in its place goes as
+// a link, and what it pointed to is left as it was.
+TEST_F(SembrixFtp, ALinkInPlaceOfTheWorkFolderIsNeverWrittenThrough) {
+  REQUIRE_FTP_PEER();
+  CFtpPeer peer;
+  PeerOptions options;
+  ASSERT_TRUE(peer.Start(options));
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "data.bin"), AllBytes()));
+  const CString elsewhere = JoinPath(GetFolderName(CSembrix::TempFolder()), "elsewhere");
+  ASSERT_TRUE(CreateFolder(elsewhere));
+  ASSERT_TRUE(WriteBytes(JoinPath(elsewhere, "kept.txt"), "kept"));
+  ASSERT_EQ(symlink(elsewhere, CSembrix::TempFolder()), 0);
+
+  CSembrix sembrix(nullptr, "Downloading Database");
+  sembrix.AllowClearFtp(true);
+  ASSERT_TRUE(LogOn(sembrix, peer, options));
+  ASSERT_TRUE(sembrix.Download("data.bin", ""));
+  EXPECT_EQ(ReadBytes(Local("data.bin")), AllBytes());
+  sembrix.Logoff(false);
+  std::vector<std::string> there;
+  for (const auto& entry : std::filesystem::directory_iterator(elsewhere.GetString()))
+    there.push_back(entry.path().filename().string());
+  EXPECT_EQ(there, std::vector<std::string>{"kept.txt"});
+  EXPECT_EQ(ReadBytes(JoinPath(elsewhere, "kept.txt")), "kept");
 }
 
 struct RefusalCase {
