@@ -246,14 +246,15 @@ TEST_F(OrvellaImport, AByteOrderMarkIsNoPartOfTheFirstNameAndAStopIsTold) {
   ExpectSoundSet();
 }
 
-// The same counselors saved as UTF-8 (with or without the mark) or UTF-16
-// import as from Windows-1252, and blank lines or a spreadsheet's empty
+// The same counselors saved as UTF-8 (with or without the mark) or UTF-16,
+// with any line ends, import as from Windows-1252, one a line, and blank lines or a spreadsheet's empty
 // rows at the end of the file are its end: each a plain success.
 TEST_F(OrvellaImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
   const std::u32string text = U"M\u00FCller-L\u00FCdensch\u00EBidt,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n";
   const std::vector<std::string> names = {"J\xFCrgen M\xFCller-L\xFC" "densch\xEBidt", "Ren\xE9" "e Zo\xEB"};
   std::vector<std::pair<std::string, std::string>> files;
-  for (const TEXT_FORM form : kTextForms) files.emplace_back(TextFormName(form), TextInForm(text, form));
+  for (const TEXT_FILE_FORM& form : TextFileForms())
+    files.emplace_back(TextFileFormName(form), TextInForm(text, form.form, form.end));
   for (const char* end : {"\r\n", "\r\n\n", " \t\r\n", "\x1A", ",,\r\n, ,,\r\n"})
     files.emplace_back(testing::PrintToString(end), TextInForm(text, TEXT_FORM::Windows1252) + end);
   for (const auto& [what, bytes] : files) {
