@@ -282,6 +282,23 @@ TEST_F(OrvellaImport, CharactersWindows1252CannotHoldAreCounted) {
   EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Ann ?ukasz", "Kim Nowak"}));
 }
 
+// A stray byte of Windows-1252 in a line of UTF-8 (an apostrophe typed in
+// another program) costs only itself, and so a NUL after the second field
+// costs only the rest of its line: the names around them read right, and
+// the closing box, which then waits, tells each.
+TEST_F(OrvellaImport, AStrayByteOrANulInsideAUtf8LineIsTold) {
+  const std::string text = std::string("N\xC3\xBA\xC3\xB1" "ez O\x92" "Brien,Zo\xC3\xAB\r\nM\xC3\xBCller,J\xC3\xBCrgen") +
+                           '\0' + "Ulm,89073\r\nZo\xC3\xAB,Ren\xC3\xA9" "e\r\n";
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", false, WriteImportFile("mbc.txt", text), false, {IDOK}), IDOK);
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Import complete - (3 records imported)\n\n1 character of the file that is "
+                                     "no UTF-8, in a line of UTF-8, was read as Windows-1252.\n\nThe text of 1 line "
+                                     "ended at a zero byte (NUL): the rest of the line was not read."});
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"J\xFCrgen M\xFCller", "Zo\xEB N\xFA\xF1" "ez O\x92" "Brien",
+                                                        "Ren\xE9" "e Zo\xEB"}));
+}
+
 // What the export dialog's Orvella preset writes comes back as the same
 // counselors.
 class OrvellaRoundTrip : public ExportDialogTest {};
