@@ -306,7 +306,7 @@ bool ImportPackTransferFile(const CString& folder, const CString& fileName, PACK
     else
       ++(scout ? counts.scouts : counts.adults);
   }
-  counts.replaced += file.Replaced();
+  counts.text += file.Text();
   SaveAsOne(
       [] {
         RebuildScoutIndex(false, nullptr);

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "platform/afx.h"
+#include "program/exchange/import_lines.h"
 
 struct PACK_TRANSFER_COUNTS {
   int scouts = 0;
   int adults = 0;
   int refused = 0;  // lines longer than 19,999 characters, with more fields than their layout, or no name
-  int replaced = 0;  // characters read as '?'
+  TEXT_READ text;  // what of the text was read otherwise than the files hold it
 };
 
 // The most a transfer file is read for: as many members as the unit's

@@ -48,7 +48,7 @@ void CImportCubScoutsDlg::OnOK() {
   text.Format("Scouts imported:\t%d", counts.scouts);
   if (counts.adults > 0) text.AppendFormat("\nAdults imported:\t%d", counts.adults);
   if (counts.refused > 0) text.AppendFormat("\nLines not imported:\t%d", counts.refused);
-  if (counts.replaced > 0) text += "\n\n" + ReplacedCharactersText(counts.replaced);
+  if (counts.text.Any()) text += "\n\n" + TextReadText(counts.text);
   Message(text, "Info");
   if (imported) EndDialog(IDOK);
 }

@@ -369,14 +369,14 @@ void CImportDataDlg::OnOK() {
   CString text;
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
   const CString stop = StopText(read);
-  if (read.tooLong == 0 && stop.IsEmpty() && read.replaced == 0) {
+  if (read.tooLong == 0 && stop.IsEmpty() && !read.text.Any()) {
     Success(text, "File Import", 75);
   } else {
-    // Lines passed over or left unread and characters read as '?' are told
+    // Lines passed over or left unread and text read otherwise are told
     // in a box that waits for the user.
     if (!stop.IsEmpty()) text += "\n\n" + stop;
     if (read.tooLong > 0) text += "\n\n" + LinesNotReadText(read);
-    if (read.replaced > 0) text += "\n\n" + ReplacedCharactersText(read.replaced);
+    if (read.text.Any()) text += "\n\n" + TextReadText(read.text);
     Message(text, "File Import");
   }
   Preferences.ExportDelimiterChoice = m_format == 1 ? 1 : 0;

@@ -35,7 +35,7 @@ bool RefuseImportFile(const CString& path, uint64_t mostBytes, const char* what,
 namespace {
 
 // What a last line may hold and still be the end of the file.
-bool Blank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\0' || c == 0x1A; }
+bool Blank(char32_t c) { return c == ' ' || c == '\t' || c == '\0' || c == 0x1A; }
 
 // What the end of the file cut off inside a UTF-8 character reads as: one
 // character that is none.
@@ -60,6 +60,13 @@ bool CutUtf8(std::string_view tail) {
 
 }  // namespace
 
+TEXT_READ& TEXT_READ::operator+=(const TEXT_READ& other) {
+  replaced += other.replaced;
+  guessed += other.guessed;
+  cutAtNul += other.cutAtNul;
+  return *this;
+}
+
 CLineReader::CLineReader(std::FILE* file, std::string_view delimiters) : file_(file), delimiters_(delimiters) {
   if (!file_) return;
   piece_.resize(size_t{1} << 16);
@@ -73,8 +80,8 @@ bool CLineReader::Filler(char32_t c) const {
 void CLineReader::Survey() {
   const long start = std::ftell(file_);
   if (start < 0) return;
-  // Without a mark each line is read as UTF-8 until a byte says otherwise;
-  // lines end at the same bytes in Windows-1252.
+  // Without a mark the file is read as UTF-8 until it is known to hold
+  // none beyond ASCII; its lines end at the same bytes in Windows-1252.
   encoding_ = form_ = TEXT_ENCODING::Utf8;
   size_t mark = 0;
   if (Have(3)) {
@@ -90,39 +97,18 @@ void CLineReader::Survey() {
     }
   }
   at_ = mark;
-  // A line is UTF-8 when it is valid UTF-8 (overlong forms and surrogates
-  // are not) beyond ASCII; a character cut off at the end counts as valid,
-  // but alone makes no line UTF-8 unless the file is so far.
-  bool valid = true, beyondAscii = false, cut = false, open = false, anyUtf8 = false;
+  bool open = false, anyUtf8 = false;
   int line = 0;
-  utf8Lines_.assign(1, false);
-  const auto close = [&] {
-    const bool utf8 = valid && (beyondAscii || (cut && anyUtf8));
-    utf8Lines_.push_back(utf8);
-    anyUtf8 = anyUtf8 || utf8;
-  };
   for (char32_t c; Next(c);) {
-    if (!open) {
-      ++line;
-      valid = true;
-      beyondAscii = cut = false;
-    }
-    open = c != '\n';
+    if (!open) ++line;
+    open = !LineEnd(c);
     if (open && !Filler(c)) lastText_ = line;
-    if (c == kNotACharacter)
-      valid = false;
-    else if (c == kCutCharacter)
-      cut = true;
-    else if (c >= 0x80)
-      beyondAscii = true;
-    if (!open) close();
+    anyUtf8 = anyUtf8 || (!raw_ && c >= 0x80 && c != kCutCharacter);
   }
-  if (open) close();
-  if (mark == 0) {
-    if (!anyUtf8) encoding_ = TEXT_ENCODING::Windows1252;
-  } else {
-    utf8Lines_.clear();
-  }
+  // A cut character alone makes no file UTF-8: the last letter of a
+  // Windows-1252 file otherwise plain ASCII stays itself.
+  if (mark == 0 && !anyUtf8) encoding_ = form_ = TEXT_ENCODING::Windows1252;
+  cutIsCharacter_ = mark > 0 || anyUtf8;
   at_ = end_ = 0;
   drained_ = false;
   if (std::fseek(file_, start, SEEK_SET) != 0) {
@@ -150,18 +136,21 @@ bool CLineReader::Next(char32_t& c) {
   if (!Have(4)) return false;
   const std::string_view rest(piece_.data() + at_, end_ - at_);
   size_t used = 0;
+  raw_ = false;
   switch (form_) {
     case TEXT_ENCODING::Windows1252:
       c = static_cast<unsigned char>(rest[0]);
       used = 1;
+      raw_ = true;
       break;
     case TEXT_ENCODING::Utf8:
       // Fewer than four bytes are left only at the end of the file.
-      if (CutUtf8(rest)) {
+      if (cutIsCharacter_ && CutUtf8(rest)) {
         c = kCutCharacter;
         used = rest.size();
-      } else {
-        c = NextUtf8(rest, used);
+      } else if ((c = NextUtf8(rest, used)) == kNotACharacter) {
+        c = static_cast<unsigned char>(rest[0]);
+        raw_ = true;
       }
       break;
     case TEXT_ENCODING::Utf16LE:
@@ -171,27 +160,43 @@ bool CLineReader::Next(char32_t& c) {
   return true;
 }
 
+bool CLineReader::LineEnd(char32_t c) {
+  if (c == '\n') return true;
+  if (c != '\r') return false;
+  // With the next bytes at hand the look ahead moves nothing in piece_.
+  if (Have(4)) {
+    const size_t at = at_;
+    char32_t next = 0;
+    if (Next(next) && next != '\n') at_ = at;
+  }
+  return true;
+}
+
 LINE_READ CLineReader::Read(int longest, CString& line) {
   line.Empty();
   cutAtNul_ = false;
+  // The reading went past the line before.
+  if (lostAtNul_) ++read_.cutAtNul;
+  lostAtNul_ = false;
   if (number_ >= lastText_) return LINE_READ::End;
   ++number_;
-  if (!utf8Lines_.empty()) form_ = utf8Lines_[number_] ? TEXT_ENCODING::Utf8 : TEXT_ENCODING::Windows1252;
-  // One character more than the line may hold: a carriage return before
-  // the line feed, or the sign that the line is too long.
+  // One character more than the line may hold: the sign that it is too long.
   const size_t most = static_cast<size_t>(std::max(longest, 0));
   buffer_.clear();
   replacedAt_.clear();
+  guessedAt_.clear();
+  bool utf8 = false;
   size_t length = 0;
-  for (char32_t c; Next(c) && c != '\n'; ++length) {
+  for (char32_t c; Next(c) && !LineEnd(c); ++length) {
     if (buffer_.size() > most) continue;
     char byte = static_cast<char>(c);
-    if (form_ != TEXT_ENCODING::Windows1252 && !CharacterTo1252(c, byte)) replacedAt_.push_back(buffer_.size());
+    if (raw_) {
+      if (c >= 0x80) guessedAt_.push_back(buffer_.size());
+    } else {
+      utf8 = utf8 || (c >= 0x80 && c != kCutCharacter);
+      if (!CharacterTo1252(c, byte)) replacedAt_.push_back(buffer_.size());
+    }
     buffer_.push_back(byte);
-  }
-  if (length > 0 && buffer_.size() == length && buffer_.back() == '\r') {
-    buffer_.pop_back();
-    --length;
   }
   const bool tooLong = length > most;
   if (tooLong) buffer_.resize(most);
@@ -202,10 +207,16 @@ LINE_READ CLineReader::Read(int longest, CString& line) {
     ++tooLong_;
     return LINE_READ::TooLong;
   }
-  replaced_ +=
-      static_cast<int>(std::count_if(replacedAt_.begin(), replacedAt_.end(), [text](size_t at) { return at < text; }));
+  const auto inText = [text](size_t at) { return at < text; };
+  read_.replaced += static_cast<int>(std::count_if(replacedAt_.begin(), replacedAt_.end(), inText));
+  // Bytes of Windows-1252 in a line without UTF-8 are the line's form, not
+  // a guess.
+  if (utf8) read_.guessed += static_cast<int>(std::count_if(guessedAt_.begin(), guessedAt_.end(), inText));
+  lostAtNul_ = cutAtNul_ && buffer_.find_first_not_of(std::string_view("\0 \t\x1A", 4), text) != std::string::npos;
   return LINE_READ::Line;
 }
+
+TEXT_READ CLineReader::Text() const { return read_; }
 
 int CLineReader::CountRest() const { return std::max(0, lastText_ - number_); }
 
@@ -278,6 +289,25 @@ CString ReplacedCharactersText(int count) {
   return text;
 }
 
+CString TextReadText(const TEXT_READ& read) {
+  CString text = ReplacedCharactersText(read.replaced);
+  const auto add = [&text](const CString& words) {
+    if (!words.IsEmpty()) text += (text.IsEmpty() ? "" : "\n\n") + words;
+  };
+  CString words;
+  if (read.guessed > 0)
+    words.Format("%d character%s of the file that %s no UTF-8, in %s of UTF-8, %s read as Windows-1252.",
+                 read.guessed, read.guessed == 1 ? "" : "s", read.guessed == 1 ? "is" : "are",
+                 read.guessed == 1 ? "a line" : "lines", read.guessed == 1 ? "was" : "were");
+  add(words);
+  words.Empty();
+  if (read.cutAtNul > 0)
+    words.Format("The text of %d line%s ended at a zero byte (NUL): the rest of %s was not read.", read.cutAtNul,
+                 read.cutAtNul == 1 ? "" : "s", read.cutAtNul == 1 ? "the line" : "each of them");
+  add(words);
+  return text;
+}
+
 std::vector<CString> SplitImportLine(const CString& line, int maxFields, int size, const char* delimiters) {
   std::vector<CString> fields(static_cast<size_t>(maxFields));
   ParseCString(maxFields, size, line, fields.data(), delimiters, true);
@@ -307,7 +337,7 @@ bool CDelimitedLines::Next() {
   CString line;
   for (;;) {
     const LINE_READ read = lines_.Read(IMPORT_LINE_BUFFER - 1, line);
-    read_.replaced = lines_.Replaced();
+    read_.text = lines_.Text();
     if (read == LINE_READ::End) return false;
     if (read == LINE_READ::Line) break;
     ++read_.tooLong;

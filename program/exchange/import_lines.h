@@ -29,19 +29,32 @@ enum class LINE_READ { Line, TooLong, End };
 
 enum class TEXT_ENCODING { Windows1252, Utf8, Utf16LE, Utf16BE };
 
+// What a reading of text read otherwise than its file holds it: characters
+// Windows-1252 lacks read as '?', bytes of lines holding UTF-8 that form no
+// UTF-8 character and were read as Windows-1252, and lines whose text ended
+// at a NUL byte with more text after it (not read).
+struct TEXT_READ {
+  int replaced = 0;
+  int guessed = 0;
+  int cutAtNul = 0;
+  bool Any() const { return replaced > 0 || guessed > 0 || cutAtNul > 0; }
+  TEXT_READ& operator+=(const TEXT_READ& other);
+};
+
 // The lines of an open file, numbered from 1 as the file's lines are. Text
-// is Windows-1252, the data's code page, unless it is Unicode: after UTF-8's
-// mark (EF BB BF, which spreadsheets write first) or UTF-16's (FF FE or FE
-// FF) the whole file; with no mark each line that is valid UTF-8 holding
-// characters beyond ASCII (a Windows-1252 line almost never is), so a file
-// joined from both forms reads right. A UTF-8 character cut off by the end
-// of the file is one '?', where the rest of its line, and the file, is
-// UTF-8. Unicode is converted, a character the code page lacks becoming '?'
-// (counted); the mark is no part of the first line. A line ends at its line
-// feed (a carriage return before it cut, as one at the end of the file) and
-// its text at a NUL. The file ends at its last line with text: blank lines
-// after it (blanks, tabs, NULs, an end-of-file mark 0x1A, and the delimiters
-// given, as the empty rows a spreadsheet leaves) are no lines.
+// is Windows-1252, the data's code page, unless it is Unicode: after UTF-16's
+// mark (FF FE or FE FF) the whole file; after UTF-8's mark (EF BB BF, which
+// spreadsheets write first), and without a mark in a file that holds any
+// UTF-8 beyond ASCII, each valid UTF-8 character as UTF-8 and each byte that
+// forms none as its Windows-1252 character, so a file joined from both
+// forms, or a line with one stray byte of Windows-1252, reads right. A UTF-8
+// character cut off by the end of a file that is UTF-8 is one '?'. Unicode
+// is converted, a character the code page lacks becoming '?' (counted); the
+// mark is no part of the first line. A line ends at a line feed, a carriage
+// return followed by one, or a carriage return alone, and its text at a NUL.
+// The file ends at its last line with text: blank lines after it (blanks,
+// tabs, NULs, an end-of-file mark 0x1A, and the delimiters given, as the
+// empty rows a spreadsheet leaves) are no lines.
 class CLineReader {
  public:
   // Reads the file once from where it stands, for its encoding and where
@@ -59,37 +72,47 @@ class CLineReader {
   bool CutAtNul() const { return cutAtNul_; }
   // The lines after the one last read, up to the last line with text.
   int CountRest() const;
-  // Characters of the lines read (Line) that the code page lacks, read as '?'.
-  int Replaced() const { return replaced_; }
-  // The form of the file: its mark's, or without one UTF-8 when any of its
-  // lines is read as UTF-8.
+  // What the lines read (Line) held that was read otherwise than the file
+  // has it; a line's text cut at a NUL counts once the reading went past it
+  // (a line that ends the reading tells its NUL itself).
+  TEXT_READ Text() const;
+  // The form of the file: its mark's, or without one UTF-8 when it holds
+  // UTF-8 beyond ASCII.
   TEXT_ENCODING Encoding() const { return encoding_; }
 
  private:
   void Survey();
   // Whether c leaves a line blank: a blank, a NUL, 0x1A or a delimiter.
   bool Filler(char32_t c) const;
+  // Whether c ends a line: a line feed, or a carriage return, the line feed
+  // after it taken along.
+  bool LineEnd(char32_t c);
   // Whether the file has bytes left, with at least bytes of them (all it
   // has, when fewer) in piece_.
   bool Have(size_t bytes);
-  // The next character in the form of the line: a byte of Windows-1252
-  // text as it is, else the Unicode character (kNotACharacter for bytes
-  // that form none).
+  // The next character in the form of the file: the Unicode character, or
+  // (raw_ set) a byte of Windows-1252 as it is: all of a Windows-1252 file,
+  // a byte of UTF-8 that forms no character; kNotACharacter for UTF-16
+  // that forms none.
   bool Next(char32_t& c);
 
   std::FILE* file_;
   std::string delimiters_;
   TEXT_ENCODING encoding_ = TEXT_ENCODING::Windows1252;
   TEXT_ENCODING form_ = TEXT_ENCODING::Windows1252;
-  // Without a mark: by line number, whether the line is read as UTF-8.
-  std::vector<bool> utf8Lines_;
+  // Whether UTF-8 cut off by the end of the file is one character.
+  bool cutIsCharacter_ = true;
+  bool raw_ = false;
   int number_ = 0;
   int lastText_ = 0;
   int tooLong_ = 0;
-  int replaced_ = 0;
+  TEXT_READ read_;
   bool cutAtNul_ = false;
+  // The line last read lost text after its NUL.
+  bool lostAtNul_ = false;
   std::string buffer_;
   std::vector<size_t> replacedAt_;
+  std::vector<size_t> guessedAt_;
   std::vector<char> piece_;
   size_t at_ = 0;
   size_t end_ = 0;
@@ -134,7 +157,7 @@ class CImportLines {
   bool Next(int longest, CString& line);
   int LineNumber() const { return lines_.LineNumber(); }
   int TooLongLines() const { return lines_.TooLongLines(); }
-  int Replaced() const { return lines_.Replaced(); }
+  TEXT_READ Text() const { return lines_.Text(); }
   CLineReader& Reader() { return lines_; }
 
  private:
@@ -147,6 +170,10 @@ CString LongLinesText(int count, int longest);
 // "n characters of the file that Windows-1252 cannot hold were read as
 // "?"." (empty for none).
 CString ReplacedCharactersText(int count);
+// What a closing message tells of the text read: the characters read as
+// '?', those read as Windows-1252 inside UTF-8 and the lines cut at a NUL,
+// a paragraph each (empty for none).
+CString TextReadText(const TEXT_READ& read);
 
 // The line split at any of delimiters into at most maxFields fields of at
 // most size - 1 characters each, empty fields kept and trailing blanks
@@ -172,12 +199,12 @@ constexpr int IMPORT_FIELD_SIZE = 400;
 
 // What a delimited file's reading met: the lines read (the one that ended
 // the file not counted), the lines too long to be read, where it stopped
-// before the file's end, and the characters read as '?'.
+// before the file's end, and what of the text was read otherwise.
 struct IMPORT_LINES_READ {
   int lines = 0;
   int tooLong = 0;
   IMPORT_STOP stop;
-  int replaced = 0;
+  TEXT_READ text;
 };
 
 class CDelimitedLines {

@@ -55,13 +55,13 @@ void ListPassedOverLines(std::vector<int> tooLong, const std::vector<MEMBERSHIP_
                    "Some lines of the membership file were passed over. Their list could not be written to ");
 }
 
-// Where the reading stopped and the characters read as '?', each after a
+// Where the reading stopped and the text read otherwise, each after a
 // blank line; empty for neither.
 CString ReadNotes(const MEMBERSHIP_READ& read) {
   CString notes;
   const CString stop = ImportStopText(read.stop, nullptr, nullptr);
   if (!stop.IsEmpty()) notes += "\n\n" + stop;
-  if (read.replaced > 0) notes += "\n\n" + ReplacedCharactersText(read.replaced);
+  if (read.text.Any()) notes += "\n\n" + TextReadText(read.text);
   return notes;
 }
 

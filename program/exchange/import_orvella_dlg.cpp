@@ -72,12 +72,12 @@ void CImportOrvellaDlg::OnOK() {
   if (!saved) return;
   CString text;
   text.Format("Import complete - (%d record%s imported)", added, added == 1 ? "" : "s");
-  // Where the reading stopped and characters read as '?' are told in a box
+  // Where the reading stopped and text read otherwise are told in a box
   // that waits for the user.
-  if (stopped.IsEmpty() && read.replaced == 0)
+  if (stopped.IsEmpty() && !read.text.Any())
     Success(text + notRead, "Info", 75);
   else
-    Message(text + notRead + (read.replaced > 0 ? "\n\n" + ReplacedCharactersText(read.replaced) : CString()),
+    Message(text + notRead + (read.text.Any() ? "\n\n" + TextReadText(read.text) : CString()),
             "Info");
   EndDialog(IDOK);
 }

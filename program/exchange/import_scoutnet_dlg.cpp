@@ -107,7 +107,7 @@ void CImportScoutNetDlg::OnOK() {
     } else {
       CString text;
       text.Format("Data has been imported from ScoutNET.\n\nScouts: %d\nAdults: %d", result.scouts, result.adults);
-      if (result.replaced > 0) text += "\n\n" + ReplacedCharactersText(result.replaced);
+      if (result.text.Any()) text += "\n\n" + TextReadText(result.text);
       Message(text, "Info");
     }
     if (result.advancement) {

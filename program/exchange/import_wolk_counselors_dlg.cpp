@@ -54,6 +54,11 @@ bool CImportWOLKCounselorsDlg::Import() {
     Error(UnreadableFileText(container, "a WOLK package", errno) + "\n\n" + kTerminated, "Error");
     return false;
   }
+  if (GetFileSize(container, "") == 0) {
+    Error(UnreadableFileText(container, "a WOLK package", 0) + "It is empty: it holds no counselor.\n\n" + kTerminated,
+          "Error");
+    return false;
+  }
   bool declined = false;
   if (ReadWOLKPackage(container, m_Willing != FALSE, chosen, &damage, &declined)) {
     // The whole file has been read and checked before anything changes.

@@ -264,7 +264,7 @@ bool ReadMembershipRows(const CString& path, int type, std::vector<MEMBERSHIP_RO
       rows.push_back(row);
     }
   }
-  met.replaced = file.Replaced();
+  met.text = file.Text();
   if (read) *read = std::move(met);
   return true;
 }

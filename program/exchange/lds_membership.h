@@ -47,7 +47,7 @@ CString ConvertMISDate(CString text);
 struct MEMBERSHIP_READ {
   std::vector<int> tooLong;  // the lines longer than MEMBERSHIP_LINE, passed over whole
   IMPORT_STOP stop;          // where the reading ended before the file's end
-  int replaced = 0;          // characters read as '?'
+  TEXT_READ text;            // what of the text was read otherwise than the file holds it
 };
 
 // The rows of an export file of the type, at most MEMBERSHIP_ROWS; false

@@ -75,7 +75,7 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
     ++met.lines;
   }
   met.tooLong = file.TooLongLines();
-  met.replaced = file.Replaced();
+  met.text = file.Text();
   if (read) *read = met;
   return true;
 }

@@ -18,7 +18,7 @@ constexpr uint64_t ORVELLA_BYTES = uint64_t{16} << 20;
 // line (active, in the unit's country); the reading ends at the first line
 // without a last or first name (noted in read's stop when given, with the
 // lines left unread). A line longer than ORVELLA_LINE is passed over whole
-// and counted in read's tooLong, characters read as '?' in its replaced.
+// and counted in read's tooLong, what of the text was read otherwise in its text.
 // False when the file cannot be opened or holds more than ORVELLA_BYTES.
 bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vector<MBC_DATA>& counselors,
                            IMPORT_LINES_READ* read = nullptr);

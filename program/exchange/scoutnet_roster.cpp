@@ -514,7 +514,7 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
     if (result.terminated) break;
   }
   if (!result.terminated) run.SavePending();
-  result.replaced = file.Replaced();
+  result.text = file.Text();
   SaveAsOne(
       [] {
         RebuildScoutIndex(false, nullptr);
@@ -529,7 +529,7 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
     } else {
       RankDates ranks(SCOUT_SLOTS);
       const int read = ReadAdvancementFile(report, ranks);
-      result.replaced += report.Replaced();
+      result.text += report.Text();
       // Without a line of the report no badge changes either.
       if (read == 0) {
         Error("No line could be read from the advancement file. The roster was imported without advancement.\n\n"

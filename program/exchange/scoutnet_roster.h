@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/afx.h"
+#include "program/exchange/import_lines.h"
 
 // The most a roster can usefully hold: the 750 members an index takes, each
 // with a few address records, in lines of up to 1,999 characters.
@@ -21,7 +22,7 @@ struct SCOUTNET_ROSTER_RESULT {
   int adults = 0;
   bool terminated = false;  // saving a member failed and reading stopped
   bool advancement = false;  // the advancement report gave lines, which were entered
-  int replaced = 0;          // characters of the roster and the report read as '?'
+  TEXT_READ text;            // what of the roster and the report was read otherwise
   // Lines passed over, one entry each naming the roster's line and why: a
   // line longer than 1,999 characters (a member's record with the address
   // records after it), a member without a last or first name (with his

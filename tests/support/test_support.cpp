@@ -65,7 +65,28 @@ const char* TextFormName(TEXT_FORM form) {
   return "";
 }
 
-std::string TextInForm(std::u32string_view text, TEXT_FORM form) {
+const char* LineEndName(LINE_END end) {
+  switch (end) {
+    case LINE_END::AsWritten: return "line ends as written";
+    case LINE_END::CrLf: return "CR LF";
+    case LINE_END::Lf: return "LF";
+    case LINE_END::Cr: return "CR alone";
+  }
+  return "";
+}
+
+std::vector<TEXT_FILE_FORM> TextFileForms() {
+  std::vector<TEXT_FILE_FORM> forms;
+  for (const TEXT_FORM form : kTextForms)
+    for (const LINE_END end : kLineEnds) forms.push_back({form, end});
+  return forms;
+}
+
+std::string TextFileFormName(const TEXT_FILE_FORM& form) {
+  return std::string(TextFormName(form.form)) + ", " + LineEndName(form.end);
+}
+
+std::string TextInForm(std::u32string_view text, TEXT_FORM form, LINE_END end) {
   std::string out;
   const auto byte = [&out](char32_t b) { out += static_cast<char>(b); };
   const auto unit = [&](char32_t u) {
@@ -77,19 +98,13 @@ std::string TextInForm(std::u32string_view text, TEXT_FORM form) {
       byte(u & 0xFF);
     }
   };
-  if (form == TEXT_FORM::Utf8Marked) out = "\xEF\xBB\xBF";
-  if (form == TEXT_FORM::Utf16LEMarked || form == TEXT_FORM::Utf16BEMarked) unit(0xFEFF);
-  // The line in Windows-1252 of Utf8With1252Line: from after the line feed
-  // before the last character beyond ASCII to the line feed after it.
-  const auto last = std::find_if(text.rbegin(), text.rend(), [](char32_t c) { return c >= 0x80; });
-  const size_t from = last == text.rend() ? text.size() : text.rfind(U'\n', text.rend() - last - 1) + 1;
-  const size_t to = from == text.size() ? from : std::min(text.find(U'\n', from), text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
+  // One character in the form (in Windows-1252 inside the line of
+  // Utf8With1252Line).
+  const auto put = [&](char32_t c, bool in1252) {
     switch (form) {
       case TEXT_FORM::Windows1252: byte(c); break;
       case TEXT_FORM::Utf8With1252Line:
-        if (i >= from && i < to) {
+        if (in1252) {
           byte(c);
           break;
         }
@@ -122,14 +137,31 @@ std::string TextInForm(std::u32string_view text, TEXT_FORM form) {
         }
         break;
     }
+  };
+  if (form == TEXT_FORM::Utf8Marked) out = "\xEF\xBB\xBF";
+  if (form == TEXT_FORM::Utf16LEMarked || form == TEXT_FORM::Utf16BEMarked) unit(0xFEFF);
+  // The line in Windows-1252 of Utf8With1252Line: from after the line feed
+  // before the last character beyond ASCII to the line feed after it.
+  const auto last = std::find_if(text.rbegin(), text.rend(), [](char32_t c) { return c >= 0x80; });
+  const size_t from = last == text.rend() ? text.size() : text.rfind(U'\n', text.rend() - last - 1) + 1;
+  const size_t to = from == text.size() ? from : std::min(text.find(U'\n', from), text.size());
+  const std::u32string_view ends[] = {U"", U"\r\n", U"\n", U"\r"};
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool crLf = text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n';
+    if (end == LINE_END::AsWritten || (text[i] != U'\n' && !crLf)) {
+      put(text[i], i >= from && i < to);
+      continue;
+    }
+    for (const char32_t c : ends[static_cast<int>(end)]) put(c, false);
+    if (crLf) ++i;
   }
   return out;
 }
 
-std::string Latin1InForm(std::string_view latin1, TEXT_FORM form) {
+std::string Latin1InForm(std::string_view latin1, TEXT_FORM form, LINE_END end) {
   std::u32string text;
   for (const char c : latin1) text += static_cast<unsigned char>(c);
-  return TextInForm(text, form);
+  return TextInForm(text, form, end);
 }
 
 std::string NotAFileText(const char* path, const char* kind, const char* what) {

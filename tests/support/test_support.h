@@ -36,12 +36,26 @@ enum class TEXT_FORM { Windows1252, Utf8Marked, Utf8, Utf16LEMarked, Utf16BEMark
 constexpr TEXT_FORM kTextForms[] = {TEXT_FORM::Windows1252,   TEXT_FORM::Utf8Marked,    TEXT_FORM::Utf8,
                                     TEXT_FORM::Utf16LEMarked, TEXT_FORM::Utf16BEMarked, TEXT_FORM::Utf8With1252Line};
 const char* TextFormName(TEXT_FORM form);
+// The line ends such a file comes with: as the text has them, or each of
+// them (CR LF, LF) written as a carriage return and a line feed, a line feed,
+// or a carriage return alone (a spreadsheet's "CSV (Macintosh)").
+enum class LINE_END { AsWritten, CrLf, Lf, Cr };
+constexpr LINE_END kLineEnds[] = {LINE_END::CrLf, LINE_END::Lf, LINE_END::Cr};
+const char* LineEndName(LINE_END end);
+// Every form of text with every line end (kTextForms by kLineEnds), and
+// its name for traces.
+struct TEXT_FILE_FORM {
+  TEXT_FORM form;
+  LINE_END end;
+};
+std::vector<TEXT_FILE_FORM> TextFileForms();
+std::string TextFileFormName(const TEXT_FILE_FORM& form);
 // The text written in the form, byte by byte, with its byte-order mark when
-// the form has one. Windows-1252 takes Latin-1 characters only (each the
-// byte of its number), not those of 0x80-0x9F.
-std::string TextInForm(std::u32string_view text, TEXT_FORM form);
+// the form has one, and its line ends as end. Windows-1252 takes Latin-1
+// characters only (each the byte of its number), not those of 0x80-0x9F.
+std::string TextInForm(std::u32string_view text, TEXT_FORM form, LINE_END end = LINE_END::AsWritten);
 // The same for a text of Latin-1 bytes.
-std::string Latin1InForm(std::string_view latin1, TEXT_FORM form);
+std::string Latin1InForm(std::string_view latin1, TEXT_FORM form, LINE_END end = LINE_END::AsWritten);
 // The refusal of such a thing by name: "<path>\n\nis <kind>, not a file,
 // so it cannot be read as <what>." (kind "a named pipe", "a device", ...).
 std::string NotAFileText(const char* path, const char* kind, const char* what);

@@ -68,19 +68,23 @@ TEST_F(AwardImportTest, SpecialAwardsReplaceTheListAndDropPairsWithoutADate) {
   EXPECT_EQ(Awards(kAdams), (std::map<std::string, std::string>{{"Only One", "20120202"}}));
 }
 
-// A file saved as UTF-8 or UTF-16 finds the member a Windows-1252 file
-// added and stores the same award; blank lines at its end are its end.
+// A file saved as UTF-8 or UTF-16, with any line ends, finds the member a
+// Windows-1252 file added and stores the same award, one member a line;
+// blank lines at its end are its end.
 TEST_F(AwardImportTest, UnicodeFilesFindTheSameMemberAndStoreTheSameAward) {
   ASSERT_EQ(Import(IMPORT_SCOUTS, {1, 2}, "M\xFCller,J\xFCrgen\r\n"), 1);
-  for (const TEXT_FORM form : kTextForms) {
-    SCOPED_TRACE(TextFormName(form));
+  for (const TEXT_FILE_FORM& form : TextFileForms()) {
+    SCOPED_TRACE(TextFileFormName(form));
     IMPORT_LINES_READ read;
-    EXPECT_EQ(Import(IMPORT_SCOUT_AWARDS, {}, Latin1InForm("M\xFCller,J\xFCrgen,,,B\xE4r Award,6/1/2010\r\n\r\n", form),
+    EXPECT_EQ(Import(IMPORT_SCOUT_AWARDS, {},
+                     Latin1InForm("M\xFCller,J\xFCrgen,,,B\xE4r Award,6/1/2010\r\nBaker,Bob,,,Zw\xF6lf,7/1/2010\r\n\r\n",
+                                  form.form, form.end),
                      ',', &read),
-              1);
+              2);
     EXPECT_EQ(read.stop.line, 0);
-    EXPECT_EQ(read.replaced, 0);
+    EXPECT_FALSE(read.text.Any());
     EXPECT_EQ(Awards(2), (std::map<std::string, std::string>{{"B\xE4r Award", "20100601"}}));
+    EXPECT_EQ(Awards(kBaker), (std::map<std::string, std::string>{{"Zw\xF6lf", "20100701"}}));
   }
 }
 

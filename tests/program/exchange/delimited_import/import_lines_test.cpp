@@ -1,8 +1,8 @@
 // The one line reader of the text imports, on files held in memory: a
 // byte-order mark before the first line only is dropped, UTF-8 and UTF-16
-// read as the same Windows-1252 text, a NUL is noted, blank lines at the
-// end are the end, and a reading that stops at a line counts the lines left
-// and says so.
+// read as the same Windows-1252 text, a line ends at CR LF, LF or CR alone,
+// a NUL is noted, blank lines at the end are the end, and a reading that
+// stops at a line counts the lines left and says so.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,13 +19,15 @@ using LineReads = std::vector<std::pair<LINE_READ, std::string>>;
 
 // Every read of the text with lines of at most longest characters, and the
 // characters read as '?'.
-LineReads ReadAllLines(std::string text, int longest, int* replaced = nullptr, const char* delimiters = "") {
+LineReads ReadAllLines(std::string text, int longest, int* replaced = nullptr, const char* delimiters = "",
+                       TEXT_READ* read = nullptr) {
   LineReads reads;
   std::FILE* file = text.empty() ? std::tmpfile() : fmemopen(text.data(), text.size(), "rb");
   CLineReader lines(file, delimiters);
   CString line;
   for (LINE_READ read; (read = lines.Read(longest, line)) != LINE_READ::End;) reads.emplace_back(read, line.str());
-  if (replaced) *replaced = lines.Replaced();
+  if (replaced) *replaced = lines.Text().replaced;
+  if (read) *read = lines.Text();
   std::fclose(file);
   return reads;
 }
@@ -120,7 +122,10 @@ TEST(LineReader, WhatWindows1252LacksBecomesAQuestionMarkAndIsCounted) {
        {{kLine, "\x8C\x8A\x80\x92\x9F"}}, 0},
       {"a lone surrogate", std::string("\xFE\xFF\xD8\x00\x00" "A", 6), {{kLine, "?A"}}, 1},
       {"an odd last byte", std::string("\xFF\xFE" "A\0" "B", 5), {{kLine, "A?"}}, 1},
-      {"bytes of no character after UTF-8's mark", kMark + "Caf\xE9,\xC3\n", {{kLine, "Caf?,?"}}, 2},
+      {"bytes of no character after UTF-8's mark are Windows-1252", kMark + "Caf\xE9,\xC3\n", {{kLine, "Caf\xE9,\xC3"}},
+       0},
+      {"a line of 1252 after UTF-8's mark", kMark + "Zo\xC3\xAB\n\xD8rsted,Ren\xE9" "e\n",
+       {{kLine, "Zo\xEB"}, {kLine, "\xD8rsted,Ren\xE9" "e"}}, 0},
       {"a character cut off by the end after the mark", kMark + "Caf\xC3\xA9,\xE2\x82", {{kLine, "Caf\xE9,?"}}, 1},
       {"a line passed over", in(TEXT_FORM::Utf8, U"\u0141ukasz,Annabelle\nOk\n"), {{kTooLong, "?ukasz"}, {kLine, "Ok"}},
        0, 6},
@@ -134,11 +139,13 @@ TEST(LineReader, WhatWindows1252LacksBecomesAQuestionMarkAndIsCounted) {
   }
 }
 
-// Without a mark each line that is valid UTF-8 with characters beyond
-// ASCII is UTF-8, the others Windows-1252 as they stand: a file joined from
-// both reads right. A character cut off by the end of a file that is UTF-8
-// is one '?', counted; the last letter of a Windows-1252 file is itself.
-TEST(LineReader, UnmarkedTextIsReadAsUtf8LineByLine) {
+// Without a mark each valid UTF-8 character is UTF-8 and each byte that
+// forms none Windows-1252 as it stands: a file joined from both, or a line
+// with a stray byte of Windows-1252, reads right; such a byte in a line that
+// holds UTF-8 is counted. A character cut off by the end of a file that is
+// UTF-8 is one '?', counted; the last letter of a Windows-1252 file is
+// itself.
+TEST(LineReader, UnmarkedTextIsReadAsUtf8CharacterByCharacter) {
   // A character across the reader's pieces of the file.
   const std::string across = std::string(65535, 'a') + "\xC3\xA9\n";
   const struct {
@@ -147,17 +154,20 @@ TEST(LineReader, UnmarkedTextIsReadAsUtf8LineByLine) {
     LineReads reads;
     TEXT_ENCODING encoding;
     int replaced = 0;
+    int guessed = 0;
   } cases[] = {
       {"valid UTF-8", "Caf\xC3\xA9\nNa\xC3\xAFve\n", {{kLine, "Caf\xE9"}, {kLine, "Na\xEFve"}}, TEXT_ENCODING::Utf8},
       {"one line of 1252 further on", "Caf\xC3\xA9\nM\xFCller\n", {{kLine, "Caf\xE9"}, {kLine, "M\xFCller"}},
        TEXT_ENCODING::Utf8},
       {"a line of 1252 between UTF-8 ones", "J\xC3\xBCrgen\nRen\xE9" "e,Zo\xEB\nZo\xC3\xAB\n",
        {{kLine, "J\xFCrgen"}, {kLine, "Ren\xE9" "e,Zo\xEB"}, {kLine, "Zo\xEB"}}, TEXT_ENCODING::Utf8},
-      {"a line with a byte of 1252 is 1252 whole", "Caf\xC3\xA9 M\xFCller\n", {{kLine, "Caf\xC3\xA9 M\xFCller"}},
-       TEXT_ENCODING::Windows1252},
-      {"an overlong form", "Caf\xC3\xA9 \xC0\xAF\n", {{kLine, "Caf\xC3\xA9 \xC0\xAF"}}, TEXT_ENCODING::Windows1252},
-      {"a surrogate written in UTF-8", "\xED\xA0\x80\xC3\xA9\n", {{kLine, "\xED\xA0\x80\xC3\xA9"}},
-       TEXT_ENCODING::Windows1252},
+      {"a stray byte of 1252 in a UTF-8 line is itself", "Caf\xC3\xA9 M\xFCller\n", {{kLine, "Caf\xE9 M\xFCller"}},
+       TEXT_ENCODING::Utf8, 0, 1},
+      {"an apostrophe of 1252 among UTF-8", "N\xC3\xBA\xC3\xB1" "ez O\x92" "Brien,Zo\xC3\xAB\n",
+       {{kLine, "N\xFA\xF1" "ez O\x92" "Brien,Zo\xEB"}}, TEXT_ENCODING::Utf8, 0, 1},
+      {"an overlong form", "Caf\xC3\xA9 \xC0\xAF\n", {{kLine, "Caf\xE9 \xC0\xAF"}}, TEXT_ENCODING::Utf8, 0, 2},
+      {"a surrogate written in UTF-8", "\xED\xA0\x80\xC3\xA9\n", {{kLine, "\xED\xA0\x80\xE9"}},
+       TEXT_ENCODING::Utf8, 0, 3},
       {"cut short at the end", "Caf\xC3\xA9\xC3", {{kLine, "Caf\xE9?"}}, TEXT_ENCODING::Utf8, 1},
       {"cut inside a character of three bytes, alone on its line", "Zo\xC3\xAB\n\xE2\x82",
        {{kLine, "Zo\xEB"}, {kLine, "?"}}, TEXT_ENCODING::Utf8, 1},
@@ -171,12 +181,81 @@ TEST(LineReader, UnmarkedTextIsReadAsUtf8LineByLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    int replaced = -1;
-    EXPECT_EQ(ReadAllLines(c.text, 70000, &replaced), c.reads);
-    EXPECT_EQ(replaced, c.replaced);
+    TEXT_READ read;
+    EXPECT_EQ(ReadAllLines(c.text, 70000, nullptr, "", &read), c.reads);
+    EXPECT_EQ(read.replaced, c.replaced);
+    EXPECT_EQ(read.guessed, c.guessed);
     std::string text = c.text;
     std::FILE* file = fmemopen(text.data(), text.size(), "rb");
     EXPECT_EQ(CLineReader(file).Encoding(), c.encoding);
+    std::fclose(file);
+  }
+}
+
+// A line ends at a line feed, a carriage return and a line feed (one end,
+// not two) or a carriage return alone, in every form of text, also where
+// the end falls across the reader's pieces of the file.
+TEST(LineReader, ALineEndsAtCrLfLfOrACarriageReturnAlone) {
+  const LineReads three = {{kLine, "M\xFCller,J\xFCrgen"}, {kLine, "N\xFA\xF1" "ez,Zo\xEB"}, {kLine, "\xD6hm,\xD6tzi"}};
+  const std::u32string names = U"M\u00FCller,J\u00FCrgen\nN\u00FA\u00F1ez,Zo\u00EB\n\u00D6hm,\u00D6tzi\n";
+  for (const TEXT_FORM form : kTextForms) {
+    for (const LINE_END end : kLineEnds) {
+      SCOPED_TRACE(std::string(TextFormName(form)) + ", " + LineEndName(end));
+      int replaced = -1;
+      EXPECT_EQ(ReadAllLines(TextInForm(names, form, end), 100, &replaced), three);
+      EXPECT_EQ(replaced, 0);
+    }
+  }
+  const std::string across = std::string(65535, 'a');
+  const struct {
+    const char* what;
+    std::string text;
+    LineReads reads;
+  } cases[] = {
+      {"ends mixed", "A\rB\nC\r\nD", {{kLine, "A"}, {kLine, "B"}, {kLine, "C"}, {kLine, "D"}}},
+      {"a carriage return last", "A\r", {{kLine, "A"}}},
+      {"an empty line between carriage returns", "A\r\rB\r", {{kLine, "A"}, {kLine, ""}, {kLine, "B"}}},
+      {"a carriage return before CR LF", "A\r\r\nB", {{kLine, "A"}, {kLine, ""}, {kLine, "B"}}},
+      {"CR LF across pieces", across + "\r\nB\n", {{kLine, across}, {kLine, "B"}}},
+      {"a carriage return alone across pieces", across + "\rB\r", {{kLine, across}, {kLine, "B"}}},
+      {"blank lines of carriage returns at the end", "A\rB\r\r \r\r", {{kLine, "A"}, {kLine, "B"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadAllLines(c.text, 70000), c.reads);
+  }
+}
+
+// A byte of Windows-1252 or a NUL inside a line of UTF-8 costs only
+// itself: the rest of the line reads right, and the character is counted,
+// the NUL once the reading went past its line (the import that stops at a
+// line tells that line's NUL itself); NULs that only pad a line out are
+// nothing.
+TEST(LineReader, AStrayByteOrANulInsideAUtf8LineIsCountedAndCostsOnlyItself) {
+  for (const std::string& mark : {std::string(), kMark}) {
+    SCOPED_TRACE(mark.empty() ? "without a mark" : "with the mark");
+    std::string text = mark + std::string("N\xC3\xBA\xC3\xB1" "ez O\x92" "Brien,Zo\0\xC3\xAB,Rest\r"
+                                          "Next,Ned\rPad,Pat\0\0\r\0",
+                                          47);
+    std::FILE* file = fmemopen(text.data(), text.size(), "rb");
+    CLineReader lines(file);
+    CString line;
+    ASSERT_EQ(lines.Read(100, line), LINE_READ::Line);
+    EXPECT_EQ(line, "N\xFA\xF1" "ez O\x92" "Brien,Zo");
+    EXPECT_TRUE(lines.CutAtNul());
+    EXPECT_EQ(lines.Text().guessed, 1);
+    EXPECT_EQ(lines.Text().cutAtNul, 0) << "not yet gone past";
+    ASSERT_EQ(lines.Read(100, line), LINE_READ::Line);
+    EXPECT_EQ(line, "Next,Ned");
+    EXPECT_EQ(lines.Text().cutAtNul, 1);
+    ASSERT_EQ(lines.Read(100, line), LINE_READ::Line);
+    EXPECT_EQ(line, "Pad,Pat");
+    EXPECT_TRUE(lines.CutAtNul());
+    EXPECT_EQ(lines.Read(100, line), LINE_READ::End);
+    const TEXT_READ read = lines.Text();
+    EXPECT_EQ(read.replaced, 0);
+    EXPECT_EQ(read.guessed, 1);
+    EXPECT_EQ(read.cutAtNul, 1);
     std::fclose(file);
   }
 }
@@ -226,6 +305,7 @@ TEST(LineReader, TheLinesLeftAreLinesOfTheFile) {
     const char* delimiters = "";
   } cases[] = {
       {"ended by a line feed", "A\nB\nC\n", 1, 2},
+      {"ended by carriage returns", "A\rB\rC\r", 1, 2},
       {"the last without one", "A\nB\nC", 1, 2},
       {"a NUL after the last", std::string("A\nB\n\0", 5), 1, 1},
       {"blank lines at the end", "A\nB\n\n \n", 1, 1},
@@ -286,6 +366,32 @@ TEST(ImportStop, TheCharactersReadAsAQuestionMarkAreToldOnlyWhenThereAreAny) {
   EXPECT_EQ(ReplacedCharactersText(0), "");
   EXPECT_EQ(ReplacedCharactersText(1), "1 character of the file that Windows-1252 cannot hold was read as \"?\".");
   EXPECT_EQ(ReplacedCharactersText(3), "3 characters of the file that Windows-1252 cannot hold were read as \"?\".");
+}
+
+TEST(ImportStop, TextReadOtherwiseIsToldAParagraphEach) {
+  const auto read = [](int replaced, int guessed, int cut) {
+    TEXT_READ r;
+    r.replaced = replaced;
+    r.guessed = guessed;
+    r.cutAtNul = cut;
+    return r;
+  };
+  const struct {
+    TEXT_READ read;
+    std::string text;
+  } cases[] = {
+      {read(0, 0, 0), ""},
+      {read(0, 1, 0), "1 character of the file that is no UTF-8, in a line of UTF-8, was read as Windows-1252."},
+      {read(0, 0, 1), "The text of 1 line ended at a zero byte (NUL): the rest of the line was not read."},
+      {read(2, 3, 4),
+       "2 characters of the file that Windows-1252 cannot hold were read as \"?\".\n\n3 characters of the file that "
+       "are no UTF-8, in lines of UTF-8, were read as Windows-1252.\n\nThe text of 4 lines ended at a zero byte "
+       "(NUL): the rest of each of them was not read."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextReadText(c.read).str(), c.text);
+    EXPECT_EQ(c.read.Any(), !c.text.empty());
+  }
 }
 
 }  // namespace

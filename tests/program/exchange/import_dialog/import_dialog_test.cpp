@@ -285,7 +285,7 @@ TEST_F(ImportDialog, AFileThatGivesNoLineIsToldAndNothingIsImported) {
       {"a folder", files,
        "Error: " + NotAFileText(files, "a folder", "a delimited import file") + "\n\nNothing was imported."},
       {"garbage", WriteImportFile("garbage.bin", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01,\xC8", 21)),
-       stopped("its second field (First Name) is empty", "The 2 lines after it were not read.")},
+       stopped("its second field (First Name) is empty", "The 3 lines after it were not read.")},
       {"NULs", WriteImportFile("nuls.txt", std::string(64, '\0')), noLine},
       {"a NUL before the text", WriteImportFile("nul.txt", std::string("\0Able,Al\r\n", 10)),
        stopped("its text ends at a zero byte (NUL) before its first field (Last Name)",
@@ -400,16 +400,17 @@ TEST_F(ImportDialog, AnImportThatStopsEarlySaysWhereWhyAndWhatWasLeft) {
 }
 
 // The same names saved as UTF-8 (with the mark spreadsheets write or
-// without) or as UTF-16 import as the same Windows-1252 names, a last name
+// without) or as UTF-16, with any line ends, import as the same
+// Windows-1252 names, one adult a line, a last name
 // of 19 characters whole however many bytes hold it, whether the file adds
 // adults or replaces the counselors (read twice).
 TEST_F(ImportDialog, NamesInUtf8OrUtf16ImportAsInWindows1252) {
   const std::u32string text = U"M\u00FCller-L\u00FCdensch\u00EBidt,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n";
   const Names names = {"J\xFCrgen M\xFCller-L\xFC" "densch\xEBidt", "Ren\xE9" "e Zo\xEB"};
   Names adults;
-  for (const TEXT_FORM form : kTextForms) {
-    SCOPED_TRACE(TextFormName(form));
-    const CString path = WriteImportFile("names.csv", TextInForm(text, form));
+  for (const TEXT_FILE_FORM& form : TextFileForms()) {
+    SCOPED_TRACE(TextFileFormName(form));
+    const CString path = WriteImportFile("names.csv", TextInForm(text, form.form, form.end));
     Run([&](CHeadlessUser& user) {
       user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
       user.Choose(Dlg::IDC_AREA, "Adult Data");

@@ -332,14 +332,15 @@ TEST_F(DenwickImport, AByteOrderMarkIsNoPartOfTheFirstLine) {
   ExpectSoundSet();
 }
 
-// The same members saved as UTF-8 (with or without the mark) or UTF-16
-// import as from Windows-1252, and blank lines or a spreadsheet's empty
+// The same members saved as UTF-8 (with or without the mark) or UTF-16,
+// with any line ends, import as from Windows-1252, one a line, and blank lines or a spreadsheet's empty
 // rows at the end of the file are no lines: the box tells no line left out.
 TEST_F(DenwickImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
   const std::string text =
       CubLine({{4, "M\xFCller"}, {6, "J\xFCrgen"}}) + LeaderLine({{4, "Zo\xEB"}, {6, "Ren\xE9" "e"}});
   std::vector<std::pair<std::string, std::string>> cases;
-  for (const TEXT_FORM form : kTextForms) cases.emplace_back(TextFormName(form), Latin1InForm(text, form));
+  for (const TEXT_FILE_FORM& form : TextFileForms())
+    cases.emplace_back(TextFileFormName(form), Latin1InForm(text, form.form, form.end));
   for (const char* end : {"\r\n", "\r\n\n", "  \r\n", "\x1A", ",,,\r\n, ,\r\n"})
     cases.emplace_back(testing::PrintToString(end), text + end);
   std::vector<std::string> scouts, adults;

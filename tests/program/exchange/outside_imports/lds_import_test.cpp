@@ -407,8 +407,8 @@ TEST_F(LdsImport, AFileFarLargerThanAnExportOrNoFileIsRefusedByName) {
   }
 }
 
-// The same ward saved as UTF-8 (with or without the mark) or UTF-16 gives
-// the same scouts as in Windows-1252: an MIS line's columns count its
+// The same ward saved as UTF-8 (with or without the mark) or UTF-16, with
+// any line ends, gives the same scouts as in Windows-1252: an MIS line's columns count its
 // characters, not the bytes that hold them. Blank lines at the end of the
 // file are its end: a plain success.
 TEST_F(LdsImport, UnicodeWardsAndBlankLinesAtTheEndImportAsPlainText) {
@@ -423,9 +423,9 @@ TEST_F(LdsImport, UnicodeWardsAndBlankLinesAtTheEndImportAsPlainText) {
     std::string bytes;
   };
   std::vector<CASE> cases;
-  for (const TEXT_FORM form : kTextForms) {
-    cases.push_back({std::string("MIS in ") + TextFormName(form), CImportMISDlg::IDC_MIS, Latin1InForm(mis, form)});
-    cases.push_back({std::string("MLS in ") + TextFormName(form), CImportMISDlg::IDC_MLS, Latin1InForm(mls, form)});
+  for (const TEXT_FILE_FORM& form : TextFileForms()) {
+    cases.push_back({"MIS in " + TextFileFormName(form), CImportMISDlg::IDC_MIS, Latin1InForm(mis, form.form, form.end)});
+    cases.push_back({"MLS in " + TextFileFormName(form), CImportMISDlg::IDC_MLS, Latin1InForm(mls, form.form, form.end)});
   }
   for (const char* end : {"\r\n", "\r\n\n", "   \r\n", "\x1A"}) {
     cases.push_back({"MIS and " + testing::PrintToString(end), CImportMISDlg::IDC_MIS, mis + end});

@@ -246,14 +246,15 @@ TEST_F(OrvellaImport, AByteOrderMarkIsNoPartOfTheFirstNameAndAStopIsTold) {
   ExpectSoundSet();
 }
 
-// The same counselors saved as UTF-8 (with or without the mark) or UTF-16
-// import as from Windows-1252, and blank lines or a spreadsheet's empty
+// The same counselors saved as UTF-8 (with or without the mark) or UTF-16,
+// with any line ends, import as from Windows-1252, one a line, and blank lines or a spreadsheet's empty
 // rows at the end of the file are its end: each a plain success.
 TEST_F(OrvellaImport, UnicodeNamesAndBlankLinesAtTheEndImportAsPlainText) {
   const std::u32string text = U"M\u00FCller-L\u00FCdensch\u00EBidt,J\u00FCrgen\r\nZo\u00EB,Ren\u00E9e\r\n";
   const std::vector<std::string> names = {"J\xFCrgen M\xFCller-L\xFC" "densch\xEBidt", "Ren\xE9" "e Zo\xEB"};
   std::vector<std::pair<std::string, std::string>> files;
-  for (const TEXT_FORM form : kTextForms) files.emplace_back(TextFormName(form), TextInForm(text, form));
+  for (const TEXT_FILE_FORM& form : TextFileForms())
+    files.emplace_back(TextFileFormName(form), TextInForm(text, form.form, form.end));
   for (const char* end : {"\r\n", "\r\n\n", " \t\r\n", "\x1A", ",,\r\n, ,,\r\n"})
     files.emplace_back(testing::PrintToString(end), TextInForm(text, TEXT_FORM::Windows1252) + end);
   for (const auto& [what, bytes] : files) {
@@ -279,6 +280,23 @@ TEST_F(OrvellaImport, CharactersWindows1252CannotHoldAreCounted) {
                                      "Windows-1252 cannot hold was read as \"?\"."});
   ASSERT_TRUE(MBCIndex.Read());
   EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"Ann ?ukasz", "Kim Nowak"}));
+}
+
+// A stray byte of Windows-1252 in a line of UTF-8 (an apostrophe typed in
+// another program) costs only itself, and so a NUL after the second field
+// costs only the rest of its line: the names around them read right, and
+// the closing box, which then waits, tells each.
+TEST_F(OrvellaImport, AStrayByteOrANulInsideAUtf8LineIsTold) {
+  const std::string text = std::string("N\xC3\xBA\xC3\xB1" "ez O\x92" "Brien,Zo\xC3\xAB\r\nM\xC3\xBCller,J\xC3\xBCrgen") +
+                           '\0' + "Ulm,89073\r\nZo\xC3\xAB,Ren\xC3\xA9" "e\r\n";
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", false, WriteImportFile("mbc.txt", text), false, {IDOK}), IDOK);
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Import complete - (3 records imported)\n\n1 character of the file that is "
+                                     "no UTF-8, in a line of UTF-8, was read as Windows-1252.\n\nThe text of 1 line "
+                                     "ended at a zero byte (NUL): the rest of the line was not read."});
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"J\xFCrgen M\xFCller", "Zo\xEB N\xFA\xF1" "ez O\x92" "Brien",
+                                                        "Ren\xE9" "e Zo\xEB"}));
 }
 
 // What the export dialog's Orvella preset writes comes back as the same

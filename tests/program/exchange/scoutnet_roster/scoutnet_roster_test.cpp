@@ -329,22 +329,22 @@ TEST_F(ScoutNetRoster, IntoAUnitWithScoutsTheImportAsksFirst) {
 }
 
 // The same roster and advancement report saved as UTF-8 (with or without
-// the mark) or UTF-16 give the same members and ranks as in Windows-1252:
+// the mark) or UTF-16, with any line ends, give the same members and ranks as in Windows-1252:
 // the report's columns count characters, not the bytes that hold them.
 TEST_F(ScoutNetRoster, UnicodeRostersAndReportsReadAsWindows1252) {
   const CAdvancementDefinitions& d = AdvancementDefinitions();
   char suffix = 'A';
-  for (const TEXT_FORM form : kTextForms) {
-    SCOPED_TRACE(TextFormName(form));
+  for (const TEXT_FILE_FORM& form : TextFileForms()) {
+    SCOPED_TRACE(TextFileFormName(form));
     // Each form's members names of their own, so none is a duplicate.
     const std::string last = std::string("M\xFCller-") + suffix, adult = std::string("Zo\xEB-") + suffix++;
     const std::string roster = Member("J\xFCrgen", last.c_str(), "M") + Member("Ren\xE9" "e", adult.c_str(), "CA");
     const std::string report = Report("J\xFCrgen " + last, "Tenderfoot", "03/05/2004");
-    const SCOUTNET_ROSTER_RESULT result = Import(Latin1InForm(roster, form), Latin1InForm(report, form));
+    const SCOUTNET_ROSTER_RESULT result = Import(Latin1InForm(roster, form.form, form.end), Latin1InForm(report, form.form, form.end));
     EXPECT_EQ(result.scouts, 1);
     EXPECT_EQ(result.adults, 1);
     EXPECT_TRUE(result.advancement);
-    EXPECT_EQ(result.replaced, 0);
+    EXPECT_FALSE(result.text.Any());
     ASSERT_TRUE(ScoutIndex.Read() && AdultIndex.Read());
     const int slot = SlotOf(ScoutIndex, last.c_str());
     ASSERT_GE(slot, 0);

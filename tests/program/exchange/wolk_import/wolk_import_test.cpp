@@ -417,8 +417,8 @@ TEST_F(WOLKImportTest, ACounselorFileExpandingPastWhatItCanHoldIsRefusedBeforeTh
 
 // A package far larger than its two files can be (sparse, far larger than
 // memory) is refused by name before any of it is read, and so is a pipe
-// nobody writes to, a device or a folder in its place, at once, in one box
-// that ends the import: nothing changes, and the next import goes through.
+// nobody writes to, a device or a folder in its place, and an empty file,
+// at once, in one box that ends the import: nothing changes, and the next import goes through.
 TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
   Pack(Index(), Records());
   const CString container = JoinPath(location, "WOLK_MBCTransfer.bak");
@@ -434,6 +434,8 @@ TEST_F(WOLKImportTest, APackageFarLargerThanItsFilesOrNoFileIsRefusedByName) {
       {"a device", [&] { return ::symlink("/dev/zero", container) == 0; },
        NotAFileText(container, "a device", "a WOLK package")},
       {"a folder", [&] { return ::mkdir(container, 0700) == 0; }, NotAFileText(container, "a folder", "a WOLK package")},
+      {"empty", [&] { return WriteBytes(container, ""); },
+       "The file\n\n" + container.str() + "\n\ncannot be read as a WOLK package.\n\nIt is empty: it holds no counselor."},
   };
   const std::string before = Stored();
   for (const auto& c : cases) {
