@@ -9,6 +9,7 @@
 namespace {
 
 const char* const kInsertDisc = "Please insert a writable disc before proceeding.";
+const char* const kKitNotStarted = "The disc writing program (xorriso) could not be started.";
 
 // The folder names of a path, either separator, empty names dropped.
 std::vector<CString> SplitPath(const CString& path) {
@@ -113,7 +114,7 @@ void CBurnCD::OnOK() {
 bool CBurnCD::ActivateBurner() {
   const CdDriveState state = m_DriveSelected ? ProbeCdDrive(m_Drive.device) : CdDriveState();
   if (m_DriveSelected && !state.started) {
-    Message("The disc writing program (xorriso) could not be started.", "Info");
+    Message(kKitNotStarted, "Info");
     return false;
   }
   if (state.acquired && !state.writer) {
@@ -125,6 +126,7 @@ bool CBurnCD::ActivateBurner() {
     return false;
   }
   m_Erasable = state.erasable;
+  m_Rewritable = state.rewritable;
   return true;
 }
 
@@ -132,7 +134,10 @@ void CBurnCD::OnErase() {
   SetDlgItemText(IDC_STATUS, "Erasing existing CD files...");
   m_EraseResult = 0;
   if (!m_Erasable) m_EraseResult = 1;
-  else if (!StartCdErase(m_Drive.device, m_Writer)) m_EraseResult = -1;
+  else if (!StartCdErase(m_Drive.device, m_Writer, m_KitWords)) {
+    m_EraseResult = -1;
+    m_KitReason = kKitNotStarted;
+  }
   m_Layout.keepSession = false;
   SetBusyStatus(true);
   SetTimer(kEraseTimer, kPollInterval);
@@ -141,25 +146,49 @@ void CBurnCD::OnErase() {
 void CBurnCD::CopyFiles() {
   SetDlgItemText(IDC_STATUS, "Copying file(s) to CD...");
   SetTimer(kWriteTimer, kPollInterval);
-  m_WriteResult = StartCdWrite(m_Drive.device, m_Layout, m_Writer) ? 0 : -1;
+  StartWrite();
 }
 
-// The kit's end as the result value: the child's exit code once it has ended.
+// The kit's end as the result value: the child's exit code once it has
+// ended; a failure's reason in the kit's own words.
 int CBurnCD::PollKit(int& result) {
   int code = 0;
-  if (result == 0 && m_Writer.Finished(code)) result = code == 0 ? 1 : -1;
-  return result;
+  if (result != 0 || !m_Writer.Finished(code)) return result;
+  const CString words = m_KitWords.Take();
+  if (code == 0) return result = 1;
+  m_KitReason = KitReason(words, code);
+  m_KitBrokeOff = KitBrokeOff(words, code);
+  return result = -1;
+}
+
+// xorriso can crash on its own once the data are written (a race of its
+// library's threads on a busy computer): the disc then counts by what it
+// holds. Broken off before, a disc that is written over is written again.
+int CBurnCD::PollWrite() {
+  if (m_WriteResult != 0 || PollKit(m_WriteResult) != -1 || !m_KitBrokeOff) return m_WriteResult;
+  if (CdHoldsLayout(m_Drive.device, m_Layout)) return m_WriteResult = 1;
+  if (m_Rewritable && !m_WriteRepeated) {
+    m_WriteRepeated = true;
+    StartWrite();
+  }
+  return m_WriteResult;
+}
+
+void CBurnCD::StartWrite() {
+  m_KitBrokeOff = false;
+  m_WriteResult = StartCdWrite(m_Drive.device, m_Layout, m_Writer, m_KitWords) ? 0 : -1;
+  if (m_WriteResult != 0) m_KitReason = kKitNotStarted;
 }
 
 void CBurnCD::OnTimer(UINT_PTR id) {
-  if (id == kWriteTimer && PollKit(m_WriteResult) != 0) {
+  if (id == kWriteTimer && PollWrite() != 0) {
     KillTimer(kWriteTimer);
     EjectCd(m_Drive.device);
     if (m_WriteResult == 1) {
       Success("Files successfully copied to CD.", "Info", 75);
       EndDialog(IDOK);
     } else {
-      Message("Unable to copy files to CD. This disc may be either full or defective.", "Info");
+      Message("Unable to copy files to CD. This disc may be either full or defective.\n\n" + m_KitReason, "Info");
       EndDialog(IDCANCEL);
     }
   } else if (id == kEraseTimer && PollKit(m_EraseResult) != 0) {
@@ -168,7 +197,7 @@ void CBurnCD::OnTimer(UINT_PTR id) {
       CopyFiles();
       return;
     }
-    Message("Unable to erase contents of this disc.", "Info");
+    Message("Unable to erase contents of this disc.\n\n" + m_KitReason, "Info");
     SetDlgItemText(IDC_STATUS, kInsertDisc);
     SetBusyStatus(false);
   }

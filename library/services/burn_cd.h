@@ -42,16 +42,23 @@ private:
   void OnErase();
   void CopyFiles();
   void SetBusyStatus(bool busy);
-  // 0 while the kit works, 1 done, -1 failed.
+  // 0 while the kit works, 1 done, -1 failed (m_KitReason says why).
   int PollKit(int& result);
+  int PollWrite();
+  void StartWrite();
   CString DiscFolder(CString discPath) const;
   void AddFolderChain(const CString& folder);
 
   int m_Erase = 0;
   ChildProcess m_Writer;
+  CKitWords m_KitWords;
+  CString m_KitReason;
+  bool m_KitBrokeOff = false;
   CdDrive m_Drive;
   bool m_DriveSelected = false;
   bool m_Erasable = false;
+  bool m_Rewritable = false;
+  bool m_WriteRepeated = false;
   int m_WriteResult = 0;
   int m_EraseResult = 0;
   CdLayout m_Layout;

@@ -1,6 +1,7 @@
 #include "library/services/cd_writer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -35,11 +36,8 @@ bool StartXorriso(const std::vector<CString>& args, ChildProcess& child, int out
   return child.Start(launch, outputFd);
 }
 
-bool StartQuietly(const std::vector<CString>& args, ChildProcess& child) {
-  const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const bool started = StartXorriso(args, child, devNull);
-  if (devNull >= 0) close(devNull);
-  return started;
+bool StartKeepingWords(const std::vector<CString>& args, ChildProcess& child, CKitWords& words) {
+  return StartXorriso(args, child, words.Renew());
 }
 
 // Runs xorriso to its end and gives what it printed (a few lines).
@@ -71,6 +69,13 @@ CString ReportValue(const CString& output, const char* name) {
   if (end < 0) end = output.GetLength();
   CString value = output.Mid(start + 1, end - start - 1);
   return value.Trim();
+}
+
+// Where a file of the layout lies on the disc.
+CString DiscPath(const CString& source, const CString& folder) {
+  CString target = folder.IsEmpty() ? CString() : "/" + folder;
+  target.Replace('\\', '/');
+  return target + "/" + PathName(source);
 }
 
 bool IsOpticalDevice(const CString& path, CString& node) {
@@ -163,7 +168,8 @@ CdDriveState ProbeCdDrive(const CString& device) {
   state.ready = status.Find("not present") < 0 && status.Find("unsuitable") < 0;
   const bool rewritable = media.Find("overwriteable") >= 0 || media.Find("RW") >= 0 ||
                           media.Find("RAM") >= 0 || media.Find("BD-RE") >= 0;
-  state.erasable = state.ready && rewritable && status.Find("is blank") < 0;
+  state.rewritable = state.ready && rewritable;
+  state.erasable = state.rewritable && status.Find("is blank") < 0;
   return state;
 }
 
@@ -180,16 +186,12 @@ std::vector<CString> CdWriteArguments(const CString& device, const CdLayout& lay
     discFolder.Replace('\\', '/');
     args.insert(args.end(), {"-mkdir", discFolder, "--"});
   }
-  for (const auto& [source, folder] : layout.files) {
-    CString target = folder.IsEmpty() ? CString() : "/" + folder;
-    target.Replace('\\', '/');
-    args.insert(args.end(), {"-map", source, target + "/" + PathName(source)});
-  }
+  for (const auto& [source, folder] : layout.files) args.insert(args.end(), {"-map", source, DiscPath(source, folder)});
   args.push_back("-commit");
   return args;
 }
 
-bool StartCdWrite(const CString& device, const CdLayout& layout, ChildProcess& child) {
+bool StartCdWrite(const CString& device, const CdLayout& layout, ChildProcess& child, CKitWords& words) {
   // xorriso makes a new image readable by everyone: members' data are private,
   // so the image is made here first; an existing one keeps its mode.
   CString made;
@@ -201,15 +203,71 @@ bool StartCdWrite(const CString& device, const CdLayout& layout, ChildProcess& c
       made = image;
     }
   }
-  if (StartQuietly(CdWriteArguments(device, layout), child)) return true;
+  if (StartKeepingWords(CdWriteArguments(device, layout), child, words)) return true;
   if (!made.IsEmpty()) unlink(made);
   return false;
 }
 
-bool StartCdErase(const CString& device, ChildProcess& child) {
+bool StartCdErase(const CString& device, ChildProcess& child, CKitWords& words) {
   std::vector<CString> args = BaseArguments();
   args.insert(args.end(), {"-outdev", device, "-blank", "as_needed"});
-  return StartQuietly(args, child);
+  return StartKeepingWords(args, child, words);
+}
+
+CKitWords::~CKitWords() {
+  if (m_fd >= 0) close(m_fd);
+}
+
+int CKitWords::Renew() {
+  if (m_fd >= 0) close(m_fd);
+  m_fd = memfd_create("xorriso words", MFD_CLOEXEC);
+  return m_fd;
+}
+
+CString CKitWords::Take() {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; m_fd >= 0 && (n = pread(m_fd, buffer, sizeof buffer, static_cast<off_t>(text.size()))) != 0;) {
+    if (n > 0) text.append(buffer, static_cast<size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  if (m_fd >= 0) close(m_fd);
+  m_fd = -1;
+  return CString(text.c_str());
+}
+
+// xorriso's own handler of a crash prints this before it gives up.
+const char* const kKitCrashed = "UNIX-SIGNAL";
+
+bool KitBrokeOff(const CString& words, int exitCode) { return exitCode == -1 || words.Find(kKitCrashed) >= 0; }
+
+CString KitReason(const CString& words, int exitCode) {
+  CString said;
+  for (int start = 0, end; start < words.GetLength(); start = end + 1) {
+    end = words.Find('\n', start);
+    if (end < 0) end = words.GetLength();
+    CString line = words.Mid(start, end - start);
+    line.Trim();
+    if (line.Find(" : FAILURE : ") >= 0 || line.Find(" : SORRY : ") >= 0 || line.Find(" : FATAL : ") >= 0 ||
+        line.Find(kKitCrashed) == 0)
+      said += "\n" + line;
+  }
+  if (!said.IsEmpty()) return "The disc writing program (xorriso) said:" + said;
+  if (exitCode == -1) return "The disc writing program (xorriso) was ended by a signal.";
+  CString code;
+  code.Format("The disc writing program (xorriso) ended with exit code %d.", exitCode);
+  return code;
+}
+
+bool CdHoldsLayout(const CString& device, const CdLayout& layout) {
+  std::vector<CString> args = BaseArguments();
+  args.insert(args.end(), {"-indev", device});
+  for (const auto& [source, folder] : layout.files) args.insert(args.end(), {"-compare", source, DiscPath(source, folder)});
+  CString output;
+  if (layout.files.empty() || !RunXorriso(args, output) || output.Find("Differences detected") >= 0) return false;
+  int matched = 0;
+  for (int at = 0; (at = output.Find("Both file objects match", at)) >= 0; ++at) ++matched;
+  return matched == static_cast<int>(layout.files.size());
 }
 
 void EjectCd(const CString& device) {

@@ -26,6 +26,7 @@ struct CdDriveState {
   bool writer = false;    // it can write discs
   bool ready = false;     // a disc is loaded that takes files
   bool erasable = false;  // the disc can be blanked (rewritable media)
+  bool rewritable = false; // the disc can be written over (rewritable media, an image file)
 };
 CdDriveState ProbeCdDrive(const CString& device);
 
@@ -41,8 +42,37 @@ struct CdLayout {
 // The argument list of one write (for the tests that read it).
 std::vector<CString> CdWriteArguments(const CString& device, const CdLayout& layout);
 // Starts the write or the quick erase in the background; the caller polls
-// the child's end. False when xorriso could not be started.
-bool StartCdWrite(const CString& device, const CdLayout& layout, ChildProcess& child);
-bool StartCdErase(const CString& device, ChildProcess& child);
+// the child's end. What xorriso prints goes to words. False when it could
+// not be started.
+class CKitWords;
+bool StartCdWrite(const CString& device, const CdLayout& layout, ChildProcess& child, CKitWords& words);
+bool StartCdErase(const CString& device, ChildProcess& child, CKitWords& words);
+
+// What xorriso prints during a run in the background, kept in memory for
+// its end.
+class CKitWords {
+public:
+  CKitWords() = default;
+  CKitWords(const CKitWords&) = delete;
+  CKitWords& operator=(const CKitWords&) = delete;
+  ~CKitWords();
+  // A fresh place for the next run's words; -1 when none could be made.
+  int Renew();
+  // What the run printed.
+  CString Take();
+
+private:
+  int m_fd = -1;
+};
+
+// Whether the run broke off (xorriso caught a crash of its own, or a signal
+// ended it) rather than ending on a failure it met.
+bool KitBrokeOff(const CString& words, int exitCode);
+// The kit's own reason for a run that failed: its lines naming a failure
+// or the crash, else how it ended.
+CString KitReason(const CString& words, int exitCode);
+// True when the disc in the drive holds every file of the layout where the
+// layout puts it, byte for byte as its source is (xorriso reads it back).
+bool CdHoldsLayout(const CString& device, const CdLayout& layout);
 // Ejects the disc of a real drive (an image file has nothing to eject).
 void EjectCd(const CString& device);

@@ -1,6 +1,7 @@
 #include "tests/support/small_disk.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -19,9 +20,47 @@ namespace {
 
 const char kFiller[] = ".filler";
 
+// Why the runner has no mount namespace of its own; empty once it has one.
+std::string& NoOwnNamespace() {
+  static std::string why = "the runner did not enter a mount namespace of its own";
+  return why;
+}
+
+// The threads of this process.
+int ThreadCount() {
+  std::error_code ec;
+  int count = 0;
+  for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec)) ++count;
+  return count;
+}
+
+// Why a mount cannot be made here, or empty: a mount outside a namespace of
+// the runner's own would outlive a runner ended before it unmounts.
+std::string RefusedMount() {
+  if (NoOwnNamespace().empty()) return std::string();
+  return NoOwnNamespace() + ", so a mount could outlive it";
+}
+
 }  // namespace
 
+void EnterOwnMountNamespace() {
+  if (ThreadCount() != 1) {
+    NoOwnNamespace() = "the runner had started threads before it could enter a mount namespace of its own";
+  } else if (::unshare(CLONE_NEWNS) != 0) {
+    NoOwnNamespace() = std::string("a mount namespace of the runner's own cannot be had (") + std::strerror(errno) +
+                       "); run the tests as root";
+  } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    // Mounts below a shared mount would still reach the system's namespace.
+    NoOwnNamespace() =
+        std::string("the runner's mount namespace cannot be made private (") + std::strerror(errno) + ")";
+  } else {
+    NoOwnNamespace().clear();
+  }
+}
+
 CSmallDisk::CSmallDisk(const char* name, int64_t bytes) : m_folder(MakeTempFolder(name)) {
+  m_hint = RefusedMount();
+  if (!m_hint.empty()) return;
   const std::string size = "size=" + std::to_string(bytes / 1024) + "k,mode=0700";
   if (::mount("tmpfs", m_folder, "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0) {
     m_mounted = true;
@@ -71,6 +110,8 @@ void CSmallDisk::Empty() { ::unlink(JoinPath(m_folder, kFiller)); }
 int64_t CSmallDisk::Free() const { return FreeDiskSpace(m_folder); }
 
 CReadOnlyMount::CReadOnlyMount(const CString& folder, bool ownEntryOnly) : m_folder(folder) {
+  m_hint = RefusedMount();
+  if (!m_hint.empty()) return;
   if (::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0) {
     m_hint = std::string("the folder cannot be mounted on itself (") + std::strerror(errno) + "); run the tests as root";
     return;

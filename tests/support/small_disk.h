@@ -1,6 +1,7 @@
-// A small file system of the test's own, mounted on a new folder, so that a
-// full disk is met for real: tmpfs where the test may mount one, else a loop
-// file formatted with mke2fs. Unmounted when the object goes.
+// Mounts of a test's own: a small disk and a folder mounted read-only. They
+// live in the runner's own mount namespace (private propagation), so a
+// runner ended at any moment, even killed, leaves nothing mounted; where it
+// has none, nothing is mounted and the test is told why.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,16 @@
 #include <vector>
 
 #include "platform/afx.h"
+
+// Once, first thing in the runner's main: the process goes into a mount
+// namespace of its own, whose mounts the system takes off when its last
+// process ends. Done before any thread starts, since unsharing moves only
+// the calling thread.
+void EnterOwnMountNamespace();
+
+// A small file system of the test's own, mounted on a new folder, so that a
+// full disk is met for real: tmpfs where the test may mount one, else a loop
+// file formatted with mke2fs. Unmounted when the object goes.
 
 class CSmallDisk {
 public:

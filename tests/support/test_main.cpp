@@ -12,6 +12,7 @@
 #include "library/foundation/restore_switch.h"
 #include "library/foundation/zel_resources.h"
 #include "platform/headless.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ class HeadlessProblems : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What a test mounts goes with the runner, however it ends.
+  EnterOwnMountNamespace();
   std::string home = (std::filesystem::temp_directory_path() / ("quorvane-test-" + std::to_string(getpid()))).string();
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,20 @@
 #include "platform/msgbox.h"
 
 CString TestHome() { return ProgramFolder(); }
+
+bool InStepShare(int step) {
+  static const std::pair<int, int> share = [] {
+    int first = 0, every = 1;
+    const char* said = std::getenv("QV_STEP_SHARE");
+    if (said && (std::sscanf(said, "%d/%d", &first, &every) != 2 || every < 1 || first < 0 || first >= every)) {
+      std::fprintf(stderr, "QV_STEP_SHARE=%s is not k/n with 0 <= k < n: every step is taken\n", said);
+      first = 0;
+      every = 1;
+    }
+    return std::make_pair(first, every);
+  }();
+  return step % share.second == share.first;
+}
 
 CString MakeTempFolder(const char* name) {
   CString folder = JoinPath(TestHome(), name);

@@ -13,6 +13,10 @@
 CString TestHome();
 // A fresh empty folder below the test home.
 CString MakeTempFolder(const char* name);
+// Whether this run takes the step: a test that kills at every step may be
+// split into several runs (tests/CMakeLists.txt), each taking every nth step
+// from the kth, as QV_STEP_SHARE="k/n" says; without it every step.
+bool InStepShare(int step);
 // Runs body in a child process as an ordinary user (nobody, 65534, when the
 // tests run as root, where permissions would not count) and returns its exit
 // code; -1 when the child did not end normally. The folders body uses must

@@ -25,6 +25,7 @@
 #include "tests/library/foundation/backup_container/sample_data.h"
 #include "tests/support/folder_files.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -324,8 +325,10 @@ TEST_F(RetiringSwitch, AKilledSwitchReadsAsItsSettlingLeavesItWritableOrNot) {
               }()),
               New());
     // Killed going in (failAt 0), and killed while a failed step is taken back.
+    int trial = 0;
     for (int failAt = 0; failAt <= steps; ++failAt)
       for (int killAt = failAt + 1; killAt <= steps + 1; ++killAt) {
+        if (!InStepShare(++trial)) continue;
         SCOPED_TRACE("failing step " + std::to_string(failAt) + ", killed at step " + std::to_string(killAt));
         Lay();
         if (!sabotage::KilledAt(killAt, failAt, [this] { Switch(); })) continue;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "library/services/burn_cd.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/msgbox.h"
 #include "tests/library/services/burn_cd/iso_reader.h"
 #include "tests/support/test_support.h"
 
@@ -94,7 +99,70 @@ TEST_F(BurnCD, AFailedWriteSaysSoAndCancels) {
     WriteAndWait(user);
   });
   EXPECT_EQ(burn.DoModal(), IDCANCEL);
-  EXPECT_EQ(MessageBoxLines(), Strings{"Info: Unable to copy files to CD. This disc may be either full or defective."});
+  // Told with the kit's own reason.
+  EXPECT_EQ(MessageBoxLines(),
+            Strings{"Info: Unable to copy files to CD. This disc may be either full or defective.\n\nThe disc writing "
+                    "program (xorriso) said:\nxorriso : FAILURE : Cannot determine attributes of source file '" +
+                    std::string(JoinPath(folder_, "report.txt")) + "' : No such file or directory"});
+}
+
+// xorriso as it breaks off on a busy computer (a race of its library's
+// threads): a write crashes after the data are written or before, and the
+// kit's crash handler ends it with its words and exit code 1 - or a signal
+// ends it outright. The real kit does every write that is not cut short.
+struct BrokenOffCase {
+  const char* name;
+  std::string write;  // shell commands for a write, the real xorriso as $real
+  int writes;         // the writes started
+  bool written;
+};
+
+const char kCrashWords[] = "echo 'UNIX-SIGNAL:  SIGSEGV  errno= 13'; echo 'xorriso : ABORT : Program done.'; exit 1";
+
+TEST_F(BurnCD, AKitThatBreaksOffIsToldByWhatTheDiscHolds) {
+  const std::string crash = kCrashWords;
+  const BrokenOffCase cases[] = {
+      {"crashed once the data were written", "$real \"$@\"; " + crash, 1, true},
+      {"killed once the data were written", "$real \"$@\"; kill -KILL $$", 1, true},
+      {"crashed before the disc counted them, once",
+       "[ -e \"$0.crashed\" ] || { : > \"$0.crashed\"; " + crash + "; }; $real \"$@\"", 2, true},
+      {"crashed before the disc counted them, every time", crash, 2, false},
+  };
+  for (const BrokenOffCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString kit = MakeTempFolder("breaking_kit");
+    const std::string script = std::string(JoinPath(kit, "xorriso"));
+    ASSERT_TRUE(WriteBytes(script.c_str(),
+                           "#!/bin/sh\nreal=\"env PATH=${PATH#*:} xorriso\"\n"
+                           "case \" $* \" in *\" -commit \"*) echo >> \"$0.writes\";; *) exec $real \"$@\";; esac\n" +
+                               c.write + "\n"));
+    ASSERT_EQ(::chmod(script.c_str(), 0700), 0);
+    std::filesystem::remove(image_);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (std::string(kit) + ":" + path).c_str(), 1);
+    CBurnCD burn("Backup");
+    ASSERT_TRUE(burn.SelectBurner(drive_.c_str()));
+    ASSERT_TRUE(burn.AddFile((drive_ + "/Export").c_str(), "QV4Data.bak", folder_));
+    ExpectDialog(CBurnCD::IDD, [&](CHeadlessUser& user) {
+      if (!c.written) user.AnswerNextBox(IDOK);
+      WriteAndWait(user);
+    });
+    if (c.written) ExpectDialog(kSuccessBox, [](CHeadlessUser& user) { user.Click(IDOK); });
+    const INT_PTR ended = burn.DoModal();
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(ReadBytes((script + ".writes").c_str()), std::string(c.writes, '\n'));
+    if (c.written) {
+      EXPECT_EQ(ended, IDOK);
+      EXPECT_EQ(MessageBoxLines(), Strings{});
+      EXPECT_EQ(IsoPaths(image_), (Strings{"/", "/Export", "/Export/QV4Data.bak"}));
+    } else {
+      EXPECT_EQ(ended, IDCANCEL);
+      EXPECT_EQ(MessageBoxLines(), Strings{"Info: Unable to copy files to CD. This disc may be either full or "
+                                           "defective.\n\nThe disc writing program (xorriso) said:\n"
+                                           "UNIX-SIGNAL:  SIGSEGV  errno= 13"});
+    }
+    RecordedMessageBoxes().clear();
+  }
 }
 
 TEST_F(BurnCD, NoFilesEndsTheDialogAtOnce) {

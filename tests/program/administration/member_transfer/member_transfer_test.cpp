@@ -844,6 +844,7 @@ TEST_F(MemberTransfer, APackageKilledAsItIsWrittenIsReceivedOldOrNewWhole) {
   std::string skipped;
   int old = 0, young = 0;
   for (int step = commit + 1; step <= static_cast<int>(steps.size()); ++step) {
+    if (!InStepShare(step)) continue;
     SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
     std::filesystem::remove_all(folder.GetString());
     ASSERT_TRUE(MakeDirectory(folder));

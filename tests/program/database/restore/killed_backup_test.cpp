@@ -182,6 +182,7 @@ TEST_F(KilledBackup, ARestoreFromTheFolderBringsBackOneWholeBackupWritableOrNot)
   std::string readOnlySkipped;
   int tried = 0, noBackup = 0, mixed = 0, old = 0, renewed = 0, told = 0;
   for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
+    if (!InStepShare(step)) continue;
     SCOPED_TRACE("killed before step " + std::to_string(step) + " (" + steps[step - 1] + ")");
     LayTarget(oldBackup);
     LayLive(newSet, newSet.at("program/notes.txt"));
