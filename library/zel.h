@@ -95,6 +95,7 @@
 #include "library/services/burn_cd.h"
 #include "library/services/cd_writer.h"
 #include "library/services/curl_api.h"
+#include "library/services/https_fetch/fetch_exit.h"
 #include "library/services/mail_database.h"
 #include "library/services/mapi_email.h"
 #include "library/services/mime_message.h"

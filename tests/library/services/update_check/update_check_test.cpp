@@ -650,6 +650,7 @@ TEST_F(UpdateCheck, TheDownloadFolderIsNeverReachedThroughALink) {
   ASSERT_TRUE(CreateFolder(elsewhere));
   std::filesystem::remove_all(CCheckUpdate::TempFolder().GetString());
   ASSERT_EQ(symlink(elsewhere, CCheckUpdate::TempFolder()), 0);
+  ExpectDownload();
   EXPECT_FALSE(Check());
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.GetString()));
   struct stat st {};
