@@ -18,13 +18,13 @@ class CSetCheck2000 {
 
   void Run() {
     for (size_t i = 0; i < FILES_2000; ++i) CheckSize(static_cast<File2000>(i));
-    // Each member's name as the step takes it into the Kestrane index: the
-    // last name and the nickname (counselors and contacts: first name).
-    CheckNamed(File2000::SNdxW, File2000::SPerW, 0, 16,
-               CheckIndex(File2000::SNdxW, {File2000::SDataW, File2000::SPerW, File2000::AdvW, File2000::SpecAwW,
-                                            File2000::LpHistW, File2000::OASctW, File2000::VenturW}));
-    CheckNamed(File2000::ANdxW, File2000::LPerW, 0, 16,
-               CheckIndex(File2000::ANdxW, {File2000::ADataW, File2000::LPerW, File2000::OAAdltW}));
+    // A scout or adult without a name is kept, his records with him:
+    // Quorvane's start asks for the name.
+    CheckIndex(File2000::SNdxW, {File2000::SDataW, File2000::SPerW, File2000::AdvW, File2000::SpecAwW,
+                                 File2000::LpHistW, File2000::OASctW, File2000::VenturW});
+    CheckIndex(File2000::ANdxW, {File2000::ADataW, File2000::LPerW, File2000::OAAdltW});
+    // Each counselor's and contact's name as the step takes it into the
+    // Kestrane index: the last and the first name.
     const std::vector<int> counselors = CheckIndex(File2000::MbNdxW, {File2000::MbCounsW});
     for (int r : counselors) CheckCounselor(r);
     CheckNamed(File2000::MbNdxW, File2000::MbCounsW, 124, 140, counselors);
@@ -109,7 +109,7 @@ class CSetCheck2000 {
   }
 
   // Every listed member has a name in the record the index takes it from:
-  // Quorvane keeps no member without one.
+  // Quorvane keeps no counselor or contact without one.
   void CheckNamed(File2000 index, File2000 names, int last, int other, const std::vector<int>& members) {
     CRecord2000 record(names);
     for (size_t i = 0; i < members.size(); ++i) {

@@ -36,8 +36,9 @@ class ChainTest : public ConversionTest {
     return boxes;
   }
 
-  // Opens a converted set as Quorvane does: it must open without a message.
-  static void OpenConverted(int set, const CString& folder) {
+  // Opens a converted set as Quorvane does: it must open with no message but
+  // the boxes told ("caption: first line").
+  static void OpenConverted(int set, const CString& folder, const Strings& told = {}) {
     FileSet = set;
     std::snprintf(FileDir[set], sizeof FileDir[set], "%s", folder.GetString());
     DataFilesDamaged = false;
@@ -47,7 +48,21 @@ class ChainTest : public ConversionTest {
     EXPECT_TRUE(CheckDataFiles());
     ReadOpenSet();
     EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_EQ(Boxes(), Strings{});
+    EXPECT_EQ(Boxes(), told);
+  }
+
+  // What the start tells of a set holding one scout and one adult without a
+  // name, opened as set from folder.
+  static void ExpectOpensTellingUnnamed(int set, const CString& folder, int scout, int adult) {
+    ASSERT_NO_FATAL_FAILURE(
+        OpenConverted(set, folder, {"Member Without a Name: These members are listed without a name:"}));
+    ASSERT_EQ(MessageBoxPairs().size(), 1u);
+    const std::string listed = "\n    a scout (record " + std::to_string(scout) + ")\n    an adult (record " +
+                               std::to_string(adult) + ")\n\n";
+    EXPECT_NE(MessageBoxPairs()[0].first.find(listed), std::string::npos) << MessageBoxPairs()[0].first;
+    ExpectMemberOrders();
+    EXPECT_TRUE(std::count(ScoutIndex.Order + 1, ScoutIndex.Order + 1 + ScoutIndex.Count, scout));
+    EXPECT_TRUE(std::count(AdultIndex.Order + 1, AdultIndex.Order + 1 + AdultIndex.Count, adult));
   }
 
   // Every order a permutation of the slots: the listed ones first, the free

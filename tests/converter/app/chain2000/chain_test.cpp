@@ -5,11 +5,15 @@
 // data set, and the 2000 source is left byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "converter/app/convert_dlg.h"
 #include "platform/headless.h"
+#include "program/records/adult_data.h"
+#include "program/records/advancement_records.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
 #include "tests/converter/app/chain_checks.h"
@@ -27,13 +31,15 @@ class Chain2000Test : public ChainTest {
     ConversionSteps() = saved_;  // the three real steps
   }
 
-  // The active set in the data folder, the archives in folders of their own.
-  void WriteSets() {
+  // The active set in the data folder, the archives in folders of their own;
+  // change, where given, changes the active set.
+  void WriteSets(const std::function<void(CFixture2000&)>& change = nullptr) {
     const UNIT_SIZE_2000 size{kScouts, kAdults, 2, 2, 4};
     auto write = [&](const CString& folder, const std::string& tag, int status) {
       CFixture2000 fixture;
       CUnitBuilder2000 unit(fixture, tag);
       unit.Build(size);
+      if (status == 1 && change) change(fixture);
       ASSERT_TRUE(fixture.WriteSet(folder.GetString(), status));
       unit.WritePalms(folder.GetString(), status);
     };
@@ -154,6 +160,49 @@ TEST_F(Chain2000Test, PicturesKeptWithTheSetAreNamed) {
   for (const char* picture : {"\n\nScout000.jpg\n", "\n\nPhoto/ADULT001.GIF\n", "\n\nPHOTO/scout002.bmp\n"})
     EXPECT_NE(closing.find(std::string(picture) + "The members of the 2000 edition have no pictures"), std::string::npos)
         << closing;
+}
+
+// A scout and an adult listed without a name (an earlier import left them
+// so): both converted in their own records with what those hold, and the
+// next start names them once instead of refusing the set.
+TEST_F(Chain2000Test, AScoutAndAnAdultWithoutANameAreKept) {
+  CKeepDerivedKeys fewerDerivations;
+  constexpr int kScout = 3, kAdult = 1;
+  WriteSets([](CFixture2000& f) {
+    for (const char* field : {"Last", "Nickname"}) {
+      f.SetText("SPERW", kScout, field, "");
+      f.SetText("LPERW", kAdult, field, "");
+    }
+    f.SetText("SDATAW", kScout, "First", "");
+    f.SetText("ADATAW", kAdult, "First", "");
+    f.SetText("ADATAW", kAdult, "BirthDate", "19700203");
+  });
+  Run();
+  EXPECT_EQ(Boxes(), ConvertedBoxes(2));
+  EXPECT_EQ(Status(), "0");
+
+  ASSERT_NO_FATAL_FAILURE(ExpectOpensTellingUnnamed(1, NewDataFolder, kScout, kAdult));
+  EXPECT_EQ(ScoutIndex.Count, kScouts);
+  EXPECT_EQ(AdultIndex.Count, kAdults);
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_EQ(FieldText(ScoutData.Name.Last), "");
+  EXPECT_EQ(FieldText(ScoutData.BirthDate), CUnitBuilder2000::Date(1991, 4, 4));
+  ASSERT_GE(ScoutData.FamilyRecord, 0);
+  ASSERT_TRUE(ParentData.Read(ScoutData.FamilyRecord));
+  EXPECT_EQ(FieldText(ParentData.Parent[0].Name.Last), "Parent003");
+  ASSERT_TRUE(Advancement.Read(kScout));
+  // His advancement came with him: rank dates and the badges of his record.
+  EXPECT_TRUE(std::any_of(std::begin(Advancement.RequirementDate), std::end(Advancement.RequirementDate),
+                          [](const auto& date) { return date[0] != 0; }));
+  EXPECT_TRUE(std::any_of(std::begin(Advancement.BadgeDate), std::end(Advancement.BadgeDate),
+                          [](const auto& date) { return FieldText(date) == "20000104"; }));
+  ASSERT_TRUE(AdultData.Read(kAdult));
+  EXPECT_EQ(FieldText(AdultData.Name.First), "");
+  EXPECT_EQ(FieldText(AdultData.BirthDate), "19700203");
+  EXPECT_EQ(FieldText(AdultData.PositionDate[0]), "20000101");
+  ExpectNoHoles(NewDataFolder, 1);
+  // The archives, named throughout, open as before.
+  ExpectOpens(2, ArchiveFolder(1), "A1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "library/foundation/dataset_encryption.h"
 #include "platform/headless.h"
 #include "program/records/activity.h"
+#include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
 #include "program/records/record_text.h"
 #include "program/records/scout_data.h"
@@ -100,9 +102,11 @@ class ChainKETest : public ChainTest {
     std::remove(JoinPath(FileDir[0], "TrainingError.txt").GetString());
   }
 
-  void WriteSets() {
+  // change, where given, changes the active set.
+  void WriteSets(const std::function<void(CFixture05&)>& change = nullptr) {
     CFixture05 active(LayoutsKE(), "");
     BuildUnitKE(active, "");
+    if (change) change(active);
     active.AddEagle("Zed", "Zack", "19990101");
     active.AddEagle("Able", "Al", "20010101");
     ASSERT_TRUE(active.Write(source_.GetString(), ".qv2", 'A'));
@@ -334,6 +338,37 @@ TEST_F(ChainKETest, AWorkFolderLinkedElsewhereIsNeverWrittenThrough) {
   EXPECT_EQ(Status(), "0");
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.GetString()));
   ExpectOpens(1, NewDataFolder, "");
+}
+
+// A scout and an adult listed without a name (the edition's imports left
+// them so): both converted in their own records with what those hold, and
+// the next start names them once instead of refusing the set.
+TEST_F(ChainKETest, AScoutAndAnAdultWithoutANameAreKept) {
+  CKeepDerivedKeys fewerDerivations;
+  constexpr int kScout = 2, kAdult = 1;
+  WriteSets([](CFixture05& f) {
+    for (const char* field : {"LastName", "FirstName"}) {
+      f.SetText("ScoutIndex", 0, field, "", kScout);
+      f.SetText("AdultIndex", 0, field, "", kAdult);
+    }
+    f.SetText("ScoutData", kScout, "Name.Last", "");
+    f.SetText("ScoutData", kScout, "Name.First", "");
+    f.SetText("AdultData", kAdult, "BirthDate", "19700203");
+  });
+  Run(false);
+  EXPECT_EQ(Boxes(), ConvertedBoxes(1));
+  EXPECT_EQ(Status(), "0");
+
+  ASSERT_NO_FATAL_FAILURE(ExpectOpensTellingUnnamed(1, NewDataFolder, kScout, kAdult));
+  EXPECT_EQ(ScoutIndex.Count, 3);
+  EXPECT_EQ(AdultIndex.Count, 2);
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_EQ(FieldText(ScoutData.Name.First), "");
+  EXPECT_EQ(FieldText(ScoutData.HistoryTitle[0]), "Camp Cook");
+  ASSERT_TRUE(AdultData.Read(kAdult));
+  EXPECT_EQ(FieldText(AdultData.BirthDate), "19700203");
+  ExpectNoHoles(NewDataFolder, 1);
+  ExpectOpens(2, ArchiveFolder(1), "A");
 }
 
 }  // namespace

@@ -80,9 +80,18 @@ TEST_F(From2000Test, CheckFindsWhatWouldConvertWrongly) {
        nullptr, "ATTENDW.DAT: record 6 of activity 1 is past the end of the file"},
       {"31 badges", 1, [](CFixture2000& x) { x.SetShort("MBCOUNSW", 0, "Count", 31); }, nullptr,
        "MBCOUNSW.DAT: record 0: 31 badges, outside 0 to 30"},
-      // What Quorvane keeps of a member or an activity must be there.
-      {"adult without a name", 1, [](CFixture2000& x) { x.SetText("LPERW", 3, "Nickname", ""); }, nullptr,
-       "LPERW.DAT: record 3, listed at entry 1 of A_NDXW.DAT, has no name"},
+      // A scout or adult without a name is kept; Quorvane's start asks for it.
+      {"adult without a name", 1, [](CFixture2000& x) { x.SetText("LPERW", 3, "Nickname", ""); }, nullptr, ""},
+      {"scout without a name", 1,
+       [](CFixture2000& x) {
+         x.SetIndex("S_NDXW", {2});
+         for (const char* file : {"SDATAW", "SPERW", "ADVW", "SPECAWW", "LPHISTW", "OASCTW", "VENTURW"})
+           x.Record(file, 2);
+       },
+       nullptr, ""},
+      // What Quorvane keeps of any other member or an activity must be there.
+      {"counselor without a name", 1, [](CFixture2000& x) { x.SetText("MBCOUNSW", 0, "First", ""); }, nullptr,
+       "MBCOUNSW.DAT: record 0, listed at entry 1 of MB_NDXW.DAT, has no name"},
       {"contact without a name", 1, [](CFixture2000& x) { x.SetText("POCW", 0, "Last", ""); }, nullptr,
        "POCW.DAT: record 0, listed at entry 1 of P_NDXW.DAT, has no name"},
       {"activity without a text", 1, [](CFixture2000& x) { x.SetText("ACTIVW", 0, "Remarks", "", 1); }, nullptr,
