@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -336,6 +337,18 @@ bool MakeWorkFolder(const char* path) {
   if (CreateFolder(path) && ::lstat(path, &st) == 0 && S_ISDIR(st.st_mode)) return true;
   if (errno == 0 || errno == EEXIST) errno = ENOTDIR;
   return false;
+}
+
+bool RenameNoReplace(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system without the flag: the name is looked at first.
+  struct stat st {};
+  if (::lstat(to, &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from, to) == 0;
 }
 
 bool IsReadOnlyFile(const char* path) {

@@ -128,6 +128,8 @@ bool CreateFolder(const char* path);
 // a named pipe, a device) is not the program's to remove: false with errno
 // ENOTDIR.
 bool MakeWorkFolder(const char* path);
+// Renames a file unless something bears the new name already (EEXIST).
+bool RenameNoReplace(const char* from, const char* to);
 bool IsReadOnlyFile(const char* path);
 bool SetReadOnlyFile(const char* path, bool readOnly);
 // Bytes free on the volume holding path; -1 when unknown.

@@ -1,7 +1,6 @@
 #include "program/records/data_checks.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,21 +86,6 @@ constexpr SET_FILE kPOCFiles[] = {{DataFileId::POCData, 0}};
 constexpr SET_FILE kMBCFiles[] = {{DataFileId::MBCData, 0}};
 constexpr SET_FILE kActivityFiles[] = {{DataFileId::ActivityDesc, 0}, {DataFileId::Attend, 0}};
 constexpr SET_FILE kFamilyFiles[] = {{DataFileId::ParentData, 0}};
-
-// Renames a file unless something bears the new name already.
-bool RenameNoReplace(const char* from, const char* to) {
-  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
-    return true;
-  if (errno != EINVAL)
-    return false;
-  // A file system without the flag: the name is looked at first.
-  struct stat st {};
-  if (::lstat(to, &st) == 0) {
-    errno = EEXIST;
-    return false;
-  }
-  return std::rename(from, to) == 0;
-}
 
 const char* FileNameOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultFileName : row.FileName; }
 int LastRecordOf(const DATA_FILE& row, int kind) { return kind == 1 ? row.AdultLastRecord : row.LastRecord; }
