@@ -206,6 +206,9 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
     // sent, and a retry would meet the same.
     case CURLE_SSL_CONNECT_ERROR:
       return Outcome::NoTls;
+    // A download's end before the size the server gave for it.
+    case CURLE_PARTIAL_FILE:
+      return request.download ? Outcome::Short : Outcome::Failed;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_WEIRD_SERVER_REPLY:
@@ -507,6 +510,13 @@ CSembrix::Outcome CSembrix::Fetch(const CString& remote, const CString& local) {
   Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
   request.download = file;
   Outcome fetched = Perform(request);
+  if (fetched == Outcome::Short) {
+    curl_off_t announced = 0, received = 0;
+    Curl()->curl_easy_getinfo(m_Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    Curl()->curl_easy_getinfo(m_Curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    m_Announced = announced;
+    m_Received = received;
+  }
   const bool written = std::fflush(file) == 0;
   if (std::fclose(file) != 0 || !written || (fetched == Outcome::Done && rename(part, local) != 0))
     fetched = Outcome::Failed;
@@ -514,12 +524,21 @@ CSembrix::Outcome CSembrix::Fetch(const CString& remote, const CString& local) {
   return fetched;
 }
 
-CString CSembrix::TransferFailure(Outcome outcome, const char* format, const CString& name,
-                                  const char* activity) const {
+CString CSembrix::TransferCause(Outcome outcome, const CString& name, const char* activity) const {
   CString text;
   if (outcome == Outcome::Stalled)
-    text.Format("Nothing moved for %ld seconds while %s %s, so the transfer was stopped.\n\n", m_StallSeconds,
-                activity, name.GetString());
+    text.Format("Nothing moved for %ld seconds while %s %s, so the transfer was stopped.", m_StallSeconds, activity,
+                name.GetString());
+  else if (outcome == Outcome::Short)
+    text.Format("The FTP site gave the size of %s as %lld bytes but sent %lld.", name.GetString(),
+                static_cast<long long>(m_Announced), static_cast<long long>(m_Received));
+  return text;
+}
+
+CString CSembrix::TransferFailure(Outcome outcome, const char* format, const CString& name,
+                                  const char* activity) const {
+  CString text = TransferCause(outcome, name, activity);
+  if (!text.IsEmpty()) text += "\n\n";
   text.AppendFormat(format, name.GetString());
   return text;
 }
@@ -533,8 +552,12 @@ bool CSembrix::AskOrGiveUp(bool& silent, const CString& question, const char* ca
   return true;
 }
 
-bool CSembrix::GiveUp() {
-  Message(kPassiveAdvice, "Info");
+bool CSembrix::GiveUp(Outcome outcome, const CString& name) {
+  m_DownloadCause = TransferCause(outcome, name, "downloading");
+  if (m_DownloadCause.IsEmpty())
+    m_DownloadCause.Format("The FTP site broke off the transfer of %s or refused to send it.", name.GetString());
+  // A server that sends less than it announced is no matter of the connection.
+  if (outcome != Outcome::Short) Message(kPassiveAdvice, "Info");
   Logoff(false);
   return false;
 }
@@ -630,6 +653,7 @@ void CSembrix::DiscardSent(const std::vector<CString>& names) {
 }
 
 bool CSembrix::Download(CString name, CString status) {
+  m_DownloadCause.Empty();
   if (!m_Curl) return false;
   if (!PlainName(name)) return false;
   const CString local = JoinPath(TempFolder(), name);
@@ -639,7 +663,10 @@ bool CSembrix::Download(CString name, CString status) {
     const Outcome fetched = Fetch(name, local);
     if (fetched == Outcome::Done) return true;
     const CString failure = TransferFailure(fetched, "Unable to download: %s\n\nTry again?", name, "downloading");
-    if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp();
-    if (!m_Curl) return false;
+    if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp(fetched, name);
+    if (!m_Curl) {
+      m_DownloadCause.Format("The FTP site stopped answering while sending %s.", name.GetString());
+      return false;
+    }
   }
 }

@@ -83,6 +83,12 @@ public:
   bool SizeUnanswered() const { return m_SizeUnanswered; }
   // The last Locked could not read the lock record, which counted as locked.
   bool StatusUnread() const { return m_StatusUnread; }
+  // What the server did in the last Download given up, for the leader: the
+  // file it stopped sending, sent short or refused; empty after one that came.
+  const CString& DownloadCause() const { return m_DownloadCause; }
+  // Why the lock record the last ReadStatus downloaded is of no use (a size
+  // no edition writes) and who can replace it; empty when it was read.
+  CString StatusDamage() const;
   // Off by default: without it a server that cannot do TLS is refused.
   void AllowClearFtp(bool allow) { m_ClearAllowed = allow; }
   // A transfer that moves no byte for this many seconds is given up and the
@@ -119,7 +125,8 @@ private:
   // Refused: the log-in; Unconfirmed: the server's certificate does not
   // check; NoTls: the server refused an encrypted connection or cut its
   // handshake short. Short: the server answered a store as done and
-  // reported less kept; Unsized: it reported no size for it.
+  // reported less kept, or sent less of a file than it announced; Unsized:
+  // it reported no size for a store.
   enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized };
   struct Request;
   // The directory of the kept folder (or of the given parts) as a URL.
@@ -151,9 +158,14 @@ private:
   void TellRefusal(Outcome outcome) const;
   Outcome Fetch(const CString& remote, const CString& local);
   // The question after a failed transfer: format filled with the name,
-  // after the stall when it was one.
+  // after the stall or the short download when it was one.
   CString TransferFailure(Outcome outcome, const char* format, const CString& name, const char* activity) const;
-  bool GiveUp();
+  // What the server did to a transfer that stalled or came short, in words;
+  // empty for another outcome.
+  CString TransferCause(Outcome outcome, const CString& name, const char* activity) const;
+  // Ends a download given up after outcome: tells the connection's advice
+  // where it can help, keeps the cause, logs off; false.
+  bool GiveUp(Outcome outcome, const CString& name);
   // Without a retry or a reconnection: whether the file is in the folder.
   bool Exists(const CString& name);
   bool TakeLockGuard(const CString& name, const CString& email, const CString& phone);
@@ -180,6 +192,9 @@ private:
   long m_StallSeconds = 60;
   CString m_BrokenOff;  // the activity a reconnection follows, empty otherwise
   CString m_StoreDoubt;
+  CString m_DownloadCause;
+  int64_t m_Announced = 0, m_Received = 0;  // of the last download that came short
+  int64_t m_DamagedStatusSize = -1;         // of the last record read, when damaged
   bool m_SizeUnanswered = false;
   bool m_StatusUnread = false;
 };

@@ -77,12 +77,14 @@ StatusRecord ReadStatusRecord(const CString& folder, SEMBRIX_STATUS& status, CSt
 }
 
 bool CSembrix::ReadStatus(CString status) {
+  m_DamagedStatusSize = -1;
   if (!Download(kStatusFile, status)) return false;
   CString earlierLeader;
   switch (ReadStatusRecord(TempFolder(), m_Status, earlierLeader)) {
     case StatusRecord::Current:
       return true;
     case StatusRecord::Unreadable:
+      m_DamagedStatusSize = GetFileSize(kStatusFile, TempFolder());
       return false;
     case StatusRecord::Earlier:
       break;
@@ -97,6 +99,16 @@ bool CSembrix::ReadStatus(CString status) {
   for (const char* file : kEarlierFiles) Delete(file, "Removing Old Sembrix Files", false);
   ResetStatus();
   return true;
+}
+
+CString CSembrix::StatusDamage() const {
+  CString text;
+  if (m_DamagedStatusSize >= 0)
+    text.Format("The lock record of the Sembrix database (status.zel) on the FTP site is damaged: it holds %lld "
+                "bytes instead of %zu. The database administrator can replace it with a sound one with 'Unlock "
+                "Database' on the Quorvane Sembrix dialog.",
+                static_cast<long long>(m_DamagedStatusSize), sizeof(SEMBRIX_STATUS));
+  return text;
 }
 
 bool CSembrix::WriteStatus() {
@@ -117,16 +129,10 @@ bool CSembrix::Locked(CString name, CString email, CString phone, bool atExit, b
   m_StatusUnread = false;
   if (!m_Curl) return false;
   if (!FindFile(kStatusFile, "Checking database status")) return false;
-  // A record that cannot be read may hold another leader's lock.
+  // A record that cannot be read may hold another leader's lock. At exit
+  // the caller tells what was not uploaded, and why.
   m_StatusUnread = !ReadStatus("Checking database status");
-  if (m_StatusUnread) {
-    if (atExit)
-      Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to "
-              "the FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local "
-              "files or overwrite them with the files from the FTP site.",
-              "Quorvane Sembrix");
-    return true;
-  }
+  if (m_StatusUnread) return true;
   if (atExit) {
     if (SameLeader(m_Status, name, email)) return false;
     do {

@@ -264,7 +264,15 @@ bool CSembrixSettingsDlg::UpdateContact() {
 }
 
 bool CSembrixSettingsDlg::Activate() {
-  if (!OKCancel("Quorvane will now download the Sembrix database from your FTP site.", "Sembrix Database", true)) {
+  // Work not uploaded since an earlier download is asked about as at start:
+  // kept, it is this computer's update-mode data again.
+  if (Preferences.SembrixNotUploaded && KeepNotUploadedFiles()) {
+    SembrixDownloaded = true;
+    SavePreferences();
+    return true;
+  }
+  if (!Preferences.SembrixNotUploaded &&
+      !OKCancel("Quorvane will now download the Sembrix database from your FTP site.", "Sembrix Database", true)) {
     Preferences.SembrixActive = 0;
     return false;
   }
@@ -295,6 +303,23 @@ bool CSembrixSettingsDlg::Activate() {
 }
 
 bool CSembrixSettingsDlg::Deactivate(int wasActive) {
+  // The work since the download goes up first, or stays on this computer
+  // (and the mark with it, for a later activation to ask about).
+  switch (Preferences.SembrixNotUploaded
+              ? YesNoCancel("Your database has not been uploaded to the FTP site since it was downloaded. Would you "
+                            "like to upload it before Sembrix is deactivated?\n\nIf you answer 'No', the changes you "
+                            "made since the download stay only on this computer; the FTP site keeps the database of "
+                            "the last upload.",
+                            "Deactivate Sembrix", 0)
+              : IDNO) {
+    case IDCANCEL:
+      Preferences.SembrixActive = wasActive;
+      return false;
+    case IDYES:
+      return UploadBeforeDeactivating(wasActive);
+    default:
+      break;
+  }
   CSembrix sembrix(this, "Deactivating Sembrix");
   // Still active while the lock could not be given back: the exit uploads.
   if (!LogonSembrix(sembrix, false)) {
@@ -307,6 +332,19 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
     return false;
   }
   LogOff(sembrix);
+  SembrixDownloaded = false;
+  SavePreferences();
+  return true;
+}
+
+bool CSembrixSettingsDlg::UploadBeforeDeactivating(int wasActive) {
+  CSembrix sembrix(this, "Deactivating Sembrix");
+  bool foreign = false;
+  if (!UploadSembrixAtExit(sembrix, foreign)) {
+    Preferences.SembrixActive = wasActive;
+    Message("Your database was not uploaded, so Sembrix stays active.", "Deactivate Sembrix");
+    return false;
+  }
   SembrixDownloaded = false;
   SavePreferences();
   return true;
@@ -473,13 +511,23 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
   }
   // Also what a take that broke off left behind.
   sembrix.ClearLockGuard();
-  const bool unlocked = sembrix.UnlockFiles("", "", "");
+  bool unlocked = sembrix.UnlockFiles("", "", "");
+  // A damaged record holds nobody's lock: a sound, unlocked one replaces it.
+  const bool damaged = !unlocked && !sembrix.StatusDamage().IsEmpty();
+  if (damaged) {
+    sembrix.ResetStatus();
+    unlocked = sembrix.WriteStatus();
+  }
   LogOff(sembrix);
   if (!unlocked) {
     Message("Unable to unlock Sembrix database.", "Info");
     return;
   }
-  Message("The Sembrix database has been unlocked.", "Info");
+  Message(CString(damaged ? "The damaged lock record (status.zel) has been replaced with a sound one; the log of who "
+                            "held the database is lost.\n\n"
+                          : "") +
+              "The Sembrix database has been unlocked.",
+          "Info");
   // As a new activation: a ticked box downloads anew and takes the lock.
   Preferences.SembrixActive = 0;
   OnOK();

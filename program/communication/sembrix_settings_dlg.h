@@ -57,6 +57,9 @@ class CSembrixSettingsDlg : public CDialog {
   // The shared copy downloaded for a new activation; false keeps the dialog.
   bool Activate();
   bool Deactivate(int wasActive);
+  // Uploads the work since the download and releases the lock as the exit
+  // does; false keeps the dialog open, still active.
+  bool UploadBeforeDeactivating(int wasActive);
   bool BuildSettingsReport();
 
   int m_Active = 0, m_Port = 0, m_Passive = 0;

@@ -149,26 +149,65 @@ void TellUnusableFile(const CString& name, bool unopened) {
   Message(text, "Sembrix Database");
 }
 
-// Without the question when nothing follows it. A store the server kept
-// short is no matter of the connection.
-CString UploadFailure(const CSembrix& sembrix, const CString& name, bool retry) {
-  CString text = sembrix.StoreDoubt();
-  if (text.IsEmpty())
-    text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.",
-                name.GetString());
+// Without the question when nothing follows it.
+CString UploadFailure(const CString& name, bool retry) {
+  CString text;
+  text.Format("Unable to upload %s - please ensure that your Internet connection is operating properly.",
+              name.GetString());
   return retry ? text + "\n\nTry again?" : text;
 }
 
-bool TryUploadAtExit(CSembrix& sembrix) {
+// A download of the shared copy given up: what the server did. Where the
+// leader chose read-only work at start-up, the local data open for it.
+void TellFailedDownload(const CString& name, const CString& cause, bool goesOn) {
+  CString text;
+  text.Format("Unable to download: %s.\n\n%s\n\n", name.GetString(), cause.GetString());
+  if (goesOn) {
+    text += "Quorvane goes on with the data on this computer, in read-only mode. Nothing was changed in the online "
+            "copy or its lock.";
+    Message(text, "Sembrix Database");
+  } else {
+    Error(text + "The data on this computer were not changed.", "Error");
+  }
+}
+
+// The question after a lock check that found the database held or could not
+// tell.
+CString ReadOnlyQuestion(const CSembrix& sembrix) {
+  if (!sembrix.StatusUnread())
+    return "The Sembrix database is currently locked. Would you like to open the database in read-only mode?";
+  const CString damage = sembrix.StatusDamage();
+  if (damage.IsEmpty())
+    return "The lock record of the Sembrix database (status.zel) could not be read from the FTP site, so Quorvane "
+           "cannot tell whether another leader is using the database. Would you like to open the database in "
+           "read-only mode?";
+  return damage + "\n\nQuorvane cannot tell whether another leader is using the database. Would you like to open the "
+                  "database in read-only mode?";
+}
+
+}  // namespace
+
+bool UploadSembrixAtExit(CSembrix& sembrix, bool& foreign) {
+  foreign = false;
   if (!LogonSembrix(sembrix, false)) return false;
   const bool held = sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
                                    Preferences.SembrixContactPhone, true, false);
+  foreign = held && !sembrix.StatusUnread();
   const bool uploaded = !held && UploadSembrixDatabase(sembrix, true);
   sembrix.Logoff(false);
   return uploaded;
 }
 
-}  // namespace
+bool KeepNotUploadedFiles() {
+  return YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
+               "continue using the current files located on your computer?",
+               "Quorvane Sembrix", true) ||
+         !YesNo("Quorvane will now download a new copy of the files from your FTP site.\n\nIf you made any changes "
+                "to the database the last time you used the system, these changes will be overwritten with the "
+                "files from your FTP site.\n\nAre you sure you wish to download these files and overwrite your "
+                "current database?",
+                "Overwrite Existing Files", false);
+}
 
 void TakeOverSembrixSettings() {
   const CString path = JoinPath(FileDir[0], kSembrixSettingsFile);
@@ -208,18 +247,7 @@ bool StartSembrixSession(bool askBypass) {
     return true;
   }
   SembrixDownloaded = true;
-  if (Preferences.SembrixNotUploaded) {
-    if (YesNo("You did not upload your database the last time you exited the program.\n\nWould you like to "
-              "continue using the current files located on your computer?",
-              "Quorvane Sembrix", true))
-      return true;
-    if (!YesNo("Quorvane will now download a new copy of the files from your FTP site.\n\nIf you made any changes "
-               "to the database the last time you used the system, these changes will be overwritten with the "
-               "files from your FTP site.\n\nAre you sure you wish to download these files and overwrite your "
-               "current database?",
-               "Overwrite Existing Files", false))
-      return true;
-  }
+  if (Preferences.SembrixNotUploaded && KeepNotUploadedFiles()) return true;
   CSembrix sembrix(AfxGetMainWnd(), "Downloading Database");
   if (!LogonSembrix(sembrix, false)) {
     if (!AskBypass(false)) return false;
@@ -252,23 +280,17 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
   } else if (sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
                             Preferences.SembrixContactPhone, false, true)) {
     SembrixDownloaded = false;
-    const char* const question =
-        sembrix.StatusUnread()
-            ? "The lock record of the Sembrix database (status.zel) could not be read from the FTP site, so Quorvane "
-              "cannot tell whether another leader is using the database. Would you like to open the database in "
-              "read-only mode?"
-            : "The Sembrix database is currently locked. Would you like to open the database in read-only mode?";
-    if (!YesNo(question, "Sembrix Database Locked", false)) return false;
+    if (!YesNo(ReadOnlyQuestion(sembrix), "Sembrix Database Locked", false)) return false;
   }
-  const CString failed = DownloadFiles(sembrix);
+  // A download given up (the lock record's) has logged off.
+  const bool connected = sembrix.Connected() || LogonSembrix(sembrix, false);
+  const CString failed = connected ? DownloadFiles(sembrix) : CString(kData);
   if (!failed.IsEmpty()) {
-    CString text;
-    text.Format("Unable to download: %s.\n\nPlease have the leader with the most current data reinitialize the "
-                "database.",
-                failed.GetString());
-    Error(text, "Error");
+    const bool readOnly = !SembrixDownloaded;
+    TellFailedDownload(failed, connected ? sembrix.DownloadCause() : "Quorvane could not log on to the FTP site again.",
+                       atStartup && readOnly);
     SembrixDownloaded = false;
-    return false;
+    return atStartup && readOnly;
   }
   CString unusable;
   const Restored restored = RestoreDownloadedFiles(unusable);
@@ -331,12 +353,17 @@ bool EndSembrixSession() {
   }
   if (!SembrixDownloaded) return true;
   CSembrix sembrix(AfxGetMainWnd(), "Uploading Database");
-  if (!TryUploadAtExit(sembrix))
-    Message("Data entries you have made have been saved to your local hard drive but have not been uploaded to the "
-            "FTP site.\n\nThe next time you start the program, it will ask you if you want to load these local files "
-            "or overwrite them with the files from the FTP site.\n\nIn the meantime, your web database will remain "
-            "locked.",
-            "Quorvane Sembrix");
+  bool foreign = false;
+  if (UploadSembrixAtExit(sembrix, foreign)) return true;
+  CString text = "Data entries you have made have been saved to your local hard drive but have not been uploaded to "
+                 "the FTP site.";
+  const CString damage = sembrix.StatusDamage();
+  if (!damage.IsEmpty()) text += "\n\n" + damage;
+  text += "\n\nThe next time you start the program, it will ask you if you want to load these local files or "
+          "overwrite them with the files from the FTP site.";
+  // Another leader's record, held or released: this computer holds no lock.
+  if (!foreign) text += "\n\nIn the meantime, your web database will remain locked.";
+  Message(text, "Quorvane Sembrix");
   return true;
 }
 
@@ -377,13 +404,14 @@ bool UploadSembrixDatabase(CSembrix& sembrix, bool atExit) {
 
 bool UploadSembrixFile(CSembrix& sembrix, bool atExit, CString name) {
   while (!sembrix.Send(name, "")) {
-    // The client has asked already; a connection it gave up cannot send.
-    if (!sembrix.Connected()) return false;
+    // A connection the client gave up cannot send; a store the server kept
+    // short the client has asked about in the words there are for it.
+    if (!sembrix.Connected() || !sembrix.StoreDoubt().IsEmpty()) return false;
     if (!atExit) {
-      Error(UploadFailure(sembrix, name, false), "Sembrix Data Upload");
+      Error(UploadFailure(name, false), "Sembrix Data Upload");
       return false;
     }
-    if (!YesNo(UploadFailure(sembrix, name, true), "Sembrix Data Upload", true)) return false;
+    if (!YesNo(UploadFailure(name, true), "Sembrix Data Upload", true)) return false;
   }
   return true;
 }

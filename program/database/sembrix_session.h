@@ -16,6 +16,15 @@ void UnlockSembrixDatabase();
 // this run holds it. False keeps the program open.
 bool EndSembrixSession();
 
+// With the database not uploaded since its download (SembrixNotUploaded):
+// asks whether to keep the files on this computer (true) or to download the
+// shared copy over them.
+bool KeepNotUploadedFiles();
+// Logs on, checks the lock as the exit does, uploads the shared copy and
+// releases the lock, and logs off; false when it was not uploaded. foreign:
+// the lock record is another leader's (held or released), so this computer
+// holds no lock.
+bool UploadSembrixAtExit(CSembrix& sembrix, bool& foreign);
 // Logs on with the stored settings; createFolder offers to create a missing
 // unit folder.
 bool LogonSembrix(CSembrix& sembrix, bool createFolder);
@@ -23,7 +32,8 @@ bool LogonSembrix(CSembrix& sembrix, bool createFolder);
 // data and, in update mode, takes the lock. False leaves read-only mode. A
 // file of the copy that cannot be opened is told by name and the local data
 // stay, read-only: a start goes on with them (true), any other caller gets
-// false.
+// false. A download that fails is told with what the server did; a start
+// the leader chose read-only for goes on with the local data, as above.
 bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup);
 // Builds the backup set in the work folder and uploads it; at exit also
 // releases the lock.

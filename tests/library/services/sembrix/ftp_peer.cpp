@@ -54,6 +54,8 @@ bool CFtpPeer::Start(const PeerOptions& options) {
   for (const std::string& halved : options.halved) arguments.insert(arguments.end(), {"--halve", halved});
   if (options.cutHandshake) arguments.push_back("--cut-handshake");
   for (const std::string& unknown : options.unknown) arguments.insert(arguments.end(), {"--unknown", unknown});
+  for (const std::string& cut : options.cut) arguments.insert(arguments.end(), {"--cut", cut});
+  if (options.sizeOffByOne) arguments.push_back("--size-off-by-one");
   return m_peer.Start(arguments, nullptr, JoinPath(folder, "server.log"));
 }
 

@@ -2,8 +2,9 @@
 // with explicit TLS under a certificate of the test authority, one user whose
 // home is a fresh folder, refusing the n-th STOR or RNTO, ending at it or
 // stalling in it on request, keeping half of the n-th stored file while
-// answering it as done, closing in the middle of the TLS handshake, or not
-// implementing a command.
+// answering it as done, closing in the middle of the TLS handshake, not
+// implementing a command, cutting the first downloads of a file, or giving
+// sizes one byte too large.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ struct PeerOptions {
   std::vector<std::string> halved;   // "STOR:1": half of the file kept, answered as done
   bool cutHandshake = false;         // AUTH TLS agreed to, then the connection closed at the client's hello
   std::vector<std::string> unknown;  // "SIZE": answered as a command the server does not implement
+  std::vector<std::string> cut;      // "status.zel:2": the connection closed at the first two RETR of it
+  bool sizeOffByOne = false;         // SIZE answered with one byte more than the file holds
 };
 
 class CFtpPeer {

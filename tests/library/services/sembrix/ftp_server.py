@@ -5,7 +5,9 @@
 # server as a crash would, or be answered as begun with nothing sent after;
 # the n-th STOR can keep only the first half of the file while answering it
 # as done; AUTH TLS can be agreed to and the connection then closed in the
-# handshake. Every command received goes to the command log, one a line.
+# handshake. The first n RETR of a named file can be cut (the connection
+# closed), and SIZE can answer one byte more than the file holds. Every
+# command received goes to the command log, one a line.
 import argparse
 import os
 import sys
@@ -37,6 +39,10 @@ def main():
                         help="answers AUTH TLS with 234, then closes at the client's hello")
     parser.add_argument("--unknown", action="append", default=[],
                         help="COMMAND is answered as one the server does not implement")
+    parser.add_argument("--cut", action="append", default=[],
+                        help="NAME:n closes the connection at each of the first n RETR of NAME")
+    parser.add_argument("--size-off-by-one", action="store_true",
+                        help="answers SIZE with one byte more than the file holds")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -54,6 +60,8 @@ def main():
     stalled = table(args.stall)
     halved = table(args.halve)
     unknown = {command.upper() for command in args.unknown}
+    cuts = {name: int(n) for name, n in (item.rsplit(":", 1) for item in args.cut)}
+    retrieved = {}
     counts = {}
     log = open(args.commands, "a", buffering=1)
 
@@ -72,6 +80,16 @@ def main():
             if counts[cmd] in stalled.get(cmd, ()):
                 self.respond("150 File status okay. About to open data connection.")
                 return
+            if cmd == "RETR" and arg in cuts:
+                retrieved[arg] = retrieved.get(arg, 0) + 1
+                if retrieved[arg] <= cuts[arg]:
+                    self.close()
+                    return
+            if cmd == "SIZE" and args.size_off_by_one:
+                path = self.fs.ftp2fs(self.fs.ftpnorm(arg))
+                if self.fs.isfile(path):
+                    self.respond("213 %d" % (self.fs.getsize(path) + 1))
+                    return
             if cmd == "AUTH" and args.cut_handshake:
                 self.respond("234 AUTH TLS successful.")
                 self.cut_at_hello = True

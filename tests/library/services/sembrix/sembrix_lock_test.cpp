@@ -320,18 +320,25 @@ TEST_F(SembrixLock, AtExitAnotherLeadersRecordBringsUpTheLockedDialog) {
 TEST_F(SembrixLock, AnUnreadableRecordCountsAsLockedAndIsNeverOverwritten) {
   const std::string unreadable(100, 'x');
   ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), unreadable));
-  EXPECT_TRUE(pat.Locked(kPat, kPatEmail, kPatPhone, false, true));
+  const std::string damage = "The lock record of the Sembrix database (status.zel) on the FTP site is damaged: it "
+                             "holds 100 bytes instead of 2500. The database administrator can replace it with a "
+                             "sound one with 'Unlock Database' on the Quorvane Sembrix dialog.";
+  // At exit too the caller tells, once, with the cause.
+  for (const bool atExit : {false, true}) {
+    EXPECT_TRUE(pat.Locked(kPat, kPatEmail, kPatPhone, atExit, !atExit));
+    EXPECT_TRUE(pat.StatusUnread());
+    EXPECT_EQ(std::string(pat.StatusDamage()), damage);
+  }
   EXPECT_TRUE(MessageBoxPairs().empty());
-  QueueMessageBoxAnswer(IDOK);
-  EXPECT_TRUE(pat.Locked(kPat, kPatEmail, kPatPhone, true, false));
-  ASSERT_EQ(MessageBoxPairs().size(), 1u);
-  EXPECT_EQ(MessageBoxPairs()[0].second, "Quorvane Sembrix");
-  EXPECT_EQ(MessageBoxPairs()[0].first.rfind("Data entries you have made have been saved to your local hard drive", 0),
-            0u);
 
   EXPECT_FALSE(pat.UnlockFiles(kPat, kPatEmail, kPatPhone));
   EXPECT_EQ(OnServer(), unreadable);
   EXPECT_EQ(peer.Count("STOR"), 0);
+
+  // A sound record read afterwards is no damage.
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), std::string(sizeof(SEMBRIX_STATUS), '\0')));
+  EXPECT_FALSE(pat.Locked(kPat, kPatEmail, kPatPhone, false, true));
+  EXPECT_EQ(std::string(pat.StatusDamage()), "");
 }
 
 TEST_F(SembrixLock, TheEarlierEditionsFileIsReportedAndItsFilesRemoved) {

@@ -149,13 +149,13 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
   };
   const ExitCase exits[] = {
       // Initialize stores QV4Data.bak.new (1) and the lock (2); the exit's
-      // store and its silent retry are kept short.
+      // store and its silent retry are kept short, asked about once.
       {"an upload kept short",
        [] {
-         for (int answer : {IDNO, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+         for (int answer : {IDNO, IDOK}) QueueMessageBoxAnswer(answer);
          ASSERT_TRUE(EndSembrixSession());
        },
-       {keptShort, keptShort, notUploaded},
+       {keptShort, notUploaded},
        {"STOR:3", "STOR:4"}},
       {"Exit without uploading",
        ExitKeepingTheLock,
@@ -490,6 +490,99 @@ TEST_F(SembrixSettings, ActivationDownloadsTheSharedCopyOnce) {
   EXPECT_EQ(Stored().SembrixPort, 21);
   EXPECT_EQ(Stored().SembrixPassive, 0);
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+}
+
+// The administrator's Unlock replaces a lock record cut short on the server,
+// which no release can read, with a sound, unlocked one.
+TEST_F(SembrixSettings, UnlockMendsALockRecordCutShort) {
+  ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
+  ASSERT_EQ(truncate(JoinPath(peer.Root(), "status.zel"), 1250), 0);
+  for (int answer : {IDYES, IDOK, IDCANCEL}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_UNLOCK);
+    user.Escape();
+  });
+  ASSERT_EQ(ServerFile("status.zel").size(), sizeof(SEMBRIX_STATUS));
+  EXPECT_EQ(ServerStatus().Locked, 0);
+  ASSERT_GE(MessageBoxPairs().size(), 2u);
+  EXPECT_EQ(MessageBoxPairs()[1],
+            (std::pair<std::string, std::string>{"The damaged lock record (status.zel) has been replaced with a sound "
+                                                 "one; the log of who held the database is lost.\n\nThe Sembrix "
+                                                 "database has been unlocked.",
+                                                 "Info"}));
+  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
+  EXPECT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)) << "another leader can take it again";
+}
+
+struct DeactivationCase {
+  const char* name;
+  int answer;             // to whether to upload first
+  bool uploaded;
+  std::vector<int> then;  // the answers at the activation that follows
+};
+
+// Deactivating with the database not uploaded since its download asks to
+// upload it first; without, the work stays on this computer and activating
+// again asks as the start does, keeping it on request. Either way the work
+// since the download is never downloaded over unasked.
+TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownload) {
+  const DeactivationCase cases[] = {
+      {"uploaded first", IDYES, true, {IDOK}},
+      {"kept on this computer", IDNO, false, {IDYES}},
+  };
+  PutSharedCopy();
+  const std::string initial = ServerFile("QV4Data.bak");
+  for (const DeactivationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences.SembrixActive = 1;
+    Preferences.SembrixNotUploaded = 0;
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "QV4Data.bak"), initial));
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(SembrixDownloaded);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "linked a picture since"));
+    ClearMessageBoxes();
+
+    // Cancel keeps the dialog, active.
+    QueueMessageBoxAnswer(IDCANCEL);
+    QueueMessageBoxAnswer(c.answer);
+    EXPECT_EQ(Run([](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                user.Click(IDOK);
+                EXPECT_EQ(Preferences.SembrixActive, 1);
+                user.Click(IDOK);
+              }),
+              IDOK);
+    ASSERT_EQ(MessageBoxPairs().size(), 2u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, "Deactivate Sembrix");
+    EXPECT_EQ(MessageBoxPairs()[0].first.rfind("Your database has not been uploaded to the FTP site since it was "
+                                               "downloaded. Would you like to upload it before Sembrix is "
+                                               "deactivated?",
+                                               0),
+              0u);
+    EXPECT_FALSE(SembrixDownloaded);
+    EXPECT_EQ(ServerStatus().Locked, 0);
+    EXPECT_EQ(ServerFile("QV4Data.bak") != initial, c.uploaded);
+    EXPECT_EQ(Stored().SembrixActive, 0);
+    EXPECT_EQ(Stored().SembrixNotUploaded, c.uploaded ? 0 : 1);
+
+    ClearMessageBoxes();
+    SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+    for (int answer : c.then) QueueMessageBoxAnswer(answer);
+    EXPECT_EQ(Run([&c](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                if (c.uploaded)
+                  ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+                user.Click(IDOK);
+              }),
+              IDOK);
+    ASSERT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, c.uploaded ? "Sembrix Database" : "Quorvane Sembrix");
+    EXPECT_EQ(Local("ScoutData.qv4"), "linked a picture since");
+    EXPECT_TRUE(SembrixDownloaded);
+    EXPECT_EQ(Stored().SembrixActive, 1);
+    EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+    ClearTestClock();
+  }
 }
 
 // The lines below the date, as the viewer gets them.

@@ -396,13 +396,12 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
       // The server answers both stores of it as done and keeps half: no short
       // copy goes in place, and the leader hears that, not the connection's
       // advice.
+      // Asked once: the exit has no other words for it than the client's.
       {"its store kept short twice",
        {},
        {},
-       {IDNO, IDNO, IDOK},
+       {IDNO, IDOK},
        {"The FTP site answered that it had received QV4Archive.bak.new but kept only part of it. The copy of "
-        "QV4Archive.bak on the site is unchanged.\n\nTry again?",
-        "The FTP site answered that it had received QV4Archive.bak.new but kept only part of it. The copy of "
         "QV4Archive.bak on the site is unchanged.\n\nTry again?",
         notUploaded},
        set,
@@ -456,8 +455,10 @@ TEST_F(SembrixSession, WhatTheServerDoesNotAnswerIsToldAsSuch) {
   ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), "not a lock record"));
   QueueMessageBoxAnswer(IDNO);
   EXPECT_FALSE(StartSembrixSession(false));
-  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"The lock record of the Sembrix database (status.zel) could not be read from "
-                                       "the FTP site, so Quorvane cannot tell whether another leader is using the "
+  EXPECT_EQ(MessageBoxPairs(), (Boxes{{"The lock record of the Sembrix database (status.zel) on the FTP site is "
+                                       "damaged: it holds 17 bytes instead of 2500. The database administrator can "
+                                       "replace it with a sound one with 'Unlock Database' on the Quorvane Sembrix "
+                                       "dialog.\n\nQuorvane cannot tell whether another leader is using the "
                                        "database. Would you like to open the database in read-only mode?",
                                        "Sembrix Database Locked"}}));
   EXPECT_EQ(peer.Count("STOR"), 0) << "the record is not overwritten";
@@ -485,17 +486,153 @@ TEST_F(SembrixSession, WhatTheServerDoesNotAnswerIsToldAsSuch) {
   const std::string shared = ReadBytes(JoinPath(server.Root(), "QV4Data.bak"));
   SembrixDownloaded = true;
   ClearMessageBoxes();
-  for (int answer : {IDNO, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+  for (int answer : {IDNO, IDOK}) QueueMessageBoxAnswer(answer);
   ASSERT_TRUE(EndSembrixSession());
   const std::string unsized = "The FTP site received QV4Data.bak.new but does not answer the SIZE command, so "
                               "Quorvane cannot tell whether it kept the whole file. The copy of QV4Data.bak on the "
                               "site is unchanged.\n\nTry again?";
   std::vector<std::string> told;
   for (const auto& box : MessageBoxPairs()) told.push_back(box.first);
-  ASSERT_EQ(told.size(), 3u);
-  EXPECT_EQ(told[0], unsized);
-  EXPECT_EQ(told[1], unsized);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], unsized) << "asked once";
+  EXPECT_EQ(told[1].rfind("Data entries you have made", 0), 0u);
   EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Data.bak")), shared);
+}
+
+// A record as another leader leaves it when he logs off.
+std::string ReleasedRecord(const char* name, const char* email) {
+  SEMBRIX_STATUS status{};
+  std::strcpy(status.Name, name);
+  std::strcpy(status.Email, email);
+  return std::string(reinterpret_cast<const char*>(&status), sizeof status);
+}
+
+struct UnreadRecordCase {
+  const char* name;
+  std::vector<std::string> cut;
+  bool sizeOffByOne;
+  std::vector<int> answers;
+  std::vector<std::string> told;  // the start of each box, in order
+  bool copyOpened;                // the online copy restored, to read; else the local data stay
+};
+
+// The lock record cannot be read because the server cuts its first two
+// downloads, or because it answers SIZE one byte too large: Yes to
+// read-only work opens the data read-only, on a fresh log-on, or where that
+// fails too on this computer's data with what the server did, never with
+// advice to reinitialize. The server's copy stays byte for byte.
+TEST_F(SembrixSession, ReadOnlyWorkAfterAnUnreadLockRecordOpensTheData) {
+  const std::string readOnly = "The lock record of the Sembrix database (status.zel) could not be read from the FTP "
+                               "site, so Quorvane cannot tell whether another leader is using the database.";
+  const UnreadRecordCase cases[] = {
+      {"status.zel cut twice",
+       {"status.zel:2"},
+       false,
+       {IDNO, IDOK, IDYES},
+       {"Unable to download: status.zel\n\nTry again?", "Depending on your particular machine/firewall settings",
+        readOnly},
+       true},
+      {"SIZE one byte too many",
+       {},
+       true,
+       {IDNO, IDYES, IDNO, IDOK},
+       {"The FTP site gave the size of status.zel as 2501 bytes but sent 2500.\n\nUnable to download: "
+        "status.zel\n\nTry again?",
+        readOnly, "The FTP site gave the size of QV4Data.bak as ",
+        "Unable to download: QV4Data.bak.\n\nThe FTP site gave the size of QV4Data.bak as "},
+       false},
+  };
+  PutSharedCopy();
+  const std::string shared = Local("ScoutData.qv4");
+  for (const UnreadRecordCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ftptest::CFtpPeer server;
+    options.cut = c.cut;
+    options.sizeOffByOne = c.sizeOffByOne;
+    ASSERT_TRUE(server.Start(options));
+    Preferences.SembrixPort = server.Port();
+    ASSERT_TRUE(CopyFileTo(JoinPath(target, "QV4Data.bak"), JoinPath(server.Root(), "QV4Data.bak")));
+    ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), "status.zel"), ReleasedRecord(kLee, kLeeEmail)));
+    const std::vector<std::string> files = server.Files();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files) before[name] = ReadBytes(JoinPath(server.Root(), name.c_str()));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "local"));
+    ClearMessageBoxes();
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+
+    ASSERT_TRUE(StartSembrixSession(false)) << "the start goes on";
+    EXPECT_FALSE(SembrixDownloaded);
+    EXPECT_FALSE(DBAccess.HasAccess(ACCESS_ALL, false)) << "no rights while read-only";
+    EXPECT_EQ(Local("ScoutData.qv4"), c.copyOpened ? shared : "local");
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), c.told.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_EQ(boxes[i].first.rfind(c.told[i], 0), 0u) << boxes[i].first;
+      EXPECT_EQ(boxes[i].first.find("reinitialize"), std::string::npos) << boxes[i].first;
+    }
+    const std::vector<std::string> commands = server.Commands();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "RETR QV4Data.bak"), commands.end())
+        << "downloaded after the Yes";
+    EXPECT_EQ(server.Files(), files);
+    for (const std::string& name : files)
+      EXPECT_EQ(ReadBytes(JoinPath(server.Root(), name.c_str())), before[name]) << name;
+    EXPECT_EQ(server.Count("STOR"), 0);
+    EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+  }
+}
+
+struct ExitBoxCase {
+  const char* name;
+  std::function<void()> meanwhile;  // what happened to the record since this leader took it
+  std::vector<std::string> told;
+};
+
+// The exit that uploads nothing says once what holds the lock: another
+// leader's record leaves this computer none to keep, a record cut short is
+// named with who can mend it.
+TEST_F(SembrixSession, TheExitThatUploadsNothingSaysWhatHoldsTheLock) {
+  const std::string notUploaded =
+      "Data entries you have made have been saved to your local hard drive but have not been uploaded to the FTP "
+      "site.";
+  const std::string nextStart =
+      "The next time you start the program, it will ask you if you want to load these local files or overwrite them "
+      "with the files from the FTP site.";
+  const ExitBoxCase cases[] = {
+      {"released by another leader, Exit without saving",
+       [this] {
+         ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), ReleasedRecord(kLee, kLeeEmail)));
+         ExpectDialog(CSembrixLocked::IDD, [](CHeadlessUser& dialog) { dialog.Click(IDCANCEL); });
+       },
+       {notUploaded + "\n\n" + nextStart}},
+      {"cut short on the server",
+       [this] { ASSERT_EQ(truncate(JoinPath(peer.Root(), "status.zel"), 1250), 0); },
+       {notUploaded +
+        "\n\nThe lock record of the Sembrix database (status.zel) on the FTP site is damaged: it holds 1250 bytes "
+        "instead of 2500. The database administrator can replace it with a sound one with 'Unlock Database' on the "
+        "Quorvane Sembrix dialog.\n\n" +
+        nextStart + "\n\nIn the meantime, your web database will remain locked."}},
+  };
+  PutSharedCopy();
+  for (const ExitBoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(SembrixDownloaded);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
+    const std::string shared = ServerFile("QV4Data.bak");
+    c.meanwhile();
+    const std::string record = ServerFile("status.zel");
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    ASSERT_TRUE(EndSembrixSession());
+    std::vector<std::string> told;
+    for (const auto& box : MessageBoxPairs()) told.push_back(box.first);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(ServerFile("QV4Data.bak"), shared);
+    EXPECT_EQ(ServerFile("status.zel"), record);
+    EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
+    ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), ReleasedRecord(kPat, kPatEmail)));
+    Preferences.SembrixNotUploaded = 0;
+  }
 }
 
 // Photos go up and come down only when the leader says so.
