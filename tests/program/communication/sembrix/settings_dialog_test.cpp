@@ -537,9 +537,14 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
     Preferences.SembrixActive = 1;
     Preferences.SembrixNotUploaded = 0;
     ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "QV4Data.bak"), initial));
+    unlink(JoinPath(peer.Root(), "QV4Archive.bak"));
     ASSERT_TRUE(StartSembrixSession(false));
     ASSERT_TRUE(SembrixDownloaded);
-    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "linked a picture since"));
+    // The work since the download: an archive made here.
+    AddArchive(2);
+    const CString archive = JoinPath(data, "Archive 2");
+    const backuptest::Files work = backuptest::Snapshot(archive);
+    ASSERT_FALSE(work.empty());
     ClearMessageBoxes();
 
     // Cancel keeps the dialog, active.
@@ -562,11 +567,13 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
     EXPECT_FALSE(SembrixDownloaded);
     EXPECT_EQ(ServerStatus().Locked, 0);
     EXPECT_EQ(ServerFile("QV4Data.bak") != initial, c.uploaded);
+    EXPECT_EQ(FileExists(JoinPath(peer.Root(), "QV4Archive.bak")), c.uploaded);
     EXPECT_EQ(Stored().SembrixActive, 0);
     EXPECT_EQ(Stored().SembrixNotUploaded, c.uploaded ? 0 : 1);
 
     ClearMessageBoxes();
     SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+    const int downloads = peer.Count("RETR");
     for (int answer : c.then) QueueMessageBoxAnswer(answer);
     EXPECT_EQ(Run([&c](CHeadlessUser& user) {
                 user.Click(Dlg::IDC_ACTIVATE);
@@ -577,7 +584,8 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
               IDOK);
     ASSERT_EQ(MessageBoxPairs().size(), 1u);
     EXPECT_EQ(MessageBoxPairs()[0].second, c.uploaded ? "Sembrix Database" : "Quorvane Sembrix");
-    EXPECT_EQ(Local("ScoutData.qv4"), "linked a picture since");
+    EXPECT_TRUE(backuptest::Snapshot(archive) == work) << "byte for byte as before the deactivation";
+    EXPECT_EQ(peer.Count("RETR") > downloads, c.uploaded) << "downloaded only what was uploaded";
     EXPECT_TRUE(SembrixDownloaded);
     EXPECT_EQ(Stored().SembrixActive, 1);
     EXPECT_EQ(Stored().SembrixNotUploaded, 1);
