@@ -342,7 +342,10 @@ bool CSembrixSettingsDlg::UploadBeforeDeactivating(int wasActive) {
   bool foreign = false;
   if (!UploadSembrixAtExit(sembrix, foreign)) {
     Preferences.SembrixActive = wasActive;
-    Message("Your database was not uploaded, so Sembrix stays active.", "Deactivate Sembrix");
+    const CString damage = sembrix.StatusDamage();
+    Message(CString("Your database was not uploaded, so Sembrix stays active.") +
+                (damage.IsEmpty() ? CString() : "\n\n" + damage),
+            "Deactivate Sembrix");
     return false;
   }
   SembrixDownloaded = false;
