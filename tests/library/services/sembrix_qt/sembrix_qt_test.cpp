@@ -2,12 +2,20 @@
 // works and the two questions of the online lock.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
 
 #include "library/services/sembrix.h"
 #include "library/services/sembrix_dialogs.h"
 #include "platform/qt/qt_internal.h"
+#include "tests/library/services/sembrix/ftp_peer.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/test_authority.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -51,6 +59,62 @@ TEST_F(SembrixWindows, TheUploadPromptKeepsTheLockOnRequest) {
   CSembrixUploadPrompt prompt(nullptr);
   EXPECT_EQ(prompt.DoModal(), IDOK);
   EXPECT_EQ(prompt.m_Choice, 1);
+}
+
+class SembrixPeerWindows : public ftptest::CFtpTest {
+protected:
+  void SetUp() override {
+    CFtpTest::SetUp();
+    UseQtWindows();
+  }
+  static void Click(QMessageBox* box, const char* button) {
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QString::fromUtf8(button)) b->click();
+  }
+};
+
+// The server cuts the first two downloads of the lock record: on real
+// windows the leader is asked once after the silent retry, No brings the
+// connection's advice and logs off with the cause kept for the session's
+// box, and a fresh log-on fetches the record.
+TEST_F(SembrixPeerWindows, ACutDownloadIsAskedOnceAndAFreshLogOnFetchesIt) {
+  REQUIRE_FTP_PEER();
+  ftptest::CFtpPeer peer;
+  ftptest::PeerOptions options;
+  options.cut = {"status.zel:2"};
+  ASSERT_TRUE(peer.Start(options));
+  const std::string record(sizeof(SEMBRIX_STATUS), '\0');
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), record));
+  std::vector<std::string> told;
+  WhenMessageBoxShows([&told](QMessageBox* box) {
+    told.push_back(box->text().toStdString());
+    ScreenshotOf(box, "sembrix_cut_download");
+    WhenMessageBoxShows([&told](QMessageBox* advice) {
+      told.push_back(advice->text().toStdString());
+      Click(advice, "OK");
+    });
+    Click(box, "&No");
+  });
+  CSembrix sembrix(nullptr, "Downloading Database");
+  const auto logOn = [&] {
+    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
+                         false);
+  };
+  ASSERT_TRUE(logOn());
+  EXPECT_FALSE(sembrix.Download("status.zel", ""));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "Unable to download: status.zel\n\nTry again?");
+  EXPECT_EQ(told[1].rfind("Depending on your particular machine/firewall settings", 0), 0u);
+  EXPECT_EQ(std::string(sembrix.DownloadCause()),
+            "The FTP site broke off the transfer of status.zel or refused to send it.");
+  EXPECT_FALSE(sembrix.Connected());
+  EXPECT_FALSE(IsWindow(sembrix.m_hWnd)) << "the status window went with the log-off";
+
+  ASSERT_TRUE(logOn());
+  EXPECT_TRUE(sembrix.Download("status.zel", ""));
+  EXPECT_EQ(ReadBytes(JoinPath(CSembrix::TempFolder(), "status.zel")), record);
+  EXPECT_EQ(peer.Count("RETR"), 3);
+  sembrix.Logoff(false);
 }
 
 }  // namespace
