@@ -418,24 +418,6 @@ TEST_F(SembrixSettings, TheLogShowsWhoHeldTheDatabase) {
   EXPECT_EQ(Preferences.SembrixActive, 0) << "the log is read without activating";
 }
 
-TEST_F(SembrixSettings, UnlockReleasesAForeignLockAndOffersTheDownload) {
-  ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
-  // What a take that broke off leaves goes too.
-  ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock"), 0700), 0);
-  for (int answer : {IDYES, IDOK, IDCANCEL}) QueueMessageBoxAnswer(answer);
-  Run([](CHeadlessUser& user) {
-    user.Click(Dlg::IDC_UNLOCK);
-    user.Escape();
-  });
-  EXPECT_EQ(ServerStatus().Locked, 0);
-  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
-  std::vector<std::string> captions;
-  for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Unlock Sembrix Database", "Info", "Sembrix Database"}));
-  EXPECT_EQ(MessageBoxPairs()[1].first, "The Sembrix database has been unlocked.");
-  EXPECT_EQ(Preferences.SembrixActive, 1) << "the box's value again";
-}
-
 TEST_F(SembrixSettings, DeleteRemovesEveryFileOfTheServiceFromTheFolder) {
   for (const char* name : {"QV4Data.bak", "QV4Archive.bak.old", "QV4DataPhoto.bak.new", "status.zel", "QV05Data.bak",
                            "QVWebData.bak", "TroopTransfer.xfr", "ShipTransfer.xfr", "MBCTransfer.xfr", "NewData.tmp",
@@ -492,26 +474,49 @@ TEST_F(SembrixSettings, ActivationDownloadsTheSharedCopyOnce) {
   EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
 }
 
-// The administrator's Unlock replaces a lock record cut short on the server,
-// which no release can read, with a sound, unlocked one.
-TEST_F(SembrixSettings, UnlockMendsALockRecordCutShort) {
-  ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
-  ASSERT_EQ(truncate(JoinPath(peer.Root(), "status.zel"), 1250), 0);
-  for (int answer : {IDYES, IDOK, IDCANCEL}) QueueMessageBoxAnswer(answer);
-  Run([](CHeadlessUser& user) {
-    user.Click(Dlg::IDC_UNLOCK);
-    user.Escape();
-  });
-  ASSERT_EQ(ServerFile("status.zel").size(), sizeof(SEMBRIX_STATUS));
-  EXPECT_EQ(ServerStatus().Locked, 0);
-  ASSERT_GE(MessageBoxPairs().size(), 2u);
-  EXPECT_EQ(MessageBoxPairs()[1],
-            (std::pair<std::string, std::string>{"The damaged lock record (status.zel) has been replaced with a sound "
-                                                 "one; the log of who held the database is lost.\n\nThe Sembrix "
-                                                 "database has been unlocked.",
-                                                 "Info"}));
-  EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
-  EXPECT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)) << "another leader can take it again";
+// Unlock releases another leader's lock, and replaces a lock record cut
+// short on the server, which no release can read, with a sound, unlocked
+// one; then it offers the download.
+TEST_F(SembrixSettings, UnlockReleasesAForeignLockOrMendsADamagedOneAndOffersTheDownload) {
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    std::string told;
+  } cases[] = {
+      {"a record cut short",
+       [this] {
+         ASSERT_TRUE(LockAs(kPat, kPatEmail, kPatPhone));
+         ASSERT_EQ(truncate(JoinPath(peer.Root(), "status.zel"), 1250), 0);
+       },
+       "The damaged lock record (status.zel) has been replaced with a sound one; the log of who held the database "
+       "is lost.\n\nThe Sembrix database has been unlocked."},
+      {"another leader's lock",
+       [this] {
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+         // What a take that broke off leaves goes too.
+         ASSERT_EQ(mkdir(JoinPath(peer.Root(), "status.zel.lock"), 0700), 0);
+       },
+       "The Sembrix database has been unlocked."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    ClearMessageBoxes();
+    for (int answer : {IDYES, IDOK, IDCANCEL}) QueueMessageBoxAnswer(answer);
+    Run([](CHeadlessUser& user) {
+      user.Click(Dlg::IDC_UNLOCK);
+      user.Escape();
+    });
+    ASSERT_EQ(ServerFile("status.zel").size(), sizeof(SEMBRIX_STATUS));
+    EXPECT_EQ(ServerStatus().Locked, 0);
+    EXPECT_EQ(peer.Files(), std::vector<std::string>{"status.zel"});
+    std::vector<std::string> captions;
+    for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Unlock Sembrix Database", "Info", "Sembrix Database"}));
+    EXPECT_EQ(MessageBoxPairs()[1].first, c.told);
+    EXPECT_EQ(Preferences.SembrixActive, 1) << "the box's value again";
+    EXPECT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)) << "a leader can take it again";
+  }
 }
 
 struct DeactivationCase {
