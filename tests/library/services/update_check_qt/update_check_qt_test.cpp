@@ -114,6 +114,28 @@ TEST_F(UpdateDownloadWindows, TheProgressShowsAndCancelEndsTheDownloadAtOnce) {
   EXPECT_EQ(m_server.Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
 }
 
+// The window's close box ends the download as Cancel does: at once, nothing
+// told and nothing left.
+TEST_F(UpdateDownloadWindows, TheCloseBoxEndsTheDownloadAsCancelDoes) {
+  if (!TestXServer()) GTEST_SKIP() << "the close box is the X window manager's";
+  ASSERT_TRUE(m_server.Serve("trickle-setup.exe", std::string(64 << 10, 'x')));
+  QElapsedTimer sinceClose;
+  WhenDialogShows(CCheckUpdate::IDD, [&](HWND h) {
+    EXPECT_TRUE(WaitUntil([&] { return !Line(h, CCheckUpdate::IDC_PROGRESS_LINE).startsWith("0 "); }));
+    sinceClose.start();
+    ASSERT_TRUE(ClickCloseBox(h));
+    if (!WaitUntil([h] { return !IsWindow(h); }, 1000)) {
+      ADD_FAILURE() << "the close box left the download running";
+      ClickOn(h, IDCANCEL);
+    }
+  });
+  EXPECT_FALSE(DownloadOffered("trickle-setup.exe", 64));
+  ASSERT_TRUE(sinceClose.isValid());
+  EXPECT_LT(sinceClose.elapsed(), 1000);
+  EXPECT_NE(access(Downloaded("trickle-setup.exe"), F_OK), 0);
+  EXPECT_EQ(m_server.Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
+}
+
 // A server without the installer, something in the download's place, a
 // server that stops after the headers and one too slow for the stated size:
 // each ends in one box that names the cause, and nothing is left. The
