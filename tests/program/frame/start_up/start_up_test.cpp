@@ -441,12 +441,18 @@ TEST_F(StartUpTest, PasswordsHeldPartlyInClearOpenTheData) {
   ExpectLoadingWindow();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), 1);
-    ExpectDialog(176, [](CHeadlessUser& access) {
-      access.Click(IDCANCEL);
-      EXPECT_TRUE(access.Ended());
-    });
-    user.ChooseMenu(ID_FILE_DATA_ACCESS_PASSWORD);
-    EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), 1);
+    // Were the preferences to hold another, Cancel would ask for ever.
+    CPreferences stored;
+    const bool kept = stored.Read(FileDir[0]) && DBAccess.FindPassword(stored.DataAccessPassword) == 1;
+    EXPECT_TRUE(kept);
+    if (kept) {
+      ExpectDialog(176, [](CHeadlessUser& access) {
+        access.Click(IDCANCEL);
+        EXPECT_TRUE(access.Ended());
+      });
+      user.ChooseMenu(ID_FILE_DATA_ACCESS_PASSWORD);
+      EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), 1);
+    }
     user.Close();
   });
   ASSERT_EQ(MessageBoxLines().size(), 1u);
