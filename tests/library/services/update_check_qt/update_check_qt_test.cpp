@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <ctime>
 
@@ -120,14 +121,21 @@ TEST_F(UpdateDownloadWindows, TheCloseBoxEndsTheDownloadAsCancelDoes) {
   if (!TestXServer()) GTEST_SKIP() << "the close box is the X window manager's";
   ASSERT_TRUE(m_server.Serve("trickle-setup.exe", std::string(64 << 10, 'x')));
   QElapsedTimer sinceClose;
+  HWND shown = nullptr;
+  // A close box that does nothing leaves the download to Cancel, a second later.
+  QTimer stillOpen;
+  stillOpen.setSingleShot(true);
+  QObject::connect(&stillOpen, &QTimer::timeout, [&] {
+    if (!IsWindow(shown)) return;
+    ADD_FAILURE() << "the close box left the download running";
+    ClickOn(shown, IDCANCEL);
+  });
   WhenDialogShows(CCheckUpdate::IDD, [&](HWND h) {
     EXPECT_TRUE(WaitUntil([&] { return !Line(h, CCheckUpdate::IDC_PROGRESS_LINE).startsWith("0 "); }));
+    shown = h;
     sinceClose.start();
-    ASSERT_TRUE(ClickCloseBox(h));
-    if (!WaitUntil([h] { return !IsWindow(h); }, 1000)) {
-      ADD_FAILURE() << "the close box left the download running";
-      ClickOn(h, IDCANCEL);
-    }
+    EXPECT_TRUE(ClickCloseBox(h));
+    stillOpen.start(1000);
   });
   EXPECT_FALSE(DownloadOffered("trickle-setup.exe", 64));
   ASSERT_TRUE(sinceClose.isValid());
