@@ -438,6 +438,8 @@ TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
     bool asked;  // the server was asked for it
   } cases[] = {
       {"missing on the server", "setup.exe", 64, "", 0, "the update server does not have it (HTTP error 404)", true},
+      {"redirected to plain http", "moved-http-setup.exe", 64, "", 0,
+       "the update server answered with HTTP status 302 instead of the file", true},
       {"a link in its place", "setup.exe", 64, "link", 0, inTheWay, false},
       {"a pipe in its place", "setup.exe", 64, "pipe", 0, inTheWay, false},
       {"stalled after the headers", "stall-setup.exe", 64, "", 1000,
@@ -492,8 +494,8 @@ TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
 
 // A server that moved the update answers with a redirect: followed to its
 // https address, the installer and its checksum arrive and the update is
-// ready. A redirect to plain http is not followed and its status is told.
-TEST_F(UpdateCheck, ARedirectIsFollowedOverHttpsOnly) {
+// ready (one to plain http is not followed: see the failed downloads).
+TEST_F(UpdateCheck, ARedirectToHttpsIsFollowed) {
   const std::string installer = "MZ the real installer";
   Serve("setup.exe", installer);
   Serve("setup.exe.sha256", Sha256Sum(installer));
@@ -507,19 +509,6 @@ TEST_F(UpdateCheck, ARedirectIsFollowedOverHttpsOnly) {
   EXPECT_EQ(Requests(), (std::vector<std::string>{"/updates/moved-setup.exe", "/updates/setup.exe",
                                                   "/updates/moved-setup.exe.sha256", "/updates/setup.exe.sha256"}));
 
-  EraseFolder(CCheckUpdate::TempFolder());
-  m_version[0] = '\0';
-  QueueMessageBoxAnswer(IDOK);
-  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
-  ExpectDownload();
-  EXPECT_FALSE(Offer("Quorvane,4.10,moved-http-setup.exe,1,details.txt,\n"));
-  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-  EXPECT_EQ(RecordedMessageBoxes()[0].text,
-            "Unable to download the update moved-http-setup.exe: the update server answered with HTTP status 302 "
-            "instead of the file.\n\nNothing of it was kept. Please try again later.");
-  EXPECT_EQ(m_version[0], '\0');
-  EXPECT_NE(access(Downloaded("moved-http-setup.exe"), F_OK), 0);
-  EXPECT_EQ(Requests().back(), "/updates/moved-http-setup.exe");
 }
 
 // The checksum's download that stalls is told as stalled, not as a checksum

@@ -38,6 +38,19 @@ protected:
     EXPECT_EQ(MessageBoxLines(), Strings{});
   }
 
+  // Runs the dialog with the target typed, to a backup that stops after
+  // two boxes (what failed, then "Backup terminated").
+  void StoppedBackup(const CString& typed) {
+    ExpectDialog(CBackupDatabaseDlg::IDD, [&](CHeadlessUser& user) {
+      user.Type(CBackupDatabaseDlg::IDC_TARGET, typed);
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+    });
+    CBackupDatabaseDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  }
+
   Strings TargetFiles() {
     Strings names;
     for (const auto& [name, bytes] : Snapshot(target)) names.push_back(name);
@@ -228,14 +241,7 @@ TEST_F(BackupDatabase, ADiskThatFillsAtTheSwitchIsNamedAndKeepsTheOldSet) {
         if (fs::exists(entry.path() / "journal.new", ec)) filled = full->Fill();
     return true;
   });
-  ExpectDialog(CBackupDatabaseDlg::IDD, [&](CHeadlessUser& user) {
-    user.Type(CBackupDatabaseDlg::IDC_TARGET, onDisk);
-    user.AnswerNextBox(IDOK);
-    user.AnswerNextBox(IDOK);
-    user.Click(IDOK);
-  });
-  CBackupDatabaseDlg dialog;
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  StoppedBackup(onDisk);
   SetDiskStepHook(nullptr);
   disk.Empty();
   EXPECT_TRUE(filled);
@@ -282,14 +288,7 @@ TEST_F(BackupDatabase, UserFilesLargerThanARestoreTakesStopTheBackupByName) {
 TEST_F(BackupDatabase, AMissingRecordFileStopsTheBackupWithTheOldSetKept) {
   ASSERT_TRUE(WriteBytes(JoinPath(target, "QV4Data.bak"), "old data"));
   ASSERT_TRUE(CFile::Remove(JoinPath(data, "ScoutData.qv4")));
-  ExpectDialog(CBackupDatabaseDlg::IDD, [&](CHeadlessUser& user) {
-    user.Type(CBackupDatabaseDlg::IDC_TARGET, target);
-    user.AnswerNextBox(IDOK);
-    user.AnswerNextBox(IDOK);
-    user.Click(IDOK);
-  });
-  CBackupDatabaseDlg dialog;
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  StoppedBackup(target);
   EXPECT_EQ(MessageBoxLines(), (Strings{"File Not Found: " + std::string(JoinPath(data, "ScoutData.qv4")),
                                         "Error: Backup terminated"}));
   EXPECT_EQ(Snapshot(target), (Files{{"QV4Data.bak", "old data"}}));
