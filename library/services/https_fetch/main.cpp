@@ -8,9 +8,9 @@
 // One HTTPS GET of URL into FILE (created 0600, never through a link), the
 // certificate and host name checked against the system's authorities, or
 // CAFILE's when it is not empty; a redirect is followed to an https address
-// only. The transfer ends when nothing arrives for
-// STALLSECONDS or when it has run MAXSECONDS. While it runs, the bytes
-// received so far go to the standard output, a line each time they grow.
+// only. The transfer ends when nothing arrives for STALLSECONDS or when it
+// has run MAXSECONDS. While it runs, the bytes received so far go to the
+// standard output, a line each time they grow.
 // Exit 0 when FILE holds the whole reply and is on the disk; otherwise
 // nothing is left at FILE and the code (fetch_exit.h) tells why.
 #include <curl/curl.h>
