@@ -71,6 +71,16 @@ CString FetchProgram() {
 }
 
 constexpr const char* kUpdateList = "version.txt";
+constexpr const char* kUpdateLocationNote = "UpdateLocation.txt";
+constexpr const char* kAltLocationNote = "AltLocation.txt";
+
+// The download folder's own files: an installer named like one would be
+// written over after its check.
+bool NamesOwnFile(const CString& name) {
+  for (const char* own : {kUpdateList, kUpdateLocationNote, kAltLocationNote})
+    if (name.CompareNoCase(own) == 0) return true;
+  return false;
+}
 
 // An installer is some tens of MB; a reply past this is no update but a
 // server filling the leader's disk, so none of it is kept.
@@ -437,8 +447,10 @@ CString CCheckUpdate::DownloadFailure() const {
     case kFetchHttpError:
       if (m_httpStatus == 404)
         cause = "the update server does not have it (HTTP error 404)";
-      else
+      else if (m_httpStatus >= 400)
         cause.Format("the update server refused it (HTTP error %d)", m_httpStatus);
+      else
+        cause.Format("the update server answered with HTTP status %d instead of the file", m_httpStatus);
       break;
     case kFetchInTheWay:
       cause.Format("something other than a file (a link, a pipe or a folder) stands where it is saved in %s, so "
@@ -447,6 +459,9 @@ CString CCheckUpdate::DownloadFailure() const {
       break;
     case kFetchUnusable:
       cause.Format("it could not be saved in %s", TempFolder().GetString());
+      break;
+    case kFetchDiskFull:
+      cause.Format("the disk that holds %s is full", TempFolder().GetString());
       break;
     case kFetchFailed:
       cause = "the update server could not be reached, or the connection to it broke off";
@@ -489,7 +504,8 @@ bool CCheckUpdate::OfferListedUpdate(CString altLocation) {
 }
 
 bool CCheckUpdate::OfferUpdate(const std::vector<CString>& fields, const CString& altLocation) {
-  if (!BareFileName(fields[kInstaller]) || !BareFileName(fields[kDetails])) return false;
+  if (!BareFileName(fields[kInstaller]) || NamesOwnFile(fields[kInstaller]) || !BareFileName(fields[kDetails]))
+    return false;
   CString text;
   text.Format("There is currently an update available for %s.\n\nEstimated Download Time:\n\n\tDial Up (56K):  %d "
               "minutes\n\tHigh Speed (Broadband):  Less than 1 minute\n\nIt is always recommended that you download "
@@ -516,8 +532,8 @@ bool CCheckUpdate::OfferUpdate(const std::vector<CString>& fields, const CString
   if (!VerifiedDownload(fields[kInstaller])) return false;
   m_installer = JoinPath(TempFolder(), fields[kInstaller]);
   CopyCut(m_installerOut, kVersionSize, fields[kVersion]);
-  return WriteNote("UpdateLocation.txt", FileDir[0]) &&
-         (altLocation.IsEmpty() || WriteNote("AltLocation.txt", altLocation));
+  return WriteNote(kUpdateLocationNote, FileDir[0]) &&
+         (altLocation.IsEmpty() || WriteNote(kAltLocationNote, altLocation));
 }
 
 bool CCheckUpdate::VerifiedDownload(const CString& name) {
@@ -529,7 +545,12 @@ bool CCheckUpdate::VerifiedDownload(const CString& name) {
     unlink(installer);
     return false;
   }
-  if (!fetched || !ReadPublishedSha256(JoinPath(TempFolder(), checksum), published))
+  // Only the server's "not found" says that none is published.
+  const CString failure = fetched || (m_end == kFetchHttpError && m_httpStatus == 404) ? CString() : DownloadFailure();
+  if (!failure.IsEmpty())
+    problem.Format("its SHA-256 checksum (%s) could not be downloaded because %s, so it cannot be checked",
+                   checksum.GetString(), failure.GetString());
+  else if (!fetched || !ReadPublishedSha256(JoinPath(TempFolder(), checksum), published))
     problem.Format("no SHA-256 checksum (%s) is published for it, so it cannot be checked", checksum.GetString());
   else if (FileSha256(installer) != published)
     problem = "it does not match its published SHA-256 checksum: it was damaged or changed on its way";

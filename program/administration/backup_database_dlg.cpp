@@ -78,9 +78,13 @@ void CBackupDatabaseDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-// Each step has said what failed; the set switch could not say it.
+// Each step has said what failed; the set switch could not say it, so its
+// cause (errno) is told here: a full disk above all.
 void CBackupDatabaseDlg::Terminate(bool switchFailed) {
-  if (switchFailed) Message("Unable to copy file.", "Info");
+  const CString cause = FileFailureCause(errno);
+  CString text = "Unable to copy file.";
+  if (!cause.IsEmpty()) text += "\n\n" + cause;
+  if (switchFailed) Message(text, "Info");
   Error("Backup terminated", "Error");
 }
 

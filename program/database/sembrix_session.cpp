@@ -221,7 +221,8 @@ void TakeOverSembrixSettings() {
   if (file) {
     CopyText(Preferences.SembrixServer, SettingsLine(file, 47));
     CopyText(Preferences.SembrixUser, SettingsLine(file, 27));
-    CopyText(Preferences.SembrixPassword, SettingsLine(file, 17));
+    // The whole password the field holds: a shorter cut would log on with another one.
+    CopyText(Preferences.SembrixPassword, SettingsLine(file, sizeof Preferences.SembrixPassword - 1));
     EncodeName(Preferences.SembrixPassword, EncodeString, 1, 0);
     Preferences.SembrixPort = std::atoi(SettingsLine(file, 7));
     CopyText(Preferences.SembrixPath, SettingsLine(file, 257));

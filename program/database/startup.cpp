@@ -230,13 +230,17 @@ void FillDefaultAdministrator() {
 
 // False when the user gave up: the online lock is then released.
 bool CheckDataAccessPassword() {
-  while (!DBAccess.VerifyPassword(CString())) {
+  if (DBAccess.VerifyPassword(CString())) return true;
+  do {
     CDataAccessPasswordDlg dialog(nullptr);
     if (dialog.DoModal() == IDCANCEL) {
       UnlockSembrixDatabase();
       return false;
     }
-  }
+  } while (!DBAccess.VerifyPassword(CString()));
+  // The password that opened the data is the one in effect: the access
+  // dialog's Cancel goes back to what the preferences hold.
+  Preferences.Write(FileDir[0]);
   return true;
 }
 

@@ -9,11 +9,12 @@ enum FetchExit {
   kFetchTooLarge = 3,   // the reply is longer than allowed
   kFetchStalled = 4,    // nothing arrived for the stall bound
   kFetchOverran = 5,    // the whole transfer outlasted its bound
-  kFetchHttpError = 6,  // the server answered with an error status
+  kFetchHttpError = 6,  // the server answered with a status other than the file
   kFetchInTheWay = 7,   // a link, a pipe or a folder stands where the file goes
+  kFetchDiskFull = 8,   // the disk that holds the file is full
 };
 
-// "got N": N bytes of the reply have arrived; "http N": the error status the
-// server answered, written before kFetchHttpError.
+// "got N": N bytes of the reply have arrived; "http N": the status the server
+// answered instead of the file, written before kFetchHttpError.
 inline constexpr const char* kFetchGotLine = "got ";
 inline constexpr const char* kFetchHttpLine = "http ";

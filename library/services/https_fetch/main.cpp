@@ -7,9 +7,10 @@
 //
 // One HTTPS GET of URL into FILE (created 0600, never through a link), the
 // certificate and host name checked against the system's authorities, or
-// CAFILE's when it is not empty. The transfer ends when nothing arrives for
-// STALLSECONDS or when it has run MAXSECONDS. While it runs, the bytes
-// received so far go to the standard output, a line each time they grow.
+// CAFILE's when it is not empty; a redirect is followed to an https address
+// only. The transfer ends when nothing arrives for STALLSECONDS or when it
+// has run MAXSECONDS. While it runs, the bytes received so far go to the
+// standard output, a line each time they grow.
 // Exit 0 when FILE holds the whole reply and is on the disk; otherwise
 // nothing is left at FILE and the code (fetch_exit.h) tells why.
 #include <curl/curl.h>
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr long kConnectSeconds = 10;
+// A server moving its files answers with a redirect or two; more is a loop.
+constexpr long kMostRedirects = 5;
 using Clock = std::chrono::steady_clock;
 
 struct Target {
@@ -38,6 +41,7 @@ struct Target {
   curl_off_t arrived = 0;
   FetchExit stopped = kFetchFailed;  // why the transfer was stopped here
   bool overflowed = false;
+  int writeError = 0;  // errno of the write that failed
 };
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* target) {
@@ -49,7 +53,9 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* target) {
     return 0;
   }
   to.room -= static_cast<curl_off_t>(bytes);
-  return std::fwrite(data, 1, bytes, to.file);
+  const size_t written = std::fwrite(data, 1, bytes, to.file);
+  if (written != bytes) to.writeError = errno;
+  return written;
 }
 
 // Tells the caller what has arrived; false when nobody reads any more.
@@ -80,6 +86,9 @@ CURLcode Fetch(const char* url, const char* caFile, Target& target, long& status
   if (!curl) return CURLE_FAILED_INIT;
   curl_easy_setopt(curl, CURLOPT_URL, url);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (*caFile) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile);
@@ -114,15 +123,24 @@ Clock::duration Seconds(const char* text) {
   return std::chrono::seconds(seconds < kLongest ? seconds : kLongest);
 }
 
-// The exit code of a transfer that did not succeed.
-FetchExit Failure(CURLcode result, const Target& target, long status) {
+FetchExit WriteFailure(int error) { return error == ENOSPC || error == EDQUOT ? kFetchDiskFull : kFetchUnusable; }
+
+FetchExit HttpFailure(long status) {
+  std::printf("%s%ld\n", kFetchHttpLine, status);
+  return kFetchHttpError;
+}
+
+// The exit code of the transfer; writeError is errno of a failed write of
+// the file after it, 0 when it was written.
+FetchExit Outcome(CURLcode result, const Target& target, long status, int writeError) {
+  // What a redirect or any other answer left is no file: its status is told.
+  const bool answered = status >= 200 && status <= 299;
+  if (result == CURLE_OK) return !answered ? HttpFailure(status) : writeError ? WriteFailure(writeError) : kFetchDone;
   if (target.overflowed || result == CURLE_FILESIZE_EXCEEDED) return kFetchTooLarge;
   if (result == CURLE_ABORTED_BY_CALLBACK) return target.stopped;
-  if (result == CURLE_WRITE_ERROR) return kFetchUnusable;
-  if (result == CURLE_HTTP_RETURNED_ERROR) {
-    std::printf("%s%ld\n", kFetchHttpLine, status);
-    return kFetchHttpError;
-  }
+  if (result == CURLE_WRITE_ERROR) return WriteFailure(target.writeError);
+  // A redirect refused (not to https, or too many) ends with its own status.
+  if (result == CURLE_HTTP_RETURNED_ERROR || (status >= 300 && status <= 399)) return HttpFailure(status);
   return kFetchFailed;
 }
 
@@ -161,9 +179,9 @@ int main(int argc, char** argv) {
   Target target{file, static_cast<curl_off_t>(PositiveCount(argv[4])), Seconds(argv[5]), Seconds(argv[6])};
   long status = 0;
   const CURLcode result = Fetch(argv[1], argv[3], target, status);
-  const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (result == CURLE_OK && written && closed) return kFetchDone;
-  unlink(path);
-  return result == CURLE_OK ? kFetchUnusable : Failure(result, target, status);
+  int writeError = std::fflush(file) == 0 && fsync(fileno(file)) == 0 ? 0 : errno;
+  if (std::fclose(file) != 0 && !writeError) writeError = errno;
+  const FetchExit exit = Outcome(result, target, status, writeError);
+  if (exit != kFetchDone) unlink(path);
+  return exit;
 }

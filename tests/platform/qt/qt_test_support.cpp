@@ -87,6 +87,23 @@ uint32_t TestXAtom(const char* name) {
   return atom;
 }
 
+bool ClickCloseBox(HWND h) {
+  xcb_connection_t* connection = TestXServer();
+  QWidget* peer = PeerWidget(h);
+  if (!connection || !peer) return false;
+  xcb_client_message_event_t event = {};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(peer->window()->winId());
+  event.type = TestXAtom("WM_PROTOCOLS");
+  event.data.data32[0] = TestXAtom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  // A round trip: the message is back in the queue Qt reads before this returns.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return true;
+}
+
 void WhenWindowShows(std::function<bool(HWND)> test, std::function<void(HWND)> script) {
   auto found = std::make_shared<HWND>(nullptr);
   Poll(

@@ -32,6 +32,10 @@ void UseQtWindows();
 xcb_connection_t* TestXServer();
 // The X server's atom of the name (an xcb_atom_t), 0 without one.
 uint32_t TestXAtom(const char* name);
+// The window manager's close of a top-level window, as a click on its close
+// box sends it (WM_DELETE_WINDOW): Qt takes it in with the user's input and
+// refuses it while a modal window is in front. False without an X server.
+bool ClickCloseBox(HWND h);
 
 // Runs the script when a visible top-level model window passes the test
 // (polled as the loop turns); a window that never comes fails the test

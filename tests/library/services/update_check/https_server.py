@@ -3,7 +3,11 @@
 # serving one folder, each requested path written to a log. A path asked for
 # with "?unsized" comes without its length: the closed connection ends it.
 # A file whose name starts "trickle-" comes 512 bytes every tenth of a second;
-# one whose name starts "stall-" gets its headers and then nothing.
+# one whose name starts "stall-" gets its headers and then nothing, as does
+# the ".sha256" of a name that starts "stall-sum-" (the file itself comes at
+# once). A name that starts "moved-" is answered with a redirect (302): to
+# the name without the prefix, or, after "moved-http-", to the same name over
+# plain http.
 import argparse
 import functools
 import http.server
@@ -25,6 +29,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         with open(args.requests, "a") as log:
             log.write(self.path + "\n")
         name = os.path.basename(self.path)
+        if name.startswith("moved-"):
+            return self.redirect(name)
+        if name.startswith("stall-sum-") and not name.endswith(".sha256"):
+            return super().do_GET()
         if name.startswith(("trickle-", "stall-")):
             return self.send_slowly(name.startswith("trickle-"))
         if not self.path.endswith("?unsized"):
@@ -34,6 +42,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(f.read())
+
+    def redirect(self, name):
+        folder = os.path.dirname(self.path)
+        if name.startswith("moved-http-"):
+            location = "http://%s:%d%s/%s" % (self.headers["Host"].split(":")[0], args.port, folder, name)
+        else:
+            location = "%s/%s" % (folder, name[len("moved-"):])
+        self.send_response(302)
+        self.send_header("Location", location)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def send_slowly(self, trickle):
         with open(self.translate_path(self.path), "rb") as f:

@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "tests/support/loopback_peer.h"
 #include "tests/library/services/update_check/update_server.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -437,6 +438,8 @@ TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
     bool asked;  // the server was asked for it
   } cases[] = {
       {"missing on the server", "setup.exe", 64, "", 0, "the update server does not have it (HTTP error 404)", true},
+      {"redirected to plain http", "moved-http-setup.exe", 64, "", 0,
+       "the update server answered with HTTP status 302 instead of the file", true},
       {"a link in its place", "setup.exe", 64, "link", 0, inTheWay, false},
       {"a pipe in its place", "setup.exe", 64, "pipe", 0, inTheWay, false},
       {"stalled after the headers", "stall-setup.exe", 64, "", 1000,
@@ -462,21 +465,7 @@ TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
     ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
     ExpectDialog(CCheckUpdate::IDD, [&](CHeadlessUser& user) {
       if (!c.step) return WatchDownload(user);
-      // The server's bytes arrive on the real clock: the window's runs fast
-      // once the server has the request and, from a trickle, bytes came.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-      while (!user.Ended() && std::chrono::steady_clock::now() < deadline &&
-             (Requests().size() == asked ||
-              (std::string(c.installer).rfind("trickle-", 0) == 0 &&
-               user.Text(CCheckUpdate::IDC_PROGRESS_LINE).Left(5) == "0 KB "))) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        user.Wait(20);
-      }
-      for (int turn = 0; turn < 100 && !user.Ended(); ++turn) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        user.Wait(c.step);
-      }
-      EXPECT_TRUE(user.Ended());
+      WatchHeldDownload(user, m_server, asked, std::string(c.installer).rfind("trickle-", 0) == 0, c.step);
     });
     EXPECT_FALSE(Offer(std::string("Quorvane,4.10,") + c.installer + "," + std::to_string(c.sizeKb) +
                        ",details.txt,\n"));
@@ -501,6 +490,82 @@ TEST_F(UpdateCheck, EveryFailedDownloadOfTheUpdateIsToldWithItsCause) {
               c.asked ? std::vector<std::string>{"/updates/" + std::string(c.installer)} : std::vector<std::string>{});
     EraseFolder(CCheckUpdate::TempFolder());
   }
+}
+
+// A server that moved the update answers with a redirect: followed to its
+// https address, the installer and its checksum arrive and the update is
+// ready (one to plain http is not followed: see the failed downloads).
+TEST_F(UpdateCheck, ARedirectToHttpsIsFollowed) {
+  const std::string installer = "MZ the real installer";
+  Serve("setup.exe", installer);
+  Serve("setup.exe.sha256", Sha256Sum(installer));
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();
+  ExpectDownload();
+  EXPECT_TRUE(Offer("Quorvane,4.10,moved-setup.exe,1,details.txt,\n"));
+  EXPECT_EQ(RecordedMessageBoxes().size(), 0u);
+  EXPECT_EQ(ReadBytes(Downloaded("moved-setup.exe")), installer);
+  EXPECT_STREQ(m_version, "4.10");
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"/updates/moved-setup.exe", "/updates/setup.exe",
+                                                  "/updates/moved-setup.exe.sha256", "/updates/setup.exe.sha256"}));
+
+}
+
+// The checksum's download that stalls is told as stalled, not as a checksum
+// that is not published; the installer goes.
+TEST_F(UpdateCheck, AStalledChecksumIsToldAsStalled) {
+  Serve("stall-sum-setup.exe", "MZ");
+  Serve("stall-sum-setup.exe.sha256", Sha256Sum("MZ"));
+  SetTestClock(std::time(nullptr));
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();
+  ExpectDialog(CCheckUpdate::IDD, [&](CHeadlessUser& user) { WatchHeldDownload(user, m_server, 1, false, 1000); });
+  EXPECT_FALSE(Offer("Quorvane,4.10,stall-sum-setup.exe,1,details.txt,\n"));
+  ClearTestClock();
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text,
+            "The update stall-sum-setup.exe was downloaded, but its SHA-256 checksum (stall-sum-setup.exe.sha256) "
+            "could not be downloaded because nothing arrived from the update server for 30 seconds, so it cannot be "
+            "checked.\n\nThe download has been deleted and nothing was installed. Please try again later.");
+  EXPECT_EQ(m_version[0], '\0');
+  EXPECT_NE(access(Downloaded("stall-sum-setup.exe"), F_OK), 0);
+  EXPECT_NE(access(Downloaded("stall-sum-setup.exe.sha256"), F_OK), 0);
+}
+
+// The download folder's disk fills while the installer comes: the full disk
+// is named, and nothing of the download stays on it.
+TEST_F(UpdateCheck, ADiskThatFillsIsNamedAndKeepsNothing) {
+  CSmallDisk disk("update-download", 1 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  ASSERT_TRUE(m_server.ServeZeros("setup.exe", 4 << 20));
+  const std::string home = FileDir[0];
+  std::strcpy(FileDir[0], disk.Folder());
+  const CString folder = CCheckUpdate::TempFolder();
+  QueueMessageBoxAnswer(IDOK);
+  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDownload();
+  EXPECT_FALSE(Offer("Quorvane,4.10,setup.exe,4096,details.txt,\n"));
+  const bool left = access(JoinPath(folder, "setup.exe"), F_OK) == 0;
+  EraseFolder(folder);
+  std::strcpy(FileDir[0], home.c_str());
+  ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
+  EXPECT_EQ(RecordedMessageBoxes()[0].text, "Unable to download the update setup.exe: the disk that holds " +
+                                                std::string(folder) +
+                                                " is full.\n\nNothing of it was kept. Please try again later.");
+  EXPECT_FALSE(left);
+  EXPECT_EQ(m_version[0], '\0');
+}
+
+// An installer named like a file the download folder keeps of its own would
+// be written over after its check: no update is offered, nothing is fetched.
+TEST_F(UpdateCheck, AnInstallerNamedLikeTheFoldersOwnFilesOffersNothing) {
+  for (const char* name : {"UpdateLocation.txt", "AltLocation.txt", "version.txt", "Version.TXT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(Offer(std::string("Quorvane,4.10,") + name + ",1,details.txt,\n"));
+  }
+  EXPECT_EQ(RecordedMessageBoxes().size(), 0u);
+  EXPECT_TRUE(Requests().empty());
 }
 
 // The fetch keeps its own bounds, whoever runs it: nothing arriving for the

@@ -3,7 +3,9 @@
 // fresh folder and logging each requested path; the update server setting
 // pointed at it and the authority trusted. A file whose name starts
 // "trickle-" comes slowly, one whose name starts "stall-" not at all after
-// the headers.
+// the headers (of a name that starts "stall-sum-", only its ".sha256"). A
+// name that starts "moved-" is redirected: to the name without it, or after
+// "moved-http-" to plain http.
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -87,3 +89,23 @@ inline void WatchDownload(CHeadlessUser& user, uint32_t step = 20) {
 }
 // The next download's window, watched to its end.
 inline void ExpectDownload() { ExpectDialog(CCheckUpdate::IDD, [](CHeadlessUser& user) { WatchDownload(user); }); }
+
+// The user watches a download the server holds up, the window's clock run
+// fast: the server's bytes arrive on the real clock, so it runs step
+// milliseconds a turn only once the server has had a request more than asked
+// and, from a trickle, bytes came.
+inline void WatchHeldDownload(CHeadlessUser& user, const CUpdateServer& server, size_t asked, bool trickle,
+                              uint32_t step) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!user.Ended() && std::chrono::steady_clock::now() < deadline &&
+         (server.Requests().size() == asked ||
+          (trickle && user.Text(CCheckUpdate::IDC_PROGRESS_LINE).Left(5) == "0 KB "))) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    user.Wait(20);
+  }
+  for (int turn = 0; turn < 100 && !user.Ended(); ++turn) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    user.Wait(step);
+  }
+  EXPECT_TRUE(user.Ended());
+}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 #include <ctime>
 
@@ -111,6 +112,35 @@ TEST_F(UpdateDownloadWindows, TheProgressShowsAndCancelEndsTheDownloadAtOnce) {
   EXPECT_LT(sinceCancel.elapsed(), 1000);
   EXPECT_NE(access(Downloaded("trickle-setup.exe"), F_OK), 0);
   EXPECT_NE(access(Downloaded("UpdateLocation.txt"), F_OK), 0);
+  EXPECT_EQ(m_server.Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
+}
+
+// The window's close box ends the download as Cancel does: at once, nothing
+// told and nothing left.
+TEST_F(UpdateDownloadWindows, TheCloseBoxEndsTheDownloadAsCancelDoes) {
+  if (!TestXServer()) GTEST_SKIP() << "the close box is the X window manager's";
+  ASSERT_TRUE(m_server.Serve("trickle-setup.exe", std::string(64 << 10, 'x')));
+  QElapsedTimer sinceClose;
+  HWND shown = nullptr;
+  // A close box that does nothing leaves the download to Cancel, a second later.
+  QTimer stillOpen;
+  stillOpen.setSingleShot(true);
+  QObject::connect(&stillOpen, &QTimer::timeout, [&] {
+    if (!IsWindow(shown)) return;
+    ADD_FAILURE() << "the close box left the download running";
+    ClickOn(shown, IDCANCEL);
+  });
+  WhenDialogShows(CCheckUpdate::IDD, [&](HWND h) {
+    EXPECT_TRUE(WaitUntil([&] { return !Line(h, CCheckUpdate::IDC_PROGRESS_LINE).startsWith("0 "); }));
+    shown = h;
+    sinceClose.start();
+    EXPECT_TRUE(ClickCloseBox(h));
+    stillOpen.start(1000);
+  });
+  EXPECT_FALSE(DownloadOffered("trickle-setup.exe", 64));
+  ASSERT_TRUE(sinceClose.isValid());
+  EXPECT_LT(sinceClose.elapsed(), 1000);
+  EXPECT_NE(access(Downloaded("trickle-setup.exe"), F_OK), 0);
   EXPECT_EQ(m_server.Requests(), std::vector<std::string>{"/updates/trickle-setup.exe"});
 }
 

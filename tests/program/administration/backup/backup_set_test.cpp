@@ -38,6 +38,19 @@ protected:
     EXPECT_EQ(MessageBoxLines(), Strings{});
   }
 
+  // Runs the dialog with the target typed, to a backup that stops after
+  // two boxes (what failed, then "Backup terminated").
+  void StoppedBackup(const CString& typed) {
+    ExpectDialog(CBackupDatabaseDlg::IDD, [&](CHeadlessUser& user) {
+      user.Type(CBackupDatabaseDlg::IDC_TARGET, typed);
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+    });
+    CBackupDatabaseDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  }
+
   Strings TargetFiles() {
     Strings names;
     for (const auto& [name, bytes] : Snapshot(target)) names.push_back(name);
@@ -207,6 +220,37 @@ TEST_F(BackupDatabase, AProgramDiskTooFullForTheEncryptedCopyIsToldAndKeepsTheOl
   EXPECT_FALSE(FileExists((container + ".~new").c_str()));
 }
 
+// The target's disk fills as the set is switched in (its journal finds no
+// room): the backup says the disk is full, and the old set stays.
+TEST_F(BackupDatabase, ADiskThatFillsAtTheSwitchIsNamedAndKeepsTheOldSet) {
+  CSmallDisk disk("backup-target", 8 << 20);
+  if (!disk.Available()) GTEST_SKIP() << disk.Hint();
+  static CSmallDisk* full;
+  static CString onDisk;
+  static bool filled;
+  full = &disk;
+  onDisk = JoinPath(disk.Folder(), "backups");
+  filled = false;
+  ASSERT_TRUE(CreateFolder(onDisk));
+  ASSERT_TRUE(WriteBytes(JoinPath(onDisk, "QV4Data.bak"), "old data"));
+  // The journal's draft is made before its bytes are written.
+  SetDiskStepHook([](int, const char* what) {
+    std::error_code ec;
+    if (!filled && std::string(what) == "write")
+      for (const auto& entry : fs::directory_iterator(onDisk.GetString(), ec))
+        if (fs::exists(entry.path() / "journal.new", ec)) filled = full->Fill();
+    return true;
+  });
+  StoppedBackup(onDisk);
+  SetDiskStepHook(nullptr);
+  disk.Empty();
+  EXPECT_TRUE(filled);
+  EXPECT_EQ(MessageBoxLines(), (Strings{"Info: Unable to copy file.\n\nThe disk is full. Make room on it and try again.",
+                                        "Error: Backup terminated"}));
+  EXPECT_EQ(Snapshot(onDisk), (Files{{"QV4Data.bak", "old data"}}));
+  EXPECT_STREQ(Preferences.BackupFolder, "");
+}
+
 // A saved layout or the notes larger than a restore takes them (sparse,
 // far larger than memory, or just past their bound) stop the backup by name
 // before it packs anything: its set could not be restored. The old set stays.
@@ -244,14 +288,7 @@ TEST_F(BackupDatabase, UserFilesLargerThanARestoreTakesStopTheBackupByName) {
 TEST_F(BackupDatabase, AMissingRecordFileStopsTheBackupWithTheOldSetKept) {
   ASSERT_TRUE(WriteBytes(JoinPath(target, "QV4Data.bak"), "old data"));
   ASSERT_TRUE(CFile::Remove(JoinPath(data, "ScoutData.qv4")));
-  ExpectDialog(CBackupDatabaseDlg::IDD, [&](CHeadlessUser& user) {
-    user.Type(CBackupDatabaseDlg::IDC_TARGET, target);
-    user.AnswerNextBox(IDOK);
-    user.AnswerNextBox(IDOK);
-    user.Click(IDOK);
-  });
-  CBackupDatabaseDlg dialog;
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  StoppedBackup(target);
   EXPECT_EQ(MessageBoxLines(), (Strings{"File Not Found: " + std::string(JoinPath(data, "ScoutData.qv4")),
                                         "Error: Backup terminated"}));
   EXPECT_EQ(Snapshot(target), (Files{{"QV4Data.bak", "old data"}}));

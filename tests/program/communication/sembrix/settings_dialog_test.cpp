@@ -653,11 +653,15 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
 
 // The provider's password of a 2005 set, carried by ConvertQV into the file
 // the first start takes over: kept whole, shown, saved again on OK, and the
-// FTP peer, which knows only that password, is reached with it.
+// FTP peer, which knows only that password, is reached with it. It has all
+// 19 characters the field holds.
+constexpr char kCarriedPassword[] = "ftp.Pass!9-Trail.19";
+static_assert(sizeof kCarriedPassword == sizeof PREFERENCES::SembrixPassword);
+
 class ProviderPassword : public SembrixSettings {
 protected:
   void SetUp() override {
-    options.password = "ftp.Pass!9";
+    options.password = kCarriedPassword;
     SembrixSettings::SetUp();
   }
 };
@@ -666,21 +670,21 @@ TEST_F(ProviderPassword, ACarriedPasswordIsSavedAndReachesTheOnlineCopy) {
   CopyText(Preferences.SembrixPassword, "");
   const CString carried = JoinPath(FileDir[0], kSembrixSettingsFile);
   CString lines;
-  lines.Format("localhost\r\n%s\r\nftp.Pass!9\r\n%d\r\n/\r\n1\r\n", options.user.c_str(), peer.Port());
+  lines.Format("localhost\r\n%s\r\n%s\r\n%d\r\n/\r\n1\r\n", options.user.c_str(), kCarriedPassword, peer.Port());
   ASSERT_TRUE(WriteBytes(carried, std::string(lines)));
   TakeOverSembrixSettings();
   EXPECT_FALSE(FileExists(carried));
-  EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("ftp.Pass!9"));
+  EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored(kCarriedPassword));
   for (const bool typed : {false, true}) {
     SCOPED_TRACE(typed ? "typed again" : "as carried");
     Run([typed](CHeadlessUser& user) {
-      EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), CString("ftp.Pass!9"));
-      if (typed) user.Type(Dlg::IDC_PASSWORD, "ftp.Pass!9");
+      EXPECT_EQ(user.Text(Dlg::IDC_PASSWORD), CString(kCarriedPassword));
+      if (typed) user.Type(Dlg::IDC_PASSWORD, kCarriedPassword);
       user.Click(IDOK);
       EXPECT_TRUE(user.Ended());
     });
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
-    EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored("ftp.Pass!9"));
+    EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored(kCarriedPassword));
     CSembrix sembrix(nullptr, "Check");
     EXPECT_TRUE(LogonSembrix(sembrix, false));
     sembrix.Logoff(false);

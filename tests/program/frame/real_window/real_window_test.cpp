@@ -21,7 +21,6 @@
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -225,26 +224,6 @@ TEST_F(RealWindow, ASecondStartOfTheProgramBringsTheFirstForwardAndEnds) {
   });
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(app.Run(), 0);
-}
-
-// The window manager's close of a top-level window, as a click on its close
-// box sends it (WM_DELETE_WINDOW): Qt takes it in with the user's input and
-// refuses it while a modal window is in front. False without an X server.
-bool ClickCloseBox(HWND h) {
-  xcb_connection_t* connection = TestXServer();
-  QWidget* peer = PeerWidget(h);
-  if (!connection || !peer) return false;
-  xcb_client_message_event_t event = {};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = static_cast<xcb_window_t>(peer->window()->winId());
-  event.type = TestXAtom("WM_PROTOCOLS");
-  event.data.data32[0] = TestXAtom("WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  // A round trip: the message is back in the queue Qt reads before this returns.
-  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-  return true;
 }
 
 // The program's own start-up in real windows, on the data set of the test's

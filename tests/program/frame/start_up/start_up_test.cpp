@@ -36,6 +36,7 @@
 #include "program/records/oa_mos_fund.h"
 #include "program/records/recharter_info.h"
 #include "program/scouts/unit_general_info_dlg.h"
+#include "program/shared/menu_ids.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
@@ -427,6 +428,7 @@ TEST_F(StartUpTest, PasswordsHeldPartlyInClearOpenTheData) {
   }
 
   // A password this set lacks: the access dialog until one it holds is typed.
+  // That one stays in effect: the access dialog opened again closes on Cancel.
   RecordedMessageBoxes().clear();
   // It is asked before the loading window shows.
   UsePassword("chief");
@@ -439,6 +441,18 @@ TEST_F(StartUpTest, PasswordsHeldPartlyInClearOpenTheData) {
   ExpectLoadingWindow();
   RunProgram([](CHeadlessUser& user) {
     EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), 1);
+    // Were the preferences to hold another, Cancel would ask for ever.
+    CPreferences stored;
+    const bool kept = stored.Read(FileDir[0]) && DBAccess.FindPassword(stored.DataAccessPassword) == 1;
+    EXPECT_TRUE(kept);
+    if (kept) {
+      ExpectDialog(176, [](CHeadlessUser& access) {
+        access.Click(IDCANCEL);
+        EXPECT_TRUE(access.Ended());
+      });
+      user.ChooseMenu(ID_FILE_DATA_ACCESS_PASSWORD);
+      EXPECT_EQ(DBAccess.FindPassword(Preferences.DataAccessPassword), 1);
+    }
     user.Close();
   });
   ASSERT_EQ(MessageBoxLines().size(), 1u);
