@@ -22,10 +22,10 @@ constexpr const char* kDutyToGod = "Duty To God";
 // out and its entry taken by the next one; the pairs end at the first empty
 // name column or when the list is full. name stores a pair's first column.
 template <size_t N, size_t D, class Name>
-void ImportPairs(const CDelimitedLines& lines, char (&dates)[N][D], Name name) {
+void ImportPairs(CDelimitedLines& lines, char (&dates)[N][D], Name name) {
   size_t entry = 0;
   for (int c = kFirstListColumn; entry < N && c < lines.Count() && lines.Column(c)[0] != '\0'; c += 2) {
-    const CString date = ConvertImportDate(lines.Column(c + 1), false);
+    const CString date = lines.DateColumn(c + 1, lines.Column(c));
     if (date.IsEmpty()) continue;
     if (!name(entry, lines.Column(c))) continue;
     CopyText(dates[entry], date);
@@ -41,11 +41,11 @@ void ClearList(char (&list)[N][M]) {
 // The requirement dates from index first to last, cleared and then taken
 // from the columns in order.
 template <size_t R, size_t D>
-void ImportDates(const CDelimitedLines& lines, char (&dates)[R][D], int first, int last) {
+void ImportDates(CDelimitedLines& lines, char (&dates)[R][D], int first, int last) {
   int column = kFirstListColumn;
   for (int r = first; r <= last; ++r, ++column) {
     if (r < 0 || r >= static_cast<int>(R)) continue;
-    ImportDate(dates[r], lines.Column(column));
+    ImportText(dates[r], D, lines.DateColumn(column), 8);
   }
 }
 
@@ -57,7 +57,7 @@ void ClearFlags(int32_t (&flags)[N]) {
 // Adults and scouts keep their special awards alike (a name, a date and a
 // presented flag each): the list is replaced by the line's.
 template <class Record>
-void ReplaceAwards(Record& record, const CDelimitedLines& lines) {
+void ReplaceAwards(Record& record, CDelimitedLines& lines) {
   ClearList(record.AwardName);
   ClearList(record.AwardDate);
   ClearFlags(record.AwardPresented);
@@ -100,7 +100,7 @@ bool HoldsDutyToGod() {
 }
 
 // The area's list of the member read, replaced by the line's.
-void ReplaceList(int area, const CDelimitedLines& lines) {
+void ReplaceList(int area, CDelimitedLines& lines) {
   const CAdvancementDefinitions& defs = AdvancementDefinitions();
   switch (area) {
     case IMPORT_ADULT_AWARDS: return ReplaceAwards(AdultData, lines);
@@ -168,10 +168,10 @@ void ReplaceList(int area, const CDelimitedLines& lines) {
       for (auto* certificate : {DutyToGod.Deacon, DutyToGod.Teacher, DutyToGod.Priest})
         for (int i = 0; i < 10; ++i) {
           CopyText(certificate[i], 9, "");
-          ImportText(certificate[i], 9, ConvertImportDate(lines.Column(column++), false), 8);
+          ImportText(certificate[i], 9, lines.DateColumn(column++), 8);
         }
       // The award once, with its first date; a line without one adds none.
-      const CString date = ConvertImportDate(lines.Column(column), false);
+      const CString date = lines.DateColumn(column, kDutyToGod);
       if (!date.IsEmpty() && !HoldsDutyToGod()) Advancement.AddAward(kDutyToGod, date, 0);
       return;
     }
@@ -184,6 +184,7 @@ int ImportAwards(std::FILE* file, char delimiter, int area, IMPORTED_ADVANCEMENT
                  IMPORT_LINES_READ* read) {
   if (area < IMPORT_ADULT_AWARDS || area > IMPORT_DUTY_TO_GOD || area == IMPORT_SCOUTS) return 0;
   CDelimitedLines lines(file, delimiter);
+  lines.ExpectFieldNames(LayoutFieldNames(ImportAreaLayout(area)));
   const bool ranks = area == IMPORT_RANK_ADVANCEMENT || area == IMPORT_MERIT_BADGES;
   int count = 0;
   while (lines.Next()) {

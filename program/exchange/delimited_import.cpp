@@ -679,6 +679,26 @@ bool IsNewRecordArea(int area) {
          area == IMPORT_POCS;
 }
 
+int ImportAreaLayout(int area) {
+  switch (area) {
+    case IMPORT_ACTIVITIES: return LAYOUT_ACTIVITY;
+    case IMPORT_ADULTS: return LAYOUT_ADULT;
+    case IMPORT_ADULT_AWARDS:
+    case IMPORT_SCOUT_AWARDS: return LAYOUT_SPECIAL_AWARDS;
+    case IMPORT_ADULT_TRAINING: return LAYOUT_ADULT_TRAINING;
+    case IMPORT_SCOUT_TRAINING: return LAYOUT_SCOUT_TRAINING;
+    case IMPORT_RANK_ADVANCEMENT: return LAYOUT_RANK_DATES;
+    case IMPORT_MERIT_BADGES: return LAYOUT_BADGES_BY_NUMBER;
+    case IMPORT_VARSITY: return LAYOUT_VARSITY;
+    case IMPORT_VENTURING: return LAYOUT_VENTURING;
+    case IMPORT_SEA_SCOUT: return LAYOUT_SEA_SCOUT;
+    case IMPORT_DUTY_TO_GOD: return LAYOUT_DUTY_TO_GOD;
+    case IMPORT_MBCS: return LAYOUT_MBC;
+    case IMPORT_POCS: return LAYOUT_POC;
+  }
+  return LAYOUT_SCOUT;
+}
+
 IMPORTED_ADVANCEMENT::IMPORTED_ADVANCEMENT() {
   for (int& slot : previousHighest) slot = LAST_SLOT;
 }
@@ -699,6 +719,7 @@ void ShowImportCount(CWnd* countText, int count) {
 int ImportNewRecords(std::FILE* file, char delimiter, int area, const std::vector<int>& fields, CWnd* countText,
                      IMPORT_LINES_READ* read) {
   CDelimitedLines lines(file, delimiter);
+  lines.ExpectFieldNames(LayoutFieldNames(ImportAreaLayout(area)));
   const int count = ImportLinesIntoArea(lines, area, fields, countText);
   if (read) *read = lines.Read();
   return count;
@@ -723,6 +744,7 @@ CounselorReplacement ReplaceCounselors(const CString& path, char delimiter, cons
   bool any = false;
   {
     CDelimitedLines probe(file, delimiter);
+    probe.ExpectFieldNames(LayoutFieldNames(LAYOUT_MBC));
     any = probe.Next();
     if (!any && read) *read = probe.Read();
   }

@@ -37,6 +37,8 @@ enum ImportArea {
 
 // Whether the area adds new records (the others update existing members).
 bool IsNewRecordArea(int area);
+// The field layout (FieldLayoutKind) of the area's lines.
+int ImportAreaLayout(int area);
 
 // What the award areas leave for the check of imported advancement, over
 // every file of a dialog's run: whether rank advancement or merit badges

@@ -546,12 +546,7 @@ class CExportRun {
 
   // False when a record could not be read or a line not written.
   bool WriteHeader() {
-    for (const EXPORT_FIELD& field : c_.fields) {
-      // The first piece between "*" and tabs: the name without its mark.
-      const char* text = field.text.GetString();
-      const size_t begin = std::strspn(text, "*\t");
-      out_.WriteExportField(text + begin, std::strcspn(text + begin, "*\t"), true);
-    }
+    for (const EXPORT_FIELD& field : c_.fields) out_.WriteExportField(FieldNameOf(field.text), true);
     return out_.EndLine();
   }
 

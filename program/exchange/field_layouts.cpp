@@ -493,3 +493,19 @@ bool FindAdultByName(const CString& last, const CString& first, const CString& i
                      int& slot) {
   return FindByName(AdultIndex, last, first, initial, suffix, slot);
 }
+
+CString FieldNameOf(const CString& fieldText) {
+  const char* text = fieldText.GetString();
+  const size_t begin = std::strspn(text, "*\t");
+  return CString(text + begin, static_cast<int>(std::strcspn(text + begin, "*\t")));
+}
+
+std::vector<CString> LayoutFieldNames(int kind) {
+  static FIELD_LAYOUT layout;
+  std::memset(layout, 0, sizeof layout);
+  ExportFieldLayout(layout, kind, true);
+  std::vector<CString> names;
+  for (int n = 1; n < FIELD_LAYOUT_ENTRIES; ++n)
+    if (layout[n][0] != '\0') names.push_back(FieldNameOf(FieldText(layout[n])));
+  return names;
+}

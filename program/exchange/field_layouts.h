@@ -6,6 +6,8 @@
 // for the import. Also the lookups of a member by the four name columns that
 // the award layouts carry.
 #pragma once
+#include <vector>
+
 #include "library/foundation/record_parts.h"
 #include "platform/cstring.h"
 
@@ -43,6 +45,12 @@ enum FieldLayoutKind {
 // leaves the layout as it was. Reads the Mic-O-Say and formal-name
 // preferences, the unit's user-field labels and the advancement definitions.
 void ExportFieldLayout(FIELD_LAYOUT layout, int kind, bool full);
+
+// A field's name in a row of field names: the first piece of its text
+// between "*" and tabs.
+CString FieldNameOf(const CString& fieldText);
+// The names of every field of the kind, the export's own among them.
+std::vector<CString> LayoutFieldNames(int kind);
 
 // The blocks the member layouts are made of: each appends its lines from
 // entry `next` on and moves `next` past them.

@@ -29,27 +29,26 @@ constexpr const char* kNoFields = "No fields selected for import.";
 struct IMPORT_AREA {
   int area;
   const char* name;
-  int layout;
   int keys[kKeyRows];  // zero for the award areas, which take their whole layout
   bool inArchive;
 };
 
 constexpr IMPORT_AREA kAreas[] = {
-    {IMPORT_ACTIVITIES, "Activities", LAYOUT_ACTIVITY, {1, 7}, false},
-    {IMPORT_ADULTS, "Adult Data", LAYOUT_ADULT, {1, 2}, true},
-    {IMPORT_ADULT_AWARDS, "Adult Special Awards", LAYOUT_SPECIAL_AWARDS, {}, true},
-    {IMPORT_ADULT_TRAINING, "Adult Training", LAYOUT_ADULT_TRAINING, {}, true},
-    {IMPORT_SCOUTS, "Scout Data", LAYOUT_SCOUT, {1, 2}, true},
-    {IMPORT_SCOUT_AWARDS, "Scout Special Awards", LAYOUT_SPECIAL_AWARDS, {}, true},
-    {IMPORT_SCOUT_TRAINING, "Scout Training", LAYOUT_SCOUT_TRAINING, {}, true},
-    {IMPORT_RANK_ADVANCEMENT, "Scout Rank Advancement", LAYOUT_RANK_DATES, {}, true},
-    {IMPORT_MERIT_BADGES, "Scout Merit Badges", LAYOUT_BADGES_BY_NUMBER, {}, true},
-    {IMPORT_VARSITY, "Scout Varsity Awards", LAYOUT_VARSITY, {}, true},
-    {IMPORT_VENTURING, "Scout Venturing Awards", LAYOUT_VENTURING, {}, true},
-    {IMPORT_SEA_SCOUT, "Scout SeaScout Awards", LAYOUT_SEA_SCOUT, {}, true},
-    {IMPORT_DUTY_TO_GOD, "Duty To God", LAYOUT_DUTY_TO_GOD, {}, true},
-    {IMPORT_MBCS, "MBC Data", LAYOUT_MBC, {1, 2}, false},
-    {IMPORT_POCS, "POC Data", LAYOUT_POC, {1, 3}, false},
+    {IMPORT_ACTIVITIES, "Activities", {1, 7}, false},
+    {IMPORT_ADULTS, "Adult Data", {1, 2}, true},
+    {IMPORT_ADULT_AWARDS, "Adult Special Awards", {}, true},
+    {IMPORT_ADULT_TRAINING, "Adult Training", {}, true},
+    {IMPORT_SCOUTS, "Scout Data", {1, 2}, true},
+    {IMPORT_SCOUT_AWARDS, "Scout Special Awards", {}, true},
+    {IMPORT_SCOUT_TRAINING, "Scout Training", {}, true},
+    {IMPORT_RANK_ADVANCEMENT, "Scout Rank Advancement", {}, true},
+    {IMPORT_MERIT_BADGES, "Scout Merit Badges", {}, true},
+    {IMPORT_VARSITY, "Scout Varsity Awards", {}, true},
+    {IMPORT_VENTURING, "Scout Venturing Awards", {}, true},
+    {IMPORT_SEA_SCOUT, "Scout SeaScout Awards", {}, true},
+    {IMPORT_DUTY_TO_GOD, "Duty To God", {}, true},
+    {IMPORT_MBCS, "MBC Data", {1, 2}, false},
+    {IMPORT_POCS, "POC Data", {1, 3}, false},
 };
 
 const IMPORT_AREA& AreaOf(int area) {
@@ -162,7 +161,7 @@ void CImportDataDlg::LoadFieldLists(bool reset) {
   const IMPORT_AREA& area = AreaOf(Area());
   static FIELD_LAYOUT layout;
   std::fill(&layout[0][0], &layout[0][0] + sizeof layout, '\0');
-  ExportFieldLayout(layout, area.layout, false);
+  ExportFieldLayout(layout, ImportAreaLayout(area.area), false);
   if (area.keys[0] != 0) {
     if (reset)
       for (int key : area.keys) InsertField(-1, FieldText(layout[key]), key, false);
@@ -369,14 +368,14 @@ void CImportDataDlg::OnOK() {
   CString text;
   text.Format("Import complete - (%d record%s imported)", count, count == 1 ? "" : "s");
   const CString stop = StopText(read);
-  if (read.tooLong == 0 && stop.IsEmpty() && !read.text.Any()) {
+  if (read.tooLong == 0 && stop.IsEmpty() && !read.Told()) {
     Success(text, "File Import", 75);
   } else {
-    // Lines passed over or left unread and text read otherwise are told
-    // in a box that waits for the user.
+    // Lines passed over or left unread and what the file held otherwise
+    // than the import takes it are told in a box that waits for the user.
     if (!stop.IsEmpty()) text += "\n\n" + stop;
     if (read.tooLong > 0) text += "\n\n" + LinesNotReadText(read);
-    if (read.text.Any()) text += "\n\n" + TextReadText(read.text);
+    if (read.Told()) text += "\n\n" + ReadNotesText(read);
     Message(text, "File Import");
   }
   Preferences.ExportDelimiterChoice = m_format == 1 ? 1 : 0;

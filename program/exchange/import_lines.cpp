@@ -1,6 +1,7 @@
 #include "program/exchange/import_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "library/foundation/parsers.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "program/exchange/import_conversions.h"
 
 std::FILE* OpenImportFile(const CString& path, uint64_t mostBytes) {
   std::FILE* file = OpenPlainFileStream(path.GetString(), "rb");
@@ -64,6 +66,7 @@ TEXT_READ& TEXT_READ::operator+=(const TEXT_READ& other) {
   replaced += other.replaced;
   guessed += other.guessed;
   cutAtNul += other.cutAtNul;
+  macintosh += other.macintosh;
   return *this;
 }
 
@@ -109,6 +112,7 @@ void CLineReader::Survey() {
   // Windows-1252 file otherwise plain ASCII stays itself.
   if (mark == 0 && !anyUtf8) encoding_ = form_ = TEXT_ENCODING::Windows1252;
   cutIsCharacter_ = mark > 0 || anyUtf8;
+  macintosh_ = encoding_ == TEXT_ENCODING::Windows1252 && loneReturns_ && !lineFeeds_;
   at_ = end_ = 0;
   drained_ = false;
   if (std::fseek(file_, start, SEEK_SET) != 0) {
@@ -161,14 +165,21 @@ bool CLineReader::Next(char32_t& c) {
 }
 
 bool CLineReader::LineEnd(char32_t c) {
-  if (c == '\n') return true;
+  if (c == '\n') {
+    lineFeeds_ = true;
+    return true;
+  }
   if (c != '\r') return false;
   // With the next bytes at hand the look ahead moves nothing in piece_.
+  bool alone = true;
   if (Have(4)) {
     const size_t at = at_;
     char32_t next = 0;
-    if (Next(next) && next != '\n') at_ = at;
+    alone = !Next(next) || next != '\n';
+    if (alone) at_ = at;
   }
+  loneReturns_ = loneReturns_ || alone;
+  lineFeeds_ = lineFeeds_ || !alone;
   return true;
 }
 
@@ -185,6 +196,7 @@ LINE_READ CLineReader::Read(int longest, CString& line) {
   buffer_.clear();
   replacedAt_.clear();
   guessedAt_.clear();
+  macintoshAt_.clear();
   bool utf8 = false;
   size_t length = 0;
   for (char32_t c; Next(c) && !LineEnd(c); ++length) {
@@ -192,6 +204,7 @@ LINE_READ CLineReader::Read(int longest, CString& line) {
     char byte = static_cast<char>(c);
     if (raw_) {
       if (c >= 0x80) guessedAt_.push_back(buffer_.size());
+      if (macintosh_ && c >= 0x80 && c <= 0x9F) macintoshAt_.push_back(buffer_.size());
     } else {
       utf8 = utf8 || (c >= 0x80 && c != kCutCharacter);
       if (!CharacterTo1252(c, byte)) replacedAt_.push_back(buffer_.size());
@@ -209,6 +222,7 @@ LINE_READ CLineReader::Read(int longest, CString& line) {
   }
   const auto inText = [text](size_t at) { return at < text; };
   read_.replaced += static_cast<int>(std::count_if(replacedAt_.begin(), replacedAt_.end(), inText));
+  read_.macintosh += static_cast<int>(std::count_if(macintoshAt_.begin(), macintoshAt_.end(), inText));
   // Bytes of Windows-1252 in a line without UTF-8 are the line's form, not
   // a guess.
   if (utf8) read_.guessed += static_cast<int>(std::count_if(guessedAt_.begin(), guessedAt_.end(), inText));
@@ -305,6 +319,13 @@ CString TextReadText(const TEXT_READ& read) {
     words.Format("The text of %d line%s ended at a zero byte (NUL): the rest of %s was not read.", read.cutAtNul,
                  read.cutAtNul == 1 ? "" : "s", read.cutAtNul == 1 ? "the line" : "each of them");
   add(words);
+  words.Empty();
+  if (read.macintosh > 0)
+    words.Format("The lines of the file end in a carriage return alone, as a Macintosh ends them, and %d "
+                 "character%s of it %s read as Windows-1252, where a Macintosh may have meant other letters. If "
+                 "names look wrong (such as \"M\x9Fller\"), save the file as \"CSV UTF-8\" and import it again.",
+                 read.macintosh, read.macintosh == 1 ? "" : "s", read.macintosh == 1 ? "was" : "were");
+  add(words);
   return text;
 }
 
@@ -339,10 +360,18 @@ bool CDelimitedLines::Next() {
     const LINE_READ read = lines_.Read(IMPORT_LINE_BUFFER - 1, line);
     read_.text = lines_.Text();
     if (read == LINE_READ::End) return false;
-    if (read == LINE_READ::Line) break;
-    ++read_.tooLong;
+    if (read == LINE_READ::TooLong) {
+      ++read_.tooLong;
+      continue;
+    }
+    count_ = ParseString(IMPORT_FIELDS, IMPORT_FIELD_SIZE, line, fields_.data(), delimiter_, true);
+    if (lines_.LineNumber() == 1 && FieldNamesLine()) {
+      read_.headingPassed = true;
+      continue;
+    }
+    break;
   }
-  count_ = ParseString(IMPORT_FIELDS, IMPORT_FIELD_SIZE, line, fields_.data(), delimiter_, true);
+  NoteQuotes();
   const int empty = Column(0)[0] == '\0' ? 1 : Column(1)[0] == '\0' ? 2 : 0;
   if (empty > 0) {
     read_.stop.At(lines_, line, delimiter_, empty);
@@ -352,9 +381,137 @@ bool CDelimitedLines::Next() {
   return true;
 }
 
+bool CDelimitedLines::FieldNamesLine() {
+  if (names_.empty()) return false;
+  bool all = count_ >= 2;
+  for (int c = 0; c < count_ && all; ++c)
+    all = std::find(names_.begin(), names_.end(), CString(Column(c))) != names_.end();
+  if (all) return true;
+  read_.heading = FieldNamesHeading(Column(0), Column(1), names_);
+  return false;
+}
+
+void CDelimitedLines::NoteQuotes() {
+  int quoted = 0;
+  for (int c = 0; c < count_; ++c)
+    if (std::strchr(Column(c), '"')) ++quoted;
+  read_.quotes.Note(lines_.LineNumber(), count_, quoted);
+}
+
+CString CDelimitedLines::DateColumn(int column, const char* what) {
+  const char* text = Column(column);
+  const CString date = ConvertImportDate(text, false);
+  if (!date.IsEmpty() || text[0] == '\0') return date;
+  if (read_.datesNotTaken++ < QUOTED_FIELDS::kMostNamed) {
+    CString named;
+    if (what && *what)
+      named.Format("line %d: \"%s\" %s", lines_.LineNumber(), what, text);
+    else
+      named.Format("line %d: %s", lines_.LineNumber(), text);
+    read_.datesNamed.push_back(named);
+  }
+  return date;
+}
+
 void CDelimitedLines::StopHere(const CString& why) { read_.stop.At(lines_, why); }
 
 CString LinesNotReadText(const IMPORT_LINES_READ& read) { return LongLinesText(read.tooLong, IMPORT_LINE_BUFFER - 1); }
+
+void QUOTED_FIELDS::Note(int line, int count, int quoted) {
+  fields += quoted;
+  if (firstCount == 0) firstCount = count;
+  if (count == firstCount) return;
+  if (otherLines++ < kMostNamed) named.push_back(line);
+}
+
+int CountQuotedFields(const std::vector<CString>& fields) {
+  return static_cast<int>(
+      std::count_if(fields.begin(), fields.end(), [](const CString& field) { return field.Find('"') >= 0; }));
+}
+
+bool IMPORT_LINES_READ::Told() const {
+  return text.Any() || quotes.fields > 0 || !heading.IsEmpty() || datesNotTaken > 0;
+}
+
+namespace {
+
+CString LettersAndDigits(const CString& text) {
+  CString kept;
+  for (int i = 0; i < text.GetLength(); ++i)
+    if (std::isalnum(static_cast<unsigned char>(text[i]))) kept += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+  return kept;
+}
+
+// "Lines 3, 4 and 7" of the numbers given, "and n more" past them.
+CString LineList(const std::vector<int>& named, int all) {
+  CString text = named.size() == 1 ? "Line " : "Lines ";
+  for (size_t i = 0; i < named.size(); ++i) {
+    CString number;
+    number.Format("%d", named[i]);
+    text += (i == 0 ? "" : i + 1 == named.size() && all == static_cast<int>(named.size()) ? " and " : ", ") + number;
+  }
+  if (all > static_cast<int>(named.size())) {
+    CString more;
+    more.Format(" and %d more", all - static_cast<int>(named.size()));
+    text += more;
+  }
+  return text;
+}
+
+CString QuotesText(const QUOTED_FIELDS& quotes) {
+  CString text;
+  if (quotes.fields == 0) return text;
+  text.Format("%d field%s of the file held quotation marks, which are read as part of the text.", quotes.fields,
+              quotes.fields == 1 ? "" : "s");
+  if (quotes.otherLines > 0) {
+    CString split;
+    split.Format(" %s %s another number of fields than line 1: a delimiter or a line break inside quotation marks "
+                 "splits a field, so the records of %s may be wrong.",
+                 LineList(quotes.named, quotes.otherLines).GetString(), quotes.otherLines == 1 ? "has" : "have",
+                 quotes.otherLines == 1 ? "that line" : "those lines");
+    text += split;
+  }
+  return text + " Save the file without quotation marks (with a delimiter that no field holds) and check the "
+                "records imported.";
+}
+
+}  // namespace
+
+CString FieldNamesHeading(const CString& first, const CString& second, const std::vector<CString>& names) {
+  const auto namesAField = [&names](const CString& text) {
+    const CString key = LettersAndDigits(text);
+    return !key.IsEmpty() && std::any_of(names.begin(), names.end(),
+                                         [&key](const CString& name) { return LettersAndDigits(name) == key; });
+  };
+  CString heading;
+  if (namesAField(first) || namesAField(second)) heading = "\"" + first + "\", \"" + second + "\"";
+  return heading;
+}
+
+CString ReadNotesText(const IMPORT_LINES_READ& read) {
+  CString text = TextReadText(read.text);
+  const auto add = [&text](const CString& words) {
+    if (!words.IsEmpty()) text += (text.IsEmpty() ? "" : "\n\n") + words;
+  };
+  add(QuotesText(read.quotes));
+  if (!read.heading.IsEmpty())
+    add("Line 1 (" + read.heading +
+        ") seems to hold field names, not a record: it was imported as one. Delete that record if it is none.");
+  if (read.datesNotTaken > 0) {
+    CString words;
+    words.Format("%d date%s %s not taken, as %s no date in the form month/day/year (such as 6/15/2025):",
+                 read.datesNotTaken, read.datesNotTaken == 1 ? "" : "s", read.datesNotTaken == 1 ? "was" : "were",
+                 read.datesNotTaken == 1 ? "it is" : "they are");
+    for (const CString& named : read.datesNamed) words += "\n" + named;
+    if (read.datesNotTaken > static_cast<int>(read.datesNamed.size())) {
+      CString more;
+      more.Format("\nand %d more", read.datesNotTaken - static_cast<int>(read.datesNamed.size()));
+      words += more;
+    }
+    add(words);
+  }
+  return text;
+}
 
 CString NoImportLineText(const IMPORT_LINES_READ& read, const char* first, const char* second) {
   CString text = "No line could be read from the import file.";

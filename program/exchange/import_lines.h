@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/afx.h"
@@ -31,13 +32,17 @@ enum class TEXT_ENCODING { Windows1252, Utf8, Utf16LE, Utf16BE };
 
 // What a reading of text read otherwise than its file holds it: characters
 // Windows-1252 lacks read as '?', bytes of lines holding UTF-8 that form no
-// UTF-8 character and were read as Windows-1252, and lines whose text ended
-// at a NUL byte with more text after it (not read).
+// UTF-8 character and were read as Windows-1252, lines whose text ended
+// at a NUL byte with more text after it (not read), and the bytes 0x80 to
+// 0x9F of a Windows-1252 file whose lines end in a carriage return alone:
+// a Macintosh's spreadsheet writes its letters there in its own code page,
+// which is not guessed, only told.
 struct TEXT_READ {
   int replaced = 0;
   int guessed = 0;
   int cutAtNul = 0;
-  bool Any() const { return replaced > 0 || guessed > 0 || cutAtNul > 0; }
+  int macintosh = 0;
+  bool Any() const { return replaced > 0 || guessed > 0 || cutAtNul > 0 || macintosh > 0; }
   TEXT_READ& operator+=(const TEXT_READ& other);
 };
 
@@ -85,7 +90,7 @@ class CLineReader {
   // Whether c leaves a line blank: a blank, a NUL, 0x1A or a delimiter.
   bool Filler(char32_t c) const;
   // Whether c ends a line: a line feed, or a carriage return, the line feed
-  // after it taken along.
+  // after it taken along. Notes which ends the file uses.
   bool LineEnd(char32_t c);
   // Whether the file has bytes left, with at least bytes of them (all it
   // has, when fewer) in piece_.
@@ -103,6 +108,10 @@ class CLineReader {
   // Whether UTF-8 cut off by the end of the file is one character.
   bool cutIsCharacter_ = true;
   bool raw_ = false;
+  bool lineFeeds_ = false;
+  bool loneReturns_ = false;
+  // Windows-1252 text whose lines all end in a lone carriage return.
+  bool macintosh_ = false;
   int number_ = 0;
   int lastText_ = 0;
   int tooLong_ = 0;
@@ -113,6 +122,7 @@ class CLineReader {
   std::string buffer_;
   std::vector<size_t> replacedAt_;
   std::vector<size_t> guessedAt_;
+  std::vector<size_t> macintoshAt_;
   std::vector<char> piece_;
   size_t at_ = 0;
   size_t end_ = 0;
@@ -197,15 +207,49 @@ constexpr int IMPORT_LINE_BUFFER = 20000;
 constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;
 
+// The quotation marks of a delimited file, which are text: a spreadsheet
+// quotes a field holding the delimiter or a line break, and such a field
+// splits into more fields or more lines. Lines with another number of fields
+// than the first are kept by number (the first kMostNamed of them).
+struct QUOTED_FIELDS {
+  static constexpr int kMostNamed = 10;
+  int fields = 0;
+  int firstCount = 0;
+  int otherLines = 0;
+  std::vector<int> named;
+  // Notes a line split into count fields, quoted of them holding a quotation mark.
+  void Note(int line, int count, int quoted);
+};
+
+// How many of the fields hold a quotation mark.
+int CountQuotedFields(const std::vector<CString>& fields);
+
 // What a delimited file's reading met: the lines read (the one that ended
 // the file not counted), the lines too long to be read, where it stopped
-// before the file's end, and what of the text was read otherwise.
+// before the file's end, what of the text was read otherwise, its quotation
+// marks, a first line of field names (passed over when it is the export's,
+// otherwise told as its first two fields) and the award or requirement dates
+// not taken ("line 4: "Mile Swim" 2025-06-15"; all counted, the first
+// kMostNamed named).
 struct IMPORT_LINES_READ {
   int lines = 0;
   int tooLong = 0;
   IMPORT_STOP stop;
   TEXT_READ text;
+  QUOTED_FIELDS quotes;
+  bool headingPassed = false;
+  CString heading;
+  int datesNotTaken = 0;
+  std::vector<CString> datesNamed;
+  // Whether a closing box has more to tell than the count.
+  bool Told() const;
 };
+
+// A first line's first two fields as a closing box names them ("\"Last
+// Name\", \"First Name\"") when either, compared by its letters and digits
+// alone without regard to case, names one of the fields (a heading such as
+// "LAST_NAME"); empty otherwise.
+CString FieldNamesHeading(const CString& first, const CString& second, const std::vector<CString>& names);
 
 class CDelimitedLines {
  public:
@@ -217,6 +261,13 @@ class CDelimitedLines {
   // Ends the reading at the line last read, for why (a full list, a record
   // that could not be saved).
   void StopHere(const CString& why);
+  // names: every name a row of field names of the area may hold. A first
+  // line of only such names is passed over; one whose first or second field
+  // names a field otherwise is read and told.
+  void ExpectFieldNames(std::vector<CString> names) { names_ = std::move(names); }
+  // The date of the column; a column holding text that is no date is noted
+  // as not taken, what (the award's name, when given) with it.
+  CString DateColumn(int column, const char* what = nullptr);
   // The fields of the line (columns from 0).
   int Count() const { return count_; }
   const char* Column(int column) const;
@@ -225,13 +276,23 @@ class CDelimitedLines {
  private:
   CLineReader lines_;
   char delimiter_[2];
+  // Whether the line just split is the row of field names the export writes.
+  bool FieldNamesLine();
+  void NoteQuotes();
+
   std::vector<char> fields_;
+  std::vector<CString> names_;
   int count_ = 0;
   IMPORT_LINES_READ read_;
 };
 
 // "n lines longer than ... could not be read." (empty for none).
 CString LinesNotReadText(const IMPORT_LINES_READ& read);
+// What a closing box tells of a delimited file's text beyond its lines: the
+// text read otherwise, quotation marks and the lines whose fields they
+// split, a first line that seems to be field names, the dates not taken, a
+// paragraph each (empty for none).
+CString ReadNotesText(const IMPORT_LINES_READ& read);
 // The message for a file of which no line could be read, saying where the
 // reading stopped (first and second naming the first two fields) and how
 // the lines must look.

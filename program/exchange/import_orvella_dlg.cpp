@@ -74,11 +74,10 @@ void CImportOrvellaDlg::OnOK() {
   text.Format("Import complete - (%d record%s imported)", added, added == 1 ? "" : "s");
   // Where the reading stopped and text read otherwise are told in a box
   // that waits for the user.
-  if (stopped.IsEmpty() && !read.text.Any())
+  if (stopped.IsEmpty() && !read.Told())
     Success(text + notRead, "Info", 75);
   else
-    Message(text + notRead + (read.text.Any() ? "\n\n" + TextReadText(read.text) : CString()),
-            "Info");
+    Message(text + notRead + (read.Told() ? "\n\n" + ReadNotesText(read) : CString()), "Info");
   EndDialog(IDOK);
 }
 

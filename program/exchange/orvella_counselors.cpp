@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "library/foundation/parsers.h"
+#include "program/exchange/field_layouts.h"
 #include "program/exchange/import_lines.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_definitions.h"
@@ -63,9 +64,12 @@ bool ReadOrvellaCounselors(const CString& path, const char* delimiter, std::vect
   CImportLines file(path, ORVELLA_BYTES, delimiter);
   if (!file.IsOpen()) return false;
   IMPORT_LINES_READ met;
+  const std::vector<CString> names = LayoutFieldNames(LAYOUT_MBC);
   CString line;
   while (file.Next(ORVELLA_LINE, line)) {
     const std::vector<CString> fields = SplitImportLine(line, kFields, kFieldWidth, delimiter);
+    met.quotes.Note(file.LineNumber(), CountImportFields(line, delimiter), CountQuotedFields(fields));
+    if (file.LineNumber() == 1) met.heading = FieldNamesHeading(fields[0], fields[1], names);
     const int empty = fields[0].IsEmpty() ? 1 : fields[1].IsEmpty() ? 2 : 0;
     if (empty > 0) {
       met.stop.At(file.Reader(), line, delimiter, empty);

@@ -489,13 +489,22 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
   CImportLines file(roster, SCOUTNET_ROSTER_BYTES, ",");
   if (!file.IsOpen()) return false;
   CRosterRun run(result);
+  // What was saved stays: the box says how much came in and where it stopped.
+  const auto terminate = [&file, &result] {
+    IMPORT_STOP stop;
+    stop.At(file.Reader(), "a member could not be saved");
+    CString kept;
+    kept.Format("%d scout%s and %d adult%s were imported and are kept.", result.scouts,
+                result.scouts == 1 ? "" : "s", result.adults, result.adults == 1 ? "" : "s");
+    Message("Import terminated.\n\n" + kept + "\n\n" + ImportStopText(stop, "", ""), "Info");
+    result.terminated = true;
+  };
   CString line;
   for (LINE_READ read; (read = file.Read(kRosterLine, line)) != LINE_READ::End;) {
     run.line = file.LineNumber();
     if (read == LINE_READ::TooLong) {
       if (!run.TooLong(line)) {
-        Message("Import terminated.", "Info");
-        result.terminated = true;
+        terminate();
         break;
       }
       continue;
@@ -504,10 +513,7 @@ bool ImportScoutNetRoster(const CString& roster, const CString& advancement, SCO
     switch (std::atoi(f(1).GetString())) {
       case 10: run.Unit(f); break;
       case 11:
-        if (!run.Member(f)) {
-          Message("Import terminated.", "Info");
-          result.terminated = true;
-        }
+        if (!run.Member(f)) terminate();
         break;
       case 12: run.Address(f); break;
     }

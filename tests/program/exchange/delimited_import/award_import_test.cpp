@@ -71,6 +71,30 @@ TEST_F(AwardImportTest, SpecialAwardsReplaceTheListAndDropPairsWithoutADate) {
 // A file saved as UTF-8 or UTF-16, with any line ends, finds the member a
 // Windows-1252 file added and stores the same award, one member a line;
 // blank lines at its end are its end.
+// Dates in another form than month/day/year are no dates: their awards and
+// requirements are left out as before, and each is named for the closing
+// box, after the export's own row of field names, which is passed over.
+TEST_F(AwardImportTest, DatesInAnotherFormAreCountedAndNamed) {
+  IMPORT_LINES_READ read;
+  EXPECT_EQ(Import(IMPORT_SCOUT_AWARDS, {},
+                   "Last Name,Nickname,Middle Initial,Suffix,Special Award,Award Date\r\n"
+                   "Adams,Al,,,Mile Swim,2025-06-15,Kept,6/15/2025,Hike,15.06.2025,Camp,\"Jun 15, 2025\"\r\n",
+                   ',', &read),
+            1);
+  EXPECT_EQ(Awards(kAdams), (std::map<std::string, std::string>{{"Kept", "20250615"}}));
+  EXPECT_TRUE(read.headingPassed);
+  EXPECT_EQ(read.datesNotTaken, 3);
+  EXPECT_EQ(ReadNotesText(read),
+            "2 fields of the file held quotation marks, which are read as part of the text. Save the file without "
+            "quotation marks (with a delimiter that no field holds) and check the records imported.\n\n"
+            "3 dates were not taken, as they are no date in the form month/day/year (such as 6/15/2025):\n"
+            "line 2: \"Mile Swim\" 2025-06-15\nline 2: \"Hike\" 15.06.2025\nline 2: \"Camp\" \"Jun 15");
+  // Requirement dates are named by their line alone.
+  EXPECT_EQ(Import(IMPORT_DUTY_TO_GOD, {}, DateLine("Adams,Al,,", 31, {{0, "2014-01-01"}, {30, "5/5/15"}}), ',', &read),
+            1);
+  EXPECT_EQ(read.datesNamed, std::vector<CString>{"line 1: 2014-01-01"});
+}
+
 TEST_F(AwardImportTest, UnicodeFilesFindTheSameMemberAndStoreTheSameAward) {
   ASSERT_EQ(Import(IMPORT_SCOUTS, {1, 2}, "M\xFCller,J\xFCrgen\r\n"), 1);
   for (const TEXT_FILE_FORM& form : TextFileForms()) {

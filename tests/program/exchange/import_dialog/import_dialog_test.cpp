@@ -533,3 +533,64 @@ TEST_F(ImportDialog, ACounselorReplacementChangesNothingUnlessTheFileBringsCouns
 }
 
 }  // namespace
+
+// What a spreadsheet's file holds beyond the plain layout: the export's own
+// row of field names is passed over, another one imported and told; quoted
+// fields that split are counted and their lines named; a Macintosh's file
+// is told to be saved as UTF-8. The records stay as the reading gives them.
+TEST_F(ImportDialog, ASpreadsheetsFileIsReadAsItStandsAndWhatItHeldOtherwiseIsTold) {
+  const struct {
+    const char* what;
+    std::string file;
+    const char* told;  // after "Import complete - (n records imported)"; null: the success box
+    int records;
+    Names adults;
+  } cases[] = {
+      {"the export's row of field names", "Last Name,First Name\r\nSmith,John\r\n", nullptr, 1, {"John Smith"}},
+      {"another row of field names", "LAST_NAME,first name\r\nSmith,John\r\n",
+       "Line 1 (\"LAST_NAME\", \"first name\") seems to hold field names, not a record: it was imported as one. "
+       "Delete that record if it is none.",
+       2, {"first name LAST_NAME", "John Smith"}},
+      {"a comma inside quotation marks", "Smith,John\r\n\"Doe, Jr.\",Jane\r\n\"Roe\",Rick\r\n",
+       "3 fields of the file held quotation marks, which are read as part of the text. Line 2 has another number of "
+       "fields than line 1: a delimiter or a line break inside quotation marks splits a field, so the records of that "
+       "line may be wrong. Save the file without quotation marks (with a delimiter that no field holds) and check the "
+       "records imported.",
+       3, {" Jr.\" \"Doe", "Rick \"Roe\"", "John Smith"}},
+      {"a line break inside quotation marks", "Smith,John,x\r\nDoe,\"Jane\r\nAnn\",y\r\n",
+       "2 fields of the file held quotation marks, which are read as part of the text. Lines 2 and 3 have another "
+       "number of fields than line 1: a delimiter or a line break inside quotation marks splits a field, so the "
+       "records of those lines may be wrong. Save the file without quotation marks (with a delimiter that no field "
+       "holds) and check the records imported.",
+       3, {"y Ann\"", "\"Jane Doe", "John Smith"}},
+      {"a Macintosh's file", "M\x9Fller,J\x9Frgen\rSmith,John\r",
+       "The lines of the file end in a carriage return alone, as a Macintosh ends them, and 2 characters of it were "
+       "read as Windows-1252, where a Macintosh may have meant other letters. If names look wrong (such as "
+       "\"M\x9Fller\"), save the file as \"CSV UTF-8\" and import it again.",
+       2, {"J\x9Frgen M\x9Fller", "John Smith"}},
+      {"the same bytes with Windows line ends", "M\x9Fller,J\x9Frgen\r\nSmith,John\r\n", nullptr, 2,
+       {"J\x9Frgen M\x9Fller", "John Smith"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageBoxes();
+    ASSERT_TRUE(AdultIndex.Create());
+    const CString path = WriteImportFile("sheet.csv", c.file);
+    CString complete;
+    complete.Format("Import complete - (%d record%s imported)", c.records, c.records == 1 ? "" : "s");
+    if (c.told) {
+      ImportAdultsToldInABox(path);
+      EXPECT_EQ(MessageBoxLines(),
+                std::vector<std::string>{"File Import: " + std::string(complete.GetString()) + "\n\n" + c.told});
+    } else {
+      Run([&](CHeadlessUser& user) {
+        user.Choose(Dlg::IDC_FORMAT, "Comma delimited");
+        user.Choose(Dlg::IDC_AREA, "Adult Data");
+        EXPECT_EQ(Continue(user, path, true), complete.GetString());
+      });
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    }
+    ASSERT_TRUE(AdultIndex.Read());
+    EXPECT_EQ(Listed(AdultIndex), c.adults);
+  }
+}

@@ -299,6 +299,19 @@ TEST_F(OrvellaImport, AStrayByteOrANulInsideAUtf8LineIsTold) {
                                                         "Ren\xE9" "e Zo\xEB"}));
 }
 
+// A first line of column headings is read as a counselor, as every line
+// is, and the closing box, which then waits, says so.
+TEST_F(OrvellaImport, AHeadingRowIsImportedAndTold) {
+  const std::string text = "Last Name,First Name,Address\r\n" + OrvellaLine("Nowak,Kim", "");
+  EXPECT_EQ(RunOrvellaImport("Comma delimited", false, WriteImportFile("mbc.txt", text), false, {IDOK}), IDOK);
+  EXPECT_EQ(MessageBoxLines(),
+            std::vector<std::string>{"Info: Import complete - (2 records imported)\n\nLine 1 (\"Last Name\", \"First "
+                                     "Name\") seems to hold field names, not a record: it was imported as one. Delete "
+                                     "that record if it is none."});
+  ASSERT_TRUE(MBCIndex.Read());
+  EXPECT_EQ(Listed(MBCIndex), (std::vector<std::string>{"First Name Last Name", "Kim Nowak"}));
+}
+
 // What the export dialog's Orvella preset writes comes back as the same
 // counselors.
 class OrvellaRoundTrip : public ExportDialogTest {};

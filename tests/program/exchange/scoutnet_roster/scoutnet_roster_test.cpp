@@ -166,7 +166,7 @@ TEST_F(ScoutNetRoster, ANonUSRosterReadsItsOwnPhoneFields) {
   USTroop = savedFormat;
 }
 
-TEST_F(ScoutNetRoster, TheTwoHundredFiftyFirstScoutEndsTheRoster) {
+TEST_F(ScoutNetRoster, TheTwoHundredFiftyFirstScoutEndsTheRosterAndTheBoxSaysHowManyCameIn) {
   std::string roster;
   for (int i = 0; i < 251; ++i) roster += Member(("S" + std::to_string(i)).c_str(), "Many", "M");
   // The 251st is saved when the next member starts, which is not read.
@@ -177,7 +177,10 @@ TEST_F(ScoutNetRoster, TheTwoHundredFiftyFirstScoutEndsTheRoster) {
   EXPECT_EQ(result.scouts, 250);
   EXPECT_EQ(result.adults, 0);
   EXPECT_TRUE(result.terminated);
-  EXPECT_EQ(MessageBoxLines().back(), "Info: Import terminated.");
+  // How many came in, and where the reading stopped.
+  EXPECT_EQ(MessageBoxLines().back(),
+            "Info: Import terminated.\n\n250 scouts and 0 adults were imported and are kept.\n\nThe import stopped at "
+            "line 252: a member could not be saved. It was the last line of the file.");
   ASSERT_TRUE(ScoutIndex.Read());
   EXPECT_EQ(ScoutIndex.Listed(), 250);
 }
