@@ -588,10 +588,12 @@ TEST_F(HandheldUpload, ADatabaseFileFarLargerThanMemoryIsReadOnlyAsFarAsItsPages
   ASSERT_TRUE(WriteHandheldDatabase(false));
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
   ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kTebibyte)), 0);
-  // The cleared award list comes in as from any database.
+  // The cleared award list comes in as from any database, and the copy kept
+  // of it holds its pages only.
   Upload();
   EXPECT_TRUE(MessageBoxLines().empty());
   EXPECT_TRUE(ScoutAwards().empty());
+  EXPECT_LT(std::filesystem::file_size(HandheldSentCopyPath().str()), uintmax_t{16} << 20);
   std::remove(path.c_str());
 }
 
