@@ -46,13 +46,14 @@ struct MERGED {
   std::string scoutEmail, doctor, motherPhone, motherEmail, adultEmail, counselorPhone1, counselorPhone2, date1,
       date2, location, remarks;
   int carl = 0, eve = 0;
+  size_t awards = 0, courses = 0;
   bool operator==(const MERGED&) const = default;
 };
 
 inline void PrintTo(const MERGED& s, std::ostream* out) {
   *out << s.scoutEmail << "|" << s.doctor << "|" << s.motherPhone << "|" << s.motherEmail << "|" << s.adultEmail
        << "|" << s.counselorPhone1 << "|" << s.counselorPhone2 << "|" << s.date1 << "|" << s.date2 << "|"
-       << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve;
+       << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve << "|" << s.awards << "|" << s.courses;
 }
 
 class HandheldOwnChanges : public HandheldUpload {
@@ -125,12 +126,14 @@ class HandheldOwnChanges : public HandheldUpload {
     ASSERT_TRUE(ParentData.Write(kFamily));
     ASSERT_TRUE(AdultData.Read(kAdult));
     CopyText(AdultData.Email1, "pat@desk.example");
+    AdultData.AddTraining("WB", "20240515");
     ASSERT_TRUE(AdultData.Write(kAdult));
     ASSERT_TRUE(MBCData.Read(kCounselor));
     CopyText(MBCData.Phone[1].Number, "555-7002");
     ASSERT_TRUE(MBCData.Write(kCounselor));
     ASSERT_TRUE(Advancement.Read(kScout));
     CopyText(Advancement.RequirementDate[Tenderfoot()], "20240520");
+    Advancement.AddAward("Mile Swim BSA", "20240525", 0);
     ASSERT_TRUE(Advancement.Write(kScout, CString(), true));
     ASSERT_TRUE(Activity.Read());
     CopyText(Activity.Location[campout], "Camp Pine");
@@ -163,12 +166,14 @@ class HandheldOwnChanges : public HandheldUpload {
     s.motherEmail = ParentData.Parent[0].Email1;
     EXPECT_TRUE(AdultData.Read(kAdult));
     s.adultEmail = AdultData.Email1;
+    for (const auto& code : AdultData.TrainingCode) s.courses += code[0] ? 1 : 0;
     EXPECT_TRUE(MBCData.Read(kCounselor));
     s.counselorPhone1 = MBCData.Phone[0].Number;
     s.counselorPhone2 = MBCData.Phone[1].Number;
     EXPECT_TRUE(Advancement.Read(kScout));
     s.date1 = Advancement.RequirementDate[Tenderfoot()];
     s.date2 = Advancement.RequirementDate[Tenderfoot() + 1];
+    s.awards = ScoutAwards().size();
     EXPECT_TRUE(Activity.Read());
     s.location = Activity.Location[campout];
     s.remarks = Activity.Remarks[campout];
@@ -181,7 +186,7 @@ class HandheldOwnChanges : public HandheldUpload {
   // changed on both, as the handheld has it.
   static MERGED BothChanges() {
     return {"carl@desk.example", "Dr. Hill", "555-7001", "mary@hand.example", "pat@hand.example",
-            "555-8001", "555-7002", "20240520", "20240521", "Camp Pine", "Bring boots", 20, 0};
+            "555-8001", "555-7002", "20240520", "20240521", "Camp Pine", "Bring boots", 20, 0, 3, 4};
   }
 
   CString handheld;
@@ -218,6 +223,8 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyEveryFieldTheHandheldHoldsComesBack) 
   expected.date1 = "";
   expected.location = "Camp Wood";
   expected.carl = 15;
+  expected.awards = 2;
+  expected.courses = 3;
   EXPECT_EQ(Records(), expected);
 }
 

@@ -275,6 +275,7 @@ TEST_F(HandheldUpload, APhoneChangedOnTheHandheld) {
 TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
+  KeepHandheldCopy();  // as the handheld took it
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE AdultAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE Varsity SET Letter = '' WHERE ZELRecno = 0");
@@ -289,6 +290,12 @@ TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   EXPECT_TRUE(AdultAwards().empty());
   ASSERT_TRUE(Varsity.Read(kScout));
   EXPECT_STREQ(Varsity.RequirementDate[0], "19250601");
+  // What was left is still news to the next sync by a user with the right.
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+  Upload();
+  EXPECT_TRUE(ScoutAwards().empty());
+  ASSERT_TRUE(Varsity.Read(kScout));
+  EXPECT_STREQ(Varsity.RequirementDate[0], "");
 }
 
 TEST_F(HandheldUpload, AHandheldOfAnotherVersionIsRefusedAndNothingMerged) {
