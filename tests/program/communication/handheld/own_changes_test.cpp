@@ -3,6 +3,7 @@
 // another unit or of an older download, and data files that refuse writes,
 // each through the Sync window as the leader meets them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -72,7 +73,22 @@ class HandheldOwnChanges : public HandheldUpload {
       user.Click(T::IDC_DOWNLOAD);
     });
     ASSERT_EQ(Content(HandheldSentCopyPath()), Content(HandheldDatabasePath()));
+    // Members' medical data: private, as the database is.
+    struct stat kept {};
+    ASSERT_EQ(stat(HandheldSentCopyPath(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 0777, 0600u);
     ClearMessageBoxes();
+  }
+
+  // A case of a table: after the first, the fixture afresh; each begins with
+  // a download the handheld takes. The copy kept of it.
+  std::string StartCase(bool first) {
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    DownloadThroughWindow();
+    return ReadBytes(HandheldSentCopyPath());
   }
 
   // A database's tables and rows as the sqlite3 shell dumps them.
@@ -256,12 +272,7 @@ TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStran
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.box);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
-    DownloadThroughWindow();
-    const std::string sent = ReadBytes(HandheldSentCopyPath());
+    const std::string sent = StartCase(&c == cases);
     const CString side = HandheldSide(c.edits);
     if (c.evesRecordCleared) {
       ScoutData.Reset();
@@ -300,12 +311,7 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
   std::string skipped;
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
-    if (&c != cases) {
-      TearDown();
-      SetUp();
-    }
-    DownloadThroughWindow();
-    const std::string sent = ReadBytes(HandheldSentCopyPath());
+    const std::string sent = StartCase(&c == cases);
     // E-mails, phones and a badge earned: a merge that saved would place the
     // badge and offer a download.
     const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
