@@ -8,8 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/lazy_library.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/lazy_library.h"
 
 size_t DaoNameHash::operator()(std::string_view name) const {
   size_t hash = 14695981039346656037ull;
@@ -212,6 +213,23 @@ void CDaoDatabase::Close() {
   Sql().sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   Sql().sqlite3_close_v2(db_);
   db_ = nullptr;
+}
+
+bool CDaoDatabase::SaveCopy(const char* path) {
+  if (!db_ || Failed()) return false;
+  const CString work = ReplacementTempPath(path);
+  // The engine fills an empty file it is given: made afresh here, private,
+  // and never through a link left in its place.
+  ::unlink(work);
+  const int fd = ::open(work, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return Fail("", "", strerror(errno));
+  ::close(fd);
+  CString target = work;
+  target.Replace("'", "''");
+  const bool copied = Execute("COMMIT", "", "") && Execute("VACUUM INTO '" + target + "'", "", "") &&
+                      SyncFile(work) && ::rename(work, path) == 0 && SyncFolderOf(path);
+  if (!copied) ::unlink(work);
+  return copied;
 }
 
 template <typename Visit>

@@ -126,6 +126,11 @@ public:
   bool IsOpen() const { return db_ != nullptr; }
   // Keeps what was written and closes the file.
   void Close();
+  // Writes the database's content, and nothing of the file past its pages,
+  // as a new file (owner-only) in path's place, old or new: built beside it,
+  // synced and renamed over it. Ends the transaction of an open file first:
+  // for a file opened only to be copied.
+  bool SaveCopy(const char* path);
 
   bool Failed() const { return !error_.IsEmpty(); }
   // "Table \"Scouts\", field \"Name\": ..." of the first error.

@@ -174,12 +174,6 @@ void SetMedical(CDaoRecordset& rows, const MEDICAL_VIEW& m) {
   SetSpecialNeeds(rows, m.specialNeeds);
 }
 
-CString NameOf(const FULL_NAME& name) {
-  CString text;
-  text.Format("%s, %s", Text(name.Last).GetString(), CalledName(name).GetString());
-  return text;
-}
-
 // The rows "Scouts" and, for the first scout of a family, "Parents".
 void WriteScoutRows(CDaoRecordset& scouts, CDaoRecordset& parents, int slot, int position, bool hasFamily,
                     bool writeFamily) {
@@ -187,7 +181,7 @@ void WriteScoutRows(CDaoRecordset& scouts, CDaoRecordset& parents, int slot, int
   BeginRow(scouts, slot);
   SetNumber(scouts, "Index", position);
   SetNumber(scouts, "ParentRecno", s.FamilyRecord);
-  scouts.SetFieldValue("Name", NameOf(s.Name));
+  scouts.SetFieldValue("Name", HandheldMemberName(s.Name));
   SetPhone(scouts, "Phone1", s.Phone[0]);
   SetPhone(scouts, "Phone2", s.Phone[1]);
   SetEmails(scouts, "Email", s.Email1, sizeof s.Email1, s.Email2, sizeof s.Email2);
@@ -374,7 +368,7 @@ void WriteAdultRow(CDaoRecordset& rows, int slot, int position) {
   const CAdultData& a = AdultData;
   BeginRow(rows, slot);
   SetNumber(rows, "Index", position);
-  rows.SetFieldValue("Name", NameOf(a.Name));
+  rows.SetFieldValue("Name", HandheldMemberName(a.Name));
   rows.SetFieldValue("Spouse", Text(a.SpouseName));
   for (int n = 0; n < 4; ++n) SetPhone(rows, Name("Phone%d", n + 1), a.Phone[n]);
   SetEmails(rows, "Email", a.Email1, sizeof a.Email1, a.Email2, sizeof a.Email2);
@@ -398,7 +392,7 @@ void WriteCounselorRow(CDaoRecordset& rows, int slot, int position) {
   const CMBCData& c = MBCData;
   BeginRow(rows, slot);
   SetNumber(rows, "Index", position);
-  rows.SetFieldValue("Name", NameOf(c.Name));
+  rows.SetFieldValue("Name", HandheldMemberName(c.Name));
   for (int n = 0; n < 4; ++n) SetPhone(rows, Name("Phone%d", n + 1), c.Phone[n]);
   SetEmails(rows, "Email", c.Email1, sizeof c.Email1, c.Email2, sizeof c.Email2);
   rows.SetFieldValue("Remarks", Fit(Text(c.Remarks), 80));
@@ -423,15 +417,8 @@ void SetTime(CDaoRecordset& rows, const char* field, const char* flagField, cons
 }
 
 void WriteMarkers(CDaoRecordset& rows, int slot, const int32_t* values, int count) {
-  std::string list;
-  list.reserve(static_cast<size_t>(count) * 2);
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) list += '\t';
-    // Most members were not there: 0 shows as nothing.
-    if (values[i] != 0) list += HandheldMarker(values[i]).str();
-  }
   BeginRow(rows, slot);
-  rows.SetFieldValue("MarkerList", CString(std::move(list)));
+  rows.SetFieldValue("MarkerList", HandheldMarkerList(values, count));
   rows.Update();
 }
 
@@ -546,6 +533,21 @@ bool WriteMembers(CDaoDatabase& db) {
 }
 
 }  // namespace
+
+CString HandheldMemberName(const FULL_NAME& name) {
+  CString text;
+  text.Format("%s, %s", Text(name.Last).GetString(), CalledName(name).GetString());
+  return text;
+}
+
+void KeepHandheldCopy() {
+  const CString kept = HandheldSentCopyPath();
+  // Without a copy the next upload merges as it did before copies were
+  // kept; an older copy would count the desktop's later changes as the
+  // handheld's.
+  CDaoDatabase db;
+  if (!db.Open(HandheldDatabasePath(), false, true) || !db.SaveCopy(kept)) std::remove(kept);
+}
 
 CString HandheldTrainingEntry(const CTrainingNames& courses, int course) {
   return courses.Of(Text(AdultData.TrainingCode[course])) + HandheldShortDate(AdultData.TrainingDate[course]);

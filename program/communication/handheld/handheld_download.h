@@ -5,6 +5,7 @@
 
 class CDaoRecordset;
 class CTrainingNames;
+struct FULL_NAME;
 
 // The format of the handheld database both sides must speak.
 extern const char* const HandheldFormatVersion;
@@ -15,6 +16,14 @@ extern const char* const HandheldFormatVersion;
 // file cannot be removed (the user is told) or a record cannot be read (the
 // record accessor tells); an engine error is told once.
 bool WriteHandheldDatabase(bool erase);
+
+// A member's "Name" field: last name, comma, the name he is called by.
+CString HandheldMemberName(const FULL_NAME& name);
+
+// Keeps a copy of the handheld database as the handheld now holds it (a
+// download it was given, or what a whole upload read back), the upload's
+// measure of what the handheld changed; without one, none is kept.
+void KeepHandheldCopy();
 
 // The rank slot of the palm the scout held in Advancement works on: one past
 // his highest completed slot, at least the first palm (8). 31 for a scout who

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
 #include "library/foundation/code_tables.h"
+#include "library/foundation/data_file.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/parsers.h"
@@ -88,8 +90,9 @@ template <size_t N, typename Add>
 bool ReplaceAwards(CDaoRecordset& rows, const char (&shownNames)[N][30], const char (&shownDates)[N][9],
                    const int32_t (&shownPresented)[N], char (&names)[N][30], char (&dates)[N][9],
                    int32_t (&presented)[N], Add add) {
-  const CString list = GetFieldText(rows, "AwardList");
-  if (list == HandheldAwardList(shownNames, shownDates, shownPresented, N)) return false;
+  const CString shownList = HandheldAwardList(shownNames, shownDates, shownPresented, N);
+  const CString list = HandheldValue(rows, "AwardList", shownList);
+  if (list == shownList) return false;
   char fields[kAwardFields][kAwardFieldSize];
   const int count = ParseString(kAwardFields, kAwardFieldSize, list, fields, "\t", true);
   AWARD awards[kAwardFields];
@@ -130,20 +133,22 @@ std::pair<CString, CString> ReadTrainingEntry(const CString& entry, const CTrain
 // as stored; a changed text is cut to the record's field.
 template <size_t N>
 void TakeText(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
-  const CString text = GetFieldText(rows, field);
+  const CString text = HandheldValue(rows, field, FieldText(shown));
   if (text != FieldText(shown)) CopyText(stored, text);
 }
 
 template <size_t N>
 void TakeDate(CDaoRecordset& rows, const char* field, const char (&shown)[N], char (&stored)[N]) {
-  if (GetFieldText(rows, field) != HandheldShortDate(FieldText(shown))) CopyText(stored, GetFieldDate(rows, field));
+  const CString date = HandheldShortDate(FieldText(shown));
+  if (HandheldValue(rows, field, date) != date) CopyText(stored, GetFieldDate(rows, field));
 }
 
 // name + "Label", "Area", "" and "Ext", the label only with label set.
 void TakePhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& shown, PHONE_NUMBER& phone, bool label) {
   if (label) {
     const int type = shown.Type >= 0 && shown.Type < 8 ? shown.Type : 0;
-    if (GetFieldText(rows, name + "Label") != FieldText(PhoneLabel[type]))
+    const CString label = FieldText(PhoneLabel[type]);
+    if (HandheldValue(rows, name + "Label", label) != label)
       phone.Type = static_cast<int16_t>(GetFieldPhoneLabel(rows, name + "Label"));
   }
   TakeText(rows, name + "Area", shown.AreaCode, phone.AreaCode);
@@ -156,8 +161,9 @@ void TakePhone(CDaoRecordset& rows, const CString& name, const PHONE_NUMBER& sho
 template <size_t N>
 void TakeEmails(CDaoRecordset& rows, const char* field, const char (&shownFirst)[N], const char (&shownSecond)[N],
                 char (&first)[N], char (&second)[N]) {
-  const CString text = GetFieldText(rows, field);
-  if (text == HandheldEmailPair(FieldText(shownFirst), FieldText(shownSecond))) return;
+  const CString pair = HandheldEmailPair(FieldText(shownFirst), FieldText(shownSecond));
+  const CString text = HandheldValue(rows, field, pair);
+  if (text == pair) return;
   char parts[2][N];
   ParseString(2, N, text, parts, ";,", false);
   // "a, b" is typed as often as "a,b": no address begins with a blank.
@@ -273,7 +279,7 @@ bool MergeScoutsAndFamilies(CDaoDatabase& db) {
     for (int n = 0; n < 2; ++n) TakePhone(rows, PhoneName(n), shown.Phone[n], s.Phone[n], true);
     TakeEmails(rows, "Email", shown.Email1, shown.Email2, s.Email1, s.Email2);
     TakeMedical(rows, MedicalOf(shown), MedicalOf(s));
-    const CString other = GetFieldText(rows, "Other");
+    const CString other = HandheldValue(rows, "Other", shownOther);
     if (other != shownOther) SetScoutOtherMedical(other);
     return !Differs(shown, static_cast<const SCOUT_DATA&>(s)) || s.Write(key);
   });
@@ -344,8 +350,9 @@ bool MergeAdultTraining(CDaoDatabase& db) {
     const ADULT_DATA stored = AdultData;
     if (const auto* snapshot = Snapshot(UploadState().snapshot.adults, key))
       static_cast<ADULT_DATA&>(AdultData) = snapshot->first;
-    const CString list = GetFieldText(rows, "TrainingList");
-    const bool unchanged = list == HandheldTrainingList(courses);
+    const CString shownList = HandheldTrainingList(courses);
+    const CString list = HandheldValue(rows, "TrainingList", shownList);
+    const bool unchanged = list == shownList;
     char fields[kTrainingFields][kTrainingFieldSize];
     const int count = unchanged ? 0 : ParseString(kTrainingFields, kTrainingFieldSize, list, fields, "\t", true);
     std::pair<CString, CString> kept[kTrainingFields];
@@ -383,7 +390,7 @@ bool MergeAdults(CDaoDatabase& db) {
     for (int n = 1; n < 4; ++n) TakePhone(rows, PhoneName(n), was.Phone[n], a.Phone[n], true);
     TakeEmails(rows, "Email", was.Email1, was.Email2, a.Email1, a.Email2);
     TakeMedical(rows, MedicalOf(was), MedicalOf(a));
-    const CString other = GetFieldText(rows, "Other");
+    const CString other = HandheldValue(rows, "Other", shown.second);
     if (other != shown.second) SetAdultOtherMedical(other);
     if (Differs(before, static_cast<const ADULT_DATA&>(a)) && !a.Write(key)) return false;
     if (GetFieldLong(rows, "AdultUpdated") != 0) {
@@ -486,6 +493,62 @@ UPLOAD_STATE& UploadState() {
   return state;
 }
 
+const HANDHELD_ROW* SentRow(const char* table, int key) {
+  const HANDHELD_ROWS& sent = UploadState().sent;
+  const auto rows = sent.find(table);
+  if (rows == sent.end()) return nullptr;
+  const auto row = rows->second.find(key);
+  return row == rows->second.end() ? nullptr : &row->second;
+}
+
+namespace {
+
+// The kept row's field, null without one.
+const CString* SentField(const char* field) {
+  const HANDHELD_ROW* row = UploadState().sentRow;
+  if (!row) return nullptr;
+  const auto found = row->find(field);
+  return found == row->end() ? nullptr : &found->second;
+}
+
+std::vector<CString> TabEntries(const CString& list) {
+  std::vector<CString> entries;
+  const std::string& text = list.str();
+  for (size_t start = 0;;) {
+    const size_t tab = text.find('\t', start);
+    entries.emplace_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return entries;
+    start = tab + 1;
+  }
+}
+
+}  // namespace
+
+bool HandheldLeftField(CDaoRecordset& rows, const char* field) {
+  const CString* sent = SentField(field);
+  return sent && GetFieldText(rows, field) == *sent;
+}
+
+CString HandheldValue(CDaoRecordset& rows, const char* field, const CString& shown) {
+  return HandheldLeftField(rows, field) ? shown : GetFieldText(rows, field);
+}
+
+CString HandheldListValue(CDaoRecordset& rows, const char* field, const CString& shown) {
+  const CString text = GetFieldText(rows, field);
+  const CString* sent = SentField(field);
+  if (!sent) return text;
+  const std::vector<CString> entries = TabEntries(text), given = TabEntries(*sent), own = TabEntries(shown);
+  // An entry missing at the end reads as an empty one, as the list's reader
+  // takes it.
+  const auto at = [](const std::vector<CString>& list, size_t i) { return i < list.size() ? list[i] : CString(); };
+  std::string merged;
+  for (size_t i = 0; i < std::max(entries.size(), given.size()); ++i) {
+    if (i > 0) merged += '\t';
+    merged += (at(entries, i) == at(given, i) ? at(own, i) : at(entries, i)).str();
+  }
+  return CString(std::move(merged));
+}
+
 bool HasUploadRight(int area) { return DBAccess.HasAccess(area, false) != 0; }
 
 int WorkingRankSlot() {
@@ -537,10 +600,168 @@ void TakeUploadSnapshot(CDaoDatabase& db) {
 
 namespace {
 
+// A table whose rows each name their member: which member, and his name as
+// the download writes it (empty when the record cannot be read).
+struct MEMBER_TABLE {
+  const char* table;
+  const char* kind;
+  int (*count)();
+  CString (*name)(int key);
+};
+
+const MEMBER_TABLE kMemberTables[] = {
+    {"Scouts", "scout", [] { return RecordsOnFile(ScoutData.Catalogue); },
+     [](int key) { return ScoutData.Read(key) ? HandheldMemberName(ScoutData.Name) : CString(); }},
+    {"Adults", "adult", [] { return RecordsOnFile(AdultData.Catalogue); },
+     [](int key) { return AdultData.Read(key) ? HandheldMemberName(AdultData.Name) : CString(); }},
+    {"MBC", "merit badge counselor", [] { return RecordsOnFile(MBCData.Catalogue); },
+     [](int key) { return MBCData.Read(key) ? HandheldMemberName(MBCData.Name) : CString(); }},
+};
+
+// The rows of the tables, each with the fields named, as texts; rows of the
+// negative keys (the desktop's lists) left out.
+HANDHELD_ROWS ReadHandheldRows(CDaoDatabase& db, const std::vector<DaoTableFields>& tables) {
+  HANDHELD_ROWS read;
+  for (const DaoTableFields& table : tables) {
+    CDaoRecordset rows(&db);
+    if (!rows.Open(dbOpenTable, table.table) || !HasRecords(rows)) continue;
+    std::map<int, HANDHELD_ROW>& keyed = read[table.table.str()];
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+      const int key = GetFieldLong(rows, "ZELRecno");
+      if (key < 0) continue;
+      HANDHELD_ROW& row = keyed[key];
+      for (const CString& field : table.fields) row[field.str()] = GetFieldText(rows, field);
+    }
+  }
+  return read;
+}
+
+// The first row whose "Name" is not its member's in this unit: the
+// handheld's words for the member, then the message; empty when each row is
+// its member's own. Keys past the records are the mergers' to pass over.
+CString ForeignMember(const HANDHELD_ROWS& rows) {
+  for (const MEMBER_TABLE& members : kMemberTables) {
+    const auto table = rows.find(members.table);
+    if (table == rows.end()) continue;
+    const int count = members.count();
+    for (const auto& [key, row] : table->second) {
+      if (key >= count) continue;
+      const auto field = row.find("Name");
+      const CString written = field == row.end() ? CString() : field->second;
+      const CString own = members.name(key);
+      if (written == own) continue;
+      CString text;
+      if (own == ", " || own.IsEmpty())
+        text.Format("its %s \"%s\" is no %s of this unit", members.kind, written.GetString(), members.kind);
+      else
+        text.Format("its %s \"%s\" is \"%s\" in this unit", members.kind, written.GetString(), own.GetString());
+      return text;
+    }
+  }
+  return CString();
+}
+
+// The names of the handheld's member tables, which the check above reads.
+std::vector<DaoTableFields> MemberNameFields() {
+  std::vector<DaoTableFields> tables;
+  for (const MEMBER_TABLE& members : kMemberTables) tables.push_back({members.table, {"Name"}});
+  return tables;
+}
+
+// The kept copy of what the handheld was given, when there is one that this
+// unit's download wrote; none otherwise, and the upload takes each field the
+// handheld holds as it always did.
+HANDHELD_ROWS ReadSentCopy() {
+  const CString path = HandheldSentCopyPath();
+  if (!FileExists(path)) return {};
+  CDaoDatabase kept;
+  if (!kept.Open(path, false, true)) return {};
+  HANDHELD_ROWS rows = ReadHandheldRows(kept, HandheldUploadTables());
+  if (kept.Failed() || !ForeignMember(rows).IsEmpty()) return {};
+  return rows;
+}
+
+// The first data-file failure while the upload writes, kept to be told once
+// at its end with what was not merged.
+class CUploadFailures {
+ public:
+  CUploadFailures() {
+    SetDataFileFailureHandler([this](const DATA_FILE_FAILURE& failure) {
+      if (!failed_) first_ = failure;
+      failed_ = true;
+    });
+  }
+  ~CUploadFailures() { SetDataFileFailureHandler({}); }
+  CUploadFailures(const CUploadFailures&) = delete;
+  CUploadFailures& operator=(const CUploadFailures&) = delete;
+
+  bool Failed() const { return failed_; }
+  const DATA_FILE_FAILURE& First() const { return first_; }
+
+ private:
+  bool failed_ = false;
+  DATA_FILE_FAILURE first_;
+};
+
+// The mergers in the order they run, with their area and what they bring.
+struct MERGER {
+  bool (*merge)(CDaoDatabase&);
+  int area;
+  const char* what;
+};
+const MERGER kMergers[] = {
+    {MergeScoutsAndFamilies, ACCESS_SCOUTS, "scouts and families"},
+    {MergePartialBadges, ACCESS_ADVANCEMENT, "partial merit badges"},
+    {MergeMeritBadges, ACCESS_ADVANCEMENT, "merit badges"},
+    {MergeAdvancement, ACCESS_ADVANCEMENT, "rank requirements"},
+    {MergeVarsity, ACCESS_ADVANCEMENT, "Varsity awards"},
+    {MergeVenture, ACCESS_ADVANCEMENT, "Venturing awards"},
+    {MergeSeaScout, ACCESS_ADVANCEMENT, "Sea Scout ranks"},
+    {MergeScoutAwards, ACCESS_SCOUTS, "scouts' special awards"},
+    {MergeAdults, ACCESS_ADULTS, "adults"},
+    {MergeAdultAwards, ACCESS_ADULTS, "adults' awards"},
+    {MergeAdultTraining, ACCESS_ADULTS, "adults' training"},
+    {MergeCounselors, ACCESS_COUNSELORS, "merit badge counselors"},
+    {MergeActivities, ACCESS_ACTIVITIES, "activities and attendance"},
+};
+
+// Runs every merger; the tables of those that stopped (without the area's
+// right a merger merges nothing and that is no stop), joined by ", ".
+CString RunMergers(CDaoDatabase& db) {
+  CString stopped;
+  for (const MERGER& merger : kMergers) {
+    if (merger.merge(db) || !HasUploadRight(merger.area)) continue;
+    if (!stopped.IsEmpty()) stopped += ", ";
+    stopped += merger.what;
+  }
+  return stopped;
+}
+
+// The one message of an upload that could not write all it merged: which
+// file, why, and what was not merged.
+void TellUnsavedUpload(const CUploadFailures& failures, const CString& stopped) {
+  CString text = "Not everything from your handheld was loaded";
+  if (failures.Failed()) {
+    const DATA_FILE_FAILURE& failure = failures.First();
+    const bool read = failure.What == "Unable to Read File";
+    text += ": " + failure.Path + (read ? " could not be read." : " could not be saved.");
+    const CString cause = FileFailureWords(failure.Error);
+    if (!cause.IsEmpty()) text += "\n\n" + cause;
+  } else {
+    text += ".";
+  }
+  if (!stopped.IsEmpty()) text += "\n\nNot loaded: " + stopped + ".";
+  text += "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they "
+          "are not overwritten.";
+  Error(text, "Handheld Database");
+}
+
 // The end of an upload after the mergers: totals recounted, the advancement
 // rules run over the scouts and the data set reopened; true when the rules
-// changed advancement records (the user has been told).
-bool FinishUpload() {
+// changed advancement records (the user has been told, unless the upload
+// could not save all it merged: its own message then says what to do).
+bool FinishUpload(const CUploadFailures& failures, bool merged) {
+  const auto saved = [&] { return merged && !failures.Failed(); };
   UPLOAD_STATE& state = UploadState();
   if (state.activitiesChanged)
     RecalcActivityTotals(nullptr);
@@ -549,9 +770,10 @@ bool FinishUpload() {
   bool result = false;
   if (state.advancementRows || !state.touched.empty()) ScoutIndex.Write();
   if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest)) {
-    Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
-            "have been updated and will be transferred to your handheld the next time you synchronize your data.",
-            "Info");
+    if (saved())
+      Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
+              "have been updated and will be transferred to your handheld the next time you synchronize your data.",
+              "Info");
     result = true;
   }
   if (!OpenDatabase(false, false)) ExitProgram();
@@ -560,14 +782,20 @@ bool FinishUpload() {
     const int scout = ScoutIndex.SlotAt(position);
     if (!Advancement.Read(scout, CString(), true, true)) continue;
     if (state.badgesPlaced || FillDerivedRankDates(scout, true, CString(), CString())) {
-      Message("Quorvane has modified the advancement records for one or more of your scouts, either because new "
-              "MB's have been placed and/or because certain rank requirements have been auto-credited. These "
-              "records will be transferred to your handheld the next time you synchronize your data.",
-              "Info");
+      if (saved())
+        Message("Quorvane has modified the advancement records for one or more of your scouts, either because new "
+                "MB's have been placed and/or because certain rank requirements have been auto-credited. These "
+                "records will be transferred to your handheld the next time you synchronize your data.",
+                "Info");
       return true;
     }
   }
   return result;
+}
+
+bool EveryUploadRight() {
+  return std::all_of(std::begin(kMergers), std::end(kMergers),
+                     [](const MERGER& merger) { return HasUploadRight(merger.area); });
 }
 
 }  // namespace
@@ -604,23 +832,24 @@ bool ReadHandheldDatabase(bool showMessages) {
     if (showMessages) TellUploadRefusal(db);
     return false;
   }
+  // Rows are merged by key: a file another unit's download wrote, or one
+  // written before a member left or was renamed, would put its members'
+  // values on whoever holds those keys here.
+  const CString foreign = ForeignMember(ReadHandheldRows(db, MemberNameFields()));
+  if (!foreign.IsEmpty()) {
+    if (showMessages)
+      Error("Nothing was loaded from your handheld: " + foreign +
+                ". The file seems to come from another unit's download or from an older one.",
+            "Handheld Database");
+    return false;
+  }
+  UploadState().sent = ReadSentCopy();
   TakeUploadSnapshot(db);
-  MergeScoutsAndFamilies(db);
-  MergePartialBadges(db);
-  MergeMeritBadges(db);
-  MergeAdvancement(db);
-  MergeVarsity(db);
-  MergeVenture(db);
-  MergeSeaScout(db);
-  MergeScoutAwards(db);
-  MergeAdults(db);
-  MergeAdultAwards(db);
-  MergeAdultTraining(db);
-  MergeCounselors(db);
-  MergeActivities(db);
+  CUploadFailures failures;
+  const CString stopped = RunMergers(db);
   // Failed half way (the disk, after the whole file was read): what the
   // handheld holds beyond that must not be overwritten by a download.
-  const bool whole = !db.Failed();
+  const bool engineFailed = db.Failed();
   TellUploadFailure(db);
   db.Close();
   if (UploadState().skippedRows > 0 && showMessages) {
@@ -632,8 +861,13 @@ bool ReadHandheldDatabase(bool showMessages) {
       text.Format("%d rows of the handheld database were passed over: they name no record of this unit.", skipped);
     Message(text, "Info");
   }
-  const bool changed = FinishUpload();
+  const bool changed = FinishUpload(failures, !engineFailed && stopped.IsEmpty());
+  const bool whole = !engineFailed && stopped.IsEmpty() && !failures.Failed();
+  if (!engineFailed && !whole) TellUnsavedUpload(failures, stopped);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
+  // What an area without its right left unmerged is still news at the next
+  // sync.
+  if (whole && EveryUploadRight()) KeepHandheldCopy();
   return changed && whole;
 }

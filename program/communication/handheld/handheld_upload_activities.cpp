@@ -29,6 +29,7 @@ bool Morning(const char* stored) { return FieldText(stored, 10).Find("AM") >= 0;
 
 // A time field of the row: the stored time when the row leaves it as sent.
 CString TakeTime(CDaoRecordset& rows, const char* field, const char* flagField, const char* stored) {
+  if (HandheldLeftField(rows, field) && HandheldLeftField(rows, flagField)) return FieldText(stored, 10);
   const CString text = GetFieldText(rows, field);
   const bool morning = GetFieldLong(rows, flagField) != 0;
   if (text == TimeText(stored) && morning == Morning(stored)) return FieldText(stored, 10);
@@ -39,7 +40,7 @@ CString TakeTime(CDaoRecordset& rows, const char* field, const char* flagField, 
 // A text field: the row's, cut to the record's field, when it changed.
 template <size_t N>
 CString TakeActivityText(CDaoRecordset& rows, const char* field, const char (&stored)[N]) {
-  const CString text = GetFieldText(rows, field);
+  const CString text = HandheldValue(rows, field, FieldText(stored));
   return text == FieldText(stored) ? FieldText(stored) : text.Left(static_cast<int>(N) - 1);
 }
 
@@ -50,14 +51,15 @@ bool TakeActivity(CDaoRecordset& rows, int slot) {
   CActivity& a = Activity;
   const CString type = TakeActivityText(rows, "Type", a.Type[slot]);
   const CString shownDate = HandheldShortDate(a.Date[slot]);
-  const CString dateText = GetFieldText(rows, "Date");
+  const CString dateText = HandheldValue(rows, "Date", shownDate);
   CString date = FieldText(a.Date[slot]);
   // A text that is no date keeps the activity on its day.
   if (dateText != shownDate && !GetFieldDate(rows, "Date").IsEmpty()) date = GetFieldDate(rows, "Date");
   const CString start = TakeTime(rows, "Time", "TimeAMPM", a.StartTime[slot]);
   const CString end = TakeTime(rows, "Time2", "Time2AMPM", a.EndTime[slot]);
-  const CString amountText = GetFieldText(rows, "Amount");
-  const int amount = amountText == HandheldAmount(a.Amount[slot]) ? a.Amount[slot] : CMarker.GetValue(amountText);
+  const CString shownAmount = HandheldAmount(a.Amount[slot]);
+  const CString amountText = HandheldValue(rows, "Amount", shownAmount);
+  const int amount = amountText == shownAmount ? a.Amount[slot] : CMarker.GetValue(amountText);
   const CString location = TakeActivityText(rows, "Location", a.Location[slot]);
   const CString remarks = TakeActivityText(rows, "Remarks", a.Remarks[slot]);
   if (type == FieldText(a.Type[slot]) && date == FieldText(a.Date[slot]) && start == FieldText(a.StartTime[slot]) &&
@@ -97,7 +99,8 @@ template <typename Index>
 bool TakeMarkers(CDaoRecordset& rows, const Index& index, const std::vector<bool>& marked, int32_t* values,
                  int count) {
   std::vector<char> fields(static_cast<size_t>(count) * kMarkerSize);
-  ParseString(count, kMarkerSize, GetFieldText(rows, "MarkerList"), fields.data(), "\t", true);
+  const CString shown = HandheldMarkerList(values, count);
+  ParseString(count, kMarkerSize, HandheldListValue(rows, "MarkerList", shown), fields.data(), "\t", true);
   bool changed = false;
   for (int position = 1; position <= index.Listed(); ++position) {
     const int member = index.SlotAt(position);

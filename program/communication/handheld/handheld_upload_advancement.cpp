@@ -43,8 +43,13 @@ bool PartialsDiffer(const ADVANCEMENT& before, const ADVANCEMENT& after) {
                      end - first) != 0;
 }
 
-// Entry n of a "PartialMB" row as the download wrote it from the record.
+// Entry n of a "PartialMB" row as the download wrote it from the record, or
+// as the handheld was given it.
 bool PartialEntryAsSent(CDaoRecordset& rows, int n, const ADVANCEMENT& shown) {
+  bool left = true;
+  for (const char* format : {"Badge%d", "Badge%dReqt", "Badge%dStartdate", "Badge%dLastProgress", "Badge%dYear"})
+    left = left && HandheldLeftField(rows, FieldName(format, n + 1));
+  if (left) return true;
   if (GetFieldLong(rows, FieldName("Badge%d", n + 1)) != shown.PartialBadge[n]) return false;
   CString flags;
   for (int k = 0; k < PARTIAL_FLAGS; ++k) flags += shown.PartialFlags[n][k] ? '1' : '0';
@@ -76,7 +81,7 @@ const ADVANCEMENT& ShownAdvancement(int key, const ADVANCEMENT& current) {
 void ReadDateList(CDaoRecordset& rows, const char* field, char (*dates)[9], int count, int rankSlot, int scout,
                   const char (*shown)[9]) {
   if (!shown) shown = dates;
-  const CString list = GetFieldText(rows, field);
+  const CString list = HandheldListValue(rows, field, HandheldDateList(shown[0], count));
   std::vector<char> fields(static_cast<size_t>(count) * 9);
   ParseString(count, 9, list, fields.data(), "\t", true);
   const int working = rankSlot > 0 ? WorkingRankSlot() : 0;
@@ -126,7 +131,9 @@ bool MergeMeritBadges(CDaoDatabase& db) {
   return ForEachRow(db, "MeritBadges", RecordsOnFile(Advancement.Catalogue), [](CDaoRecordset& rows, int key) {
     if (!Advancement.Read(key)) return false;
     std::vector<char> fields(static_cast<size_t>(kBadgeFields) * kBadgeFieldSize);
-    ParseString(kBadgeFields, kBadgeFieldSize, GetFieldText(rows, "BadgeList"), fields.data(), "\t", true);
+    // A badge the handheld was given as placed earlier is not its news.
+    ParseString(kBadgeFields, kBadgeFieldSize, HandheldListValue(rows, "BadgeList", CString()), fields.data(), "\t",
+                true);
     bool placed = false;
     CDate8 reader;
     for (int n = 1; n < kBadgeFields; ++n) {

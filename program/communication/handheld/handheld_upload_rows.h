@@ -2,6 +2,8 @@
 // as they stood before it, and the walk over a table's rows.
 #pragma once
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,11 @@ struct UPLOAD_SNAPSHOT {
   std::map<int, SEA_SCOUT> seaScouts;
 };
 
+// Rows of a handheld database as texts: per table (names without regard to
+// case) the rows by key, each its fields by name.
+using HANDHELD_ROW = std::unordered_map<std::string, CString, DaoNameHash, DaoNameEqual>;
+using HANDHELD_ROWS = std::unordered_map<std::string, std::map<int, HANDHELD_ROW>, DaoNameHash, DaoNameEqual>;
+
 // What one upload has found so far.
 struct UPLOAD_STATE {
   // Rows whose key names no record (the desktop writes none such).
@@ -46,6 +53,10 @@ struct UPLOAD_STATE {
   // An activity or its attendance changed.
   bool activitiesChanged = false;
   UPLOAD_SNAPSHOT snapshot;
+  // The kept copy of what the handheld was given (none when there is no
+  // copy), and its row of the row being merged.
+  HANDHELD_ROWS sent;
+  const HANDHELD_ROW* sentRow = nullptr;
 };
 
 UPLOAD_STATE& UploadState();
@@ -67,6 +78,9 @@ const T* Snapshot(const std::map<int, T>& records, int key) {
   return found == records.end() ? nullptr : &found->second;
 }
 
+// The kept copy's row of the table with the key, null when it has none.
+const HANDHELD_ROW* SentRow(const char* table, int key);
+
 // Visits the rows of a table whose keys name one of count records and hands
 // each key to merge until it returns false. Rows of the negative keys are the
 // desktop's own lists; keys past the records (count: RecordsOnFile of the
@@ -86,10 +100,25 @@ bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
       ++UploadState().skippedRows;
       continue;
     }
-    if (!merge(rows, key)) return false;
+    UploadState().sentRow = SentRow(table, key);
+    const bool merged = merge(rows, key);
+    UploadState().sentRow = nullptr;
+    if (!merged) return false;
   }
   return true;
 }
+
+// A field of the row being merged as the merge takes it: shown (the record's
+// value as the download writes it) where the handheld left the field as it
+// was given, so the desktop's later change stays; else the row's text.
+// Without a kept row, the row's text.
+CString HandheldValue(CDaoRecordset& rows, const char* field, const CString& shown);
+// The same for a list of tab-separated entries in fixed places, entry by
+// entry.
+CString HandheldListValue(CDaoRecordset& rows, const char* field, const CString& shown);
+// Whether the handheld left the field as it was given (false without a kept
+// row).
+bool HandheldLeftField(CDaoRecordset& rows, const char* field);
 
 // The keys of a table's rows that name one of count records.
 std::vector<int> TableKeys(CDaoDatabase& db, const char* table, int count);

@@ -74,6 +74,17 @@ CString HandheldMarker(int value) {
   return CMarker.Display(value, false);
 }
 
+CString HandheldMarkerList(const int32_t* values, int count) {
+  std::string list;
+  list.reserve(static_cast<size_t>(count) * 2);
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) list += '\t';
+    // Most members were not there: 0 shows as nothing.
+    if (values[i] != 0) list += HandheldMarker(values[i]).str();
+  }
+  return CString(std::move(list));
+}
+
 CString HandheldAmount(int value) { return CAmount.Display(value, false); }
 
 CString HandheldRequirementItem(const char* shortText, const char* longText) {

@@ -34,6 +34,8 @@ void SetHandheldPhone(CDaoRecordset& rows, const char* labelField, const char* a
 CString HandheldEmailPair(const char* first, const char* second);
 // An attendance value as the marker box shows it.
 CString HandheldMarker(int value);
+// count attendance values as markers joined by tabs.
+CString HandheldMarkerList(const int32_t* values, int count);
 // An activity's amount as the activity form shows it, with its decimal.
 CString HandheldAmount(int value);
 // Short text, tab, long text (the short text again when there is none); tabs

@@ -265,6 +265,40 @@ TEST(DaoDatabase, TheFileIsOwnerOnlyAndNeverMadeTwice) {
   EXPECT_EQ(ReadBytes(target), "mine");
 }
 
+// A copy holds the database's pages and nothing the file grew past them,
+// replaces an older copy whole, is private and never written through a link
+// left in its work file's place.
+TEST(DaoDatabase, ACopyHoldsTheDatabaseAloneAndReplacesTheOldOneWhole) {
+  CString path = NewDatabase("copied", [](CDaoDatabase& db) {
+    for (int key : {7, 3}) AddRow(db, key, [](CDaoRecordset&) {});
+  });
+  ASSERT_EQ(::truncate(path, off_t{64} << 20), 0);
+  const CString copy = path + ".sent";
+  ASSERT_TRUE(WriteBytes(copy, "the older copy"));
+  const CString target = JoinPath(PathFolder(path), "elsewhere.txt");
+  ASSERT_TRUE(WriteBytes(target, "mine"));
+  ASSERT_EQ(symlink(target, ReplacementTempPath(copy)), 0);
+  {
+    CDaoDatabase db;
+    ASSERT_TRUE(db.Open(path, false, true));
+    ASSERT_TRUE(db.SaveCopy(copy)) << db.ErrorText().str();
+    EXPECT_FALSE(db.SaveCopy(JoinPath(PathFolder(path), "no-such-folder/handheld.qv4.sent")));
+  }
+  EXPECT_EQ(ReadBytes(target), "mine");
+  EXPECT_FALSE(FileExists(ReplacementTempPath(copy)));
+  struct stat info {};
+  ASSERT_EQ(stat(copy, &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_LT(info.st_size, 1 << 20);
+  CDaoDatabase kept;
+  ASSERT_TRUE(kept.Open(copy, false, true));
+  CDaoRecordset rows(&kept);
+  ASSERT_TRUE(rows.Open(dbOpenTable, "MBList"));
+  std::vector<int> keys;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) keys.push_back(rows.GetFieldValue("ZELRecno").lVal);
+  EXPECT_EQ(keys, (std::vector<int>{7, 3}));
+}
+
 // No database at all, or another program's, is not a handheld database;
 // nothing calls it damaged.
 TEST(DaoDatabase, AFileOfAnotherKindIsNotOpened) {

@@ -4,13 +4,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/process.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/communication/handheld/handheld_schema.h"
+#include "program/communication/handheld/handheld_sync_dlg.h"
+#include "program/communication/handheld/handheld_transfer_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/advancement_records.h"
 #include "program/records/preferences.h"
@@ -43,6 +47,32 @@ class HandheldTest : public AdultsTest {
   }
 
   static CString Handheld(const char* file) { return JoinPath(HandheldFolder(), file); }
+
+  // Runs the transfer dialog with the script; it closes with Close afterwards.
+  static void RunDialog(const DialogScript& script) {
+    ExpectDialog(CHikoraTransferDlg::IDD, [&script](CHeadlessUser& user) {
+      script(user);
+      user.Click(IDCANCEL);
+    });
+    CHikoraTransferDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(PendingDialogScripts(), 0);
+  }
+
+  // The wait for a Palm's HotSync, ended with answer; before an OK, hotSync
+  // does what the handheld's sync software does to the database.
+  static void ExpectPalmWait(int answer = IDOK, std::function<void()> hotSync = {}) {
+    ExpectDialog(CHikoraSyncDlg::IDD, [answer, hotSync](CHeadlessUser& wait) {
+      EXPECT_EQ(wait.Text(CHikoraSyncDlg::IDC_WAIT_TEXT),
+                "Quorvane will now add QV-Hikora to your conduit list for synchronization. Please wait for your "
+                "HotSync Manager to restart and then sync your handheld.");
+      EXPECT_FALSE(wait.IsVisible(IDCANCEL));
+      EXPECT_TRUE(wait.IsVisible(CHikoraSyncDlg::IDC_TRADEMARK));
+      if (answer != IDOK) return wait.Escape();
+      if (hotSync) hotSync();
+      wait.Click(IDOK);
+    });
+  }
 
   // One table's rows as the sqlite3 shell gives them: the key, then each
   // field's quoted value in the table's order ("NULL" for none).

@@ -21,9 +21,6 @@ namespace {
 
 using T = CHikoraTransferDlg;
 
-const char kPalmWait[] =
-    "Quorvane will now add QV-Hikora to your conduit list for synchronization. Please wait for your HotSync Manager "
-    "to restart and then sync your handheld.";
 const std::string kUpdateLists =
     "Update Advancement Requirements: If this is your first time downloading your data to Hikora in Quorvane 2008, "
     "you should now synchronize your data to ensure that the new advancement requirements lists have been updated.";
@@ -49,29 +46,6 @@ class HandheldTransfer : public HandheldTest {
     const CString path = Handheld(name);
     ASSERT_TRUE(WriteBytes(path, "#!/bin/sh\n" + script));
     ASSERT_EQ(chmod(path, 0700), 0);
-  }
-
-  // Runs the dialog with the script; it closes with Close afterwards.
-  static void RunDialog(const DialogScript& script) {
-    ExpectDialog(T::IDD, [&script](CHeadlessUser& user) {
-      script(user);
-      user.Click(IDCANCEL);
-    });
-    T dialog;
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(PendingDialogScripts(), 0);
-  }
-
-  static void ExpectPalmWait(int answer = IDOK) {
-    ExpectDialog(CHikoraSyncDlg::IDD, [answer](CHeadlessUser& wait) {
-      EXPECT_EQ(wait.Text(CHikoraSyncDlg::IDC_WAIT_TEXT), kPalmWait);
-      EXPECT_FALSE(wait.IsVisible(IDCANCEL));
-      EXPECT_TRUE(wait.IsVisible(CHikoraSyncDlg::IDC_TRADEMARK));
-      if (answer == IDOK)
-        wait.Click(IDOK);
-      else
-        wait.Escape();
-    });
   }
 
   static void ExpectSuccess(const char* text) {

@@ -275,6 +275,7 @@ TEST_F(HandheldUpload, APhoneChangedOnTheHandheld) {
 TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
+  KeepHandheldCopy();  // as the handheld took it
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE AdultAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE Varsity SET Letter = '' WHERE ZELRecno = 0");
@@ -289,6 +290,12 @@ TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   EXPECT_TRUE(AdultAwards().empty());
   ASSERT_TRUE(Varsity.Read(kScout));
   EXPECT_STREQ(Varsity.RequirementDate[0], "19250601");
+  // What was left is still news to the next sync by a user with the right.
+  std::memcpy(Preferences.DataAccessPassword, DBAccess.Password[0], sizeof Preferences.DataAccessPassword);
+  Upload();
+  EXPECT_TRUE(ScoutAwards().empty());
+  ASSERT_TRUE(Varsity.Read(kScout));
+  EXPECT_STREQ(Varsity.RequirementDate[0], "");
 }
 
 TEST_F(HandheldUpload, AHandheldOfAnotherVersionIsRefusedAndNothingMerged) {
@@ -588,10 +595,12 @@ TEST_F(HandheldUpload, ADatabaseFileFarLargerThanMemoryIsReadOnlyAsFarAsItsPages
   ASSERT_TRUE(WriteHandheldDatabase(false));
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
   ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kTebibyte)), 0);
-  // The cleared award list comes in as from any database.
+  // The cleared award list comes in as from any database, and the copy kept
+  // of it holds its pages only.
   Upload();
   EXPECT_TRUE(MessageBoxLines().empty());
   EXPECT_TRUE(ScoutAwards().empty());
+  EXPECT_LT(std::filesystem::file_size(HandheldSentCopyPath().str()), uintmax_t{16} << 20);
   std::remove(path.c_str());
 }
 

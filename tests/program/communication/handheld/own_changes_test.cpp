@@ -1,0 +1,362 @@
+// The upload takes back only the handheld's own changes, to the unit's own
+// members, and offers no download over what it could not save: files of
+// another unit or of an older download, and data files that refuse writes,
+// each through the Sync window as the leader meets them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "program/records/advancement_definitions.h"
+#include "tests/program/communication/handheld/upload_fixture.h"
+#include "tests/support/small_disk.h"
+
+namespace {
+
+using T = CHikoraTransferDlg;
+
+const char kBackupWarning[] = "Synchronizing Data Files: Synchronizing data files is a very complicated procedure.";
+const char kDownloadOffer[] = "Download Handheld: ";
+const char kUnsavedStart[] = "Handheld Database: Not everything from your handheld was loaded: ";
+const char kUnsavedEnd[] =
+    "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they are not "
+    "overwritten.";
+
+std::string Foreign(const std::string& member) {
+  return "Handheld Database: Nothing was loaded from your handheld: " + member +
+         ". The file seems to come from another unit's download or from an older one.";
+}
+
+std::vector<std::string> Entries(std::string list) {
+  if (!list.empty() && list.back() == '\n') list.pop_back();
+  std::vector<std::string> entries;
+  for (size_t start = 0;;) {
+    const size_t tab = list.find('\t', start);
+    entries.push_back(list.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return entries;
+    start = tab + 1;
+  }
+}
+
+// The fields the two sides change, as the records hold them after a sync.
+struct MERGED {
+  std::string scoutEmail, doctor, motherPhone, motherEmail, adultEmail, counselorPhone1, counselorPhone2, date1,
+      date2, location, remarks;
+  int carl = 0, eve = 0;
+  size_t awards = 0, courses = 0;
+  bool operator==(const MERGED&) const = default;
+};
+
+inline void PrintTo(const MERGED& s, std::ostream* out) {
+  *out << s.scoutEmail << "|" << s.doctor << "|" << s.motherPhone << "|" << s.motherEmail << "|" << s.adultEmail
+       << "|" << s.counselorPhone1 << "|" << s.counselorPhone2 << "|" << s.date1 << "|" << s.date2 << "|"
+       << s.location << "|" << s.remarks << "|" << s.carl << "|" << s.eve << "|" << s.awards << "|" << s.courses;
+}
+
+class HandheldOwnChanges : public HandheldUpload {
+ protected:
+  void SetUp() override {
+    HandheldUpload::SetUp();
+    Preferences.HandheldListsPending = 0;
+    handheld = MakeTempFolder("handheld-side");
+  }
+
+  // The Download button: the handheld takes the file, and the kept copy is
+  // what it took.
+  void DownloadThroughWindow() {
+    RunDialog([](CHeadlessUser& user) {
+      ExpectPalmWait();
+      user.Click(T::IDC_DOWNLOAD);
+    });
+    ASSERT_EQ(Content(HandheldSentCopyPath()), Content(HandheldDatabasePath()));
+    // Members' medical data: private, as the database is.
+    struct stat kept {};
+    ASSERT_EQ(stat(HandheldSentCopyPath(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 0777, 0600u);
+    ClearMessageBoxes();
+  }
+
+  // A case of a table: after the first, the fixture afresh; each begins with
+  // a download the handheld takes. The copy kept of it.
+  std::string StartCase(bool first) {
+    if (!first) {
+      TearDown();
+      SetUp();
+    }
+    DownloadThroughWindow();
+    return ReadBytes(HandheldSentCopyPath());
+  }
+
+  // A database's tables and rows as the sqlite3 shell dumps them.
+  static std::string Content(const CString& file) { return SqliteQuery(file.str(), ".dump"); }
+
+  // The handheld's own database: the file it took, edited there.
+  CString HandheldSide(const std::vector<std::string>& edits) {
+    const CString side = JoinPath(handheld, "handheld.qv4");
+    EXPECT_TRUE(CopyFileTo(HandheldDatabasePath(), side));
+    for (const std::string& sql : edits) EXPECT_EQ(SqliteQuery(side.str(), sql + ";"), "");
+    return side;
+  }
+
+  // The Sync button; the HotSync puts the handheld's database in place.
+  // reload: the upload gets as far as reopening the data set.
+  static void SyncThroughWindow(const CString& side, bool reload, int downloadAnswer = IDNO) {
+    RunDialog([&](CHeadlessUser& user) {
+      user.AnswerNextBox(IDYES);  // the warning
+      ExpectPalmWait(IDOK, [&] {
+        ASSERT_TRUE(CopyFileTo(side, HandheldDatabasePath()));
+        if (reload) ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& loading) { loading.Wait(500); });
+      });
+      user.AnswerNextBox(downloadAnswer);
+      user.Click(T::IDC_SYNC);
+    });
+  }
+
+  // A list field of a handheld database's row with its entry n set.
+  static std::string SetEntry(const CString& file, const char* table, const char* field, int key, size_t n,
+                              const std::string& entry) {
+    std::vector<std::string> entries = Entries(SqliteQuery(
+        file.str(), std::string("SELECT ") + field + " FROM " + table + " WHERE ZELRecno = " + std::to_string(key)));
+    if (entries.size() <= n) entries.resize(n + 1);
+    entries[n] = entry;
+    std::string list;
+    for (size_t i = 0; i < entries.size(); ++i) list += (i > 0 ? "\t" : "") + entries[i];
+    return std::string("UPDATE ") + table + " SET " + field + " = " + Quoted(list) +
+           " WHERE ZELRecno = " + std::to_string(key);
+  }
+
+  // Where the Tenderfoot requirements' dates begin.
+  static int Tenderfoot() { return AdvancementDefinitions().RankFirstReq[2]; }
+
+  // What the leader changes on the desktop after the download.
+  void ChangeOnDesktop() {
+    ASSERT_TRUE(ScoutData.Read(kScout));
+    CopyText(ScoutData.Email1, "carl@desk.example");
+    ASSERT_TRUE(ScoutData.Write(kScout));
+    ASSERT_TRUE(ParentData.Read(kFamily));
+    CopyText(ParentData.Parent[0].Phone[0].Number, "555-7001");
+    ASSERT_TRUE(ParentData.Write(kFamily));
+    ASSERT_TRUE(AdultData.Read(kAdult));
+    CopyText(AdultData.Email1, "pat@desk.example");
+    AdultData.AddTraining("WB", "20240515");
+    ASSERT_TRUE(AdultData.Write(kAdult));
+    ASSERT_TRUE(MBCData.Read(kCounselor));
+    CopyText(MBCData.Phone[1].Number, "555-7002");
+    ASSERT_TRUE(MBCData.Write(kCounselor));
+    ASSERT_TRUE(Advancement.Read(kScout));
+    CopyText(Advancement.RequirementDate[Tenderfoot()], "20240520");
+    Advancement.AddAward("Mile Swim BSA", "20240525", 0);
+    ASSERT_TRUE(Advancement.Write(kScout, CString(), true));
+    ASSERT_TRUE(Activity.Read());
+    CopyText(Activity.Location[campout], "Camp Pine");
+    ASSERT_TRUE(Activity.Write());
+    ASSERT_TRUE(Attend.Read(campout));
+    Attend.Value[kScout] = 20;
+    ASSERT_TRUE(Attend.Write(campout));
+  }
+
+  // What the leader changes on the handheld: other fields of the same
+  // records, the adult's e-mail as on the desktop, and other entries of the
+  // same lists.
+  std::vector<std::string> HandheldEdits(const CString& file) {
+    return {"UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 0",
+            "UPDATE Parents SET Parent1Email = 'mary@hand.example' WHERE ZELRecno = 0",
+            "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+            "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0",
+            SetEntry(file, "Advancement", "Tenderfoot", kScout, 1, "05/21/24"),
+            "UPDATE Activities SET Remarks = 'Bring boots' WHERE ZELRecno = " + std::to_string(campout),
+            SetEntry(file, "ScoutAttend", "MarkerList", campout, kEagle, "")};
+  }
+
+  MERGED Records() {
+    MERGED s;
+    EXPECT_TRUE(ScoutData.Read(kScout));
+    s.scoutEmail = ScoutData.Email1;
+    s.doctor = ScoutData.Doctor;
+    EXPECT_TRUE(ParentData.Read(kFamily));
+    s.motherPhone = ParentData.Parent[0].Phone[0].Number;
+    s.motherEmail = ParentData.Parent[0].Email1;
+    EXPECT_TRUE(AdultData.Read(kAdult));
+    s.adultEmail = AdultData.Email1;
+    for (const auto& code : AdultData.TrainingCode) s.courses += code[0] ? 1 : 0;
+    EXPECT_TRUE(MBCData.Read(kCounselor));
+    s.counselorPhone1 = MBCData.Phone[0].Number;
+    s.counselorPhone2 = MBCData.Phone[1].Number;
+    EXPECT_TRUE(Advancement.Read(kScout));
+    s.date1 = Advancement.RequirementDate[Tenderfoot()];
+    s.date2 = Advancement.RequirementDate[Tenderfoot() + 1];
+    s.awards = ScoutAwards().size();
+    EXPECT_TRUE(Activity.Read());
+    s.location = Activity.Location[campout];
+    s.remarks = Activity.Remarks[campout];
+    EXPECT_TRUE(Attend.Read(campout));
+    s.carl = Attend.Value[kScout];
+    s.eve = Attend.Value[kEagle];
+    return s;
+  }
+  // The desktop's changes and the handheld's together; the adult's e-mail,
+  // changed on both, as the handheld has it.
+  static MERGED BothChanges() {
+    return {"carl@desk.example", "Dr. Hill", "555-7001", "mary@hand.example", "pat@hand.example",
+            "555-8001", "555-7002", "20240520", "20240521", "Camp Pine", "Bring boots", 20, 0, 3, 4};
+  }
+
+  CString handheld;
+};
+
+// A handheld that took an older download of the unit brings back what it
+// changed; what the desktop changed since stays, and a field both changed
+// takes the handheld's value.
+TEST_F(HandheldOwnChanges, AnOlderDownloadBringsBackOnlyWhatTheHandheldChanged) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadThroughWindow();
+  const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+  ChangeOnDesktop();
+  SyncThroughWindow(side, true);
+  EXPECT_EQ(Records(), BothChanges());
+  // What the sync read back is the measure of the next one.
+  EXPECT_EQ(Content(HandheldSentCopyPath()), Content(side));
+  for (const std::string& box : MessageBoxLines()) EXPECT_NE(box.rfind(kDownloadOffer, 0), 0u) << box;
+}
+
+// A file kept from before copies were kept merges as it always did: the
+// handheld's value of each field it holds comes in.
+TEST_F(HandheldOwnChanges, WithoutAKeptCopyEveryFieldTheHandheldHoldsComesBack) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  ASSERT_TRUE(WriteHandheldDatabase(false));
+  for (const std::string& sql : HandheldEdits(HandheldDatabasePath())) Edit(sql);
+  ChangeOnDesktop();
+  ASSERT_FALSE(FileExists(HandheldSentCopyPath()));
+  Upload();
+  MERGED expected = BothChanges();
+  expected.scoutEmail = "";
+  expected.motherPhone = "555-0101";
+  expected.counselorPhone2 = "555-0202";
+  expected.date1 = "";
+  expected.location = "Camp Wood";
+  expected.carl = 15;
+  expected.awards = 2;
+  expected.courses = 3;
+  EXPECT_EQ(Records(), expected);
+}
+
+// A file whose rows name other members (another unit's download on the
+// handheld shared by two units, or one row of it) changes nothing and
+// names the first stranger.
+TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStranger) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    std::vector<std::string> edits;
+    std::string box;
+    bool evesRecordCleared = false;  // as a deletion on the desktop since the download leaves it
+  } cases[] = {
+      {{"UPDATE Scouts SET Name = 'Walker, Daniel', Doctor = 'Dr. Walker', Allergies = 'Bees' WHERE ZELRecno = 0"},
+       Foreign("its scout \"Walker, Daniel\" is \"Baker, Carl\" in this unit")},
+      {{"UPDATE Scouts SET Name = 'Unit1, Scout' || ZELRecno, Email = 'unit1@example.org', Allergies = 'Dust'",
+        "UPDATE Parents SET HomePhone = '555-1111', Parent1Email = 'unit1@example.org'",
+        "UPDATE Adults SET Name = 'Unit1, Adult' || ZELRecno, Doctor = 'Dr. One'",
+        "UPDATE MBC SET Name = 'Unit1, Counselor', Email = 'unit1@example.org'",
+        "UPDATE Advancement SET Scout = '01/02/20'", "UPDATE Activities SET Location = 'Unit 1 Hall'"},
+       Foreign("its scout \"Unit1, Scout0\" is \"Baker, Carl\" in this unit")},
+      {{"UPDATE Adults SET Name = 'Walker, Sue', Allergies = 'Bees' WHERE ZELRecno = 1"},
+       Foreign("its adult \"Walker, Sue\" is \"Baker, Mary\" in this unit")},
+      {{"UPDATE MBC SET Name = 'Walker, Tom', Email = 'tom@walker.example'"},
+       Foreign("its merit badge counselor \"Walker, Tom\" is \"Adams, Pat\" in this unit")},
+      {{"UPDATE Scouts SET Email = 'eve@young.example'"},
+       Foreign("its scout \"Young, Eve\" is no scout of this unit"),
+       true},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.box);
+    const std::string sent = StartCase(&c == cases);
+    const CString side = HandheldSide(c.edits);
+    if (c.evesRecordCleared) {
+      ScoutData.Reset();
+      ASSERT_TRUE(ScoutData.Write(kEagle));
+    }
+    const auto before = DataFiles();
+    SyncThroughWindow(side, false);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    EXPECT_EQ(boxes[1], c.box);
+    const auto after = DataFiles();
+    for (const auto& [name, bytes] : before) EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
+    EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == ReadBytes(side));
+    EXPECT_TRUE(ReadBytes(HandheldSentCopyPath()) == sent);
+  }
+}
+
+// Data files that refuse the merge's writes: no download is offered over
+// the handheld's changes, its file stays, and one box says what was not
+// saved and why.
+TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  struct CASE {
+    const char* name;
+    const char* file;  // the file the box names
+    const char* cause;
+    const char* stopped;  // what the box says was not loaded, empty for nothing
+  } cases[] = {
+      {"a read-only family file", "ParentData.qv4", "The disk is read-only, so nothing can be saved on it.",
+       "scouts and families"},
+      {"a read-only data folder", "ScoutData.qv4", "The disk is read-only, so nothing can be saved on it.",
+       "scouts and families, merit badges, adults"},
+      {"a full disk", "ActivityTotals.qv4", "The disk is full. Make room on it and try again.", ""},
+  };
+  std::string skipped;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string sent = StartCase(&c == cases);
+    // E-mails, phones and a badge earned: a merge that saved would place the
+    // badge and offer a download.
+    const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
+    ASSERT_FALSE(badge.empty());
+    const CString side = HandheldSide(
+        {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
+         "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24")});
+    const std::string handheldFile = ReadBytes(side);
+    std::unique_ptr<CReadOnlyMount> readOnly;
+    std::unique_ptr<CSmallDisk> disk;
+    const std::string name = c.name;
+    CString folder = active;
+    if (name == "a read-only family file") readOnly = std::make_unique<CReadOnlyMount>(Path(active, "ParentData.qv4"));
+    if (name == "a read-only data folder") readOnly = std::make_unique<CReadOnlyMount>(active);
+    if (name == "a full disk") {
+      disk = std::make_unique<CSmallDisk>("handheld-full", 64 << 20);
+      if (disk->Available()) {
+        folder = JoinPath(disk->Folder(), "unit");
+        std::filesystem::copy(active.str(), folder.str());
+        CopyText(FileDir[1], folder);
+        ASSERT_TRUE(disk->Fill());
+      }
+    }
+    if ((readOnly && !readOnly->Available()) || (disk && !disk->Available())) {
+      skipped += std::string(c.name) + ": " + (readOnly ? readOnly->Hint() : disk->Hint()) + "; ";
+      ClearMessageBoxes();
+      continue;
+    }
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    std::string expected = kUnsavedStart + Path(folder, c.file).str() + " could not be saved.\n\n" + c.cause;
+    if (c.stopped[0]) expected += std::string("\n\nNot loaded: ") + c.stopped + ".";
+    EXPECT_EQ(boxes[1], expected + kUnsavedEnd);
+    EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
+    EXPECT_TRUE(ReadBytes(HandheldSentCopyPath()) == sent);
+    readOnly.reset();
+    if (disk) {
+      CopyText(FileDir[1], active);
+      disk.reset();
+    }
+  }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+}  // namespace
