@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "program/records/scout_data.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -138,5 +140,73 @@ TEST_F(StartUpTest, ARenamingKilledHalfWayIsFinishedByTheNextStart) {
       EXPECT_NE(std::find(named.begin(), named.end(), name), named.end()) << name;
   }
 }
+
+// A set that is whole but cannot be used where it is: named in upper case
+// on a disk that cannot be written, or beside another set's files in
+// another case. The start says what stands in the way in one box, calls
+// nothing damaged, and every file stays as it was.
+struct UNUSABLE_SET {
+  const char* What;
+  bool ReadOnlyDisk;
+  const char* Words;
+};
+
+const UNUSABLE_SET kUnusableSets[] = {
+    {"files in upper case on a read-only disk", true,
+     "It is named \"SCOUTINDEX.QV4\" here and could not be given the name Quorvane reads. The disk is read-only"},
+    {"another set's files in upper case beside it", false,
+     "holds both SCOUTINDEX.QV4 and ScoutIndex.qv4: one file under two spellings"},
+};
+
+class UnusableSetStart : public StartUpTest, public ::testing::WithParamInterface<UNUSABLE_SET> {};
+
+TEST_P(UnusableSetStart, IsToldInOneBoxAndLeftAsItIs) {
+  const UNUSABLE_SET& set = GetParam();
+  MakeDataSet();
+  UsePassword("chief");
+  if (set.ReadOnlyDisk) {
+    Respell(DataFolder(), ::toupper);
+  } else {
+    for (const std::string& name : SetFileNames(DataFolder())) {
+      std::string other = name;
+      for (char& c : other) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      ASSERT_TRUE(WriteBytes(JoinPath(DataFolder(), other.c_str()), "another set's " + name));
+    }
+  }
+  const auto before = FolderBytes(DataFolder());
+  std::unique_ptr<CReadOnlyMount> mount;
+  if (set.ReadOnlyDisk) {
+    mount = std::make_unique<CReadOnlyMount>(DataFolder());
+    if (!mount->Available()) GTEST_SKIP() << mount->Hint();
+  }
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDYES);
+  // Nothing is loaded.
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_TRUE(DataFilesDamaged);
+    user.Close();
+  });
+  mount.reset();
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(MessageBoxLines());
+  EXPECT_EQ(boxes[0].second, "Data Files");
+  EXPECT_NE(boxes[0].first.find(set.Words), std::string::npos) << boxes[0].first;
+  EXPECT_EQ(boxes[1].second, "Fatal Error");
+  for (const auto& [text, caption] : boxes) {
+    std::string words = text + caption;
+    std::transform(words.begin(), words.end(), words.begin(), ::tolower);
+    EXPECT_EQ(words.find("damaged data"), std::string::npos) << text;
+    EXPECT_EQ(words.find("restore your"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(FolderBytes(DataFolder()) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets),
+                         [](const ::testing::TestParamInfo<UNUSABLE_SET>& info) {
+                           std::string name = info.param.What;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -755,16 +755,6 @@ TEST_F(StartUpTest, AConversionStatusThatIsNoFileHoldsNoStart) {
   }
 }
 
-// Every file below the folder with its bytes; the lock a running copy keeps
-// there is not data.
-std::map<std::string, std::string> FolderBytes(const CString& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString()))
-    if (entry.is_regular_file() && entry.path().filename() != ".quorvane.lock")
-      files[entry.path().string()] = ReadBytes(entry.path().c_str());
-  return files;
-}
-
 // The names of the files added, removed or changed since before.
 std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before, const CString& folder) {
   std::map<std::string, std::string> after = FolderBytes(folder);
