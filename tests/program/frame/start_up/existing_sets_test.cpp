@@ -2,8 +2,12 @@
 // copy from another system leaves them, and a scout listed without a name,
 // as imports wrote him before they asked for one. Each reaches the start's
 // questions, and so does the next start.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -199,6 +203,44 @@ TEST_P(UnusableSetStart, IsToldInOneBoxAndLeftAsItIs) {
     EXPECT_EQ(words.find("restore your"), std::string::npos) << text;
   }
   EXPECT_TRUE(FolderBytes(DataFolder()) == before);
+}
+
+// A set copied with another account's rights (sudo cp): the user may not
+// read its files. The start says so and what helps, in one box; it offers
+// no restore over data that are whole, and changes nothing.
+TEST_F(StartUpTest, ASetOfAnotherAccountIsToldAsOneTheUserMayNotRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are given to another account";
+  MakeDataSet();
+  UsePassword("chief");
+  const std::vector<std::string> names = SetFileNames(DataFolder());
+  for (const std::string& name : names) {
+    const CString path = JoinPath(DataFolder(), name.c_str());
+    ASSERT_EQ(chown(path, 65534, 65534), 0);
+    ASSERT_EQ(chmod(path, 0600), 0);
+  }
+  const auto before = FolderBytes(DataFolder());
+  const int result = RunWithoutFileRights([&] {
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDYES);
+    bool damaged = false;
+    RunProgram([&damaged](CHeadlessUser& user) {
+      damaged = DataFilesDamaged;
+      user.Close();
+    });
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 2 && boxes[0].second == "Data Files" &&
+                      boxes[0].first.find("cannot be used.\n\nYou do not have permission to read it. Ask its owner or "
+                                          "an administrator to give you the right to read the data files, then start "
+                                          "Quorvane again.\n\nThe file is not damaged") != std::string::npos &&
+                      boxes[1].second == "Fatal Error";
+    // A child's failures reach the test only as its exit code: they are shown here.
+    if (!told)
+      for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return (told ? 0 : 1) | (damaged ? 0 : 2);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(FolderBytes(DataFolder()) == before);
+  for (const std::string& name : names) chown(JoinPath(DataFolder(), name.c_str()), 0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets),
