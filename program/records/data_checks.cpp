@@ -229,13 +229,11 @@ class CSetCheck {
   }
 
   // A file that cannot be opened for want of the right to read it is no
-  // damage: nothing is wrong with its bytes.
+  // damage: nothing is wrong with its bytes. Asked without opening it: the
+  // start reads each file once.
   bool CheckReadable(SET_FILE file) {
-    const int fd = OpenPlainFile(Path(file));
-    if (fd >= 0) {
-      ::close(fd);
+    if (::faccessat(AT_FDCWD, Path(file), R_OK, AT_EACCESS) == 0)
       return true;
-    }
     const int error = errno;
     if (error != EACCES && error != EPERM)
       return Damaged(file, FileFailureWords(error));
