@@ -107,14 +107,15 @@ TEST_P(ExistingSetStart, ReachesTheStartsQuestionsNowAndNextTime) {
   }
 }
 
-std::string SetName(const ::testing::TestParamInfo<EXISTING_SET>& info) {
+template <class Set>
+std::string SetName(const ::testing::TestParamInfo<Set>& info) {
   std::string name = info.param.What;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName);
+INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName<EXISTING_SET>);
 
 
 // The renaming killed after some of the files: the next start renames the
@@ -243,12 +244,6 @@ TEST_F(StartUpTest, ASetOfAnotherAccountIsToldAsOneTheUserMayNotRead) {
   for (const std::string& name : names) chown(JoinPath(DataFolder(), name.c_str()), 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets),
-                         [](const ::testing::TestParamInfo<UNUSABLE_SET>& info) {
-                           std::string name = info.param.What;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets), SetName<UNUSABLE_SET>);
 
 }  // namespace

@@ -730,11 +730,16 @@ TEST_P(UnusableDataTest, IsToldAsWhatStandsInTheWayNotAsDamage) {
                               " cannot be used.\n\n" + std::string(damage.Problem) +
                               "\n\nThe file is not damaged, and Quorvane has not changed any of your data files: "
                               "do not restore a backup over them, which would put older data in their place.";
+    // An archive or a set received from outside is told the same way.
+    const std::string received(ReceivedDamageText("archive in " + folder, damage, "It has not been opened."));
     const bool named = std::string(damage.File) == test.Reported && damage.Error == test.Error &&
-                       std::string(damage.Problem).find(test.Words) == 0;
+                       std::string(damage.Problem).find(test.Words) == 0 &&
+                       received.find("The archive in " + std::string(folder) + " cannot be used as it is: its file \"" +
+                                     test.Reported + "\" is not damaged") == 0;
     // A child's failures reach the test only as its exit code: they are shown here.
     if (!named || !told) {
-      std::fprintf(stderr, "found %s: %s (%d)\n", damage.File.GetString(), damage.Problem.GetString(), damage.Error);
+      std::fprintf(stderr, "found %s: %s (%d)\n%s\n", damage.File.GetString(), damage.Problem.GetString(),
+                   damage.Error, received.c_str());
       for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
     return (found ? 0 : 1) | (named ? 0 : 2) | (told ? 0 : 4);
