@@ -443,8 +443,8 @@ TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
     Clear();
     if (!switchRunner.Run(-1, step)) break;
     ++tried;
-    // Whether the switch counted when it was killed (its configuration in
-    // or its journal written): the next start finishes it then.
+    // Whether the kill came once the switch had begun to put the set in
+    // place (its folder made): the next start finishes it then.
     found += FileExists(JoinPath(TestHome(), "config.zel")) || FolderExists(DataFolder());
     const SetFiles opened = StartedSet(problems);
     EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
