@@ -68,8 +68,7 @@ bool ReadConfigLines(CString& first, CString& second) {
 // Written beside the old file and then put in its place, so a failed write
 // leaves the old one whole.
 bool WriteConfig() {
-  CString text;
-  text.Format("%s\n%s\n", FileDir[1], FileDir[2]);
+  const CString text = ConfigText();
   if (WriteFileAtomically(ConfigFilePath(), text.GetString(), static_cast<size_t>(text.GetLength()))) return true;
   Error("Unable to write Configuration File.", "Error");
   FatalError();
@@ -119,6 +118,12 @@ bool SetDataSetGlobals() {
   for (int set = 0; set < 4; ++set) std::strcpy(FileExt[set], extensions[set]);
   SetFolder(3, DefaultTargetPath(""));
   return LoadRecordKey();
+}
+
+CString ConfigText() {
+  CString text;
+  text.Format("%s\n%s\n", FileDir[1], FileDir[2]);
+  return text;
 }
 
 bool ConfigFile(int mode) { return mode == 0 ? ReadConfig(true) : WriteConfig(); }

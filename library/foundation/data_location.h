@@ -20,6 +20,8 @@ bool SetDataSetGlobals();
 bool ConfigFile(int mode);
 // The same for the district program, which keeps line 2 as it was read.
 bool WOLKConfigFile(int mode);
+// What ConfigFile writes for FileDir slots 1 and 2 as they are.
+CString ConfigText();
 
 // True when the folder holds at least one file with the set's extension
 // (FileExt); otherwise, when report is set, tells the user which data set is

@@ -13,6 +13,7 @@
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
 #include "library/foundation/persistent_frame.h"
+#include "library/foundation/restore_switch.h"
 #include "library/services/update_check.h"
 #include "platform/afxwin.h"
 #include "platform/files.h"
@@ -70,22 +71,17 @@ bool EndWaits() { return SessionEnding() || CloseWaitsForStart(); }
 
 // Where a first start puts its data set, and where the converter puts one
 // when it is not told where the data are.
-CString FirstDataFolder() { return JoinPath(FileDir[0], "Data"); }
+constexpr char kFirstDataName[] = "Data";
+CString FirstDataFolder() { return JoinPath(FileDir[0], kFirstDataName); }
 
 // A first start, once the configuration file is known to be missing: no
 // data anywhere below the program folder. A lost configuration file over
-// existing data is not one.
+// existing data is not one. A first start killed as it switched its set in
+// is finished (or taken back) first; one a running copy holds is its own.
 bool IsFirstStart() {
+  FinishInterruptedRestores(FileDir[0]);
   CString folder = FileDir[0];
   return !FindFile(CString("UnitInfo") + FileExt[kActiveSet], folder, false, true);
-}
-
-// The program folder gets a new empty data set with its first archive, and
-// the configuration records it.
-bool CreateFirstDataSet() {
-  SetFolder(kActiveSet, FirstDataFolder());
-  return MakeDirectory(FileDir[kActiveSet]) && CreateEmptyDataSet(FileDir[kActiveSet]) && CreateArchiveSet(1) &&
-         ConfigFile(1);
 }
 
 // Claims the data folder for this copy alone, then puts right what a killed
@@ -126,7 +122,7 @@ bool LocateDataSet() {
     if (DataFilesDamaged) return true;
   }
   if (!configured) {
-    if (IsFirstStart()) return CreateFirstDataSet() && ClaimAndRecover(FileDir[kActiveSet]);
+    if (IsFirstStart()) return CreateFirstDataSet(kFirstDataName) && ClaimAndRecover(FileDir[kActiveSet]);
     // Only the configuration file tells where the data are; without it this
     // warns, and the search below finds them.
     ConfigFile(0);

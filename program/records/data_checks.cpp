@@ -23,6 +23,7 @@
 #include "library/foundation/messages.h"
 #include "library/foundation/private_files.h"
 #include "library/foundation/program_info.h"
+#include "library/foundation/restore_switch.h"
 #include "platform/files.h"
 #include "platform/path_text.h"
 #include "platform/whole_file.h"
@@ -192,20 +193,58 @@ class CSetCheck {
 
   bool NameFile(SET_FILE file) {
     const CString path = Path(file);
-    struct stat st {};
-    if (::lstat(path, &st) == 0 || errno != ENOENT)
-      return true;
     const CString folder = GetFolderName(path), name = GetFileName(path);
+    struct stat st {};
+    if (::lstat(path, &st) == 0)
+      return OneSpelling(file, folder, name);
+    if (errno != ENOENT)
+      return true;
     const CString found = FoundFileName(folder, name);
     if (found.IsEmpty())
       return true;
     const CString from = JoinPath(folder, found);
     if (DiskStep("rename") && RenameNoReplace(from, path) && SyncFolderOf(path))
       return true;
+    // The file is whole; only its name stands in the way.
     const int error = errno;
     CString problem;
     problem.Format("It is named \"%s\" here and could not be given the name Quorvane reads. %s",
                    TextFromPath(found).GetString(), FileFailureWords(error).GetString());
+    if (error == EROFS)
+      problem += " Copy the data folder to a disk that can be written, and use the data there.";
+    else if (error == EACCES || error == EPERM)
+      problem += " Ask for the right to write in the data folder, then start " + GetProductName() + " again.";
+    return Unusable(file, error, problem);
+  }
+
+  // Another spelling of the file beside it: another set's file, and which
+  // files belong together cannot be told.
+  bool OneSpelling(SET_FILE file, const CString& folder, const CString& name) {
+    for (const CString& spelled : FileSpellings(folder, name))
+      if (spelled != name) {
+        damage_->Spelling = spelled;
+        return Damaged(file, "The folder also holds \"" + TextFromPath(spelled) + "\", another set's file.");
+      }
+    return true;
+  }
+
+  // A file that cannot be opened for want of the right to read it is no
+  // damage: nothing is wrong with its bytes. Asked without opening it: the
+  // start reads each file once.
+  bool CheckReadable(SET_FILE file) {
+    if (::faccessat(AT_FDCWD, Path(file), R_OK, AT_EACCESS) == 0)
+      return true;
+    const int error = errno;
+    if (error != EACCES && error != EPERM)
+      return Damaged(file, FileFailureWords(error));
+    return Unusable(file, error,
+                    "You do not have permission to read it. Ask its owner or an administrator to give you the "
+                    "right to read the data files, then start " + GetProductName() + " again.");
+  }
+
+  // Notes a file that is whole but cannot be used here; always false.
+  bool Unusable(SET_FILE file, int error, const CString& problem) {
+    damage_->Error = error;
     return Damaged(file, problem);
   }
 
@@ -220,8 +259,9 @@ class CSetCheck {
     const DATA_FILE& row = CatalogueEntry(file.Id);
     CString problem;
     int& records = records_[static_cast<int>(file.Id)][file.Kind];
-    return RecordFileFits(Path(file), row.RecordBytes, LastRecordOf(row, file.Kind), &records, &problem) ||
-           Damaged(file, problem);
+    if (!RecordFileFits(Path(file), row.RecordBytes, LastRecordOf(row, file.Kind), &records, &problem))
+      return Damaged(file, problem);
+    return CheckReadable(file);
   }
 
   // The table as its file holds it, looked at in place: the check reads
@@ -485,6 +525,8 @@ bool FindNewerRecords(const CString& folder, int set, DATA_DAMAGE* damage) {
   return CSetCheck(folder, set, damage).RunVersions();
 }
 
+bool IsWholeButUnusable(const DATA_DAMAGE& damage) { return damage.Error != 0 || !damage.Spelling.IsEmpty(); }
+
 CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, const char* outcome) {
   CString text;
   if (damage.Newer) {
@@ -497,8 +539,10 @@ CString ReceivedDamageText(const CString& input, const DATA_DAMAGE& damage, cons
                 product.GetString(), outcome);
     return text;
   }
-  text.Format("The %s is damaged: its file \"%s\" cannot be used.\n\n%s\n\n%s", input.GetString(),
-              damage.File.GetString(), damage.Problem.GetString(), outcome);
+  text.Format(IsWholeButUnusable(damage) ? "The %s cannot be used as it is: its file \"%s\" is not damaged, but "
+                                            "cannot be used here.\n\n%s\n\n%s"
+                                          : "The %s is damaged: its file \"%s\" cannot be used.\n\n%s\n\n%s",
+              input.GetString(), damage.File.GetString(), damage.Problem.GetString(), outcome);
   return text;
 }
 
@@ -523,6 +567,35 @@ CString UnnamedMembersText(const std::vector<UNNAMED_MEMBER>& members) {
   return text;
 }
 
+namespace {
+
+// What the start found, in its words: damage with the way back, a whole file
+// that cannot be used as what stands in the way (a restore would only put
+// older data over it), two sets as the restore tells them.
+void TellDataDamage(const DATA_DAMAGE& damage) {
+  const CString folder = FileDir[FileSet], product = GetProductName();
+  if (!damage.Spelling.IsEmpty()) {
+    CSwitchedFolder view;
+    const CString file = damage.File;
+    const char* name = file.GetString();
+    if (view.Settle(folder, "Data Files") && !view.HoldsOneSet(&name, 1, "Data Files")) return;
+  }
+  CString text;
+  if (IsWholeButUnusable(damage))
+    text.Format("The data file \"%s\" in %s cannot be used.\n\n%s\n\nThe file is not damaged, and %s has not "
+                "changed any of your data files: do not restore a backup over them, which would put older data in "
+                "their place.",
+                damage.File.GetString(), folder.GetString(), damage.Problem.GetString(), product.GetString());
+  else
+    text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\n%s has not used this data and will not change "
+                "any of your data files. To go on working, restore your most recent backup with 'File/Restore' or "
+                "repair the data files with 'File/Repair'.",
+                damage.File.GetString(), folder.GetString(), damage.Problem.GetString(), product.GetString());
+  Error(text, IsWholeButUnusable(damage) ? "Data Files" : "Damaged Data File");
+}
+
+}  // namespace
+
 bool CheckDataFiles() {
   DATA_DAMAGE damage;
   if (FindDataDamage(CString(), &damage)) {
@@ -530,12 +603,7 @@ bool CheckDataFiles() {
       Message(UnnamedMembersText(damage.Unnamed), "Member Without a Name");
     return true;
   }
-  CString text;
-  text.Format("The data file \"%s\" in %s is damaged.\n\n%s\n\n%s has not used this data and will not change any "
-              "of your data files. To go on working, restore your most recent backup with 'File/Restore' or repair "
-              "the data files with 'File/Repair'.",
-              damage.File.GetString(), FileDir[FileSet], damage.Problem.GetString(), GetProductName().GetString());
-  Error(text, "Damaged Data File");
+  TellDataDamage(damage);
   FatalError();
   return false;
 }

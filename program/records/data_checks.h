@@ -28,6 +28,12 @@ struct DATA_DAMAGE {
   // The file is sound but was written by a newer edition: a listed
   // member's record carries a newer format version than this one reads.
   bool Newer = false;
+  // The file is whole as far as can be told but cannot be used here: the
+  // error (errno) that kept it from being read or given its name.
+  int Error = 0;
+  // Another spelling of the file's name in the folder, beside the file:
+  // a second set's files were put there.
+  CString Spelling;
   // Found on the way, whether or not the set is sound.
   std::vector<UNNAMED_MEMBER> Unnamed;
 };
@@ -57,6 +63,9 @@ bool HoldsMember(const ADULT_DATA& record);
 // it (date, type, location, remarks, a time). A listed place without one is
 // damage to the check.
 bool ActivityHoldsEntry(const ACTIVITY_TABLE& table, int slot);
+// Whether the check stopped at a whole file that cannot be used here (no
+// right to it, a name it cannot be given, another set's file beside it).
+bool IsWholeButUnusable(const DATA_DAMAGE& damage);
 // What the user is told when input from outside holds a damaged file:
 // "The <input> is damaged: ..." with the problem and the outcome.
 // "The <input> was made by a newer version ..." for a set of a newer edition.
@@ -68,7 +77,10 @@ void ReportReceivedDamage(const CString& input, const DATA_DAMAGE& damage, const
 
 // The start-up's check of the open set: on damage the user is told which
 // file and what is wrong, once, and the data are marked damaged through the
-// usual fatal path (only restore and repair stay usable). True when all fit;
+// usual fatal path (only restore and repair stay usable). A whole file that
+// cannot be used here (no right to read it, a name that cannot be given) or
+// a second set's files beside the set are told as what they are, never as
+// damage, and the data are marked the same way. True when all fit;
 // members listed without a name are then named to the user.
 bool CheckDataFiles();
 // What the user is told of members listed without a name.

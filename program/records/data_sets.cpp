@@ -1,10 +1,15 @@
 #include "program/records/data_sets.h"
 
+#include <cerrno>
+
+#include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
 #include "library/foundation/data_transaction.h"
 #include "library/foundation/file_utils.h"
 #include "library/foundation/globals.h"
 #include "library/foundation/messages.h"
+#include "library/foundation/private_files.h"
+#include "library/foundation/restore_switch.h"
 #include "platform/afxwin.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
@@ -27,6 +32,7 @@
 namespace {
 
 constexpr int kActiveSet = 1, kArchiveSet = 2, kTransferSet = 3;
+const char kFirstArchive[] = "Archive 1";
 
 // Files only the active set has: their reads in another set do nothing, so
 // what the active set left in them is cleared.
@@ -104,14 +110,68 @@ bool IsDatabaseEmpty() {
          Activity.Listed() == 0;
 }
 
-bool CreateEmptyDataSet(const CString& folder) {
-  // An empty set is never made over data files, whichever set they belong to.
+namespace {
+
+// An empty set is never made over data files, whichever set they belong to.
+bool HoldsNoDataFiles(const CString& folder) {
   for (int set = kActiveSet; set <= kTransferSet; ++set)
     if (CheckVersion(folder, set, false, false)) {
       Error("The folder " + folder + " already holds data files.\n\nA new empty data set is not made over them.",
             "Create Data Files");
       return false;
     }
+  return true;
+}
+
+// The folder, made where needed, with an empty set of that kind.
+bool CreateSetIn(const CString& folder, int set) {
+  if (!MakeDirectory(folder)) return false;
+  const int open = FileSet;
+  FileSet = set;
+  const bool made = CreateEmptyDataSet(folder);
+  FileSet = open;
+  return made;
+}
+
+// The first set with its archive, made in work, goes below the program
+// folder with the configuration in one switch.
+bool SwitchFirstSetIn(const CString& work, const CString& name) {
+  CRestoreSwitch change;
+  CDescriptorFile config;
+  const CString below = name + "/";
+  const CString text = ConfigText();
+  const bool switched = change.Begin(FileDir[0]) && change.StageSet(work, below) &&
+                        change.StageSet(JoinPath(work, kFirstArchive), below + kFirstArchive + "/") &&
+                        change.Stage(ConfigFileName, config) &&
+                        config.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
+  config.Close();
+  if (switched) change.Keep(ConfigFileName);
+  if (switched && change.Commit()) return true;
+  const int error = errno;
+  CString message = "The new data files could not be put in " + JoinPath(FileDir[0], name) + ".";
+  if (!change.Refused().empty()) message += "\n\n" + JoinPath(FileDir[0], change.Refused().c_str());
+  message += "\n\n" + FileFailureWords(error);
+  Error(message, "Create Data Files");
+  return false;
+}
+
+}  // namespace
+
+bool CreateFirstDataSet(const CString& name) {
+  const CString folder = JoinPath(FileDir[0], name), archive = JoinPath(folder, kFirstArchive);
+  if (!HoldsNoDataFiles(folder) || !HoldsNoDataFiles(archive)) return false;
+  const CString work = JoinPath(TempFolder(), "First Data");
+  EraseFolder(work);
+  CopyText(FileDir[kActiveSet], folder);
+  CopyText(FileDir[kArchiveSet], archive);
+  const bool made = CreateSetIn(work, kActiveSet) && CreateSetIn(JoinPath(work, kFirstArchive), kArchiveSet) &&
+                    SwitchFirstSetIn(work, name);
+  EraseFolder(work);
+  return made;
+}
+
+bool CreateEmptyDataSet(const CString& folder) {
+  if (!HoldsNoDataFiles(folder)) return false;
   // In the order that backups list the files; a file the set lacks is skipped.
   return ScoutIndex.Create(folder) && ScoutData.Create(folder) && Advancement.Create(folder) &&
          Varsity.Create(folder) && Venture.Create(folder) && SeaScout.Create(folder) && DutyToGod.Create(folder) &&
@@ -127,11 +187,7 @@ bool CreateEmptyDataSet(const CString& folder) {
 
 bool CreateArchiveSet(int number) {
   const CString folder = BuildArchivePath(number);
-  if (!MakeDirectory(folder)) return false;
-  const int open = FileSet;
-  FileSet = kArchiveSet;
-  const bool made = CreateEmptyDataSet(folder);
-  FileSet = open;
+  const bool made = CreateSetIn(folder, kArchiveSet);
   // The current archive stays where it was unless the new one is whole.
   if (made) CopyText(FileDir[kArchiveSet], folder);
   return made;

@@ -22,6 +22,13 @@ bool IsDatabaseEmpty();
 // false, with nothing written, when the folder already holds data files of
 // any set.
 bool CreateEmptyDataSet(const CString& folder);
+// A first start's data: an empty set in the program folder's folder name,
+// with its first archive, and the configuration naming them, made aside and
+// switched into the program folder at once, so that a start killed on the
+// way leaves all of them or none. FileDir slots 1 and 2 name them. False,
+// the user told, when the folder or the archive's already holds data files
+// or nothing could be switched in.
+bool CreateFirstDataSet(const CString& name);
 // Makes the folder of archive number with an empty archive set and points
 // FileDir slot 2 at it (only when the whole set was made). Like CreateEmptyDataSet it leaves every record object
 // reset: the caller reads the open set again.

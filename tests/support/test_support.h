@@ -22,6 +22,11 @@ bool InStepShare(int step);
 // code; -1 when the child did not end normally. The folders body uses must
 // be open to that user.
 int RunAsOrdinaryUser(const std::function<int()>& body);
+// Runs body in a child process that keeps its user but loses the rights to
+// read and write past files' permissions (root's CAP_DAC_OVERRIDE and
+// CAP_DAC_READ_SEARCH): files of another account are out of its reach,
+// its own as they were. Its exit code; -1 when it did not end normally.
+int RunWithoutFileRights(const std::function<int()>& body);
 // Whole file contents as bytes; empty when missing.
 std::string ReadBytes(const char* path);
 bool WriteBytes(const char* path, const std::string& bytes);

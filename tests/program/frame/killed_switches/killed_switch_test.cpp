@@ -22,6 +22,7 @@
 #include "program/database/backup_set.h"
 #include "program/database/restore_set.h"
 #include "program/records/data_checks.h"
+#include "program/records/data_sets.h"
 #include "program/records/member_indexes.h"
 #include "program/shared/program_start.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
@@ -101,6 +102,13 @@ void RunSwitch(const KILLED_SWITCH& row) {
   run.Commit([&damage] { return FindDataDamage(CString(), &damage); });
 }
 
+// As a first start makes its set, every step numbered.
+void RunFirstStart() {
+  commitBegins = 0;
+  SetDiskStepHook(KillAtStep);
+  CreateFirstDataSet("Data");
+}
+
 // The switches run in children of a small process forked before the first
 // start: a child of the test process itself would share all its memory
 // (hundreds of megabytes under AddressSanitizer), and every page either
@@ -131,8 +139,9 @@ class CSwitchRunner {
     waitpid(runner_, nullptr, 0);
     runner_ = 0;
   }
-  // The switch of row killed before the step of its commit (0: never, and
-  // steps gets the names of the commit's steps); true when it was killed.
+  // The switch of row (-1: a first start's) killed before the step of its
+  // commit (0: never, and steps gets the names of the commit's steps); true
+  // when it was killed.
   // A negative step readies the runner for the row's backups: their key is
   // derived once, not in every child.
   bool Run(int row, int step, std::vector<std::string>* steps = nullptr) {
@@ -169,7 +178,10 @@ class CSwitchRunner {
         if (child == 0) {
           killStep = request[1];
           stepNames = answers;
-          RunSwitch(kKilledSwitches[request[0]]);
+          if (request[0] < 0)
+            RunFirstStart();
+          else
+            RunSwitch(kKilledSwitches[request[0]]);
           WaitForRemovedFiles();
           _exit(0);
         }
@@ -378,5 +390,72 @@ TEST_P(KilledSwitch, AKillBeforeAnyStepOfItsCommitLeavesOneWholeSetForTheNextSta
 
 INSTANTIATE_TEST_SUITE_P(EverySwitch, KilledSwitch, testing::ValuesIn(kKilledSwitches),
                          [](const testing::TestParamInfo<KILLED_SWITCH>& info) { return info.param.name; });
+
+// A first start on an empty program folder, without a password of this
+// computer's or tips.
+class KilledFirstStart : public KilledSwitch {
+ protected:
+  void SetUp() override {
+    KilledSwitch::SetUp();
+    StorePreferences([] {
+      std::memset(Preferences.DataAccessPassword, 0, sizeof Preferences.DataAccessPassword);
+      Preferences.PromptBackupOnExit = 0;
+      Preferences.ShowTips = 0;
+    });
+    Clear();
+  }
+  static void Clear() {
+    for (const char* name : {"Data", "config.zel", "Temp"}) fs::remove_all(JoinPath(TestHome(), name).GetString());
+  }
+  // The set the start opened, with the configuration naming it.
+  SetFiles StartedSet(std::string& problems) {
+    SetFiles opened = StartProgram(problems);
+    opened["program/config.zel"] = ReadBytes(JoinPath(TestHome(), "config.zel"));
+    // Nothing of a switch cut short outlives the start.
+    for (const auto& entry : fs::directory_iterator(TestHome().GetString()))
+      if (IsSwitchWorkFolder(entry.path().filename().c_str())) opened["program/" + entry.path().filename().string()];
+    return opened;
+  }
+};
+
+// The data files, the archive's and the configuration go in with one
+// switch: a first start killed before any step of it leaves the next start
+// no half-made set that locks it out, and no question; that start opens the
+// very set a first start run to its end gives.
+TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
+  std::vector<std::string> steps;
+  ASSERT_FALSE(switchRunner.Run(-1, 0, &steps));
+  std::string problems;
+  const SetFiles whole = StartedSet(problems);
+  ASSERT_EQ(problems, "");
+  ASSERT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  int active = 0, archive = 0;
+  for (const auto& [name, bytes] : whole) {
+    active += fs::path(name).extension() == ".qv4";
+    archive += fs::path(name).extension() == ".qv4a";
+  }
+  ASSERT_EQ(active, 31);
+  ASSERT_EQ(archive, 16);
+  int tried = 0, found = 0;
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    if (step > 1 && step <= static_cast<int>(steps.size()) && OnlySyncs(steps[step - 2])) continue;
+    Clear();
+    if (!switchRunner.Run(-1, step)) break;
+    ++tried;
+    // Whether the kill came once the switch had begun to put the set in
+    // place (its folder made): the next start finishes it then.
+    found += FileExists(JoinPath(TestHome(), "config.zel")) || FolderExists(DataFolder());
+    const SetFiles opened = StartedSet(problems);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_EQ(problems, "");
+    EXPECT_TRUE(opened == whole) << "differs from a whole first set in" << SetDifference(whole, opened);
+  }
+  std::printf("%zu steps, killed before each of the %d that leave the disk otherwise than the step before; "
+              "%d of them left the set partly in place\n",
+              steps.size(), tried, found);
+  EXPECT_GT(found, 0);
+  EXPECT_LT(found, tried);
+}
 
 }  // namespace

@@ -2,10 +2,15 @@
 // copy from another system leaves them, and a scout listed without a name,
 // as imports wrote him before they asked for one. Each reaches the start's
 // questions, and so does the next start.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "program/records/scout_data.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -101,14 +107,15 @@ TEST_P(ExistingSetStart, ReachesTheStartsQuestionsNowAndNextTime) {
   }
 }
 
-std::string SetName(const ::testing::TestParamInfo<EXISTING_SET>& info) {
+template <class Set>
+std::string SetName(const ::testing::TestParamInfo<Set>& info) {
   std::string name = info.param.What;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName);
+INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName<EXISTING_SET>);
 
 
 // The renaming killed after some of the files: the next start renames the
@@ -138,5 +145,105 @@ TEST_F(StartUpTest, ARenamingKilledHalfWayIsFinishedByTheNextStart) {
       EXPECT_NE(std::find(named.begin(), named.end(), name), named.end()) << name;
   }
 }
+
+// A set that is whole but cannot be used where it is: named in upper case
+// on a disk that cannot be written, or beside another set's files in
+// another case. The start says what stands in the way in one box, calls
+// nothing damaged, and every file stays as it was.
+struct UNUSABLE_SET {
+  const char* What;
+  bool ReadOnlyDisk;
+  const char* Words;
+};
+
+const UNUSABLE_SET kUnusableSets[] = {
+    {"files in upper case on a read-only disk", true,
+     "It is named \"SCOUTINDEX.QV4\" here and could not be given the name Quorvane reads. The disk is read-only"},
+    {"another set's files in upper case beside it", false,
+     "holds both SCOUTINDEX.QV4 and ScoutIndex.qv4: one file under two spellings"},
+};
+
+class UnusableSetStart : public StartUpTest, public ::testing::WithParamInterface<UNUSABLE_SET> {};
+
+TEST_P(UnusableSetStart, IsToldInOneBoxAndLeftAsItIs) {
+  const UNUSABLE_SET& set = GetParam();
+  MakeDataSet();
+  UsePassword("chief");
+  if (set.ReadOnlyDisk) {
+    Respell(DataFolder(), ::toupper);
+  } else {
+    for (const std::string& name : SetFileNames(DataFolder())) {
+      std::string other = name;
+      for (char& c : other) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      ASSERT_TRUE(WriteBytes(JoinPath(DataFolder(), other.c_str()), "another set's " + name));
+    }
+  }
+  const auto before = FolderBytes(DataFolder());
+  std::unique_ptr<CReadOnlyMount> mount;
+  if (set.ReadOnlyDisk) {
+    mount = std::make_unique<CReadOnlyMount>(DataFolder());
+    if (!mount->Available()) GTEST_SKIP() << mount->Hint();
+  }
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDYES);
+  // Nothing is loaded.
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_TRUE(DataFilesDamaged);
+    user.Close();
+  });
+  mount.reset();
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(MessageBoxLines());
+  EXPECT_EQ(boxes[0].second, "Data Files");
+  EXPECT_NE(boxes[0].first.find(set.Words), std::string::npos) << boxes[0].first;
+  EXPECT_EQ(boxes[1].second, "Fatal Error");
+  for (const auto& [text, caption] : boxes) {
+    std::string words = text + caption;
+    std::transform(words.begin(), words.end(), words.begin(), ::tolower);
+    EXPECT_EQ(words.find("damaged data"), std::string::npos) << text;
+    EXPECT_EQ(words.find("restore your"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(FolderBytes(DataFolder()) == before);
+}
+
+// A set copied with another account's rights (sudo cp): the user may not
+// read its files. The start says so and what helps, in one box; it offers
+// no restore over data that are whole, and changes nothing.
+TEST_F(StartUpTest, ASetOfAnotherAccountIsToldAsOneTheUserMayNotRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the files are given to another account";
+  MakeDataSet();
+  UsePassword("chief");
+  const std::vector<std::string> names = SetFileNames(DataFolder());
+  for (const std::string& name : names) {
+    const CString path = JoinPath(DataFolder(), name.c_str());
+    ASSERT_EQ(chown(path, 65534, 65534), 0);
+    ASSERT_EQ(chmod(path, 0600), 0);
+  }
+  const auto before = FolderBytes(DataFolder());
+  const int result = RunWithoutFileRights([&] {
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDYES);
+    bool damaged = false;
+    RunProgram([&damaged](CHeadlessUser& user) {
+      damaged = DataFilesDamaged;
+      user.Close();
+    });
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 2 && boxes[0].second == "Data Files" &&
+                      boxes[0].first.find("cannot be used.\n\nYou do not have permission to read it. Ask its owner or "
+                                          "an administrator to give you the right to read the data files, then start "
+                                          "Quorvane again.\n\nThe file is not damaged") != std::string::npos &&
+                      boxes[1].second == "Fatal Error";
+    // A child's failures reach the test only as its exit code: they are shown here.
+    if (!told)
+      for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return (told ? 0 : 1) | (damaged ? 0 : 2);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(FolderBytes(DataFolder()) == before);
+  for (const std::string& name : names) chown(JoinPath(DataFolder(), name.c_str()), 0, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets), SetName<UNUSABLE_SET>);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // folder: a first start, a normal set, a damaged one, a moved one.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@
 #include "program/records/command_guards.h"
 #include "program/records/data_sets.h"
 #include "tests/program/frame/frame_fixture.h"
+#include "tests/support/test_support.h"
+
+// Every file below the folder with its bytes; the lock a running copy keeps
+// there is not data.
+inline std::map<std::string, std::string> FolderBytes(const CString& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString()))
+    if (entry.is_regular_file() && entry.path().filename() != ".quorvane.lock")
+      files[entry.path().string()] = ReadBytes(entry.path().c_str());
+  return files;
+}
 
 class StartUpTest : public ProgramTest {
  protected:

@@ -769,16 +769,6 @@ TEST_F(StartUpTest, AConversionStatusThatIsNoFileHoldsNoStart) {
   }
 }
 
-// Every file below the folder with its bytes; the lock a running copy keeps
-// there is not data.
-std::map<std::string, std::string> FolderBytes(const CString& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString()))
-    if (entry.is_regular_file() && entry.path().filename() != ".quorvane.lock")
-      files[entry.path().string()] = ReadBytes(entry.path().c_str());
-  return files;
-}
-
 // The names of the files added, removed or changed since before.
 std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before, const CString& folder) {
   std::map<std::string, std::string> after = FolderBytes(folder);
@@ -851,6 +841,56 @@ TEST_F(StartUpTest, AFirstStartNeverMakesItsSetOverDataFiles) {
             (std::map<std::string, std::string>{
                 {std::string(JoinPath(DataFolder(), "ScoutIndex.qv4")), "the unit's scouts"}}));
   EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
+}
+
+// A step of a first start's switch that fails (a disk error): the user is
+// told, the program folder holds no part of the set and no configuration,
+// and the next start makes the set whole.
+TEST_F(StartUpTest, AFirstStartThatCannotPutItsSetInPlaceLeavesNothingOfIt) {
+  ASSERT_TRUE(SetDataSetGlobals());
+  std::snprintf(FileDir[0], sizeof FileDir[0], "%s", TestHome().GetString());
+  const std::vector<std::string> steps = sabotage::Steps([] { CreateFirstDataSet("Data"); });
+  std::filesystem::remove_all(DataFolder().GetString());
+  std::filesystem::remove(JoinPath(TestHome(), "config.zel").GetString());
+  const auto nth = [&steps](const char* name, int n) {
+    for (size_t step = 0; step < steps.size(); ++step)
+      if (steps[step] == name && --n == 0) return static_cast<int>(step) + 1;
+    return 0;
+  };
+  // The first step, the first file staged, the journal's name, the first
+  // file switched in (the 47 files moved in to be staged before; the
+  // configuration is written there), which is named.
+  const int staged = 47;
+  const std::pair<int, std::string> failures[] = {{1, ""},
+                                                  {nth("rename", 1), ""},
+                                                  {nth("rename", staged + 1), ""},
+                                                  {nth("rename", staged + 2), "Activity.qv4"}};
+  for (const auto& [failAt, named] : failures) {
+    SCOPED_TRACE(failAt);
+    ASSERT_GT(failAt, 0);
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(sabotage::FailingAt(failAt, [] { return CreateFirstDataSet("Data"); }));
+    const std::string refused = named.empty() ? "" : std::string(JoinPath(DataFolder(), named.c_str())) + "\n\n";
+    EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Create Data Files: The new data files could not be put "
+                                                           "in " + std::string(DataFolder()) + ".\n\n" + refused +
+                                                           "The disk could not be read or written; it may be "
+                                                           "failing."}));
+    EXPECT_FALSE(FileExists(JoinPath(TestHome(), "config.zel")));
+    EXPECT_FALSE(CheckVersion(DataFolder(), 1, false, false));
+    for (const auto& entry : std::filesystem::directory_iterator(TestHome().GetString()))
+      EXPECT_NE(entry.path().filename().string().rfind(".restore-", 0), 0u) << entry.path();
+  }
+  ClearMessageBoxes();
+  ExpectLoadingWindow();
+  ExpectTipOfTheDay();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    user.AnswerNextBox(IDNO);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Exit Program: Backup database?"}));
+  EXPECT_EQ(NextStartDamage(), CString());
 }
 
 // Whoever asks for it, an empty set is never made over files of any set.

@@ -3,6 +3,8 @@
 // either reported (with nothing written afterwards) or leaving every record
 // the program reads exactly as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +29,7 @@
 #include "program/records/record_file.h"
 #include "program/records/scout_data.h"
 #include "tests/program/records/record_versions.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -605,15 +608,148 @@ TEST_P(OtherCaseTest, ARenamingCutShortIsFinishedByTheNextCheck) {
 
 INSTANTIATE_TEST_SUITE_P(AnyCase, OtherCaseTest, ::testing::ValuesIn(kSpellings), CaseName<CASE_CASE>);
 
-// A file of the exact name is read, and another spelling beside it is left
-// alone: nothing is renamed over a file.
-TEST_F(DataChecksTest, AFileOfTheExactNameIsKeptBesideAnotherSpelling) {
+// A file of the exact name beside another spelling: two sets were put in
+// the folder, and which files belong together cannot be told. Nothing is
+// read or renamed, and the start says so once, as the restore does, without
+// calling anything damaged.
+TEST_F(DataChecksTest, AnotherSetsSpellingBesideTheSetIsToldNotReadPast) {
   const std::string other = ReadBytes(Path("ScoutIndex.qv4").c_str()) + "not read";
   ASSERT_TRUE(WriteBytes(Path("SCOUTINDEX.QV4").c_str(), other));
+  const auto before = Snapshot(folder);
   DATA_DAMAGE damage;
-  ASSERT_TRUE(FindDataDamage(CString(), &damage)) << damage.File << ": " << damage.Problem;
-  EXPECT_EQ(ReadBytes(Path("SCOUTINDEX.QV4").c_str()), other);
-  EXPECT_EQ(ReadBytes(Path("ScoutIndex.qv4").c_str()), SmallUnit().at("ScoutIndex.qv4"));
+  ASSERT_FALSE(FindDataDamage(CString(), &damage));
+  EXPECT_EQ(std::string(damage.File), "ScoutIndex.qv4");
+  EXPECT_EQ(std::string(damage.Spelling), "SCOUTINDEX.QV4");
+  EXPECT_TRUE(IsWholeButUnusable(damage));
+  QueueMessageBoxAnswer(IDOK);
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_FALSE(CheckDataFiles());
+  EXPECT_TRUE(DataFilesDamaged);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{
+                          "The folder\n\n" + std::string(folder) + "\n\nholds both SCOUTINDEX.QV4 and ScoutIndex.qv4"
+                              ": one file under two spellings, so two sets of files were put there. Nothing is read "
+                              "from it, so that one set's data never go with the other's pictures.\n\nKeep one set "
+                              "in this folder and move the other to a folder of its own.",
+                          "Data Files"}));
+  EXPECT_EQ(boxes[1].second, "Fatal Error");
+  EXPECT_TRUE(Snapshot(folder) == before);
 }
+
+// A whole set that cannot be used where it is: files the user may not
+// read (copied with another account's rights), names in another case on a
+// disk that cannot be written. The check says what stands in the way and
+// what helps, never that the data are damaged, never to restore a backup
+// over them; nothing is changed.
+struct UNUSABLE_CASE {
+  const char* What;
+  // Lays the case out in the folder (as root); true when it could be.
+  bool (*Lay)(const CString& folder, std::string& skipped);
+  bool AsOrdinaryUser;
+  const char* Reported;
+  int Error;
+  const char* Words;
+};
+
+bool AllUnreadable(const CString& folder, std::string&) {
+  for (const auto& [name, bytes] : SmallUnit())
+    if (chmod(JoinPath(folder, name.c_str()), 0600) != 0) return false;
+  return true;
+}
+bool OneUnreadable(const CString& folder, std::string&) { return chmod(JoinPath(folder, "ScoutData.qv4"), 0600) == 0; }
+bool Respelled(const CString& folder, bool upper) {
+  for (const auto& [name, bytes] : SmallUnit()) {
+    std::string spelled = name;
+    for (char& c : spelled) c = static_cast<char>(upper ? std::toupper(c) : std::tolower(c));
+    std::error_code ec;
+    fs::rename(JoinPath(folder, name.c_str()).GetString(), JoinPath(folder, spelled.c_str()).GetString(), ec);
+    if (ec) return false;
+  }
+  return true;
+}
+bool UpperOnReadOnlyDisk(const CString& folder, std::string& skipped);
+bool LowerInFolderNotWritable(const CString& folder, std::string&) {
+  return Respelled(folder, false) && chmod(folder, 0555) == 0;
+}
+
+const UNUSABLE_CASE kUnusable[] = {
+    {"every file another account's", AllUnreadable, true, "ScoutIndex.qv4", EACCES,
+     "You do not have permission to read it. Ask its owner or an administrator to give you the right to read the "
+     "data files, then start Quorvane again."},
+    {"one file another account's", OneUnreadable, true, "ScoutData.qv4", EACCES,
+     "You do not have permission to read it."},
+    {"upper case on a read-only disk", UpperOnReadOnlyDisk, false, "ScoutIndex.qv4", EROFS,
+     "It is named \"SCOUTINDEX.QV4\" here and could not be given the name Quorvane reads. The disk is read-only, so "
+     "nothing can be saved on it. Copy the data folder to a disk that can be written, and use the data there."},
+    {"lower case in a folder the user may not write", LowerInFolderNotWritable, true, "ScoutIndex.qv4", EACCES,
+     "It is named \"scoutindex.qv4\" here and could not be given the name Quorvane reads. You do not have permission "
+     "to use this file. Ask for the right to write in the data folder, then start Quorvane again."},
+};
+
+class UnusableDataTest : public DataChecksTest, public ::testing::WithParamInterface<UNUSABLE_CASE> {
+ protected:
+  void TearDown() override {
+    mount.reset();
+    chmod(folder, 0755);
+    DataChecksTest::TearDown();
+  }
+
+ public:
+  static std::unique_ptr<CReadOnlyMount> mount;
+};
+std::unique_ptr<CReadOnlyMount> UnusableDataTest::mount;
+
+bool UpperOnReadOnlyDisk(const CString& folder, std::string& skipped) {
+  if (!Respelled(folder, true)) return false;
+  UnusableDataTest::mount = std::make_unique<CReadOnlyMount>(folder);
+  if (!UnusableDataTest::mount->Available()) skipped = UnusableDataTest::mount->Hint();
+  return true;
+}
+
+TEST_P(UnusableDataTest, IsToldAsWhatStandsInTheWayNotAsDamage) {
+  const UNUSABLE_CASE& test = GetParam();
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the files stay out of reach only for another account";
+  // Open to every account but for what the case takes away.
+  ASSERT_EQ(chmod(folder, 0755), 0);
+  for (const auto& [name, bytes] : SmallUnit()) ASSERT_EQ(chmod(Path(name).c_str(), 0644), 0);
+  std::string skipped;
+  ASSERT_TRUE(test.Lay(folder, skipped));
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+  const auto before = Snapshot(folder);
+  // What the check found, and what the start said, from the child that ran them.
+  const auto check = [&]() -> int {
+    DATA_DAMAGE damage;
+    QueueMessageBoxAnswer(IDOK);
+    QueueMessageBoxAnswer(IDYES);
+    const bool found = !FindDataDamage(CString(), &damage) && !CheckDataFiles() && DataFilesDamaged;
+    const auto boxes = MessageBoxPairs();
+    const bool told = boxes.size() == 2 && boxes[0].second == "Data Files" && boxes[1].second == "Fatal Error" &&
+                      boxes[0].first ==
+                          "The data file \"" + std::string(test.Reported) + "\" in " + std::string(folder) +
+                              " cannot be used.\n\n" + std::string(damage.Problem) +
+                              "\n\nThe file is not damaged, and Quorvane has not changed any of your data files: "
+                              "do not restore a backup over them, which would put older data in their place.";
+    // An archive or a set received from outside is told the same way.
+    const std::string received(ReceivedDamageText("archive in " + folder, damage, "It has not been opened."));
+    const bool named = std::string(damage.File) == test.Reported && damage.Error == test.Error &&
+                       std::string(damage.Problem).find(test.Words) == 0 &&
+                       received.find("The archive in " + std::string(folder) + " cannot be used as it is: its file \"" +
+                                     test.Reported + "\" is not damaged") == 0;
+    // A child's failures reach the test only as its exit code: they are shown here.
+    if (!named || !told) {
+      std::fprintf(stderr, "found %s: %s (%d)\n%s\n", damage.File.GetString(), damage.Problem.GetString(),
+                   damage.Error, received.c_str());
+      for (const auto& [text, caption] : boxes) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+    return (found ? 0 : 1) | (named ? 0 : 2) | (told ? 0 : 4);
+  };
+  EXPECT_EQ(test.AsOrdinaryUser ? RunAsOrdinaryUser(check) : check(), 0);
+  mount.reset();
+  chmod(folder, 0755);
+  EXPECT_TRUE(Snapshot(folder) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, UnusableDataTest, ::testing::ValuesIn(kUnusable), CaseName<UNUSABLE_CASE>);
 
 }  // namespace
