@@ -554,10 +554,23 @@ CString MissingFiles(const CRestoreSwitch& restore, const NEEDED_FILES& needed) 
   return list;
 }
 
-void CannotRestoreInto(const char* kindWord, const CString& target) {
+// refusal: what stood in the way, when one entry did.
+void CannotRestoreInto(const char* kindWord, const CString& target, const CString& refusal = CString()) {
   CString text;
   text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
+  if (!refusal.IsEmpty()) text += "\n\n" + refusal;
   Message(text, "Info");
+}
+
+// The entry of the target a refused switch names, by what stands there (a
+// link or a file where a folder must be, a folder where a file goes) or the
+// cause; empty when no one entry failed.
+CString SwitchRefusal(const CRestoreSwitch& restore, const CString& target) {
+  if (restore.Refused().empty()) return CString();
+  const int error = errno;
+  const CString path = JoinPath(target, restore.Refused().c_str());
+  return error == EISDIR ? WriteRefusal(path, error, "a restored file")
+                         : WorkFolderRefusal(path, error, "a folder the restored files go into");
 }
 
 // The whole container was read: with every needed file there, the restored
@@ -574,7 +587,7 @@ bool SwitchIn(CRestoreSwitch& restore, const NEEDED_FILES& needed, const char* c
     return false;
   }
   if (restore.Commit()) return true;
-  CannotRestoreInto(kindWord, target);
+  CannotRestoreInto(kindWord, target, SwitchRefusal(restore, target));
   return false;
 }
 
