@@ -883,8 +883,9 @@ bool ReadContainerEntries(const char* containerPath, std::vector<CString>& names
     unsigned char raw[kEntryHeaderSize];
     if (in.Seek(at, CFile::begin) != at || in.Read(raw, kEntryHeaderSize) != kEntryHeaderSize) return false;
     const char* name = reinterpret_cast<const char*>(raw + 8);
+    // Every entry names a file: anything else is no container to walk.
     const size_t used = strnlen(name, ZIP_NAME_SIZE);
-    if (used == ZIP_NAME_SIZE) return false;
+    if (used == 0 || used == ZIP_NAME_SIZE) return false;
     if (names.empty()) tie = CString(name + used + 1, static_cast<int>(strnlen(name + used + 1, ZIP_NAME_SIZE - used - 1)));
     names.emplace_back(name);
     at += kEntryHeaderSize + int64_t{GetLE32(raw)};

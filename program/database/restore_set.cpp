@@ -294,7 +294,7 @@ bool TakePictures(const CString& kind, char folders[][260], int count) {
     taken.push_back(folder);
   }
   CRestoreRun* run = CRestoreRun::Current();
-  if (run->KeepsPicturesWithoutPhotoFile()) return true;
+  if (run->RestoresSharedCopy()) return true;
   for (const CString& folder : run->PictureFolders())
     if ((folder == "Photo") == (kind == "Data") && std::find(taken.begin(), taken.end(), folder) == taken.end())
       RetireMatching(LIVE_DATA, folder, "*.*");
@@ -318,9 +318,9 @@ bool ExpandPhotos(const CString& kind, const CString& folder, CStatic* status, C
   }
   // Only pictures saved with the restored data file show its members.
   CRestoreRun* run = CRestoreRun::Current();
-  const char* consequence = run->KeepsPicturesWithoutPhotoFile() ? "" : "\n\nThe restored members have no pictures.";
-  if (!PhotoFileBelongs(path, BackupFile(folder, "QV4" + kind + ".bak"), run->ListedPictures(), consequence,
-                        "File Restore")) {
+  if (!run->RestoresSharedCopy() &&
+      !PhotoFileBelongs(path, BackupFile(folder, "QV4" + kind + ".bak"), run->ListedPictures(),
+                        "\n\nThe restored members have no pictures.", "File Restore")) {
     path.Empty();
     return true;
   }

@@ -101,10 +101,12 @@ public:
   // the replaced set's pictures that the backup does not bring.
   std::vector<CString>& ListedPictures() { return listed_; }
   std::vector<CString>& PictureFolders() { return pictureFolders_; }
-  // Where the backup brings no pictures the live ones stay (the online
-  // service's copy, whose pictures the user may not have asked for).
-  void KeepPicturesWithoutPhotoFile() { keepPictures_ = true; }
-  bool KeepsPicturesWithoutPhotoFile() const { return keepPictures_; }
+  // The online service's copy of this unit: its picture file may be from an
+  // earlier upload of the same unit and is taken as it is, and where it
+  // brings no pictures (the user may not have asked for them) the live
+  // ones stay.
+  void RestoreSharedCopy() { sharedCopy_ = true; }
+  bool RestoresSharedCopy() const { return sharedCopy_; }
 
 private:
   CLiveFilesSwitch live_;
@@ -119,5 +121,5 @@ private:
   CString sourceFolder_;
   bool sourceSettled_ = false;
   std::vector<CString> listed_, pictureFolders_;
-  bool keepPictures_ = false;
+  bool sharedCopy_ = false;
 };
