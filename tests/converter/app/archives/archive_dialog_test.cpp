@@ -170,4 +170,43 @@ TEST_F(ArchiveDialogTest, AnArchiveGetsNoFileAnEarlierArchiveOrAKilledRunLeft) {
   }
 }
 
+// Two archive backup sets of the 2005 edition in one run: each unpacks into
+// an emptied work folder as "Archive 1", the second is no archive converted
+// before, and its archive holds none of the first one's files.
+TEST_F(ArchiveDialogTest, TwoArchiveBackupSetsInOneRunAreTwoArchives) {
+  CKeepDerivedKeys oneDerivation;
+  ConversionSteps().from2005 = saved_.from2005;
+  SetFileNames2005(".qv3a");
+  std::vector<CString> backups;
+  for (const bool withFiles : {true, false}) {
+    const CString packed = MakeTempFolder(withFiles ? "packed-a" : "packed-b");
+    const CString archive = JoinPath(packed, "Archive 1");
+    WriteUnit(archive.GetString(), ".qv3a", 'R');
+    if (withFiles)
+      for (const char* file : {"ScoutAttend000.qv3a", "AdultAttend000.qv3a"})
+        ASSERT_TRUE(WriteBytes(JoinPath(archive, file), file));
+    backups.push_back(MakeTempFolder(withFiles ? "backup-a" : "backup-b"));
+    PackArchiveBackup05(packed, backups.back());
+  }
+  ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
+    for (const CString& backup : backups) {
+      user.Type(IDC_LOCATION, backup);
+      user.AnswerNextBox(IDOK);  // unpacked: convert archive by archive
+      user.Click(IDOK);
+      EXPECT_EQ(user.Text(IDC_LOCATION), JoinPath(TempFolder(), "Archive 1"));
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(backup == backups.back() ? IDNO : IDYES);
+      user.Click(IDOK);
+    }
+  });
+  CConvertArchiveDlg dialog(2, source_, nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  for (const std::string& box : Boxes()) EXPECT_EQ(box.rfind("Duplicate Archive", 0), std::string::npos) << box;
+  for (const char* file : {"ScoutAttend000.qv4a", "AdultAttend000.qv4a"}) {
+    EXPECT_TRUE(FileExists(JoinPath(ArchiveFolder(1), file))) << file;
+    EXPECT_FALSE(FileExists(JoinPath(ArchiveFolder(2), file))) << file;
+  }
+  ExpectSoundAtStart(ArchiveFolder(2), 2);
+}
+
 }  // namespace
