@@ -886,7 +886,8 @@ bool ReadContainerEntries(const char* containerPath, std::vector<CString>& names
     // Every entry names a file: anything else is no container to walk.
     const size_t used = strnlen(name, ZIP_NAME_SIZE);
     if (used == 0 || used == ZIP_NAME_SIZE) return false;
-    if (names.empty()) tie = CString(name + used + 1, static_cast<int>(strnlen(name + used + 1, ZIP_NAME_SIZE - used - 1)));
+    const char* after = name + used + 1;
+    if (names.empty()) tie = CString(after, static_cast<int>(strnlen(after, ZIP_NAME_SIZE - used - 1)));
     names.emplace_back(name);
     at += kEntryHeaderSize + int64_t{GetLE32(raw)};
   }

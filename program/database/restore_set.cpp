@@ -73,9 +73,6 @@ bool Take(LIVE_FOLDER folder, const CString& entry, const CString& expanded) {
   return false;
 }
 
-// Takes the expanded files of a subfolder that match the patterns into the
-// live subfolder; the live files matching retire first (when given), so
-// exactly the backup's remain of them.
 // The live files of the subfolder that match the patterns go with the switch.
 void RetireMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const char* patterns) {
   CRestoreSwitch& live = CRestoreRun::Current()->Live().In(folder);
@@ -84,6 +81,9 @@ void RetireMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const char
     live.Retire(Entry(liveSubfolder, name));
 }
 
+// Takes the expanded files of a subfolder that match the patterns into the
+// live subfolder; the live files matching retire first (when given), so
+// exactly the backup's remain of them.
 bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CString& subfolder,
                   const char* retirePatterns, const char* patterns) {
   if (retirePatterns) RetireMatching(folder, liveSubfolder, retirePatterns);
@@ -177,7 +177,8 @@ bool PhotoFileBelongs(const CString& photo, const CString& data, const std::vect
   const auto isListed = [&listed](const CString& entry) {
     const int dot = entry.ReverseFind('.');
     const CString member = dot < 0 ? entry : entry.Left(dot);
-    return std::any_of(listed.begin(), listed.end(), [&](const CString& name) { return name.CompareNoCase(member) == 0; });
+    return std::any_of(listed.begin(), listed.end(),
+                       [&](const CString& name) { return name.CompareNoCase(member) == 0; });
   };
   const bool belongs = tie.IsEmpty() ? std::all_of(entries.begin(), entries.end(), isListed)
                                      : !data.IsEmpty() && tie == ContainerTie(data);
@@ -460,7 +461,8 @@ bool RestoreArchives(CString folder, CStatic* status) {
 
 bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CString sourceFolder, CStatic* status) {
   CString path;
-  return RunOpen() && ExpandPhotos(kind, sourceFolder, status, path) && TakePictures(kind, folders, path.IsEmpty() ? 0 : count);
+  return RunOpen() && ExpandPhotos(kind, sourceFolder, status, path) &&
+         TakePictures(kind, folders, path.IsEmpty() ? 0 : count);
 }
 
 bool RestoreActivePhotos(CString folder, CStatic* status) {

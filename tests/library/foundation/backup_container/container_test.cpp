@@ -375,7 +375,8 @@ TEST_F(Container, ATieAfterTheFirstNameLeavesTheContainerReadable) {
   char tie[40];
   std::snprintf(tie, sizeof tie, "%zu %08X", data.size(), Crc(data));
   EXPECT_EQ(ContainerTie(dataFile).str(), tie);
-  WriteBytes(photos, Header99() + GoodEntry("Photo\\Scout000.jpg", "a picture") + GoodEntry("Photo\\Adult001.gif", "b"));
+  WriteBytes(photos,
+             Header99() + GoodEntry("Photo\\Scout000.jpg", "a picture") + GoodEntry("Photo\\Adult001.gif", "b"));
   std::vector<CString> names;
   CString read;
   ASSERT_TRUE(ReadContainerEntries(photos, names, read));

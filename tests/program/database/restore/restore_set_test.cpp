@@ -497,7 +497,9 @@ TEST_F(Restore, APictureFileNotMadeWithTheDataFileIsLeftOut) {
   const CString photos = JoinPath(target, "QV4DataPhoto.bak");
   const std::string tiedBytes = ReadBytes(photos);
   const std::string member = std::string(listed[0].Mid(6)) + ".jpg";  // a listed scout's picture
-  const auto untie = [](char* name) { std::memset(name + std::strlen(name) + 1, 0, ZIP_NAME_SIZE - std::strlen(name) - 1); };
+  const auto untie = [](char* name) {
+    std::memset(name + std::strlen(name) + 1, 0, ZIP_NAME_SIZE - std::strlen(name) - 1);
+  };
   const struct {
     const char* name;
     std::function<void()> make;  // the picture file beside the data file
