@@ -165,8 +165,7 @@ bool RefuseNewerTarget(const CString& folder, int set) {
 void EndFailedRun(CString& location, const CString& original) {
   const CString work = TempFolder();
   if (TrimPath(location).CompareNoCase(TrimPath(work)) == 0) location = original;
-  const CString inWork = TrimPath(work) + "/";
-  if (TrimPath(location).Left(inWork.GetLength()).CompareNoCase(inWork) == 0) return;
+  if (LiesBelow(location, work)) return;
   EraseTempFolder();
   EraseTempDecryptFolder();
 }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int IDC_NEW_DATA = 1003, IDC_HELP_LINK = 1014;
 
-// Whether the new data folder may be replaced: asked when it holds members
-// or files that cannot be read.
+// Whether the new data folder may be replaced: asked when it holds records
+// (members, counselors, contacts, activities) or files that cannot be read.
 bool ReplacingAgreed() {
   // Data of a newer version are never replaced by older ones.
   if (RefuseNewerTarget(NewDataFolder, 1)) return false;

@@ -120,6 +120,10 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
   SetFileNamesKE(".qv2a");
   const CString original = m_SourceLocation;
   if (!ConvertSource()) {
+    // A backup set unpacked afresh: its archives are not the ones converted
+    // from the work folder before.
+    if (LiesBelow(m_SourceLocation, TempFolder()) && !LiesBelow(original, TempFolder()))
+      std::erase_if(m_ConvertedLocations, [](const CString& done) { return LiesBelow(done, TempFolder()); });
     EndFailedRun(m_SourceLocation, original);
     UpdateData(FALSE);
     return false;

@@ -80,6 +80,8 @@ bool CConvertSourceDlg::ConvertSource() {
   m_NotPutInPlace.Empty();
   StartFilesNotCarried();
   const CString work = TempFolder();
+  if (!EmptyWorkFolder(work, m_SourceLocation)) return false;
+  const CString location = m_SourceLocation;
   const EDITION_SOURCE& source = EditionSource(m_Edition);
   if (m_Edition != kEdition2005) {
     if (!ConvertUpTo2005(m_Edition, m_Kind, m_SourceLocation, work, &m_Progress, m_HadErrors, m_Aborted)) return false;
@@ -89,6 +91,9 @@ bool CConvertSourceDlg::ConvertSource() {
                                                     source.PhotoArchive, true)
                                   : CopySourceFiles(m_SourceLocation, work, source.PatternActive, source.BackupActive,
                                                     source.PhotoActive, false);
+    // An archive backup set unpacked for the user to convert archive by
+    // archive: what it could not carry is told when the run ends.
+    if (!copied && m_SourceLocation != location) m_NotCarried += FilesNotCarried();
     if (!copied) return false;
     ClearReadOnlyFlags(work);
   }

@@ -8,6 +8,7 @@
 #include "converter/app/conversion_run.h"
 #include "library/zel.h"
 #include "platform/whole_file.h"
+#include "program/records/activity.h"
 #include "program/records/member_indexes.h"
 
 namespace {
@@ -19,11 +20,41 @@ CString CauseOf(int error) {
   return CString(std::strerror(error)) + ".";
 }
 
-// Whether a member index of a set that passed the check lists anyone.
+// Whether an index of a set that passed the check lists anything.
 template <class Table, class Layout>
 bool ListsAny(const CString& folder, int set) {
   const CFileView view(BuildPath(Table::FileName, folder, set), sizeof(Layout));
   return view.Bytes() && static_cast<const Layout*>(view.Bytes())->Count != 0;
+}
+
+// The set the switch replaces goes with it, in the same step: every other
+// spelling of the new set's files, and its members' attendance files and
+// pictures, which the new set's members would otherwise find in their slots.
+// A picture the new set brings replaces its namesake; where it brings none
+// the pictures' folder goes whole.
+void RetireReplacedSet(CRestoreSwitch& restore, const CString& work, const CString& target, const CString& prefix,
+                       int set) {
+  ForEachFilterFile(work, "*.*", [&](const CString& name) {
+    restore.RetireEverySpelling(prefix + name);
+    return true;
+  });
+  CString attendance;
+  attendance.Format("ScoutAttend*%s,AdultAttend*%s", FileExt[set], FileExt[set]);
+  ForEachFilterEntry(target, attendance, [&](const CString& name) {
+    restore.Retire(prefix + name);
+    return true;
+  });
+  const bool newPictures = PhotosExist(JoinPath(work, "Photo"), "", "");
+  for (const CString& photos : FileSpellings(target, "Photo")) {
+    if (!newPictures || photos != "Photo") {
+      restore.Retire(prefix + photos);
+      continue;
+    }
+    ForEachFilterEntry(JoinPath(target, photos), "*.*", [&](const CString& name) {
+      restore.Retire(prefix + photos + "/" + name);
+      return true;
+    });
+  }
 }
 
 }  // namespace
@@ -48,7 +79,10 @@ bool CNewDataSwitch::Commit() {
   // The pictures keep their own folder below the data.
   CRestoreSwitch restore;
   const CString prefix = below_.IsEmpty() ? CString() : below_ + "/";
-  const bool switched = restore.Begin(root_) && restore.StageSet(work_, prefix) && restore.Commit();
+  const bool begun = restore.Begin(root_);
+  // Judged by the work folder's files before they are staged away from it.
+  if (begun) RetireReplacedSet(restore, work_, target_, prefix, below_.IsEmpty() ? 1 : 2);
+  const bool switched = begun && restore.StageSet(work_, prefix) && restore.Commit();
   if (switched) return true;
   const int error = errno;
   if (!restore.Refused().empty()) refusal_ = JoinPath(root_, restore.Refused().c_str());
@@ -70,7 +104,9 @@ TARGET_DATA FindTargetData(const CString& folder, int set, DATA_DAMAGE* damage) 
   const bool sound = FindDataDamage(folder, damage);
   FileSet = open;
   if (!sound) return TARGET_DATA::Damaged;
-  return ListsAny<CScoutIndex, SCOUT_INDEX>(folder, set) || ListsAny<CAdultIndex, ADULT_INDEX>(folder, set)
+  return ListsAny<CScoutIndex, SCOUT_INDEX>(folder, set) || ListsAny<CAdultIndex, ADULT_INDEX>(folder, set) ||
+                 ListsAny<CMBCIndex, MBC_INDEX>(folder, set) || ListsAny<CPOCIndex, POC_INDEX>(folder, set) ||
+                 ListsAny<CActivity, ACTIVITY_TABLE>(folder, set)
              ? TARGET_DATA::Members
              : TARGET_DATA::None;
 }

@@ -41,8 +41,8 @@ void FinishCutShortSwitches(const CString& dataFolder);
 // of set (1 active, 2 archive) by Quorvane's own check, without a word to
 // the user.
 enum class TARGET_DATA {
-  None,     // no data file of the set, or a sound set listing no scout or adult
-  Members,  // a sound set listing scouts or adults
+  None,     // no data file of the set, or a sound set holding nothing typed
+  Members,  // a sound set listing scouts, adults, counselors, contacts or activities
   Damaged,  // a data file that is missing, cannot be read or does not fit (damage says which)
 };
 TARGET_DATA FindTargetData(const CString& folder, int set, DATA_DAMAGE* damage);

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -152,8 +154,7 @@ void GatherPictures(const CString& workFolder, int edition) {
 }
 
 // The data files of pattern and, with pictures, the members' pictures of the
-// folder and of its "Photo" folders, into the work folder. What an earlier
-// archive left there goes first: none of it is this set's.
+// folder and of its "Photo" folders, into the emptied work folder.
 bool CopyDataFolder(const CString& location, const CString& workFolder, const CString& pattern, bool pictures,
                     int edition) {
   const std::vector<CString> folders = pictures ? PhotoFolders(location) : std::vector<CString>();
@@ -164,10 +165,6 @@ bool CopyDataFolder(const CString& location, const CString& workFolder, const CS
       return false;
   if (!SourceFilesFit(location, pattern, edition) || (pictures && !SourceFilesFit(location, kPicturePatterns, edition)))
     return false;
-  ForEachFilterFile(workFolder, pattern + "," + kPicturePatterns, [&](const CString& name) {
-    std::remove(JoinPath(workFolder, name));
-    return true;
-  });
   COPY_FAILURE failure;
   bool copied = FilterCopy(location, workFolder, pattern, nullptr, "", &failure) &&
                 (!pictures || FilterCopy(location, workFolder, kPicturePatterns, nullptr, "", &failure));
@@ -175,7 +172,6 @@ bool CopyDataFolder(const CString& location, const CString& workFolder, const CS
   // both there to be told apart.
   for (const CString& folder : folders) {
     if (!copied || !FolderExists(JoinPath(location, folder))) continue;
-    EraseFolder(JoinPath(workFolder, folder));
     copied = MakeWorkFolder(JoinPath(workFolder, folder)) &&
              FilterCopy(location, workFolder, kPicturePatterns, nullptr, folder, &failure);
   }
@@ -224,7 +220,11 @@ bool UnpackPhotos(const CString& location, const CString& file, const CString& w
   const auto unpack = archives ? UncompressZIPFile : UncompressOldZIPFile;
   if (unpack(container.GetString(), workFolder.GetString(), ContainerHeader(program).GetString(), "backup", {}))
     return true;
-  return YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos", true);
+  if (!YesNo("Unable to decompress photo file to be converted.\n\nContinue anyway?", "Decompress Photos", true))
+    return false;
+  // Passed over, its pictures are named when the run ends.
+  AddFileNotCarried(container, "Its pictures could not be unpacked, so none of them was carried over.");
+  return true;
 }
 
 // A damaged set would reach the record reads' fatal path: refuse it first.
@@ -323,6 +323,29 @@ int CopyToTempDecrypt(const CString& sourceFolder, const CString& targetFolder, 
   }
   SetReadOnlyFile(target, false);
   return 1;
+}
+
+bool LiesBelow(const CString& location, const CString& folder) {
+  const CString inside = TrimPath(folder) + "/";
+  return TrimPath(location).Left(inside.GetLength()).CompareNoCase(inside) == 0;
+}
+
+bool EmptyWorkFolder(const CString& work, const CString& location) {
+  if (SameFolder(location, work)) return true;
+  const char* failed = "Unable to create temp folder for file conversion";
+  if (!LiesBelow(location, work)) {
+    EraseFolder(work);
+    return MakeConversionWorkFolder(work, failed);
+  }
+  const std::vector<CString> photos = PhotoFolders(work);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(work.GetString(), ec)) {
+    const CString name = entry.path().filename().c_str(), path = JoinPath(work, name);
+    const bool folder = entry.symlink_status(ec).type() == std::filesystem::file_type::directory;
+    if (!folder) std::remove(path);
+    else if (std::find(photos.begin(), photos.end(), name) != photos.end()) EraseFolder(path);
+  }
+  return MakeConversionWorkFolder(work, failed);
 }
 
 bool MakeConversionWorkFolder(const CString& folder, const char* failed) {

@@ -22,6 +22,15 @@ bool CopySourceFiles2000(const CString& location, const CString& workFolder, con
 // Decrypts a copy of the backup file in the decryption folder, asking for the
 // password when the set has one. False when it stays undecrypted.
 bool DecryptSourceDatabase(const CString& location, const CString& backupFile);
+// Whether location lies below folder.
+bool LiesBelow(const CString& location, const CString& folder);
+// The work folder emptied before a source is brought into it: nothing an
+// earlier archive or a killed run left there is this source's. While the
+// source lies in it (archives unpacked from a backup set wait there for
+// their turn) those folders stay and the rest goes; a source that is the
+// work folder itself keeps it whole. False after a box when it cannot be
+// made.
+bool EmptyWorkFolder(const CString& work, const CString& location);
 // One of the conversion's work folders, never reached through a link (a link
 // in its place goes): false after a box of the failed step's words and what
 // stands in its place, or why it cannot be made.

@@ -554,10 +554,23 @@ CString MissingFiles(const CRestoreSwitch& restore, const NEEDED_FILES& needed) 
   return list;
 }
 
-void CannotRestoreInto(const char* kindWord, const CString& target) {
+// refusal: what stood in the way, when one entry did.
+void CannotRestoreInto(const char* kindWord, const CString& target, const CString& refusal = CString()) {
   CString text;
   text.Format("Unable to restore %s file into:\n\n%s", kindWord, target.GetString());
+  if (!refusal.IsEmpty()) text += "\n\n" + refusal;
   Message(text, "Info");
+}
+
+// The entry of the target a refused switch names, by what stands there (a
+// link or a file where a folder must be, a folder where a file goes) or the
+// cause; empty when no one entry failed.
+CString SwitchRefusal(const CRestoreSwitch& restore, const CString& target) {
+  if (restore.Refused().empty()) return CString();
+  const int error = errno;
+  const CString path = JoinPath(target, restore.Refused().c_str());
+  return error == EISDIR ? WriteRefusal(path, error, "a restored file")
+                         : WorkFolderRefusal(path, error, "a folder the restored files go into");
 }
 
 // The whole container was read: with every needed file there, the restored
@@ -574,7 +587,7 @@ bool SwitchIn(CRestoreSwitch& restore, const NEEDED_FILES& needed, const char* c
     return false;
   }
   if (restore.Commit()) return true;
-  CannotRestoreInto(kindWord, target);
+  CannotRestoreInto(kindWord, target, SwitchRefusal(restore, target));
   return false;
 }
 
@@ -827,6 +840,58 @@ bool UnzipFileList(const char* headerText, const char* containerPath, CString ta
   char header[ZIP_HEADER_LENGTH + 1];
   HeaderField(headerText, header);
   return ExpandContainer(Reader::list, containerPath, targetFolder, header, kindWord, needed);
+}
+
+CString ContainerTie(const char* dataContainerPath) {
+  CFile in;
+  if (!in.Open(dataContainerPath, CFile::modeRead | CFile::typeBinary)) return CString();
+  std::vector<char> block(1 << 16);
+  uint32_t crc = 0xFFFFFFFF;
+  uint64_t size = 0;
+  for (UINT n; (n = in.Read(block.data(), static_cast<UINT>(block.size()))) > 0; size += n)
+    crc = UpdateCrc32(crc, block.data(), n);
+  CString tie;
+  tie.Format("%llu %08X", static_cast<unsigned long long>(size), ~crc);
+  return tie;
+}
+
+bool TieContainer(const char* containerPath, const CString& tie) {
+  const int fd = OpenFileToWrite(containerPath, O_RDWR);
+  if (fd < 0) return false;
+  unsigned char name[ZIP_NAME_SIZE];
+  const off_t at = ZIP_HEADER_LENGTH + 8;
+  bool tied = ::pread(fd, name, sizeof name, at) == static_cast<ssize_t>(sizeof name);
+  const void* end = tied ? std::memchr(name, '\0', sizeof name) : nullptr;
+  const size_t used = end ? static_cast<const unsigned char*>(end) - name + 1 : sizeof name;
+  tied = end && used + tie.GetLength() < sizeof name;
+  if (tied) {
+    std::memset(name + used, 0, sizeof name - used);
+    std::memcpy(name + used, tie.GetString(), tie.GetLength());
+    tied = ::pwrite(fd, name, sizeof name, at) == static_cast<ssize_t>(sizeof name) && ::fsync(fd) == 0;
+  }
+  ::close(fd);
+  return tied;
+}
+
+bool ReadContainerEntries(const char* containerPath, std::vector<CString>& names, CString& tie) {
+  names.clear();
+  tie.Empty();
+  CFile in;
+  if (!in.Open(containerPath, CFile::modeRead | CFile::typeBinary)) return false;
+  const int64_t length = in.GetLength();
+  for (int64_t at = ZIP_HEADER_LENGTH; at < length;) {
+    unsigned char raw[kEntryHeaderSize];
+    if (in.Seek(at, CFile::begin) != at || in.Read(raw, kEntryHeaderSize) != kEntryHeaderSize) return false;
+    const char* name = reinterpret_cast<const char*>(raw + 8);
+    // Every entry names a file: anything else is no container to walk.
+    const size_t used = strnlen(name, ZIP_NAME_SIZE);
+    if (used == 0 || used == ZIP_NAME_SIZE) return false;
+    const char* after = name + used + 1;
+    if (names.empty()) tie = CString(after, static_cast<int>(strnlen(after, ZIP_NAME_SIZE - used - 1)));
+    names.emplace_back(name);
+    at += kEntryHeaderSize + int64_t{GetLE32(raw)};
+  }
+  return true;
 }
 
 bool FilterCopyZip(CString sourceFolder, CString targetFolder, const char* patterns, bool& first, const char* header,

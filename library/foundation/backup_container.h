@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/afx.h"
 
@@ -85,6 +86,18 @@ bool UncompressZIPBytes(const std::string& bytes, const char* containerName, con
 // The same for the earlier editions' sets: one folder level is created.
 bool UncompressOldZIPFile(const char* containerPath, const char* targetFolder, const char* header,
                           const char* kindWord, const NEEDED_FILES& needed = {});
+
+// What ties a picture file to the data file it was made with: the data
+// file's size and CRC-32 ("<size> <crc>"), empty when it cannot be read.
+CString ContainerTie(const char* dataContainerPath);
+// Writes the tie into the container's first entry header, after its name's
+// terminating zero: readers take the name up to that zero, so the container
+// reads as before. False when it cannot be written or does not fit.
+bool TieContainer(const char* containerPath, const CString& tie);
+// The entry names of a container and the tie written into it (empty for a
+// container written before there were ties); false when its entry headers
+// cannot be read.
+bool ReadContainerEntries(const char* containerPath, std::vector<CString>& names, CString& tie);
 
 // At start-up, before any data file is read: completes or undoes a restore
 // that a killed run left half switched in folder and removes the work files

@@ -423,6 +423,11 @@ bool ReceiveTransferPackage(CString folder) {
   const CString pictures = package.Path("QV4TransferPhoto.bak");
   if (!PictureBackupFits(pictures, "the pictures of a transfer package", "Info")) return false;
   if (!FileExists(pictures)) return true;
+  // Only pictures packed with this package show its members.
+  std::vector<CString> listed;
+  AddListedPictures(transfer, kRetrieveFromTransfer, "Transfer\\Photo", listed);
+  if (!PhotoFileBelongs(pictures, container, listed, "\n\nThe members are received without pictures.", "Info"))
+    return true;
   if (!MakeDirectory(JoinPath(transfer, "Photo"))) return false;
   const CString entries = TransferEntries(true);
   NEEDED_FILES photos;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,13 @@ bool DeliverFile(const CString& target, const CString& name) {
   return StageCopy(staging, name) && (set || single.Commit());
 }
 
+// The tie of the data file last written for a kind and a target: the
+// picture file the same backup writes there carries it.
+CString& DataFileTie(const CString& kind, const CString& target) {
+  static std::map<std::string, CString> ties;
+  return ties[(kind + "\n" + target).str()];
+}
+
 bool PackAttendance(int dataSet, const CString& subfolder, bool& first, const CString& header, CStatic* status) {
   CString patterns;
   patterns.Format(BackupAttendancePatterns, FileExt[dataSet], FileExt[dataSet]);
@@ -163,6 +171,7 @@ bool WriteBackupFile(CString kind, int count, char names[][50], CString target, 
   step.Format("Copying %s file.", kind.GetString());
   ShowBackupStep(status, step);
   if (!CheckDiskSpace(Container(), target, true, offerErase)) return false;
+  DataFileTie(kind, target) = ContainerTie(Container());
   if (DeliverFile(target, name)) return true;
   Message("Unable to copy file.", "Info");
   return false;
@@ -178,6 +187,10 @@ bool WritePhotoBackupFile(CString kind, char folders[][260], int count, CString 
       return false;
   // Folders that held no picture of the three kinds give no file.
   if (first) return true;
+  // Tied to the data file written with it: a restore takes these pictures
+  // only beside that file.
+  const CString tie = DataFileTie(kind, target);
+  if (!tie.IsEmpty() && !TieContainer(Container(), tie)) return false;
   CString name, step;
   name.Format("QV4%sPhoto.bak", kind.GetString());
   step.Format("Copying %s Photo file.", kind.GetString());

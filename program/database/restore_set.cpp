@@ -20,6 +20,7 @@
 #include "platform/afxwin.h"
 #include "platform/files.h"
 #include "platform/path_text.h"
+#include "platform/whole_file.h"
 #include "program/database/backup_set.h"
 #include "program/database/data_access_password_dlg.h"
 #include "program/database/data_encryption_password_dlg.h"
@@ -72,16 +73,20 @@ bool Take(LIVE_FOLDER folder, const CString& entry, const CString& expanded) {
   return false;
 }
 
+// The live files of the subfolder that match the patterns go with the switch.
+void RetireMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const char* patterns) {
+  CRestoreSwitch& live = CRestoreRun::Current()->Live().In(folder);
+  const CString liveRoot = FileDir[folder == LIVE_PROGRAM ? 0 : 1];
+  for (const CString& name : Matching(JoinPath(liveRoot, NativePath(liveSubfolder)), patterns))
+    live.Retire(Entry(liveSubfolder, name));
+}
+
 // Takes the expanded files of a subfolder that match the patterns into the
 // live subfolder; the live files matching retire first (when given), so
 // exactly the backup's remain of them.
 bool TakeMatching(LIVE_FOLDER folder, const CString& liveSubfolder, const CString& subfolder,
                   const char* retirePatterns, const char* patterns) {
-  CRestoreSwitch& live = CRestoreRun::Current()->Live().In(folder);
-  const CString liveRoot = FileDir[folder == LIVE_PROGRAM ? 0 : 1];
-  if (retirePatterns)
-    for (const CString& name : Matching(JoinPath(liveRoot, NativePath(liveSubfolder)), retirePatterns))
-      live.Retire(Entry(liveSubfolder, name));
+  if (retirePatterns) RetireMatching(folder, liveSubfolder, retirePatterns);
   for (const CString& name : Matching(Expanded(subfolder), patterns))
     if (!Take(folder, Entry(liveSubfolder, name), Entry(subfolder, name))) return false;
   return true;
@@ -139,6 +144,51 @@ int64_t LargestBackupFile(int set) {
     entries += 1 + kSavedLayouts;
   }
   return ZIP_HEADER_LENGTH + files / 8 * 9 + entries * kEntryHeader + kSealing;
+}
+
+namespace {
+
+// Each listed member of an index, as the picture entry name he may have.
+template <class Layout>
+void AddListed(const CString& path, const char* kind, int slots, const CString& prefix, std::vector<CString>& listed) {
+  const CFileView view(path, sizeof(Layout));
+  const auto* index = static_cast<const Layout*>(view.Bytes());
+  if (!index) return;
+  for (int p = 1; p <= std::min<int>(index->Count, slots); ++p) {
+    CString name;
+    name.Format("%s\\%s%03d", prefix.GetString(), kind, index->Order[p]);
+    listed.push_back(name);
+  }
+}
+
+}  // namespace
+
+void AddListedPictures(const CString& folder, int set, const CString& prefix, std::vector<CString>& listed) {
+  AddListed<SCOUT_INDEX>(BuildPath(CScoutIndex::FileName, folder, set), "Scout", SCOUT_SLOTS, prefix, listed);
+  AddListed<ADULT_INDEX>(BuildPath(CAdultIndex::FileName, folder, set), "Adult", ADULT_SLOTS, prefix, listed);
+}
+
+bool PhotoFileBelongs(const CString& photo, const CString& data, const std::vector<CString>& listed,
+                      const char* consequence, const char* caption) {
+  std::vector<CString> entries;
+  CString tie;
+  // Unreadable, it is left to the expansion, which names the damage.
+  if (!ReadContainerEntries(photo, entries, tie)) return true;
+  const auto isListed = [&listed](const CString& entry) {
+    const int dot = entry.ReverseFind('.');
+    const CString member = dot < 0 ? entry : entry.Left(dot);
+    return std::any_of(listed.begin(), listed.end(),
+                       [&](const CString& name) { return name.CompareNoCase(member) == 0; });
+  };
+  const bool belongs = tie.IsEmpty() ? std::all_of(entries.begin(), entries.end(), isListed)
+                                     : !data.IsEmpty() && tie == ContainerTie(data);
+  if (belongs) return true;
+  CString text;
+  text.Format("The pictures of\n\n%s\n\nhave been left out: that file was not made with\n\n%s\n\nso its pictures may "
+              "show other members.%s",
+              TextFromPath(photo).GetString(), TextFromPath(data).GetString(), consequence);
+  Message(text, caption);
+  return false;
 }
 
 namespace {
@@ -233,13 +283,22 @@ bool TakeRecordFiles(int count, char names[][50], int dataSet, bool restoreUserF
 void RetireFolder(const CString& folder) { CRestoreRun::Current()->Live().In(LIVE_DATA).Retire(folder); }
 
 // The pictures of each listed folder that holds some in the expanded file
-// replace that folder's files; other folders keep theirs.
-bool TakePictures(char folders[][260], int count) {
+// replace that folder's files. The restored sets' other picture folders
+// (kind "Data": the active set's, else the archives') lose theirs: they were
+// the replaced set's members' pictures, unless the run keeps them.
+bool TakePictures(const CString& kind, char folders[][260], int count) {
+  std::vector<CString> taken;
   for (int i = 0; i < count; ++i) {
     const CString folder = folders[i];
     if (folder.IsEmpty() || !PhotosExist(Expanded(folder), "", "")) continue;
     if (!TakeMatching(LIVE_DATA, folder, folder, "*.*", BackupPicturePatterns)) return false;
+    taken.push_back(folder);
   }
+  CRestoreRun* run = CRestoreRun::Current();
+  if (run->RestoresSharedCopy()) return true;
+  for (const CString& folder : run->PictureFolders())
+    if ((folder == "Photo") == (kind == "Data") && std::find(taken.begin(), taken.end(), folder) == taken.end())
+      RetireMatching(LIVE_DATA, folder, "*.*");
   return true;
 }
 
@@ -255,6 +314,14 @@ bool ExpandPhotos(const CString& kind, const CString& folder, CStatic* status, C
   path = BackupFile(folder, name);
   if (!PictureBackupFits(path, "a backup of pictures", "File Restore")) return false;
   if (!FileExists(path)) {
+    path.Empty();
+    return true;
+  }
+  // Only pictures saved with the restored data file show its members.
+  CRestoreRun* run = CRestoreRun::Current();
+  if (!run->RestoresSharedCopy() &&
+      !PhotoFileBelongs(path, BackupFile(folder, "QV4" + kind + ".bak"), run->ListedPictures(),
+                        "\n\nThe restored members have no pictures.", "File Restore")) {
     path.Empty();
     return true;
   }
@@ -322,6 +389,10 @@ bool RestoreBackupFile(CString kind, int count, char names[][50], CString contai
   if (kind == "Data" ? !ExpandKnownToUser(container, bytes, needed, backup)
                      : !Expand(container, needed, &bytes) || !MadeByThisVersion(TempFolder(), dataSet, container))
     return false;
+  if (dataSet == 1) {
+    AddListedPictures(TempFolder(), 1, "Photo", CRestoreRun::Current()->ListedPictures());
+    CRestoreRun::Current()->PictureFolders().push_back("Photo");
+  }
   if (kind == "Data" && askBackupDate) {
     CString question;
     question.Format("Restore files from backup made on %s?", BackupDate(backup).GetString());
@@ -378,15 +449,20 @@ bool RestoreArchives(CString folder, CStatic* status) {
     if (FolderExists(Expanded(ArchiveFolder(n))) &&
         !MadeByThisVersion(Expanded(ArchiveFolder(n)), 2, JoinPath(folder, "QV4Archive.bak")))
       return false;
-    if (FolderExists(Expanded(ArchiveFolder(n)))) DataFileNames(names.data(), &count, 2, ArchiveFolder(n) + "\\");
-    else if (FolderExists(JoinPath(FileDir[1], ArchiveFolder(n)))) RetireFolder(ArchiveFolder(n));
+    if (FolderExists(Expanded(ArchiveFolder(n)))) {
+      DataFileNames(names.data(), &count, 2, ArchiveFolder(n) + "\\");
+      AddListedPictures(Expanded(ArchiveFolder(n)), 2, ArchiveFolder(n) + "\\Photo",
+                        CRestoreRun::Current()->ListedPictures());
+      CRestoreRun::Current()->PictureFolders().push_back(ArchiveFolder(n) + "\\Photo");
+    } else if (FolderExists(JoinPath(FileDir[1], ArchiveFolder(n)))) RetireFolder(ArchiveFolder(n));
   }
   return TakeRecordFiles(count, names.data(), 2, false, false);
 }
 
 bool RestorePhotoBackupFile(CString kind, char folders[][260], int count, CString sourceFolder, CStatic* status) {
   CString path;
-  return RunOpen() && ExpandPhotos(kind, sourceFolder, status, path) && (path.IsEmpty() || TakePictures(folders, count));
+  return RunOpen() && ExpandPhotos(kind, sourceFolder, status, path) &&
+         TakePictures(kind, folders, path.IsEmpty() ? 0 : count);
 }
 
 bool RestoreActivePhotos(CString folder, CStatic* status) {
@@ -397,13 +473,12 @@ bool RestoreActivePhotos(CString folder, CStatic* status) {
 bool RestoreArchivePhotos(CString folder, CStatic* status) {
   CString path;
   if (!RunOpen() || !ExpandPhotos("Archive", folder, status, path)) return false;
-  if (path.IsEmpty()) return true;
   std::vector<char[260]> folders(kPhotoFolders);
   int count = 0;
-  for (int n = 1; n <= BACKUP_ARCHIVES; ++n)
+  for (int n = 1; n <= BACKUP_ARCHIVES && !path.IsEmpty(); ++n)
     if (FolderExists(Expanded(ArchiveFolder(n))))
       std::strncpy(folders[count++], ArchiveFolder(n) + "\\Photo", 259);
-  return TakePictures(folders.data(), count);
+  return TakePictures("Archive", folders.data(), count);
 }
 
 CRestoreRun::CRestoreRun() {

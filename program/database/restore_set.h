@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "library/foundation/dataset_encryption.h"
 #include "library/foundation/restore_switch.h"
@@ -53,6 +54,18 @@ int64_t LargestEntry(const char* entry);
 // name and kind (told with the caption; false). A file not there passes.
 bool PictureBackupFits(const CString& path, const char* what, const char* caption);
 
+// The entry names (without the type: "Photo\\Scout007") of the pictures the
+// members the set in folder lists may have, below prefix ("Photo",
+// "Archive 3\\Photo", "Transfer\\Photo"), added to listed.
+void AddListedPictures(const CString& folder, int set, const CString& prefix, std::vector<CString>& listed);
+// Whether the picture file photo was made with the data file data beside it:
+// by the tie the backup wrote into it, or, in one written before there were
+// ties, by what it holds (each picture one of listed). When not, the user is
+// told once (caption, and what it means for the members: consequence) and
+// false.
+bool PhotoFileBelongs(const CString& photo, const CString& data, const std::vector<CString>& listed,
+                      const char* consequence, const char* caption);
+
 // The most bytes a backup container of set may hold (1 the active data with
 // the notes and saved layouts, 2 every archive, 3 a transfer package): each
 // file it carries at the most a sound set holds, as an implode stream (at
@@ -82,6 +95,18 @@ public:
   // The folder the run reads its backup files from, settled on first use
   // (CSwitchedFolder): all of the set's files are taken from one view.
   const CSwitchedFolder& Source(const CString& folder);
+  // The restored sets' members, as the picture entries they may have
+  // (AddListedPictures), and their pictures' folders ("Photo", "Archive
+  // n\\Photo"): a picture file is judged by the first, and the second lose
+  // the replaced set's pictures that the backup does not bring.
+  std::vector<CString>& ListedPictures() { return listed_; }
+  std::vector<CString>& PictureFolders() { return pictureFolders_; }
+  // The online service's copy of this unit: its picture file may be from an
+  // earlier upload of the same unit and is taken as it is, and where it
+  // brings no pictures (the user may not have asked for them) the live
+  // ones stay.
+  void RestoreSharedCopy() { sharedCopy_ = true; }
+  bool RestoresSharedCopy() const { return sharedCopy_; }
 
 private:
   CLiveFilesSwitch live_;
@@ -95,4 +120,6 @@ private:
   CSwitchedFolder source_;
   CString sourceFolder_;
   bool sourceSettled_ = false;
+  std::vector<CString> listed_, pictureFolders_;
+  bool sharedCopy_ = false;
 };

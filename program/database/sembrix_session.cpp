@@ -107,6 +107,7 @@ Restored RestoreDownloadedFiles(CString& unusable) {
   const CString folder = CSembrix::TempFolder();
   CRestoreRun run;  // its derived key serves the check and the restore
   if (!run.Begin()) return Restored::Failed;
+  run.RestoreSharedCopy();
   // Checked before the restore, which would take a damaged file for a wrong
   // password and ask for another. One too large for its set is left to the
   // restore, which refuses it by name unread.

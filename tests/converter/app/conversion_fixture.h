@@ -123,6 +123,23 @@ class ConversionTest : public ::testing::Test {
     ExpectSoundAtStart(target.IsEmpty() ? NewDataFolder : target, kind);
   }
 
+  // The 2005 edition's archive backup "QV05Archive.bak" in folder, of the
+  // files of packed's "Archive 1", encrypted with no password.
+  static void PackArchiveBackup05(const CString& packed, const CString& folder) {
+    char header[ZIP_HEADER_LENGTH + 1];
+    GetZipHeader(header, "Quorvane 2005", "");
+    const CString container = JoinPath(folder, "QV05Archive.bak");
+    bool first = true;
+    CFileFind find;
+    bool more = find.FindFile(JoinPath(JoinPath(packed, "Archive 1"), "*.qv3a"));
+    while (more) {
+      more = find.FindNextFile();
+      ASSERT_TRUE(CompressFileToZIP(container, packed, "Archive 1/" + find.GetFileName(), first, header));
+      first = false;
+    }
+    ASSERT_TRUE(EncryptData(container, "", true));
+  }
+
   // What the next start's data check finds in a converted set: nothing.
   static void ExpectSoundAtStart(const CString& folder, int set) {
     EXPECT_EQ(NextStartDamage(folder, set), CString()) << folder;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "converter/app/convert_archive_dlg.h"
 #include "platform/headless.h"
@@ -119,6 +120,93 @@ TEST_F(ArchiveDialogTest, ArchivesOneAfterAnotherAndTheSameOneTwice) {
                               "Convert Additional Archive: Do you have another archive that you would like to convert?"}));
   EXPECT_TRUE(dialog.m_Converted);
   EXPECT_EQ(Snapshot(oldProgram_), before);
+}
+
+// Files a set carries beside its records, by the name the 2005 edition
+// gives them; none of one archive's may reach another.
+const char* const kOwnFiles05[] = {"ScoutAttend000.qv3a", "AdultAttend000.qv3a", "Scout000.jpg", "Photo/Adult000.gif"};
+const char* const kCarried[] = {"ScoutAttend000.qv4a", "AdultAttend000.qv4a", "Photo/Scout000.jpg",
+                                "Photo/Adult000.gif"};
+
+// Each archive is prepared in an emptied work folder: what an earlier
+// archive of the run, or a run that was killed, left there never goes into
+// the archive converted now, which holds no picture and no attendance file.
+TEST_F(ArchiveDialogTest, AnArchiveGetsNoFileAnEarlierArchiveOrAKilledRunLeft) {
+  ConversionSteps().from2005 = saved_.from2005;
+  SetFileNames2005(".qv3a");
+  const CString withFiles = MakeTempFolder("archive-a"), bare = MakeTempFolder("archive-b");
+  WriteUnit(withFiles.GetString(), ".qv3a", 'R');
+  CreateFolder(JoinPath(withFiles, "Photo"));
+  for (const char* file : kOwnFiles05) ASSERT_TRUE(WriteBytes(JoinPath(withFiles, file), file));
+  WriteUnit(bare.GetString(), ".qv3a", 'R');
+  for (const bool killedRun : {false, true}) {
+    SCOPED_TRACE(killedRun ? "a work folder a killed run left" : "a second archive of the run");
+    std::filesystem::remove_all(ArchiveFolder(1).GetString());
+    std::filesystem::remove_all(ArchiveFolder(2).GetString());
+    ClearMessageBoxes();
+    if (killedRun) {
+      // What the run converting the first archive left when it was killed.
+      CreateFolder(JoinPath(TempFolder(), "Photo"));
+      for (const char* file : kOwnFiles05) ASSERT_TRUE(WriteBytes(JoinPath(TempFolder(), file), file));
+    }
+    ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
+      std::vector<CString> locations{bare};
+      if (!killedRun) locations.insert(locations.begin(), withFiles);
+      for (const CString& location : locations) {
+        user.Type(IDC_LOCATION, location);
+        user.AnswerNextBox(IDOK);
+        user.AnswerNextBox(location == bare ? IDNO : IDYES);
+        user.Click(IDOK);
+      }
+    });
+    CConvertArchiveDlg dialog(2, source_, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const CString converted = ArchiveFolder(killedRun ? 1 : 2);
+    ExpectSoundAtStart(converted, 2);
+    for (size_t i = 0; i < std::size(kCarried); ++i) {
+      EXPECT_FALSE(FileExists(JoinPath(converted, kCarried[i]))) << kCarried[i];
+      if (!killedRun) EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), kCarried[i])), kOwnFiles05[i]);
+    }
+  }
+}
+
+// Two archive backup sets of the 2005 edition in one run: each unpacks into
+// an emptied work folder as "Archive 1", the second is no archive converted
+// before, and its archive holds none of the first one's files.
+TEST_F(ArchiveDialogTest, TwoArchiveBackupSetsInOneRunAreTwoArchives) {
+  CKeepDerivedKeys oneDerivation;
+  ConversionSteps().from2005 = saved_.from2005;
+  SetFileNames2005(".qv3a");
+  std::vector<CString> backups;
+  for (const bool withFiles : {true, false}) {
+    const CString packed = MakeTempFolder(withFiles ? "packed-a" : "packed-b");
+    const CString archive = JoinPath(packed, "Archive 1");
+    WriteUnit(archive.GetString(), ".qv3a", 'R');
+    if (withFiles)
+      for (const char* file : {"ScoutAttend000.qv3a", "AdultAttend000.qv3a"})
+        ASSERT_TRUE(WriteBytes(JoinPath(archive, file), file));
+    backups.push_back(MakeTempFolder(withFiles ? "backup-a" : "backup-b"));
+    PackArchiveBackup05(packed, backups.back());
+  }
+  ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
+    for (const CString& backup : backups) {
+      user.Type(IDC_LOCATION, backup);
+      user.AnswerNextBox(IDOK);  // unpacked: convert archive by archive
+      user.Click(IDOK);
+      EXPECT_EQ(user.Text(IDC_LOCATION), JoinPath(TempFolder(), "Archive 1"));
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(backup == backups.back() ? IDNO : IDYES);
+      user.Click(IDOK);
+    }
+  });
+  CConvertArchiveDlg dialog(2, source_, nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  for (const std::string& box : Boxes()) EXPECT_EQ(box.rfind("Duplicate Archive", 0), std::string::npos) << box;
+  for (const char* file : {"ScoutAttend000.qv4a", "AdultAttend000.qv4a"}) {
+    EXPECT_TRUE(FileExists(JoinPath(ArchiveFolder(1), file))) << file;
+    EXPECT_FALSE(FileExists(JoinPath(ArchiveFolder(2), file))) << file;
+  }
+  ExpectSoundAtStart(ArchiveFolder(2), 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "converter/app/convert_archive_dlg.h"
 #include "converter/app/convert_dlg.h"
 #include "library/foundation/backup_container.h"
 #include "library/foundation/dataset_encryption.h"
@@ -232,6 +233,47 @@ TEST_F(ChainKETest, ConvertedSetsOpenInQuorvane) {
     EXPECT_EQ(EagleHonorRoll.Count, 2);
     ExpectOpens(2, ArchiveFolder(1), "A");
   }
+}
+
+// Three Kestrane archives in one run, the first with pictures and attendance
+// files, the second a backup set and the third a folder holding neither:
+// each converted archive holds only its own files.
+TEST_F(ChainKETest, ArchivesOfOneRunHoldOnlyTheirOwnFiles) {
+  WriteSets();
+  const std::map<std::string, std::string> own = {{"ScoutAttend000.qv2a", "ScoutAttend000.qv4a"},
+                                                  {"AdultAttend000.qv2a", "AdultAttend000.qv4a"},
+                                                  {"Photo/Scout000.jpg", "Photo/Scout000.jpg"},
+                                                  {"Scout001.bmp", "Photo/Scout001.bmp"}};
+  CreateFolder(JoinPath(archiveSource(), "Photo"));
+  for (const auto& [file, carried] : own) ASSERT_TRUE(WriteBytes(JoinPath(archiveSource(), file.c_str()), file));
+  const CString bare = MakeTempFolder("bareKE"), packed = MakeTempFolder("packed-bareKE");
+  CFixture05 archive(LayoutsKE(), "");
+  BuildUnitKE(archive, "B");
+  ASSERT_TRUE(archive.Write(bare.GetString(), ".qv2a", 'R'));
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Quorvane\xAE Kestrane", "");
+  bool first = true;
+  for (const auto& [path, bytes] : Snapshot(bare)) {
+    ASSERT_TRUE(CompressFileToZIP(JoinPath(packed, "QVArchive.bak"), bare, PathName(path.c_str()), first, header));
+    first = false;
+  }
+  const std::vector<CString> locations{archiveSource(), packed, bare};
+  ExpectDialog(130, [&](CHeadlessUser& user) {
+    user.Click(IDC_EDITION_KE);
+    for (const CString& location : locations) {
+      user.Type(IDC_LOCATION, location);
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(location == locations.back() ? IDNO : IDYES);
+      user.Click(IDOK);
+    }
+  });
+  CConvertArchiveDlg dialog(1, source_, nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  for (const auto& [file, carried] : own) {
+    EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), carried.c_str())), file);
+    for (const int later : {2, 3}) EXPECT_FALSE(FileExists(JoinPath(ArchiveFolder(later), carried.c_str()))) << later;
+  }
+  for (const int number : {1, 2, 3}) ExpectSoundAtStart(ArchiveFolder(number), 2);
 }
 
 // A Kestrane unit's pictures wherever the edition kept them (its "Photo"

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -138,6 +139,114 @@ TEST_F(TargetSafetyTest, AnEmptySetIsReplacedWithoutAQuestion) {
   EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"});
   EXPECT_EQ(FindTargetData(NewDataFolder, 1, &damage), TARGET_DATA::Members);
   ExpectSoundAtStart(NewDataFolder, 1);
+}
+
+// Counselors, contacts or activities typed into a set without members are
+// data too: replacing them is asked first, No keeps them.
+TEST_F(TargetSafetyTest, ASetHoldingOnlyCounselorsContactsOrActivitiesIsAskedAbout) {
+  ConversionSteps().from2005 = saved_.from2005;
+  WriteUnit(source_.GetString());
+  const struct {
+    const char* held;
+    std::function<bool()> add;
+  } cases[] = {
+      {"a counselor", [] { return MBCIndex.Add("Hill", "Hal", false, -1) != 0 && MBCIndex.Write(NewDataFolder); }},
+      {"a contact",
+       [] { return POCIndex.Add("Ives", "Ian", "", "", 0, false, -1) != 0 && POCIndex.Write(NewDataFolder); }},
+      {"an activity",
+       [] {
+         const int position = Activity.Add("20050101", "", "Camping");
+         if (position == 0) return false;
+         std::strcpy(Activity.Date[Activity.Order[position]], "20050101");
+         std::strcpy(Activity.Type[Activity.Order[position]], "Camping");
+         return Activity.Write(NewDataFolder);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    std::filesystem::remove_all(NewDataFolder.GetString());
+    CreateFolder(NewDataFolder);
+    FileSet = 1;
+    ASSERT_TRUE(CreateEmptyDataSet(NewDataFolder));
+    ASSERT_TRUE(c.add());
+    ExpectSoundAtStart(NewDataFolder, 1);
+    DATA_DAMAGE damage;
+    EXPECT_EQ(FindTargetData(NewDataFolder, 1, &damage), TARGET_DATA::Members);
+    const auto before = Snapshot(NewDataFolder);
+    RecordedMessageBoxes().clear();
+    EXPECT_FALSE(RunActiveDialog(IDNO));
+    EXPECT_EQ(Boxes(), Strings{"Overwrite Existing Files: This location currently contains data. Converting from "
+                               "your old database will overwrite ALL data in the current files."});
+    EXPECT_EQ(Snapshot(NewDataFolder), before);
+  }
+}
+
+// The earlier set's own files in a target (its members' attendance files
+// for an archive, its pictures in two spellings of their folder).
+std::vector<std::string> EarlierMemberFiles(int kind) {
+  std::vector<std::string> files{"Photo/Scout001.jpg", "Photo/Scout002.jpg", "photo/Adult000.gif"};
+  if (kind == 2) files.insert(files.end(), {"ScoutAttend001.qv4a", "AdultAttend000.qv4a"});
+  return files;
+}
+
+// Converted over an earlier set, the new one leaves none of the earlier
+// members' files: their attendance files and pictures go in the same switch,
+// a picture the new set brings replaces its namesake, and a kill at any step
+// of the switch leaves the one set or the other, never both.
+TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
+  const CString later = MakeTempFolder("later");
+  for (const int kind : {1, 2}) {
+    for (const bool newPicture : {false, true}) {
+      SCOPED_TRACE(std::string(kind == 1 ? "unit" : "archive") + (newPicture ? " with a picture" : ""));
+      const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(1);
+      std::filesystem::remove_all(later.GetString());
+      WriteUnit(later.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R');
+      if (newPicture) ASSERT_TRUE(WriteBytes(JoinPath(later, "Scout001.jpg"), "new"));
+      const auto convert = [&] {
+        SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
+        ConversionSteps().from2005 = saved_.from2005;
+        bool hadErrors = false, aborted = false;
+        return ConvertIntoTarget(later, target, kind, nullptr, "failed", hadErrors, aborted);
+      };
+      const auto earlier = [&] {
+        std::filesystem::remove_all(NewDataFolder.GetString());
+        CreateFolder(NewDataFolder);
+        ConvertEarlierUnit(kind, target);
+        for (const std::string& file : EarlierMemberFiles(kind)) {
+          CreateFolder(JoinPath(target, PathFolder(file.c_str())));
+          ASSERT_TRUE(WriteBytes(JoinPath(target, file.c_str()), "earlier"));
+        }
+      };
+      const auto earlierLeft = [&] {
+        int left = 0;
+        for (const std::string& file : EarlierMemberFiles(kind))
+          left += ReadBytes(JoinPath(target, file.c_str())) == "earlier";
+        return left;
+      };
+      earlier();
+      const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(convert()); });
+      EXPECT_EQ(earlierLeft(), 0);
+      EXPECT_FALSE(FolderExists(JoinPath(target, "photo")));
+      EXPECT_EQ(ReadBytes(JoinPath(target, "Photo/Scout001.jpg")), newPicture ? "new" : "");
+      ExpectSoundAtStart(target, kind);
+      if (!newPicture || kind != 2) continue;
+      // The switch's steps from the journal's naming on, the first and the
+      // last of each run of steps of one kind.
+      const size_t first = std::find(steps.begin(), steps.end(), "keep old file") - steps.begin();
+      ASSERT_LT(first, steps.size());
+      for (size_t step = first - 2; step <= steps.size(); ++step) {
+        if (step > first - 2 && step < steps.size() && steps[step - 2] == steps[step - 1] &&
+            steps[step - 1] == steps[step])
+          continue;
+        SCOPED_TRACE("killed at " + steps[step - 1]);
+        earlier();
+        ASSERT_TRUE(sabotage::KilledAt(static_cast<int>(step), 0, [&] { convert(); }));
+        ASSERT_TRUE(FinishInterruptedRestores(NewDataFolder));
+        const bool in = ReadBytes(JoinPath(target, "Photo/Scout001.jpg")) == "new";
+        EXPECT_EQ(earlierLeft(), in ? 0 : static_cast<int>(EarlierMemberFiles(kind).size()));
+      }
+    }
+  }
 }
 
 // The step wrote a set whose activity table the start would refuse: the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converter/app/convert_active_dlg.h"
+#include "converter/app/source_preparation.h"
 #include "platform/headless.h"
 #include "tests/converter/app/conversion_fixture.h"
 #include "tests/support/edition2000/unit2000.h"
@@ -33,6 +34,7 @@ class CopyFailureTest : public ConversionTest {
 
   // Runs the active dialog on the source of the edition: the one box it
   // shows, with the step never reached and the dialog left open.
+  // With the source below the work folder, the work folder stays for it.
   std::string RefusedRun(int edition) {
     bool stepRan = false;
     ConversionSteps().from2005 = [&stepRan](CString, int&, CProgressBar*) { return stepRan = true; };
@@ -50,7 +52,7 @@ class CopyFailureTest : public ConversionTest {
     EXPECT_FALSE(stepRan);
     EXPECT_FALSE(active.m_Converted);
     EXPECT_TRUE(Snapshot(NewDataFolder) == before) << "the new data folder changed";
-    EXPECT_FALSE(FolderExists(TempFolder()));
+    EXPECT_EQ(FolderExists(TempFolder()), LiesBelow(source_, TempFolder()));
     const auto boxes = MessageBoxPairs();
     EXPECT_EQ(boxes.size(), 1u);
     if (boxes.empty()) return std::string();
@@ -182,7 +184,12 @@ TEST_F(CopyFailureTest, TooLittleRoomInTheProgramFolderIsToldWithTheFreeRoom) {
 
 // A copy the system refuses (a folder stands where the copy goes) names the
 // file and the system's words.
+// What a source lying in the work folder (an archive unpacked from a backup
+// set) finds beside it there stays: a folder in a data file's place refuses
+// the copy.
 TEST_F(CopyFailureTest, ACopyTheSystemRefusesIsToldWithItsCause) {
+  source_ = JoinPath(TempFolder(), "Archive 1");
+  ASSERT_TRUE(CreateFolder(source_));
   WriteUnit(source_.GetString());
   const CString blocked = JoinPath(TempFolder(), "Advancement.qv3");
   ASSERT_TRUE(CreateFolder(blocked));

@@ -4,12 +4,15 @@
 // never change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "converter/app/convert_active_dlg.h"
 #include "converter/models/kestrane/filesKE.h"
+#include "platform/msgbox.h"
 #include "tests/converter/app/conversion_fixture.h"
 
 namespace {
@@ -167,6 +170,31 @@ TEST_F(KestraneSourceTest, PicturesAndBackupInAnyCaseAreFound) {
     EXPECT_EQ(carried, c.picture ? "picture" : "");
     EXPECT_EQ(Boxes(), Strings{"Info: Active data conversion complete"});
   }
+}
+
+// A photo backup that cannot be unpacked, passed over at the question: the
+// run goes on and the box at its end names the file whose pictures did not
+// come.
+TEST_F(KestraneSourceTest, APhotoBackupPassedOverIsNamedAtTheEnd) {
+  WriteSetKE();
+  PackBackup();
+  char header[ZIP_HEADER_LENGTH + 1];
+  GetZipHeader(header, "Quorvane\xAE Kestrane", "");
+  const CString photos = JoinPath(source_, "QVDataPhoto.bak");
+  ASSERT_TRUE(WriteBytes(photos, std::string(header) + "cut short"));
+  std::vector<std::string> captions;
+  SetMessageBoxHandler([&captions](const char*, const char* caption, UINT) {
+    captions.emplace_back(caption);
+    return std::string(caption) == "Decompress Photos" ? IDYES : IDOK;
+  });
+  CConvertActiveDlg active;
+  bool laterStepRan = false;
+  EXPECT_TRUE(ConvertActive(laterStepRan, active));
+  SetMessageBoxHandler(nullptr);
+  EXPECT_TRUE(laterStepRan);
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Decompress Photos"), captions.end());
+  EXPECT_NE(active.m_NotCarried.Find("\n\n" + photos + "\nIts pictures could not be unpacked"), -1)
+      << active.m_NotCarried.GetString();
 }
 
 }  // namespace

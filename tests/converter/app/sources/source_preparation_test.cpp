@@ -317,18 +317,7 @@ TEST_F(SourcePreparationTest, ArchiveBackupSetIsUnpackedForTheUserToConvertOneBy
   SetFileNames2005(".qv3a");
   FileSet = 2;
   WriteUnit(archive.GetString(), ".qv3a", 'R');
-  char header[ZIP_HEADER_LENGTH + 1];
-  GetZipHeader(header, "Quorvane 2005", "");
-  const CString container = JoinPath(source_, "QV05Archive.bak");
-  bool first = true;
-  CFileFind find;
-  bool more = find.FindFile(JoinPath(archive, "*.qv3a"));
-  while (more) {
-    more = find.FindNextFile();
-    ASSERT_TRUE(CompressFileToZIP(container, packed, "Archive 1/" + find.GetFileName(), first, header));
-    first = false;
-  }
-  ASSERT_TRUE(EncryptData(container, "", true));
+  PackArchiveBackup05(packed, source_);
   const auto before = Snapshot(oldProgram_);
   QueueMessageBoxAnswer(IDOK);
   CString location = source_;

@@ -365,6 +365,51 @@ TEST_F(Container, HostileContainersLeaveTheTargetUntouched) {
   }
 }
 
+// A picture file's tie to its data file lies after the zero that ends the
+// first entry's name: read back with the names, while a restore reads the
+// container as before. The tie is the data file's size and CRC-32.
+TEST_F(Container, ATieAfterTheFirstNameLeavesTheContainerReadable) {
+  const std::string data = "the data file's bytes";
+  const CString dataFile = Path("QV4Data.bak"), photos = Path("QV4DataPhoto.bak");
+  WriteBytes(dataFile, data);
+  char tie[40];
+  std::snprintf(tie, sizeof tie, "%zu %08X", data.size(), Crc(data));
+  EXPECT_EQ(ContainerTie(dataFile).str(), tie);
+  WriteBytes(photos,
+             Header99() + GoodEntry("Photo\\Scout000.jpg", "a picture") + GoodEntry("Photo\\Adult001.gif", "b"));
+  std::vector<CString> names;
+  CString read;
+  ASSERT_TRUE(ReadContainerEntries(photos, names, read));
+  EXPECT_EQ(read, "");
+  ASSERT_TRUE(TieContainer(photos, tie));
+  ASSERT_TRUE(ReadContainerEntries(photos, names, read));
+  EXPECT_EQ(names, (std::vector<CString>{"Photo\\Scout000.jpg", "Photo\\Adult001.gif"}));
+  EXPECT_EQ(read.str(), tie);
+  EXPECT_TRUE(UncompressZIPFile(photos, target_, Header99().c_str(), "backup"));
+  EXPECT_EQ(ReadBytes(JoinPath(target_, "Photo/Scout000.jpg")), "a picture");
+  EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+// A link where a folder of the entries must be: the restore refuses and
+// names the link, never writing through it.
+TEST_F(Container, ALinkWhereAFolderGoesIsNamed) {
+  const CString elsewhere = Path("elsewhere");
+  CreateFolder(elsewhere);
+  ASSERT_EQ(::symlink(elsewhere, JoinPath(target_, "Photo")), 0);
+  const CString zip = Path("photos.bak");
+  WriteBytes(zip, Header99() + GoodEntry("Photo\\Scout000.jpg", "a picture"));
+  boxes::Answer({IDOK});
+  EXPECT_FALSE(UncompressZIPFile(zip, target_, Header99().c_str(), "backup"));
+  const auto shown = RecordedMessageBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text.str(), "Unable to restore backup file into:\n\n" + target_.str() + "\n\n" +
+                                     JoinPath(target_, "Photo").str() +
+                                     "\n\nis a link, not a folder, so it cannot be used as a folder the restored "
+                                     "files go into.");
+  boxes::Take();
+  EXPECT_FALSE(FileExists(JoinPath(elsewhere, "Scout000.jpg")));
+}
+
 TEST_F(Container, RandomDamageNeverEscapesCrashesOrHangs) {
   const std::string head = Header99();
   const std::string valid = head + GoodEntry("Scout.qv4", sample::Records(3000, 1)) +

@@ -317,6 +317,48 @@ TEST_F(MemberTransfer, AnEarlierPackageSpelledInAnotherCaseGoesWithANewOneWithou
   }
 }
 
+// A package's picture file comes in only with the package it was packed
+// with: one saved beside a later package without pictures is left out, one
+// box says so, and no received member gets another child's picture.
+TEST_F(MemberTransfer, AnEarlierPackagesPictureFileBesideALaterPackageIsLeftOut) {
+  PutUnit();
+  const CString photos = JoinPath(TransferSetOfRobert(), "Photo");
+  ASSERT_TRUE(MakeDirectory(photos));
+  const CString picture = JoinPath(photos, "Scout000.jpg");
+  ASSERT_TRUE(WriteBytes(picture, "the earlier package's picture"));
+  const auto write = [](const CString& folder) {
+    CBackupSetSwitch set;
+    return set.Begin(folder, TransferPackageFiles, TRANSFER_PACKAGE_FILES) && BackupTransferData(folder, nullptr) &&
+           BackupTransferPhotos(folder, nullptr) && set.Commit();
+  };
+  const CString folder = MakeTempFolder("later-package");
+  ASSERT_TRUE(write(folder));
+  std::vector<std::string> boxes;
+  CString received = ReceiveApart(folder, boxes);
+  ASSERT_FALSE(received.IsEmpty()) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(JoinPath(received, "Photo/Scout000.jpg")), "the earlier package's picture");
+
+  // A later package, Olave with Robert and no pictures, saved where the
+  // earlier package's picture file is put back.
+  const std::string earlier = ReadBytes(JoinPath(folder, "QV4TransferPhoto.bak"));
+  ASSERT_EQ(std::remove(picture), 0);
+  ASSERT_TRUE(ReadScoutRecords(3));
+  ASSERT_TRUE(CopyScoutToFileSet(3, 3, {"20260520", "Troop", "42", "0123"}, false));
+  ASSERT_TRUE(write(folder));
+  ASSERT_FALSE(FileExists(JoinPath(folder, "QV4TransferPhoto.bak")));
+  ASSERT_TRUE(WriteBytes(JoinPath(folder, "QV4TransferPhoto.bak"), earlier));
+  received = ReceiveApart(folder, boxes);
+  ASSERT_FALSE(received.IsEmpty()) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Info: The pictures of\n\n" +
+                                            std::string(JoinPath(folder, "QV4TransferPhoto.bak")) +
+                                            "\n\nhave been left out: that file was not made with\n\n" +
+                                            std::string(JoinPath(folder, "QV4Transfer.bak")) +
+                                            "\n\nso its pictures may show other members.\n\nThe members are "
+                                            "received without pictures."});
+  for (const auto& [name, bytes] : EveryEntryBelow(received)) EXPECT_NE(name.rfind("Photo", 0), 0u) << name;
+}
+
 // An older package copied in another case beside a newer one, whole or in
 // part: the folder holds one file under two spellings, and which pictures
 // go with which data cannot be told. The receive refuses the folder by name

@@ -477,6 +477,92 @@ TEST_F(Restore, ACommitCutShortIsUndoneAtTheNextStart) {
   }
 }
 
+// The name field of a container's first entry header, changed in place.
+void PatchFirstEntryName(const CString& path, const std::function<void(char* name)>& change) {
+  std::string bytes = ReadBytes(path);
+  ASSERT_GT(bytes.size(), size_t{ZIP_HEADER_LENGTH + sizeof(ZIP_ENTRY_HEADER)});
+  change(bytes.data() + ZIP_HEADER_LENGTH + 8);
+  ASSERT_TRUE(WriteBytes(path, bytes));
+}
+
+// A picture file beside the data file is taken only where it was made with
+// it: by the tie the backup writes, or, in a file written before there were
+// ties, when each picture is of a member the restored set lists. Otherwise
+// it is left out, one box says so, and no restored member keeps a picture
+// of the replaced set.
+TEST_F(Restore, APictureFileNotMadeWithTheDataFileIsLeftOut) {
+  std::vector<CString> listed;
+  AddListedPictures(data, 1, "Photo", listed);
+  ASSERT_FALSE(listed.empty());
+  const CString photos = JoinPath(target, "QV4DataPhoto.bak");
+  const std::string tiedBytes = ReadBytes(photos);
+  const std::string member = std::string(listed[0].Mid(6)) + ".jpg";  // a listed scout's picture
+  const auto untie = [](char* name) {
+    std::memset(name + std::strlen(name) + 1, 0, ZIP_NAME_SIZE - std::strlen(name) - 1);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> make;  // the picture file beside the data file
+    bool taken;
+  } cases[] = {
+      {"the file made with the data file", [] {}, true},
+      {"another backup's file",
+       [&] {
+         // A backup without pictures made later into the folder: the earlier
+         // picture file is put back beside it.
+         CBackupSetSwitch set;
+         ASSERT_TRUE(set.Begin(target));
+         ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+         ASSERT_TRUE(set.Commit());
+         ASSERT_TRUE(WriteBytes(photos, tiedBytes));
+       },
+       false},
+      {"an older file of the set's members",
+       [&] {
+         PatchFirstEntryName(photos, [&](char* name) {
+           std::strcpy(name, ("Photo\\" + member).c_str());
+           untie(name);
+         });
+       },
+       true},
+      {"an older file of other members",
+       [&] {
+         PatchFirstEntryName(photos, [&](char* name) {
+           std::strcpy(name, "Photo\\Scout249.jpg");
+           untie(name);
+         });
+       },
+       false},
+  };
+  const Files backup = Snapshot(target);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [file, bytes] : backup) ASSERT_TRUE(WriteBytes(JoinPath(target, file.c_str()), bytes));
+    c.make();
+    ChangeEverything();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);
+    if (!c.taken) QueueMessageBoxAnswer(IDOK);
+    ASSERT_TRUE(RunRestore(Reopen()));
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), c.taken ? 1u : 2u);
+    if (!c.taken) {
+      EXPECT_EQ(boxes[1].first, "The pictures of\n\n" + std::string(photos) +
+                                    "\n\nhave been left out: that file was not made with\n\n" +
+                                    std::string(JoinPath(target, "QV4Data.bak")) +
+                                    "\n\nso its pictures may show other members.\n\nThe restored members have no "
+                                    "pictures.");
+      EXPECT_EQ(boxes[1].second, "File Restore");
+    }
+    // No picture of the replaced set stays; the file's own come only when taken.
+    EXPECT_FALSE(FileExists(JoinPath(data, "Photo/Scout009.gif")));
+    std::vector<std::string> pictures;
+    for (const auto& [file, bytes] : Snapshot(JoinPath(data, "Photo"))) pictures.push_back(file);
+    EXPECT_EQ(pictures.empty(), !c.taken);
+    ExpectWorkFoldersGone();
+  }
+}
+
 TEST_F(Restore, AFolderWithoutTheDataFileHoldsNoBackupWhateverTheWorkFolderHolds) {
   CreateFolder(TempDecryptFolder());
   ASSERT_TRUE(CopyFileTo(JoinPath(target, "QV4Data.bak"), JoinPath(TempDecryptFolder(), "QV4Data.bak")));
