@@ -1,8 +1,12 @@
 // The program's own start-up on data sets the test lays out in its program
 // folder: a first start, a normal set, a damaged one, a moved one.
 #pragma once
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "library/foundation/data_location.h"
@@ -12,6 +16,19 @@
 #include "program/records/command_guards.h"
 #include "program/records/data_sets.h"
 #include "tests/program/frame/frame_fixture.h"
+
+// Each file below a folder: its inode, size and modification time. A file
+// written in place changes its time and size, one replaced its inode.
+inline std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
+  std::map<std::string, std::tuple<ino_t, off_t, long long>> stamps;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
+    struct stat status = {};
+    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    stamps[entry.path().string()] = {status.st_ino, status.st_size,
+                                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+  }
+  return stamps;
+}
 
 class StartUpTest : public ProgramTest {
  protected:

@@ -1066,19 +1066,6 @@ TEST_F(StartUpTest, AConfiguredFolderEmptiedByASwitchCutShortIsFinishedNotSearch
   std::filesystem::remove_all(folder.GetString());
 }
 
-// Each file below a folder: its inode, size and modification time. A file
-// written in place changes its time and size, one replaced its inode.
-std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
-  std::map<std::string, std::tuple<ino_t, off_t, long long>> stamps;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
-    struct stat status = {};
-    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    stamps[entry.path().string()] = {status.st_ino, status.st_size,
-                                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
-  }
-  return stamps;
-}
-
 // A start on a set nothing has changed since the last run rebuilds its
 // indexes, totals and adults' patrol advisor titles to what they hold, and
 // writes no data file.
