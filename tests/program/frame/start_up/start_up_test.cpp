@@ -291,8 +291,12 @@ TEST_F(StartUpTest, AStartReadsTheUnitsTablesOnce) {
   UsePassword("chief");
   ExpectLoadingWindow();
   CFileReads reads(DataFolder());
-  RunProgram([](CHeadlessUser& user) { user.Close(); });
-  std::map<std::string, int> counts = reads.Counts();
+  // Counted before the close, which reads a table to see whether it changed.
+  std::map<std::string, int> counts;
+  RunProgram([&](CHeadlessUser& user) {
+    counts = reads.Counts();
+    user.Close();
+  });
   for (const char* table : {"UnitInfo.qv4", "UserList.qv4", "EagleHonorRoll.qv4", "RecharterInfo.qv4",
                             "TourPermit.qv4", "ActivityTotals.qv4"})
     EXPECT_EQ(counts[table], 1) << table;
