@@ -106,14 +106,16 @@ TEST_P(ExistingSetStart, ReachesTheStartsQuestionsNowAndNextTime) {
   }
 }
 
-std::string SetName(const ::testing::TestParamInfo<EXISTING_SET>& info) {
+// A case's name for its test: the words of What.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   std::string name = info.param.What;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName);
+INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), CaseName<EXISTING_SET>);
 
 
 // The renaming killed after some of the files: the next start renames the
@@ -130,13 +132,7 @@ TEST_F(StartUpTest, ARenamingKilledHalfWayIsFinishedByTheNextStart) {
       DATA_DAMAGE damage;
       FindDataDamage(CString(), &damage);
     }));
-    ClearMessageBoxes();
-    ExpectLoadingWindow();
-    RunProgram([](CHeadlessUser& user) {
-      EXPECT_FALSE(DataFilesDamaged);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-      user.Close();
-    });
+    StartOnTheSetAsMade();
     EXPECT_TRUE(MessageBoxLines().empty());
     const std::vector<std::string> named = SetFileNames(DataFolder());
     for (const std::string& name : written)
@@ -211,14 +207,8 @@ TEST_P(ArchivePlaceStart, OpensFromTheMenuNowAndNextTime) {
   std::filesystem::remove_all(kept.GetString());
 }
 
-std::string PlaceName(const ::testing::TestParamInfo<ARCHIVE_PLACE>& info) {
-  std::string name = info.param.What;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(LeadersArchives, ArchivePlaceStart, ::testing::ValuesIn(kArchivePlaces), PlaceName);
+INSTANTIATE_TEST_SUITE_P(LeadersArchives, ArchivePlaceStart, ::testing::ValuesIn(kArchivePlaces),
+                         CaseName<ARCHIVE_PLACE>);
 
 // A program folder whose path holds a line break, and the data set a first
 // start made in it: the configuration names the set whole, so no start

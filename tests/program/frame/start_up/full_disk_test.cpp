@@ -120,13 +120,7 @@ TEST_F(FullDiskStart, TheCloseWritesOnlyWhatChangedAndTellsAFullDiskOnce) {
   EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
 
   disk->Empty();
-  ClearMessageBoxes();
-  ExpectLoadingWindow();
-  RunProgram([](CHeadlessUser& user) {
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-    user.Close();
-  });
+  StartOnTheSetAsMade();
   EXPECT_TRUE(MessageBoxLines().empty());
   EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
 }

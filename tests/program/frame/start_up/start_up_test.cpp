@@ -907,13 +907,7 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
     EXPECT_STREQ(UnitInfo.UnitNumber, "");
   }
   // Once the other copy has ended, the data open again.
-  ClearMessageBoxes();
-  ExpectLoadingWindow();
-  RunProgram([](CHeadlessUser& user) {
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-    user.Close();
-  });
+  StartOnTheSetAsMade();
 }
 
 }  // namespace
