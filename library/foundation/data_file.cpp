@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/piece_reads.h"
 #include "platform/process.h"
 #include "platform/untouched_pages.h"
+#include "platform/whole_file.h"
 #include "platform/window.h"
 
 namespace {
@@ -230,8 +232,18 @@ bool SyncPending(bool report) {
   return ok;
 }
 
+// A failure's box runs a loop of its own, where the timer below fires while
+// the command that failed is still going on: what it was told stays told
+// until the program waits for the user outside the box.
+int tellingDepth = 0;
+bool endedWhileTelling = false;
+
 void AtCommandEnd(HWND, UINT, UINT_PTR, DWORD) {
   KillTimer(nullptr, kCommandEndTimer);
+  if (tellingDepth > 0) {
+    endedWhileTelling = true;
+    return;
+  }
   ToldReadOnly().clear();
   ToldFull().clear();
   if (!SyncDataFiles()) FatalError();
@@ -242,6 +254,25 @@ void WatchCommandEnd() {
   static const bool atExit = std::atexit([] { SyncPending(false); }) == 0;
   (void)atExit;
   SetTimer(nullptr, kCommandEndTimer, 0, AtCommandEnd);
+}
+
+// Arms the end of the command that meets a failure. What was told belongs
+// to that command: when its timer is gone without having fired (the run
+// that set it ended first), it is forgotten.
+void WatchCommandFailures() {
+  if (!KillTimer(nullptr, kCommandEndTimer) && !endedWhileTelling) {
+    ToldReadOnly().clear();
+    ToldFull().clear();
+  }
+  WatchCommandEnd();
+}
+
+void TellFailure(const CString& text, const char* caption) {
+  ++tellingDepth;
+  Error(text, caption);
+  if (--tellingDepth > 0 || !endedWhileTelling) return;
+  endedWhileTelling = false;
+  WatchCommandEnd();
 }
 
 void NoteWrittenInPlace(const CString& path) {
@@ -289,10 +320,10 @@ void OutOfRange(const CString& path, int n, bool fatal) {
 
 void Failed(const CString& path, const char* caption, bool fatal, bool show, int error) {
   if (error == ENOSPC || error == EDQUOT) {
-    WatchCommandEnd();
+    WatchCommandFailures();
     show = show && ToldFull().insert(PathFolder(path).str()).second;
   }
-  if (show && !RepairDataFiles && !Handed(path, caption, error)) Error(WithCause(path, error), caption);
+  if (show && !RepairDataFiles && !Handed(path, caption, error)) TellFailure(WithCause(path, error), caption);
   if (fatal) FatalError();
 }
 
@@ -302,12 +333,12 @@ bool RefusedAsReadOnly(const CString& path, const CString& file) {
   CString folder = PathFolder(path);
   if (folder.IsEmpty()) folder = ".";
   if (access(folder, W_OK) == 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return false;
-  WatchCommandEnd();
+  WatchCommandFailures();
   if (ToldReadOnly().insert(folder.str()).second && !RepairDataFiles && !IsPreferencesFile(file) &&
       !Handed(path, kOpenFailed, EROFS))
-    Error(path + "\n\nThe data folder is read-only, so changes cannot be saved there. "
-                 "You can still look at the records.",
-          kOpenFailed);
+    TellFailure(path + "\n\nThe data folder is read-only, so changes cannot be saved there. "
+                       "You can still look at the records.",
+                kOpenFailed);
   return true;
 }
 
@@ -425,6 +456,11 @@ bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, 
   if (mode != DATA_READ && DataFilesDamaged && !RepairDataFiles) return false;
   if (!enabled) return true;
   CString path = BuildPath(file, folder, FileSet);
+  // A whole file that holds these bytes already is left alone: a save of
+  // every file (at the close) writes only what changed.
+  if (mode == DATA_WRITE && IsWholeFile(mode, n, first, last) && !DataTransactionOpen() &&
+      FileHoldsExactly(path, std::string_view(static_cast<const char*>(record), length)))
+    return true;
   if (mode != DATA_READ) ++dataFileChanges;
   if (mode != DATA_READ || DataTransactionOpen()) CloseKeptFiles();
   // Reading leaves the file's mode as the user set it.

@@ -16,7 +16,9 @@ constexpr int DATA_CREATE = 4;  // write record n of a file being created (recor
 // lie in first..last. A failure is reported to the user; when fatal is set
 // it also marks the data damaged. With enabled false nothing happens and the
 // call succeeds. An empty folder means the open data set's folder; a name
-// without "." gets the open data set's extension.
+// without "." gets the open data set's extension. A one-record file that
+// holds the record already is left as it is. A full disk or a read-only
+// folder is told once per folder while the command lasts.
 bool DataFile(bool fatal, bool enabled, int mode, CString folder, CString file, void* record, unsigned length,
               int n, int first, int last);
 // A program that tells of data-file failures in its own words (the

@@ -27,6 +27,13 @@ constexpr int kMaxArchives = 100;
 // A line holds as much as a folder slot keeps, so that what is written is
 // read back whole.
 constexpr int kLineChars = static_cast<int>(sizeof FileDir[0]) - 1;
+// The longest name written below a data folder: a member's attendance file
+// (or the activity totals) in the last archive.
+constexpr char kLongestNameBelow[] = "/Archive 100/ScoutAttend249.qv4a";
+// A data folder's path leaves room for it, so that no path of the set is cut
+// where one is kept in a folder slot, a line of this file or a buffer of as
+// many characters.
+constexpr int kDataPathChars = kLineChars - static_cast<int>(sizeof kLongestNameBelow - 1);
 // More than two paths ever need; the rest of a damaged file is not read.
 constexpr int64_t kConfigBytes = 4096;
 
@@ -48,6 +55,24 @@ CString ConfigFilePath() {
   return JoinPath(FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder(), ConfigFileName);
 }
 
+// Whether the text after the line break at end starts with the text before
+// it and a separator: line 2 then names a folder inside line 1's.
+bool ContinuesFirstLine(const std::string& bytes, size_t end) {
+  const size_t next = 2 * end + 1;
+  return next < bytes.size() && (bytes[next] == '/' || bytes[next] == '\\') &&
+         bytes.compare(end + 1, end, bytes, 0, end) == 0;
+}
+
+// Where line 1 ends. A folder's name may hold a line break: line 1 ends at
+// the first break after which line 2, the current archive inside the data
+// folder, repeats it; else at the first break.
+size_t FirstLineEnd(const std::string& bytes) {
+  const size_t first = bytes.find('\n');
+  for (size_t end = first; end != std::string::npos && 2 * end + 1 < bytes.size(); end = bytes.find('\n', end + 1))
+    if (ContinuesFirstLine(bytes, end)) return end;
+  return first;
+}
+
 // The first two lines of the file, each cut to what a folder slot keeps and
 // stripped of trailing separators and line ends. False when it cannot be opened.
 bool ReadConfigLines(CString& first, CString& second) {
@@ -57,9 +82,13 @@ bool ReadConfigLines(CString& first, CString& second) {
   bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
   // A zero byte ends the text as it ends a line read into a buffer.
   bytes.resize(std::strlen(bytes.c_str()));
-  size_t end = bytes.find('\n');
+  const size_t end = FirstLineEnd(bytes);
   CString lines[2] = {CString(bytes.substr(0, end)), CString()};
-  if (end != std::string::npos) lines[1] = CString(bytes.substr(end + 1, bytes.find('\n', end + 1) - end - 1));
+  if (end != std::string::npos) {
+    // Line 2 goes on past line 1's text when it names a folder inside it.
+    const size_t from = ContinuesFirstLine(bytes, end) ? 2 * end + 1 : end + 1;
+    lines[1] = CString(bytes.substr(end + 1, bytes.find('\n', from) - end - 1));
+  }
   first = RemoveChars(lines[0].Left(kLineChars), "\\/\r\n", nullptr);
   second = RemoveChars(lines[1].Left(kLineChars), "\\/\r\n", nullptr);
   return true;
@@ -101,6 +130,18 @@ void ShowStatus(CStatic* status, const CString& text) {
 bool SameFolder(const CString& a, const CString& b) {
   std::error_code ec;
   return a == b || std::filesystem::equivalent(a.GetString(), b.GetString(), ec);
+}
+
+// The folder path names as the folder holding it spells it: a copy from
+// another system may name an archive folder in another case ("ARCHIVE 1").
+// The name as given where it is a folder (a link to one counts, as for
+// FolderExists) or where no spelling is.
+CString SpelledFolder(const CString& path) {
+  const CString parent = PathFolder(path);
+  if (FolderExists(path) || parent.IsEmpty()) return path;
+  for (const CString& spelling : FileSpellings(parent, PathName(path)))
+    if (FolderExists(JoinPath(parent, spelling))) return JoinPath(parent, spelling);
+  return path;
 }
 
 CString PathLeaf(const char* path) { return CString(std::filesystem::path(path).filename().string()); }
@@ -197,19 +238,23 @@ bool UpdateDataLocation(CString baseName) {
 }
 
 bool DataPathFits(const CString& folder, const char* caption) {
-  if (folder.GetLength() <= kLineChars) return true;
-  CString text;
-  text.Format("The path of the folder\n\n%s\n\nis %d characters long, and a data folder's path can have at most %d. "
-              "Choose a folder with a shorter path.",
-              TextFromPath(folder).GetString(), folder.GetLength(), kLineChars);
-  Error(text, caption);
+  const CString last = folder.Right(1);
+  CString why;
+  if (folder.GetLength() > kDataPathChars)
+    why.Format("is %d characters long, and a data folder's path can have at most %d. Choose a folder with a shorter "
+               "path.",
+               folder.GetLength(), kDataPathChars);
+  else if (last == "\n" || last == "\r")
+    why = "ends in a line break, which the configuration file cannot keep. Choose another folder.";
+  if (why.IsEmpty()) return true;
+  Error("The path of the folder\n\n" + TextFromPath(folder) + "\n\n" + why, caption);
   return false;
 }
 
 CString BuildArchivePath(int number) {
   CString name;
   name.Format("Archive %d", number);
-  return JoinPath(FileDir[1], name);
+  return SpelledFolder(JoinPath(FileDir[1], name));
 }
 
 CString GetArchiveName(const char* folder) {
@@ -219,7 +264,7 @@ CString GetArchiveName(const char* folder) {
 }
 
 int GetArchiveNumber(const char* folder) {
-  if (!FolderExists(folder) && !FolderExists(JoinPath(FileDir[1], folder))) return 1;
+  if (!FolderExists(SpelledFolder(folder)) && !FolderExists(SpelledFolder(JoinPath(FileDir[1], folder)))) return 1;
   CString name = folder;
   int blank = name.ReverseFind(' ');
   return std::max(1, std::atoi(blank < 0 ? name : name.Mid(blank + 1)));

@@ -13,8 +13,9 @@ class CStatic;
 bool SetDataSetGlobals();
 
 // Mode 0 reads the configuration file into FileDir slots 1 and 2 (the
-// archive always becomes a numbered folder of the active data folder); a
-// missing file only warns and leaves them. Any other mode writes both slots;
+// archive always becomes a numbered folder of the active data folder; a
+// data folder whose path holds a line break is read whole); a missing file
+// only warns and leaves them. Any other mode writes both slots;
 // a failed write keeps the old file, tells the user, marks the data damaged
 // and returns false.
 bool ConfigFile(int mode);
@@ -38,14 +39,16 @@ bool FilesExist(CString folder, int set);
 bool UpdateDataLocation(CString baseName);
 
 // Whether folder's path fits the configuration file and the folder slots
-// (259 characters); a longer one is refused, telling the user, with caption.
+// (259 characters) with the longest name written below it; a longer one, and
+// one ending in a line break, is refused, telling the user, with caption.
 bool DataPathFits(const CString& folder, const char* caption);
-// The folder "Archive n" of the active data folder.
+// The folder "Archive n" of the active data folder, as the data folder spells
+// it where that is in another case.
 CString BuildArchivePath(int number);
 // "Archive n" for the archive folder (a path or a name in the active folder).
 CString GetArchiveName(const char* folder);
 // The number after the last blank of the folder's name; 1 when the folder
-// does not exist or the number is below 1.
+// does not exist in any case or the number is below 1.
 int GetArchiveNumber(const char* folder);
 // The existing archives in ascending number, each "Archive n" or, with
 // numbers, "Archive n\t\tn\n"; names holds 100 entries. Returns the count.

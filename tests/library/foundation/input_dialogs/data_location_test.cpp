@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "library/foundation/data_location.h"
 #include "library/foundation/file_utils.h"
@@ -246,6 +249,59 @@ TEST_F(DataLocation, ArchiveNumbering) {
   }
 }
 
+// An archive folder named in another case, as a copy from another system
+// leaves it, is the archive of its number: listed, built, numbered and
+// recorded as the data folder spells it. The name as written wins where both
+// are folders; a link of either name counts as the folder it leads to, as it
+// always has; a file or a link to nothing is no archive.
+TEST_F(DataLocation, ArchiveFoldersInAnyCase) {
+  const CString elsewhere = MakeTempFolder("linked-archive");
+  struct Case {
+    const char* what;
+    std::vector<const char*> folders;
+    const char* link;  // a link to a folder elsewhere, or nullptr
+    const char* file;  // a file of an archive's name, or nullptr
+    const char* spelled;  // what BuildArchivePath(7) names; nullptr: no archive 7
+  } cases[] = {
+      {"upper case", {"ARCHIVE 7"}, nullptr, nullptr, "ARCHIVE 7"},
+      {"lower case", {"archive 7"}, nullptr, nullptr, "archive 7"},
+      {"mixed case", {"aRcHiVe 7"}, nullptr, nullptr, "aRcHiVe 7"},
+      {"as written", {"Archive 7"}, nullptr, nullptr, "Archive 7"},
+      {"both spellings", {"ARCHIVE 7", "Archive 7"}, nullptr, nullptr, "Archive 7"},
+      {"a file of the name beside", {"ARCHIVE 7"}, nullptr, "Archive 7", "ARCHIVE 7"},
+      {"a link", {}, "Archive 7", nullptr, "Archive 7"},
+      {"a link in upper case", {}, "ARCHIVE 7", nullptr, "ARCHIVE 7"},
+      {"only a file", {}, nullptr, "ARCHIVE 7", nullptr},
+  };
+  const CString gone = JoinPath(elsewhere, "gone");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CString active = MakeTempFolder("data");
+    SetSlot(1, active);
+    Folder(active, "Archive 2");
+    for (const char* name : c.folders) Folder(active, name);
+    if (c.link) ASSERT_EQ(symlink(elsewhere, JoinPath(active, c.link)), 0);
+    if (c.file) Touch(active, c.file);
+    ASSERT_EQ(symlink(gone, JoinPath(active, "ARCHIVE 9")), 0);  // leads nowhere
+
+    const CString built = JoinPath(active, c.spelled ? c.spelled : "Archive 7");
+    EXPECT_EQ(BuildArchivePath(7), built);
+    char names[100][20];
+    const std::vector<std::string> listed =
+        c.spelled ? std::vector<std::string>{"Archive 2", "Archive 7"} : std::vector<std::string>{"Archive 2"};
+    ASSERT_EQ(GetArchiveList(names, false), static_cast<int>(listed.size()));
+    for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(names[i], listed[i]);
+    EXPECT_EQ(GetArchiveNumber("Archive 7"), c.spelled ? 7 : 1);
+    EXPECT_EQ(GetArchiveNumber(JoinPath(active, "Archive 7")), c.spelled ? 7 : 1);
+
+    // The configuration names it as an earlier run wrote it; read, it is the folder there.
+    ASSERT_TRUE(WriteBytes(ConfigPath(), active.str() + "\n" + JoinPath(active, "Archive 7").str() + "\n"));
+    ASSERT_TRUE(ConfigFile(0));
+    EXPECT_EQ(CString(FileDir[2]), c.spelled ? built : JoinPath(active, "Archive 1"));
+  }
+  EXPECT_TRUE(MessageBoxLines().empty());
+}
+
 TEST_F(DataLocation, SelectArchiveOffersTheArchivesWithTheCurrentOneChosen) {
   CString active = MakeTempFolder("data");
   SetSlot(1, active);
@@ -399,15 +455,23 @@ TEST_F(DataLocation, UpdateDataLocationRecordsWhatTheSearchFound) {
 }
 
 
-// A folder whose path is as long as a folder slot keeps (259 characters):
-// written whole and read back whole. A longer one found by the search is
-// refused before it is recorded, and the configuration stays as it was.
-TEST_F(DataLocation, TheLongestDataPathIsReadBackWholeAndALongerOneIsRefused) {
-  CString longest = MakeTempFolder("long");
-  while (longest.GetLength() < 259) {
-    const int room = 259 - longest.GetLength() - 1;
-    longest = Folder(longest, std::string(static_cast<size_t>(room > 100 ? 60 : room), 'd').c_str());
+// A folder of exactly length characters below parent.
+CString FolderOfLength(CString folder, int length) {
+  while (folder.GetLength() < length) {
+    const int room = length - folder.GetLength() - 1;
+    folder = JoinPath(folder, std::string(static_cast<size_t>(room > 100 ? 60 : room), 'd').c_str());
+    CreateFolder(folder);
   }
+  return folder;
+}
+
+// A folder whose path is as long as a folder slot keeps (259 characters):
+// written whole and read back whole. A data folder leaves room in as many
+// characters for the longest name written below it ("/Archive 100/" and a
+// member's attendance file: 32): one longer, found by the search or typed,
+// is refused before it is recorded, and the configuration stays as it was.
+TEST_F(DataLocation, TheLongestDataPathIsReadBackWholeAndALongerOneIsRefused) {
+  const CString longest = FolderOfLength(MakeTempFolder("long"), 259);
   ASSERT_EQ(longest.GetLength(), 259);
   SetSlot(1, longest);
   SetSlot(2, "");
@@ -415,21 +479,91 @@ TEST_F(DataLocation, TheLongestDataPathIsReadBackWholeAndALongerOneIsRefused) {
   SetSlot(1, "before");
   ASSERT_TRUE(ConfigFile(0));
   EXPECT_EQ(CString(FileDir[1]), longest);
-  EXPECT_TRUE(DataPathFits(longest, "Active Data Files"));
   EXPECT_TRUE(MessageBoxLines().empty());
 
+  const CString fits = FolderOfLength(MakeTempFolder("fits"), 227);
+  EXPECT_TRUE(DataPathFits(fits, "New Data Location"));
+  SetSlot(1, fits);
+  EXPECT_EQ(BuildArchivePath(100), fits + "/Archive 100");
+  EXPECT_EQ((fits + "/Archive 100/ScoutAttend249.qv4a").GetLength(), 259);
+  EXPECT_TRUE(MessageBoxLines().empty());
+  for (const int length : {228, 250, 259}) {
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    const CString folder = FolderOfLength(MakeTempFolder("too-long"), length);
+    EXPECT_FALSE(DataPathFits(folder, "New Data Location"));
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"New Data Location: The path of the folder\n\n" + folder.str() +
+                                                          "\n\nis " + std::to_string(length) +
+                                                          " characters long, and a data folder's path can have at "
+                                                          "most 227. Choose a folder with a shorter path."});
+  }
+
+  ClearMessageBoxes();
   const std::string config = ReadBytes(ConfigPath());
-  const CString longer = Folder(Folder(program_, "Data"), std::string(250, 'e').c_str());
-  Touch(longer, "UnitInfo.qv4");
-  ASSERT_GT(longer.GetLength(), 259);
-  QueueMessageBoxAnswer(IDOK);
+  for (const int length : {250, 300}) {
+    SCOPED_TRACE(length);
+    std::filesystem::remove_all(JoinPath(program_, "Data").GetString());
+    const CString found = FolderOfLength(Folder(program_, "Data"), length);
+    Touch(found, "UnitInfo.qv4");
+    ClearMessageBoxes();
+    DataFilesDamaged = false;
+    QueueMessageBoxAnswer(IDOK);
+    EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
+    EXPECT_TRUE(DataFilesDamaged);
+    ASSERT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, "Active Data Files");
+    EXPECT_NE(MessageBoxPairs()[0].first.find("a data folder's path can have at most 227"), std::string::npos)
+        << MessageBoxPairs()[0].first;
+    EXPECT_EQ(ReadBytes(ConfigPath()), config);
+  }
+}
+
+// A data folder whose path holds a line break is written as any other, in
+// the file's two lines, and read back whole with its archive, so the next
+// start finds it where it is. One ending in a line break cannot be kept
+// whole and is refused where it is chosen.
+TEST_F(DataLocation, ADataPathHoldingALineBreakIsReadBackWhole) {
+  const CString home = MakeTempFolder("leader\nhome");
+  for (const char* name : {"Troop\n12", "\nTroop 12", "Troop\r12", "Troop\n\n12", "Troop 12"}) {
+    SCOPED_TRACE(name);
+    const CString active = Folder(home, name);
+    const CString archive = Folder(active, "Archive 7");
+    SetSlot(1, active);
+    SetSlot(2, archive);
+    ASSERT_TRUE(ConfigFile(1));
+    EXPECT_EQ(ReadBytes(ConfigPath()), active.str() + "\n" + archive.str() + "\n");
+    SetSlot(1, "before");
+    SetSlot(2, "before");
+    ASSERT_TRUE(ConfigFile(0));
+    EXPECT_EQ(CString(FileDir[1]), active);
+    EXPECT_EQ(CString(FileDir[2]), archive);
+    EXPECT_TRUE(DataPathFits(active, "New Data Location"));
+  }
+  EXPECT_TRUE(MessageBoxLines().empty());
+
+  // Found by the search, the set is recorded so and read back so.
+  const CString found = Folder(Folder(program_, "Data\nTroop"), "\n12");
+  const CString data = Folder(found, "Scouts");
+  Touch(data, "UnitInfo.qv4");
+  Folder(data, "Archive 3");
+  SetSlot(2, "/old/place/Archive 3");
+  QueueMessageBoxAnswer(IDYES);
   EXPECT_TRUE(UpdateDataLocation("UnitInfo"));
-  EXPECT_TRUE(DataFilesDamaged);
-  ASSERT_EQ(MessageBoxPairs().size(), 1u);
-  EXPECT_EQ(MessageBoxPairs()[0].second, "Active Data Files");
-  EXPECT_NE(MessageBoxPairs()[0].first.find("a data folder's path can have at most 259"), std::string::npos)
-      << MessageBoxPairs()[0].first;
-  EXPECT_EQ(ReadBytes(ConfigPath()), config);
+  SetSlot(1, "before");
+  ASSERT_TRUE(ConfigFile(0));
+  EXPECT_EQ(CString(FileDir[1]), data);
+  EXPECT_EQ(CString(FileDir[2]), JoinPath(data, "Archive 3"));
+  EXPECT_FALSE(DataFilesDamaged);
+
+  for (const char* ending : {"Troop\n", "Troop\r"}) {
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    const CString folder = Folder(home, ending);
+    EXPECT_FALSE(DataPathFits(folder, "New Data Location"));
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"New Data Location: The path of the folder\n\n" + folder.str() +
+                                                          "\n\nends in a line break, which the configuration file "
+                                                          "cannot keep. Choose another folder."});
+  }
 }
 
 }  // namespace

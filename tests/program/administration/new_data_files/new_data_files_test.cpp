@@ -121,13 +121,16 @@ TEST_F(NewDataFiles, DeleteAsksGroupByGroupUnlessAllAreWanted) {
 }
 
 
-// A location longer than the configuration file keeps (259 characters) is
-// refused before anything is saved, and the dialog stays open.
+// A location the configuration file keeps (259 characters) but whose
+// archives' files would not fit as many is refused before anything is
+// saved, and the dialog stays open.
 TEST_F(NewDataFiles, ALocationTooLongToKeepIsRefused) {
   const std::string config = ReadBytes(JoinPath(FileDir[0], ConfigFileName));
   const CString kept = FileDir[1];
   FileDir[1][0] = '\0';
-  const CString longer = JoinPath(active, std::string(255, 'n').c_str());
+  ASSERT_LT(active.GetLength(), 200);
+  const CString longer = JoinPath(active, std::string(static_cast<size_t>(250 - active.GetLength() - 1), 'n').c_str());
+  ASSERT_EQ(longer.GetLength(), 250);
   Run([&longer](CHeadlessUser& user) {
     user.Type(D::IDC_ACTIVE_FOLDER, longer);
     user.AnswerNextBox(IDYES);  // only the location
@@ -139,7 +142,7 @@ TEST_F(NewDataFiles, ALocationTooLongToKeepIsRefused) {
   CopyText(FileDir[1], kept);
   ASSERT_EQ(MessageBoxPairs().size(), 2u);
   EXPECT_EQ(MessageBoxPairs()[1].second, "New Data Location");
-  EXPECT_NE(MessageBoxPairs()[1].first.find("a data folder's path can have at most 259"), std::string::npos)
+  EXPECT_NE(MessageBoxPairs()[1].first.find("a data folder's path can have at most 227"), std::string::npos)
       << MessageBoxPairs()[1].first;
   EXPECT_EQ(ReadBytes(JoinPath(FileDir[0], ConfigFileName)), config);
 }

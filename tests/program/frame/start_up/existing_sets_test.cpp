@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "library/foundation/selection_dialog.h"
+#include "library/foundation/success_dlg.h"
 #include "platform/msgbox.h"
 #include "program/records/data_checks.h"
 #include "program/records/preferences.h"
@@ -107,15 +110,16 @@ TEST_P(ExistingSetStart, ReachesTheStartsQuestionsNowAndNextTime) {
   }
 }
 
-template <class Set>
-std::string SetName(const ::testing::TestParamInfo<Set>& info) {
+// A case's name for its test: the words of What.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   std::string name = info.param.What;
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), SetName<EXISTING_SET>);
+INSTANTIATE_TEST_SUITE_P(LeadersSets, ExistingSetStart, ::testing::ValuesIn(kSets), CaseName<EXISTING_SET>);
 
 
 // The renaming killed after some of the files: the next start renames the
@@ -132,13 +136,7 @@ TEST_F(StartUpTest, ARenamingKilledHalfWayIsFinishedByTheNextStart) {
       DATA_DAMAGE damage;
       FindDataDamage(CString(), &damage);
     }));
-    ClearMessageBoxes();
-    ExpectLoadingWindow();
-    RunProgram([](CHeadlessUser& user) {
-      EXPECT_FALSE(DataFilesDamaged);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-      user.Close();
-    });
+    StartOnTheSetAsMade();
     EXPECT_TRUE(MessageBoxLines().empty());
     const std::vector<std::string> named = SetFileNames(DataFolder());
     for (const std::string& name : written)
@@ -244,6 +242,117 @@ TEST_F(StartUpTest, ASetOfAnotherAccountIsToldAsOneTheUserMayNotRead) {
   for (const std::string& name : names) chown(JoinPath(DataFolder(), name.c_str()), 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets), SetName<UNUSABLE_SET>);
+INSTANTIATE_TEST_SUITE_P(LeadersSets, UnusableSetStart, ::testing::ValuesIn(kUnusableSets), CaseName<UNUSABLE_SET>);
+// An archive folder named in another case, as a copy from another system
+// leaves it, or a link of the user's in an archive's place: File > Open
+// Archive Files lists it and opens it, the configuration records it, and
+// the next start takes it up as the current archive.
+struct ARCHIVE_PLACE {
+  const char* What;
+  const char* Name;  // the folder's name in the data folder
+  bool Linked;       // a link of that name to the archive kept elsewhere
+};
+
+const ARCHIVE_PLACE kArchivePlaces[] = {
+    {"upper case", "ARCHIVE 2", false},
+    {"lower case", "archive 2", false},
+    {"as written", "Archive 2", false},
+    {"a link", "Archive 2", true},
+};
+
+class ArchivePlaceStart : public StartUpTest, public ::testing::WithParamInterface<ARCHIVE_PLACE> {};
+
+constexpr UINT ID_OPEN_ARCHIVE_FILES = 32775;
+
+TEST_P(ArchivePlaceStart, OpensFromTheMenuNowAndNextTime) {
+  const ARCHIVE_PLACE& place = GetParam();
+  MakeDataSet();
+  ASSERT_TRUE(CreateArchiveSet(1));
+  ASSERT_TRUE(CreateArchiveSet(2));
+  FileSet = 2;
+  AddScoutRecords("Archived", "Sam");
+  FileSet = 1;
+  UsePassword("chief", [] { Preferences.SembrixSettingsPrompt = 0; });
+  const CString written = JoinPath(DataFolder(), "Archive 2");
+  const CString kept = JoinPath(TestHome(), "Kept Archive");
+  std::filesystem::remove_all(kept.GetString());
+  std::filesystem::rename(written.GetString(), (place.Linked ? kept : JoinPath(DataFolder(), place.Name)).GetString());
+  if (place.Linked) ASSERT_EQ(symlink(kept, written), 0);
+  const CString archive = JoinPath(DataFolder(), place.Name);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "first start" : "next start");
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([&archive](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      const CString title = user.Caption();
+      ExpectDialog(CGetSelection::IDD, [](CHeadlessUser& list) {
+        EXPECT_EQ(list.Items(CGetSelection::IDC_LIST), (std::vector<CString>{"Archive 1\t", "Archive 2\t"}));
+        list.Choose(CGetSelection::IDC_LIST, "Archive 2\t");
+        list.Click(IDOK);
+      });
+      ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) {
+        EXPECT_EQ(box.Text(CSuccess::kTextId), "Archive 2 successfully loaded");
+        box.Click(IDOK);
+      });
+      user.ChooseMenu(ID_OPEN_ARCHIVE_FILES);
+      EXPECT_EQ(FileSet, 2);
+      EXPECT_EQ(CString(FileDir[2]), archive);
+      EXPECT_EQ(ScoutIndex.Listed(), 1);
+      EXPECT_EQ(user.Caption(), title + " - Archive 2");
+      user.Close();
+    });
+    EXPECT_TRUE(MessageBoxLines().empty());
+    EXPECT_EQ(ReadBytes(JoinPath(TestHome(), "config.zel")),
+              DataFolder().str() + "\n" + archive.str() + "\n");
+    EXPECT_EQ(std::filesystem::is_symlink(written.GetString()), place.Linked);
+  }
+  std::filesystem::remove_all(kept.GetString());
+}
+
+INSTANTIATE_TEST_SUITE_P(LeadersArchives, ArchivePlaceStart, ::testing::ValuesIn(kArchivePlaces),
+                         CaseName<ARCHIVE_PLACE>);
+
+// A program folder whose path holds a line break, and the data set a first
+// start made in it: the configuration names the set whole, so no start
+// searches for it or asks where it is.
+class LineBreakHomeStart : public StartUpTest {
+protected:
+  void SetUp() override {
+    home = std::getenv("QUORVANE_HOME");
+    const std::string broken = home + "/leader\nhome";
+    std::filesystem::remove_all(broken);
+    ASSERT_TRUE(CreateFolder(broken.c_str()));
+    setenv("QUORVANE_HOME", broken.c_str(), 1);
+    StartUpTest::SetUp();
+  }
+  void TearDown() override {
+    StartUpTest::TearDown();
+    setenv("QUORVANE_HOME", home.c_str(), 1);
+  }
+
+  std::string home;
+};
+
+TEST_F(LineBreakHomeStart, EveryStartOpensTheSetWithoutSearching) {
+  ASSERT_NE(TestHome().Find('\n'), -1);
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start == 0 ? "first start" : "next start");
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    if (start == 0) ExpectTipOfTheDay();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_EQ(CString(FileDir[1]), DataFolder());
+      EXPECT_EQ(CString(FileDir[2]), JoinPath(DataFolder(), "Archive 1"));
+      if (Preferences.PromptBackupOnExit) user.AnswerNextBox(IDNO);
+      user.Close();
+    });
+    for (const std::string& box : MessageBoxLines()) EXPECT_EQ(box, "Exit Program: Backup database?");
+    EXPECT_EQ(ReadBytes(JoinPath(TestHome(), "config.zel")),
+              DataFolder().str() + "\n" + JoinPath(DataFolder(), "Archive 1").str() + "\n");
+    if (start == 0) UsePassword(DefaultAdministratorPassword());
+  }
+}
 
 }  // namespace

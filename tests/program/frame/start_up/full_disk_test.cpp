@@ -6,7 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/msgbox.h"
+#include "platform/window.h"
+#include "program/records/db_access.h"
+#include "program/records/unit_info.h"
 #include "tests/program/frame/start_up/start_up_fixture.h"
 #include "tests/support/small_disk.h"
 
@@ -65,6 +71,58 @@ TEST_F(FullDiskStart, StartAndCloseSayTheDiskIsFullAndKeepEveryFile) {
   for (const std::string& caption : captions) EXPECT_EQ(caption, "Unable to Write File");
   EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
   EXPECT_EQ(ReadBytes(JoinPath(TestHome(), "Preferences.zel")), preferences);
+}
+
+// The close after a start that had room: with nothing changed it writes
+// nothing and says nothing; with changes in two files of the data folder it
+// says once that the disk is full, though the box turns the loop as the
+// window system's own box does (the end-of-command timer fires meanwhile),
+// and keeps the files as they were. The next start, with room again, opens
+// the data as they were.
+TEST_F(FullDiskStart, TheCloseWritesOnlyWhatChangedAndTellsAFullDiskOnce) {
+  MakeDataSet();
+  UsePassword("chief", [] { Preferences.CheckForUpdates = 0; });
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
+  ASSERT_TRUE(MessageBoxLines().empty());
+  const auto data = FullDiskFiles(DataFolder());
+  const auto stamps = FileStamps(DataFolder());
+  const std::string preferences = JoinPath(TestHome(), "Preferences.zel").str();
+  const auto preferencesStamp = FileStamps(TestHome())[preferences];
+  ASSERT_TRUE(disk->Fill());
+
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    user.Close();
+  });
+  EXPECT_TRUE(MessageBoxLines().empty());
+  EXPECT_EQ(FileStamps(DataFolder()), stamps);
+  EXPECT_EQ(FileStamps(TestHome())[preferences], preferencesStamp);
+
+  SetMessageBoxHandler([](const char* text, const char* caption, UINT type) {
+    const int answer = AnswerMessageBoxHeadlessly(text, caption, type);
+    RunFor(50);
+    return answer;
+  });
+  QueueMessageBoxAnswer(IDOK);
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    CopyText(UnitInfo.UnitNumber, "456");
+    DBAccess.SetPassword(1, "deputy");
+    user.Close();
+  });
+  SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(MessageBoxPairs(), (std::vector<std::pair<std::string, std::string>>{
+                                   {JoinPath(DataFolder(), "UnitInfo.qv4").str() +
+                                        "\n\nThe disk is full. Make room on it and try again.",
+                                    "Unable to Write File"}}));
+  EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
+
+  disk->Empty();
+  StartOnTheSetAsMade();
+  EXPECT_TRUE(MessageBoxLines().empty());
+  EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The program's own start-up on data sets the test lays out in its program
 // folder: a first start, a normal set, a damaged one, a moved one.
 #pragma once
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "library/foundation/data_location.h"
@@ -23,6 +26,19 @@ inline std::map<std::string, std::string> FolderBytes(const CString& folder) {
     if (entry.is_regular_file() && entry.path().filename() != ".quorvane.lock")
       files[entry.path().string()] = ReadBytes(entry.path().c_str());
   return files;
+}
+
+// Each file below a folder: its inode, size and modification time. A file
+// written in place changes its time and size, one replaced its inode.
+inline std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
+  std::map<std::string, std::tuple<ino_t, off_t, long long>> stamps;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
+    struct stat status = {};
+    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    stamps[entry.path().string()] = {status.st_ino, status.st_size,
+                                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+  }
+  return stamps;
 }
 
 class StartUpTest : public ProgramTest {
@@ -71,6 +87,17 @@ class StartUpTest : public ProgramTest {
   static void WriteConfig(const CString& folder) {
     ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), "config.zel"),
                            std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
+  }
+  // A start on the set MakeDataSet made, as it was made: it opens whole and
+  // is closed.
+  void StartOnTheSetAsMade() {
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      user.Close();
+    });
   }
   // This computer works with the password, without tips at start.
   static void UsePassword(const char* password, const std::function<void()>& change = nullptr) {

@@ -292,8 +292,12 @@ TEST_F(StartUpTest, AStartReadsTheUnitsTablesOnce) {
   UsePassword("chief");
   ExpectLoadingWindow();
   CFileReads reads(DataFolder());
-  RunProgram([](CHeadlessUser& user) { user.Close(); });
-  std::map<std::string, int> counts = reads.Counts();
+  // Counted before the close, which reads a table to see whether it changed.
+  std::map<std::string, int> counts;
+  RunProgram([&](CHeadlessUser& user) {
+    counts = reads.Counts();
+    user.Close();
+  });
   for (const char* table : {"UnitInfo.qv4", "UserList.qv4", "EagleHonorRoll.qv4", "RecharterInfo.qv4",
                             "TourPermit.qv4", "ActivityTotals.qv4"})
     EXPECT_EQ(counts[table], 1) << table;
@@ -957,13 +961,7 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
     EXPECT_STREQ(UnitInfo.UnitNumber, "");
   }
   // Once the other copy has ended, the data open again.
-  ClearMessageBoxes();
-  ExpectLoadingWindow();
-  RunProgram([](CHeadlessUser& user) {
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-    user.Close();
-  });
+  StartOnTheSetAsMade();
 }
 
 }  // namespace
@@ -1118,19 +1116,6 @@ TEST_F(StartUpTest, AConfiguredFolderEmptiedByASwitchCutShortIsFinishedNotSearch
   for (const auto& entry : std::filesystem::directory_iterator(folder.GetString()))
     EXPECT_NE(entry.path().filename().string().rfind(".restore-", 0), 0u) << entry.path();
   std::filesystem::remove_all(folder.GetString());
-}
-
-// Each file below a folder: its inode, size and modification time. A file
-// written in place changes its time and size, one replaced its inode.
-std::map<std::string, std::tuple<ino_t, off_t, long long>> FileStamps(const CString& folder) {
-  std::map<std::string, std::tuple<ino_t, off_t, long long>> stamps;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.GetString())) {
-    struct stat status = {};
-    if (stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    stamps[entry.path().string()] = {status.st_ino, status.st_size,
-                                     status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
-  }
-  return stamps;
 }
 
 // A start on a set nothing has changed since the last run rebuilds its
