@@ -117,4 +117,34 @@ TEST_F(SembrixPeerWindows, ACutDownloadIsAskedOnceAndAFreshLogOnFetchesIt) {
   sembrix.Logoff(false);
 }
 
+// The server holds a download and sends nothing: on real windows the
+// leader clicks Cancel in the status window, which stops it at once with no
+// question, and the status window goes with the log-off.
+TEST_F(SembrixPeerWindows, CancelInTheStatusWindowStopsAStalledDownload) {
+  REQUIRE_FTP_PEER();
+  ftptest::CFtpPeer peer;
+  ftptest::PeerOptions options;
+  options.stalled = {"RETR:1"};
+  ASSERT_TRUE(peer.Start(options));
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), std::string(sizeof(SEMBRIX_STATUS), '\0')));
+  CSembrix sembrix(nullptr, "Downloading Database");
+  ASSERT_TRUE(sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
+                            false));
+  EXPECT_FALSE(Peer(sembrix.m_hWnd, IDCANCEL)->isEnabled());
+  WhenWindowShows(
+      [&peer](HWND h) {
+        const QWidget* cancel = h->templateId == CSembrix::IDD ? Peer(h, IDCANCEL) : nullptr;
+        return cancel && cancel->isEnabled() && peer.Count("RETR") > 0;
+      },
+      [](HWND h) {
+        ScreenshotOf(PeerWidget(h), "sembrix_status_cancel");
+        ClickOn(h, IDCANCEL);
+      });
+  EXPECT_FALSE(sembrix.Download("status.zel", ""));
+  EXPECT_TRUE(sembrix.DownloadCancelled());
+  EXPECT_EQ(std::string(sembrix.DownloadCause()), "The download of status.zel was cancelled.");
+  EXPECT_EQ(peer.Count("RETR"), 1);
+  EXPECT_FALSE(IsWindow(sembrix.m_hWnd)) << "the status window went with the log-off";
+}
+
 }  // namespace
