@@ -120,7 +120,9 @@ public:
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  // Cancel stops the download that runs; the window stays until the log-off.
+  // Cancel stops the download that runs; Enter and Cancel leave the window
+  // up until the log-off.
+  void OnOK() override {}
   void OnCancel() override;
   // Between LockFiles' first look at the record and the take, where another
   // installation may step in (tests put another leader's take here).

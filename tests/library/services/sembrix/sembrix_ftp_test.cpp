@@ -516,6 +516,8 @@ TEST_F(SembrixFtp, CancelStopsAStalledDownloadAtOnce) {
     // Clicked once the server holds the transfer.
     if (peer.Count("RETR") == 0) return false;
     EXPECT_EQ(user.Text(CSembrix::IDC_STATUS_LINE), "Downloading File: roster.bin");
+    user.Enter();
+    EXPECT_TRUE(user.Window()->IsWindowVisible()) << "only the log-off closes it";
     user.Click(IDCANCEL);
     return true;
   });
