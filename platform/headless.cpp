@@ -58,6 +58,16 @@ std::deque<DialogScript>& MainWindowScripts() {
   return *all;
 }
 
+struct BusyExpectation {
+  UINT templateId;
+  std::function<bool(CHeadlessUser&)> script;
+};
+
+std::deque<BusyExpectation>& BusyExpectations() {
+  static auto* all = new std::deque<BusyExpectation>;
+  return *all;
+}
+
 std::deque<Expectation>& Expectations() {
   static auto* all = new std::deque<Expectation>;
   return *all;
@@ -259,6 +269,16 @@ public:
     return code < 0 ? 0 : code;
   }
 
+  void TakeInputWhileBusy(CWnd& window) override {
+    Settle();
+    auto& queue = BusyExpectations();
+    if (queue.empty() || !IsWindow(window.m_hWnd) || queue.front().templateId != window.m_hWnd->templateId) return;
+    CHeadlessUser user(&window);
+    if (!queue.front().script(user)) return;
+    queue.pop_front();
+    Settle();
+  }
+
   CSize DialogBaseUnits(int pointSize, const char*) override {
     // Average character width and height of the font at 96 pixels per inch.
     return CSize((pointSize * 3 + 2) / 4, (pointSize * 13 + 4) / 8);
@@ -384,6 +404,10 @@ void ExpectFolderDialog(std::function<bool(FolderDialogRequest&)> a) { Answers<F
 void ExpectColorDialog(std::function<bool(ColorDialogRequest&)> a) { Answers<ColorDialogRequest>().push_back(std::move(a)); }
 void ExpectFontDialog(std::function<bool(FontDialogRequest&)> a) { Answers<FontDialogRequest>().push_back(std::move(a)); }
 
+void ExpectWhileBusy(UINT templateId, std::function<bool(CHeadlessUser&)> script) {
+  BusyExpectations().push_back({templateId, std::move(script)});
+}
+
 void ExpectMainWindow(DialogScript script) { MainWindowScripts().push_back(std::move(script)); }
 
 void ChooseFromNextPopupMenu(UINT command) { MenuChoices().push_back(command); }
@@ -424,6 +448,11 @@ std::vector<CString> TakeHeadlessProblems() {
     text.Format("pop-up menu choice %u never used", choice);
     problems.push_back(text);
   }
+  for (const auto& e : BusyExpectations()) {
+    CString text;
+    text.Format("expected busy window %u never took the user's input", e.templateId);
+    problems.push_back(text);
+  }
   for (const auto& e : Expectations()) {
     CString text;
     if (e.templateId) text.Format("expected dialog %u never opened", e.templateId);
@@ -438,6 +467,7 @@ void ResetHeadlessState() {
   ClearMessageBoxes();
   RecordedWindowFaults().clear();
   Expectations().clear();
+  BusyExpectations().clear();
   MenuChoices().clear();
   MainWindowScripts().clear();
   RecordedPopupMenus().clear();

@@ -28,6 +28,10 @@ void ExpectPropertySheet(DialogScript script, const char* caption = nullptr);
 // menu shown is recorded with the texts of its items.
 void ChooseFromNextPopupMenu(UINT command);
 std::vector<std::vector<CString>>& RecordedPopupMenus();
+// The user at a window the program shows while it works (a status window):
+// the script is asked at each turn the work gives the window's input
+// (TakeInputWhileBusy) until it returns true, having acted.
+void ExpectWhileBusy(UINT templateId, std::function<bool(CHeadlessUser&)> script);
 // The application's message loop (CWinApp::Run) hands the main window to
 // this script; without one the loop only runs what is posted.
 void ExpectMainWindow(DialogScript script);

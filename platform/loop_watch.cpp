@@ -1,5 +1,7 @@
 #include "platform/loop_watch.h"
 
+#include "platform/winsys.h"
+
 namespace {
 
 CLoopWatcher*& Watcher() {
@@ -39,3 +41,5 @@ void TurnLoop(int milliseconds) {
 void TakeWaitingInput() {
   if (Watcher()) Watcher()->TakeWaitingInput();
 }
+
+void TakeInputWhileBusy(CWnd& window) { WindowSystem().TakeInputWhileBusy(window); }

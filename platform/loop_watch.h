@@ -41,3 +41,6 @@ void TurnLoop(int milliseconds);
 // The user's input that waited while the program was busy (a click, a key,
 // the close box) reaches the windows now, with whatever else has come.
 void TakeWaitingInput();
+// Long work on the user-interface thread calls this often: the user's input
+// for the window it shows meanwhile (a status window's Cancel) is taken.
+void TakeInputWhileBusy(class CWnd& window);

@@ -32,6 +32,10 @@ public:
   virtual void DestroyEndedModal(CWnd& wnd);
   // The application's message loop; returns the exit code of WM_QUIT.
   virtual int RunMessageLoop() = 0;
+  // Work on the user-interface thread lets the user act on the window it
+  // shows meanwhile (a status window's Cancel): the input waiting for the
+  // windows is delivered, with posted messages and due timers.
+  virtual void TakeInputWhileBusy(CWnd& window) = 0;
 
   // A message box (text, caption, MB_ buttons, icon and default button bits);
   // returns the button pressed.

@@ -18,6 +18,7 @@
 #include "library/foundation/text_scrambling.h"
 #include "library/services/curl_api.h"
 #include "platform/files.h"
+#include "platform/loop_watch.h"
 
 namespace {
 
@@ -138,6 +139,15 @@ CString CSembrix::LogFile() { return JoinPath(FileDir[0], "Sembrix.log"); }
 
 void CSembrix::ResetStatus() { std::memset(&m_Status, 0, sizeof m_Status); }
 
+void CSembrix::OnCancel() {
+  if (m_CancelOffered) m_Cancelled = true;
+}
+
+void CSembrix::OfferCancel(bool offered) {
+  m_CancelOffered = offered;
+  if (CWnd* cancel = m_bShown ? GetDlgItem(IDCANCEL) : nullptr) cancel->EnableWindow(offered);
+}
+
 void CSembrix::DisplayStatus() {
   if (m_pParent) m_pParent->EnableWindow(FALSE);
   if (!Create(IDD, m_pParent)) return;
@@ -199,6 +209,8 @@ CSembrix::Outcome CSembrix::Perform(Request& request) {
       return Outcome::Refused;
     case CURLE_OPERATION_TIMEDOUT:
       return request.upload || request.download ? Outcome::Stalled : Outcome::Unreachable;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return Outcome::Cancelled;
     case CURLE_PEER_FAILED_VERIFICATION:
       return Outcome::Unconfirmed;
     case CURLE_USE_SSL_FAILED:
@@ -240,6 +252,12 @@ int CSembrix::Run() {
       return CURLE_OPERATION_TIMEDOUT;
     }
     Curl()->curl_multi_poll(m_Multi, nullptr, 0, kPollMilliseconds, nullptr);
+    // Also while nothing arrives: a stalled download can be stopped at once.
+    if (m_CancelOffered && m_bShown) TakeInputWhileBusy(*this);
+    if (m_CancelOffered && m_Cancelled) {
+      Curl()->curl_multi_remove_handle(m_Multi, m_Curl);
+      return CURLE_ABORTED_BY_CALLBACK;
+    }
   }
   CURLcode code = CURLE_FAILED_INIT;
   int left = 0;
@@ -509,7 +527,9 @@ CSembrix::Outcome CSembrix::Fetch(const CString& remote, const CString& local) {
   }
   Request request{FolderUrl() + Escaped(m_Curl, std::string(remote)), {}};
   request.download = file;
+  OfferCancel(true);
   Outcome fetched = Perform(request);
+  OfferCancel(false);
   if (fetched == Outcome::Short) {
     curl_off_t announced = 0, received = 0;
     Curl()->curl_easy_getinfo(m_Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
@@ -554,10 +574,13 @@ bool CSembrix::AskOrGiveUp(bool& silent, const CString& question, const char* ca
 
 bool CSembrix::GiveUp(Outcome outcome, const CString& name) {
   m_DownloadCause = TransferCause(outcome, name, "downloading");
-  if (m_DownloadCause.IsEmpty())
+  if (outcome == Outcome::Cancelled)
+    m_DownloadCause.Format("The download of %s was cancelled.", name.GetString());
+  else if (m_DownloadCause.IsEmpty())
     m_DownloadCause.Format("The FTP site broke off the transfer of %s or refused to send it.", name.GetString());
-  // A server that sends less than it announced is no matter of the connection.
-  if (outcome != Outcome::Short) Message(kPassiveAdvice, "Info");
+  // A server that sends less than it announced, or the leader's Cancel, is
+  // no matter of the connection.
+  if (outcome != Outcome::Short && outcome != Outcome::Cancelled) Message(kPassiveAdvice, "Info");
   Logoff(false);
   return false;
 }
@@ -654,6 +677,7 @@ void CSembrix::DiscardSent(const std::vector<CString>& names) {
 
 bool CSembrix::Download(CString name, CString status) {
   m_DownloadCause.Empty();
+  m_Cancelled = false;
   if (!m_Curl) return false;
   if (!PlainName(name)) return false;
   const CString local = JoinPath(TempFolder(), name);
@@ -662,6 +686,8 @@ bool CSembrix::Download(CString name, CString status) {
     SetStatus(status.IsEmpty() ? "Downloading File: " : status, status.IsEmpty() ? name : "");
     const Outcome fetched = Fetch(name, local);
     if (fetched == Outcome::Done) return true;
+    // Nothing to ask: the leader chose to stop.
+    if (fetched == Outcome::Cancelled) return GiveUp(fetched, name);
     const CString failure = TransferFailure(fetched, "Unable to download: %s\n\nTry again?", name, "downloading");
     if (!AskOrGiveUp(silent, failure, "Sembrix File Download", "downloading " + name)) return GiveUp(fetched, name);
     if (!m_Curl) {

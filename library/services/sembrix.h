@@ -84,8 +84,11 @@ public:
   // The last Locked could not read the lock record, which counted as locked.
   bool StatusUnread() const { return m_StatusUnread; }
   // What the server did in the last Download given up, for the leader: the
-  // file it stopped sending, sent short or refused; empty after one that came.
+  // file it stopped sending, sent short or refused, or the leader's Cancel;
+  // empty after one that came.
   const CString& DownloadCause() const { return m_DownloadCause; }
+  // The leader clicked Cancel in the status window during the last Download.
+  bool DownloadCancelled() const { return m_Cancelled; }
   // Why the lock record the last ReadStatus downloaded is of no use (a size
   // no edition writes) and who can replace it; empty when it was read.
   CString StatusDamage() const;
@@ -117,6 +120,10 @@ public:
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  // Cancel stops the download that runs; Enter and Cancel leave the window
+  // up until the log-off.
+  void OnOK() override {}
+  void OnCancel() override;
   // Between LockFiles' first look at the record and the take, where another
   // installation may step in (tests put another leader's take here).
   virtual void BeforeTakingLock() {}
@@ -126,14 +133,16 @@ private:
   // check; NoTls: the server refused an encrypted connection or cut its
   // handshake short. Short: the server answered a store as done and
   // reported less kept, or sent less of a file than it announced; Unsized:
-  // it reported no size for a store.
-  enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized };
+  // it reported no size for a store; Cancelled: the leader stopped it.
+  enum class Outcome { Done, Unreachable, Refused, Unconfirmed, NoTls, Failed, Stalled, Short, Unsized, Cancelled };
   struct Request;
   // The directory of the kept folder (or of the given parts) as a URL.
   std::string FolderUrl(int parts = -1) const;
   Outcome Perform(Request& request);
-  // One transfer to its end; libcurl's result code.
+  // One transfer to its end; libcurl's result code. While Cancel is offered
+  // the status window takes the leader's input meanwhile.
   int Run();
+  void OfferCancel(bool offered);
   int64_t BytesMoved() const;
   bool Command(const std::string& command, int parts = -1);
   bool Enter(int parts);
@@ -197,6 +206,8 @@ private:
   int64_t m_DamagedStatusSize = -1;         // of the last record read, when damaged
   bool m_SizeUnanswered = false;
   bool m_StatusUnread = false;
+  bool m_CancelOffered = false;
+  bool m_Cancelled = false;
 };
 
 

@@ -255,6 +255,12 @@ public:
     Turn();
   }
 
+  void TakeInputWhileBusy(CWnd&) override {
+    Turn();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    Turn();
+  }
+
   // The loop that ran the window has returned, so nothing of its peer is on
   // the stack: the peer goes now, not when the outermost loop turns.
   void DestroyEndedModal(CWnd& wnd) override {

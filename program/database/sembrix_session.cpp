@@ -158,18 +158,26 @@ CString UploadFailure(const CString& name, bool retry) {
   return retry ? text + "\n\nTry again?" : text;
 }
 
-// A download of the shared copy given up: what the server did. Where the
-// leader chose read-only work at start-up, the local data open for it.
-void TellFailedDownload(const CString& name, const CString& cause, bool goesOn) {
-  CString text;
-  text.Format("Unable to download: %s.\n\n%s\n\n", name.GetString(), cause.GetString());
-  if (goesOn) {
-    text += "Quorvane goes on with the data on this computer, in read-only mode. Nothing was changed in the online "
-            "copy or its lock.";
-    Message(text, "Sembrix Database");
-  } else {
+// A download of the shared copy given up (the client has logged off, the
+// work folder is gone): what the server did, or that the leader cancelled
+// it. True where the leader chose read-only work at start-up, which goes on
+// with the local data.
+bool EndFailedDownload(const CSembrix& sembrix, const CString& name, bool connected, bool atStartup) {
+  const bool goesOn = atStartup && !SembrixDownloaded, cancelled = connected && sembrix.DownloadCancelled();
+  SembrixDownloaded = false;
+  const CString cause = connected ? sembrix.DownloadCause() : "Quorvane could not log on to the FTP site again.";
+  CString text = cause + "\n\n";
+  if (!cancelled) text.Format("Unable to download: %s.\n\n%s\n\n", name.GetString(), cause.GetString());
+  if (goesOn)
+    Message(text + "Quorvane goes on with the data on this computer, in read-only mode. Nothing was changed in the "
+                   "online copy or its lock.",
+            "Sembrix Database");
+  else if (cancelled)
+    Message(text + "Nothing was changed in the online copy or its lock, nor in the data on this computer.",
+            "Sembrix Database");
+  else
     Error(text + "The data on this computer were not changed.", "Error");
-  }
+  return goesOn;
 }
 
 // The question after a lock check that found the database held or could not
@@ -281,19 +289,15 @@ bool DownloadSembrixDatabase(CSembrix& sembrix, bool atStartup) {
     SembrixDownloaded = false;
   } else if (sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
                             Preferences.SembrixContactPhone, false, true)) {
+    // The leader stopped the lock record's download: nothing more is asked.
+    if (sembrix.DownloadCancelled()) return EndFailedDownload(sembrix, "status.zel", true, atStartup);
     SembrixDownloaded = false;
     if (!YesNo(ReadOnlyQuestion(sembrix), "Sembrix Database Locked", false)) return false;
   }
   // A download given up (the lock record's) has logged off.
   const bool connected = sembrix.Connected() || LogonSembrix(sembrix, false);
   const CString failed = connected ? DownloadFiles(sembrix) : CString(kData);
-  if (!failed.IsEmpty()) {
-    const bool readOnly = !SembrixDownloaded;
-    TellFailedDownload(failed, connected ? sembrix.DownloadCause() : "Quorvane could not log on to the FTP site again.",
-                       atStartup && readOnly);
-    SembrixDownloaded = false;
-    return atStartup && readOnly;
-  }
+  if (!failed.IsEmpty()) return EndFailedDownload(sembrix, failed, connected, atStartup);
   CString unusable;
   const Restored restored = RestoreDownloadedFiles(unusable);
   if (restored == Restored::Failed) {

@@ -13,6 +13,7 @@ public:
 
   void RunModalLoop(CWnd* wnd) override { base_.RunModalLoop(wnd); }
   int RunMessageLoop() override { return base_.RunMessageLoop(); }
+  void TakeInputWhileBusy(CWnd& window) override { base_.TakeInputWhileBusy(window); }
   int ShowMessageBox(const char* text, const char* caption, UINT type) override {
     return base_.ShowMessageBox(text, caption, type);
   }

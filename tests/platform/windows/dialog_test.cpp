@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "platform/loop_watch.h"
 #include "tests/platform/windows/demo_dialog.h"
 
 namespace {
@@ -164,6 +165,30 @@ TEST_F(DemoDialog, UnexpectedDialogsAndUnreachableControlsAreFaults) {
   EXPECT_EQ(problems[2], CString("dialog 9001 \"Demo Entry\" has no control 4242"));
   EXPECT_EQ(problems[3], CString("the script left dialog 9001 \"Demo Entry\" open"));
   EXPECT_EQ(problems[4], CString("expected dialog 9002 never opened"));
+}
+
+// Work that runs long gives the user turns at the window it shows: the
+// script is asked at each turn until it has acted; another window does not
+// ask it, and a script that never acted is a fault.
+TEST_F(DemoDialog, TheUserActsOnAWindowShownWhileTheProgramWorks) {
+  CDemoDlg dlg;
+  ASSERT_TRUE(dlg.Create(CDemoDlg::IDD, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  int asked = 0;
+  ExpectWhileBusy(CDemoDlg::IDD, [&asked](CHeadlessUser& user) {
+    if (++asked < 3) return false;
+    user.Type(1001, "Busy");
+    return true;
+  });
+  ExpectWhileBusy(CDemoDetails::IDD, [](CHeadlessUser&) { return true; });
+  for (int turn = 0; turn < 5; ++turn) TakeInputWhileBusy(dlg);
+  EXPECT_EQ(asked, 3);
+  CString typed;
+  dlg.GetDlgItemText(1001, typed);
+  EXPECT_EQ(typed, CString("Busy"));
+  dlg.DestroyWindow();
+  std::vector<CString> problems = TakeHeadlessProblems();
+  EXPECT_EQ(problems, std::vector<CString>{"expected busy window 9002 never took the user's input"});
 }
 
 // A dialog that ends itself during OnInitDialog is never shown to the user.

@@ -498,4 +498,50 @@ TEST_F(SembrixFtp, AStalledDownloadEndsAfterTheLimitAndNamesTheFile) {
   }
 }
 
+// A peer that begins the download and then sends nothing: Cancel in the
+// status window, offered only while a download runs, stops it at once with
+// no question and no advice about the connection. Nothing of it is kept,
+// the server's copy is untouched, and the next log-on downloads as usual.
+TEST_F(SembrixFtp, CancelStopsAStalledDownloadAtOnce) {
+  REQUIRE_FTP_PEER();
+  CFtpPeer peer;
+  PeerOptions options;
+  options.stalled = {"RETR:1"};
+  ASSERT_TRUE(peer.Start(options));
+  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "roster.bin"), AllBytes()));
+  CSembrix sembrix(nullptr, "Downloading Database");
+  ASSERT_TRUE(LogOn(sembrix, peer, options));
+  EXPECT_FALSE(sembrix.GetDlgItem(IDCANCEL)->IsWindowEnabled()) << "nothing to cancel before the download";
+  ExpectWhileBusy(CSembrix::IDD, [&peer](CHeadlessUser& user) {
+    // Clicked once the server holds the transfer.
+    if (peer.Count("RETR") == 0) return false;
+    EXPECT_EQ(user.Text(CSembrix::IDC_STATUS_LINE), "Downloading File: roster.bin");
+    user.Enter();
+    EXPECT_TRUE(user.Window()->IsWindowVisible()) << "only the log-off closes it";
+    user.Click(IDCANCEL);
+    return true;
+  });
+  bool fetched = true;
+  {
+    // Well inside the minute after which a stall ends the transfer by itself.
+    CWatchdog watchdog(std::chrono::seconds(30), "a cancelled download");
+    fetched = sembrix.Download("roster.bin", "");
+  }
+  EXPECT_FALSE(fetched);
+  EXPECT_TRUE(sembrix.DownloadCancelled());
+  EXPECT_EQ(std::string(sembrix.DownloadCause()), "The download of roster.bin was cancelled.");
+  EXPECT_EQ(MessageBoxPairs(), Boxes{});
+  EXPECT_EQ(peer.Count("RETR"), 1) << "not tried again";
+  EXPECT_FALSE(sembrix.Connected());
+  EXPECT_FALSE(IsWindow(sembrix.m_hWnd)) << "the status window went with the log-off";
+  EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+  EXPECT_EQ(OnServer(peer, "roster.bin"), AllBytes());
+
+  ASSERT_TRUE(LogOn(sembrix, peer, options));
+  EXPECT_TRUE(sembrix.Download("roster.bin", ""));
+  EXPECT_FALSE(sembrix.DownloadCancelled());
+  EXPECT_EQ(ReadBytes(Local("roster.bin")), AllBytes());
+  sembrix.Logoff(false);
+}
+
 }  // namespace

@@ -71,6 +71,16 @@ protected:
     for (QAbstractButton* b : box->buttons())
       if (b->text() == QString::fromUtf8(button)) b->click();
   }
+  // The peer with the options set, holding an empty lock record.
+  bool StartPeer() { return peer.Start(options) && WriteBytes(JoinPath(peer.Root(), "status.zel"), record); }
+  bool LogOn(CSembrix& sembrix) {
+    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
+                         false);
+  }
+
+  ftptest::CFtpPeer peer;
+  ftptest::PeerOptions options;
+  const std::string record = std::string(sizeof(SEMBRIX_STATUS), '\0');
 };
 
 // The server cuts the first two downloads of the lock record: on real
@@ -79,12 +89,8 @@ protected:
 // box, and a fresh log-on fetches the record.
 TEST_F(SembrixPeerWindows, ACutDownloadIsAskedOnceAndAFreshLogOnFetchesIt) {
   REQUIRE_FTP_PEER();
-  ftptest::CFtpPeer peer;
-  ftptest::PeerOptions options;
   options.cut = {"status.zel:2"};
-  ASSERT_TRUE(peer.Start(options));
-  const std::string record(sizeof(SEMBRIX_STATUS), '\0');
-  ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), record));
+  ASSERT_TRUE(StartPeer());
   std::vector<std::string> told;
   WhenMessageBoxShows([&told](QMessageBox* box) {
     told.push_back(box->text().toStdString());
@@ -96,11 +102,7 @@ TEST_F(SembrixPeerWindows, ACutDownloadIsAskedOnceAndAFreshLogOnFetchesIt) {
     Click(box, "&No");
   });
   CSembrix sembrix(nullptr, "Downloading Database");
-  const auto logOn = [&] {
-    return sembrix.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "",
-                         false);
-  };
-  ASSERT_TRUE(logOn());
+  ASSERT_TRUE(LogOn(sembrix));
   EXPECT_FALSE(sembrix.Download("status.zel", ""));
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0], "Unable to download: status.zel\n\nTry again?");
@@ -110,11 +112,37 @@ TEST_F(SembrixPeerWindows, ACutDownloadIsAskedOnceAndAFreshLogOnFetchesIt) {
   EXPECT_FALSE(sembrix.Connected());
   EXPECT_FALSE(IsWindow(sembrix.m_hWnd)) << "the status window went with the log-off";
 
-  ASSERT_TRUE(logOn());
+  ASSERT_TRUE(LogOn(sembrix));
   EXPECT_TRUE(sembrix.Download("status.zel", ""));
   EXPECT_EQ(ReadBytes(JoinPath(CSembrix::TempFolder(), "status.zel")), record);
   EXPECT_EQ(peer.Count("RETR"), 3);
   sembrix.Logoff(false);
+}
+
+// The server holds a download and sends nothing: on real windows the
+// leader clicks Cancel in the status window, which stops it at once with no
+// question, and the status window goes with the log-off.
+TEST_F(SembrixPeerWindows, CancelInTheStatusWindowStopsAStalledDownload) {
+  REQUIRE_FTP_PEER();
+  options.stalled = {"RETR:1"};
+  ASSERT_TRUE(StartPeer());
+  CSembrix sembrix(nullptr, "Downloading Database");
+  ASSERT_TRUE(LogOn(sembrix));
+  EXPECT_FALSE(Peer(sembrix.m_hWnd, IDCANCEL)->isEnabled());
+  WhenWindowShows(
+      [this](HWND h) {
+        const QWidget* cancel = h->templateId == CSembrix::IDD ? Peer(h, IDCANCEL) : nullptr;
+        return cancel && cancel->isEnabled() && peer.Count("RETR") > 0;
+      },
+      [](HWND h) {
+        ScreenshotOf(PeerWidget(h), "sembrix_status_cancel");
+        ClickOn(h, IDCANCEL);
+      });
+  EXPECT_FALSE(sembrix.Download("status.zel", ""));
+  EXPECT_TRUE(sembrix.DownloadCancelled());
+  EXPECT_EQ(std::string(sembrix.DownloadCause()), "The download of status.zel was cancelled.");
+  EXPECT_EQ(peer.Count("RETR"), 1);
+  EXPECT_FALSE(IsWindow(sembrix.m_hWnd)) << "the status window went with the log-off";
 }
 
 }  // namespace

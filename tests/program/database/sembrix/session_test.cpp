@@ -581,6 +581,73 @@ TEST_F(SembrixSession, ReadOnlyWorkAfterAnUnreadLockRecordOpensTheData) {
   }
 }
 
+struct CancelCase {
+  const char* name;
+  bool lockRecord;      // a released record on the server, whose download comes first
+  bool readOnlyChosen;  // at the question before the lock check
+  const char* shown;  // the status line while the stalled download runs
+  Boxes told;
+  bool started;
+};
+
+// The server stalls the start's first download and the leader clicks Cancel
+// in the status window: the start says plainly that the download was
+// cancelled, asks nothing more and, unless the leader chose read-only work,
+// ends. The online copy, its lock and the data on this computer stay as
+// they were.
+TEST_F(SembrixSession, ACancelledDownloadAtStartChangesNothing) {
+  const std::string unchanged = "Nothing was changed in the online copy or its lock, nor in the data on this computer.";
+  const CancelCase cases[] = {
+      {"the data file", false, false, "Downloading File: QV4Data.bak",
+       {{"The download of QV4Data.bak was cancelled.\n\n" + unchanged, "Sembrix Database"}}, false},
+      {"the data file in read-only work", false, true, "Downloading File: QV4Data.bak",
+       {{"Would you like to open the database in read-only mode?", "Sembrix Database"},
+        {"The download of QV4Data.bak was cancelled.\n\nQuorvane goes on with the data on this computer, in "
+         "read-only mode. Nothing was changed in the online copy or its lock.",
+         "Sembrix Database"}},
+       true},
+      {"the lock record", true, false, "Checking database status",
+       {{"The download of status.zel was cancelled.\n\n" + unchanged, "Sembrix Database"}}, false},
+  };
+  PutSharedCopy();
+  for (const CancelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ftptest::CFtpPeer server;
+    options.stalled = {"RETR:1"};
+    ASSERT_TRUE(server.Start(options));
+    Preferences.SembrixPort = server.Port();
+    Preferences.SembrixReadOnlyPrompt = c.readOnlyChosen ? 1 : 0;
+    ASSERT_TRUE(CopyFileTo(JoinPath(target, "QV4Data.bak"), JoinPath(server.Root(), "QV4Data.bak")));
+    if (c.lockRecord) ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), "status.zel"), ReleasedRecord(kLee, kLeeEmail)));
+    const std::vector<std::string> files = server.Files();
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files) before[name] = ReadBytes(JoinPath(server.Root(), name.c_str()));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "local"));
+    ClearMessageBoxes();
+    if (c.readOnlyChosen) QueueMessageBoxAnswer(IDYES);
+    QueueMessageBoxAnswer(IDOK);
+    ExpectWhileBusy(CSembrix::IDD, [&server, &c](CHeadlessUser& user) {
+      // Clicked once the server holds the transfer.
+      if (server.Count("RETR") == 0) return false;
+      EXPECT_EQ(user.Text(CSembrix::IDC_STATUS_LINE), c.shown);
+      user.Click(IDCANCEL);
+      return true;
+    });
+
+    EXPECT_EQ(StartSembrixSession(false), c.started);
+    EXPECT_EQ(MessageBoxPairs(), c.told);
+    EXPECT_FALSE(SembrixDownloaded);
+    EXPECT_EQ(Preferences.SembrixNotUploaded, 0);
+    EXPECT_EQ(Local("ScoutData.qv4"), "local");
+    EXPECT_EQ(server.Count("RETR"), 1) << "not tried again";
+    EXPECT_EQ(server.Count("STOR"), 0);
+    EXPECT_EQ(server.Files(), files);
+    for (const std::string& name : files)
+      EXPECT_EQ(ReadBytes(JoinPath(server.Root(), name.c_str())), before[name]) << name;
+    EXPECT_FALSE(FolderExists(CSembrix::TempFolder()));
+  }
+}
+
 struct ExitBoxCase {
   const char* name;
   std::function<void()> meanwhile;  // what happened to the record since this leader took it
