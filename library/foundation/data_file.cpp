@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/piece_reads.h"
 #include "platform/process.h"
+#include "platform/single_instance.h"
 #include "platform/untouched_pages.h"
 #include "platform/window.h"
 
@@ -712,9 +713,25 @@ void EraseFolder(const CString& folder) {
   rmdir(folder);
 }
 
-void EraseTempFolder() { EraseFolder(TempFolder()); }
+void EraseTempFolder() {
+  if (ClaimWorkFolders()) EraseFolder(TempFolder());
+}
 
-void EraseTempDecryptFolder() { EraseFolder(TempDecryptFolder()); }
+void EraseTempDecryptFolder() {
+  if (ClaimWorkFolders()) EraseFolder(TempDecryptFolder());
+}
+
+namespace {
+
+constexpr char kWorkFoldersLock[] = ".quorvane-work.lock";
+
+}  // namespace
+
+bool ClaimWorkFolders() { return FileDir[0][0] != '/' || LockFolder(FileDir[0], kWorkFoldersLock); }
+
+void ReleaseWorkFolders() {
+  if (FileDir[0][0] == '/') UnlockFolder(FileDir[0], kWorkFoldersLock);
+}
 
 // Before the program folder is set (a tool, a test) the mail work folder is
 // still below the program's own folder, never in the current one.

@@ -740,6 +740,43 @@ TEST_F(RecordFileTest, WorkingFolders) {
   EraseTempFolder();  // already gone: nothing happens
 }
 
+// The work folders serve one running program at a time: while another one
+// (a process of its own here) holds their claim, neither folder is erased;
+// once it ended, killed with its lock file left, they are erased again.
+TEST_F(RecordFileTest, WorkFoldersAnotherProgramUsesAreNotErased) {
+  ReleaseWorkFolders();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    const char claimed = ClaimWorkFolders() ? '1' : '0';
+    (void)!write(ready[1], &claimed, 1);
+    for (;;) pause();
+  }
+  char claimed = 0;
+  ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_EQ(claimed, '1');
+  const std::vector<CString> inUse = {JoinPath(TempFolder(), "ScoutData.qv3"),
+                                      JoinPath(TempDecryptFolder(), "backup.zel")};
+  for (const CString& file : inUse) {
+    ASSERT_TRUE(CreateFolder(PathFolder(file)));
+    ASSERT_TRUE(WriteBytes(file, "in use"));
+  }
+  EXPECT_FALSE(ClaimWorkFolders());
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  for (const CString& file : inUse) EXPECT_EQ(ReadBytes(file), "in use") << file.GetString();
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  EXPECT_FALSE(FolderExists(TempFolder()));
+  EXPECT_FALSE(FolderExists(TempDecryptFolder()));
+  EXPECT_TRUE(ClaimWorkFolders());
+}
+
 // Mail work files hold members' data: before the program folder is set they
 // still go below the program's own folder, never into the current one.
 TEST_F(RecordFileTest, MailWorkFolderIsNeverTheCurrentFolder) {

@@ -912,6 +912,76 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
   });
 }
 
+// ConvertQV (a process of its own) converting, with the program folder's
+// work folders in use: a start on the data it converts into stops by name
+// before it reads or erases anything; a start on other data opens them and
+// leaves the work folders alone, at its start and at its close. Killed, the
+// converter's lock files keep nobody out, and the next start opens the data
+// and clears the work folders.
+TEST_F(StartUpTest, AConversionKeepsTheStartOutOfItsDataAndWorkFolders) {
+  const CString otherData = JoinPath(TestHome(), "Moved");
+  for (const bool sameData : {true, false}) {
+    SCOPED_TRACE(sameData ? "the data it converts into" : "other data");
+    std::filesystem::remove_all(DataFolder().GetString());
+    MakeDataSet();
+    UsePassword("chief");
+    const CString target = sameData ? DataFolder() : otherData;
+    ASSERT_TRUE(MakeDirectory(target));
+    ReleaseWorkFolders();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t converter = fork();
+    if (converter == 0) {
+      CloseInstanceMarkers();
+      const char claimed = ClaimFolderForConversion(target) == DATA_HOLDER::None && ClaimWorkFolders() ? '1' : '0';
+      (void)!write(ready[1], &claimed, 1);
+      for (;;) pause();
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_EQ(claimed, '1');
+    const CString inWork = JoinPath(JoinPath(TempFolder(), "Converted"), "ScoutIndex.qv4");
+    ASSERT_TRUE(MakeDirectory(PathFolder(inWork)));
+    ASSERT_TRUE(WriteBytes(inWork, "being converted"));
+    const auto before = FolderBytes(DataFolder());
+    ClearMessageBoxes();
+    exits = 0;
+    if (sameData) {
+      QueueMessageBoxAnswer(IDOK);
+      RunUntilItCloses();
+      EXPECT_EQ(exits, 1);
+      ASSERT_EQ(MessageBoxPairs().size(), 1u);
+      EXPECT_EQ(MessageBoxPairs()[0].second, "Data Files In Use");
+      EXPECT_EQ(MessageBoxPairs()[0].first.rfind(
+                    "The data files at " + DataFolder().str() + " are being converted by ConvertQV.", 0),
+                0u)
+          << MessageBoxPairs()[0].first;
+      EXPECT_EQ(FolderBytes(DataFolder()), before);
+    } else {
+      ExpectLoadingWindow();
+      RunProgram([](CHeadlessUser& user) {
+        EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+        user.Close();
+      });
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(ReadBytes(inWork), "being converted");
+    kill(converter, SIGKILL);
+    waitpid(converter, nullptr, 0);
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_FALSE(FolderExists(TempFolder()));
+  }
+}
+
 }  // namespace
 
 // A killed backup and save left their work files in the program folder and
