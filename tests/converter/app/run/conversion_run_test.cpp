@@ -75,6 +75,7 @@ int StartQuorvaneDuringRun(const CString& data) {
   const pid_t pid = fork();
   if (pid == 0) {
     CloseInstanceMarkers();
+    ClearMessageBoxes();
     SetExitProgramHandler([] {
       const auto boxes = MessageBoxPairs();
       _exit(boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
