@@ -235,7 +235,11 @@ bool LockFolder(const char* folder, const char* lockName) {
   if (result != LOCK_UNAVAILABLE) return result == LOCK_TAKEN;
   // A folder this user cannot write to: the copies of this computer still
   // agree through a marker of the user's own.
-  std::string marker = MarkerPath(lockName, ".lock", canonical.c_str());
+  return LockFolderMarker(canonical.c_str(), lockName);
+}
+
+bool LockFolderMarker(const char* folder, const char* name) {
+  const std::string marker = MarkerPath(name, ".lock", CanonicalFolder(folder).c_str());
   return marker.empty() || LockFile(marker, true) != LOCK_HELD_ELSEWHERE;
 }
 

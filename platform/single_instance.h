@@ -24,7 +24,13 @@ bool CreateInstanceMarker(const char* name);
 // process does. A folder where the file cannot be made falls back to
 // a marker of this user keyed by the folder.
 bool LockFolder(const char* folder, const char* lockName);
-// Gives up this process's lock taken by LockFolder (nothing when it holds none).
+// Takes the user's marker of this name keyed by folder, in the runtime
+// folder, at once or not at all (where LockFolder falls back to): for what
+// only this user's programs on this computer share. True when this process
+// holds it (also from an earlier call).
+bool LockFolderMarker(const char* folder, const char* name);
+// Gives up this process's lock taken by LockFolder or LockFolderMarker
+// (nothing when it holds none).
 void UnlockFolder(const char* folder, const char* lockName);
 // Whether another process holds the flock on the file lockName inside folder
 // now; false when the file is not there or this process holds it.

@@ -723,11 +723,13 @@ void EraseTempDecryptFolder() {
 
 namespace {
 
-constexpr char kWorkFoldersLock[] = ".quorvane-work.lock";
+// The program folder is this user's own: the claim is a marker of the
+// user's, and the program folder stays clear of it.
+constexpr char kWorkFoldersLock[] = "work-folders";
 
 }  // namespace
 
-bool ClaimWorkFolders() { return FileDir[0][0] != '/' || LockFolder(FileDir[0], kWorkFoldersLock); }
+bool ClaimWorkFolders() { return FileDir[0][0] != '/' || LockFolderMarker(FileDir[0], kWorkFoldersLock); }
 
 void ReleaseWorkFolders() {
   if (FileDir[0][0] == '/') UnlockFolder(FileDir[0], kWorkFoldersLock);
