@@ -100,28 +100,7 @@ int StartQuorvaneDuringRun(const CString& data) {
 pid_t StartRunningQuorvane(const CString& data) {
   // Taken by this process's own erasing of the work folders.
   ReleaseWorkFolders();
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    CloseInstanceMarkers();
-    const char claimed = ClaimDataFolder(data) && ClaimWorkFolders() ? '1' : '0';
-    (void)!write(ready[1], &claimed, 1);
-    for (;;) pause();
-  }
-  char claimed = 0;
-  const bool told = read(ready[0], &claimed, 1) == 1;
-  close(ready[0]);
-  close(ready[1]);
-  if (told && claimed == '1') return pid;
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -1;
-}
-
-void EndProcess(pid_t pid) {
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  return StartClaimHolder([data] { return ClaimDataFolder(data) && ClaimWorkFolders(); });
 }
 
 // A run into a folder that a running Quorvane holds is refused by name before
@@ -151,7 +130,7 @@ TEST_F(ConversionRunTest, ARunIntoAFolderQuorvaneHoldsIsRefusedByName) {
             std::string::npos);
   EXPECT_EQ(Snapshot(NewDataFolder), before);
   EXPECT_EQ(Status(), "none");
-  EndProcess(quorvane);
+  EndClaimHolder(quorvane);
 
   WriteUnit(source_.GetString());
   ConversionSteps().from2005 = saved_.from2005;

@@ -745,19 +745,8 @@ TEST_F(RecordFileTest, WorkingFolders) {
 // once it ended, killed with its lock file left, they are erased again.
 TEST_F(RecordFileTest, WorkFoldersAnotherProgramUsesAreNotErased) {
   ReleaseWorkFolders();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t other = fork();
-  if (other == 0) {
-    const char claimed = ClaimWorkFolders() ? '1' : '0';
-    (void)!write(ready[1], &claimed, 1);
-    for (;;) pause();
-  }
-  char claimed = 0;
-  ASSERT_EQ(read(ready[0], &claimed, 1), 1);
-  close(ready[0]);
-  close(ready[1]);
-  ASSERT_EQ(claimed, '1');
+  const pid_t other = StartClaimHolder([] { return ClaimWorkFolders(); });
+  ASSERT_GT(other, 0);
   const std::vector<CString> inUse = {JoinPath(TempFolder(), "ScoutData.qv3"),
                                       JoinPath(TempDecryptFolder(), "backup.zel")};
   for (const CString& file : inUse) {
@@ -768,8 +757,7 @@ TEST_F(RecordFileTest, WorkFoldersAnotherProgramUsesAreNotErased) {
   EraseTempFolder();
   EraseTempDecryptFolder();
   for (const CString& file : inUse) EXPECT_EQ(ReadBytes(file), "in use") << file.GetString();
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
+  EndClaimHolder(other);
   EraseTempFolder();
   EraseTempDecryptFolder();
   EXPECT_FALSE(FolderExists(TempFolder()));

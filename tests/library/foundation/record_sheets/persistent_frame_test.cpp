@@ -405,25 +405,8 @@ TEST_F(Frame, ALaterCopyOnTheSameDataFolderHoweverSpelledHandsOver) {
 // none of seven later copies waits longer than its own short timeout.
 // Another copy as a process of its own (holding nothing of this one's) that
 // claims the data folder, then goes on as then says; -1 when it could not.
-pid_t StartHolderOf(const std::function<bool()>& claim, const std::function<void()>& then) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    CloseInstanceMarkers();
-    const char claimed = claim() ? '1' : '0';
-    (void)!write(ready[1], &claimed, 1);
-    then();
-    _exit(0);
-  }
-  char claimed = 0;
-  const bool told = read(ready[0], &claimed, 1) == 1;
-  close(ready[0]);
-  close(ready[1]);
-  return told && claimed == '1' ? pid : -1;
-}
 pid_t StartHolderOf(const CString& data, const std::function<void()>& then) {
-  return StartHolderOf([data] { return ClaimDataFolder(data); }, then);
+  return StartClaimHolder([data] { return ClaimDataFolder(data); }, then);
 }
 
 TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
@@ -621,15 +604,6 @@ TEST(DataFolderLock, OfCopiesStartedAtOnceEveryRefusedOneSaysWhyOrHandsOverToThe
     EXPECT_EQ(std::stoi(line), keeper) << "a copy came forward and then ended";
 }
 
-void Hold() {
-  for (;;) pause();
-}
-
-void EndHolder(pid_t pid) {
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
 // Whether a process of its own could take the data folder's lock now.
 bool FreeForAnother(const CString& data) {
   const pid_t pid = fork();
@@ -648,7 +622,7 @@ bool FreeForAnother(const CString& data) {
 TEST(DataFolderLock, AConversionKeepsQuorvaneOutByName) {
   CloseInstanceMarkers();
   const CString data = MakeTempFolder("converted-data");
-  const pid_t converter = StartHolderOf([data] { return ClaimFolderForConversion(data) == DATA_HOLDER::None; }, Hold);
+  const pid_t converter = StartClaimHolder([data] { return ClaimFolderForConversion(data) == DATA_HOLDER::None; });
   ASSERT_GT(converter, 0);
   int ends = 0;
   SetExitProgramHandler([&] { ++ends; });
@@ -661,7 +635,7 @@ TEST(DataFolderLock, AConversionKeepsQuorvaneOutByName) {
   EXPECT_EQ(MessageBoxPairs()[0].first.rfind("The data files at " + data.str() + " are being converted by ConvertQV.", 0),
             0u)
       << MessageBoxPairs()[0].first;
-  EndHolder(converter);
+  EndClaimHolder(converter);
   EXPECT_TRUE(FileExists(JoinPath(data, ".convertqv.lock")));
   EXPECT_TRUE(ClaimDataFolder(data));
   EXPECT_EQ(ends, 1);
@@ -688,10 +662,10 @@ TEST(DataFolderLock, AConversionIsToldWhoHoldsItsFolder) {
     CloseInstanceMarkers();
     const CString data = MakeTempFolder("conversion-target");
     const auto claim = c.claim;
-    const pid_t holder = StartHolderOf([claim, data] { return claim(data); }, Hold);
+    const pid_t holder = StartClaimHolder([claim, data] { return claim(data); });
     ASSERT_GT(holder, 0);
     EXPECT_EQ(ClaimFolderForConversion(data + "/"), c.told);
-    EndHolder(holder);
+    EndClaimHolder(holder);
     EXPECT_EQ(ClaimFolderForConversion(data), DATA_HOLDER::None);
     // Held by this process now: another one is refused, until it is given up.
     EXPECT_FALSE(FreeForAnother(data));

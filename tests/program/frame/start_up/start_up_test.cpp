@@ -928,20 +928,9 @@ TEST_F(StartUpTest, AConversionKeepsTheStartOutOfItsDataAndWorkFolders) {
     const CString target = sameData ? DataFolder() : otherData;
     ASSERT_TRUE(MakeDirectory(target));
     ReleaseWorkFolders();
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t converter = fork();
-    if (converter == 0) {
-      CloseInstanceMarkers();
-      const char claimed = ClaimFolderForConversion(target) == DATA_HOLDER::None && ClaimWorkFolders() ? '1' : '0';
-      (void)!write(ready[1], &claimed, 1);
-      for (;;) pause();
-    }
-    char claimed = 0;
-    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
-    ASSERT_EQ(claimed, '1');
+    const pid_t converter = StartClaimHolder(
+        [target] { return ClaimFolderForConversion(target) == DATA_HOLDER::None && ClaimWorkFolders(); });
+    ASSERT_GT(converter, 0);
     const CString inWork = JoinPath(JoinPath(TempFolder(), "Converted"), "ScoutIndex.qv4");
     ASSERT_TRUE(MakeDirectory(PathFolder(inWork)));
     ASSERT_TRUE(WriteBytes(inWork, "being converted"));
@@ -968,8 +957,7 @@ TEST_F(StartUpTest, AConversionKeepsTheStartOutOfItsDataAndWorkFolders) {
       EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
     }
     EXPECT_EQ(ReadBytes(inWork), "being converted");
-    kill(converter, SIGKILL);
-    waitpid(converter, nullptr, 0);
+    EndClaimHolder(converter);
     ClearMessageBoxes();
     ExpectLoadingWindow();
     RunProgram([](CHeadlessUser& user) {
