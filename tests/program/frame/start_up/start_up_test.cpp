@@ -970,6 +970,41 @@ TEST_F(StartUpTest, AConversionKeepsTheStartOutOfItsDataAndWorkFolders) {
   }
 }
 
+// The data folder moved away while the program ran and another set put in
+// its place (another program that did not ask for the folder): the close
+// writes none of its tables over that set, and says so once; the next start
+// opens the set now there.
+TEST_F(StartUpTest, TheCloseWritesNothingOverASetThatReplacedTheOneRead) {
+  MakeDataSet();
+  UsePassword("chief");
+  const std::string data = DataFolder().str(), moved = data + "-moved";
+  std::filesystem::remove_all(moved);
+  std::map<std::string, std::string> put;
+  ExpectLoadingWindow();
+  RunProgram([&](CHeadlessUser& user) {
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    CopyText(UnitInfo.UnitNumber, "999");
+    std::filesystem::rename(data, moved);
+    std::filesystem::copy(moved, data, std::filesystem::copy_options::recursive);
+    put = FolderBytes(DataFolder());
+    QueueMessageBoxAnswer(IDOK);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs().at(0).second, "Data Files Replaced");
+  EXPECT_EQ(FolderBytes(DataFolder()), put);
+  CloseInstanceMarkers();
+  ClearMessageBoxes();
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_FALSE(DataFilesDamaged);
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  std::filesystem::remove_all(moved);
+}
+
 }  // namespace
 
 // A killed backup and save left their work files in the program folder and
