@@ -152,6 +152,31 @@ TEST_F(ConversionRunTest, ARunIntoAFolderQuorvaneHoldsIsRefusedByName) {
   EXPECT_EQ(StartQuorvaneDuringRun(NewDataFolder), kOpenedAndCleaned);
 }
 
+// A Quorvane on data of its own holds the program folder's work folders: a
+// run would share them, so it is refused by name, and gives the new data
+// folder back at once.
+TEST_F(ConversionRunTest, ARunWhileQuorvaneUsesTheWorkFoldersIsRefusedByName) {
+  ConvertEarlierUnit();
+  const pid_t quorvane = StartRunningQuorvane(MakeTempFolder("other-data"));
+  ASSERT_GT(quorvane, 0);
+  const auto before = Snapshot(NewDataFolder);
+  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) {
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  QueueMessageBoxAnswer(IDOK);
+  {
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
+  EXPECT_EQ(Boxes(), Strings{"Work Folders In Use: The work folders in " + std::string(FileDir[0]) +
+                             " are in use by Quorvane or by another run of ConvertQV."});
+  EXPECT_EQ(Snapshot(NewDataFolder), before);
+  EXPECT_EQ(StartQuorvaneDuringRun(NewDataFolder), kOpenedBesideTheRun);
+  EndClaimHolder(quorvane);
+}
+
 // Quorvane started while a run converts, at two moments (while the 2005 step
 // writes in the work folder, and while the archive dialog waits after the
 // active data went in): on the same data it is refused by name; on data of
