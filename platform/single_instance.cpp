@@ -266,7 +266,8 @@ bool FolderLockedElsewhere(const char* folder, const char* lockName) {
 
 bool FolderLockHeld(const char* folder, const char* lockName) {
   const std::string canonical = CanonicalFolder(folder);
-  return Markers().count(canonical + "/" + lockName) || Markers().count(MarkerPath(lockName, ".lock", canonical.c_str()));
+  return Markers().count(canonical + "/" + lockName) ||
+         Markers().count(MarkerPath(lockName, ".lock", canonical.c_str()));
 }
 
 bool FolderLockReplaced(const char* folder, const char* lockName) {

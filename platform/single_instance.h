@@ -35,7 +35,8 @@ void UnlockFolder(const char* folder, const char* lockName);
 // Whether another process holds the flock on the file lockName inside folder
 // now; false when the file is not there or this process holds it.
 bool FolderLockedElsewhere(const char* folder, const char* lockName);
-// Whether this process holds the lock LockFolder took there.
+// Whether this process holds the lock LockFolder took there (the file or
+// the marker).
 bool FolderLockHeld(const char* folder, const char* lockName);
 // Whether the lock this process holds there is no longer on the file now at
 // that place: the folder or the file was replaced since (another program may

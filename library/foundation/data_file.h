@@ -136,8 +136,9 @@ void EraseTempDecryptFolder();
 // The program folder's work folders (Temp, TempDecrypt) and work files
 // serve one running program at a time, Quorvane or ConvertQV, whichever
 // claimed them first (an flock on a marker of the user's keyed by the
-// program folder, never waiting; the claim ends with its process). True when this process holds the claim,
-// also when it takes it now; true when no program folder is set.
+// program folder, never waiting; the claim ends with its process). True
+// when this process holds the claim, also when it takes it now; true when
+// no program folder is set.
 bool ClaimWorkFolders();
 // Gives the claim up (the end of a conversion run).
 void ReleaseWorkFolders();

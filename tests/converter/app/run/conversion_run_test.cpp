@@ -69,7 +69,12 @@ class ConversionRunTest : public ConversionTest {
 // holding nothing of this one's) ended: refused by name, or opened its data,
 // after the start's clean-up of the program folder, with or without the work
 // folders.
-enum QuorvaneEnd { kOpenedBesideTheRun = 0, kOpenedAndCleaned = 1, kRefusedForTheConversion = 43, kRefusedOtherwise = 44 };
+enum QuorvaneEnd {
+  kOpenedBesideTheRun = 0,
+  kOpenedAndCleaned = 1,
+  kRefusedForTheConversion = 43,
+  kRefusedOtherwise = 44
+};
 
 int StartQuorvaneDuringRun(const CString& data) {
   const pid_t pid = fork();

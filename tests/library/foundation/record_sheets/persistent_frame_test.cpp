@@ -632,9 +632,8 @@ TEST(DataFolderLock, AConversionKeepsQuorvaneOutByName) {
   EXPECT_EQ(ends, 1);
   ASSERT_EQ(MessageBoxPairs().size(), 1u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Data Files In Use");
-  EXPECT_EQ(MessageBoxPairs()[0].first.rfind("The data files at " + data.str() + " are being converted by ConvertQV.", 0),
-            0u)
-      << MessageBoxPairs()[0].first;
+  const std::string text = MessageBoxPairs()[0].first;
+  EXPECT_EQ(text.rfind("The data files at " + data.str() + " are being converted by ConvertQV.", 0), 0u) << text;
   EndClaimHolder(converter);
   EXPECT_TRUE(FileExists(JoinPath(data, ".convertqv.lock")));
   EXPECT_TRUE(ClaimDataFolder(data));
