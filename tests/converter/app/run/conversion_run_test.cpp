@@ -63,6 +63,19 @@ class ConversionRunTest : public ConversionTest {
     CConvertDlg dialog({NewDataFolder});
     dialog.DoModal();
   }
+
+  // OK of the main dialog refused with one box: the dialog stays, and the
+  // user cancels.
+  static void RunRefused() {
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) {
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    QueueMessageBoxAnswer(IDOK);
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
 };
 
 // How a Quorvane started while the converter runs (a process of its own,
@@ -119,16 +132,7 @@ TEST_F(ConversionRunTest, ARunIntoAFolderQuorvaneHoldsIsRefusedByName) {
   const pid_t quorvane = StartRunningQuorvane(NewDataFolder);
   ASSERT_GT(quorvane, 0);
   const auto before = Snapshot(NewDataFolder);
-  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) {
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  QueueMessageBoxAnswer(IDOK);
-  {
-    CConvertDlg dialog({NewDataFolder});
-    dialog.DoModal();
-  }
+  RunRefused();
   EXPECT_EQ(Boxes(), Strings{"Data Files In Use: The data files at " + NewDataFolder.str() +
                              " are in use by Quorvane, on this computer or on another one that shares the folder."});
   EXPECT_NE(MessageBoxPairs()[0].first.find("\n\nClose Quorvane first, then run the conversion again."),
@@ -165,16 +169,7 @@ TEST_F(ConversionRunTest, ARunWhileQuorvaneUsesTheWorkFoldersIsRefusedByName) {
   const pid_t quorvane = StartRunningQuorvane(MakeTempFolder("other-data"));
   ASSERT_GT(quorvane, 0);
   const auto before = Snapshot(NewDataFolder);
-  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) {
-    user.Click(IDOK);
-    EXPECT_FALSE(user.Ended());
-    user.Click(IDCANCEL);
-  });
-  QueueMessageBoxAnswer(IDOK);
-  {
-    CConvertDlg dialog({NewDataFolder});
-    dialog.DoModal();
-  }
+  RunRefused();
   EXPECT_EQ(Boxes(), Strings{"Work Folders In Use: The work folders in " + std::string(FileDir[0]) +
                              " are in use by Quorvane or by another run of ConvertQV."});
   EXPECT_EQ(Snapshot(NewDataFolder), before);

@@ -958,14 +958,7 @@ TEST_F(StartUpTest, AConversionKeepsTheStartOutOfItsDataAndWorkFolders) {
     }
     EXPECT_EQ(ReadBytes(inWork), "being converted");
     EndClaimHolder(converter);
-    ClearMessageBoxes();
-    ExpectLoadingWindow();
-    RunProgram([](CHeadlessUser& user) {
-      EXPECT_FALSE(DataFilesDamaged);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-      user.Close();
-    });
-    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    ExpectTheNextStartOpens();
     EXPECT_FALSE(FolderExists(TempFolder()));
   }
 }
@@ -994,14 +987,7 @@ TEST_F(StartUpTest, TheCloseWritesNothingOverASetThatReplacedTheOneRead) {
   EXPECT_EQ(MessageBoxPairs().at(0).second, "Data Files Replaced");
   EXPECT_EQ(FolderBytes(DataFolder()), put);
   CloseInstanceMarkers();
-  ClearMessageBoxes();
-  ExpectLoadingWindow();
-  RunProgram([](CHeadlessUser& user) {
-    EXPECT_FALSE(DataFilesDamaged);
-    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-    user.Close();
-  });
-  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  ExpectTheNextStartOpens();
   std::filesystem::remove_all(moved);
 }
 
