@@ -110,6 +110,14 @@ LockResult LockFile(const std::string& path, bool reentrant) {
   return LOCK_TAKEN;
 }
 
+// Whether the descriptor is open on the file now at path (a link there is
+// another file).
+bool SameFile(int fd, const std::string& path) {
+  struct stat held, there;
+  return fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+         held.st_ino == there.st_ino;
+}
+
 bool SocketAddress(const std::string& path, sockaddr_un& address) {
   if (path.empty() || path.size() >= sizeof address.sun_path) return false;
   std::memset(&address, 0, sizeof address);
@@ -222,12 +230,50 @@ bool CreateInstanceMarker(const char* name) {
 
 bool LockFolder(const char* folder, const char* lockName) {
   const std::string canonical = CanonicalFolder(folder);
+  if (FolderLockReplaced(folder, lockName)) UnlockFolder(folder, lockName);
   LockResult result = LockFile(canonical + "/" + lockName, true);
   if (result != LOCK_UNAVAILABLE) return result == LOCK_TAKEN;
   // A folder this user cannot write to: the copies of this computer still
   // agree through a marker of the user's own.
-  std::string marker = MarkerPath(lockName, ".lock", canonical.c_str());
+  return LockFolderMarker(canonical.c_str(), lockName);
+}
+
+bool LockFolderMarker(const char* folder, const char* name) {
+  const std::string marker = MarkerPath(name, ".lock", CanonicalFolder(folder).c_str());
   return marker.empty() || LockFile(marker, true) != LOCK_HELD_ELSEWHERE;
+}
+
+void UnlockFolder(const char* folder, const char* lockName) {
+  const std::string canonical = CanonicalFolder(folder);
+  for (const std::string& path : {canonical + "/" + lockName, MarkerPath(lockName, ".lock", canonical.c_str())}) {
+    auto held = Markers().find(path);
+    if (held == Markers().end()) continue;
+    close(held->second);
+    Markers().erase(held);
+  }
+}
+
+bool FolderLockedElsewhere(const char* folder, const char* lockName) {
+  const std::string path = CanonicalFolder(folder) + "/" + lockName;
+  if (Markers().count(path)) return false;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  // A shared lock: two programs looking at once do not see each other.
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return held;
+}
+
+bool FolderLockHeld(const char* folder, const char* lockName) {
+  const std::string canonical = CanonicalFolder(folder);
+  return Markers().count(canonical + "/" + lockName) ||
+         Markers().count(MarkerPath(lockName, ".lock", canonical.c_str()));
+}
+
+bool FolderLockReplaced(const char* folder, const char* lockName) {
+  const auto held = Markers().find(CanonicalFolder(folder) + "/" + lockName);
+  // Held through the user's marker, the folder had no room for the file.
+  return held != Markers().end() && !SameFile(held->second, held->first);
 }
 
 bool ListenForLaterInstances(const char* name, std::function<bool()> handler, const char* scope) {

@@ -19,10 +19,29 @@
 // when another user's file stands in the way.
 bool CreateInstanceMarker(const char* name);
 // Takes the flock on the file lockName inside folder, at once or not at all.
-// True when this process holds it (also from an earlier call); false when
-// another process does. A folder where the file cannot be made falls back to
+// True when this process holds it (also from an earlier call, unless that
+// file was replaced since: the new one is taken then); false when another
+// process does. A folder where the file cannot be made falls back to
 // a marker of this user keyed by the folder.
 bool LockFolder(const char* folder, const char* lockName);
+// Takes the user's marker of this name keyed by folder, in the runtime
+// folder, at once or not at all (where LockFolder falls back to): for what
+// only this user's programs on this computer share. True when this process
+// holds it (also from an earlier call).
+bool LockFolderMarker(const char* folder, const char* name);
+// Gives up this process's lock taken by LockFolder or LockFolderMarker
+// (nothing when it holds none).
+void UnlockFolder(const char* folder, const char* lockName);
+// Whether another process holds the flock on the file lockName inside folder
+// now; false when the file is not there or this process holds it.
+bool FolderLockedElsewhere(const char* folder, const char* lockName);
+// Whether this process holds the lock LockFolder took there (the file or
+// the marker).
+bool FolderLockHeld(const char* folder, const char* lockName);
+// Whether the lock this process holds there is no longer on the file now at
+// that place: the folder or the file was replaced since (another program may
+// hold the new one). False when it holds none.
+bool FolderLockReplaced(const char* folder, const char* lockName);
 
 // The first copy: listens for later copies under this name, scoped to the
 // folder scope (the program folder when null); listening again under the

@@ -170,6 +170,36 @@ void EndFailedRun(CString& location, const CString& original) {
   EraseTempDecryptFolder();
 }
 
+bool ClaimRunFolders() {
+  // Made now, so that its claim is the lock file a starting Quorvane takes;
+  // one that cannot be made is told when the run would write there.
+  CreateFolder(NewDataFolder);
+  const DATA_HOLDER holder = ClaimFolderForConversion(NewDataFolder);
+  if (holder == DATA_HOLDER::Quorvane) {
+    Error("The data files at " + NewDataFolder + " are in use by Quorvane, on this computer or on another one that "
+              "shares the folder.\n\nClose Quorvane first, then run the conversion again.",
+          "Data Files In Use");
+    return false;
+  }
+  if (holder == DATA_HOLDER::Conversion) {
+    Error("The data files at " + NewDataFolder + " are being converted by another run of ConvertQV.\n\nLet that "
+              "conversion finish first, then run the conversion again.",
+          "Data Files In Use");
+    return false;
+  }
+  if (ClaimWorkFolders()) return true;
+  ReleaseFolderForConversion(NewDataFolder);
+  Error("The work folders in " + CString(FileDir[0]) + " are in use by Quorvane or by another run of ConvertQV."
+        "\n\nClose Quorvane first, then run the conversion again.",
+        "Work Folders In Use");
+  return false;
+}
+
+void ReleaseRunFolders() {
+  ReleaseWorkFolders();
+  ReleaseFolderForConversion(NewDataFolder);
+}
+
 void WriteConvertStatus(bool success) {
   const CString path = JoinPath(FileDir[0], "ConvertStatus.zel");
   // ConvertQV's own file: a link in its place (to a file elsewhere, to a

@@ -55,6 +55,15 @@ bool RefuseNewerTarget(const CString& folder, int set);
 // them (archives unpacked from a backup set wait there for their turn).
 void EndFailedRun(CString& location, const CString& original);
 
+// The new data folder (the active data and the archives below it) and the
+// program folder's work folders, for this run alone: claimed before anything
+// is asked or read there, and kept to the run's end. False, the user told
+// who holds them, when a running Quorvane or another conversion does;
+// nothing is claimed then.
+bool ClaimRunFolders();
+// Gives both claims up at the run's end.
+void ReleaseRunFolders();
+
 // "ConvertStatus.zel" in the program folder: "0" for success, "1" for failure.
 // A status that cannot be written is told, unless the run was ended from
 // outside.

@@ -146,6 +146,8 @@ BOOL CConvertDlg::OnInitDialog() {
 }
 
 void CConvertDlg::OnOK() {
+  // Refused, the dialog stays: the user may close Quorvane and try again.
+  if (!ClaimRunFolders()) return;
   TellUnreadBuiltinSettings();
   const CConversionFailureReports reports;
   // Archive runs of the 2000 step use what this run's active data left.
@@ -174,6 +176,7 @@ void CConvertDlg::OnOK() {
   }
   EraseTempFolder();
   EraseTempDecryptFolder();
+  ReleaseRunFolders();
   CDialog::OnOK();
 }
 

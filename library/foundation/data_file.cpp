@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/piece_reads.h"
 #include "platform/process.h"
+#include "platform/single_instance.h"
 #include "platform/untouched_pages.h"
 #include "platform/whole_file.h"
 #include "platform/window.h"
@@ -748,9 +749,27 @@ void EraseFolder(const CString& folder) {
   rmdir(folder);
 }
 
-void EraseTempFolder() { EraseFolder(TempFolder()); }
+void EraseTempFolder() {
+  if (ClaimWorkFolders()) EraseFolder(TempFolder());
+}
 
-void EraseTempDecryptFolder() { EraseFolder(TempDecryptFolder()); }
+void EraseTempDecryptFolder() {
+  if (ClaimWorkFolders()) EraseFolder(TempDecryptFolder());
+}
+
+namespace {
+
+// The program folder is this user's own: the claim is a marker of the
+// user's, and the program folder stays clear of it.
+constexpr char kWorkFoldersLock[] = "work-folders";
+
+}  // namespace
+
+bool ClaimWorkFolders() { return FileDir[0][0] != '/' || LockFolderMarker(FileDir[0], kWorkFoldersLock); }
+
+void ReleaseWorkFolders() {
+  if (FileDir[0][0] == '/') UnlockFolder(FileDir[0], kWorkFoldersLock);
+}
 
 // Before the program folder is set (a tool, a test) the mail work folder is
 // still below the program's own folder, never in the current one.

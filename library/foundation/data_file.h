@@ -132,8 +132,18 @@ bool CreateTempFolder();
 // link in the folder's place is removed as a link; a relative name (no
 // program folder set) is left alone.
 void EraseFolder(const CString& folder);
+// Both work folders, each only while no other running program uses them.
 void EraseTempFolder();
 void EraseTempDecryptFolder();
+// The program folder's work folders (Temp, TempDecrypt) and work files
+// serve one running program at a time, Quorvane or ConvertQV, whichever
+// claimed them first (an flock on a marker of the user's keyed by the
+// program folder, never waiting; the claim ends with its process). True
+// when this process holds the claim, also when it takes it now; true when
+// no program folder is set.
+bool ClaimWorkFolders();
+// Gives the claim up (the end of a conversion run).
+void ReleaseWorkFolders();
 // The mail work folder: "TempEmail" in the program folder.
 CString MailWorkFolder();
 // Erases the mail work folder with its files.

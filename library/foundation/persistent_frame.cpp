@@ -26,8 +26,9 @@ constexpr UINT_PTR kRepaintTimer = 1, kSettleTimer = 2;
 constexpr UINT kRepaintDelay = 500;
 // How long a later copy waits for the running one to answer.
 constexpr int kAnswerTimeout = 200;
-// The lock file inside a data folder.
+// The lock file inside a data folder, and the converter's mark beside it.
 constexpr char kDataFolderLock[] = ".quorvane.lock";
+constexpr char kConversionLock[] = ".convertqv.lock";
 
 // Set while this copy has still to claim its data folder: another copy may
 // hold it, and this one would then end too.
@@ -63,8 +64,12 @@ bool ClaimDataFolder(const CString& folder) {
     ListenForLaterInstances(name, BringFrameForward, folder);
     return true;
   }
-  // The copy that holds the data came forward: this one ends unseen.
-  if (!AskFirstInstance(name, kAnswerTimeout, folder)) {
+  // A copy that holds the data and comes forward is all the user needs to see.
+  if (FolderLockedElsewhere(folder, kConversionLock)) {
+    Error("The data files at " + folder + " are being converted by ConvertQV.\n\nLet the conversion finish and "
+              "close ConvertQV first, then start " + GetProductName() + " again.",
+          "Data Files In Use");
+  } else if (!AskFirstInstance(name, kAnswerTimeout, folder)) {
     CString text;
     text.Format("The data files at %s are in use by another copy of %s, on this computer or on another one "
                 "that shares the folder.\n\nOnly one copy may work with the same data at a time. Close the "
@@ -75,6 +80,24 @@ bool ClaimDataFolder(const CString& folder) {
   // Nothing of this copy may touch the other copy's files, not even at shut-down.
   ExitProgram();
   return false;
+}
+
+DATA_CLAIM DataFolderClaim(const CString& folder) {
+  if (!FolderLockHeld(folder, kDataFolderLock)) return DATA_CLAIM::None;
+  return FolderLockReplaced(folder, kDataFolderLock) ? DATA_CLAIM::Lost : DATA_CLAIM::Standing;
+}
+
+DATA_HOLDER ClaimFolderForConversion(const CString& folder) {
+  if (!LockFolder(folder, kDataFolderLock))
+    return FolderLockedElsewhere(folder, kConversionLock) ? DATA_HOLDER::Conversion : DATA_HOLDER::Quorvane;
+  // The mark follows the claim: whoever holds it holds the claim too.
+  LockFolder(folder, kConversionLock);
+  return DATA_HOLDER::None;
+}
+
+void ReleaseFolderForConversion(const CString& folder) {
+  UnlockFolder(folder, kConversionLock);
+  UnlockFolder(folder, kDataFolderLock);
 }
 
 const char CPersistentFrame::s_profileHeading[] = "Window size";

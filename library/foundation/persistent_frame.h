@@ -20,6 +20,22 @@ UINT PreviousInstanceMessage();
 // when it does not answer, and ends this program (ExitProgram) before it
 // reads or writes anything; false then.
 bool ClaimDataFolder(const CString& folder);
+// Where this copy's claim on a data folder stands: never taken (or given
+// up), standing, or lost: the folder or its lock file were replaced since it
+// was taken (another program may have claimed the new one).
+enum class DATA_CLAIM { None, Standing, Lost };
+DATA_CLAIM DataFolderClaim(const CString& folder);
+
+// Who holds a data folder's claim, as a program it refused tells the user.
+enum class DATA_HOLDER { None, Quorvane, Conversion };
+// The converter's claim on the folder it converts into (the active data,
+// the archives below them): Quorvane's own claim, taken the same way and
+// never waiting, marked as a conversion's so that a Quorvane it refuses
+// can say so. None when this process holds it now, else who holds it.
+DATA_HOLDER ClaimFolderForConversion(const CString& folder);
+// Gives the conversion's claim up, once its run is over.
+void ReleaseFolderForConversion(const CString& folder);
+
 // For a program that claims its data folder once its frame is up: until it
 // has (or its start is over without a claim, ProgramStarting false), a later
 // copy is not handed over to this one, which may yet lose the data to a copy

@@ -33,6 +33,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/preferences.h"
 #include "program/records/recharter_info.h"
+#include "program/records/record_catalogue.h"
 #include "program/records/record_text.h"
 #include "program/records/tour_permit.h"
 #include "program/records/unit_info.h"
@@ -94,7 +95,8 @@ bool IsFirstStart() {
 // copy holds the folder.
 bool ClaimAndRecover(const CString& folder) {
   if (!ClaimDataFolder(folder)) return false;
-  CleanInterruptedWork(FileDir[0]);
+  // Work files a running conversion uses stay.
+  if (ClaimWorkFolders()) CleanInterruptedWork(FileDir[0]);
   if (CleanInterruptedWork(folder)) return true;
   Error("An earlier restore of the data files in\n" + folder +
             "\nwas interrupted and could not be finished.\n\nThe data files are left as they are; restore the "
@@ -152,6 +154,7 @@ void FinishInterruptedWork() {
 void ReadUnitAndAccess() {
   UnitInfo.Read();
   DBAccess.Read();
+  NoteOpenedSet();
 }
 
 // The rest of the tables, which the loading passes use first.

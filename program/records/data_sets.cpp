@@ -76,6 +76,7 @@ void ReadOpenSet() {
   UnitInfo.Read();
   DBAccess.Read();
   UserList.Read();
+  NoteOpenedSet();
 }
 
 bool FinishInterruptedSave(const CString& folder) {

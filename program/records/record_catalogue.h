@@ -102,8 +102,13 @@ int RecordsOnFile(const DATA_FILE& file);
 
 // Writes the preferences and every one-record file of the open set (at
 // shut-down and before a set switch); nothing while the data are damaged.
-// The per-member files are written by their dialogs.
+// The per-member files are written by their dialogs. Nothing either, after
+// one box, when another set took the place of the one read (NoteOpenedSet):
+// the data then count as damaged, so the session writes nothing more.
 void SaveAllDataFiles();
+// Notes the set just read as the open one: the identity of its folder and
+// whether this copy's claim on the data folder stood.
+void NoteOpenedSet();
 
 // Appends prefix + name of every data file of the set to names, in the order
 // that backups list them; the caller leaves room for 31 more entries.

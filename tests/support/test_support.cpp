@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 
 #include <linux/capability.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <sstream>
 
 #include "platform/msgbox.h"
+#include "platform/single_instance.h"
 
 CString TestHome() { return ProgramFolder(); }
 
@@ -240,4 +242,31 @@ std::vector<std::pair<std::string, std::string>> MessageBoxPairs() {
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& b : RecordedMessageBoxes()) out.emplace_back(b.text.str(), b.caption.str());
   return out;
+}
+
+pid_t StartClaimHolder(const std::function<bool()>& claim, const std::function<void()>& then) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CloseInstanceMarkers();
+    const bool claimed = claim();
+    const char told = claimed ? '1' : '0';
+    (void)!write(ready[1], &told, 1);
+    if (!claimed) _exit(1);
+    if (then) then();
+    for (;;) pause();
+  }
+  char claimed = 0;
+  const bool told = read(ready[0], &claimed, 1) == 1;
+  close(ready[0]);
+  close(ready[1]);
+  if (told && claimed == '1') return pid;
+  EndClaimHolder(pid);
+  return -1;
+}
+
+void EndClaimHolder(pid_t pid) {
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
 }

@@ -86,3 +86,10 @@ std::vector<NOT_A_FILE> NotAFileKinds(const std::string& nowhere);
 std::vector<std::string> MessageBoxLines();
 // The same as (text, caption) pairs.
 std::vector<std::pair<std::string, std::string>> MessageBoxPairs();
+// Another program as a process of its own, holding nothing of this one's
+// (its claims and markers given up first), that takes what claim takes, then
+// goes on as then says (by default it holds on until it is killed). Its id;
+// -1, with nothing left running, when claim failed.
+pid_t StartClaimHolder(const std::function<bool()>& claim, const std::function<void()>& then = nullptr);
+// Kills it: the kernel releases what it held, its lock files stay.
+void EndClaimHolder(pid_t pid);

@@ -164,14 +164,15 @@ class ConversionTest : public ::testing::Test {
       if (entry.path().filename().string().rfind(".restore-", 0) == 0) names.push_back(entry.path().string());
     return names;
   }
-  // Every file below a folder with its bytes, to see that nothing changed.
+  // Every file below a folder with its bytes, to see that nothing changed;
+  // the lock files a running program claims the folder with hold no data.
   static std::vector<std::pair<std::string, std::string>> Snapshot(const CString& folder) {
     std::vector<std::pair<std::string, std::string>> files;
     CFileFind find;
     bool more = find.FindFile(JoinPath(folder, "*"));
     while (more) {
       more = find.FindNextFile();
-      if (find.IsDots()) continue;
+      if (find.IsDots() || find.GetFileName() == ".quorvane.lock" || find.GetFileName() == ".convertqv.lock") continue;
       if (find.IsDirectory()) {
         for (auto& f : Snapshot(find.GetFilePath())) files.push_back(f);
       } else {

@@ -2,7 +2,10 @@
 // ends it, the status file, whether the instructions open and whether the
 // archives are offered.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -11,6 +14,7 @@
 #include "converter/app/new_data_switch.h"
 #include "platform/headless.h"
 #include "platform/process.h"
+#include "platform/single_instance.h"
 #include "tests/converter/app/conversion_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -59,7 +63,185 @@ class ConversionRunTest : public ConversionTest {
     CConvertDlg dialog({NewDataFolder});
     dialog.DoModal();
   }
+
+  // OK of the main dialog refused with one box: the dialog stays, and the
+  // user cancels.
+  static void RunRefused() {
+    ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) {
+      user.Click(IDOK);
+      EXPECT_FALSE(user.Ended());
+      user.Click(IDCANCEL);
+    });
+    QueueMessageBoxAnswer(IDOK);
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
 };
+
+// How a Quorvane started while the converter runs (a process of its own,
+// holding nothing of this one's) ended: refused by name, or opened its data,
+// after the start's clean-up of the program folder, with or without the work
+// folders.
+enum QuorvaneEnd {
+  kOpenedBesideTheRun = 0,
+  kOpenedAndCleaned = 1,
+  kRefusedForTheConversion = 43,
+  kRefusedOtherwise = 44
+};
+
+int StartQuorvaneDuringRun(const CString& data) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CloseInstanceMarkers();
+    ClearMessageBoxes();
+    SetExitProgramHandler([] {
+      const auto boxes = MessageBoxPairs();
+      _exit(boxes.size() == 1 && boxes[0].second == "Data Files In Use" &&
+                    boxes[0].first.find("are being converted by ConvertQV") != std::string::npos
+                ? kRefusedForTheConversion
+                : kRefusedOtherwise);
+    });
+    QueueMessageBoxAnswer(IDOK);
+    if (!ClaimDataFolder(data)) _exit(kRefusedOtherwise);
+    const bool cleaned = ClaimWorkFolders();
+    EraseTempFolder();
+    EraseTempDecryptFolder();
+    _exit(cleaned ? kOpenedAndCleaned : kOpenedBesideTheRun);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A running Quorvane (a process of its own) holding its data folder and the
+// program folder's work folders; -1 when it could not take them.
+pid_t StartRunningQuorvane(const CString& data) {
+  // Taken by this process's own erasing of the work folders.
+  ReleaseWorkFolders();
+  return StartClaimHolder([data] { return ClaimDataFolder(data) && ClaimWorkFolders(); });
+}
+
+// A run into a folder that a running Quorvane holds is refused by name before
+// anything is asked or read there: the active data and the archive below them
+// stay byte for byte, and the dialog stays for another try. Once Quorvane
+// ended (killed, its lock file left), the run goes through and gives the
+// folder up at its end; the next start's check finds both sets sound.
+TEST_F(ConversionRunTest, ARunIntoAFolderQuorvaneHoldsIsRefusedByName) {
+  ConvertEarlierUnit();
+  ConvertEarlierUnit(2, ArchiveFolder(1));
+  const pid_t quorvane = StartRunningQuorvane(NewDataFolder);
+  ASSERT_GT(quorvane, 0);
+  const auto before = Snapshot(NewDataFolder);
+  RunRefused();
+  EXPECT_EQ(Boxes(), Strings{"Data Files In Use: The data files at " + NewDataFolder.str() +
+                             " are in use by Quorvane, on this computer or on another one that shares the folder."});
+  EXPECT_NE(MessageBoxPairs()[0].first.find("\n\nClose Quorvane first, then run the conversion again."),
+            std::string::npos);
+  EXPECT_EQ(Snapshot(NewDataFolder), before);
+  EXPECT_EQ(Status(), "none");
+  EndClaimHolder(quorvane);
+
+  WriteUnit(source_.GetString());
+  ConversionSteps().from2005 = saved_.from2005;
+  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.Click(IDOK);
+  });
+  ExpectDialog(130, [](CHeadlessUser& user) { user.Click(IDCANCEL); });
+  for (UINT answer : {IDYES, IDOK, IDOK}) QueueMessageBoxAnswer(answer);  // overwrite, complete, outcome
+  RecordedMessageBoxes().clear();
+  {
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
+  EXPECT_EQ(Status(), "0");
+  ExpectSoundAtStart(NewDataFolder, 1);
+  ExpectSoundAtStart(ArchiveFolder(1), 2);
+  EXPECT_EQ(StartQuorvaneDuringRun(NewDataFolder), kOpenedAndCleaned);
+}
+
+// A Quorvane on data of its own holds the program folder's work folders: a
+// run would share them, so it is refused by name, and gives the new data
+// folder back at once.
+TEST_F(ConversionRunTest, ARunWhileQuorvaneUsesTheWorkFoldersIsRefusedByName) {
+  ConvertEarlierUnit();
+  const pid_t quorvane = StartRunningQuorvane(MakeTempFolder("other-data"));
+  ASSERT_GT(quorvane, 0);
+  const auto before = Snapshot(NewDataFolder);
+  RunRefused();
+  EXPECT_EQ(Boxes(), Strings{"Work Folders In Use: The work folders in " + std::string(FileDir[0]) +
+                             " are in use by Quorvane or by another run of ConvertQV."});
+  EXPECT_EQ(Snapshot(NewDataFolder), before);
+  EXPECT_EQ(StartQuorvaneDuringRun(NewDataFolder), kOpenedBesideTheRun);
+  EndClaimHolder(quorvane);
+}
+
+// Quorvane started while a run converts, at two moments (while the 2005 step
+// writes in the work folder, and while the archive dialog waits after the
+// active data went in): on the same data it is refused by name; on data of
+// its own it opens but leaves the work folders alone. The run goes through
+// whole.
+TEST_F(ConversionRunTest, AQuorvaneStartedDuringARunNeitherGetsInNorErasesItsWork) {
+  WriteUnit(source_.GetString());
+  const CString otherData = MakeTempFolder("other-data");
+  std::vector<int> ends;
+  const auto startBoth = [&] {
+    ends.push_back(StartQuorvaneDuringRun(NewDataFolder));
+    ends.push_back(StartQuorvaneDuringRun(otherData));
+  };
+  ConversionSteps().from2005 = [&](CString work, int& status, CProgressBar* bar) {
+    const auto inWork = Snapshot(TempFolder());
+    EXPECT_FALSE(inWork.empty());
+    startBoth();
+    EXPECT_EQ(Snapshot(TempFolder()), inWork);
+    return saved_.from2005(work, status, bar);
+  };
+  ExpectDialog(CConvertDlg::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
+  ExpectDialog(129, [&](CHeadlessUser& user) {
+    user.Type(IDC_LOCATION, source_);
+    user.Click(IDOK);
+  });
+  ExpectDialog(130, [&](CHeadlessUser& user) {
+    startBoth();
+    user.Click(IDCANCEL);
+  });
+  for (UINT answer : {IDOK, IDOK}) QueueMessageBoxAnswer(answer);  // complete, outcome
+  {
+    CConvertDlg dialog({NewDataFolder});
+    dialog.DoModal();
+  }
+  EXPECT_EQ(ends, (std::vector<int>{kRefusedForTheConversion, kOpenedBesideTheRun, kRefusedForTheConversion,
+                                    kOpenedBesideTheRun}));
+  EXPECT_EQ(Boxes(), (Strings{"Info: Active data conversion complete",
+                              "Info: Conversion of data from your previous version to the new Quorvane formats "
+                              "appears to have been successful."}));
+  EXPECT_EQ(Status(), "0");
+  ExpectSoundAtStart(NewDataFolder, 1);
+  FileSet = 1;
+  ASSERT_TRUE(ScoutIndex.Read(NewDataFolder));
+  EXPECT_EQ(ScoutIndex.Listed(), 2);
+}
+
+// A converter killed in its run leaves its lock files behind: they keep
+// nobody out, neither Quorvane nor the next run.
+TEST_F(ConversionRunTest, AKilledConvertersLockFilesKeepNobodyOut) {
+  ReleaseWorkFolders();
+  const pid_t converter = fork();
+  if (converter == 0) {
+    CloseInstanceMarkers();
+    if (ClaimRunFolders()) kill(getpid(), SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(converter, &status, 0), converter);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(FileExists(JoinPath(NewDataFolder, ".convertqv.lock")));
+  EXPECT_EQ(StartQuorvaneDuringRun(NewDataFolder), kOpenedAndCleaned);
+  EXPECT_TRUE(ClaimRunFolders());
+  ReleaseRunFolders();
+  EXPECT_TRUE(MessageBoxPairs().empty());
+}
 
 TEST_F(ConversionRunTest, OutcomeOfEachRun) {
   const std::string partial = "Error: Conversion of your data from your previous version to the new Quorvane formats was "

@@ -740,6 +740,31 @@ TEST_F(RecordFileTest, WorkingFolders) {
   EraseTempFolder();  // already gone: nothing happens
 }
 
+// The work folders serve one running program at a time: while another one
+// (a process of its own here) holds their claim, neither folder is erased;
+// once it ended, killed with its lock file left, they are erased again.
+TEST_F(RecordFileTest, WorkFoldersAnotherProgramUsesAreNotErased) {
+  ReleaseWorkFolders();
+  const pid_t other = StartClaimHolder([] { return ClaimWorkFolders(); });
+  ASSERT_GT(other, 0);
+  const std::vector<CString> inUse = {JoinPath(TempFolder(), "ScoutData.qv3"),
+                                      JoinPath(TempDecryptFolder(), "backup.zel")};
+  for (const CString& file : inUse) {
+    ASSERT_TRUE(CreateFolder(PathFolder(file)));
+    ASSERT_TRUE(WriteBytes(file, "in use"));
+  }
+  EXPECT_FALSE(ClaimWorkFolders());
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  for (const CString& file : inUse) EXPECT_EQ(ReadBytes(file), "in use") << file.GetString();
+  EndClaimHolder(other);
+  EraseTempFolder();
+  EraseTempDecryptFolder();
+  EXPECT_FALSE(FolderExists(TempFolder()));
+  EXPECT_FALSE(FolderExists(TempDecryptFolder()));
+  EXPECT_TRUE(ClaimWorkFolders());
+}
+
 // Mail work files hold members' data: before the program folder is set they
 // still go below the program's own folder, never into the current one.
 TEST_F(RecordFileTest, MailWorkFolderIsNeverTheCurrentFolder) {

@@ -406,21 +406,7 @@ TEST_F(Frame, ALaterCopyOnTheSameDataFolderHoweverSpelledHandsOver) {
 // Another copy as a process of its own (holding nothing of this one's) that
 // claims the data folder, then goes on as then says; -1 when it could not.
 pid_t StartHolderOf(const CString& data, const std::function<void()>& then) {
-  int ready[2];
-  if (pipe(ready) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    CloseInstanceMarkers();
-    const char claimed = ClaimDataFolder(data) ? '1' : '0';
-    (void)!write(ready[1], &claimed, 1);
-    then();
-    _exit(0);
-  }
-  char claimed = 0;
-  const bool told = read(ready[0], &claimed, 1) == 1;
-  close(ready[0]);
-  close(ready[1]);
-  return told && claimed == '1' ? pid : -1;
+  return StartClaimHolder([data] { return ClaimDataFolder(data); }, then);
 }
 
 TEST(DataFolderLock, AStoppedFirstCopyKeepsNoLaterCopyWaiting) {
@@ -616,6 +602,121 @@ TEST(DataFolderLock, OfCopiesStartedAtOnceEveryRefusedOneSaysWhyOrHandsOverToThe
   std::istringstream found(ReadBytes(notes.c_str()));
   for (std::string line; std::getline(found, line);)
     EXPECT_EQ(std::stoi(line), keeper) << "a copy came forward and then ended";
+}
+
+// Whether a process of its own could take the data folder's lock now.
+bool FreeForAnother(const CString& data) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CloseInstanceMarkers();
+    _exit(LockFolder(data, ".quorvane.lock") ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// ConvertQV's claim on the folder it converts into is Quorvane's own: a
+// Quorvane started meanwhile ends before it reads anything, telling who holds
+// the data. A converter killed leaves its lock files, and they keep nobody out.
+TEST(DataFolderLock, AConversionKeepsQuorvaneOutByName) {
+  CloseInstanceMarkers();
+  const CString data = MakeTempFolder("converted-data");
+  const pid_t converter = StartClaimHolder([data] { return ClaimFolderForConversion(data) == DATA_HOLDER::None; });
+  ASSERT_GT(converter, 0);
+  int ends = 0;
+  SetExitProgramHandler([&] { ++ends; });
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);
+  EXPECT_FALSE(ClaimDataFolder(data));
+  EXPECT_EQ(ends, 1);
+  ASSERT_EQ(MessageBoxPairs().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs()[0].second, "Data Files In Use");
+  const std::string text = MessageBoxPairs()[0].first;
+  EXPECT_EQ(text.rfind("The data files at " + data.str() + " are being converted by ConvertQV.", 0), 0u) << text;
+  EndClaimHolder(converter);
+  EXPECT_TRUE(FileExists(JoinPath(data, ".convertqv.lock")));
+  EXPECT_TRUE(ClaimDataFolder(data));
+  EXPECT_EQ(ends, 1);
+  SetExitProgramHandler(nullptr);
+  CloseInstanceMarkers();
+}
+
+// The converter is told who holds the folder it would convert into; once the
+// holder ended (killed, its lock file left) or the converter gave its own
+// claim up, the folder is free again.
+TEST(DataFolderLock, AConversionIsToldWhoHoldsItsFolder) {
+  const struct {
+    const char* holder;
+    std::function<bool(const CString&)> claim;
+    DATA_HOLDER told;
+  } cases[] = {
+      {"Quorvane", [](const CString& data) { return ClaimDataFolder(data); }, DATA_HOLDER::Quorvane},
+      {"another conversion",
+       [](const CString& data) { return ClaimFolderForConversion(data) == DATA_HOLDER::None; },
+       DATA_HOLDER::Conversion},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.holder);
+    CloseInstanceMarkers();
+    const CString data = MakeTempFolder("conversion-target");
+    const auto claim = c.claim;
+    const pid_t holder = StartClaimHolder([claim, data] { return claim(data); });
+    ASSERT_GT(holder, 0);
+    EXPECT_EQ(ClaimFolderForConversion(data + "/"), c.told);
+    EndClaimHolder(holder);
+    EXPECT_EQ(ClaimFolderForConversion(data), DATA_HOLDER::None);
+    // Held by this process now: another one is refused, until it is given up.
+    EXPECT_FALSE(FreeForAnother(data));
+    ReleaseFolderForConversion(data);
+    EXPECT_TRUE(FreeForAnother(data));
+  }
+  CloseInstanceMarkers();
+}
+
+// The claim stands only while the folder and its lock file are the ones this
+// copy locked: a folder moved away and another put in its place, or a lock
+// file replaced (another program may hold the new one), is a claim lost. A
+// later claim there takes the new lock file.
+TEST(DataFolderLock, TheClaimStandsOnlyOnTheFolderAndLockFileItTook) {
+  const struct {
+    const char* change;
+    void (*make)(const std::string& folder);
+    DATA_CLAIM claim;
+  } cases[] = {
+      {"nothing", [](const std::string&) {}, DATA_CLAIM::Standing},
+      {"the folder moved away",
+       [](const std::string& folder) { std::filesystem::rename(folder, folder + "-moved"); }, DATA_CLAIM::Lost},
+      {"another folder in its place",
+       [](const std::string& folder) {
+         std::filesystem::rename(folder, folder + "-moved");
+         std::filesystem::create_directory(folder);
+         std::filesystem::copy_file(folder + "-moved/.quorvane.lock", folder + "/.quorvane.lock");
+       },
+       DATA_CLAIM::Lost},
+      {"its lock file replaced",
+       [](const std::string& folder) {
+         std::filesystem::remove(folder + "/.quorvane.lock");
+         WriteBytes((folder + "/.quorvane.lock").c_str(), "");
+       },
+       DATA_CLAIM::Lost},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    CloseInstanceMarkers();
+    const CString data = MakeTempFolder("claimed-data");
+    std::filesystem::remove_all((data + "-moved").GetString());
+    EXPECT_EQ(DataFolderClaim(data), DATA_CLAIM::None);
+    ASSERT_TRUE(ClaimDataFolder(data));
+    c.make(data.str());
+    EXPECT_EQ(DataFolderClaim(data), c.claim);
+    EXPECT_EQ(DataFolderClaim(data + "/"), c.claim);
+    if (!FolderExists(data)) continue;
+    EXPECT_TRUE(ClaimDataFolder(data));
+    EXPECT_EQ(DataFolderClaim(data), DATA_CLAIM::Standing);
+    EXPECT_FALSE(FreeForAnother(data));
+  }
+  CloseInstanceMarkers();
 }
 
 }  // namespace

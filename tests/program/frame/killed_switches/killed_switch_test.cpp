@@ -339,6 +339,9 @@ class KilledSwitch : public StartUpTest, public testing::WithParamInterface<KILL
       damaged = DataFilesDamaged;
       user.Close();
     });
+    // Ended, the program holds nothing: the switch's own process uses the
+    // work folders next.
+    CloseInstanceMarkers();
     SetStartPointAction(nullptr);
     problems = NextStartDamage().str();
     if (damaged) problems += "the start marked the data damaged\n";

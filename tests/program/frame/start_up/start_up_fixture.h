@@ -108,6 +108,18 @@ class StartUpTest : public ProgramTest {
       if (change) change();
     });
   }
+  // The next start opens the unit of MakeDataSet without a word, and the
+  // user closes it.
+  void ExpectTheNextStartOpens() {
+    ClearMessageBoxes();
+    ExpectLoadingWindow();
+    RunProgram([](CHeadlessUser& user) {
+      EXPECT_FALSE(DataFilesDamaged);
+      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+      user.Close();
+    });
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+  }
   // Notes a dialog among the boxes: the line and its place after the boxes so far.
   void Note(const char* what) { steps.push_back(std::string(what) + " after " + std::to_string(MessageBoxLines().size())); }
 

@@ -964,6 +964,85 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
   StartOnTheSetAsMade();
 }
 
+// ConvertQV (a process of its own) converting, with the program folder's
+// work folders in use: a start on the data it converts into stops by name
+// before it reads or erases anything; a start on other data opens them and
+// leaves the work folders alone, at its start and at its close. Killed, the
+// converter's lock files keep nobody out, and the next start opens the data
+// and clears the work folders.
+TEST_F(StartUpTest, AConversionKeepsTheStartOutOfItsDataAndWorkFolders) {
+  const CString otherData = JoinPath(TestHome(), "Moved");
+  for (const bool sameData : {true, false}) {
+    SCOPED_TRACE(sameData ? "the data it converts into" : "other data");
+    std::filesystem::remove_all(DataFolder().GetString());
+    MakeDataSet();
+    UsePassword("chief");
+    const CString target = sameData ? DataFolder() : otherData;
+    ASSERT_TRUE(MakeDirectory(target));
+    ReleaseWorkFolders();
+    const pid_t converter = StartClaimHolder(
+        [target] { return ClaimFolderForConversion(target) == DATA_HOLDER::None && ClaimWorkFolders(); });
+    ASSERT_GT(converter, 0);
+    const CString inWork = JoinPath(JoinPath(TempFolder(), "Converted"), "ScoutIndex.qv4");
+    ASSERT_TRUE(MakeDirectory(PathFolder(inWork)));
+    ASSERT_TRUE(WriteBytes(inWork, "being converted"));
+    const auto before = FolderBytes(DataFolder());
+    ClearMessageBoxes();
+    exits = 0;
+    if (sameData) {
+      QueueMessageBoxAnswer(IDOK);
+      RunUntilItCloses();
+      EXPECT_EQ(exits, 1);
+      ASSERT_EQ(MessageBoxPairs().size(), 1u);
+      EXPECT_EQ(MessageBoxPairs()[0].second, "Data Files In Use");
+      EXPECT_EQ(MessageBoxPairs()[0].first.rfind(
+                    "The data files at " + DataFolder().str() + " are being converted by ConvertQV.", 0),
+                0u)
+          << MessageBoxPairs()[0].first;
+      EXPECT_EQ(FolderBytes(DataFolder()), before);
+    } else {
+      ExpectLoadingWindow();
+      RunProgram([](CHeadlessUser& user) {
+        EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+        user.Close();
+      });
+      EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(ReadBytes(inWork), "being converted");
+    EndClaimHolder(converter);
+    ExpectTheNextStartOpens();
+    EXPECT_FALSE(FolderExists(TempFolder()));
+  }
+}
+
+// The data folder moved away while the program ran and another set put in
+// its place (another program that did not ask for the folder): the close
+// writes none of its tables over that set, and says so once; the next start
+// opens the set now there.
+TEST_F(StartUpTest, TheCloseWritesNothingOverASetThatReplacedTheOneRead) {
+  MakeDataSet();
+  UsePassword("chief");
+  const std::string data = DataFolder().str(), moved = data + "-moved";
+  std::filesystem::remove_all(moved);
+  std::map<std::string, std::string> put;
+  ExpectLoadingWindow();
+  RunProgram([&](CHeadlessUser& user) {
+    EXPECT_STREQ(UnitInfo.UnitNumber, "123");
+    CopyText(UnitInfo.UnitNumber, "999");
+    std::filesystem::rename(data, moved);
+    std::filesystem::copy(moved, data, std::filesystem::copy_options::recursive);
+    put = FolderBytes(DataFolder());
+    QueueMessageBoxAnswer(IDOK);
+    user.Close();
+  });
+  EXPECT_EQ(MessageBoxLines().size(), 1u);
+  EXPECT_EQ(MessageBoxPairs().at(0).second, "Data Files Replaced");
+  EXPECT_EQ(FolderBytes(DataFolder()), put);
+  CloseInstanceMarkers();
+  ExpectTheNextStartOpens();
+  std::filesystem::remove_all(moved);
+}
+
 }  // namespace
 
 // A killed backup and save left their work files in the program folder and

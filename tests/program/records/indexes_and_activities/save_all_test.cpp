@@ -1,8 +1,11 @@
 // Saving the one-record files at shut-down.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "library/foundation/persistent_frame.h"
+#include "platform/single_instance.h"
 #include "program/records/member_indexes.h"
 #include "program/records/record_catalogue.h"
 #include "tests/program/records/record_files/record_fixture.h"
@@ -50,6 +53,73 @@ TEST_F(SaveAllTest, WritesNothingWhileTheDataAreDamaged) {
   EXPECT_FALSE(FileExists(Path(program, "Preferences.zel")));
   for (const char* name : kSaved)
     EXPECT_FALSE(FileExists(Path(active, (std::string(name) + ".qv4").c_str()))) << name;
+}
+
+// Only the set read is saved over. When another set took its place while
+// the program ran (the folder moved away and another put there, or the
+// claim's lock file replaced by another program's), nothing is written
+// anywhere, one box says so, and the session writes nothing more.
+TEST_F(SaveAllTest, WritesNothingOverAnotherSetThanTheOneRead) {
+  const struct {
+    const char* change;
+    int set;
+    void (*make)(const std::string& folder, const std::string& data);
+    bool saved;
+  } cases[] = {
+      {"nothing", 1, [](const std::string&, const std::string&) {}, true},
+      {"nothing, an archive open", 2, [](const std::string&, const std::string&) {}, true},
+      {"another folder in its place", 1,
+       [](const std::string& folder, const std::string&) {
+         std::filesystem::rename(folder, folder + "-moved");
+         std::filesystem::create_directory(folder);
+       },
+       false},
+      {"another archive folder in its place", 2,
+       [](const std::string& folder, const std::string&) {
+         std::filesystem::rename(folder, folder + "-moved");
+         std::filesystem::create_directory(folder);
+       },
+       false},
+      {"the claim's lock file replaced", 1,
+       [](const std::string&, const std::string& data) {
+         std::filesystem::remove(data + "/.quorvane.lock");
+         WriteBytes((data + "/.quorvane.lock").c_str(), "");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    TearDown();
+    SetUp();
+    CloseInstanceMarkers();
+    ASSERT_TRUE(ClaimDataFolder(active));
+    FileSet = c.set;
+    const std::string folder = FileDir[c.set];
+    NoteOpenedSet();
+    c.make(folder, active.str());
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDOK);
+    SaveAllDataFiles();
+    const CString index = CString("ScoutIndex") + FileExt[c.set];
+    EXPECT_EQ(FileExists(JoinPath(folder.c_str(), index)), c.saved);
+    EXPECT_EQ(FileExists(Path(program, "Preferences.zel")), c.saved);
+    EXPECT_FALSE(FileExists(JoinPath((folder + "-moved").c_str(), index)));
+    EXPECT_EQ(DataFilesDamaged, !c.saved);
+    if (c.saved) {
+      EXPECT_TRUE(MessageBoxPairs().empty());
+      continue;
+    }
+    ASSERT_EQ(MessageBoxPairs().size(), 1u);
+    EXPECT_EQ(MessageBoxPairs()[0].second, "Data Files Replaced");
+    EXPECT_EQ(MessageBoxPairs()[0].first.rfind("The data files in\n" + folder + "\nare no longer the ones Quorvane "
+                                               "opened",
+                                               0),
+              0u)
+        << MessageBoxPairs()[0].first;
+    SaveAllDataFiles();
+    EXPECT_EQ(MessageBoxPairs().size(), 1u);
+  }
+  CloseInstanceMarkers();
 }
 
 }  // namespace
