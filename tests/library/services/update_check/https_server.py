@@ -3,7 +3,8 @@
 # serving one folder, each requested path written to a log. A path asked for
 # with "?unsized" comes without its length: the closed connection ends it.
 # A file whose name starts "trickle-" comes 512 bytes every tenth of a second;
-# one whose name starts "stall-" gets its headers and then nothing.
+# one whose name starts "stall-" gets its headers and then nothing. A file
+# with "<name>.hold" beside it is answered once that file is gone.
 import argparse
 import functools
 import http.server
@@ -24,6 +25,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         with open(args.requests, "a") as log:
             log.write(self.path + "\n")
+        self.wait_while_held()
         name = os.path.basename(self.path)
         if name.startswith(("trickle-", "stall-")):
             return self.send_slowly(name.startswith("trickle-"))
@@ -34,6 +36,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(f.read())
+
+    def wait_while_held(self):
+        hold = self.translate_path(self.path) + ".hold"
+        deadline = time.monotonic() + 60
+        while os.path.exists(hold) and time.monotonic() < deadline:
+            time.sleep(0.02)
 
     def send_slowly(self, trickle):
         with open(self.translate_path(self.path), "rb") as f:

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -32,6 +33,8 @@
 
 #include "library/foundation/data_location.h"
 #include "library/foundation/file_utils.h"
+#include "library/services/update_available_dlg.h"
+#include "library/services/update_check.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/winsys.h"
 #include "program/frame/main_frame.h"
@@ -39,9 +42,12 @@
 #include "program/records/data_sets.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
+#include "program/scouts/scout_management_dlg.h"
+#include "program/shared/menu_ids.h"
 #include "program/shared/program_start.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
+#include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/real_window/held_x_reader.h"
 
 namespace {
@@ -312,6 +318,86 @@ TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver)
     DATA_DAMAGE damage;
     EXPECT_TRUE(FindDataDamage(JoinPath(TestHome(), "Data"), &damage)) << damage.File << ": " << damage.Problem;
   }
+}
+
+// Answers the message boxes as they come, each with the next button of the
+// list, noting their texts.
+void AnswerBoxesInTurn(std::vector<QString> buttons, QStringList& texts) {
+  if (buttons.empty()) return;
+  WhenMessageBoxShows([buttons, &texts](QMessageBox* box) {
+    texts << box->text();
+    AnswerBoxesInTurn(std::vector<QString>(buttons.begin() + 1, buttons.end()), texts);
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == buttons.front()) {
+        b->click();
+        return;
+      }
+    ADD_FAILURE() << "no button " << buttons.front().toStdString() << " on " << box->text().toStdString();
+  });
+}
+
+// The update list comes in late (a slow line) while the user has Scout
+// Management open: the offer waits until the window has closed and then
+// shows over the main window alone. Taken, with No to both backups, it ends
+// the program, and the next start opens.
+TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHasClosed) {
+  if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
+  CUpdateServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.ServeUpdate("999.0"));
+  ASSERT_TRUE(server.Hold("version.txt"));
+  StorePreferences([] { Preferences.ShowTips = 0; });
+  // Scout Management opens once the list has been asked for.
+  QTimer opener;
+  QObject::connect(&opener, &QTimer::timeout, [&] {
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !FetchingUpdateList() || server.Requests().empty()) return;
+    opener.stop();
+    main->PostMessage(WM_COMMAND, ID_SCOUTS_SCOUT_MANAGEMENT);
+  });
+  opener.start(50);
+  bool offered = false;
+  QStringList boxes;
+  WhenDialogShows(CScoutManagementDlg::IDD, [&](HWND management) {
+    server.LetGo("version.txt");
+    EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
+    WaitFor(500);
+    EXPECT_FALSE(offered);
+    Screenshot(management, "update_waits_for_scout_management");
+    WhenDialogShows(CUpdateAvailable::IDD, [&](HWND offer) {
+      offered = true;
+      EXPECT_FALSE(IsWindow(management));
+      Screenshot(offer, "update_offer_after_window_closed");
+      // The whole screen: the offer over the main window, nothing else open.
+      QGuiApplication::primaryScreen()->grabWindow(0).save(
+          QStringLiteral(QV_BINARY_DIR "/screenshots/update_offer_after_window_closed_screen.png"));
+      AnswerBoxesInTurn({QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")}, boxes);
+      ClickOn(offer, IDOK);
+    });
+    ClickOn(management, IDCANCEL);
+  });
+  CQV4App app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  ASSERT_EQ(boxes.size(), 3);
+  EXPECT_TRUE(boxes[1].contains(QStringLiteral("will now shut down"))) << boxes[1].toStdString();
+  EXPECT_EQ(boxes[2], QStringLiteral("Backup database?"));
+  EXPECT_EQ(ReadBytes(JoinPath(CCheckUpdate::TempFolder(), "setup.exe")), "installer");
+  EraseFolder(CCheckUpdate::TempFolder());
+  // The next start opens, and closes as usual.
+  ASSERT_TRUE(server.Serve("version.txt", ""));
+  CQV4App next;
+  bool opened = false;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&opened](HWND h) {
+    opened = true;
+    AnswerNo();
+    PeerWidget(h)->close();
+  });
+  ASSERT_TRUE(next.InitInstance());
+  EXPECT_EQ(next.Run(), 0);
+  EXPECT_TRUE(opened);
 }
 
 // When the file was last written, in nanoseconds; -1 when it does not exist.
