@@ -291,6 +291,7 @@ TEST(KeyState, ShiftHeldAtStartThenAsOfTheInput) {
 // after another has closed, and runs once at the loop's first turn after,
 // not inside the handler that opened them.
 TEST(NestedLoops, WorkWaitsUntilNothingIsOpenAndRunsOnceAtTheNextTurn) {
+  LoadDemoTemplates();
   SetTestClock(1700000000);
   using Open = std::function<void(const std::function<void()>& inside)>;
   const Open dialog = [](const std::function<void()>& inside) {

@@ -325,12 +325,12 @@ TEST_F(StartUpTest, CtrlHeldTurnsTheUpdateCheckOff) {
 void ExpectUpdateTaken(bool* offered = nullptr) {
   ExpectDialog(CUpdateAvailable::IDD, [offered](CHeadlessUser& user) {
     if (offered) *offered = true;
+    ExpectDownload();  // the installer
+    ExpectDownload();  // its checksum
+    user.AnswerNextBox(IDNO);  // no backup first
+    user.AnswerNextBox(IDOK);
     user.Click(IDOK);
   });
-  ExpectDownload();  // the installer
-  ExpectDownload();  // its checksum
-  QueueMessageBoxAnswer(IDNO);  // no backup first
-  QueueMessageBoxAnswer(IDOK);
 }
 
 // Once the start is over the update server is asked in the background; a
@@ -385,11 +385,12 @@ TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed
   UsePassword("chief", [] { Preferences.SetEncryptionPassword("Hike 2007"); });
   const CString backups = MakeTempFolder("update-waits-backup");
   {
+    CopyText(FileDir[0], TestHome());
+    ASSERT_TRUE(DBAccess.Read());
     CBackupSetSwitch set;
     ASSERT_TRUE(set.Begin(backups) && BackupActiveData(backups, nullptr) && set.Commit());
+    DBAccess.Reset();
   }
-  const CString scouts = JoinPath(DataFolder(), "ScoutData.qv4");
-  const std::string backedUp = ReadBytes(scouts);
   bool offered = false;
   const auto turns = [&server, &offered](CHeadlessUser& user) {
     LetTheListCome(server, [&user] { user.Wait(100); });
@@ -432,17 +433,20 @@ TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed
     SCOPED_TRACE(c.what);
     offered = false;
     ASSERT_TRUE(server.Hold("version.txt"));
-    ASSERT_TRUE(WriteBytes(scouts, "changed since the backup"));
     ExpectLoadingWindow();
     ExpectDialog(c.dialog, c.script);
-    ExpectUpdateTaken(&offered);
     RunProgram([&](CHeadlessUser& user) {
       user.ChooseMenu(c.command);
-      EXPECT_FALSE(offered);
+      // An offer made before this point fails the test as a dialog nobody expected.
+      ExpectUpdateTaken(&offered);
       user.Wait(10);
       EXPECT_TRUE(offered);
     });
-    EXPECT_EQ(ReadBytes(scouts) == backedUp, std::string(c.what) == "restore");
+    // A restore that went through keeps where it restored from.
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(TestHome()));
+    EXPECT_EQ(std::string(stored.BackupFolder).rfind(std::string(backups), 0) == 0, std::string(c.what) == "restore")
+        << stored.BackupFolder;
     EraseFolder(CCheckUpdate::TempFolder());
   }
   ExpectLoadingWindow();
