@@ -359,11 +359,6 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
   bool offered = false;
   QStringList boxes;
   WhenDialogShows(CScoutManagementDlg::IDD, [&](HWND management) {
-    server.LetGo("version.txt");
-    EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
-    WaitFor(500);
-    EXPECT_FALSE(offered);
-    Screenshot(management, "update_waits_for_scout_management");
     WhenDialogShows(CUpdateAvailable::IDD, [&](HWND offer) {
       offered = true;
       EXPECT_FALSE(IsWindow(management));
@@ -374,6 +369,11 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
       AnswerBoxesInTurn({QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")}, boxes);
       ClickOn(offer, IDOK);
     });
+    server.LetGo("version.txt");
+    EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
+    WaitFor(500);
+    EXPECT_FALSE(offered);
+    Screenshot(management, "update_waits_for_scout_management");
     ClickOn(management, IDCANCEL);
   });
   CQV4App app;
