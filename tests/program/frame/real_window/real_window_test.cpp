@@ -4,6 +4,7 @@
 // close during the start, and the program ended from outside (a signal, the
 // desktop's session end) at each moment of its start, its first included.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -320,22 +321,6 @@ TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver)
   }
 }
 
-// Answers the message boxes as they come, each with the next button of the
-// list, noting their texts.
-void AnswerBoxesInTurn(std::vector<QString> buttons, QStringList& texts) {
-  if (buttons.empty()) return;
-  WhenMessageBoxShows([buttons, &texts](QMessageBox* box) {
-    texts << box->text();
-    AnswerBoxesInTurn(std::vector<QString>(buttons.begin() + 1, buttons.end()), texts);
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == buttons.front()) {
-        b->click();
-        return;
-      }
-    ADD_FAILURE() << "no button " << buttons.front().toStdString() << " on " << box->text().toStdString();
-  });
-}
-
 // The update list comes in late (a slow line) while the user has Scout
 // Management open: the offer waits until the window has closed and then
 // shows over the main window alone. Taken, with No to both backups, it ends
@@ -347,38 +332,52 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
   ASSERT_TRUE(server.ServeUpdate("999.0"));
   ASSERT_TRUE(server.Hold("version.txt"));
   StorePreferences([] { Preferences.ShowTips = 0; });
-  // Scout Management opens once the list has been asked for.
-  QTimer opener;
-  QObject::connect(&opener, &QTimer::timeout, [&] {
-    CWnd* main = AfxGetMainWnd();
-    if (!main || !FetchingUpdateList() || server.Requests().empty()) return;
-    opener.stop();
-    main->PostMessage(WM_COMMAND, ID_SCOUTS_SCOUT_MANAGEMENT);
-  });
-  opener.start(50);
   bool offered = false;
-  QStringList boxes;
-  WhenDialogShows(CScoutManagementDlg::IDD, [&](HWND management) {
-    WhenDialogShows(CUpdateAvailable::IDD, [&](HWND offer) {
+  const auto management = [&](HWND window) {
+    WhenDialogShows(CUpdateAvailable::IDD, [&, window](HWND offer) {
       offered = true;
-      EXPECT_FALSE(IsWindow(management));
+      EXPECT_FALSE(IsWindow(window));
       Screenshot(offer, "update_offer_after_window_closed");
       // The whole screen: the offer over the main window, nothing else open.
       QGuiApplication::primaryScreen()->grabWindow(0).save(
           QStringLiteral(QV_BINARY_DIR "/screenshots/update_offer_after_window_closed_screen.png"));
-      AnswerBoxesInTurn({QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")}, boxes);
       ClickOn(offer, IDOK);
     });
     server.LetGo("version.txt");
     EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
     WaitFor(500);
     EXPECT_FALSE(offered);
-    Screenshot(management, "update_waits_for_scout_management");
-    ClickOn(management, IDCANCEL);
+    Screenshot(window, "update_waits_for_scout_management");
+    ClickOn(window, IDCANCEL);
+  };
+  // The user opens Scout Management once the list has been asked for, and
+  // answers the boxes as they come (as long as a loaded machine takes).
+  const QStringList answers = {QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")};
+  QStringList boxes;
+  bool opened = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    CWnd* main = AfxGetMainWnd();
+    if (main && !opened && FetchingUpdateList() && !server.Requests().empty()) {
+      opened = true;
+      WhenDialogShows(CScoutManagementDlg::IDD, management);
+      main->PostMessage(WM_COMMAND, ID_SCOUTS_SCOUT_MANAGEMENT);
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxes << box->text();
+    const QString answer = answers.value(boxes.size() - 1, QStringLiteral("&No"));
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == answer) {
+        b->click();
+        return;
+      }
   });
+  user.start(50);
   CQV4App app;
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(app.Run(), 0);
+  user.stop();
   EXPECT_TRUE(offered);
   EXPECT_EQ(app.m_pMainWnd, nullptr);
   ASSERT_EQ(boxes.size(), 3);
@@ -389,15 +388,15 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
   // The next start opens, and closes as usual.
   ASSERT_TRUE(server.Serve("version.txt", ""));
   CQV4App next;
-  bool opened = false;
-  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&opened](HWND h) {
-    opened = true;
+  bool shown = false;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&shown](HWND h) {
+    shown = true;
     AnswerNo();
     PeerWidget(h)->close();
   });
   ASSERT_TRUE(next.InitInstance());
   EXPECT_EQ(next.Run(), 0);
-  EXPECT_TRUE(opened);
+  EXPECT_TRUE(shown);
 }
 
 // When the file was last written, in nanoseconds; -1 when it does not exist.
