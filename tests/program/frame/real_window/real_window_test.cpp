@@ -351,13 +351,22 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
     ClickOn(window, IDCANCEL);
   };
   // The user opens Scout Management once the list has been asked for, and
-  // answers the boxes as they come (as long as a loaded machine takes).
+  // answers the boxes as they come (as long as a loaded machine takes). A
+  // run that goes wrong is ended after a minute.
   const QStringList answers = {QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")};
   QStringList boxes;
   bool opened = false;
+  QElapsedTimer running;
+  running.start();
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
     CWnd* main = AfxGetMainWnd();
+    if (main && running.elapsed() > 60000) {
+      ADD_FAILURE() << "the program did not end; Scout Management " << (opened ? "was" : "was not") << " opened";
+      running.restart();
+      EndAllModalLoops();
+      main->PostMessage(WM_CLOSE);
+    }
     if (main && !opened && FetchingUpdateList() && !server.Requests().empty()) {
       opened = true;
       WhenDialogShows(CScoutManagementDlg::IDD, management);

@@ -392,10 +392,6 @@ TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed
     DBAccess.Reset();
   }
   bool offered = false;
-  const auto turns = [&server, &offered](CHeadlessUser& user) {
-    LetTheListCome(server, [&user] { user.Wait(100); });
-    EXPECT_FALSE(offered);
-  };
   const struct {
     const char* what;
     UINT command;
@@ -404,7 +400,8 @@ TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed
   } cases[] = {
       {"Scout Management", ID_SCOUTS_SCOUT_MANAGEMENT, CScoutManagementDlg::IDD,
        [&](CHeadlessUser& user) {
-         turns(user);
+         LetTheListCome(server, [&user] { user.Wait(100); });
+         EXPECT_FALSE(offered);
          user.Click(IDCANCEL);
        }},
       {"backup", ID_FILE_BACKUP_DATABASE, CBackupDatabaseDlg::IDD,
