@@ -3,8 +3,7 @@
 # serving one folder, each requested path written to a log. A path asked for
 # with "?unsized" comes without its length: the closed connection ends it.
 # A file whose name starts "trickle-" comes 512 bytes every tenth of a second;
-# one whose name starts "stall-" gets its headers and then nothing. A file
-# with "<name>.hold" beside it is answered once that file is gone.
+# one whose name starts "stall-" gets its headers and then nothing.
 import argparse
 import functools
 import http.server
@@ -23,9 +22,9 @@ args = parser.parse_args()
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        self.wait_while_held()
         with open(args.requests, "a") as log:
             log.write(self.path + "\n")
-        self.wait_while_held()
         name = os.path.basename(self.path)
         if name.startswith(("trickle-", "stall-")):
             return self.send_slowly(name.startswith("trickle-"))
@@ -37,6 +36,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(f.read())
 
+    # A file with "<name>.hold" beside it is answered once that file is gone.
     def wait_while_held(self):
         hold = self.translate_path(self.path) + ".hold"
         deadline = time.monotonic() + 60

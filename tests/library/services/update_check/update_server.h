@@ -3,7 +3,7 @@
 // fresh folder and logging each requested path; the update server setting
 // pointed at it and the authority trusted. A file whose name starts
 // "trickle-" comes slowly, one whose name starts "stall-" not at all after
-// the headers. A file held (Hold) is answered once it is let go.
+// the headers.
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -69,7 +69,8 @@ public:
   }
   // Takes a file off the server.
   void Remove(const char* name) const { unlink(JoinPath(m_updates, name)); }
-  // A request for the file waits until it is let go.
+  // A request for the file waits until it is let go (as on a slow line); it
+  // is logged once answered.
   bool Hold(const char* name) const { return Serve((std::string(name) + ".hold").c_str(), ""); }
   void LetGo(const char* name) const { Remove((std::string(name) + ".hold").c_str()); }
   std::vector<std::string> Requests() const {

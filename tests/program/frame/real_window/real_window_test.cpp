@@ -350,7 +350,7 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
     Screenshot(window, "update_waits_for_scout_management");
     ClickOn(window, IDCANCEL);
   };
-  // The user opens Scout Management once the list has been asked for, and
+  // The user opens Scout Management once the list is being fetched, and
   // answers the boxes as they come (as long as a loaded machine takes). A
   // run that goes wrong is ended after a minute.
   const QStringList answers = {QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")};
@@ -367,7 +367,7 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
       EndAllModalLoops();
       main->PostMessage(WM_CLOSE);
     }
-    if (main && !opened && FetchingUpdateList() && !server.Requests().empty()) {
+    if (main && !opened && FetchingUpdateList()) {
       opened = true;
       WhenDialogShows(CScoutManagementDlg::IDD, management);
       main->PostMessage(WM_COMMAND, ID_SCOUTS_SCOUT_MANAGEMENT);
