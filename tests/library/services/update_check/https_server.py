@@ -36,13 +36,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(f.read())
 
-    # A file with "<name>.hold" beside it is answered once that file is gone.
-    def wait_while_held(self):
-        hold = self.translate_path(self.path) + ".hold"
-        deadline = time.monotonic() + 60
-        while os.path.exists(hold) and time.monotonic() < deadline:
-            time.sleep(0.02)
-
     def send_slowly(self, trickle):
         with open(self.translate_path(self.path), "rb") as f:
             body = f.read()
@@ -62,6 +55,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 time.sleep(0.2)
         except OSError:
             pass
+
+    # A file with "<name>.hold" beside it is answered once that file is gone.
+    def wait_while_held(self):
+        hold = self.translate_path(self.path) + ".hold"
+        deadline = time.monotonic() + 60
+        while os.path.exists(hold) and time.monotonic() < deadline:
+            time.sleep(0.02)
 
     def log_message(self, *_):
         pass
