@@ -33,6 +33,8 @@
 #include "program/administration/backup_database_dlg.h"
 #include "program/administration/restore_database_dlg.h"
 #include "program/database/backup_set.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/password_note_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
@@ -372,10 +374,10 @@ void LetTheListCome(const CUpdateServer& server, const std::function<void()>& tu
 }
 
 // The update list comes in late while the user has a window open: Scout
-// Management, the backup's folder dialog over the backup window, the loading
-// window of a restore under way. The offer comes once every window has
-// closed, never over one; the update taken ends the program, the restore
-// finished, and the next start opens.
+// Management, the backup's folder dialog over the backup window, a restore
+// under way that asks for the Data Access Password its backup knows. The
+// offer comes once every window has closed, never over one; the update taken
+// ends the program, the restore finished, and the next start opens.
 TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed) {
   if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
   CUpdateServer server;
@@ -389,8 +391,12 @@ TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed
     ASSERT_TRUE(DBAccess.Read());
     CBackupSetSwitch set;
     ASSERT_TRUE(set.Begin(backups) && BackupActiveData(backups, nullptr) && set.Commit());
+    // The password changed since: the backup does not know this computer's.
+    DBAccess.SetPassword(0, "other");
+    ASSERT_TRUE(DBAccess.Write());
     DBAccess.Reset();
   }
+  UsePassword("other", [] { Preferences.SetEncryptionPassword("Hike 2007"); });
   bool offered = false;
   const struct {
     const char* what;
@@ -419,8 +425,14 @@ TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed
       {"restore", ID_FILE_RESTORE_DATABASE, CRestoreDatabaseDlg::IDD,
        [&](CHeadlessUser& user) {
          user.Type(CRestoreDatabaseDlg::IDC_FOLDER, backups);
+         QueueMessageBoxAnswer(IDOK);  // the password does not match
+         ExpectDialog(CDataAccessPasswordDlg::IDD, [&](CHeadlessUser& password) {
+           LetTheListCome(server, [&password] { password.Wait(100); });
+           password.Type(CPasswordNoteDlg::IDC_PASSWORD, "chief");
+           password.Click(IDOK);
+         });
          QueueMessageBoxAnswer(IDYES);  // the restore goes on
-         ExpectDialog(CStartupDlg::IDD, [&](CHeadlessUser&) { LetTheListCome(server, [] { RunFor(100); }); });
+         ExpectLoadingWindow();
          ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) { box.Click(IDOK); });
          user.Click(IDOK);
          EXPECT_FALSE(offered);
