@@ -5,6 +5,7 @@
 
 #include "platform/document.h"
 #include "platform/files.h"
+#include "platform/loop_watch.h"
 #include "platform/textmeasure.h"
 #include "platform/winsys.h"
 
@@ -24,6 +25,7 @@ HWND OwnerOf(CWnd* parent) {
 // Runs a system dialog call with its owner disabled, as a modal dialog runs.
 template <class Request>
 bool RunSystemDialog(Request& request, bool (CWindowSystem::*call)(Request&)) {
+  CNestedLoop nested;
   bool enabled = IsWindow(request.owner) && IsWindowEnabled(request.owner);
   if (enabled) EnableWindow(request.owner, FALSE);
   bool ok = (WindowSystem().*call)(request);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gdiobj.h"
+#include "platform/loop_watch.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 #include "platform/window_state.h"
@@ -791,7 +792,10 @@ int CWnd::RunModalLoop(DWORD) {
   // The caller raised WF_CONTINUEMODAL before the window was created, so an
   // EndModalLoop during creation ends the loop before it starts.
   m_nFlags |= WF_MODALLOOP;
-  if (ContinueModal()) WindowSystem().RunModalLoop(this);
+  if (ContinueModal()) {
+    CNestedLoop nested;
+    WindowSystem().RunModalLoop(this);
+  }
   m_nFlags &= ~(WF_CONTINUEMODAL | WF_MODALLOOP);
   return m_nModalResult;
 }

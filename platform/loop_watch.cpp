@@ -31,14 +31,17 @@ void RunWhenDrawn(std::function<void()> run) {
 }
 
 void WaitUntilDrawn() {
+  CNestedLoop nested;
   if (Watcher()) Watcher()->WaitUntilDrawn();
 }
 
 void TurnLoop(int milliseconds) {
+  CNestedLoop nested;
   if (Watcher()) Watcher()->TurnLoop(milliseconds);
 }
 
 void TakeWaitingInput() {
+  CNestedLoop nested;
   if (Watcher()) Watcher()->TakeWaitingInput();
 }
 

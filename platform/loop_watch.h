@@ -4,6 +4,24 @@
 #pragma once
 #include <functional>
 
+// A loop turned inside a handler: a modal window, a box, a system dialog or
+// pop-up menu, or work that lets the loop turn while it waits. Held for as
+// long as that loop runs.
+class CNestedLoop {
+public:
+  CNestedLoop();
+  ~CNestedLoop();
+  CNestedLoop(const CNestedLoop&) = delete;
+  CNestedLoop& operator=(const CNestedLoop&) = delete;
+};
+// Whether a nested loop runs: something is open in front of the main window,
+// or a task that waits on the loop is under way.
+bool NestedLoopRuns();
+// Runs run once no nested loop runs: at once when none runs now, else from
+// the first turn of the outermost loop after the last has ended, where no
+// handler that opened one is under way any more.
+void RunWhenNothingOpen(std::function<void()> run);
+
 class CLoopWatcher {
 public:
   virtual ~CLoopWatcher() = default;

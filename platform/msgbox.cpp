@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/loop_watch.h"
 #include "platform/winsys.h"
 
 namespace {
@@ -35,6 +36,7 @@ int AfxMessageBox(const char* text, UINT type, UINT /*helpId*/) { return Message
 
 int MessageBoxEx(const char* text, const char* caption, UINT type) {
   if (!caption) caption = QV_PRODUCT_NAME;
+  CNestedLoop nested;
   if (Handler()) return Handler()(text, caption, type);
   return WindowSystem().ShowMessageBox(text, caption, type);
 }

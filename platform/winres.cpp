@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/loop_watch.h"
 #include "platform/resources.h"
 #include "platform/restext.h"
 #include "platform/winsys.h"
@@ -541,6 +542,7 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, const RECT*) {
   if (!IsMenu(m_hMenu)) return FALSE;
   if (pWnd) pWnd->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
+  CNestedLoop nested;
   UINT chosen = WindowSystem().TrackPopupMenu(*this, nFlags, CPoint(x, y), pWnd);
   if (nFlags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
   if (chosen && pWnd) pWnd->PostMessage(WM_COMMAND, chosen, 0);

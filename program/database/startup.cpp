@@ -178,8 +178,8 @@ void OfferToDisableUpdateCheck(const HeldKeys& keys) {
     Preferences.CheckForUpdates = 0;
 }
 
-// The list has arrived (or not): an update the user downloads ends the program.
-void OfferFetchedUpdate(bool fetched) {
+// An update the user downloads ends the program.
+void OfferUpdate(bool fetched) {
   CCheckUpdate update(AfxGetMainWnd(), Preferences.UpdateFileName, Preferences.AnnouncementName, false);
   if (!fetched || !update.OfferListedUpdate(FieldText(Preferences.EmailDatabaseFolder))) {
     EraseFolder(CCheckUpdate::TempFolder());
@@ -194,6 +194,12 @@ void OfferFetchedUpdate(bool fetched) {
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_CLOSE);
 }
 
+// The list may arrive while the user works in another window, a backup or a
+// restore: the offer and the close it may end in wait until nothing is open.
+// A program closed meanwhile offers nothing.
+void OfferFetchedUpdate(bool fetched) {
+  RunWhenNothingOpen([fetched] { OfferUpdate(fetched && AfxGetMainWnd()); });
+}
 
 // The steps that belong to a program start before the tables are read; the
 // online step uses the unit and the access record read. unitRead tells whether

@@ -74,6 +74,19 @@ bool IsMainMenuCommand(UINT id) {
   return ids.count(id) != 0;
 }
 
+// A close asked from inside another window's loop waits until nothing is
+// open: closed under it, that loop would run on with no window to end it,
+// and the program would live on holding the data. Asked twice, it comes once.
+void CloseOnceNothingOpen() {
+  static bool waiting = false;
+  if (waiting) return;
+  waiting = true;
+  RunWhenNothingOpen([] {
+    waiting = false;
+    if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_CLOSE);
+  });
+}
+
 void FreeReportFonts() {
   while (pFontList) {
     FONT_HANDLE_LIST* next = pFontList->next;
@@ -259,6 +272,10 @@ void CMainFrame::OnClose() {
   // now would write tables half read, and the window would go from under it.
   if (m_bStarting) {
     NoteCloseAfterStart();
+    return;
+  }
+  if (NestedLoopRuns()) {
+    CloseOnceNothingOpen();
     return;
   }
   ForgetCloseAfterStart();

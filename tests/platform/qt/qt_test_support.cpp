@@ -25,15 +25,14 @@
 #include "platform/qt/qt_window_system.h"
 #include "platform/winsys.h"
 
-namespace {
-
-// Every modal loop ends, so that a test whose window never came returns.
 void EndAllModalLoops() {
   for (HWND h : AllWindows())
     if (h->object && (h->object->m_nFlags & WF_CONTINUEMODAL)) h->object->EndModalLoop(IDABORT);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(0);
 }
+
+namespace {
 
 void Poll(std::function<bool()> ready, std::function<void()> act, const char* what) {
   auto* timer = new QTimer;

@@ -45,6 +45,8 @@ void WhenDialogShows(UINT templateId, std::function<void(HWND)> script);
 void WhenMessageBoxShows(std::function<void(QMessageBox*)> script);
 // The same for Qt's own windows (the system's dialogs).
 void WhenQtWindowShows(std::function<bool(QWidget*)> test, std::function<void(QWidget*)> script);
+// Every modal loop ends, so that a test whose window never came returns.
+void EndAllModalLoops();
 
 // The peer of a control of a window (pages of a sheet included).
 QWidget* Peer(HWND window, UINT id);

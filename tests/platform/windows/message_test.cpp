@@ -5,9 +5,12 @@
 #include "platform/afxwin.h"
 #include "platform/document.h"
 #include "platform/headless.h"
+#include "platform/loop_watch.h"
+#include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "platform/useraction.h"
 #include "platform/winsys.h"
+#include "tests/platform/windows/demo_dialog.h"
 #include "tests/support/forwarding_window_system.h"
 
 namespace {
@@ -281,6 +284,70 @@ TEST(KeyState, ShiftHeldAtStartThenAsOfTheInput) {
   EXPECT_LT(GetKeyState(VK_SHIFT), 0);
   SetWindowSystem(nullptr);
   ResetMessageQueue();
+}
+
+// Work that must not come up over another window waits while a dialog, a
+// box or a system dialog is open, also one that the handler opens right
+// after another has closed, and runs once at the loop's first turn after,
+// not inside the handler that opened them.
+TEST(NestedLoops, WorkWaitsUntilNothingIsOpenAndRunsOnceAtTheNextTurn) {
+  LoadDemoTemplates();
+  SetTestClock(1700000000);
+  using Open = std::function<void(const std::function<void()>& inside)>;
+  const Open dialog = [](const std::function<void()>& inside) {
+    ExpectDialog(CDemoDetails::IDD, [&inside](CHeadlessUser& user) {
+      inside();
+      user.Click(IDCANCEL);
+    });
+    CDemoDetails(nullptr).DoModal();
+  };
+  const Open box = [](const std::function<void()>& inside) {
+    SetMessageBoxHandler([&inside](const char*, const char*, UINT) {
+      inside();
+      return IDOK;
+    });
+    AfxMessageBox("Go on?");
+    SetMessageBoxHandler(nullptr);
+  };
+  const Open fileDialog = [](const std::function<void()>& inside) {
+    ExpectFileDialog([&inside](FileDialogRequest&) {
+      inside();
+      return false;
+    });
+    CFileDialog(TRUE).DoModal();
+  };
+  const auto turnLoop = [] { RunFor(50); };
+  const struct {
+    const char* what;
+    Open open;
+  } cases[] = {
+      {"dialog", dialog},
+      {"box", box},
+      {"file dialog", fileDialog},
+      {"box in a dialog", [&](const std::function<void()>& inside) { dialog([&] { box(inside); turnLoop(); }); }},
+      {"box after a dialog", [&](const std::function<void()>& inside) { dialog(inside); box(turnLoop); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int runs = 0;
+    c.open([&runs] {
+      EXPECT_TRUE(NestedLoopRuns());
+      RunWhenNothingOpen([&runs] { ++runs; });
+      RunFor(50);
+      EXPECT_EQ(runs, 0);
+    });
+    EXPECT_FALSE(NestedLoopRuns());
+    EXPECT_EQ(runs, 0);
+    RunFor(10);
+    EXPECT_EQ(runs, 1);
+    RunFor(50);
+    EXPECT_EQ(runs, 1);
+  }
+  // With nothing open it runs at once.
+  int runs = 0;
+  RunWhenNothingOpen([&runs] { ++runs; });
+  EXPECT_EQ(runs, 1);
+  ClearTestClock();
 }
 
 }  // namespace

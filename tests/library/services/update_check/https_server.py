@@ -26,6 +26,7 @@ args = parser.parse_args()
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
+        self.wait_while_held()
         with open(args.requests, "a") as log:
             log.write(self.path + "\n")
         name = os.path.basename(self.path)
@@ -73,6 +74,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 time.sleep(0.2)
         except OSError:
             pass
+
+    # A file with "<name>.hold" beside it is answered once that file is gone.
+    def wait_while_held(self):
+        hold = self.translate_path(self.path) + ".hold"
+        deadline = time.monotonic() + 60
+        while os.path.exists(hold) and time.monotonic() < deadline:
+            time.sleep(0.02)
 
     def log_message(self, *_):
         pass

@@ -60,8 +60,21 @@ public:
   bool ServeZeros(const char* name, off_t size) const {
     return WriteBytes(JoinPath(m_updates, name), "") && truncate(JoinPath(m_updates, name), size) == 0;
   }
+  // Lists the program's version with its installer, and the installer's
+  // checksum as coreutils' sha256sum publishes it.
+  bool ServeUpdate(const char* version) const {
+    const CString installer = JoinPath(TestHome(), "setup-copy.exe"), sum = JoinPath(TestHome(), "setup.sha256");
+    return Serve("version.txt", std::string(QV_PRODUCT_NAME) + "," + version + ",setup.exe,10,details.txt,\n") &&
+           Serve("setup.exe", "installer") && WriteBytes(installer, "installer") &&
+           RunProgram({"sha256sum", std::string(installer.GetString())}, sum) == 0 &&
+           Serve("setup.exe.sha256", ReadBytes(sum));
+  }
   // Takes a file off the server.
   void Remove(const char* name) const { unlink(JoinPath(m_updates, name)); }
+  // A request for the file waits until it is let go (as on a slow line); it
+  // is logged once answered.
+  bool Hold(const char* name) const { return Serve((std::string(name) + ".hold").c_str(), ""); }
+  void LetGo(const char* name) const { Remove((std::string(name) + ".hold").c_str()); }
   std::vector<std::string> Requests() const {
     std::vector<std::string> lines;
     const std::string text = ReadBytes(m_requests);

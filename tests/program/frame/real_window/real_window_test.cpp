@@ -4,6 +4,7 @@
 // close during the start, and the program ended from outside (a signal, the
 // desktop's session end) at each moment of its start, its first included.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -31,6 +33,8 @@
 
 #include "library/foundation/data_location.h"
 #include "library/foundation/file_utils.h"
+#include "library/services/update_available_dlg.h"
+#include "library/services/update_check.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/winsys.h"
 #include "program/frame/main_frame.h"
@@ -38,9 +42,12 @@
 #include "program/records/data_sets.h"
 #include "program/records/preferences.h"
 #include "program/records/record_text.h"
+#include "program/scouts/scout_management_dlg.h"
+#include "program/shared/menu_ids.h"
 #include "program/shared/program_start.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/program/frame/frame_fixture.h"
+#include "tests/library/services/update_check/update_server.h"
 #include "tests/program/frame/real_window/held_x_reader.h"
 
 namespace {
@@ -291,6 +298,93 @@ TEST_F(RealStart, TheUsersCloseDuringTheStartClosesTheProgramOnceTheStartIsOver)
     DATA_DAMAGE damage;
     EXPECT_TRUE(FindDataDamage(JoinPath(TestHome(), "Data"), &damage)) << damage.File << ": " << damage.Problem;
   }
+}
+
+// The update list comes in late (a slow line) while the user has Scout
+// Management open: the offer waits until the window has closed and then
+// shows over the main window alone. Taken, with No to both backups, it ends
+// the program, and the next start opens.
+TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHasClosed) {
+  if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
+  CUpdateServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.ServeUpdate("999.0"));
+  ASSERT_TRUE(server.Hold("version.txt"));
+  StorePreferences([] { Preferences.ShowTips = 0; });
+  bool offered = false;
+  const auto management = [&](HWND window) {
+    WhenDialogShows(CUpdateAvailable::IDD, [&, window](HWND offer) {
+      offered = true;
+      EXPECT_FALSE(IsWindow(window));
+      Screenshot(offer, "update_offer_after_window_closed");
+      // The whole screen: the offer over the main window, nothing else open.
+      QGuiApplication::primaryScreen()->grabWindow(0).save(
+          QStringLiteral(QV_BINARY_DIR "/screenshots/update_offer_after_window_closed_screen.png"));
+      ClickOn(offer, IDOK);
+    });
+    server.LetGo("version.txt");
+    EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
+    WaitFor(500);
+    EXPECT_FALSE(offered);
+    Screenshot(window, "update_waits_for_scout_management");
+    ClickOn(window, IDCANCEL);
+  };
+  // The user opens Scout Management once the list is being fetched, and
+  // answers the boxes as they come (as long as a loaded machine takes). A
+  // run that goes wrong is ended after a minute.
+  const QStringList answers = {QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")};
+  QStringList boxes;
+  bool opened = false;
+  QElapsedTimer running;
+  running.start();
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    CWnd* main = AfxGetMainWnd();
+    if (main && running.elapsed() > 60000) {
+      ADD_FAILURE() << "the program did not end; Scout Management " << (opened ? "was" : "was not") << " opened";
+      running.restart();
+      EndAllModalLoops();
+      main->PostMessage(WM_CLOSE);
+    }
+    if (main && !opened && FetchingUpdateList()) {
+      opened = true;
+      WhenDialogShows(CScoutManagementDlg::IDD, management);
+      main->PostMessage(WM_COMMAND, ID_SCOUTS_SCOUT_MANAGEMENT);
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxes << box->text();
+    const QString answer = answers.value(boxes.size() - 1, QStringLiteral("&No"));
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == answer) {
+        b->click();
+        return;
+      }
+  });
+  user.start(50);
+  CQV4App app;
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(app.Run(), 0);
+  user.stop();
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  ASSERT_EQ(boxes.size(), 3);
+  EXPECT_TRUE(boxes[1].contains(QStringLiteral("will now shut down"))) << boxes[1].toStdString();
+  EXPECT_EQ(boxes[2], QStringLiteral("Backup database?"));
+  EXPECT_EQ(ReadBytes(JoinPath(CCheckUpdate::TempFolder(), "setup.exe")), "installer");
+  EraseFolder(CCheckUpdate::TempFolder());
+  // The next start opens, and closes as usual.
+  ASSERT_TRUE(server.Serve("version.txt", ""));
+  CQV4App next;
+  bool shown = false;
+  WhenWindowShows([](HWND h) { return h->kind == WindowKind::Frame; }, [&shown](HWND h) {
+    shown = true;
+    AnswerNo();
+    PeerWidget(h)->close();
+  });
+  ASSERT_TRUE(next.InitInstance());
+  EXPECT_EQ(next.Run(), 0);
+  EXPECT_TRUE(shown);
 }
 
 // When the file was last written, in nanoseconds; -1 when it does not exist.

@@ -10,6 +10,7 @@
 
 #include "library/foundation/messages.h"
 #include "program/administration/backup_database_dlg.h"
+#include "program/frame/about_dlg.h"
 #include "program/records/field_protection.h"
 #include "platform/msgbox.h"
 #include "tests/program/frame/frame_fixture.h"
@@ -139,6 +140,31 @@ TEST_F(ShutDown, CancelOnTheBackupQuestionKeepsTheProgramOpenWithTheDataSaved) {
   EXPECT_EQ(backups, 1);
   EXPECT_EQ(MessageBoxLines(),
             (std::vector<std::string>{"Exit Program: Backup database?", "Exit Program: Backup database?"}));
+}
+
+// A close posted while another window is open (a downloaded update posts
+// one) waits until that window has closed, and comes once however often it
+// was asked: closed under the window, its loop would run on with nothing
+// left to end it, and the program would never end.
+TEST_F(ShutDown, AClosePostedWhileAWindowIsOpenComesOnceTheWindowHasClosed) {
+  StartWithEmptyDataSet();
+  Run([](CHeadlessUser& user) {
+    const HWND frame = user.Window()->m_hWnd;
+    ExpectDialog(CAboutDlg::IDD, [frame](CHeadlessUser& about) {
+      ::PostMessage(frame, WM_CLOSE);
+      ::PostMessage(frame, WM_CLOSE);
+      about.Wait(100);
+      EXPECT_TRUE(IsWindow(frame));
+      EXPECT_TRUE(MessageBoxLines().empty());
+      about.Click(IDOK);
+    });
+    user.AnswerNextBox(IDNO);
+    user.ChooseMenu(ID_APP_ABOUT);
+    EXPECT_TRUE(IsWindow(frame));
+    user.Wait(10);
+    EXPECT_FALSE(IsWindow(frame));
+  });
+  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Exit Program: Backup database?"}));
 }
 
 TEST_F(ShutDown, WithoutTheBackupSettingClosingAsksNothing) {

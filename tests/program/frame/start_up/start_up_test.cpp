@@ -22,12 +22,19 @@
 #include "library/foundation/persistent_frame.h"
 #include "library/foundation/program_info.h"
 #include "library/foundation/restore_switch.h"
+#include "library/foundation/success_dlg.h"
 #include "library/foundation/text_scrambling.h"
 #include "library/services/update_available_dlg.h"
 #include "library/services/update_check.h"
+#include "platform/commdlg.h"
 #include "platform/msgbox.h"
 #include "platform/resources.h"
 #include "platform/whole_file.h"
+#include "program/administration/backup_database_dlg.h"
+#include "program/administration/restore_database_dlg.h"
+#include "program/database/backup_set.h"
+#include "program/database/data_access_password_dlg.h"
+#include "program/database/password_note_dlg.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/data_checks.h"
@@ -35,6 +42,7 @@
 #include "program/records/member_indexes.h"
 #include "program/records/oa_mos_fund.h"
 #include "program/records/recharter_info.h"
+#include "program/scouts/scout_management_dlg.h"
 #include "program/scouts/unit_general_info_dlg.h"
 #include "program/shared/menu_ids.h"
 #include "tests/library/foundation/backup_container/sabotage.h"
@@ -318,26 +326,29 @@ TEST_F(StartUpTest, CtrlHeldTurnsTheUpdateCheckOff) {
   EXPECT_EQ(stored.CheckForUpdates, 0);
 }
 
+// The update offered is taken: downloaded, no backup first, and the notice
+// that the program shuts down; offered tells when the offer came.
+void ExpectUpdateTaken(bool* offered = nullptr) {
+  ExpectDialog(CUpdateAvailable::IDD, [offered](CHeadlessUser& user) {
+    if (offered) *offered = true;
+    ExpectDownload();  // the installer
+    ExpectDownload();  // its checksum
+    user.AnswerNextBox(IDNO);  // no backup first
+    user.AnswerNextBox(IDOK);
+    user.Click(IDOK);
+  });
+}
+
 // Once the start is over the update server is asked in the background; a
 // downloaded update ends the program without starting the installer.
 TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
   CUpdateServer server;
   ASSERT_TRUE(server.Start());
-  ASSERT_TRUE(server.Serve("version.txt", std::string(QV_PRODUCT_NAME) + ",999.0,setup.exe,10,details.txt,\n"));
-  ASSERT_TRUE(server.Serve("setup.exe", "installer"));
-  // Its checksum as coreutils' sha256sum publishes it.
-  const CString installer = JoinPath(TestHome(), "setup-copy.exe"), sum = JoinPath(TestHome(), "setup.sha256");
-  ASSERT_TRUE(WriteBytes(installer, "installer"));
-  ASSERT_EQ(::RunProgram({"sha256sum", std::string(installer.GetString())}, sum), 0);
-  ASSERT_TRUE(server.Serve("setup.exe.sha256", ReadBytes(sum)));
+  ASSERT_TRUE(server.ServeUpdate("999.0"));
   UsePassword("kelpo");
   ExpectLoadingWindow();
-  ExpectDialog(CUpdateAvailable::IDD, [](CHeadlessUser& user) { user.Click(IDOK); });
-  ExpectDownload();  // the installer
-  ExpectDownload();  // its checksum
-  QueueMessageBoxAnswer(IDNO);  // no backup first
-  QueueMessageBoxAnswer(IDOK);
+  ExpectUpdateTaken();
   RunProgram([](CHeadlessUser& user) {
     // The list's child ends on its own time; the program looks on its timers.
     for (int turn = 0; turn < 300 && FetchingUpdateList(); ++turn) {
@@ -354,6 +365,105 @@ TEST_F(StartUpTest, AnOfferedUpdateIsDownloadedAndTheProgramEnds) {
   ASSERT_TRUE(stored.Read(TestHome()));
   EXPECT_STREQ(stored.UpdateFileName, "999.0");
   EraseFolder(CCheckUpdate::TempFolder());
+}
+
+// The user's turns at a window while the update list, held so far, comes in.
+void LetTheListCome(const CUpdateServer& server, const std::function<void()>& turn) {
+  server.LetGo("version.txt");
+  for (int i = 0; i < 300 && FetchingUpdateList(); ++i) {
+    usleep(20 * 1000);
+    turn();
+  }
+  EXPECT_FALSE(FetchingUpdateList());
+}
+
+// The update list comes in late while the user has a window open: Scout
+// Management, the backup's folder dialog over the backup window, a restore
+// under way that asks for the Data Access Password its backup knows. The
+// offer comes once every window has closed, never over one; the update taken
+// ends the program, the restore finished, and the next start opens.
+TEST_F(StartUpTest, AnUpdateListComingWhileAWindowIsOpenIsOfferedOnceItHasClosed) {
+  if (!CUpdateServer::Available()) GTEST_SKIP() << CUpdateServer::Hint();
+  CUpdateServer server;
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(server.ServeUpdate("999.0"));
+  MakeDataSet();
+  UsePassword("chief", [] { Preferences.SetEncryptionPassword("Hike 2007"); });
+  const CString backups = MakeTempFolder("update-waits-backup");
+  {
+    CopyText(FileDir[0], TestHome());
+    ASSERT_TRUE(DBAccess.Read());
+    CBackupSetSwitch set;
+    ASSERT_TRUE(set.Begin(backups) && BackupActiveData(backups, nullptr) && set.Commit());
+    // The password changed since: the backup does not know this computer's.
+    DBAccess.SetPassword(0, "other");
+    ASSERT_TRUE(DBAccess.Write());
+    DBAccess.Reset();
+  }
+  UsePassword("other", [] { Preferences.SetEncryptionPassword("Hike 2007"); });
+  bool offered = false;
+  const struct {
+    const char* what;
+    UINT command;
+    UINT dialog;
+    DialogScript script;
+  } cases[] = {
+      {"Scout Management", ID_SCOUTS_SCOUT_MANAGEMENT, CScoutManagementDlg::IDD,
+       [&](CHeadlessUser& user) {
+         LetTheListCome(server, [&user] { user.Wait(100); });
+         EXPECT_FALSE(offered);
+         user.Click(IDCANCEL);
+       }},
+      {"backup", ID_FILE_BACKUP_DATABASE, CBackupDatabaseDlg::IDD,
+       [&](CHeadlessUser& user) {
+         ExpectFolderDialog([&](FolderDialogRequest&) {
+           LetTheListCome(server, [] { RunFor(100); });
+           return false;
+         });
+         user.Click(CBackupDatabaseDlg::IDC_BROWSE);
+         EXPECT_FALSE(offered);
+         user.Wait(100);
+         EXPECT_FALSE(offered);
+         user.Click(IDCANCEL);
+       }},
+      {"restore", ID_FILE_RESTORE_DATABASE, CRestoreDatabaseDlg::IDD,
+       [&](CHeadlessUser& user) {
+         user.Type(CRestoreDatabaseDlg::IDC_FOLDER, backups);
+         QueueMessageBoxAnswer(IDOK);  // the password does not match
+         ExpectDialog(CDataAccessPasswordDlg::IDD, [&](CHeadlessUser& password) {
+           LetTheListCome(server, [&password] { password.Wait(100); });
+           password.Type(CPasswordNoteDlg::IDC_PASSWORD, "chief");
+           password.Click(IDOK);
+         });
+         QueueMessageBoxAnswer(IDYES);  // the restore goes on
+         ExpectLoadingWindow();
+         ExpectDialog(CSuccess::IDD, [](CHeadlessUser& box) { box.Click(IDOK); });
+         user.Click(IDOK);
+         EXPECT_FALSE(offered);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    offered = false;
+    ASSERT_TRUE(server.Hold("version.txt"));
+    ExpectLoadingWindow();
+    ExpectDialog(c.dialog, c.script);
+    RunProgram([&](CHeadlessUser& user) {
+      user.ChooseMenu(c.command);
+      // An offer made before this point fails the test as a dialog nobody expected.
+      ExpectUpdateTaken(&offered);
+      user.Wait(10);
+      EXPECT_TRUE(offered);
+    });
+    // A restore that went through keeps where it restored from.
+    CPreferences stored;
+    ASSERT_TRUE(stored.Read(TestHome()));
+    EXPECT_EQ(std::string(stored.BackupFolder).rfind(std::string(backups), 0) == 0, std::string(c.what) == "restore")
+        << stored.BackupFolder;
+    EraseFolder(CCheckUpdate::TempFolder());
+  }
+  ExpectLoadingWindow();
+  RunProgram([](CHeadlessUser& user) { user.Close(); });
 }
 
 // What the unit lacks leaves the menus: found by command, wherever they are.
