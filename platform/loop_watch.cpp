@@ -45,4 +45,7 @@ void TakeWaitingInput() {
   if (Watcher()) Watcher()->TakeWaitingInput();
 }
 
-void TakeInputWhileBusy(CWnd& window) { WindowSystem().TakeInputWhileBusy(window); }
+void TakeInputWhileBusy(CWnd& window) {
+  CNestedLoop nested;
+  WindowSystem().TakeInputWhileBusy(window);
+}
