@@ -32,6 +32,8 @@ public:
 
   CToolBar& ToolBar() { return m_wndToolBar; }
   CStatusBar& StatusBar() { return m_wndStatusBar; }
+  // The start-up runs: the menu's commands are dropped until it is over.
+  bool Starting() const { return m_bStarting; }
 
 protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpcs);

@@ -313,6 +313,14 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
   StorePreferences([] { Preferences.ShowTips = 0; });
   bool offered = false;
   const auto management = [&](HWND window) {
+    QWidget* front = QApplication::activeModalWidget();
+    server.LetGo("version.txt");
+    EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
+    WaitFor(500);
+    // An offer come now would stand in front of Scout Management. The wait
+    // for it starts only here, so a slow list costs none of its patience.
+    EXPECT_EQ(QApplication::activeModalWidget(), front);
+    Screenshot(window, "update_waits_for_scout_management");
     WhenDialogShows(CUpdateAvailable::IDD, [&, window](HWND offer) {
       offered = true;
       EXPECT_FALSE(IsWindow(window));
@@ -322,16 +330,11 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
           QStringLiteral(QV_BINARY_DIR "/screenshots/update_offer_after_window_closed_screen.png"));
       ClickOn(offer, IDOK);
     });
-    server.LetGo("version.txt");
-    EXPECT_TRUE(WaitUntil([] { return !FetchingUpdateList(); }));
-    WaitFor(500);
-    EXPECT_FALSE(offered);
-    Screenshot(window, "update_waits_for_scout_management");
     ClickOn(window, IDCANCEL);
   };
-  // The user opens Scout Management once the list is being fetched, and
-  // answers the boxes as they come (as long as a loaded machine takes). A
-  // run that goes wrong is ended after a minute.
+  // The user opens Scout Management once the start is over and the list is
+  // still being fetched, and answers the boxes as they come (as long as a
+  // loaded machine takes). A run that goes wrong is ended after a minute.
   const QStringList answers = {QStringLiteral("&No"), QStringLiteral("OK"), QStringLiteral("&No")};
   QStringList boxes;
   bool opened = false;
@@ -346,7 +349,8 @@ TEST_F(RealStart, AnUpdateListComingWhileScoutManagementIsOpenIsOfferedOnceItHas
       EndAllModalLoops();
       main->PostMessage(WM_CLOSE);
     }
-    if (main && !opened && FetchingUpdateList()) {
+    // A command chosen while the start runs is dropped: the user waits for its end.
+    if (main && !opened && FetchingUpdateList() && !static_cast<CMainFrame*>(main)->Starting()) {
       opened = true;
       WhenDialogShows(CScoutManagementDlg::IDD, management);
       main->PostMessage(WM_COMMAND, ID_SCOUTS_SCOUT_MANAGEMENT);
@@ -625,15 +629,18 @@ TEST_F(EndedFromOutside, ASignalSavesAsANormalExitWithoutAsking) {
     }
     // The first start made its data set.
     const CString index = JoinPath(JoinPath(home, "Data"), "ScoutIndex.qv4");
-    const int64_t indexBefore = WrittenAt(index), preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
-    EXPECT_GE(indexBefore, 0);
+    const int64_t preferencesBefore = WrittenAt(JoinPath(home, "Preferences.zel"));
+    const std::string indexBefore = ReadBytes(index);
+    EXPECT_FALSE(indexBefore.empty());
     if (!EndedAfter(signal)) {
       ADD_FAILURE() << "the program did not end after the signal";
       continue;
     }
     EXPECT_NE(ReadBytes(JoinPath(home, "background.html")).find("Troop"), std::string::npos);
     ExpectNormalExit(home, preferencesBefore);
-    EXPECT_GT(WrittenAt(index), indexBefore);
+    // Nothing changed the scouts' list since the start wrote it: the close
+    // leaves it as it is.
+    EXPECT_EQ(ReadBytes(index), indexBefore);
   }
 }
 
