@@ -136,8 +136,7 @@ TEST_F(StartUpTest, ARenamingKilledHalfWayIsFinishedByTheNextStart) {
       DATA_DAMAGE damage;
       FindDataDamage(CString(), &damage);
     }));
-    StartOnTheSetAsMade();
-    EXPECT_TRUE(MessageBoxLines().empty());
+    ExpectTheNextStartOpens();
     const std::vector<std::string> named = SetFileNames(DataFolder());
     for (const std::string& name : written)
       EXPECT_NE(std::find(named.begin(), named.end(), name), named.end()) << name;

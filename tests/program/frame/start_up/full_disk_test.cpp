@@ -120,8 +120,7 @@ TEST_F(FullDiskStart, TheCloseWritesOnlyWhatChangedAndTellsAFullDiskOnce) {
   EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
 
   disk->Empty();
-  StartOnTheSetAsMade();
-  EXPECT_TRUE(MessageBoxLines().empty());
+  ExpectTheNextStartOpens();
   EXPECT_TRUE(FullDiskFiles(DataFolder()) == data);
 }
 

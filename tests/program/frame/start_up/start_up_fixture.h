@@ -88,17 +88,6 @@ class StartUpTest : public ProgramTest {
     ASSERT_TRUE(WriteBytes(JoinPath(TestHome(), "config.zel"),
                            std::string(folder) + "\n" + std::string(JoinPath(folder, "Archive 1")) + "\n"));
   }
-  // A start on the set MakeDataSet made, as it was made: it opens whole and
-  // is closed.
-  void StartOnTheSetAsMade() {
-    ClearMessageBoxes();
-    ExpectLoadingWindow();
-    RunProgram([](CHeadlessUser& user) {
-      EXPECT_FALSE(DataFilesDamaged);
-      EXPECT_STREQ(UnitInfo.UnitNumber, "123");
-      user.Close();
-    });
-  }
   // This computer works with the password, without tips at start.
   static void UsePassword(const char* password, const std::function<void()>& change = nullptr) {
     StorePreferences([&] {

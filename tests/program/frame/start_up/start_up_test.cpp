@@ -1071,7 +1071,7 @@ TEST_F(StartUpTest, AnotherCopyOnTheSameDataFolderStopsTheStart) {
     EXPECT_STREQ(UnitInfo.UnitNumber, "");
   }
   // Once the other copy has ended, the data open again.
-  StartOnTheSetAsMade();
+  ExpectTheNextStartOpens();
 }
 
 // ConvertQV (a process of its own) converting, with the program folder's
