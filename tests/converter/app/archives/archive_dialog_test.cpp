@@ -165,7 +165,9 @@ TEST_F(ArchiveDialogTest, AnArchiveGetsNoFileAnEarlierArchiveOrAKilledRunLeft) {
     ExpectSoundAtStart(converted, 2);
     for (size_t i = 0; i < std::size(kCarried); ++i) {
       EXPECT_FALSE(FileExists(JoinPath(converted, kCarried[i]))) << kCarried[i];
-      if (!killedRun) EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), kCarried[i])), kOwnFiles05[i]);
+      if (!killedRun) {
+        EXPECT_EQ(ReadBytes(JoinPath(ArchiveFolder(1), kCarried[i])), kOwnFiles05[i]);
+      }
     }
   }
 }
@@ -182,9 +184,10 @@ TEST_F(ArchiveDialogTest, TwoArchiveBackupSetsInOneRunAreTwoArchives) {
     const CString packed = MakeTempFolder(withFiles ? "packed-a" : "packed-b");
     const CString archive = JoinPath(packed, "Archive 1");
     WriteUnit(archive.GetString(), ".qv3a", 'R');
-    if (withFiles)
+    if (withFiles) {
       for (const char* file : {"ScoutAttend000.qv3a", "AdultAttend000.qv3a"})
         ASSERT_TRUE(WriteBytes(JoinPath(archive, file), file));
+    }
     backups.push_back(MakeTempFolder(withFiles ? "backup-a" : "backup-b"));
     PackArchiveBackup05(packed, backups.back());
   }

@@ -201,7 +201,9 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
       const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(1);
       std::filesystem::remove_all(later.GetString());
       WriteUnit(later.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R');
-      if (newPicture) ASSERT_TRUE(WriteBytes(JoinPath(later, "Scout001.jpg"), "new"));
+      if (newPicture) {
+        ASSERT_TRUE(WriteBytes(JoinPath(later, "Scout001.jpg"), "new"));
+      }
       const auto convert = [&] {
         SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
         ConversionSteps().from2005 = saved_.from2005;

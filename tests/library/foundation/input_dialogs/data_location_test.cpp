@@ -280,7 +280,9 @@ TEST_F(DataLocation, ArchiveFoldersInAnyCase) {
     SetSlot(1, active);
     Folder(active, "Archive 2");
     for (const char* name : c.folders) Folder(active, name);
-    if (c.link) ASSERT_EQ(symlink(elsewhere, JoinPath(active, c.link)), 0);
+    if (c.link) {
+      ASSERT_EQ(symlink(elsewhere, JoinPath(active, c.link)), 0);
+    }
     if (c.file) Touch(active, c.file);
     ASSERT_EQ(symlink(gone, JoinPath(active, "ARCHIVE 9")), 0);  // leads nowhere
 
