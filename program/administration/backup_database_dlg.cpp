@@ -81,10 +81,10 @@ void CBackupDatabaseDlg::OnOK() {
 // Each step has said what failed; the set switch could not say it, so its
 // cause (errno) is told here: a full disk above all.
 void CBackupDatabaseDlg::Terminate(bool switchFailed) {
-  const CString cause = FileFailureCause(errno);
-  CString text = "Unable to copy file.";
-  if (!cause.IsEmpty()) text += "\n\n" + cause;
-  if (switchFailed) Message(text, "Info");
+  if (switchFailed) {
+    const CString cause = FileFailureCause(errno);
+    Message(cause.IsEmpty() ? CString("Unable to copy file.") : "Unable to copy file.\n\n" + cause, "Info");
+  }
   Error("Backup terminated", "Error");
 }
 

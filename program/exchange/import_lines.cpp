@@ -402,7 +402,7 @@ CString CDelimitedLines::DateColumn(int column, const char* what) {
   const char* text = Column(column);
   const CString date = ConvertImportDate(text, false);
   if (!date.IsEmpty() || text[0] == '\0') return date;
-  if (read_.datesNotTaken++ < QUOTED_FIELDS::kMostNamed) {
+  if (read_.datesNotTaken++ < IMPORT_NOTES_NAMED) {
     CString named;
     if (what && *what)
       named.Format("line %d: \"%s\" %s", lines_.LineNumber(), what, text);
@@ -421,7 +421,7 @@ void QUOTED_FIELDS::Note(int line, int count, int quoted) {
   fields += quoted;
   if (firstCount == 0) firstCount = count;
   if (count == firstCount) return;
-  if (otherLines++ < kMostNamed) named.push_back(line);
+  if (otherLines++ < IMPORT_NOTES_NAMED) named.push_back(line);
 }
 
 int CountQuotedFields(const std::vector<CString>& fields) {

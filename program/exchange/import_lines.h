@@ -207,12 +207,15 @@ constexpr int IMPORT_LINE_BUFFER = 20000;
 constexpr int IMPORT_FIELDS = 300;
 constexpr int IMPORT_FIELD_SIZE = 400;
 
+// How many of the lines or dates a closing box tells of are named; the rest
+// are counted.
+constexpr int IMPORT_NOTES_NAMED = 10;
+
 // The quotation marks of a delimited file, which are text: a spreadsheet
 // quotes a field holding the delimiter or a line break, and such a field
 // splits into more fields or more lines. Lines with another number of fields
-// than the first are kept by number (the first kMostNamed of them).
+// than the first are kept by number (the first IMPORT_NOTES_NAMED of them).
 struct QUOTED_FIELDS {
-  static constexpr int kMostNamed = 10;
   int fields = 0;
   int firstCount = 0;
   int otherLines = 0;
@@ -230,7 +233,7 @@ int CountQuotedFields(const std::vector<CString>& fields);
 // marks, a first line of field names (passed over when it is the export's,
 // otherwise told as its first two fields) and the award or requirement dates
 // not taken ("line 4: "Mile Swim" 2025-06-15"; all counted, the first
-// kMostNamed named).
+// IMPORT_NOTES_NAMED named).
 struct IMPORT_LINES_READ {
   int lines = 0;
   int tooLong = 0;
