@@ -78,6 +78,19 @@ void CommitBegins() { commitBegins = stepsSoFar; }
 // the sync: the same trial.
 bool OnlySyncs(const std::string& step) { return step.rfind("sync ", 0) == 0; }
 
+// The steps to kill before, one a trial, of a run of those named steps:
+// this test's share of them (every nth), and always the first and the last,
+// so that each share sees both sides of the moment the switch counts.
+std::vector<int> TrialSteps(const std::vector<std::string>& steps) {
+  std::vector<int> trials;
+  for (int step = 1; step <= static_cast<int>(steps.size()); ++step)
+    if (step == 1 || !OnlySyncs(steps[step - 2])) trials.push_back(step);
+  std::vector<int> mine;
+  for (size_t k = 0; k < trials.size(); ++k)
+    if (k == 0 || k + 1 == trials.size() || InStepShare(static_cast<int>(k))) mine.push_back(trials[k]);
+  return mine;
+}
+
 // The switch as its command runs it, the steps of its commit numbered.
 void RunSwitch(const KILLED_SWITCH& row) {
   commitBegins = -1;
@@ -364,11 +377,10 @@ TEST_P(KilledSwitch, AKillBeforeAnyStepOfItsCommitLeavesOneWholeSetForTheNextSta
   ASSERT_EQ(MessageBoxLines(), std::vector<std::string>{});
   ASSERT_NE(SetDifference(before, after), "");
   int tried = 0, questions = 0, damaged = 0, mixed = 0, old = 0, renewed = 0;
-  for (int step = 1;; ++step) {
+  for (const int step : TrialSteps(steps)) {
     SCOPED_TRACE("killed before step " + std::to_string(step));
-    if (step > 1 && step <= static_cast<int>(steps.size()) && OnlySyncs(steps[step - 2])) continue;
     Lay(before);
-    if (!SwitchKilledAt(step)) break;
+    ASSERT_TRUE(SwitchKilledAt(step));
     ++tried;
     const SetFiles opened = StartProgram(problems);
     const bool asked = !MessageBoxLines().empty();
@@ -383,7 +395,7 @@ TEST_P(KilledSwitch, AKillBeforeAnyStepOfItsCommitLeavesOneWholeSetForTheNextSta
     EXPECT_TRUE(whole) << "differs from the set before in" << SetDifference(before, opened)
                        << "\nand from the new one in" << SetDifference(after, opened);
   }
-  std::printf("%s: %zu steps, killed before each of the %d that leave the disk otherwise than the step before: %d "
+  std::printf("%s: %zu steps, killed before %d of those that leave the disk otherwise than the step before: %d "
               "questions, %d damaged, %d mixed (%d the set before, %d the new one)\n",
               GetParam().name, steps.size(), tried, questions, damaged, mixed, old, renewed);
   // The kills reach both sides of the moment the switch counts.
@@ -440,11 +452,10 @@ TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
   ASSERT_EQ(active, 31);
   ASSERT_EQ(archive, 16);
   int tried = 0, found = 0;
-  for (int step = 1;; ++step) {
+  for (const int step : TrialSteps(steps)) {
     SCOPED_TRACE("killed before step " + std::to_string(step));
-    if (step > 1 && step <= static_cast<int>(steps.size()) && OnlySyncs(steps[step - 2])) continue;
     Clear();
-    if (!switchRunner.Run(-1, step)) break;
+    ASSERT_TRUE(switchRunner.Run(-1, step));
     ++tried;
     // Whether the kill came once the switch had begun to put the set in
     // place (its folder made): the next start finishes it then.
@@ -454,7 +465,7 @@ TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
     EXPECT_EQ(problems, "");
     EXPECT_TRUE(opened == whole) << "differs from a whole first set in" << SetDifference(whole, opened);
   }
-  std::printf("%zu steps, killed before each of the %d that leave the disk otherwise than the step before; "
+  std::printf("%zu steps, killed before %d of those that leave the disk otherwise than the step before; "
               "%d of them left the set partly in place\n",
               steps.size(), tried, found);
   EXPECT_GT(found, 0);
