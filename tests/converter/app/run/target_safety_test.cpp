@@ -4,7 +4,8 @@
 // would refuse is never put in place; a refused switch names its file and
 // cause, and the run's end says why nothing went in; a switch cut short, of
 // the active data or of an archive, is finished by the next start. After
-// every conversion the set is one the start's check finds sound.
+// every conversion the set is one the start's check finds sound, and the
+// user's own entries of its pictures' folder are as they were.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -246,6 +247,76 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
         ASSERT_TRUE(FinishInterruptedRestores(NewDataFolder));
         const bool in = ReadBytes(JoinPath(target, "Photo/Scout001.jpg")) == "new";
         EXPECT_EQ(earlierLeft(), in ? 0 : static_cast<int>(EarlierMemberFiles(kind).size()));
+      }
+    }
+  }
+}
+
+// What the user keeps in a set's pictures' folder (a folder of group
+// pictures, a logo, a list, a readme) and the replaced members' pictures,
+// in any case, and the next member's picture.
+const char* const kUsersOwnPictureEntries[] = {"Photo/Camp 2004/Lake.jpg", "Photo/Troop 12 logo.gif",
+                                               "Photo/Scouts.txt", "Photo/readme.txt"};
+const char* const kReplacedMembersPictures[] = {"Photo/Scout001.jpg", "Photo/SCOUT002.JPG", "Photo/adult000.gif"};
+
+// Converted over an earlier set whose pictures' folder holds the user's own
+// entries beside its members' pictures, with new pictures or without, of
+// the active data or of an archive: the members' pictures go, every entry
+// of the user's stays as it was, also after a kill at any step of the
+// switch.
+TEST_F(TargetSafetyTest, ConvertingOverASetKeepsTheUsersOwnEntriesOfItsPictures) {
+  const CString later = MakeTempFolder("later-pictures");
+  for (const int kind : {1, 2}) {
+    for (const bool newPicture : {false, true}) {
+      SCOPED_TRACE(std::string(kind == 1 ? "unit" : "archive") + (newPicture ? " with a picture" : ""));
+      const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(1);
+      std::filesystem::remove_all(later.GetString());
+      WriteUnit(later.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R');
+      if (newPicture) {
+        ASSERT_TRUE(WriteBytes(JoinPath(later, "Scout001.jpg"), "new"));
+      }
+      const auto convert = [&] {
+        SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
+        ConversionSteps().from2005 = saved_.from2005;
+        bool hadErrors = false, aborted = false;
+        return ConvertIntoTarget(later, target, kind, nullptr, "failed", hadErrors, aborted);
+      };
+      const auto earlier = [&] {
+        std::filesystem::remove_all(NewDataFolder.GetString());
+        CreateFolder(NewDataFolder);
+        ConvertEarlierUnit(kind, target);
+        CreateFolder(JoinPath(target, "Photo/Camp 2004"));
+        for (const char* file : kUsersOwnPictureEntries) ASSERT_TRUE(WriteBytes(JoinPath(target, file), file));
+        for (const char* file : kReplacedMembersPictures) ASSERT_TRUE(WriteBytes(JoinPath(target, file), "earlier"));
+      };
+      const auto expectUsersOwn = [&] {
+        for (const char* file : kUsersOwnPictureEntries) EXPECT_EQ(ReadBytes(JoinPath(target, file)), file);
+      };
+      earlier();
+      const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(convert()); });
+      expectUsersOwn();
+      for (const char* file : kReplacedMembersPictures) {
+        const bool replaced = newPicture && std::strcmp(file, "Photo/Scout001.jpg") == 0;
+        EXPECT_EQ(ReadBytes(JoinPath(target, file)), replaced ? "new" : "") << file;
+      }
+      ExpectSoundAtStart(target, kind);
+      if (kind != 2 || !newPicture) continue;
+      // Killed as the first and the last of the earlier files are set aside,
+      // and at the switch's last step: the next start finds one set or the
+      // other, and the user's entries with either.
+      const int asides = static_cast<int>(std::count(steps.begin(), steps.end(), "keep old file"));
+      ASSERT_GT(asides, 1);
+      for (const int nth : {1, asides, asides + 1}) {
+        SCOPED_TRACE(testing::Message() << "killed at earlier file " << nth);
+        earlier();
+        const bool killed = nth <= asides ? sabotage::KilledAtNamed("keep old file", nth, convert)
+                                          : sabotage::KilledAt(static_cast<int>(steps.size()), 0, convert);
+        ASSERT_TRUE(killed);
+        ASSERT_TRUE(FinishInterruptedRestores(NewDataFolder));
+        expectUsersOwn();
+        const bool in = ReadBytes(JoinPath(target, "Photo/Scout001.jpg")) == "new";
+        EXPECT_EQ(ReadBytes(JoinPath(target, "Photo/SCOUT002.JPG")), in ? "" : "earlier");
+        ExpectSoundAtStart(target, kind);
       }
     }
   }
