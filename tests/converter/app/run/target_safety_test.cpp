@@ -183,17 +183,25 @@ TEST_F(TargetSafetyTest, ASetHoldingOnlyCounselorsContactsOrActivitiesIsAskedAbo
 }
 
 // The earlier set's own files in a target (its members' attendance files
-// for an archive, its pictures in two spellings of their folder).
+// for an archive, its pictures in two spellings of their folder and in any
+// case).
 std::vector<std::string> EarlierMemberFiles(int kind) {
-  std::vector<std::string> files{"Photo/Scout001.jpg", "Photo/Scout002.jpg", "photo/Adult000.gif"};
+  std::vector<std::string> files{"Photo/Scout001.jpg", "Photo/Scout002.jpg", "Photo/adult003.GIF",
+                                 "photo/Adult000.gif"};
   if (kind == 2) files.insert(files.end(), {"ScoutAttend001.qv4a", "AdultAttend000.qv4a"});
   return files;
 }
+// What the user keeps beside them in the pictures' folder: a folder of group
+// pictures, a logo, a list, a readme.
+const char* const kUsersOwnPictureEntries[] = {"Photo/Camp 2004/Lake.jpg", "Photo/Troop 12 logo.gif",
+                                               "Photo/Scouts.txt", "Photo/readme.txt"};
 
 // Converted over an earlier set, the new one leaves none of the earlier
 // members' files: their attendance files and pictures go in the same switch,
-// a picture the new set brings replaces its namesake, and a kill at any step
-// of the switch leaves the one set or the other, never both.
+// a picture the new set brings replaces its namesake, every entry the user
+// keeps in the pictures' folder stays as it was, and a kill at any step of
+// the switch leaves the one set or the other, never both, and the user's
+// entries with either.
 TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
   const CString later = MakeTempFolder("later");
   for (const int kind : {1, 2}) {
@@ -219,6 +227,13 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
           CreateFolder(JoinPath(target, PathFolder(file.c_str())));
           ASSERT_TRUE(WriteBytes(JoinPath(target, file.c_str()), "earlier"));
         }
+        for (const char* file : kUsersOwnPictureEntries) {
+          CreateFolder(JoinPath(target, PathFolder(file)));
+          ASSERT_TRUE(WriteBytes(JoinPath(target, file), file));
+        }
+      };
+      const auto expectUsersOwn = [&] {
+        for (const char* file : kUsersOwnPictureEntries) EXPECT_EQ(ReadBytes(JoinPath(target, file)), file);
       };
       const auto earlierLeft = [&] {
         int left = 0;
@@ -229,6 +244,7 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
       earlier();
       const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(convert()); });
       EXPECT_EQ(earlierLeft(), 0);
+      expectUsersOwn();
       EXPECT_FALSE(FolderExists(JoinPath(target, "photo")));
       EXPECT_EQ(ReadBytes(JoinPath(target, "Photo/Scout001.jpg")), newPicture ? "new" : "");
       ExpectSoundAtStart(target, kind);
@@ -247,75 +263,7 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
         ASSERT_TRUE(FinishInterruptedRestores(NewDataFolder));
         const bool in = ReadBytes(JoinPath(target, "Photo/Scout001.jpg")) == "new";
         EXPECT_EQ(earlierLeft(), in ? 0 : static_cast<int>(EarlierMemberFiles(kind).size()));
-      }
-    }
-  }
-}
-
-// What the user keeps in a set's pictures' folder (a folder of group
-// pictures, a logo, a list, a readme) and the replaced members' pictures,
-// in any case, and the next member's picture.
-const char* const kUsersOwnPictureEntries[] = {"Photo/Camp 2004/Lake.jpg", "Photo/Troop 12 logo.gif",
-                                               "Photo/Scouts.txt", "Photo/readme.txt"};
-const char* const kReplacedMembersPictures[] = {"Photo/Scout001.jpg", "Photo/SCOUT002.JPG", "Photo/adult000.gif"};
-
-// Converted over an earlier set whose pictures' folder holds the user's own
-// entries beside its members' pictures, with new pictures or without, of
-// the active data or of an archive: the members' pictures go, every entry
-// of the user's stays as it was, also after a kill at any step of the
-// switch.
-TEST_F(TargetSafetyTest, ConvertingOverASetKeepsTheUsersOwnEntriesOfItsPictures) {
-  const CString later = MakeTempFolder("later-pictures");
-  for (const int kind : {1, 2}) {
-    for (const bool newPicture : {false, true}) {
-      SCOPED_TRACE(std::string(kind == 1 ? "unit" : "archive") + (newPicture ? " with a picture" : ""));
-      const CString target = kind == 1 ? NewDataFolder : ArchiveFolder(1);
-      std::filesystem::remove_all(later.GetString());
-      WriteUnit(later.GetString(), kind == 1 ? ".qv3" : ".qv3a", kind == 1 ? 'A' : 'R');
-      if (newPicture) {
-        ASSERT_TRUE(WriteBytes(JoinPath(later, "Scout001.jpg"), "new"));
-      }
-      const auto convert = [&] {
-        SetFileNames2005(kind == 1 ? ".qv3" : ".qv3a");
-        ConversionSteps().from2005 = saved_.from2005;
-        bool hadErrors = false, aborted = false;
-        return ConvertIntoTarget(later, target, kind, nullptr, "failed", hadErrors, aborted);
-      };
-      const auto earlier = [&] {
-        std::filesystem::remove_all(NewDataFolder.GetString());
-        CreateFolder(NewDataFolder);
-        ConvertEarlierUnit(kind, target);
-        CreateFolder(JoinPath(target, "Photo/Camp 2004"));
-        for (const char* file : kUsersOwnPictureEntries) ASSERT_TRUE(WriteBytes(JoinPath(target, file), file));
-        for (const char* file : kReplacedMembersPictures) ASSERT_TRUE(WriteBytes(JoinPath(target, file), "earlier"));
-      };
-      const auto expectUsersOwn = [&] {
-        for (const char* file : kUsersOwnPictureEntries) EXPECT_EQ(ReadBytes(JoinPath(target, file)), file);
-      };
-      earlier();
-      const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(convert()); });
-      expectUsersOwn();
-      for (const char* file : kReplacedMembersPictures) {
-        const bool replaced = newPicture && std::strcmp(file, "Photo/Scout001.jpg") == 0;
-        EXPECT_EQ(ReadBytes(JoinPath(target, file)), replaced ? "new" : "") << file;
-      }
-      ExpectSoundAtStart(target, kind);
-      if (kind != 2 || !newPicture) continue;
-      // Killed as the first and the last of the earlier files are set aside,
-      // and at the switch's last step: the next start finds one set or the
-      // other, and the user's entries with either.
-      const int asides = static_cast<int>(std::count(steps.begin(), steps.end(), "keep old file"));
-      ASSERT_GT(asides, 1);
-      for (const int nth : {1, asides, asides + 1}) {
-        SCOPED_TRACE(testing::Message() << "killed at earlier file " << nth);
-        earlier();
-        const bool killed = nth <= asides ? sabotage::KilledAtNamed("keep old file", nth, convert)
-                                          : sabotage::KilledAt(static_cast<int>(steps.size()), 0, convert);
-        ASSERT_TRUE(killed);
-        ASSERT_TRUE(FinishInterruptedRestores(NewDataFolder));
         expectUsersOwn();
-        const bool in = ReadBytes(JoinPath(target, "Photo/Scout001.jpg")) == "new";
-        EXPECT_EQ(ReadBytes(JoinPath(target, "Photo/SCOUT002.JPG")), in ? "" : "earlier");
         ExpectSoundAtStart(target, kind);
       }
     }
