@@ -11,8 +11,9 @@ public:
   // edition and location: those of the active data's dialog.
   CConvertArchiveDlg(int edition, const CString& location, CWnd* parent = nullptr);
 
-  // Converts one archive into the selected target; true when the user wants
-  // no further archive.
+  // Converts one archive into the selected target and keeps location, as
+  // chosen, among those converted (the chain may put the work folder in
+  // m_SourceLocation's place); true when the user wants no further archive.
   bool ConvertArchiveData(CString location);
 
   CString m_BaseFolder;
@@ -35,7 +36,7 @@ private:
   bool FindFreeArchive();
   // The source a location is to the user: the folder itself, or for an
   // archive unpacked into the work folder the backup file with the archive's
-  // folder in it ("…/QV05Archive.bak/Archive 2").
+  // folder in it (".../QV05Archive.bak/Archive 2").
   CString ConvertedSource(const CString& location) const;
 
   CComboBox m_Target;
