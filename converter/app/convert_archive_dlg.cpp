@@ -4,6 +4,7 @@
 
 #include "converter/app/conversion_failures.h"
 #include "converter/app/conversion_run.h"
+#include "converter/app/editions.h"
 #include "converter/app/new_data_switch.h"
 #include "converter/app/source_preparation.h"
 #include "converter/models/edition2005/files05.h"
@@ -90,8 +91,9 @@ void CConvertArchiveDlg::OnOK() {
     MissingField("Location", false);
     return;
   }
+  const CString source = ConvertedSource(m_SourceLocation);
   const bool again = std::any_of(m_ConvertedLocations.begin(), m_ConvertedLocations.end(),
-                                 [this](const CString& done) { return done.CompareNoCase(m_SourceLocation) == 0; });
+                                 [&source](const CString& done) { return done.CompareNoCase(source) == 0; });
   if (again && !OKCancel("You have specified the location of an archive you have already converted. Proceeding will "
                          "duplicate this archive in the new system.",
                          "Duplicate Archive", false))
@@ -112,18 +114,21 @@ void CConvertArchiveDlg::OnOK() {
   m_Progress.ShowWindow(SW_HIDE);
 }
 
-bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
+bool CConvertArchiveDlg::ConvertArchiveData(CString location) {
   CWaitCursor wait;
   m_HadErrors = false;
   DataFilesDamaged = false;
   SetFileNames2005(".qv3a");
   SetFileNamesKE(".qv2a");
+  // Known before the chain puts the work folder in the location's place.
+  const CString source = ConvertedSource(location);
   const CString original = m_SourceLocation;
+  // A source outside the work folder is prepared in it emptied.
+  if (!LiesBelow(original, TempFolder())) m_UnpackedBackup.Empty();
   if (!ConvertSource()) {
-    // A backup set unpacked afresh: its archives are not the ones converted
-    // from the work folder before.
+    // A backup set unpacked afresh: its archives are known by its file.
     if (LiesBelow(m_SourceLocation, TempFolder()) && !LiesBelow(original, TempFolder()))
-      std::erase_if(m_ConvertedLocations, [](const CString& done) { return LiesBelow(done, TempFolder()); });
+      m_UnpackedBackup = FoundFilePath(original, EditionSource(m_Edition).BackupArchive);
     EndFailedRun(m_SourceLocation, original);
     UpdateData(FALSE);
     return false;
@@ -139,11 +144,17 @@ bool CConvertArchiveDlg::ConvertArchiveData(const CString& location) {
     return true;
   }
   // Archives unpacked from a backup set stay in the work folder for the next one.
-  m_ConvertedLocations.push_back(location);
+  m_ConvertedLocations.push_back(source);
   std::sort(m_ConvertedLocations.begin(), m_ConvertedLocations.end(),
             [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
   FindFreeArchive();
   return false;
+}
+
+CString CConvertArchiveDlg::ConvertedSource(const CString& location) const {
+  const CString work = TrimPath(TempFolder());
+  if (m_UnpackedBackup.IsEmpty() || !LiesBelow(location, work)) return location;
+  return JoinPath(m_UnpackedBackup, TrimPath(location).Mid(work.GetLength() + 1));
 }
 
 CString CConvertArchiveDlg::Target() const {

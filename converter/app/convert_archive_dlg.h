@@ -11,13 +11,14 @@ public:
   // edition and location: those of the active data's dialog.
   CConvertArchiveDlg(int edition, const CString& location, CWnd* parent = nullptr);
 
-  // Converts one archive into the selected target; true when the user wants
-  // no further archive.
-  bool ConvertArchiveData(const CString& location);
+  // Converts one archive into the selected target and keeps location, as
+  // chosen, among those converted (the chain may put the work folder in
+  // m_SourceLocation's place); true when the user wants no further archive.
+  bool ConvertArchiveData(CString location);
 
   CString m_BaseFolder;
   int m_ArchiveNumber = 0;
-  // Source locations converted in this run, sorted.
+  // The sources converted in this run, as the user chose them (ConvertedSource), sorted.
   std::vector<CString> m_ConvertedLocations;
 
 protected:
@@ -33,6 +34,13 @@ private:
   // Selects the first archive folder that holds no members; false (and the
   // dialog closed) when all 100 do.
   bool FindFreeArchive();
+  // The source a location is to the user: the folder itself, or for an
+  // archive unpacked into the work folder the backup file with the archive's
+  // folder in it (".../QV05Archive.bak/Archive 2").
+  CString ConvertedSource(const CString& location) const;
 
   CComboBox m_Target;
+  // The backup file whose archives lie unpacked in the work folder; empty
+  // when none do.
+  CString m_UnpackedBackup;
 };

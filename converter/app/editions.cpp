@@ -50,6 +50,11 @@ CString NumberedFileName(const CString& name, std::initializer_list<const char*>
   return CString();
 }
 
+// A picture Quorvane names by a prefix and a record number, in any case.
+CString NumberedPictureName(const CString& name, std::initializer_list<const char*> prefixes) {
+  return NumberedFileName(name, prefixes, {".bmp", ".gif", ".jpg"});
+}
+
 int64_t FileBytes(unsigned recordBytes, int lastRecord) {
   return static_cast<int64_t>(recordBytes) * (std::max(lastRecord, 0) + 1);
 }
@@ -94,9 +99,9 @@ int64_t LargestSourceFile(int edition, const CString& name) {
 }
 
 CString SourceFileName(int edition, const CString& name) {
-  // The members' pictures and an archive's attendance files, as the next
-  // step or Quorvane opens them.
-  CString spelled = NumberedFileName(name, {"Scout", "Adult", "Unit"}, {".bmp", ".gif", ".jpg"});
+  // The members' and the unit's pictures and an archive's attendance files,
+  // as the next step or Quorvane opens them.
+  CString spelled = NumberedPictureName(name, {"Scout", "Adult", "Unit"});
   if (spelled.IsEmpty() && edition != kEdition2000)
     spelled = NumberedFileName(name, {"ScoutAttend", "AdultAttend"}, {edition == kEditionKE ? ".qv2a" : ".qv3a"});
   if (!spelled.IsEmpty()) return spelled;
@@ -107,6 +112,8 @@ CString SourceFileName(int edition, const CString& name) {
   });
   return spelled;
 }
+
+CString MemberPictureName(const CString& name) { return NumberedPictureName(name, {"Scout", "Adult"}); }
 
 CString SourceFileKind(int edition, const CString& name) {
   if (IsPicture(name)) return "a picture";

@@ -4,8 +4,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "converter/app/conversion_run.h"
+#include "converter/app/editions.h"
 #include "library/zel.h"
 #include "platform/whole_file.h"
 #include "program/records/activity.h"
@@ -27,11 +31,36 @@ bool ListsAny(const CString& folder, int set) {
   return view.Bytes() && static_cast<const Layout*>(view.Bytes())->Count != 0;
 }
 
+// The replaced set's pictures in a folder of pictures (below prefix): its
+// members' pictures go, every other entry is the user's own and stays. The
+// folder goes whole when they are all it holds and nothing new goes there,
+// and so does anything else by its name (a file, a link).
+void RetireMemberPictures(CRestoreSwitch& restore, const CString& target, const CString& prefix,
+                          const CString& photos, bool newPictures) {
+  namespace fs = std::filesystem;
+  const fs::path folder = JoinPath(target, photos).GetString();
+  std::vector<CString> pictures;
+  bool others = false;
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(folder, ec)))
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      const CString name = entry.path().filename().c_str();
+      if (MemberPictureName(name).IsEmpty())
+        others = true;
+      else
+        pictures.push_back(name);
+    }
+  if (!others && !newPictures) {
+    restore.Retire(prefix + photos);
+    return;
+  }
+  for (const CString& name : pictures) restore.Retire(prefix + photos + "/" + name);
+}
+
 // The set the switch replaces goes with it, in the same step: every other
 // spelling of the new set's files, and its members' attendance files and
 // pictures, which the new set's members would otherwise find in their slots.
-// A picture the new set brings replaces its namesake; where it brings none
-// the pictures' folder goes whole.
+// A picture the new set brings replaces its namesake.
 void RetireReplacedSet(CRestoreSwitch& restore, const CString& work, const CString& target, const CString& prefix,
                        int set) {
   ForEachFilterFile(work, "*.*", [&](const CString& name) {
@@ -45,16 +74,8 @@ void RetireReplacedSet(CRestoreSwitch& restore, const CString& work, const CStri
     return true;
   });
   const bool newPictures = PhotosExist(JoinPath(work, "Photo"), "", "");
-  for (const CString& photos : FileSpellings(target, "Photo")) {
-    if (!newPictures || photos != "Photo") {
-      restore.Retire(prefix + photos);
-      continue;
-    }
-    ForEachFilterEntry(JoinPath(target, photos), "*.*", [&](const CString& name) {
-      restore.Retire(prefix + photos + "/" + name);
-      return true;
-    });
-  }
+  for (const CString& photos : FileSpellings(target, "Photo"))
+    RetireMemberPictures(restore, target, prefix, photos, newPictures && photos == "Photo");
 }
 
 }  // namespace

@@ -66,8 +66,12 @@ class ConversionTest : public ::testing::Test {
     ASSERT_TRUE(fixture_.Write(folder, suffix, set));
   }
 
-  // Two scouts of one family and an adult, as the Kestrane edition keeps them.
-  void WriteSetKE() {
+  // Two scouts of one family and an adult, as the Kestrane edition keeps them,
+  // the active set in the source folder.
+  void WriteSetKE() { WriteSetKE(source_, ".qv2", 'A'); }
+  // The same set in folder, with the suffix and set letter of the active data
+  // (".qv2", 'A') or an archive (".qv2a", 'R').
+  void WriteSetKE(const CString& folder, const std::string& suffix, char set) {
     ke_ = CFixture05(LayoutsKE(), "");
     ke_.SetInt("ScoutIndex", 0, "Count", 2);
     for (int r : {0, 1}) {
@@ -93,7 +97,8 @@ class ConversionTest : public ::testing::Test {
     for (const char* link : {"RelativeLink", "POCLink", "MBCLink"}) ke_.SetInt("AdultData", 0, link, -1);
     ke_.Record("ScoutOA", 0, 1);
     ke_.SetInt("Profile", 0, "IsMaster", 1);
-    ASSERT_TRUE(ke_.Write(source_.GetString(), ".qv2"));
+    CreateFolder(folder);
+    ASSERT_TRUE(ke_.Write(folder.GetString(), suffix, set));
   }
   // The stand-in for the 2005 step: creates an empty set of the run's kind
   // in the target; failing sets the status to stop (-1) or leaves it.
@@ -124,18 +129,23 @@ class ConversionTest : public ::testing::Test {
   }
 
   // The 2005 edition's archive backup "QV05Archive.bak" in folder, of the
-  // files of packed's "Archive 1", encrypted with no password.
+  // files of packed's "Archive 1", "Archive 2" and so on, encrypted with no
+  // password.
   static void PackArchiveBackup05(const CString& packed, const CString& folder) {
     char header[ZIP_HEADER_LENGTH + 1];
     GetZipHeader(header, "Quorvane 2005", "");
     const CString container = JoinPath(folder, "QV05Archive.bak");
     bool first = true;
-    CFileFind find;
-    bool more = find.FindFile(JoinPath(JoinPath(packed, "Archive 1"), "*.qv3a"));
-    while (more) {
-      more = find.FindNextFile();
-      ASSERT_TRUE(CompressFileToZIP(container, packed, "Archive 1/" + find.GetFileName(), first, header));
-      first = false;
+    for (int number = 1;; ++number) {
+      const CString archive = ("Archive " + std::to_string(number)).c_str();
+      if (!FolderExists(JoinPath(packed, archive))) break;
+      CFileFind find;
+      bool more = find.FindFile(JoinPath(JoinPath(packed, archive), "*.qv3a"));
+      while (more) {
+        more = find.FindNextFile();
+        ASSERT_TRUE(CompressFileToZIP(container, packed, archive + "/" + find.GetFileName(), first, header));
+        first = false;
+      }
     }
     ASSERT_TRUE(EncryptData(container, "", true));
   }

@@ -4,15 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <string>
 
 #include "converter/app/convert_archive_dlg.h"
 #include "platform/headless.h"
 #include "tests/converter/app/conversion_fixture.h"
+#include "tests/support/edition2000/unit2000.h"
 
 namespace {
 
-constexpr UINT IDC_TARGET = 1003, IDC_LOCATION = 1008;
+constexpr UINT IDC_EDITION_KE = 1000, IDC_EDITION_2000 = 1001, IDC_TARGET = 1003, IDC_LOCATION = 1008;
+
+const std::string kArchiveComplete = "Info: Archive data conversion complete",
+                  kAnotherArchive =
+                      "Convert Additional Archive: Do you have another archive that you would like to convert?",
+                  kDuplicateArchive = "Duplicate Archive: You have specified the location of an archive you have "
+                                      "already converted. Proceeding will duplicate this archive in the new system.",
+                  kArchivesUnpacked = "Info: Your Archive file(s) have been decompressed from your backup set to a "
+                                      "temporary folder on your hard drive. Please specify the location of each "
+                                      "archive in the 'Location of existing files' box and click Convert ARCHIVE "
+                                      "Files to convert these files.";
 
 class ArchiveDialogTest : public ConversionTest {
  protected:
@@ -27,6 +40,15 @@ class ArchiveDialogTest : public ConversionTest {
       ASSERT_TRUE(ScoutIndex.Write(folder));
     }
     FileSet = 1;
+  }
+
+  // The stand-in for the 2005 step: an archive of one scout, so that the
+  // next archive goes to the next folder.
+  static bool ConvertOneScout(CString, int& status, CProgressBar*) {
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(CreateEmptyDataSet(FileDir[2]));
+    EXPECT_NE(ScoutIndex.Add("Baker", "Ann", "", "", false, -1), 0);
+    return ScoutIndex.Write(FileDir[2]);
   }
 };
 
@@ -210,6 +232,98 @@ TEST_F(ArchiveDialogTest, TwoArchiveBackupSetsInOneRunAreTwoArchives) {
     EXPECT_FALSE(FileExists(JoinPath(ArchiveFolder(2), file))) << file;
   }
   ExpectSoundAtStart(ArchiveFolder(2), 2);
+}
+
+// The same archive chosen again in one run is asked about, Cancel first,
+// when the chain put the work folder in the location's place: a Kestrane or
+// a 2000 data folder. OK converts it once more, into the next folder.
+TEST_F(ArchiveDialogTest, AnArchiveFolderOfAnEarlierEditionChosenAgainIsAskedAbout) {
+  const auto pass = [](CString, int&, CProgressBar*) { return true; };
+  ConversionSteps().from2000 = ConversionSteps().fromKE = pass;
+  ConversionSteps().from2005 = ConvertOneScout;
+  const CString archive = JoinPath(source_, "Archive");
+  const struct {
+    const char* edition;
+    UINT button;
+    std::function<void()> write;
+  } cases[] = {
+      {"Kestrane", IDC_EDITION_KE, [&] { WriteSetKE(archive, ".qv2a", 'R'); }},
+      {"2000", IDC_EDITION_2000,
+       [&] {
+         CFixture2000 fixture;
+         CUnitBuilder2000 unit(fixture, "A");
+         unit.Build(UNIT_SIZE_2000{});
+         CreateFolder(archive);
+         ASSERT_TRUE(fixture.WriteSet(archive.GetString(), 2));
+         unit.WritePalms(archive.GetString(), 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    std::filesystem::remove_all(archive.GetString());
+    for (int number : {1, 2}) std::filesystem::remove_all(ArchiveFolder(number).GetString());
+    c.write();
+    const auto before = Snapshot(oldProgram_);
+    ClearMessageBoxes();
+    ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
+      user.Click(c.button);
+      // Converted, then chosen again: Cancel, then OK.
+      for (const UINT duplicate : {0u, static_cast<UINT>(IDCANCEL), static_cast<UINT>(IDOK)}) {
+        user.Type(IDC_LOCATION, archive);
+        if (duplicate) user.AnswerNextBox(duplicate);
+        if (duplicate != IDCANCEL) {
+          user.AnswerNextBox(IDOK);
+          user.AnswerNextBox(duplicate ? IDNO : IDYES);
+        }
+        user.Click(IDOK);
+      }
+    });
+    CConvertArchiveDlg dialog(2, source_, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Boxes(), (Strings{kArchiveComplete, kAnotherArchive, kDuplicateArchive, kDuplicateArchive,
+                                kArchiveComplete, kAnotherArchive}));
+    for (int number : {1, 2}) ExpectSoundAtStart(ArchiveFolder(number), 2);
+    EXPECT_EQ(Snapshot(oldProgram_), before);
+  }
+}
+
+// The archives of a 2005 backup set are known by the set's file: one of
+// them chosen again once the set is unpacked afresh is asked about, Cancel
+// first; another archive of the same set is not.
+TEST_F(ArchiveDialogTest, AnArchiveOfABackupSetChosenAgainIsAskedAbout) {
+  CKeepDerivedKeys oneDerivation;
+  ConversionSteps().from2005 = ConvertOneScout;
+  SetFileNames2005(".qv3a");
+  const CString packed = MakeTempFolder("packed"), backup = MakeTempFolder("backup");
+  for (const char* archive : {"Archive 1", "Archive 2"}) WriteUnit(JoinPath(packed, archive).GetString(), ".qv3a", 'R');
+  PackArchiveBackup05(packed, backup);
+  const CString unpacked[] = {JoinPath(TempFolder(), "Archive 1"), JoinPath(TempFolder(), "Archive 2")};
+  ExpectDialog(CConvertArchiveDlg::IDD, [&](CHeadlessUser& user) {
+    const auto unpack = [&] {
+      user.Type(IDC_LOCATION, backup);
+      user.AnswerNextBox(IDOK);
+      user.Click(IDOK);
+      EXPECT_EQ(user.Text(IDC_LOCATION), unpacked[0]);
+    };
+    unpack();
+    for (const CString& archive : unpacked) {
+      user.Type(IDC_LOCATION, archive);
+      user.AnswerNextBox(IDOK);
+      user.AnswerNextBox(IDYES);
+      user.Click(IDOK);
+    }
+    unpack();
+    user.AnswerNextBox(IDCANCEL);
+    user.Click(IDOK);
+    EXPECT_FALSE(user.Ended());
+    user.Click(IDCANCEL);
+  });
+  CConvertArchiveDlg dialog(2, source_, nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(Boxes(), (Strings{kArchivesUnpacked, kArchiveComplete, kAnotherArchive, kArchiveComplete, kAnotherArchive,
+                              kArchivesUnpacked, kDuplicateArchive}));
+  for (int number : {1, 2}) ExpectSoundAtStart(ArchiveFolder(number), 2);
+  EXPECT_FALSE(FolderExists(ArchiveFolder(3)));
 }
 
 }  // namespace

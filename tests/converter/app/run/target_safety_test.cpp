@@ -4,7 +4,8 @@
 // would refuse is never put in place; a refused switch names its file and
 // cause, and the run's end says why nothing went in; a switch cut short, of
 // the active data or of an archive, is finished by the next start. After
-// every conversion the set is one the start's check finds sound.
+// every conversion the set is one the start's check finds sound, and the
+// user's own entries of its pictures' folder are as they were.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,17 +183,25 @@ TEST_F(TargetSafetyTest, ASetHoldingOnlyCounselorsContactsOrActivitiesIsAskedAbo
 }
 
 // The earlier set's own files in a target (its members' attendance files
-// for an archive, its pictures in two spellings of their folder).
+// for an archive, its pictures in two spellings of their folder and in any
+// case).
 std::vector<std::string> EarlierMemberFiles(int kind) {
-  std::vector<std::string> files{"Photo/Scout001.jpg", "Photo/Scout002.jpg", "photo/Adult000.gif"};
+  std::vector<std::string> files{"Photo/Scout001.jpg", "Photo/Scout002.jpg", "Photo/adult003.GIF",
+                                 "photo/Adult000.gif"};
   if (kind == 2) files.insert(files.end(), {"ScoutAttend001.qv4a", "AdultAttend000.qv4a"});
   return files;
 }
+// What the user keeps beside them in the pictures' folder: a folder of group
+// pictures, a logo, a list, a readme.
+const char* const kUsersOwnPictureEntries[] = {"Photo/Camp 2004/Lake.jpg", "Photo/Troop 12 logo.gif",
+                                               "Photo/Scouts.txt", "Photo/readme.txt"};
 
 // Converted over an earlier set, the new one leaves none of the earlier
 // members' files: their attendance files and pictures go in the same switch,
-// a picture the new set brings replaces its namesake, and a kill at any step
-// of the switch leaves the one set or the other, never both.
+// a picture the new set brings replaces its namesake, every entry the user
+// keeps in the pictures' folder stays as it was, and a kill at any step of
+// the switch leaves the one set or the other, never both, and the user's
+// entries with either.
 TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
   const CString later = MakeTempFolder("later");
   for (const int kind : {1, 2}) {
@@ -218,6 +227,13 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
           CreateFolder(JoinPath(target, PathFolder(file.c_str())));
           ASSERT_TRUE(WriteBytes(JoinPath(target, file.c_str()), "earlier"));
         }
+        for (const char* file : kUsersOwnPictureEntries) {
+          CreateFolder(JoinPath(target, PathFolder(file)));
+          ASSERT_TRUE(WriteBytes(JoinPath(target, file), file));
+        }
+      };
+      const auto expectUsersOwn = [&] {
+        for (const char* file : kUsersOwnPictureEntries) EXPECT_EQ(ReadBytes(JoinPath(target, file)), file);
       };
       const auto earlierLeft = [&] {
         int left = 0;
@@ -228,6 +244,7 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
       earlier();
       const std::vector<std::string> steps = sabotage::Steps([&] { EXPECT_TRUE(convert()); });
       EXPECT_EQ(earlierLeft(), 0);
+      expectUsersOwn();
       EXPECT_FALSE(FolderExists(JoinPath(target, "photo")));
       EXPECT_EQ(ReadBytes(JoinPath(target, "Photo/Scout001.jpg")), newPicture ? "new" : "");
       ExpectSoundAtStart(target, kind);
@@ -246,6 +263,8 @@ TEST_F(TargetSafetyTest, ConvertingOverASetLeavesNoneOfItsMembersFiles) {
         ASSERT_TRUE(FinishInterruptedRestores(NewDataFolder));
         const bool in = ReadBytes(JoinPath(target, "Photo/Scout001.jpg")) == "new";
         EXPECT_EQ(earlierLeft(), in ? 0 : static_cast<int>(EarlierMemberFiles(kind).size()));
+        expectUsersOwn();
+        ExpectSoundAtStart(target, kind);
       }
     }
   }
