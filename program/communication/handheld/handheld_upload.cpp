@@ -861,6 +861,9 @@ void TellUnsavedUpload(const CUploadFailures& failures, const CString& stopped) 
     text += ".";
   }
   if (!stopped.IsEmpty()) text += "\n\nNot loaded: " + stopped + ".";
+  if (UploadState().datesTakenBack)
+    text += "\n\nRank dates from your handheld that the advancement rules do not allow were taken back; they are "
+            "listed in \"" + ImportErrorsPath() + "\".";
   text += "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they "
           "are not overwritten.";
   Error(text, "Handheld Database");
@@ -879,7 +882,9 @@ bool FinishUpload(const CUploadFailures& failures, bool merged) {
     RecalcScoutActivityTotals(state.touched);
   bool result = false;
   if (state.advancementRows || !state.touched.empty()) ScoutIndex.Write();
-  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest)) {
+  // An upload that could not save all it merged tells only its failure.
+  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest, saved())) {
+    state.datesTakenBack = !saved();
     if (saved())
       Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
               "have been updated and will be transferred to your handheld the next time you synchronize your data.",

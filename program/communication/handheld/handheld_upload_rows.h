@@ -63,6 +63,9 @@ struct UPLOAD_STATE {
   std::vector<int> touched;
   // An activity or its attendance changed.
   bool activitiesChanged = false;
+  // The rank check took back dates of an upload that could not save all it
+  // merged: told in the upload's one failure box.
+  bool datesTakenBack = false;
   UPLOAD_SNAPSHOT snapshot;
   // The kept copy of what the handheld was given (none when there is no
   // copy), and its row of the row being merged.

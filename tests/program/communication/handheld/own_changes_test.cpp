@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "program/advancement/rules/import_check.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
 #include "tests/support/small_disk.h"
@@ -342,10 +343,16 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     // badge and offer a download.
     const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
     ASSERT_FALSE(badge.empty());
+    // On the full disk also an Eagle date the rank check takes back.
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
+    const size_t eagle = static_cast<size_t>(d.RankLastReq[EAGLE_SLOT] - d.RankFirstReq[EAGLE_SLOT]);
     const CString side = HandheldSide(
         {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24")});
+         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
+         std::string(c.name) == "a full disk" ? SetEntry(HandheldDatabasePath(), "Advancement", "Eagle", kScout, eagle,
+                                                         "05/05/24")
+                                              : std::string("SELECT 1 WHERE 0")});
     const std::string handheldFile = ReadBytes(side);
     std::unique_ptr<CReadOnlyMount> readOnly;
     std::unique_ptr<CSmallDisk> disk;
@@ -373,7 +380,15 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
     std::string expected = kUnsavedStart + Path(folder, c.file).str() + " could not be saved.\n\n" + c.cause;
     if (c.stopped[0]) expected += std::string("\n\nNot loaded: ") + c.stopped + ".";
+    // The rank check's news is part of the one box.
+    if (name == "a full disk")
+      expected += "\n\nRank dates from your handheld that the advancement rules do not allow were taken back; they "
+                  "are listed in \"" + ImportErrorsPath().str() + "\".";
     EXPECT_EQ(boxes[1], expected + kUnsavedEnd);
+    if (name == "a full disk") {
+      ASSERT_TRUE(Advancement.Read(kScout, CString(), false, true));
+      EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[EAGLE_SLOT]], "");
+    }
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
     EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
     readOnly.reset();
