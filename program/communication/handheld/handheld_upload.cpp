@@ -652,7 +652,10 @@ const MEMBER_TABLE kMemberTables[] = {
      },
      [](int key) { return AdultIndex.GetIndex(key) > 0; }, &PASSED_KEYS::adults},
     {"MBC", "merit badge counselor", "Merit badge counselor", [] { return RecordsOnFile(MBCData.Catalogue); },
-     [](int key) { return MBCData.Read(key) ? HANDHELD_ROW{{"Name", HandheldMemberName(MBCData.Name)}} : HANDHELD_ROW(); },
+     [](int key) {
+       if (!MBCData.Read(key)) return HANDHELD_ROW();
+       return HANDHELD_ROW{{"Name", HandheldMemberName(MBCData.Name)}};
+     },
      [](int key) { return MBCIndex.GetIndex(key) > 0; }, &PASSED_KEYS::counselors},
 };
 
@@ -976,8 +979,9 @@ bool ReadHandheldDatabase(bool showMessages) {
   // brought nothing) is no sync: a merge of it would count that download as
   // the handheld's.
   const CString mark = HandheldFileMark(db);
-  const std::optional<HANDHELD_ROWS> sent = ReadSentCopy(mark);
-  if (sent && !mark.IsEmpty() && IsNewestHandheldMark(mark) && ReadHandheldRows(db, HandheldUploadTables()) == *sent) {
+  std::optional<HANDHELD_ROWS> sent = ReadSentCopy(mark);
+  if (sent && !mark.IsEmpty() && IsNewestHandheldMark(mark) &&
+      ReadHandheldRows(db, HandheldUploadTables()) == *sent) {
     if (showMessages) Message(kNothingSent, "Handheld Database");
     return false;
   }
@@ -992,10 +996,11 @@ bool ReadHandheldDatabase(bool showMessages) {
             "Handheld Database");
     return false;
   }
-  if (!sent && !(showMessages && YesNo(kNoCopyQuestion, "Handheld Database", false))) return false;
+  // Without messages nobody is asked: the file merges as without copies.
+  if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
   if (sent) CheckActivities(db, *sent, check);
   UploadState().passed = std::move(check.passed);
-  if (sent) UploadState().sent = *sent;
+  if (sent) UploadState().sent = std::move(*sent);
   TakeUploadSnapshot(db);
   CUploadFailures failures;
   const CString stopped = RunMergers(db);
