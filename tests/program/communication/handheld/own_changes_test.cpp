@@ -638,17 +638,19 @@ TEST_F(HandheldOwnChanges, AnUnusableCopyAsksBeforeAnythingMerges) {
     const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
     const CString copy = CopyOf(side);
     const std::string name = kind, bytes = ReadBytes(copy);
-    if (name == "cut in half") ASSERT_TRUE(WriteBytes(copy, bytes.substr(0, bytes.size() / 2)));
-    if (name == "text") ASSERT_TRUE(WriteBytes(copy, std::string(4096, 'x')));
-    if (name == "a link") {
+    if (name == "cut in half") {
+      ASSERT_TRUE(WriteBytes(copy, bytes.substr(0, bytes.size() / 2)));
+    } else if (name == "text") {
+      ASSERT_TRUE(WriteBytes(copy, std::string(4096, 'x')));
+    } else if (name == "a link") {
       ASSERT_TRUE(WriteBytes(outside, bytes));
       ASSERT_EQ(std::remove(copy), 0);
       ASSERT_EQ(symlink(outside, copy), 0);
-    }
-    if (name == "another unit's download")
+    } else {
       ASSERT_EQ(SqliteQuery(copy.str(), "UPDATE Definition SET Item3 = '1-00000000000000aa' WHERE ZELRecno = -10; "
                                         "UPDATE Scouts SET Name = 'Walker, Daniel';"),
                 "");
+    }
     ChangeOnDesktop();
     const auto before = DataFiles();
     const std::string handheldFile = ReadBytes(side);
