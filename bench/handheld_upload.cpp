@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "bench/unit_sample/sample_folder.h"
 #include "library/foundation/date8.h"
 #include "library/foundation/formatters.h"
 #include "library/foundation/globals.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/whole_file.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload.h"
@@ -52,8 +55,17 @@ double CpuSeconds() {
 
 bool Download() { return WriteHandheldDatabase(false); }
 
+// What the handheld holds: the first download. Each Sync's own download is
+// written over it and the handheld's sync puts it back (the desktop's own
+// file read back would be no sync).
+std::string& Held() {
+  static std::string held;
+  return held;
+}
+
 // The upload, with the loading window of the reopened set let run.
 bool Upload() {
+  if (!WriteFileAtomically(HandheldDatabasePath(), Held().data(), Held().size())) return false;
   ExpectDialog(CStartupDlg::IDD, [](CHeadlessUser& user) { user.Wait(500); });
   ReadHandheldDatabase(false);
   return PendingDialogScripts() == 0;
@@ -62,6 +74,7 @@ bool Upload() {
 void BM_UploadOverDownload(benchmark::State& state) {
   Unit();
   Download();  // the first read of each advancement record may store dates it derives
+  if (!ReadWholeFile(HandheldDatabasePath(), Held(), size_t{1} << 30)) state.SkipWithError("no download");
   double best[2] = {1e9, 1e9};
   for (auto _ : state) {
     for (int which = 0; which < 2; ++which) {

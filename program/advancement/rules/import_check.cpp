@@ -151,7 +151,7 @@ void AddImportError(ImportErrorList& list, bool* scoutListed, int scout, int slo
   date[0] = 0;
 }
 
-bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]) {
+bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS], bool tell) {
   ImportErrorList list;
   bool newEagles = false;
   for (int p = 1; p <= ScoutIndex.Listed(); ++p) {
@@ -170,6 +170,6 @@ bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]) {
   }
   if (newEagles) EagleHonorRoll.Write();
   if (!list.Close()) list.writeFailed = true;
-  if (list.erased) ReportImportErrors(list);
+  if (list.erased && tell) ReportImportErrors(list);
   return !list.erased;
 }

@@ -22,8 +22,8 @@ struct ImportErrorList {
 
 // previousHighest: per scout record the highest completed slot (0-30) before
 // the transfer. True when no date was erased; otherwise the user is told and
-// the list is opened.
-bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS]);
+// the list is opened (without tell, a caller that tells in its own words).
+bool CheckImportedAdvancement(const int previousHighest[SCOUT_SLOTS], bool tell = true);
 // Lists the date of the slot's entry under the scout's name and erases it in
 // Advancement (also when the line cannot be written). kind names the date
 // ("Board of Review").

@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "program/advancement/rules/rank_slots.h"
+#include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_values.h"
 #include "program/records/activity.h"
@@ -540,15 +541,6 @@ CString HandheldMemberName(const FULL_NAME& name) {
   return text;
 }
 
-void KeepHandheldCopy() {
-  const CString kept = HandheldSentCopyPath();
-  // Without a copy the next upload merges as it did before copies were
-  // kept; an older copy would count the desktop's later changes as the
-  // handheld's.
-  CDaoDatabase db;
-  if (!db.Open(HandheldDatabasePath(), false, true) || !db.SaveCopy(kept)) std::remove(kept);
-}
-
 CString HandheldTrainingEntry(const CTrainingNames& courses, int course) {
   return courses.Of(Text(AdultData.TrainingCode[course])) + HandheldShortDate(AdultData.TrainingDate[course]);
 }
@@ -584,7 +576,7 @@ void WriteRequirementRow(CDaoRecordset& rows, int key, const char (*shortTexts)[
   rows.Update();
 }
 
-void WriteDefinitionRows(CDaoRecordset& rows) {
+void WriteDefinitionRows(CDaoRecordset& rows, const CString& mark) {
   BeginRow(rows, -1);
   for (int n = 0; n <= UNIT_PATROLS; ++n) rows.SetFieldValue(Name("Item%d", n + 1), Text(UnitInfo.PatrolName[n]));
   rows.SetFieldValue("Item40", HandheldFormatVersion);
@@ -607,6 +599,7 @@ void WriteDefinitionRows(CDaoRecordset& rows) {
   synced.Format("Last sync date is %s", GetTodaysDate(true).GetString());
   rows.SetFieldValue("Item1", synced);
   rows.SetFieldValue("Item2", UnitInfo.UnitLevel == 1 ? "Squad" : "Patrol");
+  WriteHandheldMark(rows, mark);
   rows.Update();
 
   // Ranks 1-7 and the palm (keys 0-7). The long texts of Star, Life and Eagle
@@ -705,15 +698,20 @@ bool WriteHandheldDatabase(bool erase) {
     return false;
   }
   CWaitCursor wait;
+  const CString mark = NewHandheldMark();
   CDaoDatabase db;
   db.Create(path);
   CreateHandheldSchema(db);
   {
     CDaoRecordset definitions(&db);
     definitions.Open(dbOpenTable, "Definition");
-    WriteDefinitionRows(definitions);
+    WriteDefinitionRows(definitions, mark);
   }
   if (!erase && !WriteMembers(db)) return false;
   db.Close();
-  return HandheldDatabaseOk(db);
+  if (!HandheldDatabaseOk(db)) return false;
+  // Kept before the handheld's sync can touch the file. Without it a Sync of
+  // this download asks before it merges.
+  KeepDownloadCopy(mark);
+  return true;
 }

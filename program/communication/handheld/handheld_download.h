@@ -12,18 +12,14 @@ extern const char* const HandheldFormatVersion;
 
 // Deletes "handheld.qv4" and builds it again: the schema and the "Definition"
 // rows, and unless erase is set the members, their advancement and the
-// activities within today plus or minus HandheldDays days. False when the old
+// activities within today plus or minus HandheldDays days; the download gets
+// a new mark and its copy is kept (handheld_copies.h). False when the old
 // file cannot be removed (the user is told) or a record cannot be read (the
 // record accessor tells); an engine error is told once.
 bool WriteHandheldDatabase(bool erase);
 
 // A member's "Name" field: last name, comma, the name he is called by.
 CString HandheldMemberName(const FULL_NAME& name);
-
-// Keeps a copy of the handheld database as the handheld now holds it (a
-// download it was given, or what a whole upload read back), the upload's
-// measure of what the handheld changed; without one, none is kept.
-void KeepHandheldCopy();
 
 // The rank slot of the palm the scout held in Advancement works on: one past
 // his highest completed slot, at least the first palm (8). 31 for a scout who
@@ -36,7 +32,8 @@ CString HandheldTrainingEntry(const CTrainingNames& courses, int course);
 CString HandheldTrainingList(const CTrainingNames& courses);
 
 // The writers, each adding its rows to a recordset opened on its table.
-void WriteDefinitionRows(CDaoRecordset& rows);
+// mark: the download's mark, in row -10; none when empty.
+void WriteDefinitionRows(CDaoRecordset& rows, const CString& mark = CString());
 void WriteRequirementRow(CDaoRecordset& rows, int key, const char (*shortTexts)[40], const char (*longTexts)[600],
                          int count);
 void WriteMeritBadgeCatalogue(CDaoRecordset& rows);

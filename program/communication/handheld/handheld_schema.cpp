@@ -232,8 +232,6 @@ CString HandheldFolder() { return JoinPath(FileDir[0], "QV-Hikora"); }
 
 CString HandheldDatabasePath() { return JoinPath(HandheldFolder(), CString("handheld") + FileExt[1]); }
 
-CString HandheldSentCopyPath() { return HandheldDatabasePath() + ".sent"; }
-
 void AddHandheldField(CDaoTableDef& table, const char* field, bool text, int width) {
   CDaoFieldInfo info;
   info.m_strName = field;

@@ -18,8 +18,6 @@ inline constexpr DATE_RUN kSeaScoutRuns[] = {{"Apprentice", 10}, {"Ordinary", 19
 // "QV-Hikora" in the program folder, and the database file in it.
 CString HandheldFolder();
 CString HandheldDatabasePath();
-// Beside it, "handheld.qv4.sent": the database as the handheld last held it.
-CString HandheldSentCopyPath();
 
 // Makes the eighteen tables, each with its key, index and fields in order, on
 // an open, empty database. An engine error is kept in the database.

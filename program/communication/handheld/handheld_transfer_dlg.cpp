@@ -181,9 +181,6 @@ void CHikoraTransferDlg::RunHandheldTransfer(bool sync, bool erase) {
   }
   CHikoraSyncDlg waiting(m_Type, HandheldFolder(), this);
   if (waiting.DoModal() != IDOK) return;
-  // The handheld now holds what was written; a sync's read-back keeps its
-  // own copy once it has merged all of it.
-  if (!sync) KeepHandheldCopy();
   if (erase) {
     Success("Handheld data successfully removed", "Info", 75);
     return;

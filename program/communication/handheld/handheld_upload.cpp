@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "program/advancement/rules/import_check.h"
 #include "program/advancement/rules/rank_slots.h"
 #include "program/advancement/rules/derived_dates.h"
+#include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_download.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_upload_rows.h"
@@ -600,24 +604,6 @@ void TakeUploadSnapshot(CDaoDatabase& db) {
 
 namespace {
 
-// A table whose rows each name their member: which member, and his name as
-// the download writes it (empty when the record cannot be read).
-struct MEMBER_TABLE {
-  const char* table;
-  const char* kind;
-  int (*count)();
-  CString (*name)(int key);
-};
-
-const MEMBER_TABLE kMemberTables[] = {
-    {"Scouts", "scout", [] { return RecordsOnFile(ScoutData.Catalogue); },
-     [](int key) { return ScoutData.Read(key) ? HandheldMemberName(ScoutData.Name) : CString(); }},
-    {"Adults", "adult", [] { return RecordsOnFile(AdultData.Catalogue); },
-     [](int key) { return AdultData.Read(key) ? HandheldMemberName(AdultData.Name) : CString(); }},
-    {"MBC", "merit badge counselor", [] { return RecordsOnFile(MBCData.Catalogue); },
-     [](int key) { return MBCData.Read(key) ? HandheldMemberName(MBCData.Name) : CString(); }},
-};
-
 // The rows of the tables, each with the fields named, as texts; rows of the
 // negative keys (the desktop's lists) left out.
 HANDHELD_ROWS ReadHandheldRows(CDaoDatabase& db, const std::vector<DaoTableFields>& tables) {
@@ -636,48 +622,175 @@ HANDHELD_ROWS ReadHandheldRows(CDaoDatabase& db, const std::vector<DaoTableField
   return read;
 }
 
-// The first row whose "Name" is not its member's in this unit: the
-// handheld's words for the member, then the message; empty when each row is
-// its member's own. Keys past the records are the mergers' to pass over.
-CString ForeignMember(const HANDHELD_ROWS& rows) {
+// A table whose rows each name their member: which member, and the fields of
+// his row that tell him from another ("Name" first) as the download writes
+// them from his record now (empty when the record cannot be read).
+struct MEMBER_TABLE {
+  const char* table;
+  const char* kind;
+  const char* title;
+  int (*count)();
+  HANDHELD_ROW (*now)(int key);
+  bool (*listed)(int key);
+  std::set<int> PASSED_KEYS::*passed;
+};
+
+const MEMBER_TABLE kMemberTables[] = {
+    {"Scouts", "scout", "Scout", [] { return RecordsOnFile(ScoutData.Catalogue); },
+     [](int key) {
+       if (!ScoutData.Read(key)) return HANDHELD_ROW();
+       return HANDHELD_ROW{{"Name", HandheldMemberName(ScoutData.Name)},
+                           {"DOB", HandheldShortDate(GetScoutDOB(nullptr, true))},
+                           {"ParentRecno", CString(std::to_string(ScoutData.FamilyRecord))}};
+     },
+     [](int key) { return ScoutIndex.GetIndex(key) > 0; }, &PASSED_KEYS::scouts},
+    {"Adults", "adult", "Adult", [] { return RecordsOnFile(AdultData.Catalogue); },
+     [](int key) {
+       if (!AdultData.Read(key)) return HANDHELD_ROW();
+       return HANDHELD_ROW{{"Name", HandheldMemberName(AdultData.Name)},
+                           {"DOB", HandheldShortDate(GetAdultDOB(nullptr, true))}};
+     },
+     [](int key) { return AdultIndex.GetIndex(key) > 0; }, &PASSED_KEYS::adults},
+    {"MBC", "merit badge counselor", "Merit badge counselor", [] { return RecordsOnFile(MBCData.Catalogue); },
+     [](int key) {
+       if (!MBCData.Read(key)) return HANDHELD_ROW();
+       return HANDHELD_ROW{{"Name", HandheldMemberName(MBCData.Name)}};
+     },
+     [](int key) { return MBCIndex.GetIndex(key) > 0; }, &PASSED_KEYS::counselors},
+};
+
+// The tables keyed by what each set of passed keys holds.
+const std::pair<const char*, std::set<int> PASSED_KEYS::*> kPassedTables[] = {
+    {"Scouts", &PASSED_KEYS::scouts},         {"MeritBadges", &PASSED_KEYS::scouts},
+    {"PartialMB", &PASSED_KEYS::scouts},      {"Advancement", &PASSED_KEYS::scouts},
+    {"Varsity", &PASSED_KEYS::scouts},        {"Venture", &PASSED_KEYS::scouts},
+    {"SeaScout", &PASSED_KEYS::scouts},       {"ScoutAwards", &PASSED_KEYS::scouts},
+    {"Parents", &PASSED_KEYS::families},      {"Adults", &PASSED_KEYS::adults},
+    {"AdultAwards", &PASSED_KEYS::adults},    {"AdultTraining", &PASSED_KEYS::adults},
+    {"MBC", &PASSED_KEYS::counselors},        {"Activities", &PASSED_KEYS::activities},
+    {"ScoutAttend", &PASSED_KEYS::activities}, {"AdultAttend", &PASSED_KEYS::activities},
+};
+
+CString Field(const HANDHELD_ROW& row, const char* field) {
+  const auto found = row.find(field);
+  return found == row.end() ? CString() : found->second;
+}
+
+const HANDHELD_ROW* RowOf(const HANDHELD_ROWS& rows, const char* table, int key) {
+  const auto found = rows.find(table);
+  if (found == rows.end()) return nullptr;
+  const auto row = found->second.find(key);
+  return row == found->second.end() ? nullptr : &row->second;
+}
+
+// "Last, Called" as its two names.
+std::pair<std::string, std::string> NameParts(const CString& name) {
+  const std::string& text = name.str();
+  const size_t comma = text.find(", ");
+  if (comma == std::string::npos) return {text, std::string()};
+  return {text.substr(0, comma), text.substr(comma + 2)};
+}
+
+// Whether the member the copy's row was written for still holds his place
+// under another name: one of his two names as it was, and every other field
+// that tells members apart (birth date, family) as it was.
+bool RenamedSince(const HANDHELD_ROW& sent, const HANDHELD_ROW& now) {
+  for (const auto& [field, value] : now)
+    if (field != "Name" && Field(sent, field.c_str()) != value) return false;
+  const auto was = NameParts(Field(sent, "Name")), is = NameParts(Field(now, "Name"));
+  return was.first == is.first || was.second == is.second;
+}
+
+// What the rows' names say against the records and the kept copy: the
+// words for the first row that is no member of this unit (the whole file is
+// then refused), else the rows passed over, with a line naming each.
+struct MEMBER_CHECK {
+  CString foreign;
+  PASSED_KEYS passed;
+  std::vector<CString> named;
+};
+
+// A row is its member's when its "Name" is the record's, or when it is the
+// name the copy holds for the key and he still holds his place (renamed
+// since). A row of a member deleted since, or whose place another took, is
+// passed over. Keys past the records are the mergers' to pass over.
+MEMBER_CHECK CheckMembers(const HANDHELD_ROWS& rows, const HANDHELD_ROWS* sent) {
+  MEMBER_CHECK check;
   for (const MEMBER_TABLE& members : kMemberTables) {
     const auto table = rows.find(members.table);
     if (table == rows.end()) continue;
     const int count = members.count();
     for (const auto& [key, row] : table->second) {
       if (key >= count) continue;
-      const auto field = row.find("Name");
-      const CString written = field == row.end() ? CString() : field->second;
-      const CString own = members.name(key);
+      const CString written = Field(row, "Name");
+      const HANDHELD_ROW now = members.now(key);
+      const CString own = Field(now, "Name");
       if (written == own) continue;
-      CString text;
+      const HANDHELD_ROW* given = sent ? RowOf(*sent, members.table, key) : nullptr;
+      if (given && Field(*given, "Name") == written) {
+        const bool there = members.listed(key) && own != ", " && !own.IsEmpty();
+        if (there && RenamedSince(*given, now)) continue;
+        (check.passed.*members.passed).insert(key);
+        check.named.push_back(CString(members.title) + " \"" + written + "\"");
+        continue;
+      }
       if (own == ", " || own.IsEmpty())
-        text.Format("its %s \"%s\" is no %s of this unit", members.kind, written.GetString(), members.kind);
+        check.foreign.Format("its %s \"%s\" is no %s of this unit", members.kind, written.GetString(), members.kind);
       else
-        text.Format("its %s \"%s\" is \"%s\" in this unit", members.kind, written.GetString(), own.GetString());
-      return text;
+        check.foreign.Format("its %s \"%s\" is \"%s\" in this unit", members.kind, written.GetString(),
+                             own.GetString());
+      return check;
     }
   }
-  return CString();
+  // A family goes with its scouts: passed over when each scout row naming it is.
+  const auto scouts = rows.find("Scouts");
+  if (scouts == rows.end() || check.passed.scouts.empty()) return check;
+  std::map<CString, bool> families;
+  for (const auto& [key, row] : scouts->second) {
+    const bool passed = check.passed.scouts.count(key) > 0;
+    const auto [place, added] = families.emplace(Field(row, "ParentRecno"), passed);
+    if (!added) place->second = place->second && passed;
+  }
+  for (const auto& [family, passed] : families)
+    if (passed && !family.IsEmpty()) check.passed.families.insert(std::atoi(family));
+  return check;
 }
 
-// The names of the handheld's member tables, which the check above reads.
+// Activities whose place now holds another than the copy shows (its type and
+// date as the download wrote them), or none: passed over with their
+// attendance, each named.
+void CheckActivities(CDaoDatabase& db, const HANDHELD_ROWS& sent, MEMBER_CHECK& check) {
+  if (!Activity.Read()) return;
+  for (int slot : TableKeys(db, "Activities", ACTIVITY_SLOTS)) {
+    const HANDHELD_ROW* given = RowOf(sent, "Activities", slot);
+    if (!given) continue;
+    const CString type = Field(*given, "Type"), date = Field(*given, "Date");
+    if (Activity.GetIndex(slot) > 0 && FieldText(Activity.Type[slot]) == type &&
+        HandheldShortDate(Activity.Date[slot]) == date)
+      continue;
+    check.passed.activities.insert(slot);
+    check.named.push_back("Activity \"" + type + "\" of " + date);
+  }
+}
+
+// The fields of the handheld's member tables the check above reads.
 std::vector<DaoTableFields> MemberNameFields() {
   std::vector<DaoTableFields> tables;
   for (const MEMBER_TABLE& members : kMemberTables) tables.push_back({members.table, {"Name"}});
+  tables.front().fields.push_back("ParentRecno");
   return tables;
 }
 
-// The kept copy of what the handheld was given, when there is one that this
-// unit's download wrote; none otherwise, and the upload takes each field the
-// handheld holds as it always did.
-HANDHELD_ROWS ReadSentCopy() {
-  const CString path = HandheldSentCopyPath();
-  if (!FileExists(path)) return {};
+// The kept copy of the download whose mark the handheld's file carries,
+// read whole; none when it is not that download's (its own mark another), is
+// no plain file or cannot be read. The copy kept before downloads were
+// marked, for a file without a mark, counts only while each of its rows is
+// its member's.
+std::optional<HANDHELD_ROWS> ReadSentCopy(const CString& mark) {
   CDaoDatabase kept;
-  if (!kept.Open(path, false, true)) return {};
+  if (!OpenHandheldCopy(mark, kept) || HandheldFileMark(kept) != mark) return std::nullopt;
   HANDHELD_ROWS rows = ReadHandheldRows(kept, HandheldUploadTables());
-  if (kept.Failed() || !ForeignMember(rows).IsEmpty()) return {};
+  if (kept.Failed() || (mark.IsEmpty() && !CheckMembers(rows, nullptr).foreign.IsEmpty())) return std::nullopt;
   return rows;
 }
 
@@ -751,6 +864,9 @@ void TellUnsavedUpload(const CUploadFailures& failures, const CString& stopped) 
     text += ".";
   }
   if (!stopped.IsEmpty()) text += "\n\nNot loaded: " + stopped + ".";
+  if (UploadState().datesTakenBack)
+    text += "\n\nRank dates from your handheld that the advancement rules do not allow were taken back; they are "
+            "listed in \"" + ImportErrorsPath() + "\".";
   text += "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they "
           "are not overwritten.";
   Error(text, "Handheld Database");
@@ -769,7 +885,9 @@ bool FinishUpload(const CUploadFailures& failures, bool merged) {
     RecalcScoutActivityTotals(state.touched);
   bool result = false;
   if (state.advancementRows || !state.touched.empty()) ScoutIndex.Write();
-  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest)) {
+  // An upload that could not save all it merged tells only its failure.
+  if (state.advancementRows && !CheckImportedAdvancement(state.previousHighest, saved())) {
+    state.datesTakenBack = !saved();
     if (saved())
       Message("One or more of your scouts appear to have been improperly promoted in your handheld. These records "
               "have been updated and will be transferred to your handheld the next time you synchronize your data.",
@@ -793,12 +911,36 @@ bool FinishUpload(const CUploadFailures& failures, bool merged) {
   return result;
 }
 
+const char kNothingSent[] =
+    "Nothing was loaded from your handheld: it did not send its data. The file still holds only what Quorvane "
+    "wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync again.";
+
+const char kNoCopyQuestion[] =
+    "Quorvane has no copy of the download your handheld holds, so it cannot tell which values your handheld "
+    "changed. Changes made on this computer since that download may be overwritten by the handheld's older "
+    "values.\n\nDo you want to load your handheld's data anyway?";
+
+// The one box of the rows passed over, each of them named.
+void TellPassedOver(const std::vector<CString>& named) {
+  CString text = "Your handheld's changes to the following were not loaded: since the download each was deleted on "
+                 "this computer, or another took its place.\n";
+  for (const CString& line : named) text += "\n" + line;
+  Message(text, "Handheld Database");
+}
+
 bool EveryUploadRight() {
   return std::all_of(std::begin(kMergers), std::end(kMergers),
                      [](const MERGER& merger) { return HasUploadRight(merger.area); });
 }
 
 }  // namespace
+
+bool PassedOver(const char* table, int key) {
+  if (UploadState().passed.Empty()) return false;
+  for (const auto& [name, passed] : kPassedTables)
+    if (DaoNameEqual()(name, table)) return (UploadState().passed.*passed).count(key) > 0;
+  return false;
+}
 
 bool ReadHandheldDatabase(bool showMessages) {
   const CString path = HandheldDatabasePath();
@@ -832,18 +974,33 @@ bool ReadHandheldDatabase(bool showMessages) {
     if (showMessages) TellUploadRefusal(db);
     return false;
   }
-  // Rows are merged by key: a file another unit's download wrote, or one
-  // written before a member left or was renamed, would put its members'
-  // values on whoever holds those keys here.
-  const CString foreign = ForeignMember(ReadHandheldRows(db, MemberNameFields()));
-  if (!foreign.IsEmpty()) {
+  // Measured against the download the handheld holds: the copy of the mark
+  // its file carries. The desktop's own file read back (the handheld's sync
+  // brought nothing) is no sync: a merge of it would count that download as
+  // the handheld's.
+  const CString mark = HandheldFileMark(db);
+  std::optional<HANDHELD_ROWS> sent = ReadSentCopy(mark);
+  if (sent && !mark.IsEmpty() && IsNewestHandheldMark(mark) &&
+      ReadHandheldRows(db, HandheldUploadTables()) == *sent) {
+    if (showMessages) Message(kNothingSent, "Handheld Database");
+    return false;
+  }
+  // Rows are merged by key: a file another unit's download wrote, or an
+  // older one, would put its members' values on whoever holds those keys
+  // here; a member deleted since, or one added in his place, gets none.
+  MEMBER_CHECK check = CheckMembers(ReadHandheldRows(db, MemberNameFields()), sent ? &*sent : nullptr);
+  if (!check.foreign.IsEmpty()) {
     if (showMessages)
-      Error("Nothing was loaded from your handheld: " + foreign +
+      Error("Nothing was loaded from your handheld: " + check.foreign +
                 ". The file seems to come from another unit's download or from an older one.",
             "Handheld Database");
     return false;
   }
-  UploadState().sent = ReadSentCopy();
+  // Without messages nobody is asked: the file merges as without copies.
+  if (!sent && showMessages && !YesNo(kNoCopyQuestion, "Handheld Database", false)) return false;
+  if (sent) CheckActivities(db, *sent, check);
+  UploadState().passed = std::move(check.passed);
+  if (sent) UploadState().sent = std::move(*sent);
   TakeUploadSnapshot(db);
   CUploadFailures failures;
   const CString stopped = RunMergers(db);
@@ -864,10 +1021,11 @@ bool ReadHandheldDatabase(bool showMessages) {
   const bool changed = FinishUpload(failures, !engineFailed && stopped.IsEmpty());
   const bool whole = !engineFailed && stopped.IsEmpty() && !failures.Failed();
   if (!engineFailed && !whole) TellUnsavedUpload(failures, stopped);
+  if (whole && showMessages && !check.named.empty()) TellPassedOver(check.named);
   // The copies of the records before the upload are not needed any more.
   UploadState() = UPLOAD_STATE();
   // What an area without its right left unmerged is still news at the next
   // sync.
-  if (whole && EveryUploadRight()) KeepHandheldCopy();
+  if (whole && EveryUploadRight()) KeepReadBackCopy(mark);
   return changed && whole;
 }

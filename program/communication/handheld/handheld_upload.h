@@ -4,7 +4,10 @@
 
 // Reads "handheld.qv4" back and merges it; true when the advancement rules
 // changed advancement records or found improper promotions (the user has
-// been told, and a new download is then worth offering).
+// been told, and a new download is then worth offering). Measured against
+// the kept copy of the download the file carries the mark of
+// (handheld_copies.h); without a usable copy the user is asked first, and
+// without showMessages it merges as without copies.
 bool ReadHandheldDatabase(bool showMessages);
 
 class CDaoDatabase;

@@ -118,7 +118,8 @@ bool TakeMarkers(CDaoRecordset& rows, const Index& index, const std::vector<bool
 
 std::vector<bool> Marked(CDaoDatabase& db, const char* table, int count) {
   std::vector<bool> marked(static_cast<size_t>(count));
-  for (int key : TableKeys(db, table, count)) marked[static_cast<size_t>(key)] = true;
+  for (int key : TableKeys(db, table, count))
+    if (!PassedOver(table, key)) marked[static_cast<size_t>(key)] = true;
   return marked;
 }
 

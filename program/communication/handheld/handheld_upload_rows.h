@@ -2,6 +2,7 @@
 // as they stood before it, and the walk over a table's rows.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -36,6 +37,16 @@ struct UPLOAD_SNAPSHOT {
 using HANDHELD_ROW = std::unordered_map<std::string, CString, DaoNameHash, DaoNameEqual>;
 using HANDHELD_ROWS = std::unordered_map<std::string, std::map<int, HANDHELD_ROW>, DaoNameHash, DaoNameEqual>;
 
+// Keys whose rows are passed over whole, in every table keyed by them:
+// their member or activity was deleted since the download, or another took
+// its place.
+struct PASSED_KEYS {
+  std::set<int> scouts, families, adults, counselors, activities;
+  bool Empty() const {
+    return scouts.empty() && families.empty() && adults.empty() && counselors.empty() && activities.empty();
+  }
+};
+
 // What one upload has found so far.
 struct UPLOAD_STATE {
   // Rows whose key names no record (the desktop writes none such).
@@ -52,11 +63,15 @@ struct UPLOAD_STATE {
   std::vector<int> touched;
   // An activity or its attendance changed.
   bool activitiesChanged = false;
+  // The rank check took back dates of an upload that could not save all it
+  // merged: told in the upload's one failure box.
+  bool datesTakenBack = false;
   UPLOAD_SNAPSHOT snapshot;
   // The kept copy of what the handheld was given (none when there is no
   // copy), and its row of the row being merged.
   HANDHELD_ROWS sent;
   const HANDHELD_ROW* sentRow = nullptr;
+  PASSED_KEYS passed;
 };
 
 UPLOAD_STATE& UploadState();
@@ -81,6 +96,10 @@ const T* Snapshot(const std::map<int, T>& records, int key) {
 // The kept copy's row of the table with the key, null when it has none.
 const HANDHELD_ROW* SentRow(const char* table, int key);
 
+// Whether the table's row with the key is passed over: what it belongs to
+// is no longer what the download gave the handheld.
+bool PassedOver(const char* table, int key);
+
 // Visits the rows of a table whose keys name one of count records and hands
 // each key to merge until it returns false. Rows of the negative keys are the
 // desktop's own lists; keys past the records (count: RecordsOnFile of the
@@ -100,6 +119,7 @@ bool ForEachRow(CDaoDatabase& db, const char* table, int count, Merge merge) {
       ++UploadState().skippedRows;
       continue;
     }
+    if (PassedOver(table, key)) continue;
     UploadState().sentRow = SentRow(table, key);
     const bool merged = merge(rows, key);
     UploadState().sentRow = nullptr;

@@ -3,6 +3,7 @@
 // past his last palm, one holding every Eagle-required badge, adults,
 // counselors and activities around the transfer window's edges.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -268,8 +269,13 @@ class HandheldDownload : public HandheldTest {
         std::istringstream parts(row);
         std::string value;
         while (std::getline(parts, value, '|')) values.push_back(value);
-        for (size_t f = 0; f < fields.size() && f + 1 < values.size(); ++f)
-          if (values[f + 1] != "NULL") dump += std::string(table) + "[" + values[0] + "]." + fields[f] + " = " + values[f + 1] + "\n";
+        for (size_t f = 0; f < fields.size() && f + 1 < values.size(); ++f) {
+          if (values[f + 1] == "NULL") continue;
+          // Each download's mark is its own: named, not written out.
+          const bool mark = std::string(table) == "Definition" && values[0] == "-10" && fields[f] == "Item3";
+          dump += std::string(table) + "[" + values[0] + "]." + fields[f] + " = " +
+                  (mark ? std::string("(the download's mark)") : values[f + 1]) + "\n";
+        }
       }
     }
     return dump;
@@ -349,6 +355,28 @@ TEST_F(HandheldDownload, ProtectedFieldsGoEmpty) {
   EXPECT_EQ(SqliteQuery(HandheldDatabasePath().str(), "SELECT quote(DOB), quote(Other) FROM Scouts WHERE ZELRecno = 2"),
             "''|''\n");
   EXPECT_EQ(SqliteQuery(HandheldDatabasePath().str(), "SELECT quote(DOB) FROM Adults WHERE ZELRecno = 0"), "''\n");
+}
+
+// Every download carries a mark of its own, a number one past the last and
+// random digits, and its copy is kept as written, private; only the newest
+// eight copies stay.
+TEST_F(HandheldDownload, EachDownloadIsMarkedAndKeptAsWritten) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  std::vector<std::string> marks;
+  for (int n = 1; n <= 10; ++n) {
+    ASSERT_TRUE(WriteHandheldDatabase(true));
+    const std::string mark = MarkOf(HandheldDatabasePath()).str();
+    ASSERT_EQ(mark.rfind(std::to_string(n) + "-", 0), 0u) << mark;
+    EXPECT_EQ(mark.size(), std::to_string(n).size() + 17);
+    for (const std::string& earlier : marks) EXPECT_NE(mark.substr(mark.find('-')), earlier.substr(earlier.find('-')));
+    marks.push_back(mark);
+    EXPECT_TRUE(ReadBytes(CopyOf(HandheldDatabasePath())) == ReadBytes(HandheldDatabasePath()));
+    struct stat kept {};
+    ASSERT_EQ(stat(CopyOf(HandheldDatabasePath()), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 0777, 0600u);
+  }
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(FileExists(HandheldCopyPath(marks[n - 1].c_str())), n > 2) << n;
+  EXPECT_TRUE(FileExists(Handheld("handheld.qv4.010.sent")));
 }
 
 // A file that cannot be removed stops the build with the note; the file stays.

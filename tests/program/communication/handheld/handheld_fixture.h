@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/process.h"
 #include "program/advancement/rules/rank_slots.h"
+#include "program/communication/handheld/handheld_copies.h"
 #include "program/communication/handheld/handheld_schema.h"
 #include "program/communication/handheld/handheld_sync_dlg.h"
 #include "program/communication/handheld/handheld_transfer_dlg.h"
@@ -47,6 +48,13 @@ class HandheldTest : public AdultsTest {
   }
 
   static CString Handheld(const char* file) { return JoinPath(HandheldFolder(), file); }
+
+  // The mark a handheld database carries, and the kept copy of its download.
+  static CString MarkOf(const CString& file) {
+    CDaoDatabase db;
+    return db.Open(file, false, true) ? HandheldFileMark(db) : CString();
+  }
+  static CString CopyOf(const CString& file) { return HandheldCopyPath(MarkOf(file)); }
 
   // Runs the transfer dialog with the script; it closes with Close afterwards.
   static void RunDialog(const DialogScript& script) {

@@ -4,13 +4,16 @@
 // each through the Sync window as the leader meets them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "program/advancement/rules/import_check.h"
 #include "program/records/advancement_definitions.h"
 #include "tests/program/communication/handheld/upload_fixture.h"
 #include "tests/support/small_disk.h"
@@ -25,6 +28,18 @@ const char kUnsavedStart[] = "Handheld Database: Not everything from your handhe
 const char kUnsavedEnd[] =
     "\n\nYour handheld keeps its changes: mend this and sync again. No download is offered now, so that they are not "
     "overwritten.";
+
+const char kNoCopyQuestion[] =
+    "Handheld Database: Quorvane has no copy of the download your handheld holds, so it cannot tell which values "
+    "your handheld changed. Changes made on this computer since that download may be overwritten by the handheld's "
+    "older values.\n\nDo you want to load your handheld's data anyway?";
+const char kNothingSent[] =
+    "Handheld Database: Nothing was loaded from your handheld: it did not send its data. The file still holds only "
+    "what Quorvane wrote for it, and your handheld keeps its changes. Let the handheld's own sync finish, then sync "
+    "again.";
+const char kPassedOver[] =
+    "Handheld Database: Your handheld's changes to the following were not loaded: since the download each was "
+    "deleted on this computer, or another took its place.\n";
 
 std::string Foreign(const std::string& member) {
   return "Handheld Database: Nothing was loaded from your handheld: " + member +
@@ -72,10 +87,10 @@ class HandheldOwnChanges : public HandheldUpload {
       ExpectPalmWait();
       user.Click(T::IDC_DOWNLOAD);
     });
-    ASSERT_EQ(Content(HandheldSentCopyPath()), Content(HandheldDatabasePath()));
+    ASSERT_EQ(Content(CopyOf(HandheldDatabasePath())), Content(HandheldDatabasePath()));
     // Members' medical data: private, as the database is.
     struct stat kept {};
-    ASSERT_EQ(stat(HandheldSentCopyPath(), &kept), 0);
+    ASSERT_EQ(stat(CopyOf(HandheldDatabasePath()), &kept), 0);
     EXPECT_EQ(kept.st_mode & 0777, 0600u);
     ClearMessageBoxes();
   }
@@ -88,7 +103,7 @@ class HandheldOwnChanges : public HandheldUpload {
       SetUp();
     }
     DownloadThroughWindow();
-    return ReadBytes(HandheldSentCopyPath());
+    return ReadBytes(CopyOf(HandheldDatabasePath()));
   }
 
   // A database's tables and rows as the sqlite3 shell dumps them.
@@ -219,18 +234,30 @@ TEST_F(HandheldOwnChanges, AnOlderDownloadBringsBackOnlyWhatTheHandheldChanged) 
   SyncThroughWindow(side, true);
   EXPECT_EQ(Records(), BothChanges());
   // What the sync read back is the measure of the next one.
-  EXPECT_EQ(Content(HandheldSentCopyPath()), Content(side));
+  EXPECT_EQ(Content(CopyOf(side)), Content(side));
   for (const std::string& box : MessageBoxLines()) EXPECT_NE(box.rfind(kDownloadOffer, 0), 0u) << box;
 }
 
-// A file kept from before copies were kept merges as it always did: the
-// handheld's value of each field it holds comes in.
-TEST_F(HandheldOwnChanges, WithoutAKeptCopyEveryFieldTheHandheldHoldsComesBack) {
+// A file written before downloads were marked, with no copy ever kept:
+// one question comes before anything merges. No merges nothing and keeps the
+// handheld's file; Yes merges as it always did: the handheld's value of each
+// field it holds comes in.
+TEST_F(HandheldOwnChanges, WithoutAKeptCopyTheLeaderIsAskedBeforeEveryFieldTheHandheldHoldsComesBack) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
+  ASSERT_EQ(std::remove(CopyOf(HandheldDatabasePath())), 0);
+  Edit("UPDATE Definition SET Item3 = NULL WHERE ZELRecno = -10");
   for (const std::string& sql : HandheldEdits(HandheldDatabasePath())) Edit(sql);
   ChangeOnDesktop();
-  ASSERT_FALSE(FileExists(HandheldSentCopyPath()));
+  const auto before = DataFiles();
+  const std::string file = ReadBytes(HandheldDatabasePath());
+  QueueMessageBoxAnswer(IDNO);
+  EXPECT_FALSE(ReadHandheldDatabase(true));
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{kNoCopyQuestion});
+  EXPECT_TRUE(DataFiles() == before);
+  EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == file);
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDYES);
   Upload();
   MERGED expected = BothChanges();
   expected.scoutEmail = "";
@@ -242,6 +269,14 @@ TEST_F(HandheldOwnChanges, WithoutAKeptCopyEveryFieldTheHandheldHoldsComesBack) 
   expected.awards = 2;
   expected.courses = 3;
   EXPECT_EQ(Records(), expected);
+  // What it read back is the measure of the next sync: no question again.
+  EXPECT_TRUE(FileExists(Handheld("handheld.qv4.sent")));
+  ClearMessageBoxes();
+  Edit("UPDATE Scouts SET Allergies = 'Dust' WHERE ZELRecno = 0");
+  Upload();
+  EXPECT_TRUE(MessageBoxLines().empty()) << testing::PrintToString(MessageBoxLines());
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_STREQ(ScoutData.Allergies, "Dust");
 }
 
 // A file whose rows name other members (another unit's download on the
@@ -252,7 +287,6 @@ TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStran
   struct CASE {
     std::vector<std::string> edits;
     std::string box;
-    bool evesRecordCleared = false;  // as a deletion on the desktop since the download leaves it
   } cases[] = {
       {{"UPDATE Scouts SET Name = 'Walker, Daniel', Doctor = 'Dr. Walker', Allergies = 'Bees' WHERE ZELRecno = 0"},
        Foreign("its scout \"Walker, Daniel\" is \"Baker, Carl\" in this unit")},
@@ -266,18 +300,11 @@ TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStran
        Foreign("its adult \"Walker, Sue\" is \"Baker, Mary\" in this unit")},
       {{"UPDATE MBC SET Name = 'Walker, Tom', Email = 'tom@walker.example'"},
        Foreign("its merit badge counselor \"Walker, Tom\" is \"Adams, Pat\" in this unit")},
-      {{"UPDATE Scouts SET Email = 'eve@young.example'"},
-       Foreign("its scout \"Young, Eve\" is no scout of this unit"),
-       true},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.box);
     const std::string sent = StartCase(&c == cases);
     const CString side = HandheldSide(c.edits);
-    if (c.evesRecordCleared) {
-      ScoutData.Reset();
-      ASSERT_TRUE(ScoutData.Write(kEagle));
-    }
     const auto before = DataFiles();
     SyncThroughWindow(side, false);
     const std::vector<std::string> boxes = MessageBoxLines();
@@ -287,7 +314,7 @@ TEST_F(HandheldOwnChanges, AFileOfAnotherUnitChangesNothingAndNamesItsFirstStran
     const auto after = DataFiles();
     for (const auto& [name, bytes] : before) EXPECT_TRUE(after.at(name) == bytes) << name << " changed";
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == ReadBytes(side));
-    EXPECT_TRUE(ReadBytes(HandheldSentCopyPath()) == sent);
+    EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
   }
 }
 
@@ -316,10 +343,16 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     // badge and offer a download.
     const std::string badge = SqliteQuery(HandheldDatabasePath().str(), "SELECT min(ZELRecno) FROM MBList");
     ASSERT_FALSE(badge.empty());
+    // On the full disk also an Eagle date the rank check takes back.
+    const CAdvancementDefinitions& d = AdvancementDefinitions();
+    const size_t eagle = static_cast<size_t>(d.RankLastReq[EAGLE_SLOT] - d.RankFirstReq[EAGLE_SLOT]);
     const CString side = HandheldSide(
         {"UPDATE Scouts SET Email = 'carl@hand.example'", "UPDATE Parents SET Parent1Phone1 = '555-9001'",
          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
-         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24")});
+         SetEntry(HandheldDatabasePath(), "MeritBadges", "BadgeList", kScout, std::stoul(badge), "05/20/24"),
+         std::string(c.name) == "a full disk" ? SetEntry(HandheldDatabasePath(), "Advancement", "Eagle", kScout, eagle,
+                                                         "05/05/24")
+                                              : std::string("SELECT 1 WHERE 0")});
     const std::string handheldFile = ReadBytes(side);
     std::unique_ptr<CReadOnlyMount> readOnly;
     std::unique_ptr<CSmallDisk> disk;
@@ -347,9 +380,17 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
     std::string expected = kUnsavedStart + Path(folder, c.file).str() + " could not be saved.\n\n" + c.cause;
     if (c.stopped[0]) expected += std::string("\n\nNot loaded: ") + c.stopped + ".";
+    // The rank check's news is part of the one box.
+    if (name == "a full disk")
+      expected += "\n\nRank dates from your handheld that the advancement rules do not allow were taken back; they "
+                  "are listed in \"" + ImportErrorsPath().str() + "\".";
     EXPECT_EQ(boxes[1], expected + kUnsavedEnd);
+    if (name == "a full disk") {
+      ASSERT_TRUE(Advancement.Read(kScout, CString(), false, true));
+      EXPECT_STREQ(Advancement.RequirementDate[d.RankLastReq[EAGLE_SLOT]], "");
+    }
     EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
-    EXPECT_TRUE(ReadBytes(HandheldSentCopyPath()) == sent);
+    EXPECT_TRUE(ReadBytes(CopyOf(side)) == sent);
     readOnly.reset();
     if (disk) {
       CopyText(FileDir[1], active);
@@ -357,6 +398,274 @@ TEST_F(HandheldOwnChanges, AMergeThatCannotSaveOffersNoDownloadAndSaysWhy) {
     }
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+// The handheld's edits of scouts, a family, an adult and a counselor.
+std::vector<std::string> FiveEdits() {
+  return {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+          "UPDATE Scouts SET Doctor = 'Dr. Hill' WHERE ZELRecno = 1",
+          "UPDATE Parents SET Parent1Phone1 = '555-9001' WHERE ZELRecno = 0",
+          "UPDATE Adults SET Email = 'pat@hand.example' WHERE ZELRecno = 0",
+          "UPDATE MBC SET Phone1 = '555-8001' WHERE ZELRecno = 0"};
+}
+
+// A member renamed on the desktop since the download (a nickname, a last
+// name corrected, an adult, a counselor) still takes the handheld's changes,
+// and keeps the desktop's new name.
+TEST_F(HandheldOwnChanges, AMemberRenamedSinceTheDownloadTakesTheHandheldsChanges) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const auto renameScout = [](const char* last, const char* nickname) {
+    ASSERT_TRUE(ScoutData.Read(kScout));
+    CopyText(ScoutData.Name.Last, last);
+    CopyText(ScoutData.Name.Nickname, nickname);
+    ASSERT_TRUE(ScoutData.Write(kScout));
+    ASSERT_EQ(ScoutIndex.Remove(ScoutIndex.GetIndex(kScout), false), kScout);
+    ASSERT_GT(ScoutIndex.Add(last, "Carl", "", "", false, -1), 0);
+    ASSERT_TRUE(ScoutIndex.Write());
+  };
+  struct CASE {
+    const char* name;
+    std::function<void()> rename;
+    std::string kept;  // the new name, as the download writes it
+  } cases[] = {
+      {"a scout's nickname", [&] { renameScout("Baker", "Chip"); }, "Baker, Chip"},
+      {"a scout's last name corrected", [&] { renameScout("Bakker", "Carl"); }, "Bakker, Carl"},
+      {"an adult's nickname",
+       [] {
+         ASSERT_TRUE(AdultData.Read(kAdult));
+         CopyText(AdultData.Name.Nickname, "Patrick");
+         ASSERT_TRUE(AdultData.Write(kAdult));
+       },
+       "Adams, Patrick"},
+      {"a counselor's last name",
+       [] {
+         ASSERT_TRUE(MBCData.Read(kCounselor));
+         CopyText(MBCData.Name.Last, "Adamson");
+         ASSERT_TRUE(MBCData.Write(kCounselor));
+         ASSERT_EQ(MBCIndex.Remove(MBCIndex.GetIndex(kCounselor), false), kCounselor);
+         ASSERT_GT(MBCIndex.Add("Adamson", "Pat", false, -1), 0);
+         ASSERT_TRUE(MBCIndex.Write());
+       },
+       "Adamson, Pat"},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase(&c == cases);
+    const CString side = HandheldSide(FiveEdits());
+    c.rename();
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 1u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind(kBackupWarning, 0), 0u);
+    ASSERT_TRUE(ScoutData.Read(kScout));
+    EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
+    const CString carl = HandheldMemberName(ScoutData.Name);
+    ASSERT_TRUE(ScoutData.Read(kEagle));
+    EXPECT_STREQ(ScoutData.Doctor, "Dr. Hill");
+    ASSERT_TRUE(ParentData.Read(kFamily));
+    EXPECT_STREQ(ParentData.Parent[0].Phone[0].Number, "555-9001");
+    ASSERT_TRUE(AdultData.Read(kAdult));
+    EXPECT_STREQ(AdultData.Email1, "pat@hand.example");
+    const CString pat = HandheldMemberName(AdultData.Name);
+    ASSERT_TRUE(MBCData.Read(kCounselor));
+    EXPECT_STREQ(MBCData.Phone[0].Number, "555-8001");
+    const CString counselor = HandheldMemberName(MBCData.Name);
+    EXPECT_TRUE(c.kept == carl.str() || c.kept == pat.str() || c.kept == counselor.str()) << c.kept;
+  }
+}
+
+// A member deleted on the desktop since the download, or whose place a new
+// member took, gets none of the handheld's values (his attendance
+// included); one box names him, and the rest merges.
+TEST_F(HandheldOwnChanges, AMemberDeletedOrReplacedSinceTheDownloadIsPassedOverAndNamed) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  // A member's record as its data file holds it.
+  const auto RecordBytes = [this](const char* file, size_t length, int record) {
+    return ReadBytes(Path(active, CString(file) + ".qv4")).substr(length * static_cast<size_t>(record), length);
+  };
+  const auto deleteEve = [] {
+    ASSERT_EQ(ScoutIndex.Remove(ScoutIndex.GetIndex(kEagle), true), kEagle);
+    ASSERT_TRUE(ScoutIndex.Write());
+    ScoutData.Reset();
+    ASSERT_TRUE(ScoutData.Write(kEagle));
+  };
+  const auto addInPlace = [] {
+    ScoutData.Reset();
+    CopyText(ScoutData.Name.First, "Ann");
+    CopyText(ScoutData.Name.Last, "Reyes");
+    ScoutData.FamilyRecord = -1;
+    ASSERT_TRUE(ScoutData.Write(kEagle));
+    ASSERT_GT(ScoutIndex.Add("Reyes", "Ann", "", "", false, kEagle), 0);
+    ASSERT_TRUE(ScoutIndex.Write());
+  };
+  struct CASE {
+    const char* name;
+    std::function<void()> change;
+    std::string named;
+    bool scout;  // the scout Eve changed, else the adult Mary
+  } cases[] = {
+      {"a scout deleted", deleteEve, "\nScout \"Young, Eve\"", true},
+      {"a scout deleted and another added in his place",
+       [&] {
+         deleteEve();
+         addInPlace();
+       },
+       "\nScout \"Young, Eve\"", true},
+      {"an adult replaced",
+       [] {
+         ASSERT_EQ(AdultIndex.Remove(AdultIndex.GetIndex(kMother), true), kMother);
+         AdultData.Reset();
+         CopyText(AdultData.Name.First, "Tom");
+         CopyText(AdultData.Name.Last, "Reyes");
+         AdultData.RelativeLink = AdultData.POCLink = AdultData.MBCLink = -1;
+         ASSERT_TRUE(AdultData.Write(kMother));
+         ASSERT_GT(AdultIndex.Add("Reyes", "Tom", "", "", false, kMother), 0);
+         ASSERT_TRUE(AdultIndex.Write());
+       },
+       "\nAdult \"Baker, Mary\"", false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase(&c == cases);
+    const CString side = HandheldSide(
+        {"UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0",
+         "UPDATE Scouts SET Doctor = 'Dr. Hill', Email = 'eve@hand.example' WHERE ZELRecno = 1",
+         "UPDATE ScoutAwards SET AwardList = 'Den ChiefY' WHERE ZELRecno = 1",
+         "UPDATE Adults SET Email = 'mary@hand.example', Allergies = 'Bees' WHERE ZELRecno = 1",
+         SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "2"),
+         SetEntry(HandheldDatabasePath(), "AdultAttend", "MarkerList", campout, kMother, "2")});
+    c.change();
+    const std::string scout = RecordBytes("ScoutData", sizeof(SCOUT_DATA), kEagle),
+                      advancement = RecordBytes("Advancement", sizeof(ADVANCEMENT), kEagle),
+                      adult = RecordBytes("AdultData", sizeof(ADULT_DATA), kMother);
+    ASSERT_TRUE(Attend.Read(campout));
+    const int eve = Attend.Value[kEagle], mary = Attend.Value[ATTEND_SCOUTS + kMother];
+    SyncThroughWindow(side, true);
+    const std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[1], kPassedOver + c.named);
+    ASSERT_TRUE(ScoutData.Read(kScout));
+    EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
+    ASSERT_TRUE(Attend.Read(campout));
+    if (c.scout) {
+      EXPECT_TRUE(RecordBytes("ScoutData", sizeof(SCOUT_DATA), kEagle) == scout);
+      EXPECT_TRUE(RecordBytes("Advancement", sizeof(ADVANCEMENT), kEagle) == advancement);
+      EXPECT_EQ(Attend.Value[kEagle], eve);
+      EXPECT_EQ(Attend.Value[ATTEND_SCOUTS + kMother], 20);
+    } else {
+      EXPECT_TRUE(RecordBytes("AdultData", sizeof(ADULT_DATA), kMother) == adult);
+      EXPECT_EQ(Attend.Value[ATTEND_SCOUTS + kMother], mary);
+      EXPECT_EQ(Attend.Value[kEagle], 20);
+    }
+  }
+}
+
+// An activity deleted on the desktop since the download, and another added
+// that takes its place, keeps what the desktop gave it: the handheld's
+// changes to the old one and its attendance are passed over and named.
+TEST_F(HandheldOwnChanges, AnActivityReplacedSinceTheDownloadKeepsItsOwnValues) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadThroughWindow();
+  const CString side = HandheldSide(
+      {"UPDATE Activities SET Location = 'Trail Beta north loop' WHERE ZELRecno = " + std::to_string(campout),
+       SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kScout, "3"),
+       SetEntry(HandheldDatabasePath(), "ScoutAttend", "MarkerList", campout, kEagle, "3"),
+       "UPDATE Scouts SET Email = 'carl@hand.example' WHERE ZELRecno = 0"});
+  ASSERT_TRUE(Activity.Read());
+  ASSERT_EQ(Activity.Remove(Activity.GetIndex(campout), true), campout);
+  const int position = Activity.Add("20240601", "7:00 PM", "Meeting");
+  ASSERT_EQ(Activity.Order[position], campout);
+  CopyText(Activity.Date[campout], "20240601");
+  CopyText(Activity.Type[campout], "Meeting");
+  CopyText(Activity.Location[campout], "Town Hall");
+  ASSERT_TRUE(Activity.Write());
+  Attend.Reset();
+  ASSERT_TRUE(Attend.Write(campout));
+  SyncThroughWindow(side, true);
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[1], kPassedOver + std::string("\nActivity \"Camping\" of 05/25/24"));
+  ASSERT_TRUE(Activity.Read());
+  EXPECT_STREQ(Activity.Location[campout], "Town Hall");
+  EXPECT_STREQ(Activity.Type[campout], "Meeting");
+  ASSERT_TRUE(Attend.Read(campout));
+  EXPECT_EQ(Attend.Value[kScout], 0);
+  EXPECT_EQ(Attend.Value[kEagle], 0);
+  ASSERT_TRUE(ScoutData.Read(kScout));
+  EXPECT_STREQ(ScoutData.Email1, "carl@hand.example");
+}
+
+// A Sync whose window is confirmed though the handheld sent nothing, and a
+// Download the handheld never took, leave the measure where it was: the
+// next real Sync takes the handheld's changes and keeps every change made
+// on the desktop since its download.
+TEST_F(HandheldOwnChanges, TransfersTheHandheldNeverTookRevertNothing) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  DownloadThroughWindow();
+  const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+  ChangeOnDesktop();
+  const auto before = DataFiles();
+  RunDialog([](CHeadlessUser& user) {
+    user.AnswerNextBox(IDYES);  // the warning
+    ExpectPalmWait();
+    user.Click(T::IDC_SYNC);
+  });
+  const std::vector<std::string> boxes = MessageBoxLines();
+  ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[1], kNothingSent);
+  EXPECT_TRUE(DataFiles() == before);
+  ClearMessageBoxes();
+  RunDialog([](CHeadlessUser& user) {
+    ExpectPalmWait();
+    user.Click(T::IDC_DOWNLOAD);
+  });
+  EXPECT_TRUE(MessageBoxLines().empty());
+  SyncThroughWindow(side, true);
+  EXPECT_EQ(Records(), BothChanges());
+}
+
+// A copy of the handheld's download that is no such copy (cut short, text,
+// a link to a file elsewhere, another unit's download): one question before
+// anything merges. No leaves every data file and the handheld's file as they
+// were; Yes merges as without a copy, and a link's file stays as it was.
+TEST_F(HandheldOwnChanges, AnUnusableCopyAsksBeforeAnythingMerges) {
+  if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
+  const CString outside = JoinPath(MakeTempFolder("handheld-outside"), "notes.db");
+  const char* const kinds[] = {"cut in half", "text", "a link", "another unit's download"};
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    StartCase(kind == kinds[0]);
+    const CString side = HandheldSide(HandheldEdits(HandheldDatabasePath()));
+    const CString copy = CopyOf(side);
+    const std::string name = kind, bytes = ReadBytes(copy);
+    if (name == "cut in half") {
+      ASSERT_TRUE(WriteBytes(copy, bytes.substr(0, bytes.size() / 2)));
+    } else if (name == "text") {
+      ASSERT_TRUE(WriteBytes(copy, std::string(4096, 'x')));
+    } else if (name == "a link") {
+      ASSERT_TRUE(WriteBytes(outside, bytes));
+      ASSERT_EQ(std::remove(copy), 0);
+      ASSERT_EQ(symlink(outside, copy), 0);
+    } else {
+      ASSERT_EQ(SqliteQuery(copy.str(), "UPDATE Definition SET Item3 = '1-00000000000000aa' WHERE ZELRecno = -10; "
+                                        "UPDATE Scouts SET Name = 'Walker, Daniel';"),
+                "");
+    }
+    ChangeOnDesktop();
+    const auto before = DataFiles();
+    const std::string handheldFile = ReadBytes(side);
+    SyncThroughWindow(side, false);
+    std::vector<std::string> boxes = MessageBoxLines();
+    ASSERT_EQ(boxes.size(), 2u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[1], kNoCopyQuestion);
+    EXPECT_TRUE(DataFiles() == before);
+    EXPECT_TRUE(ReadBytes(HandheldDatabasePath()) == handheldFile);
+    if (name != "a link") continue;
+    ClearMessageBoxes();
+    SyncThroughWindow(side, true, IDYES);
+    EXPECT_EQ(Records().scoutEmail, "");
+    EXPECT_TRUE(ReadBytes(outside) == bytes);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(HandheldUploadAdvancement, ABareDatedBadgeIsPlacedALetteredOneIsNot) {
     }
     ASSERT_TRUE(WriteHandheldDatabase(false));
     SetListField("MeritBadges", "BadgeList", kScout, kNewBadge, c.field);
+    SyncOwnDownloadOver();
     if (c.placed) QueueMessageBoxAnswer(IDOK);
     EXPECT_EQ(Upload(), c.placed);
     EXPECT_EQ(Placed(kNewBadge, "20240520"), c.placed);

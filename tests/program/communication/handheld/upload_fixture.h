@@ -237,6 +237,15 @@ class HandheldUpload : public HandheldTest {
     return ReadHandheldDatabase(true);
   }
 
+  // A Sync of the download the handheld holds: the Sync's own download is
+  // written, and the handheld's sync puts its file back in its place. A file
+  // left as the last download wrote it would be no sync at all.
+  static void SyncOwnDownloadOver() {
+    const std::string held = ReadBytes(HandheldDatabasePath());
+    ASSERT_TRUE(WriteHandheldDatabase(false));
+    ASSERT_TRUE(WriteBytes(HandheldDatabasePath(), held));
+  }
+
   // Every data file of the active folder by name.
   std::map<std::string, std::string> DataFiles() {
     std::map<std::string, std::string> files;

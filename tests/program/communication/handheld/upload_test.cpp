@@ -35,6 +35,7 @@ TEST_F(HandheldUpload, ASyncWithoutChangeLeavesEveryRecordFileAsItWas) {
             "mary.baker.at.home@longmail.example\n");
   EXPECT_EQ(SqliteQuery(db, "SELECT Amount FROM Activities WHERE Type = 'Camping'"), "100.5\n");
   EXPECT_EQ(SqliteQuery(db, "SELECT ZELRecno, quote(CurrentPalm) FROM Advancement"), "0|'Bronze Palm'\n1|NULL\n");
+  SyncOwnDownloadOver();
   const auto before = DataFiles();
   EXPECT_FALSE(Upload());
   EXPECT_TRUE(RecordedMessageBoxes().empty());
@@ -91,6 +92,7 @@ TEST_F(HandheldUpload, DateListsOfTheOlderYouthAwardsComeBack) {
     }
     ASSERT_TRUE(WriteHandheldDatabase(false));
     Edit("UPDATE Varsity SET Letter = " + Quoted(c.letter) + " WHERE ZELRecno = 0");
+    SyncOwnDownloadOver();
     EXPECT_FALSE(Upload());
     ASSERT_TRUE(Varsity.Read(kScout));
     std::vector<std::string> dates;
@@ -275,7 +277,6 @@ TEST_F(HandheldUpload, APhoneChangedOnTheHandheld) {
 TEST_F(HandheldUpload, AnAreaWithoutItsRightIsLeftAlone) {
   if (!SqliteAvailable()) GTEST_SKIP() << SqliteHint();
   ASSERT_TRUE(WriteHandheldDatabase(false));
-  KeepHandheldCopy();  // as the handheld took it
   Edit("UPDATE ScoutAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE AdultAwards SET AwardList = '' WHERE ZELRecno = 0");
   Edit("UPDATE Varsity SET Letter = '' WHERE ZELRecno = 0");
@@ -600,7 +601,7 @@ TEST_F(HandheldUpload, ADatabaseFileFarLargerThanMemoryIsReadOnlyAsFarAsItsPages
   Upload();
   EXPECT_TRUE(MessageBoxLines().empty());
   EXPECT_TRUE(ScoutAwards().empty());
-  EXPECT_LT(std::filesystem::file_size(HandheldSentCopyPath().str()), uintmax_t{16} << 20);
+  EXPECT_LT(std::filesystem::file_size(CopyOf(HandheldDatabasePath()).str()), uintmax_t{16} << 20);
   std::remove(path.c_str());
 }
 

@@ -1,0 +1,36 @@
+// The copies of the downloads a handheld may hold. Each download carries a
+// mark of its own ("Definition" row -10, Item3: a cell the companion gives no
+// meaning and carries back as it was) and is kept beside the database as
+// "handheld.qv4.<n>.sent", n the mark's number; a Sync measures what the
+// handheld changed against the copy of the mark its file brings back, so a
+// download the handheld never took moves nothing on.
+#pragma once
+#include "platform/cstring.h"
+
+class CDaoDatabase;
+class CDaoRecordset;
+
+// A new download's mark: one past the newest copy's number, a dash and 16
+// random hexadecimal digits.
+CString NewHandheldMark();
+// The mark a handheld database carries; empty for a file written before
+// downloads were marked, or one whose mark is no mark of ours.
+CString HandheldFileMark(CDaoDatabase& db);
+// Puts the mark into "Definition" row -10 as it is added; nothing for an
+// empty mark.
+void WriteHandheldMark(CDaoRecordset& rows, const CString& mark);
+// The kept copy of the download with the mark. For an empty mark
+// "handheld.qv4.sent", the one copy kept before downloads were marked.
+CString HandheldCopyPath(const CString& mark);
+// Whether mark is the newest download's: the one the desktop last wrote.
+bool IsNewestHandheldMark(const CString& mark);
+// The download just written, kept as the copy of its mark (old or new); the
+// oldest copies beyond a few go. False when it could not be kept.
+bool KeepDownloadCopy(const CString& mark);
+// After a whole upload: the database as it was read back becomes the copy
+// of its mark, and the copies of every other download go, the one kept from
+// before marks included: the handheld holds this one.
+void KeepReadBackCopy(const CString& mark);
+// Opens the copy of the mark for reading when it is a plain file of a size a
+// copy may have; false otherwise (a link, a pipe, anything but a file).
+bool OpenHandheldCopy(const CString& mark, CDaoDatabase& copy);
