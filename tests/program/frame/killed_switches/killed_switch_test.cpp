@@ -432,13 +432,7 @@ TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
   const SetFiles whole = StartedSet(problems);
   ASSERT_EQ(problems, "");
   ASSERT_EQ(MessageBoxLines(), std::vector<std::string>{});
-  int active = 0, archive = 0;
-  for (const auto& [name, bytes] : whole) {
-    active += fs::path(name).extension() == ".qv4";
-    archive += fs::path(name).extension() == ".qv4a";
-  }
-  ASSERT_EQ(active, 31);
-  ASSERT_EQ(archive, 16);
+  ASSERT_EQ(SetFileCounts(whole), std::make_pair(31, 16));
   int tried = 0, found = 0;
   for (int step = 1;; ++step) {
     SCOPED_TRACE("killed before step " + std::to_string(step));

@@ -67,20 +67,9 @@ std::string HomeName(const testing::TestParamInfo<LOST_HOME>& info) {
 // The program folder is a folder of its own in the test's home, so that a
 // set kept beside it is on "another disk": no search below the program
 // folder walks into it.
-class LostFilesHome : public StartUpTest, public testing::WithParamInterface<LOST_HOME> {
+class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamInterface<LOST_HOME> {
  protected:
-  void SetUp() override {
-    home = std::getenv("QUORVANE_HOME");
-    const std::string program = home + "/Program";
-    fs::remove_all(program);
-    ASSERT_TRUE(CreateFolder(program.c_str()));
-    setenv("QUORVANE_HOME", program.c_str(), 1);
-    StartUpTest::SetUp();
-  }
-  void TearDown() override {
-    StartUpTest::TearDown();
-    setenv("QUORVANE_HOME", home.c_str(), 1);
-  }
+  std::string ProgramFolderIn(const std::string& home) const override { return home + "/Program"; }
 
   CString OtherDisk() const { return JoinPath(JoinPath(home.c_str(), "Other Disk"), "Troop 123"); }
   CString Backups() const { return JoinPath(home.c_str(), "Backups"); }
@@ -147,8 +136,6 @@ class LostFilesHome : public StartUpTest, public testing::WithParamInterface<LOS
     });
     user.ChooseMenu(ID_FILE_RESTORE_DATABASE);
   }
-
-  std::string home;
 };
 
 std::vector<std::string> Captions() {
@@ -180,13 +167,7 @@ TEST_P(LostFilesHome, TheStartReachesTheSearchRestoreAndRepairOrANewSet) {
       EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
       const auto after = FolderBytes(DataFolder());
       for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name;
-      int active = 0, archive = 0;
-      for (const auto& [name, bytes] : after) {
-        active += fs::path(name).extension() == ".qv4";
-        archive += fs::path(name).extension() == ".qv4a";
-      }
-      EXPECT_EQ(active, 31);
-      EXPECT_EQ(archive, 16);
+      EXPECT_EQ(SetFileCounts(after), std::make_pair(31, 16));
       break;
     }
     case REACHES::Search: {
@@ -251,29 +232,21 @@ INSTANTIATE_TEST_SUITE_P(LeadersHomes, LostFilesHome, testing::ValuesIn(kHomes),
 // A program folder whose first start's data folder is too long a path for
 // the longest name written below it: refused by name before anything is
 // made. One as long as may be gets its archive's path whole.
-class LongHomeFirstStart : public StartUpTest, public testing::WithParamInterface<int> {
+class LongHomeFirstStart : public OtherProgramFolderStart, public testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    home = std::getenv("QUORVANE_HOME");
-    // The program folder, so that its data folder's path is that long.
+  // The program folder, so that its data folder's path is that long.
+  std::string ProgramFolderIn(const std::string& home) const override {
     std::string program = home + "/";
-    while (program.size() + std::strlen("/Data") < static_cast<size_t>(GetParam())) program += 'p';
-    program.resize(static_cast<size_t>(GetParam()) - std::strlen("/Data"));
-    fs::remove_all(program);
-    ASSERT_TRUE(CreateFolder(program.c_str()));
-    setenv("QUORVANE_HOME", program.c_str(), 1);
-    StartUpTest::SetUp();
+    program.resize(static_cast<size_t>(GetParam()) - std::strlen("/Data"), 'p');
+    return program;
+  }
+  void SetUp() override {
+    OtherProgramFolderStart::SetUp();
     StorePreferences([] {
       Preferences.PromptBackupOnExit = 0;
       Preferences.ShowTips = 0;
     });
   }
-  void TearDown() override {
-    StartUpTest::TearDown();
-    setenv("QUORVANE_HOME", home.c_str(), 1);
-  }
-
-  std::string home;
 };
 
 // The longest data folder path kept whole with "/Archive 100/ScoutAttend249.qv4a" below it.
