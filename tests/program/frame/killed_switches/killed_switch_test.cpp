@@ -467,10 +467,7 @@ TEST_F(KilledFirstStart, OverTheEmptyFilesOfAnEarlierOneLeavesTheNextStartAWhole
   ASSERT_EQ(problems, "");
   const auto layEmptyFiles = [] {
     Clear();
-    const CString data = JoinPath(TestHome(), "Data");
-    ASSERT_TRUE(MakeDirectory(data));
-    ASSERT_TRUE(ScoutIndex.Create(data) && ScoutData.Create(data) && Advancement.Create(data) &&
-                Varsity.Create(data) && Venture.Create(data));
+    ASSERT_TRUE(WriteKilledFirstStartFiles(DataFolder()));
   };
   layEmptyFiles();
   std::vector<std::string> steps;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <map>
 #include <string>
@@ -38,20 +37,20 @@ struct LOST_HOME {
   const char* What;
   bool Linked;          // the set kept on another disk, a link named Data in its place
   bool UnitFile;        // the set keeps its unit file
-  int EmptyFiles;       // instead of the set: the first empty files a first start writes
+  bool EmptyFiles;      // instead of the set: the files a killed first start wrote
   const char* Besides;  // beside them: "scout" one of them lists a scout, "picture" a member's picture
   REACHES Reaches;
 };
 
 const LOST_HOME kHomes[] = {
-    {"a set without its unit file", false, false, 0, "", REACHES::RestoreAndRepair},
-    {"a linked set", true, true, 0, "", REACHES::Search},
-    {"a linked set without its unit file", true, false, 0, "", REACHES::RestoreAndRepair},
-    {"the empty files of a killed first start", false, true, 5, "", REACHES::NewSet},
+    {"a set without its unit file", false, false, false, "", REACHES::RestoreAndRepair},
+    {"a linked set", true, true, false, "", REACHES::Search},
+    {"a linked set without its unit file", true, false, false, "", REACHES::RestoreAndRepair},
+    {"the empty files of a killed first start", false, true, true, "", REACHES::NewSet},
     // The scout's index is as long as the empty one: bytes tell, not sizes.
-    {"the empty files of a killed first start, one listing a scout", false, true, 5, "scout",
+    {"the empty files of a killed first start, one listing a scout", false, true, true, "scout",
      REACHES::RestoreAndRepair},
-    {"the empty files of a killed first start beside a picture", false, true, 5, "picture",
+    {"the empty files of a killed first start beside a picture", false, true, true, "picture",
      REACHES::RestoreAndRepair},
 };
 
@@ -91,7 +90,7 @@ class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamI
     DBAccess.Reset();
     std::remove(JoinPath(TestHome(), "config.zel"));
     if (!lost.UnitFile) std::remove(JoinPath(DataFolder(), "UnitInfo.qv4"));
-    if (lost.EmptyFiles > 0) LayEmptyFiles(lost);
+    if (lost.EmptyFiles) LayEmptyFiles(lost);
     if (lost.Linked) {
       fs::remove_all(PathFolder(OtherDisk()).GetString());
       ASSERT_TRUE(MakeDirectory(PathFolder(OtherDisk())));
@@ -100,17 +99,11 @@ class LostFilesHome : public OtherProgramFolderStart, public testing::WithParamI
     }
   }
 
-  // The files an earlier version's first start wrote, in its order, before
-  // it was killed.
+  // Instead of the set, what an earlier version's first start left.
   static void LayEmptyFiles(const LOST_HOME& lost) {
     fs::remove_all(DataFolder().GetString());
-    ASSERT_TRUE(MakeDirectory(DataFolder()));
     const CString data = DataFolder();
-    const std::function<bool()> creates[] = {
-        [&] { return ScoutIndex.Create(data); }, [&] { return ScoutData.Create(data); },
-        [&] { return Advancement.Create(data); }, [&] { return Varsity.Create(data); },
-        [&] { return Venture.Create(data); }};
-    for (int file = 0; file < lost.EmptyFiles; ++file) ASSERT_TRUE(creates[file]());
+    ASSERT_TRUE(WriteKilledFirstStartFiles(data));
     if (std::string(lost.Besides) == "scout") {
       ScoutIndex.Reset();
       ASSERT_NE(ScoutIndex.Add("Avery", "Sam", "", "", false, -1), 0);

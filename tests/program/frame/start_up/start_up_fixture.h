@@ -16,7 +16,10 @@
 #include "library/foundation/messages.h"
 #include "platform/winres.h"
 #include "program/records/command_guards.h"
+#include "program/records/advancement_records.h"
 #include "program/records/data_sets.h"
+#include "program/records/member_indexes.h"
+#include "program/records/scout_data.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -39,6 +42,13 @@ inline std::pair<int, int> SetFileCounts(const std::map<std::string, std::string
     counts.second += std::filesystem::path(name).extension() == ".qv4a";
   }
   return counts;
+}
+
+// The empty files an earlier version's first start wrote in the data folder,
+// in its order, before it was killed.
+inline bool WriteKilledFirstStartFiles(const CString& data) {
+  return MakeDirectory(data) && ScoutIndex.Create(data) && ScoutData.Create(data) && Advancement.Create(data) &&
+         Varsity.Create(data) && Venture.Create(data);
 }
 
 // Each file below a folder: its inode, size and modification time. A file
