@@ -198,13 +198,18 @@ bool FilesExist(CString folder, int set) {
   return !YesNo(text, "Overwrite Files?", false);
 }
 
-bool UpdateDataLocation(CString baseName) {
+bool UpdateDataLocation(CString baseName, const CString& holding) {
   CString folder = FileDir[0][0] ? CString(FileDir[0]) : ProgramFolder();
   bool found;
   {
     CWaitCursor wait;
     // A fresh search: an earlier search's best folder must not answer this one.
     found = FindFile(baseName + FileExt[1], folder, false, true);
+  }
+  if (!found && !holding.IsEmpty()) {
+    // The unit file is lost, not the set: it is offered where it is.
+    folder = holding;
+    found = true;
   }
   if (!found) {
     CLocateFiles locate(baseName);

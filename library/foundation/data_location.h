@@ -36,7 +36,11 @@ bool FilesExist(CString folder, int set);
 // folder found; recording it moves the current archive (slot 2) into it,
 // keeping its number where that archive exists there. False only when
 // recording failed; when nothing is recorded the data are marked damaged.
-bool UpdateDataLocation(CString baseName);
+// holding, when given, is a folder that holds data files of the unit (the
+// program folder's own data folder): where the search finds no baseName
+// file (the unit file is lost), that folder is offered before the user is
+// asked where to search, so the set opens for Restore and Repair.
+bool UpdateDataLocation(CString baseName, const CString& holding = CString());
 
 // Whether folder's path fits the configuration file and the folder slots
 // (259 characters) with the longest name written below it; a longer one, and

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -208,9 +210,27 @@ CString FoundFilePath(const CString& folder, const CString& file) {
   return JoinPath(folder, found.IsEmpty() ? file : found);
 }
 
+namespace {
+
+// The best copy a search has found so far: the first, or the newest.
+CString bestFolder;
+int64_t bestTime = 0;
+
+// Whether here holds the file as a better copy than the best so far, which
+// it then becomes.
+bool HoldsBetterCopy(const CString& file, const CString& here) {
+  const std::vector<CString> found = Matches(JoinPath(here, file));
+  if (found.empty() || !FileExists(JoinPath(here, found.front()))) return false;
+  const int64_t time = LastWriteTime(JoinPath(here, found.front()));
+  if (time <= bestTime) return false;
+  bestFolder = here;
+  bestTime = time;
+  return true;
+}
+
+}  // namespace
+
 bool FindFile(CString file, CString& folder, bool newest, bool reset) {
-  static CString bestFolder;
-  static int64_t bestTime = 0;
   if (reset) {
     bestFolder.Empty();
     bestTime = 0;
@@ -219,29 +239,27 @@ bool FindFile(CString file, CString& folder, bool newest, bool reset) {
   here.Trim();
   here.TrimRight("/\\");
   if (here.IsEmpty()) here += '/';
-  std::vector<CString> found = Matches(JoinPath(here, file));
-  if (!found.empty() && FileExists(JoinPath(here, found.front()))) {
-    int64_t time = LastWriteTime(JoinPath(here, found.front()));
-    if (time > bestTime) {
-      bestFolder = here;
-      bestTime = time;
-      if (!newest) {
-        folder = here;
-        return true;
-      }
-    }
+  if (HoldsBetterCopy(file, here) && !newest) {
+    folder = here;
+    return true;
   }
   std::error_code ec;
-  std::vector<CString> subfolders;
+  std::vector<std::pair<CString, bool>> subfolders;  // the name, and whether it is a link
   for (fs::directory_iterator it(here.GetString(), fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
     const CString name(it->path().filename().string());
-    if (it->is_directory(ec) && !it->is_symlink(ec) && !IsWorkFolder(here, name)) subfolders.push_back(name);
+    // A link to nothing is passed by; the search goes on.
+    std::error_code kind;
+    if (it->is_directory(kind) && !IsWorkFolder(here, name)) subfolders.emplace_back(name, it->is_symlink(kind));
   }
-  std::sort(subfolders.begin(), subfolders.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
-  for (const CString& sub : subfolders) {
+  std::sort(subfolders.begin(), subfolders.end(),
+            [](const auto& a, const auto& b) { return a.first.CompareNoCase(b.first) < 0; });
+  for (const auto& [sub, linked] : subfolders) {
     CString inner = JoinPath(here, sub);
-    if (FindFile(file, inner, newest, false) && !newest) {
+    // A linked folder is looked into, as a data folder the configuration
+    // names through a link is, but never searched through: the search
+    // neither runs in circles nor wanders off into another disk's tree.
+    if ((linked ? HoldsBetterCopy(file, inner) : FindFile(file, inner, newest, false)) && !newest) {
       folder = inner;
       return true;
     }

@@ -62,7 +62,9 @@ std::vector<CString> NamedFiles(const CString& folder, const CString& extension)
 // forgets the best copy of earlier calls. Our work folders are passed by
 // (a switch's ".restore-…" anywhere, the program folder's "Temp",
 // "TempDecrypt" and "TempEmail"): what they hold is on its way, never the
-// user's data.
+// user's data. A link to a folder is looked into (the file right in it, as
+// a data folder named through a link is read) but never searched through,
+// so no search runs in circles or into another disk's tree.
 bool FindFile(CString file, CString& folder, bool newest, bool reset);
 // FindFile over every place that holds users' files (FixedDriveRoots).
 bool FindFileAllDrives(CString file, CString& folder, bool newest);

@@ -75,12 +75,20 @@ bool EndWaits() { return SessionEnding() || CloseWaitsForStart(); }
 constexpr char kFirstDataName[] = "Data";
 CString FirstDataFolder() { return JoinPath(FileDir[0], kFirstDataName); }
 
-// A first start, once the configuration file is known to be missing: no
-// data anywhere below the program folder. A lost configuration file over
-// existing data is not one. A first start killed as it switched its set in
-// is finished (or taken back) first; one a running copy holds is its own.
-bool IsFirstStart() {
+// A first start, once the configuration file is known to be missing: the
+// program folder's data folder holds no data files but the empty ones a
+// first start writes, and the search for lost data finds no unit file (one
+// behind a link in the data folder's place included). A first start killed
+// as it switched its set in is finished (or taken back) first; one a running
+// copy holds is its own. Data files there make it no first start: holding
+// names the folder then, for the search to offer where their unit file is
+// lost too.
+bool IsFirstStart(CString& holding) {
   FinishInterruptedRestores(FileDir[0]);
+  if (HoldsUnitData(FirstDataFolder())) {
+    holding = FirstDataFolder();
+    return false;
+  }
   CString folder = FileDir[0];
   return !FindFile(CString("UnitInfo") + FileExt[kActiveSet], folder, false, true);
 }
@@ -123,13 +131,16 @@ bool LocateDataSet() {
     if (!ClaimAndRecover(named)) return false;
     if (DataFilesDamaged) return true;
   }
+  CString holding;
   if (!configured) {
-    if (IsFirstStart()) return CreateFirstDataSet(kFirstDataName) && ClaimAndRecover(FileDir[kActiveSet]);
+    if (IsFirstStart(holding)) return CreateFirstDataSet(kFirstDataName) && ClaimAndRecover(FileDir[kActiveSet]);
     // Only the configuration file tells where the data are; without it this
-    // warns, and the search below finds them.
+    // warns, and the search below finds them. A set that lost its unit file
+    // as well opens as a damaged one, for Restore and Repair.
     ConfigFile(0);
   }
-  if (!CheckVersion(FileDir[kActiveSet], kActiveSet, true, true) && !UpdateDataLocation("UnitInfo")) return false;
+  if (!CheckVersion(FileDir[kActiveSet], kActiveSet, true, true) && !UpdateDataLocation("UnitInfo", holding))
+    return false;
   if (DataFilesDamaged || (claimed && named == FileDir[kActiveSet])) return true;
   // Found elsewhere: that folder is claimed and put right the same way.
   return ClaimAndRecover(FileDir[kActiveSet]);

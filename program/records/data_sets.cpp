@@ -1,6 +1,8 @@
 #include "program/records/data_sets.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
 #include "library/foundation/data_file.h"
 #include "library/foundation/data_location.h"
@@ -11,6 +13,8 @@
 #include "library/foundation/private_files.h"
 #include "library/foundation/restore_switch.h"
 #include "platform/afxwin.h"
+#include "platform/single_instance.h"
+#include "platform/whole_file.h"
 #include "program/records/activity.h"
 #include "program/records/adult_data.h"
 #include "program/records/advancement_records.h"
@@ -30,6 +34,8 @@
 #include "program/records/user_list.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kActiveSet = 1, kArchiveSet = 2, kTransferSet = 3;
 const char kFirstArchive[] = "Archive 1";
@@ -113,17 +119,6 @@ bool IsDatabaseEmpty() {
 
 namespace {
 
-// An empty set is never made over data files, whichever set they belong to.
-bool HoldsNoDataFiles(const CString& folder) {
-  for (int set = kActiveSet; set <= kTransferSet; ++set)
-    if (CheckVersion(folder, set, false, false)) {
-      Error("The folder " + folder + " already holds data files.\n\nA new empty data set is not made over them.",
-            "Create Data Files");
-      return false;
-    }
-  return true;
-}
-
 // The folder, made where needed, with an empty set of that kind.
 bool CreateSetIn(const CString& folder, int set) {
   if (!MakeDirectory(folder)) return false;
@@ -132,6 +127,71 @@ bool CreateSetIn(const CString& folder, int set) {
   const bool made = CreateEmptyDataSet(folder);
   FileSet = open;
   return made;
+}
+
+bool HoldsAnyDataFiles(const CString& folder) {
+  for (int set = kActiveSet; set <= kTransferSet; ++set)
+    if (CheckVersion(folder, set, false, false)) return true;
+  return false;
+}
+
+void RefuseOverDataFiles(const CString& folder) {
+  Error("The folder " + folder + " already holds data files.\n\nA new empty data set is not made over them.",
+        "Create Data Files");
+}
+
+// An empty set is never made over data files, whichever set they belong to.
+bool HoldsNoDataFiles(const CString& folder) {
+  if (!HoldsAnyDataFiles(folder)) return true;
+  RefuseOverDataFiles(folder);
+  return false;
+}
+
+// Data files of any set in a first start's folder or its first archive.
+bool HoldsDataFilesIn(const CString& folder) {
+  return HoldsAnyDataFiles(folder) || HoldsAnyDataFiles(JoinPath(folder, kFirstArchive));
+}
+
+// Whether the file holds exactly what made holds.
+bool HoldsSameBytes(const CString& path, const CString& made) {
+  std::string bytes;
+  return ReadWholeFile(made, bytes, static_cast<size_t>(GetFileSize(made, CString()))) &&
+         FileHoldsExactly(path, bytes);
+}
+
+// Whether each entry of folder is a plain file holding exactly what made's
+// file of that name holds or, with archive, the first archive's folder
+// holding only such copies of made's: what a first start writes there and
+// nothing else. The claim this copy holds on the folder is none of the
+// unit's. A link is never such a copy: nothing is written through it.
+bool HoldsOnlyCopiesOf(const CString& folder, const CString& made, bool archive) {
+  std::error_code ec;
+  if (fs::is_symlink(folder.GetString(), ec)) return false;
+  for (fs::directory_iterator it(folder.GetString(), ec), end; !ec && it != end; it.increment(ec)) {
+    const CString name(it->path().filename().string());
+    const CString path = JoinPath(folder, name), own = JoinPath(made, name);
+    std::error_code kind;
+    const fs::file_type type = it->symlink_status(kind).type();
+    if (type == fs::file_type::directory && archive && name == kFirstArchive) {
+      if (!HoldsOnlyCopiesOf(path, own, false)) return false;
+    } else if (!(type == fs::file_type::regular && HoldsSameBytes(path, own)) && !FolderLockHeld(folder, name)) {
+      return false;
+    }
+  }
+  return !ec;
+}
+
+// Data files in the folder or its first archive beyond the empty set made holds.
+bool HoldsMoreThan(const CString& folder, const CString& made) {
+  return HoldsDataFilesIn(folder) && !HoldsOnlyCopiesOf(folder, made, true);
+}
+
+CString FirstSetWork() { return JoinPath(TempFolder(), "First Data"); }
+
+// The empty set and its first archive as a first start writes them.
+bool MakeFirstSet(const CString& work) {
+  EraseFolder(work);
+  return CreateSetIn(work, kActiveSet) && CreateSetIn(JoinPath(work, kFirstArchive), kArchiveSet);
 }
 
 // The first set with its archive, made in work, goes below the program
@@ -158,15 +218,29 @@ bool SwitchFirstSetIn(const CString& work, const CString& name) {
 
 }  // namespace
 
-bool CreateFirstDataSet(const CString& name) {
-  const CString folder = JoinPath(FileDir[0], name), archive = JoinPath(folder, kFirstArchive);
-  if (!HoldsNoDataFiles(folder) || !HoldsNoDataFiles(archive)) return false;
-  const CString work = JoinPath(TempFolder(), "First Data");
+bool HoldsUnitData(const CString& folder) {
+  if (!HoldsDataFilesIn(folder)) return false;
+  const CString work = FirstSetWork();
+  const bool holds = !MakeFirstSet(work) || HoldsMoreThan(folder, work);
   EraseFolder(work);
-  CopyText(FileDir[kActiveSet], folder);
-  CopyText(FileDir[kArchiveSet], archive);
-  const bool made = CreateSetIn(work, kActiveSet) && CreateSetIn(JoinPath(work, kFirstArchive), kArchiveSet) &&
-                    SwitchFirstSetIn(work, name);
+  return holds;
+}
+
+bool CreateFirstDataSet(const CString& name) {
+  const CString folder = JoinPath(FileDir[0], name);
+  // The archive's path and every path below the folder are kept whole.
+  if (!DataPathFits(folder, "Create Data Files")) return false;
+  const CString work = FirstSetWork();
+  bool made = MakeFirstSet(work);
+  if (made && HoldsMoreThan(folder, work)) {
+    RefuseOverDataFiles(folder);
+    made = false;
+  }
+  if (made) {
+    CopyText(FileDir[kActiveSet], folder);
+    CopyText(FileDir[kArchiveSet], JoinPath(folder, kFirstArchive));
+    made = SwitchFirstSetIn(work, name);
+  }
   EraseFolder(work);
   return made;
 }

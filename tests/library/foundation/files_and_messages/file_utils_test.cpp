@@ -154,6 +154,30 @@ TEST(Files, FindFileFirstOrNewest) {
   setenv("HOME", home, 1);
 }
 
+// A link to a folder is looked into, as a data folder named through a link
+// is read, and never searched through: a link back up the tree, a link to a
+// tree that holds the file deeper down and a link to nothing neither loop,
+// wander nor stop the search.
+TEST(Files, FindFileLooksIntoALinkedFolderButNeverThrough) {
+  const CString root = MakeTempFolder("find-links");
+  const CString other = MakeTempFolder("find-links-other");
+  Touch(JoinPath(other, "Troop 12/UnitInfo.qv4"));
+  Touch(JoinPath(other, "Deeper/Troop 7/UnitInfo.qv4"));
+  ASSERT_EQ(symlink(root, JoinPath(root, "A Loop")), 0);
+  ASSERT_EQ(symlink("/nowhere/at/all", JoinPath(root, "B Nothing")), 0);
+  ASSERT_EQ(symlink(JoinPath(other, "Deeper"), JoinPath(root, "C Deeper")), 0);
+  CString folder = root;
+  EXPECT_FALSE(FindFile("UnitInfo.qv4", folder, false, true));
+
+  ASSERT_EQ(symlink(JoinPath(other, "Troop 12"), JoinPath(root, "Data")), 0);
+  folder = root;
+  EXPECT_TRUE(FindFile("unitinfo.QV4", folder, false, true));
+  EXPECT_EQ(folder, JoinPath(root, "Data"));
+  folder = root;
+  EXPECT_TRUE(FindFile("UnitInfo.qv4", folder, true, true));
+  EXPECT_EQ(folder, JoinPath(root, "Data"));
+}
+
 TEST(Files, EraseFilesAndFolders) {
   CString folder = MakeTempFolder("erase");
   Touch(JoinPath(folder, "a.tmp"));

@@ -426,6 +426,28 @@ TEST_F(DataLocation, TheSearchNeverOffersAWorkFolderOfOurs) {
   EXPECT_FALSE(DataFilesDamaged);
 }
 
+// A folder that holds the unit's files without its unit file is offered
+// when the search finds no unit file, before the user is asked where to
+// search; a unit file the search finds comes first.
+TEST_F(DataLocation, AFolderHoldingTheSetWithoutItsUnitFileIsOfferedWhenNoneIsFound) {
+  const CString holding = Folder(program_, "Data");
+  Touch(holding, "ScoutIndex.qv4");
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo", holding));
+  EXPECT_EQ(CString(FileDir[1]), holding);
+  EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{"Active Data Files: Data files appear to be located at " +
+                                                        holding.str() + ". Save new location?"});
+  EXPECT_EQ(ReadBytes(ConfigPath()), holding.str() + "\n" + JoinPath(holding, "Archive 1").str() + "\n");
+  EXPECT_FALSE(DataFilesDamaged);
+
+  ClearMessageBoxes();
+  const CString whole = Folder(Folder(program_, "Units"), "Troop 12");
+  Touch(whole, "UnitInfo.qv4");
+  QueueMessageBoxAnswer(IDYES);
+  EXPECT_TRUE(UpdateDataLocation("UnitInfo", holding));
+  EXPECT_EQ(CString(FileDir[1]), whole);
+}
+
 TEST_F(DataLocation, UpdateDataLocationAsksWhereToSearchWhenTheProgramFolderFails) {
   ExpectDialog(CLocateFiles::IDD, [](CHeadlessUser& user) {
     EXPECT_EQ(WaitCursorDepth(), 0);  // the user is asked with the normal cursor

@@ -444,13 +444,7 @@ TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
   const SetFiles whole = StartedSet(problems);
   ASSERT_EQ(problems, "");
   ASSERT_EQ(MessageBoxLines(), std::vector<std::string>{});
-  int active = 0, archive = 0;
-  for (const auto& [name, bytes] : whole) {
-    active += fs::path(name).extension() == ".qv4";
-    archive += fs::path(name).extension() == ".qv4a";
-  }
-  ASSERT_EQ(active, 31);
-  ASSERT_EQ(archive, 16);
+  ASSERT_EQ(SetFileCounts(whole), std::make_pair(31, 16));
   int tried = 0, found = 0;
   for (const int step : TrialSteps(steps)) {
     SCOPED_TRACE("killed before step " + std::to_string(step));
@@ -470,6 +464,39 @@ TEST_F(KilledFirstStart, AKillBeforeAnyStepLeavesTheNextStartAWholeEmptySet) {
               steps.size(), tried, found);
   EXPECT_GT(found, 0);
   EXPECT_LT(found, tried);
+}
+
+// The empty files an earlier version's first start wrote before it was
+// killed: this first start makes them again with its set, setting each aside
+// in its switch. Killed before the first step, before each file set aside
+// and before the last step, it leaves the next start the whole set a first
+// start gives, with no question.
+TEST_F(KilledFirstStart, OverTheEmptyFilesOfAnEarlierOneLeavesTheNextStartAWholeSet) {
+  ASSERT_FALSE(switchRunner.Run(-1, 0));
+  std::string problems;
+  const SetFiles whole = StartedSet(problems);
+  ASSERT_EQ(problems, "");
+  const auto layEmptyFiles = [] {
+    Clear();
+    ASSERT_TRUE(WriteKilledFirstStartFiles(DataFolder()));
+  };
+  layEmptyFiles();
+  std::vector<std::string> steps;
+  ASSERT_FALSE(switchRunner.Run(-1, 0, &steps));
+  std::vector<int> kills = {1};
+  for (size_t step = 0; step < steps.size(); ++step)
+    if (steps[step] == "keep old file") kills.push_back(static_cast<int>(step) + 1);
+  ASSERT_EQ(kills.size(), 6u);
+  kills.push_back(static_cast<int>(steps.size()));
+  for (const int step : kills) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    layEmptyFiles();
+    ASSERT_TRUE(switchRunner.Run(-1, step));
+    const SetFiles opened = StartedSet(problems);
+    EXPECT_EQ(MessageBoxLines(), std::vector<std::string>{});
+    EXPECT_EQ(problems, "");
+    EXPECT_TRUE(opened == whole) << "differs from a whole first set in" << SetDifference(whole, opened);
+  }
 }
 
 }  // namespace

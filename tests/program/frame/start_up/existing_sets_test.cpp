@@ -315,22 +315,9 @@ INSTANTIATE_TEST_SUITE_P(LeadersArchives, ArchivePlaceStart, ::testing::ValuesIn
 // A program folder whose path holds a line break, and the data set a first
 // start made in it: the configuration names the set whole, so no start
 // searches for it or asks where it is.
-class LineBreakHomeStart : public StartUpTest {
+class LineBreakHomeStart : public OtherProgramFolderStart {
 protected:
-  void SetUp() override {
-    home = std::getenv("QUORVANE_HOME");
-    const std::string broken = home + "/leader\nhome";
-    std::filesystem::remove_all(broken);
-    ASSERT_TRUE(CreateFolder(broken.c_str()));
-    setenv("QUORVANE_HOME", broken.c_str(), 1);
-    StartUpTest::SetUp();
-  }
-  void TearDown() override {
-    StartUpTest::TearDown();
-    setenv("QUORVANE_HOME", home.c_str(), 1);
-  }
-
-  std::string home;
+  std::string ProgramFolderIn(const std::string& home) const override { return home + "/leader\nhome"; }
 };
 
 TEST_F(LineBreakHomeStart, EveryStartOpensTheSetWithoutSearching) {

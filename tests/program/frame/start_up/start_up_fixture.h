@@ -3,10 +3,12 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "library/foundation/data_location.h"
@@ -14,7 +16,10 @@
 #include "library/foundation/messages.h"
 #include "platform/winres.h"
 #include "program/records/command_guards.h"
+#include "program/records/advancement_records.h"
 #include "program/records/data_sets.h"
+#include "program/records/member_indexes.h"
+#include "program/records/scout_data.h"
 #include "tests/program/frame/frame_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -26,6 +31,24 @@ inline std::map<std::string, std::string> FolderBytes(const CString& folder) {
     if (entry.is_regular_file() && entry.path().filename() != ".quorvane.lock")
       files[entry.path().string()] = ReadBytes(entry.path().c_str());
   return files;
+}
+
+// How many files of the active set and of archives the files (by path) are:
+// a first start's whole set is 31 and 16.
+inline std::pair<int, int> SetFileCounts(const std::map<std::string, std::string>& files) {
+  std::pair<int, int> counts;
+  for (const auto& [name, bytes] : files) {
+    counts.first += std::filesystem::path(name).extension() == ".qv4";
+    counts.second += std::filesystem::path(name).extension() == ".qv4a";
+  }
+  return counts;
+}
+
+// The empty files an earlier version's first start wrote in the data folder,
+// in its order, before it was killed.
+inline bool WriteKilledFirstStartFiles(const CString& data) {
+  return MakeDirectory(data) && ScoutIndex.Create(data) && ScoutData.Create(data) && Advancement.Create(data) &&
+         Varsity.Create(data) && Venture.Create(data);
 }
 
 // Each file below a folder: its inode, size and modification time. A file
@@ -120,4 +143,25 @@ class StartUpTest : public ProgramTest {
 
   std::vector<std::string> steps;
   int exits = 0;
+};
+
+// A start whose program folder is a folder of the test's own below the
+// test's home (ProgramFolderIn gives its path), made anew for each test.
+class OtherProgramFolderStart : public StartUpTest {
+ protected:
+  virtual std::string ProgramFolderIn(const std::string& home) const = 0;
+  void SetUp() override {
+    home = std::getenv("QUORVANE_HOME");
+    const std::string program = ProgramFolderIn(home);
+    std::filesystem::remove_all(program);
+    ASSERT_TRUE(CreateFolder(program.c_str()));
+    setenv("QUORVANE_HOME", program.c_str(), 1);
+    StartUpTest::SetUp();
+  }
+  void TearDown() override {
+    StartUpTest::TearDown();
+    setenv("QUORVANE_HOME", home.c_str(), 1);
+  }
+
+  std::string home;
 };

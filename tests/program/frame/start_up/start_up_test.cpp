@@ -941,16 +941,22 @@ TEST_F(StartUpTest, ADataSetWithoutItsConfigurationIsFoundNeverReplaced) {
 }
 
 // A folder "Data" that holds some data files but no unit file, and no
-// configuration: the first start makes nothing over them and stops.
+// configuration: no first start, and nothing is made over them. The start
+// searches and offers the folder; No leaves every file as it was, and the
+// program open for Restore and Repair.
 TEST_F(StartUpTest, AFirstStartNeverMakesItsSetOverDataFiles) {
   ASSERT_TRUE(MakeDirectory(DataFolder()));
   ASSERT_TRUE(WriteBytes(JoinPath(DataFolder(), "ScoutIndex.qv4"), "the unit's scouts"));
-  QueueMessageBoxAnswer(IDOK);
-  RunUntilItCloses();
-  EXPECT_TRUE(DataFilesDamaged);
-  EXPECT_EQ(MessageBoxLines(), (std::vector<std::string>{"Create Data Files: The folder " + std::string(DataFolder()) +
-                                                         " already holds data files.\n\nA new empty data set is not "
-                                                         "made over them."}));
+  for (int answer : {IDOK, IDOK, IDNO, IDOK}) QueueMessageBoxAnswer(answer);
+  RunProgram([](CHeadlessUser& user) {
+    EXPECT_TRUE(DataFilesDamaged);
+    user.Close();
+  });
+  std::vector<std::string> captions;
+  for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Error", "ACTIVE Data Files", "Active Data Files", "Info"}));
+  EXPECT_EQ(MessageBoxLines()[2], "Active Data Files: Data files appear to be located at " + DataFolder().str() +
+                                      ". Save new location?");
   EXPECT_EQ(FolderBytes(DataFolder()),
             (std::map<std::string, std::string>{
                 {std::string(JoinPath(DataFolder(), "ScoutIndex.qv4")), "the unit's scouts"}}));
