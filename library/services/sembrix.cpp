@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "library/foundation/builtin_settings.h"
@@ -88,6 +90,19 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
 size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
 void Wipe(char* text, size_t length) { explicit_bzero(text, length); }
+
+// Set for a scope, then as it was.
+class Raised {
+public:
+  explicit Raised(bool& flag) : m_flag(flag), m_was(flag) { flag = true; }
+  ~Raised() { m_flag = m_was; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+private:
+  bool& m_flag;
+  const bool m_was;
+};
 
 bool IsServiceHost(const CString& host) {
   const CString serviceHost = BuiltinSetting("SembrixServer");
@@ -401,6 +416,10 @@ bool CSembrix::Logon(CString server, CString user, CString password, int port, i
   m_Server = server;
   m_User = user;
   m_Password = password;
+  // Whoever comes next finishes or undoes what a cut connection left, before
+  // anything is read or locked; a replacement's or a lock take's own
+  // reconnection goes on with its own work.
+  if (!m_Replacing && !m_Guarded) SettleReplacement();
   return true;
 }
 
@@ -599,6 +618,31 @@ CString CSembrix::StoreDoubtText(Outcome outcome, const CString& name) {
   return text;
 }
 
+bool CSembrix::List(std::set<std::string>& names) {
+  names.clear();
+  if (!m_Curl) return false;
+  char* text = nullptr;
+  size_t length = 0;
+  FILE* memory = open_memstream(&text, &length);
+  if (!memory) return false;
+  Request request{FolderUrl(), {}};
+  request.download = memory;
+  Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 1L);
+  const bool listed = Perform(request) == Outcome::Done;
+  if (m_Curl) Curl()->curl_easy_setopt(m_Curl, CURLOPT_DIRLISTONLY, 0L);
+  std::fclose(memory);
+  std::istringstream lines(listed ? std::string(text, length) : std::string());
+  std::free(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Some servers name the files with their folder.
+    const size_t slash = line.find_last_of('/');
+    if (slash != std::string::npos) line.erase(0, slash + 1);
+    if (!line.empty()) names.insert(line);
+  }
+  return listed;
+}
+
 bool CSembrix::Exists(const CString& name) { return PlainName(name) && Command("SIZE " + std::string(name)); }
 
 bool CSembrix::Upload(CString name, CString status) {
@@ -635,6 +679,8 @@ bool CSembrix::Send(CString name, CString status) {
 
 bool CSembrix::PutInPlace(const std::vector<CString>& names) {
   if (!m_Curl) return false;
+  // Its reconnections go on with its own renames.
+  const Raised replacing(m_Replacing);
   for (const CString& name : names)
     if (!PlainName(name)) return false;
   std::vector<bool> aside(names.size()), placed(names.size());
