@@ -34,7 +34,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 
 bool CSembrix::StoreSetList(const std::vector<SetEntry>& set) {
   const CString local = JoinPath(TempFolder(), kReplacing);
-  FILE* file = OpenPlainFileStream(local, "w");
+  FILE* file = OpenPrivateFile(local, "w");
   if (!file) return false;
   for (const SetEntry& entry : set)
     std::fprintf(file, "%s %" PRId64 " %d\n", entry.name.GetString(), entry.size, entry.existed ? 1 : 0);

@@ -265,12 +265,8 @@ bool CSembrixSettingsDlg::UpdateContact() {
 
 bool CSembrixSettingsDlg::Activate() {
   // Work not uploaded since an earlier download is asked about as at start:
-  // kept, it is this computer's update-mode data again.
-  if (Preferences.SembrixNotUploaded && KeepNotUploadedFiles()) {
-    SembrixDownloaded = true;
-    SavePreferences();
-    return true;
-  }
+  // kept, it takes the lock as a download does.
+  const bool keep = Preferences.SembrixNotUploaded && KeepNotUploadedFiles();
   if (!Preferences.SembrixNotUploaded &&
       !OKCancel("Quorvane will now download the Sembrix database from your FTP site.", "Sembrix Database", true)) {
     Preferences.SembrixActive = 0;
@@ -288,6 +284,19 @@ bool CSembrixSettingsDlg::Activate() {
     return false;
   }
   SembrixDownloaded = true;
+  switch (keep ? KeepSembrixFiles(sembrix) : KeptFiles::Download) {
+    case KeptFiles::Stop:
+      Preferences.SembrixActive = 0;
+      LogOff(sembrix);
+      return false;
+    case KeptFiles::Update:
+    case KeptFiles::ReadOnly:
+      LogOff(sembrix);
+      SavePreferences();
+      return true;
+    case KeptFiles::Download:
+      break;
+  }
   if (!DownloadSembrixDatabase(sembrix, false)) {
     Preferences.SembrixActive = 0;
     LogOff(sembrix);
@@ -333,6 +342,8 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
   }
   LogOff(sembrix);
   SembrixDownloaded = false;
+  // The work stays marked for a later activation, which takes the lock anew.
+  if (Preferences.SembrixNotUploaded) Preferences.SembrixNotUploaded = 2;
   SavePreferences();
   return true;
 }
@@ -484,7 +495,7 @@ void CSembrixSettingsDlg::OnInitializeDatabase() {
     LogOff(sembrix);
     return;
   }
-  if (!sembrix.LockFiles(m_Name, m_Email, m_Phone)) {
+  if (!TakeSembrixLock(sembrix)) {
     LogOff(sembrix);
     Preferences.SembrixActive = 0;
     return;
@@ -531,7 +542,10 @@ void CSembrixSettingsDlg::OnUnlockDatabase() {
                           : "") +
               "The Sembrix database has been unlocked.",
           "Info");
-  // As a new activation: a ticked box downloads anew and takes the lock.
+  // Whoever held it, this computer does not any more.
+  if (Preferences.SembrixNotUploaded) Preferences.SembrixNotUploaded = 2;
+  // As a new activation: a ticked box downloads anew (or keeps the work not
+  // uploaded) and takes the lock.
   Preferences.SembrixActive = 0;
   OnOK();
   Preferences.SembrixActive = m_Active;

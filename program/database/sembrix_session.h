@@ -20,6 +20,18 @@ bool EndSembrixSession();
 // asks whether to keep the files on this computer (true) or to download the
 // shared copy over them.
 bool KeepNotUploadedFiles();
+// Logged on, the files on this computer kept for upload: the lock is taken
+// for them (Update) as after a download, once the leader has heard whether
+// another leader took it since this computer's last take. Held by another
+// leader, or unreadable: read-only work with the local files (ReadOnly) or
+// with the shared copy (Download with SembrixDownloaded false). Download with
+// SembrixDownloaded true: the shared copy replaces the local files in update
+// mode. Stop: the leader cancelled.
+enum class KeptFiles { Update, ReadOnly, Download, Stop };
+KeptFiles KeepSembrixFiles(CSembrix& sembrix);
+// Takes the lock with this leader's contact data and keeps the record's log
+// entry of the take (SembrixLockTaken).
+bool TakeSembrixLock(CSembrix& sembrix);
 // Logs on, checks the lock as the exit does, uploads the shared copy and
 // releases the lock, and logs off; false when it was not uploaded. foreign:
 // the lock record is another leader's (held or released), so this computer

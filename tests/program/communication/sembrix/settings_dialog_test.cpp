@@ -148,15 +148,16 @@ TEST_F(SembrixSettings, AfterInitializeAnExitWithoutUploadAsksAtTheNextStart) {
     std::vector<std::string> halved = {};  // stores the server keeps half of, answered as done
   };
   const ExitCase exits[] = {
-      // Initialize stores QV4Data.bak.new (1) and the lock (2); the exit's
-      // store and its silent retry are kept short, asked about once.
+      // Initialize stores QV4Data.bak.new (1), the list of the set it puts in
+      // place (2) and the lock (3); the exit's store and its silent retry are
+      // kept short, asked about once.
       {"an upload kept short",
        [] {
          for (int answer : {IDNO, IDOK}) QueueMessageBoxAnswer(answer);
          ASSERT_TRUE(EndSembrixSession());
        },
        {keptShort, notUploaded},
-       {"STOR:3", "STOR:4"}},
+       {"STOR:4", "STOR:5"}},
       {"Exit without uploading",
        ExitKeepingTheLock,
        {"Your web database will remain locked until the next time you exit Quorvane and upload your database."}},
@@ -574,11 +575,16 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
     EXPECT_EQ(ServerFile("QV4Data.bak") != initial, c.uploaded);
     EXPECT_EQ(FileExists(JoinPath(peer.Root(), "QV4Archive.bak")), c.uploaded);
     EXPECT_EQ(Stored().SembrixActive, 0);
-    EXPECT_EQ(Stored().SembrixNotUploaded, c.uploaded ? 0 : 1);
+    // Kept here, the work is marked with the lock given back.
+    EXPECT_EQ(Stored().SembrixNotUploaded, c.uploaded ? 0 : 2);
 
     ClearMessageBoxes();
     SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
-    const int downloads = peer.Count("RETR");
+    const auto copyDownloads = [this] {
+      const std::vector<std::string> commands = peer.Commands();
+      return std::count(commands.begin(), commands.end(), "RETR QV4Data.bak");
+    };
+    const auto downloads = copyDownloads();
     for (int answer : c.then) QueueMessageBoxAnswer(answer);
     EXPECT_EQ(Run([&c](CHeadlessUser& user) {
                 user.Click(Dlg::IDC_ACTIVATE);
@@ -590,7 +596,9 @@ TEST_F(SembrixSettings, DeactivatingAndActivatingAgainKeepTheWorkSinceTheDownloa
     ASSERT_EQ(MessageBoxPairs().size(), 1u);
     EXPECT_EQ(MessageBoxPairs()[0].second, c.uploaded ? "Sembrix Database" : "Quorvane Sembrix");
     EXPECT_TRUE(backuptest::Snapshot(archive) == work) << "byte for byte as before the deactivation";
-    EXPECT_EQ(peer.Count("RETR") > downloads, c.uploaded) << "downloaded only what was uploaded";
+    EXPECT_EQ(copyDownloads() > downloads, c.uploaded) << "downloaded only what was uploaded";
+    EXPECT_EQ(ServerStatus().Locked, 1) << "kept or downloaded, the files take the lock";
+    EXPECT_STREQ(ServerStatus().Name, kPat);
     EXPECT_TRUE(SembrixDownloaded);
     EXPECT_EQ(Stored().SembrixActive, 1);
     EXPECT_EQ(Stored().SembrixNotUploaded, 1);
@@ -651,16 +659,19 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
   EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
 }
 
-// The provider's password of a 2005 set, carried by ConvertQV into the file
-// the first start takes over: kept whole, shown, saved again on OK, and the
-// FTP peer, which knows only that password, is reached with it. It has all
-// 19 characters the field holds.
+// The provider's user ID and password of a 2005 set, carried by ConvertQV
+// into the file the first start takes over: kept whole, shown, saved again
+// on OK, and the FTP peer, which knows only that log-in, is reached with
+// them. They have all 29 and 19 characters their fields hold.
 constexpr char kCarriedPassword[] = "ftp.Pass!9-Trail.19";
 static_assert(sizeof kCarriedPassword == sizeof PREFERENCES::SembrixPassword);
+constexpr char kCarriedUser[] = "troop117@northridge-scout.org";
+static_assert(sizeof kCarriedUser == sizeof PREFERENCES::SembrixUser);
 
 class ProviderPassword : public SembrixSettings {
 protected:
   void SetUp() override {
+    options.user = kCarriedUser;
     options.password = kCarriedPassword;
     SembrixSettings::SetUp();
   }
@@ -674,6 +685,7 @@ TEST_F(ProviderPassword, ACarriedPasswordIsSavedAndReachesTheOnlineCopy) {
   ASSERT_TRUE(WriteBytes(carried, std::string(lines)));
   TakeOverSembrixSettings();
   EXPECT_FALSE(FileExists(carried));
+  EXPECT_EQ(FieldText(Stored().SembrixUser), CString(kCarriedUser));
   EXPECT_EQ(FieldText(Stored().SembrixPassword), SembrixTest::Stored(kCarriedPassword));
   for (const bool typed : {false, true}) {
     SCOPED_TRACE(typed ? "typed again" : "as carried");

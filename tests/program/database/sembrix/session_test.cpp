@@ -198,7 +198,9 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
     ASSERT_TRUE(StartSembrixSession(true)) << "Shift held: no bypass question";
     EXPECT_TRUE(SembrixDownloaded);
     EXPECT_EQ(Local("ScoutData.qv4"), "not uploaded");
-    EXPECT_EQ(peer.Count("RETR"), 0);
+    const std::vector<std::string> commands = peer.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "RETR QV4Data.bak"), 0);
+    EXPECT_EQ(ServerStatus().Locked, 1) << "the kept files take the lock";
   }
   // A start given up on the kept files leaves the lock and the question:
   // the changes there are still not on the service.
@@ -741,13 +743,22 @@ struct TakeOverCase {
 };
 
 TEST_F(SembrixSession, TheConvertersSettingsFileIsTakenOverOnceAndDeleted) {
-  const std::string longServer(60, 's'), cutServer(47, 's');
+  const std::string longServer(60, 's'), cutServer(49, 's');
   const std::string file2 = longServer + "\r\nleader\r\nsecret\r\n2121\r\n/units/42\r\n0\r\n";
+  // A 2005 set's provider account: a 29-character user ID and a server of
+  // 50 characters, of which the field holds 49.
+  const std::string server2005 = "ftp.northridge-scout-troop117.councils-hosting.org", user2005 =
+                                     "troop117@northridge-scout.org";
+  ASSERT_EQ(server2005.size(), 50u);
+  ASSERT_EQ(user2005.size(), 29u);
+  const std::string file3 = server2005 + "\r\n" + user2005 + "\r\nTrail-Mix\r\n21\r\n/\r\n1\r\n";
+  const std::string kept2005 = server2005.substr(0, 49);
   const TakeOverCase cases[] = {
       {"ftp.example.org\r\n  troop42\r\nTrail-Mix\r\n21\r\n/troop 42\r\n1\r\n", "ftp.example.org", "troop42",
        "Trail-Mix", 21, "/troop 42", 1},
       // A line longer than its field is cut; the lines after it keep their places.
       {file2.c_str(), cutServer.c_str(), "leader", "secret", 2121, "/units/42", 0},
+      {file3.c_str(), kept2005.c_str(), user2005.c_str(), "Trail-Mix", 21, "/", 1},
   };
   for (const TakeOverCase& c : cases) {
     Preferences.SembrixActive = 0;
