@@ -4,6 +4,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "library/foundation/globals.h"
@@ -84,6 +85,15 @@ protected:
     const bool locked = other.LockFiles(name, email, phone);
     other.Logoff(false);
     return locked;
+  }
+  // Work on the unit's folder through a client of another installation.
+  bool AsOtherClient(const std::function<bool(CSembrix&)>& work) {
+    CSembrix other(nullptr, "Other installation");
+    if (!other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), peer.Port(), 1, "", false))
+      return false;
+    const bool done = work(other);
+    other.Logoff(false);
+    return done;
   }
   // The lock record on the server: its flag and holder.
   SEMBRIX_STATUS ServerStatus() const {

@@ -216,6 +216,119 @@ TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
   EXPECT_EQ(ServerStatus().Locked, 1);
 }
 
+struct KeepCase {
+  const char* name;
+  std::function<void()> meanwhile;  // after this computer's take and the release that kept the work
+  std::vector<int> answers;         // after "continue using the current files?" Yes
+  std::string asked;                // what comes after that question, empty for nothing
+  bool update;                      // update mode on the files of this computer
+  bool copyOpened = false;          // read-only on the online copy instead
+};
+
+// The files not uploaded, kept at the start, take the lock as a download
+// does: who holds it or took it since is said first, and nobody works in
+// update mode beside another leader's lock.
+TEST_F(SembrixSession, KeepingTheFilesNotUploadedTakesTheLock) {
+  const auto release = [this] {
+    ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles(kPat, kPatEmail, kPatPhone); }));
+    Preferences.SembrixNotUploaded = 2;
+  };
+  const KeepCase cases[] = {
+      {"another leader holds it",
+       [&] {
+         release();
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+       },
+       {IDYES},
+       "Sembrix Database Locked: The Sembrix database is locked by another leader, so the files on this computer "
+       "cannot be kept for upload now.\n\nLocked By:  Lee Scouter\n\nEmail:\tlee@example.org\nPhone:\t555-0202",
+       false},
+      {"another leader holds it, the online copy read-only",
+       [&] {
+         release();
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+       },
+       {IDNO},
+       "Sembrix Database Locked: The Sembrix database is locked by another leader",
+       false,
+       true},
+      {"nobody holds it", release, {}, "", true},
+      {"the administrator unlocked it", [&] {
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles("", "", ""); }));
+       },
+       {}, "", true},
+      {"another leader took it and gave it back since",
+       [&] {
+         release();
+         ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles(kLee, kLeeEmail, kLeePhone); }));
+       },
+       {IDYES},
+       "Quorvane Sembrix: Lee Scouter took the Sembrix database on 06/15/26 at 12:00p, after your last download",
+       true},
+      {"its own lock, its holder renamed since",
+       [&] {
+         ASSERT_TRUE(AsOtherClient([](CSembrix& other) {
+           if (!other.ReadStatus("")) return false;
+           other.SetHolder("Pat Leader-Smith", kPatEmail, kPatPhone);
+           return other.WriteStatus();
+         }));
+         CopyText(Preferences.SembrixContactName, "Pat Leader-Smith");
+       },
+       {},
+       "",
+       true},
+      {"an unreadable record, the online copy read-only",
+       [&] { ASSERT_TRUE(WriteBytes(JoinPath(peer.Root(), "status.zel"), "not a lock record")); },
+       {IDNO},
+       "Sembrix Database Locked: The lock record of the Sembrix database (status.zel) on the FTP site is damaged",
+       false,
+       true},
+  };
+  SetTestClock(CTime(2026, 6, 15, 12, 0, 0).GetTime());
+  for (const KeepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CopyText(Preferences.SembrixContactName, kPat);
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    const std::string shared = Local("ScoutData.qv4");
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(SembrixDownloaded);
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "not uploaded"));
+    c.meanwhile();
+    const std::string record = ServerFile("status.zel");
+    const auto copyDownloads = [this] {
+      const std::vector<std::string> commands = peer.Commands();
+      return std::count(commands.begin(), commands.end(), "RETR QV4Data.bak");
+    };
+    const auto downloads = copyDownloads();
+    ClearMessageBoxes();
+    QueueMessageBoxAnswer(IDYES);  // continue using the current files
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+    ASSERT_TRUE(StartSembrixSession(false));
+    const auto boxes = MessageBoxPairs();
+    ASSERT_EQ(boxes.size(), c.asked.empty() ? 1u : 2u);
+    EXPECT_EQ(boxes[0].second, "Quorvane Sembrix");
+    if (!c.asked.empty()) {
+      const std::string asked = boxes[1].second + ": " + boxes[1].first;
+      EXPECT_EQ(asked.rfind(c.asked, 0), 0u) << asked;
+    }
+    EXPECT_EQ(SembrixDownloaded, c.update);
+    EXPECT_EQ(Local("ScoutData.qv4"), c.copyOpened ? shared : "not uploaded");
+    EXPECT_EQ(copyDownloads() > downloads, c.copyOpened);
+    if (c.update) {
+      EXPECT_EQ(ServerStatus().Locked, 1);
+      EXPECT_STREQ(ServerStatus().Name, FieldText(Preferences.SembrixContactName).GetString());
+      EXPECT_EQ(Preferences.SembrixNotUploaded, 1);
+    } else {
+      EXPECT_EQ(ServerFile("status.zel"), record) << "the other leader's lock as it was";
+      EXPECT_EQ(Preferences.SembrixNotUploaded, c.copyOpened ? 0 : 2) << "the work is still to be uploaded";
+    }
+    SembrixDownloaded = false;
+  }
+  ClearTestClock();
+}
+
 TEST_F(SembrixSession, NoSharedCopyAtStartMayGoOnWithTheLocalData) {
   QueueMessageBoxAnswer(IDNO);   // search again?
   QueueMessageBoxAnswer(IDYES);  // continue the start
@@ -446,6 +559,91 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
       EXPECT_EQ(ReadBytes(JoinPath(server.Root(), name.c_str())), before[name]) << name << " as it was";
     EXPECT_EQ(Local("ScoutData.qv4"), "this week's changes");
     EXPECT_EQ(Preferences.SembrixNotUploaded, 1) << "the next start asks about the local files";
+  }
+}
+
+// Answers every question No (Yes where its caption is named) and every
+// message OK, keeping the captions asked.
+void AnswerNoExcept(std::vector<std::string>& asked, const char* yesCaption = "") {
+  SetMessageBoxHandler([&asked, yesCaption](const char*, const char* caption, UINT type) {
+    asked.emplace_back(caption ? caption : "");
+    const UINT buttons = type & MB_TYPEMASK;
+    if (buttons == MB_OK) return IDOK;
+    if (caption && std::strcmp(caption, yesCaption) == 0) return buttons == MB_OKCANCEL ? IDOK : IDYES;
+    return buttons == MB_OKCANCEL ? IDCANCEL : IDNO;
+  });
+}
+
+// What a replacement cut short leaves aside (a ".new" copy alone is a store
+// that did not count, replaced by the next one).
+bool Aside(const std::string& name) {
+  for (const char* mark : {".old", ".lock", "replacing.zel", "restoring.zel"})
+    if (name.find(mark) != std::string::npos) return true;
+  return false;
+}
+
+// The server ends at each rename of the exit's upload (the set's, then the
+// lock record's) and comes back; every question meanwhile is answered No.
+// The next start of another home finds a whole copy: the set that stood
+// before, byte for byte, or the new one, whose data it opens. After the next
+// upload nothing of either is left beside the copy.
+TEST_F(SembrixSession, AServerEndingAtARenameOfAnUploadLeavesAWholeCopy) {
+  AddArchive(2);
+  ASSERT_TRUE(BackupActiveData(target, nullptr) && BackupArchives(target, nullptr));
+  const std::string before = Local("ScoutData.qv4");
+  std::map<std::string, std::string> earlier;
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ReadBytes(JoinPath(target, name));
+  const std::vector<std::string> whole = {"QV4Archive.bak", "QV4Data.bak", "status.zel"};
+  // The lock taken beforehand is RNTO 1; the exit puts QV4Data.bak aside (2)
+  // and in place (3), then QV4Archive.bak (4, 5), then releases the lock
+  // through its record's two renames (6, 7).
+  for (int rename = 2; rename <= 7; ++rename) {
+    SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), before));
+    ftptest::CFtpPeer server;
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    ASSERT_TRUE(server.Start(options));
+    Preferences.SembrixPort = server.Port();
+    for (const auto& [name, bytes] : earlier) ASSERT_TRUE(WriteBytes(JoinPath(server.Root(), name.c_str()), bytes));
+    {
+      CSembrix other(nullptr, "This leader");
+      ASSERT_TRUE(other.Logon("localhost", options.user.c_str(), Stored(options.password.c_str()), server.Port(), 1,
+                              "", false));
+      ASSERT_TRUE(other.LockFiles(kPat, kPatEmail, kPatPhone));
+      other.Logoff(false);
+    }
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "this week's changes"));
+    SembrixDownloaded = true;
+    Preferences.SembrixNotUploaded = 1;
+    std::vector<std::string> asked;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+
+    options.fatal.clear();
+    ASSERT_TRUE(server.Restart(options));
+    Preferences.SembrixPort = server.Port();
+    CopyText(Preferences.SembrixContactName, kLee);
+    CopyText(Preferences.SembrixContactEmail, kLeeEmail);
+    SembrixDownloaded = false;
+    Preferences.SembrixNotUploaded = 0;
+    AnswerNoExcept(asked, "Sembrix Database Locked");
+    EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
+    std::vector<std::string> left = server.Files();
+    left.erase(std::remove_if(left.begin(), left.end(), [](const std::string& name) { return !Aside(name); }),
+               left.end());
+    EXPECT_EQ(left, std::vector<std::string>{}) << "settled before anything was read";
+    const bool earlierSet = ReadBytes(JoinPath(server.Root(), "QV4Data.bak")) == earlier["QV4Data.bak"];
+    EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Archive.bak")) == earlier["QV4Archive.bak"], earlierSet)
+        << "one set, never a mix";
+    EXPECT_EQ(Local("ScoutData.qv4"), earlierSet ? before : "this week's changes");
+
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    SembrixDownloaded = true;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+    EXPECT_EQ(server.Files(), whole) << "nothing left beside the copy after the next upload";
+    SetMessageBoxHandler(nullptr);
   }
 }
 
