@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "library/foundation/success_dlg.h"
 #include "library/services/sembrix_dialogs.h"
@@ -14,6 +16,7 @@
 #include "program/database/startup_dlg.h"
 #include "tests/program/database/sembrix/sembrix_fixture.h"
 #include "tests/program/reports/report_viewer_fixture.h"
+#include "tests/support/next_start.h"
 #include "tests/support/test_support.h"
 #include "tools/page_dump/page_dump.h"
 
@@ -657,6 +660,166 @@ TEST_F(SembrixSettings, PrintedSettingsMaskThePassword) {
   ASSERT_EQ(MessageBoxPairs().size(), 4u);
   EXPECT_EQ(MessageBoxPairs()[0].second, "Print Password List");
   EXPECT_EQ(MessageBoxPairs()[1].second, "Print Password List");
+}
+
+// Deactivated with the work kept on this computer (the lock given back), then
+// activated again keeping it: the files take the lock, or, where another
+// leader holds it, he is named and nobody works in update mode beside him.
+// Also when the administrator's Unlock runs the activation.
+TEST_F(SembrixSettings, ActivatingWithTheWorkKeptTakesTheLockOrNamesItsHolder) {
+  const auto deactivateKeepingTheWork = [] {
+    QueueMessageBoxAnswer(IDNO);  // upload it before Sembrix is deactivated?
+    ASSERT_EQ(Run([](CHeadlessUser& user) {
+                user.Click(Dlg::IDC_ACTIVATE);
+                user.Click(IDOK);
+              }),
+              IDOK);
+    ASSERT_FALSE(SembrixDownloaded);
+  };
+  const auto activate = [](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_ACTIVATE);
+    user.Click(IDOK);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> meanwhile;
+    DialogScript script;
+    std::vector<int> answers;
+    std::vector<std::string> captions;
+    bool update;
+  } cases[] = {
+      {"another leader holds it",
+       [this] { ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)); },
+       activate,
+       {IDYES, IDYES},
+       {"Quorvane Sembrix", "Sembrix Database Locked"},
+       false},
+      {"nobody holds it", [] {}, activate, {IDYES}, {"Quorvane Sembrix"}, true},
+      {"the administrator unlocks another leader's lock",
+       [this] { ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone)); },
+       [](CHeadlessUser& user) {
+         user.Click(Dlg::IDC_ACTIVATE);
+         user.Click(Dlg::IDC_UNLOCK);
+       },
+       {IDYES, IDOK, IDYES, IDYES},
+       {"Unlock Sembrix Database", "Info", "Quorvane Sembrix", "Quorvane Sembrix"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences.SembrixActive = 1;
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    ASSERT_TRUE(StartSembrixSession(false));
+    ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), "not uploaded"));
+    deactivateKeepingTheWork();
+    c.meanwhile();
+    const std::string record = ServerFile("status.zel");
+    const int stores = peer.Count("STOR");
+    ClearMessageBoxes();
+    for (int answer : c.answers) QueueMessageBoxAnswer(answer);
+    EXPECT_EQ(Run(c.script), IDOK);
+    std::vector<std::string> captions;
+    for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(SembrixDownloaded, c.update);
+    EXPECT_EQ(Local("ScoutData.qv4"), "not uploaded");
+    EXPECT_EQ(Stored().SembrixActive, 1);
+    if (c.update) {
+      EXPECT_EQ(ServerStatus().Locked, 1);
+      EXPECT_STREQ(ServerStatus().Name, kPat);
+      EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+      // Another leader's start finds it held.
+      QueueMessageBoxAnswer(IDOK);
+      EXPECT_FALSE(LockAs(kLee, kLeeEmail, kLeePhone));
+    } else {
+      EXPECT_NE(MessageBoxPairs()[1].first.find("Locked By:  Lee Scouter\n\nEmail:\tlee@example.org\nPhone:\t555-0202"),
+                std::string::npos);
+      EXPECT_EQ(ServerFile("status.zel"), record) << "his lock as it was";
+      EXPECT_EQ(peer.Count("STOR"), stores);
+      EXPECT_EQ(Stored().SembrixNotUploaded, 2);
+    }
+    SembrixDownloaded = false;
+  }
+}
+
+// The server ends at the rename that puts the new QV4Data.bak in place while
+// the deactivation uploads first; No to every question. Sembrix stays active
+// with the lock, and once the server is back another home's start finds the
+// new set whole, settled before it read anything.
+TEST_F(SembrixSettings, ADeactivationCutBetweenTheRenamesLeavesAWholeCopy) {
+  AddArchive(2);
+  PutSharedCopy();
+  std::map<std::string, std::string> earlier;
+  for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ServerFile(name);
+  ASSERT_TRUE(StartSembrixSession(false));
+  AddArchive(3);                            // the work since the download
+  // On the server started again: QV4Data.bak aside (RNTO 1), the new one in place (2).
+  options.fatal = {"RNTO:2"};
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  ClearMessageBoxes();
+  // Upload first; try again; the guide; Sembrix stays active; not saved.
+  for (int answer : {IDYES, IDNO, IDNO, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              user.Click(IDOK);
+              user.Escape();
+            }),
+            IDCANCEL);
+  const auto boxes = MessageBoxPairs();
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[1].first.rfind("The FTP site stopped answering while replacing QV4Data.bak.\n\nUnable to locate", 0),
+            0u);
+  EXPECT_EQ(boxes[3].first, "Your database was not uploaded, so Sembrix stays active.");
+  EXPECT_TRUE(SembrixDownloaded);
+  EXPECT_EQ(Stored().SembrixActive, 1);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 1);
+
+  options.fatal.clear();
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  CopyText(Preferences.SembrixContactName, kLee);
+  CopyText(Preferences.SembrixContactEmail, kLeeEmail);
+  SembrixDownloaded = false;
+  Preferences.SembrixNotUploaded = 0;
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDOK);   // in use by another person
+  QueueMessageBoxAnswer(IDYES);  // read-only
+  EXPECT_TRUE(StartSembrixSession(false));
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Archive.bak", "QV4Data.bak", "status.zel"}));
+  for (const auto& [name, bytes] : earlier) EXPECT_NE(ServerFile(name.c_str()), bytes) << name << " is the new one";
+  EXPECT_TRUE(FolderExists(JoinPath(data, "Archive 3"))) << "the new set opened";
+  EXPECT_EQ(NextStartDamage(), CString());
+}
+
+// A connection the server cuts twice in the deactivation's upload is asked
+// about once.
+TEST_F(SembrixSettings, AnUploadCutTwiceAtTheDeactivationIsAskedOnce) {
+  PutSharedCopy();
+  ASSERT_TRUE(StartSembrixSession(false));
+  options.refused = {"STOR:1", "STOR:2"};
+  ASSERT_TRUE(peer.Restart(options));
+  Preferences.SembrixPort = peer.Port();
+  ClearMessageBoxes();
+  for (int answer : {IDYES, IDNO, IDOK, IDOK, IDNO}) QueueMessageBoxAnswer(answer);
+  Run([](CHeadlessUser& user) {
+    user.Click(Dlg::IDC_ACTIVATE);
+    user.Click(IDOK);
+    user.Escape();
+  });
+  EXPECT_EQ(MessageBoxPairs(),
+            (Boxes{{"Your database has not been uploaded to the FTP site since it was downloaded. Would you like to "
+                    "upload it before Sembrix is deactivated?\n\nIf you answer 'No', the changes you made since the "
+                    "download stay only on this computer; the FTP site keeps the database of the last upload.",
+                    "Deactivate Sembrix"},
+                   {"Unable to upload: QV4Data.bak.new\n\nTry again?", "Sembrix File Upload"},
+                   {"Depending on your particular machine/firewall settings, you may need to adjust the Passive Mode "
+                    "setting on the Sembrix settings dialog.",
+                    "Info"},
+                   {"Your database was not uploaded, so Sembrix stays active.", "Deactivate Sembrix"},
+                   {"Save changes?", "Data Changed"}}));
+  EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Data.bak", "status.zel"}));
 }
 
 // The provider's user ID and password of a 2005 set, carried by ConvertQV
