@@ -599,7 +599,7 @@ bool CSembrix::GiveUp(Outcome outcome, const CString& name) {
     m_DownloadCause.Format("The FTP site broke off the transfer of %s or refused to send it.", name.GetString());
   // A server that sends less than it announced, or the leader's Cancel, is
   // no matter of the connection.
-  if (outcome != Outcome::Short && outcome != Outcome::Cancelled) Message(kPassiveAdvice, "Info");
+  if (outcome != Outcome::Short && outcome != Outcome::Cancelled) AdvisePassive();
   Logoff(false);
   return false;
 }
@@ -643,6 +643,8 @@ bool CSembrix::List(std::set<std::string>& names) {
   return listed;
 }
 
+void CSembrix::AdvisePassive() { Message(kPassiveAdvice, "Info"); }
+
 bool CSembrix::Exists(const CString& name) { return PlainName(name) && Command("SIZE " + std::string(name)); }
 
 bool CSembrix::Upload(CString name, CString status) {
@@ -670,7 +672,7 @@ bool CSembrix::Send(CString name, CString status) {
                                 ? TransferFailure(stored, "Unable to upload: %s\n\nTry again?", fresh, "uploading")
                                 : m_StoreDoubt + "\n\nTry again?";
     if (!AskOrGiveUp(silent, failure, "Sembrix File Upload", "uploading " + name)) {
-      if (m_StoreDoubt.IsEmpty()) Message(kPassiveAdvice, "Info");
+      if (m_StoreDoubt.IsEmpty()) AdvisePassive();
       return false;
     }
     if (!m_Curl) return false;
@@ -704,7 +706,7 @@ bool CSembrix::PutInPlace(const std::vector<CString>& names) {
           if (aside[j]) Rename(names[j] + ".old", names[j]);
         }
         DiscardSent(names);
-        Message(kPassiveAdvice, "Info");
+        AdvisePassive();
         return false;
       }
       if (!m_Curl) return false;

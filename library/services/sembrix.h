@@ -163,6 +163,8 @@ private:
   // reached again.
   bool AskOrGiveUp(bool& silent, const CString& question, const char* caption, const CString& activity);
   void AskForGuide();
+  // The advice after a transfer given up where the connection may be the cause.
+  static void AdvisePassive();
   // Done only when the server reports the stored file at the local size.
   Outcome Store(const CString& local, const CString& remote);
   // What the leader is told of a store the server answered as done but

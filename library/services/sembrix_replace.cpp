@@ -120,10 +120,7 @@ bool CSembrix::SetInPlace(const std::vector<SetEntry>& set) {
 bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
   if (!m_Curl) return false;
   std::vector<SetEntry> set;
-  for (const CString& name : names) {
-    const CString local = JoinPath(TempFolder(), name);
-    set.push_back({name, GetFileSize(local, ""), Exists(name)});
-  }
+  for (const CString& name : names) set.push_back({name, GetFileSize(JoinPath(TempFolder(), name), ""), false});
   m_Replacing = true;
   bool announced = false, silent = true, placed = false;
   for (;;) {
@@ -136,9 +133,13 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
         break;
       }
       if (!announced) {
-        // Copies an earlier replacement left aside would be taken for this one's.
-        for (const SetEntry& entry : set)
+        // From the listing: a failed query must not make a copy in place
+        // look absent, which a put-back would then remove. Copies an
+        // earlier replacement left aside would be taken for this one's.
+        for (SetEntry& entry : set) {
+          entry.existed = Listed(listed, entry.name);
           if (Listed(listed, entry.name + kOld)) Delete(entry.name + kOld, "Replacing Files", false);
+        }
         announced = StoreSetList(set);
         if (announced) List(listed);
       }
@@ -159,9 +160,7 @@ bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
         ReleaseLockGuard();
       }
       DiscardSent(names);
-      Message("Depending on your particular machine/firewall settings, you may need to adjust the Passive Mode "
-              "setting on the Sembrix settings dialog.",
-              "Info");
+      AdvisePassive();
       break;
     }
     // The site is gone: the list stays for the next log-on to settle.
@@ -204,7 +203,11 @@ void CSembrix::Settle(const std::set<std::string>& listed) {
       }
     }
   } else if (Listed(listed, kRestoring)) {
-    if (ReadSetList(kRestoring, set)) PutSetBack(set);
+    // Renamed from a whole list: one that cannot be read is nobody's.
+    if (ReadSetList(kRestoring, set))
+      PutSetBack(set);
+    else
+      Delete(kRestoring, "Restoring Files", false);
   }
   // A single file cut between its renames (the lock record): the copy that
   // stood before comes back unless the new one is in place.

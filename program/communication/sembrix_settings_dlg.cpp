@@ -68,7 +68,8 @@ void RemoveSembrixFiles(CSembrix& sembrix, CString prefix) {
   static const char* const kinds[] = {"Data.bak", "Archive.bak", "DataPhoto.bak", "ArchivePhoto.bak"};
   for (const char* copy : {"", ".new", ".old"})
     for (const char* kind : kinds) sembrix.Delete(prefix + kind + copy, "Removing Existing Files", false);
-  for (const char* name : {"status.zel", "status.zel.new", "status.zel.old"})
+  // The lists beside a replacement cut short too.
+  for (const char* name : {"status.zel", "status.zel.new", "status.zel.old", "replacing.zel", "restoring.zel"})
     sembrix.Delete(name, "Removing Existing Files", false);
 }
 
