@@ -598,6 +598,7 @@ TEST_F(SembrixSession, AServerEndingAtARenameOfAnUploadLeavesAWholeCopy) {
   // and in place (3), then QV4Archive.bak (4, 5), then releases the lock
   // through its record's two renames (6, 7).
   for (int rename = 2; rename <= 7; ++rename) {
+    if (!InStepShare(rename)) continue;
     SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
     ASSERT_TRUE(WriteBytes(JoinPath(data, "ScoutData.qv4"), before));
     ftptest::CFtpPeer server;
