@@ -776,13 +776,7 @@ TEST_F(SembrixSettings, ADeactivationCutBetweenTheRenamesLeavesAWholeCopy) {
   EXPECT_EQ(Stored().SembrixActive, 1);
   EXPECT_EQ(Stored().SembrixNotUploaded, 1);
 
-  options.fatal.clear();
-  ASSERT_TRUE(peer.Restart(options));
-  Preferences.SembrixPort = peer.Port();
-  CopyText(Preferences.SembrixContactName, kLee);
-  CopyText(Preferences.SembrixContactEmail, kLeeEmail);
-  SembrixDownloaded = false;
-  Preferences.SembrixNotUploaded = 0;
+  BackAsAnotherHome(peer);
   ClearMessageBoxes();
   QueueMessageBoxAnswer(IDOK);   // in use by another person
   QueueMessageBoxAnswer(IDYES);  // read-only

@@ -95,6 +95,17 @@ protected:
     other.Logoff(false);
     return done;
   }
+  // The server, ended by a fault, back without faults; this installation is
+  // now another home's (Lee's), which has downloaded nothing.
+  void BackAsAnotherHome(ftptest::CFtpPeer& server) {
+    options.fatal.clear();
+    ASSERT_TRUE(server.Restart(options));
+    Preferences.SembrixPort = server.Port();
+    CopyText(Preferences.SembrixContactName, kLee);
+    CopyText(Preferences.SembrixContactEmail, kLeeEmail);
+    SembrixDownloaded = false;
+    Preferences.SembrixNotUploaded = 0;
+  }
   // The lock record on the server: its flag and holder.
   SEMBRIX_STATUS ServerStatus() const {
     SEMBRIX_STATUS status{};

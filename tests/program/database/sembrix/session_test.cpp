@@ -620,13 +620,7 @@ TEST_F(SembrixSession, AServerEndingAtARenameOfAnUploadLeavesAWholeCopy) {
     AnswerNoExcept(asked);
     EXPECT_TRUE(EndSembrixSession());
 
-    options.fatal.clear();
-    ASSERT_TRUE(server.Restart(options));
-    Preferences.SembrixPort = server.Port();
-    CopyText(Preferences.SembrixContactName, kLee);
-    CopyText(Preferences.SembrixContactEmail, kLeeEmail);
-    SembrixDownloaded = false;
-    Preferences.SembrixNotUploaded = 0;
+    BackAsAnotherHome(server);
     AnswerNoExcept(asked, "Sembrix Database Locked");
     EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
     std::vector<std::string> left = server.Files();
