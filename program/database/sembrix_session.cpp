@@ -353,7 +353,13 @@ bool StartSembrixSession(bool askBypass) {
   if (!LogonSembrix(sembrix, false)) {
     // Away from the Internet under the lock the last exit kept: the exit's
     // lock check decides about the upload.
-    if (keep && Preferences.SembrixNotUploaded == 1) return true;
+    if (keep && Preferences.SembrixNotUploaded == 1) {
+      Message("Quorvane could not reach your FTP site to check the lock. You go on in update mode with the files on "
+              "this computer, under the lock you kept when you last exited; when you exit, the upload checks the "
+              "lock first.",
+              "Quorvane Sembrix");
+      return true;
+    }
     if (!AskBypass(false)) return false;
     SembrixDownloaded = false;
     return true;

@@ -188,6 +188,32 @@ TEST_F(SembrixSession, AFailedLogonAsksWhetherToWorkOnTheLocalData) {
   }
 }
 
+// Away from the Internet, the files not uploaded stay in update mode only
+// under the lock the last exit kept; with the lock given back (a
+// deactivation, another leader's lock) the start asks as any failed log-on.
+TEST_F(SembrixSession, KeptFilesWithoutTheSiteStayInUpdateModeOnlyUnderAKeptLock) {
+  Preferences.SembrixPort = 1;
+  const struct {
+    int notUploaded;
+    std::vector<std::string> captions;
+    bool update;
+  } cases[] = {
+      {1, {"Quorvane Sembrix", "Internet Connection", "Sembrix Troubleshooting", "Quorvane Sembrix"}, true},
+      {2, {"Quorvane Sembrix", "Internet Connection", "Sembrix Troubleshooting", kBypass}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notUploaded);
+    Preferences.SembrixNotUploaded = c.notUploaded;
+    ClearMessageBoxes();
+    for (int answer : {IDYES, IDNO, IDNO, c.update ? IDOK : IDYES}) QueueMessageBoxAnswer(answer);
+    ASSERT_TRUE(StartSembrixSession(false));
+    EXPECT_EQ(SembrixDownloaded, c.update);
+    std::vector<std::string> captions;
+    for (const auto& box : MessageBoxPairs()) captions.push_back(box.second);
+    EXPECT_EQ(captions, c.captions);
+  }
+}
+
 TEST_F(SembrixSession, AStartThatDidNotUploadLastTimeAsksBeforeDownloading) {
   PutSharedCopy();
   Preferences.SembrixNotUploaded = 1;
