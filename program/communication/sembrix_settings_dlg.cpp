@@ -336,7 +336,10 @@ bool CSembrixSettingsDlg::Deactivate(int wasActive) {
     Preferences.SembrixActive = wasActive;
     return false;
   }
-  if (!sembrix.UnlockFiles(m_Name, m_Email, m_Phone)) {
+  // A lock another leader took since (the administrator gave this
+  // computer's away) is not this computer's to give back.
+  const bool another = SembrixHeldByAnother(sembrix);
+  if (sembrix.StatusUnread() || (!another && !sembrix.UnlockFiles(m_Name, m_Email, m_Phone))) {
     Preferences.SembrixActive = wasActive;
     LogOff(sembrix);
     return false;

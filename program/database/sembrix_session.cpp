@@ -213,6 +213,20 @@ bool TakenSince(const SEMBRIX_STATUS& status) {
   return strncasecmp(status.LogNames[0], Preferences.SembrixContactName, sizeof status.LogNames[0] - 1) != 0;
 }
 
+// The record's lock is this computer's own take, also when the holder's
+// contact data changed since.
+bool OwnTake(const SEMBRIX_STATUS& status) {
+  const CString mine = FieldText(Preferences.SembrixLockTaken);
+  return status.Locked && !mine.IsEmpty() && NewestTake(status) == mine;
+}
+
+// This computer's own lock, renamed since: the holder becomes this leader as
+// he is now, the log stays.
+bool RenameHolder(CSembrix& sembrix) {
+  sembrix.SetHolder(Preferences.SembrixContactName, Preferences.SembrixContactEmail, Preferences.SembrixContactPhone);
+  return sembrix.WriteStatus();
+}
+
 const char kReadOnlyChoice[] =
     "Would you like to work in read-only mode with the files on this computer? They keep the changes you have not "
     "uploaded.\n\nAnswer 'No' to work in read-only mode with the copy on the FTP site instead: it replaces the files "
@@ -256,9 +270,14 @@ bool TakeSembrixLock(CSembrix& sembrix) {
   return true;
 }
 
+bool SembrixHeldByAnother(CSembrix& sembrix) {
+  return sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
+                        Preferences.SembrixContactPhone, false, false) &&
+         (sembrix.StatusUnread() || !OwnTake(sembrix.Status()));
+}
+
 KeptFiles KeepSembrixFiles(CSembrix& sembrix) {
-  if (!sembrix.Locked(Preferences.SembrixContactName, Preferences.SembrixContactEmail,
-                      Preferences.SembrixContactPhone, false, false)) {
+  if (!SembrixHeldByAnother(sembrix)) {
     if (TakenSince(sembrix.Status())) {
       const int answer = YesNoCancel(ChangedQuestion(sembrix.Status()), "Quorvane Sembrix", 0);
       if (answer == IDCANCEL) return KeptFiles::Stop;
@@ -267,7 +286,7 @@ KeptFiles KeepSembrixFiles(CSembrix& sembrix) {
         return KeptFiles::Download;
       }
     }
-    if (TakeSembrixLock(sembrix)) {
+    if (OwnTake(sembrix.Status()) ? RenameHolder(sembrix) : TakeSembrixLock(sembrix)) {
       SembrixDownloaded = true;
       Preferences.SembrixNotUploaded = 1;
       SavePreferences();

@@ -29,6 +29,9 @@ bool KeepNotUploadedFiles();
 // mode. Stop: the leader cancelled.
 enum class KeptFiles { Update, ReadOnly, Download, Stop };
 KeptFiles KeepSembrixFiles(CSembrix& sembrix);
+// Logged on: the lock record shows a lock that is neither this leader's nor
+// this computer's own take (renamed since), or cannot be read.
+bool SembrixHeldByAnother(CSembrix& sembrix);
 // Takes the lock with this leader's contact data and keeps the record's log
 // entry of the take (SembrixLockTaken).
 bool TakeSembrixLock(CSembrix& sembrix);

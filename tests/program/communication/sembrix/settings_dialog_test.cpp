@@ -743,6 +743,27 @@ TEST_F(SembrixSettings, ActivatingWithTheWorkKeptTakesTheLockOrNamesItsHolder) {
   }
 }
 
+// The administrator gave this computer's lock away and another leader took
+// it: deactivating without the upload leaves his lock as it is.
+TEST_F(SembrixSettings, DeactivatingLeavesALockAnotherLeaderTookSince) {
+  PutSharedCopy();
+  ASSERT_TRUE(StartSembrixSession(false));
+  ASSERT_TRUE(AsOtherClient([](CSembrix& other) { return other.UnlockFiles("", "", ""); }));
+  ASSERT_TRUE(LockAs(kLee, kLeeEmail, kLeePhone));
+  const std::string record = ServerFile("status.zel");
+  ClearMessageBoxes();
+  QueueMessageBoxAnswer(IDNO);  // upload it before Sembrix is deactivated?
+  EXPECT_EQ(Run([](CHeadlessUser& user) {
+              user.Click(Dlg::IDC_ACTIVATE);
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(ServerFile("status.zel"), record) << "Lee's lock as it was";
+  EXPECT_FALSE(SembrixDownloaded);
+  EXPECT_EQ(Stored().SembrixActive, 0);
+  EXPECT_EQ(Stored().SembrixNotUploaded, 2);
+}
+
 // The server ends at the rename that puts the new QV4Data.bak in place while
 // the deactivation uploads first; No to every question. Sembrix stays active
 // with the lock, and once the server is back another home's start finds the
