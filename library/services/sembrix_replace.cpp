@@ -119,13 +119,14 @@ bool CSembrix::SetInPlace(const std::vector<SetEntry>& set) {
 
 bool CSembrix::ReplaceSet(const std::vector<CString>& names) {
   if (!m_Curl) return false;
+  if (names.empty()) return true;
   std::vector<SetEntry> set;
   for (const CString& name : names) set.push_back({name, GetFileSize(JoinPath(TempFolder(), name), ""), false});
   m_Replacing = true;
   bool announced = false, silent = true, placed = false;
   for (;;) {
     std::set<std::string> listed;
-    CString failure, at = names.empty() ? CString() : names.front();
+    CString failure, at = names.front();
     if (TakeGuard(true) && List(listed)) {
       // Another log-on settled it while the leader was asked.
       if (announced && !Listed(listed, kReplacing)) {

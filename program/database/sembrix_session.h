@@ -6,9 +6,10 @@
 class CSembrix;
 
 // At program start, before any data file is read: takes over a settings file
-// an earlier edition left, then downloads the shared copy and takes the lock.
-// With askBypass the user may choose to work read-only on the local data.
-// False stops the start.
+// an earlier edition left, then downloads the shared copy and takes the lock,
+// or takes it for the files not uploaded that the leader keeps
+// (KeepSembrixFiles). With askBypass the user may choose to work read-only on
+// the local data. False stops the start.
 bool StartSembrixSession(bool askBypass);
 // Releases the online lock when a start is abandoned after the online step.
 void UnlockSembrixDatabase();
