@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -806,6 +807,62 @@ TEST_F(SembrixSettings, ADeactivationCutBetweenTheRenamesLeavesAWholeCopy) {
   for (const auto& [name, bytes] : earlier) EXPECT_NE(ServerFile(name.c_str()), bytes) << name << " is the new one";
   EXPECT_TRUE(FolderExists(JoinPath(data, "Archive 3"))) << "the new set opened";
   EXPECT_EQ(NextStartDamage(), CString());
+}
+
+// The server ends at each rename of the deactivation's upload (on the server
+// started again: QV4Data.bak aside and in place, QV4Archive.bak aside and in
+// place, then the lock record's two renames) and comes back; No to every
+// question. Another home's start finds one whole set, the earlier one byte
+// for byte or the new one, and after the next upload nothing is left beside
+// the copy.
+TEST_F(SembrixSettings, EachRenameOfTheDeactivationsUploadCutLeavesAWholeCopy) {
+  AddArchive(2);
+  for (int rename = 1; rename <= 6; ++rename) {
+    if (!InStepShare(rename)) continue;
+    SCOPED_TRACE("the server ends at RNTO " + std::to_string(rename));
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    Preferences.SembrixActive = 1;
+    std::filesystem::remove_all(JoinPath(data, "Archive 3").GetString());
+    unlink(JoinPath(peer.Root(), "status.zel"));
+    PutSharedCopy();
+    std::map<std::string, std::string> earlier;
+    for (const char* name : {"QV4Data.bak", "QV4Archive.bak"}) earlier[name] = ServerFile(name);
+    ASSERT_TRUE(StartSembrixSession(false));
+    AddArchive(3);  // the work since the download
+    options.fatal = {"RNTO:" + std::to_string(rename)};
+    ASSERT_TRUE(peer.Restart(options));
+    Preferences.SembrixPort = peer.Port();
+    std::vector<std::string> asked;
+    AnswerNoExcept(asked, "Deactivate Sembrix");  // upload first; then No to everything
+    Run([](CHeadlessUser& user) {
+      user.Click(Dlg::IDC_ACTIVATE);
+      user.Click(IDOK);
+      if (!user.Ended()) user.Escape();
+    });
+
+    BackAsAnotherHome(peer);
+    AnswerNoExcept(asked, "Sembrix Database Locked");
+    EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
+    std::vector<std::string> left = peer.Files();
+    left.erase(std::remove_if(left.begin(), left.end(), [](const std::string& name) { return !Aside(name); }),
+               left.end());
+    EXPECT_EQ(left, std::vector<std::string>{}) << "settled before anything was read";
+    const bool earlierSet = ServerFile("QV4Data.bak") == earlier["QV4Data.bak"];
+    EXPECT_EQ(ServerFile("QV4Archive.bak") == earlier["QV4Archive.bak"], earlierSet) << "one set, never a mix";
+    EXPECT_EQ(FolderExists(JoinPath(data, "Archive 3")), !earlierSet) << "the set opened";
+
+    CopyText(Preferences.SembrixContactName, kPat);
+    CopyText(Preferences.SembrixContactEmail, kPatEmail);
+    Preferences.SembrixActive = 1;
+    SembrixDownloaded = true;
+    AnswerNoExcept(asked);
+    EXPECT_TRUE(EndSembrixSession());
+    EXPECT_EQ(peer.Files(), (std::vector<std::string>{"QV4Archive.bak", "QV4Data.bak", "status.zel"}))
+        << "nothing left beside the copy after the next upload";
+    SetMessageBoxHandler(nullptr);
+    SembrixDownloaded = false;
+  }
 }
 
 // A connection the server cuts twice in the deactivation's upload is asked

@@ -4,6 +4,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,26 @@ using Boxes = std::vector<std::pair<std::string, std::string>>;
 
 constexpr char kPat[] = "Pat Leader", kPatEmail[] = "pat@example.org", kPatPhone[] = "555-0101";
 constexpr char kLee[] = "Lee Scouter", kLeeEmail[] = "lee@example.org", kLeePhone[] = "555-0202";
+
+// Answers every question No (Yes where its caption is named) and every
+// message OK, keeping the captions asked.
+inline void AnswerNoExcept(std::vector<std::string>& asked, const char* yesCaption = "") {
+  SetMessageBoxHandler([&asked, yesCaption](const char*, const char* caption, UINT type) {
+    asked.emplace_back(caption ? caption : "");
+    const UINT buttons = type & MB_TYPEMASK;
+    if (buttons == MB_OK) return IDOK;
+    if (caption && std::strcmp(caption, yesCaption) == 0) return buttons == MB_OKCANCEL ? IDOK : IDYES;
+    return buttons == MB_OKCANCEL ? IDCANCEL : IDNO;
+  });
+}
+
+// What a replacement cut short leaves aside (a ".new" copy alone is a store
+// that did not count, replaced by the next one).
+inline bool Aside(const std::string& name) {
+  for (const char* mark : {".old", ".lock", "replacing.zel", "restoring.zel"})
+    if (name.find(mark) != std::string::npos) return true;
+  return false;
+}
 
 class SembrixTest : public backuptest::BackupTest {
 protected:
@@ -96,13 +117,14 @@ protected:
     return done;
   }
   // The server, ended by a fault, back without faults; this installation is
-  // now another home's (Lee's), which has downloaded nothing.
+  // now another home's (Lee's), active, which has downloaded nothing.
   void BackAsAnotherHome(ftptest::CFtpPeer& server) {
     options.fatal.clear();
     ASSERT_TRUE(server.Restart(options));
     Preferences.SembrixPort = server.Port();
     CopyText(Preferences.SembrixContactName, kLee);
     CopyText(Preferences.SembrixContactEmail, kLeeEmail);
+    Preferences.SembrixActive = 1;
     SembrixDownloaded = false;
     Preferences.SembrixNotUploaded = 0;
   }

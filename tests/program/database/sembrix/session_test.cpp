@@ -593,26 +593,6 @@ TEST_F(SembrixSession, AnUploadFailingAtItsSecondFileLeavesTheEarlierSetWhole) {
   }
 }
 
-// Answers every question No (Yes where its caption is named) and every
-// message OK, keeping the captions asked.
-void AnswerNoExcept(std::vector<std::string>& asked, const char* yesCaption = "") {
-  SetMessageBoxHandler([&asked, yesCaption](const char*, const char* caption, UINT type) {
-    asked.emplace_back(caption ? caption : "");
-    const UINT buttons = type & MB_TYPEMASK;
-    if (buttons == MB_OK) return IDOK;
-    if (caption && std::strcmp(caption, yesCaption) == 0) return buttons == MB_OKCANCEL ? IDOK : IDYES;
-    return buttons == MB_OKCANCEL ? IDCANCEL : IDNO;
-  });
-}
-
-// What a replacement cut short leaves aside (a ".new" copy alone is a store
-// that did not count, replaced by the next one).
-bool Aside(const std::string& name) {
-  for (const char* mark : {".old", ".lock", "replacing.zel", "restoring.zel"})
-    if (name.find(mark) != std::string::npos) return true;
-  return false;
-}
-
 // The server ends at each rename of the exit's upload (the set's, then the
 // lock record's) and comes back; every question meanwhile is answered No.
 // The next start of another home finds a whole copy: the set that stood
