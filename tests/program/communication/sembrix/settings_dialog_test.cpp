@@ -844,10 +844,7 @@ TEST_F(SembrixSettings, EachRenameOfTheDeactivationsUploadCutLeavesAWholeCopy) {
     BackAsAnotherHome(peer);
     AnswerNoExcept(asked, "Sembrix Database Locked");
     EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
-    std::vector<std::string> left = peer.Files();
-    left.erase(std::remove_if(left.begin(), left.end(), [](const std::string& name) { return !Aside(name); }),
-               left.end());
-    EXPECT_EQ(left, std::vector<std::string>{}) << "settled before anything was read";
+    EXPECT_EQ(LeftAside(peer), std::vector<std::string>{}) << "settled before anything was read";
     const bool earlierSet = ServerFile("QV4Data.bak") == earlier["QV4Data.bak"];
     EXPECT_EQ(ServerFile("QV4Archive.bak") == earlier["QV4Archive.bak"], earlierSet) << "one set, never a mix";
     EXPECT_EQ(FolderExists(JoinPath(data, "Archive 3")), !earlierSet) << "the set opened";

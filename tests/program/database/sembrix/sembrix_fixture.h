@@ -43,12 +43,17 @@ inline void AnswerNoExcept(std::vector<std::string>& asked, const char* yesCapti
   });
 }
 
-// What a replacement cut short leaves aside (a ".new" copy alone is a store
-// that did not count, replaced by the next one).
-inline bool Aside(const std::string& name) {
-  for (const char* mark : {".old", ".lock", "replacing.zel", "restoring.zel"})
-    if (name.find(mark) != std::string::npos) return true;
-  return false;
+// What a replacement cut short leaves aside on the server (a ".new" copy
+// alone is a store that did not count, replaced by the next one).
+inline std::vector<std::string> LeftAside(const ftptest::CFtpPeer& server) {
+  std::vector<std::string> left;
+  for (const std::string& name : server.Files())
+    for (const char* mark : {".old", ".lock", "replacing.zel", "restoring.zel"})
+      if (name.find(mark) != std::string::npos) {
+        left.push_back(name);
+        break;
+      }
+  return left;
 }
 
 class SembrixTest : public backuptest::BackupTest {

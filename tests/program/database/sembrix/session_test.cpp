@@ -634,10 +634,7 @@ TEST_F(SembrixSession, AServerEndingAtARenameOfAnUploadLeavesAWholeCopy) {
     BackAsAnotherHome(server);
     AnswerNoExcept(asked, "Sembrix Database Locked");
     EXPECT_TRUE(StartSembrixSession(false)) << "a whole copy for another home";
-    std::vector<std::string> left = server.Files();
-    left.erase(std::remove_if(left.begin(), left.end(), [](const std::string& name) { return !Aside(name); }),
-               left.end());
-    EXPECT_EQ(left, std::vector<std::string>{}) << "settled before anything was read";
+    EXPECT_EQ(LeftAside(server), std::vector<std::string>{}) << "settled before anything was read";
     const bool earlierSet = ReadBytes(JoinPath(server.Root(), "QV4Data.bak")) == earlier["QV4Data.bak"];
     EXPECT_EQ(ReadBytes(JoinPath(server.Root(), "QV4Archive.bak")) == earlier["QV4Archive.bak"], earlierSet)
         << "one set, never a mix";
